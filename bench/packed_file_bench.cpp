@@ -30,7 +30,8 @@ struct Container {
       std::string line = "\n";
       for (int i = 0; i < 4 + static_cast<int>(random() % 8); ++i)
         line += static_cast<char>('a' + random() % 26);
-      line += "*" + std::to_string(random() % 400);
+      line += '*';
+      line += std::to_string(random() % 400);
       lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end());

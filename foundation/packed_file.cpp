@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 std::string g_szPackedPath;
@@ -362,11 +363,14 @@ int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination) 
     // begins there and runs on is not missed.
     unit = reach == 0 ? 0 : static_cast<int>(reach) - 1;
   }
+  // A directory may claim more data than a position can address.
+  const int64_t unitPosition = start + int64_t{unit} * g_nUnitSize;
+  if (unitPosition > std::numeric_limits<int32_t>::max()) return 0;
   const int decoded = g_CurrentBlock.DecodeUnit(in, unit, g_abUnpackWindow.data());
   g_CurrentBlock.Free();
   if (decoded <= 0) return 0;
   std::memcpy(destination, g_abUnpackWindow.data(), static_cast<size_t>(decoded));
-  if (position != nullptr) *position = static_cast<int32_t>(start + int64_t{unit} * g_nUnitSize);
+  if (position != nullptr) *position = static_cast<int32_t>(unitPosition);
   return 1;
 }
 

@@ -77,7 +77,7 @@ int64_t CoveredBytes() {
   return covered;
 }
 
-// Reads the open sub-file from the start; `sink` takes each piece. False on
+// Reads the open sub-file from the start; `sink` takes each run of bytes. False on
 // a decoding failure.
 template <typename Sink>
 bool ReadSubFile(Sink sink) {

@@ -153,6 +153,30 @@ TEST(PackedFileBroken, DecodingFaultsFailWithStatusZero) {
   EXPECT_EQ(out.substr(0, copied), std::string(2048, 'a') + "b");
 }
 
+TEST(PackedFileBroken, AUnitBeyondTheAddressablePositionsFails) {
+  // 33 directory blocks claim 32,767 units each, more than a position can
+  // address; the last record points at a real one-unit block.
+  std::string file = FixedBlockFile({FixedUnit().Literal('z').End().Bytes()});
+  file.resize(file.size() - 16);  // drop the directory, count and total
+  for (int b = 0; b < 33; ++b) {
+    PutLe16(file, 32767);
+    PutLe32(file, 0);
+    PutLe32(file, 0);
+  }
+  PutLe16(file, 1);
+  PutLe32(file, 0);
+  PutLe32(file, 100);
+  PutLe16(file, 34);
+  PutLe32(file, 0);
+  TempDir dir;
+  WriteFileBytes(dir / "far.dat", file);
+  ASSERT_EQ(OpenPackedFile((dir / "far.dat").string()), 1);
+  char unit[g_nUnitSize];
+  int32_t position = -1;
+  EXPECT_EQ(ReadPackedUnitByKey(200, &position, unit), 0);
+  EXPECT_EQ(position, -1);
+}
+
 TEST(PackedFileBroken, DirectoryFaultsLeaveNoSubFileOpen) {
   PackedSubFile subFile;
   subFile.data = std::string(10000, 'q');
