@@ -80,17 +80,24 @@ std::filesystem::path IniProfile::Path() const {
   return path_;
 }
 
+IniProfile::Stamp IniProfile::ReadStamp() const {
+  Stamp stamp;
+  struct stat info {};
+  if (path_.empty() || stat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+  stamp.exists = true;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+  stamp.changed = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+  return stamp;
+}
+
 void IniProfile::Refresh() const {
-  Stamp now;
-  std::error_code ec;
-  if (!path_.empty() && std::filesystem::is_regular_file(path_, ec)) {
-    now.exists = true;
-    now.time = std::filesystem::last_write_time(path_, ec);
-    now.size = std::filesystem::file_size(path_, ec);
-  }
+  const Stamp now = ReadStamp();
   if (loaded_ && now == stamp_) return;
   lines_.clear();
-  eol_ = "\n";
+  crlf_ = false;
   stamp_ = now;
   loaded_ = true;
   if (!now.exists) return;
@@ -106,7 +113,7 @@ void IniProfile::Refresh() const {
     std::string line = text.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
-      eol_ = "\r\n";  // keep the file's own line ends
+      crlf_ = true;  // keep the file's own line ends
     }
     lines_.push_back(std::move(line));
     pos = end + 1;
@@ -212,20 +219,19 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
     return false;
   }
   lines_ = std::move(lines);
-  std::error_code ec;
-  stamp_.exists = true;
-  stamp_.time = std::filesystem::last_write_time(path_, ec);
-  stamp_.size = std::filesystem::file_size(path_, ec);
+  stamp_ = ReadStamp();
   loaded_ = true;
   return true;
 }
 
 bool IniProfile::Save(const std::vector<std::string>& lines) const {
   std::string content;
-  for (const std::string& line : lines) content += line + eol_;
+  for (const std::string& line : lines) content.append(line).append(crlf_ ? "\r\n" : "\n");
 
   const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
-  std::string temp = (folder / ("." + path_.filename().string() + ".XXXXXX")).string();
+  std::string tempName(1, '.');
+  tempName.append(path_.filename().string()).append(".XXXXXX");
+  std::string temp = (folder / tempName).string();
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat old {};

@@ -47,12 +47,15 @@ class IniProfile {
   bool WriteProfileInt(std::string_view section, std::string_view key, int value);
 
  private:
+  // What tells that the file changed: every rewrite makes a new file, and
+  // an edit in place changes the size or the times.
   struct Stamp {
     bool exists = false;
-    std::filesystem::file_time_type time{};
-    std::uintmax_t size = 0;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
     bool operator==(const Stamp&) const = default;
   };
+  Stamp ReadStamp() const;
 
   void Refresh() const;  // with mutex_ held
   bool FindValue(std::string_view section, std::string_view key, std::string& value) const;
@@ -63,7 +66,7 @@ class IniProfile {
   mutable bool loaded_ = false;
   mutable Stamp stamp_;
   mutable std::vector<std::string> lines_;
-  mutable std::string eol_ = "\n";
+  mutable bool crlf_ = false;
 };
 
 // The user's settings file, shared by the whole program. The front points

@@ -84,6 +84,11 @@ TEST_F(IniProfileTest, WritesInPlaceAndAppends) {
   EXPECT_EQ(other.GetProfileString("One", "New"), "added");
   ASSERT_TRUE(other.WriteProfileString("Two", "B", "\x9A\xE8"));
   EXPECT_EQ(profile_.GetProfileString("Two", "B"), "\x9A\xE8");
+  // Quick rewrites of the same size are seen too.
+  for (int i = 10; i < 40; ++i) {
+    ASSERT_TRUE(other.WriteProfileInt("Two", "B", i));
+    ASSERT_EQ(profile_.GetProfileInt("Two", "B", 0), i);
+  }
 }
 
 TEST_F(IniProfileTest, CreatesTheFileAndKeepsCrLf) {
