@@ -100,10 +100,15 @@ void IniProfile::Refresh() const {
   crlf_ = false;
   stamp_ = now;
   loaded_ = true;
+  unreadable_ = false;
   if (!now.exists) return;
   std::ifstream in(path_, std::ios::binary);
   std::ostringstream content;
-  content << in.rdbuf();
+  if (!in || !(content << in.rdbuf())) {
+    // Reads give defaults, but a write must not replace what could not be read.
+    unreadable_ = content.str().empty() && now.size > 0;
+    if (unreadable_) return;
+  }
   const std::string text = content.str();
   std::size_t pos = 0;
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
@@ -186,6 +191,7 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
   std::lock_guard lock(mutex_);
   if (path_.empty()) return false;
   Refresh();
+  if (unreadable_) return false;
   std::vector<std::string> lines = lines_;
   const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
 
@@ -228,14 +234,22 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
   std::string content;
   for (const std::string& line : lines) content.append(line).append(crlf_ ? "\r\n" : "\n");
 
-  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+  // A settings file that is a link to another file: rewrite the file the
+  // link points to and keep the link.
+  std::filesystem::path target = path_;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path_, ec)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path_, ec);
+    if (!ec) target = resolved;
+  }
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   std::string tempName(1, '.');
-  tempName.append(path_.filename().string()).append(".XXXXXX");
+  tempName.append(target.filename().string()).append(".XXXXXX");
   std::string temp = (folder / tempName).string();
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat old {};
-  if (stat(path_.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
   bool ok = true;
   for (std::size_t written = 0; ok && written < content.size();) {
     const ssize_t n = write(fd, content.data() + written, content.size() - written);
@@ -245,7 +259,7 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path_.c_str()) == 0;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
   return ok;
 }

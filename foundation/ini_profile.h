@@ -17,7 +17,9 @@
 //   - lines starting with ';' are comments; unknown lines are kept as they
 //     are when the file is written back.
 // Every write rewrites the whole file through a temporary file in the same
-// folder and a rename, so a crash leaves either the old file or the new one.
+// folder and a rename, so a crash leaves either the old file or the new one
+// (a link is followed and kept). A file that exists but cannot be read is
+// never written over.
 // A name or value holding a line break or NUL, a key starting with '[' or
 // ';' or holding '=', and a section name holding ']' are refused: they
 // would change the file's structure.
@@ -67,6 +69,7 @@ class IniProfile {
   mutable Stamp stamp_;
   mutable std::vector<std::string> lines_;
   mutable bool crlf_ = false;
+  mutable bool unreadable_ = false;
 };
 
 // The user's settings file, shared by the whole program. The front points

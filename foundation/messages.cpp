@@ -28,7 +28,7 @@ void AppendPadded(std::string& out, std::string_view text, const Directive& d) {
 }
 
 void AppendNumber(std::string& out, long long number, const Directive& d) {
-  // The format below is built here from checked pieces, with the argument
+  // The format below is built here from values already checked, with the argument
   // in the type it names.
   std::string format(1, '%');
   format.append(d.flags);
