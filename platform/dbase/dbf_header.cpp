@@ -84,14 +84,11 @@ int ParseDbfHeader(const std::string& header, long long fileSize, DbfLayout* lay
   }
   uint32_t offset = 1;
   size_t at = kDbfPrefixLen;
-  for (;; at += 32) {
-    if (at >= out.headerLen) {
-      *why = "the field descriptors have no terminator";
-      return e4data;
-    }
+  for (; at < out.headerLen; at += 32) {
     if (header[at] == 0x0D) break;
+    // A descriptor and at least the terminator must fit in the header.
     if (at + 32 >= out.headerLen) {
-      *why = "a field descriptor runs past the header";
+      *why = "the field descriptors run past the header (no terminator)";
       return e4data;
     }
     DbfField field;
