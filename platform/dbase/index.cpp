@@ -133,6 +133,7 @@ size_t TAG4::PrefixLowerBound(const char* text, size_t length) const {
 }
 
 size_t TAG4::PositionOf(uint32_t recNo) const {
+  if (Count() == 0) return 0;
   size_t pos = LowerBound(Key(recNo), recNo);
   return pos < Count() ? pos : Count() - 1;
 }
