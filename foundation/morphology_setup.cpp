@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
