@@ -1,0 +1,58 @@
+#include "phrase/phrase_array.h"
+
+#include "phrase/index_error.h"
+
+int g_bNoSynthesis = 0;
+
+void SetNoSynthesis(int value) { g_bNoSynthesis = value; }
+
+CPhrase& CPhraseArray::GetAt(int i) {
+  CheckIndex(i, GetSize(), "phrase");
+  return *phrases_[i];
+}
+
+const CPhrase& CPhraseArray::GetAt(int i) const {
+  CheckIndex(i, GetSize(), "phrase");
+  return *phrases_[i];
+}
+
+void CPhraseArray::DeleteAll() {
+  phrases_.clear();
+  current = -1;
+}
+
+CPhrase& CPhraseArray::AddPhrase() {
+  phrases_.push_back(std::make_unique<CPhrase>(owner));
+  current = GetSize() - 1;
+  return *phrases_.back();
+}
+
+void CPhraseArray::InsertPhrase(int p) {
+  if (p < 0 || p > GetSize()) return;
+  phrases_.insert(phrases_.begin() + p, std::make_unique<CPhrase>(owner));
+  current = GetSize() - 1;
+}
+
+void CPhraseArray::MovePhrase(int from, int to) {
+  CheckIndex(from, GetSize(), "phrase to move");
+  CheckIndex(to, GetSize(), "phrase move target");
+  std::unique_ptr<CPhrase> moved = std::move(phrases_[from]);
+  phrases_.erase(phrases_.begin() + from);
+  phrases_.insert(phrases_.begin() + to, std::move(moved));
+}
+
+void CPhraseArray::DeletePhrase(int i) {
+  CheckIndex(i, GetSize(), "phrase to delete");
+  phrases_.erase(phrases_.begin() + i);
+}
+
+std::string ShownItemText(const std::string& text) {
+  auto stripLeft = [](std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    return s;
+  };
+  std::string_view shown = stripLeft(std::string_view(text).substr(0, text.find('(')));
+  if (shown.empty()) shown = stripLeft(text);
+  while (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
+  return std::string(shown);
+}

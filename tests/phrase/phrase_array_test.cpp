@@ -1,0 +1,113 @@
+#include "phrase/phrase_array.h"
+
+#include <gtest/gtest.h>
+
+#include "phrase/index_error.h"
+
+namespace {
+
+// An array whose phrases carry their starting position as code 0.
+CPhraseArray Numbered(int count) {
+  CPhraseArray phrases;
+  for (int i = 0; i < count; ++i) phrases.AddPhrase().SetCode(0, std::to_string(i));
+  return phrases;
+}
+
+std::string Order(const CPhraseArray& phrases) {
+  std::string order;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const std::string& code = phrases.GetAt(i).GetCode(0);
+    order += code.empty() ? "n" : code;
+  }
+  return order;
+}
+
+TEST(PhraseArray, AddAndDeleteAll) {
+  auto* owner = reinterpret_cast<CTrnEngine*>(0x10);
+  CPhraseArray phrases(owner);
+  EXPECT_EQ(phrases.current, -1);
+  phrases.DeleteAll();
+  EXPECT_EQ(phrases.current, -1);
+  phrases.titleCase = 1;
+  phrases.AddPhrase();
+  phrases.AddPhrase();
+  EXPECT_EQ(phrases.current, 1);
+  EXPECT_EQ(phrases.GetAt(1).owner, owner);
+  phrases.DeleteAll();
+  EXPECT_EQ(phrases.GetSize(), 0);
+  EXPECT_EQ(phrases.current, -1);
+  EXPECT_EQ(phrases.titleCase, 1);
+}
+
+TEST(PhraseArray, InsertPhraseTable) {
+  struct Case {
+    int position;
+    const char* order;
+  };
+  const Case cases[] = {{0, "n012"}, {1, "0n12"}, {3, "012n"}, {4, "012"}, {-1, "012"}};
+  for (const Case& c : cases) {
+    CPhraseArray phrases = Numbered(3);
+    phrases.current = 0;
+    phrases.InsertPhrase(c.position);
+    EXPECT_EQ(Order(phrases), c.order) << c.position;
+    // The current phrase never moves to the inserted one.
+    EXPECT_EQ(phrases.current, phrases.GetSize() == 4 ? 3 : 0) << c.position;
+  }
+}
+
+TEST(PhraseArray, MovePhraseTable) {
+  struct Case {
+    int from, to;
+    const char* order;
+  };
+  const Case cases[] = {{0, 3, "1230"}, {3, 0, "3012"}, {1, 2, "0213"}, {2, 2, "0123"}};
+  for (const Case& c : cases) {
+    CPhraseArray phrases = Numbered(4);
+    phrases.current = 1;
+    phrases.MovePhrase(c.from, c.to);
+    EXPECT_EQ(Order(phrases), c.order) << c.from << "->" << c.to;
+    EXPECT_EQ(phrases.current, 1);
+  }
+}
+
+TEST(PhraseArray, MovesOutOfRangeAreRejectedWithoutChange) {
+  const int bad[][2] = {{-1, 0}, {4, 0}, {0, 4}, {0, 9}, {1, -1}};
+  for (const auto& move : bad) {
+    CPhraseArray phrases = Numbered(4);
+    EXPECT_THROW(phrases.MovePhrase(move[0], move[1]), PhraseIndexError) << move[0] << "->" << move[1];
+    EXPECT_EQ(Order(phrases), "0123");
+  }
+}
+
+TEST(PhraseArray, IndexErrorsAreOutOfRange) {
+  CPhraseArray phrases = Numbered(2);
+  EXPECT_THROW(phrases.GetAt(2), std::out_of_range);
+  EXPECT_THROW(phrases.DeletePhrase(-1), PhraseIndexError);
+  phrases.DeletePhrase(0);
+  EXPECT_EQ(Order(phrases), "1");
+}
+
+TEST(PhraseArray, NoSynthesisSwitch) {
+  SetNoSynthesis(1);
+  EXPECT_EQ(g_bNoSynthesis, 1);
+  SetNoSynthesis(0);
+  EXPECT_EQ(g_bNoSynthesis, 0);
+}
+
+TEST(PhraseArray, ShownItemTextTable) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {" (inf.)", "(inf.)"},
+      {"dát něco (4.p.)", "dát něco"},
+      {"  dům  ", "dům"},
+      {"(0.p.) ", "(0.p.)"},
+      {"", ""},
+      {"a\t(x)", "a\t"},  // blanks are spaces only
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownItemText(c.text), c.shown) << c.text;
+}
+
+}  // namespace
