@@ -62,6 +62,9 @@ extern int16_t g_nLexiconMode;  // 0 none, 1 Czech, 2 source language
 extern int16_t g_bLexiconOpen;
 using LexiconKeyFn = uint32_t (*)(const char* text, int length);
 extern LexiconKeyFn g_pfnLexiconKey;
+// The look-up buffer (kLookupBufferSize bytes and a closing NUL) of the set-up
+// pair; nullptr before InitMorphology.
+char* MorphLookupBuffer();
 
 // The 71 letters of lexicon order.
 extern const unsigned char g_szLexiconAlphabet[72];
