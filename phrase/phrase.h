@@ -69,6 +69,12 @@ class CPhrase {
   void AddCode(std::string_view text);         // first empty code; nothing when all are set
   int GetCodeCount() const;                    // up to the first empty code
 
+  // Fills the codes after code i with the lemmas the morphology gives for
+  // it and adds its tags' features; 0 when the analysis gives nothing.
+  int AddLemmas(int i, int takeV2si);
+  // Adds the plural noun value when the word is the base with a noun ending.
+  void MarkPluralNoun(std::string_view word, std::string_view base);
+
   int HasMarks() const;
   void ClearMarks() { marks.fill(0); }
 

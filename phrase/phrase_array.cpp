@@ -1,5 +1,6 @@
 #include "phrase/phrase_array.h"
 
+#include "foundation/letters.h"
 #include "phrase/index_error.h"
 
 int g_bNoSynthesis = 0;
@@ -55,4 +56,15 @@ std::string ShownItemText(const std::string& text) {
   if (shown.empty()) shown = stripLeft(text);
   while (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
   return std::string(shown);
+}
+
+int ComparePhraseRulePrefix(const char* const* a, const char* const* b) {
+  const unsigned char* x = reinterpret_cast<const unsigned char*>(*a);
+  const unsigned char* y = reinterpret_cast<const unsigned char*>(*b);
+  for (; *x != 0 && *y != 0; ++x, ++y) {
+    const int lx = ToLowerChar(*x);
+    const int ly = ToLowerChar(*y);
+    if (lx != ly) return lx < ly ? -1 : 1;
+  }
+  return 0;
 }

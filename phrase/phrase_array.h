@@ -58,3 +58,8 @@ class CPhraseArray {
 // The text of an item as the sentence model shows it: cut before the first
 // "(" and stripped of blanks; the whole text stripped when nothing is left.
 std::string ShownItemText(const std::string& text);
+
+// Compares two rule texts without regard to case over the length of the
+// shorter one, so that a search text finds a phrase rule that begins with
+// it (0 when one is a prefix of the other).
+int ComparePhraseRulePrefix(const char* const* a, const char* const* b);

@@ -111,3 +111,26 @@ TEST(PhraseArray, ShownItemTextTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhraseArray, RulePrefixComparison) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const Case cases[] = {
+      {"take", "TAKE OFF:vzlétnout", 0},
+      {"Take Off", "take off:x", 0},
+      {"", "x", 0},
+      {"tak", "tal", -1},
+      {"zz", "AB", 1},
+  };
+  for (const Case& c : cases) {
+    const int result = ComparePhraseRulePrefix(&c.a, &c.b);
+    EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " | " << c.b;
+  }
+}
+
+}  // namespace
