@@ -1,5 +1,6 @@
 #include "phrase/phrase.h"
 
+#include "foundation/morphology_helpers.h"
 #include "phrase/index_error.h"
 
 CPhrase::CPhrase(CTrnEngine* ownerEngine) : owner(ownerEngine) { Clear(); }
@@ -131,4 +132,14 @@ void CPhrase::DeleteVariants() {
 void CPhrase::DeleteItems(int start, int count) {
   if (start < 1 || start >= items.GetSize() || count == 0) return;
   items.Erase(start, count);
+}
+
+void CPhrase::MarkPluralNoun(std::string_view word, std::string_view base) {
+  if (features.GetCount() > 0 || word.empty()) return;
+  size_t pos = 0;
+  while (pos < word.size() && pos < base.size() && word[pos] == base[pos]) ++pos;
+  if (pos == word.size()) return;
+  const size_t baseLeft = base.size() - pos;
+  if (baseLeft > 1) return;
+  if (IsLexiconNoun(word.substr(pos)) != 0) features.Add(0x401);  // plural noun
 }

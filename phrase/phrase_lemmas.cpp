@@ -4,7 +4,6 @@
 #include "foundation/gram_tags.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
-#include "foundation/morphology_helpers.h"
 #include "phrase/phrase.h"
 
 int CPhrase::AddLemmas(int i, int takeV2si) {
@@ -44,14 +43,4 @@ int CPhrase::AddLemmas(int i, int takeV2si) {
     if (tag.find("V2si") == std::string_view::npos || takeV2si != 0) ParseGramTag(tag, features, "");
   }
   return 1;
-}
-
-void CPhrase::MarkPluralNoun(std::string_view word, std::string_view base) {
-  if (features.GetCount() > 0 || word.empty()) return;
-  size_t pos = 0;
-  while (pos < word.size() && pos < base.size() && word[pos] == base[pos]) ++pos;
-  if (pos == word.size()) return;
-  const size_t baseLeft = base.size() - pos;
-  if (baseLeft > 1) return;
-  if (IsLexiconNoun(word.substr(pos)) != 0) features.Add(0x401);  // plural noun
 }

@@ -134,3 +134,27 @@ TEST(PhraseArray, RulePrefixComparison) {
 }
 
 }  // namespace
+
+#include "phrase/structure_dump.h"
+
+namespace {
+
+TEST(PhraseArray, DumpShowsPhrasesAndItems) {
+  CPhraseArray phrases;
+  CPhrase& phrase = phrases.AddPhrase();
+  phrase.SetToken("dog", 0, 2);
+  phrase.spaceAfter = " \t";
+  phrase.AddVariant("dog", 0, 0, "", "");
+  phrase.AddVariant("k \"x\" (3.p.)", 10, 4, "to=IN", "3");
+  phrase.features.Add(0x201);
+  EXPECT_EQ(
+      DumpPhraseArray(phrases),
+      "phrases count=1 current=0\n"
+      "phrase index=0 codes=[\"dog\"] before=\"\" after=\" \\x09\" run=2 piece=0 untranslated=0 replaced=0 "
+      "fixed=0 kind=0 features={201} target={}\n"
+      "  item index=0 text=\"dog\" score=0 record=0 source=\"\" classes=\"\" note=\"\"\n"
+      "  item index=1 text=\"k \\x22x\\x22 (3.p.)\" score=10 record=4 source=\"to=IN\" classes=\"3\" "
+      "note=\"(3.p.)\"\n");
+}
+
+}  // namespace
