@@ -75,6 +75,11 @@ class CPhrase {
   // Adds the plural noun value when the word is the base with a noun ending.
   void MarkPluralNoun(std::string_view word, std::string_view base);
 
+  // Code i, lower-cased, looked up in an ascending word list (ended by a null
+  // or empty entry): mode 0 the whole code, mode 1 its first word, any other
+  // mode each of its words. 0 for a code that is not set.
+  int IsCodeInList(const char* const* list, int i, int mode) const;
+
   int HasMarks() const;
   void ClearMarks() { marks.fill(0); }
 
@@ -109,3 +114,7 @@ class CPhrase {
   // negative or too large); item 0 is never deleted.
   void DeleteItems(int start, int count);
 };
+
+// The text (its first word with the flag), lower-cased, looked up in an
+// ascending word list.
+int IsWordInList(const char* const* list, std::string_view text, int firstWord);

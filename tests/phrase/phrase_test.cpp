@@ -253,3 +253,26 @@ TEST(ParseInfo, ResetKeepsTheMark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Phrase, WordListLookUps) {
+  const char* const list[] = {"give up", "look", "take", "up", nullptr};
+  CPhrase phrase;
+  phrase.AddCode("Give Up");
+  phrase.AddCode("Look after");
+  phrase.AddCode("turn it up");
+  struct Case {
+    int code, mode, found;
+  };
+  const Case cases[] = {{0, 0, 1}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0},
+                        {2, 2, 1}, {2, 1, 0}, {3, 0, 0}, {-1, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(phrase.IsCodeInList(list, c.code, c.mode), c.found) << c.code << "/" << c.mode;
+  }
+  EXPECT_EQ(IsWordInList(list, "TAKE off", 1), 1);
+  EXPECT_EQ(IsWordInList(list, "TAKE off", 0), 0);
+  EXPECT_EQ(IsWordInList(list, "Give up", 0), 1);
+}
+
+}  // namespace
