@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "phrase/record_array.h"
+
 // The link of a target word to the English parse.
 struct s_LinkG {
   std::string word;  // matched against a variant's tokens in lower case
@@ -12,4 +14,4 @@ struct s_LinkG {
   int index = -1;  // position of the word in the sentence
 };
 
-using LinkList = std::vector<s_LinkG>;
+using LinkList = CRecordArray<s_LinkG>;

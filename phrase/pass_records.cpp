@@ -7,7 +7,7 @@ void CSortArrayCNX::Sort() {
   if (count < 2) return;
   size_t gap = 1;
   while (gap <= count) gap = 3 * gap + 1;
-  std::vector<s_SolveCNX>& self = *this;
+  CRecordArray<s_SolveCNX>& self = *this;
   while (gap > 1) {
     gap /= 3;
     if (gap >= count) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "phrase/index_map.h"
+#include "phrase/record_array.h"
 
 // Working records of single analysis passes.
 
@@ -30,6 +31,8 @@ struct s_CZL {
   int flag = 0;
 };
 
+using CZLArray = CRecordArray<s_CZL>;
+
 // A word-class letter found at a position of a parse tag string.
 struct s_SolveCNX {
   int position = -1;
@@ -37,7 +40,7 @@ struct s_SolveCNX {
 };
 
 // The parse-solution records, sorted by ascending position.
-class CSortArrayCNX : public std::vector<s_SolveCNX> {
+class CSortArrayCNX : public CRecordArray<s_SolveCNX> {
  public:
   // Shell sort with the gaps 1, 4, 13, 40 ...; records of equal position are
   // never exchanged, but the sort is not stable across gaps.

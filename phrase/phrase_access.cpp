@@ -10,23 +10,14 @@ int GetPhraseItemCount(CTrnEngine* engine, int i) {
 }
 
 int GetPhraseItemRecord(CTrnEngine* engine, int i, int j) {
-  const CPhraseArray& phrases = EnginePhraseArray(engine);
-  if (i < 0 || i >= phrases.GetSize()) return 0;
-  const CPhrase& phrase = phrases.GetAt(i);
-  if (j < 0 || j >= phrase.GetItemCount()) return 0;
-  return phrase.items.GetAt(j).record;
+  return GetPhraseItemRecord(EnginePhraseArray(engine), i, j);
 }
 
 void GetPhraseSpacing(CTrnEngine* engine, int i, std::string& before, std::string& after, int& run,
                       int16_t& untranslated) {
-  run = -1;
-  const CPhrase& phrase = EnginePhraseArray(engine).GetAt(i);
-  before = phrase.spaceBefore;
-  after = phrase.spaceAfter;
-  run = phrase.run;
-  untranslated = phrase.untranslated;
+  GetPhraseSpacing(EnginePhraseArray(engine), i, before, after, run, untranslated);
 }
 
 void GetPhraseItemText(CTrnEngine* engine, int i, int j, std::string& text) {
-  text = ShownItemText(EnginePhraseArray(engine).GetAt(i).items.GetAt(j).text);
+  GetPhraseItemText(EnginePhraseArray(engine), i, j, text);
 }

@@ -68,3 +68,24 @@ int ComparePhraseRulePrefix(const char* const* a, const char* const* b) {
   }
   return 0;
 }
+
+int GetPhraseItemRecord(const CPhraseArray& phrases, int i, int j) {
+  if (i < 0 || i >= phrases.GetSize()) return 0;
+  const CPhrase& phrase = phrases.GetAt(i);
+  if (j < 0 || j >= phrase.GetItemCount()) return 0;
+  return phrase.items.GetAt(j).record;
+}
+
+void GetPhraseSpacing(const CPhraseArray& phrases, int i, std::string& before, std::string& after, int& run,
+                      int16_t& untranslated) {
+  run = -1;
+  const CPhrase& phrase = phrases.GetAt(i);
+  before = phrase.spaceBefore;
+  after = phrase.spaceAfter;
+  run = phrase.run;
+  untranslated = phrase.untranslated;
+}
+
+void GetPhraseItemText(const CPhraseArray& phrases, int i, int j, std::string& text) {
+  text = ShownItemText(phrases.GetAt(i).items.GetAt(j).text);
+}

@@ -55,6 +55,16 @@ class CPhraseArray {
   std::vector<std::unique_ptr<CPhrase>> phrases_;
 };
 
+// The reads behind the engine-level access functions, on one array.
+// Record of item j of phrase i; 0 when either index is out of range.
+int GetPhraseItemRecord(const CPhraseArray& phrases, int i, int j);
+// Spacing, run and untranslated flag of phrase i (run is -1 first); throws
+// PhraseIndexError for a bad i.
+void GetPhraseSpacing(const CPhraseArray& phrases, int i, std::string& before, std::string& after, int& run,
+                      int16_t& untranslated);
+// ShownItemText of item j of phrase i; throws PhraseIndexError for a bad index.
+void GetPhraseItemText(const CPhraseArray& phrases, int i, int j, std::string& text);
+
 // The text of an item as the sentence model shows it: cut before the first
 // "(" and stripped of blanks; the whole text stripped when nothing is left.
 std::string ShownItemText(const std::string& text);

@@ -1,7 +1,6 @@
 #include "phrase/synthesis/target_functions.h"
 
 #include "phrase/engine_access.h"
-#include "phrase/phrase.h"
 #include "phrase/synthesis/target_sentence.h"
 
 void ClearTargetPhrases(CTrnEngine* engine) { EngineTargetSentence(engine).DeleteAll(); }
@@ -62,14 +61,4 @@ void GetTargetVariantText(CTrnEngine* engine, int i, int v, std::string& text, i
 void GetTargetVariantBaseText(CTrnEngine* engine, int i, int v, std::string& text, int& score, int& value,
                               std::string& sourceText, std::string& classes, std::string& notes) {
   EngineTargetSentence(engine).GetVariantText(i, v, 1, text, score, value, sourceText, classes, notes);
-}
-
-TargetVariantAttributes TargetAttributesOf(const CPhrase& phrase, int variant, int variantCount) {
-  TargetVariantAttributes attrs;
-  attrs.mark = (phrase.markLast && variant == variantCount - 1) ? 1 : 0;
-  attrs.fixed = phrase.fixed;
-  attrs.extra = phrase.extra;
-  attrs.kind = phrase.kind;
-  attrs.links = &phrase.links;
-  return attrs;
 }

@@ -41,8 +41,3 @@ void GetTargetVariantText(CTrnEngine* engine, int i, int v, std::string& text, i
                           std::string& sourceText, std::string& classes, std::string& notes);
 void GetTargetVariantBaseText(CTrnEngine* engine, int i, int v, std::string& text, int& score, int& value,
                               std::string& sourceText, std::string& classes, std::string& notes);
-
-class CPhrase;
-// The attributes the regeneration hands over with variant `variant` of a
-// phrase of `variantCount` variants: the mark goes with the last one only.
-TargetVariantAttributes TargetAttributesOf(const CPhrase& phrase, int variant, int variantCount);

@@ -4,6 +4,7 @@
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "phrase/index_error.h"
+#include "phrase/phrase.h"
 #include "phrase/text_util.h"
 
 namespace {
@@ -216,4 +217,14 @@ bool IsSameVariant(const CVar& a, const CVar& b) {
   a.GetText(textA, score, value, source, classes, notes);
   b.GetText(textB, score, value, source, classes, notes);
   return textA == textB;
+}
+
+TargetVariantAttributes TargetAttributesOf(const CPhrase& phrase, int variant, int variantCount) {
+  TargetVariantAttributes attrs;
+  attrs.mark = (phrase.markLast && variant == variantCount - 1) ? 1 : 0;
+  attrs.fixed = phrase.fixed;
+  attrs.extra = phrase.extra;
+  attrs.kind = phrase.kind;
+  attrs.links = &phrase.links;
+  return attrs;
 }

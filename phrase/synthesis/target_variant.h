@@ -20,6 +20,11 @@ struct TargetVariantAttributes {
   const LinkList* links = nullptr;  // the phrase's link list; none when null
 };
 
+class CPhrase;
+// The attributes the regeneration hands over with variant `variant` of a
+// phrase of `variantCount` variants: the mark goes with the last one only.
+TargetVariantAttributes TargetAttributesOf(const CPhrase& phrase, int variant, int variantCount);
+
 // One translation variant of a target phrase; owns its words.
 class CVar {
  public:

@@ -10,7 +10,7 @@ TEST(PassRecords, Defaults) {
   EXPECT_EQ(freq.frequency, 0);
   EXPECT_EQ(freq.record + freq.score, 0);
 
-  std::vector<s_CZL> candidates;
+  CZLArray candidates;
   candidates.resize(3);
   for (const s_CZL& c : candidates) {
     EXPECT_EQ(c.position, -1);

@@ -158,3 +158,41 @@ TEST(PhraseArray, DumpShowsPhrasesAndItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhraseArray, ReadsForTheSentenceModel) {
+  CPhraseArray phrases;
+  CPhrase& phrase = phrases.AddPhrase();
+  phrase.AddVariant("go", 0, 11, "", "");
+  phrase.AddVariant(" (inf.)", 5, 22, "", "");
+  phrase.spaceBefore = " ";
+  phrase.spaceAfter = "  ";
+  phrase.run = 3;
+  phrase.untranslated = 1;
+  struct Record {
+    int i, j, record;
+  };
+  const Record records[] = {{0, 0, 11}, {0, 1, 22}, {0, 2, 0}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}};
+  for (const Record& r : records) EXPECT_EQ(GetPhraseItemRecord(phrases, r.i, r.j), r.record) << r.i << r.j;
+
+  std::string text;
+  GetPhraseItemText(phrases, 0, 1, text);
+  EXPECT_EQ(text, "(inf.)");
+  EXPECT_THROW(GetPhraseItemText(phrases, 0, 2, text), PhraseIndexError);
+  EXPECT_THROW(GetPhraseItemText(phrases, 1, 0, text), PhraseIndexError);
+
+  std::string before, after;
+  int run = 0;
+  int16_t untranslated = 0;
+  GetPhraseSpacing(phrases, 0, before, after, run, untranslated);
+  EXPECT_EQ(before, " ");
+  EXPECT_EQ(after, "  ");
+  EXPECT_EQ(run, 3);
+  EXPECT_EQ(untranslated, 1);
+  run = 9;
+  EXPECT_THROW(GetPhraseSpacing(phrases, 1, before, after, run, untranslated), PhraseIndexError);
+  EXPECT_EQ(run, -1);
+}
+
+}  // namespace

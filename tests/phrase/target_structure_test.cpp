@@ -464,3 +464,39 @@ TEST(TargetSentence, DumpShowsPhrasesVariantsAndWords) {
 }
 
 }  // namespace
+
+#include "phrase/phrase.h"
+
+namespace {
+
+TEST(TargetVariant, AttributesFromThePhrase) {
+  CPhrase phrase;
+  phrase.markLast = 1;
+  phrase.fixed = 1;
+  phrase.extra = 2;
+  phrase.kind = 4;
+  phrase.links.push_back({"dog", "NP", 1, 0, 0});
+  const int variants = 3;
+  for (int v = 0; v < variants; ++v) {
+    const TargetVariantAttributes attrs = TargetAttributesOf(phrase, v, variants);
+    EXPECT_EQ(attrs.mark, v == variants - 1 ? 1 : 0) << v;
+    EXPECT_EQ(attrs.fixed, 1);
+    EXPECT_EQ(attrs.extra, 2);
+    EXPECT_EQ(attrs.kind, 4);
+    EXPECT_EQ(attrs.links, &phrase.links);
+  }
+  phrase.markLast = 0;
+  EXPECT_EQ(TargetAttributesOf(phrase, 2, variants).mark, 0);
+}
+
+TEST(TargetVariant, LinkAndRecordArraysThrowOurError) {
+  LinkList links;
+  EXPECT_THROW(links.ElementAt(0), PhraseIndexError);
+  links.SetAtGrow(2, {"x", "NP", 1, 2, 3});
+  ASSERT_EQ(links.GetSize(), 3);
+  EXPECT_EQ(links.ElementAt(0).index, -1);  // new records keep their defaults
+  EXPECT_EQ(links.ElementAt(2).word, "x");
+  EXPECT_THROW(links.SetAtGrow(-1, {}), PhraseIndexError);
+}
+
+}  // namespace
