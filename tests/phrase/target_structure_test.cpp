@@ -98,6 +98,8 @@ TEST(TargetVariant, WordFlagsAndFixedStatus) {
       {"dát pozor", "", "+", {1, 1}},
       {"dát (+.p.)", "", "", {1, 1}},
       {"konec.", "", "+", {1}},  // fixed words keep their punctuation
+      {"dělal jsem", "", "", {1, 1}},  // an analytic form is not inflected again
+      {"budu dělat", "", "", {1, 1}},
   };
   for (const Case& c : cases) {
     CVar v = Build(c.translation, c.classes, c.sourceText);
