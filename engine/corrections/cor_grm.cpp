@@ -1,0 +1,352 @@
+#include "engine/corrections/cor_grm.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+constexpr std::string_view kSeparator = "\\\\";
+constexpr std::string_view kMarker = "!";
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// Copies at most size - 1 bytes; true when the text had to be cut.
+bool CopyField(char* field, std::size_t size, std::string_view text) {
+  const std::size_t length = std::min(text.size(), size - 1);
+  if (length > 0) std::memcpy(field, text.data(), length);
+  field[length] = '\0';
+  return length < text.size();
+}
+
+std::string_view KeyOf(const CorGrmRecord& record) { return std::string_view(record.key); }
+
+// A look-up key is compared with the stored keys as a record would hold it.
+std::string_view AsStoredKey(std::string_view key) {
+  const std::size_t zero = key.find('\0');
+  if (zero != std::string_view::npos) key = key.substr(0, zero);
+  return key.substr(0, std::min(key.size(), CorGrmRecord::kKeySize - 1));
+}
+
+bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+// Which entries a class filter lets through: an entry without class text
+// always; otherwise one of the letters C, A, B (tested in that order) when the
+// filter holds neither of the other two.
+bool PassesClassFilter(std::string_view classText, std::string_view filter) {
+  if (classText.empty()) return true;
+  const bool fa = Contains(filter, 'A');
+  const bool fb = Contains(filter, 'B');
+  const bool fc = Contains(filter, 'C');
+  if (Contains(classText, 'C') && !fa && !fb) return true;
+  if (Contains(classText, 'A') && !fc && !fb) return true;
+  if (Contains(classText, 'B') && !fa && !fc) return true;
+  return false;
+}
+
+bool IsMarkerRecord(const CorGrmRecord& record) {
+  return KeyOf(record) == kMarker && std::string_view(record.text) == kMarker && record.classText[0] == '\0';
+}
+
+void LowerWorkerPriority() {
+  // Per-thread nice value on Linux; 19 is the lowest that still gets time.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
+}  // namespace
+
+CorGrmLine SplitCorGrmLine(std::string_view line) {
+  CorGrmLine result;
+  const std::size_t first = line.find(kSeparator);
+  if (first == std::string_view::npos) {
+    result.key = TrimBlanks(line);
+    return result;
+  }
+  result.key = TrimBlanks(line.substr(0, first));
+  std::string_view rest = line.substr(first + kSeparator.size());
+  const std::size_t second = rest.find(kSeparator);
+  if (second == std::string_view::npos) {
+    result.text = TrimBlanks(rest);
+    return result;
+  }
+  result.text = TrimBlanks(rest.substr(0, second));
+  result.classText = TrimBlanks(rest.substr(second + kSeparator.size()));
+  return result;
+}
+
+CCorGrm::CCorGrm() = default;
+
+CCorGrm::~CCorGrm() { StopLoading(); }
+
+void CCorGrm::SetLoaderLock(std::mutex& lock) { m_loaderLock = &lock; }
+
+void CCorGrm::SetSource(const std::filesystem::path& path, int sortAfterLoad) {
+  m_path = path;
+  m_sortAfterLoad = sortAfterLoad;
+}
+
+void CCorGrm::SetOwner(CompletionCallback owner, int parameter) {
+  std::lock_guard<std::mutex> guard(m_ownerLock);
+  m_owner = std::move(owner);
+  m_ownerParameter = parameter;
+}
+
+short CCorGrm::LoadNow(const std::filesystem::path& path, int sortAfterLoad) {
+  StopLoading();
+  m_stopRequest.store(false);
+  SetSource(path, sortAfterLoad);
+  return LoadList();
+}
+
+void CCorGrm::StartBackgroundLoad(const std::filesystem::path& path) {
+  StopLoading();
+  // The stop request is cleared here, not by the worker: a stop asked for
+  // right after the start must not be lost.
+  m_stopRequest.store(false);
+  SetSource(path, 1);
+  SetLoaded(false);
+  m_workerActive.store(true, std::memory_order_release);
+  m_thread = std::thread(&CCorGrm::WorkerBody, this);
+}
+
+void CCorGrm::RequestStop() { m_stopRequest.store(true); }
+
+void CCorGrm::StopLoading() {
+  RequestStop();
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void CCorGrm::Empty() {
+  StopLoading();
+  SetLoaded(false);
+  RemoveAll();
+  m_cut = false;
+}
+
+void CCorGrm::WorkerBody() {
+  LowerWorkerPriority();
+  std::lock_guard<std::mutex> loaderGuard(*m_loaderLock);
+  LoadList();
+  {
+    std::lock_guard<std::mutex> ownerGuard(m_ownerLock);
+    if (m_owner) m_owner(m_ownerParameter);
+  }
+  m_workerActive.store(false, std::memory_order_release);
+}
+
+bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
+  std::ifstream file(m_path, std::ios::binary);
+  if (!file) return false;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    onLine(line);
+    if (StopRequested()) return true;
+  }
+  return !file.bad();
+}
+
+void CCorGrm::AddRecord(std::string_view key, std::string_view text, std::string_view classText) {
+  CorGrmRecord record;
+  record.flags = 1;
+  bool cut = CopyField(record.key, sizeof record.key, key);
+  cut |= CopyField(record.text, sizeof record.text, text);
+  cut |= CopyField(record.classText, sizeof record.classText, classText);
+  if (cut) m_cut = true;
+  record.number = m_nextNumber++;
+  m_records.push_back(record);
+}
+
+void CCorGrm::RemoveAll() {
+  m_records.clear();
+  m_records.shrink_to_fit();
+  m_nextNumber = 1;
+}
+
+int CCorGrm::Compare(const CorGrmRecord* a, const CorGrmRecord* b) {
+  if (a == nullptr || b == nullptr) return 0;
+  const int result = KeyOf(*a).compare(KeyOf(*b));
+  return (result > 0) - (result < 0);
+}
+
+void CCorGrm::SortRecords() {
+  // Stable, so entries with one key keep the order of the file.
+  std::stable_sort(m_records.begin(), m_records.end(),
+                   [](const CorGrmRecord& a, const CorGrmRecord& b) { return KeyOf(a) < KeyOf(b); });
+}
+
+short CCorGrm::LoadList() {
+  SetLoaded(false);
+  RemoveAll();
+  m_cut = false;
+  short result = 0;
+  try {
+    if (std::filesystem::exists(m_path)) {
+      const bool read = ReadLines([this](std::string_view line) {
+        const CorGrmLine fields = SplitCorGrmLine(line);
+        AddRecord(fields.key, fields.text, fields.classText);
+      });
+      result = read ? 1 : 0;
+      if (!read) RemoveAll();
+    }
+    // A first key "!" claims the file is sorted; the claim is checked, and a
+    // list out of order is sorted anyway, or the binary search would miss.
+    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0 && !m_records.empty()) {
+      const auto byKey = [](const CorGrmRecord& a, const CorGrmRecord& b) { return KeyOf(a) < KeyOf(b); };
+      if (!std::is_sorted(m_records.begin(), m_records.end(), byKey)) SortRecords();
+    }
+  } catch (const std::exception&) {
+    result = 0;
+    RemoveAll();
+  }
+  if (StopRequested()) RemoveAll();
+  SetLoaded(result == 1 && !StopRequested());
+  return result;
+}
+
+CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
+  if (readOnly || IsLoading()) return CorGrmSaveResult::kRefused;
+  std::lock_guard<std::mutex> loaderGuard(*m_loaderLock);
+  std::error_code error;
+  if (m_records.empty() || m_path.empty() || !std::filesystem::exists(m_path, error))
+    return CorGrmSaveResult::kNothingToSave;
+  // Only a complete load is written back, and never one whose fields were
+  // cut: that would shorten the entries in the file.
+  if (!IsLoaded() || m_cut) return CorGrmSaveResult::kRefused;
+
+  SortRecords();
+  std::filesystem::path temporary = m_path;
+  temporary += ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return CorGrmSaveResult::kWriteFailed;
+    file << "! \\\\ !\n";
+    for (const CorGrmRecord& record : m_records) {
+      if (IsMarkerRecord(record)) continue;
+      file << record.key << " \\\\ " << record.text;
+      if (record.classText[0] != '\0') file << " \\\\ " << record.classText;
+      file << '\n';
+    }
+    file.flush();
+    if (!file) {
+      file.close();
+      std::filesystem::remove(temporary, error);
+      return CorGrmSaveResult::kWriteFailed;
+    }
+  }
+  std::filesystem::rename(temporary, m_path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return CorGrmSaveResult::kWriteFailed;
+  }
+  return CorGrmSaveResult::kSaved;
+}
+
+short CCorGrm::NotReadyStatus() const { return IsLoading() ? kCorGrmLoading : kCorGrmNotLoaded; }
+
+std::size_t CCorGrm::FindFirst(std::string_view key) const {
+  key = AsStoredKey(key);
+  const auto it =
+      std::lower_bound(m_records.begin(), m_records.end(), key,
+                       [](const CorGrmRecord& record, std::string_view k) { return KeyOf(record) < k; });
+  if (it == m_records.end() || KeyOf(*it) != key) return std::string_view::npos;
+  return static_cast<std::size_t>(it - m_records.begin());
+}
+
+short CCorGrm::Lookup(std::string_view word, std::string_view classFilter, std::string& text,
+                      std::string& sound) const {
+  sound.clear();
+  if (!IsLoaded()) return NotReadyStatus();
+  if (m_records.empty()) return kCorGrmNotFound;
+  text.clear();
+  const std::size_t first = FindFirst(word);
+  if (first == std::string_view::npos) return kCorGrmNotFound;
+  const std::string_view key = KeyOf(m_records[first]);
+  for (std::size_t i = first; i < m_records.size() && KeyOf(m_records[i]) == key; ++i) {
+    text = m_records[i].text;
+    if (PassesClassFilter(m_records[i].classText, classFilter)) return kCorGrmFound;
+  }
+  return kCorGrmNotFound;
+}
+
+short CCorGrm::LookupText(std::string_view word, std::string_view classFilter, std::string& text) const {
+  std::string sound;
+  return Lookup(word, classFilter, text, sound);
+}
+
+short CCorGrm::LookupAll(std::string_view key, std::vector<std::string>& texts,
+                         std::vector<std::string>& classes) const {
+  if (!IsLoaded()) return NotReadyStatus();
+  const std::size_t first = FindFirst(key);
+  if (first == std::string_view::npos) return kCorGrmNotFound;
+  short result = kCorGrmNotFound;
+  const std::string_view stored = KeyOf(m_records[first]);
+  for (std::size_t i = first; i < m_records.size() && KeyOf(m_records[i]) == stored; ++i) {
+    const CorGrmRecord& record = m_records[i];
+    if (record.text[0] == '\0' || record.classText[0] == '\0') continue;
+    texts.emplace_back(record.text);
+    classes.emplace_back(record.classText);
+    result = kCorGrmFound;
+  }
+  return result;
+}
+
+short CCorGrmPJS::LoadList() {
+  SetLoaded(false);
+  RemoveAll();
+  m_cut = false;
+  m_minKeyLength = 0;
+  m_maxKeyLength = 0;
+  short result = 0;
+  try {
+    if (std::filesystem::exists(m_path)) {
+      std::string key;
+      std::string text;
+      const bool read = ReadLines([&](std::string_view line) {
+        const CorGrmLine fields = SplitCorGrmLine(line);
+        if (fields.key.empty()) return;
+        key.assign(fields.key.rbegin(), fields.key.rend());
+        text.assign(fields.text.rbegin(), fields.text.rend());
+        // The lengths of the keys as stored, so that no search asks for more
+        // bytes than a record can hold.
+        const int length = static_cast<int>(std::min(key.size(), CorGrmRecord::kKeySize - 1));
+        if (m_minKeyLength == 0 || length < m_minKeyLength) m_minKeyLength = length;
+        if (length > m_maxKeyLength) m_maxKeyLength = length;
+        AddRecord(key, text, fields.classText);
+      });
+      result = read ? 1 : 0;
+      if (!read) RemoveAll();
+    }
+    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0) SortRecords();
+  } catch (const std::exception&) {
+    result = 0;
+    RemoveAll();
+  }
+  if (StopRequested() || result == 0) {
+    RemoveAll();
+    m_minKeyLength = 0;
+    m_maxKeyLength = 0;
+  }
+  SetLoaded(result == 1 && !StopRequested());
+  return result;
+}
+
+short CCorGrmPJS::LookupKeyText(std::string_view key, std::string& outKey, std::string& outText) const {
+  outKey.clear();
+  outText.clear();
+  if (!IsLoaded()) return NotReadyStatus();
+  const std::size_t first = FindFirst(key);
+  if (first == std::string_view::npos) return kCorGrmNotFound;
+  outKey = m_records[first].key;
+  outText = m_records[first].text;
+  return kCorGrmFound;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// What the correction stores need of their owner (the engine): where the
+// program's data files lie, the string resources that name the files, the
+// language letters and a way to show a message. The owner keeps it alive as
+// long as the stores that point at it.
+struct CorrectionContext {
+  // Folder of the program's data files.
+  std::filesystem::path programFolder;
+  // Text of a string resource by number; empty when the id is missing.
+  std::function<std::string(int id)> stringResource;
+  // Letter of a language number in per-language file names; empty when none.
+  std::function<std::string(int languageNumber)> languageLetter;
+  // Shows a message box with an OK button by string resource number.
+  std::function<void(int messageId)> showMessage;
+};
+
+// String resources that the stores read.
+inline constexpr int kGeneralCorrectionNameId = 1006;  // base name of the general table
+inline constexpr int kLanguageCodeBaseId = 2102;       // + language number: per-language codes
+inline constexpr int kOpenFailedMessageId = 15;        // a table file could not be opened
+inline constexpr int kDatabaseErrorMessageId = 16;     // any other database error
