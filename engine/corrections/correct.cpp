@@ -4,17 +4,15 @@
 #include <cstring>
 #include <fstream>
 
+#include "foundation/letters.h"
+#include "foundation/string_table.h"
+
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-std::string Resource(const CorrectionContext* context, int id) {
-  if (context == nullptr || !context->stringResource) return {};
-  return context->stringResource(id);
 }
 
 // The text after the last '.'; empty when there is none.
@@ -36,8 +34,9 @@ std::filesystem::path CCorrect::GetFullPath(int languageNumber) const {
 }
 
 std::string CCorrect::GetFileName(int languageNumber) const {
-  std::string name = Resource(m_context, kGeneralCorrectionNameId);
-  if (m_context != nullptr && m_context->languageLetter) name += m_context->languageLetter(languageNumber);
+  std::string name = LoadResourceString(kGeneralCorrectionNameId);
+  const char letter = GetLanguageLetter(languageNumber);
+  if (letter != '\x01') name += letter;
   return name;
 }
 
@@ -52,7 +51,7 @@ std::string CCorrectCZL::GetTableName(const std::string& fileName) const {
 }
 
 std::string CCorrectCOR::GetFileName(int languageNumber) const {
-  std::string code = Resource(m_context, kLanguageCodeBaseId + languageNumber);
+  std::string code = LoadResourceString(kLanguageCodeBaseId + languageNumber);
   if (code.size() > 2) code.resize(2);
   return "COR." + code;
 }

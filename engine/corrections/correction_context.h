@@ -5,16 +5,11 @@
 #include <string>
 
 // What the correction stores need of their owner (the engine): where the
-// program's data files lie, the string resources that name the files, the
-// language letters and a way to show a message. The owner keeps it alive as
-// long as the stores that point at it.
+// program's data files lie and a way to show a message. The owner keeps it
+// alive as long as the stores that point at it.
 struct CorrectionContext {
   // Folder of the program's data files.
   std::filesystem::path programFolder;
-  // Text of a string resource by number; empty when the id is missing.
-  std::function<std::string(int id)> stringResource;
-  // Letter of a language number in per-language file names; empty when none.
-  std::function<std::string(int languageNumber)> languageLetter;
   // Shows a message box with an OK button by string resource number.
   std::function<void(int messageId)> showMessage;
 };

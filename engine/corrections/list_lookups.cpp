@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/letters.h"
+
 namespace {
 
 bool IsWhiteSpace(char c) {
@@ -45,13 +47,13 @@ short LookupNumberList(const CorrectionLists& lists, int side, std::string_view 
   const CCorGrm* list = BySide(lists.numberLists, side);
   if (list == nullptr) return kCorGrmNotLoaded;
   std::string lower(word);
-  if (lists.makeLowerCase != nullptr) lists.makeLowerCase(lower);
+  MakeLowerCase(lower);
   const short status = list->LookupText(lower, classFilter, text);
   // Also a walk whose entries all failed the class filter leaves a text here.
   const std::size_t dash = text.find('-');
   if (dash == std::string::npos) return status;
   std::string head(TrimBlanks(std::string_view(text).substr(0, dash)));
-  if (lists.makeLowerCase != nullptr) lists.makeLowerCase(head);
+  MakeLowerCase(head);
   if (head == "pl" || head == "sg") {
     number = head == "pl" ? 2 : 1;
     std::string_view rest = std::string_view(text).substr(dash + 1);

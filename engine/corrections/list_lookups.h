@@ -17,8 +17,6 @@ struct CorrectionLists {
   const CCorGrm* endingLists[2] = {nullptr, nullptr};
   const CCorGrmPJS* pjsList = nullptr;
   const CCorGrmPJS* ruList = nullptr;
-  // Lower-cases a word with the letter tables of the current language.
-  void (*makeLowerCase)(std::string&) = nullptr;
 };
 
 // Replacement text of a word in the X list; the word itself when the list

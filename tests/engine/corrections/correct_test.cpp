@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/corrections/correction_lookups.h"
+#include "foundation/string_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -15,17 +16,13 @@ class CorrectTest : public testing::Test {
  protected:
   CorrectTest() {
     context.programFolder = dir.Path();
-    context.stringResource = [](int id) -> std::string {
-      if (id == kGeneralCorrectionNameId) return "CORR.";
-      if (id == kLanguageCodeBaseId + 1) return "ENGLISH";
-      if (id == kLanguageCodeBaseId + 2) return "G";
-      return "";
-    };
-    context.languageLetter = [](int number) -> std::string { return number == 1 ? "E" : ""; };
+    Strings().Set(kGeneralCorrectionNameId, "CORR.");
+    Strings().Set(kLanguageCodeBaseId + 1, "ENGLISH");
+    Strings().Set(kLanguageCodeBaseId + 2, "G");
   }
   // A general table loaded from the given text.
   void LoadGeneral(CCorrect& table, const std::string& text) {
-    WriteFileBytes(dir / "CORR.E", text);
+    WriteFileBytes(dir / "CORR.A", text);
     table.SetContext(&context);
     ASSERT_EQ(table.LoadText(1), 1);
   }
@@ -129,9 +126,9 @@ TEST_F(CorrectTest, FileAndTableNamesPerStore) {
   CCorrectCZL phrases(&context);
   CCorrectCOR cor(&context);
   CCorrectNAMES names(&context);
-  EXPECT_EQ(general.GetFullPath(1), dir.Path() / "CORR.E");
-  EXPECT_EQ(general.GetFileName(3), "CORR.");
-  EXPECT_EQ(general.GetTableName("CORR.E"), "E");
+  EXPECT_EQ(general.GetFullPath(1), dir.Path() / "CORR.A");
+  EXPECT_EQ(general.GetFileName(9), "CORR.");
+  EXPECT_EQ(general.GetTableName("CORR.A"), "A");
   EXPECT_EQ(general.GetTableName("CORR"), "");
   EXPECT_EQ(phrases.GetFileName(1), "CORRECT.CZL");
   EXPECT_EQ(phrases.GetTableName("CORRECT.CZL"), "CZL");
@@ -149,7 +146,7 @@ TEST_F(CorrectTest, TextRouteLoadsOnceAndUnloads) {
   CCorrect table;
   LoadGeneral(table, "a \\\\ 1\n");
   EXPECT_EQ(table.GetSource(), CCorrect::kTextSource);
-  WriteFileBytes(dir / "CORR.E", "a \\\\ 2\n");
+  WriteFileBytes(dir / "CORR.A", "a \\\\ 2\n");
   EXPECT_EQ(table.LoadText(1), 1);  // already loaded: not read again
   std::string text;
   table.LookupText("a", text, 0);

@@ -11,12 +11,6 @@
 
 namespace {
 
-// ASCII lowering is enough for these fixtures.
-void LowerAscii(std::string& text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
 class ListLookupsTest : public testing::Test {
  protected:
   template <typename List>
@@ -67,7 +61,6 @@ TEST_F(ListLookupsTest, NumberListReadsSingularAndPluralMarks) {
   Load(reverse, "woman \\\\ other\n");
   lists.numberLists[0] = &reverse;
   lists.numberLists[1] = &forward;
-  lists.makeLowerCase = LowerAscii;
   struct Case {
     std::string word, filter;
     short status;
