@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/corrections/text_reference.h"
 #include "foundation/letters.h"
 #include "foundation/string_table.h"
 
@@ -21,7 +22,27 @@ std::string Extension(const std::string& name) {
   return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
+// A field's whole text; empty when the table has no such field.
+std::string FieldText(DATA4* data, std::string_view name) {
+  const FIELD4* field = d4field(data, name);
+  return field != nullptr ? f4str(field) : std::string();
+}
+
+bool HasField(DATA4* data, std::string_view name) { return d4fieldNumber(data, name) > 0; }
+
 }  // namespace
+
+int CheckConnectionError(CODE4* code, int messageId, const CorrectionContext* context) {
+  if (code == nullptr) return 0;
+  if (code->errorCode >= 0) {
+    code->errorCode = 0;
+    return 0;
+  }
+  if (messageId == 0) messageId = code->errorCode == e4open ? kOpenFailedMessageId : kDatabaseErrorMessageId;
+  if (context != nullptr && context->showMessage) context->showMessage(messageId);
+  code->errorCode = 0;
+  return 1;
+}
 
 CCorrect::CCorrect(const CorrectionContext* context) : m_context(context) {}
 
@@ -68,9 +89,29 @@ std::string CCorrectNAMES::GetFileName(int) const { return "NAME.XXX"; }
 
 std::string CCorrectNAMES::GetTableName(const std::string&) const { return "NAME"; }
 
-int CCorrect::LoadText(int languageNumber) {
+std::filesystem::path CCorrect::ProgramFolder() const {
+  return m_context != nullptr ? m_context->programFolder : std::filesystem::path();
+}
+
+int CCorrect::Load(int languageNumber, CODE4* code, DATA4** dataSlot, INDEX4** indexSlot, short mode,
+                   int withIndex) {
   if (IsLoaded()) return 1;
-  std::ifstream file(GetFullPath(languageNumber), std::ios::binary);
+  const std::filesystem::path path = GetFullPath(languageNumber);
+  if (mode == kTableThenText || mode == kTableOnly) {
+    const std::filesystem::path folder = path.parent_path();
+    const std::string table = GetTableName(path.filename().string());
+    if (!table.empty() && OpenTable(folder / (table + ".DBF"), folder / (table + ".CDX"), code, dataSlot,
+                                    indexSlot, withIndex) == 1) {
+      m_strDatPath = folder / (table + ".DAT");
+      return 1;
+    }
+    if (mode == kTableOnly) return 0;
+  }
+  return LoadText(path);
+}
+
+int CCorrect::LoadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
   if (!file) return 0;
   file.seekg(0, std::ios::end);
   const std::streamoff length = file.tellg();
@@ -85,15 +126,142 @@ int CCorrect::LoadText(int languageNumber) {
   return 1;
 }
 
+int CCorrect::OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath,
+                        CODE4* code, DATA4** dataSlot, INDEX4** indexSlot, int withIndex) {
+  CloseTable();
+  std::error_code error;
+  if (code == nullptr || dataSlot == nullptr || indexSlot == nullptr) return 0;
+  if (!std::filesystem::is_regular_file(tablePath, error)) return 0;
+  if (withIndex != 0 && !std::filesystem::is_regular_file(indexPath, error)) return 0;
+  m_pCode = code;
+  m_ppData = dataSlot;
+  m_ppIndex = indexSlot;
+  if (*dataSlot != nullptr) {
+    // The slot holds another table: leave it alone.
+    m_pCode = nullptr;
+    m_ppData = nullptr;
+    m_ppIndex = nullptr;
+    return 0;
+  }
+  const int savedReadOnly = code->readOnly;
+  code->readOnly = 1;  // correction tables are only read
+  const auto fail = [&] {
+    code->readOnly = savedReadOnly;
+    CloseTable();
+    return 0;
+  };
+  *dataSlot = d4open(code, tablePath.string());
+  CheckConnectionError(code, 0, m_context);
+  if (*dataSlot == nullptr) return fail();
+  if (withIndex != 0) {
+    *indexSlot = i4open(*dataSlot, indexPath.string());
+    const int failed = CheckConnectionError(code, 0, m_context);
+    if (*indexSlot == nullptr || failed != 0) return fail();
+    m_bIndexOpened = 1;
+  }
+  if (!HasField(*dataSlot, "ORIG") || !HasField(*dataSlot, "TRANSL") || !HasField(*dataSlot, "GRAM"))
+    return fail();
+  d4tagSelect(*dataSlot, d4tagNext(*dataSlot, nullptr));
+  code->readOnly = savedReadOnly;
+  return 1;
+}
+
+void CCorrect::CloseTable() {
+  if (m_pCode != nullptr && m_ppData != nullptr && m_ppIndex != nullptr) {
+    const int savedError = m_pCode->errorCode;
+    m_pCode->errorCode = 0;
+    if (*m_ppData != nullptr) d4flush(*m_ppData);
+    if (m_bIndexOpened != 0 && *m_ppIndex != nullptr) {
+      i4close(*m_ppIndex);
+      *m_ppIndex = nullptr;
+    }
+    if (*m_ppData != nullptr) {
+      d4close(*m_ppData);
+      *m_ppData = nullptr;
+    }
+    m_pCode->errorCode = savedError;
+    m_bIndexOpened = 0;
+  }
+  m_pCode = nullptr;
+  m_ppData = nullptr;
+  m_ppIndex = nullptr;
+}
+
+int CCorrect::CheckError(int messageId) { return CheckConnectionError(m_pCode, messageId, m_context); }
+
 void CCorrect::Unload() {
+  CloseTable();
+  m_strDatPath.clear();
   m_text.clear();
   m_text.shrink_to_fit();
   m_hasText = false;
 }
 
-int CCorrect::IsLoaded() const { return m_hasText ? 1 : 0; }
+int CCorrect::IsTableOpen() const {
+  return m_pCode != nullptr && m_ppData != nullptr && m_ppIndex != nullptr;
+}
 
-short CCorrect::GetSource() const { return m_hasText ? kTextSource : kNoSource; }
+int CCorrect::IsLoaded() const { return IsTableOpen() || m_hasText ? 1 : 0; }
+
+short CCorrect::GetSource() const {
+  if (IsTableOpen()) return kTableSource;
+  return m_hasText ? kTextSource : kNoSource;
+}
+
+int CCorrect::Seek(std::string_view key, std::string& orig, std::string& transl, std::string& gram,
+                   std::string& rod) const {
+  orig.clear();
+  transl.clear();
+  gram.clear();
+  rod.clear();
+  if (!IsTableOpen() || *m_ppData == nullptr || *m_ppIndex == nullptr) return 0;
+  DATA4* data = *m_ppData;
+  const int found = d4seek(data, key);
+  int result = found == r4success ? 1 : found == r4after ? 2 : 0;
+  if (result == 0) {
+    if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
+    return 0;
+  }
+  if (HasField(data, "ORIG")) {
+    orig = std::string(TrimBlanks(FieldText(data, "ORIG")));
+    if (TrimBlanks(key) != orig) result = 2;
+  }
+  if (HasField(data, "TRANSL")) transl = std::string(TrimBlanks(FieldText(data, "TRANSL")));
+  gram = FieldText(data, "GRAM");
+  rod = FieldText(data, "ROD");
+  return result;
+}
+
+// 1 with the value; 0 when the key is not in the table (the value is left
+// alone); -1 when its long value cannot be read (the value is then empty).
+int CCorrect::LookupInTable(std::string_view key, std::string& value, std::string& code) const {
+  std::string orig;
+  std::string transl;
+  std::string gram;
+  if (Seek(key, orig, transl, gram, code) != 1) {
+    code.clear();
+    return 0;
+  }
+  // An all-blank reference means the value is the short one.
+  if (TrimBlanks(gram).empty()) {
+    value = std::move(transl);
+    return 1;
+  }
+  std::filesystem::path datPath = m_strDatPath;
+  if (!datPath.has_parent_path()) datPath = ProgramFolder() / datPath;
+  std::error_code error;
+  if (!std::filesystem::exists(datPath, error)) {
+    value = std::move(gram);
+    return 1;
+  }
+  const std::optional<std::string> text = ReadReferencedText(datPath, gram);
+  if (!text) {
+    value.clear();
+    return -1;
+  }
+  value = *text;
+  return 1;
+}
 
 int CCorrect::FindInText(std::string_view key, int, std::size_t& position) const {
   position = 0;
@@ -150,6 +318,10 @@ int CCorrect::Lookup(std::string_view key, std::string& text, std::string& code,
   code.clear();
   text = kNoTextMark;
   if (key.empty()) return 0;
+  if (IsTableOpen()) {
+    if (LookupInTable(key, text, code) != 1) return 0;
+    return SelectVariant(text, positionKind);
+  }
   std::size_t position = 0;
   if (FindInText(key, 0, position) == 0) return 0;
   const char* start = m_text.c_str() + position;

@@ -24,7 +24,7 @@ class CorrectTest : public testing::Test {
   void LoadGeneral(CCorrect& table, const std::string& text) {
     WriteFileBytes(dir / "CORR.A", text);
     table.SetContext(&context);
-    ASSERT_EQ(table.LoadText(1), 1);
+    ASSERT_EQ(table.Load(1, nullptr, nullptr, nullptr, CCorrect::kTableThenText, 1), 1);
   }
   TempDir dir;
   CorrectionContext context;
@@ -147,7 +147,8 @@ TEST_F(CorrectTest, TextRouteLoadsOnceAndUnloads) {
   LoadGeneral(table, "a \\\\ 1\n");
   EXPECT_EQ(table.GetSource(), CCorrect::kTextSource);
   WriteFileBytes(dir / "CORR.A", "a \\\\ 2\n");
-  EXPECT_EQ(table.LoadText(1), 1);  // already loaded: not read again
+  EXPECT_EQ(table.Load(1, nullptr, nullptr, nullptr, CCorrect::kTableThenText, 1),
+            1);  // already loaded: not read again
   std::string text;
   table.LookupText("a", text, 0);
   EXPECT_EQ(text, "1");
@@ -156,7 +157,7 @@ TEST_F(CorrectTest, TextRouteLoadsOnceAndUnloads) {
   EXPECT_EQ(table.GetSource(), CCorrect::kNoSource);
   EXPECT_EQ(table.LookupText("a", text, 0), 0);
   CCorrect missing(&context);
-  EXPECT_EQ(missing.LoadText(2), 0);
+  EXPECT_EQ(missing.Load(2, nullptr, nullptr, nullptr, CCorrect::kTableThenText, 1), 0);
 }
 
 }  // namespace
