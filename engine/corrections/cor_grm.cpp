@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/corrections/correct.h"
+
 namespace {
 
 constexpr std::string_view kSeparator = "\\\\";
@@ -85,7 +87,10 @@ CorGrmLine SplitCorGrmLine(std::string_view line) {
 
 CCorGrm::CCorGrm() = default;
 
-CCorGrm::~CCorGrm() { StopLoading(); }
+CCorGrm::~CCorGrm() {
+  StopLoading();
+  CloseTable();
+}
 
 void CCorGrm::SetLoaderLock(std::mutex& lock) { m_loaderLock = &lock; }
 
@@ -251,6 +256,86 @@ CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
   return CorGrmSaveResult::kSaved;
 }
 
+int CCorGrm::OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath,
+                       CODE4* code, DATA4** tableSlot, INDEX4** indexSlot) {
+  CloseTable();
+  std::error_code error;
+  if (code == nullptr || tableSlot == nullptr || indexSlot == nullptr) return 0;
+  if (!std::filesystem::is_regular_file(tablePath, error) ||
+      !std::filesystem::is_regular_file(indexPath, error))
+    return 0;
+  // Keeping the pointers here would send look-ups to another table.
+  if (*tableSlot != nullptr) return 0;
+  m_pCode = code;
+  m_ppTable = tableSlot;
+  m_ppIndex = indexSlot;
+  const auto fail = [this] {
+    CloseTable();
+    return 0;
+  };
+  *tableSlot = d4open(code, tablePath.string());
+  if (CheckTableError(0) != 0 || *tableSlot == nullptr) return fail();
+  *indexSlot = i4open(*tableSlot, indexPath.string());
+  if (CheckTableError(0) != 0 || *indexSlot == nullptr) return fail();
+  m_indexOpened = 1;
+  if (d4fieldNumber(*tableSlot, "ORIG") <= 0 || d4fieldNumber(*tableSlot, "GRAM") <= 0) return fail();
+  d4tagSelect(*tableSlot, d4tagNext(*tableSlot, nullptr));
+  return 1;
+}
+
+void CCorGrm::CloseTable() {
+  if (m_pCode != nullptr) {
+    const int savedError = m_pCode->errorCode;
+    m_pCode->errorCode = 0;
+    if (*m_ppTable != nullptr) d4flush(*m_ppTable);
+    if (m_indexOpened != 0 && *m_ppIndex != nullptr) {
+      i4close(*m_ppIndex);
+      *m_ppIndex = nullptr;
+    }
+    if (*m_ppTable != nullptr) {
+      d4close(*m_ppTable);
+      *m_ppTable = nullptr;
+    }
+    m_pCode->errorCode = savedError;
+  }
+  m_pCode = nullptr;
+  m_ppTable = nullptr;
+  m_ppIndex = nullptr;
+  m_indexOpened = 0;
+}
+
+int CCorGrm::CheckTableError(int messageId) {
+  if (!IsTableMode()) return 0;
+  return CheckConnectionError(m_pCode, messageId, m_context);
+}
+
+int CCorGrm::SeekTable(std::string_view key, std::string& outKey, std::string& outText,
+                       std::string& outSound) const {
+  outKey.clear();
+  outText.clear();
+  outSound.clear();
+  if (!IsTableMode() || *m_ppTable == nullptr) return 0;
+  DATA4* table = *m_ppTable;
+  const int found = d4seek(table, key);
+  if (found != r4success && found != r4after) {
+    if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
+    return 0;
+  }
+  if (const FIELD4* field = d4field(table, "ORIG")) outKey = f4str(field);
+  if (const FIELD4* field = d4field(table, "GRAM")) outText = f4str(field);
+  if (const FIELD4* field = d4field(table, "SOUND")) outSound = std::string(TrimBlanks(f4str(field)));
+  return TrimBlanks(key) == TrimBlanks(outKey) ? 1 : 2;
+}
+
+short CCorGrm::LookupInTable(std::string_view key, std::string& outKey, std::string& outText,
+                             std::string& outSound) const {
+  if (SeekTable(key, outKey, outText, outSound) == 1) return kCorGrmTableHit;
+  outKey.clear();
+  outText.clear();
+  outSound.clear();
+  return kCorGrmTableMiss;
+}
+
 short CCorGrm::NotReadyStatus() const { return IsLoading() ? kCorGrmLoading : kCorGrmNotLoaded; }
 
 std::size_t CCorGrm::FindFirst(std::string_view key) const {
@@ -265,6 +350,10 @@ std::size_t CCorGrm::FindFirst(std::string_view key) const {
 short CCorGrm::Lookup(std::string_view word, std::string_view classFilter, std::string& text,
                       std::string& sound) const {
   sound.clear();
+  if (IsTableMode()) {
+    std::string key;
+    return LookupInTable(word, key, text, sound);
+  }
   if (!IsLoaded()) return NotReadyStatus();
   if (m_records.empty()) return kCorGrmNotFound;
   text.clear();
@@ -343,6 +432,10 @@ short CCorGrmPJS::LoadList() {
 short CCorGrmPJS::LookupKeyText(std::string_view key, std::string& outKey, std::string& outText) const {
   outKey.clear();
   outText.clear();
+  if (IsTableMode()) {
+    std::string sound;
+    return LookupInTable(key, outKey, outText, sound);
+  }
   if (!IsLoaded()) return NotReadyStatus();
   const std::size_t first = FindFirst(key);
   if (first == std::string_view::npos) return kCorGrmNotFound;

@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/corrections/correction_context.h"
+#include "platform/dbase/dbase.h"
+
 // One entry of a correction list: 136 bytes, the size the engine gives every
 // list. Texts are zero-terminated 8-bit text in the program's code page.
 struct CorGrmRecord {
@@ -103,6 +106,22 @@ class CCorGrm {
   // Stops any worker and drops every record; the list is then not loaded.
   void Empty();
 
+  // Table mode (the main list): look-ups go to a table with fields "ORIG"
+  // and "GRAM" (and optionally "SOUND") through its index's first tag. The
+  // connection and the two handle slots are the engine's. 1 when table mode
+  // is on; a slot that already holds a table is refused and left alone.
+  void SetContext(const CorrectionContext* context) { m_context = context; }
+  int OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath, CODE4* code,
+                DATA4** tableSlot, INDEX4** indexSlot);
+  void CloseTable();
+  bool IsTableMode() const { return m_pCode != nullptr; }
+  // A negative error code on the connection shows message messageId (0: by
+  // the code) and answers 1; the code is reset either way.
+  int CheckTableError(int messageId);
+  // 1 exact, 2 another key, 0 none. The texts are the fields as stored; the
+  // sound is trimmed.
+  int SeekTable(std::string_view key, std::string& outKey, std::string& outText, std::string& outSound) const;
+
   // The loading work: reads the file named by SetSource into the list.
   // 1 when the file was read, 0 when it was missing or failed.
   virtual short LoadList();
@@ -138,6 +157,10 @@ class CCorGrm {
   bool StopRequested() const { return m_stopRequest.load(std::memory_order_relaxed); }
   // Index of the first record with this key, or npos.
   std::size_t FindFirst(std::string_view key) const;
+  // Table-mode answer of a look-up: kCorGrmTableHit with the fields, else
+  // kCorGrmTableMiss.
+  short LookupInTable(std::string_view key, std::string& outKey, std::string& outText,
+                      std::string& outSound) const;
   // Negative status when the list cannot be searched (loading, not loaded).
   short NotReadyStatus() const;
   void SetLoaded(bool loaded) { m_loaded.store(loaded, std::memory_order_release); }
@@ -160,6 +183,12 @@ class CCorGrm {
   std::mutex m_ownerLock;  // guards the owner callback against the worker's report
   CompletionCallback m_owner;
   int m_ownerParameter = 0;
+
+  const CorrectionContext* m_context = nullptr;
+  CODE4* m_pCode = nullptr;
+  DATA4** m_ppTable = nullptr;
+  INDEX4** m_ppIndex = nullptr;
+  int m_indexOpened = 0;
 };
 
 // The F list: behaves exactly as CCorGrm.
