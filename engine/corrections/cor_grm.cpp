@@ -85,11 +85,45 @@ CorGrmLine SplitCorGrmLine(std::string_view line) {
   return result;
 }
 
-CCorGrm::CCorGrm() = default;
+namespace {
+
+template <typename List>
+std::unique_ptr<List> CreateList(uint32_t recordSize, int layers, const void* recordCode) {
+  // The lists have no record code; their entries need the whole record.
+  if (recordSize < sizeof(CorGrmRecord) || recordCode != nullptr) return nullptr;
+  auto list = std::make_unique<List>();
+  if (list->ReserveLayers(std::max(layers, 1)) == 0 || list->LayerCapacity(0) == 0) return nullptr;
+  return list;
+}
+
+}  // namespace
+
+CCorGrm::CCorGrm() : oDynPromCode(sizeof(CorGrmRecord), nullptr) {
+  SetGrowStep(20);
+  SetNextNumber(1);
+}
 
 CCorGrm::~CCorGrm() {
   StopLoading();
   CloseTable();
+}
+
+std::unique_ptr<CCorGrm> CCorGrm::Create(uint32_t recordSize, int layers, const void* recordCode) {
+  return CreateList<CCorGrm>(recordSize, layers, recordCode);
+}
+
+std::unique_ptr<CCorGrmF> CCorGrmF::Create(uint32_t recordSize, int layers, const void* recordCode) {
+  return CreateList<CCorGrmF>(recordSize, layers, recordCode);
+}
+
+std::unique_ptr<CCorGrmPJS> CCorGrmPJS::Create(uint32_t recordSize, int layers, const void* recordCode) {
+  return CreateList<CCorGrmPJS>(recordSize, layers, recordCode);
+}
+
+const CorGrmRecord* CCorGrm::RecordAt(uint32_t i) const {
+  // Reading a record only locks its block; the records stay as they are.
+  unsigned char* record = const_cast<CCorGrm*>(this)->GetRecordPtr(CurrentLayer(), i);
+  return reinterpret_cast<const CorGrmRecord*>(record);
 }
 
 void CCorGrm::SetLoaderLock(std::mutex& lock) { m_loaderLock = &lock; }
@@ -133,7 +167,7 @@ void CCorGrm::StopLoading() {
 void CCorGrm::Empty() {
   StopLoading();
   SetLoaded(false);
-  RemoveAll();
+  oDynPromCode::RemoveAll();
   m_cut = false;
 }
 
@@ -160,60 +194,71 @@ bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
   return !file.bad();
 }
 
-void CCorGrm::AddRecord(std::string_view key, std::string_view text, std::string_view classText) {
+bool CCorGrm::AddRecord(std::string_view key, std::string_view text, std::string_view classText) {
   CorGrmRecord record;
   record.flags = 1;
   bool cut = CopyField(record.key, sizeof record.key, key);
   cut |= CopyField(record.text, sizeof record.text, text);
   cut |= CopyField(record.classText, sizeof record.classText, classText);
   if (cut) m_cut = true;
-  record.number = m_nextNumber++;
-  m_records.push_back(record);
+  // Growing by a fixed step would copy a long list over and over; the step
+  // grows with the list instead.
+  SetGrowStep(std::max<uint32_t>(20, GetCount() / 4));
+  return AddNumbered(&record) != 0;
 }
 
-void CCorGrm::RemoveAll() {
-  m_records.clear();
-  m_records.shrink_to_fit();
-  m_nextNumber = 1;
-}
-
-int CCorGrm::Compare(const CorGrmRecord* a, const CorGrmRecord* b) {
+int CCorGrm::Compare(const void* a, const void* b, long) {
   if (a == nullptr || b == nullptr) return 0;
-  const int result = KeyOf(*a).compare(KeyOf(*b));
+  const int result =
+      KeyOf(*static_cast<const CorGrmRecord*>(a)).compare(KeyOf(*static_cast<const CorGrmRecord*>(b)));
   return (result > 0) - (result < 0);
 }
 
+bool CCorGrm::IsSortedByKey() const {
+  const uint32_t count = GetCount();
+  for (uint32_t i = 2; i <= count; ++i)
+    if (KeyOf(*RecordAt(i)) < KeyOf(*RecordAt(i - 1))) return false;
+  return true;
+}
+
 void CCorGrm::SortRecords() {
-  // Stable, so entries with one key keep the order of the file.
-  std::stable_sort(m_records.begin(), m_records.end(),
+  // Stable, so entries with one key keep the order of the file and the
+  // first of them wins as the user wrote it.
+  const uint32_t count = GetCount();
+  std::vector<CorGrmRecord> records;
+  records.reserve(count);
+  for (uint32_t i = 1; i <= count; ++i) records.push_back(*RecordAt(i));
+  std::stable_sort(records.begin(), records.end(),
                    [](const CorGrmRecord& a, const CorGrmRecord& b) { return KeyOf(a) < KeyOf(b); });
+  for (uint32_t i = 1; i <= count; ++i) SetRecord(&records[i - 1], i);
+  UnlockAll();
 }
 
 short CCorGrm::LoadList() {
   SetLoaded(false);
-  RemoveAll();
+  oDynPromCode::RemoveAll();
   m_cut = false;
   short result = 0;
   try {
     if (std::filesystem::exists(m_path)) {
-      const bool read = ReadLines([this](std::string_view line) {
+      bool added = true;
+      const bool read = ReadLines([&](std::string_view line) {
         const CorGrmLine fields = SplitCorGrmLine(line);
-        AddRecord(fields.key, fields.text, fields.classText);
+        if (added) added = AddRecord(fields.key, fields.text, fields.classText);
       });
-      result = read ? 1 : 0;
-      if (!read) RemoveAll();
+      result = read && added ? 1 : 0;
+      if (result == 0) oDynPromCode::RemoveAll();
     }
     // A first key "!" claims the file is sorted; the claim is checked, and a
     // list out of order is sorted anyway, or the binary search would miss.
-    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0 && !m_records.empty()) {
-      const auto byKey = [](const CorGrmRecord& a, const CorGrmRecord& b) { return KeyOf(a) < KeyOf(b); };
-      if (!std::is_sorted(m_records.begin(), m_records.end(), byKey)) SortRecords();
-    }
+    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0 && GetCount() > 0 && !IsSortedByKey())
+      SortRecords();
   } catch (const std::exception&) {
     result = 0;
-    RemoveAll();
+    oDynPromCode::RemoveAll();
   }
-  if (StopRequested()) RemoveAll();
+  if (StopRequested()) oDynPromCode::RemoveAll();
+  UnlockAll();
   SetLoaded(result == 1 && !StopRequested());
   return result;
 }
@@ -222,7 +267,7 @@ CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
   if (readOnly || IsLoading()) return CorGrmSaveResult::kRefused;
   std::lock_guard<std::mutex> loaderGuard(*m_loaderLock);
   std::error_code error;
-  if (m_records.empty() || m_path.empty() || !std::filesystem::exists(m_path, error))
+  if (GetCount() == 0 || m_path.empty() || !std::filesystem::exists(m_path, error))
     return CorGrmSaveResult::kNothingToSave;
   // Only a complete load is written back, and never one whose fields were
   // cut: that would shorten the entries in the file.
@@ -235,7 +280,8 @@ CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!file) return CorGrmSaveResult::kWriteFailed;
     file << "! \\\\ !\n";
-    for (const CorGrmRecord& record : m_records) {
+    for (uint32_t i = 1; i <= GetCount(); ++i) {
+      const CorGrmRecord& record = *RecordAt(i);
       if (IsMarkerRecord(record)) continue;
       file << record.key << " \\\\ " << record.text;
       if (record.classText[0] != '\0') file << " \\\\ " << record.classText;
@@ -338,13 +384,14 @@ short CCorGrm::LookupInTable(std::string_view key, std::string& outKey, std::str
 
 short CCorGrm::NotReadyStatus() const { return IsLoading() ? kCorGrmLoading : kCorGrmNotLoaded; }
 
-std::size_t CCorGrm::FindFirst(std::string_view key) const {
-  key = AsStoredKey(key);
-  const auto it =
-      std::lower_bound(m_records.begin(), m_records.end(), key,
-                       [](const CorGrmRecord& record, std::string_view k) { return KeyOf(record) < k; });
-  if (it == m_records.end() || KeyOf(*it) != key) return std::string_view::npos;
-  return static_cast<std::size_t>(it - m_records.begin());
+uint32_t CCorGrm::FindFirst(std::string_view key) const {
+  CorGrmRecord probe;
+  CopyField(probe.key, sizeof probe.key, AsStoredKey(key));
+  // The binary search only locks and unlocks the blocks.
+  auto* self = const_cast<CCorGrm*>(this);
+  const uint32_t found = self->Find(&probe, 0, nullptr);
+  self->UnlockAll();
+  return found;
 }
 
 short CCorGrm::Lookup(std::string_view word, std::string_view classFilter, std::string& text,
@@ -355,14 +402,15 @@ short CCorGrm::Lookup(std::string_view word, std::string_view classFilter, std::
     return LookupInTable(word, key, text, sound);
   }
   if (!IsLoaded()) return NotReadyStatus();
-  if (m_records.empty()) return kCorGrmNotFound;
+  if (GetCount() == 0) return kCorGrmNotFound;
   text.clear();
-  const std::size_t first = FindFirst(word);
-  if (first == std::string_view::npos) return kCorGrmNotFound;
-  const std::string_view key = KeyOf(m_records[first]);
-  for (std::size_t i = first; i < m_records.size() && KeyOf(m_records[i]) == key; ++i) {
-    text = m_records[i].text;
-    if (PassesClassFilter(m_records[i].classText, classFilter)) return kCorGrmFound;
+  const uint32_t first = FindFirst(word);
+  if (first == 0) return kCorGrmNotFound;
+  const std::string key(KeyOf(*RecordAt(first)));
+  for (uint32_t i = first; i <= GetCount() && KeyOf(*RecordAt(i)) == key; ++i) {
+    const CorGrmRecord& record = *RecordAt(i);
+    text = record.text;
+    if (PassesClassFilter(record.classText, classFilter)) return kCorGrmFound;
   }
   return kCorGrmNotFound;
 }
@@ -375,12 +423,12 @@ short CCorGrm::LookupText(std::string_view word, std::string_view classFilter, s
 short CCorGrm::LookupAll(std::string_view key, std::vector<std::string>& texts,
                          std::vector<std::string>& classes) const {
   if (!IsLoaded()) return NotReadyStatus();
-  const std::size_t first = FindFirst(key);
-  if (first == std::string_view::npos) return kCorGrmNotFound;
+  const uint32_t first = FindFirst(key);
+  if (first == 0) return kCorGrmNotFound;
   short result = kCorGrmNotFound;
-  const std::string_view stored = KeyOf(m_records[first]);
-  for (std::size_t i = first; i < m_records.size() && KeyOf(m_records[i]) == stored; ++i) {
-    const CorGrmRecord& record = m_records[i];
+  const std::string stored(KeyOf(*RecordAt(first)));
+  for (uint32_t i = first; i <= GetCount() && KeyOf(*RecordAt(i)) == stored; ++i) {
+    const CorGrmRecord& record = *RecordAt(i);
     if (record.text[0] == '\0' || record.classText[0] == '\0') continue;
     texts.emplace_back(record.text);
     classes.emplace_back(record.classText);
@@ -391,7 +439,7 @@ short CCorGrm::LookupAll(std::string_view key, std::vector<std::string>& texts,
 
 short CCorGrmPJS::LoadList() {
   SetLoaded(false);
-  RemoveAll();
+  oDynPromCode::RemoveAll();
   m_cut = false;
   m_minKeyLength = 0;
   m_maxKeyLength = 0;
@@ -400,9 +448,10 @@ short CCorGrmPJS::LoadList() {
     if (std::filesystem::exists(m_path)) {
       std::string key;
       std::string text;
+      bool added = true;
       const bool read = ReadLines([&](std::string_view line) {
         const CorGrmLine fields = SplitCorGrmLine(line);
-        if (fields.key.empty()) return;
+        if (fields.key.empty() || !added) return;
         key.assign(fields.key.rbegin(), fields.key.rend());
         text.assign(fields.text.rbegin(), fields.text.rend());
         // The lengths of the keys as stored, so that no search asks for more
@@ -410,21 +459,20 @@ short CCorGrmPJS::LoadList() {
         const int length = static_cast<int>(std::min(key.size(), CorGrmRecord::kKeySize - 1));
         if (m_minKeyLength == 0 || length < m_minKeyLength) m_minKeyLength = length;
         if (length > m_maxKeyLength) m_maxKeyLength = length;
-        AddRecord(key, text, fields.classText);
+        added = AddRecord(key, text, fields.classText);
       });
-      result = read ? 1 : 0;
-      if (!read) RemoveAll();
+      result = read && added ? 1 : 0;
     }
     if (result == 1 && !StopRequested() && m_sortAfterLoad != 0) SortRecords();
   } catch (const std::exception&) {
     result = 0;
-    RemoveAll();
   }
   if (StopRequested() || result == 0) {
-    RemoveAll();
+    oDynPromCode::RemoveAll();
     m_minKeyLength = 0;
     m_maxKeyLength = 0;
   }
+  UnlockAll();
   SetLoaded(result == 1 && !StopRequested());
   return result;
 }
@@ -437,9 +485,9 @@ short CCorGrmPJS::LookupKeyText(std::string_view key, std::string& outKey, std::
     return LookupInTable(key, outKey, outText, sound);
   }
   if (!IsLoaded()) return NotReadyStatus();
-  const std::size_t first = FindFirst(key);
-  if (first == std::string_view::npos) return kCorGrmNotFound;
-  outKey = m_records[first].key;
-  outText = m_records[first].text;
+  const uint32_t first = FindFirst(key);
+  if (first == 0) return kCorGrmNotFound;
+  outKey = RecordAt(first)->key;
+  outText = RecordAt(first)->text;
   return kCorGrmFound;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/corrections/correction_context.h"
+#include "foundation/dyn_prom.h"
 #include "platform/dbase/dbase.h"
 
 // One entry of a correction list: 136 bytes, the size the engine gives every
@@ -56,7 +57,8 @@ enum class CorGrmSaveResult {
   kWriteFailed,    // the file could not be written; the old file is left as it was
 };
 
-// A sorted in-memory correction list read from a text file. The list can be
+// A sorted in-memory correction list read from a text file, held as paged
+// numbered records of 136 bytes (one layer, no record code). The list can be
 // filled on the calling thread (LoadNow) or by a worker thread
 // (StartBackgroundLoad).
 //
@@ -66,7 +68,7 @@ enum class CorGrmSaveResult {
 // emptied or destroyed, StopLoading asks the worker to stop and joins it; the
 // destructor does that too. The worker holds the loader lock for its whole
 // load and while it reports to the owner.
-class CCorGrm {
+class CCorGrm : public oDynPromCode {
  public:
   // Called once by the worker when a background load ends (also after a
   // stopped or failed load), with the parameter given to SetOwner. It runs on
@@ -75,7 +77,9 @@ class CCorGrm {
   using CompletionCallback = std::function<void(int parameter)>;
 
   CCorGrm();
-  virtual ~CCorGrm();
+  ~CCorGrm() override;
+  // The engine's factory shape; null for records too small for an entry.
+  static std::unique_ptr<CCorGrm> Create(uint32_t recordSize, int layers, const void* recordCode);
   CCorGrm(const CCorGrm&) = delete;
   CCorGrm& operator=(const CCorGrm&) = delete;
 
@@ -138,25 +142,27 @@ class CCorGrm {
 
   bool IsLoaded() const { return m_loaded.load(std::memory_order_acquire); }
   bool IsLoading() const { return m_workerActive.load(std::memory_order_acquire); }
-  // Record count; meaningful on the owner's thread when no worker runs.
-  std::size_t GetCount() const { return m_records.size(); }
-  const CorGrmRecord& GetRecord(std::size_t index) const { return m_records.at(index); }
+  // Record i (1-based), null outside 1..count. For the owner's thread when
+  // no worker runs; valid until the list changes.
+  const CorGrmRecord* RecordAt(uint32_t i) const;
   // True when the last load cut a field to the record's width.
   bool WasCut() const { return m_cut; }
 
-  // Records are ordered by their key as unsigned bytes.
-  static int Compare(const CorGrmRecord* a, const CorGrmRecord* b);
+  // Records are ordered by their key as unsigned bytes; 0 when either is
+  // null.
+  int Compare(const void* a, const void* b, long parameter) override;
 
  protected:
   // Reads every line of the file; false when the file cannot be opened or
   // read. Stops early (true) when a stop is requested.
   bool ReadLines(const std::function<void(std::string_view)>& onLine);
-  void AddRecord(std::string_view key, std::string_view text, std::string_view classText);
-  void RemoveAll();
+  // False when the memory for the record cannot be had.
+  bool AddRecord(std::string_view key, std::string_view text, std::string_view classText);
   void SortRecords();
+  bool IsSortedByKey() const;
   bool StopRequested() const { return m_stopRequest.load(std::memory_order_relaxed); }
-  // Index of the first record with this key, or npos.
-  std::size_t FindFirst(std::string_view key) const;
+  // Index (1-based) of the first record with this key, or 0.
+  uint32_t FindFirst(std::string_view key) const;
   // Table-mode answer of a look-up: kCorGrmTableHit with the fields, else
   // kCorGrmTableMiss.
   short LookupInTable(std::string_view key, std::string& outKey, std::string& outText,
@@ -165,8 +171,6 @@ class CCorGrm {
   short NotReadyStatus() const;
   void SetLoaded(bool loaded) { m_loaded.store(loaded, std::memory_order_release); }
 
-  std::vector<CorGrmRecord> m_records;
-  std::uint32_t m_nextNumber = 1;
   std::filesystem::path m_path;
   int m_sortAfterLoad = 1;
   bool m_cut = false;
@@ -192,13 +196,17 @@ class CCorGrm {
 };
 
 // The F list: behaves exactly as CCorGrm.
-class CCorGrmF : public CCorGrm {};
+class CCorGrmF : public CCorGrm {
+ public:
+  static std::unique_ptr<CCorGrmF> Create(uint32_t recordSize, int layers, const void* recordCode);
+};
 
 // The ending-replacement lists (PJS and RU): keys and texts are stored
 // reversed so that the sorted list can be searched by word endings; the
 // shortest and longest key lengths are recorded.
 class CCorGrmPJS : public CCorGrm {
  public:
+  static std::unique_ptr<CCorGrmPJS> Create(uint32_t recordSize, int layers, const void* recordCode);
   short LoadList() override;
   // The first record with this (already reversed) key gives its stored key
   // and text.

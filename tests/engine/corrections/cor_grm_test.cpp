@@ -52,8 +52,8 @@ TEST_F(CorGrmTest, LoadsSortsAndFindsWithCrLfLines) {
   EXPECT_EQ(list.LoadNow(Write("x.en", "zebra \\\\ z\r\napple \\\\ a\r\nmango \\\\ m\r\n"), 1), 1);
   ASSERT_TRUE(list.IsLoaded());
   ASSERT_EQ(list.GetCount(), 3u);
-  EXPECT_STREQ(list.GetRecord(0).key, "apple");
-  EXPECT_EQ(list.GetRecord(0).flags, 1);
+  EXPECT_STREQ(list.RecordAt(1)->key, "apple");
+  EXPECT_EQ(list.RecordAt(1)->flags, 1);
   std::string text;
   EXPECT_EQ(list.LookupText("mango", "", text), kCorGrmFound);
   EXPECT_EQ(text, "m");  // no '\r' left over from the line end
@@ -67,8 +67,8 @@ TEST_F(CorGrmTest, CutsLongFieldsAndRemembersIt) {
   const std::string longClass(40, 'C');
   list.LoadNow(Write("x.en", longKey + " \\\\ t \\\\ " + longClass + "\n"), 1);
   ASSERT_EQ(list.GetCount(), 1u);
-  EXPECT_EQ(std::string(list.GetRecord(0).key), longKey.substr(0, 49));
-  EXPECT_EQ(std::string(list.GetRecord(0).classText), longClass.substr(0, 29));
+  EXPECT_EQ(std::string(list.RecordAt(1)->key), longKey.substr(0, 49));
+  EXPECT_EQ(std::string(list.RecordAt(1)->classText), longClass.substr(0, 29));
   EXPECT_TRUE(list.WasCut());
   // Saving would write the cut entries back over the full ones.
   EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kRefused);
@@ -79,7 +79,7 @@ TEST_F(CorGrmTest, MarkerFileStaysUnsortedOnlyWhenItReallyIsSorted) {
   CCorGrm sorted;
   sorted.LoadNow(Write("a.en", "! \\\\ !\nbee \\\\ b\ncow \\\\ c\n"), 1);
   ASSERT_EQ(sorted.GetCount(), 3u);
-  EXPECT_STREQ(sorted.GetRecord(0).key, "!");  // the marker record stays in the list
+  EXPECT_STREQ(sorted.RecordAt(1)->key, "!");  // the marker record stays in the list
 
   // A marker does not make a list sorted: one out of order is sorted anyway.
   CCorGrm unsorted;
@@ -157,8 +157,8 @@ TEST_F(CorGrmTest, EndingReplacementListStoresReversedAndSkipsEmptyKeys) {
   CCorGrmPJS list;
   EXPECT_EQ(list.LoadNow(Write("c.pjs", "n\xed \\\\ n\xfd\n \\\\ x\n"), 1), 1);
   ASSERT_EQ(list.GetCount(), 1u);
-  EXPECT_STREQ(list.GetRecord(0).key, "\xedn");
-  EXPECT_STREQ(list.GetRecord(0).text, "\xfdn");
+  EXPECT_STREQ(list.RecordAt(1)->key, "\xedn");
+  EXPECT_STREQ(list.RecordAt(1)->text, "\xfdn");
   EXPECT_EQ(list.GetMinKeyLength(), 2);
   EXPECT_EQ(list.GetMaxKeyLength(), 2);
   std::string key, text;
@@ -208,6 +208,22 @@ TEST_F(CorGrmTest, FailedSaveKeepsTheOldFile) {
   std::filesystem::create_directory(dir / "l.tmp");
   EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kWriteFailed);
   EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CorGrmFactoryTest, MakesListsOfTheEngineShapeOnly) {
+  EXPECT_EQ(CCorGrm::Create(100, 1, nullptr), nullptr);
+  const std::uint32_t code = 7;
+  EXPECT_EQ(CCorGrmF::Create(136, 1, &code), nullptr);
+  auto list = CCorGrmPJS::Create(136, 1, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCount(), 0u);
+  EXPECT_EQ(list->RecordAt(1), nullptr);
+  std::string key, text;
+  EXPECT_EQ(list->LookupKeyText("x", key, text), kCorGrmNotLoaded);
 }
 
 }  // namespace
