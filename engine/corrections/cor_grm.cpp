@@ -265,7 +265,10 @@ short CCorGrm::LoadList() {
 
 CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
   if (readOnly || IsLoading()) return CorGrmSaveResult::kRefused;
-  std::lock_guard<std::mutex> loaderGuard(*m_loaderLock);
+  // A background load holding the lock would freeze the caller for its whole
+  // length; the save is refused instead.
+  std::unique_lock<std::mutex> loaderGuard(*m_loaderLock, std::try_to_lock);
+  if (!loaderGuard.owns_lock()) return CorGrmSaveResult::kRefused;
   std::error_code error;
   if (GetCount() == 0 || m_path.empty() || !std::filesystem::exists(m_path, error))
     return CorGrmSaveResult::kNothingToSave;
