@@ -166,21 +166,25 @@ int CCorrect::OpenTable(const std::filesystem::path& tablePath, const std::files
   return 1;
 }
 
+void CloseTableSlots(CODE4* code, DATA4** data, INDEX4** index, int& indexOpened) {
+  const int savedError = code->errorCode;
+  code->errorCode = 0;
+  if (*data != nullptr) d4flush(*data);
+  if (indexOpened != 0 && *index != nullptr) {
+    i4close(*index);
+    *index = nullptr;
+  }
+  if (*data != nullptr) {
+    d4close(*data);
+    *data = nullptr;
+  }
+  code->errorCode = savedError;
+  indexOpened = 0;
+}
+
 void CCorrect::CloseTable() {
   if (m_pCode != nullptr && m_ppData != nullptr && m_ppIndex != nullptr) {
-    const int savedError = m_pCode->errorCode;
-    m_pCode->errorCode = 0;
-    if (*m_ppData != nullptr) d4flush(*m_ppData);
-    if (m_bIndexOpened != 0 && *m_ppIndex != nullptr) {
-      i4close(*m_ppIndex);
-      *m_ppIndex = nullptr;
-    }
-    if (*m_ppData != nullptr) {
-      d4close(*m_ppData);
-      *m_ppData = nullptr;
-    }
-    m_pCode->errorCode = savedError;
-    m_bIndexOpened = 0;
+    CloseTableSlots(m_pCode, m_ppData, m_ppIndex, m_bIndexOpened);
   }
   m_pCode = nullptr;
   m_ppData = nullptr;

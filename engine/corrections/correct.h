@@ -99,6 +99,10 @@ class CCorrect {
 // negative.
 int CheckConnectionError(CODE4* code, int messageId, const CorrectionContext* context);
 
+// Flushes and closes the table and index held in the engine's slots and
+// clears the slots, leaving the connection's error code as it was.
+void CloseTableSlots(CODE4* code, DATA4** data, INDEX4** index, int& indexOpened);
+
 // The phrase dictionaries.
 class CCorrectCZL : public CCorrect {
  public:

@@ -83,19 +83,7 @@ int CCorrectTW::OpenTable(const std::filesystem::path& tablePath, const std::fil
 
 void CCorrectTW::Close() {
   if (IsOpen()) {
-    const int savedError = m_pCode->errorCode;
-    m_pCode->errorCode = 0;
-    if (*m_ppData != nullptr) d4flush(*m_ppData);
-    if (m_bIndexOpened != 0 && *m_ppIndex != nullptr) {
-      i4close(*m_ppIndex);
-      *m_ppIndex = nullptr;
-    }
-    if (*m_ppData != nullptr) {
-      d4close(*m_ppData);
-      *m_ppData = nullptr;
-    }
-    m_pCode->errorCode = savedError;
-    m_bIndexOpened = 0;
+    CloseTableSlots(m_pCode, m_ppData, m_ppIndex, m_bIndexOpened);
   }
   m_pCode = nullptr;
   m_ppData = nullptr;

@@ -1,26 +1,14 @@
 // trntool morph over a container written by the test.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "foundation/packed_writer.h"
 #include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-int RunTrntool(const std::string& args, std::string* out) {
-  const std::string command = std::string(TRN_BINARY_DIR) + "/tools/trntool " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(MorphCommand, PrintsTheAnalysesOfEachWord) {
   TempDir dir;

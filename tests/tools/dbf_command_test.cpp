@@ -1,24 +1,15 @@
 // trntool dbf: tables built from tab-separated rows dump back the same, and
 // bad input is refused with a message.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-int RunDbf(const std::string& args, std::string* out) {
-  FILE* pipe = popen((std::string(TRN_BINARY_DIR) + "/tools/trntool dbf " + args + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return -1;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunDbf(const std::string& args, std::string* out) { return RunTrntool("dbf " + args, out); }
 
 TEST(DbfCommand, CreateThenDumpGivesTheRowsBack) {
   TempDir dir;

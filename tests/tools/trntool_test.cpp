@@ -1,23 +1,11 @@
 // The command-line tool's dispatch: unknown commands fail, known ones run.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/run_command.h"
 
 namespace {
-
-std::string Trntool() { return std::string(TRN_BINARY_DIR) + "/tools/trntool"; }
-
-int RunTrntool(const std::string& args, std::string* out) {
-  FILE* pipe = popen((Trntool() + " " + args + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return -1;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(Trntool, DispatchesKnownCommandsAndRefusesUnknownOnes) {
   std::string out;
