@@ -1,5 +1,7 @@
 #include "engine/replacement_list.h"
 
+#include "foundation/format_record.h"
+
 namespace {
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -25,4 +27,13 @@ std::optional<s_Replacement> ParseReplacementEntry(std::string_view value) {
   std::size_t separator = value.find("//");
   if (separator == std::string_view::npos || separator == 0) return std::nullopt;
   return s_Replacement{std::string(value.substr(0, separator)), std::string(value.substr(separator + 2))};
+}
+
+void ShiftFormatRuns(CFormatArray& runs, int at, int fromLength, int toLength) {
+  if (fromLength == toLength) return;
+  for (int i = 0; i < runs.GetSize(); ++i) {
+    s_Format& run = runs.ElementAt(i);
+    run.start = MapReplacedPosition(run.start, at, fromLength, toLength);
+    run.end = MapReplacedPosition(run.end, at, fromLength, toLength);
+  }
 }

@@ -31,26 +31,25 @@ inline int MapReplacedPosition(int position, int pos, int fromLength, int toLeng
   return pos + std::min(position - pos, toLength);
 }
 
-// Replaces every occurrence of from by to, left to right without overlap, and
-// moves the bounds of the format runs (anything with int start and end) so
-// they keep covering the same text. Returns the number of replacements.
-template <typename Runs>
-int ReplaceAllKeepingRuns(std::string& text, const s_Replacement& pair, Runs* runs) {
+// Replaces every occurrence of from by to, left to right without overlap;
+// onReplace(at, fromLength, toLength) is called after each replacement so
+// that positions kept elsewhere can follow. Returns the number replaced.
+template <typename OnReplace>
+int ReplaceAll(std::string& text, const s_Replacement& pair, OnReplace&& onReplace) {
   if (pair.from.empty()) return 0;
-  const int fromLength = static_cast<int>(pair.from.size());
-  const int toLength = static_cast<int>(pair.to.size());
   int count = 0;
   std::size_t at = text.find(pair.from);
   while (at != std::string::npos) {
     text.replace(at, pair.from.size(), pair.to);
-    if (runs != nullptr && fromLength != toLength) {
-      for (auto& run : *runs) {
-        run.start = MapReplacedPosition(run.start, static_cast<int>(at), fromLength, toLength);
-        run.end = MapReplacedPosition(run.end, static_cast<int>(at), fromLength, toLength);
-      }
-    }
+    onReplace(static_cast<int>(at), static_cast<int>(pair.from.size()), static_cast<int>(pair.to.size()));
     ++count;
     at = text.find(pair.from, at + pair.to.size());
   }
   return count;
 }
+
+class CFormatArray;
+
+// Moves the bounds of every format run after a replacement so that each run
+// keeps covering the same text.
+void ShiftFormatRuns(CFormatArray& runs, int at, int fromLength, int toLength);

@@ -1,10 +1,13 @@
 #include "engine/replacement_list.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "foundation/format_record.h"
 
 namespace {
 
@@ -40,56 +43,64 @@ TEST(ReplacementEntry, ParsesOrEndsTheList) {
   }
 }
 
-struct TextRun {
+std::string Replaced(std::string text, const s_Replacement& pair, int* count = nullptr) {
+  int n = ReplaceAll(text, pair, [](int, int, int) {});
+  if (count) *count = n;
+  return text;
+}
+
+TEST(ReplaceAll, ReplacesLeftToRightWithoutOverlap) {
+  int count = 0;
+  EXPECT_EQ(Replaced("aaaa", {"aa", "a"}, &count), "aa");
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(Replaced("abc abc", {"abc", ""}, &count), " ");
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(Replaced("x", {"x", "xx"}, &count), "xx");  // the new text is not searched again
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(Replaced("Colour colour", {"colour", "color"}), "Colour color");  // case counts
+}
+
+struct Span {
   int start;
   int end;
 };
 
-TEST(ReplaceAllKeepingRuns, ReplacesLeftToRightWithoutOverlap) {
-  std::string text = "aaaa";
-  EXPECT_EQ(ReplaceAllKeepingRuns<std::vector<TextRun>>(text, {"aa", "a"}, nullptr), 2);
-  EXPECT_EQ(text, "aa");
-  text = "abc abc";
-  EXPECT_EQ(ReplaceAllKeepingRuns<std::vector<TextRun>>(text, {"abc", ""}, nullptr), 2);
-  EXPECT_EQ(text, " ");
-  text = "x";
-  EXPECT_EQ(ReplaceAllKeepingRuns<std::vector<TextRun>>(text, {"x", "xx"}, nullptr), 1);
-  EXPECT_EQ(text, "xx");  // the inserted text is not searched again
+// Applies a replacement to a text formatted by runs given as spans.
+std::vector<Span> ReplaceInRuns(std::string& text, const s_Replacement& pair, std::vector<Span> spans) {
+  CFormatArray runs;
+  for (const Span& span : spans) {
+    s_Format run;
+    run.start = span.start;
+    run.end = span.end;
+    runs.Add(run);
+  }
+  ReplaceAll(text, pair,
+             [&](int at, int fromLength, int toLength) { ShiftFormatRuns(runs, at, fromLength, toLength); });
+  std::vector<Span> out;
+  for (int i = 0; i < runs.GetSize(); ++i) out.push_back({runs[i].start, runs[i].end});
+  return out;
 }
 
-TEST(ReplaceAllKeepingRuns, RunsFollowTheLengthChange) {
-  // "The colour is red." with runs [0,4) [4,10) [10,18).
+MATCHER_P2(IsSpan, start, end, "") { return arg.start == start && arg.end == end; }
+
+TEST(ShiftFormatRuns, RunsFollowTheLengthChange) {
+  using testing::ElementsAre;
   std::string text = "The colour is red.";
-  std::vector<TextRun> runs = {{0, 4}, {4, 10}, {10, 18}};
-  ReplaceAllKeepingRuns(text, {"colour", "color"}, &runs);
+  EXPECT_THAT(ReplaceInRuns(text, {"colour", "color"}, {{0, 4}, {4, 10}, {10, 18}}),
+              ElementsAre(IsSpan(0, 4), IsSpan(4, 9), IsSpan(9, 17)));
   EXPECT_EQ(text, "The color is red.");
-  EXPECT_EQ(runs[0].start, 0);
-  EXPECT_EQ(runs[0].end, 4);
-  EXPECT_EQ(runs[1].start, 4);
-  EXPECT_EQ(runs[1].end, 9);
-  EXPECT_EQ(runs[2].start, 9);
-  EXPECT_EQ(runs[2].end, 17);
 
-  // Growing text; two occurrences in different runs; unset bounds untouched.
+  // Growing text, occurrences in two runs; unset bounds stay unset.
   text = "ab|ab";
-  runs = {{0, 3}, {3, 5}, {-1, -1}};
-  ReplaceAllKeepingRuns(text, {"ab", "abcd"}, &runs);
+  EXPECT_THAT(ReplaceInRuns(text, {"ab", "abcd"}, {{0, 3}, {3, 5}, {-1, -1}}),
+              ElementsAre(IsSpan(0, 5), IsSpan(5, 9), IsSpan(-1, -1)));
   EXPECT_EQ(text, "abcd|abcd");
-  EXPECT_EQ(runs[0].end, 5);
-  EXPECT_EQ(runs[1].start, 5);
-  EXPECT_EQ(runs[1].end, 9);
-  EXPECT_EQ(runs[2].start, -1);
 
-  // An occurrence across a run boundary that shrinks: no run ends before it
-  // starts, and the runs still cover the text end to end.
+  // A shrinking occurrence across a run boundary: the runs still lie end to
+  // end and none ends before it starts.
   text = "xxABCDyy";
-  runs = {{0, 4}, {4, 8}};
-  ReplaceAllKeepingRuns(text, {"ABCD", "Z"}, &runs);
+  EXPECT_THAT(ReplaceInRuns(text, {"ABCD", "Z"}, {{0, 4}, {4, 8}}), ElementsAre(IsSpan(0, 3), IsSpan(3, 5)));
   EXPECT_EQ(text, "xxZyy");
-  EXPECT_EQ(runs[0].end, 3);
-  EXPECT_EQ(runs[1].start, 3);
-  EXPECT_EQ(runs[1].end, 5);
-  for (const TextRun& run : runs) EXPECT_LE(run.start, run.end);
 }
 
 }  // namespace
