@@ -1,0 +1,250 @@
+#include "foundation/ini_profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/letters.h"
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Names compare without regard to case, with the Central European case pair
+// so that accented section names from the string resources match too.
+bool SameName(std::string_view a, std::string_view b) {
+  a = Trim(a);
+  b = Trim(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (ToLowerLetter(static_cast<unsigned char>(a[i]), 0) !=
+        ToLowerLetter(static_cast<unsigned char>(b[i]), 0))
+      return false;
+  return true;
+}
+
+// The section name of a "[name]" line, or false for any other line.
+bool SectionOf(std::string_view line, std::string_view& name) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return false;
+  line.remove_prefix(1);
+  const std::size_t close = line.find(']');
+  name = line.substr(0, close);
+  return true;
+}
+
+// Key and value of a "key=value" line, or false for any other line.
+bool EntryOf(std::string_view line, std::string_view& key, std::string_view& value) {
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.empty() || trimmed.front() == ';') return false;
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = line.substr(0, eq);
+  value = line.substr(eq + 1);
+  return true;
+}
+
+bool HasBreak(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
+
+bool ValidNames(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string_view trimmedKey = Trim(key);
+  return !HasBreak(section) && !HasBreak(key) && !HasBreak(value) && section.find(']') == section.npos &&
+         !trimmedKey.empty() && trimmedKey.find('=') == trimmedKey.npos && trimmedKey.front() != '[' &&
+         trimmedKey.front() != ';';
+}
+
+}  // namespace
+
+IniProfile::IniProfile(std::filesystem::path path) : path_(std::move(path)) {}
+
+void IniProfile::SetPath(std::filesystem::path path) {
+  std::lock_guard lock(mutex_);
+  path_ = std::move(path);
+  loaded_ = false;
+  lines_.clear();
+}
+
+std::filesystem::path IniProfile::Path() const {
+  std::lock_guard lock(mutex_);
+  return path_;
+}
+
+void IniProfile::Refresh() const {
+  Stamp now;
+  std::error_code ec;
+  if (!path_.empty() && std::filesystem::is_regular_file(path_, ec)) {
+    now.exists = true;
+    now.time = std::filesystem::last_write_time(path_, ec);
+    now.size = std::filesystem::file_size(path_, ec);
+  }
+  if (loaded_ && now == stamp_) return;
+  lines_.clear();
+  eol_ = "\n";
+  stamp_ = now;
+  loaded_ = true;
+  if (!now.exists) return;
+  std::ifstream in(path_, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  const std::string text = content.str();
+  std::size_t pos = 0;
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+      eol_ = "\r\n";  // keep the file's own line ends
+    }
+    lines_.push_back(std::move(line));
+    pos = end + 1;
+  }
+}
+
+bool IniProfile::FindValue(std::string_view section, std::string_view key, std::string& value) const {
+  bool inSection = false;
+  for (const std::string& line : lines_) {
+    std::string_view name, lineKey, lineValue;
+    if (SectionOf(line, name)) {
+      if (inSection) return false;  // only the first section of the name counts
+      inSection = SameName(name, section);
+    } else if (inSection && EntryOf(line, lineKey, lineValue) && SameName(lineKey, key)) {
+      lineValue = Trim(lineValue);
+      if (lineValue.size() >= 2 && (lineValue.front() == '"' || lineValue.front() == '\'') &&
+          lineValue.back() == lineValue.front())
+        lineValue = lineValue.substr(1, lineValue.size() - 2);
+      value.assign(lineValue);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string IniProfile::GetProfileString(std::string_view section, std::string_view key,
+                                         std::string_view defaultValue) const {
+  std::lock_guard lock(mutex_);
+  Refresh();
+  std::string value;
+  if (!FindValue(section, key, value)) value.assign(defaultValue);
+  return value;
+}
+
+int IniProfile::GetProfileInt(std::string_view section, std::string_view key, int defaultValue) const {
+  std::string value;
+  {
+    std::lock_guard lock(mutex_);
+    Refresh();
+    if (!FindValue(section, key, value) || value.empty()) return defaultValue;
+  }
+  std::size_t i = 0;
+  bool negative = false;
+  if (value[i] == '-' || value[i] == '+') negative = value[i++] == '-';
+  std::uint32_t number = 0;  // wraps like the 32-bit original
+  if (i + 1 < value.size() && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X')) {
+    for (i += 2; i < value.size(); ++i) {
+      const char c = value[i];
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+      if (digit < 0) break;
+      number = number * 16 + static_cast<std::uint32_t>(digit);
+    }
+  } else {
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
+      number = number * 10 + static_cast<std::uint32_t>(value[i] - '0');
+  }
+  if (negative) number = 0u - number;
+  return static_cast<int>(number);
+}
+
+bool IniProfile::WriteProfileInt(std::string_view section, std::string_view key, int value) {
+  return WriteProfileString(section, key, std::to_string(value));
+}
+
+bool IniProfile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+  if (!ValidNames(section, key, value)) return false;
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return false;
+  Refresh();
+  std::vector<std::string> lines = lines_;
+  const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
+
+  // Find the first section of the name, its key, and its last entry line.
+  std::size_t sectionLine = lines.size(), lastEntry = lines.size();
+  bool done = false;
+  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
+    std::string_view name, lineKey, lineValue;
+    if (SectionOf(lines[i], name)) {
+      if (sectionLine != lines.size()) break;
+      if (SameName(name, section)) sectionLine = lastEntry = i;
+    } else if (sectionLine != lines.size()) {
+      if (!Trim(lines[i]).empty()) lastEntry = i;
+      if (EntryOf(lines[i], lineKey, lineValue) && SameName(lineKey, key)) {
+        lines[i] = std::string(lineKey) + "=" + std::string(value);
+        done = true;
+      }
+    }
+  }
+  if (!done) {
+    if (sectionLine != lines.size()) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, entry);
+    } else {
+      if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+      lines.push_back("[" + std::string(Trim(section)) + "]");
+      lines.push_back(entry);
+    }
+  }
+  if (!Save(lines)) {
+    loaded_ = false;  // read the file again next time
+    return false;
+  }
+  lines_ = std::move(lines);
+  std::error_code ec;
+  stamp_.exists = true;
+  stamp_.time = std::filesystem::last_write_time(path_, ec);
+  stamp_.size = std::filesystem::file_size(path_, ec);
+  loaded_ = true;
+  return true;
+}
+
+bool IniProfile::Save(const std::vector<std::string>& lines) const {
+  std::string content;
+  for (const std::string& line : lines) content += line + eol_;
+
+  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+  std::string temp = (folder / ("." + path_.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  struct stat old {};
+  if (stat(path_.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  bool ok = true;
+  for (std::size_t written = 0; ok && written < content.size();) {
+    const ssize_t n = write(fd, content.data() + written, content.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) written += static_cast<std::size_t>(n);
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), path_.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+IniProfile& Profile() {
+  static IniProfile profile;
+  return profile;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A settings file in the classic INI form, read and written the way the
+// Windows private-profile functions do it:
+//   - section and key names match without regard to case (code page 1250
+//     letters included) and to spaces around them; the first match counts;
+//   - a missing section or key gives the caller's default;
+//   - values are raw 8-bit bytes; spaces around a value, and one pair of
+//     matching quotes around it, are not part of it;
+//   - lines starting with ';' are comments; unknown lines are kept as they
+//     are when the file is written back.
+// Every write rewrites the whole file through a temporary file in the same
+// folder and a rename, so a crash leaves either the old file or the new one.
+// A name or value holding a line break or NUL, a key starting with '[' or
+// ';' or holding '=', and a section name holding ']' are refused: they
+// would change the file's structure.
+//
+// The file is read on first use and read again when it changes on disk.
+// All members may be called from any thread.
+class IniProfile {
+ public:
+  IniProfile() = default;
+  explicit IniProfile(std::filesystem::path path);
+
+  // Points the profile at another file (empty: none; reads give defaults
+  // and writes fail).
+  void SetPath(std::filesystem::path path);
+  std::filesystem::path Path() const;
+
+  std::string GetProfileString(std::string_view section, std::string_view key,
+                               std::string_view defaultValue = {}) const;
+  // The value read as a decimal (or "0x" hexadecimal) number up to the first
+  // other character; 0 when it starts with none; the default when the key is
+  // missing or its value empty.
+  int GetProfileInt(std::string_view section, std::string_view key, int defaultValue) const;
+
+  // False when the name or value is refused or the file cannot be written;
+  // the file on disk is then unchanged.
+  bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteProfileInt(std::string_view section, std::string_view key, int value);
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    std::filesystem::file_time_type time{};
+    std::uintmax_t size = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+
+  void Refresh() const;  // with mutex_ held
+  bool FindValue(std::string_view section, std::string_view key, std::string& value) const;
+  bool Save(const std::vector<std::string>& lines) const;
+
+  mutable std::mutex mutex_;
+  std::filesystem::path path_;
+  mutable bool loaded_ = false;
+  mutable Stamp stamp_;
+  mutable std::vector<std::string> lines_;
+  mutable std::string eol_ = "\n";
+};
+
+// The user's settings file, shared by the whole program. The front points
+// it at the file in the settings folder at start; tests point it at a
+// temporary file.
+IniProfile& Profile();

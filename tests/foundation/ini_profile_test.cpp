@@ -1,0 +1,157 @@
+#include "foundation/ini_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class IniProfileTest : public testing::Test {
+ protected:
+  TempDir dir_;
+  std::filesystem::path path_ = dir_ / "settings.ini";
+  IniProfile profile_{path_};
+
+  void Write(const std::string& text) { WriteFileBytes(path_, text); }
+  std::string Read() { return ReadFileBytes(path_); }
+  int FilesInFolder() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path())) ++n;
+    return n;
+  }
+};
+
+TEST_F(IniProfileTest, ReadsWithWindowsRules) {
+  Write(
+      "; comment=1\r\n"
+      "[Tools]\r\n"
+      "  Info = 56  \r\n"
+      "Quoted=\" padded \"\r\n"
+      "Single='x'\r\n"
+      "Empty=\r\n"
+      "Raw=\x8A\xE8\xFF=tail\r\n"
+      "[\xC8\x45SK\xDD]\r\n"
+      "Key=accented section\r\n"
+      "[tools]\r\n"
+      "Info=99\r\n"
+      "Late=only in the second section\r\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"TOOLS", "INFO", "56"},
+      {" tools ", "info", "56"},
+      {"Tools", "Quoted", " padded "},
+      {"Tools", "Single", "x"},
+      {"Tools", "Empty", ""},
+      {"Tools", "Raw", "\x8A\xE8\xFF=tail"},
+      {"\xE8\x65sk\xFD", "KEY", "accented section"},  // "český" matches "ČESKÝ"
+      {"Tools", "Late", "default"},                   // duplicate sections: the first counts
+      {"Tools", "Missing", "default"},
+      {"Nowhere", "Info", "default"},
+      {"Tools", "; comment", "default"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(profile_.GetProfileString(c.section, c.key, "default"), c.expected)
+        << c.section << "/" << c.key;
+}
+
+TEST_F(IniProfileTest, IntegersFollowTheOriginalParsing) {
+  Write("[S]\nA=42\nB=-1\nC=12abc\nD=abc\nE=\nF=0x1F\nG=+7\nH=4294967295\n");
+  struct Case {
+    const char* key;
+    int expected;
+  } cases[] = {{"A", 42}, {"B", -1}, {"C", 12}, {"D", 0}, {"E", 5}, {"F", 31}, {"G", 7}, {"H", -1}, {"Z", 5}};
+  for (const Case& c : cases) EXPECT_EQ(profile_.GetProfileInt("S", c.key, 5), c.expected) << c.key;
+}
+
+TEST_F(IniProfileTest, WritesInPlaceAndAppends) {
+  Write("; settings\n[One]\nA=1\n\n[Two]\nB=2\n");
+  ASSERT_TRUE(profile_.WriteProfileString("one", "a", "changed"));
+  ASSERT_TRUE(profile_.WriteProfileString("ONE", "New", "added"));
+  ASSERT_TRUE(profile_.WriteProfileInt("Three", "C", -17));
+  EXPECT_EQ(Read(), "; settings\n[One]\nA=changed\nNew=added\n\n[Two]\nB=2\n\n[Three]\nC=-17\n");
+  EXPECT_EQ(profile_.GetProfileInt("three", "c", 0), -17);
+
+  // A second profile object on the same file sees the writes.
+  IniProfile other(path_);
+  EXPECT_EQ(other.GetProfileString("One", "New"), "added");
+  ASSERT_TRUE(other.WriteProfileString("Two", "B", "\x9A\xE8"));
+  EXPECT_EQ(profile_.GetProfileString("Two", "B"), "\x9A\xE8");
+}
+
+TEST_F(IniProfileTest, CreatesTheFileAndKeepsCrLf) {
+  ASSERT_TRUE(profile_.WriteProfileString("Options", "Mixed", "1"));
+  EXPECT_EQ(Read(), "[Options]\nMixed=1\n");
+
+  Write("[A]\r\nx=1\r\n");
+  ASSERT_TRUE(profile_.WriteProfileString("A", "y", "2"));
+  EXPECT_EQ(Read(), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+TEST_F(IniProfileTest, RefusesWhatWouldChangeTheFileStructure) {
+  Write("[A]\nx=1\n");
+  const std::string before = Read();
+  struct Case {
+    std::string section, key, value;
+  } cases[] = {
+      {"A", "x", "1\n[Evil]\ny=2"},
+      {"A", "x", "1\r"},
+      {"A", "k\ney", "1"},
+      {"A", "k=ey", "1"},
+      {"A", "[k]", "1"},
+      {"A", ";k", "1"},
+      {"A", "", "1"},
+      {"A]x", "k", "1"},
+      {"A\nB", "k", "1"},
+      {"A", "x", std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(profile_.WriteProfileString(c.section, c.key, c.value)) << c.key;
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(FilesInFolder(), 1);
+}
+
+TEST_F(IniProfileTest, RewriteReplacesTheFileWhole) {
+  Write("[A]\nx=1\n");
+  // A reader holding the old file keeps reading the old, complete text: the
+  // new text goes to a new file that is renamed over the old one.
+  std::ifstream oldFile(path_, std::ios::binary);
+  ASSERT_TRUE(profile_.WriteProfileString("A", "x", std::string(100000, 'v')));
+  std::stringstream oldText;
+  oldText << oldFile.rdbuf();
+  EXPECT_EQ(oldText.str(), "[A]\nx=1\n");
+  EXPECT_EQ(profile_.GetProfileString("A", "x").size(), 100000u);
+  EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left behind
+}
+
+TEST_F(IniProfileTest, FailedWriteLeavesNothingBehind) {
+  // The settings path is a folder: the rename fails, the folder stays as it
+  // was, no temporary file is left, and reads give defaults.
+  std::filesystem::create_directories(path_ / "inside");
+  EXPECT_FALSE(profile_.WriteProfileString("A", "x", "1"));
+  EXPECT_TRUE(std::filesystem::is_directory(path_ / "inside"));
+  EXPECT_EQ(FilesInFolder(), 1);
+  EXPECT_EQ(profile_.GetProfileInt("A", "x", 7), 7);
+
+  IniProfile none;
+  EXPECT_FALSE(none.WriteProfileString("A", "x", "1"));
+  EXPECT_EQ(none.GetProfileString("A", "x", "d"), "d");
+  IniProfile missingFolder(dir_ / "no" / "such" / "file.ini");
+  EXPECT_FALSE(missingFolder.WriteProfileString("A", "x", "1"));
+}
+
+TEST_F(IniProfileTest, ProcessWideProfileCanBePointedAtATestFile) {
+  Write("[Colors]\nNoTranslated=255,0,255\n");
+  Profile().SetPath(path_);
+  EXPECT_EQ(Profile().GetProfileString("COLORS", "notranslated"), "255,0,255");
+  Profile().SetPath({});
+  EXPECT_EQ(Profile().GetProfileString("COLORS", "notranslated", "none"), "none");
+}
+
+}  // namespace

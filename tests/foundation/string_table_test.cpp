@@ -1,0 +1,76 @@
+#include "foundation/string_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(StringTable, LoadsUtf8AsCodePage1250) {
+  StringTable table;
+  std::string error;
+  ASSERT_TRUE(
+      table.LoadText("\xEF\xBB\xBF# comment\n"
+                     "\n"
+                     "2000\tCZECH\n"
+                     "2025\tSoubor %s nelze otev\xC5\x99\xC3\xADt.\r\n"  // otevřít
+                     "15\tline\\none\\ttab\\\\ \\q\n"
+                     "16\t\n"
+                     "17\t\xE2\x82\xAC \xE4\xB8\xAD\n",  // € (in 1250) and a character 1250 lacks
+                     &error))
+      << error;
+  EXPECT_EQ(table.Get(2000), "CZECH");
+  EXPECT_EQ(table.Get(2025), "Soubor %s nelze otev\xF8\xEDt.");
+  EXPECT_EQ(table.Get(15), "line\none\ttab\\ \\q");
+  std::string text = "stale";
+  EXPECT_TRUE(table.Lookup(16, text));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(table.Get(17), "\x80 ?");
+  EXPECT_FALSE(table.Lookup(9999, text));
+  EXPECT_EQ(text, "");
+}
+
+TEST(StringTable, ReportsBadLinesAndKeepsTheGoodOnes) {
+  StringTable table;
+  std::string error;
+  EXPECT_FALSE(table.LoadText("1\tone\nnot a line\nx2\ttwo\n3\tthree\n", &error));
+  EXPECT_EQ(error, "line 2 is not <number><TAB><text>");
+  EXPECT_EQ(table.Get(1), "one");
+  EXPECT_EQ(table.Get(3), "three");
+
+  TempDir dir;
+  EXPECT_FALSE(table.LoadFile(dir / "missing.txt", &error));
+  EXPECT_NE(error.find("missing.txt"), std::string::npos);
+  EXPECT_EQ(table.Get(3), "three");  // an unreadable file changes nothing
+}
+
+TEST(StringTable, ProcessWideTableFromTheDataFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "strings");
+  WriteFileBytes(dir.Path() / "strings" / "C.txt", "2029\tNedostatek pam\xC4\x9Bti.\n");
+  ASSERT_TRUE(LoadStringTable(dir.Path(), 'C'));
+  EXPECT_EQ(LoadResourceString(2029), "Nedostatek pam\xECti.");
+  std::string text = "stale";
+  LoadResourceString(text, 4242);
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(LoadStringTable(dir.Path(), 'Q'));
+  Strings().Clear();
+}
+
+// The shipped tables load cleanly and name every language pair.
+TEST(StringTable, ShippedTablesAreWellFormed) {
+  for (char letter : {'C', 'A'}) {
+    StringTable table;
+    std::string error;
+    ASSERT_TRUE(table.LoadFile(
+        std::filesystem::path(TRN_SOURCE_DIR) / "data" / "strings" / (std::string(1, letter) + ".txt"),
+        &error))
+        << error;
+    for (int id = 2000; id <= 2014; ++id) EXPECT_FALSE(table.Get(id).empty()) << letter << id;
+    for (int id = 2025; id <= 2029; ++id) EXPECT_FALSE(table.Get(id).empty()) << letter << id;
+  }
+}
+
+}  // namespace
