@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/base222.h"
+
 namespace {
 
 struct SplitCase {
@@ -87,6 +89,15 @@ TEST(EntryCodec, HoldsPieceAtComparesTheWholePiece) {
   EXPECT_FALSE(HoldsPieceAt(part, 4, "\x23(n)"));
   EXPECT_FALSE(HoldsPieceAt(part, 6, "\x23(v)"));
   EXPECT_FALSE(HoldsPieceAt(part, 40, "\x23(v)"));
+}
+
+TEST(EntryCodec, RecordLinksUseTwoBase222Characters) {
+  EXPECT_EQ(EncodeBase222(0), "  ");
+  EXPECT_EQ(EncodeBase222(222), "\x21\x20");
+  EXPECT_EQ(EncodeBase222(kMaxPartRecord), "\xFE\xFE");
+  EXPECT_EQ(EncodeBase222(kMaxPartRecord + 1), "");  // no link can name it
+  EXPECT_EQ(DecodeBase222("\xFE\xFE"), kMaxPartRecord);
+  EXPECT_EQ(DecodeBase222("  "), 0);
 }
 
 TEST(EntryCodec, CindPlacesStayInsideTheByte) {
