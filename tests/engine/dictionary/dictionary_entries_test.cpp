@@ -260,6 +260,16 @@ TEST_F(DictionaryEntriesTest, PartTableStopsAtTheLastLinkableRecord) {
   EXPECT_EQ(d4recCountDo2(dict_.partTable), kMaxPartRecord);
 }
 
+TEST_F(DictionaryEntriesTest, NarrowPartTextsTakeOnlyPiecesThatFitWhole) {
+  Build({{"x", "x", ""}}, true, 2, 30);
+  ASSERT_EQ(Write(1, "house (n)", "dum"), kEntryWritten);
+  EXPECT_EQ(Read(1).source, "house (n)");
+  std::string before = Files();
+  EXPECT_EQ(Write(1, "house (" + std::string(40, 'n') + ")", "dum"), kEntryRefused);
+  EXPECT_EQ(messages_, std::vector<int>{kMsgEntryTooLong});
+  EXPECT_EQ(Files(), before);
+}
+
 // Every write whose lock another program holds changes nothing at all.
 TEST_F(DictionaryEntriesTest, RefusedLocksLeaveBothTablesAsTheyWere) {
   Build({{"table", "stul", "n"}, {"table", "deska", "n"}});
