@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 std::string g_szPackedPath;
@@ -22,6 +23,7 @@ namespace {
 constexpr uint16_t kStoredMark = 0xFFFF;
 // A dynamic block header takes at most about 560 bytes; this is ample.
 constexpr size_t kHeaderReadSize = 1024;
+constexpr int64_t kHeadReadSize = 4096;
 constexpr size_t kUnitEntrySize = 6;
 constexpr size_t kDirectoryRecordSize = 10;
 
@@ -90,38 +92,43 @@ class BlockDecoder {
   // count, or -1 where no directory is at hand.
   bool Setup(const PackedInput& in, int64_t offset, int expectedUnits) {
     Free();
-    uint8_t head[2];
-    if (!in.ReadAt(offset, head, 2)) return false;
-    const uint16_t n = Le16(head);
-    int64_t headerOffset = offset + 2;
+    // One read takes the unit count, the unit index and the block header
+    // in the common case of a small block.
+    if (offset < 0 || offset >= in.Size()) return false;
+    const int64_t available = in.Size() - offset;
+    head_.resize(static_cast<size_t>(std::min<int64_t>(available, kHeadReadSize)));
+    if (head_.size() < 3 || !in.ReadAt(offset, head_.data(), head_.size())) return false;
+    const uint16_t n = Le16(head_.data());
     stored_ = n == kStoredMark;
-    if (!stored_) {
-      std::vector<uint8_t> raw(kUnitEntrySize * n);
-      if (!in.ReadAt(headerOffset, raw.data(), raw.size())) return false;
-      entries_.resize(n);
-      for (size_t i = 0; i < n; ++i)
-        entries_[i] = UnitEntry{Le16(&raw[i * kUnitEntrySize]), Le32(&raw[i * kUnitEntrySize + 2])};
-      headerOffset += static_cast<int64_t>(raw.size());
+    const size_t headerAt = 2 + (stored_ ? 0 : kUnitEntrySize * n);
+    const auto wanted = static_cast<size_t>(std::min<int64_t>(available, headerAt + kHeaderReadSize));
+    if (wanted > head_.size()) {
+      head_.resize(wanted);
+      if (!in.ReadAt(offset, head_.data(), head_.size())) return false;
+    }
+    if (headerAt >= head_.size()) return false;
+    for (size_t i = 0; i < (stored_ ? 0 : n); ++i) {
+      const uint8_t* entry = &head_[2 + i * kUnitEntrySize];
+      entries_.push_back(UnitEntry{Le16(entry), Le32(entry + 2)});
     }
 
-    uint8_t first;
-    if (!in.ReadAt(headerOffset, &first, 1)) return false;
+    const uint8_t first = head_[headerAt];
     final_ = (first & 1) != 0;
     const int blockType = (first >> 1) & 3;
     // A stored block is read by arithmetic and a coded one through its unit
     // index; a block that claims the other kind cannot be read.
     if (stored_ != (blockType == 0) || blockType == 3) return false;
 
+    const int64_t headerOffset = offset + static_cast<int64_t>(headerAt);
     if (stored_) {
-      uint8_t lengths[4];
-      if (!in.ReadAt(headerOffset + 1, lengths, 4)) return false;
-      storedLength_ = Le16(lengths);
-      if (static_cast<uint16_t>(~storedLength_) != Le16(lengths + 2)) return false;
+      if (headerAt + 5 > head_.size()) return false;
+      storedLength_ = Le16(&head_[headerAt + 1]);
+      if (static_cast<uint16_t>(~storedLength_) != Le16(&head_[headerAt + 3])) return false;
       unitCount_ = (storedLength_ + g_nUnitSize - 1) / g_nUnitSize;
       dataOffset_ = headerOffset + 5;
     } else {
       unitCount_ = n;
-      if (!SetUpTables(in, headerOffset)) return false;
+      if (!SetUpTables(&head_[headerAt], head_.size() - headerAt, headerOffset)) return false;
     }
     return expectedUnits < 0 || expectedUnits == unitCount_;
   }
@@ -189,25 +196,21 @@ class BlockDecoder {
  private:
   // Decodes the block header with zlib, which stops right after it, and
   // works out where each unit begins.
-  bool SetUpTables(const PackedInput& in, int64_t headerOffset) {
-    const int64_t available = in.Size() - headerOffset;
-    if (available <= 0) return false;
-    std::vector<uint8_t> header(static_cast<size_t>(std::min<int64_t>(available, kHeaderReadSize)));
-    if (!in.ReadAt(headerOffset, header.data(), header.size())) return false;
-
+  bool SetUpTables(const uint8_t* header, size_t headerSize, int64_t headerOffset) {
     tables_ = z_stream{};
-    if (inflateInit2(&tables_, -15) != Z_OK) return false;
+    // Units never reach back more than 2,048 bytes: a window of that size.
+    if (inflateInit2(&tables_, -11) != Z_OK) return false;
     hasTables_ = true;
     uint8_t dummy;
-    tables_.next_in = header.data();
-    tables_.avail_in = static_cast<uInt>(header.size());
+    tables_.next_in = const_cast<uint8_t*>(header);
+    tables_.avail_in = static_cast<uInt>(headerSize);
     tables_.next_out = &dummy;
     tables_.avail_out = 0;
     const int status = inflate(&tables_, Z_TREES);
     if ((status != Z_OK && status != Z_BUF_ERROR) || (tables_.data_type & 256) == 0) return false;
     // zlib takes input bytes only as it needs bits, so the header's leftover
     // bits lie in the last byte it took.
-    const int64_t headerBytes = tables_.next_in - header.data();
+    const int64_t headerBytes = tables_.next_in - header;
     tables_.next_in = nullptr;
     tables_.avail_in = 0;
 
@@ -227,6 +230,7 @@ class BlockDecoder {
   z_stream tables_{};
   bool hasTables_ = false;
   std::vector<uint8_t> input_;
+  std::vector<uint8_t> head_;
 };
 
 BlockDecoder g_CurrentBlock;
@@ -359,11 +363,14 @@ int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination) 
     // begins there and runs on is not missed.
     unit = reach == 0 ? 0 : static_cast<int>(reach) - 1;
   }
+  // A directory may claim more data than a position can address.
+  const int64_t unitPosition = start + int64_t{unit} * g_nUnitSize;
+  if (unitPosition > std::numeric_limits<int32_t>::max()) return 0;
   const int decoded = g_CurrentBlock.DecodeUnit(in, unit, g_abUnpackWindow.data());
   g_CurrentBlock.Free();
   if (decoded <= 0) return 0;
   std::memcpy(destination, g_abUnpackWindow.data(), static_cast<size_t>(decoded));
-  if (position != nullptr) *position = static_cast<int32_t>(start + int64_t{unit} * g_nUnitSize);
+  if (position != nullptr) *position = static_cast<int32_t>(unitPosition);
   return 1;
 }
 

@@ -1,0 +1,282 @@
+// Broken packed files: every defect gives status 0, never a crash or bytes
+// that are not in the file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/packed_file.h"
+#include "foundation/packed_writer.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+void PutLe16(std::string& out, uint32_t value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>(value >> 8));
+}
+
+void PutLe32(std::string& out, uint32_t value) {
+  PutLe16(out, value & 0xFFFF);
+  PutLe16(out, value >> 16);
+}
+
+// One unit in fixed codes, written symbol by symbol.
+class FixedUnit {
+ public:
+  FixedUnit& Literal(char c, int times = 1) {
+    for (int i = 0; i < times; ++i) Code(0x30 + static_cast<uint8_t>(c), 8);
+    return *this;
+  }
+  // Length 3 or 258, distance 1 or 5.
+  FixedUnit& Match(int length, int distance, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      Code(length == 3 ? 1 : 0xC5, length == 3 ? 7 : 8);  // symbol 257 or 285
+      if (distance == 1) {
+        Code(0, 5);  // distance code 0
+      } else {
+        Code(4, 5);  // distance code 4 (5 or 6) and its extra bit
+        Bits(0, 1);
+      }
+    }
+    return *this;
+  }
+  FixedUnit& End() {
+    Code(0, 7);
+    return *this;
+  }
+  std::string Bytes() const {
+    std::string out = bytes_;
+    if (used_ > 0) out.push_back(static_cast<char>(accumulator_));
+    return out;
+  }
+
+ private:
+  void Code(uint32_t code, int length) {
+    for (int b = length - 1; b >= 0; --b) Bits((code >> b) & 1, 1);
+  }
+  void Bits(uint32_t value, int count) {
+    for (int b = 0; b < count; ++b) {
+      accumulator_ |= ((value >> b) & 1) << used_;
+      if (++used_ == 8) {
+        bytes_.push_back(static_cast<char>(accumulator_));
+        accumulator_ = 0;
+        used_ = 0;
+      }
+    }
+  }
+  std::string bytes_;
+  uint32_t accumulator_ = 0;
+  int used_ = 0;
+};
+
+// A single file of one fixed-code block made of the given units.
+std::string FixedBlockFile(const std::vector<std::string>& units, int directoryUnits = -1) {
+  std::string out;
+  PutLe16(out, static_cast<uint32_t>(units.size()));
+  for (const std::string& unit : units) {
+    PutLe16(out, static_cast<uint32_t>(unit.size()));
+    PutLe32(out, 0);
+  }
+  out.push_back(3);  // BFINAL 1, BTYPE 1
+  for (const std::string& unit : units) out += unit;
+  PutLe16(out, static_cast<uint32_t>(directoryUnits < 0 ? units.size() : directoryUnits));
+  PutLe32(out, 0);
+  PutLe32(out, 0);
+  PutLe16(out, 1);
+  PutLe32(out, 0);
+  return out;
+}
+
+// A single file of one stored block.
+std::string StoredBlockFile(const std::string& data, int directoryUnits, bool goodComplement = true) {
+  std::string out;
+  PutLe16(out, 0xFFFF);
+  out.push_back(1);
+  PutLe16(out, static_cast<uint32_t>(data.size()));
+  PutLe16(out, static_cast<uint32_t>(~data.size() & 0xFFFF) ^ (goodComplement ? 0 : 1));
+  out += data;
+  PutLe16(out, static_cast<uint32_t>(directoryUnits));
+  PutLe32(out, 0);
+  PutLe32(out, 0);
+  PutLe16(out, 1);
+  PutLe32(out, 0);
+  return out;
+}
+
+std::string FullUnitOfA() {
+  // 1 + 7 x 258 + 80 x 3 + 1 = 2,048 bytes
+  return FixedUnit().Literal('a').Match(258, 1, 7).Match(3, 1, 80).Literal('a').Bytes();
+}
+
+struct BrokenCase {
+  const char* name;
+  std::string file;
+  int expected;  // status of reading 2,100 bytes at 0
+};
+
+TEST(PackedFileBroken, DecodingFaultsFailWithStatusZero) {
+  const std::vector<BrokenCase> cases = {
+      {"well-formed", FixedBlockFile({FullUnitOfA(), FixedUnit().Literal('b').End().Bytes()}), 1},
+      {"distance before the unit", FixedBlockFile({FixedUnit().Literal('a').Match(3, 5).End().Bytes()}), 0},
+      {"match past 2048",
+       FixedBlockFile(
+           {FixedUnit().Literal('a').Match(258, 1, 8).Bytes(), FixedUnit().Literal('b').End().Bytes()}),
+       0},
+      {"inner unit short",
+       FixedBlockFile({FixedUnit().Literal('a').End().Bytes(), FixedUnit().Literal('b').End().Bytes()}), 0},
+      {"last unit without end code", FixedBlockFile({FixedUnit().Literal('a', 3).Bytes()}), 0},
+      {"unit count unlike directory", FixedBlockFile({FullUnitOfA(), FixedUnit().End().Bytes()}, 3), 0},
+      {"stored complement wrong", StoredBlockFile(std::string(3000, 's'), 2, false), 0},
+      {"stored length unlike directory", StoredBlockFile(std::string(5000, 's'), 2), 0},
+      {"stored well-formed", StoredBlockFile(std::string(5000, 's'), 3), 1},
+  };
+  TempDir dir;
+  const auto path = dir / "case.dat";
+  for (const BrokenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(path, c.file);
+    ASSERT_EQ(OpenPackedFile(path.string()), 1);
+    std::string out(2100, '\0');
+    uint16_t copied = 0;
+    EXPECT_EQ(ReadPackedData(0, 2100, out.data(), &copied), c.expected);
+    if (c.expected == 1) {
+      EXPECT_GT(copied, 2048);
+    }
+  }
+  // The well-formed unit reads back as written.
+  WriteFileBytes(path, cases[0].file);
+  ASSERT_EQ(OpenPackedFile(path.string()), 1);
+  std::string out(2100, '\0');
+  uint16_t copied = 0;
+  ASSERT_EQ(ReadPackedData(0, 2100, out.data(), &copied), 1);
+  EXPECT_EQ(out.substr(0, copied), std::string(2048, 'a') + "b");
+}
+
+TEST(PackedFileBroken, AUnitBeyondTheAddressablePositionsFails) {
+  // 33 directory blocks claim 32,767 units each, more than a position can
+  // address; the last record points at a real one-unit block.
+  std::string file = FixedBlockFile({FixedUnit().Literal('z').End().Bytes()});
+  file.resize(file.size() - 16);  // drop the directory, count and total
+  for (int b = 0; b < 33; ++b) {
+    PutLe16(file, 32767);
+    PutLe32(file, 0);
+    PutLe32(file, 0);
+  }
+  PutLe16(file, 1);
+  PutLe32(file, 0);
+  PutLe32(file, 100);
+  PutLe16(file, 34);
+  PutLe32(file, 0);
+  TempDir dir;
+  WriteFileBytes(dir / "far.dat", file);
+  ASSERT_EQ(OpenPackedFile((dir / "far.dat").string()), 1);
+  char unit[g_nUnitSize];
+  int32_t position = -1;
+  EXPECT_EQ(ReadPackedUnitByKey(200, &position, unit), 0);
+  EXPECT_EQ(position, -1);
+}
+
+TEST(PackedFileBroken, DirectoryFaultsLeaveNoSubFileOpen) {
+  PackedSubFile subFile;
+  subFile.data = std::string(10000, 'q');
+  subFile.unitsPerBlock = 2;
+  const std::string good = EncodePackedSubFile(subFile, 0);
+  const size_t countAt = good.size() - 6;
+  const size_t directoryAt = countAt - 3 * 10;
+  auto patched = [&](size_t at, std::string bytes) {
+    std::string file = good;
+    file.replace(at, bytes.size(), bytes);
+    return file;
+  };
+  auto le16 = [](uint32_t v) {
+    std::string s;
+    PutLe16(s, v);
+    return s;
+  };
+  auto le32 = [](uint32_t v) {
+    std::string s;
+    PutLe32(s, v);
+    return s;
+  };
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"more than 1024 blocks", patched(countAt, le16(1025))},
+      {"negative block count", patched(countAt, le16(0xFFFF))},
+      {"count larger than the file", patched(countAt, le16(1000))},
+      {"block offset past the directory", patched(directoryAt + 2, le32(static_cast<uint32_t>(good.size())))},
+      {"negative block offset", patched(directoryAt + 2, le32(0x80000000))},
+      {"negative unit count", patched(directoryAt, le16(0x8000))},
+      {"file of one byte", "x"},
+      {"empty file", ""},
+  };
+  TempDir dir;
+  const auto path = dir / "dir.dat";
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    WriteFileBytes(path, file);
+    EXPECT_EQ(OpenPackedFile(path.string()), 0);
+    EXPECT_EQ(g_nPackedBlocks, 0);
+    char buffer[16];
+    int32_t position;
+    EXPECT_EQ(ReadPackedData(0, 16, buffer), 0);
+    EXPECT_EQ(ReadPackedUnitByKey(0, &position, buffer), 0);
+  }
+}
+
+TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {
+  std::vector<PackedSubFile> subFiles(3);
+  subFiles[0].data = std::string(3000, 'a') + "tail";
+  subFiles[1].data = "short";
+  subFiles[1].kind = PackedBlockKind::Stored;
+  subFiles[2].data = std::string(5000, 'c');
+  subFiles[2].kind = PackedBlockKind::Fixed;
+  const std::string good = EncodePackedContainer(subFiles);
+  TempDir dir;
+  const auto path = dir / "cut.dat";
+
+  // The format has no checksum: a cut file or a damaged table may pass off
+  // other blocks of the file as a sub-file's data. What must hold is that
+  // the reader stays inside the file and its buffers, writes no byte past
+  // what it reports, and answers only 0 or 1.
+  auto check = [&](const std::string& file) {
+    WriteFileBytes(path, file);
+    for (int16_t k = 0; k < 3; ++k) {
+      const int16_t opened = OpenPackedSubFile(path.string(), k);
+      ASSERT_TRUE(opened == 0 || opened == 1);
+      if (opened == 0) continue;
+      int64_t covered = 0;
+      for (int b = 0; b < g_nPackedBlocks; ++b)
+        covered += int64_t{g_PackedBlocks[static_cast<size_t>(b)].nUnits} * g_nUnitSize;
+      std::vector<char> out(6000, '#');
+      uint16_t copied = 0;
+      const int16_t read = ReadPackedData(0, 6000, out.data(), &copied);
+      ASSERT_TRUE(read == 0 || read == 1);
+      EXPECT_LE(copied, 6000);
+      if (read == 1) {
+        EXPECT_EQ(std::count(out.begin() + copied, out.end(), '#'), 6000 - copied);
+      }
+      std::vector<char> unit(g_nUnitSize);
+      int32_t position = -1;
+      if (ReadPackedUnitByKey(0x61616161, &position, unit.data()) == 1) {
+        EXPECT_GE(position, 0);
+        EXPECT_LT(position, covered);
+      }
+    }
+    UnpackPackedFile(path.string(), (dir / "unpacked").string());
+  };
+  for (size_t length = 0; length < good.size(); ++length) {
+    SCOPED_TRACE(length);
+    check(good.substr(0, length));
+  }
+  // The directories, counts and the sub-file table: the last 3 x 16 + 14 bytes.
+  for (size_t at = good.size() - 62; at < good.size(); ++at) {
+    SCOPED_TRACE(at);
+    for (uint8_t flip : {0x01, 0x5A, 0x80}) {
+      std::string file = good;
+      file[at] = static_cast<char>(file[at] ^ flip);
+      check(file);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// trntool pack: writes packed data containers from sub-files, lists their
+// directories and extracts sub-files, through the program's own reader.
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/packed_file.h"
+#include "foundation/packed_writer.h"
+#include "tools/command_registry.h"
+
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+int Build(const std::vector<std::string>& args) {
+  PackedBlockKind kind = PackedBlockKind::Dynamic;
+  size_t next = 1;
+  if (next < args.size() && args[next].rfind("--", 0) == 0) {
+    const std::string& option = args[next++];
+    if (option == "--stored") {
+      kind = PackedBlockKind::Stored;
+    } else if (option == "--fixed") {
+      kind = PackedBlockKind::Fixed;
+    } else if (option != "--dynamic") {
+      std::fprintf(stderr, "trntool pack: unknown option '%s'\n", option.c_str());
+      return 2;
+    }
+  }
+  if (args.size() < next + 2) {
+    std::fprintf(stderr, "usage: trntool pack build [--stored|--fixed|--dynamic] OUT SUBFILE...\n");
+    return 2;
+  }
+  const std::string& out = args[next++];
+  std::vector<PackedSubFile> subFiles;
+  for (; next < args.size(); ++next) {
+    PackedSubFile subFile;
+    subFile.kind = kind;
+    if (!ReadWholeFile(args[next], &subFile.data)) {
+      std::fprintf(stderr, "trntool pack: cannot read '%s'\n", args[next].c_str());
+      return 1;
+    }
+    subFiles.push_back(std::move(subFile));
+  }
+  try {
+    if (!WritePackedFile(out, EncodePackedContainer(subFiles))) {
+      std::fprintf(stderr, "trntool pack: cannot write '%s'\n", out.c_str());
+      return 1;
+    }
+  } catch (const std::length_error& error) {
+    std::fprintf(stderr, "trntool pack: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
+// Number of sub-files in a container's table; -1 when it cannot be read.
+int SubFileCount(const std::string& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, &bytes) || bytes.size() < 2) return -1;
+  const auto* tail = reinterpret_cast<const uint8_t*>(bytes.data() + bytes.size() - 2);
+  return static_cast<int16_t>(tail[0] | (tail[1] << 8));
+}
+
+int64_t CoveredBytes() {
+  int64_t covered = 0;
+  for (int b = 0; b < g_nPackedBlocks; ++b)
+    covered += int64_t{g_PackedBlocks[static_cast<size_t>(b)].nUnits} * g_nUnitSize;
+  return covered;
+}
+
+// Reads the open sub-file from the start; `sink` takes each run of bytes. False on
+// a decoding failure.
+template <typename Sink>
+bool ReadSubFile(Sink sink) {
+  static char buffer[g_nUnitSize];
+  const int64_t covered = CoveredBytes();
+  for (int64_t position = 0; position < covered; position += g_nUnitSize) {
+    uint16_t copied = 0;
+    if (ReadPackedData(static_cast<int32_t>(position), g_nUnitSize, buffer, &copied) != 1) return false;
+    if (!sink(buffer, copied)) return false;
+    if (copied < g_nUnitSize) break;
+  }
+  return true;
+}
+
+int Dump(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: trntool pack dump FILE\n");
+    return 2;
+  }
+  const int count = SubFileCount(args[1]);
+  if (count < 0) {
+    std::fprintf(stderr, "trntool pack: cannot read '%s'\n", args[1].c_str());
+    return 1;
+  }
+  std::printf("sub-files %d\n", count);
+  int status = 0;
+  for (int k = 0; k < count; ++k) {
+    if (OpenPackedSubFile(args[1], static_cast<int16_t>(k)) != 1) {
+      std::printf("sub-file %d: unreadable directory\n", k);
+      status = 1;
+      continue;
+    }
+    int64_t size = 0;
+    const bool readable = ReadSubFile([&](const char*, uint16_t n) {
+      size += n;
+      return true;
+    });
+    std::printf("sub-file %d: blocks %d, total %" PRId32 ", size ", k, g_nPackedBlocks, g_nPackedTotal);
+    if (readable) {
+      std::printf("%" PRId64 "\n", size);
+    } else {
+      std::printf("unreadable\n");
+      status = 1;
+    }
+    for (int b = 0; b < g_nPackedBlocks; ++b) {
+      const PackedBlock& block = g_PackedBlocks[static_cast<size_t>(b)];
+      std::printf("  block %d: units %d, offset %" PRId32 ", key %08" PRIX32 "\n", b, block.nUnits,
+                  block.nOffset, block.nKey);
+    }
+  }
+  ClosePackedFile();
+  return status;
+}
+
+int Extract(const std::vector<std::string>& args) {
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: trntool pack extract FILE K\n");
+    return 2;
+  }
+  int index = -1;
+  try {
+    size_t used = 0;
+    index = std::stoi(args[2], &used);
+    if (used != args[2].size()) index = -1;
+  } catch (const std::exception&) {
+    index = -1;
+  }
+  if (index < 0 || index > INT16_MAX || OpenPackedSubFile(args[1], static_cast<int16_t>(index)) != 1) {
+    std::fprintf(stderr, "trntool pack: no sub-file '%s' in '%s'\n", args[2].c_str(), args[1].c_str());
+    return 1;
+  }
+  const bool ok =
+      ReadSubFile([](const char* bytes, uint16_t n) { return std::fwrite(bytes, 1, n, stdout) == n; });
+  ClosePackedFile();
+  if (!ok || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "trntool pack: sub-file %d of '%s' cannot be read\n", index, args[1].c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RunPack(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "build") return Build(args);
+  if (!args.empty() && args[0] == "dump") return Dump(args);
+  if (!args.empty() && args[0] == "extract") return Extract(args);
+  std::fprintf(stderr, "usage: trntool pack build|dump|extract ...\n");
+  return 2;
+}
+
+}  // namespace
+
+TRN_COMMAND(pack, "pack",
+            "build [--stored|--fixed|--dynamic] OUT SUBFILE...   (sub-file k is the k-th SUBFILE)\n"
+            "  pack dump FILE                                         (blocks, units, keys, sizes)\n"
+            "  pack extract FILE K                                    (sub-file K to standard output)",
+            RunPack);
