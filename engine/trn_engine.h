@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/dictionary/dictionary_entries.h"
+#include "engine/lookup_sources.h"
 #include "engine/replacement_list.h"
+#include "engine/sentence.h"
 #include "foundation/format_record.h"
 #include "platform/dbase/dbase.h"
 
@@ -16,6 +18,8 @@ class CLangArr;
 class CPhraseArray;
 class CPhrArr;
 class SentenceAnalyser;
+class Painter;
+class TextMeasurer;
 
 // The seven colours of the sentence display in the order the colour dialog
 // edits them: text and background of row 0, of row 1, of the alternatives,
@@ -228,6 +232,68 @@ class CTrnEngine {
   std::array<CReplacement, kReplacementLists> replacements_;
   short translationKind_ = 0;
   std::mutex loaderLock_;
+
+  // ---- Look-ups of the passes, text entry, the sentence model and its
+  // editing in the middle pane (pass_lookups, text_entry, sentence_editing,
+  // token_access). ----
+ public:
+  // Where the look-ups read; the pair opening sets and clears them.
+  LookupSources& Lookups() { return lookups_; }
+  const LookupSources& Lookups() const { return lookups_; }
+
+  // Entries prepared for the passes (no table: empty outputs).
+  void LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score, int& record,
+                        std::string& type, std::string& clen);
+  void LookupNextEntry(std::string& source, std::string& target, int& score, int& record, std::string& type,
+                       std::string& clen);
+  int ReadTranslationEntry(int recordToRead, std::string& source, std::string& target, int& score,
+                           int& record, std::string& type, std::string& clen);
+
+  // Text entry: one sentence through the sentence driver into the model.
+  void TranslateSelection(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                          int clear);
+  void TranslateDocumentSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                                 int flags, int clear);
+  void TranslateText(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                     int clear);
+  void NormalizeTypography(std::string& text) const;
+  void RebaseFormatRuns(CFormatArray* formats, int flags) const;
+  // Rebuilds the model for phrases first..last and assembles their source
+  // sentence; -1 when there is nothing to assemble.
+  short BuildSentenceModel(std::string* out, int first, int last);
+  int IsSentenceEmpty() const;
+  static int ShouldReplaceUntranslated(CTrnEngine* engine, const std::string& word);
+
+  CSentence& Sentence() { return sentence_; }
+  const CSentence& Sentence() const { return sentence_; }
+  void GetCurrentTokenSource(std::string& out) const;
+  void GetCurrentTokenTranslation(std::string& out) const;
+  void SetTokenString(int token, int row, const std::string& text);
+
+  // The middle pane.
+  UiRect GetSentenceExtent() const { return sentence_.extent; }
+  int GetSentenceLineHeight(TextMeasurer& measurer) const;
+  void LayoutSentence(TextMeasurer& measurer, UiRect& repaint);
+  void DrawSentence(Painter& painter) const;
+  // The current cell's rectangle (empty when there is none); returns the row.
+  int GetCurrentRowRect(UiRect& rect) const;
+  int MoveSentenceCursor(int tokenMove, int rowMove);
+  void ChooseCurrentRow();
+  void AddTranslationToToken(const std::string& text, int fixed);
+  void OmitCurrentToken();
+  int MovePhrase(int from, int to);
+  void RebuildSentenceModel();
+  void ResizeToken(int token, int rows);
+  void TranslateString(std::string& text);
+
+ private:
+  void EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                     int clear, short kind);
+  void AppendPhraseTokens(int first, int last);
+  PassLookupContext LookupContext();
+
+  LookupSources lookups_;
+  CSentence sentence_;
 };
 
 // The engine of the open document; null when there is none.
