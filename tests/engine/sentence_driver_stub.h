@@ -5,16 +5,21 @@
 // routines were asked to do. The real driver lives with the passes.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTrnEngine;
 
 struct StubPhrase {
+  StubPhrase(std::vector<std::string> items, std::string before = "", std::string after = "", int run = -1,
+             int untranslated = 0)
+      : items(std::move(items)), before(std::move(before)), after(std::move(after)), run(run),
+        untranslated(untranslated) {}
   std::vector<std::string> items;  // item 0 the source, then the variants
   std::string before;
   std::string after;
-  int run = -1;
-  int untranslated = 0;
+  int run;
+  int untranslated;
 };
 
 struct StubDriverCall {
