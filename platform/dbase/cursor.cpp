@@ -27,7 +27,7 @@ size_t CurrentPos(DATA4* data) {
 }
 
 int GoPos(DATA4* data, size_t pos) {
-  long recNo = data->selected != nullptr ? long(data->selected->order[pos]) : long(pos + 1);
+  long recNo = data->selected != nullptr ? long(data->selected->RecAt(pos)) : long(pos + 1);
   if (int rc = ReadRecord(data, recNo)) return rc;
   if (data->selected != nullptr) {
     data->tagPos = pos;
@@ -40,11 +40,11 @@ int GoPos(DATA4* data, size_t pos) {
 
 int d4goLow2(DATA4* data, long recNo) {
   if (Blocked(data)) return -1;
-  if (recNo < 1 || recNo > long(data->Count()))
-    return SetError(data->code, e4param,
-                    "record " + std::to_string(recNo) + " is not in " + data->path + " (" +
-                        std::to_string(data->Count()) + " records)");
   if (int rc = PrepareMove(data)) return rc;
+  if (recNo < 1 || recNo > long(data->Count())) {
+    SetEof(data);
+    return r4entry;
+  }
   return ReadRecord(data, recNo);
 }
 
@@ -120,20 +120,18 @@ int d4seek(DATA4* data, std::string_view key) {
   if (tag == nullptr) return SetError(data->code, e4param, "seek on " + data->path + " without an index tag");
   if (int rc = PrepareMove(data)) return rc;
   size_t length = std::min(key.size(), size_t(tag->keyLen));
-  auto it = std::lower_bound(
-      tag->order.begin(), tag->order.end(), key,
-      [&](uint32_t recNo, std::string_view k) { return std::memcmp(tag->Key(recNo), k.data(), length) < 0; });
-  if (it == tag->order.end()) {
+  size_t pos = tag->PrefixLowerBound(key.data(), length);
+  if (pos == tag->Count()) {
     SetEof(data);
     return r4eof;
   }
-  size_t pos = size_t(it - tag->order.begin());
-  if (int rc = ReadRecord(data, long(*it))) return rc;
+  uint32_t recNo = tag->RecAt(pos);
+  if (int rc = ReadRecord(data, long(recNo))) return rc;
   if (tag == data->selected) {
     data->tagPos = pos;
     data->tagPosValid = true;
   }
-  return std::memcmp(tag->Key(*it), key.data(), length) == 0 ? r4success : r4after;
+  return std::memcmp(tag->Key(recNo), key.data(), length) == 0 ? r4success : r4after;
 }
 
 TAG4* d4tagNext(DATA4* data, TAG4* tag) {

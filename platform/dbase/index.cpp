@@ -65,10 +65,7 @@ int ReadDescriptor(const std::string& path, std::string* text, std::string* why)
 int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
   uint32_t count = data->Count();
   size_t width = data->layout.recWidth;
-  for (auto& tag : tags) {
-    tag->keys.resize(size_t(count) * size_t(tag->keyLen));
-    tag->order.resize(count);
-  }
+  for (auto& tag : tags) tag->keys.resize(size_t(count) * size_t(tag->keyLen));
   const size_t chunkRecords = std::max<size_t>(1, (1u << 20) / width);
   std::vector<char> chunk(chunkRecords * width);
   for (uint32_t first = 1; first <= count;) {
@@ -83,25 +80,51 @@ int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
     }
     first += uint32_t(n);
   }
+  std::vector<uint32_t> order(count);
   for (auto& tag : tags) {
-    std::iota(tag->order.begin(), tag->order.end(), 1u);
+    std::iota(order.begin(), order.end(), 1u);
     const TAG4& t = *tag;
-    std::sort(tag->order.begin(), tag->order.end(), [&t](uint32_t a, uint32_t b) {
+    std::sort(order.begin(), order.end(), [&t](uint32_t a, uint32_t b) {
       int c = std::memcmp(t.Key(a), t.Key(b), size_t(t.keyLen));
       return c < 0 || (c == 0 && a < b);
     });
+    tag->entries.resize(size_t(count) * tag->Stride());
+    char* to = tag->entries.data();
+    for (uint32_t recNo : order) {
+      std::memcpy(to, t.Key(recNo), size_t(t.keyLen));
+      std::memcpy(to + t.keyLen, &recNo, sizeof recNo);
+      to += t.Stride();
+    }
   }
   return 0;
 }
 
 }  // namespace
 
+uint32_t TAG4::RecAt(size_t pos) const {
+  uint32_t recNo;
+  std::memcpy(&recNo, KeyAt(pos) + keyLen, sizeof recNo);
+  return recNo;
+}
+
 size_t TAG4::LowerBound(const char* key, uint32_t recNo) const {
-  size_t lo = 0, hi = order.size();
+  size_t lo = 0, hi = Count();
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
-    int c = std::memcmp(Key(order[mid]), key, size_t(keyLen));
-    if (c < 0 || (c == 0 && order[mid] < recNo))
+    int c = std::memcmp(KeyAt(mid), key, size_t(keyLen));
+    if (c < 0 || (c == 0 && RecAt(mid) < recNo))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+size_t TAG4::PrefixLowerBound(const char* text, size_t length) const {
+  size_t lo = 0, hi = Count();
+  while (lo < hi) {
+    size_t mid = lo + (hi - lo) / 2;
+    if (std::memcmp(KeyAt(mid), text, length) < 0)
       lo = mid + 1;
     else
       hi = mid;
@@ -110,8 +133,21 @@ size_t TAG4::LowerBound(const char* key, uint32_t recNo) const {
 }
 
 size_t TAG4::PositionOf(uint32_t recNo) const {
+  if (Count() == 0) return 0;
   size_t pos = LowerBound(Key(recNo), recNo);
-  return pos < order.size() ? pos : order.size() - 1;
+  return pos < Count() ? pos : Count() - 1;
+}
+
+void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
+  char entry[256 + sizeof(uint32_t)];
+  std::memcpy(entry, key, size_t(keyLen));
+  std::memcpy(entry + keyLen, &recNo, sizeof recNo);
+  entries.insert(entries.begin() + long(pos * Stride()), entry, entry + Stride());
+}
+
+void TAG4::Erase(size_t pos) {
+  auto at = entries.begin() + long(pos * Stride());
+  entries.erase(at, at + long(Stride()));
 }
 
 void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
@@ -119,11 +155,9 @@ void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       if (std::memcmp(tag->Key(recNo), newKey, size_t(tag->keyLen)) == 0) continue;
-      size_t from = tag->PositionOf(recNo);
-      tag->order.erase(tag->order.begin() + long(from));
+      tag->Erase(tag->PositionOf(recNo));
       std::memcpy(tag->keys.data() + size_t(recNo - 1) * size_t(tag->keyLen), newKey, size_t(tag->keyLen));
-      size_t to = tag->LowerBound(newKey, recNo);
-      tag->order.insert(tag->order.begin() + long(to), recNo);
+      tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
       data->tagPosValid = false;
     }
 }
@@ -133,8 +167,7 @@ void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       tag->keys.insert(tag->keys.end(), newKey, newKey + tag->keyLen);
-      size_t to = tag->LowerBound(newKey, recNo);
-      tag->order.insert(tag->order.begin() + long(to), recNo);
+      tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
     }
 }
 

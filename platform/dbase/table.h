@@ -22,14 +22,24 @@ struct TAG4 {
   std::string name;
   int fieldOffset = 0;  // of the key field in the record
   int keyLen = 0;
-  std::vector<char> keys;       // stored key of record n at (n - 1) * keyLen
-  std::vector<uint32_t> order;  // record numbers in key order
+  std::vector<char> keys;  // stored key of record n at (n - 1) * keyLen
+  // The order: entries of the key followed by the record number, sorted.
+  // Keeping the key inline makes a seek touch one place per step.
+  std::vector<char> entries;
 
+  size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
+  size_t Count() const { return entries.size() / Stride(); }
   const char* Key(uint32_t recNo) const { return keys.data() + size_t(recNo - 1) * size_t(keyLen); }
+  const char* KeyAt(size_t pos) const { return entries.data() + pos * Stride(); }
+  uint32_t RecAt(size_t pos) const;
   // First position whose (key, record) is not below the given pair.
   size_t LowerBound(const char* key, uint32_t recNo) const;
+  // First position whose key's first length bytes are not below the text.
+  size_t PrefixLowerBound(const char* text, size_t length) const;
   // Position of a record in the order (its stored key must be current).
   size_t PositionOf(uint32_t recNo) const;
+  void Insert(size_t pos, const char* key, uint32_t recNo);
+  void Erase(size_t pos);
 };
 
 struct INDEX4 {

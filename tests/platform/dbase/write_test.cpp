@@ -195,6 +195,34 @@ TEST_F(WriteTest, OneWriterPerTable) {
   EXPECT_EQ(d4readOnly(third), 0);
 }
 
+TEST_F(WriteTest, TableWrittenByAnotherProcessOpensReadOnly) {
+  // The other process takes the writer lock with a plain POSIX lock, which
+  // OFD locks respect, and holds it until the stop file appears.
+  const std::string stop = (dir_ / "stop").string();
+  const std::string script =
+      "import fcntl, os, sys, time\n"
+      "f = open(sys.argv[1], 'r+b')\n"
+      "fcntl.lockf(f, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, " +
+      std::to_string(kWriterLockOffset) +
+      ", 0)\n"
+      "print('ready', flush=True)\n"
+      "while not os.path.exists(sys.argv[2]): time.sleep(0.01)\n";
+  WriteFileBytes(dir_ / "hold.py", script);
+  FILE* other =
+      popen(("/usr/bin/python3 " + (dir_ / "hold.py").string() + " " + Dbf() + " " + stop).c_str(), "r");
+  ASSERT_NE(other, nullptr);
+  char line[16] = {};
+  ASSERT_NE(fgets(line, sizeof line, other), nullptr);
+  ASSERT_STREQ(line, "ready\n");
+  DATA4* data = d4open(&code_, Dbf());
+  WriteFileBytes(stop, "");
+  pclose(other);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(code_.errorCode, r4locked);
+  EXPECT_NE(code_.errorText.find("another process"), std::string::npos);
+  EXPECT_EQ(d4readOnly(data), 1);
+}
+
 TEST_F(WriteTest, RecordLockRefusedAfterTheAttemptsAnswers50) {
   DATA4* data = OpenIndexed();
   int other = ::open(Dbf().c_str(), O_RDWR | O_CLOEXEC);
