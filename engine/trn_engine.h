@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
 #include "engine/lookup_sources.h"
 #include "engine/replacement_list.h"
@@ -236,6 +237,54 @@ class CTrnEngine {
   std::array<CReplacement, kReplacementLists> replacements_;
   short translationKind_ = 0;
   std::mutex loaderLock_;
+
+  // The dictionary cursor, searches and scans: the cursor works on the
+  // tables of dictionary_ with the engine's state copied in by Cursor().
+ public:
+  DictionaryCursor& Cursor();
+  int GetRecNo() { return Cursor().GetRecNo(); }
+  void GoRecord(int n) { Cursor().GoRecord(n); }
+  double GetPosition() { return Cursor().GetPosition(); }
+  int SkipRecords(int n) { return Cursor().SkipRecords(n); }
+  int SkipEntries(int n) { return Cursor().SkipEntries(n); }
+  int GoTop() { return Cursor().GoTop(); }
+  int GoBottom() { return Cursor().GoBottom(); }
+  int DeleteEntry() { return Cursor().DeleteEntry(); }
+  int RecallRecord(int record) { return Cursor().RecallRecord(record); }
+  void AddToDeleteCounter(int n) { Cursor().AddToDeleteCounter(n); }
+  void SelectIndexTag(int flag) { Cursor().SelectIndexTag(flag); }
+  int SetSequentialRead(int on, int unused = 0) { return Cursor().SetSequentialRead(on, unused); }
+  int GetSequentialReadCount() { return Cursor().GetSequentialReadCount(); }
+  int PollEscape() { return Cursor().PollEscape(); }
+  int IsReadOnly() { return Cursor().IsReadOnly(); }
+  int IsPartTableOpen() { return Cursor().IsPartTableOpen(); }
+  int IsDictionaryOpen() { return Cursor().IsDictionaryOpen(); }
+  int BuildGroup() { return Cursor().BuildGroup(); }
+  int StepGroupMember(int n) { return Cursor().StepGroupMember(n); }
+  int GoGroupStart() { return Cursor().GoGroupStart(); }
+  int GoGroupRecord(int record) { return Cursor().GoGroupRecord(record); }
+  void RenumberGroup() { Cursor().RenumberGroup(); }
+  int GetUntranslatedUpper() const { return options_.capitalsForUntranslated; }
+  int GetCapitalsOption() const { return options_.maskCapitals; }
+  int SeekWord(std::string_view key, int acceptPrefix) { return Cursor().SeekWord(key, acceptPrefix); }
+  void SeekEntry(const std::string& word) { Cursor().SeekEntry(word); }
+  int NextCandidateEntry() { return Cursor().NextCandidateEntry(); }
+  void FindHeadword(const std::string& word, int acceptPrefix) { Cursor().FindHeadword(word, acceptPrefix); }
+  int FindWord(const std::string& word, int unused, int acceptPrefix) {
+    return Cursor().FindWord(word, unused, acceptPrefix);
+  }
+  void FindEditorWord(const std::string& word) { Cursor().FindEditorWord(word); }
+  int ScanFind(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+               const std::string& s4, ProgressSink* progress) {
+    return Cursor().ScanFind(restart, s1, s2, s3, s4, progress);
+  }
+  int ScanFindByType(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+                     const std::string& s4, const std::string& typeFilter, ProgressSink* progress) {
+    return Cursor().ScanFindByType(restart, s1, s2, s3, s4, typeFilter, progress);
+  }
+
+ private:
+  DictionaryCursor cursor_{dictionary_};
 
   // ---- Look-ups of the passes, text entry, the sentence model and its
   // editing in the middle pane (pass_lookups, text_entry, sentence_editing,
