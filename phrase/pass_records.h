@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/sort_array.h"
 #include "phrase/index_map.h"
 #include "phrase/record_array.h"
 
@@ -39,10 +40,10 @@ struct s_SolveCNX {
   std::string letters;
 };
 
-// The parse-solution records, sorted by ascending position.
-class CSortArrayCNX : public CRecordArray<s_SolveCNX> {
- public:
-  // Shell sort with the gaps 1, 4, 13, 40 ...; records of equal position are
-  // never exchanged, but the sort is not stable across gaps.
-  void Sort();
+// Orders parse-solution records by ascending position.
+struct SolvePositionLess {
+  bool operator()(const s_SolveCNX& a, const s_SolveCNX& b) const { return a.position < b.position; }
 };
+
+// The parse-solution records; Sort orders them by ascending position.
+class CSortArrayCNX : public CSortArray<s_SolveCNX, SolvePositionLess> {};

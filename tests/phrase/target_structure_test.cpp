@@ -94,11 +94,9 @@ TEST(TargetVariant, WordFlagsAndFixedStatus) {
     std::vector<int> fixed;
   };
   const Case cases[] = {
-      {"dát pozor", "^", "", {0, 1}},
-      {"dát pozor", "", "+", {1, 1}},
-      {"dát (+.p.)", "", "", {1, 1}},
-      {"konec.", "", "+", {1}},  // fixed words keep their punctuation
-      {"dělal jsem", "", "", {1, 1}},  // an analytic form is not inflected again
+      {"dát pozor", "^", "", {0, 1}}, {"dát pozor", "", "+", {1, 1}},
+      {"dát (+.p.)", "", "", {1, 1}}, {"konec.", "", "+", {1}},  // fixed words keep their punctuation
+      {"dělal jsem", "", "", {1, 1}},                            // an analytic form is not inflected again
       {"budu dělat", "", "", {1, 1}},
   };
   for (const Case& c : cases) {
@@ -183,6 +181,7 @@ TEST(TargetWord, DisplayLemmaAndVerbAgreement) {
   EXPECT_EQ(word.GetDisplayText(), "Jany");
   EXPECT_EQ(word.GetDisplayText(1), "Jana");
   word.formCount = 1;
+  word.forms.resize(1);
   word.forms[0].text = "žena";
   EXPECT_EQ(word.GetLemma(), "žena");
 
