@@ -95,17 +95,6 @@ void CTrnEngine::DestroyPairMembers() {
   endingList1_.reset();
 }
 
-void CTrnEngine::SelectDirectionTag() {
-  DATA4* main = dictionary_.mainTable;
-  if (main == nullptr) return;
-  TAG4* tag = d4tagNext(main, nullptr);
-  // The reverse index's tags follow the forward index's.
-  if (direction_ == 1 && forwardIndexOpen_) {
-    for (int i = 0; i < forwardTagCount_ && tag != nullptr; ++i) tag = d4tagNext(main, tag);
-  }
-  d4tagSelect(main, tag);
-}
-
 void CTrnEngine::ClosePairTables() {
   connection_.errorCode = 0;
   if (dictionary_.mainTable != nullptr) {
@@ -118,7 +107,6 @@ void CTrnEngine::ClosePairTables() {
   reverseIndex_ = nullptr;
   forwardIndexOpen_ = 0;
   reverseIndexOpen_ = 0;
-  forwardTagCount_ = 0;
   dictionary_.mainTable = nullptr;
   if (dictionary_.partTable != nullptr) {
     d4flush(dictionary_.partTable);
@@ -171,10 +159,6 @@ void CTrnEngine::OpenPair(const std::string& dictionaryPath, int direction) {
     forwardIndex_ = i4open(dictionary_.mainTable, forwardPath);
     if (connection_.errorCode < 0 || forwardIndex_ == nullptr) return abandon(kStrMsgIndexError);
     forwardIndexOpen_ = 1;
-    for (TAG4* tag = d4tagNext(dictionary_.mainTable, nullptr); tag != nullptr;
-         tag = d4tagNext(dictionary_.mainTable, tag)) {
-      ++forwardTagCount_;
-    }
   }
   if (direction == 0 && !forwardIndexOpen_) return abandon(kStrMsgIndexError);
   if (!reversePath.empty() && FileExists(reversePath)) {
@@ -337,9 +321,9 @@ void CTrnEngine::OpenDictionarySet(const std::string& languageName, const std::s
       CloseDictionarySet();
       return;
     }
-    SelectDirectionTag();
+    SelectIndexTag(1);
     d4goLow2(dictionary_.mainTable, 100);
-    d4top(dictionary_.mainTable);
+    FindHeadword("A", 1);
     SetReverseDirection(static_cast<int16_t>(direction));
     CloseCorrectionTables();
     OpenCorrectionTables();

@@ -11,6 +11,7 @@
 #include "engine/corrections/correct.h"
 #include "engine/corrections/correct_tw.h"
 #include "engine/corrections/correction_context.h"
+#include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
 #include "engine/more_wrd.h"
 #include "engine/replacement_list.h"
@@ -240,6 +241,54 @@ class CTrnEngine {
   short translationKind_ = 0;
   std::mutex loaderLock_;
 
+  // The dictionary cursor, searches and scans: the cursor works on the
+  // tables of dictionary_ with the engine's state copied in by Cursor().
+ public:
+  DictionaryCursor& Cursor();
+  int GetRecNo() { return Cursor().GetRecNo(); }
+  void GoRecord(int n) { Cursor().GoRecord(n); }
+  double GetPosition() { return Cursor().GetPosition(); }
+  int SkipRecords(int n) { return Cursor().SkipRecords(n); }
+  int SkipEntries(int n) { return Cursor().SkipEntries(n); }
+  int GoTop() { return Cursor().GoTop(); }
+  int GoBottom() { return Cursor().GoBottom(); }
+  int DeleteEntry() { return Cursor().DeleteEntry(); }
+  int RecallRecord(int record) { return Cursor().RecallRecord(record); }
+  void AddToDeleteCounter(int n) { Cursor().AddToDeleteCounter(n); }
+  void SelectIndexTag(int flag) { Cursor().SelectIndexTag(flag); }
+  int SetSequentialRead(int on, int unused = 0) { return Cursor().SetSequentialRead(on, unused); }
+  int GetSequentialReadCount() { return Cursor().GetSequentialReadCount(); }
+  int PollEscape() { return Cursor().PollEscape(); }
+  int IsReadOnly() { return Cursor().IsReadOnly(); }
+  int IsPartTableOpen() { return Cursor().IsPartTableOpen(); }
+  int IsDictionaryOpen() { return Cursor().IsDictionaryOpen(); }
+  int BuildGroup() { return Cursor().BuildGroup(); }
+  int StepGroupMember(int n) { return Cursor().StepGroupMember(n); }
+  int GoGroupStart() { return Cursor().GoGroupStart(); }
+  int GoGroupRecord(int record) { return Cursor().GoGroupRecord(record); }
+  void RenumberGroup() { Cursor().RenumberGroup(); }
+  int GetUntranslatedUpper() const { return options_.capitalsForUntranslated; }
+  int GetCapitalsOption() const { return options_.maskCapitals; }
+  int SeekWord(std::string_view key, int acceptPrefix) { return Cursor().SeekWord(key, acceptPrefix); }
+  void SeekEntry(const std::string& word) { Cursor().SeekEntry(word); }
+  int NextCandidateEntry() { return Cursor().NextCandidateEntry(); }
+  void FindHeadword(const std::string& word, int acceptPrefix) { Cursor().FindHeadword(word, acceptPrefix); }
+  int FindWord(const std::string& word, int unused, int acceptPrefix) {
+    return Cursor().FindWord(word, unused, acceptPrefix);
+  }
+  void FindEditorWord(const std::string& word) { Cursor().FindEditorWord(word); }
+  int ScanFind(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+               const std::string& s4, ProgressSink* progress) {
+    return Cursor().ScanFind(restart, s1, s2, s3, s4, progress);
+  }
+  int ScanFindByType(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+                     const std::string& s4, const std::string& typeFilter, ProgressSink* progress) {
+    return Cursor().ScanFindByType(restart, s1, s2, s3, s4, typeFilter, progress);
+  }
+
+ private:
+  DictionaryCursor cursor_{dictionary_};
+
  public:
   // ---- The language pair: opening, closing, direction, correction data ----
   // Declared last, so that they close before the connection and the loader
@@ -254,10 +303,8 @@ class CTrnEngine {
   void ReloadCorrections();
   int IsPairOpen() const { return dictionaryPath_.empty() ? 0 : 1; }
   const std::string& GetDictionaryPath() const { return dictionaryPath_; }
-  int IsReadOnly() const { return connection_.readOnly != 0 ? 1 : 0; }
   int IsForwardIndexOpen() const { return forwardIndexOpen_; }
   int IsReverseIndexOpen() const { return reverseIndexOpen_; }
-  int IsPartTableOpen() const { return partTableOpen_; }
   CSearchBuffer& SearchBuffer() { return searchBuffer_; }
   CMoreWrd& MoreWrd() { return moreWrd_; }
   CCorrect& GeneralCorrections() { return correct_; }
@@ -287,8 +334,6 @@ class CTrnEngine {
   void OpenCorrectionLists(bool reload);
   void StartMainList();
   void ClosePairTables();
-  // Selects the first tag of the current direction's index.
-  void SelectDirectionTag();
 
   CorrectionContext correctionContext_;
   CCorrect correct_;
@@ -311,7 +356,6 @@ class CTrnEngine {
   std::unique_ptr<DependencyParser> parser_;
   INDEX4* forwardIndex_ = nullptr;
   INDEX4* reverseIndex_ = nullptr;
-  int forwardTagCount_ = 0;  // tags of the forward index; the reverse index's follow
   DATA4* mainListTable_ = nullptr;
   INDEX4* mainListIndex_ = nullptr;
   DATA4* phraseDictTable_ = nullptr;
