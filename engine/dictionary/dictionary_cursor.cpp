@@ -199,9 +199,13 @@ int DictionaryCursor::DeleteEntry() {
   DATA4* table = entries_.mainTable;
   if (table == nullptr || d4eof(table) || d4recNoLow(table) < 1) return 0;
   F();
+  // The group is taken while the entry is still in it, so that the step
+  // after the deletion goes to its next member.
+  const long record = d4recNoLow(table);
+  if (GroupMode() && (entries_.headwordGroupStale || record != groupRecord_) && BuildGroup() == 0) return 0;
   {
     ScopedLockAttempts attempts(entries_.code);
-    int lock = d4lockInternal(table, d4recNoLow(table));
+    int lock = d4lockInternal(table, record);
     if (lock == r4locked) return 0;
     if (lock != 0 || d4delete(table) != 0 || d4flush(table) != 0) {
       d4unlock(table);

@@ -77,6 +77,21 @@ TEST_F(DictionaryCursorTest, TableWithEveryRecordDeletedEndsAtItsEnd) {
   }
 }
 
+TEST_F(DictionaryCursorTest, TableErrorsAreReportedOnceAndCleared) {
+  BuildIndexed({{"a", "a", ""}, {"b", "b", ""}});
+  cursor_.GoRecord(1);
+  const std::pair<int, int> cases[] = {{e4open, 15}, {e4read, 16}};
+  for (auto [error, message] : cases) {
+    messages_.clear();
+    code_.errorCode = error;
+    EXPECT_EQ(cursor_.SkipRecords(1), 0);
+    EXPECT_EQ(messages_, std::vector<int>{message});
+    EXPECT_EQ(code_.errorCode, 0);
+  }
+  EXPECT_EQ(cursor_.SkipRecords(1), 1);
+  EXPECT_EQ(Rec(), 2);
+}
+
 TEST_F(DictionaryCursorTest, WithoutPartTableTheFirstRecordHoldsTheCounter) {
   BuildIndexed({{"0", "", ""}, {"apple", "a", ""}, {"zebra", "z", ""}}, false);
   EXPECT_EQ(cursor_.GoTop(), 0);
@@ -188,8 +203,12 @@ TEST_F(HeadwordGroupTest, StepsCrossIntoTheNeighbouringGroups) {
   EXPECT_EQ(back, (std::vector<long>{6, 5, 2, 4, 3, 1}));
   // The first member of the last group.
   EXPECT_EQ(cursor_.GoBottom(), 5);
+  // Deleting moves to the next member of the group.
+  cursor_.GoRecord(4);
+  ASSERT_EQ(cursor_.DeleteEntry(), 1);
+  EXPECT_EQ(Rec(), 2);
+  EXPECT_TRUE(IsDeleted(4));
   // A deleted member is passed over.
-  Delete(4);
   cursor_.GoGroupStart();
   cursor_.GoRecord(3);
   EXPECT_EQ(cursor_.SkipEntries(1), 1);
