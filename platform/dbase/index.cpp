@@ -1,0 +1,282 @@
+// Index descriptors and the in-memory tags built from them.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <numeric>
+
+#include "platform/dbase/table.h"
+
+namespace {
+
+constexpr std::string_view kMagic = "TRN-DBF-INDEX 1";
+constexpr size_t kMaxDescriptor = 64 * 1024;
+constexpr size_t kMaxTags = 64;
+
+bool IsNameChar(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsTagName(std::string_view name) {
+  if (name.empty() || name.size() > 10) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) { return IsNameChar((unsigned char)c); });
+}
+
+// Splits a line into blank-separated words.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// Reads a small file whole; false when it cannot be opened or is too large.
+int ReadDescriptor(const std::string& path, std::string* text, std::string* why) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = "cannot open " + path + ": " + std::strerror(errno);
+    return e4open;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    *why = "cannot open " + path + ": not a regular file";
+    return e4open;
+  }
+  text->resize(std::min<size_t>(size_t(info.st_size), kMaxDescriptor + 1));
+  bool ok = ReadAt(fd, text->data(), text->size(), 0);
+  ::close(fd);
+  if (!ok) {
+    *why = "cannot read " + path;
+    return e4read;
+  }
+  return 0;
+}
+
+// Fills the tags' keys from the stored records and sorts them.
+int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
+  uint32_t count = data->Count();
+  size_t width = data->layout.recWidth;
+  for (auto& tag : tags) tag->keys.resize(size_t(count) * size_t(tag->keyLen));
+  const size_t chunkRecords = std::max<size_t>(1, (1u << 20) / width);
+  std::vector<char> chunk(chunkRecords * width);
+  for (uint32_t first = 1; first <= count;) {
+    size_t n = std::min<size_t>(chunkRecords, count - first + 1);
+    if (!ReadAt(data->fd, chunk.data(), n * width, data->Offset(first)))
+      return SetError(data->code, e4read, "cannot read the records of " + data->path);
+    for (auto& tag : tags) {
+      char* to = tag->keys.data() + size_t(first - 1) * size_t(tag->keyLen);
+      const char* from = chunk.data() + tag->fieldOffset;
+      for (size_t i = 0; i < n; ++i, to += tag->keyLen, from += width)
+        std::memcpy(to, from, size_t(tag->keyLen));
+    }
+    first += uint32_t(n);
+  }
+  std::vector<uint32_t> order(count);
+  for (auto& tag : tags) {
+    std::iota(order.begin(), order.end(), 1u);
+    const TAG4& t = *tag;
+    std::sort(order.begin(), order.end(), [&t](uint32_t a, uint32_t b) {
+      int c = std::memcmp(t.Key(a), t.Key(b), size_t(t.keyLen));
+      return c < 0 || (c == 0 && a < b);
+    });
+    tag->entries.resize(size_t(count) * tag->Stride());
+    char* to = tag->entries.data();
+    for (uint32_t recNo : order) {
+      std::memcpy(to, t.Key(recNo), size_t(t.keyLen));
+      std::memcpy(to + t.keyLen, &recNo, sizeof recNo);
+      to += t.Stride();
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+uint32_t TAG4::RecAt(size_t pos) const {
+  uint32_t recNo;
+  std::memcpy(&recNo, KeyAt(pos) + keyLen, sizeof recNo);
+  return recNo;
+}
+
+size_t TAG4::LowerBound(const char* key, uint32_t recNo) const {
+  size_t lo = 0, hi = Count();
+  while (lo < hi) {
+    size_t mid = lo + (hi - lo) / 2;
+    int c = std::memcmp(KeyAt(mid), key, size_t(keyLen));
+    if (c < 0 || (c == 0 && RecAt(mid) < recNo))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+size_t TAG4::PrefixLowerBound(const char* text, size_t length) const {
+  size_t lo = 0, hi = Count();
+  while (lo < hi) {
+    size_t mid = lo + (hi - lo) / 2;
+    if (std::memcmp(KeyAt(mid), text, length) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+size_t TAG4::PositionOf(uint32_t recNo) const {
+  if (Count() == 0) return 0;
+  size_t pos = LowerBound(Key(recNo), recNo);
+  return pos < Count() ? pos : Count() - 1;
+}
+
+void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
+  char entry[256 + sizeof(uint32_t)];
+  std::memcpy(entry, key, size_t(keyLen));
+  std::memcpy(entry + keyLen, &recNo, sizeof recNo);
+  entries.insert(entries.begin() + long(pos * Stride()), entry, entry + Stride());
+}
+
+void TAG4::Erase(size_t pos) {
+  auto at = entries.begin() + long(pos * Stride());
+  entries.erase(at, at + long(Stride()));
+}
+
+void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
+  for (auto& index : data->indexes)
+    for (auto& tag : index->tags) {
+      const char* newKey = newRecord + tag->fieldOffset;
+      if (std::memcmp(tag->Key(recNo), newKey, size_t(tag->keyLen)) == 0) continue;
+      tag->Erase(tag->PositionOf(recNo));
+      std::memcpy(tag->keys.data() + size_t(recNo - 1) * size_t(tag->keyLen), newKey, size_t(tag->keyLen));
+      tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
+      data->tagPosValid = false;
+    }
+}
+
+void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
+  for (auto& index : data->indexes)
+    for (auto& tag : index->tags) {
+      const char* newKey = newRecord + tag->fieldOffset;
+      tag->keys.insert(tag->keys.end(), newKey, newKey + tag->keyLen);
+      tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
+    }
+}
+
+void CloseIndexes(DATA4* data) {
+  data->tagOrder.clear();
+  data->selected = nullptr;
+  data->tagPosValid = false;
+  data->indexes.clear();
+}
+
+INDEX4* i4open(DATA4* data, std::string_view path) {
+  if (Blocked(data)) return nullptr;
+  std::string name(path);
+  std::string text, why;
+  if (int rc = ReadDescriptor(name, &text, &why)) {
+    SetError(data->code, rc, why);
+    return nullptr;
+  }
+  std::vector<std::string_view> lines;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  if (text.size() > kMaxDescriptor || lines.empty() || lines[0] != kMagic) {
+    // Another program's index: writing the table would leave it stale.
+    data->writeForbidden = true;
+    SetError(data->code, e4index,
+             name + " is not an index descriptor of this program; " + data->path + " will not be written");
+    return nullptr;
+  }
+  auto index = std::make_unique<INDEX4>();
+  index->data = data;
+  index->path = name;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string_view> words = Words(lines[i]);
+    if (words.empty()) continue;
+    std::string where = name + " line " + std::to_string(i + 1) + ": ";
+    if (words.size() != 2 || !IsTagName(words[0])) {
+      SetError(data->code, e4index, where + "expected TAG FIELD");
+      return nullptr;
+    }
+    FIELD4* field = d4field(data, words[1]);
+    if (field == nullptr) {
+      SetError(data->code, e4index, where + "no field " + std::string(words[1]) + " in " + data->path);
+      return nullptr;
+    }
+    if (index->tags.size() == kMaxTags) {
+      SetError(data->code, e4index, where + "more than " + std::to_string(kMaxTags) + " tags");
+      return nullptr;
+    }
+    auto tag = std::make_unique<TAG4>();
+    tag->index = index.get();
+    tag->name = std::string(words[0]);
+    tag->fieldOffset = field->info.offset;
+    tag->keyLen = field->info.len;
+    index->tags.push_back(std::move(tag));
+  }
+  if (index->tags.empty()) {
+    SetError(data->code, e4index, name + " names no tag");
+    return nullptr;
+  }
+  // The keys come from the stored records, so a changed buffer goes first.
+  if (!data->appending && FlushRecord(data) != 0) return nullptr;
+  if (BuildTags(data, index->tags) != 0) return nullptr;
+  for (auto& tag : index->tags) data->tagOrder.push_back(tag.get());
+  data->indexes.push_back(std::move(index));
+  return data->indexes.back().get();
+}
+
+int i4close(INDEX4* index) {
+  if (index == nullptr) return -1;
+  DATA4* data = index->data;
+  for (auto& tag : index->tags) {
+    if (data->selected == tag.get()) {
+      data->selected = nullptr;
+      data->tagPosValid = false;
+    }
+    data->tagOrder.erase(std::remove(data->tagOrder.begin(), data->tagOrder.end(), tag.get()),
+                         data->tagOrder.end());
+  }
+  data->indexes.erase(std::remove_if(data->indexes.begin(), data->indexes.end(),
+                                     [index](const std::unique_ptr<INDEX4>& p) { return p.get() == index; }),
+                      data->indexes.end());
+  return 0;
+}
+
+int i4create(CODE4* code, std::string_view path, const std::vector<TAG4INFO>& tags) {
+  if (code == nullptr || code->errorCode < 0) return -1;
+  std::string name(path);
+  if (tags.empty() || tags.size() > kMaxTags) return SetError(code, e4index, name + ": 1 to 64 tags");
+  std::string text(kMagic);
+  text += '\n';
+  for (const TAG4INFO& tag : tags) {
+    if (!IsTagName(tag.name) || !IsTagName(tag.field))
+      return SetError(code, e4index, name + ": bad tag '" + tag.name + "' or field '" + tag.field + "'");
+    text += tag.name + ' ' + tag.field + '\n';
+  }
+  std::string temp = name + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return SetError(code, e4open, "cannot create " + temp + ": " + std::strerror(errno));
+  bool ok = WriteAt(fd, text.data(), text.size(), 0);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temp.c_str(), name.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return SetError(code, e4write, "cannot write " + name + ": " + std::strerror(errno));
+  }
+  return 0;
+}

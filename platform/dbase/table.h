@@ -1,0 +1,100 @@
+#pragma once
+
+// Inside of the table layer: the structures behind the handles of dbase.h
+// and the helpers its source files share. Callers use dbase.h only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dbase/dbase.h"
+#include "platform/dbase/dbf_header.h"
+
+struct FIELD4 {
+  DATA4* data = nullptr;
+  DbfField info;
+};
+
+struct TAG4 {
+  INDEX4* index = nullptr;
+  std::string name;
+  int fieldOffset = 0;  // of the key field in the record
+  int keyLen = 0;
+  std::vector<char> keys;  // stored key of record n at (n - 1) * keyLen
+  // The order: entries of the key followed by the record number, sorted.
+  // Keeping the key inline makes a seek touch one place per step.
+  std::vector<char> entries;
+
+  size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
+  size_t Count() const { return entries.size() / Stride(); }
+  const char* Key(uint32_t recNo) const { return keys.data() + size_t(recNo - 1) * size_t(keyLen); }
+  const char* KeyAt(size_t pos) const { return entries.data() + pos * Stride(); }
+  uint32_t RecAt(size_t pos) const;
+  // First position whose (key, record) is not below the given pair.
+  size_t LowerBound(const char* key, uint32_t recNo) const;
+  // First position whose key's first length bytes are not below the text.
+  size_t PrefixLowerBound(const char* text, size_t length) const;
+  // Position of a record in the order (its stored key must be current).
+  size_t PositionOf(uint32_t recNo) const;
+  void Insert(size_t pos, const char* key, uint32_t recNo);
+  void Erase(size_t pos);
+};
+
+struct INDEX4 {
+  DATA4* data = nullptr;
+  std::string path;
+  std::vector<std::unique_ptr<TAG4>> tags;
+};
+
+struct DATA4 {
+  CODE4* code = nullptr;
+  std::string path;
+  int fd = -1;
+  bool readOnly = false;
+  bool writeForbidden = false;  // a foreign index lies beside it
+  DbfLayout layout;
+  std::vector<FIELD4> fields;
+  std::vector<char> record;  // the record buffer
+
+  long recNo = 0;
+  bool bof = false;
+  bool eof = false;
+  bool changed = false;
+  bool appending = false;
+
+  std::vector<std::unique_ptr<INDEX4>> indexes;  // in open order
+  std::vector<TAG4*> tagOrder;
+  TAG4* selected = nullptr;
+  size_t tagPos = 0;  // position of recNo in the selected tag's order
+  bool tagPosValid = false;
+
+  uint32_t Count() const { return layout.recCount; }
+  long long Offset(long n) const {
+    return (long long)layout.headerLen + (long long)(n - 1) * (long long)layout.recWidth;
+  }
+};
+
+// Sets the connection's error; answers the code.
+int SetError(CODE4* code, int error, std::string_view text);
+// The connection has an error pending: the call must do nothing.
+inline bool Blocked(const DATA4* data) { return data == nullptr || data->code->errorCode < 0; }
+// Refuses writes on a read-only table; 0 when writing is allowed.
+int CheckWritable(DATA4* data);
+// Writes a changed buffer back; 0 or an error code.
+int FlushRecord(DATA4* data);
+// Reads record n (1..count) into the buffer and makes it current.
+int ReadRecord(DATA4* data, long n);
+// Puts the cursor at the end of the file with a blank buffer.
+void SetEof(DATA4* data);
+// Full pread/pwrite; false on failure or a short transfer.
+bool ReadAt(int fd, char* buffer, size_t length, long long offset);
+bool WriteAt(int fd, const char* buffer, size_t length, long long offset);
+
+// Index side (index.cpp).
+// Brings every tag up to date with the stored record n before it is written.
+void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord);
+// Adds the keys of the record just appended.
+void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord);
+void CloseIndexes(DATA4* data);
