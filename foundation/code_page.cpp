@@ -6,13 +6,12 @@
 
 namespace {
 
-// Length of the UTF-8 sequence that starts with lead, so a bad one can be
-// stepped over whole.
-std::size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead < 0xC0) return 1;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  return 4;
+// Bytes to step over at a UTF-8 character that cannot be converted: its
+// lead byte and the continuation bytes (10xxxxxx) after it, at most three.
+std::size_t Utf8SkipLength(const char* text, std::size_t left) {
+  std::size_t n = 1;
+  while (n < left && n < 4 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return n;
 }
 
 std::string Convert(std::string_view in, const char* from, const char* to, bool inIsUtf8) {
@@ -39,8 +38,8 @@ std::string Convert(std::string_view in, const char* from, const char* to, bool 
       continue;
     }
     // EILSEQ or a sequence cut short at the end: one '?' for it.
-    std::size_t skip = inIsUtf8 ? Utf8SequenceLength(static_cast<unsigned char>(*inPtr)) : 1;
-    if (errno == EINVAL || skip > inLeft) skip = inLeft;
+    std::size_t skip = inIsUtf8 ? Utf8SkipLength(inPtr, inLeft) : 1;
+    if (errno == EINVAL) skip = inLeft;
     inPtr += skip;
     inLeft -= skip;
     if (outLeft == 0) {

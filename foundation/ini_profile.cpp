@@ -80,23 +80,35 @@ std::filesystem::path IniProfile::Path() const {
   return path_;
 }
 
+IniProfile::Stamp IniProfile::ReadStamp() const {
+  Stamp stamp;
+  struct stat info {};
+  if (path_.empty() || stat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+  stamp.exists = true;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+  stamp.changed = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+  return stamp;
+}
+
 void IniProfile::Refresh() const {
-  Stamp now;
-  std::error_code ec;
-  if (!path_.empty() && std::filesystem::is_regular_file(path_, ec)) {
-    now.exists = true;
-    now.time = std::filesystem::last_write_time(path_, ec);
-    now.size = std::filesystem::file_size(path_, ec);
-  }
+  const Stamp now = ReadStamp();
   if (loaded_ && now == stamp_) return;
   lines_.clear();
-  eol_ = "\n";
+  crlf_ = false;
   stamp_ = now;
   loaded_ = true;
+  unreadable_ = false;
   if (!now.exists) return;
   std::ifstream in(path_, std::ios::binary);
   std::ostringstream content;
-  content << in.rdbuf();
+  if (!in || !(content << in.rdbuf())) {
+    // Reads give defaults, but a write must not replace what could not be read.
+    unreadable_ = content.str().empty() && now.size > 0;
+    if (unreadable_) return;
+  }
   const std::string text = content.str();
   std::size_t pos = 0;
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
@@ -106,7 +118,7 @@ void IniProfile::Refresh() const {
     std::string line = text.substr(pos, end - pos);
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
-      eol_ = "\r\n";  // keep the file's own line ends
+      crlf_ = true;  // keep the file's own line ends
     }
     lines_.push_back(std::move(line));
     pos = end + 1;
@@ -179,6 +191,7 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
   std::lock_guard lock(mutex_);
   if (path_.empty()) return false;
   Refresh();
+  if (unreadable_) return false;
   std::vector<std::string> lines = lines_;
   const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
 
@@ -212,24 +225,31 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
     return false;
   }
   lines_ = std::move(lines);
-  std::error_code ec;
-  stamp_.exists = true;
-  stamp_.time = std::filesystem::last_write_time(path_, ec);
-  stamp_.size = std::filesystem::file_size(path_, ec);
+  stamp_ = ReadStamp();
   loaded_ = true;
   return true;
 }
 
 bool IniProfile::Save(const std::vector<std::string>& lines) const {
   std::string content;
-  for (const std::string& line : lines) content += line + eol_;
+  for (const std::string& line : lines) content.append(line).append(crlf_ ? "\r\n" : "\n");
 
-  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
-  std::string temp = (folder / ("." + path_.filename().string() + ".XXXXXX")).string();
+  // A settings file that is a link to another file: rewrite the file the
+  // link points to and keep the link.
+  std::filesystem::path target = path_;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path_, ec)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path_, ec);
+    if (!ec) target = resolved;
+  }
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::string tempName(1, '.');
+  tempName.append(target.filename().string()).append(".XXXXXX");
+  std::string temp = (folder / tempName).string();
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   struct stat old {};
-  if (stat(path_.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
   bool ok = true;
   for (std::size_t written = 0; ok && written < content.size();) {
     const ssize_t n = write(fd, content.data() + written, content.size() - written);
@@ -239,7 +259,7 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path_.c_str()) == 0;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
   return ok;
 }

@@ -17,7 +17,9 @@
 //   - lines starting with ';' are comments; unknown lines are kept as they
 //     are when the file is written back.
 // Every write rewrites the whole file through a temporary file in the same
-// folder and a rename, so a crash leaves either the old file or the new one.
+// folder and a rename, so a crash leaves either the old file or the new one
+// (a link is followed and kept). A file that exists but cannot be read is
+// never written over.
 // A name or value holding a line break or NUL, a key starting with '[' or
 // ';' or holding '=', and a section name holding ']' are refused: they
 // would change the file's structure.
@@ -47,12 +49,15 @@ class IniProfile {
   bool WriteProfileInt(std::string_view section, std::string_view key, int value);
 
  private:
+  // What tells that the file changed: every rewrite makes a new file, and
+  // an edit in place changes the size or the times.
   struct Stamp {
     bool exists = false;
-    std::filesystem::file_time_type time{};
-    std::uintmax_t size = 0;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
     bool operator==(const Stamp&) const = default;
   };
+  Stamp ReadStamp() const;
 
   void Refresh() const;  // with mutex_ held
   bool FindValue(std::string_view section, std::string_view key, std::string& value) const;
@@ -63,7 +68,8 @@ class IniProfile {
   mutable bool loaded_ = false;
   mutable Stamp stamp_;
   mutable std::vector<std::string> lines_;
-  mutable std::string eol_ = "\n";
+  mutable bool crlf_ = false;
+  mutable bool unreadable_ = false;
 };
 
 // The user's settings file, shared by the whole program. The front points

@@ -28,11 +28,12 @@ void AppendPadded(std::string& out, std::string_view text, const Directive& d) {
 }
 
 void AppendNumber(std::string& out, long long number, const Directive& d) {
-  // The format below is built here from checked pieces, with the argument
+  // The format below is built here from values already checked, with the argument
   // in the type it names.
-  std::string format = "%" + d.flags;
-  if (d.width >= 0) format += std::to_string(d.width);
-  if (d.precision >= 0) format += "." + std::to_string(d.precision);
+  std::string format(1, '%');
+  format.append(d.flags);
+  if (d.width >= 0) format.append(std::to_string(d.width));
+  if (d.precision >= 0) format.append(1, '.').append(std::to_string(d.precision));
   format += "ll";
   format += d.conversion == 'i' ? 'd' : d.conversion;
   char buffer[kMaxWidth + 64];

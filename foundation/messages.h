@@ -50,10 +50,11 @@ void ShowOutOfMemory();
 // Shows the file error of kind 'o' (cannot open, string 2025), 'r' (cannot
 // read, 2026), 'w' (cannot write, 2027) or any other (2028) with the path.
 void ShowFileError(std::string_view path, int kind);
-// The same for an open file object that can tell its path.
+// The same for an open file object that can tell its path
+// (GetFilePath() giving a std::string or a std::filesystem::path).
 template <class File>
 void ShowFileObjectError(const File& file, int kind) {
-  ShowFileError(file.GetFilePath(), kind);
+  ShowFileError(std::string(file.GetFilePath()), kind);
 }
 
 // String resources of the messages above.

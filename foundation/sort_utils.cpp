@@ -1,5 +1,7 @@
 #include "foundation/sort_utils.h"
 
+#include <cstring>
+
 namespace {
 
 using Byte = unsigned char;
@@ -10,10 +12,17 @@ void SwapBytes(void* a, void* b, std::size_t count) {
   if (a == b) return;
   Byte* x = static_cast<Byte*>(a);
   Byte* y = static_cast<Byte*>(b);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Byte t = x[i];
-    x[i] = y[i];
-    y[i] = t;
+  // In chunks through a small buffer: the compiler turns each into a few
+  // word moves, far quicker than a byte at a time.
+  Byte buffer[64];
+  while (count > 0) {
+    const std::size_t n = count < sizeof buffer ? count : sizeof buffer;
+    std::memcpy(buffer, x, n);
+    std::memcpy(x, y, n);
+    std::memcpy(y, buffer, n);
+    x += n;
+    y += n;
+    count -= n;
   }
 }
 

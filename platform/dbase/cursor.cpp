@@ -40,11 +40,11 @@ int GoPos(DATA4* data, size_t pos) {
 
 int d4goLow2(DATA4* data, long recNo) {
   if (Blocked(data)) return -1;
-  if (recNo < 1 || recNo > long(data->Count()))
-    return SetError(data->code, e4param,
-                    "record " + std::to_string(recNo) + " is not in " + data->path + " (" +
-                        std::to_string(data->Count()) + " records)");
   if (int rc = PrepareMove(data)) return rc;
+  if (recNo < 1 || recNo > long(data->Count())) {
+    SetEof(data);
+    return r4entry;
+  }
   return ReadRecord(data, recNo);
 }
 

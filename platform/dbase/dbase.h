@@ -25,7 +25,9 @@
 //   bottom, append start, unlock, close, a sequential read into the buffer)
 //   first writes a changed buffer back (as d4flush). At the end of the file
 //   the record number is record count + 1 and the buffer is blank; an empty
-//   table is at its beginning and its end at once.
+//   table is at its beginning and its end at once. Every move reads its
+//   record from the file, so another program's flushed changes to records
+//   are seen; the tags are built at open and follow this handle's writes.
 //
 // Tags
 //   A tag orders every record by the raw bytes of its key field, compared as
@@ -69,6 +71,7 @@ inline constexpr int r4success = 0;
 inline constexpr int r4bof = 2;      // skip: moved before the first record
 inline constexpr int r4after = 2;    // seek: on the next greater key
 inline constexpr int r4eof = 3;      // seek or skip: at the end of the file
+inline constexpr int r4entry = 5;    // go: no such record; the table is left at its end
 inline constexpr int r4locked = 50;  // lock refused after every attempt
 
 // Error codes (always negative).
@@ -137,8 +140,10 @@ int f4assign(FIELD4* field, std::string_view bytes);
 int f4memoAssignN(FIELD4* field, const char* bytes, unsigned length);
 
 // Cursor.
-int d4goLow2(DATA4* data, long recNo);  // 1..count, else e4param
-long d4recNoLow(DATA4* data);           // 0 before the first positioning
+// Goes to a record; a number outside 1..count answers r4entry and leaves the
+// table at its end (callers go to fixed numbers such as 100 on any table).
+int d4goLow2(DATA4* data, long recNo);
+long d4recNoLow(DATA4* data);  // 0 before the first positioning
 long d4recCountDo2(DATA4* data);
 double d4position(DATA4* data);   // 0 at the first record of the order, 1 at the last or the end
 int d4skip(DATA4* data, long n);  // 0, r4bof, r4eof or an error

@@ -139,35 +139,37 @@ int ParseDbfHeader(const std::string& header, long long fileSize, DbfLayout* lay
   return 0;
 }
 
-int LayOutFields(const std::vector<FIELD4INFO>& specs, int codePage, DbfLayout* layout, std::string* why) {
+int LayOutFields(const std::vector<FIELD4INFO>& requested, int codePage, DbfLayout* layout,
+                 std::string* why) {
   DbfLayout out;
   out.languageDriver = DriverOf(codePage);
   if (out.languageDriver == 0) {
     *why = "unknown code page " + std::to_string(codePage) + " (1250, 1251 or 1252)";
     return e4data;
   }
-  if (specs.empty() || specs.size() > 1000) {
+  if (requested.empty() || requested.size() > 1000) {
     *why = "a table needs 1 to 1000 fields";
     return e4data;
   }
   uint32_t offset = 1;
-  for (const FIELD4INFO& spec : specs) {
-    bool nameOk = !spec.name.empty() && spec.name.size() <= 10 && IsAsciiUpper((unsigned char)spec.name[0]);
-    for (unsigned char c : spec.name) nameOk = nameOk && (IsAsciiUpper(c) || IsAsciiDigit(c) || c == '_');
+  for (const FIELD4INFO& asked : requested) {
+    bool nameOk =
+        !asked.name.empty() && asked.name.size() <= 10 && IsAsciiUpper((unsigned char)asked.name[0]);
+    for (unsigned char c : asked.name) nameOk = nameOk && (IsAsciiUpper(c) || IsAsciiDigit(c) || c == '_');
     if (!nameOk) {
-      *why = "bad field name '" + spec.name + "'";
+      *why = "bad field name '" + asked.name + "'";
       return e4data;
     }
-    bool widthOk = spec.type == 'C'   ? spec.len >= 1 && spec.len <= 254 && spec.dec == 0
-                   : spec.type == 'N' ? spec.len >= 1 && spec.len <= 20 && spec.dec >= 0 &&
-                                            (spec.dec == 0 || spec.dec <= spec.len - 2)
-                                      : false;
+    bool widthOk = asked.type == 'C'   ? asked.len >= 1 && asked.len <= 254 && asked.dec == 0
+                   : asked.type == 'N' ? asked.len >= 1 && asked.len <= 20 && asked.dec >= 0 &&
+                                             (asked.dec == 0 || asked.dec <= asked.len - 2)
+                                       : false;
     if (!widthOk) {
-      *why = "bad type or width for field " + spec.name + " (C 1..254, N 1..20)";
+      *why = "bad type or width for field " + asked.name + " (C 1..254, N 1..20)";
       return e4data;
     }
-    out.fields.push_back(DbfField{spec.name, spec.type, spec.len, spec.dec, int(offset)});
-    offset += uint32_t(spec.len);
+    out.fields.push_back(DbfField{asked.name, asked.type, asked.len, asked.dec, int(offset)});
+    offset += uint32_t(asked.len);
   }
   if (offset > 0xFFFF) {
     *why = "the record is longer than 65535 bytes";

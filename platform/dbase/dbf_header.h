@@ -35,9 +35,9 @@ uint32_t DbfHeaderLength(const std::string& prefix);
 // Checks a whole header against the file's size and fills the layout.
 // Answers 0, or e4data / e4fieldType with the reason in why.
 int ParseDbfHeader(const std::string& header, long long fileSize, DbfLayout* layout, std::string* why);
-// Checks field specifications for a new table and lays them out. 0 or
+// Checks the fields asked for a new table and lays them out. 0 or
 // e4data with the reason in why.
-int LayOutFields(const std::vector<FIELD4INFO>& specs, int codePage, DbfLayout* layout, std::string* why);
+int LayOutFields(const std::vector<FIELD4INFO>& requested, int codePage, DbfLayout* layout, std::string* why);
 // The bytes of a header for the layout (dBASE III form).
 std::string BuildDbfHeader(const DbfLayout& layout);
 // Bytes 1 to 7 of the header: the date of the last update and the count.

@@ -1,6 +1,7 @@
 #include "foundation/ini_profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,11 @@ TEST_F(IniProfileTest, WritesInPlaceAndAppends) {
   EXPECT_EQ(other.GetProfileString("One", "New"), "added");
   ASSERT_TRUE(other.WriteProfileString("Two", "B", "\x9A\xE8"));
   EXPECT_EQ(profile_.GetProfileString("Two", "B"), "\x9A\xE8");
+  // Quick rewrites of the same size are seen too.
+  for (int i = 10; i < 40; ++i) {
+    ASSERT_TRUE(other.WriteProfileInt("Two", "B", i));
+    ASSERT_EQ(profile_.GetProfileInt("Two", "B", 0), i);
+  }
 }
 
 TEST_F(IniProfileTest, CreatesTheFileAndKeepsCrLf) {
@@ -130,6 +136,16 @@ TEST_F(IniProfileTest, RewriteReplacesTheFileWhole) {
   EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left behind
 }
 
+TEST_F(IniProfileTest, LinkedSettingsFileStaysALink) {
+  const std::filesystem::path real = dir_ / "real.ini";
+  WriteFileBytes(real, "[A]\nx=1\n");
+  std::filesystem::create_symlink(real, path_);
+  ASSERT_TRUE(profile_.WriteProfileString("A", "y", "2"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  EXPECT_EQ(ReadFileBytes(real), "[A]\nx=1\ny=2\n");
+  EXPECT_EQ(FilesInFolder(), 2);
+}
+
 TEST_F(IniProfileTest, FailedWriteLeavesNothingBehind) {
   // The settings path is a folder: the rename fails, the folder stays as it
   // was, no temporary file is left, and reads give defaults.
@@ -144,6 +160,17 @@ TEST_F(IniProfileTest, FailedWriteLeavesNothingBehind) {
   EXPECT_EQ(none.GetProfileString("A", "x", "d"), "d");
   IniProfile missingFolder(dir_ / "no" / "such" / "file.ini");
   EXPECT_FALSE(missingFolder.WriteProfileString("A", "x", "1"));
+}
+
+TEST_F(IniProfileTest, UnreadableFileIsNeverWrittenOver) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  Write("[A]\nx=1\n");
+  std::filesystem::permissions(path_, std::filesystem::perms::none);
+  EXPECT_EQ(profile_.GetProfileInt("A", "x", 5), 5);
+  EXPECT_FALSE(profile_.WriteProfileString("A", "y", "2"));
+  std::filesystem::permissions(path_,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Read(), "[A]\nx=1\n");
 }
 
 TEST_F(IniProfileTest, ProcessWideProfileCanBePointedAtATestFile) {

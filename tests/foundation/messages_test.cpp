@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/string_table.h"
@@ -38,6 +39,15 @@ TEST_F(MessagesTest, FileErrorsByKind) {
     EXPECT_EQ(notifier_.LastText(), c.expected) << c.kind;
     EXPECT_EQ(notifier_.messages.back().buttons, MessageButtons::kOk);
   }
+}
+
+struct OpenFile {
+  std::filesystem::path GetFilePath() const { return "/data/lists.odp"; }
+};
+
+TEST_F(MessagesTest, FileObjectErrorNamesTheFilesPath) {
+  ShowFileObjectError(OpenFile{}, 'h');
+  EXPECT_EQ(notifier_.LastText(), "error /data/lists.odp");
 }
 
 TEST_F(MessagesTest, PathsAndTextsWithPercentSignsAreShownAsTheyAre) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -85,6 +86,64 @@ TEST(SortUtils, QuicksortsOfOrderedAndEqualArrays) {
     for (std::vector<int> data : inputs) {
       sort(data.data(), count, sizeof(int), CompareInts);
       EXPECT_TRUE(std::is_sorted(data.begin(), data.end()));
+    }
+  }
+}
+
+// An adversary that decides the order of the elements only when the sort
+// compares them, always so as to make the partitions as lopsided as it can
+// (after McIlroy's "killer adversary"); mirrored, it puts the big part on
+// the other side of the pivot. Against it, the sort must still keep
+// its stack shallow: the comparison notes how deep the stack has grown.
+struct Adversary {
+  std::vector<int> value;
+  int gas = 0, solid = 0, step = 1, candidate = 0;
+  std::uintptr_t highest = 0, lowest = UINTPTR_MAX;
+  long comparisons = 0;
+};
+Adversary* g_adversary = nullptr;
+
+int CompareAdversarially(const void* a, const void* b) {
+  Adversary& adv = *g_adversary;
+  const char marker = 0;
+  const auto address = reinterpret_cast<std::uintptr_t>(&marker);
+  adv.highest = std::max(adv.highest, address);
+  adv.lowest = std::min(adv.lowest, address);
+  ++adv.comparisons;
+  const int x = *static_cast<const int*>(a), y = *static_cast<const int*>(b);
+  if (adv.value[x] == adv.gas && adv.value[y] == adv.gas) {
+    adv.value[x == adv.candidate ? x : y] = adv.solid;
+    adv.solid += adv.step;
+  }
+  if (adv.value[x] == adv.gas)
+    adv.candidate = x;
+  else if (adv.value[y] == adv.gas)
+    adv.candidate = y;
+  return adv.value[x] - adv.value[y];
+}
+
+TEST(SortUtils, StackStaysShallowAgainstAnAdversary) {
+  const int count = 3000;
+  for (SortFunction sort : {QuickSort, QuickSortIterative}) {
+    for (bool mirrored : {false, true}) {
+      Adversary adversary;
+      // Not yet decided ("gas") sorts after every decided value, or before
+      // all of them when mirrored.
+      adversary.gas = mirrored ? -1 : count;
+      adversary.solid = mirrored ? count - 1 : 0;
+      adversary.step = mirrored ? -1 : 1;
+      adversary.value.assign(count, adversary.gas);
+      std::vector<int> items(count);
+      for (int i = 0; i < count; ++i) items[i] = i;
+      g_adversary = &adversary;
+      sort(items.data(), count, sizeof(int), CompareAdversarially);
+      g_adversary = nullptr;
+      // The adversary did make the sort work hard...
+      EXPECT_GT(adversary.comparisons, 20L * count);
+      // ...but recursion into the smaller part bounds the depth by log2(n)
+      // frames; following the left part would have needed hundreds.
+      EXPECT_LT(adversary.highest - adversary.lowest, 16u * 1024u);
+      for (int i = 1; i < count; ++i) ASSERT_LE(adversary.value[items[i - 1]], adversary.value[items[i]]);
     }
   }
 }

@@ -117,20 +117,33 @@ TEST_F(CursorTest, NoTagMeansPhysicalOrderAndSeekUsesTheFirstTag) {
   EXPECT_DOUBLE_EQ(d4position(data_), 0.8);
 }
 
-TEST_F(CursorTest, GoOutOfRangeSetsAStickyError) {
-  EXPECT_EQ(d4goLow2(data_, 2), 0);
+TEST_F(CursorTest, GoOutsideTheTableAnswersNoRecord) {
   EXPECT_EQ(d4recCountDo2(data_), 6);
-  for (long bad : {0L, 7L, -1L}) {
-    code_.errorCode = 0;
-    EXPECT_EQ(d4goLow2(data_, bad), e4param);
-    EXPECT_EQ(d4recNoLow(data_), 2);
+  for (long bad : {0L, 7L, 100L, -1L}) {
+    ASSERT_EQ(d4goLow2(data_, 2), 0);
+    EXPECT_EQ(d4goLow2(data_, bad), r4entry);
+    EXPECT_EQ(d4eof(data_), 1);
+    EXPECT_EQ(d4recNoLow(data_), 7);
+    EXPECT_EQ(Trimmed(data_, "WORD"), "");
   }
+  EXPECT_EQ(code_.errorCode, 0);
+  EXPECT_EQ(d4skip(data_, -1), 0);
+  EXPECT_EQ(d4recNoLow(data_), 6);
+}
+
+TEST_F(CursorTest, ErrorsAreStickyUntilReset) {
+  ASSERT_EQ(d4goLow2(data_, 2), 0);
+  EXPECT_EQ(d4lockInternal(data_, 7), e4param);
+  EXPECT_EQ(code_.errorCode, e4param);
   // While the error stands every move is refused.
   EXPECT_EQ(d4top(data_), -1);
+  EXPECT_EQ(d4skip(data_, 1), -1);
   EXPECT_EQ(d4seek(data_, "dog"), -1);
+  EXPECT_EQ(d4goLow2(data_, 1), -1);
   EXPECT_EQ(d4recNoLow(data_), 2);
   code_.errorCode = 0;
   EXPECT_EQ(d4top(data_), 0);
+  EXPECT_EQ(d4recNoLow(data_), 4);
 }
 
 TEST_F(CursorTest, FieldsByNameAndNumber) {
