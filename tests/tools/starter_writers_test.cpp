@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionary/dictionary_entries.h"
 #include "foundation/base222.h"
 #include "foundation/code_page.h"
 #include "foundation/morphology.h"
@@ -183,6 +184,32 @@ TEST_F(WrittenDictionary, RecordsLinksAndGroups) {
   EXPECT_EQ(DecodeBase222(field(main, "RSTA")), record);  // packed into the same part record
   d4close(main);
   d4close(part);
+}
+
+TEST_F(WrittenDictionary, EntriesReadBackThroughTheEngine) {
+  const std::vector<DictRecord> records = Records();
+  WriteDictionary(dir_.Path(), "ENCZ", 2, records);
+  CODE4 code;
+  code.readOnly = 1;
+  DictionaryEntries entries;
+  entries.code = &code;
+  entries.mainTable = d4open(&code, (dir_ / "ENCZ.DBF").string());
+  entries.partTable = d4open(&code, (dir_ / "ENCZ2.DBF").string());
+  ASSERT_NE(entries.mainTable, nullptr);
+  ASSERT_NE(entries.partTable, nullptr);
+  entries.NoteFields();
+  auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+  for (long recNo = 1; recNo <= 5; ++recNo) {
+    const DictRecord& expected = records[recNo - 1];  // the over-long last one was left out
+    std::string source, target, type, clen;
+    d4goLow2(entries.mainTable, recNo);
+    entries.ReadEntry(source, target, type, clen);
+    EXPECT_EQ(trimmed(source), expected.foreign) << recNo;
+    EXPECT_EQ(trimmed(target), expected.czech) << recNo;
+    EXPECT_EQ(trimmed(clen), expected.classes) << recNo;
+  }
+  d4close(entries.mainTable);
+  d4close(entries.partTable);
 }
 
 TEST_F(WrittenDictionary, SameInputGivesTheSameBytes) {

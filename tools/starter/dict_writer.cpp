@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/dictionary/entry_codec.h"
 #include "foundation/base222.h"
 #include "foundation/letters.h"
 #include "foundation/sort_keys.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-constexpr size_t kMainWidth = 20;
-constexpr size_t kPartWidth = 222;  // the part text the program fills
-constexpr size_t kMaxPiece = 221;
-constexpr int kCzechIndex = 0;
-
-std::string Trim(const std::string& text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
+constexpr size_t kPartWidth = kPartTextLimit;
 
 // Continuation pieces packed into part records from record 2 on; equal
 // continuations share one piece.
@@ -30,17 +22,17 @@ class PartPacker {
     int record = 0;
     int position = 0;
   };
+  // piece: a length byte and its text.
   Link Add(const std::string& piece) {
     const auto found = links_.find(piece);
     if (found != links_.end()) return found->second;
-    if (records_.empty() || records_.back().size() + 1 + piece.size() > kPartWidth) {
-      if (records_.size() + 2 > static_cast<size_t>(kMaxBase222))
+    if (records_.empty() || records_.back().size() + piece.size() > kPartWidth) {
+      if (records_.size() + 2 > static_cast<size_t>(kMaxPartRecord))
         throw std::runtime_error("the part table passes the record numbers a link can hold");
       records_.emplace_back();
     }
     std::string& record = records_.back();
     const Link link{static_cast<int>(records_.size()) + 1, static_cast<int>(record.size())};
-    record += static_cast<char>(piece.size() + 32);
     record += piece;
     links_.emplace(piece, link);
     return link;
@@ -70,7 +62,7 @@ void FixHeaderDate(const std::filesystem::path& path) {
 
 StoredSide StoreSide(int langIndex, std::string text, bool useLang) {
   StoredSide side;
-  text = Trim(text);
+  text = std::string(TrimBlanks(text));
   SelectCaseAlphabet(langIndex);
   if (!text.empty() && IsUpperChar(static_cast<unsigned char>(text[0]))) {
     side.capital = true;
@@ -80,11 +72,9 @@ StoredSide StoreSide(int langIndex, std::string text, bool useLang) {
       text[1] = 'h';
   }
   MakeSortKey(langIndex, text, useLang);
-  const size_t paren = text.find('(');
-  const size_t cut =
-      paren != std::string::npos && paren < kMainWidth ? paren : std::min(text.size(), kMainWidth);
-  side.main = text.substr(0, cut);
-  side.continuation = text.substr(cut);
+  SplitSide split = SplitMainAndContinuation(text);
+  side.main = std::move(split.mainPart);
+  side.continuation = std::move(split.continuation);
   return side;
 }
 
@@ -99,8 +89,9 @@ DictWriteResult WriteDictionary(const std::filesystem::path& folder, const std::
   rows.reserve(records.size());
   for (const DictRecord& record : records) {
     Row row{StoreSide(langIndex, record.foreign, true), StoreSide(langIndex, record.czech, false), &record};
-    if (row.foreign.main.empty() || row.foreign.continuation.size() > kMaxPiece ||
-        row.czech.continuation.size() > kMaxPiece) {
+    // A piece holds 221 characters; a longer side would be cut.
+    if (row.foreign.main.empty() || row.foreign.continuation.size() > kMaxPieceText ||
+        row.czech.continuation.size() > kMaxPieceText) {
       ++result.skipped;
       continue;
     }
@@ -116,8 +107,10 @@ DictWriteResult WriteDictionary(const std::filesystem::path& folder, const std::
   PartPacker parts;
   std::vector<PartPacker::Link> foreignLinks(rows.size()), czechLinks(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].foreign.continuation.empty()) foreignLinks[i] = parts.Add(rows[i].foreign.continuation);
-    if (!rows[i].czech.continuation.empty()) czechLinks[i] = parts.Add(rows[i].czech.continuation);
+    if (!rows[i].foreign.continuation.empty())
+      foreignLinks[i] = parts.Add(BuildPiece(rows[i].foreign.continuation));
+    if (!rows[i].czech.continuation.empty())
+      czechLinks[i] = parts.Add(BuildPiece(rows[i].czech.continuation));
   }
 
   CODE4 code;
@@ -165,7 +158,7 @@ DictWriteResult WriteDictionary(const std::filesystem::path& folder, const std::
         row.foreign.capital ? (row.czech.capital ? '3' : '1') : (row.czech.capital ? '2' : ' ');
     f4assign(loup, std::string(1, capitals));
     f4assign(type, row.record->type);
-    f4assign(cind, std::string(1, static_cast<char>(std::min(places[i], 224) + 31)));
+    f4assign(cind, std::string(1, static_cast<char>(CindForPlace(places[i]))));
     f4assign(clen, row.record->classes);
     d4append(main);
     Check(code, "cannot write " + mainPath.string());

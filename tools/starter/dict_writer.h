@@ -24,8 +24,8 @@ struct StoredSide {
   bool capital = false;      // the text began with a capital (LOUP)
 };
 // text is trimmed, its capital lowered (case alphabet of langIndex), turned
-// into a sort key and split before a '(' among the first 20 characters, else
-// after 20 characters.
+// into a sort key and split as the engine's entry layout splits it: before a
+// '(' among the first 20 characters, else after 20 characters.
 StoredSide StoreSide(int langIndex, std::string text, bool useLang);
 
 struct DictWriteResult {
