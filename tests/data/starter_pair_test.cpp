@@ -1,0 +1,294 @@
+// Acceptance of the starter English-Czech pair that the build writes into
+// the build tree's data folder: the morphology container analyses a golden
+// list of forms, every Czech form it can generate is a word of Hunspell's
+// Czech dictionary, and the main dictionary finds words in both directions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/morphology.h"
+#include "foundation/packed_file.h"
+#include "foundation/sort_keys.h"
+#include "platform/dbase/dbase.h"
+#include "tools/starter/spell_checker.h"
+
+namespace {
+
+const std::filesystem::path kPairDir = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
+
+const std::string kAff = "/usr/share/hunspell/cs_CZ.aff";
+const std::string kDic = "/usr/share/hunspell/cs_CZ.dic";
+
+std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string Utf8(const std::string& cp1250) { return CodePageToUtf8(cp1250, "CP1250"); }
+
+class StarterPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kPairDir / "MORPH.DAT"))
+      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+  }
+};
+
+struct Golden {
+  const char* word;
+  const char* tag;
+  const char* lemma;
+};
+
+// Whether some analysis of the word has the tag and names the lemma. A
+// lexicon line gives one tag per word: the first of its paradigm that makes
+// the word, or with the Czech tables a later base-form tag (ženy: S1pf).
+bool AnalysedAs(const std::string& word, const std::string& tag, const std::string& lemma, std::string* out) {
+  std::vector<char> buffer(1024);
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  *out = buffer.data();
+  std::string_view text(buffer.data());
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const size_t last = line.rfind('*');
+    const size_t before = last == std::string_view::npos ? last : line.rfind('*', last - 1);
+    if (before == std::string_view::npos || line.substr(before + 1, last - before - 1) != tag) continue;
+    std::string_view bases = line.substr(last + 1);
+    while (!bases.empty()) {
+      const size_t comma = bases.find(',');
+      if (bases.substr(0, comma) == lemma) return true;
+      bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
+    }
+  }
+  return false;
+}
+
+TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
+  const Golden czech[] = {
+      {"pána", "S2sm", "pán"},
+      {"pánovi", "S3sm", "pán"},
+      {"pány", "S4pm", "pán"},
+      {"pánech", "S6pm", "pán"},
+      {"mužem", "S7sm", "muž"},
+      {"mužům", "S3pm", "muž"},
+      {"mužích", "S6pm", "muž"},
+      {"předsedy", "S2sm", "předseda"},
+      {"předsedou", "S7sm", "předseda"},
+      {"předsedové", "S1pm", "předseda"},
+      {"soudcem", "S7sm", "soudce"},
+      {"soudců", "S2pm", "soudce"},
+      {"hradu", "S2sw", "hrad"},
+      {"hradem", "S7sw", "hrad"},
+      {"hradech", "S6pw", "hrad"},
+      {"domku", "S2sw", "domek"},
+      {"domcích", "S6pw", "domek"},
+      {"strojem", "S7sw", "stroj"},
+      {"strojích", "S6pw", "stroj"},
+      {"ženy", "S1pf", "žena"},
+      {"ženě", "S3sf", "žena"},
+      {"ženou", "S7sf", "žena"},
+      {"žen", "S2pf", "žena"},
+      {"ženami", "S7pf", "žena"},
+      {"škole", "S3sf", "škola"},
+      {"růži", "S3sf", "růže"},
+      {"růžemi", "S7pf", "růže"},
+      {"akcí", "S7sf", "akce"},
+      {"písně", "S1pf", "píseň"},
+      {"písní", "S7sf", "píseň"},
+      {"kostí", "S7sf", "kost"},
+      {"kostmi", "S7pf", "kost"},
+      {"městu", "S3sn", "město"},
+      {"městech", "S6pn", "město"},
+      {"moři", "S3sn", "moře"},
+      {"mořím", "S3pn", "moře"},
+      {"kuřete", "S2sn", "kuře"},
+      {"kuřata", "S1pn", "kuře"},
+      {"stavením", "S7sn", "stavení"},
+      {"staveních", "S6pn", "stavení"},
+      {"kamením", "S7sn", "kamení"},
+      {"mladého", "A2sm", "mladý"},
+      {"mladou", "A4sf", "mladý"},
+      {"mladých", "A2pm", "mladý"},
+      {"jarního", "A2sm", "jarní"},
+      {"jarními", "A7pm", "jarní"},
+      {"vedlejším", "A6sm", "vedlejší"},
+      {"otcova", "A2sm", "otcův"},
+      {"otcovým", "A7sm", "otcův"},
+      {"matčina", "A2sm", "matčin"},
+      {"matčiných", "A2pm", "matčin"},
+      {"dělám", "V1s", "dělat"},
+      {"dělají", "V3p", "dělat"},
+      {"dělal", "Vsmr", "dělat"},
+      {"dělaly", "Vpwr", "dělat"},
+      {"prosím", "V1s", "prosit"},
+      {"prosili", "Vpmr", "prosit"},
+      {"nesu", "V1s", "nést"},
+      {"nesla", "Vsfr", "nést"},
+      {"kupuji", "V1s", "kupovat"},
+      {"kupujeme", "V1p", "kupovat"},
+      {"kupoval", "Vsmr", "kupovat"},
+      {"tiskne", "V3s", "tisknout"},
+      {"tiskli", "Vpmr", "tisknout"},
+      {"mažu", "V1s", "mazat"},
+      {"mazala", "Vsfr", "mazat"},
+      {"jsem", "V1s", "být"},
+      {"jsou", "V3p", "být"},
+      {"byl", "Vsmr", "být"},
+      {"budeme", "V1p", "být"},
+      {"má", "V3s", "mít"},
+      {"měli", "Vpmr", "mít"},
+      {"chci", "V1s", "chtít"},
+      {"chtěla", "Vsfr", "chtít"},
+      {"jdu", "V1s", "jít"},
+      {"šel", "Vsmr", "jít"},
+      {"mě", "P4sm", "já"},
+      {"tobě", "P3sm", "ty"},
+      {"ho", "P4sm", "on"},
+      {"ní", "P7sf", "ona"},
+      {"nás", "P2pm", "my"},
+      {"vámi", "P7pm", "vy"},
+      {"jim", "P3pm", "oni"},
+  };
+  const Golden english[] = {
+      {"went", "D", "go"},      {"gone", "Dp", "go"},       {"going", "G", "go"},
+      {"was", "D", "be"},       {"been", "Dp", "be"},       {"had", "D", "have"},
+      {"did", "D", "do"},       {"took", "D", "take"},      {"taken", "Dp", "take"},
+      {"wrote", "D", "write"},  {"written", "Dp", "write"}, {"ran", "D", "run"},
+      {"running", "G", "run"},  {"stopped", "D", "stop"},   {"bought", "D", "buy"},
+      {"houses", "S", "house"}, {"walked", "D", "walk"},    {"walking", "G", "walk"},
+      {"loved", "D", "love"},   {"carries", "S", "carry"},  {"dogs", "S", "dog"},
+  };
+  ASSERT_EQ(InitMorphology(Utf8ToCodePage("MORPH.EN", "CP1250"), (kPairDir / "MORPH.DAT").string(), 0), 1);
+  SetReverseDirection(0);
+  std::string out;
+  SelectLexicon(1);
+  for (const Golden& g : czech)
+    EXPECT_TRUE(AnalysedAs(Cp(g.word), g.tag, Cp(g.lemma), &out)) << g.word << " gives " << Utf8(out);
+  SelectLexicon(2);
+  for (const Golden& g : english)
+    EXPECT_TRUE(AnalysedAs(g.word, g.tag, g.lemma, &out)) << g.word << " gives " << out;
+  FreeMorphology();
+}
+
+TEST_F(StarterPair, EveryGeneratedCzechFormIsAWord) {
+  ASSERT_NO_THROW(SpellChecker(kAff, kDic));
+  ASSERT_EQ(InitMorphology("MORPH.EN", (kPairDir / "MORPH.DAT").string(), 0), 1);
+  SetReverseDirection(0);
+  SelectLexicon(1);  // opens the Czech lexicon, sub-file 1
+  std::string lexicon;
+  std::vector<char> unit(2048);
+  for (int32_t position = 0;; position += 2048) {
+    uint16_t copied = 0;
+    if (!ReadPackedData(position, 2048, unit.data(), &copied) || copied == 0) break;
+    lexicon.append(unit.data(), copied);
+    if (copied < 2048) break;
+  }
+  std::unordered_set<std::string> forms;
+  std::string_view text(lexicon);
+  size_t lines = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty()) continue;
+    ++lines;
+    const size_t digits = line.find_first_of("0123456789");
+    if (digits != std::string_view::npos && line.find('*') == std::string_view::npos) {
+      const std::string stem(line.substr(0, digits));
+      g_MorphTables[1].ForEachEnding(std::stoi(std::string(line.substr(digits))),
+                                     [&](std::string_view ending) {
+                                       forms.insert(stem + std::string(ending.substr(0, ending.find('*'))));
+                                       return true;
+                                     });
+    } else {
+      // Stored parts: form*tag[*form*tag...]
+      for (size_t part = 0; !line.empty(); ++part) {
+        const size_t star = line.find('*');
+        std::string_view piece = line.substr(0, star);
+        if (part % 2 == 0) {
+          while (!piece.empty() && piece.front() == '-') piece.remove_prefix(1);
+          forms.insert(std::string(piece));
+        }
+        line.remove_prefix(star == std::string_view::npos ? line.size() : star + 1);
+      }
+    }
+  }
+  FreeMorphology();
+  EXPECT_GT(lines, 10000u);
+  // Hunspell is slow on several hundred thousand words: four checkers share
+  // the list.
+  const std::vector<std::string> all(forms.begin(), forms.end());
+  constexpr size_t kThreads = 4;
+  std::vector<std::vector<std::string>> rejectedBy(kThreads);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const SpellChecker own(kAff, kDic);
+      for (size_t i = t; i < all.size(); i += kThreads)
+        if (!own.Check(Utf8(all[i]))) rejectedBy[t].push_back(Utf8(all[i]));
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::vector<std::string> rejected;
+  for (const auto& part : rejectedBy) rejected.insert(rejected.end(), part.begin(), part.end());
+  EXPECT_TRUE(rejected.empty()) << rejected.size() << " rejected, first: " << rejected.front();
+}
+
+TEST_F(StarterPair, DictionaryFindsWordsInBothDirections) {
+  CODE4 code;
+  code.readOnly = 1;
+  DATA4* main = d4open(&code, (kPairDir / "ENCZ.DBF").string());
+  ASSERT_NE(main, nullptr) << code.errorText;
+  ASSERT_NE(i4open(main, (kPairDir / "ENCZ.CDX").string()), nullptr);
+  ASSERT_NE(i4open(main, (kPairDir / "CZEN.CDX").string()), nullptr);
+  TAG4* forward = d4tagNext(main, nullptr);
+  TAG4* reverse = d4tagNext(main, forward);
+  ASSERT_NE(reverse, nullptr);
+  auto side = [&](const char* name, bool useLang) {
+    std::string text = f4str(d4field(main, name));
+    text.erase(text.find_last_not_of(' ') + 1);
+    SortKeyToText(2, text, useLang);
+    return text;
+  };
+
+  d4tagSelect(main, forward);
+  ASSERT_EQ(d4seek(main, "house "), 0);
+  EXPECT_FALSE(side("CSKY", false).empty());
+
+  d4tagSelect(main, reverse);
+  std::string key = Cp("dům");
+  MakeSortKey(2, key, false);
+  key.resize(20, ' ');
+  ASSERT_EQ(d4seek(main, key), 0);
+  std::set<std::string> english;
+  for (int rc = 0; rc == 0 && f4str(d4field(main, "CSKY")) == key; rc = d4skip(main, 1))
+    english.insert(side("ANGL", true));
+  EXPECT_TRUE(english.count("house")) << english.size() << " entries";
+  d4close(main);
+}
+
+TEST_F(StarterPair, DbfreadReadsTheMainTable) {
+  const std::string command =
+      "/usr/bin/python3 -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1], encoding='latin-1'); "
+      "print(sum(1 for r in t))\" " +
+      (kPairDir / "ENCZ.DBF").string() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  ASSERT_EQ(pclose(pipe), 0) << out;
+  CODE4 code;
+  code.readOnly = 1;
+  DATA4* main = d4open(&code, (kPairDir / "ENCZ.DBF").string());
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(std::stol(out), d4recCountDo2(main));
+  d4close(main);
+}
+
+}  // namespace

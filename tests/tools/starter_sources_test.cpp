@@ -1,0 +1,177 @@
+// Readers of the open data the starter pair is built from: dictd files,
+// FreeDict articles, hand-written paradigms and function words, Hunspell's
+// suffix rules and word check.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "tests/support/temp_dir.h"
+#include "tools/starter/dictd_reader.h"
+#include "tools/starter/english_forms.h"
+#include "tools/starter/freedict_sense.h"
+#include "tools/starter/paradigm_data.h"
+#include "tools/starter/spell_checker.h"
+
+namespace {
+
+std::string Cp(const char* utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+
+TEST(Dictd, NumbersInBase64) {
+  const struct {
+    const char* digits;
+    long long value;
+  } cases[] = {
+      {"A", 0}, {"B", 1},   {"/", 63},      {"BA", 64}, {"GnT9", 6 * 262144 + 39 * 4096 + 19 * 64 + 61},
+      {"", -1}, {"A*", -1}, {"AAAAAAA", -1}};
+  for (const auto& c : cases) EXPECT_EQ(DecodeDictdNumber(c.digits), c.value) << c.digits;
+}
+
+TEST(Dictd, ArticlesInIndexOrderWithoutTheDatabaseEntries) {
+  const std::string data = "00-database-info\nhouse <n>\ndům\nhouse\ndomácnost\n";
+  const std::string index = "00databaseinfo\tA\tR\nhouse\tR\tP\nhouse\tg\tR\n";
+  const auto entries = ParseDictd(index, data);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].headword, "house");
+  EXPECT_EQ(entries[0].text, "house <n>\ndům\n");
+  EXPECT_EQ(entries[1].text, "house\ndomácnost\n");
+}
+
+TEST(Dictd, BrokenIndexLinesAreErrors) {
+  const std::string data = "house\ndům\n";
+  for (const char* index : {"house\tA\n", "house\tA\t*\n", "house\tB\tL\n", "house\tM\tA\n"})
+    EXPECT_THROW(ParseDictd(index, data), DictdError) << index;
+}
+
+TEST(Dictd, ReadsGzipAndPlainFiles) {
+  TempDir dir;
+  const std::string text = "house\tA\tK\n";
+  gzFile out = gzopen((dir / "a.index.gz").c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  gzwrite(out, text.data(), static_cast<unsigned>(text.size()));
+  gzclose(out);
+  WriteFileBytes(dir / "b.index", text);
+  EXPECT_EQ(ReadGzipFile((dir / "a.index.gz").string()), text);
+  EXPECT_EQ(ReadGzipFile((dir / "b.index").string()), text);
+  EXPECT_THROW(ReadGzipFile((dir / "missing").string()), DictdError);
+}
+
+TEST(FreeDict, SensesOfArticles) {
+  const struct {
+    const char* article;
+    const char* headword;
+    const char* pos;
+    const char* translation;
+  } cases[] = {
+      {"house <n>\ndům\n", "house", "n", "dům"},
+      {"run <v>\n [neprav] běžet\n         Note: run/ran/run\n", "run", "v", "běžet"},
+      {"house\n [hud] house (styl hudby)\n\n", "house", "", "house (styl hudby)"},
+      {"scissors <n, pl>\nnůžky\n", "scissors", "n, pl", "nůžky"},
+      {"6 AM\n6 hodin  dopoledne\n", "6 AM", "", "6 hodin dopoledne"},
+  };
+  for (const auto& c : cases) {
+    FreeDictSense sense;
+    ASSERT_TRUE(ParseFreeDictSense(c.article, sense)) << c.article;
+    EXPECT_EQ(sense.headword, c.headword);
+    EXPECT_EQ(sense.pos, c.pos);
+    EXPECT_EQ(sense.translation, c.translation);
+  }
+  FreeDictSense sense;
+  EXPECT_FALSE(ParseFreeDictSense("house <n>\n\n  Note: x\n", sense));
+  EXPECT_FALSE(ParseFreeDictSense("", sense));
+}
+
+TEST(FreeDict, PartOfSpeechMarksToClassLetters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"n", "A"},    {"n, pl", "A"}, {"adj", "B"},   {"v", "C"},   {"adv", "P"},
+      {"conj", "J"}, {"num", "N"},   {"interj", ""}, {"prep", ""}, {"", ""}};
+  for (const auto& [pos, letters] : cases) EXPECT_EQ(ClassLettersForPos(pos), letters) << pos;
+}
+
+TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
+  const auto entries = ParseFunctionWords("# articles\nthe\t\t0\nin\tv (6.p.)\t6\n\nand\ta\n");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].english, "the");
+  EXPECT_EQ(entries[0].czech, "");
+  EXPECT_EQ(entries[0].classes, "0");
+  EXPECT_EQ(entries[1].czech, "v (6.p.)");
+  EXPECT_EQ(entries[2].classes, "");
+  EXPECT_THROW(ParseFunctionWords("the a 0\n"), std::runtime_error);
+  EXPECT_THROW(ParseFunctionWords("\tx\t0\n"), std::runtime_error);
+}
+
+TEST(Paradigms, BlocksOfEndingsAndTags) {
+  const auto paradigms = ParseParadigms("# x\nparadigm žena noun\na S1sf\ny S2sf S1pf  # comment\n- S2pf\n");
+  ASSERT_EQ(paradigms.size(), 1u);
+  EXPECT_EQ(paradigms[0].name, Cp("žena"));
+  ASSERT_EQ(paradigms[0].endings.size(), 3u);
+  EXPECT_EQ(paradigms[0].endings[1].tags, (std::vector<std::string>{"S2sf", "S1pf"}));
+  EXPECT_EQ(paradigms[0].endings[2].ending, "");
+
+  const auto forms = GenerateForms(paradigms[0], Cp("škola"));
+  ASSERT_EQ(forms.size(), 4u);
+  EXPECT_EQ(forms[2], std::make_pair(Cp("školy"), std::string("S1pf")));
+  EXPECT_EQ(forms[3], std::make_pair(Cp("škol"), std::string("S2pf")));
+  EXPECT_TRUE(GenerateForms(paradigms[0], Cp("hrad")).empty());  // another ending
+  EXPECT_TRUE(GenerateForms(paradigms[0], "a").empty());         // no stem left
+}
+
+TEST(Paradigms, MalformedSourcesNameTheirLine) {
+  for (const char* text :
+       {"a S1sf\n", "paradigm x noun\na\n", "paradigm x pronoun\na S\n",
+        "paradigm x noun\nparadigm y noun\na S\n", "paradigm x noun\n", "paradigm x noun\nя S\n"})
+    EXPECT_THROW(ParseParadigms(text), DataFileError) << text;
+}
+
+TEST(StoredWords, LemmaBlocks) {
+  const auto words = ParseStoredWords("lemma být V0\njsem V1s\nbyl Vsmr Vswr\n");
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].lemma, Cp("být"));
+  EXPECT_EQ(words[0].forms.size(), 3u);
+  EXPECT_EQ(words[0].forms[2], std::make_pair(std::string("byl"), std::string("Vswr")));
+  EXPECT_THROW(ParseStoredWords("jsem V1s\n"), DataFileError);
+  EXPECT_THROW(ParseStoredWords("lemma být\n"), DataFileError);
+}
+
+TEST(EnglishForms, SuffixRulesOfTheAffixFile) {
+  const char* aff =
+      "SET UTF-8\nSFX D Y 4\nSFX D   0     d          e\nSFX D   y     ied        [^aeiou]y\n"
+      "SFX D   0     ed         [^ey]\nSFX D   0     ed         [aeiou]y\nSFX S Y 2\nSFX S   0 es [sxzh]\n"
+      "SFX S   0 s [^sxzhy]\nSFX X Y 1\nSFX X 0 x .\n";
+  const auto rules = ParseSuffixRules(aff, "DS");
+  ASSERT_EQ(rules.size(), 2u);
+  const std::pair<const char*, const char*> past[] = {
+      {"love", "loved"}, {"carry", "carried"}, {"walk", "walked"}, {"play", "played"}};
+  for (const auto& [word, form] : past) EXPECT_EQ(ApplySuffixRules(word, rules.at('D')), form) << word;
+  EXPECT_EQ(ApplySuffixRules("wish", rules.at('S')), "wishes");
+  EXPECT_EQ(ApplySuffixRules("day", rules.at('S')), "");  // no rule of the list fits
+  EXPECT_FALSE(SuffixConditionMatches("y", "[^aeiou]y"));
+  EXPECT_TRUE(SuffixConditionMatches("xy", "[^aeiou]y"));
+  EXPECT_FALSE(SuffixConditionMatches("ay", "[^aeiou]y"));
+  EXPECT_FALSE(SuffixConditionMatches("ab", "[a"));
+}
+
+TEST(EnglishForms, DicWordsAndIrregularVerbs) {
+  const auto words = ParseDicWords("3\nwalk/SDG\ndog/SM\nthe\n");
+  EXPECT_EQ(words.at("walk"), "SDG");
+  EXPECT_EQ(words.at("the"), "");
+  const auto verbs = ParseIrregularVerbs("# base third ing past participle\ngo goes going went gone\n");
+  ASSERT_EQ(verbs.size(), 1u);
+  EXPECT_EQ(verbs[0].participle, "gone");
+  EXPECT_THROW(ParseIrregularVerbs("go went gone\n"), std::runtime_error);
+}
+
+TEST(SpellChecker, ChecksWordsOfItsDictionary) {
+  TempDir dir;
+  WriteFileBytes(dir / "t.aff", "SET UTF-8\n");
+  WriteFileBytes(dir / "t.dic", "2\nkočka\npes\n");
+  const SpellChecker checker((dir / "t.aff").string(), (dir / "t.dic").string());
+  EXPECT_TRUE(checker.Check("kočka"));
+  EXPECT_FALSE(checker.Check("kočky"));
+  EXPECT_FALSE(checker.Check(""));
+  EXPECT_THROW(SpellChecker((dir / "t.aff").string(), (dir / "none.dic").string()), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// trntool build-dict: builds the starter English-Czech main dictionary
+// (ENCZ.DBF, its part table ENCZ2.DBF, the index files ENCZ.CDX and
+// CZEN.CDX) from the hand-written function words and the FreeDict
+// dictionary, one record per sense in the dictionary's order, and the
+// Czech number and ending lists CORR.CZ and CORR.CZ0.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "tools/command_registry.h"
+#include "tools/starter/dict_writer.h"
+#include "tools/starter/dictd_reader.h"
+#include "tools/starter/freedict_sense.h"
+
+namespace {
+
+constexpr int kEnglishIndex = 2;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Code page 1250 text, or false when the text has letters it lacks.
+bool ToCodePage(const std::string& utf8, std::string& out) {
+  out = Utf8ToCodePage(utf8, "CP1250");
+  return CodePageToUtf8(out, "CP1250") == utf8;
+}
+
+// A list source in UTF-8 without its comments and blank lines, in code page
+// 1250, written through a temporary file.
+void WriteCorrectionList(const std::filesystem::path& source, const std::filesystem::path& target) {
+  std::istringstream in(ReadText(source));
+  std::string out;
+  int lineNo = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::string text;
+    if (!ToCodePage(line, text))
+      throw std::runtime_error(source.string() + ", line " + std::to_string(lineNo) +
+                               ": not code page 1250 text");
+    out += text + '\n';
+  }
+  const std::filesystem::path temporary = target.string() + ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << out;
+    if (!file) throw std::runtime_error("cannot write " + temporary.string());
+  }
+  std::filesystem::rename(temporary, target);
+}
+
+int Build(const std::filesystem::path& dataDir, const std::filesystem::path& outDir,
+          const std::string& dictd) {
+  std::vector<DictRecord> records;
+  std::set<std::pair<std::string, std::string>> seen;
+  long leftOut = 0;
+  for (const FunctionWordEntry& entry :
+       ParseFunctionWords(ReadText(dataDir / "dict" / "en_cs_function_words.txt"))) {
+    DictRecord record;
+    if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
+      throw std::runtime_error("function words: '" + entry.english + "' is not code page 1250 text");
+    record.classes = entry.classes;
+    seen.emplace(record.foreign, record.czech);
+    records.push_back(std::move(record));
+  }
+  const size_t handWritten = records.size();
+  std::vector<size_t> recordOf;  // FreeDict duplicates hand their mark to the first
+  for (const DictdEntry& article : ReadDictd(dictd + ".index", dictd + ".dict.dz")) {
+    FreeDictSense sense;
+    if (!ParseFreeDictSense(article.text, sense)) continue;
+    DictRecord record;
+    if (!ToCodePage(sense.headword, record.foreign) || !ToCodePage(sense.translation, record.czech)) {
+      ++leftOut;
+      continue;
+    }
+    record.classes = ClassLettersForPos(sense.pos);
+    if (!seen.emplace(record.foreign, record.czech).second) {
+      if (record.classes.empty()) continue;
+      // Only recent records can hold the same headword: the index is sorted.
+      const size_t from = std::max(handWritten, records.size() > 64 ? records.size() - 64 : 0);
+      for (size_t i = from; i < records.size(); ++i) {
+        if (records[i].foreign == record.foreign && records[i].czech == record.czech &&
+            records[i].classes.empty())
+          records[i].classes = record.classes;
+      }
+      continue;
+    }
+    records.push_back(std::move(record));
+  }
+  std::filesystem::create_directories(outDir);
+  const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
+  WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ");
+  WriteCorrectionList(dataDir / "dict" / "corr_cz0.txt", outDir / "CORR.CZ0");
+  std::printf(
+      "Main dictionary: %ld entries (%zu hand-written), %ld part records; left out: %ld senses not in code "
+      "page "
+      "1250, %ld over-long\n",
+      result.records, handWritten, result.partRecords, leftOut, result.skipped);
+  return 0;
+}
+
+int RunBuildDict(const std::vector<std::string>& args) {
+  std::string dictd = "/usr/share/dictd/freedict-eng-ces";
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--dictd" && i + 1 < args.size()) {
+      dictd = args[++i];
+    } else {
+      rest.push_back(args[i]);
+    }
+  }
+  if (rest.size() != 2) {
+    std::fprintf(stderr, "usage: trntool build-dict [--dictd PREFIX] DATADIR OUTDIR\n");
+    return 2;
+  }
+  try {
+    return Build(rest[0], rest[1], dictd);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "trntool build-dict: %s\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+TRN_COMMAND(build_dict, "build-dict", "[--dictd PREFIX] DATADIR OUTDIR  (the starter pair's main dictionary)",
+            RunBuildDict);

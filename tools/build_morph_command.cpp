@@ -1,0 +1,368 @@
+// trntool build-morph: builds the packed morphology container of the
+// starter English-Czech pair from the hand-written Czech paradigms, the
+// FreeDict dictionary's Czech words and Hunspell's dictionaries.
+//   sub-files 0, 1, 2: Czech tables, Czech lexicon, (no) phrase rules
+//   sub-files 3, 4, 5: English tables, English lexicon, (no) phrase rules
+// A Czech word gets the first paradigm of its class whose every form the
+// Czech spelling dictionary accepts; a word no paradigm passes is left out.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "foundation/packed_writer.h"
+#include "tools/command_registry.h"
+#include "tools/starter/dictd_reader.h"
+#include "tools/starter/english_forms.h"
+#include "tools/starter/freedict_sense.h"
+#include "tools/starter/lexicon_builder.h"
+#include "tools/starter/morph_builder.h"
+#include "tools/starter/paradigm_data.h"
+#include "tools/starter/spell_checker.h"
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string ToUtf8(const std::string& cp1250) { return CodePageToUtf8(cp1250, "CP1250"); }
+
+// A Czech word the lexicon can hold: lower-case letters of the lexicon
+// alphabet only.
+bool IsPlainCzechWord(const std::string& word) {
+  if (word.size() < 2) return false;
+  for (unsigned char c : word)
+    if (c == '-' || LexiconRank(c) == 0 || !IsLowerLetter(c, 0)) return false;
+  return true;
+}
+
+bool IsPlainEnglishWord(const std::string& word) {
+  if (word.empty()) return false;
+  for (char c : word)
+    if (c < 'a' || c > 'z') return false;
+  return true;
+}
+
+// The class of an untagged Czech word where its ending tells it.
+std::string KindByEnding(const std::string& word) {
+  if (word.ends_with("\xFD")) return "adj";  // -ý
+  if (word.ends_with("t")) return "verb";
+  if (word.ends_with("\xED")) return "";  // -í: adjective or noun alike
+  return "noun";
+}
+
+std::string KindOfClasses(const std::string& classes) {
+  if (classes == "A") return "noun";
+  if (classes == "B") return "adj";
+  if (classes == "C") return "verb";
+  return "";
+}
+
+class CachedSpeller {
+ public:
+  explicit CachedSpeller(const SpellChecker& checker) : checker_(checker) {}
+  bool Check(const std::string& cp1250) {
+    const auto found = cache_.find(cp1250);
+    if (found != cache_.end()) return found->second;
+    const bool ok = checker_.Check(ToUtf8(cp1250));
+    cache_.emplace(cp1250, ok);
+    return ok;
+  }
+
+ private:
+  const SpellChecker& checker_;
+  std::unordered_map<std::string, bool> cache_;
+};
+
+bool AllFormsPass(const LexiconBuilder::Forms& forms, CachedSpeller& speller, std::string* failed = nullptr) {
+  for (const auto& form : forms) {
+    if (!speller.Check(form.first)) {
+      if (failed != nullptr) *failed = form.first;
+      return false;
+    }
+  }
+  return true;
+}
+
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path out;
+  std::string dictd = "/usr/share/dictd/freedict-eng-ces";
+  std::string hunspell = "/usr/share/hunspell";
+  std::string report;
+};
+
+// Analyses of a word in the open lexicon name the lemma among their bases.
+bool AnalysesTo(const std::string& form, const std::string& lemma) {
+  std::vector<char> out(1024);
+  AnalyzeWord(form, out.data(), static_cast<int>(out.size()));
+  std::string_view text(out.data());
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const size_t star = line.rfind('*');
+    if (star == std::string_view::npos) continue;
+    std::string_view bases = line.substr(star + 1);
+    while (!bases.empty()) {
+      const size_t comma = bases.find(',');
+      if (bases.substr(0, comma) == lemma) return true;
+      bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
+    }
+  }
+  return false;
+}
+
+// Whether the look-up finds a form's paradigm line: it searches for the
+// first min(n, 4) letters of the word, n being the word's stem length by the
+// ending table (at least 3), so that many letters must lie in the stem. The
+// whole look-up is run as well on the model words, on every 16th lemma and
+// on forms that are the bare stem: the look-up stops at a unit's end when
+// the last line there is the same stem with another paradigm (svěř21 before
+// svěř24), so such a lemma is written form by form.
+bool FindsParadigmLine(const std::string& form, const std::string& lemma, size_t stem, size_t entry,
+                       size_t fullCheckBelow) {
+  const size_t n = std::max<int>(GetStemLength(form), 3);
+  if (std::min<size_t>(n, 4) > stem) return false;
+  if (entry < fullCheckBelow || entry % 16 == 0 || form.size() == stem) return AnalysesTo(form, lemma);
+  return true;
+}
+
+int Build(const Options& options) {
+  const auto morphDir = options.dataDir / "morph";
+  const std::vector<ParadigmSource> paradigms = ParseParadigms(ReadText(morphDir / "cs_paradigms.txt"));
+  const std::vector<StoredWordSource> stored = ParseStoredWords(ReadText(morphDir / "cs_stored.txt"));
+  const std::vector<IrregularVerb> irregular = ParseIrregularVerbs(ReadText(morphDir / "en_irregular.txt"));
+  const std::vector<DictdEntry> articles = ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz");
+  const SpellChecker czechChecker(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+  CachedSpeller czech(czechChecker);
+  std::string report;
+  auto note = [&report](const std::string& line) { report += line + '\n'; };
+
+  // ---- Czech ----
+  MorphTableBuilder czechTables;
+  for (const ParadigmSource& paradigm : paradigms) {
+    LexiconBuilder::Forms endings;
+    for (const ParadigmEnding& ending : paradigm.endings)
+      for (const std::string& tag : ending.tags) endings.emplace_back(ending.ending, tag);
+    czechTables.AddParadigm(endings);
+  }
+  LexiconBuilder czechLexicon(czechTables);
+  std::set<std::string> czechDone;
+  auto addByParadigm = [&](const ParadigmSource& paradigm, const std::string& lemma) {
+    const auto forms = GenerateForms(paradigm, lemma);
+    czechLexicon.AddInflected(lemma.substr(0, lemma.size() - paradigm.endings.front().ending.size()), forms);
+    czechDone.insert(lemma);
+  };
+
+  std::map<std::string, const ParadigmSource*> byName;
+  for (const ParadigmSource& paradigm : paradigms) byName[paradigm.name] = &paradigm;
+  std::istringstream models(ReadText(morphDir / "cs_lemmas.txt"));
+  for (std::string line; std::getline(models, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string lemmaUtf8, nameUtf8;
+    if (!(words >> lemmaUtf8 >> nameUtf8)) continue;
+    const std::string lemma = Utf8ToCodePage(lemmaUtf8, "CP1250");
+    const auto paradigm = byName.find(Utf8ToCodePage(nameUtf8, "CP1250"));
+    if (paradigm == byName.end() || GenerateForms(*paradigm->second, lemma).empty())
+      throw std::runtime_error("cs_lemmas.txt: no paradigm '" + nameUtf8 + "' for " + lemmaUtf8);
+    std::string failed;
+    if (!AllFormsPass(GenerateForms(*paradigm->second, lemma), czech, &failed))
+      note("model word " + lemmaUtf8 + ": the spelling dictionary rejects " + ToUtf8(failed));
+    addByParadigm(*paradigm->second, lemma);
+  }
+  for (const StoredWordSource& word : stored) {
+    LexiconBuilder::Forms forms{{word.lemma, word.lemmaTag}};
+    forms.insert(forms.end(), word.forms.begin(), word.forms.end());
+    std::string failed;
+    if (!AllFormsPass(forms, czech, &failed))
+      note("stored word " + ToUtf8(word.lemma) + ": the spelling dictionary rejects " + ToUtf8(failed));
+    czechLexicon.AddStored(forms);
+    czechDone.insert(word.lemma);
+  }
+
+  // Czech words of the dictionary, by the class its part-of-speech mark
+  // gives, else by ending.
+  std::map<std::string, std::string> candidates;  // lemma -> kind
+  std::set<std::string> englishHeadwords;
+  for (const DictdEntry& article : articles) {
+    FreeDictSense sense;
+    if (!ParseFreeDictSense(article.text, sense)) continue;
+    if (IsPlainEnglishWord(sense.headword)) englishHeadwords.insert(sense.headword);
+    const std::string lemma = Utf8ToCodePage(sense.translation, "CP1250");
+    if (ToUtf8(lemma) != sense.translation || !IsPlainCzechWord(lemma)) continue;
+    std::string kind = KindOfClasses(ClassLettersForPos(sense.pos));
+    if (kind.empty() && !sense.pos.empty()) continue;  // adverbs, pronouns: not inflected here
+    if (kind.empty()) kind = KindByEnding(lemma);
+    if (kind.empty()) continue;
+    auto& known = candidates[lemma];
+    if (known.empty() || !sense.pos.empty()) known = kind;
+  }
+  int lemmasIn = 0, noParadigm = 0, rejected = 0;
+  for (const auto& [lemma, kind] : candidates) {
+    if (czechDone.count(lemma)) continue;
+    bool fits = false;
+    bool added = false;
+    for (const ParadigmSource& paradigm : paradigms) {
+      if (paradigm.kind != kind) continue;
+      const auto forms = GenerateForms(paradigm, lemma);
+      if (forms.empty()) continue;
+      fits = true;
+      if (!AllFormsPass(forms, czech)) continue;
+      addByParadigm(paradigm, lemma);
+      added = true;
+      break;
+    }
+    if (added) {
+      ++lemmasIn;
+    } else if (fits) {
+      ++rejected;
+    } else {
+      ++noParadigm;
+    }
+  }
+
+  // ---- English ----
+  const SpellChecker englishChecker(options.hunspell + "/en_US.aff", options.hunspell + "/en_US.dic");
+  const auto rules = ParseSuffixRules(ReadText(options.hunspell + "/en_US.aff"), "SDG");
+  const auto dicWords = ParseDicWords(ReadText(options.hunspell + "/en_US.dic"));
+  MorphTableBuilder englishTables;
+  LexiconBuilder englishLexicon(englishTables);
+  std::map<std::string, LexiconBuilder::Forms> irregularForms;
+  for (const IrregularVerb& verb : irregular) {
+    auto& forms = irregularForms[verb.base];
+    if (forms.empty()) forms.emplace_back(verb.base, "0");
+    for (const auto& form :
+         LexiconBuilder::Forms{{verb.third, "S"}, {verb.ing, "G"}, {verb.past, "D"}, {verb.participle, "Dp"}})
+      if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+  }
+  for (const auto& [base, forms] : irregularForms) englishLexicon.AddStored(forms);
+  int englishIn = 0, englishOut = 0;
+  for (const std::string& word : englishHeadwords) {
+    if (irregularForms.count(word)) continue;
+    const auto dic = dicWords.find(word);
+    if (dic == dicWords.end() || !englishChecker.Check(word)) {
+      ++englishOut;
+      continue;
+    }
+    LexiconBuilder::Forms forms{{word, "0"}};
+    auto add = [&](char flag, std::initializer_list<const char*> tags) {
+      if (dic->second.find(flag) == std::string::npos) return;
+      const auto group = rules.find(flag);
+      if (group == rules.end()) return;
+      const std::string form = ApplySuffixRules(word, group->second);
+      if (form.empty()) return;
+      for (const char* tag : tags) forms.emplace_back(form, tag);
+    };
+    add('S', {"S"});
+    add('D', {"D", "Dp"});
+    add('G', {"G"});
+    size_t stem = word.size();
+    for (const auto& form : forms) {
+      size_t common = 0;
+      while (common < stem && common < form.first.size() && form.first[common] == word[common]) ++common;
+      stem = common;
+    }
+    englishLexicon.AddInflected(std::string_view(word).substr(0, stem), forms);
+    ++englishIn;
+  }
+
+  // ---- Container, checked by analysing every form through the reader ----
+  const std::vector<bool> isLexicon{false, true, false, false, true, false};
+  auto encode = [&]() {
+    return EncodeMorphContainer(
+        {czechTables.Encode(), EncodeLexicon(czechLexicon.Lines()), EncodeEmptyPhraseRules(),
+         englishTables.Encode(), EncodeLexicon(englishLexicon.Lines()), EncodeEmptyPhraseRules()},
+        isLexicon);
+  };
+  const std::filesystem::path work = options.out.string() + ".check";
+  int storedCzech = 0, storedEnglish = 0;
+  for (int round = 0; round < 2; ++round) {
+    if (!WritePackedFile(work, encode())) throw std::runtime_error("cannot write " + work.string());
+    if (!InitMorphology("EN", work.string(), 0))
+      throw std::runtime_error("the built container does not load");
+    SetReverseDirection(0);
+    SelectLexicon(1);
+    const size_t handWritten = czechLexicon.Count() - lemmasIn;
+    const int czechChanged = czechLexicon.StoreWhereAnalysisFails(
+        [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
+          return FindsParadigmLine(form, lemma, stem, entry, handWritten);
+        });
+    SelectLexicon(2);
+    const int englishChanged = englishLexicon.StoreWhereAnalysisFails(
+        [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
+          return FindsParadigmLine(form, lemma, stem, entry, irregularForms.size());
+        });
+    FreeMorphology();
+    storedCzech += czechChanged;
+    storedEnglish += englishChanged;
+    if (czechChanged == 0 && englishChanged == 0) break;
+  }
+  std::filesystem::remove(work);
+  if (!WritePackedFile(options.out, encode()))
+    throw std::runtime_error("cannot write " + options.out.string());
+
+  note("Czech lexicon: " + std::to_string(czechLexicon.Count()) + " lemmas (" + std::to_string(lemmasIn) +
+       " from the dictionary); left out: " + std::to_string(rejected) +
+       " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
+       " whose ending no paradigm has; " + std::to_string(storedCzech) + " written form by form");
+  note("English lexicon: " + std::to_string(englishLexicon.Count()) + " lemmas (" +
+       std::to_string(irregularForms.size()) + " irregular verbs); left out: " + std::to_string(englishOut) +
+       " not in the spelling dictionary; " + std::to_string(storedEnglish) + " written form by form");
+  std::fputs(report.c_str(), stdout);
+  if (!options.report.empty()) {
+    std::ofstream out(options.report, std::ios::binary);
+    out << report;
+  }
+  return 0;
+}
+
+int RunBuildMorph(const std::vector<std::string>& args) {
+  Options options;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--dictd" && i + 1 < args.size()) {
+      options.dictd = args[++i];
+    } else if (args[i] == "--hunspell" && i + 1 < args.size()) {
+      options.hunspell = args[++i];
+    } else if (args[i] == "--report" && i + 1 < args.size()) {
+      options.report = args[++i];
+    } else {
+      rest.push_back(args[i]);
+    }
+  }
+  if (rest.size() != 2) {
+    std::fprintf(
+        stderr, "usage: trntool build-morph [--dictd PREFIX] [--hunspell DIR] [--report FILE] DATADIR OUT\n");
+    return 2;
+  }
+  options.dataDir = rest[0];
+  options.out = rest[1];
+  try {
+    return Build(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "trntool build-morph: %s\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+TRN_COMMAND(build_morph, "build-morph",
+            "[--dictd PREFIX] [--hunspell DIR] [--report FILE] DATADIR OUT  (the starter pair's morphology "
+            "container)",
+            RunBuildMorph);

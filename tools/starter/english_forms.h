@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// English word forms from a Hunspell dictionary: the suffix rules of its
+// .aff file for the flags S (plural, third person), D (past) and G (-ing),
+// applied to the words of its .dic file that carry them.
+
+struct SuffixRule {
+  std::string strip;      // removed from the word's end ("" for 0)
+  std::string add;        // appended
+  std::string condition;  // Hunspell's condition on the word's end
+};
+
+// The rules of every "SFX <flag>" group whose flag is in `flags`.
+std::map<char, std::vector<SuffixRule>> ParseSuffixRules(std::string_view aff, std::string_view flags);
+
+// Whether the end of the word meets a condition such as "[^aeiou]y" or ".".
+bool SuffixConditionMatches(std::string_view word, std::string_view condition);
+
+// The word with the first rule whose condition it meets; "" when none does.
+std::string ApplySuffixRules(std::string_view word, const std::vector<SuffixRule>& rules);
+
+// Word -> flags of a .dic file (its first line, the count, skipped).
+std::map<std::string, std::string> ParseDicWords(std::string_view dic);
+
+// An irregular verb: base, third person, -ing form, past, past participle.
+struct IrregularVerb {
+  std::string base, third, ing, past, participle;
+};
+// Lines of five words; '#' starts a comment. Throws std::runtime_error
+// naming a line that has another number of words.
+std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text);

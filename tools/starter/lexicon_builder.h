@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tools/starter/morph_builder.h"
+
+// Collects the lemmas of one language's lexicon with their forms and writes
+// their lexicon lines: a stem and a paradigm number where the stem is long
+// enough for the look-up to find it, the forms one by one otherwise.
+class LexiconBuilder {
+ public:
+  using Forms = std::vector<std::pair<std::string, std::string>>;  // form, tag
+
+  explicit LexiconBuilder(MorphTableBuilder& tables) : tables_(tables) {}
+
+  // A lemma inflected as stem + ending. `forms` lists (form, tag) in paradigm
+  // order, the first being the lemma itself; every form begins with the stem.
+  void AddInflected(std::string_view stem, const Forms& forms);
+  // A lemma written form by form; `forms` starts with the lemma and its tag.
+  void AddStored(const Forms& forms);
+
+  size_t Count() const { return entries_.size(); }
+  // Writes every lemma form by form from now on when check(form, lemma,
+  // stem length, entry number) fails for one of its paradigm-built forms;
+  // answers how many changed.
+  using FormCheck =
+      std::function<bool(const std::string& form, const std::string& lemma, size_t stem, size_t entry)>;
+  int StoreWhereAnalysisFails(const FormCheck& check);
+  std::vector<std::string> Lines() const;
+
+ private:
+  struct Entry {
+    std::string stem;
+    int paradigm = -1;  // -1: stored form by form
+    Forms forms;
+  };
+  MorphTableBuilder& tables_;
+  std::vector<Entry> entries_;
+};

@@ -1,0 +1,99 @@
+#include "tools/starter/paradigm_data.h"
+
+#include "foundation/code_page.h"
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    const size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// Code page 1250 text of a UTF-8 word; a word that does not survive the
+// round trip has letters the code page lacks.
+std::string ToCodePage(std::string_view utf8, int lineNo) {
+  std::string text = Utf8ToCodePage(utf8, "CP1250");
+  if (CodePageToUtf8(text, "CP1250") != utf8)
+    throw DataFileError("line " + std::to_string(lineNo) + ": '" + std::string(utf8) +
+                        "' is not code page 1250 text");
+  return text;
+}
+
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+  int lineNo = 0;
+  while (!text.empty()) {
+    ++lineNo;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const size_t hash = line.find('#');
+    if (hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> words = Words(line);
+    if (!words.empty()) fn(words, lineNo);
+  }
+}
+
+std::string Error(int lineNo, const char* what) { return "line " + std::to_string(lineNo) + ": " + what; }
+
+}  // namespace
+
+std::vector<ParadigmSource> ParseParadigms(std::string_view utf8) {
+  std::vector<ParadigmSource> paradigms;
+  ForEachLine(utf8, [&](const std::vector<std::string_view>& words, int lineNo) {
+    if (words[0] == "paradigm") {
+      if (words.size() != 3) throw DataFileError(Error(lineNo, "expected 'paradigm NAME KIND'"));
+      if (words[2] != "noun" && words[2] != "adj" && words[2] != "verb")
+        throw DataFileError(Error(lineNo, "the kind is not noun, adj or verb"));
+      if (!paradigms.empty() && paradigms.back().endings.empty())
+        throw DataFileError(Error(lineNo, "the paradigm before has no endings"));
+      paradigms.push_back({ToCodePage(words[1], lineNo), std::string(words[2]), {}});
+      return;
+    }
+    if (paradigms.empty()) throw DataFileError(Error(lineNo, "an ending outside a paradigm"));
+    if (words.size() < 2) throw DataFileError(Error(lineNo, "an ending without a tag"));
+    ParadigmEnding ending;
+    ending.ending = words[0] == "-" ? std::string() : ToCodePage(words[0], lineNo);
+    for (size_t i = 1; i < words.size(); ++i) ending.tags.push_back(ToCodePage(words[i], lineNo));
+    paradigms.back().endings.push_back(std::move(ending));
+  });
+  if (!paradigms.empty() && paradigms.back().endings.empty())
+    throw DataFileError("the last paradigm has no endings");
+  return paradigms;
+}
+
+std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8) {
+  std::vector<StoredWordSource> words;
+  ForEachLine(utf8, [&](const std::vector<std::string_view>& parts, int lineNo) {
+    if (parts[0] == "lemma") {
+      if (parts.size() != 3) throw DataFileError(Error(lineNo, "expected 'lemma WORD TAG'"));
+      words.push_back({ToCodePage(parts[1], lineNo), ToCodePage(parts[2], lineNo), {}});
+      return;
+    }
+    if (words.empty()) throw DataFileError(Error(lineNo, "a form outside a lemma block"));
+    if (parts.size() < 2) throw DataFileError(Error(lineNo, "a form without a tag"));
+    const std::string form = ToCodePage(parts[0], lineNo);
+    for (size_t i = 1; i < parts.size(); ++i)
+      words.back().forms.emplace_back(form, ToCodePage(parts[i], lineNo));
+  });
+  return words;
+}
+
+std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSource& paradigm,
+                                                               std::string_view lemma) {
+  std::vector<std::pair<std::string, std::string>> forms;
+  if (paradigm.endings.empty()) return forms;
+  const std::string& lemmaEnding = paradigm.endings.front().ending;
+  if (lemma.size() <= lemmaEnding.size() || !lemma.ends_with(lemmaEnding)) return forms;
+  const std::string_view stem = lemma.substr(0, lemma.size() - lemmaEnding.size());
+  for (const ParadigmEnding& ending : paradigm.endings)
+    for (const std::string& tag : ending.tags) forms.emplace_back(std::string(stem) + ending.ending, tag);
+  return forms;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The hand-written Czech morphology of the starter pair, read from its UTF-8
+// sources in data/morph/ and handed on in code page 1250.
+
+// One ending of a paradigm with the tags of the forms it makes.
+struct ParadigmEnding {
+  std::string ending;  // "" for none
+  std::vector<std::string> tags;
+};
+
+struct ParadigmSource {
+  std::string name;                     // the model word, code page 1250
+  std::string kind;                     // "noun", "adj" or "verb"
+  std::vector<ParadigmEnding> endings;  // the first is the dictionary form's
+};
+
+// A word stored form by form.
+struct StoredWordSource {
+  std::string lemma;
+  std::string lemmaTag;
+  std::vector<std::pair<std::string, std::string>> forms;  // form, tag
+};
+
+class DataFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// "paradigm NAME KIND" blocks of "ENDING TAG..." lines; throws DataFileError
+// naming the line for a malformed one (an ending line outside a block, a
+// line without a tag, an unknown kind, an empty paradigm, text that code
+// page 1250 cannot hold).
+std::vector<ParadigmSource> ParseParadigms(std::string_view utf8);
+// "lemma WORD TAG" blocks of "FORM TAG..." lines.
+std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8);
+
+// The forms of a lemma by a paradigm, as (form, tag) pairs in paradigm
+// order; empty when the lemma does not end in the paradigm's first ending
+// or nothing is left of it before that ending.
+std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSource& paradigm,
+                                                               std::string_view lemma);
