@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The active translation pair and the morphology of its languages: a module
+// of free functions over globals, set up when a pair is opened and used from
+// the user-interface thread only. Results are 16-bit statuses, 1 success.
+
+// ---- Pair and language globals -------------------------------------------
+
+extern std::string g_szLangPair;       // the pair name given to InitMorphology
+extern std::string g_szMorphDataFile;  // the packed morphology container
+// The last two characters of g_szLangPair ("EN", "GR", ...); "" before set-up.
+extern const char* g_pszLangCode;
+extern int16_t g_nLangKind;  // 1 EN, 2 GR, 3 RU, 4 FR, 5 SP, 6 IT, 7 other
+extern int16_t g_bSlovakTarget;
+extern int16_t g_bSourceOnly;
+extern int16_t g_bReverseDirection;
+
+// Sub-file numbers per language kind: tables, lexicon, phrase rules.
+extern const int16_t g_anMorphSubFiles[24];
+
+// The source language's phrase rules, sorted; each points into `text`.
+struct PhraseRuleList {
+  std::vector<const char*> rules;
+  int16_t count = 0;
+  std::vector<char> text;
+};
+extern PhraseRuleList g_PhraseRules;
+
+// ---- Table sets ---------------------------------------------------------
+
+// One language's ending table ("ending*tag" strings, each NUL-terminated),
+// paradigm lists (two-byte codes, each list ended by a 0 byte) and the
+// offset of every paradigm's list. Checked when loaded: every list ends
+// inside the table and every code names a string of the ending table.
+struct MorphTables {
+  std::vector<char> endings;
+  std::vector<unsigned char> paradigms;
+  std::vector<uint16_t> paradigmIndex;
+
+  bool HasEndings() const { return !endings.empty(); }
+  int16_t ParadigmCount() const { return static_cast<int16_t>(paradigmIndex.size()); }
+  // Calls fn(ending string) for each ending string of a paradigm, in order;
+  // stops when fn returns false. A number outside the table calls nothing.
+  template <typename Fn>
+  void ForEachEnding(int paradigm, Fn&& fn) const;
+};
+
+// Set 1 is the source language, set 2 Czech.
+extern MorphTables g_MorphTables[2];
+extern int16_t g_nTableSet;  // the set analysis uses: 1 or 2
+const MorphTables& CurrentTables();
+
+// ---- Lexicon state ------------------------------------------------------
+
+extern int16_t g_nLexiconMode;  // 0 none, 1 Czech, 2 source language
+extern int16_t g_bLexiconOpen;
+using LexiconKeyFn = uint32_t (*)(const char* text, int length);
+extern LexiconKeyFn g_pfnLexiconKey;
+// The look-up buffer (kLookupBufferSize bytes and a closing NUL) of the set-up
+// pair; nullptr before InitMorphology.
+char* MorphLookupBuffer();
+
+// The 71 letters of lexicon order.
+extern const unsigned char g_szLexiconAlphabet[72];
+// Place of a byte in the lexicon alphabet, counted from 1; 0 outside it.
+int LexiconRank(unsigned char ch);
+
+// ---- Interfaces ---------------------------------------------------------
+
+// pairName: a name or path whose last two characters give the source
+// language code; dataPath: the packed container with every language's
+// sub-files. On any failure everything loaded so far is freed again.
+int16_t InitMorphology(std::string_view pairName, std::string_view dataPath, int16_t sourceOnly);
+int16_t FreeMorphology();
+// 1 Czech, 2 the source language (swapped in reverse direction); any other
+// value only closes the open lexicon.
+int16_t SelectLexicon(int16_t mode);
+int16_t GetLexiconMode();
+void SetReverseDirection(int16_t reverse);
+int16_t IsReverseDirection();
+
+inline constexpr int kMaxAnalyzedWord = 550;
+inline constexpr int kLookupBufferSize = 4096;
+// Writes one line "entry*tag*base,base\n" per lexicon line that produces
+// the word into out (always NUL-terminated when capacity > 0). The word
+// itself is not changed. Returns the number of lines written.
+int16_t AnalyzeWord(std::string_view word, char* out, int capacity);
+int16_t GetStemLength(std::string_view word);
+
+// Base-form tag patterns: '*'-separated, '+' matches any one character; a
+// longer tag matches when its next character is '^', '#' or '$'.
+int16_t TagMatchesPattern(std::string_view tag, std::string_view patterns);
+
+uint32_t LexiconKey(const char* text, int length);
+// -1, 0 or 1 by lexicon order of the first differing characters; the end of
+// a text counts as a character outside the alphabet.
+int CompareLexiconText(std::string_view a, std::string_view b);
+int CompareLexiconTextExact(std::string_view a, std::string_view b);
+
+// Case-insensitive order in which the first ':' ranks above everything and
+// the first '.' just below it, so that a longer pattern sorts first.
+int ComparePhraseRules(const char* a, const char* b);
+int16_t SortPhraseRules();
+
+template <typename Fn>
+void MorphTables::ForEachEnding(int paradigm, Fn&& fn) const {
+  if (paradigm < 0 || paradigm >= static_cast<int>(paradigmIndex.size())) return;
+  for (size_t pos = paradigmIndex[paradigm]; pos + 1 < paradigms.size() && paradigms[pos] != 0; pos += 2) {
+    if (paradigms[pos + 1] == 0) return;
+    const size_t offset = (paradigms[pos] - 1) + 255 * static_cast<size_t>(paradigms[pos + 1] - 1);
+    if (offset >= endings.size()) return;
+    const char* start = endings.data() + offset;
+    const void* end = std::memchr(start, 0, endings.size() - offset);
+    if (end == nullptr) return;
+    if (!fn(std::string_view(start, static_cast<const char*>(end) - start))) return;
+  }
+}

@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "foundation/packed_file.h"
+
+namespace {
+
+// Tables and rules are read in pieces the reader's 16-bit length can take.
+constexpr int kReadPiece = 32768;
+// No language's phrase rules come near this; a larger size is a broken file.
+constexpr int32_t kMaxPhraseRuleText = 64 * 1024 * 1024;
+
+std::vector<char> g_pLookupBuffer;
+
+bool ReadWhole(int32_t position, size_t length, void* destination) {
+  char* out = static_cast<char*>(destination);
+  while (length > 0) {
+    const int piece = static_cast<int>(std::min<size_t>(length, kReadPiece));
+    uint16_t copied = 0;
+    if (!ReadPackedData(position, static_cast<uint16_t>(piece), out, &copied) || copied != piece)
+      return false;
+    position += piece;
+    out += piece;
+    length -= piece;
+  }
+  return true;
+}
+
+uint16_t ReadUint16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+int32_t ReadInt32(const unsigned char* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+// Every paradigm list must end inside its table and every code must name
+// the start of an "ending*tag" string, so that look-ups never leave the
+// tables whatever the file holds.
+bool TablesAreSound(const MorphTables& tables) {
+  const std::vector<char>& endings = tables.endings;
+  if (!endings.empty() && endings.back() != '\0') return false;
+  for (uint16_t offset : tables.paradigmIndex) {
+    size_t pos = offset;
+    for (;;) {
+      if (pos >= tables.paradigms.size()) return false;
+      if (tables.paradigms[pos] == 0) break;
+      if (pos + 1 >= tables.paradigms.size() || tables.paradigms[pos + 1] == 0) return false;
+      const size_t code =
+          (tables.paradigms[pos] - 1) + 255 * static_cast<size_t>(tables.paradigms[pos + 1] - 1);
+      if (code >= endings.size() || (code > 0 && endings[code - 1] != '\0')) return false;
+      if (std::strchr(endings.data() + code, '*') == nullptr) return false;
+      pos += 2;
+    }
+  }
+  return true;
+}
+
+bool LoadTables(int16_t subFile, MorphTables& tables) {
+  if (!OpenPackedSubFile(g_szMorphDataFile, subFile)) return false;
+  unsigned char header[6] = {};
+  bool ok = ReadWhole(0, sizeof header, header);
+  if (ok) {
+    tables.endings.assign(ReadUint16(header), '\0');
+    tables.paradigms.assign(ReadUint16(header + 2), 0);
+    const int16_t count = static_cast<int16_t>(ReadUint16(header + 4));
+    ok = count >= 0;
+    if (ok) {
+      tables.paradigmIndex.assign(count, 0);
+      std::vector<unsigned char> index(count * 2u);
+      const int32_t endingsAt = 6;
+      const int32_t paradigmsAt = endingsAt + static_cast<int32_t>(tables.endings.size());
+      const int32_t indexAt = paradigmsAt + static_cast<int32_t>(tables.paradigms.size());
+      ok = ReadWhole(endingsAt, tables.endings.size(), tables.endings.data()) &&
+           ReadWhole(paradigmsAt, tables.paradigms.size(), tables.paradigms.data()) &&
+           ReadWhole(indexAt, index.size(), index.data());
+      for (int i = 0; ok && i < count; ++i) tables.paradigmIndex[i] = ReadUint16(index.data() + 2 * i);
+    }
+  }
+  ClosePackedFile();
+  return ok && TablesAreSound(tables);
+}
+
+bool LoadPhraseRules(int16_t subFile) {
+  if (!OpenPackedSubFile(g_szMorphDataFile, subFile)) return false;
+  unsigned char header[6] = {};
+  bool ok = ReadWhole(0, sizeof header, header);
+  const int16_t count = static_cast<int16_t>(ReadUint16(header));
+  const int32_t size = ReadInt32(header + 2);
+  if (ok && count > 0) {
+    ok = size > 0 && size <= kMaxPhraseRuleText;
+    std::vector<unsigned char> offsets;
+    if (ok) {
+      offsets.resize(4u * count);
+      g_PhraseRules.text.assign(static_cast<size_t>(size) + 1, '\0');  // a NUL closes the last rule
+      ok = ReadWhole(6, offsets.size(), offsets.data()) &&
+           ReadWhole(6 + static_cast<int32_t>(offsets.size()), static_cast<size_t>(size),
+                     g_PhraseRules.text.data());
+    }
+    for (int i = 0; ok && i < count; ++i) {
+      const int32_t offset = ReadInt32(offsets.data() + 4 * i);
+      ok = offset >= 0 && offset < size;
+      if (ok) g_PhraseRules.rules.push_back(g_PhraseRules.text.data() + offset);
+    }
+    if (ok) {
+      g_PhraseRules.count = count;
+      SortPhraseRules();
+    }
+  } else if (ok && count < 0) {
+    ok = false;
+  }
+  ClosePackedFile();
+  return ok;
+}
+
+int16_t LangKindOf(const char* code) {
+  static const char* const kCodes[] = {"EN", "GR", "RU", "FR", "SP", "IT"};
+  for (int16_t k = 0; k < 6; ++k) {
+    const char* c = kCodes[k];
+    if (code[0] != '\0' && (code[0] & 0xDF) == c[0] && (code[1] & 0xDF) == c[1] && code[2] == '\0')
+      return static_cast<int16_t>(k + 1);
+  }
+  return 7;
+}
+
+void CloseLexicon() {
+  if (g_bLexiconOpen) ClosePackedFile();
+  g_pfnLexiconKey = nullptr;
+  g_bLexiconOpen = 0;
+  g_nTableSet = 1;
+  g_nLexiconMode = 0;
+}
+
+unsigned char FoldRuleChar(unsigned char ch) { return static_cast<unsigned char>(ToLowerLetter(ch, 0)); }
+
+}  // namespace
+
+char* MorphLookupBuffer() { return g_pLookupBuffer.empty() ? nullptr : g_pLookupBuffer.data(); }
+
+int16_t InitMorphology(std::string_view pairName, std::string_view dataPath, int16_t sourceOnly) {
+  FreeMorphology();
+  g_bSourceOnly = sourceOnly;
+  g_szLangPair.assign(pairName);
+  g_szMorphDataFile.assign(dataPath);
+  g_pszLangCode = g_szLangPair.c_str() + (g_szLangPair.size() >= 2 ? g_szLangPair.size() - 2 : 0);
+  g_nLangKind = LangKindOf(g_pszLangCode);
+  const size_t pathLength = g_szMorphDataFile.size();
+  g_bSlovakTarget = pathLength >= 2 && (g_szMorphDataFile[pathLength - 2] & 0xDF) == 'S' &&
+                    (g_szMorphDataFile[pathLength - 1] & 0xDF) == 'K';
+  g_pLookupBuffer.assign(kLookupBufferSize + 1, '\0');
+
+  const int kind = g_nLangKind;
+  bool ok = LoadTables(g_anMorphSubFiles[kind * 3], g_MorphTables[0]);
+  if (ok && !sourceOnly) {
+    ok = LoadPhraseRules(g_anMorphSubFiles[kind * 3 + 2]) && LoadTables(0, g_MorphTables[1]);
+  }
+  if (!ok) {
+    // Leave nothing half set: the pair is as if never opened.
+    FreeMorphology();
+    return 0;
+  }
+  g_nLexiconMode = 0;
+  return 1;
+}
+
+int16_t FreeMorphology() {
+  CloseLexicon();
+  for (MorphTables& tables : g_MorphTables) tables = MorphTables();
+  g_PhraseRules = PhraseRuleList();
+  std::vector<char>().swap(g_pLookupBuffer);
+  g_szLangPair.clear();
+  g_szMorphDataFile.clear();
+  g_pszLangCode = "";
+  g_nLangKind = 0;
+  g_bSlovakTarget = 0;
+  g_bSourceOnly = 0;
+  return 1;
+}
+
+int16_t SelectLexicon(int16_t mode) {
+  if (g_bReverseDirection) {
+    if (mode == 1)
+      mode = 2;
+    else if (mode == 2)
+      mode = 1;
+  }
+  if (mode == g_nLexiconMode) return 1;
+  CloseLexicon();
+  if (mode != 1 && mode != 2) return 1;
+  if (g_szMorphDataFile.empty()) return 0;
+  const int16_t subFile = mode == 2 ? g_anMorphSubFiles[g_nLangKind * 3 + 1] : 1;
+  if (!OpenPackedSubFile(g_szMorphDataFile, subFile)) return 0;
+  g_nTableSet = mode == 2 ? 1 : 2;
+  g_pfnLexiconKey = LexiconKey;
+  g_bLexiconOpen = 1;
+  g_nLexiconMode = mode;
+  return 1;
+}
+
+int ComparePhraseRules(const char* a, const char* b) {
+  // The first ':' ranks as FF and the first '.' as FE, after case folding.
+  bool colonA = false, dotA = false, colonB = false, dotB = false;
+  for (;; ++a, ++b) {
+    unsigned char ca = FoldRuleChar(static_cast<unsigned char>(*a));
+    unsigned char cb = FoldRuleChar(static_cast<unsigned char>(*b));
+    if (*a == ':' && !colonA) {
+      colonA = true;
+      ca = 0xFF;
+    } else if (*a == '.' && !dotA) {
+      dotA = true;
+      ca = 0xFE;
+    }
+    if (*b == ':' && !colonB) {
+      colonB = true;
+      cb = 0xFF;
+    } else if (*b == '.' && !dotB) {
+      dotB = true;
+      cb = 0xFE;
+    }
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (*a == '\0') return 0;
+  }
+}
+
+int16_t SortPhraseRules() {
+  std::sort(g_PhraseRules.rules.begin(), g_PhraseRules.rules.end(),
+            [](const char* a, const char* b) { return ComparePhraseRules(a, b) < 0; });
+  return 1;
+}

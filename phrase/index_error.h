@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Raised by the array-style accessors of the phrase model and the target
+// structures for an index outside the array; the accessor changes nothing.
+class PhraseIndexError : public std::out_of_range {
+ public:
+  explicit PhraseIndexError(const std::string& what) : std::out_of_range(what) {}
+};
+
+// Throws PhraseIndexError unless 0 <= index < count.
+inline void CheckIndex(long long index, long long count, const char* what) {
+  if (index < 0 || index >= count) {
+    throw PhraseIndexError(std::string(what) + ": index " + std::to_string(index) + " outside 0.." +
+                           std::to_string(count - 1));
+  }
+}

@@ -1,0 +1,107 @@
+// Lexicon keys, lexicon order, tag patterns and stem lengths.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "foundation/morphology.h"
+
+namespace {
+
+uint32_t Key(const std::string& text) { return LexiconKey(text.data(), static_cast<int>(text.size())); }
+
+uint32_t Digits(int a, int b, int c, int d, int e) {
+  return (((static_cast<uint32_t>(a) * 72 + b) * 72 + c) * 72 + d) * 72 + e;
+}
+
+TEST(LexiconKey, TakesUpToFiveAlphabetLettersAfterTheFirstNewline) {
+  // a is 2, b 8, '-' 1; letters outside the alphabet are skipped first.
+  EXPECT_EQ(Key("\nab"), Digits(2, 8, 0, 0, 0));
+  EXPECT_EQ(Key("xx\n12-abbbbbb"), Digits(1, 2, 8, 8, 8));
+  EXPECT_EQ(Key("\nab*cd"), Digits(2, 8, 0, 0, 0));  // the run ends at '*'
+  EXPECT_EQ(Key("abc"), 0u);                         // no newline
+  EXPECT_EQ(Key(""), 0u);
+  EXPECT_EQ(LexiconKey("\nabcdef", 3), Digits(2, 8, 0, 0, 0));  // only the first n characters
+  EXPECT_EQ(Key("\n\xB8\xB8\xB8\xB8\xB8"), Digits(71, 71, 71, 71, 71));
+  // Keys follow lexicon order, so units can be found by key.
+  EXPECT_LT(Key("\nchata"), Key("\nhrad"));
+  EXPECT_LT(Key("\nhrad"), Key("\nhr\xE1\x9A"));
+}
+
+TEST(LexiconOrder, RanksByTheLexiconAlphabet) {
+  const struct {
+    const char* a;
+    const char* b;
+    int expected;
+  } cases[] = {
+      {"abc", "abc", 0},  {"a", "\xE1", -1},  // a before á
+      {"\xE1", "b", -1},                      // á before b
+      {"z", "\xB8", -1},                      // the last letter is ¸
+      {"ab", "ab*", 0},                       // the end and '*' both rank below letters
+      {"ab", "abc", -1},  {"ab1", "ab*", 0},  // characters outside the alphabet are equal
+      {"-a", "aa", -1},                       // '-' is the first letter
+      {"d\x9A", "ds", 1},                     // š after s
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CompareLexiconText(c.a, c.b), c.expected) << c.a << " " << c.b;
+    EXPECT_EQ(CompareLexiconText(c.b, c.a), -c.expected) << c.a << " " << c.b;
+  }
+  EXPECT_EQ(CompareLexiconTextExact("ab1", "ab*"), 1);
+  EXPECT_EQ(CompareLexiconTextExact("ab", "ab"), 0);
+  EXPECT_EQ(LexiconRank('-'), 1);
+  EXPECT_EQ(LexiconRank('0'), 0);
+}
+
+TEST(TagPattern, MatchesSameLengthWithWildcardsAndMarkedTails) {
+  const char* czech = "S1s+*S1p+*A1sm*V0*R+*D*C+";
+  const struct {
+    const char* tag;
+    int expected;
+  } cases[] = {
+      {"S1sm", 1}, {"S1pf", 1}, {"S2sm", 0}, {"S1s", 0}, {"S1smx", 0}, {"S1sm^", 1}, {"V0#", 1}, {"V0$", 1},
+      {"V0", 1},   {"V3s", 0},  {"D", 1},    {"Da", 0},  {"R4", 1},    {"C", 0},     {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TagMatchesPattern(c.tag, czech), c.expected) << c.tag;
+  EXPECT_EQ(TagMatchesPattern("0", "0*S*0A"), 1);
+  EXPECT_EQ(TagMatchesPattern("0A", "0*S*0A"), 1);
+}
+
+class StemLengthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = g_MorphTables[0];
+    g_nTableSet = 1;
+  }
+  void TearDown() override {
+    g_MorphTables[0] = saved_;
+    g_nTableSet = 1;
+  }
+  void SetEndings(const std::string& strings) {  // '|' separates the strings
+    std::string table = strings;
+    for (char& c : table)
+      if (c == '|') c = '\0';
+    table += '\0';
+    g_MorphTables[0].endings.assign(table.begin(), table.end());
+  }
+  MorphTables saved_;
+};
+
+TEST_F(StemLengthTest, WithoutEndingsTheStemIsTheWordLessFour) {
+  g_MorphTables[0] = MorphTables();
+  EXPECT_EQ(GetStemLength("abcdefghi"), 5);
+  EXPECT_EQ(GetStemLength("abcde"), 3);
+  EXPECT_EQ(GetStemLength("a"), 3);
+}
+
+TEST_F(StemLengthTest, FindsTheLongestEndingByBinarySearch) {
+  // Sorted by the ending read backwards: a, ama, ech, ich, y.
+  SetEndings("*S1sm|a*S2sm|ama*S3sm|ech*S6pm|ich*S6pf|y*S1pm");
+  EXPECT_EQ(GetStemLength("hrady"), 4);
+  EXPECT_EQ(GetStemLength("hradech"), 4);
+  EXPECT_EQ(GetStemLength("mama"), 1);  // the first letter is never compared
+  EXPECT_EQ(GetStemLength("x"), 1);
+  EXPECT_EQ(GetStemLength("hrady*S1pm"), 4);  // only up to the first '*'
+  EXPECT_LE(GetStemLength("hrad"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// Language set-up and word analysis over small containers built by our packer.
+#include "foundation/morphology.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/packed_writer.h"
+#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string Analyze(const std::string& word, int capacity = 1024) {
+  std::vector<char> out(capacity > 0 ? capacity : 1, 'x');
+  AnalyzeWord(word, out.data(), capacity);
+  return capacity > 0 ? std::string(out.data()) : std::string();
+}
+
+class MorphologyTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    FreeMorphology();
+    SetReverseDirection(0);
+  }
+  std::string Write(const std::vector<PackedSubFile>& subFiles, const std::string& name = "morph.dat") {
+    const std::string path = (dir_ / name).string();
+    EXPECT_TRUE(WritePackedFile(path, EncodePackedContainer(subFiles)));
+    return path;
+  }
+  void ExpectNothingLoaded() {
+    EXPECT_TRUE(g_szLangPair.empty());
+    EXPECT_TRUE(g_szMorphDataFile.empty());
+    EXPECT_STREQ(g_pszLangCode, "");
+    EXPECT_EQ(g_PhraseRules.count, 0);
+    EXPECT_TRUE(g_PhraseRules.rules.empty());
+    for (const MorphTables& tables : g_MorphTables) {
+      EXPECT_TRUE(tables.endings.empty());
+      EXPECT_TRUE(tables.paradigms.empty());
+      EXPECT_TRUE(tables.paradigmIndex.empty());
+    }
+    EXPECT_EQ(MorphLookupBuffer(), nullptr);
+    EXPECT_EQ(g_nLexiconMode, 0);
+    EXPECT_EQ(SelectLexicon(2), 0);
+    EXPECT_EQ(Analyze("hrad"), "");
+  }
+  TempDir dir_;
+};
+
+TEST_F(MorphologyTest, SetsUpTheEnglishCzechPair) {
+  const std::string path = Write(EnglishCzechSubFiles(), "morph.sk");
+  ASSERT_EQ(InitMorphology("/data/MORPHEN", path, 0), 1);
+  EXPECT_STREQ(g_pszLangCode, "EN");
+  EXPECT_EQ(g_nLangKind, 1);
+  EXPECT_EQ(g_bSlovakTarget, 1);  // the data path ends in "sk"
+  EXPECT_EQ(g_nLexiconMode, 0);
+  EXPECT_FALSE(g_MorphTables[0].endings.empty());
+  EXPECT_EQ(g_MorphTables[1].ParadigmCount(), 4);
+  const std::vector<std::string> rules(g_PhraseRules.rules.begin(), g_PhraseRules.rules.end());
+  EXPECT_EQ(rules, (std::vector<std::string>{"a.m.:dopoledne", "a:a",
+                                             "In front of:p\xF8"
+                                             "ed",
+                                             "in front:vp\xF8"
+                                             "edu",
+                                             "in:v"}));
+  EXPECT_EQ(g_PhraseRules.count, 5);
+}
+
+TEST_F(MorphologyTest, LanguageKindsFromThePairName) {
+  // Every kind k finds its tables, lexicon and rules at sub-files 3k to 3k + 2.
+  std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  for (int kind = 2; kind <= 6; ++kind)
+    for (int i = 3; i < 6; ++i) subFiles.push_back(subFiles[i]);
+  const std::string path = Write(subFiles);
+  const struct {
+    const char* pair;
+    int kind;
+  } cases[] = {{"xEN", 1}, {"en", 1}, {"GR", 2}, {"ru", 3}, {"Fr", 4}, {"SP", 5}, {"IT", 6}, {"CZXX", 7}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(InitMorphology(c.pair, path, 0), 1) << c.pair;
+    EXPECT_EQ(g_nLangKind, c.kind) << c.pair;
+  }
+  EXPECT_EQ(g_bSlovakTarget, 0);
+}
+
+TEST_F(MorphologyTest, AnalysesCzechAndEnglishForms) {
+  ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
+  const struct {
+    int lexicon;
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {1, "hrad", "hrad0*S1sw*hrad,hrady\n"},
+      {1, "hrady", "hrad0*S1pw*hrad,hrady\n"},
+      {1, "hradech", "hrad0*S6pw*hrad,hrady\n"},
+      {1, "hrade", "hrad0*S6sw*hrad,hrady\n"},
+      {1, "hradx", ""},  // the stem begins the word, no form equals it
+      {1,
+       "\x9E"
+       "eny",
+       "\x9E"
+       "en1*S1pf*\x9E"
+       "ena,\x9E"
+       "eny\n"},  // a base-form tag replaces S2sf
+      {1,
+       "\x8E"
+       "enu",
+       "\x9E"
+       "en1*S4sf*\x9E"
+       "ena,\x9E"
+       "eny\n\x9E"
+       "enu*V1s*hn\xE1t*V0*V1s*hn\xE1t\n"},
+      {1, "mlad\xE9", "mlad2*A1px*mlad\xFD,mlad\xED,mlad\xE9\n"},
+      {1, "mlad\xE9ho", "mlad2*A2sm*mlad\xFD,mlad\xED,mlad\xE9\n"},
+      {1, "d\xECl\xE1m",
+       "d\xECl3*V1s*d\xECl"
+       "at\n"},
+      {1,
+       "d\xECl"
+       "ala",
+       "d\xECl3*Vsfr*d\xECl"
+       "at\n"},
+      {1,
+       "d\xECl"
+       "at",
+       "d\xECl3*V0*d\xECl"
+       "at\n"},
+      {1, "a", "--a*Cs*Cs*a\n"},
+      {1, "zzzzzz", ""},  // past the last line of the lexicon
+      {1, "", ""},
+      {2, "houses", "house0*Sp*house\n"},
+      {2, "house", "house0*S*house\n"},
+      {2, "walked", "walk1*D*walk\n"},
+      {2, "walking", "walk1*G*walk\n"},
+      {2, "went", "went*D*-go*0*D*go\n"},
+      {2, "go", "-go*0*0*go\n"},
+      {2, "left", "left*A*left*D*leave*0*A*left,leave\n"},  // the first tag stays
+      {2, "walkx", ""},
+      {2, "zzzzzz", ""},
+      {2, "\xFF\xFF\xFF", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(SelectLexicon(static_cast<int16_t>(c.lexicon)), 1);
+    EXPECT_EQ(Analyze(c.word), c.expected) << c.word;
+  }
+}
+
+// Every line of lexicons that span many units and blocks is found, whether
+// it starts a unit or crosses into the next.
+TEST_F(MorphologyTest, FindsEveryLineAcrossUnitsAndBlocks) {
+  const std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  ASSERT_GT(subFiles[1].data.size(), 8u * 2048);
+  ASSERT_GT(subFiles[4].data.size(), 8u * 2048);
+  ASSERT_EQ(InitMorphology("EN", Write(subFiles), 0), 1);
+  ASSERT_EQ(SelectLexicon(1), 1);
+  for (const std::string& word : FillerWords(kCzechFillerLetters))
+    ASSERT_EQ(Analyze(word), word + "*S1sm*S1sm*" + word + "\n");
+  ASSERT_EQ(SelectLexicon(2), 1);
+  for (const std::string& word : FillerWords(kEnglishFillerLetters))
+    ASSERT_EQ(Analyze(word), word + "*S*S*" + word + "\n");
+}
+
+TEST_F(MorphologyTest, OutputThatDoesNotFitIsDroppedLineByLine) {
+  ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
+  SelectLexicon(1);
+  const std::string both = Analyze(
+      "\x9E"
+      "enu");
+  const std::string first = both.substr(0, both.find('\n') + 1);
+  EXPECT_EQ(Analyze("\x9E"
+                    "enu",
+                    static_cast<int>(both.size()) + 1),
+            both);
+  EXPECT_EQ(Analyze("\x9E"
+                    "enu",
+                    static_cast<int>(both.size())),
+            first);
+  EXPECT_EQ(Analyze("\x9E"
+                    "enu",
+                    static_cast<int>(first.size())),
+            "");
+  EXPECT_EQ(Analyze("\x9E"
+                    "enu",
+                    0),
+            "");
+  // An over-long word is cut and simply not found.
+  EXPECT_EQ(Analyze(std::string(5000, 'a')), "");
+}
+
+TEST_F(MorphologyTest, ReverseDirectionSwapsTheLexicons) {
+  ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
+  SetReverseDirection(1);
+  EXPECT_EQ(IsReverseDirection(), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  EXPECT_EQ(GetLexiconMode(), 1);
+  EXPECT_EQ(g_nTableSet, 2);
+  EXPECT_EQ(Analyze("hrady"), "hrad0*S1pw*hrad,hrady\n");
+  ASSERT_EQ(SelectLexicon(1), 1);
+  EXPECT_EQ(GetLexiconMode(), 2);
+  EXPECT_EQ(g_nTableSet, 1);
+  EXPECT_EQ(Analyze("houses"), "house0*Sp*house\n");
+  ASSERT_EQ(SelectLexicon(0), 1);
+  EXPECT_EQ(GetLexiconMode(), 0);
+  EXPECT_EQ(g_bLexiconOpen, 0);
+  EXPECT_EQ(Analyze("houses"), "");
+}
+
+TEST_F(MorphologyTest, SourceOnlyLoadsNeitherCzechTablesNorRules) {
+  ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 1), 1);
+  EXPECT_TRUE(g_MorphTables[1].endings.empty());
+  EXPECT_EQ(g_PhraseRules.count, 0);
+  ASSERT_EQ(SelectLexicon(1), 1);
+  EXPECT_EQ(Analyze("hrady"), "");
+  ASSERT_EQ(SelectLexicon(2), 1);
+  EXPECT_EQ(Analyze("houses"), "house0*Sp*house\n");
+}
+
+TEST_F(MorphologyTest, OtherCodesUseTheCzechSubFiles) {
+  ASSERT_EQ(InitMorphology("CZXX", Write(EnglishCzechSubFiles()), 0), 1);
+  EXPECT_EQ(g_nLangKind, 7);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  EXPECT_EQ(g_nTableSet, 1);
+  // The Czech lexicon read with the source patterns: only the conjunction has a base form.
+  EXPECT_EQ(Analyze("a"), "--a*Cs*Cs*a\n");
+  EXPECT_EQ(Analyze("hrady"), "");
+}
+
+TEST_F(MorphologyTest, PhraseRulesLongerThanSixtyFourKilobytesAreReadWhole) {
+  std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  MorphLanguageData rules;
+  for (int i = 0; i < 4000; ++i)
+    rules.phraseRules.push_back("rule number " + std::to_string(10000 + i) + ":x");
+  subFiles[5] = RulesSubFile(rules);
+  ASSERT_GT(subFiles[5].data.size(), 70000u);
+  ASSERT_EQ(InitMorphology("EN", Write(subFiles), 0), 1);
+  ASSERT_EQ(g_PhraseRules.count, 4000);
+  EXPECT_STREQ(g_PhraseRules.rules.front(), "rule number 10000:x");
+  EXPECT_STREQ(g_PhraseRules.rules.back(), "rule number 13999:x");
+}
+
+TEST_F(MorphologyTest, RuleOrderIgnoresCaseAndPutsLongerPatternsFirst) {
+  EXPECT_LT(ComparePhraseRules("in front:x", "in:x"), 0);
+  EXPECT_LT(ComparePhraseRules("IN FRONT:x", "in:x"), 0);
+  EXPECT_EQ(ComparePhraseRules("In:v", "in:v"), 0);
+  EXPECT_LT(ComparePhraseRules("a.m.:x", "a:x"), 0);
+  EXPECT_GT(ComparePhraseRules("a:x", "a.m.:x"), 0);
+  EXPECT_LT(ComparePhraseRules("\xC8"
+                               "a:x",
+                               "\xE8"
+                               "b:x"),
+            0);  // Č folds to č
+}
+
+// A broken or incomplete container fails cleanly and leaves nothing half set,
+// even after an earlier pair loaded well.
+TEST_F(MorphologyTest, MalformedContainersFailCleanly) {
+  const std::vector<PackedSubFile> good = EnglishCzechSubFiles();
+  const MorphLanguageData czech = CzechMorphData();
+  auto withTables = [&](int index, std::string tables) {
+    std::vector<PackedSubFile> subFiles = good;
+    subFiles[index].data = std::move(tables);
+    return subFiles;
+  };
+  auto withRules = [&](std::string rules) { return withTables(5, std::move(rules)); };
+  const std::string tables = EncodeMorphTables(czech);
+  auto patched = [&](size_t at, std::initializer_list<unsigned char> bytes) {
+    std::string copy = tables;
+    for (unsigned char b : bytes) copy[at++] = static_cast<char>(b);
+    return copy;
+  };
+  const size_t endingsSize = static_cast<unsigned char>(tables[0]) | static_cast<unsigned char>(tables[1])
+                                                                         << 8;
+  const size_t paradigmsAt = 6 + endingsSize;
+  const size_t indexAt = tables.size() - 2 * czech.paradigms.size();
+
+  std::vector<std::pair<const char*, std::vector<PackedSubFile>>> cases;
+  cases.push_back({"missing sub-files", {good[0], good[1], good[2]}});
+  cases.push_back({"paradigm offset past the lists", withTables(0, patched(indexAt, {0xFF, 0x7F}))});
+  cases.push_back({"paradigm code past the endings", withTables(0, patched(paradigmsAt, {0xFF, 0xFF}))});
+  cases.push_back({"paradigm code inside a string", withTables(0, patched(paradigmsAt, {2, 1}))});
+  cases.push_back({"paradigm code with a zero", withTables(0, patched(paradigmsAt, {1, 0}))});
+  cases.push_back({"ending table without its NUL", withTables(0, patched(6 + endingsSize - 1, {'x'}))});
+  cases.push_back({"sizes beyond the data", withTables(3, patched(0, {0xFF, 0xFF}))});
+  cases.push_back({"negative paradigm count", withTables(3, patched(4, {0xFF, 0xFF}))});
+  cases.push_back({"header cut short", withTables(3, "\x01")});
+  std::string badRule = EncodePhraseRules({"a:b", "c:d"});
+  badRule[6 + 4] = 100;  // the second offset points past the text
+  cases.push_back({"rule offset past the text", withRules(badRule)});
+  std::string negativeRules = EncodePhraseRules({"a:b"});
+  negativeRules[1] = static_cast<char>(0x80);
+  cases.push_back({"negative rule count", withRules(negativeRules)});
+  std::string hugeRules = EncodePhraseRules({"a:b"});
+  hugeRules[5] = 0x7F;
+  cases.push_back({"rule text larger than the file", withRules(hugeRules)});
+
+  const std::string goodPath = Write(good, "good.dat");
+  for (const auto& [name, subFiles] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(InitMorphology("EN", goodPath, 0), 1);
+    ASSERT_EQ(SelectLexicon(2), 1);
+    EXPECT_EQ(InitMorphology("EN", Write(subFiles, "bad.dat"), 0), 0);
+    ExpectNothingLoaded();
+  }
+
+  const std::string bytes = EncodePackedContainer(good);
+  const struct {
+    const char* name;
+    std::string content;
+  } files[] = {{"truncated container", bytes.substr(0, bytes.size() / 2)},
+               {"cut trailer", bytes.substr(0, bytes.size() - 1)},
+               {"not a container", std::string(3000, '\x5A')},
+               {"empty file", ""}};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    WriteFileBytes(dir_ / "raw.dat", file.content);
+    EXPECT_EQ(InitMorphology("EN", (dir_ / "raw.dat").string(), 0), 0);
+    ExpectNothingLoaded();
+  }
+  EXPECT_EQ(InitMorphology("EN", (dir_ / "missing.dat").string(), 0), 0);
+  ExpectNothingLoaded();
+}
+
+}  // namespace

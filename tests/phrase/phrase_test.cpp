@@ -1,0 +1,278 @@
+#include "phrase/phrase.h"
+
+#include <gtest/gtest.h>
+
+#include "phrase/index_error.h"
+
+namespace {
+
+TEST(CaseNote, ExtractCaseNoteTable) {
+  struct Case {
+    const char* text;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"k (3.p.)", "(3.p.)"},
+      {"(0.p.)", "(0.p.)"},
+      {"dát komu (3.p.) něco", "(3.p.)"},
+      {"slovo", ""},
+      {"", ""},
+      {"bez závorky 4.p.) dál", "bez závorky 4.p.)"},  // no "(" before: from the start
+      {"(a) b (2.p.) c (4.p.)", "(2.p.)"},             // the first "p.)" decides
+  };
+  for (const Case& c : cases) {
+    std::string note = "stale";
+    ExtractCaseNote(c.text, note);
+    EXPECT_EQ(note, c.note) << c.text;
+  }
+}
+
+TEST(CaseNote, JoinVariantTextTable) {
+  struct Case {
+    const char* text;
+    const char* complement;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"dát  ", "", "dát"},
+      {"dát (3.p.)  ", "komu", "dát (3.p.)"},
+      {"dát ", "  komu  ", "dát komu"},
+      {"", "x", " x"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    JoinVariantText(c.text, c.complement, out);
+    EXPECT_EQ(out, c.out) << c.text << "|" << c.complement;
+  }
+}
+
+TEST(TextArray, AddOrUpdateKeepsOneVariantPerTextAndClasses) {
+  CPhrase phrase;
+  phrase.AddVariant("word", 0, 0, "", "");  // the source entry
+  phrase.AddVariant("slovo", 10, 1, "a", "A");
+  phrase.AddVariant("slovo", 30, 2, "b", "A");  // higher score: updates
+  phrase.AddVariant("slovo", 20, 3, "c", "A");  // lower score: ignored
+  phrase.AddVariant("slovo", 5, 4, "d", "B");   // other classes: new variant
+  ASSERT_EQ(phrase.GetVariantCount(), 2);
+  std::string text, source, classes;
+  int score = 0, record = 0;
+  phrase.GetVariant(0, text, score, record, source, classes);
+  EXPECT_EQ(score, 30);
+  EXPECT_EQ(record, 2);
+  EXPECT_EQ(source, "b");
+  phrase.GetVariant(1, text, score, record, source, classes);
+  EXPECT_EQ(classes, "B");
+  EXPECT_EQ(score, 5);
+}
+
+TEST(TextArray, ItemZeroIsNeverMatchedAsAVariant) {
+  CPhrase phrase;
+  phrase.AddVariant("dog", 5, 0, "", "");
+  phrase.AddVariant("dog", 9, 0, "", "");
+  EXPECT_EQ(phrase.GetVariantCount(), 1);
+}
+
+TEST(TextArray, SettersRecomputeTheCaseNote) {
+  CPhrase phrase;
+  EXPECT_THROW(phrase.SetSourceText("x"), PhraseIndexError);
+  phrase.AddVariant("src", 0, 0, "", "");
+  phrase.AddVariant("k (3.p.)", 1, 0, "", "3");
+  std::string note;
+  phrase.GetCaseNote(1, note);
+  EXPECT_EQ(note, "(3.p.)");
+  phrase.SetItem(1, "bez", 1, 0, "", "");
+  phrase.GetCaseNote(1, note);
+  EXPECT_EQ(note, "");
+  phrase.SetItem(5, "nothing", 1, 0, "", "");  // out of range: ignored
+  phrase.SetCaseNote(1, "(7.p.)");
+  phrase.GetCaseNote(1, note);
+  EXPECT_EQ(note, "(7.p.)");
+  note = "kept";
+  phrase.GetCaseNote(9, note);
+  EXPECT_EQ(note, "kept");
+}
+
+TEST(Phrase, NewAndClearedState) {
+  CPhrase phrase;
+  EXPECT_EQ(phrase.piece, 1);
+  EXPECT_EQ(phrase.run, -1);
+  EXPECT_EQ(phrase.owner, nullptr);
+  EXPECT_EQ(phrase.GetVariantCount(), 0);
+
+  phrase.SetToken("dog", 1, 7);
+  phrase.spaceBefore = " ";
+  phrase.kind = 4;
+  phrase.unitLength = 2;
+  phrase.parseInfo.mark = "1";
+  phrase.links.push_back(s_LinkG{"dog", "NP", 1, 0, 3});
+  phrase.AddVariant("dog", 0, 0, "", "");
+  phrase.marks[2] = 1;
+  phrase.replaced = 1;
+  phrase.fixed = 1;
+  phrase.features.Add(0x1);
+  phrase.Clear();
+  EXPECT_EQ(phrase.GetItemCount(), 0);
+  EXPECT_EQ(phrase.GetCodeCount(), 0);
+  EXPECT_EQ(phrase.HasMarks(), 0);
+  EXPECT_EQ(phrase.replaced, 0);
+  EXPECT_EQ(phrase.fixed, 0);
+  EXPECT_EQ(phrase.features.GetCount(), 0);
+  EXPECT_EQ(phrase.spaceBefore, " ");
+  EXPECT_EQ(phrase.run, 7);
+  EXPECT_EQ(phrase.kind, 4);
+  EXPECT_EQ(phrase.unitLength, 2);
+  EXPECT_EQ(phrase.parseInfo.mark, "1");
+  EXPECT_EQ(phrase.links.size(), 1u);
+}
+
+TEST(Phrase, SetTokenCutsOnlyWholeTokens) {
+  struct Case {
+    const char* text;
+    int piece;
+    const char* code0;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"abcdefghijk", 0, "abcdefghij", "k "},
+      {"abcdefghijk", 1, "abcdefghijk", " "},
+      {"abcdefghij", 0, "abcdefghij", " "},
+  };
+  for (const Case& c : cases) {
+    CPhrase phrase;
+    phrase.spaceAfter = " ";
+    phrase.SetToken(c.text, c.piece, 3);
+    EXPECT_EQ(phrase.GetCode(0), c.code0) << c.text << c.piece;
+    EXPECT_EQ(phrase.spaceAfter, c.after);
+    EXPECT_EQ(phrase.piece, c.piece);
+    EXPECT_EQ(phrase.run, 3);
+  }
+}
+
+TEST(Phrase, AddSpacingStopsAtTheEndOfTheText) {
+  const std::string text = "a  b  ";
+  CPhrase phrase;
+  phrase.AddSpacing(1, text, 1, 3);
+  phrase.AddSpacing(2, text, 4, 6);   // ends at the end: nothing
+  phrase.AddSpacing(2, text, 4, 60);  // past the end: nothing
+  phrase.AddSpacing(2, text, 1, 2);
+  EXPECT_EQ(phrase.spaceBefore, "  ");
+  EXPECT_EQ(phrase.spaceAfter, " ");
+}
+
+TEST(Phrase, Codes) {
+  CPhrase phrase;
+  for (const char* code : {"a", "b", "c", "d", "e", "f"}) phrase.AddCode(code);
+  EXPECT_EQ(phrase.GetCodeCount(), 5);
+  EXPECT_EQ(phrase.GetCode(4), "e");  // the sixth did not fit
+  phrase.SetCode(2, "");
+  EXPECT_EQ(phrase.GetCodeCount(), 2);  // stops at the first empty code
+  phrase.AddCode("x");
+  EXPECT_EQ(phrase.GetCode(2), "x");
+  phrase.SetCode(5, "y");
+  phrase.SetCode(-1, "y");
+  for (int bad : {-1, 5}) EXPECT_THROW(phrase.GetCode(bad), PhraseIndexError) << bad;
+  phrase.headword = "h";
+  phrase.ClearCodes();
+  EXPECT_EQ(phrase.GetCodeCount(), 0);
+  EXPECT_EQ(phrase.headword, "");
+}
+
+CPhrase PhraseWithVariants(int count) {
+  CPhrase phrase;
+  phrase.AddVariant("src", 0, 0, "", "");
+  for (int i = 0; i < count; ++i) phrase.AddVariant("v" + std::to_string(i), 100 + i, i, "s", "A");
+  return phrase;
+}
+
+TEST(Phrase, VariantAccessorsOnlyOnlyThrowWhereSaid) {
+  CPhrase phrase = PhraseWithVariants(0);
+  std::string text = "kept", source, classes;
+  int score = -5, record = -5;
+  EXPECT_EQ(phrase.GetVariant(0, text, score, record, source, classes), 0);
+  EXPECT_EQ(text, "kept");
+  EXPECT_THROW(phrase.GetVariantText(0), PhraseIndexError);
+  EXPECT_THROW(phrase.GetVariantScore(0, score, record), PhraseIndexError);
+  phrase.GetSourceEntry(text, score, record, source, classes);
+  EXPECT_EQ(text, "src");
+  CPhrase empty;
+  EXPECT_THROW(empty.GetSourceEntry(text, score, record, source, classes), PhraseIndexError);
+
+  CPhrase two = PhraseWithVariants(2);
+  EXPECT_EQ(two.GetVariantText(1), "v1");
+  two.GetVariantScore(1, score, record);
+  EXPECT_EQ(score, 101);
+  EXPECT_THROW(two.GetVariantText(-1), PhraseIndexError);
+  EXPECT_THROW(two.GetVariantText(2), PhraseIndexError);
+}
+
+TEST(Phrase, MakeVariantFirstSwapsOnlyValidItems) {
+  for (int item : {-1, 0, 1, 4}) {
+    CPhrase phrase = PhraseWithVariants(3);
+    phrase.MakeVariantFirst(item);
+    EXPECT_EQ(phrase.GetVariantText(0), "v0") << item;
+  }
+  CPhrase phrase = PhraseWithVariants(3);
+  phrase.SetItem(3, "k (3.p.)", 7, 9, "z", "3");
+  phrase.MakeVariantFirst(3);
+  EXPECT_EQ(phrase.GetVariantText(0), "k (3.p.)");
+  EXPECT_EQ(phrase.GetVariantText(2), "v0");
+  std::string note;
+  phrase.GetCaseNote(1, note);
+  EXPECT_EQ(note, "(3.p.)");
+}
+
+TEST(Phrase, DeleteItemsTable) {
+  struct Case {
+    int start, count, left;
+  };
+  // Four items: the source entry and three variants.
+  const Case cases[] = {{1, 1, 3}, {1, -1, 1}, {2, 10, 2}, {1, 0, 4}, {0, 2, 4}, {4, 1, 4}, {-3, 1, 4}};
+  for (const Case& c : cases) {
+    CPhrase phrase = PhraseWithVariants(3);
+    phrase.DeleteItems(c.start, c.count);
+    EXPECT_EQ(phrase.GetItemCount(), c.left) << c.start << "," << c.count;
+  }
+  CPhrase phrase = PhraseWithVariants(3);
+  phrase.DeleteVariants();
+  EXPECT_EQ(phrase.GetItemCount(), 1);
+}
+
+TEST(ParseInfo, ResetKeepsTheMark) {
+  s_ParseInfo info;
+  info.kind = 1;
+  info.extra = 3;
+  info.text1 = info.text2 = info.text3 = "t";
+  info.mark = "1";
+  info.tags = {"NH N"};
+  info.Reset();
+  EXPECT_EQ(info.kind, 0);
+  EXPECT_EQ(info.extra, 0);
+  EXPECT_EQ(info.text1 + info.text2 + info.text3, "");
+  EXPECT_TRUE(info.tags.empty());
+  EXPECT_EQ(info.mark, "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Phrase, WordListLookUps) {
+  const char* const list[] = {"give up", "look", "take", "up", nullptr};
+  CPhrase phrase;
+  phrase.AddCode("Give Up");
+  phrase.AddCode("Look after");
+  phrase.AddCode("turn it up");
+  struct Case {
+    int code, mode, found;
+  };
+  const Case cases[] = {{0, 0, 1}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0},
+                        {2, 2, 1}, {2, 1, 0}, {3, 0, 0}, {-1, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(phrase.IsCodeInList(list, c.code, c.mode), c.found) << c.code << "/" << c.mode;
+  }
+  EXPECT_EQ(IsWordInList(list, "TAKE off", 1), 1);
+  EXPECT_EQ(IsWordInList(list, "TAKE off", 0), 0);
+  EXPECT_EQ(IsWordInList(list, "Give up", 0), 1);
+}
+
+}  // namespace
