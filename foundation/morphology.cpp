@@ -18,7 +18,7 @@ const int16_t g_anMorphSubFiles[24] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10
 
 PhraseRuleList g_PhraseRules;
 MorphTables g_MorphTables[2];
-int16_t g_nTableSet = 1;
+int16_t g_nTableSet = 0;
 int16_t g_nLexiconMode = 0;
 int16_t g_bLexiconOpen = 0;
 LexiconKeyFn g_pfnLexiconKey = nullptr;

@@ -53,7 +53,9 @@ struct MorphTables {
 
 // Set 1 is the source language, set 2 Czech.
 extern MorphTables g_MorphTables[2];
-extern int16_t g_nTableSet;  // the set analysis uses: 1 or 2
+// The set analysis uses: 1 or 2 while a lexicon is open, 0 when none is
+// (the source set then serves).
+extern int16_t g_nTableSet;
 const MorphTables& CurrentTables();
 
 // ---- Lexicon state ------------------------------------------------------

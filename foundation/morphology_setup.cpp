@@ -129,7 +129,7 @@ void CloseLexicon() {
   if (g_bLexiconOpen) ClosePackedFile();
   g_pfnLexiconKey = nullptr;
   g_bLexiconOpen = 0;
-  g_nTableSet = 1;
+  g_nTableSet = 0;
   g_nLexiconMode = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/gram_tags.h"
 #include "foundation/morphology.h"
 
 namespace {
@@ -154,6 +155,20 @@ TEST_F(ParadigmTest, EndingByCompatibleTag) {
     EXPECT_EQ(GetParadigmEnding(bad, "S1sw", out, sizeof out), 0);
     EXPECT_STREQ(out, "");
   }
+}
+
+TEST_F(ParadigmTest, FormForFeatures) {
+  char out[8] = "junk";
+  CFeatureSet set;
+  set.Add(0).Add(0x10 | 0x800000).Add(0x1 | 0x100000 | 0x400 | 0x1000);  // nothing, V0, S6pw
+  EXPECT_EQ(GetFormForFeatures(0, set, out, sizeof out), 1);
+  EXPECT_STREQ(out, "ech");
+  EXPECT_EQ(GetFormForFeatures(1, set, out, sizeof out), 0);
+  CFeatureSet genitive;
+  genitive.Add(0x1 | 0x10000 | 0x200 | 0x2000);  // S2sf
+  EXPECT_EQ(GetFormForFeatures(1, genitive, out, sizeof out), 1);
+  EXPECT_STREQ(out, "y");
+  EXPECT_EQ(GetFormForFeatures(1, CFeatureSet(), out, sizeof out), 0);
 }
 
 TEST_F(ParadigmTest, FormsAndBestParadigm) {
