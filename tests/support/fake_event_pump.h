@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/ui/event_pump.h"
+
+// An event queue filled by the test; records what was dropped and what was
+// handled. Installs itself as the pump while it lives.
+class FakeEventPump : public EventPump {
+ public:
+  FakeEventPump() { SetEventPump(this); }
+  ~FakeEventPump() override { SetEventPump(nullptr); }
+
+  void Push(Pending event) { queue.push_back(event); }
+
+  Pending Peek() override {
+    ++peeks;
+    return queue.empty() ? Pending::None : queue.front();
+  }
+  void Discard() override {
+    if (queue.empty()) return;
+    discarded.push_back(queue.front());
+    queue.pop_front();
+  }
+  void Dispatch() override {
+    if (queue.empty()) return;
+    dispatched.push_back(queue.front());
+    queue.pop_front();
+  }
+
+  std::deque<Pending> queue;
+  std::vector<Pending> discarded;
+  std::vector<Pending> dispatched;
+  int peeks = 0;
+};
