@@ -6,7 +6,7 @@
 #include <limits>
 #include <new>
 
-#include "foundation/dyn_prom_messages.h"
+#include "foundation/messages.h"
 
 namespace {
 
@@ -385,7 +385,7 @@ void oDynProm::QuickSortRange(long lo, long hi, long parameter, RecordCompare co
     try {
       pivot.assign(at(hi), at(hi) + store_.recordSize);
     } catch (const std::bad_alloc&) {
-      ReportOutOfMemory();
+      ShowOutOfMemory();
       return;
     }
     long i = lo;
@@ -531,7 +531,7 @@ int oDynProm::SaveBody(RecordFile& file) {
   for (uint32_t i = 1; i <= count; ++i) {
     const unsigned char* record = RecordAddress(i);
     if (record == nullptr) {
-      ReportOutOfMemory();
+      ShowOutOfMemory();
       return 0;
     }
     int raw = 0;
@@ -551,7 +551,7 @@ int oDynProm::Load(RecordFile& file) {
     uint16_t tag;
     uint32_t reserved;
     if (!file.ReadU16(tag) || !file.ReadU32(count) || !file.ReadU16(dataSize) || !file.ReadU32(reserved)) {
-      ReportFileError(file.Path(), 'r');
+      ShowFileObjectError(file, 'r');
       return 0;
     }
     formatTag = static_cast<int16_t>(tag);
@@ -559,23 +559,23 @@ int oDynProm::Load(RecordFile& file) {
     uint16_t ignored16;
     uint32_t ignored32;
     if (!file.Read(magic + 4, 6) || std::memcmp(magic, kOldMagic, 10) != 0) {
-      ReportFileError(file.Path(), 'h');
+      ShowFileObjectError(file, 'h');
       return 0;
     }
     if (!file.ReadU16(ignored16) || !file.ReadU32(count) || !file.ReadU32(ignored32) ||
         !file.ReadU16(dataSize)) {
-      ReportFileError(file.Path(), 'r');
+      ShowFileObjectError(file, 'r');
       return 0;
     }
   }
   if (!HeaderExtra(false, file)) {
-    ReportFileError(file.Path(), 'r');
+    ShowFileObjectError(file, 'r');
     return 0;
   }
   // Every record takes at least its data size in the file, so a count the
   // file cannot hold is refused before anything is allocated.
   if ((dataSize == 0 && count > 0) || static_cast<uint64_t>(count) * dataSize > file.Remaining()) {
-    ReportFileError(file.Path(), 'r');
+    ShowFileObjectError(file, 'r');
     return 0;
   }
   // The records are read into a new store; the array keeps its contents
@@ -607,7 +607,7 @@ int oDynProm::Load(RecordFile& file) {
   loaded.blocks[0]->Unlock();
   if (!ok) {
     DiscardStore(loaded);
-    ReportFileError(file.Path(), 'r');
+    ShowFileObjectError(file, 'r');
     return 0;
   }
   std::swap(store_, loaded);
@@ -621,14 +621,14 @@ int oDynProm::SaveToFile(const std::string& path, int formatTag) {
   const std::string temporary = path + ".tmp~";
   RecordFile file;
   if (!file.Open(temporary, RecordFile::Mode::Write)) {
-    ReportFileError(path, 'o');
+    ShowFileError(path, 'o');
     return 0;
   }
   const bool saved = Save(file, formatTag) != 0;
   const bool closed = file.Close();
   if (!saved || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
-    ReportFileError(path, 'w');
+    ShowFileError(path, 'w');
     return 0;
   }
   return 1;
@@ -637,7 +637,7 @@ int oDynProm::SaveToFile(const std::string& path, int formatTag) {
 int oDynProm::LoadFromFile(const std::string& path) {
   RecordFile file;
   if (!file.Open(path, RecordFile::Mode::Read)) {
-    ReportFileError(path, 'o');
+    ShowFileError(path, 'o');
     return 0;
   }
   return Load(file);

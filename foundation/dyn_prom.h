@@ -17,8 +17,9 @@ using RecordCompare = int (*)(const void* a, const void* b, long parameter);
 // record code, every record begins with those 4 bytes.
 //
 // Not thread-safe: one thread at a time. No operation throws; failures
-// answer 0 or null. Record addresses from GetRecordPtr stay valid until a
-// block is resized (any growth) or freed.
+// answer 0 or null. File errors are shown with ShowFileError (messages.h),
+// so loads and saves belong on the user-interface thread. Record addresses from GetRecordPtr stay valid until
+// a block is resized (any growth) or freed.
 class oDynProm {
  public:
   oDynProm(uint32_t recordSize, const void* recordCode);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/dyn_prom.h"
-#include "foundation/dyn_prom_messages.h"
+#include "foundation/messages.h"
 
 int32_t oDynProm::GetInt(uint32_t i) {
   const unsigned char* record = RecordAddress(i);
@@ -64,7 +64,7 @@ int oDynProm::WriteString(RecordFile& file, const std::string* text) {
   // The field holds at most 65,535 bytes; a longer text cannot be stored.
   if (length > 0xFFFF || !file.WriteU16(static_cast<uint16_t>(length)) ||
       (length > 0 && !file.Write(text->data(), length))) {
-    ReportFileError(file.Path(), 'w');
+    ShowFileObjectError(file, 'w');
     return 0;
   }
   return 1;
@@ -74,13 +74,13 @@ int oDynProm::ReadString(RecordFile& file, std::string& text, int convert) {
   text.clear();
   uint16_t length = 0;
   if (!file.ReadU16(length)) {
-    ReportFileError(file.Path(), 'r');
+    ShowFileObjectError(file, 'r');
     return 0;
   }
   if (length == 0) return 0;
   std::string bytes(length, '\0');
   if (!file.Read(bytes.data(), length)) {
-    ReportFileError(file.Path(), 'r');
+    ShowFileObjectError(file, 'r');
     return 0;
   }
   if (convert) bytes.resize(strnlen(bytes.data(), bytes.size()));
@@ -91,7 +91,7 @@ int oDynProm::ReadString(RecordFile& file, std::string& text, int convert) {
 int oDynProm::WriteNumberAndWord(RecordFile& file, const NumberAndWord& pair) {
   if (!file.WriteU32(static_cast<uint32_t>(pair.number)) ||
       !file.WriteU16(static_cast<uint16_t>(pair.word))) {
-    ReportFileError(file.Path(), 'w');
+    ShowFileObjectError(file, 'w');
     return 0;
   }
   return 1;
@@ -101,7 +101,7 @@ int oDynProm::ReadNumberAndWord(RecordFile& file, NumberAndWord& pair) {
   uint32_t number;
   uint16_t word;
   if (!file.ReadU32(number) || !file.ReadU16(word)) {
-    ReportFileError(file.Path(), 'r');
+    ShowFileObjectError(file, 'r');
     return 0;
   }
   pair.number = static_cast<int32_t>(number);

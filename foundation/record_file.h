@@ -21,6 +21,7 @@ class RecordFile {
   bool Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Path() const { return path_; }
+  const std::string& GetFilePath() const { return path_; }
 
   // All or nothing: false when fewer bytes could be had.
   bool Read(void* buffer, size_t bytes);

@@ -7,18 +7,30 @@
 #include <vector>
 
 #include "foundation/dyn_prom.h"
-#include "foundation/dyn_prom_messages.h"
+#include "foundation/string_table.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct RecordingSink : DynPromMessageSink {
-  RecordingSink() { SetDynPromMessageSink(this); }
-  ~RecordingSink() override { SetDynPromMessageSink(nullptr); }
-  void FileError(const std::string& path, int kind) override { errors.push_back({path, kind}); }
-  void OutOfMemory() override { ++outOfMemory; }
-  std::vector<std::pair<std::string, int>> errors;
-  int outOfMemory = 0;
+// Records the file errors shown, as the kind letter and the path.
+struct RecordingSink {
+  RecordingSink() {
+    Strings().Set(2025, "o %s");
+    Strings().Set(2026, "r %s");
+    Strings().Set(2027, "w %s");
+    Strings().Set(2028, "h %s");
+  }
+  struct Error {
+    std::string path;
+    int second;
+  };
+  std::vector<Error> Errors() const {
+    std::vector<Error> errors;
+    for (const auto& message : notifier.messages) errors.push_back({message.text.substr(2), message.text[0]});
+    return errors;
+  }
+  RecordingNotifier notifier;
 };
 
 std::string Le16(uint16_t v) { return std::string{char(v & 0xFF), char(v >> 8)}; }
@@ -125,14 +137,14 @@ TEST(DynPromFile, BrokenFilesFailAndLeaveTheArrayAsItWas) {
     EXPECT_EQ(array->LoadFromFile((dir / "broken").string()), 0) << c.name;
     EXPECT_EQ(Ints(*array), (std::vector<int>{41, 42})) << c.name;
     EXPECT_EQ(array->RecordSize(), 4u) << c.name;
-    ASSERT_EQ(sink.errors.size(), 1u) << c.name;
-    EXPECT_EQ(sink.errors[0].second, c.kind) << c.name;
+    ASSERT_EQ(sink.Errors().size(), 1u) << c.name;
+    EXPECT_EQ(sink.Errors()[0].second, c.kind) << c.name;
   }
   RecordingSink sink;
   auto array = oDynPromCode::Create(4, 1, nullptr);
   array->SetNextNumber(6);
   EXPECT_EQ(array->LoadFromFile((dir / "none").string()), 0);
-  EXPECT_EQ(sink.errors.at(0).second, 'o');
+  EXPECT_EQ(sink.Errors().at(0).second, 'o');
   // The running number read from a header whose records are missing is not kept.
   WriteFileBytes(dir / "numbered", Header(1, 2, 4) + Le32(99) + Le32(1));
   EXPECT_EQ(array->LoadFromFile((dir / "numbered").string()), 0);
@@ -179,7 +191,7 @@ TEST(DynPromFile, NestedArraysRoundTripAndCopyDeeply) {
   EXPECT_EQ(array->SaveToFile(path, 2), 0);
   EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
-  EXPECT_EQ(sink.errors.at(0).second, 'w');
+  EXPECT_EQ(sink.Errors().at(0).second, 'w');
 
   array->ReleaseAll();
   loaded->ReleaseAll();
@@ -238,7 +250,7 @@ TEST(DynPromFile, StringAndNumberFields) {
   EXPECT_EQ(pair.word, -2);
   RecordingSink sink;
   EXPECT_EQ(oDynProm::ReadNumberAndWord(file, pair), 0);
-  EXPECT_EQ(sink.errors.at(0).second, 'r');
+  EXPECT_EQ(sink.Errors().at(0).second, 'r');
 }
 
 }  // namespace
