@@ -25,6 +25,7 @@ using CVPNP = IndexMap<unsigned, s_NP>;
 // order; owns them. `words` lists the words of every chosen variant for the
 // assembly and owns nothing; every edit of the structure empties it, so it
 // never points at a word that an edit deleted or moved out of variant 0.
+// Edits made on a CVar or CPhr directly leave the list to their caller.
 class CPhrArr {
  public:
   explicit CPhrArr(CTrnEngine* owner = nullptr) : owner(owner) {}

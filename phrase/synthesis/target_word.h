@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/feature_set.h"
 #include "phrase/link_record.h"
@@ -43,7 +44,10 @@ class CWrd {
   std::string savedText;
   std::string modelText;
   std::string output;
-  s_WrdForm forms[kMaxForms];
+  // Candidate forms; the first formCount are valid (forms.size() >= formCount).
+  // The slots are made on first use: most words of a sentence are never
+  // analysed, and a word is built at every regeneration.
+  std::vector<s_WrdForm> forms;
   int formCount = 0;
   int analysed = 0;
   int fixed = 0;  // 0 inflect, -1 inflect without auxiliaries, 1 or 2 keep the text

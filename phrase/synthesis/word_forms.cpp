@@ -23,6 +23,7 @@ void CWrd::AddForms(std::string_view entries, int priority, std::string_view tag
   lemmaText = lemmaText.substr(0, kLemmaLength);
   size_t pos = 0;
   while (pos < entries.size() && formCount < kMaxForms) {
+    if (forms.size() <= static_cast<size_t>(formCount)) forms.resize(formCount + 1);
     s_WrdForm& entry = forms[formCount];
     entry.features.RemoveAll();
     ParseGramTag(tag, entry.features, tagMode);

@@ -181,6 +181,7 @@ TEST(TargetWord, DisplayLemmaAndVerbAgreement) {
   EXPECT_EQ(word.GetDisplayText(), "Jany");
   EXPECT_EQ(word.GetDisplayText(1), "Jana");
   word.formCount = 1;
+  word.forms.resize(1);
   word.forms[0].text = "žena";
   EXPECT_EQ(word.GetLemma(), "žena");
 
