@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_file.h"
+#include "foundation/sort_utils.h"
 
 namespace {
 
@@ -225,7 +225,10 @@ int ComparePhraseRules(const char* a, const char* b) {
 }
 
 int16_t SortPhraseRules() {
-  std::sort(g_PhraseRules.rules.begin(), g_PhraseRules.rules.end(),
-            [](const char* a, const char* b) { return ComparePhraseRules(a, b) < 0; });
+  QuickSortIterative(g_PhraseRules.rules.data(), static_cast<std::ptrdiff_t>(g_PhraseRules.rules.size()),
+                     sizeof(const char*), [](const void* a, const void* b) {
+                       return ComparePhraseRules(*static_cast<const char* const*>(a),
+                                                 *static_cast<const char* const*>(b));
+                     });
   return 1;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kUnitSize = 2048;
+constexpr int kUnitSize = g_nUnitSize;
 constexpr size_t kMaxTag = 10;
 constexpr size_t kMaxBases = 126;
 constexpr size_t kMaxFormWithTag = 63;

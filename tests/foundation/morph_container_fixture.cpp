@@ -132,7 +132,8 @@ MorphLanguageData CzechMorphData() {
                      {10, 11, 12, 13, 14, 15, 16},
                      {17, 18, 19, 20, 21, 22},
                      {23, 24, 25, 26, 27, 28, 29}};
-  czech.lexicon = {"hrad0",
+  czech.lexicon = {"kon\xEC*S2sm*kon\xEC*S1pm*k\xF9\xF2*S1sm",
+                   "hrad0",
                    "\x9E"
                    "en1",
                    "mlad2",

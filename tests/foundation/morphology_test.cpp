@@ -127,6 +127,8 @@ TEST_F(MorphologyTest, AnalysesCzechAndEnglishForms) {
        "d\xECl3*V0*d\xECl"
        "at\n"},
       {1, "a", "--a*Cs*Cs*a\n"},
+      // A later part of the line with a base-form tag replaces the first tag.
+      {1, "kon\xEC", "kon\xEC*S2sm*kon\xEC*S1pm*k\xF9\xF2*S1sm*S1pm*kon\xEC,k\xF9\xF2\n"},
       {1, "zzzzzz", ""},  // past the last line of the lexicon
       {1, "", ""},
       {2, "houses", "house0*Sp*house\n"},
