@@ -177,7 +177,11 @@ void CCorGrm::WorkerBody() {
   LoadList();
   {
     std::lock_guard<std::mutex> ownerGuard(m_ownerLock);
-    if (m_owner) m_owner(m_ownerParameter);
+    try {
+      if (m_owner) m_owner(m_ownerParameter);
+    } catch (...) {
+      // A report that fails is lost; it must not end the program.
+    }
   }
   m_workerActive.store(false, std::memory_order_release);
 }
@@ -223,14 +227,17 @@ bool CCorGrm::IsSortedByKey() const {
 
 void CCorGrm::SortRecords() {
   // Stable, so entries with one key keep the order of the file and the
-  // first of them wins as the user wrote it.
+  // first of them wins as the user wrote it. The keys are sorted with their
+  // positions, and the records moved once.
   const uint32_t count = GetCount();
-  std::vector<CorGrmRecord> records;
-  records.reserve(count);
-  for (uint32_t i = 1; i <= count; ++i) records.push_back(*RecordAt(i));
-  std::stable_sort(records.begin(), records.end(),
-                   [](const CorGrmRecord& a, const CorGrmRecord& b) { return KeyOf(a) < KeyOf(b); });
-  for (uint32_t i = 1; i <= count; ++i) SetRecord(&records[i - 1], i);
+  std::vector<CorGrmRecord> records(RecordAt(1), RecordAt(1) + count);
+  UnlockAll();
+  std::vector<std::pair<std::string_view, uint32_t>> order;
+  order.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) order.emplace_back(KeyOf(records[i]), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (uint32_t i = 0; i < count; ++i) SetRecord(&records[order[i].second], i + 1);
   UnlockAll();
 }
 
@@ -265,7 +272,10 @@ short CCorGrm::LoadList() {
 
 CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
   if (readOnly || IsLoading()) return CorGrmSaveResult::kRefused;
-  std::lock_guard<std::mutex> loaderGuard(*m_loaderLock);
+  // A background load holding the lock would freeze the caller for its whole
+  // length; the save is refused instead.
+  std::unique_lock<std::mutex> loaderGuard(*m_loaderLock, std::try_to_lock);
+  if (!loaderGuard.owns_lock()) return CorGrmSaveResult::kRefused;
   std::error_code error;
   if (GetCount() == 0 || m_path.empty() || !std::filesystem::exists(m_path, error))
     return CorGrmSaveResult::kNothingToSave;

@@ -53,7 +53,8 @@ enum CorGrmStatus : short {
 enum class CorGrmSaveResult {
   kSaved,
   kNothingToSave,  // empty list, or its file does not exist
-  kRefused,        // read-only mode, a load running or not complete, or fields were cut on load
+  kRefused,        // read-only mode, a load running (this list's, or any holding the loader
+                   // lock), an incomplete load, or fields cut on load
   kWriteFailed,    // the file could not be written; the old file is left as it was
 };
 

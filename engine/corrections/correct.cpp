@@ -316,7 +316,7 @@ int CCorrect::SelectVariant(std::string& value, int positionKind) {
 
 int CCorrect::Lookup(std::string_view key, std::string& text, std::string& code, int positionKind) const {
   code.clear();
-  text = kNoTextMark;
+  text = kNoText;
   if (key.empty()) return 0;
   if (IsTableOpen()) {
     if (LookupInTable(key, text, code) != 1) return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/corrections/correction_context.h"
+#include "foundation/string_helpers.h"
 #include "platform/dbase/dbase.h"
 
 // A keyed correction store: maps a key text (a word or a phrase) to a value
@@ -121,6 +122,3 @@ class CCorrectNAMES : public CCorrect {
   std::string GetFileName(int languageNumber) const override;
   std::string GetTableName(const std::string& fileName) const override;
 };
-
-// The one-byte text that marks "no text".
-inline const std::string kNoTextMark(1, '\x01');

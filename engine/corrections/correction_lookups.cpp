@@ -1,5 +1,7 @@
 #include "engine/corrections/correction_lookups.h"
 
+#include "foundation/string_helpers.h"
+
 namespace {
 
 const CCorrect& Choose(short which, const CCorrect& dictionary0, const CCorrect& dictionary1) {
@@ -16,30 +18,21 @@ int LookupCorrect(std::string_view phrase, std::string& text, int positionKind, 
   int result = table.LookupText(phrase, text, positionKind);
   if (result == 1) return 1;
   const bool startsWithDigit = !phrase.empty() && phrase.front() >= '0' && phrase.front() <= '9';
-  if (phrase.empty() || startsWithDigit || phrase.find(' ') == std::string_view::npos) return result;
-  // Word count: runs of characters other than the blank.
-  std::size_t words = 0;
-  for (std::size_t i = 0; i < phrase.size(); ++i)
-    if (phrase[i] != ' ' && (i == 0 || phrase[i - 1] == ' ')) ++words;
-  if (words <= 1) return result;
+  if (phrase.empty() || startsWithDigit || CountWords(phrase) <= 1) return result;
 
   text.clear();
+  std::string word;
   std::string value;
-  std::size_t i = 0;
-  while (true) {
-    while (i < phrase.size() && phrase[i] == ' ') ++i;
-    if (i >= phrase.size()) break;
-    std::size_t end = phrase.find(' ', i);
-    if (end == std::string_view::npos) end = phrase.size();
-    const std::string_view word = phrase.substr(i, end - i);
-    i = end;
-    if (table.LookupText(word, value, 0) == 1) {
+  for (int i = 1;; ++i) {
+    GetNthWord(phrase, i, word);
+    if (word == kNoText) break;
+    if (table.LookupText(word, value, 0) == 1)
       result = 1;
-    } else {
-      value = std::string(word);
-    }
+    else
+      value = word;
     if (!text.empty()) text += ' ';
     text += value;
+    // Nothing known so far and the phrase rebuilt whole: no correction.
     if (text == phrase) return 0;
   }
   return result;

@@ -157,6 +157,17 @@ TEST(CorGrmLoaderTest, SaveIsRefusedWhileTheWorkerRuns) {
   }
   list.StopLoading();
   EXPECT_EQ(ReadFileBytes(dir / "l"), original);
+
+  // Another list's load holds the shared lock: refused rather than waiting.
+  CCorGrm other;
+  other.SetLoaderLock(loaderLock);
+  other.LoadNow(dir / "l", 1);
+  {
+    std::lock_guard<std::mutex> hold(loaderLock);
+    EXPECT_EQ(other.SaveList(false), CorGrmSaveResult::kRefused);
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "l"), original);
+  EXPECT_EQ(other.SaveList(false), CorGrmSaveResult::kSaved);
 }
 
 TEST(CorGrmLoaderTest, DestroyingALoadingListJoinsItsWorker) {

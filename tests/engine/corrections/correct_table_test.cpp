@@ -69,12 +69,12 @@ TEST_F(CorrectTableTest, LooksUpExactKeysWithLongValuesAndCodes) {
     std::string text, code;
   };
   const Case cases[] = {
-      {"Jan", 1, "Honza", "#F"},   {"Karel", 1, "long text", "#M"},
-      {"Blank", 1, "plain", ""},   // an all-blank reference is no reference
-      {"Broken", 0, "", ""},       // a malformed reference fails, with an empty text
-      {"Ja", 0, kNoTextMark, ""},  // a longer key begins with it: inexact
-      {"Jb", 0, kNoTextMark, ""},  // the next greater key: inexact
-      {"Zzz", 0, kNoTextMark, ""},
+      {"Jan", 1, "Honza", "#F"}, {"Karel", 1, "long text", "#M"},
+      {"Blank", 1, "plain", ""},  // an all-blank reference is no reference
+      {"Broken", 0, "", ""},      // a malformed reference fails, with an empty text
+      {"Ja", 0, kNoText, ""},     // a longer key begins with it: inexact
+      {"Jb", 0, kNoText, ""},     // the next greater key: inexact
+      {"Zzz", 0, kNoText, ""},
   };
   for (const Case& c : cases) {
     std::string text, rodCode;

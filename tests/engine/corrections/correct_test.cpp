@@ -45,7 +45,7 @@ TEST_P(CorrectMatchTest, FindsKeysOnlyAtTheStartOfALine) {
   LoadGeneral(table, c.file);
   std::string text;
   EXPECT_EQ(table.LookupText(c.key, text, 2), c.found);
-  EXPECT_EQ(text, c.found ? c.value : kNoTextMark);
+  EXPECT_EQ(text, c.found ? c.value : kNoText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CorrectMatchTest,
@@ -112,13 +112,13 @@ TEST_F(CorrectTest, LookupCorrectFallsBackWordByWord) {
   EXPECT_EQ(text, "big blue car");
   // A phrase starting with a digit is never split.
   EXPECT_EQ(LookupCorrect("12 red", text, 0, table), 0);
-  EXPECT_EQ(text, kNoTextMark);
+  EXPECT_EQ(text, kNoText);
   EXPECT_EQ(LookupCorrect("red", text, 0, table), 1);
   EXPECT_EQ(text, "rudy");
   // A store that is not loaded answers 0 with the "no text" mark.
   CCorrect empty;
   EXPECT_EQ(LookupCorrect("red", text, 0, empty), 0);
-  EXPECT_EQ(text, kNoTextMark);
+  EXPECT_EQ(text, kNoText);
 }
 
 TEST_F(CorrectTest, FileAndTableNamesPerStore) {
