@@ -10,6 +10,7 @@
 #include "foundation/messages.h"
 #include "foundation/morphology.h"
 #include "foundation/settings_paths.h"
+#include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
 #include "phrase/engine_access.h"
 #include "phrase/phrase_array.h"
@@ -163,6 +164,11 @@ void CTrnEngine::SetNoSynthesis(int on) {
   ::SetNoSynthesis(on);
 }
 
+int CTrnEngine::ToSortKey(std::string& word, int flag) const {
+  MakeSortKey(languageIndex_, word, flag != 0);
+  return static_cast<int>(word.size());
+}
+
 int CTrnEngine::GetCurrentLanguageIndex() const { return ::GetLanguageIndex(languageName_); }
 
 int CTrnEngine::GetHomeLanguageIndex() const {
@@ -217,7 +223,7 @@ void CTrnEngine::SaveDataPaths() {
   for (int id = 2002; id <= 2014; ++id) {
     std::string name = Str(id);
     std::string path;
-    if (!name.empty() && FindDataFile(name, path)) WriteEngineProfileString(section, name, path);
+    if (!name.empty() && FindDataFile(name, path)) WriteEngineProfileString(section, name, path, nullptr);
   }
 }
 

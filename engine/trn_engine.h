@@ -73,8 +73,9 @@ class CTrnEngine {
   CTrnEngine(const CTrnEngine&) = delete;
   CTrnEngine& operator=(const CTrnEngine&) = delete;
 
-  // Messages by string number. Those raised while the engine is being
-  // built wait until the front calls DeliverPendingMessages.
+  // Messages by string number. They wait (those of the construction
+  // among them) until the front, once up, calls DeliverPendingMessages;
+  // from then on they are shown at once.
   void ShowMessage(int messageId);
   void DeliverPendingMessages();
   const std::vector<int>& PendingMessages() const { return pendingMessages_; }
@@ -87,6 +88,9 @@ class CTrnEngine {
   int GetMaxVariants() const;
   void SetMaxVariants(int n);
   void SetNoSynthesis(int on);
+  // Replaces the word by its collation key for the engine's language index;
+  // answers the key's length.
+  int ToSortKey(std::string& word, int flag) const;
   int GetSplitOption() const { return options_.split; }
   int GetCurrentLanguageIndex() const;
   int GetSpellLanguageIndex() const { return GetCurrentLanguageIndex(); }

@@ -268,6 +268,15 @@ int oDynProm::DeleteRange(uint32_t first, uint32_t last) {
   return 1;
 }
 
+void oDynProm::SwapRecords(uint32_t i, uint32_t j, unsigned char* buffer) {
+  if (i == j) return;
+  unsigned char* a = RecordAddress(i + 1);
+  unsigned char* b = RecordAddress(j + 1);
+  std::memcpy(buffer, a, store_.recordSize);
+  std::memcpy(a, b, store_.recordSize);
+  std::memcpy(b, buffer, store_.recordSize);
+}
+
 int oDynProm::Swap(uint32_t i, uint32_t j) {
   if (i >= GetCount() || j >= GetCount()) return 0;
   if (i == j) return 1;
@@ -277,11 +286,7 @@ int oDynProm::Swap(uint32_t i, uint32_t j) {
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  unsigned char* a = RecordAddress(i + 1);
-  unsigned char* b = RecordAddress(j + 1);
-  std::memcpy(temporary.data(), a, store_.recordSize);
-  std::memcpy(a, b, store_.recordSize);
-  std::memcpy(b, temporary.data(), store_.recordSize);
+  SwapRecords(i, j, temporary.data());
   UnlockAll();
   return 1;
 }
@@ -352,8 +357,23 @@ int oDynProm::CompareRecords(const void* a, const void* b, long parameter, Recor
   return comparator != nullptr ? comparator(a, b, parameter) : Compare(a, b, parameter);
 }
 
+namespace {
+
+// One record's room for the exchanges of a sort; empty when it cannot be had.
+std::vector<unsigned char> SwapBuffer(size_t size) {
+  try {
+    return std::vector<unsigned char>(size);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+}  // namespace
+
 int oDynProm::Sort(long parameter, RecordCompare comparator) {
   const long n = static_cast<long>(GetCount());
+  std::vector<unsigned char> buffer = SwapBuffer(store_.recordSize);
+  if (buffer.empty()) return 1;  // no room to exchange records: left as they are
   for (long gap = n / 2; gap > 0; gap /= 2) {
     long limit = n - gap - 1;
     for (;;) {
@@ -361,7 +381,7 @@ int oDynProm::Sort(long parameter, RecordCompare comparator) {
       for (long i = 0; i <= limit; ++i) {
         if (CompareRecords(RecordAddress(static_cast<uint32_t>(i + 1)),
                            RecordAddress(static_cast<uint32_t>(i + gap + 1)), parameter, comparator) > 0) {
-          Swap(static_cast<uint32_t>(i), static_cast<uint32_t>(i + gap));
+          SwapRecords(static_cast<uint32_t>(i), static_cast<uint32_t>(i + gap), buffer.data());
           lastSwap = i;
         }
       }
@@ -373,13 +393,14 @@ int oDynProm::Sort(long parameter, RecordCompare comparator) {
   return 1;
 }
 
-void oDynProm::QuickSortRange(long lo, long hi, long parameter, RecordCompare comparator) {
+void oDynProm::QuickSortRange(long lo, long hi, long parameter, RecordCompare comparator,
+                              unsigned char* buffer) {
   auto at = [&](long i) { return RecordAddress(static_cast<uint32_t>(i + 1)); };
   std::vector<unsigned char> pivot;
   while (lo < hi) {
     if (hi - lo == 1) {
       if (CompareRecords(at(lo), at(hi), parameter, comparator) > 0)
-        Swap(static_cast<uint32_t>(lo), static_cast<uint32_t>(hi));
+        SwapRecords(static_cast<uint32_t>(lo), static_cast<uint32_t>(hi), buffer);
       return;
     }
     try {
@@ -394,34 +415,38 @@ void oDynProm::QuickSortRange(long lo, long hi, long parameter, RecordCompare co
       while (i < hi && CompareRecords(at(i), pivot.data(), parameter, comparator) <= 0) ++i;
       while (j > i && CompareRecords(at(j), pivot.data(), parameter, comparator) >= 0) --j;
       if (j <= i) break;
-      Swap(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+      SwapRecords(static_cast<uint32_t>(i), static_cast<uint32_t>(j), buffer);
     }
-    Swap(static_cast<uint32_t>(i), static_cast<uint32_t>(hi));
+    SwapRecords(static_cast<uint32_t>(i), static_cast<uint32_t>(hi), buffer);
     // The smaller side by recursion, the larger by the loop.
     if (i - lo < hi - i) {
-      QuickSortRange(lo, i - 1, parameter, comparator);
+      QuickSortRange(lo, i - 1, parameter, comparator, buffer);
       lo = i + 1;
     } else {
-      QuickSortRange(i + 1, hi, parameter, comparator);
+      QuickSortRange(i + 1, hi, parameter, comparator, buffer);
       hi = i - 1;
     }
   }
 }
 
 int oDynProm::QuickSort(long parameter, RecordCompare comparator) {
-  QuickSortRange(0, static_cast<long>(GetCount()) - 1, parameter, comparator);
+  std::vector<unsigned char> buffer = SwapBuffer(store_.recordSize);
+  if (buffer.empty()) return 1;
+  QuickSortRange(0, static_cast<long>(GetCount()) - 1, parameter, comparator, buffer.data());
   UnlockAll();
   return 1;
 }
 
 int oDynProm::SelectionSort(long parameter, RecordCompare comparator) {
   const uint32_t n = GetCount();
+  std::vector<unsigned char> buffer = SwapBuffer(store_.recordSize);
+  if (buffer.empty()) return 1;
   for (uint32_t i = 0; i < n; ++i) {
     uint32_t smallest = i;
     for (uint32_t j = i + 1; j < n; ++j)
       if (CompareRecords(RecordAddress(j + 1), RecordAddress(smallest + 1), parameter, comparator) < 0)
         smallest = j;
-    if (smallest != i) Swap(i, smallest);
+    if (smallest != i) SwapRecords(i, smallest, buffer.data());
   }
   UnlockAll();
   return 1;

@@ -155,7 +155,9 @@ class oDynProm {
 
  private:
   int SaveBody(RecordFile& file);
-  void QuickSortRange(long lo, long hi, long parameter, RecordCompare comparator);
+  // Exchanges two records (0-based) through a caller's buffer of one record.
+  void SwapRecords(uint32_t i, uint32_t j, unsigned char* buffer);
+  void QuickSortRange(long lo, long hi, long parameter, RecordCompare comparator, unsigned char* buffer);
   uint32_t ScanFor(const void* key, long parameter, RecordCompare comparator, bool stopAfter);
   int CopyLayerInto(oDynProm& destination, int sourceLayer, int destinationLayer);
 };

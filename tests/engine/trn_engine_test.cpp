@@ -123,6 +123,17 @@ TEST_F(TrnEngineTest, LanguageNameComesFromTheListTheSavedNameOrTheFirstDataFile
   EXPECT_EQ(engine.Options().fullMorphology, 0);  // language index 8 or more
 }
 
+TEST_F(TrnEngineTest, DataPathsAreWrittenAsTheFileSystemNamesThem) {
+  const std::string saved = dataDir_.string();
+  const std::filesystem::path folder = dir_ / "dáta";  // UTF-8 in the file system
+  std::filesystem::create_directories(folder);
+  WriteFileBytes(folder / "GERMAN.DAT", "data");
+  setenv("TRN_DATA_DIR", folder.c_str(), 1);
+  { CTrnEngine engine; }
+  setenv("TRN_DATA_DIR", saved.c_str(), 1);
+  EXPECT_EQ(Value("Languages", "German GR"), (folder / "GERMAN.DAT").string());
+}
+
 TEST_F(TrnEngineTest, SettingsAndTheOptionWordAreWrittenAtDestruction) {
   Profile().WriteProfileString("Languages", "Pair1", "A1");
   Profile().WriteProfileString("Languages", "Pair2", "B2");
@@ -264,6 +275,13 @@ TEST_F(TrnEngineTest, SmallAccessors) {
   EXPECT_EQ(engine.GetCurrentLanguageIndex(), 2);
   Strings().Set(29, "German GR");
   EXPECT_EQ(engine.GetHomeLanguageIndex(), 3);
+
+  // English headwords keep their letters; the Czech side is keyed.
+  std::string word = "house";
+  EXPECT_EQ(engine.ToSortKey(word, 1), 5);
+  EXPECT_EQ(word, "house");
+  word = "chata";
+  EXPECT_EQ(engine.ToSortKey(word, 0), 4);
 
   engine.SetNoSynthesis(1);
   EXPECT_EQ(engine.Options().keepForms, 1);
