@@ -1,0 +1,229 @@
+// Correction lists: the line parse, loading, sorting, look-ups with class
+// filters, the ending-replacement lists and saving.
+#include "engine/corrections/cor_grm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct SplitCase {
+  std::string line;
+  std::string key;
+  std::string text;
+  std::string classText;
+};
+
+class CorGrmSplitTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(CorGrmSplitTest, SplitsIntoTrimmedFields) {
+  const SplitCase& c = GetParam();
+  const CorGrmLine fields = SplitCorGrmLine(c.line);
+  EXPECT_EQ(fields.key, c.key);
+  EXPECT_EQ(fields.text, c.text);
+  EXPECT_EQ(fields.classText, c.classText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CorGrmSplitTest,
+                         testing::Values(SplitCase{"ko\xe8ka \\\\ cat", "ko\xe8ka", "cat", ""},
+                                         SplitCase{"a\\\\b\\\\c\\\\d", "a", "b", "c\\\\d"},
+                                         SplitCase{"lonely key", "lonely key", "", ""},
+                                         SplitCase{"  key  \\\\  text  \\\\  AC  ", "key", "text", "AC"},
+                                         SplitCase{"", "", "", ""}, SplitCase{" \\\\ x", "", "x", ""},
+                                         // A single backslash is no separator; tabs are not trimmed.
+                                         SplitCase{"a\\b \\\\\tc", "a\\b", "\tc", ""}));
+
+class CorGrmTest : public testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+    const auto path = dir / name;
+    WriteFileBytes(path, bytes);
+    return path;
+  }
+  TempDir dir;
+};
+
+TEST_F(CorGrmTest, LoadsSortsAndFindsWithCrLfLines) {
+  CCorGrm list;
+  EXPECT_EQ(list.LoadNow(Write("x.en", "zebra \\\\ z\r\napple \\\\ a\r\nmango \\\\ m\r\n"), 1), 1);
+  ASSERT_TRUE(list.IsLoaded());
+  ASSERT_EQ(list.GetCount(), 3u);
+  EXPECT_STREQ(list.RecordAt(1)->key, "apple");
+  EXPECT_EQ(list.RecordAt(1)->flags, 1);
+  std::string text;
+  EXPECT_EQ(list.LookupText("mango", "", text), kCorGrmFound);
+  EXPECT_EQ(text, "m");  // no '\r' left over from the line end
+  EXPECT_EQ(list.LookupText("kiwi", "", text), kCorGrmNotFound);
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(CorGrmTest, CutsLongFieldsAndRemembersIt) {
+  CCorGrm list;
+  const std::string longKey(60, 'k');
+  const std::string longClass(40, 'C');
+  list.LoadNow(Write("x.en", longKey + " \\\\ t \\\\ " + longClass + "\n"), 1);
+  ASSERT_EQ(list.GetCount(), 1u);
+  EXPECT_EQ(std::string(list.RecordAt(1)->key), longKey.substr(0, 49));
+  EXPECT_EQ(std::string(list.RecordAt(1)->classText), longClass.substr(0, 29));
+  EXPECT_TRUE(list.WasCut());
+  // Saving would write the cut entries back over the full ones.
+  EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kRefused);
+  EXPECT_EQ(ReadFileBytes(dir / "x.en"), longKey + " \\\\ t \\\\ " + longClass + "\n");
+}
+
+TEST_F(CorGrmTest, MarkerFileStaysUnsortedOnlyWhenItReallyIsSorted) {
+  CCorGrm sorted;
+  sorted.LoadNow(Write("a.en", "! \\\\ !\nbee \\\\ b\ncow \\\\ c\n"), 1);
+  ASSERT_EQ(sorted.GetCount(), 3u);
+  EXPECT_STREQ(sorted.RecordAt(1)->key, "!");  // the marker record stays in the list
+
+  // A marker does not make a list sorted: one out of order is sorted anyway.
+  CCorGrm unsorted;
+  unsorted.LoadNow(Write("b.en", "! \\\\ !\ncow \\\\ c\nbee \\\\ b\n"), 1);
+  std::string text;
+  EXPECT_EQ(unsorted.LookupText("bee", "", text), kCorGrmFound);
+  EXPECT_EQ(unsorted.LookupText("cow", "", text), kCorGrmFound);
+}
+
+TEST_F(CorGrmTest, MissingFileLeavesListEmptyAndNotLoaded) {
+  CCorGrm list;
+  EXPECT_EQ(list.LoadNow(dir / "absent.en", 1), 0);
+  EXPECT_FALSE(list.IsLoaded());
+  std::string text;
+  EXPECT_EQ(list.LookupText("a", "", text), kCorGrmNotLoaded);
+  // A loaded but empty list answers 0.
+  EXPECT_EQ(list.LoadNow(Write("empty.en", ""), 1), 1);
+  EXPECT_EQ(list.LookupText("a", "", text), kCorGrmNotFound);
+}
+
+struct FilterCase {
+  std::string classText;
+  std::string filter;
+  bool accepted;
+};
+
+class CorGrmFilterTest : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(CorGrmFilterTest, ClassFilterDecides) {
+  const FilterCase& c = GetParam();
+  TempDir dir;
+  WriteFileBytes(dir / "l", "word \\\\ value \\\\ " + c.classText + "\n");
+  CCorGrm list;
+  list.LoadNow(dir / "l", 1);
+  std::string text;
+  EXPECT_EQ(list.LookupText("word", c.filter, text), c.accepted ? kCorGrmFound : kCorGrmNotFound);
+  EXPECT_EQ(text, "value");  // a rejected entry still leaves its text
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, CorGrmFilterTest,
+                         testing::Values(FilterCase{"C", "A", false}, FilterCase{"AC", "A", true},
+                                         FilterCase{"AC", "AB", false}, FilterCase{"X", "", false},
+                                         FilterCase{"", "ABC", true}, FilterCase{"B", "", true},
+                                         FilterCase{"B", "C", false}, FilterCase{"C", "C", true}));
+
+TEST_F(CorGrmTest, WalkTakesFirstEntryOfTheKeyThatPassesInFileOrder) {
+  CCorGrm list;
+  list.LoadNow(Write("l", "dog \\\\ first \\\\ C\nant \\\\ x\ndog \\\\ second \\\\ A\ndog \\\\ third\n"), 1);
+  std::string text;
+  EXPECT_EQ(list.LookupText("dog", "A", text), kCorGrmFound);
+  EXPECT_EQ(text, "second");
+  EXPECT_EQ(list.LookupText("dog", "", text), kCorGrmFound);
+  EXPECT_EQ(text, "first");
+  std::string sound = "stale";
+  EXPECT_EQ(list.Lookup("dog", "", text, sound), kCorGrmFound);
+  EXPECT_EQ(sound, "");
+}
+
+TEST_F(CorGrmTest, LookupAllCollectsPairsWithBothTexts) {
+  CCorGrm list;
+  list.LoadNow(
+      Write("f", "ab \\\\ one \\\\ x\nab \\\\ two\nab \\\\ \\\\ y\nab \\\\ three \\\\ z\nb \\\\ q \\\\ r\n"),
+      1);
+  std::vector<std::string> texts, classes;
+  EXPECT_EQ(list.LookupAll("ab", texts, classes), kCorGrmFound);
+  EXPECT_EQ(texts, (std::vector<std::string>{"one", "three"}));
+  EXPECT_EQ(classes, (std::vector<std::string>{"x", "z"}));
+  texts.clear();
+  classes.clear();
+  EXPECT_EQ(list.LookupAll("zz", texts, classes), kCorGrmNotFound);
+  EXPECT_TRUE(texts.empty());
+}
+
+TEST_F(CorGrmTest, EndingReplacementListStoresReversedAndSkipsEmptyKeys) {
+  CCorGrmPJS list;
+  EXPECT_EQ(list.LoadNow(Write("c.pjs", "n\xed \\\\ n\xfd\n \\\\ x\n"), 1), 1);
+  ASSERT_EQ(list.GetCount(), 1u);
+  EXPECT_STREQ(list.RecordAt(1)->key, "\xedn");
+  EXPECT_STREQ(list.RecordAt(1)->text, "\xfdn");
+  EXPECT_EQ(list.GetMinKeyLength(), 2);
+  EXPECT_EQ(list.GetMaxKeyLength(), 2);
+  std::string key, text;
+  EXPECT_EQ(list.LookupKeyText("\xedn", key, text), kCorGrmFound);
+  EXPECT_EQ(text, "\xfdn");
+  EXPECT_EQ(list.LookupKeyText("n", key, text), kCorGrmNotFound);
+}
+
+TEST_F(CorGrmTest, SaveLoadSaveIsByteIdentical) {
+  const auto path = Write("corr.en", "zeta \\\\ z\r\n\r\nalpha \\\\ a \\\\ AC \\\\ x\n! \\\\ user\nbeta\n");
+  CCorGrm list;
+  list.LoadNow(path, 1);
+  ASSERT_EQ(list.SaveList(false), CorGrmSaveResult::kSaved);
+  const std::string first = ReadFileBytes(path);
+  EXPECT_EQ(first, "! \\\\ !\n \\\\ \n! \\\\ user\nalpha \\\\ a \\\\ AC \\\\ x\nbeta \\\\ \nzeta \\\\ z\n");
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    CCorGrm again;
+    again.LoadNow(path, 1);
+    ASSERT_EQ(again.SaveList(false), CorGrmSaveResult::kSaved);
+    EXPECT_EQ(ReadFileBytes(path), first);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "corr.en.tmp"));
+}
+
+TEST_F(CorGrmTest, SaveLeavesFileAloneWhenNothingOrNotAllowed) {
+  const std::string original = "b \\\\ 2\na \\\\ 1\n";
+  const auto path = Write("l", original);
+  CCorGrm list;
+  // Empty list.
+  EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kNothingToSave);
+  list.LoadNow(path, 1);
+  // Read-only mode.
+  EXPECT_EQ(list.SaveList(true), CorGrmSaveResult::kRefused);
+  EXPECT_EQ(ReadFileBytes(path), original);
+  // The file is gone: nothing is created.
+  std::filesystem::remove(path);
+  EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kNothingToSave);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(CorGrmTest, FailedSaveKeepsTheOldFile) {
+  const std::string original = "a \\\\ 1\n";
+  const auto path = Write("l", original);
+  CCorGrm list;
+  list.LoadNow(path, 1);
+  // A folder where the temporary file should go makes the write fail.
+  std::filesystem::create_directory(dir / "l.tmp");
+  EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kWriteFailed);
+  EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CorGrmFactoryTest, MakesListsOfTheEngineShapeOnly) {
+  EXPECT_EQ(CCorGrm::Create(100, 1, nullptr), nullptr);
+  const std::uint32_t code = 7;
+  EXPECT_EQ(CCorGrmF::Create(136, 1, &code), nullptr);
+  auto list = CCorGrmPJS::Create(136, 1, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCount(), 0u);
+  EXPECT_EQ(list->RecordAt(1), nullptr);
+  std::string key, text;
+  EXPECT_EQ(list->LookupKeyText("x", key, text), kCorGrmNotLoaded);
+}
+
+}  // namespace
