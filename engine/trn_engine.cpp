@@ -10,6 +10,7 @@
 #include "foundation/messages.h"
 #include "foundation/morphology.h"
 #include "foundation/settings_paths.h"
+#include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
 #include "phrase/engine_access.h"
 #include "phrase/phrase_array.h"
@@ -161,6 +162,11 @@ void CTrnEngine::SetMaxVariants(int n) { g_nMaxVariants = n + 1; }
 void CTrnEngine::SetNoSynthesis(int on) {
   options_.keepForms = on;
   ::SetNoSynthesis(on);
+}
+
+int CTrnEngine::ToSortKey(std::string& word, int flag) const {
+  MakeSortKey(languageIndex_, word, flag != 0);
+  return static_cast<int>(word.size());
 }
 
 int CTrnEngine::GetCurrentLanguageIndex() const { return ::GetLanguageIndex(languageName_); }

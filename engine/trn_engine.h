@@ -87,6 +87,9 @@ class CTrnEngine {
   int GetMaxVariants() const;
   void SetMaxVariants(int n);
   void SetNoSynthesis(int on);
+  // Replaces the word by its collation key for the engine's language index;
+  // answers the key's length.
+  int ToSortKey(std::string& word, int flag) const;
   int GetSplitOption() const { return options_.split; }
   int GetCurrentLanguageIndex() const;
   int GetSpellLanguageIndex() const { return GetCurrentLanguageIndex(); }

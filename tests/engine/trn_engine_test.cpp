@@ -265,6 +265,13 @@ TEST_F(TrnEngineTest, SmallAccessors) {
   Strings().Set(29, "German GR");
   EXPECT_EQ(engine.GetHomeLanguageIndex(), 3);
 
+  // English headwords keep their letters; the Czech side is keyed.
+  std::string word = "house";
+  EXPECT_EQ(engine.ToSortKey(word, 1), 5);
+  EXPECT_EQ(word, "house");
+  word = "chata";
+  EXPECT_EQ(engine.ToSortKey(word, 0), 4);
+
   engine.SetNoSynthesis(1);
   EXPECT_EQ(engine.Options().keepForms, 1);
   EXPECT_EQ(g_bNoSynthesis, 1);
