@@ -177,7 +177,11 @@ void CCorGrm::WorkerBody() {
   LoadList();
   {
     std::lock_guard<std::mutex> ownerGuard(m_ownerLock);
-    if (m_owner) m_owner(m_ownerParameter);
+    try {
+      if (m_owner) m_owner(m_ownerParameter);
+    } catch (...) {
+      // A report that fails is lost; it must not end the program.
+    }
   }
   m_workerActive.store(false, std::memory_order_release);
 }
