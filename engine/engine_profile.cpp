@@ -5,8 +5,9 @@
 
 namespace {
 
+// A null code page leaves the text as it is (file paths are UTF-8 already).
 std::string Utf8(std::string_view text, const char* codePage = "CP1250") {
-  return CodePageToUtf8(text, codePage);
+  return codePage != nullptr ? CodePageToUtf8(text, codePage) : std::string(text);
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ const char* CodePageOfLanguage(int languageIndex) {
 std::string EngineProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                 const char* codePage) {
   std::string value = Profile().GetProfileString(Utf8(section), Utf8(key), Utf8(defaultValue, codePage));
-  return Utf8ToCodePage(value, codePage);
+  return codePage != nullptr ? Utf8ToCodePage(value, codePage) : value;
 }
 
 int EngineProfileInt(std::string_view section, std::string_view key, int defaultValue) {

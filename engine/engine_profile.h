@@ -6,7 +6,8 @@
 // The engine's access to the user's settings file. Section and key names
 // and values are text in the program's code pages; the file itself is
 // UTF-8, so everything is converted on the way in and out. Names given by
-// number are string resources (code page 1250).
+// number are string resources (code page 1250). A null code page passes a
+// value through unchanged (file paths, which are UTF-8 already).
 
 // The code page ("CP1250", "CP1251", "CP1252") of a language index's text.
 const char* CodePageOfLanguage(int languageIndex);

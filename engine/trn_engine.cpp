@@ -223,7 +223,7 @@ void CTrnEngine::SaveDataPaths() {
   for (int id = 2002; id <= 2014; ++id) {
     std::string name = Str(id);
     std::string path;
-    if (!name.empty() && FindDataFile(name, path)) WriteEngineProfileString(section, name, path);
+    if (!name.empty() && FindDataFile(name, path)) WriteEngineProfileString(section, name, path, nullptr);
   }
 }
 

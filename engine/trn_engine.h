@@ -73,8 +73,9 @@ class CTrnEngine {
   CTrnEngine(const CTrnEngine&) = delete;
   CTrnEngine& operator=(const CTrnEngine&) = delete;
 
-  // Messages by string number. Those raised while the engine is being
-  // built wait until the front calls DeliverPendingMessages.
+  // Messages by string number. They wait (those of the construction
+  // among them) until the front, once up, calls DeliverPendingMessages;
+  // from then on they are shown at once.
   void ShowMessage(int messageId);
   void DeliverPendingMessages();
   const std::vector<int>& PendingMessages() const { return pendingMessages_; }

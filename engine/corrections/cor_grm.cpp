@@ -227,14 +227,17 @@ bool CCorGrm::IsSortedByKey() const {
 
 void CCorGrm::SortRecords() {
   // Stable, so entries with one key keep the order of the file and the
-  // first of them wins as the user wrote it.
+  // first of them wins as the user wrote it. The keys are sorted with their
+  // positions, and the records moved once.
   const uint32_t count = GetCount();
-  std::vector<CorGrmRecord> records;
-  records.reserve(count);
-  for (uint32_t i = 1; i <= count; ++i) records.push_back(*RecordAt(i));
-  std::stable_sort(records.begin(), records.end(),
-                   [](const CorGrmRecord& a, const CorGrmRecord& b) { return KeyOf(a) < KeyOf(b); });
-  for (uint32_t i = 1; i <= count; ++i) SetRecord(&records[i - 1], i);
+  std::vector<CorGrmRecord> records(RecordAt(1), RecordAt(1) + count);
+  UnlockAll();
+  std::vector<std::pair<std::string_view, uint32_t>> order;
+  order.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) order.emplace_back(KeyOf(records[i]), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (uint32_t i = 0; i < count; ++i) SetRecord(&records[order[i].second], i + 1);
   UnlockAll();
 }
 

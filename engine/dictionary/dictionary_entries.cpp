@@ -1,5 +1,6 @@
 #include "engine/dictionary/dictionary_entries.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/dictionary/entry_codec.h"
@@ -77,9 +78,8 @@ void DictionaryEntries::NoteFields() {
   pozc_ = field(mainTable, "POZC");
   cind_ = field(mainTable, "CIND");
   part_ = field(partTable, "PART");
-  // Continuations need every link field and a part text of the full width.
-  if (part_ != nullptr && (rsta_ == nullptr || poza_ == nullptr || rstc_ == nullptr || pozc_ == nullptr ||
-                           f4len(part_) < static_cast<int>(kPartTextLimit)))
+  // Continuations need every link field.
+  if (part_ != nullptr && (rsta_ == nullptr || poza_ == nullptr || rstc_ == nullptr || pozc_ == nullptr))
     part_ = nullptr;
 }
 
@@ -134,6 +134,12 @@ void DictionaryEntries::ReadEntry(std::string& source, std::string& target, std:
 }
 
 int DictionaryEntries::StorePiece(const std::string& piece, Link& out) {
+  // A part text narrower than usual takes only pieces that fit it whole.
+  const std::size_t limit = std::min(kPartTextLimit, static_cast<std::size_t>(f4len(part_)));
+  if (piece.size() > limit) {
+    if (report) report(kMsgEntryTooLong);
+    return kEntryRefused;
+  }
   long count = d4recCountDo2(partTable);
   // A part table that holds only its header gets two blank records first;
   // the piece goes into the second of them. An empty one gets its header too.
@@ -145,7 +151,7 @@ int DictionaryEntries::StorePiece(const std::string& piece, Link& out) {
     }
   }
   if (d4goLow2(partTable, count) != 0) return TableFailed(), kEntryRefused;
-  std::string text = FieldText(part_).substr(0, kPartTextLimit);
+  std::string text = FieldText(part_).substr(0, limit);
   text.resize(TrimTrailingBlanks(text).size());
   std::size_t found = text.find(piece);
   if (found != std::string::npos) {
@@ -153,7 +159,7 @@ int DictionaryEntries::StorePiece(const std::string& piece, Link& out) {
     out.position = std::string(1, static_cast<char>(found + 32));
     return kEntryWritten;
   }
-  if (text.size() + piece.size() <= kPartTextLimit) {
+  if (text.size() + piece.size() <= limit) {
     int lock = d4lockInternal(partTable, count);
     if (lock == r4locked) return kEntryLocked;
     if (lock != 0 || f4assign(part_, text + piece) != 0 || d4flush(partTable) != 0) {

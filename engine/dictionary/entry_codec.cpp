@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/sort_keys.h"
+
 std::string_view TrimBlanks(std::string_view text) {
   std::size_t begin = text.find_first_not_of(' ');
   if (begin == std::string_view::npos) return {};
@@ -33,7 +35,12 @@ void JoinContinuation(std::string& text, std::string_view continuation) {
 
 std::string BuildPiece(std::string_view continuation) {
   std::string_view body = TrimTrailingBlanks(continuation);
-  body = body.substr(0, std::min(body.size(), kMaxPieceText));
+  if (body.size() > kMaxPieceText) {
+    body = body.substr(0, kMaxPieceText);
+    // Never keep an escape without the byte it stands before: the key
+    // would not read back.
+    if (static_cast<unsigned char>(body.back()) == kSortKeyEscape) body.remove_suffix(1);
+  }
   std::string piece;
   piece.reserve(body.size() + 1);
   piece += static_cast<char>(body.size() + 32);

@@ -44,7 +44,8 @@ SplitSide SplitMainAndContinuation(std::string_view text);
 void JoinContinuation(std::string& text, std::string_view continuation);
 
 // The piece stored for a continuation: its trailing blanks removed, cut to
-// 221 characters, preceded by its length plus 32.
+// 221 characters (220 when the cut would split an escaped key byte),
+// preceded by its length plus 32.
 std::string BuildPiece(std::string_view continuation);
 
 // The piece text that a position byte names in a part record's text; empty

@@ -123,6 +123,17 @@ TEST_F(TrnEngineTest, LanguageNameComesFromTheListTheSavedNameOrTheFirstDataFile
   EXPECT_EQ(engine.Options().fullMorphology, 0);  // language index 8 or more
 }
 
+TEST_F(TrnEngineTest, DataPathsAreWrittenAsTheFileSystemNamesThem) {
+  const std::string saved = dataDir_.string();
+  const std::filesystem::path folder = dir_ / "dáta";  // UTF-8 in the file system
+  std::filesystem::create_directories(folder);
+  WriteFileBytes(folder / "GERMAN.DAT", "data");
+  setenv("TRN_DATA_DIR", folder.c_str(), 1);
+  { CTrnEngine engine; }
+  setenv("TRN_DATA_DIR", saved.c_str(), 1);
+  EXPECT_EQ(Value("Languages", "German GR"), (folder / "GERMAN.DAT").string());
+}
+
 TEST_F(TrnEngineTest, SettingsAndTheOptionWordAreWrittenAtDestruction) {
   Profile().WriteProfileString("Languages", "Pair1", "A1");
   Profile().WriteProfileString("Languages", "Pair2", "B2");

@@ -260,6 +260,44 @@ TEST_F(DictionaryEntriesTest, PartTableStopsAtTheLastLinkableRecord) {
   EXPECT_EQ(d4recCountDo2(dict_.partTable), kMaxPartRecord);
 }
 
+TEST_F(DictionaryEntriesTest, NarrowPartTextsTakeOnlyPiecesThatFitWhole) {
+  Build({{"x", "x", ""}}, true, 2, 30);
+  ASSERT_EQ(Write(1, "house (n)", "dum"), kEntryWritten);
+  EXPECT_EQ(Read(1).source, "house (n)");
+  std::string before = Files();
+  EXPECT_EQ(Write(1, "house (" + std::string(40, 'n') + ")", "dum"), kEntryRefused);
+  EXPECT_EQ(messages_, std::vector<int>{kMsgEntryTooLong});
+  EXPECT_EQ(Files(), before);
+}
+
+// Whatever the link fields and part texts hold, reading gives the main part
+// with at most a piece from inside the part text.
+TEST_F(DictionaryEntriesTest, ReadingSurvivesAnyLinkAndPartBytes) {
+  Build({{"house", "dum", ""}});
+  ASSERT_EQ(Write(1, "house (n)", "dum (m)"), kEntryWritten);
+  std::srand(7);
+  auto randomBytes = [](std::size_t n) {
+    std::string bytes(n, ' ');
+    for (char& c : bytes) c = static_cast<char>(std::rand() & 0xFF);
+    return bytes;
+  };
+  for (int round = 0; round < 300; ++round) {
+    d4goLow2(dict_.partTable, 1 + std::rand() % 3);
+    f4assign(d4field(dict_.partTable, "PART"), randomBytes(230));
+    d4flush(dict_.partTable);
+    Go(1);
+    f4assign(d4field(dict_.mainTable, "RSTA"), randomBytes(2));
+    f4assign(d4field(dict_.mainTable, "POZA"), randomBytes(1));
+    f4assign(d4field(dict_.mainTable, "RSTC"), round % 2 ? EncodeBase222(3) : randomBytes(2));
+    f4assign(d4field(dict_.mainTable, "POZC"), randomBytes(1));
+    d4flush(dict_.mainTable);
+    Texts t = Read(1);
+    EXPECT_LE(t.source.size(), 20u + 1 + 229) << round;
+    EXPECT_LE(t.target.size(), 2 * (20u + 1 + 229)) << round;  // "ch" slots read back as two letters
+  }
+  EXPECT_EQ(code_.errorCode, 0);
+}
+
 // Every write whose lock another program holds changes nothing at all.
 TEST_F(DictionaryEntriesTest, RefusedLocksLeaveBothTablesAsTheyWere) {
   Build({{"table", "stul", "n"}, {"table", "deska", "n"}});

@@ -23,7 +23,8 @@ class DictionaryFixture : public testing::Test {
  protected:
   // Builds DICT.DBF (and DICT2.DBF with only its header record when
   // withPart) and opens both for the entries object.
-  void Build(const std::vector<FixtureEntry>& entries, bool withPart = true, int languageIndex = 2) {
+  void Build(const std::vector<FixtureEntry>& entries, bool withPart = true, int languageIndex = 2,
+             int partWidth = 230) {
     CODE4 code;
     DATA4* main = d4create(&code, MainPath(), MainFields(), 1250);
     ASSERT_NE(main, nullptr) << code.errorText;
@@ -34,7 +35,7 @@ class DictionaryFixture : public testing::Test {
     }
     ASSERT_EQ(d4close(main), 0);
     if (withPart) {
-      DATA4* part = d4create(&code, PartPath(), {{"PART", 'C', 230, 0}}, 1250);
+      DATA4* part = d4create(&code, PartPath(), {{"PART", 'C', partWidth, 0}}, 1250);
       ASSERT_NE(part, nullptr) << code.errorText;
       ASSERT_EQ(d4appendStart(part), 0);
       ASSERT_EQ(d4blank(part), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/base222.h"
+#include "foundation/sort_keys.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ TEST(EntryCodec, PieceIsCutTo221AndCarriesItsLength) {
   ASSERT_EQ(piece.size(), 222u);
   EXPECT_EQ(static_cast<unsigned char>(piece[0]), 221 + 32);
   EXPECT_EQ(BuildPiece("(n)  "), std::string("\x23(n)"));
+  // A cut between an escape and its byte moves one character back.
+  std::string escaped = std::string(220, 'k') + static_cast<char>(kSortKeyEscape) + "Bcd";
+  piece = BuildPiece(escaped);
+  ASSERT_EQ(piece.size(), 221u);
+  EXPECT_EQ(static_cast<unsigned char>(piece.back()), 'k');
 }
 
 TEST(EntryCodec, PieceAtChecksEveryBound) {
