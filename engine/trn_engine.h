@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
+#include "engine/lookup_sources.h"
 #include "engine/replacement_list.h"
+#include "engine/sentence.h"
 #include "foundation/format_record.h"
 #include "platform/dbase/dbase.h"
 
@@ -16,6 +19,8 @@ class CLangArr;
 class CPhraseArray;
 class CPhrArr;
 class SentenceAnalyser;
+class Painter;
+class TextMeasurer;
 
 // The seven colours of the sentence display in the order the colour dialog
 // edits them: text and background of row 0, of row 1, of the alternatives,
@@ -232,6 +237,116 @@ class CTrnEngine {
   std::array<CReplacement, kReplacementLists> replacements_;
   short translationKind_ = 0;
   std::mutex loaderLock_;
+
+  // The dictionary cursor, searches and scans: the cursor works on the
+  // tables of dictionary_ with the engine's state copied in by Cursor().
+ public:
+  DictionaryCursor& Cursor();
+  int GetRecNo() { return Cursor().GetRecNo(); }
+  void GoRecord(int n) { Cursor().GoRecord(n); }
+  double GetPosition() { return Cursor().GetPosition(); }
+  int SkipRecords(int n) { return Cursor().SkipRecords(n); }
+  int SkipEntries(int n) { return Cursor().SkipEntries(n); }
+  int GoTop() { return Cursor().GoTop(); }
+  int GoBottom() { return Cursor().GoBottom(); }
+  int DeleteEntry() { return Cursor().DeleteEntry(); }
+  int RecallRecord(int record) { return Cursor().RecallRecord(record); }
+  void AddToDeleteCounter(int n) { Cursor().AddToDeleteCounter(n); }
+  void SelectIndexTag(int flag) { Cursor().SelectIndexTag(flag); }
+  int SetSequentialRead(int on, int unused = 0) { return Cursor().SetSequentialRead(on, unused); }
+  int GetSequentialReadCount() { return Cursor().GetSequentialReadCount(); }
+  int PollEscape() { return Cursor().PollEscape(); }
+  int IsReadOnly() { return Cursor().IsReadOnly(); }
+  int IsPartTableOpen() { return Cursor().IsPartTableOpen(); }
+  int IsDictionaryOpen() { return Cursor().IsDictionaryOpen(); }
+  int BuildGroup() { return Cursor().BuildGroup(); }
+  int StepGroupMember(int n) { return Cursor().StepGroupMember(n); }
+  int GoGroupStart() { return Cursor().GoGroupStart(); }
+  int GoGroupRecord(int record) { return Cursor().GoGroupRecord(record); }
+  void RenumberGroup() { Cursor().RenumberGroup(); }
+  int GetUntranslatedUpper() const { return options_.capitalsForUntranslated; }
+  int GetCapitalsOption() const { return options_.maskCapitals; }
+  int SeekWord(std::string_view key, int acceptPrefix) { return Cursor().SeekWord(key, acceptPrefix); }
+  void SeekEntry(const std::string& word) { Cursor().SeekEntry(word); }
+  int NextCandidateEntry() { return Cursor().NextCandidateEntry(); }
+  void FindHeadword(const std::string& word, int acceptPrefix) { Cursor().FindHeadword(word, acceptPrefix); }
+  int FindWord(const std::string& word, int unused, int acceptPrefix) {
+    return Cursor().FindWord(word, unused, acceptPrefix);
+  }
+  void FindEditorWord(const std::string& word) { Cursor().FindEditorWord(word); }
+  int ScanFind(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+               const std::string& s4, ProgressSink* progress) {
+    return Cursor().ScanFind(restart, s1, s2, s3, s4, progress);
+  }
+  int ScanFindByType(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+                     const std::string& s4, const std::string& typeFilter, ProgressSink* progress) {
+    return Cursor().ScanFindByType(restart, s1, s2, s3, s4, typeFilter, progress);
+  }
+
+ private:
+  DictionaryCursor cursor_{dictionary_};
+
+  // ---- Look-ups of the passes, text entry, the sentence model and its
+  // editing in the middle pane (pass_lookups, text_entry, sentence_editing,
+  // token_access). ----
+ public:
+  // Where the look-ups read; the pair opening sets and clears them.
+  LookupSources& Lookups() { return lookups_; }
+  const LookupSources& Lookups() const { return lookups_; }
+
+  // Entries prepared for the passes (no table: empty outputs).
+  void LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score, int& record,
+                        std::string& type, std::string& clen);
+  void LookupNextEntry(std::string& source, std::string& target, int& score, int& record, std::string& type,
+                       std::string& clen);
+  int ReadTranslationEntry(int recordToRead, std::string& source, std::string& target, int& score,
+                           int& record, std::string& type, std::string& clen);
+
+  // Text entry: one sentence through the sentence driver into the model.
+  void TranslateSelection(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                          int clear);
+  void TranslateDocumentSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                                 int flags, int clear);
+  void TranslateText(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                     int clear);
+  void NormalizeTypography(std::string& text) const;
+  void RebaseFormatRuns(CFormatArray* formats, int flags) const;
+  // Rebuilds the model for phrases first..last and assembles their source
+  // sentence; -1 when there is nothing to assemble.
+  short BuildSentenceModel(std::string* out, int first, int last);
+  int IsSentenceEmpty() const;
+  static int ShouldReplaceUntranslated(CTrnEngine* engine, const std::string& word);
+
+  CSentence& Sentence() { return sentence_; }
+  const CSentence& Sentence() const { return sentence_; }
+  void GetCurrentTokenSource(std::string& out) const;
+  void GetCurrentTokenTranslation(std::string& out) const;
+  void SetTokenString(int token, int row, const std::string& text);
+
+  // The middle pane.
+  UiRect GetSentenceExtent() const { return sentence_.extent; }
+  int GetSentenceLineHeight(TextMeasurer& measurer) const;
+  void LayoutSentence(TextMeasurer& measurer, UiRect& repaint);
+  void DrawSentence(Painter& painter) const;
+  // The current cell's rectangle (empty when there is none); returns the row.
+  int GetCurrentRowRect(UiRect& rect) const;
+  int MoveSentenceCursor(int tokenMove, int rowMove);
+  void ChooseCurrentRow();
+  void AddTranslationToToken(const std::string& text, int fixed);
+  void OmitCurrentToken();
+  int MovePhrase(int from, int to);
+  void RebuildSentenceModel();
+  void ResizeToken(int token, int rows);
+  void TranslateString(std::string& text);
+
+ private:
+  void EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                     int clear, short kind);
+  void AppendPhraseTokens(int first, int last);
+  PassLookupContext LookupContext();
+
+  LookupSources lookups_;
+  CSentence sentence_;
 };
 
 // The engine of the open document; null when there is none.

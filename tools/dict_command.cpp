@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
 #include "engine/engine_profile.h"
 #include "foundation/code_page.h"
@@ -15,7 +16,9 @@
 namespace {
 
 const char* kUsage =
-    "[--reverse] [--lang INDEX] FILE.DBF get N  (entry N decoded: headword, translation, type, class)";
+    "[--reverse] [--lang INDEX] FILE.DBF get N  (entry N decoded: headword, translation, type, class)\n"
+    "[--reverse] [--lang INDEX] FILE.DBF find WORD  (the entry the dictionary window shows for the word)\n"
+    "[--reverse] [--lang INDEX] FILE.DBF next N | prev N  (the entry after or before entry N)";
 
 // The part table's path: ".DBF" of the main table's name becomes "2.DBF".
 std::string PartTablePath(const std::string& mainPath) {
@@ -27,6 +30,27 @@ std::string PartTablePath(const std::string& mainPath) {
 std::string Trimmed(const std::string& text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// The index paths of a dictionary: FILE.CDX orders the headwords of the
+// forward direction; the reverse index has the two letter pairs before the
+// extension exchanged (ENCZ.CDX and CZEN.CDX).
+std::string ForwardIndexPath(const std::string& mainPath) {
+  std::size_t dot = mainPath.find_last_of('.');
+  std::size_t slash = mainPath.find_last_of('/');
+  bool hasExtension = dot != std::string::npos && dot != 0 && (slash == std::string::npos || dot > slash + 1);
+  return (hasExtension ? mainPath.substr(0, dot) : mainPath) + ".CDX";
+}
+
+std::string ReverseIndexPath(const std::string& forward) {
+  std::size_t dot = forward.find_last_of('.');
+  std::size_t slash = forward.find_last_of('/');
+  std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  if (dot == std::string::npos || dot < nameStart + 4) return forward;
+  std::string reverse = forward;
+  std::swap(reverse[dot - 4], reverse[dot - 2]);
+  std::swap(reverse[dot - 3], reverse[dot - 1]);
+  return reverse;
 }
 
 bool ParseNumber(const std::string& text, long& value) {
@@ -56,7 +80,9 @@ int RunDict(const std::vector<std::string>& args) {
     }
   }
   long record = 0;
-  if (rest.size() != 3 || rest[1] != "get" || !ParseNumber(rest[2], record)) {
+  const bool byNumber = rest.size() == 3 && (rest[1] == "get" || rest[1] == "next" || rest[1] == "prev");
+  const bool byWord = rest.size() == 3 && rest[1] == "find" && !rest[2].empty();
+  if (!(byWord || (byNumber && ParseNumber(rest[2], record)))) {
     std::fprintf(stderr, "usage: trntool dict %s\n", kUsage);
     return 2;
   }
@@ -82,18 +108,60 @@ int RunDict(const std::vector<std::string>& args) {
   }
   dictionary.NoteFields();
   const long count = d4recCountDo2(dictionary.mainTable);
-  if (record < 1 || record > count) {
+  if (byNumber && (record < 1 || record > count)) {
     std::fprintf(stderr, "trntool dict: there is no entry %ld (the table holds %ld)\n", record, count);
     return 1;
   }
   SelectCaseAlphabet(dictionary.languageIndex);
-  d4goLow2(dictionary.mainTable, record);
-  std::string source, target, type, clen;
-  dictionary.ReadEntry(source, target, type, clen);
   // The headword side is in the foreign language only in the forward direction.
   const char* foreign = CodePageOfLanguage(dictionary.languageIndex);
   const char* sourcePage = direction == 0 ? foreign : "CP1250";
   const char* targetPage = direction == 0 ? "CP1250" : foreign;
+
+  if (rest[1] == "get") {
+    d4goLow2(dictionary.mainTable, record);
+  } else {
+    // Searches and steps go in the order of the direction's index.
+    DictionaryCursor cursor(dictionary);
+    cursor.dictionaryOpen = true;
+    const std::string forwardPath = ForwardIndexPath(rest[0]);
+    const std::string reversePath = ReverseIndexPath(forwardPath);
+    std::vector<std::string> indexes{forwardPath};
+    if (reversePath != forwardPath) indexes.push_back(reversePath);
+    for (const std::string& path : indexes) {
+      if (!std::filesystem::exists(path)) continue;
+      if (i4open(dictionary.mainTable, path) == nullptr) {
+        std::fprintf(stderr, "trntool dict: cannot open '%s': %s\n", path.c_str(), code.errorText.c_str());
+        return 1;
+      }
+      if (path == forwardPath) cursor.forwardIndexOpen = 1;
+    }
+    cursor.SelectIndexTag(1);
+    if (d4tagSelected(dictionary.mainTable) == nullptr) {
+      std::fprintf(stderr, "trntool dict: no index orders the %s direction (%s)\n",
+                   direction == 0 ? "forward" : "reverse",
+                   direction == 0 ? forwardPath.c_str() : reversePath.c_str());
+      return 1;
+    }
+    if (byWord) {
+      const std::string word = Utf8ToCodePage(rest[2], sourcePage);
+      const int whole = cursor.FindWord(word, 0, 0);
+      if (d4eof(dictionary.mainTable)) {
+        std::printf("no entry\n");
+        return 1;
+      }
+      std::printf("%s\n", whole ? "found" : "nearest");
+    } else {
+      cursor.GoRecord(static_cast<int>(record));
+      if (cursor.SkipEntries(rest[1] == "next" ? 1 : -1) == 0) {
+        std::printf("no %s entry\n", rest[1] == "next" ? "next" : "previous");
+        return 1;
+      }
+    }
+    std::printf("record: %ld\n", d4recNoLow(dictionary.mainTable));
+  }
+  std::string source, target, type, clen;
+  dictionary.ReadEntry(source, target, type, clen);
   std::printf("headword: %s\n", CodePageToUtf8(Trimmed(source), sourcePage).c_str());
   std::printf("translation: %s\n", CodePageToUtf8(Trimmed(target), targetPage).c_str());
   std::printf("type: %s\n", CodePageToUtf8(Trimmed(type), "CP1250").c_str());

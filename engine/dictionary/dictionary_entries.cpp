@@ -64,6 +64,7 @@ void RaiseInitial(std::string& text) {
 }  // namespace
 
 void DictionaryEntries::NoteFields() {
+  ++fieldsNoted;
   auto field = [](DATA4* table, const char* name) -> FIELD4* {
     return table != nullptr ? d4field(table, name) : nullptr;
   };

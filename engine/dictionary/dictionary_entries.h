@@ -43,6 +43,9 @@ class DictionaryEntries {
 
   // Notes which optional fields the main table has; call after opening.
   void NoteFields();
+  // Counts the calls of NoteFields: those who keep fields of the tables
+  // look them up again when it changes.
+  int fieldsNoted = 0;
   bool HasLoup() const { return loup_ != nullptr; }
   bool HasType() const { return type_ != nullptr; }
   bool HasClen() const { return clen_ != nullptr; }

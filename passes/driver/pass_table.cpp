@@ -1,5 +1,6 @@
 #include "passes/driver/pass_table.h"
 
+#include "engine/trn_engine.h"
 #include "passes/driver/regeneration.h"
 #include "passes/driver/target_handover.h"
 #include "passes/driver/tokenizer.h"
@@ -7,6 +8,7 @@
 #include "passes/rules/phrase_rule_results.h"
 #include "passes/sentence_driver.h"
 #include "phrase/phrase_array.h"
+#include "phrase/synthesis/target_functions.h"
 
 namespace {
 
@@ -78,17 +80,23 @@ PassTable MakeBuiltInTable() {
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;
-  // The synthesis of the target words and the engine's general correction
-  // table are not reachable from here yet: the target keeps the words as the
-  // dictionary gives them and no correction table counts as loaded.
-  t.GenerateTargetSentence = [](CTrnEngine*) {};
-  t.RegenerateTargetSentence = [](CTrnEngine*) {};
+  t.GenerateTargetSentence = GenerateTargetSentence;
+  t.RegenerateTargetSentence = RegenerateTargetSentence;
+  // The engine does not hold its general correction table yet: none counts
+  // as loaded and none can be opened, so marked forms keep their text.
   t.IsCorrectLoaded = [](CTrnEngine*) { return 0; };
   t.OpenCorrect = [](CTrnEngine*, int) { return 0; };
   t.LookupCorrect = [](CTrnEngine*, const std::string&, std::string&, int) { return 0; };
-  // Until the inflected-form look-up is built the tokenizer knows no word,
-  // so every token is cut at its punctuation.
-  t.FindEntryOfInflectedForm = [](CPhraseArray&, const std::string&) { return 0; };
+  // The tokenizer keeps a token whole when the main dictionary holds it as a
+  // headword; inflected forms are not resolved here.
+  t.FindEntryOfInflectedForm = [](CPhraseArray& phrases, const std::string& word) {
+    if (phrases.owner == nullptr || word.empty()) return 0;
+    std::string source, target, type, clen;
+    int score = 0;
+    int record = 0;
+    phrases.owner->LookupFirstEntry(word, source, target, score, record, type, clen);
+    return CompareHeadwords(word, source) == 0 ? 1 : 0;
+  };
   return t;
 }
 

@@ -187,7 +187,7 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     AddForms(line.substr(0, previous), priority, tag, lemmas, prefix);
   }
 
-  std::stable_sort(forms, forms + formCount,
+  std::stable_sort(forms.begin(), forms.begin() + formCount,
                    [](const s_WrdForm& a, const s_WrdForm& b) { return a.priority > b.priority; });
   if (formCount > 0) {
     ownFeatures.RemoveAll();

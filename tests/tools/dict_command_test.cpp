@@ -51,7 +51,8 @@ TEST_F(DictCommandTest, RefusesMissingEntriesFilesAndBadArguments) {
       {"dict '" + MainPath() + "' get 0", 1},
       {"dict '" + (dir_ / "NONE.DBF").string() + "' get 1", 1},
       {"dict '" + MainPath() + "' get x", 2},
-      {"dict '" + MainPath() + "' find house", 2},
+      {"dict '" + MainPath() + "' find", 2},
+      {"dict '" + MainPath() + "' next x", 2},
       {"dict --lang 99 '" + MainPath() + "' get 1", 2},
       {"dict", 2},
   };
