@@ -20,13 +20,13 @@ class GenerationStepsTest : public PassesTest {
  protected:
   // Phrases with one variant each; "-" makes a phrase without variants.
   void MakeFirsts(const Texts& texts) {
-    std::vector<PhraseSpec> specs;
+    std::vector<PhraseDesc> descs;
     for (size_t k = 0; k < texts.size(); ++k) {
-      PhraseSpec spec{"w" + std::to_string(k), {}};
-      if (texts[k] != "-") spec.variants.push_back({texts[k], "", ""});
-      specs.push_back(spec);
+      PhraseDesc desc{"w" + std::to_string(k), {}};
+      if (texts[k] != "-") desc.variants.push_back({texts[k], "", ""});
+      descs.push_back(desc);
     }
-    MakePhrases(specs);
+    MakePhrases(descs);
   }
   // A table whose general correction table holds `corrections`.
   PassTable WithCorrections() {
@@ -198,14 +198,14 @@ TEST_F(GenerationStepsTest, MarkedVariantsAreCorrected) {
 
 TEST_F(GenerationStepsTest, RomanceAdjectiveGoesBeforeItsNoun) {
   SetPair("FR");
-  const std::vector<PhraseSpec> phrases = {{"une", {{"jedno", "", "0"}}},
+  const std::vector<PhraseDesc> phrases = {{"une", {{"jedno", "", "0"}}},
                                            {"voiture", {{"auto", "", "A"}}},
                                            {"rouge", {{"\xE8\x65rven\xE9", "", "B"}}}};
   MakePhrases(phrases);
   EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 1);
   EXPECT_EQ(Codes(), (Texts{"une", "rouge", "voiture"}));
 
-  std::vector<PhraseSpec> withNoun = phrases;
+  std::vector<PhraseDesc> withNoun = phrases;
   withNoun.push_back({"maison", {{"d\xF9m", "", "A"}}});
   MakePhrases(withNoun);
   EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 0);

@@ -26,14 +26,14 @@ void PassesTest::SetPair(const char* code, int reverse, int slovak) {
   g_bSlovakTarget = static_cast<int16_t>(slovak);
 }
 
-void PassesTest::MakePhrases(const std::vector<PhraseSpec>& specs) {
+void PassesTest::MakePhrases(const std::vector<PhraseDesc>& descs) {
   CPhraseArray& phrases = Phrases();
   phrases.DeleteAll();
-  for (const PhraseSpec& spec : specs) {
+  for (const PhraseDesc& desc : descs) {
     CPhrase& phrase = phrases.AddPhrase();
-    phrase.SetToken(spec.code, 1, -1);
-    phrase.AddVariant(spec.code, 0, 0, "", "");
-    for (const VariantSpec& v : spec.variants)
+    phrase.SetToken(desc.code, 1, -1);
+    phrase.AddVariant(desc.code, 0, 0, "", "");
+    for (const VariantDesc& v : desc.variants)
       phrase.AddVariant(v.text, v.score, v.record, v.marks, v.classes);
   }
 }

@@ -15,7 +15,7 @@
 #include "passes/driver/pass_table.h"
 #include "phrase/phrase_array.h"
 
-struct VariantSpec {
+struct VariantDesc {
   std::string text;
   std::string marks;
   std::string classes;
@@ -23,9 +23,9 @@ struct VariantSpec {
   int record = 0;
 };
 
-struct PhraseSpec {
+struct PhraseDesc {
   std::string code;
-  std::vector<VariantSpec> variants;
+  std::vector<VariantDesc> variants;
 };
 
 class PassesTest : public testing::Test {
@@ -38,7 +38,7 @@ class PassesTest : public testing::Test {
   CPhraseArray& Phrases() { return *engine_->PhraseArray(); }
   CTrnEngine* Engine() { return engine_.get(); }
   // Fills the phrase array (item 0 the code, then the variants).
-  void MakePhrases(const std::vector<PhraseSpec>& specs);
+  void MakePhrases(const std::vector<PhraseDesc>& descs);
   // Variant 0 text of every phrase ("-" for a phrase without variants).
   std::vector<std::string> FirstTexts();
   std::vector<std::string> Codes();
