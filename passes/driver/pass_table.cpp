@@ -1,5 +1,7 @@
 #include "passes/driver/pass_table.h"
 
+#include "engine/corrections/correction_loading.h"
+#include "engine/corrections/correction_lookups.h"
 #include "engine/trn_engine.h"
 #include "passes/driver/regeneration.h"
 #include "passes/driver/target_handover.h"
@@ -82,11 +84,19 @@ PassTable MakeBuiltInTable() {
   t.ApplyPhraseMove = ApplyPhraseMove;
   t.GenerateTargetSentence = GenerateTargetSentence;
   t.RegenerateTargetSentence = RegenerateTargetSentence;
-  // The engine does not hold its general correction table yet: none counts
-  // as loaded and none can be opened, so marked forms keep their text.
-  t.IsCorrectLoaded = [](CTrnEngine*) { return 0; };
-  t.OpenCorrect = [](CTrnEngine*, int) { return 0; };
-  t.LookupCorrect = [](CTrnEngine*, const std::string&, std::string&, int) { return 0; };
+  // The engine's general table of corrected forms, loaded on demand from
+  // its text file (the engine hands it no table connection).
+  t.IsCorrectLoaded = [](CTrnEngine* engine) {
+    return engine == nullptr ? 0 : ::IsCorrectLoaded(engine->GeneralCorrections());
+  };
+  t.OpenCorrect = [](CTrnEngine* engine, int languageNumber) {
+    return engine == nullptr
+               ? 0
+               : ::OpenCorrect(languageNumber, nullptr, nullptr, nullptr, engine->GeneralCorrections());
+  };
+  t.LookupCorrect = [](CTrnEngine* engine, const std::string& text, std::string& out, int place) {
+    return engine == nullptr ? 0 : ::LookupCorrect(text, out, place, engine->GeneralCorrections());
+  };
   // The tokenizer keeps a token whole when the main dictionary holds it as a
   // headword; inflected forms are not resolved here.
   t.FindEntryOfInflectedForm = [](CPhraseArray& phrases, const std::string& word) {
