@@ -1,0 +1,3 @@
+#include "passes/driver/variant_limit.h"
+
+int g_nVariantLimit = 3;
