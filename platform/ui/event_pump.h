@@ -22,6 +22,10 @@ class EventPump {
   virtual void Discard() = 0;
   // Removes the next event and handles it as the event loop would.
   virtual void Dispatch() = 0;
+  // Turns the window's menu and toolbar commands off while a long loop runs
+  // (and on again after it), so that the user is not offered commands that
+  // the loop would have to drop.
+  virtual void EnableCommands(bool enable) { (void)enable; }
 };
 
 // The pump that long operations use; null (the default, and in tools

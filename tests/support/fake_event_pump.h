@@ -29,7 +29,10 @@ class FakeEventPump : public EventPump {
     queue.pop_front();
   }
 
+  void EnableCommands(bool enable) override { commandSwitches.push_back(enable); }
+
   std::deque<Pending> queue;
+  std::vector<bool> commandSwitches;  // each call of EnableCommands
   std::vector<Pending> discarded;
   std::vector<Pending> dispatched;
   int peeks = 0;

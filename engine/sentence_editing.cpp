@@ -1,0 +1,91 @@
+// The middle pane's display and the user's edits of the current sentence:
+// each edit goes to the regeneration of the passes, then the rows are
+// brought up to date from the phrases.
+#include "engine/trn_engine.h"
+#include "passes/sentence_driver.h"
+#include "phrase/phrase_access.h"
+#include "platform/ui/painter.h"
+
+int CTrnEngine::GetSentenceLineHeight(TextMeasurer& measurer) const {
+  return CSentence::LineHeight(measurer);
+}
+
+void CTrnEngine::LayoutSentence(TextMeasurer& measurer, UiRect& repaint) {
+  sentence_.Layout(measurer, repaint, options_.layoutOption);
+}
+
+void CTrnEngine::DrawSentence(Painter& painter) const {
+  sentence_.Draw(painter, displayColors_, options_.layoutOption);
+}
+
+int CTrnEngine::GetCurrentRowRect(UiRect& rect) const {
+  rect.SetEmpty();
+  const int row = sentence_.currentRow;
+  if (!sentence_.HasToken(sentence_.current) || row < 0) return row;
+  const int rowHeight = sentence_.RowHeight();
+  rect = sentence_.GetAt(sentence_.current).rect;
+  rect.top += row * rowHeight;
+  rect.bottom = rect.top + rowHeight;
+  if (row == 0) rect.right -= 2;
+  return row;
+}
+
+int CTrnEngine::MoveSentenceCursor(int tokenMove, int rowMove) {
+  return sentence_.MoveCursor(tokenMove, rowMove);
+}
+
+void CTrnEngine::ChooseCurrentRow() {
+  const int i = sentence_.current;
+  if (!sentence_.HasToken(i)) return;
+  const int row = sentence_.currentRow;
+  if (row <= 1 || row >= sentence_.GetAt(i).GetSize()) return;
+  ApplyVariantChoice(this, row, i, 1);
+  RebuildSentenceModel();
+}
+
+void CTrnEngine::AddTranslationToToken(const std::string& text, int fixed) {
+  const int i = sentence_.current;
+  if (!sentence_.HasToken(i) || sentence_.GetAt(i).GetSize() < 2) return;
+  ApplyUserTranslation(this, i, text, fixed);
+  RebuildSentenceModel();
+  sentence_.changed = 1;
+}
+
+void CTrnEngine::OmitCurrentToken() {
+  const int i = sentence_.current;
+  if (!sentence_.HasToken(i)) return;
+  ApplyEmptyTranslation(this, i);
+  RebuildSentenceModel();
+  sentence_.changed = 1;
+}
+
+int CTrnEngine::MovePhrase(int from, int to) {
+  if (from == to || !sentence_.HasToken(from) || !sentence_.HasToken(to)) return 0;
+  ApplyPhraseMove(this, from, to);
+  RebuildSentenceModel();
+  sentence_.changed = 1;
+  return 1;
+}
+
+void CTrnEngine::RebuildSentenceModel() {
+  // The model has one token per phrase; a phrase past its end has no column
+  // to show it in until the next full rebuild.
+  const int count = std::min(GetPhraseCount(this), sentence_.GetSize());
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const int n = std::min(GetPhraseItemCount(this, i), g_nMaxVariants);
+    ResizeToken(i, n);
+    for (int j = 0; j < n; ++j) {
+      GetPhraseItemText(this, i, j, text);
+      SetTokenString(i, j, text);
+    }
+  }
+}
+
+void CTrnEngine::ResizeToken(int token, int rows) {
+  if (!sentence_.HasToken(token) || rows < 0) return;
+  CToken& t = sentence_.GetAt(token);
+  if (t.GetSize() == rows) return;
+  t.rows.resize(static_cast<size_t>(rows));
+  t.rect.Inflate(0, 1);
+}

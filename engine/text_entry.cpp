@@ -1,0 +1,143 @@
+// The engine's door for one sentence: preparing the text, the sentence
+// driver, and the sentence model rebuilt from the phrases.
+#include "engine/trn_engine.h"
+#include "foundation/format_record.h"
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "foundation/string_helpers.h"
+#include "passes/sentence_driver.h"
+#include "phrase/phrase_access.h"
+#include "phrase/phrase_array.h"
+
+namespace {
+
+bool SourceIsEnglish() {
+  const char* lang = g_pszLangCode != nullptr ? g_pszLangCode : "";
+  return lang[0] != '\0' && ToUpperChar(static_cast<unsigned char>(lang[0])) == 'E' &&
+         ToUpperChar(static_cast<unsigned char>(lang[1])) == 'N' && lang[2] == '\0';
+}
+
+bool EmptyAfterTrim(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+void CTrnEngine::NormalizeTypography(std::string& text) const {
+  const bool english = SourceIsEnglish();
+  for (char& c : text) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xB4:  // acute accent
+      case 0x60:  // grave accent
+        if (english) c = '\'';
+        break;
+      case 0x91:
+      case 0x92:
+        c = '\'';
+        break;
+      case 0x93:
+      case 0x94:
+        c = '"';
+        break;
+      case 0x97:
+        c = '-';
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void CTrnEngine::RebaseFormatRuns(CFormatArray* formats, int flags) const {
+  if ((flags & 2) == 0 || formats == nullptr || formats->IsEmpty()) return;
+  const int shift = -formats->GetAt(0).start;
+  for (int i = 0; i < formats->GetSize(); ++i) {
+    s_Format& run = formats->ElementAt(i);
+    run.start += shift;
+    run.end += shift;
+  }
+}
+
+void CTrnEngine::AppendPhraseTokens(int first, int last) {
+  const int count = GetPhraseCount(this);
+  CToken token;
+  std::string text;
+  for (int i = first; i <= last; ++i) {
+    token.Reset();
+    GetPhraseSpacing(this, i, token.spaceBefore, token.spaceAfter, token.run, token.untranslated);
+    if (i != count - 1) CollapseSpaces(token.spaceAfter);
+    const int n = std::min(GetPhraseItemCount(this, i), g_nMaxVariants);
+    for (int j = 0; j < n; ++j) {
+      GetPhraseItemText(this, i, j, text);
+      token.Add(text);
+    }
+    sentence_.AddToken(token);
+  }
+}
+
+void CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                               int flags, int clear, short kind) {
+  translationKind_ = kind;
+  RebaseFormatRuns(formats, flags);
+  if (clear && targetFormats != nullptr) targetFormats->RemoveAll();
+  ApplyReplacements(text, formats, flags);
+  NormalizeTypography(*text);
+  TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+  // Keep forms holds for one sentence only.
+  SetNoSynthesis(0);
+  sentence_.RemoveAll();
+  AppendPhraseTokens(0, GetPhraseCount(this) - 1);
+}
+
+void CTrnEngine::TranslateSelection(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                                    int flags, int clear) {
+  extraText_.clear();
+  EnterSentence(text, formats, targetFormats, flags, clear, 1);
+  if (sentence_.GetSize() > 0) sentence_.SetCurrent(0, 0);
+  translationKind_ = 0;
+}
+
+void CTrnEngine::TranslateDocumentSentence(std::string* text, CFormatArray* formats,
+                                           CFormatArray* targetFormats, int flags, int clear) {
+  extraText_.clear();
+  EnterSentence(text, formats, targetFormats, flags, clear, 2);
+  if (!IsSentenceEmpty())
+    sentence_.BuildText(*text, formats, targetFormats, flags, options_.assemblyOption, clear);
+  translationKind_ = 0;
+}
+
+void CTrnEngine::TranslateText(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                               int flags, int clear) {
+  EnterSentence(text, formats, targetFormats, flags, clear, 1);
+  if (!IsSentenceEmpty())
+    sentence_.BuildPlainText(*text, formats, targetFormats, flags, options_.assemblyOption, clear);
+  translationKind_ = 0;
+}
+
+short CTrnEngine::BuildSentenceModel(std::string* out, int first, int last) {
+  sentence_.RemoveAll();
+  first = std::max(first, 0);
+  last = std::min(last, GetPhraseCount(this) - 1);
+  AppendPhraseTokens(first, last);
+  if (out == nullptr || IsSentenceEmpty()) return -1;
+  CFormatArray sourceRuns, targetRuns;
+  return sentence_.BuildSourceText(this, *out, &sourceRuns, &targetRuns, 0, 0, 0, 1);
+}
+
+int CTrnEngine::IsSentenceEmpty() const {
+  if (sentence_.GetSize() == 0) return 1;
+  const CToken& first = sentence_.GetAt(0);
+  return first.rows.empty() || EmptyAfterTrim(first.rows[0]) ? 1 : 0;
+}
+
+int CTrnEngine::ShouldReplaceUntranslated(CTrnEngine* engine, const std::string& word) {
+  if (engine == nullptr) return 0;
+  const EngineOptions& o = engine->options_;
+  if (static_cast<int>(word.size()) < o.untranslatedMinimumChars || o.untranslatedReplaceWith.empty())
+    return 0;
+  if (!word.empty() && word.find_first_of(o.untranslatedNotContain) != std::string::npos) return 0;
+  return 1;
+}
+
+void CTrnEngine::TranslateString(std::string& text) {
+  CFormatArray sourceRuns, targetRuns;
+  TranslateText(&text, &sourceRuns, &targetRuns, 0, 1);
+}

@@ -1,0 +1,359 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/dictionary/dictionary_cursor.h"
+#include "engine/dictionary/dictionary_entries.h"
+#include "engine/lookup_sources.h"
+#include "engine/replacement_list.h"
+#include "engine/sentence.h"
+#include "foundation/format_record.h"
+#include "platform/dbase/dbase.h"
+
+class CLangArr;
+class CPhraseArray;
+class CPhrArr;
+class SentenceAnalyser;
+class Painter;
+class TextMeasurer;
+
+// The seven colours of the sentence display in the order the colour dialog
+// edits them: text and background of row 0, of row 1, of the alternatives,
+// then the pane's background.
+struct s_ViewColors {
+  std::array<uint32_t, 7> colors{};
+};
+
+// The translation options of the engine. The option word saved at
+// destruction carries the bits named below.
+struct EngineOptions {
+  int split = 0;    // profile "SPLIT", read by the English word rules
+  int hasType = 0;  // the main table has TYPE
+  int hasClen = 0;  // the main table has CLEN
+  int clenHidden = 0;
+  int capitalsForUntranslated = 1;  // bit 0
+  int viewOptionA = 0;              // bit 1 of key string 96
+  int assemblyOption = 0;           // bit 0 of key string 96
+  int translateOptionB = 0;         // bit 1
+  int savedKeepForms = 0;           // bit 7 once saved
+  int fullMorphology = 1;           // 0: the morphology loads endings only
+  int translateOptionC = 1;         // bit 3
+  int keepForms = 1;                // mirrored in g_bNoSynthesis
+  int commaEndsSentence = 0;        // bit 4
+  int layoutOption = 0;             // bit 5
+  int maskCapitals = 1;             // bit 6
+  int focusTarget = 0;              // profile "DOWN"
+  int partTableOption = 0;
+  std::string untranslatedNotContain;
+  std::string untranslatedReplaceWith;
+  int untranslatedMinimumChars = 2;
+  int optionBit2 = 1;  // bit 2
+};
+
+// The translation context of one document: the database connection and the
+// tables of the open language pair, the phrase array and target structures
+// of the sentence being translated, the settings and lists read from the
+// profile, the display colours and the translation options. The document
+// builds it and destroys it; everything else reaches it through
+// g_pTrnEngine or through the owner pointers of the phrase array and the
+// target structures.
+//
+// All operations run on the user-interface thread. The loader lock is the
+// one mutex the correction-list workers share with it.
+//
+// The engine never shows a window: messages go to the current notifier
+// (platform/ui/notifier.h).
+class CTrnEngine {
+ public:
+  static constexpr int kReplacementLists = 15;        // language indexes 2..16
+  static constexpr int kLoadedReplacementLists = 12;  // language indexes 2..13
+
+  CTrnEngine();
+  ~CTrnEngine();
+  CTrnEngine(const CTrnEngine&) = delete;
+  CTrnEngine& operator=(const CTrnEngine&) = delete;
+
+  // Messages by string number. They wait (those of the construction
+  // among them) until the front, once up, calls DeliverPendingMessages;
+  // from then on they are shown at once.
+  void ShowMessage(int messageId);
+  void DeliverPendingMessages();
+  const std::vector<int>& PendingMessages() const { return pendingMessages_; }
+  // The connection's error code as a message (string 15 for a file that
+  // cannot be opened, 16 for others, unless a message is given); clears it.
+  // 1 when there was an error.
+  int CheckDbError(int message);
+
+  // Small accessors.
+  int GetMaxVariants() const;
+  void SetMaxVariants(int n);
+  void SetNoSynthesis(int on);
+  // Replaces the word by its collation key for the engine's language index;
+  // answers the key's length.
+  int ToSortKey(std::string& word, int flag) const;
+  int GetSplitOption() const { return options_.split; }
+  int GetCurrentLanguageIndex() const;
+  int GetSpellLanguageIndex() const { return GetCurrentLanguageIndex(); }
+  int GetHomeLanguageIndex() const;
+  char GetLanguageInitial() const;
+  void GetLanguageName(std::string& name) const { name = languageName_; }
+  void SetLanguageName(const std::string& name);
+  void GetLanguageDataPath(std::string& path) const;
+  void SetColors(const s_ViewColors& colors);
+  void GetColors(s_ViewColors& colors) const;
+  const std::array<uint32_t, 7>& DisplayColors() const { return displayColors_; }
+  int HasClenField() const { return options_.hasClen && !options_.clenHidden ? 1 : 0; }
+  void SetSpokenText(const std::string& text) { spokenText_ = text; }
+  std::string GetSpokenText() const { return spokenText_; }
+
+  // Settings and replacement lists.
+  void LoadSettings();
+  void SaveSettings();
+  void LoadSearchOptions();
+  void LoadReplacementList(int slot, CReplacement* list);
+  void ReloadReplacementLists();
+  void ApplyReplacements(std::string* text, CFormatArray* formats, int flags);
+
+  // Dictionary entries of the open pair (the current record of the main
+  // table).
+  void ReadEntry(std::string& source, std::string& target, std::string& type, std::string& clen) {
+    dictionary_.ReadEntry(source, target, type, clen);
+  }
+  int WriteEntry(std::string* source, std::string* target, std::string* type, std::string* clen) {
+    return dictionary_.WriteEntry(source, target, type, clen);
+  }
+  int AppendEntry(int copy, const std::string& headword) { return dictionary_.AppendEntry(copy, headword); }
+  int SwapEntries(long recordA, long recordB) { return dictionary_.SwapEntries(recordA, recordB); }
+  void ReadPartHeaderCounter(long& counter) { dictionary_.ReadPartHeaderCounter(counter); }
+  int WritePartHeader(const std::string& text) { return dictionary_.WritePartHeader(text); }
+  DictionaryEntries& Dictionary() { return dictionary_; }
+
+  // Frees and loads the morphology of the current language again.
+  void LoadMorphology();
+
+  // State read by the document and the dictionary window.
+  CODE4& Connection() { return connection_; }
+  int GetDirection() const { return direction_; }
+  int GetDirectionPreference() const { return directionPreference_; }
+  int GetLanguageIndex() const { return languageIndex_; }
+  int GetLanguageIndexInList() const { return languageIndexInList_; }
+  EngineOptions& Options() { return options_; }
+  const EngineOptions& Options() const { return options_; }
+  const CReplacement& ReplacementList(int languageIndex) const { return replacements_[languageIndex - 2]; }
+  CLangArr* PairList() { return pairList_.get(); }
+  CLangArr* LanguageList() { return languageList_.get(); }
+  int SearchOn() const { return searchOn_; }
+  int SearchCount() const { return searchCount_; }
+  int SavedSearchOn() const { return savedSearchOn_; }
+  int SavedSearchCount() const { return savedSearchCount_; }
+  void SetHasLoup(int hasLoup) { hasLoup_ = hasLoup; }
+  std::mutex& LoaderLock() { return loaderLock_; }
+  // 1 when "TRNLAN" is "off" (in any case); nothing in the program reads it.
+  int TrnLanOff() const { return trnLanOff_; }
+  SentenceAnalyser& Analyser() { return *analyser_; }
+  CPhraseArray* PhraseArray() { return phraseArray_.get(); }
+  CPhrArr* TargetStructures() { return targetStructures_.get(); }
+  CFormatArray& SourceFormats() { return sourceFormats_; }
+  CFormatArray& TargetFormats() { return targetFormats_; }
+  short& TextEntryFlags() { return textEntryFlags_; }
+  short& TranslationKind() { return translationKind_; }
+  std::string& ExtraText() { return extraText_; }
+  int WordNotFound() const { return wordNotFound_; }
+  int SpellDic() const { return spellDic_; }
+  int Speaker() const { return speaker_; }
+  int& Tts() { return tts_; }
+  int& Mixed() { return mixed_; }
+  int& Born() { return born_; }
+  int& Synt() { return synt_; }
+  int WordFlag() const { return wordFlag_; }
+  // The option word saved at destruction.
+  int OptionWord() const;
+
+ private:
+  void AddListEntry(CLangArr& list, const std::string& text);
+  void SaveOptions();
+  void SaveDataPaths();
+
+  bool holdMessages_ = true;
+  std::vector<int> pendingMessages_;
+  int trnLanOff_ = 0;
+
+  int replacementsOn_ = 1;
+  int mixed_ = 0;
+  int born_ = 0;
+  int synt_ = 0;
+  std::string spokenText_;
+  std::string pairInitials_;
+  int directionPreference_ = 0;
+  int lastPairIndex_ = 0;
+  int languageIndexInList_ = -1;
+  std::unique_ptr<CLangArr> pairList_;
+  std::unique_ptr<CLangArr> languageList_;
+  std::string dictionaryPath_;
+  int direction_ = 0;
+  int forwardIndexOpen_ = 0;
+  int reverseIndexOpen_ = 0;
+  int hasLoup_ = 0;
+  int searchPosition_ = 0;
+  int searchOn_ = 1;
+  int searchCount_ = 20;
+  int savedSearchOn_ = 1;
+  int savedSearchCount_ = 20;
+  std::string lastLanguage_;
+  std::string lastDictionary_;
+  int lastDirection_ = 0;
+  std::string lastSubjectCodes_;
+  int partTableOpen_ = 0;
+  std::unique_ptr<SentenceAnalyser> analyser_;
+  int analyserCreated_ = 0;
+  std::string extraText_;
+  int languageIndex_ = 2;
+  CFormatArray sourceFormats_;
+  CFormatArray targetFormats_;
+  short textEntryFlags_ = 0;
+  std::array<char, 239> partTableHeader_{};
+  std::string languageName_;
+  int wordFlag_ = 0;
+  std::unique_ptr<CPhraseArray> phraseArray_;
+  std::unique_ptr<CPhrArr> targetStructures_;
+  std::array<int, 15> lastDeleted_;
+  int wordNotFound_ = 0;
+  int spellDic_ = 0;
+  CODE4 connection_;
+  DictionaryEntries dictionary_;
+  std::string notesWord_;
+  std::string notesText_;
+  int notesResult_ = 0;
+  int speaker_ = 0;
+  int tts_ = 0;
+  std::string subjectCodes_;
+  std::array<uint32_t, 7> displayColors_{};
+  EngineOptions options_;
+  std::array<CReplacement, kReplacementLists> replacements_;
+  short translationKind_ = 0;
+  std::mutex loaderLock_;
+
+  // The dictionary cursor, searches and scans: the cursor works on the
+  // tables of dictionary_ with the engine's state copied in by Cursor().
+ public:
+  DictionaryCursor& Cursor();
+  int GetRecNo() { return Cursor().GetRecNo(); }
+  void GoRecord(int n) { Cursor().GoRecord(n); }
+  double GetPosition() { return Cursor().GetPosition(); }
+  int SkipRecords(int n) { return Cursor().SkipRecords(n); }
+  int SkipEntries(int n) { return Cursor().SkipEntries(n); }
+  int GoTop() { return Cursor().GoTop(); }
+  int GoBottom() { return Cursor().GoBottom(); }
+  int DeleteEntry() { return Cursor().DeleteEntry(); }
+  int RecallRecord(int record) { return Cursor().RecallRecord(record); }
+  void AddToDeleteCounter(int n) { Cursor().AddToDeleteCounter(n); }
+  void SelectIndexTag(int flag) { Cursor().SelectIndexTag(flag); }
+  int SetSequentialRead(int on, int unused = 0) { return Cursor().SetSequentialRead(on, unused); }
+  int GetSequentialReadCount() { return Cursor().GetSequentialReadCount(); }
+  int PollEscape() { return Cursor().PollEscape(); }
+  int IsReadOnly() { return Cursor().IsReadOnly(); }
+  int IsPartTableOpen() { return Cursor().IsPartTableOpen(); }
+  int IsDictionaryOpen() { return Cursor().IsDictionaryOpen(); }
+  int BuildGroup() { return Cursor().BuildGroup(); }
+  int StepGroupMember(int n) { return Cursor().StepGroupMember(n); }
+  int GoGroupStart() { return Cursor().GoGroupStart(); }
+  int GoGroupRecord(int record) { return Cursor().GoGroupRecord(record); }
+  void RenumberGroup() { Cursor().RenumberGroup(); }
+  int GetUntranslatedUpper() const { return options_.capitalsForUntranslated; }
+  int GetCapitalsOption() const { return options_.maskCapitals; }
+  int SeekWord(std::string_view key, int acceptPrefix) { return Cursor().SeekWord(key, acceptPrefix); }
+  void SeekEntry(const std::string& word) { Cursor().SeekEntry(word); }
+  int NextCandidateEntry() { return Cursor().NextCandidateEntry(); }
+  void FindHeadword(const std::string& word, int acceptPrefix) { Cursor().FindHeadword(word, acceptPrefix); }
+  int FindWord(const std::string& word, int unused, int acceptPrefix) {
+    return Cursor().FindWord(word, unused, acceptPrefix);
+  }
+  void FindEditorWord(const std::string& word) { Cursor().FindEditorWord(word); }
+  int ScanFind(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+               const std::string& s4, ProgressSink* progress) {
+    return Cursor().ScanFind(restart, s1, s2, s3, s4, progress);
+  }
+  int ScanFindByType(int restart, const std::string& s1, const std::string& s2, const std::string& s3,
+                     const std::string& s4, const std::string& typeFilter, ProgressSink* progress) {
+    return Cursor().ScanFindByType(restart, s1, s2, s3, s4, typeFilter, progress);
+  }
+
+ private:
+  DictionaryCursor cursor_{dictionary_};
+
+  // ---- Look-ups of the passes, text entry, the sentence model and its
+  // editing in the middle pane (pass_lookups, text_entry, sentence_editing,
+  // token_access). ----
+ public:
+  // Where the look-ups read; the pair opening sets and clears them.
+  LookupSources& Lookups() { return lookups_; }
+  const LookupSources& Lookups() const { return lookups_; }
+
+  // Entries prepared for the passes (no table: empty outputs).
+  void LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score, int& record,
+                        std::string& type, std::string& clen);
+  void LookupNextEntry(std::string& source, std::string& target, int& score, int& record, std::string& type,
+                       std::string& clen);
+  int ReadTranslationEntry(int recordToRead, std::string& source, std::string& target, int& score,
+                           int& record, std::string& type, std::string& clen);
+
+  // Text entry: one sentence through the sentence driver into the model.
+  void TranslateSelection(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                          int clear);
+  void TranslateDocumentSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                                 int flags, int clear);
+  void TranslateText(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                     int clear);
+  void NormalizeTypography(std::string& text) const;
+  void RebaseFormatRuns(CFormatArray* formats, int flags) const;
+  // Rebuilds the model for phrases first..last and assembles their source
+  // sentence; -1 when there is nothing to assemble.
+  short BuildSentenceModel(std::string* out, int first, int last);
+  int IsSentenceEmpty() const;
+  static int ShouldReplaceUntranslated(CTrnEngine* engine, const std::string& word);
+
+  CSentence& Sentence() { return sentence_; }
+  const CSentence& Sentence() const { return sentence_; }
+  void GetCurrentTokenSource(std::string& out) const;
+  void GetCurrentTokenTranslation(std::string& out) const;
+  void SetTokenString(int token, int row, const std::string& text);
+
+  // The middle pane.
+  UiRect GetSentenceExtent() const { return sentence_.extent; }
+  int GetSentenceLineHeight(TextMeasurer& measurer) const;
+  void LayoutSentence(TextMeasurer& measurer, UiRect& repaint);
+  void DrawSentence(Painter& painter) const;
+  // The current cell's rectangle (empty when there is none); returns the row.
+  int GetCurrentRowRect(UiRect& rect) const;
+  int MoveSentenceCursor(int tokenMove, int rowMove);
+  void ChooseCurrentRow();
+  void AddTranslationToToken(const std::string& text, int fixed);
+  void OmitCurrentToken();
+  int MovePhrase(int from, int to);
+  void RebuildSentenceModel();
+  void ResizeToken(int token, int rows);
+  void TranslateString(std::string& text);
+
+ private:
+  void EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                     int clear, short kind);
+  void AppendPhraseTokens(int first, int last);
+  PassLookupContext LookupContext();
+
+  LookupSources lookups_;
+  CSentence sentence_;
+};
+
+// The engine of the open document; null when there is none.
+extern CTrnEngine* g_pTrnEngine;
+// Alternatives shown per token, plus one.
+extern int g_nMaxVariants;
+
+// The connection's error code as a message on any connection (see
+// CTrnEngine::CheckDbError).
+int CheckCodeBaseError(CODE4* code, int message);
