@@ -83,6 +83,7 @@ CTrnEngine::CTrnEngine() {
   phraseArray_ = std::make_unique<CPhraseArray>(this);
   targetStructures_ = std::make_unique<CPhrArr>(this);
 
+  CreatePairMembers();
   pairList_ = CLangArr::Create(kListRecordSize, 1, nullptr);
   languageList_ = CLangArr::Create(kListRecordSize, 1, nullptr);
   LoadSettings();
@@ -102,6 +103,9 @@ CTrnEngine::CTrnEngine() {
 
   dictionary_.code = &connection_;
   dictionary_.report = [this](int id) { ShowMessage(id); };
+
+  languageIndex_ = GetCurrentLanguageIndex();
+  OpenDictionarySet(languageName_, dataPath, directionPreference_, {});
 }
 
 CTrnEngine::~CTrnEngine() {
@@ -112,6 +116,7 @@ CTrnEngine::~CTrnEngine() {
   SaveSettings();
   pairList_.reset();
   languageList_.reset();
+  DestroyPairMembers();
   SaveOptions();
   SaveDataPaths();
   // Nothing may reach the engine once its document is gone.

@@ -7,13 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/corrections/cor_grm.h"
+#include "engine/corrections/correct.h"
+#include "engine/corrections/correct_tw.h"
+#include "engine/corrections/correction_context.h"
 #include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
 #include "engine/lookup_sources.h"
+#include "engine/more_wrd.h"
 #include "engine/replacement_list.h"
+#include "engine/search_buffer.h"
 #include "engine/sentence.h"
 #include "foundation/format_record.h"
 #include "platform/dbase/dbase.h"
+#include "platform/parser/dependency_parser.h"
 
 class CLangArr;
 class CPhraseArray;
@@ -347,6 +354,87 @@ class CTrnEngine {
 
   LookupSources lookups_;
   CSentence sentence_;
+
+ public:
+  // ---- The language pair: opening, closing, direction, correction data ----
+  // Declared last, so that they close before the connection and the loader
+  // lock go. A pair is open exactly when the dictionary path is not empty. Every
+  // failed opening leaves nothing open. Implemented in engine/pair_opening.cpp.
+  void OpenDictionarySet(const std::string& languageName, const std::string& dictionaryPath, int direction,
+                         const std::string& subjectCodes);
+  void OpenPair(const std::string& dictionaryPath, int direction);
+  void CloseDictionarySet();
+  // 1 when the direction changed.
+  int SwitchDirection();
+  void ReloadCorrections();
+  int IsPairOpen() const { return dictionaryPath_.empty() ? 0 : 1; }
+  const std::string& GetDictionaryPath() const { return dictionaryPath_; }
+  int IsForwardIndexOpen() const { return forwardIndexOpen_; }
+  int IsReverseIndexOpen() const { return reverseIndexOpen_; }
+  CSearchBuffer& SearchBuffer() { return searchBuffer_; }
+  CMoreWrd& MoreWrd() { return moreWrd_; }
+  CCorrect& GeneralCorrections() { return correct_; }
+  CCorrectCZL& PhraseDictionary(int which) { return which == 0 ? phraseDict0_ : phraseDict1_; }
+  CCorrectCOR& CorTable() { return cor_; }
+  CCorrectNAMES& NamesTable() { return names_; }
+  CCorrectTW& FrequencyTable() { return frequency_; }
+  CCorGrm* MainList() { return mainList_.get(); }
+  CCorGrm* XList() { return xList_.get(); }
+  CCorGrmF* FList() { return fList_.get(); }
+  CCorGrmPJS* PjsList() { return pjsList_.get(); }
+  CCorGrmPJS* RuList() { return ruList_.get(); }
+  CCorGrm* NumberList(int side) { return side == 0 ? numberList0_.get() : numberList1_.get(); }
+  CCorGrm* EndingList(int side) { return side == 0 ? endingList0_.get() : endingList1_.get(); }
+  DependencyParser* Parser() { return parser_.get(); }
+  // Opens the example corpus of the current language into the engine's
+  // handles (the grammar window asks before its first search); 1 when ready.
+  int OpenExampleTables();
+  const std::string& GetSubjectCodes() const { return subjectCodes_; }
+  const std::string& GetLastDictionary() const { return lastDictionary_; }
+
+ private:
+  void CreatePairMembers();
+  void DestroyPairMembers();
+  void OpenCorrectionTables();
+  void CloseCorrectionTables();
+  void OpenCorrectionLists(bool reload);
+  void StartMainList();
+  void ClosePairTables();
+
+  CorrectionContext correctionContext_;
+  CCorrect correct_;
+  CCorrectCZL phraseDict0_;
+  CCorrectCZL phraseDict1_;
+  CCorrectCOR cor_;
+  CCorrectNAMES names_;
+  CCorrectTW frequency_;
+  std::unique_ptr<CCorGrm> mainList_;
+  std::unique_ptr<CCorGrmF> fList_;
+  std::unique_ptr<CCorGrm> xList_;
+  std::unique_ptr<CCorGrmPJS> pjsList_;
+  std::unique_ptr<CCorGrmPJS> ruList_;
+  std::unique_ptr<CCorGrm> numberList0_;
+  std::unique_ptr<CCorGrm> numberList1_;
+  std::unique_ptr<CCorGrm> endingList0_;
+  std::unique_ptr<CCorGrm> endingList1_;
+  CSearchBuffer searchBuffer_;
+  CMoreWrd moreWrd_;
+  std::unique_ptr<DependencyParser> parser_;
+  INDEX4* forwardIndex_ = nullptr;
+  INDEX4* reverseIndex_ = nullptr;
+  DATA4* mainListTable_ = nullptr;
+  INDEX4* mainListIndex_ = nullptr;
+  DATA4* phraseDictTable_ = nullptr;
+  INDEX4* phraseDictIndex_ = nullptr;
+  std::array<DATA4*, 7> moreTables_{};
+  std::array<INDEX4*, 6> moreIndexes_{};
+  DATA4* corTable_ = nullptr;
+  INDEX4* corIndex_ = nullptr;
+  DATA4* namesTable_ = nullptr;
+  INDEX4* namesIndex_ = nullptr;
+  DATA4* frequencyTable_ = nullptr;
+  INDEX4* frequencyIndex_ = nullptr;
+  // ---- end of the language pair ----
 };
 
 // The engine of the open document; null when there is none.
