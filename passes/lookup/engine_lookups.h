@@ -52,7 +52,10 @@ class WordServices {
   virtual const std::string& UntranslatedReplaceWith() = 0;
 };
 
-// The services of an engine; null while none are registered. Registration
-// and use happen on the user-interface thread; the services are not owned.
-WordServices* GetWordServices(const CTrnEngine* engine);
+// The services of an engine: those registered for it, else the engine's own
+// dictionary, lists and options (made on first use and kept for the
+// process); null only for a null engine without registered services.
+// Registration and use happen on the user-interface thread; registered
+// services are not owned.
+WordServices* GetWordServices(CTrnEngine* engine);
 void SetWordServices(const CTrnEngine* engine, WordServices* services);

@@ -7,6 +7,7 @@
 #include "foundation/string_helpers.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/language_guard.h"
+#include "passes/sentence_driver.h"
 
 namespace {
 
@@ -53,25 +54,25 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-int CompareHeadwords(std::string_view a, std::string_view b) {
+int CompareHeadwords(const std::string& a, const std::string& b) {
   const int r = ByteCompare(a, b);
   if (r == 0 || IsReverseDirection()) return r;
   if (IsSourceLanguage("GR")) {
     constexpr std::string_view kSharpS = "\xDF";
-    if (a.find(kSharpS) != std::string_view::npos) return CompareFolded(a, b, kSharpS, "ss");
-    if (a.find("ss") != std::string_view::npos) return CompareFolded(a, b, "ss", kSharpS);
+    if (a.find(kSharpS) != std::string::npos) return CompareFolded(a, b, kSharpS, "ss");
+    if (a.find("ss") != std::string::npos) return CompareFolded(a, b, "ss", kSharpS);
     return r;
   }
   if (IsSourceLanguage("RU")) {
     constexpr std::string_view kYo = "\xB8";
     constexpr std::string_view kYe = "\xE5";
-    if (a.find(kYo) != std::string_view::npos) return CompareFolded(a, b, kYo, kYe);
-    if (a.find(kYe) != std::string_view::npos) return CompareFolded(a, b, kYe, kYo);
+    if (a.find(kYo) != std::string::npos) return CompareFolded(a, b, kYo, kYe);
+    if (a.find(kYe) != std::string::npos) return CompareFolded(a, b, kYe, kYo);
   }
   return r;
 }
 
-int CompareWordsNoCase(std::string_view a, std::string_view b, int n, int prefix) {
+int CompareWordsNoCase(const std::string& a, const std::string& b, int n, int prefix) {
   if (prefix) {
     const size_t length = n < 0 ? a.size() : static_cast<size_t>(n);
     if (CompareLeading(a, b, length) == 0) return 0;
@@ -81,7 +82,7 @@ int CompareWordsNoCase(std::string_view a, std::string_view b, int n, int prefix
   return CompareHeadwords(Lowered(a), Lowered(b));
 }
 
-int CommonPrefixLengthNoCase(std::string_view a, std::string_view b) {
+int CommonPrefixLengthNoCase(const std::string& a, const std::string& b) {
   const std::string x = Lowered(a);
   const std::string y = Lowered(b);
   const size_t limit = std::min(x.size(), y.size());
@@ -90,7 +91,7 @@ int CommonPrefixLengthNoCase(std::string_view a, std::string_view b) {
   return static_cast<int>(count);
 }
 
-int CompareWordsLoose(std::string_view a, std::string_view b, int exact) {
+int CompareWordsLoose(const std::string& a, const std::string& b, int exact) {
   if (exact ? CompareHeadwords(a, b) == 0 : CompareWordsNoCase(a, b, -1, 0) == 0) return 0;
   std::string x(a);
   std::string y(b);
