@@ -6,12 +6,15 @@ class CFormatArray;
 class CTrnEngine;
 
 // The sentence driver and the regeneration routines of the analysis and
-// transfer passes, as the engine's text entry and editing call them.
+// transfer passes, as the engine's text entry and editing call them. None of
+// them lets an exception out: a failing pass gives the driver's result 0, a
+// failing step of a routine ends that routine quietly.
 
 // Tokenizes the sentence into the engine's phrase array, runs the passes and
 // regenerates the target structure; afterwards every phrase holds its source
-// item and its variants. flags 2: the text carries format runs. Handles its
-// passes' failures itself and returns 1.
+// item and its variants. flags 2: the text carries format runs. 1 when the
+// sentence went through every pass, 0 when a pass failed (the callers then
+// show message 97).
 int TranslateSentence(CTrnEngine* engine, const char* text, CFormatArray* formats, short flags);
 
 // Rebuilds the target sentence after the phrases changed.

@@ -104,7 +104,7 @@ int HasSeparableApostropheS(CTrnEngine* engine, const std::string& word) {
   if (!IsSourceLanguage("EN")) return 0;
   if (word.size() < 3 || word.compare(word.size() - 2, 2, "'s") != 0) return 0;
   WordServices* services = GetWordServices(engine);
-  if (services == nullptr) return 1;  // no dictionary: nothing holds the "'s"
+  if (services == nullptr) return 0;
   s_EntryLookup found;
   services->LookupFirstEntry(word, found);
   return CompareHeadwords(word, found.source) != 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "foundation/letters.h"
 #include "passes/lookup/language_guard.h"
+#include "passes/lookup/punctuation_at.h"
 #include "phrase/phrase.h"
 #include "phrase/phrase_array.h"
 
@@ -80,8 +81,4 @@ int IsPunctuationOrMissing(const CPhrase* phrase) {
   return phrase->features.HasBits(0x40) ? 1 : 0;
 }
 
-int CPhraseArray::IsPunctuationAt(int i) const {
-  if (i < 0 || i >= GetSize()) return 1;
-  const std::string& code = GetAt(i).codes[0];
-  return !code.empty() && IsPunctuationByte(static_cast<unsigned char>(code[0])) ? 1 : 0;
-}
+int CPhraseArray::IsPunctuationAt(int i) const { return ::IsPunctuationAt(*this, i); }

@@ -3,7 +3,7 @@
 #include "foundation/gram_tags.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
-#include "passes/driver/variant_limit.h"
+#include "passes/driver/sentence_state.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/language_guard.h"
 #include "passes/lookup/word_compare.h"

@@ -62,3 +62,7 @@ void GetTargetVariantBaseText(CTrnEngine* engine, int i, int v, std::string& tex
                               std::string& sourceText, std::string& classes, std::string& notes) {
   EngineTargetSentence(engine).GetVariantText(i, v, 1, text, score, value, sourceText, classes, notes);
 }
+
+void GenerateTargetSentence(CTrnEngine* engine) { EngineTargetSentence(engine).Generate(); }
+
+void RegenerateTargetSentence(CTrnEngine* engine) { EngineTargetSentence(engine).Regenerate(); }

@@ -41,3 +41,8 @@ void GetTargetVariantText(CTrnEngine* engine, int i, int v, std::string& text, i
                           std::string& sourceText, std::string& classes, std::string& notes);
 void GetTargetVariantBaseText(CTrnEngine* engine, int i, int v, std::string& text, int& score, int& value,
                               std::string& sourceText, std::string& classes, std::string& notes);
+
+// The synthesis of the engine's target sentence (CPhrArr::Generate, once
+// per sentence) and its regeneration after a change (CPhrArr::Regenerate).
+void GenerateTargetSentence(CTrnEngine* engine);
+void RegenerateTargetSentence(CTrnEngine* engine);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/feature_set.h"
@@ -36,6 +37,20 @@ class CPhr {
   // alternatives the engine shows), then every later variant equal to an
   // earlier one (IsSameVariant).
   void PruneVariants(int maxVariants);
+  // The same with the engine's number of shown alternatives.
+  void PruneVariants();
+
+  // Orders the variants by score, highest first (equal scores keep their
+  // order).
+  void SortByScore();
+  // Analyses and scores the variants after the previous phrase; with the
+  // sort flag the variants may be reordered.
+  void ScoreVariants(std::string_view previousWord, std::string_view previousText,
+                     std::string_view previousClasses, int sort);
+  // Inflects the words of variant 0 with the phrase's features.
+  void InflectVariants();
+  void PrepareFirstVariant(std::vector<CWrd*>& sentenceWords);
+  void RefreshFirstVariant();
 
  private:
   std::vector<std::unique_ptr<CVar>> variants_;

@@ -88,6 +88,23 @@ class CPhrArr {
   // 1 when word i of `words` starts a clause.
   int IsClauseStart(int i) const;
 
+  // The first synthesis of a sentence: scores and prepares the chosen
+  // variants, assembles the sentence and inflects its words.
+  void Generate();
+  // The synthesis after a change: agreement is worked out afresh, the words'
+  // analysis is kept, variants are not reordered.
+  void Regenerate();
+  // The sentence assembly for the source language: AssembleGerman for a
+  // German source, Assemble otherwise.
+  void AssembleSentence();
+  // Fills every word's agreement from its neighbours (all sources but German).
+  void Assemble();
+  // The same walk with the rules of German sentences.
+  void AssembleGerman();
+  // Fills linkMap1 from the words' parse links: each word of a verb phrase
+  // gets the word range of its subject noun phrase.
+  void BuildLinkMaps();
+
  private:
   std::unique_ptr<CVar> BuildVariant(std::string_view sourceWord, std::string_view translation, int score,
                                      int value, std::string_view sourceText, std::string_view classes,

@@ -72,6 +72,20 @@ class CVar {
   void GetBaseText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
                    std::string& outClasses, std::string& notes) const;
 
+  // Gives the words the variant's classes and source text and, for a
+  // one-word variant, the word-class defaults of the classes; appends the
+  // words to the sentence word array.
+  void PrepareWords(std::vector<CWrd*>& sentenceWords);
+  // Only the classes and source text of the words (regeneration).
+  void RefreshWords();
+  // Analyses the words (the phrase set for the first two) and applies the
+  // scoring bonuses; `hits` is the phrase's running hit count. Returns the
+  // bonus added to score.
+  int AnalyzeWords(const CFeatureSet& phraseSet, int& hits);
+  // Turns each verb's agreement into the verb form of the classes and
+  // inflects the words; a one-word variant's agreement goes to `agreementOut`.
+  void InflectWords(CFeatureSet& agreementOut, const CFeatureSet& phraseSet);
+
  private:
   // Adds the words of a text; `fixedWords` is the fixed status of step 2 of
   // the build, `fixFromSecond` fixes every word but the first.

@@ -76,6 +76,22 @@ class CWrd {
                 std::string_view tagMode);
   // Replaces agreement by one verb value built from a, b and c.
   void SetVerbAgreement(uint32_t a, uint32_t b, uint32_t c);
+
+  // Chooses the paradigm (the word's own, or a model word) and reads the
+  // candidate forms, ownFeatures and phraseFeatures; once per word.
+  void Analyze(const CFeatureSet& phraseSet);
+  // Makes output for the required features (analysing first when needed).
+  void Inflect(const CFeatureSet& required, const CFeatureSet& phraseSet);
+  // Carries the ending generated on a model word over to the word itself.
+  void TransferEnding();
+  // Puts the auxiliary verb and "ne" in front of output.
+  void AddAuxiliaries(const CFeatureSet& required, const CFeatureSet& formFeatures);
+  // 0 when baseText begins with "žádn" (and is 5 or more characters), else 1.
+  int IsNotZadny() const;
+
+ private:
+  // The model word the analysis declines the word by; empty for none.
+  std::string ChooseModel(bool unknownToLexicon);
 };
 
 // True for the characters split off the end of a translation word.

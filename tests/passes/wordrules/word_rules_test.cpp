@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "passes/driver/variant_limit.h"
+#include "passes/driver/sentence_state.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 

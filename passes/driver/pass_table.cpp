@@ -1,0 +1,126 @@
+#include "passes/driver/pass_table.h"
+
+#include "engine/trn_engine.h"
+#include "passes/driver/regeneration.h"
+#include "passes/driver/target_handover.h"
+#include "passes/driver/tokenizer.h"
+#include "passes/generation/generation_steps.h"
+#include "passes/lookup/engine_lookups.h"
+#include "passes/rules/phrase_rule_results.h"
+#include "passes/sentence_driver.h"
+#include "phrase/phrase_array.h"
+#include "phrase/synthesis/target_functions.h"
+
+namespace {
+
+int NoChange(CPhraseArray&) { return 0; }
+int NoChangeMode(CPhraseArray&, int) { return 0; }
+int NoChangeText(CPhraseArray&, std::string&) { return 0; }
+
+PassTable MakeBuiltInTable() {
+  PassTable t;
+  t.Tokenize = [](CPhraseArray& phrases, const std::string& text, const CFormatArray* runs, int flags) {
+    Tokenize(phrases, text, runs, flags);
+  };
+  t.SplitQuotingApostrophes = NoChangeText;
+  t.AnalyzeSyntax = [](CPhraseArray&, std::string*, std::string&, int) { return 0; };
+  t.ExpandContractions = [](CPhraseArray&, int, CFormatArray*, int) { return 0; };
+  t.RewriteUntranslatedBeen = NoChangeText;
+
+  t.DetectTitleCase = [](CPhraseArray& phrases) {
+    phrases.DetectTitleCase();
+    return 0;
+  };
+  t.FindProperNames = [](CPhraseArray& phrases, int mode) { return phrases.FindProperNames(mode); };
+  t.ApplyPhraseRules = NoChange;
+  t.ApplyPhraseRuleResults = ApplyPhraseRuleResults;
+  t.ApplyWordRules = [](CPhraseArray& phrases) {
+    phrases.ApplyWordRules();
+    return 0;
+  };
+  t.ResolveGermanPronouns = NoChange;
+  t.JoinHyphenCompounds = NoChange;
+  t.MatchMultiWordEntries = NoChange;
+  t.JoinGermanModalInfinitives = NoChange;
+  t.ApplyParticipleAndPastForms = NoChangeMode;
+  t.ResolveEnglishVerbGroups = NoChange;
+  t.ResolveNamePairs = NoChange;
+  t.MarkCapitalisedNames = NoChange;
+  t.MoveAdjectivesBeforeNouns = MoveAdjectivesBeforeNouns;
+  t.ResolveProperNames = [](CPhraseArray& phrases) {
+    phrases.ResolveProperNames();
+    return 0;
+  };
+
+  t.BuildTargetPhrases = BuildTargetPhrases;
+  t.ReadTargetVariants = ReadTargetVariants;
+  t.ApplyCaseAndImperative = ApplyCaseAndImperative;
+  t.CorrectMarkedVariants = CorrectMarkedVariants;
+  t.GenerateAuxiliaryForms = GenerateAuxiliaryForms;
+  t.VocalizePrepositions = VocalizePrepositions;
+  t.ApplyPositionMarks = ApplyPositionMarks;
+
+  for (PassTable::Pass* pass : {&t.SelectEdVerbs,
+                                &t.InsertClauseCommas,
+                                &t.SelectByParseTags,
+                                &t.ApplyCollocationTranslations,
+                                &t.SelectNounOrVerb,
+                                &t.TranslateThat,
+                                &t.SelectVerbPatterns,
+                                &t.SelectClassesByContext,
+                                &t.SelectCoordinatedClasses,
+                                &t.SelectIngForms,
+                                &t.ApplyInfinitivesAndParticiples,
+                                &t.ApplyDoAuxiliary,
+                                &t.ApplyTenseAndMood,
+                                &t.ApplyGermanArticleCase,
+                                &t.TranslateBeForms,
+                                &t.PlaceReflexives,
+                                &t.ApplyReverseDirection,
+                                &t.JoinPhrasalVerbParticles,
+                                &t.KeepDottedAbbreviations,
+                                &t.SelectWordPairs,
+                                &t.MatchPhraseDictionaries,
+                                &t.RestoreBeenForms,
+                                &t.ApplyProvideWith}) {
+    *pass = NoChange;
+  }
+  t.SelectWordClasses = NoChangeMode;
+  t.ResolveSaxonGenitive = [](CPhraseArray&, SwapPhraseList&) { return 0; };
+
+  t.RegenerateAfterChange = RegenerateAfterChange;
+  t.ApplyPhraseMove = ApplyPhraseMove;
+  t.GenerateTargetSentence = GenerateTargetSentence;
+  t.RegenerateTargetSentence = RegenerateTargetSentence;
+  // The engine does not hold its general correction table yet: none counts
+  // as loaded and none can be opened, so marked forms keep their text.
+  t.IsCorrectLoaded = [](CTrnEngine*) { return 0; };
+  t.OpenCorrect = [](CTrnEngine*, int) { return 0; };
+  t.LookupCorrect = [](CTrnEngine*, const std::string&, std::string&, int) { return 0; };
+  // The tokenizer keeps a token whole when the main dictionary holds it or
+  // one of its forms.
+  t.FindEntryOfInflectedForm = [](CPhraseArray& phrases, const std::string& word) {
+    if (word.empty()) return 0;
+    s_EntryLookup entry;
+    std::string formMark;
+    return phrases.FindEntryOfInflectedForm(word, entry, formMark);
+  };
+  return t;
+}
+
+const PassTable* g_activeTable = nullptr;
+
+}  // namespace
+
+const PassTable& BuiltInPassTable() {
+  static const PassTable table = MakeBuiltInTable();
+  return table;
+}
+
+const PassTable& ActivePassTable() { return g_activeTable != nullptr ? *g_activeTable : BuiltInPassTable(); }
+
+ScopedPassTable::ScopedPassTable(const PassTable& table) : previous_(g_activeTable) {
+  g_activeTable = &table;
+}
+
+ScopedPassTable::~ScopedPassTable() { g_activeTable = previous_; }

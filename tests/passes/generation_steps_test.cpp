@@ -1,0 +1,255 @@
+// The target generation steps: vocalised prepositions, auxiliaries of German
+// sources, corrected forms, adjective order and position marks.
+#include "passes/generation/generation_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "passes/driver/target_handover.h"
+#include "passes/rules/phrase_rule_results.h"
+#include "tests/passes/passes_fixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class GenerationStepsTest : public PassesTest {
+ protected:
+  // Phrases with one variant each; "-" makes a phrase without variants.
+  void MakeFirsts(const Texts& texts) {
+    std::vector<PhraseSpec> specs;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      PhraseSpec spec{"w" + std::to_string(k), {}};
+      if (texts[k] != "-") spec.variants.push_back({texts[k], "", ""});
+      specs.push_back(spec);
+    }
+    MakePhrases(specs);
+  }
+  // A table whose general correction table holds `corrections`.
+  PassTable WithCorrections() {
+    PassTable table = BuiltInPassTable();
+    table.IsCorrectLoaded = [](CTrnEngine*) { return 1; };
+    table.LookupCorrect = [this](CTrnEngine*, const std::string& text, std::string& out, int place) {
+      places_.push_back(place);
+      auto found = corrections_.find(text);
+      if (found == corrections_.end()) return 0;
+      out = found->second;
+      return 1;
+    };
+    return table;
+  }
+  const CTextItem& First(int i) { return Phrases()[i].items.GetAt(1); }
+
+  std::map<std::string, std::string> corrections_;
+  std::vector<int> places_;
+};
+
+TEST_F(GenerationStepsTest, VocalisedPrepositions) {
+  struct Case {
+    Texts in;
+    Texts out;
+  };
+  const std::vector<Case> cases = {
+      {{"v",
+        "V\xED"
+        "dni"},
+       {"ve",
+        "V\xED"
+        "dni"}},
+      {{"V",
+        "V\xED"
+        "dni"},
+       {"Ve",
+        "V\xED"
+        "dni"}},
+      {{"v", "Praze"}, {"v", "Praze"}},
+      {{"ve", "Praze"}, {"v", "Praze"}},
+      {{"ke", "Praze"}, {"ku", "Praze"}},
+      {{"ke", "m\xECstu"}, {"k", "m\xECstu"}},
+      {{"k", "k"}, {"k", "k"}},
+      {{"k", "kostelu"}, {"ke", "kostelu"}},
+      {{"z", "\x9Akoly"}, {"ze", "\x9Akoly"}},
+      {{"s", "sestrou"}, {"se", "sestrou"}},
+      {{"s", "otcem"}, {"s", "otcem"}},
+      {{"ze", "okna"}, {"z", "okna"}},
+      {{"se", "mnou"}, {"se", "mnou"}},
+      {{"ve"}, {"v"}},
+      {{"byl v V\xED"
+        "dni"},
+       {"byl ve V\xED"
+        "dni"}},
+      {{"jsem ve", "Praze"}, {"jsem ve", "Praze"}},
+      {{"v", "", "Vlasti"}, {"ve", "", "Vlasti"}},
+  };
+  for (const Case& c : cases) {
+    MakeFirsts(c.in);
+    EXPECT_EQ(VocalizePrepositions(Phrases()), 1);
+    EXPECT_EQ(FirstTexts(), c.out) << c.in[0];
+  }
+}
+
+// A phrase without a translation keeps its source word, which the
+// preposition before it then sees.
+TEST_F(GenerationStepsTest, PhraseWithoutVariantsKeepsItsWord) {
+  MakeFirsts({"v", "-"});
+  Phrases()[1].codes[0] = "Wien";
+  EXPECT_NO_THROW(VocalizePrepositions(Phrases()));
+  EXPECT_EQ(FirstTexts(), (Texts{"ve", "-"}));
+}
+
+TEST_F(GenerationStepsTest, VocalisationOnlyForCzechForward) {
+  for (auto [code, reverse, slovak] : {std::tuple{"EN", 0, 1}, {"EN", 1, 0}, {"SK", 0, 0}}) {
+    SetPair(code, reverse, slovak);
+    MakeFirsts({"v",
+                "V\xED"
+                "dni"});
+    EXPECT_EQ(VocalizePrepositions(Phrases()), 0);
+    EXPECT_EQ(FirstTexts(), (Texts{"v",
+                                   "V\xED"
+                                   "dni"}));
+  }
+  SetPair("EN");
+  MakeFirsts({"v",
+              "V\xED"
+              "dni"});
+  Phrases()[0].replaced = 1;
+  EXPECT_EQ(VocalizePrepositions(Phrases()), 1);
+  EXPECT_EQ(FirstTexts()[0], "v");
+}
+
+TEST_F(GenerationStepsTest, AuxiliaryMovesToTheGermanAuxiliary) {
+  SetPair("GR");
+  MakePhrases(
+      {{"Ich", {{"j\xE1", "", ""}}}, {"habe", {{"", "", ""}}}, {"gegessen", {{"jsem jedl", "", "C"}}}});
+  GenerateAuxiliaryForms(Phrases());
+  EXPECT_EQ(FirstTexts(), (Texts{"j\xE1", "jsem ", "jedl"}));
+
+  // Slovak: the last entry that opens the text wins ("by ", not "by som ").
+  SetPair("GR", 0, 1);
+  MakePhrases(
+      {{"Ich", {{"ja", "", ""}}}, {"h\xE4tte", {{" ", "", ""}}}, {"gegessen", {{"by som jedol", "", ""}}}});
+  GenerateAuxiliaryForms(Phrases());
+  EXPECT_EQ(FirstTexts(), (Texts{"ja", "by ", "som jedol"}));
+
+  // An auxiliary after the verb, reached by the forward search.
+  SetPair("GR");
+  MakePhrases({{"gegessen", {{"jsem jedl", "", ""}}}, {"habe", {{" ", "", ""}}}});
+  GenerateAuxiliaryForms(Phrases());
+  EXPECT_EQ(FirstTexts(), (Texts{"jedl", "jsem "}));
+
+  // An auxiliary with a translation of its own is passed over.
+  MakePhrases({{"habe", {{"m\xE1m", "", ""}}}, {"gegessen", {{"jsem jedl", "", ""}}}});
+  GenerateAuxiliaryForms(Phrases());
+  EXPECT_EQ(FirstTexts(), (Texts{"m\xE1m", "jsem jedl"}));
+}
+
+TEST_F(GenerationStepsTest, CaseDigitSelectsTheCorrectedForm) {
+  MakePhrases({{"to", {{"k", "", "3"}}}, {"mother", {{"matka", "&", "A"}}}, {".", {{".", "", ""}}}});
+  BuildTargetPhrases(Phrases());
+  corrections_ = {{"3matka", "matce"}};
+  PassTable table = WithCorrections();
+  ScopedPassTable scope(table);
+  ApplyCaseAndImperative(Phrases());
+  EXPECT_EQ(First(1).text, "matce");
+  EXPECT_EQ(First(1).sourceText, "&$");
+  EXPECT_EQ(Phrases()[1].fixed, 1);
+  EXPECT_EQ(places_, (std::vector<int>{1}));  // the last word before the stop
+}
+
+TEST_F(GenerationStepsTest, SlashMarkFallsBackToTheBaseText) {
+  MakePhrases({{"to", {{"k", "", "3"}}}, {"mother", {{"matce", "/", "A"}}}});
+  BuildTargetPhrases(Phrases());
+  Phrases()[1].SetItem(1, "inflected", 1, 0, "/", "A");
+  PassTable table = WithCorrections();
+  ScopedPassTable scope(table);
+  ApplyCaseAndImperative(Phrases());
+  EXPECT_EQ(First(1).text, "matce");
+  EXPECT_EQ(Phrases()[1].fixed, 1);
+}
+
+TEST_F(GenerationStepsTest, ImperativeTakesItsCorrectedForm) {
+  MakePhrases({{"Go", {{"j\xEDt", "", "C"}}}, {"home", {{"dom\xF9", "", "P"}}}});
+  Phrases()[0].parseInfo.tags = {"VA V IMP"};
+  BuildTargetPhrases(Phrases());
+  corrections_ = {{"5j\xEDt", "jdi"}};
+  PassTable table = WithCorrections();
+  ScopedPassTable scope(table);
+  ApplyCaseAndImperative(Phrases());
+  EXPECT_EQ(First(0).text, "jdi");
+  EXPECT_EQ(First(0).sourceText, "$");
+  EXPECT_EQ(places_.front(), 0);
+}
+
+TEST_F(GenerationStepsTest, MarkedVariantsAreCorrected) {
+  MakePhrases({{"a", {{"x", "", ""}}}, {"b", {{"star\xFD", "*", "B"}, {"nov\xFD", "&$", "B"}}}});
+  BuildTargetPhrases(Phrases());
+  corrections_ = {{"star\xFD", "star\xE9"}, {"nov\xFD", "nov\xE9"}};
+  PassTable table = WithCorrections();
+  ScopedPassTable scope(table);
+  CorrectMarkedVariants(Phrases());
+  EXPECT_EQ(First(1).text, "star\xE9");
+  EXPECT_EQ(Phrases()[1].items.GetAt(2).text, "nov\xFD");  // already corrected
+  EXPECT_EQ(Phrases()[1].replaced, 1);
+  EXPECT_EQ(places_, (std::vector<int>{1}));
+}
+
+TEST_F(GenerationStepsTest, RomanceAdjectiveGoesBeforeItsNoun) {
+  SetPair("FR");
+  const std::vector<PhraseSpec> phrases = {{"une", {{"jedno", "", "0"}}},
+                                           {"voiture", {{"auto", "", "A"}}},
+                                           {"rouge", {{"\xE8\x65rven\xE9", "", "B"}}}};
+  MakePhrases(phrases);
+  EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 1);
+  EXPECT_EQ(Codes(), (Texts{"une", "rouge", "voiture"}));
+
+  std::vector<PhraseSpec> withNoun = phrases;
+  withNoun.push_back({"maison", {{"d\xF9m", "", "A"}}});
+  MakePhrases(withNoun);
+  EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 0);
+  EXPECT_EQ(Codes(), (Texts{"une", "voiture", "rouge", "maison"}));
+
+  SetPair("EN");
+  MakePhrases(phrases);
+  EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 0);
+}
+
+TEST_F(GenerationStepsTest, PositionMarks) {
+  // Middle phrase whose variants carry only the start mark: variant 0 stays.
+  MakePhrases({{"a", {{"a", "", ""}}},
+               {"b", {{"first", "\"", ""}, {"second", "\"", ""}}},
+               {"c", {{"c", "", ""}}},
+               {"d", {{"d", "", ""}}}});
+  BuildTargetPhrases(Phrases());
+  ApplyPositionMarks(Phrases());
+  EXPECT_EQ(First(1).text, "first");
+
+  // Last phrase: the variant for the start or the inside does not fit, the
+  // plain one is chosen and the sentence regenerated.
+  MakePhrases({{"a", {{"a", "", ""}}}, {"b", {{"inside", "\"@", ""}, {"plain", "", ""}}}});
+  BuildTargetPhrases(Phrases());
+  ApplyPositionMarks(Phrases());
+  EXPECT_EQ(First(1).text, "plain");
+
+  // A fitting end mark leaves the phrase alone.
+  MakePhrases({{"a", {{"a", "", ""}}}, {"b", {{"inside", "@", ""}, {"end", ";", ""}}}});
+  BuildTargetPhrases(Phrases());
+  ApplyPositionMarks(Phrases());
+  EXPECT_EQ(First(1).text, "inside");
+}
+
+TEST_F(GenerationStepsTest, RuleResultsBecomeCodeZero) {
+  MakePhrases({{"gonna", {}}, {"go", {}}});
+  Phrases()[0].codes[1] = "gon";
+  Phrases()[0].headword = "gonna";
+  Phrases()[0].pendingCode = "going to";
+  ApplyPhraseRuleResults(Phrases());
+  EXPECT_EQ(Codes(), (Texts{"going to", "go"}));
+  EXPECT_EQ(Phrases()[0].codes[1], "");
+  EXPECT_EQ(Phrases()[0].headword, "");
+  EXPECT_EQ(Phrases()[0].pendingCode, "");
+}
+
+}  // namespace

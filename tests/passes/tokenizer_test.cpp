@@ -1,0 +1,144 @@
+// The tokenizer: pieces, spacing and format-run indexes of a sentence, with
+// a main dictionary that knows a few words.
+#include "passes/driver/tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/format_record.h"
+#include "tests/passes/passes_fixture.h"
+
+namespace {
+
+struct TokenCase {
+  const char* name;
+  const char* lang;
+  int reverse;
+  std::string text;
+  std::set<std::string> dictionary;
+  std::vector<std::string> codes;
+};
+
+class TokenizerTest : public PassesTest {
+ protected:
+  void SetUp() override {
+    PassesTest::SetUp();
+    table_ = BuiltInPassTable();
+    table_.FindEntryOfInflectedForm = [this](CPhraseArray&, const std::string& word) {
+      return dictionary_.count(word) ? 1 : 0;
+    };
+  }
+  void Cut(const std::string& text, const CFormatArray* runs = nullptr, int flags = 0) {
+    ScopedPassTable scope(table_);
+    Phrases().DeleteAll();
+    Tokenize(Phrases(), text, runs, flags);
+  }
+
+  PassTable table_;
+  std::set<std::string> dictionary_;
+};
+
+TEST_F(TokenizerTest, PiecesOfTokens) {
+  const std::string longWord(60, 'x');
+  const std::vector<TokenCase> cases = {
+      {"punctuation cut off", "EN", 0, "Hello, world.", {"Hello", "world"}, {"Hello", ",", "world", "."}},
+      {"abbreviation known whole", "EN", 0, "U.S.A. is", {"U.S.A.", "is"}, {"U.S.A.", "is"}},
+      {"known without its stop", "EN", 0, "word.", {"word"}, {"word", "."}},
+      {"lower-case compound cut", "EN", 0, "the well-known", {}, {"the", "well", "-", "known"}},
+      {"capitalised compound inside kept", "EN", 0, "the Well-Known", {}, {"the", "Well-Known"}},
+      {"capitalised compound first cut", "EN", 0, "Well-Known x", {}, {"Well", "-", "Known", "x"}},
+      {"first compound kept after its comma", "EN", 0, "Well-Known, x", {}, {"Well-Known", ",", "x"}},
+      {"German cuts every hyphen", "GR", 0, "das Well-Known", {}, {"das", "Well", "-", "Known"}},
+      {"reverse direction cuts every hyphen", "EN", 1, "the Well-Known", {}, {"the", "Well", "-", "Known"}},
+      {"decimal number", "EN", 0, "3.5", {}, {"3", ".", "5"}},
+      {"address after a glued dot", "EN", 0, "a.b.c", {}, {"a", ".", "b.c"}},
+      {"character entity", "EN", 0, "&amp;", {}, {"&amp;"}},
+      {"row of asterisks whole", "EN", 0, "************", {}, {"************"}},
+      {"long word whole", "EN", 0, longWord, {}, {longWord}},
+      {"letters of the upper half", "EN", 0, "\xE8\xE1ra, x", {"\xE8\xE1ra"}, {"\xE8\xE1ra", ",", "x"}},
+      {"capital found lower-cased", "EN", 0, "\xC8\xC1RA.", {"\xE8\xE1ra"}, {"\xC8\xC1RA", "."}},
+  };
+  for (const TokenCase& c : cases) {
+    SetPair(c.lang, c.reverse);
+    dictionary_ = c.dictionary;
+    Cut(c.text);
+    EXPECT_EQ(Codes(), c.codes) << c.name;
+  }
+}
+
+TEST_F(TokenizerTest, SpacingOfTheSource) {
+  dictionary_ = {"Hello", "world"};
+  Cut("Hello, world.");
+  ASSERT_EQ(Phrases().GetSize(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Phrases()[i].spaceBefore, i == 2 ? " " : "") << i;
+    EXPECT_EQ(Phrases()[i].spaceAfter, "") << i;
+    EXPECT_EQ(Phrases()[i].piece, 1) << i;
+  }
+
+  Cut("  Hi\tthere \r\n");
+  ASSERT_EQ(Codes(), (std::vector<std::string>{"Hi", "there"}));
+  EXPECT_EQ(Phrases()[0].spaceBefore, "  ");
+  EXPECT_EQ(Phrases()[1].spaceBefore, "\t");
+  EXPECT_EQ(Phrases()[1].spaceAfter, " \r\n");
+
+  Cut(" \t \n");
+  EXPECT_EQ(Phrases().GetSize(), 0);
+}
+
+// A whole token keeps all of itself as code 0, so nothing of it passes to
+// the output as whitespace beside a masked word.
+TEST_F(TokenizerTest, WholeTokenKeepsItsTail) {
+  Cut("x ************ y");
+  ASSERT_EQ(Phrases().GetSize(), 3);
+  EXPECT_EQ(Phrases()[1].piece, 0);
+  EXPECT_EQ(Phrases()[1].codes[0], "************");
+  EXPECT_EQ(Phrases()[1].spaceAfter, "");
+  EXPECT_EQ(Phrases()[2].spaceBefore, " ");
+}
+
+TEST_F(TokenizerTest, SplitTest) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"Hello", 1},
+      {std::string(50, 'a'), 0},
+      {std::string(49, 'a') + ".", 1},
+      {"a.b.c.d.e", 0},
+      {"ab", 1},
+      {"a.b", 1},
+      {"*.*", 0},
+      {"\xE8\xE1\xF8", 1},
+      {"\xC8\xC1\xD8", 1},
+      {"a.b.c,", 1},
+  };
+  for (const auto& [token, expected] : cases) EXPECT_EQ(IsSplittableToken(token), expected) << token;
+}
+
+TEST_F(TokenizerTest, FormatRunIndexes) {
+  CFormatArray runs;
+  s_Format run;
+  run.start = 0;
+  run.end = 5;
+  runs.Add(run);
+  run.start = 5;
+  run.end = 8;
+  runs.Add(run);
+  for (int position : {0, 4}) EXPECT_EQ(RunIndexAt(&runs, 2, position), 0) << position;
+  for (int position : {5, 7}) EXPECT_EQ(RunIndexAt(&runs, 2, position), 1) << position;
+  EXPECT_EQ(RunIndexAt(&runs, 2, 8), -1);
+  EXPECT_EQ(RunIndexAt(&runs, 0, 0), -1);
+  EXPECT_EQ(RunIndexAt(nullptr, 2, 0), -1);
+
+  // "ab cd ef gh": tokens at 0, 3, 6 and 9; "e,f" pieces at 6, 7, 8.
+  Cut("ab cd e,f gh", &runs, 2);
+  std::vector<int> indexes;
+  for (int i = 0; i < Phrases().GetSize(); ++i) indexes.push_back(Phrases()[i].run);
+  EXPECT_EQ(indexes, (std::vector<int>{0, 0, 1, 1, -1, -1}));
+  Cut("ab cd", &runs, 0);
+  EXPECT_EQ(Phrases()[0].run, -1);
+  EXPECT_EQ(Phrases()[1].run, -1);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/morphology.h"
+#include "phrase/index_error.h"
+#include "phrase/synthesis/target_sentence.h"
+#include "tests/phrase/synthesis/synthesis_fixture.h"
+
+namespace {
+
+// One phrase of a test sentence: source word, translation, classes, source
+// text and the phrase's features (0 for none).
+struct PhraseSpec {
+  const char* source;
+  const char* translation;
+  const char* classes;
+  const char* sourceText;
+  uint32_t features;
+};
+
+class SentenceSynthesis : public SynthesisTest {
+ protected:
+  void Build(const std::vector<PhraseSpec>& phrases) {
+    sentence_.DeleteAll();
+    int record = 1;  // every phrase from a record of its own
+    for (const PhraseSpec& p : phrases) {
+      sentence_.AddPhrase(p.features != 0 ? Features(p.features) : CFeatureSet());
+      sentence_.AddVariant(p.source, p.translation, 1000, record++, p.sourceText, p.classes,
+                           TargetVariantAttributes{});
+    }
+  }
+  std::string Text() const {
+    std::string sentence;
+    for (int i = 0; i < sentence_.GetSize(); ++i) {
+      if (sentence_.GetAt(i).GetSize() == 0) continue;
+      std::string text, source, classes, notes;
+      int score = 0, value = 0;
+      sentence_.GetVariantText(i, 0, 0, text, score, value, source, classes, notes);
+      if (text.empty()) continue;
+      if (!sentence.empty()) sentence += ' ';
+      sentence += text;
+    }
+    return sentence;
+  }
+
+  CPhrArr sentence_;
+};
+
+constexpr uint32_t kPresent3Sg = 0x8020210;
+constexpr uint32_t kPast = 0x10000010;
+
+TEST_F(SentenceSynthesis, AgreementAcrossTheSentence) {
+  struct Case {
+    const char* name;
+    std::vector<PhraseSpec> phrases;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"preposition governs adjective and noun",
+       {{"on", "na", "R", "4", 0},
+        {"young", "mlad\xFD", "B", "", 0},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", "", 0}},
+       "na mladou \x9E"
+       "enu"},
+      {"noun after be stays nominative",
+       {{"he", "on", "H", "", 0}, {"is", "je", "C", "", 0}, {"castle", "hrad", "A", "", 0}},
+       "on je hrad"},
+      {"object of a verb in the accusative",
+       {{"he", "on", "H", "", 0},
+        {"makes",
+         "d\xECl"
+         "at",
+         "C", "", 0},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", "", 0}},
+       "on d\xECl\xE1 \x9E"
+       "enu"},
+      {"negative word negates the verb",
+       {{"nobody", "nikdo", "U", "", 0},
+        {"makes",
+         "d\xECl"
+         "at",
+         "C", "", kPresent3Sg}},
+       "nikdo ned\xECl\xE1"},
+      {"zadny does not",
+       {{"no",
+         "\x9E\xE1"
+         "dn\xFD",
+         "B", "", 0},
+        {"makes",
+         "d\xECl"
+         "at",
+         "C", "", kPresent3Sg}},
+       "\x9E\xE1"
+       "dn\xFD d\xECl\xE1"},
+      {"past participle takes the subject's gender",
+       {{"woman",
+         "\x9E"
+         "ena",
+         "A", "", 0},
+        {"made",
+         "d\xECl"
+         "at",
+         "C'", "", kPast}},
+       "\x9E"
+       "ena d\xECl"
+       "ala"},
+      {"masculine inanimate subject",
+       {{"castle", "hrad", "A", "", 0},
+        {"made",
+         "d\xECl"
+         "at",
+         "C'", "", kPast}},
+       "hrad d\xECl"
+       "al"},
+  };
+  for (const Case& c : cases) {
+    Build(c.phrases);
+    sentence_.Generate();
+    EXPECT_EQ(Text(), c.expected) << c.name;
+  }
+}
+
+TEST_F(SentenceSynthesis, RegenerationIsStable) {
+  Build({{"on", "na", "R", "4", 0},
+         {"young", "mlad\xFD", "B", "", 0},
+         {"woman",
+          "\x9E"
+          "ena",
+          "A", "", 0}});
+  sentence_.Generate();
+  const std::string once = Text();
+  sentence_.Regenerate();
+  const std::string regenerated = Text();
+  sentence_.Regenerate();
+  EXPECT_EQ(regenerated, once);
+  EXPECT_EQ(Text(), once);
+}
+
+TEST_F(SentenceSynthesis, PhraseWithoutVariantsIsPassedOver) {
+  Build({{"on", "na", "R", "4", 0}});
+  sentence_.AddPhrase(CFeatureSet());  // no variant
+  sentence_.AddPhrase(CFeatureSet());
+  sentence_.AddVariant("woman",
+                       "\x9E"
+                       "ena",
+                       1000, 9, "", "A", TargetVariantAttributes{});
+  EXPECT_NO_THROW(sentence_.Generate());
+  EXPECT_NO_THROW(sentence_.Regenerate());
+  EXPECT_EQ(Text(),
+            "na \x9E"
+            "enu");
+}
+
+TEST_F(SentenceSynthesis, ReverseDirectionKeepsDictionaryForms) {
+  Build({{"on", "na", "R", "4", 0},
+         {"woman",
+          "\x9E"
+          "ena",
+          "A", "", 0}});
+  SetReverseDirection(1);
+  sentence_.Generate();
+  sentence_.Regenerate();
+  SetReverseDirection(0);
+  EXPECT_EQ(Text(),
+            "na \x9E"
+            "ena");
+}
+
+TEST_F(SentenceSynthesis, GermanSubjectAfterTheVerb) {
+  const char* saved = g_pszLangCode;
+  g_pszLangCode = "GR";
+  // "Dann gehe ich": the pronoun after the verb gives it the first person.
+  Build({{"dann", "pak", "P", "", 0},
+         {"gehe",
+          "d\xECl"
+          "at",
+          "C", "", 0},
+         {"ich", "j\xE1", "Q", "", 0}});
+  sentence_.Generate();
+  g_pszLangCode = saved;
+  EXPECT_EQ(Text(), "pak d\xECl\xE1m j\xE1");
+}
+
+TEST_F(SentenceSynthesis, ImperativeAndNumeralRules) {
+  struct Case {
+    const char* name;
+    std::vector<PhraseSpec> phrases;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a sentence ending in ! is imperative",
+       {{"make",
+         "d\xECl"
+         "at",
+         "C", "", 0},
+        {"castle", "hrad", "A", "", 0},
+        {"!", "!", "", "", 0}},
+       "d\xECl"
+       "ejte hrad !"},
+      {"a question never is",
+       {{"make",
+         "d\xECl"
+         "at",
+         "C", "make=IMP", 0},
+        {"castle", "hrad", "A", "", 0},
+        {"?", "?", "", "", 0}},
+       "d\xECl"
+       "at hrad ?"},
+      {"digits govern the genitive",
+       {{"5", "5", "", "", 0}, {"castles", "hrad", "A", "", 0x401}},
+       "5 hrad\xF9"},
+      {"a singular noun after digits stays nominative",
+       {{"5", "5", "", "", 0}, {"castle", "hrad", "A", "", 0}},
+       "5 hrad"},
+      {"a year governs nothing",
+       {{"1999", "1999", "", "", 0}, {"castles", "hrad", "A", "", 0x401}},
+       "1999 hrady"},
+      {"two case notes: the object takes the second",
+       {{"gives",
+         "d\xECl"
+         "at (4.p.,3.p.)",
+         "C", "", 0x8020210},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", "", 0}},
+       "d\xECl\xE1 \x9E"
+       "en\xEC"},
+  };
+  for (const Case& c : cases) {
+    Build(c.phrases);
+    sentence_.Generate();
+    EXPECT_EQ(Text(), c.expected) << c.name;
+  }
+}
+
+TEST_F(SentenceSynthesis, RelativePronounAndToJe) {
+  Build({{"castle", "hrad", "A", "", 0}, {"which", "kter\xFD", "B", "", 0}});
+  sentence_.Generate();
+  ASSERT_EQ(sentence_.words.size(), 2u);
+  const CFeatureSet& relative = sentence_.words[1]->agreement;
+  EXPECT_TRUE(relative.HasBits(0x1000 | 0x200 | 0x2));
+
+  Build({{"good", "mlad\xFD", "B", "", 0}, {"which", "kter\xFD", "B", "", 0}});
+  sentence_.Generate();
+  EXPECT_EQ(sentence_.words[1]->agreement.GetCount(), 0);
+
+  // "it is": the verb is third person singular neuter.
+  Build({{"it", "to", "U", "", 0}, {"is", "je", "C", "", 0}});
+  sentence_.Generate();
+  EXPECT_TRUE(sentence_.words[1]->agreement.HasBits(0x20000 | 0x4000 | 0x200 | 0x10));
+  EXPECT_EQ(Text(), "to je");
+}
+
+TEST_F(SentenceSynthesis, SourceLanguageRules) {
+  const char* saved = g_pszLangCode;
+  g_pszLangCode = "FR";
+  Build({{"d'eau",
+          "\x9E"
+          "ena",
+          "A", "", 0}});
+  sentence_.Generate();
+  EXPECT_EQ(Text(),
+            "\x9E"
+            "eny");
+
+  g_pszLangCode = "GR";
+  // A German plural in "-en" does not take the plural from the phrase.
+  Build({{"Frauen",
+          "\x9E"
+          "ena",
+          "A", "", 0x401},
+         {"Hunde", "hrad", "A", "", 0x401}});
+  sentence_.Generate();
+  EXPECT_EQ(Text(),
+            "\x9E"
+            "ena hrady");
+  // A verb whose phrase carries the negation alone is still negated.
+  Build({{"macht",
+          "d\xECl"
+          "at",
+          "C", "", 0x100}});
+  sentence_.Generate();
+  EXPECT_EQ(Text(),
+            "ned\xECl"
+            "at");
+  g_pszLangCode = saved;
+}
+
+}  // namespace

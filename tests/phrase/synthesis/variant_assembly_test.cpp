@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "phrase/synthesis/target_phrase.h"
+#include "tests/phrase/synthesis/synthesis_fixture.h"
+
+namespace {
+
+using VariantAssembly = SynthesisTest;
+
+std::unique_ptr<CVar> Variant(const char* translation, const char* classes, const char* sourceText = "",
+                              int score = 1000) {
+  return std::make_unique<CVar>(nullptr, "word", translation, score, 1, sourceText, classes, 0, 0, 0,
+                                nullptr);
+}
+
+TEST_F(VariantAssembly, ClassDefaultsOfOneWordVariants) {
+  struct Case {
+    const char* translation;
+    const char* classes;
+    const char* sourceText;
+    uint32_t own;
+  };
+  const Case cases[] = {
+      {"qqqq", "A", "", 0x1},          // no noun reading: treated as a noun
+      {"qqqq", "A", "x\xF8", 0x401},   // "ř": plural
+      {"hrad", "A", "x\xF8", 0x9401},  // the singular reading becomes plural
+      {"qqqq", "C~", "", 0x800010},   {"qqqq", "C'", "", 0x10000010},
+      {"qqqq", "C:", "", 0},  // no verb form: nothing set
+      {"qqqq", "P", "", 0x20},        {"qqqq", "J", "", 0},
+      {"qqqq", "Q", "", 0x4},
+  };
+  for (const Case& c : cases) {
+    auto variant = Variant(c.translation, c.classes, c.sourceText);
+    int hits = 0;
+    variant->AnalyzeWords(CFeatureSet(), hits);
+    std::vector<CWrd*> words;
+    variant->PrepareWords(words);
+    ASSERT_EQ(words.size(), 1u) << c.translation;
+    ASSERT_EQ(words[0]->ownFeatures.GetCount(), 1) << c.classes;
+    EXPECT_EQ(words[0]->ownFeatures.GetAt(0), c.own) << c.translation << " " << c.classes;
+  }
+  // Variants of several words get no defaults; notes go to the array too.
+  auto two = Variant("qqqq zzzz (4.p.)", "A");
+  int hits = 0;
+  two->AnalyzeWords(CFeatureSet(), hits);
+  std::vector<CWrd*> words;
+  two->PrepareWords(words);
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_EQ(words[0]->ownFeatures.GetAt(0), 0u);
+}
+
+TEST_F(VariantAssembly, PrepositionFixesTheRestOfItsVariant) {
+  auto variant = Variant("hrad na hrad", "A");
+  int hits = 0;
+  variant->AnalyzeWords(CFeatureSet(), hits);
+  EXPECT_EQ(variant->GetAt(0).fixed, 0);
+  EXPECT_EQ(variant->GetAt(1).fixed, 1);
+  EXPECT_EQ(variant->GetAt(2).fixed, 1);
+}
+
+TEST_F(VariantAssembly, VerbFormMarkersOfTheClasses) {
+  struct Case {
+    const char* classes;
+    uint32_t agreement;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"C'", 0x8020210 | 0x2000,
+       "d\xECl"
+       "ala"},                                      // past from the class, gender kept
+      {"C\xFD", 0x10020210 | 0x800, "d\xECl\xE1"},  // present
+      {"C\x9D", 0x8020210,
+       "ned\xECl"
+       "at"},                           // negated, no form
+      {"C:", 0x8020210, "d\xECl\xE1"},  // no form: the agreement as it is
+  };
+  for (const Case& c : cases) {
+    auto variant = Variant(
+        "d\xECl"
+        "at",
+        c.classes);
+    variant->GetAt(0).agreement = Features(c.agreement);
+    CFeatureSet agreement;
+    variant->InflectWords(agreement, CFeatureSet());
+    EXPECT_EQ(variant->GetAt(0).GetDisplayText(), c.shown) << c.classes;
+    EXPECT_EQ(agreement.GetCount(), 1);
+  }
+}
+
+TEST_F(VariantAssembly, ScoringAfterAnInfinitiveMark) {
+  CPhr phrase(nullptr, Features(0x800010));
+  phrase.Add(Variant("hrad", "A", "", 500));
+  phrase.Add(
+      Variant("d\xECl"
+              "at",
+              "C", "", 900));
+  phrase.ScoreVariants("to", "to~", "", 1);
+  // Sorted by score; after "to~" the verb phrase's first variant gains 5000
+  // and every word is kept as written.
+  EXPECT_EQ(phrase.GetAt(0).score, 5900);
+  EXPECT_EQ(phrase.GetAt(0).GetAt(0).fixed, 2);
+  EXPECT_EQ(phrase.GetAt(1).score, 500);
+
+  CPhr plain(nullptr, CFeatureSet());
+  plain.Add(Variant("hrad", "A", "", 500));
+  plain.Add(
+      Variant("d\xECl"
+              "at",
+              "C", "", 900));
+  plain.ScoreVariants("", "", "!x", 0);  // no sorting; "!x" fixes the words
+  EXPECT_EQ(plain.GetAt(0).score, 500);
+  EXPECT_EQ(plain.GetAt(0).GetAt(0).fixed, 2);
+  EXPECT_EQ(plain.GetAt(1).GetAt(0).fixed, 0);  // only variant 0 is looked at
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "foundation/morphology.h"
+#include "phrase/synthesis/model_word_lists.h"
+#include "phrase/synthesis/personal_pronouns.h"
+#include "tests/phrase/synthesis/synthesis_fixture.h"
+
+namespace {
+
+using WordInflection = SynthesisTest;
+
+constexpr uint32_t kNoun = 0x1, kAdj = 0x2, kVerb = 0x10, kNeg = 0x100, kSg = 0x200, kPl = 0x400;
+constexpr uint32_t kMascAnim = 0x800, kMascInan = 0x1000, kFem = 0x2000;
+constexpr uint32_t kCase1 = 0x8000, kCase2 = 0x10000, kCase3 = 0x20000, kCase4 = 0x40000, kCase6 = 0x100000,
+                   kCase7 = 0x200000;
+constexpr uint32_t kPerson1 = 0x8000, kPerson3 = 0x20000;
+constexpr uint32_t kFuture = 0x4000000, kPresent = 0x8000000, kPast = 0x10000000;
+
+std::string Inflected(CWrd word, uint32_t required) {
+  const CFeatureSet req = Features(required);
+  word.agreement = req;
+  word.Inflect(req, CFeatureSet());
+  return word.GetDisplayText();
+}
+
+TEST_F(WordInflection, FormsByParadigmAndModel) {
+  struct Case {
+    const char* text;
+    const char* classes;
+    int value;
+    uint32_t required;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"hrad", "A", 1, kNoun | kSg | kMascInan | kCase6, "hrade"},
+      {"\x9E"
+       "ena",
+       "A", 1, kNoun | kPl | kFem | kCase3,
+       "\x9E"
+       "en\xE1m"},
+      // A name declined like "žena": one letter cut, the model's ending added.
+      {"Jana", "A#O", -154, kNoun | kSg | kFem | kCase2, "Jany"},
+      {"Jana", "A#O", -154, kNoun | kSg | kFem | kCase1, "Jana"},
+      // Possessive adjectives take the possessive endings.
+      {"otc\xF9v", "B", 0, kAdj | kSg | kFem | kCase3, "otcov\xEC"},
+      {"otc\xF9v", "B", 0, kAdj | kSg | kMascInan | kCase4, "otc\xF9v"},
+      {"mlad\xFD", "B", 1, kAdj | kSg | kFem | kCase7, "mladou"},
+      {"d\xECl"
+       "at",
+       "C", 1, kVerb | kPresent | kPerson1 | kSg, "d\xECl\xE1m"},
+      {"d\xECl"
+       "at",
+       "C", 1, kVerb | kPast | kPerson1 | kSg | kMascAnim,
+       "jsem d\xECl"
+       "al"},
+      {"d\xECl"
+       "at",
+       "C", 1, kVerb | kPast | kPerson3 | kSg | kFem,
+       "d\xECl"
+       "ala"},
+      {"d\xECl"
+       "at",
+       "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, "ned\xECl\xE1"},
+      {"nechat", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, "nenech\xE1"},
+      {"b\xFDt", "C", 1, kVerb | kFuture | kPerson1 | kSg | kNeg, "nebudu "},
+      {"b\xFDt", "C", 1, kVerb | kFuture | kPerson3 | kPl, "budou "},
+      {"-je", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, "nen\xED"},
+      // Unknown to the lexicon and caught by no rule: the dictionary form.
+      {"qqqq", "A", 1, kNoun | kSg | kCase2, "qqqq"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    if (text == "-je") text = "je";
+    EXPECT_EQ(Inflected(MakeWord(text, c.classes, c.value), c.required), c.shown) << c.text;
+  }
+}
+
+TEST_F(WordInflection, SlovakNegatedBeForms) {
+  g_bSlovakTarget = 1;
+  EXPECT_EQ(Inflected(MakeWord("by\x9D", "C"), kVerb | kFuture | kPerson1 | kSg | kNeg), "nebudem ");
+  EXPECT_EQ(Inflected(MakeWord("som", "C"), kVerb | kPresent | kPerson1 | kSg | kNeg), "nie som");
+}
+
+// The auxiliary and "ne" in front of a form that is already made.
+TEST_F(WordInflection, AuxiliariesAndNegation) {
+  struct Case {
+    const char* output;
+    uint32_t required;
+    const char* classes;
+    int fixed;
+    bool slovak;
+    const char* result;
+  };
+  const std::string longForm(32, 'x');
+  const Case cases[] = {
+      {"nese", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, "nenese"},
+      {"nevid\xED", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, "nevid\xED"},
+      {"nechat", kVerb | 0x800000 | kNeg, "C", 0, false, "nenechat"},
+      {"nechyt\xE1", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, "nechyt\xE1"},
+      {"d\xEClal", kVerb | 0x2000000 | kPerson1 | kSg | kNeg, "C", 0, false, "bych ned\xEClal"},
+      {"d\xEClal", kVerb | 0x2000000 | kPerson1 | kSg, "C", 0, true, "by som d\xEClal"},
+      {"nevid\xECl", kVerb | kPast | kPerson1 | kSg | kNeg, "C", 0, false, "jsem nevid\xECl"},
+      // Past participle classes: no auxiliary, but the negation stays.
+      {"d\xEClal", kVerb | kPast | kPerson1 | kSg | kNeg, "C'", 0, false, "ned\xEClal"},
+      // German-source verbs: no auxiliary verbs generated.
+      {"d\xEClat", kVerb | kFuture | kPerson1 | kSg, "C", -1, false, "d\xEClat"},
+      {"mlad\xFD", kAdj | kNeg, "B", 0, false, "nemlad\xFD"},
+      {"nes\xFA", kVerb | kPresent | kPerson3 | kPl, "C", 0, true, "nes\xFA"},
+      // Only a joined "ne" makes the written-apart forms.
+      {"-je", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, true, "nie je"},
+  };
+  for (const Case& c : cases) {
+    g_bSlovakTarget = c.slovak ? 1 : 0;
+    CWrd word = MakeWord("x", c.classes);
+    word.fixed = c.fixed;
+    word.output = c.output == std::string("-je") ? "je" : c.output;
+    word.AddAuxiliaries(Features(c.required), CFeatureSet());
+    EXPECT_EQ(word.output, c.result) << c.output;
+  }
+  // A form too long for a word slot keeps its "ne": the meaning must not flip.
+  g_bSlovakTarget = 0;
+  CWrd word = MakeWord("x", "C");
+  word.output = longForm;
+  word.AddAuxiliaries(Features(kVerb | kPresent | kPerson3 | kSg | kNeg), CFeatureSet());
+  EXPECT_EQ(word.output, "ne" + longForm);
+}
+
+TEST_F(WordInflection, WordsThatKeepTheirText) {
+  CWrd braced = MakeWord("hrad", "A", 1, "", "x}");
+  braced.output = "old";
+  braced.Inflect(Features(kNoun | kSg | kCase2), CFeatureSet());
+  EXPECT_EQ(braced.output, "");
+  EXPECT_EQ(braced.GetDisplayText(), "hrad");
+  EXPECT_EQ(braced.analysed, 0);
+
+  CWrd fixedWord = MakeWord("hrad", "A");
+  fixedWord.fixed = 1;
+  fixedWord.Inflect(Features(kNoun | kSg | kCase2), CFeatureSet());
+  EXPECT_EQ(fixedWord.GetDisplayText(), "hrad");
+
+  // The analysis works on a copy: the word's own text is unchanged.
+  CWrd unknown = MakeWord("Qqqq", "A");
+  unknown.Analyze(CFeatureSet());
+  EXPECT_EQ(unknown.baseText, "Qqqq");
+  ASSERT_EQ(unknown.ownFeatures.GetCount(), 1);
+  EXPECT_EQ(unknown.ownFeatures.GetAt(0), 0u);
+
+  CWrd number = MakeWord("12");
+  number.Analyze(CFeatureSet());
+  EXPECT_EQ(number.ownFeatures.GetAt(0), 0x8u);
+  CWrd small = MakeWord("4");
+  small.Analyze(CFeatureSet());
+  EXPECT_EQ(small.ownFeatures.GetAt(0), 0u);
+
+  CWrd third = MakeWord("d\xEClat", "C", 1, "works", "works=SG3");
+  third.Analyze(Features(0x2));
+  EXPECT_EQ(third.ownFeatures.GetAt(0), 0x8020210u);
+  EXPECT_EQ(third.phraseFeatures.GetAt(0), 0x8020210u);
+}
+
+// The lists the engine answers model words from, for the test.
+class ListsForTest : public ModelWordLists {
+ public:
+  short status = 1;
+  std::string numberText;
+  std::string endingText;
+  short LookupNumberListCurrent(CTrnEngine*, std::string_view, std::string_view, std::string& text,
+                                short& number) const override {
+    text = numberText;
+    number = 0;
+    return status;
+  }
+  short LookupEndingListCurrent(CTrnEngine*, std::string_view, std::string_view,
+                                std::string& text) const override {
+    text = endingText;
+    return status;
+  }
+};
+
+TEST_F(WordInflection, ModelWordChoice) {
+  struct Case {
+    const char* text;
+    const char* classes;
+    int value;
+    const char* model;
+    bool possessive;
+  };
+  const Case cases[] = {
+      {"Jana", "A#O", 5,
+       "\x9E"
+       "ena",
+       false},
+      {"Dvo\xF8\xE1k", "A#H", 5, "p\xE1n", false},
+      {"pozn\xE1n\xED", "A", 5, "kamen\xED", false},
+      {"pan\xED", "A", 5, "", false},
+      {"oni", "T", 5, "oni", false},
+      // A name tag "#T" is no pronoun letter "T".
+      {"Smith", "A#T", 5, "", false},
+      {"otc\xF9v", "B", 0, "mlad\xFD", true},
+      {"matkin", "B", 0, "mlad\xFD", true},
+      // A surname of the names table ending in "in" is no possessive.
+      {"Darwin", "A", -154, "", false},
+      {"nejvn\xECj\x9A\xED", "B", 5, "vedlej\x9A\xED", false},
+  };
+  for (const Case& c : cases) {
+    CWrd word = MakeWord(c.text, c.classes, c.value);
+    word.Analyze(CFeatureSet());
+    EXPECT_EQ(word.modelText, c.model) << c.text;
+    EXPECT_EQ((word.flags & 8) != 0, c.possessive) << c.text;
+    if (*c.model != '\0') {
+      EXPECT_EQ(word.savedText, c.text);
+    }
+  }
+}
+
+TEST_F(WordInflection, ModelWordsFromTheListsOnlyWhenFound) {
+  ListsForTest lists;
+  lists.numberText =
+      "\x9E"
+      "ena";
+  SetModelWordLists(&lists);
+  struct Case {
+    short status;
+    bool used;
+  };
+  for (const Case c : {Case{1, true}, Case{-3, true}, Case{0, false}, Case{-1, false}, Case{-2, false}}) {
+    lists.status = c.status;
+    CWrd word = MakeWord("Eva", "A", 5);
+    word.Analyze(CFeatureSet());
+    EXPECT_EQ(word.modelText, c.used ? "\x9E"
+                                       "ena"
+                                     : "")
+        << c.status;
+  }
+  // The ending list serves only words the lexicon does not know.
+  lists.numberText.clear();
+  lists.endingText = "hrad";
+  lists.status = 1;
+  CWrd unknown = MakeWord("Brod", "A", 5);
+  unknown.Analyze(CFeatureSet());
+  EXPECT_EQ(unknown.modelText, "hrad");
+  EXPECT_EQ(Inflected(MakeWord("Brod", "A", 5), kNoun | kSg | kMascInan | kCase6), "Brode");
+  CWrd known = MakeWord("hrad", "A", 5);
+  known.Analyze(CFeatureSet());
+  EXPECT_EQ(known.modelText, "");
+  SetModelWordLists(nullptr);
+}
+
+TEST(PersonalPronouns, TableAndClassLetters) {
+  struct Case {
+    const char* word;
+    const char* classes;
+    bool slovak;
+    int found;
+    uint32_t person, gender, number;
+  };
+  const Case cases[] = {
+      {"J\xE1", "", false, 1, 0x8000, 0x800, 0x200},
+      {"ja", "", true, 1, 0x8000, 0x800, 0x200},
+      {"ony", "", false, 1, 0x20000, 0x2000, 0x400},
+      {"ONA", "", false, 1, 0x20000, 0x2000, 0x200},
+      {"xyz", "BO", false, 1, 0x20000, 0x2000, 0x200},
+      {"xyz", "Y", false, 1, 0x10000, 0x800, 0x200},
+      {"xyz", "AB", false, 0, 0, 0, 0},
+      {"ja", "", false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    g_bSlovakTarget = c.slovak ? 1 : 0;
+    uint32_t person = 0, gender = 0, number = 0;
+    EXPECT_EQ(LookupPersonalPronoun(c.word, c.classes, person, gender, number), c.found) << c.word;
+    EXPECT_EQ(person, c.person) << c.word;
+    EXPECT_EQ(gender, c.gender) << c.word;
+    EXPECT_EQ(number, c.number) << c.word;
+  }
+  g_bSlovakTarget = 0;
+}
+
+TEST(NegativeWords, ZadnyTest) {
+  EXPECT_EQ(MakeWord("\x9E\xE1"
+                     "dn\xFD")
+                .IsNotZadny(),
+            0);
+  EXPECT_EQ(MakeWord("\x8E\xC1"
+                     "DN\xDD")
+                .IsNotZadny(),
+            0);
+  EXPECT_EQ(MakeWord("\x9E\xE1"
+                     "dn")
+                .IsNotZadny(),
+            1);
+  EXPECT_EQ(MakeWord("nikdo").IsNotZadny(), 1);
+}
+
+}  // namespace
