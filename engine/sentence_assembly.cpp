@@ -296,8 +296,9 @@ void CSentence::NormalizeCapitals(CTrnEngine* engine) {
       const std::string& next = tokens_[static_cast<size_t>(i + 1)].rows[0];
       if (!next.empty() && next[0] >= '1' && next[0] <= '9') continue;
     }
-    if (InNamesTable(sources, word) || sources == nullptr || sources->table == nullptr) continue;
-    PassLookupTable& table = *sources->table;
+    PassLookupTable* lookupTable = engine != nullptr ? engine->LookupTable() : nullptr;
+    if (InNamesTable(sources, word) || lookupTable == nullptr) continue;
+    PassLookupTable& table = *lookupTable;
     table.SeekEntry(word);
     do {
       std::string headword, target, type, clen;

@@ -300,6 +300,9 @@ class CTrnEngine {
   // Where the look-ups read; the pair opening sets and clears them.
   LookupSources& Lookups() { return lookups_; }
   const LookupSources& Lookups() const { return lookups_; }
+  // The main dictionary of the look-ups: the table set in Lookups(), else
+  // the engine's own open dictionary; null when there is neither.
+  PassLookupTable* LookupTable();
 
   // Entries prepared for the passes (no table: empty outputs).
   void LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score, int& record,
@@ -353,6 +356,7 @@ class CTrnEngine {
   PassLookupContext LookupContext();
 
   LookupSources lookups_;
+  std::unique_ptr<PassLookupTable> ownLookupTable_;
   CSentence sentence_;
 
  public:

@@ -1,4 +1,6 @@
 // The engine's look-ups for the passes, on the sources of the open pair.
+#include <memory>
+
 #include "engine/dictionary/pass_lookups.h"
 #include "engine/trn_engine.h"
 
@@ -14,11 +16,35 @@ void Unpack(const PassEntry& entry, std::string& source, std::string& target, in
   clen = entry.clen;
 }
 
+// The engine's own dictionary, through its cursor operations so that the
+// engine's search settings apply to every step.
+class EngineLookupTable : public PassLookupTable {
+ public:
+  explicit EngineLookupTable(CTrnEngine& engine) : engine_(engine) {}
+  void SeekEntry(const std::string& word) override { engine_.SeekEntry(word); }
+  int NextCandidateEntry() override { return engine_.NextCandidateEntry(); }
+  void ReadEntry(std::string& source, std::string& target, std::string& type, std::string& clen) override {
+    engine_.ReadEntry(source, target, type, clen);
+  }
+  void GoRecord(int n) override { engine_.GoRecord(n); }
+  int GetRecNo() override { return engine_.GetRecNo(); }
+
+ private:
+  CTrnEngine& engine_;
+};
+
 }  // namespace
+
+PassLookupTable* CTrnEngine::LookupTable() {
+  if (lookups_.table != nullptr) return lookups_.table;
+  if (!IsDictionaryOpen()) return nullptr;
+  if (!ownLookupTable_) ownLookupTable_ = std::make_unique<EngineLookupTable>(*this);
+  return ownLookupTable_.get();
+}
 
 PassLookupContext CTrnEngine::LookupContext() {
   PassLookupContext context;
-  context.table = lookups_.table;
+  context.table = LookupTable();
   context.direction = direction_;
   context.subjectCodes = subjectCodes_;
   context.namesTable = lookups_.namesTable;
@@ -29,15 +55,17 @@ PassLookupContext CTrnEngine::LookupContext() {
 void CTrnEngine::LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score,
                                   int& record, std::string& type, std::string& clen) {
   PassEntry entry;
-  if (lookups_.table != nullptr) ::LookupFirstEntry(LookupContext(), word, entry);
+  const PassLookupContext context = LookupContext();
+  if (context.table != nullptr) ::LookupFirstEntry(context, word, entry);
   Unpack(entry, source, target, score, record, type, clen);
 }
 
 void CTrnEngine::LookupNextEntry(std::string& source, std::string& target, int& score, int& record,
                                  std::string& type, std::string& clen) {
   PassEntry entry{source, target, score, record, type, clen};
-  if (lookups_.table != nullptr)
-    ::LookupNextEntry(LookupContext(), entry);
+  const PassLookupContext context = LookupContext();
+  if (context.table != nullptr)
+    ::LookupNextEntry(context, entry);
   else
     entry.source.clear();
   Unpack(entry, source, target, score, record, type, clen);
@@ -45,9 +73,10 @@ void CTrnEngine::LookupNextEntry(std::string& source, std::string& target, int& 
 
 int CTrnEngine::ReadTranslationEntry(int recordToRead, std::string& source, std::string& target, int& score,
                                      int& record, std::string& type, std::string& clen) {
-  if (recordToRead != kNamesTableRecord && lookups_.table == nullptr) return 0;
+  const PassLookupContext context = LookupContext();
+  if (recordToRead != kNamesTableRecord && context.table == nullptr) return 0;
   PassEntry entry{source, target, score, record, type, clen};
-  const int found = ::ReadTranslationEntry(LookupContext(), recordToRead, entry);
+  const int found = ::ReadTranslationEntry(context, recordToRead, entry);
   Unpack(entry, source, target, score, record, type, clen);
   return found;
 }

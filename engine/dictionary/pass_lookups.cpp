@@ -130,11 +130,19 @@ void PrepareEntry(const PassLookupContext& context, std::string& type, const std
   if (digits == "-") entry.score /= 5;
 }
 
+// Reads the current record; the table's fields come padded with blanks,
+// which the class fields must not keep.
+void ReadPadded(const PassLookupContext& context, PassEntry& entry, std::string& type, std::string& clen) {
+  context.table->ReadEntry(entry.source, entry.target, type, clen);
+  TrimRightSpaces(type);
+  TrimRightSpaces(clen);
+}
+
 // Reads the current record, passing over entries whose TYPE holds '/' while
 // another candidate follows.
 void ReadCandidate(const PassLookupContext& context, PassEntry& entry, std::string& type, std::string& clen) {
   for (;;) {
-    context.table->ReadEntry(entry.source, entry.target, type, clen);
+    ReadPadded(context, entry, type, clen);
     if (context.direction != 1) AddCaseFromPreposition(entry.target, clen);
     if (!Contains(type, '/') || !context.table->NextCandidateEntry()) return;
   }
@@ -256,7 +264,7 @@ int ReadTranslationEntry(const PassLookupContext& context, int record, PassEntry
   const int remembered = context.table->GetRecNo();
   context.table->GoRecord(record);
   std::string type, clen;
-  context.table->ReadEntry(entry.source, entry.target, type, clen);
+  ReadPadded(context, entry, type, clen);
   if (context.direction != 1) AddCaseFromPreposition(entry.target, clen);
   PrepareEntry(context, type, clen, entry, true);
   context.table->GoRecord(remembered);

@@ -73,6 +73,9 @@ TEST(GetCaseDigits, DigitsAndQuestionsOfTheNote) {
        "co (2.p. a 3.p.)",
        "", "23"},
       {"n\xEC"
+       "co (2.p./3.p.)",
+       "", "23"},
+      {"n\xEC"
        "co (p.)",
        "", ""},
       {"d\xE1t (n\xEC"

@@ -13,7 +13,10 @@ class CTrnEngine;
 struct StubPhrase {
   StubPhrase(std::vector<std::string> items, std::string before = "", std::string after = "", int run = -1,
              int untranslated = 0)
-      : items(std::move(items)), before(std::move(before)), after(std::move(after)), run(run),
+      : items(std::move(items)),
+        before(std::move(before)),
+        after(std::move(after)),
+        run(run),
         untranslated(untranslated) {}
   std::vector<std::string> items;  // item 0 the source, then the variants
   std::string before;

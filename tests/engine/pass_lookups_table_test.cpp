@@ -1,0 +1,58 @@
+// The look-ups of the passes on a main dictionary table, through its cursor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/dictionary/cursor_lookup_table.h"
+#include "engine/dictionary/pass_lookups.h"
+#include "tests/engine/dictionary/cursor_fixture.h"
+
+namespace {
+
+class PassLookupsTableTest : public CursorFixture {
+ protected:
+  void SetUp() override {
+    BuildIndexed({{"go", "j\xEDt na", ""},
+                  {"run",
+                   "b\xEC\x9E"
+                   "et",
+                   "A/B"},
+                  {"run", "ut\xEDkat (2.p.,3.p.)", "x"},
+                  {"zebra", "zebra", "-"}});
+    Write(1, "go", "j\xEDt na", "", "C");
+    context.table = &table;
+    context.subjectCodes = "-";
+  }
+  CursorLookupTable table{cursor_, dict_};
+  PassLookupContext context;
+  PassEntry entry;
+};
+
+TEST_F(PassLookupsTableTest, EntriesComePreparedFromTheTable) {
+  LookupFirstEntry(context, "go", entry);
+  EXPECT_EQ(entry.source, "go");
+  EXPECT_EQ(entry.target, "j\xEDt na (4.p.)");
+  EXPECT_EQ(entry.type, " 4");  // padding gone, the case digit of the note
+  EXPECT_EQ(entry.clen, "C");
+  EXPECT_EQ(entry.record, 1);
+
+  LookupFirstEntry(context, "run", entry);  // the '/' entry is passed over
+  EXPECT_EQ(entry.record, 3);
+  EXPECT_EQ(entry.target, "ut\xEDkat (2.p.,3.p.)");
+  EXPECT_EQ(entry.type, "X");
+
+  LookupFirstEntry(context, "zebra", entry);
+  EXPECT_EQ(entry.target, "zebra (-.p.)");
+  EXPECT_EQ(entry.score, 200 / 5);
+  LookupNextEntry(context, entry);
+  EXPECT_EQ(entry.source, "");  // the table ends
+
+  LookupFirstEntry(context, "run", entry);
+  EXPECT_EQ(ReadTranslationEntry(context, 4, entry), 1);
+  EXPECT_EQ(entry.source, "zebra");
+  EXPECT_EQ(Rec(), 3);  // the position of the look-up is kept
+  LookupNextEntry(context, entry);
+  EXPECT_EQ(entry.source, "zebra");  // and the next candidate follows it
+}
+
+}  // namespace
