@@ -145,7 +145,8 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
   char buffer[kAnalysisBuffer];
   // The analysis works on a copy, so the word's text never changes here.
   const std::string word = baseText;
-  const bool unknown = AnalyzeWord(word, buffer, sizeof buffer) == 0;
+  const int firstLines = AnalyzeWord(word, buffer, sizeof buffer);
+  const bool unknown = firstLines == 0;
 
   std::string model;
   if (!g_bReverseDirection) model = ChooseModel(unknown);
@@ -160,7 +161,8 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
 
   std::string prefix;
   std::string analysedText = baseText;
-  int lines = AnalyzeWord(analysedText, buffer, sizeof buffer);
+  // Without a model the word is analysed as it stands: the first result holds.
+  int lines = model.empty() ? firstLines : AnalyzeWord(analysedText, buffer, sizeof buffer);
   if (lines == 0 && baseText.size() >= 4 && StartsWithNoCase(baseText, "ne")) {
     prefix = "ne";
     analysedText = baseText.substr(2);
