@@ -61,31 +61,30 @@ const char* ScanTextBuffer(const char** entryStart, const char* data, long lengt
   const long keyLength = static_cast<long>(key.size());
   auto fold = [&](unsigned char c) { return folded ? g_abLowerCase[c] : c; };
   *entryStart = data + start;
-  long n = count - 1;
 
   // Steps over one byte of the range, following entries and record markers.
+  // Bytes left are always counted from the range's end, so a partial match
+  // or a marker never shortens the range.
   auto step = [&] {
     if (*p < 32) {
-      if (*p == 3 && n > 4) {
+      if (*p == 3 && end - p > 4) {
         lastMarker = p;
         *entryStart = reinterpret_cast<const char*>(p);
         p += 4;
-        n -= 4;
       } else if (*p == 1 && p - lastMarker > 4) {
         *entryStart = reinterpret_cast<const char*>(p);
       }
     }
     ++p;
-    --n;
   };
 
-  while (n > 0) {
+  while (p < end) {
     bool skipped = false;
-    while (n > 0 && fold(*p) != key0[0]) {
+    while (p < end && fold(*p) != key0[0]) {
       step();
       skipped = true;
     }
-    if (n <= 0) break;
+    if (p >= end) break;
     if (folded) {
       // The byte before a candidate reached by skipping; otherwise its own.
       const unsigned char tested = skipped ? p[-1] : p[0];
@@ -95,17 +94,13 @@ const char* ScanTextBuffer(const char** entryStart, const char* data, long lengt
       }
     }
     long i = 0;
-    for (; i < keyLength; ++i) {
-      --n;
-      if (p + i >= end) break;
+    for (; i < keyLength && p + i < end; ++i) {
       const unsigned char c = p[i];
       if (fold(c) == key0[i]) continue;
       if (tolerant && i == keyLength - 1 && key0[i] == ' ' && IsTolerantBlank(c)) continue;
       break;
     }
     if (i == keyLength) {
-      // Bytes left are counted from the range's end: the byte after the key
-      // is tested even when it is the range's last.
       if (folded && wholeWord && p + keyLength < end && !IsWordBoundary(p[keyLength])) {
         p += keyLength;
         continue;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/pair_files.h"
@@ -368,6 +370,42 @@ TEST_F(PairOpeningTest, ReloadKeepsThePairAndReadsTheListsAgain) {
   EXPECT_TRUE(engine->PjsList()->IsLoaded());
   EXPECT_EQ(engine->IsPairOpen(), 1);
   EXPECT_EQ(engine->Connection().open.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PairOpeningTest, MainListComesFromItsTableOrItsTextInTheBackground) {
+  BuildPair();
+  WriteFileBytes(data_ / "CORRM.EN", "house \\\\ dum\n");
+  {
+    auto engine = Engine();
+    ASSERT_EQ(engine->IsPairOpen(), 1);
+    EXPECT_FALSE(engine->MainList()->IsTableMode());
+    EXPECT_EQ(engine->MainList()->GetSource(), Data("CORRM.EN"));
+    for (int i = 0; i < 1000 && engine->MainList()->IsLoading(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(engine->MainList()->IsLoaded());
+  }
+  CODE4 code;
+  DATA4* table = d4create(&code, Data("CORRMEN.DBF"), {{"ORIG", 'C', 20, 0}, {"GRAM", 'C', 40, 0}});
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(d4appendStart(table), 0);
+  ASSERT_EQ(d4blank(table), 0);
+  f4assign(d4field(table, "ORIG"), "house");
+  f4assign(d4field(table, "GRAM"), "dum");
+  ASSERT_EQ(d4append(table), 0);
+  d4close(table);
+  ASSERT_EQ(i4create(&code, Data("CORRMEN.CDX"), {{"ORIG", "ORIG"}}), 0);
+  auto engine = Engine();
+  ASSERT_EQ(engine->IsPairOpen(), 1);
+  EXPECT_TRUE(engine->MainList()->IsTableMode());
+  EXPECT_EQ(engine->Connection().open.size(), 3u);
+  engine->CloseDictionarySet();
+  EXPECT_FALSE(engine->MainList()->IsTableMode());
+  EXPECT_TRUE(engine->Connection().open.empty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "engine/search_buffer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -57,6 +59,8 @@ TEST_F(ScanTextBufferTest, WordBoundariesFlagsAndFolding) {
       {"tolerant blank takes a full stop", " ab.", "ab ", kSearchTolerantBlank, 1},
       {"without the bit a full stop is no blank", " ab.", "ab ", 0, -1},
       {"a key longer than the data left", " a", "ab", 0, -1},
+      {"a hit right after a partial match", " ax ab", "ab", 0, 4},
+      {"a one-letter key on the last byte", " a", "a", 0, 1},
       {"marker number bytes are never a hit",
        " \x03"
        "aaaa x",
@@ -220,6 +224,61 @@ TEST_F(SearchFileTest, LargeFilesAreReadInWindowsFromDisk) {
   position = 0;
   EXPECT_EQ(Search(&buffer, path, "key", position, text, 100), 0);
   EXPECT_EQ(position, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder on another file system than the temporary folder, removed with
+// its files.
+class OtherFileSystemDir {
+ public:
+  OtherFileSystemDir() {
+    char name[] = "/dev/shm/trn-shared-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~OtherFileSystemDir() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST_F(SearchFileTest, SharedFilesAreCopiedToTheFolderAndRefreshed) {
+  OtherFileSystemDir remote;
+  struct stat there {};
+  struct stat here {};
+  if (remote.Path().empty() || stat(remote.Path().c_str(), &there) != 0 ||
+      stat(dir_.Path().c_str(), &here) != 0 || there.st_dev == here.st_dev) {
+    GTEST_SKIP() << "no second file system to share from";
+  }
+  const std::string source = (remote.Path() / "EN.GRM").string();
+  WriteFileBytes(source, " alpha");
+  fs::create_directories(dir_ / "local");
+  CSearchBuffer buffer;
+  buffer.SetFolder((dir_ / "local").string());
+  buffer.SetSharedFiles(1);
+  long position = 0;
+  std::string text;
+  ASSERT_EQ(Search(&buffer, source, "alpha", position, text), 1);
+  const std::string copy = buffer.SlotFile(0);
+  EXPECT_EQ(fs::path(copy).parent_path(), dir_ / "local");
+  EXPECT_EQ(ReadFileBytes(copy), " alpha");
+
+  WriteFileBytes(source, " omega, longer");
+  position = 0;
+  EXPECT_EQ(Search(&buffer, source, "omega", position, text), 1);
+  EXPECT_EQ(ReadFileBytes(copy), " omega, longer");
+
+  // Without the flag the file is read where it lies.
+  CSearchBuffer direct;
+  position = 0;
+  EXPECT_EQ(Search(&direct, source, "omega", position, text), 1);
+  EXPECT_EQ(direct.SlotFile(0), source);
 }
 
 }  // namespace
