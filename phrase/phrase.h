@@ -113,6 +113,19 @@ class CPhrase {
   // For 1 <= start < item count deletes count items (to the end when count is
   // negative or too large); item 0 is never deleted.
   void DeleteItems(int start, int count);
+
+  // Word-level operations of the passes (defined in passes/).
+  // 1 when code 0 is one punctuation character, or the first feature set
+  // holds the conjunction bit.
+  int IsPunctuation() const;
+  // 1 when code 0 has at most 3 characters or begins with a capital (German
+  // nouns: only a capital with no features or one plural-noun value and 3 or
+  // more codes).
+  int IsShortOrCapitalised() const;
+  // Prepares the phrase for the analysis and the word rules: the word as
+  // written as a variant, frozen tokens, substitute texts, lemmas, the
+  // lower-case form, the code order and the class features.
+  void PrepareForParse(int first, int plain, int mode);
 };
 
 // The text (its first word with the flag), lower-cased, looked up in an

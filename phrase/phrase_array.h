@@ -7,6 +7,7 @@
 #include "phrase/phrase.h"
 
 class CTrnEngine;
+struct s_EntryLookup;
 
 // While non-zero, a change of choice or text made by the user keeps the
 // chosen words' forms and skips the target-sentence synthesis.
@@ -50,6 +51,26 @@ class CPhraseArray {
   void MovePhrase(int from, int to);
   // Removes phrase i and deletes it; throws PhraseIndexError for a bad i.
   void DeletePhrase(int i);
+
+  // Word look-ups and word-level passes (defined in passes/).
+  // 1 when i is outside the array or code 0 of phrase i begins with a
+  // punctuation character.
+  int IsPunctuationAt(int i) const;
+  // One look-up with capitalisation fallbacks: 1 the word as written matched,
+  // 2 a lower-cased form matched (or, not strict, shared more letters), 0 no
+  // match; out.score is added to, never reset.
+  int LookupWordAnyCase(const std::string& word, s_EntryLookup& out, int strict);
+  // As LookupWordAnyCase; an English word ending in "s" may be found as its
+  // singular (the headword then gets the "s" back).
+  int LookupWordOrSingular(const std::string& word, s_EntryLookup& out, int strict);
+  int HasSeparableApostropheS(const std::string& word);
+  // The entry of a word form the dictionary does not hold as a headword.
+  int FindEntryOfInflectedForm(const std::string& word, s_EntryLookup& out, std::string& formMark);
+  void DetectTitleCase();
+  int FindProperNames(int mode);
+  int ExtendNameClass();
+  void ResolveProperNames();
+  void ApplyWordRules();
 
  private:
   std::vector<std::unique_ptr<CPhrase>> phrases_;

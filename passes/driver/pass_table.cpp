@@ -7,6 +7,7 @@
 #include "passes/driver/target_handover.h"
 #include "passes/driver/tokenizer.h"
 #include "passes/generation/generation_steps.h"
+#include "passes/lookup/engine_lookups.h"
 #include "passes/rules/phrase_rule_results.h"
 #include "passes/sentence_driver.h"
 #include "phrase/phrase_array.h"
@@ -28,11 +29,17 @@ PassTable MakeBuiltInTable() {
   t.ExpandContractions = [](CPhraseArray&, int, CFormatArray*, int) { return 0; };
   t.RewriteUntranslatedBeen = NoChangeText;
 
-  t.DetectTitleCase = NoChange;
-  t.FindProperNames = NoChangeMode;
+  t.DetectTitleCase = [](CPhraseArray& phrases) {
+    phrases.DetectTitleCase();
+    return 0;
+  };
+  t.FindProperNames = [](CPhraseArray& phrases, int mode) { return phrases.FindProperNames(mode); };
   t.ApplyPhraseRules = NoChange;
   t.ApplyPhraseRuleResults = ApplyPhraseRuleResults;
-  t.ApplyWordRules = NoChange;
+  t.ApplyWordRules = [](CPhraseArray& phrases) {
+    phrases.ApplyWordRules();
+    return 0;
+  };
   t.ResolveGermanPronouns = NoChange;
   t.JoinHyphenCompounds = NoChange;
   t.MatchMultiWordEntries = NoChange;
@@ -42,7 +49,10 @@ PassTable MakeBuiltInTable() {
   t.ResolveNamePairs = NoChange;
   t.MarkCapitalisedNames = NoChange;
   t.MoveAdjectivesBeforeNouns = MoveAdjectivesBeforeNouns;
-  t.ResolveProperNames = NoChange;
+  t.ResolveProperNames = [](CPhraseArray& phrases) {
+    phrases.ResolveProperNames();
+    return 0;
+  };
 
   t.BuildTargetPhrases = BuildTargetPhrases;
   t.ReadTargetVariants = ReadTargetVariants;
@@ -97,15 +107,13 @@ PassTable MakeBuiltInTable() {
   t.LookupCorrect = [](CTrnEngine* engine, const std::string& text, std::string& out, int place) {
     return engine == nullptr ? 0 : ::LookupCorrect(text, out, place, engine->GeneralCorrections());
   };
-  // The tokenizer keeps a token whole when the main dictionary holds it as a
-  // headword; inflected forms are not resolved here.
+  // The tokenizer keeps a token whole when the main dictionary holds it or
+  // one of its forms.
   t.FindEntryOfInflectedForm = [](CPhraseArray& phrases, const std::string& word) {
-    if (phrases.owner == nullptr || word.empty()) return 0;
-    std::string source, target, type, clen;
-    int score = 0;
-    int record = 0;
-    phrases.owner->LookupFirstEntry(word, source, target, score, record, type, clen);
-    return CompareHeadwords(word, source) == 0 ? 1 : 0;
+    if (word.empty()) return 0;
+    s_EntryLookup entry;
+    std::string formMark;
+    return phrases.FindEntryOfInflectedForm(word, entry, formMark);
   };
   return t;
 }

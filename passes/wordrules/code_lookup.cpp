@@ -1,0 +1,222 @@
+#include <string>
+
+#include "foundation/gram_tags.h"
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "passes/driver/sentence_state.h"
+#include "passes/lookup/engine_lookups.h"
+#include "passes/lookup/language_guard.h"
+#include "passes/lookup/word_compare.h"
+#include "passes/wordrules/word_rules.h"
+#include "phrase/phrase_array.h"
+
+namespace {
+
+constexpr char kPluralMark = '\xF8';    // "ř"
+constexpr char kThroughForm = '\xE1';   // "á"
+constexpr char kPastFormMark = '\xA7';  // "§"
+
+bool BeginsUpper(const std::string& word, int flag) {
+  return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
+}
+
+bool BeginsLower(const std::string& word, int flag) {
+  return !word.empty() && IsLowerLetter(static_cast<unsigned char>(word[0]), flag);
+}
+
+std::string WithInitial(std::string word, bool upper, int flag) {
+  if (!word.empty()) {
+    const unsigned char c = static_cast<unsigned char>(word[0]);
+    word[0] = static_cast<char>(upper ? ToUpperLetter(c, flag) : ToLowerLetter(c, flag));
+  }
+  return word;
+}
+
+class CodeLookup {
+ public:
+  CodeLookup(WordRuleState& state, CPhrase& phrase)
+      : state_(state), phrases_(state.phrases), phrase_(phrase) {}
+
+  void Run();
+
+ private:
+  bool Find(const std::string& word, int startScore) {
+    entry_ = s_EntryLookup{};
+    entry_.type = " ";
+    entry_.clen = " ";
+    entry_.score = startScore;
+    return phrases_.FindEntryOfInflectedForm(word, entry_, formMark_) != 0;
+  }
+  bool Full() const {
+    return phrase_.extra == 0 && phrase_.GetVariantCount() >= g_nVariantLimit && Subjects().empty();
+  }
+  const std::string& Subjects() const { return state_.services->SubjectCodes(); }
+  // The entry for code k; the word becomes the headword when one is taken.
+  void FindEntry(int k, std::string& word);
+  void AddEntries(int k, const std::string& word);
+  void MarkMultiWord(int k, const std::string& word);
+  void MarkNotFound(int k, const std::string& word);
+
+  WordRuleState& state_;
+  CPhraseArray& phrases_;
+  CPhrase& phrase_;
+  s_EntryLookup entry_;
+  std::string formMark_;
+};
+
+void CodeLookup::FindEntry(int k, std::string& word) {
+  const int i = state_.i;
+  const int flag = state_.flag;
+  const int start = phrase_.codeScores[k];
+  const bool german = IsSourceLanguage("GR");
+  if ((IsSourceLanguage("RU") || (german && i == 0)) && BeginsUpper(word, flag)) {
+    const std::string lowered = WithInitial(word, false, flag);
+    if (Find(lowered, start)) {
+      if (CompareHeadwords(lowered, entry_.source) != 0 &&
+          !(Find(word, start) && CompareHeadwords(word, entry_.source) == 0)) {
+        Find(lowered, start);
+      }
+      word = entry_.source;
+      return;
+    }
+  } else if (german && i > 0 && BeginsLower(word, flag) && phrases_.GetAt(i - 1).codes[0] == "-") {
+    if (Find(word, start) || Find(WithInitial(word, true, flag), start)) {
+      word = entry_.source;
+      return;
+    }
+  }
+  if (phrase_.GetVariantCount() > 0) {
+    if (Find(word, start)) word = entry_.source;
+    return;
+  }
+  entry_ = s_EntryLookup{};
+  entry_.type = " ";
+  entry_.clen = " ";
+  entry_.score = start;
+  if (phrases_.LookupWordAnyCase(word, entry_, 1) != 0 || Find(word, start)) word = entry_.source;
+}
+
+void CodeLookup::AddEntries(int k, const std::string& word) {
+  bool hasVariants = phrase_.GetVariantCount() - state_.auxiliaryCount > 0;
+  if (IsSourceLanguage("EN")) {
+    std::string lower = phrase_.codes[0];
+    MakeLowerCase(lower);
+    if (lower.find("not") != std::string::npos || lower.find("n't") != std::string::npos) hasVariants = false;
+  }
+  if (phrase_.extra == 0 && hasVariants && Subjects().empty()) return;
+
+  const bool plural = entry_.type.find(kPluralMark) != std::string::npos;
+  int added = 0;
+  for (int n = 0;; ++n) {
+    if (HasInnerAuxiliaryVerb(entry_.target)) ++state_.auxiliaryCount;
+    if (n == 0) phrase_.headword = entry_.source;
+    if (plural && entry_.type.find(kPluralMark) == std::string::npos) entry_.type.push_back(kPluralMark);
+    if (formMark_.find(kPastFormMark) != std::string::npos &&
+        entry_.type.find(kThroughForm) == std::string::npos) {
+      entry_.type.push_back(kThroughForm);
+    }
+    phrase_.AddVariant(entry_.target, entry_.score - n, entry_.record, entry_.type, entry_.clen);
+    ++added;
+    if (IsSourceLanguage("RU") && !IsReverseDirection() && phrase_.fixed == 0) {
+      const std::string x = phrase_.GetVariantCount() > 0 ? phrase_.GetVariantText(0) : entry_.target;
+      if (!phrase_.codes[0].empty() && !x.empty() && state_.services->ReplaceRuPrefix(phrase_.codes[0], x)) {
+        phrase_.fixed = 1;
+      }
+    }
+    if (Full()) break;
+    entry_.score = phrase_.codeScores[k];
+    state_.services->LookupNextEntry(entry_);
+    if (entry_.source.empty() || CompareHeadwords(word, entry_.source) != 0) break;
+  }
+  if (added > 0 && phrase_.GetCodeCount() > 0 && word.size() > 2 &&
+      word.compare(word.size() - 2, 2, "ly") == 0) {
+    phrase_.extra = 0;
+  }
+}
+
+void CodeLookup::MarkMultiWord(int k, const std::string& word) {
+  const int nextCount = state_.i + 1 < phrases_.GetSize() ? phrases_.GetAt(state_.i + 1).GetCodeCount() : 0;
+  for (int m = 0; m < nextCount && m < static_cast<int>(state_.nextCodes.size()); ++m) {
+    const std::string t = word + state_.nextCodes[m];
+    s_EntryLookup probe;
+    state_.services->LookupFirstEntry(t, probe);
+    const std::string u = WithInitial(t, true, 0);
+    const std::string& h = probe.source;
+    if (h.size() >= t.size() && (h.compare(0, t.size(), t) == 0 || h.compare(0, u.size(), u) == 0)) {
+      phrase_.marks[k] = 1;
+      return;
+    }
+  }
+}
+
+// A word the dictionary lacks may still begin a headword of several words.
+void CodeLookup::MarkNotFound(int k, const std::string& word) {
+  const std::string& h = entry_.source;
+  if (h.size() > word.size() && CompareWordsNoCase(word, h, static_cast<int>(word.size()), 1) == 0 &&
+      h[word.size()] == ' ') {
+    phrase_.marks[k] = 1;
+  } else if (CompareHeadwords(WithInitial(word, false, 0), h) == 0) {
+    phrase_.marks[k] = 1;
+  }
+}
+
+void CodeLookup::Run() {
+  const int codeCount = phrase_.GetCodeCount();
+  state_.codeLimit = codeCount;
+  state_.auxiliaryCount = 0;
+  if (IsSourceLanguage("SK") && codeCount > 1) {
+    std::string first = phrase_.codes[0];
+    MakeLowerCase(first);
+    int limit = 1;
+    for (; limit < codeCount; ++limit) {
+      std::string code = phrase_.codes[limit];
+      MakeLowerCase(code);
+      if (code != first) break;
+    }
+    state_.codeLimit = limit;
+    state_.auxiliaryCount = limit;
+  }
+
+  const bool german = IsSourceLanguage("GR");
+  bool capital = false;
+  for (int k = 0; k < state_.codeLimit && k < CPhrase::kCodeCount; ++k) {
+    std::string word = phrase_.codes[k];
+    if (german && state_.i > 0 && !word.empty()) {
+      if (k == 0) {
+        capital = BeginsUpper(word, state_.flag);
+      } else if (!BeginsUpper(word, state_.flag)) {
+        if (phrase_.GetVariantCount() > 0 && capital) continue;
+        if (phrase_.GetVariantCount() == 0) capital = false;
+      }
+    }
+    FindEntry(k, word);
+    if (CompareHeadwords(word, entry_.source) != 0) {
+      MarkNotFound(k, word);
+      continue;
+    }
+    AddEntries(k, word);
+    if (!state_.nextCodes.empty()) MarkMultiWord(k, word);
+    if (k == 0 && german && phrase_.features.HasBits(0x401) && phrase_.GetCodeCount() == 2) {
+      phrase_.features.RemoveAll();
+      phrase_.targetFeatures.RemoveAll();
+      phrase_.codes[1].clear();
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void BuildNextCodes(WordRuleState& state, int length) {
+  state.nextCodes.clear();
+  if (state.i + 1 >= state.phrases.GetSize()) return;
+  const CPhrase& next = state.phrases.GetAt(state.i + 1);
+  for (int m = 0; m < next.GetCodeCount(); ++m)
+    state.nextCodes.push_back(" " + next.codes[m].substr(0, length));
+}
+
+void LookupPhraseCodes(WordRuleState& state) {
+  if (state.services == nullptr) return;
+  CodeLookup lookup(state, state.phrases.GetAt(state.i));
+  lookup.Run();
+}

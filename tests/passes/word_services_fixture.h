@@ -1,0 +1,137 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "passes/lookup/engine_lookups.h"
+
+// A small main dictionary and lists kept in memory for the pass tests. The
+// entries are ordered by their lower-cased headwords (ties in insertion
+// order), as the dictionary's collation orders them for these words.
+class FixtureWordServices : public WordServices {
+ public:
+  struct Entry {
+    std::string source, target, type, clen;
+  };
+
+  FixtureWordServices() { SetWordServices(nullptr, this); }
+  ~FixtureWordServices() override { SetWordServices(nullptr, nullptr); }
+
+  FixtureWordServices& Add(std::string source, std::string target, std::string type = " ",
+                           std::string clen = " ") {
+    entries_.push_back({std::move(source), std::move(target), std::move(type), std::move(clen)});
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return Key(a.source) < Key(b.source); });
+    return *this;
+  }
+
+  void LookupFirstEntry(const std::string& word, s_EntryLookup& out) override {
+    ++lookups;
+    out = s_EntryLookup{};
+    const std::string key = Key(word);
+    position_ = 0;
+    while (position_ < entries_.size() && Key(entries_[position_].source) < key) ++position_;
+    while (position_ + 1 < entries_.size() && entries_[position_].type.find('/') != std::string::npos)
+      ++position_;
+    Read(out);
+  }
+  void LookupNextEntry(s_EntryLookup& out) override {
+    out.source.clear();
+    if (position_ + 1 >= entries_.size()) return;
+    ++position_;
+    Read(out);
+  }
+  int LookupNumberList(int, std::string_view word, std::string& text, int16_t& number) override {
+    auto it = numbers.find(std::string(word));
+    if (it == numbers.end()) return 0;
+    text = it->second.first;
+    number = it->second.second;
+    return 1;
+  }
+  int LookupEndingList(int, std::string_view word, std::string& text) override {
+    for (size_t n : {5u, 4u, 3u, 2u}) {
+      if (word.size() < n) continue;
+      auto it = endings.find(std::string(word.substr(word.size() - n)));
+      if (it != endings.end()) {
+        text = it->second;
+        return 1;
+      }
+    }
+    return 0;
+  }
+  int LookupName(std::string_view word, std::string& text, std::string& code) override {
+    auto it = names.find(std::string(word));
+    if (it == names.end()) return 0;
+    text = it->second.first;
+    code = it->second.second.empty() ? "" : "#" + it->second.second;
+    return 1;
+  }
+  int IsCorLoaded() override { return cor.empty() ? 0 : 1; }
+  int LookupCor(std::string_view word, std::string& text) override {
+    auto it = cor.find(std::string(word));
+    if (it == cor.end()) return 0;
+    text = it->second;
+    return 1;
+  }
+  int ReplaceRuPrefix(std::string, std::string) override { return 0; }
+  const std::string& SubjectCodes() override { return subjects; }
+  int ShouldReplaceUntranslated(std::string_view word) override {
+    return !replaceWith.empty() && static_cast<int>(word.size()) >= minimumChars ? 1 : 0;
+  }
+  int GetUntranslatedUpper() override { return upper; }
+  int GetCapitalsOption() override { return capitals; }
+  const std::string& UntranslatedReplaceWith() override { return replaceWith; }
+
+  std::map<std::string, std::pair<std::string, int16_t>> numbers;
+  std::map<std::string, std::string> endings;
+  std::map<std::string, std::pair<std::string, std::string>> names;
+  std::map<std::string, std::string> cor;
+  std::string subjects;
+  std::string replaceWith;
+  int minimumChars = 2;
+  int upper = 0;
+  int capitals = 0;
+  int lookups = 0;
+
+ private:
+  static std::string Key(const std::string& word) {
+    std::string key = word;
+    ToLowerLetters(key.data(), 0);
+    return key;
+  }
+  void Read(s_EntryLookup& out) {
+    if (position_ >= entries_.size()) return;
+    const Entry& e = entries_[position_];
+    out.source = e.source;
+    out.target = e.target;
+    out.record = static_cast<int>(position_) + 1;
+    out.type = e.type.empty() ? " " : e.type;
+    out.clen = e.clen.empty() ? " " : e.clen;
+    if (!subjects.empty() && subjects.find(out.type[0]) != std::string::npos) out.score += 200;
+  }
+
+  std::vector<Entry> entries_;
+  size_t position_ = 0;
+};
+
+// Sets the source language and direction for one test and restores them.
+class LanguageScope {
+ public:
+  explicit LanguageScope(const char* code, int reverse = 0)
+      : savedCode_(g_pszLangCode), savedReverse_(g_bReverseDirection) {
+    g_pszLangCode = code;
+    g_bReverseDirection = static_cast<int16_t>(reverse);
+  }
+  ~LanguageScope() {
+    g_pszLangCode = savedCode_;
+    g_bReverseDirection = savedReverse_;
+  }
+
+ private:
+  const char* savedCode_;
+  int16_t savedReverse_;
+};

@@ -1,0 +1,315 @@
+#include "passes/wordrules/word_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "passes/driver/sentence_state.h"
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+void Tokens(CPhraseArray& phrases, const std::string& text) {
+  phrases.DeleteAll();
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken(word, 1, -1);
+    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
+  }
+}
+
+struct Variant {
+  std::string text;
+  int score = 0;
+  int record = 0;
+  std::string marks;
+  std::string classes;
+};
+
+Variant First(CPhraseArray& phrases, int i, int k = 0) {
+  Variant v;
+  phrases[i].GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
+  return v;
+}
+
+class VariantLimitScope {
+ public:
+  explicit VariantLimitScope(int limit) : saved_(g_nVariantLimit) { g_nVariantLimit = limit; }
+  ~VariantLimitScope() { g_nVariantLimit = saved_; }
+
+ private:
+  int saved_;
+};
+
+TEST(WordRulesTest, TitlesNameTheNextWord) {
+  FixtureWordServices dict;
+  dict.Add("Smith", "kovář").Add("Brown", "hnědý").Add("John", "Jan");
+  LanguageScope scope("EN");
+  struct Case {
+    const char* text;
+    uint32_t feature;  // 0: looked up as usual
+  } cases[] = {{"Mr Smith", 0x801}, {"Mrs Brown", 0x2001}, {"Miss Brown", 0x2001},
+               {"Sir John", 0x801}, {"MR Smith", 0},       {"Mr . Smith", 0}};
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    phrases.ApplyWordRules();
+    const int last = phrases.GetSize() - 1;
+    if (c.feature != 0) {
+      ASSERT_EQ(phrases[last].GetVariantCount(), 1) << c.text;
+      const Variant v = First(phrases, last);
+      EXPECT_EQ(v.score, 10000) << c.text;
+      EXPECT_EQ(v.text, phrases[last].codes[0]) << c.text;
+      ASSERT_EQ(phrases[last].features.GetCount(), 1) << c.text;
+      EXPECT_EQ(phrases[last].features.GetAt(0), c.feature) << c.text;
+    } else {
+      EXPECT_GT(First(phrases, last).record, 0) << c.text;  // found in the dictionary
+    }
+  }
+}
+
+TEST(WordRulesTest, WholeTokensAreKeptAndMasked) {
+  FixtureWordServices dict;
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  Tokens(phrases, "X12B7");
+  phrases[0].piece = 0;
+  phrases.ApplyWordRules();
+  Variant v = First(phrases, 0);
+  EXPECT_EQ(v.text, "X12B7");
+  EXPECT_EQ(v.score, 10000);
+
+  dict.replaceWith = "*";
+  dict.minimumChars = 3;
+  phrases.DeleteAll();
+  Tokens(phrases, "X12B7");
+  phrases[0].piece = 0;
+  phrases.ApplyWordRules();
+  v = First(phrases, 0);
+  EXPECT_EQ(v.text, "*****");
+  EXPECT_EQ(v.score, 25000);
+}
+
+TEST(WordRulesTest, UntranslatedWords) {
+  FixtureWordServices dict;
+  dict.Add("in", "v").Add("street", "ulice");
+  {
+    LanguageScope scope("EN");
+    CPhraseArray phrases;
+    Tokens(phrases, "in Mandela Street");
+    phrases.ApplyWordRules();
+    EXPECT_EQ(First(phrases, 1).classes, "H");
+    EXPECT_EQ(First(phrases, 1).score, 10);
+    ASSERT_EQ(phrases[2].GetVariantCount(), 1);  // not looked up
+    EXPECT_EQ(First(phrases, 2).text, "Street");
+    EXPECT_EQ(First(phrases, 2).classes, "H");
+    EXPECT_EQ(phrases[1].untranslated, 1);
+
+    Tokens(phrases, "zzyzx ---");
+    phrases.ApplyWordRules();
+    EXPECT_EQ(First(phrases, 0).classes, " ");
+    EXPECT_EQ(phrases[0].untranslated, 1);
+    EXPECT_EQ(phrases[1].untranslated, 0);  // punctuation only
+    EXPECT_EQ(phrases[1].fixed, 0);
+  }
+  {
+    LanguageScope scope("SK");
+    CPhraseArray phrases;
+    Tokens(phrases,
+           "\xBE"
+           "ad");  // "ľad": Slovak keeps its letters
+    phrases.ApplyWordRules();
+    EXPECT_EQ(First(phrases, 0).text,
+              "\xBE"
+              "ad");
+  }
+  LanguageScope scope("GR");
+  CPhraseArray phrases;
+  Tokens(phrases, "gr\xFC\xDF");  // "grüß": other sources lose diacritics and sharp s
+  phrases.ApplyWordRules();
+  EXPECT_EQ(First(phrases, 0).text, "gruss");
+}
+
+TEST(WordRulesTest, WordsInCapitals) {
+  FixtureWordServices dict;
+  dict.Add("NATO", "nato").Add("TV", "televize");
+  dict.capitals = 1;
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  Tokens(phrases, "TV NATO");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(First(phrases, 0).text, "televize");
+  ASSERT_EQ(phrases[1].GetVariantCount(), 1);
+  EXPECT_EQ(First(phrases, 1).text, "NATO");
+  EXPECT_EQ(First(phrases, 1).score, 10);
+}
+
+TEST(WordRulesTest, LettersUsedAsSymbols) {
+  FixtureWordServices dict;
+  dict.Add("a", "jeden").Add("I", "já");
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  Tokens(phrases, "A I B");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(First(phrases, 0).text, "A");
+  EXPECT_EQ(First(phrases, 0).score, 10);
+  EXPECT_EQ(First(phrases, 1).text, "I");
+  EXPECT_EQ(First(phrases, 1).classes, "");
+
+  Tokens(phrases, "I sleep");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(First(phrases, 0).text, "já");
+}
+
+TEST(WordRulesTest, NamesTable) {
+  FixtureWordServices dict;
+  dict.names["Shakespeare"] = {"shakespearovský", "A"};
+  dict.names["Prague"] = {"Praha", "F"};
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  Tokens(phrases, "Shakespeare's plays");
+  phrases.ApplyWordRules();
+  Variant v = First(phrases, 0);
+  EXPECT_EQ(v.text, "shakespearovský");
+  EXPECT_EQ(v.classes, "B");
+  EXPECT_EQ(v.score, 20000);
+  EXPECT_EQ(v.record, -154);
+  EXPECT_EQ(phrases[0].parseInfo.mark, "1");
+  EXPECT_EQ(phrases[0].kind, 1);
+
+  Tokens(phrases, "Prague");
+  phrases.ApplyWordRules();
+  v = First(phrases, 0);
+  EXPECT_EQ(v.text, "Prague");
+  EXPECT_EQ(v.classes, "#F");
+  EXPECT_EQ(v.record, -154);
+}
+
+TEST(WordRulesTest, EntriesBoundedByTheVariantLimit) {
+  FixtureWordServices dict;
+  for (const char* t : {"a1", "a2", "a3", "a4", "a5"}) dict.Add("run", t);
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  {
+    VariantLimitScope limit(2);
+    Tokens(phrases, "run");
+    phrases[0].codeScores[0] = 40;
+    phrases.ApplyWordRules();
+    ASSERT_EQ(phrases[0].GetVariantCount(), 2);
+    EXPECT_EQ(First(phrases, 0, 0).score, 40);
+    EXPECT_EQ(First(phrases, 0, 1).score, 39);
+    EXPECT_EQ(phrases[0].headword, "run");
+
+    Tokens(phrases, "run");
+    phrases[0].extra = 1;  // every entry of the headword asked for
+    phrases.ApplyWordRules();
+    EXPECT_EQ(phrases[0].GetVariantCount(), 5);
+  }
+  VariantLimitScope limit(1);
+  dict.subjects = "T";
+  Tokens(phrases, "run");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].GetVariantCount(), 5);
+}
+
+TEST(WordRulesTest, LaterCodesAddOnlyWhenAsked) {
+  FixtureWordServices dict;
+  dict.Add("do", "dělat").Add("don't", "ne").Add("sleeping", "spící").Add("sleep", "spát");
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  Tokens(phrases, "sleeping");
+  phrases[0].SetCode(1, "sleep");
+  phrases.ApplyWordRules();
+  ASSERT_EQ(phrases[0].GetVariantCount(), 1);
+  EXPECT_EQ(First(phrases, 0).text, "spící");
+
+  Tokens(phrases, "don't");
+  phrases[0].SetCode(1, "do");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].GetVariantCount(), 2);
+
+  dict.Add("quickly", "rychle");
+  Tokens(phrases, "quickly");
+  phrases[0].extra = 1;
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].extra, 0);
+}
+
+TEST(WordRulesTest, MultiWordMarks) {
+  FixtureWordServices dict;
+  dict.Add("new", "nový").Add("New York", "New York").Add("kick the bucket", "natáhnout bačkory");
+  LanguageScope scope("EN");
+  CPhraseArray phrases;
+  Tokens(phrases, "New York");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].marks[0], 1);
+  EXPECT_EQ(phrases[1].marks[0], 0);
+
+  Tokens(phrases, "kick the bucket");  // "kick" alone is no headword
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].marks[0], 1);
+  EXPECT_EQ(phrases[0].GetVariantCount(), 1);  // only its untranslated variant
+}
+
+TEST(WordRulesTest, GermanPluralNounStopsAtItsFirstCode) {
+  FixtureWordServices dict;
+  dict.Add("Frauen", "ženy").Add("Frau", "žena");
+  LanguageScope scope("GR");
+  CPhraseArray phrases;
+  Tokens(phrases, "Frauen");
+  phrases[0].SetCode(1, "Frau");
+  phrases[0].features.Add(0x401);
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].codes[1], "");
+  EXPECT_EQ(phrases[0].features.GetCount(), 0);
+  ASSERT_EQ(phrases[0].GetVariantCount(), 1);
+}
+
+TEST(WordRulesTest, SlovakCodeLimit) {
+  FixtureWordServices dict;
+  dict.Add("Ide", "goes").Add("ide", "is going").Add("\xEDs\x9D", "to go");
+  LanguageScope scope("SK");
+  CPhraseArray phrases;
+  Tokens(phrases, "Ide");
+  phrases[0].SetCode(1, "ide");
+  phrases[0].SetCode(2, "\xEDs\x9D");
+  phrases.ApplyWordRules();
+  for (int k = 0; k < phrases[0].GetVariantCount(); ++k) EXPECT_NE(First(phrases, 0, k).text, "to go");
+}
+
+struct SplitCase {
+  const char* lang;
+  int i;
+  const char* word;
+  int expected;
+};
+
+TEST(WordRulesHelpersTest, SplitCandidatesAndLinks) {
+  const SplitCase cases[] = {
+      {"FR", 0, "L'homme", 1}, {"FR", 3, "Paris", 0}, {"FR", 3, "paris", 1},
+      {"EN", 2, "3rd", 0},     {"EN", 2, "2nds", 1},  {"EN", 1, "Walked", 0},
+      {"GR", 1, "Haus", 1},    {"IT", 0, "Roma", 0},  {"EN", 0, "", 1},
+  };
+  for (const auto& c : cases) {
+    LanguageScope scope(c.lang);
+    EXPECT_EQ(IsSplitCandidate(c.i, c.lang, c.word), c.expected) << c.lang << " " << c.word;
+  }
+  {
+    LanguageScope scope("GR");
+    EXPECT_EQ(GermanLinkLength("esel"), 2);
+    EXPECT_EQ(GermanLinkLength("sand"), 1);
+    EXPECT_EQ(GermanLinkLength("haus"), 0);
+  }
+  LanguageScope scope("EN");
+  EXPECT_EQ(GermanLinkLength("esel"), 0);
+  CPhraseArray phrases;
+  Tokens(phrases, "cat House house");
+  EXPECT_EQ(phrases[0].IsShortOrCapitalised(), 1);
+  EXPECT_EQ(phrases[1].IsShortOrCapitalised(), 1);
+  EXPECT_EQ(phrases[2].IsShortOrCapitalised(), 0);
+}
+
+}  // namespace
