@@ -5,6 +5,7 @@
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
+#include "passes/driver/char_sets.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/language_guard.h"
 #include "passes/lookup/word_compare.h"
@@ -15,22 +16,9 @@ namespace {
 
 constexpr std::string_view kPunctuation = ".,;:!?()#$%^&*_+-=|\\{}[]\"<>/";
 constexpr std::string_view kNumberChars = "0123456789+-.";
-// Letters that begin a word (code page 1250), then the bytes 0xFF and 0xB8.
-constexpr std::string_view kWordLetters =
-    "-a\xE1\xE2\xE3\xE4\xB9"
-    "bc\xE8\xE6\xE7"
-    "d\xEF\xF0"
-    "e\xE9\xEC\xEA\xEB"
-    "fghi\xED\xEE"
-    "jkl\xE5\xBE\xB3"
-    "mn\xF2\xF1"
-    "o\xF3\xF4\xF5\xF6"
-    "pqr\xE0\xF8"
-    "s\x9C\x9A\xBA"
-    "t\x9D\xFE"
-    "u\xFA\xF9\xFB\xFC"
-    "vwxy\xFD"
-    "z\x9F\x9E\xBF\xB5\xDF\xFF\xB8";
+// Letters that begin a word (code page 1250), then the bytes 0xFF and 0xB8:
+// the split test's characters without its digits and '$'.
+constexpr std::string_view kWordLetters = kSplitWordChars.substr(11);
 const char* const kNameMarkers[] = {"#I", "#O", "#H", "#M", "#K", "#N", "#S",
                                     "#D", "#P", "#B", "#T", "#E", "#C"};
 

@@ -2,19 +2,9 @@
 
 #include <stdexcept>
 
-namespace {
+#include "tools/starter/data_words.h"
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    const size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
+namespace {
 
 template <typename Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
@@ -58,7 +48,7 @@ bool PositionMatches(std::string_view position, char c) {
 std::map<char, std::vector<SuffixRule>> ParseSuffixRules(std::string_view aff, std::string_view flags) {
   std::map<char, std::vector<SuffixRule>> rules;
   ForEachLine(aff, [&](std::string_view line, int) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitDataWords(line);
     // A group's header is "SFX F Y count"; its rules have five fields.
     if (words.size() < 5 || words[0] != "SFX" || words[1].size() != 1) return;
     if (flags.find(words[1][0]) == std::string_view::npos) return;
@@ -112,7 +102,7 @@ std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text) {
   ForEachLine(text, [&](std::string_view line, int lineNo) {
     const size_t hash = line.find('#');
     if (hash != std::string_view::npos) line = line.substr(0, hash);
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitDataWords(line);
     if (words.empty()) return;
     if (words.size() != 5)
       throw std::runtime_error("irregular verbs, line " + std::to_string(lineNo) + ": expected five forms");

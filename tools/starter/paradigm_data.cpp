@@ -1,20 +1,9 @@
 #include "tools/starter/paradigm_data.h"
 
 #include "foundation/code_page.h"
+#include "tools/starter/data_words.h"
 
 namespace {
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    const size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
 
 // Code page 1250 text of a UTF-8 word; a word that does not survive the
 // round trip has letters the code page lacks.
@@ -36,7 +25,7 @@ void ForEachLine(std::string_view text, Fn&& fn) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     const size_t hash = line.find('#');
     if (hash != std::string_view::npos) line = line.substr(0, hash);
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitDataWords(line);
     if (!words.empty()) fn(words, lineNo);
   }
 }
