@@ -22,6 +22,7 @@
 #include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
 #include "tests/foundation/morph_container_fixture.h"
+#include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -504,13 +505,28 @@ TEST_F(PairOpeningTest, LoaderOwnerHearsOfTheMainListUntilCleared) {
   EXPECT_EQ(reports.load(), 1);
 }
 
-TEST_F(PairOpeningTest, PairFrequencyWithoutItsTablesIsNotFound) {
+TEST_F(PairOpeningTest, PairFrequencyReadsThePairsCorAndFrequencyTables) {
   BuildPair();
+  {
+    auto engine = Engine();
+    ASSERT_EQ(engine->IsPairOpen(), 1);
+    std::string key = "stale";
+    EXPECT_EQ(engine->GetPairFrequency("big", "car", &key), kPairNotFound);  // no tables
+    EXPECT_TRUE(key.empty());
+  }
+  MakeTable(data_ / "COR4EN.DBF", {{"ORIG", 'C', 20, 0}, {"TRANSL", 'C', 20, 0}, {"GRAM", 'C', 5, 0}},
+            {{"cars", "car*", ""}});
+  MakeIndex(data_ / "COR4EN.CDX", {{"ORIG", "ORIG"}});
+  MakeTable(data_ / "TW.DBF", {{"ANGL", 'C', 30, 0}, {"CETNOST", 'N', 6, 0}}, {{"big car", "42"}});
+  MakeIndex(data_ / "TW.CDX", {{"ANGL", "ANGL"}});
   auto engine = Engine();
   ASSERT_EQ(engine->IsPairOpen(), 1);
-  std::string key = "stale";
-  EXPECT_EQ(engine->GetPairFrequency("big", "car", &key), kPairNotFound);
-  EXPECT_TRUE(key.empty());
+  std::string key;
+  EXPECT_EQ(engine->GetPairFrequency("big", "cars", &key), 42);
+  EXPECT_EQ(key, "big car");
+  EXPECT_EQ(engine->GetPairFrequency("one two", "three four five", &key), kPairTooLong);
+  engine->CloseDictionarySet();
+  EXPECT_EQ(engine->GetPairFrequency("big", "cars", &key), kPairNotFound);
 }
 
 }  // namespace
