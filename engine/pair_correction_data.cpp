@@ -1,5 +1,6 @@
 // The open pair's correction data as other parts of the program reach it.
 #include "engine/dictionary/pair_frequency.h"
+#include "engine/model_word_lists.h"
 #include "engine/trn_engine.h"
 
 void CTrnEngine::SetLoaderOwner(CCorGrm::CompletionCallback owner) {
@@ -36,6 +37,11 @@ void CTrnEngine::SetLookupSources() {
   lookups_.lists.endingLists[1] = endingList1_.get();
   lookups_.lists.pjsList = pjsList_.get();
   lookups_.lists.ruList = ruList_.get();
+  // Inflection chooses model words from the same lists.
+  SetModelWordLists(&EngineModelWordLists());
 }
 
-void CTrnEngine::ClearLookupSources() { lookups_ = LookupSources{}; }
+void CTrnEngine::ClearLookupSources() {
+  lookups_ = LookupSources{};
+  if (GetModelWordLists() == &EngineModelWordLists()) SetModelWordLists(nullptr);
+}

@@ -20,6 +20,7 @@
 #include "foundation/morphology.h"
 #include "foundation/packed_writer.h"
 #include "foundation/string_table.h"
+#include "phrase/synthesis/model_word_lists.h"
 #include "platform/dbase/dbase.h"
 #include "tests/foundation/morph_container_fixture.h"
 #include "tests/platform/dbase/table_builder.h"
@@ -446,10 +447,17 @@ TEST_F(PairOpeningTest, LookupsReadTheOpenPairsListsAndNamesUntilItCloses) {
   EXPECT_EQ(source, "car");
   EXPECT_EQ(record, 2);
 
+  // Inflection reads the same lists on the side of the current direction.
+  EXPECT_EQ(LookupNumberListCurrent(engine.get(), "jeden", {}, text, number), kCorGrmFound);
+  EXPECT_EQ(LookupNumberListCurrent(engine.get(), "one", {}, text, number), kCorGrmNotFound);
+
   ASSERT_EQ(engine->SwitchDirection(), 1);
   EXPECT_EQ(engine->Lookups().lists.xList, engine->XList());
+  EXPECT_EQ(LookupNumberListCurrent(engine.get(), "one", {}, text, number), kCorGrmFound);
 
   engine->CloseDictionarySet();
+  EXPECT_EQ(LookupNumberListCurrent(engine.get(), "one", {}, text, number), kCorGrmNotLoaded);
+  EXPECT_EQ(LookupEndingListCurrent(engine.get(), "one", {}, text), kCorGrmNotLoaded);
   EXPECT_EQ(sources.table, nullptr);
   EXPECT_EQ(sources.namesTable, nullptr);
   EXPECT_EQ(LookupXList(sources.lists, "house", text), kCorGrmNotLoaded);
