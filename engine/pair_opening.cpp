@@ -327,6 +327,7 @@ void CTrnEngine::OpenDictionarySet(const std::string& languageName, const std::s
     SetReverseDirection(static_cast<int16_t>(direction));
     CloseCorrectionTables();
     OpenCorrectionTables();
+    SetLookupSources();
     if (g_pszLangCode != nullptr && EqualsNoCase(g_pszLangCode, "en") && !parser_ &&
         EngineProfileInt("TOOLS", "INFO", 0) != kParserOff) {
       parser_ = LoadDependencyParser();
@@ -349,6 +350,7 @@ void CTrnEngine::CloseDictionarySet() {
   searchBuffer_.FreeAll();
   if (phraseArray_) phraseArray_->DeleteAll();
   if (!IsPairOpen()) return;
+  ClearLookupSources();
   if (mainList_) mainList_->CloseTable();
   lastDirection_ = direction_;
   lastSubjectCodes_ = subjectCodes_;

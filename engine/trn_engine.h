@@ -439,6 +439,28 @@ class CTrnEngine {
   DATA4* frequencyTable_ = nullptr;
   INDEX4* frequencyIndex_ = nullptr;
   // ---- end of the language pair ----
+
+  // ---- The pair's correction data for the dictionary window and the
+  // passes: the main list's owner, saving the lists, word-pair frequencies.
+  // Implemented in engine/pair_correction_data.cpp. ----
+ public:
+  // Hands the receiver of the main list's completion report to its loader
+  // (parameter 0); an empty callback clears it, and once cleared the old one
+  // is never called again. Nothing without a main list.
+  void SetLoaderOwner(CCorGrm::CompletionCallback owner);
+  // With a pair open, writes the main, X and F lists and number and ending
+  // lists 0 and 1 back to their files (an empty list is skipped; a read-only
+  // pair refuses). Answers how many lists could not be written.
+  int SaveCorGrmLists();
+  // How often the two words occur together (engine/dictionary/pair_frequency.h)
+  // through the pair's COR and word-frequency tables.
+  int GetPairFrequency(const std::string& first, const std::string& second, std::string* outKey);
+
+ private:
+  // Points Lookups() at the open pair's table, names table and lists, or
+  // clears it.
+  void SetLookupSources();
+  void ClearLookupSources();
 };
 
 // The engine of the open document; null when there is none.

@@ -185,8 +185,10 @@ int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
       const size_t last = data.rfind('\n');
       if (last == std::string_view::npos) break;
       const size_t previous = last == 0 ? std::string_view::npos : data.rfind('\n', last - 1);
+      // A line that ranks equal to the word is one of its own ("svěř21" for
+      // "svěř"): more of them may follow in the next unit.
       if (previous != std::string_view::npos &&
-          CompareLexiconText(data.substr(previous + 1, last - previous - 1), word) >= 0)
+          CompareLexiconText(data.substr(previous + 1, last - previous - 1), word) > 0)
         break;  // the lexicon has passed the word
       keep = last;
     }

@@ -1,22 +1,29 @@
 // Acceptance of the starter English-Czech pair that the build writes into
 // the build tree's data folder: the morphology container analyses a golden
 // list of forms, every Czech form it can generate is a word of Hunspell's
-// Czech dictionary, and the main dictionary finds words in both directions.
+// Czech dictionary, and the main dictionary finds words in both directions,
+// through its indexes and through the translation engine.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/trn_engine.h"
 #include "foundation/code_page.h"
+#include "foundation/ini_profile.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_file.h"
 #include "foundation/sort_keys.h"
+#include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
+#include "tests/support/temp_dir.h"
 #include "tools/starter/spell_checker.h"
 
 namespace {
@@ -176,7 +183,11 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
 }
 
 TEST_F(StarterPair, EveryGeneratedCzechFormIsAWord) {
-  ASSERT_NO_THROW(SpellChecker(kAff, kDic));
+  // Hunspell builds a process-wide table with its first checker and frees it
+  // with its last one; this checker lives through the test so that the
+  // threads below never build it at the same time.
+  std::unique_ptr<SpellChecker> keepTables;
+  ASSERT_NO_THROW(keepTables = std::make_unique<SpellChecker>(kAff, kDic));
   ASSERT_EQ(InitMorphology("MORPH.EN", (kPairDir / "MORPH.DAT").string(), 0), 1);
   SetReverseDirection(0);
   SelectLexicon(1);  // opens the Czech lexicon, sub-file 1
@@ -270,6 +281,81 @@ TEST_F(StarterPair, DictionaryFindsWordsInBothDirections) {
     english.insert(side("ANGL", true));
   EXPECT_TRUE(english.count("house")) << english.size() << " entries";
   d4close(main);
+}
+
+// The engine opens the built pair as the program does: string tables and
+// data files from the data folder, read-only so that the build's files stay
+// as they are.
+class StarterPairEngine : public StarterPair {
+ protected:
+  void SetUp() override {
+    StarterPair::SetUp();
+    if (IsSkipped()) return;
+    const char* data = std::getenv("TRN_DATA_DIR");
+    savedDataDir_ = data != nullptr ? data : "";
+    setenv("TRN_DATA_DIR", (kPairDir.string() + "/").c_str(), 1);
+    setenv("TRNLOCK", "on", 1);
+    Profile().SetPath(settings_ / "Zylan32.INI");
+    Strings().Clear();
+    std::string error;
+    ASSERT_TRUE(LoadStringTable(kPairDir, 'A', &error)) << error;
+    Profile().WriteProfileString(LoadResourceString(10), LoadResourceString(13), LoadResourceString(2002));
+  }
+  void TearDown() override {
+    Strings().Clear();
+    Profile().SetPath({});
+    unsetenv("TRNLOCK");
+    setenv("TRN_DATA_DIR", savedDataDir_.c_str(), 1);
+  }
+
+  TempDir settings_{"trn-starter-engine"};
+  std::string savedDataDir_;
+};
+
+struct Entry {
+  std::string source, target, type, clen;
+  int score = 0, record = 0;
+};
+
+// Every entry the passes' look-up gives for the word, as long as the headword
+// stays the word.
+std::vector<Entry> EntriesOf(CTrnEngine& engine, const std::string& word) {
+  std::vector<Entry> entries;
+  Entry e;
+  engine.LookupFirstEntry(word, e.source, e.target, e.score, e.record, e.type, e.clen);
+  for (int i = 0; i < 500 && e.source == word; ++i) {
+    entries.push_back(e);
+    engine.LookupNextEntry(e.source, e.target, e.score, e.record, e.type, e.clen);
+  }
+  return entries;
+}
+
+TEST_F(StarterPairEngine, EngineLooksUpWordsInBothDirections) {
+  CTrnEngine engine;
+  ASSERT_EQ(engine.IsPairOpen(), 1) << testing::PrintToString(engine.PendingMessages());
+  ASSERT_EQ(engine.GetDirection(), 0);
+  EXPECT_EQ(engine.IsReadOnly(), 1);
+  EXPECT_NE(engine.Lookups().table, nullptr);
+
+  ASSERT_EQ(engine.FindWord("house", 0, 0), 1);
+  std::string source, target, type, clen;
+  engine.ReadEntry(source, target, type, clen);
+  EXPECT_EQ(source.substr(0, 5), "house");
+
+  const std::vector<Entry> forward = EntriesOf(engine, "house");
+  ASSERT_FALSE(forward.empty());
+  std::set<std::string> czech;
+  for (const Entry& e : forward) czech.insert(Utf8(e.target));
+  EXPECT_TRUE(czech.count("dům")) << testing::PrintToString(czech);
+
+  ASSERT_EQ(engine.SwitchDirection(), 1);
+  ASSERT_EQ(engine.GetDirection(), 1);
+  const std::vector<Entry> reverse = EntriesOf(engine, Cp("dům"));
+  std::set<std::string> english;
+  for (const Entry& e : reverse) english.insert(e.target);
+  EXPECT_TRUE(english.count("house")) << testing::PrintToString(english);
+  // No case notes are derived in this direction.
+  for (const Entry& e : reverse) EXPECT_EQ(e.target.find(".p.)"), std::string::npos) << e.target;
 }
 
 TEST_F(StarterPair, DbfreadReadsTheMainTable) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/corrections/list_lookups.h"
+#include "engine/dictionary/pair_frequency.h"
 #include "engine/pair_files.h"
 #include "engine/trn_engine.h"
 #include "foundation/ini_profile.h"
@@ -19,6 +22,7 @@
 #include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
 #include "tests/foundation/morph_container_fixture.h"
+#include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -406,6 +410,123 @@ TEST_F(PairOpeningTest, MainListComesFromItsTableOrItsTextInTheBackground) {
   engine->CloseDictionarySet();
   EXPECT_FALSE(engine->MainList()->IsTableMode());
   EXPECT_TRUE(engine->Connection().open.empty());
+}
+
+}  // namespace
+
+namespace {
+
+void WaitForMainList(CTrnEngine& engine) {
+  for (int i = 0; i < 1000 && engine.MainList()->IsLoading(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+TEST_F(PairOpeningTest, LookupsReadTheOpenPairsListsAndNamesUntilItCloses) {
+  BuildPair();
+  auto engine = Engine();
+  ASSERT_EQ(engine->IsPairOpen(), 1);
+  const LookupSources& sources = engine->Lookups();
+  EXPECT_NE(sources.table, nullptr);
+  EXPECT_EQ(sources.namesTable, &engine->NamesTable());
+  std::string text;
+  EXPECT_EQ(LookupXList(sources.lists, "house", text), kCorGrmFound);
+  EXPECT_EQ(text, "dum");
+  // Side 0 (forward) reads the second language's list, side 1 the first's.
+  short number = 0;
+  EXPECT_EQ(LookupNumberList(sources.lists, 0, "jeden", {}, text, number), kCorGrmFound);
+  EXPECT_EQ(text, "sg");
+  EXPECT_EQ(LookupNumberList(sources.lists, 1, "one", {}, text, number), kCorGrmFound);
+  EXPECT_EQ(LookupNumberList(sources.lists, 0, "one", {}, text, number), kCorGrmNotFound);
+
+  // The passes' first look-up goes through the wired table.
+  std::string source, target, type, clen;
+  int score = 0, record = 0;
+  engine->LookupFirstEntry("car", source, target, score, record, type, clen);
+  EXPECT_EQ(source, "car");
+  EXPECT_EQ(record, 2);
+
+  ASSERT_EQ(engine->SwitchDirection(), 1);
+  EXPECT_EQ(engine->Lookups().lists.xList, engine->XList());
+
+  engine->CloseDictionarySet();
+  EXPECT_EQ(sources.table, nullptr);
+  EXPECT_EQ(sources.namesTable, nullptr);
+  EXPECT_EQ(LookupXList(sources.lists, "house", text), kCorGrmNotLoaded);
+  EXPECT_EQ(LookupNumberList(sources.lists, 0, "jeden", {}, text, number), kCorGrmNotLoaded);
+}
+
+TEST_F(PairOpeningTest, SavingListsRewritesTheirFilesUnlessReadOnly) {
+  BuildPair();
+  const std::string original = "house \\\\ dum\n";
+  {
+    setenv("TRNLOCK", "on", 1);
+    auto engine = Engine();
+    ASSERT_EQ(engine->IsPairOpen(), 1);
+    ASSERT_EQ(engine->IsReadOnly(), 1);
+    WaitForMainList(*engine);
+    EXPECT_GT(engine->SaveCorGrmLists(), 0);
+    EXPECT_EQ(ReadFileBytes(data_ / "CORRX.EN"), original);
+    unsetenv("TRNLOCK");
+  }
+  auto engine = Engine();
+  ASSERT_EQ(engine->IsPairOpen(), 1);
+  WaitForMainList(*engine);  // a list still loading refuses to be saved
+  EXPECT_EQ(engine->SaveCorGrmLists(), 0);
+  const std::string saved = ReadFileBytes(data_ / "CORRX.EN");
+  EXPECT_NE(saved, original);
+  EXPECT_NE(saved.find(original), std::string::npos);
+  EXPECT_FALSE(fs::exists(data_ / "CORR.PJS"));  // the PJS list is not saved
+  engine->CloseDictionarySet();
+  EXPECT_EQ(engine->SaveCorGrmLists(), 0);  // nothing open, nothing written
+}
+
+TEST_F(PairOpeningTest, LoaderOwnerHearsOfTheMainListUntilCleared) {
+  BuildPair();
+  WriteFileBytes(data_ / "CORRM.EN", "house \\\\ dum\n");
+  auto engine = Engine();
+  ASSERT_EQ(engine->IsPairOpen(), 1);
+  WaitForMainList(*engine);
+  std::atomic<int> reports{0};
+  std::atomic<int> parameter{-1};
+  engine->SetLoaderOwner([&](int p) {
+    parameter = p;
+    ++reports;
+  });
+  engine->ReloadCorrections();
+  WaitForMainList(*engine);
+  EXPECT_EQ(reports.load(), 1);
+  EXPECT_EQ(parameter.load(), 0);
+
+  engine->SetLoaderOwner({});
+  engine->ReloadCorrections();
+  WaitForMainList(*engine);
+  EXPECT_TRUE(engine->MainList()->IsLoaded());
+  EXPECT_EQ(reports.load(), 1);
+}
+
+TEST_F(PairOpeningTest, PairFrequencyReadsThePairsCorAndFrequencyTables) {
+  BuildPair();
+  {
+    auto engine = Engine();
+    ASSERT_EQ(engine->IsPairOpen(), 1);
+    std::string key = "stale";
+    EXPECT_EQ(engine->GetPairFrequency("big", "car", &key), kPairNotFound);  // no tables
+    EXPECT_TRUE(key.empty());
+  }
+  MakeTable(data_ / "COR4EN.DBF", {{"ORIG", 'C', 20, 0}, {"TRANSL", 'C', 20, 0}, {"GRAM", 'C', 5, 0}},
+            {{"cars", "car*", ""}});
+  MakeIndex(data_ / "COR4EN.CDX", {{"ORIG", "ORIG"}});
+  MakeTable(data_ / "TW.DBF", {{"ANGL", 'C', 30, 0}, {"CETNOST", 'N', 6, 0}}, {{"big car", "42"}});
+  MakeIndex(data_ / "TW.CDX", {{"ANGL", "ANGL"}});
+  auto engine = Engine();
+  ASSERT_EQ(engine->IsPairOpen(), 1);
+  std::string key;
+  EXPECT_EQ(engine->GetPairFrequency("big", "cars", &key), 42);
+  EXPECT_EQ(key, "big car");
+  EXPECT_EQ(engine->GetPairFrequency("one two", "three four five", &key), kPairTooLong);
+  engine->CloseDictionarySet();
+  EXPECT_EQ(engine->GetPairFrequency("big", "cars", &key), kPairNotFound);
 }
 
 }  // namespace

@@ -163,6 +163,40 @@ TEST_F(MorphologyTest, FindsEveryLineAcrossUnitsAndBlocks) {
     ASSERT_EQ(Analyze(word), word + "*S*S*" + word + "\n");
 }
 
+// A word with several lexicon lines ("walk0", "walk1") whose next line
+// starts in the following unit: the look-up reads on while the last line it
+// has read is still the word's own, wherever the unit cuts the next line.
+TEST_F(MorphologyTest, FindsTheWordsLinesThatContinueInTheNextUnit) {
+  constexpr size_t kUnit = 2048;
+  // How many bytes of "\nwalk1" lie in the first unit.
+  for (size_t inFirst : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(inFirst);
+    MorphLanguageData english = EnglishMorphData();
+    english.lexicon.push_back("walk0");
+    // Padding lines that sort before "walk" move "\nwalk1" to the cut wanted.
+    const size_t at = EncodeLexicon(english.lexicon).find("\nwalk1");
+    ASSERT_NE(at, std::string::npos);
+    size_t shift = (kUnit - inFirst - at % kUnit + kUnit) % kUnit;
+    if (shift != 0 && shift < 12) shift += kUnit;
+    for (int n = 0; shift > 0; ++n) {
+      const size_t bytes = shift > 60 ? (shift - 60 < 12 ? 30 : 60) : shift;
+      english.lexicon.push_back("aa" + std::string(1, static_cast<char>('a' + n % 26)) +
+                                std::string(bytes - 6, 'b') + "*S");
+      shift -= bytes;
+    }
+    const std::string data = EncodeLexicon(english.lexicon);
+    ASSERT_EQ(data.find("\nwalk1") % kUnit, kUnit - inFirst);
+
+    std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+    subFiles[4] = LexiconSubFile(english);
+    ASSERT_EQ(InitMorphology("EN", Write(subFiles), 0), 1);
+    ASSERT_EQ(SelectLexicon(2), 1);
+    EXPECT_EQ(Analyze("walk"), "walk0*S*walk\nwalk1*0*walk\n");
+    EXPECT_EQ(Analyze("walked"), "walk1*D*walk\n");
+    FreeMorphology();
+  }
+}
+
 TEST_F(MorphologyTest, OutputThatDoesNotFitIsDroppedLineByLine) {
   ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
   SelectLexicon(1);
