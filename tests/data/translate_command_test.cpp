@@ -26,14 +26,15 @@ struct ToolRun {
 
 // Runs `trntool translate ARGS` with the given data folder on the input
 // text, keeping its output and its messages apart.
-ToolRun Translate(const std::string& input, const fs::path& dataDir, const std::string& args = {}) {
+ToolRun Translate(const std::string& input, const fs::path& dataDir, const std::string& args = {},
+                  const std::string& environment = {}) {
   TempDir temp;
   WriteFileBytes(temp.Path() / "in.txt", input);
   const fs::path outPath = temp.Path() / "out.txt", errPath = temp.Path() / "err.txt";
   std::string ignored;
   ToolRun run;
   run.status =
-      RunCommand("{ TRN_DATA_DIR='" + dataDir.string() + "' '" + TRN_BINARY_DIR +
+      RunCommand("{ " + environment + " TRN_DATA_DIR='" + dataDir.string() + "' '" + TRN_BINARY_DIR +
                      "/tools/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
                      "' > '" + outPath.string() + "' 2> '" + errPath.string() + "'; }",
                  &ignored);
@@ -99,6 +100,22 @@ TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 5u) << run.errors;
   EXPECT_EQ(run.lines[4], "Kočka spí.");
+}
+
+TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
+  TempDir config;
+  const fs::path ini = config.Path() / "Quenvar" / "Zylan32.INI";
+  fs::create_directories(ini.parent_path());
+  const std::string settings = "[Languages]\nLanguage=German GR\nDirection=0\n";
+  WriteFileBytes(ini, settings);
+  const ToolRun run =
+      Translate("Kočka spí.\n", kPairDir, "--reverse", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find("sleeps"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[0].find("spí"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(ReadFileBytes(ini), settings);
 }
 
 TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
