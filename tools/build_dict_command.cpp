@@ -1,6 +1,6 @@
 // trntool build-dict: builds the starter English-Czech main dictionary
 // (ENCZ.DBF, its part table ENCZ2.DBF, the index files ENCZ.CDX and
-// CZEN.CDX) from the hand-written function words and the FreeDict
+// CZEN.CDX) from the hand-written function and common words and the FreeDict
 // dictionary, one record per sense in the dictionary's order, and the
 // Czech number and ending lists CORR.CZ and CORR.CZ0.
 #include <algorithm>
@@ -66,14 +66,17 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   std::vector<DictRecord> records;
   std::set<std::pair<std::string, std::string>> seen;
   long leftOut = 0;
-  for (const FunctionWordEntry& entry :
-       ParseFunctionWords(ReadText(dataDir / "dict" / "en_cs_function_words.txt"))) {
-    DictRecord record;
-    if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
-      throw std::runtime_error("function words: '" + entry.english + "' is not code page 1250 text");
-    record.classes = entry.classes;
-    seen.emplace(record.foreign, record.czech);
-    records.push_back(std::move(record));
+  // The hand-written entries come first, so that a headword's first
+  // translation is the everyday one rather than FreeDict's first sense.
+  for (const char* name : {"en_cs_function_words.txt", "en_cs_common_words.txt"}) {
+    for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(dataDir / "dict" / name))) {
+      DictRecord record;
+      if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
+        throw std::runtime_error(std::string(name) + ": '" + entry.english + "' is not code page 1250 text");
+      record.classes = entry.classes;
+      if (!seen.emplace(record.foreign, record.czech).second) continue;
+      records.push_back(std::move(record));
+    }
   }
   const size_t handWritten = records.size();
   std::vector<size_t> recordOf;  // FreeDict duplicates hand their mark to the first
