@@ -22,6 +22,21 @@ constexpr uint32_t kConditional = 0x2000000;
 
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 
+bool IsEnglishArticle(std::string_view sourceWord) {
+  const std::string lower = LowerCopy(sourceWord);
+  return lower == "a" || lower == "an" || lower == "the";
+}
+
+// "a", "i", "ani", "nebo": conjunctions a governed phrase runs across.
+bool IsPlainConjunction(std::string_view baseText) {
+  return baseText == "a" || baseText == "i" || baseText == "ani" || baseText == "nebo";
+}
+
+bool IsToWord(std::string_view sourceWord) {
+  const std::string lower = LowerCopy(sourceWord);
+  return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
+}
+
 // The agreement walk over the sentence word array.
 class Assembly {
  public:
@@ -73,6 +88,11 @@ class Assembly {
   void NumeralsAndParticiples();
   void LinkedVerbs();
   void TwoObjectVerbs();
+  // The English word splitting the two objects of the noted word, or -1.
+  int ObjectSplit(int noted, int end) const;
+  // The words from `from` before `end` that one object phrase of the noted
+  // word governs take the case.
+  void GovernedPhrase(int noted, int from, int end, uint32_t caseBits, uint32_t secondCase);
   void SubjectCarryOver();
 
   CPhrArr& s_;
@@ -492,23 +512,66 @@ void Assembly::LinkedVerbs() {
   }
 }
 
+int Assembly::ObjectSplit(int noted, int end) const {
+  if (!IsSourceLanguage("EN") || noted == 0) return -1;
+  const std::string verb = LowerCopy(w_[noted - 1]->sourceWord);
+  const bool provide = verb == "provide" || verb == "provides";
+  const bool allow = verb == "allow" || verb == "allows" || verb == "enable" || verb == "enables";
+  if (!provide && !allow) return -1;
+  bool headNoun = false, verbTag = false;
+  for (int k = noted + 1; k < end; ++k) {
+    const CWrd& word = *w_[k];
+    const bool split = provide ? LowerCopy(word.sourceWord) == "with" : IsToWord(word.sourceWord);
+    if (split) return headNoun && !verbTag ? k : -1;
+    headNoun = headNoun || Contains(word.sourceTags, "NH");
+    verbTag = verbTag || Contains(word.sourceTags, "VA") || Contains(word.sourceTags, " V ");
+  }
+  return -1;
+}
+
+void Assembly::GovernedPhrase(int noted, int from, int end, uint32_t caseBits, uint32_t secondCase) {
+  // Once a conjunction or a further case note stands between the noted word
+  // and the phrase, the phrase stops at its first word that is no noun.
+  bool strict = false;
+  for (int k = noted + 1; k <= from && k < n_; ++k) {
+    const CWrd& word = W(k);
+    const bool conjunction = IsPlainConjunction(word.baseText) || Contains(word.classes, "J");
+    const bool note =
+        HasCaseNote(word.baseText) && !(IsSourceLanguage("EN") && IsEnglishArticle(word.sourceWord));
+    strict = strict || conjunction || note;
+  }
+  int stop = from;
+  while (stop < end) {
+    if (stop > from && ClauseBreakBefore(stop)) break;
+    const CWrd& word = W(stop);
+    const bool nominal = HasNominalValue(word.agreement) || HasNominalValue(word.phraseFeatures);
+    if (strict && !nominal && !IsPlainConjunction(word.baseText)) break;
+    ++stop;
+  }
+  if (caseBits == secondCase && stop == n_ && stop - from > 8) stop = from + 8;
+  for (int k = from; k < stop; ++k) {
+    CWrd& word = W(k);
+    CFeatureSet& target = HasNominalValue(word.agreement) ? word.agreement : word.phraseFeatures;
+    if (HasNominalValue(target)) ReplaceCase(target, caseBits);
+  }
+}
+
 void Assembly::TwoObjectVerbs() {
   for (int i = 0; i < n_; ++i) {
     uint32_t firstCase = 0, secondCase = 0;
     if (!ReadTwoCaseNotes(W(i).baseText, firstCase, secondCase)) continue;
-    // The objects after the verb, up to the next case note, take the second
-    // case; the first case stays for a split the source marks itself.
     int end = i + 1;
     while (end < n_ && !(HasCaseNote(W(end).baseText) && !Contains(W(end).baseText, "0.p."))) ++end;
-    if (end == n_ && end - (i + 1) > 8) end = i + 1 + 8;
-    for (int k = i + 1; k < end; ++k) {
-      if (ClauseBreakBefore(k) && k > i + 1) break;
-      CWrd& word = W(k);
-      CFeatureSet& target = HasNominalValue(word.agreement) ? word.agreement : word.phraseFeatures;
-      if (!HasNominalValue(target)) continue;
-      ReplaceCase(target, secondCase);
+    // English "provide someone with something", "allow someone to do": the
+    // objects before the split word take the first case, those after it the
+    // second.
+    const int split = ObjectSplit(i, end);
+    if (split >= 0) {
+      GovernedPhrase(i, i + 1, split, firstCase, secondCase);
+      GovernedPhrase(i, split + 1, end, secondCase, secondCase);
+    } else {
+      GovernedPhrase(i, i + 1, end, secondCase, secondCase);
     }
-    (void)firstCase;
   }
 }
 

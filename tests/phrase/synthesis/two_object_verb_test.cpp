@@ -1,0 +1,163 @@
+// A verb noted with two cases, such as "(3.p.,4.p.)": which of its objects
+// take which case.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "phrase/synthesis/synthesis_text.h"
+#include "phrase/synthesis/target_sentence.h"
+#include "tests/phrase/synthesis/synthesis_fixture.h"
+
+namespace {
+
+struct PhraseSpec {
+  const char* source;
+  const char* translation;
+  const char* classes;
+  const char* sourceText;  // "form=TAGS" gives the source tags
+};
+
+class TwoObjectVerb : public SynthesisTest {
+ protected:
+  void Build(const std::vector<PhraseSpec>& phrases) {
+    sentence_.DeleteAll();
+    int record = 1;
+    for (const PhraseSpec& p : phrases) {
+      sentence_.AddPhrase(CFeatureSet());
+      sentence_.AddVariant(p.source, p.translation, 1000, record++, p.sourceText, p.classes,
+                           TargetVariantAttributes{});
+    }
+  }
+  // The case of the first word translating the source word.
+  unsigned CaseOf(const char* source) const {
+    for (const CWrd* word : sentence_.words) {
+      if (word->sourceWord == source) return word->agreement.GetCase(0);
+    }
+    ADD_FAILURE() << "no word for " << source;
+    return 0;
+  }
+
+  CPhrArr sentence_;
+};
+
+constexpr PhraseSpec kWoman = {"woman",
+                               "\x9E"
+                               "ena",
+                               "A", "woman=NH"};
+constexpr PhraseSpec kCastle = {"castle", "hrad", "A", ""};
+
+TEST_F(TwoObjectVerb, ObjectsTakeTheirCases) {
+  struct Case {
+    const char* name;
+    std::vector<PhraseSpec> phrases;
+    char womanCase;
+    char castleCase;
+  };
+  const Case cases[] = {
+      {"provide someone with something",
+       {{"provides",
+         "d\xECl"
+         "at (3.p.,4.p.)",
+         "", ""},
+        kWoman,
+        {"with", "se", "", ""},
+        kCastle},
+       '3',
+       '4'},
+      {"a verb tag before with: no split, both take the second case",
+       {{"provides",
+         "d\xECl"
+         "at (3.p.,4.p.)",
+         "", ""},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", "woman=NH VA"},
+        {"with", "se", "", ""},
+        kCastle},
+       '4',
+       '4'},
+      {"allow someone to do something",
+       {{"allows", "nechat (3.p.,4.p.)", "", ""},
+        kWoman,
+        {"to make",
+         "d\xECl"
+         "at",
+         "", ""},
+        kCastle},
+       '3',
+       '4'},
+      {"no head noun before to: no split",
+       {{"allows", "nechat (3.p.,4.p.)", "", ""},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", ""},
+        {"to make",
+         "d\xECl"
+         "at",
+         "", ""},
+        kCastle},
+       '4',
+       '4'},
+      {"other verbs never split",
+       {{"gives",
+         "d\xECl"
+         "at (3.p.,4.p.)",
+         "", ""},
+        kWoman,
+        {"with", "se", "", ""},
+        kCastle},
+       '4',
+       '4'},
+      {"a word that is no noun is passed over",
+       {{"gives",
+         "d\xECl"
+         "at (4.p.,3.p.)",
+         "", ""},
+        kWoman,
+        {"then", "pak", "P", ""},
+        kCastle},
+       '3',
+       '3'},
+      {"after a conjunction such a word ends the phrase",
+       {{"gives",
+         "d\xECl"
+         "at (4.p.,3.p.)",
+         "", ""},
+        {"and", "a", "", ""},
+        kWoman,
+        {"then", "pak", "P", ""},
+        kCastle},
+       '3',
+       '4'},
+  };
+  for (const Case& c : cases) {
+    Build(c.phrases);
+    sentence_.Generate();
+    EXPECT_EQ(CaseOf("woman"), CaseOfDigit(c.womanCase)) << c.name;
+    EXPECT_EQ(CaseOf("castle"), CaseOfDigit(c.castleCase)) << c.name;
+  }
+}
+
+TEST_F(TwoObjectVerb, ObjectsToTheSentenceEndAreCutToEightWords) {
+  std::vector<PhraseSpec> phrases = {{"gives",
+                                      "d\xECl"
+                                      "at (4.p.,3.p.)",
+                                      "", ""}};
+  const char* const sources[] = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"};
+  for (const char* source : sources) phrases.push_back({source, "hrad", "A", ""});
+  Build(phrases);
+  sentence_.Generate();
+  for (int k = 0; k < 10; ++k) {
+    const unsigned caseBits = CaseOf(sources[k]);
+    if (k < 8) {
+      EXPECT_EQ(caseBits, CaseOfDigit('3')) << sources[k];
+    } else {
+      EXPECT_NE(caseBits, CaseOfDigit('3')) << sources[k];
+    }
+  }
+}
+
+}  // namespace
