@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/dictionary/dictionary_entries.h"
+#include "engine/dictionary/entry_codec.h"
 #include "platform/dbase/dbase.h"
 
 namespace {
@@ -19,17 +20,7 @@ struct BenchDictionary {
     std::filesystem::create_directories(folder);
     const std::string mainPath = (folder / "DICT.DBF").string();
     const std::string partPath = (folder / "DICT2.DBF").string();
-    DATA4* main = d4create(&code, mainPath,
-                           {{"ANGL", 'C', 20, 0},
-                            {"CSKY", 'C', 20, 0},
-                            {"RSTA", 'C', 2, 0},
-                            {"POZA", 'C', 1, 0},
-                            {"RSTC", 'C', 2, 0},
-                            {"POZC", 'C', 1, 0},
-                            {"LOUP", 'C', 1, 0},
-                            {"TYPE", 'C', 10, 0},
-                            {"CIND", 'C', 1, 0},
-                            {"CLEN", 'C', 10, 0}});
+    DATA4* main = d4create(&code, mainPath, MainDictionaryFields());
     for (long i = 0; i < kEntries; ++i) {
       d4appendStart(main);
       d4blank(main);

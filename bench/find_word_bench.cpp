@@ -13,6 +13,7 @@
 
 #include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
+#include "engine/dictionary/entry_codec.h"
 #include "platform/dbase/dbase.h"
 
 namespace {
@@ -28,17 +29,7 @@ struct Dictionary {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> letter('a', 'z');
     std::uniform_int_distribution<int> length(4, 12);
-    DATA4* main = d4create(&code, mainPath,
-                           {{"ANGL", 'C', 20, 0},
-                            {"CSKY", 'C', 20, 0},
-                            {"RSTA", 'C', 2, 0},
-                            {"POZA", 'C', 1, 0},
-                            {"RSTC", 'C', 2, 0},
-                            {"POZC", 'C', 1, 0},
-                            {"LOUP", 'C', 1, 0},
-                            {"TYPE", 'C', 10, 0},
-                            {"CIND", 'C', 1, 0},
-                            {"CLEN", 'C', 10, 0}});
+    DATA4* main = d4create(&code, mainPath, MainDictionaryFields());
     FIELD4* angl = d4field(main, "ANGL");
     FIELD4* csky = d4field(main, "CSKY");
     for (int i = 0; i < kEntries; ++i) {

@@ -81,3 +81,11 @@ long ParseDeletedCounter(std::string_view text) {
   }
   return negative ? -value : value;
 }
+
+std::vector<FIELD4INFO> MainDictionaryFields(int typeWidth, int clenWidth) {
+  const int mainWidth = static_cast<int>(kMainPartWidth);
+  return {{"ANGL", 'C', mainWidth, 0}, {"CSKY", 'C', mainWidth, 0}, {"RSTA", 'C', 2, 0},
+          {"POZA", 'C', 1, 0},         {"RSTC", 'C', 2, 0},         {"POZC", 'C', 1, 0},
+          {"LOUP", 'C', 1, 0},         {"TYPE", 'C', typeWidth, 0}, {"CIND", 'C', 1, 0},
+          {"CLEN", 'C', clenWidth, 0}};
+}

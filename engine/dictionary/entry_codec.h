@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/dbase/dbase.h"
 
 // How the texts of a dictionary entry are laid out in the main table and its
 // part table. Texts here are in collation-key form; these functions know
@@ -64,3 +67,8 @@ unsigned char CindForPlace(int place);
 // The deleted-entries counter kept as decimal text: the leading number of the
 // first 10 characters (blanks before it and a sign allowed), 0 when none.
 long ParseDeletedCounter(std::string_view text);
+
+// The fields of a main dictionary table with a part table, in their usual
+// order; TYPE and CLEN take the widths the data files choose. For the tools
+// and tests that write such tables: the program itself only opens them.
+std::vector<FIELD4INFO> MainDictionaryFields(int typeWidth = 10, int clenWidth = 10);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/corrections/list_lookups.h"
+#include "engine/dictionary/entry_codec.h"
 #include "engine/dictionary/pair_frequency.h"
 #include "engine/pair_files.h"
 #include "engine/trn_engine.h"
@@ -76,17 +77,7 @@ class PairOpeningTest : public testing::Test {
   // the morphology container and a few correction lists.
   void BuildPair(bool partTable = true, bool reverseIndex = true) {
     CODE4 code;
-    DATA4* main = d4create(&code, Data("ENCZ.DBF"),
-                           {{"ANGL", 'C', 20, 0},
-                            {"CSKY", 'C', 20, 0},
-                            {"RSTA", 'C', 2, 0},
-                            {"POZA", 'C', 1, 0},
-                            {"RSTC", 'C', 2, 0},
-                            {"POZC", 'C', 1, 0},
-                            {"LOUP", 'C', 1, 0},
-                            {"TYPE", 'C', 10, 0},
-                            {"CIND", 'C', 1, 0},
-                            {"CLEN", 'C', 10, 0}});
+    DATA4* main = d4create(&code, Data("ENCZ.DBF"), MainDictionaryFields());
     ASSERT_NE(main, nullptr) << code.errorText;
     for (const char* word : {"house", "car", "tree"}) {
       ASSERT_EQ(d4appendStart(main), 0);

@@ -116,17 +116,7 @@ DictWriteResult WriteDictionary(const std::filesystem::path& folder, const std::
   CODE4 code;
   const auto mainPath = folder / (base + ".DBF");
   const auto partPath = folder / (base + "2.DBF");
-  DATA4* main = d4create(&code, mainPath.string(),
-                         {{"ANGL", 'C', 20, 0},
-                          {"CSKY", 'C', 20, 0},
-                          {"RSTA", 'C', 2, 0},
-                          {"POZA", 'C', 1, 0},
-                          {"RSTC", 'C', 2, 0},
-                          {"POZC", 'C', 1, 0},
-                          {"LOUP", 'C', 1, 0},
-                          {"TYPE", 'C', 8, 0},
-                          {"CIND", 'C', 1, 0},
-                          {"CLEN", 'C', 10, 0}});
+  DATA4* main = d4create(&code, mainPath.string(), MainDictionaryFields(8, 10));
   Check(code, "cannot create " + mainPath.string());
   FIELD4* angl = d4field(main, "ANGL");
   FIELD4* csky = d4field(main, "CSKY");

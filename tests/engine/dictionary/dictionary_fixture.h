@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/dictionary/dictionary_entries.h"
+#include "engine/dictionary/entry_codec.h"
 #include "platform/dbase/dbase.h"
 #include "tests/support/temp_dir.h"
 
@@ -64,11 +65,7 @@ class DictionaryFixture : public testing::Test {
     dict_.NoteFields();
   }
 
-  static std::vector<FIELD4INFO> MainFields() {
-    return {{"ANGL", 'C', 20, 0}, {"CSKY", 'C', 20, 0}, {"RSTA", 'C', 2, 0}, {"POZA", 'C', 1, 0},
-            {"RSTC", 'C', 2, 0},  {"POZC", 'C', 1, 0},  {"LOUP", 'C', 1, 0}, {"TYPE", 'C', 10, 0},
-            {"CIND", 'C', 1, 0},  {"CLEN", 'C', 10, 0}};
-  }
+  static std::vector<FIELD4INFO> MainFields() { return MainDictionaryFields(); }
 
   std::string MainPath() const { return (dir_ / "DICT.DBF").string(); }
   std::string PartPath() const { return (dir_ / "DICT2.DBF").string(); }
