@@ -1,36 +1,90 @@
 #!/usr/bin/env bash
-# Times `trntool translate` over the fixed English text in bench/data and
-# prints words per second. Build a release tree first, e.g.
-#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j3
-# Usage: bench/translate_speed.sh [BUILD_DIR] [PAIR]
+# Times `trntool translate` over real English prose (licence and
+# documentation texts Debian ships, one sentence a line; see
+# bench/data/real_english_text.py) and prints words per CPU second, system
+# calls per word, peak memory and the start-up time of a one-line
+# translation. With --apertium it measures Apertium's English-Spanish pair
+# on the same text beside it, when that is installed. Build a release tree
+# first, e.g.
+#   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j3
+# Usage: bench/translate_speed.sh [--apertium] [BUILD_DIR] [PAIR] [MAX_WORDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-rel}
+apertium=0
+if [ "${1:-}" = "--apertium" ]; then
+  apertium=1
+  shift
+fi
+build=${1:-build}
 pair=${2:-EN-CZ}
+max_words=${3:-30000}
 tool="$build/tools/trntool"
-text=bench/data/english_text.txt
 
 if [ ! -x "$tool" ]; then
   echo "translate_speed: $tool not found; build $build first" >&2
   exit 1
 fi
-if ! "$tool" help 2>&1 | grep -q '\btranslate\b'; then
-  echo "translate_speed: this trntool has no translate command" >&2
-  exit 1
-fi
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+text="$work/text.txt"
+python3 bench/data/real_english_text.py "$max_words" > "$text"
 words=$(wc -w < "$text")
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-start=$(date +%s.%N)
-"$tool" translate --pair "$pair" < "$text" > "$out"
-end=$(date +%s.%N)
-
 lines_in=$(wc -l < "$text")
-lines_out=$(wc -l < "$out")
-if [ "$lines_in" != "$lines_out" ]; then
-  echo "translate_speed: $lines_in sentences in, $lines_out translations out" >&2
+distinct=$(tr -cs 'A-Za-z' '\n' < "$text" | tr 'A-Z' 'a-z' | sort -u | wc -l)
+if [ "$words" -eq 0 ]; then
+  echo "translate_speed: none of the source texts is installed" >&2
   exit 1
 fi
-awk -v w="$words" -v s="$start" -v e="$end" \
-  'BEGIN { t = e - s; printf "%d words in %.2f s: %.0f words per second\n", w, t, (t > 0 ? w / t : 0) }'
+echo "text: $lines_in sentences, $words words, $distinct distinct words"
+
+# measure NAME COMMAND...: runs the command on the text and prints its figures.
+measure() {
+  local name=$1
+  shift
+  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" < "$text" > "$work/out" 2> "$work/err" || {
+    echo "translate_speed: $name failed:" >&2
+    cat "$work/err" >&2
+    exit 1
+  }
+  local lines_out
+  lines_out=$(wc -l < "$work/out")
+  if [ "$lines_out" -lt "$lines_in" ]; then
+    echo "translate_speed: $name: $lines_in sentences in, $lines_out lines out" >&2
+    exit 1
+  fi
+  read -r user sys peak < <(tail -n 1 "$work/time")
+  local calls="-"
+  if command -v strace > /dev/null; then
+    strace -f -c -o "$work/strace" "$@" < "$text" > /dev/null 2>&1 || true
+    calls=$(awk '$NF == "total" { print $(NF-2) }' "$work/strace")
+  fi
+  # Start-up: the best of five one-line translations, in CPU time (what a
+  # busy machine does not inflate much) and in wall time.
+  local best_cpu="" best_wall=""
+  for _ in 1 2 3 4 5; do
+    echo "The licence is free." | /usr/bin/time -f '%U %S %e' -o "$work/one" "$@" > /dev/null 2>&1
+    read -r one_user one_sys one_wall < <(tail -n 1 "$work/one")
+    local cpu_ms wall_ms
+    cpu_ms=$(awk -v u="$one_user" -v s="$one_sys" 'BEGIN { printf "%d", (u + s) * 1000 }')
+    wall_ms=$(awk -v w="$one_wall" 'BEGIN { printf "%d", w * 1000 }')
+    if [ -z "$best_cpu" ] || [ "$cpu_ms" -lt "$best_cpu" ]; then best_cpu=$cpu_ms; fi
+    if [ -z "$best_wall" ] || [ "$wall_ms" -lt "$best_wall" ]; then best_wall=$wall_ms; fi
+  done
+  awk -v n="$name" -v w="$words" -v u="$user" -v s="$sys" -v m="$peak" -v c="$calls" -v b="$best_cpu" -v bw="$best_wall" 'BEGIN {
+    cpu = u + s
+    printf "%-22s %8.0f words per CPU second (%.2f s user, %.2f s system)\n", n, (cpu > 0 ? w / cpu : 0), u, s
+    printf "%-22s %8s system calls per word\n", "", (c == "-" ? "-" : sprintf("%.2f", c / w))
+    printf "%-22s %8.1f MB peak memory\n", "", m / 1024
+    printf "%-22s %8d ms CPU to translate one line (start-up), %d ms wall\n", "", b, bw
+  }'
+}
+
+measure "trntool $pair" "$tool" translate --pair "$pair"
+if [ "$apertium" = 1 ]; then
+  if command -v apertium > /dev/null && apertium -l 2> /dev/null | grep -x " *eng-spa" > /dev/null; then
+    measure "apertium eng-spa" apertium eng-spa
+  else
+    echo "apertium eng-spa: not installed"
+  fi
+fi

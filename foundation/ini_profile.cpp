@@ -259,11 +259,16 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
     ok = n > 0;
     if (ok) written += static_cast<std::size_t>(n);
   }
-  ok = ok && fsync(fd) == 0;
+  ok = ok && (!syncWrites_ || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
   return ok;
+}
+
+void IniProfile::SetSyncWrites(bool sync) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  syncWrites_ = sync;
 }
 
 IniProfile& Profile() {

@@ -35,6 +35,9 @@ class IniProfile {
   // and writes fail).
   void SetPath(std::filesystem::path path);
   std::filesystem::path Path() const;
+  // Whether each rewrite waits until the file is on the disk (the default).
+  // A temporary copy that goes when the program ends need not.
+  void SetSyncWrites(bool sync);
 
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view defaultValue = {}) const;
@@ -70,6 +73,7 @@ class IniProfile {
   mutable std::vector<std::string> lines_;
   mutable bool crlf_ = false;
   mutable bool unreadable_ = false;
+  bool syncWrites_ = true;
 };
 
 // The user's settings file, shared by the whole program. The front points

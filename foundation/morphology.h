@@ -79,6 +79,9 @@ int LexiconRank(unsigned char ch);
 // language code; dataPath: the packed container with every language's
 // sub-files. On any failure everything loaded so far is freed again.
 int16_t InitMorphology(std::string_view pairName, std::string_view dataPath, int16_t sourceOnly);
+// Why the last InitMorphology or SelectLexicon failed: the part of the
+// container and the check.
+const std::string& MorphologyError();
 int16_t FreeMorphology();
 // 1 Czech, 2 the source language (swapped in reverse direction); any other
 // value only closes the open lexicon.
@@ -93,6 +96,11 @@ inline constexpr int kLookupBufferSize = 4096;
 // the word into out (always NUL-terminated when capacity > 0). The word
 // itself is not changed. Returns the number of lines written.
 int16_t AnalyzeWord(std::string_view word, char* out, int capacity);
+// Answers of AnalyzeWord are kept per lexicon, table set and word until the
+// morphology is set up again or the packed data changes. Forgets them all.
+void ForgetWordAnalyses();
+// Switches keeping them (on by default); tests compare both ways.
+void SetWordAnalysisMemoEnabled(bool enabled);
 int16_t GetStemLength(std::string_view word);
 
 // Base-form tag patterns: '*'-separated, '+' matches any one character; a

@@ -14,6 +14,25 @@ constexpr int kReadPiece = 32768;
 constexpr int32_t kMaxPhraseRuleText = 64 * 1024 * 1024;
 
 std::vector<char> g_pLookupBuffer;
+std::string g_szMorphError;
+
+bool Refuse(std::string why) {
+  g_szMorphError = std::move(why);
+  return false;
+}
+
+// Bytes the open sub-file's blocks can hold at most: a size a header claims
+// beyond this cannot be read, so nothing is allocated for it.
+int64_t SubFileCapacity() {
+  int64_t bytes = 0;
+  for (int b = 0; b < g_nPackedBlocks; ++b) bytes += int64_t{g_PackedBlocks[static_cast<size_t>(b)].nUnits} * g_nUnitSize;
+  return bytes;
+}
+
+bool OpenSubFile(int16_t subFile, const char* what) {
+  if (OpenPackedSubFile(g_szMorphDataFile, subFile)) return true;
+  return Refuse(std::string(what) + " (sub-file " + std::to_string(subFile) + "): " + PackedReadError());
+}
 
 bool ReadWhole(int32_t position, size_t length, void* destination) {
   char* out = static_cast<char*>(destination);
@@ -39,35 +58,42 @@ int32_t ReadInt32(const unsigned char* p) {
 // Every paradigm list must end inside its table and every code must name
 // the start of an "ending*tag" string, so that look-ups never leave the
 // tables whatever the file holds.
-bool TablesAreSound(const MorphTables& tables) {
+// The failed check, or nullptr when the tables are sound.
+const char* TablesFault(const MorphTables& tables) {
   const std::vector<char>& endings = tables.endings;
-  if (!endings.empty() && endings.back() != '\0') return false;
+  if (!endings.empty() && endings.back() != '\0') return "the ending table does not end with a NUL";
   for (uint16_t offset : tables.paradigmIndex) {
     size_t pos = offset;
     for (;;) {
-      if (pos >= tables.paradigms.size()) return false;
+      if (pos >= tables.paradigms.size()) return "a paradigm list runs past the paradigm table";
       if (tables.paradigms[pos] == 0) break;
-      if (pos + 1 >= tables.paradigms.size() || tables.paradigms[pos + 1] == 0) return false;
+      if (pos + 1 >= tables.paradigms.size() || tables.paradigms[pos + 1] == 0)
+        return "a paradigm code has a zero byte";
       const size_t code =
           (tables.paradigms[pos] - 1) + 255 * static_cast<size_t>(tables.paradigms[pos + 1] - 1);
-      if (code >= endings.size() || (code > 0 && endings[code - 1] != '\0')) return false;
-      if (std::strchr(endings.data() + code, '*') == nullptr) return false;
+      if (code >= endings.size()) return "a paradigm code lies past the ending table";
+      if (code > 0 && endings[code - 1] != '\0') return "a paradigm code points inside an ending";
+      if (std::strchr(endings.data() + code, '*') == nullptr) return "an ending has no tag";
       pos += 2;
     }
   }
-  return true;
+  return nullptr;
 }
 
 bool LoadTables(int16_t subFile, MorphTables& tables) {
-  if (!OpenPackedSubFile(g_szMorphDataFile, subFile)) return false;
+  const std::string what = subFile == 0 ? "the Czech tables" : "the source language's tables";
+  if (!OpenSubFile(subFile, what.c_str())) return false;
   unsigned char header[6] = {};
   bool ok = ReadWhole(0, sizeof header, header);
+  if (!ok) Refuse(what + ": the header cannot be read");
+  const int16_t count = static_cast<int16_t>(ReadUint16(header + 4));
+  if (ok && count < 0) ok = Refuse(what + ": a negative paradigm count");
+  if (ok && 6 + int64_t{ReadUint16(header)} + ReadUint16(header + 2) + 2 * int64_t{count} > SubFileCapacity())
+    ok = Refuse(what + ": the header claims more bytes than the sub-file holds");
   if (ok) {
     tables.endings.assign(ReadUint16(header), '\0');
     tables.paradigms.assign(ReadUint16(header + 2), 0);
-    const int16_t count = static_cast<int16_t>(ReadUint16(header + 4));
-    ok = count >= 0;
-    if (ok) {
+    {
       tables.paradigmIndex.assign(count, 0);
       std::vector<unsigned char> index(count * 2u);
       const int32_t endingsAt = 6;
@@ -76,21 +102,29 @@ bool LoadTables(int16_t subFile, MorphTables& tables) {
       ok = ReadWhole(endingsAt, tables.endings.size(), tables.endings.data()) &&
            ReadWhole(paradigmsAt, tables.paradigms.size(), tables.paradigms.data()) &&
            ReadWhole(indexAt, index.size(), index.data());
+      if (!ok) Refuse(what + ": the tables end early");
       for (int i = 0; ok && i < count; ++i) tables.paradigmIndex[i] = ReadUint16(index.data() + 2 * i);
     }
   }
   ClosePackedFile();
-  return ok && TablesAreSound(tables);
+  if (ok) {
+    if (const char* fault = TablesFault(tables)) ok = Refuse(what + ": " + fault);
+  }
+  return ok;
 }
 
 bool LoadPhraseRules(int16_t subFile) {
-  if (!OpenPackedSubFile(g_szMorphDataFile, subFile)) return false;
+  if (!OpenSubFile(subFile, "the phrase rules")) return false;
   unsigned char header[6] = {};
   bool ok = ReadWhole(0, sizeof header, header);
+  if (!ok) Refuse("the phrase rules: the header cannot be read");
   const int16_t count = static_cast<int16_t>(ReadUint16(header));
   const int32_t size = ReadInt32(header + 2);
   if (ok && count > 0) {
     ok = size > 0 && size <= kMaxPhraseRuleText;
+    if (!ok) Refuse("the phrase rules: a text size of " + std::to_string(size) + " bytes");
+    if (ok && 6 + 4 * int64_t{count} + size > SubFileCapacity())
+      ok = Refuse("the phrase rules: the header claims more bytes than the sub-file holds");
     std::vector<unsigned char> offsets;
     if (ok) {
       offsets.resize(4u * count);
@@ -99,17 +133,21 @@ bool LoadPhraseRules(int16_t subFile) {
            ReadWhole(6 + static_cast<int32_t>(offsets.size()), static_cast<size_t>(size),
                      g_PhraseRules.text.data());
     }
+    if (!ok && g_szMorphError.empty()) Refuse("the phrase rules end early");
     for (int i = 0; ok && i < count; ++i) {
       const int32_t offset = ReadInt32(offsets.data() + 4 * i);
       ok = offset >= 0 && offset < size;
-      if (ok) g_PhraseRules.rules.push_back(g_PhraseRules.text.data() + offset);
+      if (ok)
+        g_PhraseRules.rules.push_back(g_PhraseRules.text.data() + offset);
+      else
+        Refuse("the phrase rules: rule " + std::to_string(i) + " starts outside the text");
     }
     if (ok) {
       g_PhraseRules.count = count;
       SortPhraseRules();
     }
   } else if (ok && count < 0) {
-    ok = false;
+    ok = Refuse("the phrase rules: a negative rule count");
   }
   ClosePackedFile();
   return ok;
@@ -137,10 +175,13 @@ unsigned char FoldRuleChar(unsigned char ch) { return static_cast<unsigned char>
 
 }  // namespace
 
+const std::string& MorphologyError() { return g_szMorphError; }
+
 char* MorphLookupBuffer() { return g_pLookupBuffer.empty() ? nullptr : g_pLookupBuffer.data(); }
 
 int16_t InitMorphology(std::string_view pairName, std::string_view dataPath, int16_t sourceOnly) {
   FreeMorphology();
+  g_szMorphError.clear();
   g_bSourceOnly = sourceOnly;
   g_szLangPair.assign(pairName);
   g_szMorphDataFile.assign(dataPath);
@@ -167,6 +208,7 @@ int16_t InitMorphology(std::string_view pairName, std::string_view dataPath, int
 
 int16_t FreeMorphology() {
   CloseLexicon();
+  ForgetWordAnalyses();
   for (MorphTables& tables : g_MorphTables) tables = MorphTables();
   g_PhraseRules = PhraseRuleList();
   std::vector<char>().swap(g_pLookupBuffer);
@@ -191,7 +233,7 @@ int16_t SelectLexicon(int16_t mode) {
   if (mode != 1 && mode != 2) return 1;
   if (g_szMorphDataFile.empty()) return 0;
   const int16_t subFile = mode == 2 ? g_anMorphSubFiles[g_nLangKind * 3 + 1] : 1;
-  if (!OpenPackedSubFile(g_szMorphDataFile, subFile)) return 0;
+  if (!OpenSubFile(subFile, mode == 2 ? "the source language's lexicon" : "the Czech lexicon")) return 0;
   g_nTableSet = mode == 2 ? 1 : 2;
   g_pfnLexiconKey = LexiconKey;
   g_bLexiconOpen = 1;

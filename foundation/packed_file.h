@@ -31,10 +31,13 @@
 // sub-files. foundation/packed_writer.h writes both.
 //
 // The reader is a set of free functions over module state: one sub-file is
-// open at a time and every read reopens the file by path and closes it before
-// returning. Used from the user-interface thread only; nothing is locked.
-// Every function answers 1 for success and 0 for failure.
-
+// open at a time. The last container opened stays open, with the directory
+// and the decoded units of each sub-file read so far; opening a sub-file
+// checks the file's identity, size and modification time first and drops
+// everything held when they changed (or when the file was written so
+// recently that a change in the same clock tick could not show). Used from the user-interface thread
+// only; nothing is locked. Every function answers 1 for success and 0 for
+// failure; PackedReadError() then names the check that failed.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -78,8 +81,22 @@ int16_t ReadPackedData(int32_t position, uint16_t length, void* destination, uin
 // caller scans forward from there and reads on by position.
 int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination);
 
-// Frees the decoding tables of the last block read.
+// Frees the decoding tables of the last block read. What the container's
+// cache holds stays for the next open.
 int16_t ClosePackedFile();
+
+// Why the last open or read failed; "" after a success.
+const std::string& PackedReadError();
+
+// Counts every time the data held for a container is dropped (the file
+// changed, another file was opened, the cache was switched): callers that
+// keep results derived from the data compare it to know theirs are stale.
+uint32_t PackedDataGeneration();
+
+// Switches the container cache; without it every read reopens the file and
+// decodes its units again. On by default; tests compare both ways.
+void SetPackedCacheEnabled(bool enabled);
+bool PackedCacheEnabled();
 
 // Decodes a whole sub-file from file offset 0, block by block, up to its
 // final block, into `target`. The target is written only when all decoded.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
@@ -128,11 +130,7 @@ int AppendLine(std::string_view line, std::string_view word, char* out, int capa
   return 1;
 }
 
-}  // namespace
-
-int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
-  if (out == nullptr || capacity <= 0) return 0;
-  out[0] = '\0';
+int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   char* buffer = MorphLookupBuffer();
   if (buffer == nullptr || !g_bLexiconOpen || (g_nLexiconMode == 1 && g_bSourceOnly) || input.empty())
     return 0;
@@ -208,4 +206,59 @@ int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
     scan = 0;
   }
   return lines;
+}
+
+// Results of earlier look-ups: a text repeats its words, and the passes ask
+// for the same word several times. Valid for one morphology set-up and one
+// state of the packed data.
+struct AnalysisMemo {
+  bool enabled = true;
+  uint32_t generation = 0;
+  std::unordered_map<std::string, std::pair<std::string, int16_t>> results;
+};
+
+AnalysisMemo& Memo() {
+  static AnalysisMemo memo;
+  return memo;
+}
+
+// Far more distinct words than a long document holds.
+constexpr size_t kMaxMemoWords = 200000;
+
+}  // namespace
+
+void ForgetWordAnalyses() { std::unordered_map<std::string, std::pair<std::string, int16_t>>().swap(Memo().results); }
+
+void SetWordAnalysisMemoEnabled(bool enabled) {
+  Memo().enabled = enabled;
+  ForgetWordAnalyses();
+}
+
+int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
+  if (out == nullptr || capacity <= 0) return 0;
+  out[0] = '\0';
+  AnalysisMemo& memo = Memo();
+  if (!memo.enabled || MorphLookupBuffer() == nullptr) return LookUpWord(input, out, capacity);
+  if (memo.generation != PackedDataGeneration()) {
+    ForgetWordAnalyses();
+    memo.generation = PackedDataGeneration();
+  }
+  // The lexicon, the table set and the room given all shape the answer.
+  std::string key;
+  key.reserve(input.size() + 8);
+  key += static_cast<char>(g_nLexiconMode);
+  key += static_cast<char>(g_nTableSet);
+  key += static_cast<char>(g_bLexiconOpen);
+  key.append(reinterpret_cast<const char*>(&capacity), sizeof capacity);
+  key += input;
+  auto found = memo.results.find(key);
+  if (found == memo.results.end()) {
+    const int16_t lines = LookUpWord(input, out, capacity);
+    if (memo.results.size() >= kMaxMemoWords) ForgetWordAnalyses();
+    memo.results.emplace(std::move(key), std::make_pair(std::string(out), lines));
+    return lines;
+  }
+  const std::string& text = found->second.first;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return found->second.second;
 }

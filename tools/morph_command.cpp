@@ -31,8 +31,8 @@ int RunMorph(const std::vector<std::string>& args) {
     return 2;
   }
   if (!InitMorphology(pair, rest[0], 0)) {
-    std::fprintf(stderr, "trntool morph: cannot set up the morphology of '%s' from '%s'\n", pair.c_str(),
-                 rest[0].c_str());
+    std::fprintf(stderr, "trntool morph: cannot set up the morphology of '%s' from '%s': %s\n", pair.c_str(),
+                 rest[0].c_str(), MorphologyError().c_str());
     return 1;
   }
   SetReverseDirection(reverse ? 1 : 0);

@@ -1,6 +1,7 @@
 // trntool pack: writes packed data containers from sub-files, lists their
 // directories and extracts sub-files, through the program's own reader.
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -62,12 +63,22 @@ int Build(const std::vector<std::string>& args) {
   return 0;
 }
 
-// Number of sub-files in a container's table; -1 when it cannot be read.
-int SubFileCount(const std::string& path) {
-  std::string bytes;
-  if (!ReadWholeFile(path, &bytes) || bytes.size() < 2) return -1;
-  const auto* tail = reinterpret_cast<const uint8_t*>(bytes.data() + bytes.size() - 2);
-  return static_cast<int16_t>(tail[0] | (tail[1] << 8));
+// Number of sub-files in a container's table, from its last two bytes; -1
+// with *why set when they cannot be read.
+int SubFileCount(const std::string& path, std::string* why) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *why = "cannot open it";
+    return -1;
+  }
+  unsigned char tail[2];
+  if (!in.seekg(-2, std::ios::end) || !in.read(reinterpret_cast<char*>(tail), 2)) {
+    *why = "it is too short for a sub-file table";
+    return -1;
+  }
+  const auto count = static_cast<int16_t>(tail[0] | (tail[1] << 8));
+  if (count < 0) *why = "its sub-file table counts " + std::to_string(count) + " sub-files";
+  return count < 0 ? -1 : count;
 }
 
 int64_t CoveredBytes() {
@@ -78,15 +89,26 @@ int64_t CoveredBytes() {
 }
 
 // Reads the open sub-file from the start; `sink` takes each run of bytes. False on
-// a decoding failure.
+// a decoding failure, with *why set.
 template <typename Sink>
-bool ReadSubFile(Sink sink) {
+bool ReadSubFile(Sink sink, std::string* why) {
   static char buffer[g_nUnitSize];
   const int64_t covered = CoveredBytes();
   for (int64_t position = 0; position < covered; position += g_nUnitSize) {
+    // Positions are 32-bit: the directory claims more than can be read.
+    if (position > INT32_MAX - g_nUnitSize) {
+      *why = "the directory claims more than 2 GiB of data";
+      return false;
+    }
     uint16_t copied = 0;
-    if (ReadPackedData(static_cast<int32_t>(position), g_nUnitSize, buffer, &copied) != 1) return false;
-    if (!sink(buffer, copied)) return false;
+    if (ReadPackedData(static_cast<int32_t>(position), g_nUnitSize, buffer, &copied) != 1) {
+      *why = PackedReadError();
+      return false;
+    }
+    if (!sink(buffer, copied)) {
+      *why = "cannot write the data";
+      return false;
+    }
     if (copied < g_nUnitSize) break;
   }
   return true;
@@ -97,29 +119,32 @@ int Dump(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: trntool pack dump FILE\n");
     return 2;
   }
-  const int count = SubFileCount(args[1]);
+  std::string why;
+  const int count = SubFileCount(args[1], &why);
   if (count < 0) {
-    std::fprintf(stderr, "trntool pack: cannot read '%s'\n", args[1].c_str());
+    std::fprintf(stderr, "trntool pack: cannot read '%s': %s\n", args[1].c_str(), why.c_str());
     return 1;
   }
   std::printf("sub-files %d\n", count);
   int status = 0;
   for (int k = 0; k < count; ++k) {
     if (OpenPackedSubFile(args[1], static_cast<int16_t>(k)) != 1) {
-      std::printf("sub-file %d: unreadable directory\n", k);
+      std::printf("sub-file %d: unreadable directory: %s\n", k, PackedReadError().c_str());
       status = 1;
       continue;
     }
     int64_t size = 0;
-    const bool readable = ReadSubFile([&](const char*, uint16_t n) {
-      size += n;
-      return true;
-    });
+    const bool readable = ReadSubFile(
+        [&](const char*, uint16_t n) {
+          size += n;
+          return true;
+        },
+        &why);
     std::printf("sub-file %d: blocks %d, total %" PRId32 ", size ", k, g_nPackedBlocks, g_nPackedTotal);
     if (readable) {
       std::printf("%" PRId64 "\n", size);
     } else {
-      std::printf("unreadable\n");
+      std::printf("unreadable: %s\n", why.c_str());
       status = 1;
     }
     for (int b = 0; b < g_nPackedBlocks; ++b) {
@@ -145,15 +170,27 @@ int Extract(const std::vector<std::string>& args) {
   } catch (const std::exception&) {
     index = -1;
   }
-  if (index < 0 || index > INT16_MAX || OpenPackedSubFile(args[1], static_cast<int16_t>(index)) != 1) {
+  std::string why;
+  const int count = index < 0 || index > INT16_MAX ? -1 : SubFileCount(args[1], &why);
+  if (index < 0 || index > INT16_MAX || (count >= 0 && index >= count)) {
     std::fprintf(stderr, "trntool pack: no sub-file '%s' in '%s'\n", args[2].c_str(), args[1].c_str());
     return 1;
   }
-  const bool ok =
-      ReadSubFile([](const char* bytes, uint16_t n) { return std::fwrite(bytes, 1, n, stdout) == n; });
+  if (count < 0) {
+    std::fprintf(stderr, "trntool pack: cannot read '%s': %s\n", args[1].c_str(), why.c_str());
+    return 1;
+  }
+  if (OpenPackedSubFile(args[1], static_cast<int16_t>(index)) != 1) {
+    std::fprintf(stderr, "trntool pack: sub-file %d of '%s' has a broken directory: %s\n", index,
+                 args[1].c_str(), PackedReadError().c_str());
+    return 1;
+  }
+  const bool ok = ReadSubFile(
+      [](const char* bytes, uint16_t n) { return std::fwrite(bytes, 1, n, stdout) == n; }, &why);
   ClosePackedFile();
   if (!ok || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "trntool pack: sub-file %d of '%s' cannot be read\n", index, args[1].c_str());
+    std::fprintf(stderr, "trntool pack: sub-file %d of '%s' cannot be read: %s\n", index, args[1].c_str(),
+                 ok ? "cannot write the data" : why.c_str());
     return 1;
   }
   return 0;

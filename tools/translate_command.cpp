@@ -15,8 +15,11 @@
 #include "foundation/code_page.h"
 #include "foundation/format_record.h"
 #include "foundation/ini_profile.h"
+#include "foundation/morphology.h"
+#include "foundation/packed_file.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "platform/dbase/dbase.h"
 #include "platform/ui/notifier.h"
 #include "tools/command_registry.h"
 
@@ -78,8 +81,11 @@ class PrivateProfile {
     const std::string user = GetUserSettingsPath();
     if (!user.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, path, error);
     Profile().SetPath(path);
+    // The copy goes when the command ends: no need to wait for the disk.
+    Profile().SetSyncWrites(false);
   }
   ~PrivateProfile() {
+    Profile().SetSyncWrites(true);
     Profile().SetPath(before_);
     std::error_code error;
     if (!folder_.empty()) fs::remove_all(folder_, error);
@@ -160,7 +166,23 @@ void TranslateLines(CTrnEngine& engine) {
   std::fflush(stdout);
 }
 
+// TRN_UNCACHED=packed,records,analyses (or "all") switches the named read
+// caches off, so that a run can be compared with one that keeps them.
+void ApplyCacheSwitches() {
+  const char* value = std::getenv("TRN_UNCACHED");
+  if (value == nullptr) return;
+  const std::string names = std::string(",") + value + ",";
+  auto named = [&names](const char* name) {
+    return names.find(std::string(",") + name + ",") != std::string::npos ||
+           names.find(",all,") != std::string::npos;
+  };
+  if (named("packed")) SetPackedCacheEnabled(false);
+  if (named("records")) d4mapRecords(false);
+  if (named("analyses")) SetWordAnalysisMemoEnabled(false);
+}
+
 int RunTranslate(const std::vector<std::string>& args) {
+  ApplyCacheSwitches();
   Options options;
   if (!ParseOptions(args, options)) {
     std::fprintf(stderr, "usage: trntool translate %s\n", kUsage);

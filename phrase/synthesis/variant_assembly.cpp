@@ -132,7 +132,7 @@ void CVar::RefreshWords() {
 
 int CVar::AnalyzeWords(const CFeatureSet& phraseSet, int& hits) {
   int bonus = 0;
-  const CFeatureSet none;
+  const CFeatureSet none{};
   const int count = GetSize();
   for (int i = 0; i < count; ++i) {
     CWrd& word = *words_[i];

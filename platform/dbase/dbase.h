@@ -26,7 +26,8 @@
 //   first writes a changed buffer back (as d4flush). At the end of the file
 //   the record number is record count + 1 and the buffer is blank; an empty
 //   table is at its beginning and its end at once. Every move reads its
-//   record from the file, so another program's flushed changes to records
+//   record from the file (through a shared read-only map of it, which shows
+//   what any process wrote), so another program's flushed changes to records
 //   are seen; the tags are built at open and follow this handle's writes.
 //
 // Tags
@@ -120,6 +121,10 @@ int d4flush(DATA4* data);
 // Accepted for the callers' read-optimisation switch; reads here always go
 // through the system's file cache, so there is nothing to switch. Answers 0.
 int d4optimize(DATA4* data, int on);
+// Whether records are read through a shared memory map of the table (the
+// default) or with one read call each; both give the same bytes, and tests
+// compare them. Tables already open switch at their next read.
+void d4mapRecords(bool on);
 
 // Fields: numbers from 1. A missing name gives null or -1 and sets no error.
 FIELD4* d4field(DATA4* data, std::string_view name);  // names compared without case

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <numeric>
 
 #include "platform/dbase/table.h"
 
@@ -61,45 +60,83 @@ int ReadDescriptor(const std::string& path, std::string* text, std::string* why)
   return 0;
 }
 
-// Fills the tags' keys from the stored records and sorts them.
+// Copies each record's key field from `count` records laid out one after
+// another from `from` into the tags' key arrays, from record `first` on.
+void TakeKeys(std::vector<std::unique_ptr<TAG4>>& tags, const char* records, size_t width, uint32_t first,
+              size_t count) {
+  for (auto& tag : tags) {
+    const size_t keyLen = size_t(tag->keyLen);
+    char* to = tag->keys.data() + size_t(first - 1) * keyLen;
+    const char* from = records + tag->fieldOffset;
+    for (size_t i = 0; i < count; ++i, to += keyLen, from += width) std::memcpy(to, from, keyLen);
+  }
+}
+
+// Fills the tags' keys from the stored records; the orders follow when
+// first used.
 int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
   uint32_t count = data->Count();
   size_t width = data->layout.recWidth;
-  for (auto& tag : tags) tag->keys.resize(size_t(count) * size_t(tag->keyLen));
+  for (auto& tag : tags) {
+    tag->keys.resize(size_t(count) * size_t(tag->keyLen));
+    tag->entries.clear();
+    tag->ordered = false;
+  }
+  if (count == 0) return 0;
+  if (const char* records = MappedBytes(data, data->Offset(1), size_t(count) * width)) {
+    TakeKeys(tags, records, width, 1, count);
+    return 0;
+  }
   const size_t chunkRecords = std::max<size_t>(1, (1u << 20) / width);
-  std::vector<char> chunk(chunkRecords * width);
+  ByteVector chunk(chunkRecords * width);
   for (uint32_t first = 1; first <= count;) {
     size_t n = std::min<size_t>(chunkRecords, count - first + 1);
     if (!ReadAt(data->fd, chunk.data(), n * width, data->Offset(first)))
       return SetError(data->code, e4read, "cannot read the records of " + data->path);
-    for (auto& tag : tags) {
-      char* to = tag->keys.data() + size_t(first - 1) * size_t(tag->keyLen);
-      const char* from = chunk.data() + tag->fieldOffset;
-      for (size_t i = 0; i < n; ++i, to += tag->keyLen, from += width)
-        std::memcpy(to, from, size_t(tag->keyLen));
-    }
+    TakeKeys(tags, chunk.data(), width, first, n);
     first += uint32_t(n);
-  }
-  std::vector<uint32_t> order(count);
-  for (auto& tag : tags) {
-    std::iota(order.begin(), order.end(), 1u);
-    const TAG4& t = *tag;
-    std::sort(order.begin(), order.end(), [&t](uint32_t a, uint32_t b) {
-      int c = std::memcmp(t.Key(a), t.Key(b), size_t(t.keyLen));
-      return c < 0 || (c == 0 && a < b);
-    });
-    tag->entries.resize(size_t(count) * tag->Stride());
-    char* to = tag->entries.data();
-    for (uint32_t recNo : order) {
-      std::memcpy(to, t.Key(recNo), size_t(t.keyLen));
-      std::memcpy(to + t.keyLen, &recNo, sizeof recNo);
-      to += t.Stride();
-    }
   }
   return 0;
 }
 
 }  // namespace
+
+// Each key's first eight bytes, taken as a big-endian number, settle most
+// comparisons without touching the keys.
+void TAG4::Order() const {
+  if (ordered) return;
+  struct Item {
+    uint64_t head;
+    uint32_t recNo;
+  };
+  const size_t length = size_t(keyLen);
+  const size_t headLen = std::min<size_t>(length, 8);
+  const auto count = uint32_t(keyLen == 0 ? 0 : keys.size() / size_t(keyLen));
+  std::vector<Item> items;
+  items.reserve(count);
+  for (uint32_t recNo = 1; recNo <= count; ++recNo) {
+    const auto* key = reinterpret_cast<const unsigned char*>(Key(recNo));
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i) head = (head << 8) | (i < headLen ? key[i] : 0u);
+    items.push_back(Item{head, recNo});
+  }
+  std::sort(items.begin(), items.end(), [this, length](const Item& a, const Item& b) {
+    if (a.head != b.head) return a.head < b.head;
+    if (length > 8) {
+      const int c = std::memcmp(Key(a.recNo) + 8, Key(b.recNo) + 8, length - 8);
+      if (c != 0) return c < 0;
+    }
+    return a.recNo < b.recNo;
+  });
+  entries.resize(size_t(count) * Stride());
+  char* to = entries.data();
+  for (const Item& item : items) {
+    std::memcpy(to, Key(item.recNo), length);
+    std::memcpy(to + length, &item.recNo, sizeof item.recNo);
+    to += Stride();
+  }
+  ordered = true;
+}
 
 uint32_t TAG4::RecAt(size_t pos) const {
   uint32_t recNo;
@@ -139,6 +176,7 @@ size_t TAG4::PositionOf(uint32_t recNo) const {
 }
 
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
+  Order();
   char entry[256 + sizeof(uint32_t)];
   std::memcpy(entry, key, size_t(keyLen));
   std::memcpy(entry + keyLen, &recNo, sizeof recNo);
@@ -146,6 +184,7 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
 }
 
 void TAG4::Erase(size_t pos) {
+  Order();
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
 }
@@ -155,6 +194,11 @@ void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       if (std::memcmp(tag->Key(recNo), newKey, size_t(tag->keyLen)) == 0) continue;
+      if (!tag->ordered) {
+        // The order is sorted from the keys when first used.
+        std::memcpy(tag->keys.data() + size_t(recNo - 1) * size_t(tag->keyLen), newKey, size_t(tag->keyLen));
+        continue;
+      }
       tag->Erase(tag->PositionOf(recNo));
       std::memcpy(tag->keys.data() + size_t(recNo - 1) * size_t(tag->keyLen), newKey, size_t(tag->keyLen));
       tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
@@ -167,7 +211,7 @@ void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       tag->keys.insert(tag->keys.end(), newKey, newKey + tag->keyLen);
-      tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
+      if (tag->ordered) tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
     }
 }
 

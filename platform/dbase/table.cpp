@@ -3,6 +3,7 @@
 #include "platform/dbase/table.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,8 +157,50 @@ void SetEof(DATA4* data) {
   std::fill(data->record.begin(), data->record.end(), ' ');
 }
 
+namespace {
+
+bool g_bMapRecords = true;
+
+// Copies the bytes from the table's map. False when they are not in the
+// file or no map can be made: the caller reads them instead.
+bool CopyMapped(DATA4* data, char* to, size_t length, long long offset) {
+  const char* from = MappedBytes(data, offset, length);
+  if (from == nullptr) return false;
+  std::memcpy(to, from, length);
+  return true;
+}
+
+}  // namespace
+
+void d4mapRecords(bool on) { g_bMapRecords = on; }
+
+// The file is mapped anew, as it is now, when the bytes lie past the map
+// (the table grew).
+const char* MappedBytes(DATA4* data, long long offset, size_t length) {
+  if (!g_bMapRecords || offset < 0) return nullptr;
+  const auto end = static_cast<unsigned long long>(offset) + length;
+  if (data->map == nullptr || end > data->mapLength) {
+    struct stat info {};
+    if (fstat(data->fd, &info) != 0 || static_cast<unsigned long long>(info.st_size) < end) return nullptr;
+    Unmap(data);
+    // Populated at once: a page fault each costs more than the copy.
+    void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_SHARED | MAP_POPULATE, data->fd, 0);
+    if (map == MAP_FAILED) return nullptr;
+    data->map = static_cast<const char*>(map);
+    data->mapLength = size_t(info.st_size);
+  }
+  return data->map + offset;
+}
+
+void Unmap(DATA4* data) {
+  if (data->map != nullptr) ::munmap(const_cast<char*>(data->map), data->mapLength);
+  data->map = nullptr;
+  data->mapLength = 0;
+}
+
 int ReadRecord(DATA4* data, long n) {
-  if (!ReadAt(data->fd, data->record.data(), data->record.size(), data->Offset(n))) {
+  if (!CopyMapped(data, data->record.data(), data->record.size(), data->Offset(n)) &&
+      !ReadAt(data->fd, data->record.data(), data->record.size(), data->Offset(n))) {
     SetEof(data);
     return SetError(data->code, e4read, "cannot read record " + std::to_string(n) + " of " + data->path);
   }
@@ -248,6 +291,7 @@ int d4close(DATA4* data) {
   if (data == nullptr) return -1;
   int rc = FlushRecord(data);
   CloseIndexes(data);
+  Unmap(data);
   ::close(data->fd);  // also drops the file's locks
   auto& open = data->code->open;
   open.erase(std::remove(open.begin(), open.end(), data), open.end());

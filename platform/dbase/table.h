@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dbase/dbase.h"
@@ -17,20 +18,49 @@ struct FIELD4 {
   DbfField info;
 };
 
+// Bytes that are written over before they are read, so not cleared first.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <typename U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using ByteVector = std::vector<char, UninitializedAllocator<char>>;
+
 struct TAG4 {
   INDEX4* index = nullptr;
   std::string name;
   int fieldOffset = 0;  // of the key field in the record
   int keyLen = 0;
-  std::vector<char> keys;  // stored key of record n at (n - 1) * keyLen
+  ByteVector keys;  // stored key of record n at (n - 1) * keyLen
   // The order: entries of the key followed by the record number, sorted.
-  // Keeping the key inline makes a seek touch one place per step.
-  std::vector<char> entries;
+  // Keeping the key inline makes a seek touch one place per step. Sorted
+  // when first used: a tag nobody moves by costs no sort.
+  mutable ByteVector entries;
+  mutable bool ordered = false;
 
   size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
-  size_t Count() const { return entries.size() / Stride(); }
+  size_t Count() const {
+    Order();
+    return entries.size() / Stride();
+  }
   const char* Key(uint32_t recNo) const { return keys.data() + size_t(recNo - 1) * size_t(keyLen); }
-  const char* KeyAt(size_t pos) const { return entries.data() + pos * Stride(); }
+  const char* KeyAt(size_t pos) const {
+    Order();
+    return entries.data() + pos * Stride();
+  }
   uint32_t RecAt(size_t pos) const;
   // First position whose (key, record) is not below the given pair.
   size_t LowerBound(const char* key, uint32_t recNo) const;
@@ -40,6 +70,8 @@ struct TAG4 {
   size_t PositionOf(uint32_t recNo) const;
   void Insert(size_t pos, const char* key, uint32_t recNo);
   void Erase(size_t pos);
+  // Sorts the stored keys into the order unless that was done.
+  void Order() const;
 };
 
 struct INDEX4 {
@@ -57,6 +89,10 @@ struct DATA4 {
   DbfLayout layout;
   std::vector<FIELD4> fields;
   std::vector<char> record;  // the record buffer
+  // A shared read-only map of the file's first mapLength bytes; null when
+  // none is made yet.
+  const char* map = nullptr;
+  size_t mapLength = 0;
 
   long recNo = 0;
   bool bof = false;
@@ -84,6 +120,11 @@ inline bool Blocked(const DATA4* data) { return data == nullptr || data->code->e
 int CheckWritable(DATA4* data);
 // Writes a changed buffer back; 0 or an error code.
 int FlushRecord(DATA4* data);
+// The bytes at offset in the table's map (made or renewed as needed); null
+// when records are not mapped or the bytes are not in the file.
+const char* MappedBytes(DATA4* data, long long offset, size_t length);
+// Drops the table's map; the next read makes a new one.
+void Unmap(DATA4* data);
 // Reads record n (1..count) into the buffer and makes it current.
 int ReadRecord(DATA4* data, long n);
 // Puts the cursor at the end of the file with a blank buffer.

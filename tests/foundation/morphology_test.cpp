@@ -310,32 +310,44 @@ TEST_F(MorphologyTest, MalformedContainersFailCleanly) {
   const size_t paradigmsAt = 6 + endingsSize;
   const size_t indexAt = tables.size() - 2 * czech.paradigms.size();
 
-  std::vector<std::pair<const char*, std::vector<PackedSubFile>>> cases;
-  cases.push_back({"missing sub-files", {good[0], good[1], good[2]}});
-  cases.push_back({"paradigm offset past the lists", withTables(0, patched(indexAt, {0xFF, 0x7F}))});
-  cases.push_back({"paradigm code past the endings", withTables(0, patched(paradigmsAt, {0xFF, 0xFF}))});
-  cases.push_back({"paradigm code inside a string", withTables(0, patched(paradigmsAt, {2, 1}))});
-  cases.push_back({"paradigm code with a zero", withTables(0, patched(paradigmsAt, {1, 0}))});
-  cases.push_back({"ending table without its NUL", withTables(0, patched(6 + endingsSize - 1, {'x'}))});
-  cases.push_back({"sizes beyond the data", withTables(3, patched(0, {0xFF, 0xFF}))});
-  cases.push_back({"negative paradigm count", withTables(3, patched(4, {0xFF, 0xFF}))});
-  cases.push_back({"header cut short", withTables(3, "\x01")});
+  struct Case {
+    const char* name;
+    std::vector<PackedSubFile> subFiles;
+    const char* check;  // what the error names
+  };
+  std::vector<Case> cases;
+  cases.push_back({"missing sub-files", {good[0], good[1], good[2]}, "holds 3 sub-files"});
+  cases.push_back({"paradigm offset past the lists", withTables(0, patched(indexAt, {0xFF, 0x7F})), "runs past the paradigm table"});
+  cases.push_back({"paradigm code past the endings", withTables(0, patched(paradigmsAt, {0xFF, 0xFF})), "past the ending table"});
+  cases.push_back({"paradigm code inside a string", withTables(0, patched(paradigmsAt, {2, 1})), "points inside an ending"});
+  cases.push_back({"paradigm code with a zero", withTables(0, patched(paradigmsAt, {1, 0})), "has a zero byte"});
+  cases.push_back({"ending table without its NUL", withTables(0, patched(6 + endingsSize - 1, {'x'})), "does not end with a NUL"});
+  cases.push_back({"sizes beyond the data", withTables(3, patched(0, {0xFF, 0xFF})), "claims more bytes than the sub-file holds"});
+  cases.push_back({"negative paradigm count", withTables(3, patched(4, {0xFF, 0xFF})), "a negative paradigm count"});
+  cases.push_back({"header cut short", withTables(3, "\x01"), "header cannot be read"});
   std::string badRule = EncodePhraseRules({"a:b", "c:d"});
   badRule[6 + 4] = 100;  // the second offset points past the text
-  cases.push_back({"rule offset past the text", withRules(badRule)});
+  cases.push_back({"rule offset past the text", withRules(badRule), "rule 1 starts outside the text"});
   std::string negativeRules = EncodePhraseRules({"a:b"});
   negativeRules[1] = static_cast<char>(0x80);
-  cases.push_back({"negative rule count", withRules(negativeRules)});
+  cases.push_back({"negative rule count", withRules(negativeRules), "a negative rule count"});
   std::string hugeRules = EncodePhraseRules({"a:b"});
   hugeRules[5] = 0x7F;
-  cases.push_back({"rule text larger than the file", withRules(hugeRules)});
+  cases.push_back({"rule text larger than the limit", withRules(hugeRules), "a text size of"});
+  // Six bytes that claim 60 MiB of rules: refused before anything is allocated.
+  std::string sixBytes = EncodePhraseRules({"a:b"}).substr(0, 6);
+  sixBytes[5] = 0x03;
+  sixBytes[4] = static_cast<char>(0xC0);
+  cases.push_back({"rule header claiming more than the sub-file", withRules(sixBytes),
+                   "the phrase rules: the header claims more bytes than the sub-file holds"});
 
   const std::string goodPath = Write(good, "good.dat");
-  for (const auto& [name, subFiles] : cases) {
-    SCOPED_TRACE(name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ASSERT_EQ(InitMorphology("EN", goodPath, 0), 1);
     ASSERT_EQ(SelectLexicon(2), 1);
-    EXPECT_EQ(InitMorphology("EN", Write(subFiles, "bad.dat"), 0), 0);
+    EXPECT_EQ(InitMorphology("EN", Write(c.subFiles, "bad.dat"), 0), 0);
+    EXPECT_NE(MorphologyError().find(c.check), std::string::npos) << MorphologyError();
     ExpectNothingLoaded();
   }
 

@@ -155,16 +155,18 @@ TEST(PackedFileBroken, DecodingFaultsFailWithStatusZero) {
 
 TEST(PackedFileBroken, AUnitBeyondTheAddressablePositionsFails) {
   // 33 directory blocks claim 32,767 units each, more than a position can
-  // address; the last record points at a real one-unit block.
-  std::string file = FixedBlockFile({FixedUnit().Literal('z').End().Bytes()});
+  // address; the last record points at a real one-unit block behind them.
+  // Each record has a place of its own: blocks never share bytes.
+  constexpr int kPadding = 40;
+  std::string file = std::string(kPadding, '\0') + FixedBlockFile({FixedUnit().Literal('z').End().Bytes()});
   file.resize(file.size() - 16);  // drop the directory, count and total
   for (int b = 0; b < 33; ++b) {
     PutLe16(file, 32767);
-    PutLe32(file, 0);
+    PutLe32(file, static_cast<uint32_t>(b));
     PutLe32(file, 0);
   }
   PutLe16(file, 1);
-  PutLe32(file, 0);
+  PutLe32(file, kPadding);
   PutLe32(file, 100);
   PutLe16(file, 34);
   PutLe32(file, 0);
@@ -199,28 +201,83 @@ TEST(PackedFileBroken, DirectoryFaultsLeaveNoSubFileOpen) {
     PutLe32(s, v);
     return s;
   };
-  const std::vector<std::pair<const char*, std::string>> cases = {
-      {"more than 1024 blocks", patched(countAt, le16(1025))},
-      {"negative block count", patched(countAt, le16(0xFFFF))},
-      {"count larger than the file", patched(countAt, le16(1000))},
-      {"block offset past the directory", patched(directoryAt + 2, le32(static_cast<uint32_t>(good.size())))},
-      {"negative block offset", patched(directoryAt + 2, le32(0x80000000))},
-      {"negative unit count", patched(directoryAt, le16(0x8000))},
-      {"file of one byte", "x"},
-      {"empty file", ""},
+  const size_t block1At = directoryAt + 10;
+  const struct {
+    const char* name;
+    std::string file;
+    const char* check;  // what the error names
+  } cases[] = {
+      {"more than 1024 blocks", patched(countAt, le16(1025)), "block count 1025 is outside 0 to 1,024"},
+      {"negative block count", patched(countAt, le16(0xFFFF)), "block count -1 is outside"},
+      {"count larger than the file", patched(countAt, le16(1000)), "directory lies outside the file"},
+      {"block offset past the directory", patched(directoryAt + 2, le32(static_cast<uint32_t>(good.size()))),
+       "block 0 starts outside the sub-file"},
+      {"negative block offset", patched(directoryAt + 2, le32(0x80000000)), "block 0 starts outside"},
+      {"negative unit count", patched(directoryAt, le16(0x8000)), "block 0 has a negative unit count"},
+      {"two records of one block", patched(block1At + 2, le32(0)),
+       "block 1 does not start after the block before it"},
+      {"blocks out of order", patched(block1At + 2, le32(static_cast<uint32_t>(directoryAt - 2))),
+       "block 2 does not start after the block before it"},
+      {"file of one byte", "x", "trailer lies outside the file"},
+      {"empty file", "", "trailer lies outside the file"},
   };
   TempDir dir;
   const auto path = dir / "dir.dat";
-  for (const auto& [name, file] : cases) {
-    SCOPED_TRACE(name);
-    WriteFileBytes(path, file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(path, c.file);
     EXPECT_EQ(OpenPackedFile(path.string()), 0);
+    EXPECT_NE(PackedReadError().find(c.check), std::string::npos) << PackedReadError();
     EXPECT_EQ(g_nPackedBlocks, 0);
     char buffer[16];
     int32_t position;
     EXPECT_EQ(ReadPackedData(0, 16, buffer), 0);
     EXPECT_EQ(ReadPackedUnitByKey(0, &position, buffer), 0);
   }
+}
+
+// A directory whose 1,024 records all name one block would have the reader
+// decode that block 1,024 times over; it is refused when opened.
+TEST(PackedFileBroken, ADirectoryNamingOneBlockOverAndOverIsRefusedAtOnce) {
+  PackedSubFile subFile;
+  subFile.data = std::string(2 * g_nUnitSize, 'r');
+  subFile.unitsPerBlock = 2;
+  std::string file = EncodePackedSubFile(subFile, 0);
+  file.resize(file.size() - 16);  // one directory record, the count and the total
+  for (int b = 0; b < kPackedMaxBlocks; ++b) {
+    PutLe16(file, 2);
+    PutLe32(file, 0);
+    PutLe32(file, 0);
+  }
+  PutLe16(file, kPackedMaxBlocks);
+  PutLe32(file, 0);
+  TempDir dir;
+  WriteFileBytes(dir / "same.dat", file);
+  EXPECT_EQ(OpenPackedFile((dir / "same.dat").string()), 0);
+  EXPECT_NE(PackedReadError().find("block 1 does not start after the block before it"), std::string::npos)
+      << PackedReadError();
+}
+
+// Blocks in order whose data overlap: a block's units may not run into the
+// next block.
+TEST(PackedFileBroken, ABlockRunningIntoTheNextFailsToRead) {
+  PackedSubFile subFile;
+  subFile.data = std::string(10000, 'q');
+  subFile.unitsPerBlock = 2;
+  std::string file = EncodePackedSubFile(subFile, 0);
+  const size_t block1At = file.size() - 6 - 3 * 10 + 10;
+  // Block 1 starts one byte before block 0's last unit ends.
+  const uint32_t block1 = static_cast<uint8_t>(file[block1At + 2]) | static_cast<uint8_t>(file[block1At + 3]) << 8;
+  std::string offset;
+  PutLe32(offset, block1 - 1);
+  file.replace(block1At + 2, 4, offset);
+  TempDir dir;
+  WriteFileBytes(dir / "overlap.dat", file);
+  ASSERT_EQ(OpenPackedFile((dir / "overlap.dat").string()), 1);
+  char buffer[64];
+  EXPECT_EQ(ReadPackedData(0, sizeof buffer, buffer), 0);
+  EXPECT_NE(PackedReadError().find("block 0: the block's units run into the next block"), std::string::npos)
+      << PackedReadError();
 }
 
 TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {

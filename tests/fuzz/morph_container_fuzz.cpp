@@ -5,23 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "foundation/morphology.h"
 
 namespace {
 
-const std::string& ScratchPath() {
-  static const std::string path = [] {
+// A private folder for the input, removed when the program ends; the input
+// itself goes after each run, so every run reads a new file.
+struct Scratch {
+  Scratch() {
     char pattern[] = "/tmp/trn-morph-fuzz-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd >= 0) close(fd);
-    std::atexit([] { std::remove(ScratchPath().c_str()); });
-    return std::string(pattern);
-  }();
-  return path;
-}
+    if (mkdtemp(pattern) != nullptr) folder = pattern;
+    path = folder + "/morph.dat";
+  }
+  ~Scratch() {
+    std::remove(path.c_str());
+    ::rmdir(folder.c_str());
+  }
+  std::string folder = "/tmp";
+  std::string path;
+};
 
 }  // namespace
 
@@ -30,12 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first byte chooses the pair, the direction and source-only loading.
   static const char* const kPairs[] = {"EN", "GR", "RU", "XX"};
   const uint8_t choice = data[0];
-  FILE* file = std::fopen(ScratchPath().c_str(), "wb");
+  static const Scratch scratch;
+  FILE* file = std::fopen(scratch.path.c_str(), "wb");
   if (file == nullptr) return 0;
   std::fwrite(data + 1, 1, size - 1, file);
   std::fclose(file);
 
-  if (InitMorphology(kPairs[choice & 3], ScratchPath(), (choice >> 2) & 1)) {
+  if (InitMorphology(kPairs[choice & 3], scratch.path, (choice >> 2) & 1)) {
     SetReverseDirection((choice >> 3) & 1);
     static const char* const kWords[] = {"a",
                                          "hrady",
@@ -54,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetReverseDirection(0);
   }
   FreeMorphology();
+  std::remove(scratch.path.c_str());
   return 0;
 }

@@ -58,5 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (OpenPackedSubFile(input, index) == 1) ReadOpenSubFile();
   UnpackPackedFile(input, scratch.output);
   std::remove(scratch.output.c_str());
+  // A new file for every input: the reader keeps the last one open.
+  std::remove(input.c_str());
   return 0;
 }

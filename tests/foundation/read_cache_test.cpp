@@ -1,0 +1,146 @@
+// The packed reader keeps the container open with what it decoded, and word
+// analyses are kept: a container another process replaces or rewrites is
+// read anew after the change check that selecting a lexicon makes, and
+// analyses made before it are not answered again.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/morphology.h"
+#include "foundation/packed_file.h"
+#include "foundation/packed_writer.h"
+#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+template <typename Fn>
+bool InAnotherProcess(Fn fn) {
+  const pid_t child = fork();
+  if (child == 0) _exit(fn() ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Writes the bytes over the file in place: the same file, a new size.
+bool Overwrite(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fclose(file) == 0 && ok;
+  return ok;
+}
+
+// Moves the file's modification time an hour back: a file written just now
+// is read anew at every open, one written before is kept.
+void Age(const std::string& path) {
+  struct timespec times[2] = {};
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::string Analyze(const std::string& word) {
+  char out[1024] = "x";
+  AnalyzeWord(word, out, sizeof out);
+  return out;
+}
+
+std::string ReadAll() {
+  std::string text(3 * g_nUnitSize, '\0');
+  uint16_t copied = 0;
+  if (ReadPackedData(0, static_cast<uint16_t>(text.size()), text.data(), &copied) != 1) return "(unreadable)";
+  text.resize(copied);
+  return text;
+}
+
+PackedSubFile SubFile(std::string data) {
+  PackedSubFile subFile;
+  subFile.data = std::move(data);
+  return subFile;
+}
+
+struct Change {
+  const char* name;
+  bool replace;  // a new file renamed over the old one, else written in place
+};
+
+class ContainerChange : public testing::TestWithParam<Change> {
+ protected:
+  void TearDown() override {
+    FreeMorphology();
+    SetPackedCacheEnabled(true);
+    SetWordAnalysisMemoEnabled(true);
+  }
+  bool Rewrite(const std::string& bytes) {
+    return InAnotherProcess([&] { return GetParam().replace ? WritePackedFile(path_, bytes) : Overwrite(path_, bytes); });
+  }
+  TempDir dir_;
+  std::string path_ = (dir_ / "morph.dat").string();
+};
+
+TEST_P(ContainerChange, SubFileIsReadAnewAfterTheChangeCheck) {
+  const std::string before(5000, 'a');
+  // Longer even packed: the file written in place grows.
+  std::string after;
+  for (int i = 0; after.size() < 6000; ++i) after += std::to_string(i * 7919 % 10007) + ' ';
+  ASSERT_TRUE(WritePackedFile(path_, EncodePackedContainer({SubFile("zero"), SubFile(before)})));
+  Age(path_);
+  ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
+  ASSERT_EQ(ReadAll(), before);
+  const uint32_t generation = PackedDataGeneration();
+  ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
+  EXPECT_EQ(PackedDataGeneration(), generation) << "nothing changed, nothing dropped";
+
+  ASSERT_TRUE(Rewrite(EncodePackedContainer({SubFile("zero"), SubFile(after)})));
+  ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
+  EXPECT_NE(PackedDataGeneration(), generation);
+  EXPECT_EQ(ReadAll(), after);
+  EXPECT_EQ(g_nPackedTotal, static_cast<int32_t>(after.size()));
+}
+
+TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {
+  MorphLanguageData english = EnglishMorphData();
+  const MorphLanguageData czech = CzechMorphData();
+  auto container = [&] {
+    return EncodePackedContainer({TablesSubFile(czech), LexiconSubFile(czech), RulesSubFile(czech),
+                                  TablesSubFile(english), LexiconSubFile(english), RulesSubFile(english)});
+  };
+  ASSERT_TRUE(WritePackedFile(path_, container()));
+  Age(path_);
+  ASSERT_EQ(InitMorphology("EN", path_, 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  const std::string houses = Analyze("houses");
+  ASSERT_NE(houses, "");
+  EXPECT_EQ(Analyze("houses"), houses);
+
+  // The new lexicon knows "house" as a verb only, and one word more.
+  for (std::string& line : english.lexicon)
+    if (line == "house0") line = "house1";
+  english.lexicon.push_back("housing*S");
+  ASSERT_TRUE(Rewrite(container()));
+  ASSERT_EQ(SelectLexicon(1), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  const std::string changed = Analyze("houses");
+  EXPECT_NE(changed, houses);
+  EXPECT_NE(changed.find("house1*V3*"), std::string::npos) << changed;
+
+  // What the kept analyses answer is what a fresh look-up gives.
+  SetWordAnalysisMemoEnabled(false);
+  SetPackedCacheEnabled(false);
+  ASSERT_EQ(InitMorphology("EN", path_, 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  EXPECT_EQ(Analyze("houses"), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ContainerChange, testing::Values(Change{"Replaced", true}, Change{"Rewritten", false}),
+                         [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
