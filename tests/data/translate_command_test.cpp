@@ -118,6 +118,126 @@ TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   EXPECT_EQ(ReadFileBytes(ini), settings);
 }
 
+TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
+  // Capitals per sentence, and the capital of a sentence's first word says
+  // nothing of the word: "He" is the pronoun, "A" the article.
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"The cat is here. The dog is there.", "Ko\xC4\x8Dka je sem. Pes je tam."},
+      {"He came.",
+       "On p\xC5\x99i\xC5\xA1"
+       "el."},
+      {"He came. She left!",
+       "On p\xC5\x99i\xC5\xA1"
+       "el. Ona nechala!"},
+      {"A cat sleeps.", "Ko\xC4\x8Dka sp\xC3\xAD."},
+      {"It is here.", "Ono je sem."},
+  };
+  std::string input;
+  for (const Case& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+}
+
+TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
+  const std::vector<std::string> sentences = {
+      "The old farmer walked to the village.", "He bought a small house near the river.",
+      "The roof was broken.", "His children helped him after school.", "My neighbour reads a book."};
+  std::string oneLine, manyLines;
+  for (int round = 0; round < 8; ++round) {
+    for (const std::string& sentence : sentences) {
+      oneLine += sentence + " ";
+      manyLines += sentence + "\n";
+    }
+  }
+  const ToolRun joined = Translate(oneLine + "\n", kPairDir);
+  const ToolRun apart = Translate(manyLines, kPairDir);
+  ASSERT_EQ(joined.status, 0) << joined.errors;
+  ASSERT_EQ(apart.status, 0) << apart.errors;
+  ASSERT_EQ(joined.lines.size(), 1u);
+  std::string expected;
+  for (const std::string& line : apart.lines) expected += line + " ";
+  EXPECT_EQ(joined.lines[0], expected);
+}
+
+TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> kept;  // each must be in the translation
+  } cases[] = {
+      {"pizza \xF0\x9F\x8D\x95", {"\xF0\x9F\x8D\x95"}},  // 🍕
+      {"na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu",
+       {"\xC3\xAF", "\xE2\x80\xA6", "\xC3\xA0"}},                    // naïve … déjà
+      {"Z\xC3\xBCrich is nice.", {"Z\xC3\x9CRICH"}},                 // ZÜRICH
+      {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},  // 中 α
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Translate(std::string(c.text) + "\n", kPairDir);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u) << c.text;
+    for (const std::string& part : c.kept)
+      EXPECT_NE(run.lines[0].find(part), std::string::npos) << run.lines[0];
+    EXPECT_EQ(run.lines[0].find('?'), std::string::npos) << run.lines[0];
+  }
+}
+
+TEST_F(TranslateCommand, LeavesNoFilesBehind) {
+  // A fresh home gets no settings folder, and the temporary settings are
+  // gone after the run.
+  TempDir home, temporary;
+  const ToolRun run = Translate(
+      "The cat sleeps.\n", kPairDir, "",
+      "HOME='" + home.Path().string() + "' XDG_CONFIG_HOME= TMPDIR='" + temporary.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.lines, std::vector<std::string>{"Ko\xC4\x8Dka sp\xC3\xAD."});
+  EXPECT_FALSE(fs::exists(home.Path() / ".config")) << "a settings folder was made";
+  EXPECT_TRUE(fs::is_empty(temporary.Path()));
+}
+
+TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
+  for (const char* signal : {"TERM", "INT"}) {
+    TempDir temporary;
+    const std::string t = temporary.Path().string();
+    // The tool waits for input on a pipe; once its temporary settings exist
+    // it is stopped.
+    // Job control, so that the background tool does not start with
+    // interrupts ignored.
+    const std::string script = "set -m; mkfifo '" + t + "/in'; exec 3<>'" + t + "/in'; TMPDIR='" + t +
+                               "/tmp' TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                               "/tools/trntool' translate < '" + t +
+                               "/in' > /dev/null 2>&1 & pid=$!; "
+                               "for i in $(seq 600); do [ -n \"$(ls '" +
+                               t +
+                               "/tmp')\" ] && break; sleep 0.05; done; "
+                               "made=$(ls '" +
+                               t + "/tmp' | wc -l); kill -" + signal +
+                               " $pid; wait $pid; status=$?; "
+                               "exec 3>&-; echo \"$made $status $(ls '" +
+                               t + "/tmp' | wc -l)\"";
+    fs::create_directory(temporary.Path() / "tmp");
+    std::string out;
+    ASSERT_EQ(RunCommand(script, &out), 0) << out;
+    const int number = std::string(signal) == "TERM" ? 15 : 2;
+    EXPECT_EQ(out, "1 " + std::to_string(128 + number) + " 0\n") << signal;
+  }
+}
+
+TEST_F(TranslateCommand, SaysWhenAPairIsNotInstalled) {
+  for (const char* pair : {"DE-CZ", "GR-CZ", "ru-cz"}) {
+    const ToolRun run = Translate("Hallo.\n", kPairDir, std::string("--pair ") + pair);
+    EXPECT_EQ(run.status, 1) << pair;
+    EXPECT_NE(run.errors.find("is not installed"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.lines.empty());
+  }
+  const ToolRun usage = Translate("x\n", kPairDir, "--pair EN_CZ");
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.errors.find("SOURCE-TARGET"), std::string::npos) << usage.errors;
+}
+
 TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
   TempDir empty;
   fs::create_directories(empty.Path() / "strings");
