@@ -2,8 +2,12 @@
 // writes into the build tree's data folder: sentences in, one translation a
 // line out, no failure on unknown words or long sentences, and a clear
 // refusal when the pair cannot be opened.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -198,31 +202,56 @@ TEST_F(TranslateCommand, LeavesNoFilesBehind) {
   EXPECT_TRUE(fs::is_empty(temporary.Path()));
 }
 
+// Starts `trntool translate` reading from a pipe that stays open and
+// empty, with the stop signals as a terminal would deliver them (not
+// ignored); answers its process id and the pipe's writing end.
+pid_t StartWaitingTranslation(const fs::path& temporary, int& input) {
+  int channel[2];
+  if (pipe(channel) != 0) return -1;
+  const std::string tool = std::string(TRN_BINARY_DIR) + "/tools/trntool";
+  const std::string tmp = "TMPDIR=" + temporary.string();
+  const std::string data = "TRN_DATA_DIR=" + kPairDir.string();
+  const pid_t child = fork();
+  if (child == 0) {
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    dup2(channel[0], 0);
+    close(channel[0]);
+    close(channel[1]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    putenv(const_cast<char*>(tmp.c_str()));
+    putenv(const_cast<char*>(data.c_str()));
+    execl(tool.c_str(), tool.c_str(), "translate", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(channel[0]);
+  input = channel[1];
+  return child;
+}
+
 TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
-  for (const char* signal : {"TERM", "INT"}) {
+  for (int signal : {SIGTERM, SIGINT}) {
     TempDir temporary;
-    const std::string t = temporary.Path().string();
-    // The tool waits for input on a pipe; once its temporary settings exist
-    // it is stopped.
-    // Job control, so that the background tool does not start with
-    // interrupts ignored.
-    const std::string script = "set -m; mkfifo '" + t + "/in'; exec 3<>'" + t + "/in'; TMPDIR='" + t +
-                               "/tmp' TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
-                               "/tools/trntool' translate < '" + t +
-                               "/in' > /dev/null 2>&1 & pid=$!; "
-                               "for i in $(seq 600); do [ -n \"$(ls '" +
-                               t +
-                               "/tmp')\" ] && break; sleep 0.05; done; "
-                               "made=$(ls '" +
-                               t + "/tmp' | wc -l); kill -" + signal +
-                               " $pid; wait $pid; status=$?; "
-                               "exec 3>&-; echo \"$made $status $(ls '" +
-                               t + "/tmp' | wc -l)\"";
-    fs::create_directory(temporary.Path() / "tmp");
-    std::string out;
-    ASSERT_EQ(RunCommand(script, &out), 0) << out;
-    const int number = std::string(signal) == "TERM" ? 15 : 2;
-    EXPECT_EQ(out, "1 " + std::to_string(128 + number) + " 0\n") << signal;
+    int input = -1;
+    const pid_t child = StartWaitingTranslation(temporary.Path(), input);
+    ASSERT_GT(child, 0);
+    // Its temporary settings appear once it has started.
+    bool made = false;
+    for (int i = 0; i < 1200 && !made; ++i) {
+      made = !fs::is_empty(temporary.Path());
+      if (!made) usleep(50000);
+    }
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(input);
+    EXPECT_TRUE(made) << signal;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+    EXPECT_TRUE(fs::is_empty(temporary.Path())) << signal;
   }
 }
 
@@ -247,8 +276,9 @@ TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
   EXPECT_TRUE(missing.lines.empty());
   EXPECT_NE(missing.errors, "");
 
+  // A code no language has is a usage error.
   const ToolRun unknown = Translate("The cat sleeps.\n", kPairDir, "--pair XX-CZ");
-  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.errors.find("XX-CZ"), std::string::npos) << unknown.errors;
 }
 
