@@ -261,7 +261,7 @@ int CSearchBuffer::SearchFile(CSearchBuffer* buffer, const std::string& path, st
   std::string diskFile = path;
   if (buffer != nullptr) {
     int slot = buffer->FindSlot(path);
-    if (slot < 0 && buffer->lastSlot_ < kSlots - 1) {
+    if (slot < 0 && buffer->lastSlot_ >= -1 && buffer->lastSlot_ < kSlots - 1) {
       slot = ++buffer->lastSlot_;
       buffer->FreeBuffer(slot);
       buffer->sources_[slot] = path;

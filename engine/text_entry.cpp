@@ -1,5 +1,6 @@
 // The engine's door for one sentence: preparing the text, the sentence
 // driver, and the sentence model rebuilt from the phrases.
+#include "engine/plain_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
 #include "foundation/letters.h"
@@ -106,6 +107,17 @@ void CTrnEngine::TranslateDocumentSentence(std::string* text, CFormatArray* form
 
 void CTrnEngine::TranslateText(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
                                int flags, int clear) {
+  if (text->size() > kSentenceLimit && (flags & 2) == 0) {
+    // A text longer than a sentence may be goes through sentence by
+    // sentence; the model keeps the last one.
+    std::string translated;
+    PlainTextTranslator translator(
+        *this, [&translated](std::string_view part, std::uint64_t) { translated.append(part); });
+    translator.Add(*text);
+    translator.Finish();
+    *text = std::move(translated);
+    return;
+  }
   EnterSentence(text, formats, targetFormats, flags, clear, 1);
   if (!IsSentenceEmpty())
     sentence_.BuildPlainText(*text, formats, targetFormats, flags, options_.assemblyOption, clear);

@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 
 namespace {
 
@@ -65,4 +67,151 @@ std::string Utf8ToCodePage(std::string_view utf8, const char* codePage) {
 
 std::string CodePageToUtf8(std::string_view text, const char* codePage) {
   return Convert(text, codePage, "UTF-8", false);
+}
+
+namespace {
+
+// Length of the UTF-8 sequence a lead byte starts; 0 for a byte that
+// starts none.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes that may stand in for a character: unassigned in the code pages
+// that have them and outside every letter table of the program.
+constexpr unsigned char kStandInCandidates[] = {0x81, 0x90, 0x88, 0x98, 0x83};
+
+}  // namespace
+
+KeptCharacters::KeptCharacters(const char* codePage) : codePage_(codePage) {
+  for (int b = 0x80; b < 0x100; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    iconv_t cd = iconv_open("UTF-8", codePage);
+    std::string utf8 = "?";
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
+      char in[1] = {static_cast<char>(b)};
+      char out[8];
+      char* inPtr = in;
+      char* outPtr = out;
+      std::size_t inLeft = 1, outLeft = sizeof out;
+      if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
+        utf8.assign(out, static_cast<std::size_t>(outPtr - out));
+      iconv_close(cd);
+    }
+    toUtf8_[b] = utf8;
+  }
+  for (int b = 0; b < 0x80; ++b) toUtf8_[b] = std::string(1, static_cast<char>(b));
+  for (unsigned char candidate : kStandInCandidates) {
+    // An assigned byte converts to something other than '?'.
+    if (toUtf8_[candidate] == "?") standIns_.push_back(static_cast<char>(candidate));
+  }
+}
+
+unsigned char KeptCharacters::StandInFor(const std::string& utf8) {
+  const auto found = standInOf_.find(utf8);
+  if (found != standInOf_.end()) return found->second;
+  const unsigned char standIn = static_cast<unsigned char>(standIns_[standInOf_.size() % standIns_.size()]);
+  // Only the characters still waiting for their way back need a fixed
+  // stand-in; the table is renewed when it grows large.
+  if (standInOf_.size() > 4096 && kept_.empty()) standInOf_.clear();
+  standInOf_.emplace(utf8, standIn);
+  return standIn;
+}
+
+void KeptCharacters::EncodeCharacter(std::string_view sequence, std::uint64_t position, std::string& out) {
+  const std::string key(sequence);
+  auto found = converted_.find(key);
+  if (found == converted_.end()) {
+    const std::string converted = Utf8ToCodePage(sequence, codePage_.c_str());
+    const int byte =
+        converted.size() == 1 && converted != "?" ? static_cast<unsigned char>(converted[0]) : -1;
+    if (converted_.size() > 4096) converted_.clear();
+    found = converted_.emplace(key, byte).first;
+  }
+  if (found->second >= 0) {
+    out.push_back(static_cast<char>(found->second));
+  } else if (standIns_.empty()) {
+    out.push_back('?');
+  } else {
+    const unsigned char standIn = StandInFor(key);
+    kept_.push_back(Kept{position, standIn, key});
+    out.push_back(static_cast<char>(standIn));
+  }
+}
+
+void KeptCharacters::Encode(std::string_view utf8, std::string& out) {
+  const std::size_t before = out.size();
+  std::string joined;
+  if (!incomplete_.empty()) {
+    joined = incomplete_ + std::string(utf8);
+    incomplete_.clear();
+    utf8 = joined;
+  }
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    const std::size_t length = SequenceLength(lead);
+    std::size_t valid = 1;
+    while (length > 0 && valid < length && i + valid < utf8.size() &&
+           IsContinuation(static_cast<unsigned char>(utf8[i + valid])))
+      ++valid;
+    if (length > 0 && valid < length && i + valid == utf8.size()) {
+      // Cut at the end of the piece: wait for the rest.
+      incomplete_.assign(utf8.substr(i));
+      break;
+    }
+    if (length == 0 || valid < length) {
+      out.push_back('?');
+      i += std::max<std::size_t>(valid, 1);
+      continue;
+    }
+    EncodeCharacter(utf8.substr(i, length), position_ + (out.size() - before), out);
+    i += length;
+  }
+  position_ += out.size() - before;
+}
+
+void KeptCharacters::Flush(std::string& out) {
+  if (incomplete_.empty()) return;
+  out.push_back('?');
+  ++position_;
+  incomplete_.clear();
+}
+
+std::string KeptCharacters::Decode(std::string_view text, std::uint64_t end) {
+  // The characters kept before `end`, one queue per stand-in.
+  std::vector<std::vector<const std::string*>> queues(256);
+  std::size_t taken = 0;
+  while (taken < kept_.size() && kept_[taken].position < end) {
+    queues[kept_[taken].standIn].push_back(&kept_[taken].utf8);
+    ++taken;
+  }
+  std::vector<std::size_t> next(256, 0);
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const auto& queue = queues[c];
+    if (!queue.empty()) {
+      // A stand-in the translation repeats gives the last character again.
+      const std::size_t k = std::min(next[c], queue.size() - 1);
+      out += *queue[k];
+      ++next[c];
+    } else {
+      out += toUtf8_[c];
+    }
+  }
+  kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(taken));
+  return out;
 }

@@ -21,7 +21,7 @@ const char* NonEmptyEnv(const char* name) {
 
 }  // namespace
 
-std::string GetSettingsFolder(int /*common*/) {
+std::string SettingsFolderName() {
   std::string folder;
   if (const char* config = NonEmptyEnv("XDG_CONFIG_HOME")) {
     folder = config;
@@ -34,6 +34,13 @@ std::string GetSettingsFolder(int /*common*/) {
   }
   AddBackslash(folder);
   folder += "Quenvar";
+  AddBackslash(folder);
+  return folder;
+}
+
+std::string GetSettingsFolder(int /*common*/) {
+  std::string folder = SettingsFolderName();
+  if (folder.empty()) return folder;
   CreateFolderPath(folder);
   return IsDirectory(folder) ? folder : std::string();
 }

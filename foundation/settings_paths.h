@@ -10,6 +10,8 @@
 // home is known. There is one settings folder per user on this system, so
 // the common flag selects the same folder.
 std::string GetSettingsFolder(int common = 0);
+// The same folder's name, without creating it.
+std::string SettingsFolderName();
 // The settings folder + "Zylan32.INI".
 std::string GetUserSettingsPath(int common = 0);
 // The settings folder + "ZYLDCTM.INI", the dictionary settings.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/pair_code.h"
+
 // A subcommand of trntool. Each registers itself at start-up from its own
 // source file, so adding a command touches no shared file.
 struct TrnCommand {

@@ -81,9 +81,15 @@ bool ParseNumber(const std::string& text, int* value) {
   return true;
 }
 
+// The table library's message names the file and the cause; it is said
+// once, with what was being done only when it does not already say that.
 int Fail(CODE4& code, const std::string& what) {
-  std::fprintf(stderr, "trntool dbf: %s%s%s\n", what.c_str(), code.errorText.empty() ? "" : ": ",
-               code.errorText.c_str());
+  const std::string& why = code.errorText;
+  if (!why.empty() && why.rfind(what, 0) == 0) {
+    std::fprintf(stderr, "trntool dbf: %s\n", why.c_str());
+  } else {
+    std::fprintf(stderr, "trntool dbf: %s%s%s\n", what.c_str(), why.empty() ? "" : ": ", why.c_str());
+  }
   return 1;
 }
 

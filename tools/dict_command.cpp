@@ -63,6 +63,17 @@ bool ParseNumber(const std::string& text, long& value) {
   return true;
 }
 
+// The table library's message names the file and the cause.
+int CannotOpen(const std::string& path, const CODE4& code) {
+  if (code.errorText.find(path) != std::string::npos) {
+    std::fprintf(stderr, "trntool dict: %s\n", code.errorText.c_str());
+  } else {
+    std::fprintf(stderr, "trntool dict: cannot open '%s': %s\n", path.c_str(),
+                 code.errorText.empty() ? "unknown cause" : code.errorText.c_str());
+  }
+  return 1;
+}
+
 int RunDict(const std::vector<std::string>& args) {
   int direction = 0;
   long languageIndex = 2;
@@ -94,17 +105,11 @@ int RunDict(const std::vector<std::string>& args) {
   dictionary.direction = direction;
   dictionary.languageIndex = static_cast<int>(languageIndex);
   dictionary.mainTable = d4open(&code, rest[0]);
-  if (dictionary.mainTable == nullptr) {
-    std::fprintf(stderr, "trntool dict: cannot open '%s': %s\n", rest[0].c_str(), code.errorText.c_str());
-    return 1;
-  }
+  if (dictionary.mainTable == nullptr) return CannotOpen(rest[0], code);
   const std::string partPath = PartTablePath(rest[0]);
   if (std::filesystem::exists(partPath)) {
     dictionary.partTable = d4open(&code, partPath);
-    if (dictionary.partTable == nullptr) {
-      std::fprintf(stderr, "trntool dict: cannot open '%s': %s\n", partPath.c_str(), code.errorText.c_str());
-      return 1;
-    }
+    if (dictionary.partTable == nullptr) return CannotOpen(partPath, code);
   }
   dictionary.NoteFields();
   const long count = d4recCountDo2(dictionary.mainTable);
@@ -130,10 +135,7 @@ int RunDict(const std::vector<std::string>& args) {
     if (reversePath != forwardPath) indexes.push_back(reversePath);
     for (const std::string& path : indexes) {
       if (!std::filesystem::exists(path)) continue;
-      if (i4open(dictionary.mainTable, path) == nullptr) {
-        std::fprintf(stderr, "trntool dict: cannot open '%s': %s\n", path.c_str(), code.errorText.c_str());
-        return 1;
-      }
+      if (i4open(dictionary.mainTable, path) == nullptr) return CannotOpen(path, code);
       if (path == forwardPath) cursor.forwardIndexOpen = 1;
     }
     cursor.SelectIndexTag(1);

@@ -10,28 +10,48 @@
 
 namespace {
 
+const char* kUsage =
+    "[--reverse] [--headed] [--pair SOURCE-TARGET] FILE WORD...  (the analyses of each word; the pair defaults to "
+    "EN-CZ)";
+
 int RunMorph(const std::vector<std::string>& args) {
   bool reverse = false;
   bool headed = false;
-  std::string pair = "EN";
+  std::string pairText = "EN-CZ";
+  PairCode pair{"EN", "CZ"};
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--reverse") {
       reverse = true;
     } else if (args[i] == "--headed") {
       headed = true;
-    } else if (args[i] == "--pair" && i + 1 < args.size()) {
-      pair = args[++i];
+    } else if (args[i] == "--pair") {
+      if (i + 1 >= args.size() || !ParsePairCode(args[i + 1], pair)) {
+        std::fprintf(stderr,
+                     "trntool morph: %s is no language pair of the form SOURCE-TARGET, such as EN-CZ\n",
+                     i + 1 < args.size() ? ("'" + args[i + 1] + "'").c_str() : "--pair without a code");
+        return 2;
+      }
+      pairText = args[++i];
     } else {
       rest.push_back(args[i]);
     }
   }
   if (rest.size() < 2) {
-    std::fprintf(stderr, "usage: trntool morph [--reverse] [--headed] [--pair CODE] FILE WORD...\n");
+    std::fprintf(stderr, "usage: trntool morph %s\n", kUsage);
     return 2;
   }
-  if (!InitMorphology(pair, rest[0], 0)) {
-    std::fprintf(stderr, "trntool morph: cannot set up the morphology of '%s' from '%s': %s\n", pair.c_str(),
+  // The morphology is the foreign language's: the pair's source, or its
+  // target when the pair is written from Czech or Slovak.
+  const bool fromCzech = pair.source == "CZ" || pair.source == "SK";
+  const std::string language = fromCzech ? pair.target : pair.source;
+  if (fromCzech) reverse = !reverse;
+  if (language == "CZ" || language == "SK") {
+    std::fprintf(stderr, "trntool morph: the pair %s has no foreign language\n", pairText.c_str());
+    return 2;
+  }
+  if (!InitMorphology(language, rest[0], 0)) {
+    std::fprintf(stderr, "trntool morph: cannot set up the morphology of %s from '%s': %s\n", pairText.c_str(),
                  rest[0].c_str(), MorphologyError().c_str());
     return 1;
   }
@@ -53,4 +73,4 @@ int RunMorph(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TRN_COMMAND(morph, "morph", "[--reverse] [--headed] [--pair CODE] FILE WORD...  (the analyses of each word)", RunMorph);
+TRN_COMMAND(morph, "morph", kUsage, RunMorph);

@@ -1,8 +1,11 @@
 // trntool pack: writes packed data containers from sub-files, lists their
 // directories and extracts sub-files, through the program's own reader.
+#include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -170,14 +173,20 @@ int Extract(const std::vector<std::string>& args) {
   } catch (const std::exception&) {
     index = -1;
   }
-  std::string why;
-  const int count = index < 0 || index > INT16_MAX ? -1 : SubFileCount(args[1], &why);
-  if (index < 0 || index > INT16_MAX || (count >= 0 && index >= count)) {
-    std::fprintf(stderr, "trntool pack: no sub-file '%s' in '%s'\n", args[2].c_str(), args[1].c_str());
-    return 1;
+  if (index < 0 || index > INT16_MAX) {
+    std::fprintf(stderr, "trntool pack: '%s' is no sub-file number (0, 1, ...)\n", args[2].c_str());
+    return 2;
   }
+  // Say first what keeps the container itself from being read.
+  std::string why;
+  const int count = SubFileCount(args[1], &why);
   if (count < 0) {
     std::fprintf(stderr, "trntool pack: cannot read '%s': %s\n", args[1].c_str(), why.c_str());
+    return 1;
+  }
+  if (count <= index) {
+    std::fprintf(stderr, "trntool pack: '%s' holds %d sub-file%s; there is no sub-file %d\n", args[1].c_str(),
+                 count, count == 1 ? "" : "s", index);
     return 1;
   }
   if (OpenPackedSubFile(args[1], static_cast<int16_t>(index)) != 1) {

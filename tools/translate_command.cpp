@@ -1,19 +1,28 @@
-// trntool translate: translates UTF-8 text from standard input, one
-// sentence a line, with a language pair of the program's data folder, and
-// prints one translation a line.
+// trntool translate: translates UTF-8 text from standard input with a
+// language pair of the program's data folder and prints the translation,
+// line for line. A line may hold any number of sentences and be of any
+// length: it goes through sentence by sentence and the output follows as
+// each sentence is done.
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
+#include "engine/plain_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/code_page.h"
-#include "foundation/format_record.h"
 #include "foundation/ini_profile.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_file.h"
@@ -27,7 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kUsage = "[--pair EN-CZ] [--reverse]  (translates standard input, one sentence a line, UTF-8)";
+const char* kUsage =
+    "[--pair SOURCE-TARGET] [--reverse]  (translates UTF-8 standard input line for line; the pair\n"
+    "      defaults to EN-CZ; CZ-EN, like EN-CZ --reverse, translates from Czech)";
 
 constexpr int kStrPairNames = 2000;  // "English EN" ...
 constexpr int kStrPairFiles = 2101;  // "ENCZ.DBF" ...
@@ -65,105 +76,225 @@ class NotifierScope {
   Notifier* before_;
 };
 
+// The temporary settings folder, removed at the end of the run and also
+// when the run is stopped by a signal. A thread of its own waits for the
+// signals (blocked everywhere else), so the removal runs as ordinary code.
+struct TemporaryFolder {
+  std::mutex mutex;
+  fs::path path;
+
+  void Remove() {
+    std::lock_guard lock(mutex);
+    std::error_code error;
+    if (!path.empty()) fs::remove_all(path, error);
+    path.clear();
+  }
+};
+
+TemporaryFolder& Temporary() {
+  static TemporaryFolder folder;
+  return folder;
+}
+
+// The signals that stop the program; one that the program was started to
+// ignore (as nohup does) stays ignored.
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sigaddset(&set, signal);
+  }
+  return set;
+}
+
+// Blocks the stop signals in this thread (and the threads it starts) and
+// starts the thread that cleans up when one comes; the signal then ends
+// the program as it would have.
+void WatchStopSignals() {
+  const sigset_t set = StopSignals();
+  if (sigisemptyset(&set)) return;
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  std::thread([set] {
+    int signal = 0;
+    while (sigwait(&set, &signal) != 0) {
+    }
+    Temporary().Remove();
+    std::signal(signal, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+  }).detach();
+}
+
 // The engine reads its options from the user's settings and writes them
-// back when it goes. The command runs on a private copy, so choosing a pair
-// here never changes what the user chose in the program.
-class PrivateProfile {
+// back when it goes; it also looks for the dictionary settings there. The
+// command runs on private copies in a temporary settings folder, so
+// choosing a pair here never changes what the user chose in the program,
+// and no settings folder is made for the user.
+class PrivateSettings {
  public:
-  PrivateProfile() : before_(Profile().Path()) {
+  PrivateSettings() : before_(Profile().Path()) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr) configBefore_ = config;
+    hadConfig_ = config != nullptr;
+    const std::string userFolder = SettingsFolderName();
+
     std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (mkdtemp(name.data()) == nullptr) return;
-    folder_ = name.data();
-    const fs::path path = folder_ / "Zylan32.INI";
+    {
+      std::lock_guard lock(Temporary().mutex);
+      Temporary().path = name.data();
+    }
+    const fs::path folder = fs::path(name.data()) / "Quenvar";
     std::error_code error;
-    const std::string user = GetUserSettingsPath();
-    if (!user.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, path, error);
-    Profile().SetPath(path);
+    fs::create_directory(folder, error);
+    for (const char* file : {"Zylan32.INI", "ZYLDCTM.INI"}) {
+      const fs::path user = fs::path(userFolder) / file;
+      if (!userFolder.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, folder / file, error);
+    }
+    setenv("XDG_CONFIG_HOME", name.data(), 1);
+    Profile().SetPath(folder / "Zylan32.INI");
     // The copy goes when the command ends: no need to wait for the disk.
     Profile().SetSyncWrites(false);
+    ready_ = fs::is_directory(folder, error);
   }
-  ~PrivateProfile() {
+  ~PrivateSettings() {
     Profile().SetSyncWrites(true);
     Profile().SetPath(before_);
-    std::error_code error;
-    if (!folder_.empty()) fs::remove_all(folder_, error);
+    if (hadConfig_) {
+      setenv("XDG_CONFIG_HOME", configBefore_.c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    Temporary().Remove();
   }
-  PrivateProfile(const PrivateProfile&) = delete;
-  PrivateProfile& operator=(const PrivateProfile&) = delete;
+  PrivateSettings(const PrivateSettings&) = delete;
+  PrivateSettings& operator=(const PrivateSettings&) = delete;
 
-  bool Ready() const { return !folder_.empty(); }
+  bool Ready() const { return ready_; }
 
  private:
   fs::path before_;
-  fs::path folder_;
+  std::string configBefore_;
+  bool hadConfig_ = false;
+  bool ready_ = false;
 };
 
 struct Options {
-  std::string pair = "EN-CZ";
+  PairCode pair{"EN", "CZ"};
+  std::string pairText = "EN-CZ";
   int direction = 0;
 };
 
-bool ParseOptions(const std::vector<std::string>& args, Options& options) {
+// An empty answer, or what is wrong with the arguments.
+std::string ParseOptions(const std::vector<std::string>& args, Options& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--reverse") {
       options.direction = 1;
-    } else if (args[i] == "--pair" && i + 1 < args.size()) {
-      options.pair = args[++i];
+    } else if (args[i] == "--pair") {
+      if (i + 1 >= args.size()) return "--pair needs a language pair such as EN-CZ";
+      options.pairText = args[++i];
+      if (!ParsePairCode(options.pairText, options.pair))
+        return "'" + options.pairText + "' is no language pair of the form SOURCE-TARGET, such as EN-CZ";
     } else {
-      return false;
+      return "unknown argument '" + args[i] + "'";
     }
   }
-  return true;
-}
-
-// The pair name ("English EN") of "EN-CZ": the language whose code is the
-// first half and whose dictionary file pairs it with the second half.
-// Empty when the string table knows no such pair.
-std::string FindPairName(const std::string& pair) {
-  if (pair.size() != 5 || pair[2] != '-') return {};
-  std::string source = pair.substr(0, 2), target = pair.substr(3, 2);
-  for (std::string* code : {&source, &target}) {
-    for (char& c : *code) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  for (int i = 0; i < kPairCount; ++i) {
-    std::string name, file;
-    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
-    if (name.size() < 3 || name.compare(name.size() - 2, 2, source) != 0) continue;
-    if (file.size() >= 4 && file.compare(0, 2, source) == 0 && file.compare(2, 2, target) == 0) return name;
+  // A pair written from Czech or Slovak is the foreign pair's reverse.
+  const auto czechOrSlovak = [](const std::string& code) { return code == "CZ" || code == "SK"; };
+  if (czechOrSlovak(options.pair.source) && !czechOrSlovak(options.pair.target)) {
+    std::swap(options.pair.source, options.pair.target);
+    options.direction ^= 1;
   }
   return {};
 }
 
-void TranslateLines(CTrnEngine& engine) {
-  std::string line, text;
-  CFormatArray formats, targetFormats;
-  long lineNumber = 0;
-  while (std::getline(std::cin, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    text = Utf8ToCodePage(line, kCodePage);
-    std::string output;
-    try {
-      formats.RemoveAll();
-      targetFormats.RemoveAll();
-      if (text.find_first_not_of(" \t") != std::string::npos) {
-        engine.TranslateText(&text, &formats, &targetFormats, 0, 1);
-        output = CodePageToUtf8(text, kCodePage);
-      }
-    } catch (const std::exception& error) {
-      // The line stays untranslated; the rest of the text goes on.
-      std::fprintf(stderr, "trntool translate: line %ld not translated: %s\n  %s\n", lineNumber, error.what(),
-                   line.c_str());
-      output = line;
-    }
-    std::fwrite(output.data(), 1, output.size(), stdout);
-    std::fputc('\n', stdout);
+// The pair name ("English EN") of a pair: the language whose code is the
+// source and whose dictionary file pairs it with the target. Empty when
+// the string table knows no such pair; `file` gets the dictionary's name.
+std::string FindPairName(const PairCode& pair, std::string& file) {
+  for (int i = 0; i < kPairCount; ++i) {
+    std::string name;
+    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
+    if (name.size() < 3 || name.compare(name.size() - 2, 2, pair.source) != 0) continue;
+    if (file.size() >= 4 && file.compare(0, 2, pair.source) == 0 && file.compare(2, 2, pair.target) == 0)
+      return name;
   }
-  std::fflush(stdout);
+  file.clear();
+  return {};
+}
+
+// Writes everything or tells why not.
+bool WriteOut(std::string_view bytes) {
+  return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+}
+
+// Reads standard input in blocks and translates it line for line; the
+// memory used stays bounded by the longest sentence, not the longest line.
+// False when the output cannot be written.
+bool TranslateInput(CTrnEngine& engine) {
+  KeptCharacters kept(kCodePage);
+  std::string text;  // the 8-bit text of the current piece
+  long lineNumber = 1;
+  std::uint64_t lineStart = 0;
+  bool writeFailed = false;
+  auto sink = [&](std::string_view translated, std::uint64_t end) {
+    if (!writeFailed && !WriteOut(kept.Decode(translated, lineStart + end))) writeFailed = true;
+  };
+  auto onError = [&](std::string_view sentence, const char* why) {
+    std::fprintf(stderr, "trntool translate: line %ld: a sentence is left untranslated (%s): %s\n",
+                 lineNumber, why, CodePageToUtf8(sentence, kCodePage).c_str());
+  };
+  auto translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
+  std::vector<char> block(1 << 16);
+  bool carriageReturn = false;  // a '\r' held back: it may end the line
+  for (;;) {
+    const size_t got = std::fread(block.data(), 1, block.size(), stdin);
+    if (got == 0) break;
+    std::string_view rest(block.data(), got);
+    while (!rest.empty() && !writeFailed) {
+      const size_t newline = rest.find('\n');
+      std::string_view piece = rest.substr(0, newline);
+      rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
+      text.clear();
+      if (carriageReturn && !(piece.empty() && newline != std::string_view::npos)) kept.Encode("\r", text);
+      carriageReturn = false;
+      if (!piece.empty() && piece.back() == '\r') {
+        carriageReturn = true;
+        piece.remove_suffix(1);
+      }
+      kept.Encode(piece, text);
+      if (newline == std::string_view::npos) {
+        translator->Add(text);
+        break;
+      }
+      kept.Flush(text);
+      translator->Add(text);
+      translator->Finish();
+      carriageReturn = false;
+      if (!WriteOut("\n")) writeFailed = true;
+      std::fflush(stdout);
+      ++lineNumber;
+      lineStart = kept.Position();
+      translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
+    }
+    if (writeFailed) break;
+  }
+  if (!writeFailed) {
+    text.clear();
+    if (carriageReturn) kept.Encode("\r", text);
+    kept.Flush(text);
+    translator->Add(text);
+    translator->Finish();
+  }
+  return !writeFailed && !std::ferror(stdout) && std::fflush(stdout) == 0;
 }
 
 // TRN_UNCACHED=packed,records,analyses (or "all") switches the named read
@@ -184,28 +315,41 @@ void ApplyCacheSwitches() {
 int RunTranslate(const std::vector<std::string>& args) {
   ApplyCacheSwitches();
   Options options;
-  if (!ParseOptions(args, options)) {
-    std::fprintf(stderr, "usage: trntool translate %s\n", kUsage);
+  const std::string wrong = ParseOptions(args, options);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "trntool translate: %s\nusage: trntool translate %s\n%s", wrong.c_str(), kUsage,
+                 kPairCodeHelp);
     return 2;
   }
   const std::string dataFolder = GetProgramDataFolder();
   std::string error;
   if (!LoadStringTable(dataFolder, 'A', &error)) {
-    std::fprintf(stderr, "trntool translate: cannot load the program's strings from %s: %s\n",
-                 dataFolder.c_str(), error.c_str());
+    std::fprintf(stderr, "trntool translate: cannot load the program's strings: %s\n", error.c_str());
     return 1;
   }
-  const std::string pairName = FindPairName(options.pair);
+  std::string dictionaryFile;
+  const std::string pairName = FindPairName(options.pair, dictionaryFile);
   if (pairName.empty()) {
-    std::fprintf(stderr, "trntool translate: unknown language pair %s\n", options.pair.c_str());
+    std::fprintf(stderr, "trntool translate: the program has no language pair %s\n",
+                 options.pairText.c_str());
     return 1;
   }
 
+  // An output that goes away ends the run with a failed write, not a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  WatchStopSignals();
   Utf8StderrNotifier notifier;
   NotifierScope notifierScope(&notifier);
-  PrivateProfile profile;
-  if (!profile.Ready()) {
-    std::fprintf(stderr, "trntool translate: cannot make a temporary settings file\n");
+  PrivateSettings settings;
+  if (!settings.Ready()) {
+    std::fprintf(stderr, "trntool translate: cannot make a temporary settings folder in %s: %s\n",
+                 fs::temp_directory_path().c_str(), std::strerror(errno));
+    return 1;
+  }
+  std::string dictionaryPath;
+  if (!FindLanguageData(pairName, dictionaryPath)) {
+    std::fprintf(stderr, "trntool translate: the language pair %s is not installed (no %s in %s)\n",
+                 options.pairText.c_str(), dictionaryFile.c_str(), dataFolder.c_str());
     return 1;
   }
   const std::string languages = LoadResourceString(kStrSectionLanguages);
@@ -220,13 +364,18 @@ int RunTranslate(const std::vector<std::string>& args) {
     std::string opened;
     engine->GetLanguageName(opened);
     if (!engine->IsPairOpen() || opened != pairName || engine->GetDirection() != options.direction) {
+      // The engine has said why on standard error.
       std::fprintf(stderr, "trntool translate: the pair %s%s cannot be opened from %s\n",
-                   options.pair.c_str(), options.direction ? " (reverse)" : "", dataFolder.c_str());
+                   options.pairText.c_str(), options.direction ? " (reverse)" : "", dictionaryPath.c_str());
       return 1;
     }
-    TranslateLines(*engine);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "trntool translate: %s\n", error.what());
+    if (!TranslateInput(*engine)) {
+      if (errno != EPIPE)
+        std::fprintf(stderr, "trntool translate: cannot write the translation: %s\n", std::strerror(errno));
+      return 1;
+    }
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "trntool translate: %s\n", failure.what());
     return 1;
   }
   return 0;

@@ -1,5 +1,6 @@
 // trntool COMMAND ARGS...: data building, inspection and translation from the
 // command line, over the same core the program uses.
+// Exit status: 0 success, 1 failure, 2 a usage error.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,10 +15,26 @@ std::vector<TrnCommand>& Registry() {
   return commands;
 }
 
-void PrintUsage() {
-  std::fprintf(stderr, "usage: trntool COMMAND ARGS...\n");
-  for (const TrnCommand& command : TrnCommands())
-    std::fprintf(stderr, "  %s %s\n", command.name, command.usage);
+bool IsHelp(const char* arg) {
+  return std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "help") == 0;
+}
+
+void PrintCommandUsage(std::FILE* to, const TrnCommand& command) {
+  std::fprintf(to, "usage: trntool %s %s\n", command.name, command.usage);
+}
+
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to, "usage: trntool COMMAND ARGS...   (trntool COMMAND --help for one command)\n");
+  for (const TrnCommand& command : TrnCommands()) std::fprintf(to, "  %s %s\n", command.name, command.usage);
+  std::fprintf(to, "%s", kPairCodeHelp);
+  std::fprintf(to, "Exit status: 0 success, 1 failure, 2 a usage error.\n");
+}
+
+const TrnCommand* FindCommand(const char* name) {
+  for (const TrnCommand& command : TrnCommands()) {
+    if (std::strcmp(command.name, name) == 0) return &command;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -27,17 +44,33 @@ const std::vector<TrnCommand>& TrnCommands() { return Registry(); }
 TrnCommandRegistrar::TrnCommandRegistrar(const TrnCommand& command) { Registry().push_back(command); }
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-    PrintUsage();
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    PrintUsage(stderr);
+    return 2;
   }
-  for (const TrnCommand& command : TrnCommands()) {
-    if (std::strcmp(command.name, argv[1]) == 0) {
-      std::vector<std::string> args(argv + 2, argv + argc);
-      return command.run(args);
+  if (IsHelp(argv[1])) {
+    // "trntool help COMMAND" is that command's help.
+    const TrnCommand* command = argc > 2 ? FindCommand(argv[2]) : nullptr;
+    if (command != nullptr) {
+      PrintCommandUsage(stdout, *command);
+    } else {
+      PrintUsage(stdout);
+    }
+    return 0;
+  }
+  const TrnCommand* command = FindCommand(argv[1]);
+  if (command == nullptr) {
+    std::fprintf(stderr, "trntool: unknown command '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return 2;
+  }
+  std::vector<std::string> args(argv + 2, argv + argc);
+  for (const std::string& arg : args) {
+    if (arg == "-h" || arg == "--help") {
+      PrintCommandUsage(stdout, *command);
+      if (std::strstr(command->usage, "--pair") != nullptr) std::fprintf(stdout, "%s", kPairCodeHelp);
+      return 0;
     }
   }
-  std::fprintf(stderr, "trntool: unknown command '%s'\n", argv[1]);
-  PrintUsage();
-  return 2;
+  return command->run(args);
 }

@@ -64,12 +64,40 @@ class CodeLookup {
   std::string formMark_;
 };
 
+// The first word of the sentence (only marks before it), written with a
+// capital and small letters after it, and not followed by another such word
+// that would make the two a name ("Bill Gates").
+bool IsCapitalisedSentenceStart(CPhraseArray& phrases, int i, const std::string& word, int flag) {
+  auto capitalised = [flag](const std::string& w) {
+    return w.size() >= 1 && IsUpperLetter(static_cast<unsigned char>(w[0]), flag) &&
+           (w.size() == 1 || !IsUpperLetter(static_cast<unsigned char>(w[1]), flag));
+  };
+  if (!capitalised(word)) return false;
+  for (int j = 0; j < i; ++j) {
+    for (char ch : phrases.GetAt(j).codes[0]) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (IsUpperLetter(c, flag) || IsLowerLetter(c, flag) || (c >= '0' && c <= '9')) return false;
+    }
+  }
+  if (i + 1 < phrases.GetSize()) {
+    const std::string& next = phrases.GetAt(i + 1).codes[0];
+    if (next != "I" && next.size() >= 2 && capitalised(next)) return false;
+  }
+  return true;
+}
+
 void CodeLookup::FindEntry(int k, std::string& word) {
   const int i = state_.i;
   const int flag = state_.flag;
   const int start = phrase_.codeScores[k];
   const bool german = IsSourceLanguage("GR");
-  if ((IsSourceLanguage("RU") || (german && i == 0)) && BeginsUpper(word, flag)) {
+  // At the start of an English sentence the capital says nothing of the
+  // word: "He came" is the pronoun, not the element, "A cat" the article;
+  // the word as written stays when only it is a headword or the sentence
+  // shows a name.
+  const bool englishStart = IsSourceLanguage("EN") && !IsReverseDirection() && k == 0 &&
+                            IsCapitalisedSentenceStart(phrases_, i, word, flag);
+  if ((IsSourceLanguage("RU") || (german && i == 0) || englishStart) && BeginsUpper(word, flag)) {
     const std::string lowered = WithInitial(word, false, flag);
     if (Find(lowered, start)) {
       if (CompareHeadwords(lowered, entry_.source) != 0 &&

@@ -42,9 +42,22 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
     w.assign(w.size(), services->UntranslatedReplaceWith()[0]);
     return true;
   }
-  if (!IsSourceLanguage("SK")) {
-    NormalizeForeignWord(w);
-    if (services != nullptr && services->GetUntranslatedUpper()) ToUpperLetters(w.data(), flag);
+  if (IsSourceLanguage("SK")) return false;
+  // Russian words are written in Latin letters; other words keep their
+  // accents (a name such as "Zürich" stays itself), and in capitals ß, which
+  // has no capital of its own, becomes "SS".
+  if (IsSourceLanguage("RU")) NormalizeForeignWord(w);
+  if (services != nullptr && services->GetUntranslatedUpper()) {
+    std::string upper;
+    for (char ch : w) {
+      if (static_cast<unsigned char>(ch) == 0xDF) {
+        upper += "SS";
+      } else {
+        upper.push_back(ch);
+      }
+    }
+    w.swap(upper);
+    ToUpperLetters(w.data(), flag);
   }
   return false;
 }

@@ -2,8 +2,12 @@
 // writes into the build tree's data folder: sentences in, one translation a
 // line out, no failure on unknown words or long sentences, and a clear
 // refusal when the pair cannot be opened.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -119,6 +123,151 @@ TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   EXPECT_EQ(ReadFileBytes(ini), settings);
 }
 
+TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
+  // Capitals per sentence, and the capital of a sentence's first word says
+  // nothing of the word: "He" is the pronoun, "A" the article.
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"The cat is here. The dog is there.", "Ko\xC4\x8Dka je sem. Pes je tam."},
+      {"He came.",
+       "On p\xC5\x99i\xC5\xA1"
+       "el."},
+      {"He came. She left!",
+       "On p\xC5\x99i\xC5\xA1"
+       "el. Ona nechala!"},
+      {"A cat sleeps.", "Ko\xC4\x8Dka sp\xC3\xAD."},
+      {"It is here.", "Ono je sem."},
+  };
+  std::string input;
+  for (const Case& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+}
+
+TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
+  const std::vector<std::string> sentences = {
+      "The old farmer walked to the village.", "He bought a small house near the river.",
+      "The roof was broken.", "His children helped him after school.", "My neighbour reads a book."};
+  std::string oneLine, manyLines;
+  for (int round = 0; round < 8; ++round) {
+    for (const std::string& sentence : sentences) {
+      oneLine += sentence + " ";
+      manyLines += sentence + "\n";
+    }
+  }
+  const ToolRun joined = Translate(oneLine + "\n", kPairDir);
+  const ToolRun apart = Translate(manyLines, kPairDir);
+  ASSERT_EQ(joined.status, 0) << joined.errors;
+  ASSERT_EQ(apart.status, 0) << apart.errors;
+  ASSERT_EQ(joined.lines.size(), 1u);
+  std::string expected;
+  for (const std::string& line : apart.lines) expected += line + " ";
+  EXPECT_EQ(joined.lines[0], expected);
+}
+
+TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> kept;  // each must be in the translation
+  } cases[] = {
+      {"pizza \xF0\x9F\x8D\x95", {"\xF0\x9F\x8D\x95"}},  // 🍕
+      {"na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu",
+       {"\xC3\xAF", "\xE2\x80\xA6", "\xC3\xA0"}},                    // naïve … déjà
+      {"Z\xC3\xBCrich is nice.", {"Z\xC3\x9CRICH"}},                 // ZÜRICH
+      {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},  // 中 α
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Translate(std::string(c.text) + "\n", kPairDir);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u) << c.text;
+    for (const std::string& part : c.kept)
+      EXPECT_NE(run.lines[0].find(part), std::string::npos) << run.lines[0];
+    EXPECT_EQ(run.lines[0].find('?'), std::string::npos) << run.lines[0];
+  }
+}
+
+TEST_F(TranslateCommand, LeavesNoFilesBehind) {
+  // A fresh home gets no settings folder, and the temporary settings are
+  // gone after the run.
+  TempDir home, temporary;
+  const ToolRun run = Translate(
+      "The cat sleeps.\n", kPairDir, "",
+      "HOME='" + home.Path().string() + "' XDG_CONFIG_HOME= TMPDIR='" + temporary.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.lines, std::vector<std::string>{"Ko\xC4\x8Dka sp\xC3\xAD."});
+  EXPECT_FALSE(fs::exists(home.Path() / ".config")) << "a settings folder was made";
+  EXPECT_TRUE(fs::is_empty(temporary.Path()));
+}
+
+// Starts `trntool translate` reading from a pipe that stays open and
+// empty, with the stop signals as a terminal would deliver them (not
+// ignored); answers its process id and the pipe's writing end.
+pid_t StartWaitingTranslation(const fs::path& temporary, int& input) {
+  int channel[2];
+  if (pipe(channel) != 0) return -1;
+  const std::string tool = std::string(TRN_BINARY_DIR) + "/tools/trntool";
+  const std::string tmp = "TMPDIR=" + temporary.string();
+  const std::string data = "TRN_DATA_DIR=" + kPairDir.string();
+  const pid_t child = fork();
+  if (child == 0) {
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    dup2(channel[0], 0);
+    close(channel[0]);
+    close(channel[1]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    putenv(const_cast<char*>(tmp.c_str()));
+    putenv(const_cast<char*>(data.c_str()));
+    execl(tool.c_str(), tool.c_str(), "translate", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(channel[0]);
+  input = channel[1];
+  return child;
+}
+
+TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    TempDir temporary;
+    int input = -1;
+    const pid_t child = StartWaitingTranslation(temporary.Path(), input);
+    ASSERT_GT(child, 0);
+    // Its temporary settings appear once it has started.
+    bool made = false;
+    for (int i = 0; i < 1200 && !made; ++i) {
+      made = !fs::is_empty(temporary.Path());
+      if (!made) usleep(50000);
+    }
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(input);
+    EXPECT_TRUE(made) << signal;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+    EXPECT_TRUE(fs::is_empty(temporary.Path())) << signal;
+  }
+}
+
+TEST_F(TranslateCommand, SaysWhenAPairIsNotInstalled) {
+  for (const char* pair : {"DE-CZ", "GR-CZ", "ru-cz"}) {
+    const ToolRun run = Translate("Hallo.\n", kPairDir, std::string("--pair ") + pair);
+    EXPECT_EQ(run.status, 1) << pair;
+    EXPECT_NE(run.errors.find("is not installed"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.lines.empty());
+  }
+  const ToolRun usage = Translate("x\n", kPairDir, "--pair EN_CZ");
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.errors.find("SOURCE-TARGET"), std::string::npos) << usage.errors;
+}
+
 TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
   TempDir empty;
   fs::create_directories(empty.Path() / "strings");
@@ -128,8 +277,9 @@ TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
   EXPECT_TRUE(missing.lines.empty());
   EXPECT_NE(missing.errors, "");
 
+  // A code no language has is a usage error.
   const ToolRun unknown = Translate("The cat sleeps.\n", kPairDir, "--pair XX-CZ");
-  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.errors.find("XX-CZ"), std::string::npos) << unknown.errors;
 }
 

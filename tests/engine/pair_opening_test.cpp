@@ -26,6 +26,7 @@
 #include "tests/foundation/morph_container_fixture.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_file_rights.h"
 
 namespace {
 
@@ -239,12 +240,20 @@ TEST_F(PairOpeningTest, ReadOnlyUnderTrnlockOrWithoutPartTable) {
 
 TEST_F(PairOpeningTest, ReadOnlyIndexFileMakesThePairReadOnly) {
   BuildPair();
-  fs::permissions(data_ / "CZEN.CDX", fs::perms::owner_read | fs::perms::group_read);
-  if (access(Data("CZEN.CDX").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every file";
-  auto engine = Engine();
-  ASSERT_EQ(engine->IsPairOpen(), 1);
-  EXPECT_EQ(engine->IsReadOnly(), 1);
-  EXPECT_EQ(d4readOnly(engine->Dictionary().mainTable), 1);
+  OpenToEveryone({data_, settings_.Path()});
+  fs::permissions(data_ / "CZEN.CDX", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string failures = RunWithoutFileRights([&] {
+    std::string wrong;
+    // Only the index refuses writing: the table itself could be written.
+    if (access(Data("ENCZ.DBF").c_str(), W_OK) != 0) wrong += "the table is not writable; ";
+    if (access(Data("CZEN.CDX").c_str(), W_OK) == 0) wrong += "the index is writable; ";
+    auto engine = Engine();
+    if (engine->IsPairOpen() != 1) return wrong + "the pair did not open";
+    if (engine->IsReadOnly() != 1) wrong += "the pair is not read-only; ";
+    if (d4readOnly(engine->Dictionary().mainTable) != 1) wrong += "the table was opened for writing; ";
+    return wrong;
+  });
+  EXPECT_EQ(failures, "");
 }
 
 TEST_F(PairOpeningTest, MissingReverseIndexKeepsTheForwardDirection) {

@@ -29,7 +29,7 @@ void FillPhrases(CTrnEngine* engine, const std::vector<StubPhrase>& phrases) {
 int TranslateSentence(CTrnEngine* engine, const char* text, CFormatArray*, short flags) {
   Driver().calls.push_back({"TranslateSentence", {flags}, text});
   Driver().keepFormsSeen = g_bNoSynthesis;
-  FillPhrases(engine, Driver().phrases);
+  FillPhrases(engine, Driver().phrasesOf ? Driver().phrasesOf(text) : Driver().phrases);
   return 1;
 }
 

@@ -36,6 +36,8 @@ struct StubDriver {
   std::vector<StubDriverCall> calls;              // every call, in order
   std::vector<std::string> separablePossessives;  // words HasSeparableApostropheS answers 1 for
   int keepFormsSeen = -1;                         // g_bNoSynthesis when the driver ran
+  // When set, makes the phrases from the sentence's text instead.
+  std::function<std::vector<StubPhrase>(const std::string& text)> phrasesOf;
 };
 
 // The one stub of the test program; cleared by Reset.

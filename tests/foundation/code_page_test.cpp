@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -36,6 +37,83 @@ TEST(CodePage, CodePagesToUtf8) {
   const std::string longText(100000, '\x9A');            // grows the output several times
   EXPECT_EQ(CodePageToUtf8(longText, "CP1250").size(), 200000u);
   EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(longText, "CP1250"), "CP1250"), longText);
+}
+
+}  // namespace
+
+namespace {
+
+// Encodes the UTF-8 text (in pieces of `step` bytes), lets `translate`
+// change the 8-bit text, and decodes the result.
+std::string RoundTrip(const char* codePage, const std::string& utf8, size_t step,
+                      const std::function<std::string(std::string)>& translate) {
+  KeptCharacters kept(codePage);
+  std::string text;
+  for (size_t at = 0; at < utf8.size(); at += step)
+    kept.Encode(std::string_view(utf8).substr(at, step), text);
+  kept.Flush(text);
+  EXPECT_EQ(kept.Position(), text.size());
+  return kept.Decode(translate(text), kept.Position());
+}
+
+std::string Same(std::string text) { return text; }
+
+TEST(KeptCharacters, CharactersTheCodePageLacksComeBackInTheirPlace) {
+  struct Case {
+    const char* codePage;
+    std::string utf8;
+  } cases[] = {
+      {"CP1250", "pizza \xF0\x9F\x8D\x95"},                                           // pizza 🍕
+      {"CP1250", "na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu"},                  // naïve … déjà vu
+      {"CP1250", "Z\xC3\xBCrich \xE4\xB8\xAD\xE6\x96\x87 \xCE\xB1\xCE\xB2\xCE\xB3"},  // Zürich 中文 αβγ
+      {"CP1252", "\xC5\x99\xC3\xA9 \xF0\x9F\x98\x80"},                                // řé 😀
+      {"CP1251", "\xD0\xBC\xD0\xB8\xD1\x80 \xC3\xBC \xC5\x99"},                       // мир ü ř
+      {"CP1250", ""},
+  };
+  for (const Case& c : cases) {
+    for (size_t step : {size_t{1}, size_t{2}, size_t{3}, size_t{1000}})
+      EXPECT_EQ(RoundTrip(c.codePage, c.utf8, step, Same), c.utf8)
+          << c.codePage << " " << c.utf8 << " " << step;
+  }
+}
+
+TEST(KeptCharacters, WordsThatMoveTakeTheirCharactersAlong) {
+  // "中 α" translated into "α 中": the two words change places.
+  const std::string utf8 = "\xE4\xB8\xAD \xCE\xB1";
+  const std::string swapped = RoundTrip("CP1250", utf8, 100, [](std::string text) {
+    EXPECT_EQ(text.size(), 3u);
+    return std::string{text[2], ' ', text[0]};
+  });
+  EXPECT_EQ(swapped, "\xCE\xB1 \xE4\xB8\xAD");
+  // A stand-in that the translation repeats gives its character again.
+  EXPECT_EQ(RoundTrip("CP1250", "\xCE\xB1!", 100, [](std::string text) { return text + text; }),
+            "\xCE\xB1!\xCE\xB1!");
+}
+
+TEST(KeptCharacters, BrokenInputBecomesAQuestionMark) {
+  struct Case {
+    std::string utf8, expected;
+  } cases[] = {
+      {"a\xFF"
+       "b",
+       "a?b"},                        // no UTF-8 at all
+      {"a\xC3", "a?"},                // cut short at the end of the text
+      {"a\xE4\xB8 b", "a? b"},        // cut short inside it
+      {"\xC3\xA9\xC3", "\xC3\xA9?"},  // é, then a lead byte alone
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundTrip("CP1250", c.utf8, 1, Same), c.expected) << c.utf8;
+}
+
+TEST(KeptCharacters, EachPartOfATextTakesOnlyItsOwnCharacters) {
+  // More distinct characters than stand-ins: ζ in the second part shares
+  // its stand-in with one of the first part, which its translation dropped.
+  KeptCharacters kept("CP1250");
+  std::string text;
+  kept.Encode("\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5 one. ", text);  // αβγδε
+  const std::uint64_t firstEnd = kept.Position();
+  kept.Encode("\xCE\xB6 two.", text);  // ζ
+  EXPECT_EQ(kept.Decode("one. ", firstEnd), "one. ");
+  EXPECT_EQ(kept.Decode(text.substr(firstEnd), kept.Position()), "\xCE\xB6 two.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_file_rights.h"
 
 namespace {
 
@@ -163,11 +164,18 @@ TEST_F(IniProfileTest, FailedWriteLeavesNothingBehind) {
 }
 
 TEST_F(IniProfileTest, UnreadableFileIsNeverWrittenOver) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
   Write("[A]\nx=1\n");
+  OpenToEveryone({dir_.Path()});
   std::filesystem::permissions(path_, std::filesystem::perms::none);
-  EXPECT_EQ(profile_.GetProfileInt("A", "x", 5), 5);
-  EXPECT_FALSE(profile_.WriteProfileString("A", "y", "2"));
+  const std::string failures = RunWithoutFileRights([&] {
+    std::string wrong;
+    // The folder is writable: only the unreadable file keeps the write away.
+    if (access(dir_.Path().c_str(), W_OK) != 0) wrong += "the folder is not writable; ";
+    if (profile_.GetProfileInt("A", "x", 5) != 5) wrong += "an unreadable file gave a value; ";
+    if (profile_.WriteProfileString("A", "y", "2")) wrong += "an unreadable file was written over; ";
+    return wrong;
+  });
+  EXPECT_EQ(failures, "");
   std::filesystem::permissions(path_,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(Read(), "[A]\nx=1\n");

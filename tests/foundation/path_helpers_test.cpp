@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_file_rights.h"
 
 namespace {
 
@@ -79,8 +80,12 @@ TEST(Files, ExistenceReadOnlyAndCopies) {
   EXPECT_FALSE(FileExists(dir.Path().string()));
   EXPECT_FALSE(IsFileReadOnly(source));
   EXPECT_TRUE(IsFileReadOnly((dir / "none").string()));
+  OpenToEveryone({dir.Path()});
   chmod(source.c_str(), 0444);
-  if (geteuid() != 0) EXPECT_TRUE(IsFileReadOnly(source));
+  EXPECT_EQ(RunWithoutFileRights([&] {
+              return IsFileReadOnly(source) ? "" : "a file without write rights counts as writable";
+            }),
+            "");
 
   EXPECT_TRUE(CopyFileData(source, (dir / "copy").string()));
   EXPECT_EQ(ReadFileBytes(dir / "copy"), big);

@@ -58,8 +58,9 @@ TEST(PackCommand, RefusesBadArgumentsAndBrokenFiles) {
   ASSERT_EQ(RunPack("build '" + container.string() + "' '" + (dir / "sub").string() + "'", dir / "log"), 0);
   const auto log = dir / "log";
   EXPECT_EQ(RunPack("extract '" + container.string() + "' 1", log), 1);
-  EXPECT_EQ(RunPack("extract '" + container.string() + "' x", log), 1);
-  EXPECT_EQ(RunPack("extract '" + container.string() + "' -1", log), 1);
+  // A sub-file number that is no number is a usage error.
+  EXPECT_EQ(RunPack("extract '" + container.string() + "' x", log), 2);
+  EXPECT_EQ(RunPack("extract '" + container.string() + "' -1", log), 2);
   EXPECT_EQ(RunPack("build '" + container.string() + "' '" + (dir / "missing").string() + "'", log), 1);
   EXPECT_EQ(RunPack("build --zip '" + container.string() + "' x", log), 2);
   EXPECT_EQ(RunPack("build", log), 2);

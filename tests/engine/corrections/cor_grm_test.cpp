@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/printable.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct SplitCase {
   std::string text;
   std::string classText;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << Printable(c.line) << '"'; }
 
 class CorGrmSplitTest : public testing::TestWithParam<SplitCase> {};
 
@@ -105,6 +108,10 @@ struct FilterCase {
   std::string filter;
   bool accepted;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) {
+  *os << "classes \"" << Printable(c.classText) << "\" filter \"" << Printable(c.filter) << '"';
+}
 
 class CorGrmFilterTest : public testing::TestWithParam<FilterCase> {};
 

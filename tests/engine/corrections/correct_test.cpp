@@ -8,6 +8,7 @@
 
 #include "engine/corrections/correction_lookups.h"
 #include "foundation/string_table.h"
+#include "tests/support/printable.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,6 +37,10 @@ struct MatchCase {
   int found;
   std::string value;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* os) {
+  *os << "key \"" << Printable(c.key) << "\" in \"" << Printable(c.file) << '"';
+}
 
 class CorrectMatchTest : public CorrectTest, public testing::WithParamInterface<MatchCase> {};
 
@@ -80,6 +85,10 @@ struct VariantCase {
   int result;
   std::string chosen;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os) {
+  *os << '"' << Printable(c.value) << "\" kind " << c.kind;
+}
 
 class CorrectVariantTest : public testing::TestWithParam<VariantCase> {};
 

@@ -6,6 +6,7 @@
 
 #include "foundation/base222.h"
 #include "foundation/sort_keys.h"
+#include "tests/support/printable.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ struct SplitCase {
   std::string mainPart;
   std::string continuation;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << Printable(c.text) << '"'; }
 
 class SplitMainAndContinuationTest : public testing::TestWithParam<SplitCase> {};
 

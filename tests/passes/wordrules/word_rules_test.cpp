@@ -126,11 +126,38 @@ TEST(WordRulesTest, UntranslatedWords) {
               "\xBE"
               "ad");
   }
-  LanguageScope scope("GR");
-  CPhraseArray phrases;
-  Tokens(phrases, "gr\xFC\xDF");  // "grüß": other sources lose diacritics and sharp s
-  phrases.ApplyWordRules();
-  EXPECT_EQ(First(phrases, 0).text, "gruss");
+}
+
+TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
+  // Accents survive, in capitals too where the code page has the capital;
+  // sharp s becomes "SS" in capitals; Russian is written in Latin letters.
+  struct Case {
+    const char* lang;
+    std::string word;
+    int upper;
+    std::string expected;
+  } cases[] = {
+      {"GR", "gr\xFC\xDF", 0, "gr\xFC\xDF"},  // grüß
+      {"GR", "gr\xFC\xDF", 1, "GR\xDCSS"},    // GRÜSS
+      {"EN", "Z\xFCrich", 1, "Z\xDCRICH"},    // ZÜRICH
+      {"EN", "hezk\xE9", 1, "HEZK\xC9"},      // HEZKÉ
+      {"EN",
+       "\xBE"
+       "ad\x81",
+       1,
+       "\xBC"
+       "AD\x81"},                        // ĽAD and a byte no table knows
+      {"RU", "\xEC\xE8\xF0", 0, "mir"},  // мир
+  };
+  for (const Case& c : cases) {
+    FixtureWordServices dict;
+    dict.upper = c.upper;
+    LanguageScope scope(c.lang);
+    CPhraseArray phrases;
+    Tokens(phrases, c.word);
+    phrases.ApplyWordRules();
+    EXPECT_EQ(First(phrases, 0).text, c.expected) << c.lang << " " << c.word;
+  }
 }
 
 TEST(WordRulesTest, WordsInCapitals) {

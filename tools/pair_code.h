@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The one form of a language pair on trntool's command line: the source
+// and target language codes joined by a hyphen ("EN-CZ").
+extern const char kPairCodeHelp[];
+
+struct PairCode {
+  std::string source;  // the program's code: "EN", "GR", "RU", "FR", "SP", "IT", "CZ", "SK"
+  std::string target;
+};
+
+// Reads "EN-CZ" in any letter case; the ISO codes DE, ES and CS are taken
+// for GR, SP and CZ. False when the text is not of that form or names a
+// language the program does not know.
+bool ParsePairCode(const std::string& text, PairCode& pair);
