@@ -32,7 +32,7 @@ class Clauses {
       done_.clear();
       run_.UseClauseSet(&done_);
       const int last = e < n_ ? e : n_ - 1;
-      PhaseOne(s, last);
+      PhaseOne(s, last, e);
       PhaseTwo(s, last);
       PhaseThree(s, e);
       run_.UseClauseSet(nullptr);
@@ -77,7 +77,7 @@ class Clauses {
     return n_;
   }
 
-  void PhaseOne(int s, int last) {
+  void PhaseOne(int s, int last, int e) {
     for (int p = s; p <= last; ++p) {
       if (!Variants(p)) continue;
       const SelVariant f = First(p);
@@ -91,7 +91,7 @@ class Clauses {
         if (out.found == SelectFound::kEntry) continue;
       }
       if (!readings_ && HasAnyOf(f.classes, "0123456789")) {
-        RuleB(p, last);
+        RuleB(p, last, e);
       } else if (!readings_ && (HasAnyOf(f.classes, "!>)QYHOITZ") || Pronoun(p))) {
         RuleC(p, last, f.classes);
       } else if (Has(f.classes, '\\')) {
@@ -106,14 +106,13 @@ class Clauses {
     return !HasAnyOf(classes, "09CJKP") || Article(q);
   }
 
-  // After a number: the first following word that reads as a noun.
-  void RuleB(int p, int last) {
+  // After a number: the first following word of the clause that is no
+  // verb, number or particle; an adjective only before a conjunction.
+  void RuleB(int p, int last, int e) {
     for (int q = p + 1; q <= last; ++q)
       if (Variants(q) && Has(First(q).classes, 'A')) return;
-    const int end = last < n_ - 1 || HardEnd(last) ? last - 1 : last;
-    for (int q = p + 1; q <= end; ++q) {
-      if (!Variants(q)) continue;
-      CPhrase& phrase = p_.GetAt(q);
+    for (int q = p + 1; q <= last; ++q) {
+      if (!Variants(q) || (e < n_ && q == e - 1)) continue;
       const bool conjunctionAfter = q + 1 <= last && Variants(q + 1) && Conjunction(q + 1);
       auto take = [&](const std::string& c) {
         if (!Candidate(q, c)) return false;
@@ -121,10 +120,7 @@ class Clauses {
       };
       SelectOptions o;
       o.trimVariants = o.trimEntries = true;
-      o.entryWalk = true;
-      const SelectOutcome out = run_.Select(q, take, o);
-      if (out.found != SelectFound::kNothing) return;
-      (void)phrase;
+      if (run_.Select(q, take, o).found != SelectFound::kNothing) return;
     }
   }
 

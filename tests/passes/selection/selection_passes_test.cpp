@@ -210,6 +210,22 @@ TEST_F(SelectionTest, ClauseDoneSetPreventsADoubleChange) {
   EXPECT_EQ(Chosen(1), "lehk\xFD");
 }
 
+TEST_F(SelectionTest, AfterANumberTheNextWordIsNoAdjective) {
+  const Word two{"two", {{"dva", "0"}}};
+  const Word reds{"reds", {{"\xE8" "erven\xE9", "B"}, {"\xE8" "erven\xED", "C"}, {"rud\xED", "A"}}};
+  Make({two, reds});
+  EXPECT_EQ(SelectWordClasses(Phrases(), 1), 1);
+  EXPECT_EQ(Chosen(1), "rud\xED");
+  // The word right before the clause's end phrase is not looked at.
+  Make({two, reds, {".", {{".", " "}}}});
+  SelectWordClasses(Phrases(), 1);
+  EXPECT_EQ(Chosen(1), "\xE8" "erven\xE9");
+  // A noun already in the clause: nothing to do.
+  Make({two, reds, {"dogs", {{"psi", "A"}}}});
+  SelectWordClasses(Phrases(), 1);
+  EXPECT_EQ(Chosen(1), "\xE8" "erven\xE9");
+}
+
 TEST_F(SelectionTest, RedAndBlueCars) {
   Make({{"red", {{"\xE8" "erven\xFD", "B"}}}, {"and", {{"a", " "}}}, {"blue", {{"modr\xE1", "A"}, {"modr\xFD", "B"}}},
         {"cars", {{"auta", "A"}}}});
