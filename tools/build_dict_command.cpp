@@ -118,7 +118,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
       ++leftOut;
       continue;
     }
-    record.classes = ClassLettersForPos(sense.pos);
+    record.classes = ClassLettersForSense(sense);
     if (!seen.emplace(record.foreign, record.czech).second) {
       if (record.classes.empty()) continue;
       // Only recent records can hold the same headword: the index is sorted.

@@ -10,6 +10,7 @@
 #include "passes/generation/generation_steps.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/rules/phrase_rule_results.h"
+#include "passes/selection/selection_passes.h"
 #include "passes/sentence_driver.h"
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_functions.h"
@@ -71,10 +72,6 @@ PassTable MakeBuiltInTable() {
                                 &t.ApplyCollocationTranslations,
                                 &t.SelectNounOrVerb,
                                 &t.TranslateThat,
-                                &t.SelectVerbPatterns,
-                                &t.SelectClassesByContext,
-                                &t.SelectCoordinatedClasses,
-                                &t.SelectIngForms,
                                 &t.ApplyInfinitivesAndParticiples,
                                 &t.ApplyDoAuxiliary,
                                 &t.ApplyTenseAndMood,
@@ -90,7 +87,11 @@ PassTable MakeBuiltInTable() {
                                 &t.ApplyProvideWith}) {
     *pass = NoChange;
   }
-  t.SelectWordClasses = NoChangeMode;
+  t.SelectWordClasses = SelectWordClasses;
+  t.SelectVerbPatterns = SelectVerbPatterns;
+  t.SelectClassesByContext = SelectClassesByContext;
+  t.SelectCoordinatedClasses = SelectCoordinatedClasses;
+  t.SelectIngForms = SelectIngForms;
   t.ResolveSaxonGenitive = [](CPhraseArray&, SwapPhraseList&) { return 0; };
 
   t.RegenerateAfterChange = RegenerateAfterChange;

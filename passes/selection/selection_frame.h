@@ -44,7 +44,7 @@ struct SelectOptions {
   bool trimVariants = false;  // the test sees the variants' classes trimmed
   bool trimEntries = false;   // ... and the entries' classes
   int maxVariants = INT_MAX;  // variants 0 .. maxVariants-1 examined
-  bool skipSection = false;   // variants holding '§' are passed over
+  bool skipSection = false;   // variants holding the section mark (0xA7) are passed over
   bool makeFirst = false;     // the chosen variant is also made the phrase's first
   bool rewriteFromVariant = false;  // the chosen variant rewrites the first variant (own score)
   bool useHeadword = false;   // the entry walk looks up the phrase's headword text when set

@@ -95,6 +95,19 @@ TEST_F(TranslateCommand, TranslatesEveryLineOfALongerText) {
   EXPECT_EQ(run.lines[2], "Můj soused čte knihu.");
 }
 
+TEST_F(TranslateCommand, NounVerbHomographsFollowTheSentence) {
+  const ToolRun run = Translate("They watch the game.\nThe watch is new.\nI want a book.\nThe want of food.\n", kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 4u);
+  // Verb after a pronoun, noun after an article.
+  EXPECT_NE(run.lines[0].find("dívají"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[0].find("odinky"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.lines[1].find("Hodinky"), std::string::npos) << run.lines[1];
+  EXPECT_NE(run.lines[2].find("přát"), std::string::npos) << run.lines[2];
+  EXPECT_EQ(run.lines[2].find("otřeba"), std::string::npos) << run.lines[2];
+  EXPECT_NE(run.lines[3].find("Potřeba"), std::string::npos) << run.lines[3];
+}
+
 TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   // Broken UTF-8, control characters, punctuation alone and an over-long
   // line: each gives one line out, and the last sentence still translates.

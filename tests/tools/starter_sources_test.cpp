@@ -92,6 +92,19 @@ TEST(FreeDict, PartOfSpeechMarksToClassLetters) {
   for (const auto& [pos, letters] : cases) EXPECT_EQ(ClassLettersForPos(pos), letters) << pos;
 }
 
+TEST(FreeDict, SenseWithoutMarkIsAVerbOnlyAsReflexiveInfinitive) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"kouknout se", "C"},   {"v\xC5\xA1imnout si", "C"}, {"d\xC3\xADvat  se ", "C"}, {"j\xC3\xADt", ""},
+      {"hodinky", ""},        {"se", ""},                   {"ty se", ""},
+      {"pes a se", ""}};
+  for (const auto& [translation, letters] : cases) {
+    FreeDictSense sense{"word", "", translation};
+    EXPECT_EQ(ClassLettersForSense(sense), letters) << translation;
+  }
+  FreeDictSense marked{"word", "n", "kouknout se"};
+  EXPECT_EQ(ClassLettersForSense(marked), "A");
+}
+
 TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
   const auto entries = ParseFunctionWords("# articles\nthe\t\t0\nin\tv (6.p.)\t6\n\nand\ta\n");
   ASSERT_EQ(entries.size(), 3u);

@@ -72,6 +72,22 @@ std::string ClassLettersForPos(std::string_view pos) {
   return {};
 }
 
+std::string ClassLettersForSense(const FreeDictSense& sense) {
+  if (!sense.pos.empty()) return ClassLettersForPos(sense.pos);
+  // An infinitive ends in "t" or "ti"; a reflexive one is followed by its
+  // pronoun "se" or "si", which no noun or adjective takes.
+  const std::string_view text = Trim(sense.translation);
+  const size_t blank = text.rfind(' ');
+  if (blank == std::string_view::npos || blank == 0) return {};
+  const std::string_view pronoun = text.substr(blank + 1);
+  std::string_view verb = Trim(text.substr(0, blank));
+  const size_t before = verb.rfind(' ');
+  if (before != std::string_view::npos) verb = verb.substr(before + 1);
+  if (pronoun != "se" && pronoun != "si") return {};
+  if (verb.size() >= 3 && (verb.ends_with("t") || verb.ends_with("ti"))) return "C";
+  return {};
+}
+
 std::vector<FunctionWordEntry> ParseFunctionWords(std::string_view text) {
   std::vector<FunctionWordEntry> entries;
   int lineNo = 0;

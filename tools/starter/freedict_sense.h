@@ -19,6 +19,10 @@ bool ParseFreeDictSense(std::string_view article, FreeDictSense& sense);
 // "B" adjective, "C" verb, "P" adverb, "J" conjunction, "N" numeral; ""
 // for a mark without a class (interjections, pronouns, prepositions, none).
 std::string ClassLettersForPos(std::string_view pos);
+// The class letters of a sense: those of its mark; for a sense without a
+// mark whose translation is a Czech reflexive infinitive ("dívat se",
+// "všimnout si"), "C".
+std::string ClassLettersForSense(const FreeDictSense& sense);
 
 // A hand-written dictionary entry: the English word, its Czech translation
 // (empty for the articles) and its word-class letters.

@@ -1,0 +1,52 @@
+#pragma once
+
+// Shared by the tests of the word-class selection passes: an engine whose
+// dictionary is a small in-memory table, phrases with their variants built
+// from short descriptions, and the target structure they are handed to.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/trn_engine.h"
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+struct Var {
+  std::string text;
+  std::string classes = " ";
+  std::string marks = " ";
+  int score = 100;
+  int record = 0;
+};
+
+struct Word {
+  std::string code;
+  std::vector<Var> variants;
+};
+
+class SelectionTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  CTrnEngine& Engine() { return *engine_; }
+  CPhraseArray& Phrases() { return *engine_->PhraseArray(); }
+  // Builds the phrases and hands them to the target structure.
+  void Make(const std::vector<Word>& words);
+  // The text of the variant the target has chosen for phrase i.
+  std::string Chosen(int i);
+  std::vector<std::string> ChosenAll();
+  // The phrase's own first variant.
+  std::string FirstText(int i);
+  std::string FirstClasses(int i);
+  // As if the dependency parser had given readings for the sentence.
+  void WithParserReadings();
+
+  FixtureWordServices dictionary_;
+
+ private:
+  std::unique_ptr<CTrnEngine> engine_;
+  std::unique_ptr<LanguageScope> language_;
+};

@@ -1,0 +1,96 @@
+#include "passes/selection/selection_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/passes/selection/selection_fixture.h"
+
+namespace {
+
+TEST(FindEntryMarker, FirstFixingMark) {
+  EXPECT_EQ(FindEntryMarker(""), -1);
+  EXPECT_EQ(FindEntryMarker("ab"), -1);
+  EXPECT_EQ(FindEntryMarker("a*b!"), 1);
+  EXPECT_EQ(FindEntryMarker("!"), 0);
+}
+
+struct NextCase {
+  std::vector<Word> words;
+  int start;
+  int skipLy;
+  int expected;
+};
+
+class NextWordTest : public SelectionTest, public testing::WithParamInterface<NextCase> {};
+
+TEST_P(NextWordTest, PassesOverParticlesAndEmptyPhrases) {
+  Make(GetParam().words);
+  EXPECT_EQ(FindNthNextWord(Phrases(), GetParam().start, 1, 1, GetParam().skipLy), GetParam().expected);
+}
+
+const Word kVerb{"go", {{"j\xEDt", "C"}}};
+const Word kParticle{"up", {{"nahoru", "P"}}};
+const Word kBare{".", {}};
+const Word kQuickly{"quickly", {{"rychle", "B"}}};
+const Word kFly{"fly", {{"moucha", "A"}}};
+const Word kLy{"ly", {{"ly", "A"}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, NextWordTest,
+    testing::Values(NextCase{{kVerb, kParticle, kVerb}, 0, 0, 2},
+                    // Only punctuation without variants after: the phrase count.
+                    NextCase{{kVerb, kBare, kBare}, 0, 0, 3},
+                    // Only a particle after: nothing counted.
+                    NextCase{{kVerb, kParticle}, 0, 0, 2},
+                    NextCase{{kVerb, kQuickly, kVerb}, 0, 0, 1}, NextCase{{kVerb, kQuickly, kVerb}, 0, 1, 2},
+                    NextCase{{kVerb, kFly, kVerb}, 0, 1, 2}, NextCase{{kVerb, kLy, kVerb}, 0, 1, 1},
+                    NextCase{{kVerb}, 0, 0, 1}));
+
+TEST_F(SelectionTest, FixedFirstVariantKeepsItsChoice) {
+  Make({{"light", {{"sv\xECtlo", "A", "*"}, {"lehk\xFD", "B"}}}});
+  SelectionRun run(Phrases());
+  const SelectOutcome out = run.Select(0, [](const std::string& c) { return c.find('B') != std::string::npos; });
+  EXPECT_EQ(out.found, SelectFound::kFixed);
+  EXPECT_EQ(Chosen(0), "sv\xECtlo");
+  EXPECT_EQ(run.Changed(), 0);
+}
+
+TEST_F(SelectionTest, FirstVariantPassingStillReportsAChange) {
+  Make({{"light", {{"lehk\xFD", "B"}, {"sv\xECtlo", "A"}}}});
+  SelectionRun run(Phrases());
+  run.Select(0, [](const std::string& c) { return c.find('B') != std::string::npos; });
+  EXPECT_EQ(run.Changed(), 1);
+  EXPECT_EQ(Chosen(0), "lehk\xFD");
+}
+
+TEST_F(SelectionTest, EntryWalkTakesTheFirstPassingEntryWithTheBestScore) {
+  for (const char* clen : {"A", "A", "P", "A", "C"}) dictionary_.Add("run", std::string("entry ") + clen, " ", clen);
+  dictionary_.Add("runner", "b\x9E" "ec", " ", "C");
+  Make({{"run", {{"b\xECh", "A", " ", 300}, {"rozb\xECh", "A", " ", 500}}}});
+  SelectionRun run(Phrases());
+  const SelectOutcome out = run.Select(0, [](const std::string& c) { return c.find('C') != std::string::npos; });
+  EXPECT_EQ(out.found, SelectFound::kEntry);
+  EXPECT_EQ(FirstText(0), "entry C");
+  EXPECT_EQ(Phrases()[0].items.GetAt(1).score, 500);
+  EXPECT_EQ(Phrases()[0].items.GetAt(1).record, 5);
+  EXPECT_EQ(Chosen(0), "entry C");
+}
+
+TEST_F(SelectionTest, EntryWalkEndsAtAnotherHeadword) {
+  dictionary_.Add("run", "b\xECh", " ", "A").Add("runner", "b\x9E" "ec", " ", "C");
+  Make({{"run", {{"b\xECh", "A"}}}});
+  SelectionRun run(Phrases());
+  const SelectOutcome out = run.Select(0, [](const std::string& c) { return c.find('C') != std::string::npos; });
+  EXPECT_EQ(out.found, SelectFound::kNothing);
+  EXPECT_EQ(FirstText(0), "b\xECh");
+}
+
+TEST_F(SelectionTest, AWordIsChosenOncePerRun) {
+  Make({{"light", {{"sv\xECtlo", "A"}, {"lehk\xFD", "B"}}}});
+  SelectionRun run(Phrases());
+  auto adjective = [](const std::string& c) { return c.find('B') != std::string::npos; };
+  run.Select(0, adjective);
+  run.Select(0, adjective);
+  EXPECT_EQ(Chosen(0), "lehk\xFD");
+}
+
+}  // namespace
