@@ -17,6 +17,8 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "phrase/phrase_array.h"
+#include "phrase/structure_dump.h"
 #include "platform/ui/notifier.h"
 #include "tools/command_registry.h"
 
@@ -24,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kUsage = "[--pair EN-CZ] [--reverse]  (translates standard input, one sentence a line, UTF-8)";
+const char* kUsage = "[--pair EN-CZ] [--reverse] [--dump]  (translates standard input, one sentence a line, UTF-8)";
 
 constexpr int kStrPairNames = 2000;  // "English EN" ...
 constexpr int kStrPairFiles = 2101;  // "ENCZ.DBF" ...
@@ -97,12 +99,15 @@ class PrivateProfile {
 struct Options {
   std::string pair = "EN-CZ";
   int direction = 0;
+  bool dump = false;  // the phrases of every sentence to standard error
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--reverse") {
       options.direction = 1;
+    } else if (args[i] == "--dump") {
+      options.dump = true;
     } else if (args[i] == "--pair" && i + 1 < args.size()) {
       options.pair = args[++i];
     } else {
@@ -132,7 +137,7 @@ std::string FindPairName(const std::string& pair) {
   return {};
 }
 
-void TranslateLines(CTrnEngine& engine) {
+void TranslateLines(CTrnEngine& engine, bool dump) {
   std::string line, text;
   CFormatArray formats, targetFormats;
   long lineNumber = 0;
@@ -147,6 +152,10 @@ void TranslateLines(CTrnEngine& engine) {
       if (text.find_first_not_of(" \t") != std::string::npos) {
         engine.TranslateText(&text, &formats, &targetFormats, 0, 1);
         output = CodePageToUtf8(text, kCodePage);
+        if (dump && engine.PhraseArray() != nullptr) {
+          const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), kCodePage);
+          std::fwrite(phrases.data(), 1, phrases.size(), stderr);
+        }
       }
     } catch (const std::exception& error) {
       // The line stays untranslated; the rest of the text goes on.
@@ -202,7 +211,7 @@ int RunTranslate(const std::vector<std::string>& args) {
                    options.pair.c_str(), options.direction ? " (reverse)" : "", dataFolder.c_str());
       return 1;
     }
-    TranslateLines(*engine);
+    TranslateLines(*engine, options.dump);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "trntool translate: %s\n", error.what());
     return 1;

@@ -8,7 +8,10 @@
 #include "passes/driver/tokenizer.h"
 #include "passes/generation/generation_steps.h"
 #include "passes/lookup/engine_lookups.h"
+#include "passes/rules/compounds.h"
+#include "passes/rules/phrase_dictionaries.h"
 #include "passes/rules/phrase_rule_results.h"
+#include "passes/rules/phrase_rules.h"
 #include "passes/sentence_driver.h"
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_functions.h"
@@ -34,14 +37,14 @@ PassTable MakeBuiltInTable() {
     return 0;
   };
   t.FindProperNames = [](CPhraseArray& phrases, int mode) { return phrases.FindProperNames(mode); };
-  t.ApplyPhraseRules = NoChange;
+  t.ApplyPhraseRules = ApplyPhraseRules;
   t.ApplyPhraseRuleResults = ApplyPhraseRuleResults;
   t.ApplyWordRules = [](CPhraseArray& phrases) {
     phrases.ApplyWordRules();
     return 0;
   };
   t.ResolveGermanPronouns = NoChange;
-  t.JoinHyphenCompounds = NoChange;
+  t.JoinHyphenCompounds = JoinHyphenCompounds;
   t.MatchMultiWordEntries = NoChange;
   t.JoinGermanModalInfinitives = NoChange;
   t.ApplyParticipleAndPastForms = NoChangeMode;
@@ -65,7 +68,6 @@ PassTable MakeBuiltInTable() {
   for (PassTable::Pass* pass : {&t.SelectEdVerbs,
                                 &t.InsertClauseCommas,
                                 &t.SelectByParseTags,
-                                &t.ApplyCollocationTranslations,
                                 &t.SelectNounOrVerb,
                                 &t.TranslateThat,
                                 &t.SelectVerbPatterns,
@@ -80,13 +82,14 @@ PassTable MakeBuiltInTable() {
                                 &t.PlaceReflexives,
                                 &t.ApplyReverseDirection,
                                 &t.JoinPhrasalVerbParticles,
-                                &t.KeepDottedAbbreviations,
                                 &t.SelectWordPairs,
-                                &t.MatchPhraseDictionaries,
                                 &t.RestoreBeenForms,
                                 &t.ApplyProvideWith}) {
     *pass = NoChange;
   }
+  t.ApplyCollocationTranslations = ApplyCollocationTranslations;
+  t.KeepDottedAbbreviations = KeepDottedAbbreviations;
+  t.MatchPhraseDictionaries = MatchPhraseDictionaries;
   t.SelectWordClasses = NoChangeMode;
   t.ResolveSaxonGenitive = [](CPhraseArray&, SwapPhraseList&) { return 0; };
 
