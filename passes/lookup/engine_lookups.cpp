@@ -68,13 +68,6 @@ class EngineWordServices : public WordServices {
   int GetCapitalsOption() override { return engine_.GetCapitalsOption(); }
   const std::string& UntranslatedReplaceWith() override { return engine_.Options().untranslatedReplaceWith; }
 
-  int ReadTranslationEntry(int record, const std::string& word, s_EntryLookup& out) override {
-    out = s_EntryLookup{};
-    out.source = word;
-    return engine_.ReadTranslationEntry(record, out.source, out.target, out.score, out.record, out.type, out.clen)
-               ? 1
-               : 0;
-  }
   int LookupFList(std::string_view selector, std::string_view word, std::vector<std::string>& collocates,
                   std::vector<std::string>& translations) override {
     const CCorGrmF* list = engine_.FList();

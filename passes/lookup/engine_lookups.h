@@ -46,7 +46,8 @@ class WordServices {
 
   // The X list's text for the word; 1 when the list holds it.
   virtual int LookupXList(std::string_view /*word*/, std::string& /*text*/) { return 0; }
-  // Reads the entry of a record again; 1 when it was read.
+  // Reads the entry of a record again: a main-dictionary record, or -154
+  // for the names table, found by the word given in out.source; 1 when read.
   virtual int ReadTranslationEntry(int /*record*/, s_EntryLookup& /*out*/) { return 0; }
 
   // The code letters of the chosen subject areas.
@@ -59,11 +60,6 @@ class WordServices {
 
   // Services of the rule passes. Without a pair (or in a fixture that does
   // not give them) each answers "nothing found".
-  // The entry of a main-dictionary record (positive) or of the names table
-  // (-154, found by the word); 1 when read.
-  virtual int ReadTranslationEntry(int /*record*/, const std::string& /*word*/, s_EntryLookup& /*out*/) {
-    return 0;
-  }
   // Every F-list entry keyed by the selector and the word (lower-cased):
   // its collocate and its translation, appended in entry order; 1 when found.
   virtual int LookupFList(std::string_view /*selector*/, std::string_view /*word*/,

@@ -48,7 +48,7 @@ int ApplyCollocationTranslations(CPhraseArray& phrases) {
     const std::string selector(1, SelectorOf(first.classes));
     std::string word = phrase.codes[0];
     s_EntryLookup entry;
-    if (IsReadableRecord(first.record) && services->ReadTranslationEntry(first.record, phrase.codes[0], entry))
+    if (ReadEntry(services, first.record, phrase.codes[0], entry))
       word = entry.source;
     std::vector<std::string> collocates;
     std::vector<std::string> translations;
@@ -99,7 +99,7 @@ int ApplyCollocationTranslations(CPhraseArray& phrases) {
       if (phrase.fixed != 0 || phrase.GetVariantCount() == 0) continue;
       const CTextItem first = phrase.items.GetAt(1);
       s_EntryLookup entry;
-      if (!IsReadableRecord(first.record) || !services->ReadTranslationEntry(first.record, phrase.codes[0], entry))
+      if (!ReadEntry(services, first.record, phrase.codes[0], entry))
         continue;
       std::string note;
       phrase.GetCaseNote(1, note);

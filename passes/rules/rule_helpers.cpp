@@ -1,5 +1,6 @@
 #include "passes/rules/rule_helpers.h"
 
+#include "passes/lookup/engine_lookups.h"
 #include "phrase/engine_access.h"
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_functions.h"
@@ -29,4 +30,11 @@ void WriteTargetVariant0(CPhraseArray& phrases, int i, std::string_view text, in
 
 void DeleteTargetPhraseIfAny(CPhraseArray& phrases, int i) {
   if (HasTargetPhrase(phrases, i)) DeleteTargetPhrase(phrases.owner, i);
+}
+
+bool ReadEntry(WordServices* services, int record, const std::string& word, s_EntryLookup& entry) {
+  if (services == nullptr || !IsReadableRecord(record)) return false;
+  entry = s_EntryLookup{};
+  entry.source = word;
+  return services->ReadTranslationEntry(record, entry) != 0;
 }

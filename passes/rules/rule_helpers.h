@@ -19,6 +19,12 @@ void WriteTargetVariant0(CPhraseArray& phrases, int i, std::string_view text, in
 // Removes target phrase i when the target structure holds it.
 void DeleteTargetPhraseIfAny(CPhraseArray& phrases, int i);
 
+class WordServices;
+struct s_EntryLookup;
+// The entry of a readable record, the word given for a names-table record;
+// false when there is none.
+bool ReadEntry(WordServices* services, int record, const std::string& word, s_EntryLookup& entry);
+
 // A record the dictionary can read a translation by: a main-dictionary
 // record or the names table's.
 inline bool IsReadableRecord(int record) { return record > 0 || record == -154; }

@@ -86,7 +86,7 @@ class FixtureWordServices : public WordServices {
   int GetCapitalsOption() override { return capitals; }
   const std::string& UntranslatedReplaceWith() override { return replaceWith; }
 
-  int ReadTranslationEntry(int record, const std::string&, s_EntryLookup& out) override {
+  int ReadTranslationEntry(int record, s_EntryLookup& out) override {
     if (record < 1 || record > static_cast<int>(entries_.size())) return 0;
     const size_t saved = position_;
     position_ = static_cast<size_t>(record) - 1;

@@ -12,11 +12,11 @@
 namespace {
 
 struct Token {
-  std::string code;
-  std::string first;  // first variant text; "" none
+  std::string code = "";
+  std::string first = "";  // first variant text; "" none
   std::string classes = "A";
   int record = 0;
-  std::string before;
+  std::string before = "";
   std::string after = " ";
 };
 

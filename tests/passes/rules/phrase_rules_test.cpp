@@ -38,7 +38,7 @@ class RulesScope {
 };
 
 struct Word {
-  std::string text;
+  std::string text = "";
   uint32_t features = 0;     // 0: none
   std::string classes = " ";  // the source entry's classes
 };
