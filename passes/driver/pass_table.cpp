@@ -9,7 +9,9 @@
 #include "passes/driver/tokenizer.h"
 #include "passes/generation/generation_steps.h"
 #include "passes/lookup/engine_lookups.h"
+#include "passes/lookup/multi_word.h"
 #include "passes/rules/compounds.h"
+#include "passes/rules/contractions.h"
 #include "passes/rules/phrase_dictionaries.h"
 #include "passes/rules/phrase_rule_results.h"
 #include "passes/rules/phrase_rules.h"
@@ -32,7 +34,7 @@ PassTable MakeBuiltInTable() {
   t.AnalyzeSyntax = [](CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
     return AnalyzeSyntax(phrases, text, parse, stage);
   };
-  t.ExpandContractions = [](CPhraseArray&, int, CFormatArray*, int) { return 0; };
+  t.ExpandContractions = ExpandContractions;
   t.RewriteUntranslatedBeen = NoChangeText;
 
   t.DetectTitleCase = [](CPhraseArray& phrases) {
@@ -48,7 +50,7 @@ PassTable MakeBuiltInTable() {
   };
   t.ResolveGermanPronouns = NoChange;
   t.JoinHyphenCompounds = JoinHyphenCompounds;
-  t.MatchMultiWordEntries = NoChange;
+  t.MatchMultiWordEntries = MatchMultiWordEntries;
   t.JoinGermanModalInfinitives = NoChange;
   t.ApplyParticipleAndPastForms = NoChangeMode;
   t.ResolveEnglishVerbGroups = NoChange;
@@ -94,7 +96,7 @@ PassTable MakeBuiltInTable() {
   t.KeepDottedAbbreviations = KeepDottedAbbreviations;
   t.MatchPhraseDictionaries = MatchPhraseDictionaries;
   t.SelectWordClasses = NoChangeMode;
-  t.ResolveSaxonGenitive = [](CPhraseArray&, SwapPhraseList&) { return 0; };
+  t.ResolveSaxonGenitive = ResolveSaxonGenitive;
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;
