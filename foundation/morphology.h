@@ -29,6 +29,9 @@ struct PhraseRuleList {
   std::vector<const char*> rules;
   int16_t count = 0;
   std::vector<char> text;
+  // Rules the loader refused (CheckPhraseRule), each with its fault, for
+  // the tools to show; they are not in `rules`.
+  std::vector<std::string> dropped;
 };
 extern PhraseRuleList g_PhraseRules;
 
@@ -117,6 +120,15 @@ int CompareLexiconTextExact(std::string_view a, std::string_view b);
 // the first '.' just below it, so that a longer pattern sorts first.
 int ComparePhraseRules(const char* a, const char* b);
 int16_t SortPhraseRules();
+// The search over the sorted rules: the key against a rule over the shorter
+// of their lengths, in the order of ComparePhraseRules, so that a key that
+// holds '.' ("mr. ") finds its rules too. 0 when one begins the other.
+int ComparePhraseRuleKey(const char* key, const char* rule);
+// A rule holds a ':' and, after its token ':', a result whose elements can
+// be applied: '+' alone, no '+' after the second element with codes, no '+'
+// without an element with codes, closed quotes. On a fault, false with the
+// reason.
+bool CheckPhraseRule(std::string_view rule, std::string* problem);
 
 template <typename Fn>
 void MorphTables::ForEachEnding(int paradigm, Fn&& fn) const {

@@ -137,13 +137,20 @@ bool LoadPhraseRules(int16_t subFile) {
     for (int i = 0; ok && i < count; ++i) {
       const int32_t offset = ReadInt32(offsets.data() + 4 * i);
       ok = offset >= 0 && offset < size;
-      if (ok)
-        g_PhraseRules.rules.push_back(g_PhraseRules.text.data() + offset);
-      else
+      if (!ok) {
         Refuse("the phrase rules: rule " + std::to_string(i) + " starts outside the text");
+        break;
+      }
+      const char* rule = g_PhraseRules.text.data() + offset;
+      std::string problem;
+      if (CheckPhraseRule(rule, &problem)) {
+        g_PhraseRules.rules.push_back(rule);
+      } else {
+        g_PhraseRules.dropped.push_back(std::string(rule) + ": " + problem);
+      }
     }
     if (ok) {
-      g_PhraseRules.count = count;
+      g_PhraseRules.count = static_cast<int16_t>(g_PhraseRules.rules.size());
       SortPhraseRules();
     }
   } else if (ok && count < 0) {
@@ -264,6 +271,99 @@ int ComparePhraseRules(const char* a, const char* b) {
     if (ca != cb) return ca < cb ? -1 : 1;
     if (*a == '\0') return 0;
   }
+}
+
+int ComparePhraseRuleKey(const char* key, const char* rule) {
+  bool colonA = false, dotA = false, colonB = false, dotB = false;
+  for (;; ++key, ++rule) {
+    if (*key == '\0' || *rule == '\0') return 0;
+    unsigned char ca = FoldRuleChar(static_cast<unsigned char>(*key));
+    unsigned char cb = FoldRuleChar(static_cast<unsigned char>(*rule));
+    if (*key == ':' && !colonA) {
+      colonA = true;
+      ca = 0xFF;
+    } else if (*key == '.' && !dotA) {
+      dotA = true;
+      ca = 0xFE;
+    }
+    if (*rule == ':' && !colonB) {
+      colonB = true;
+      cb = 0xFF;
+    } else if (*rule == '.' && !dotB) {
+      dotB = true;
+      cb = 0xFE;
+    }
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+}
+
+namespace {
+
+// Splits a rule at single blanks; a quoted text stays in its token.
+std::vector<std::string_view> RuleTokens(std::string_view rule, bool& closed) {
+  std::vector<std::string_view> tokens;
+  closed = true;
+  size_t i = 0;
+  while (i < rule.size()) {
+    if (rule[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    bool quoted = false;
+    while (i < rule.size() && (quoted || rule[i] != ' ')) {
+      if (rule[i] == '"') quoted = !quoted;
+      ++i;
+    }
+    if (quoted) closed = false;
+    tokens.push_back(rule.substr(start, i - start));
+  }
+  return tokens;
+}
+
+// An element carries codes when letters follow its '.', '-', '*' or
+// closing quote, or when it is codes alone.
+bool HasCodes(std::string_view element) {
+  if (element.empty() || element == "+") return false;
+  size_t at = 0;
+  if (element[0] == '"') {
+    at = element.find('"', 1);
+    at = at == std::string_view::npos ? element.size() : at + 1;
+    if (at < element.size() && element[at] == '-') ++at;
+  } else if (element[0] == '.' || element[0] == '-' || element[0] == '*') {
+    at = 1;
+  }
+  return at < element.size();
+}
+
+}  // namespace
+
+bool CheckPhraseRule(std::string_view rule, std::string* problem) {
+  auto fail = [problem](const char* why) {
+    if (problem != nullptr) *problem = why;
+    return false;
+  };
+  if (rule.find(':') == std::string_view::npos) return fail("no ':'");
+  bool closed = true;
+  const std::vector<std::string_view> tokens = RuleTokens(rule, closed);
+  if (!closed) return fail("a quote is not closed");
+  // Without the token ':' the rule never matches; nothing of it is applied.
+  size_t colon = 0;
+  while (colon < tokens.size() && tokens[colon] != ":") ++colon;
+  int withCodes = 0;
+  int merges = 0;
+  for (size_t k = colon + 1; k < tokens.size(); ++k) {
+    const std::string_view element = tokens[k];
+    if (element[0] == '+') {
+      if (element.size() != 1) return fail("'+' with characters after it");
+      if (withCodes >= 2) return fail("'+' after the second element with codes");
+      ++merges;
+    } else if (HasCodes(element)) {
+      ++withCodes;
+    }
+  }
+  if (merges > 0 && withCodes == 0) return fail("'+' without an element with codes");
+  return true;
 }
 
 int16_t SortPhraseRules() {

@@ -2,8 +2,8 @@
 // (ENCZ.DBF, its part table ENCZ2.DBF, the index files ENCZ.CDX and
 // CZEN.CDX) from the hand-written function words and the FreeDict
 // dictionary, one record per sense, a headword's senses in the order
-// SenseOrder chooses, and the Czech number and ending lists CORR.CZ and
-// CORR.CZ0.
+// SenseOrder chooses, the Czech number and ending lists CORR.CZ and
+// CORR.CZ0, and the phrase dictionary CORRECT.CZL.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -137,6 +137,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
   WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ");
   WriteCorrectionList(dataDir / "dict" / "corr_cz0.txt", outDir / "CORR.CZ0");
+  WriteCorrectionList(dataDir / "dict" / "correct_czl.txt", outDir / "CORRECT.CZL");
   std::printf(
       "Main dictionary: %ld entries (%zu hand-written), %ld part records; left out: %ld senses not in code "
       "page "

@@ -2,7 +2,8 @@
 // starter English-Czech pair from the hand-written Czech paradigms, the
 // FreeDict dictionary's Czech words and Hunspell's dictionaries.
 //   sub-files 0, 1, 2: Czech tables, Czech lexicon, (no) phrase rules
-//   sub-files 3, 4, 5: English tables, English lexicon, (no) phrase rules
+//   sub-files 3, 4, 5: English tables, English lexicon, the English phrase
+//   rules of rules/en_phrase_rules.txt
 // A Czech word gets the first paradigm of its class whose every form the
 // Czech spelling dictionary accepts, else the one with the most accepted
 // forms less the rejected ones (see below).
@@ -147,6 +148,8 @@ int Build(const Options& options) {
   const auto morphDir = options.dataDir / "morph";
   const std::vector<ParadigmSource> paradigms = ParseParadigms(ReadText(morphDir / "cs_paradigms.txt"));
   const std::vector<StoredWordSource> stored = ParseStoredWords(ReadText(morphDir / "cs_stored.txt"));
+  const std::vector<std::string> englishRules =
+      ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"));
   const std::vector<IrregularVerb> irregular = ParseIrregularVerbs(ReadText(morphDir / "en_irregular.txt"));
   const auto irregularEnglish = ParseIrregularForms(ReadText(morphDir / "en_forms.txt"));
   const std::vector<DictdEntry> articles = ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz");
@@ -298,7 +301,7 @@ int Build(const Options& options) {
   auto encode = [&]() {
     return EncodeMorphContainer(
         {czechTables.Encode(), EncodeLexicon(czechLexicon.Lines()), EncodeEmptyPhraseRules(),
-         englishTables.Encode(), EncodeLexicon(englishLexicon.Lines()), EncodeEmptyPhraseRules()},
+         englishTables.Encode(), EncodeLexicon(englishLexicon.Lines()), EncodePhraseRuleSubFile(englishRules)},
         isLexicon);
   };
   const std::filesystem::path work = options.out.string() + ".check";

@@ -9,8 +9,13 @@
 #include "passes/driver/tokenizer.h"
 #include "passes/generation/generation_steps.h"
 #include "passes/lookup/engine_lookups.h"
+#include "passes/lookup/multi_word.h"
+#include "passes/rules/compounds.h"
+#include "passes/rules/contractions.h"
+#include "passes/rules/phrase_dictionaries.h"
 #include "passes/rules/phrase_rule_results.h"
 #include "passes/selection/selection_passes.h"
+#include "passes/rules/phrase_rules.h"
 #include "passes/sentence_driver.h"
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_functions.h"
@@ -30,7 +35,7 @@ PassTable MakeBuiltInTable() {
   t.AnalyzeSyntax = [](CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
     return AnalyzeSyntax(phrases, text, parse, stage);
   };
-  t.ExpandContractions = [](CPhraseArray&, int, CFormatArray*, int) { return 0; };
+  t.ExpandContractions = ExpandContractions;
   t.RewriteUntranslatedBeen = NoChangeText;
 
   t.DetectTitleCase = [](CPhraseArray& phrases) {
@@ -38,15 +43,15 @@ PassTable MakeBuiltInTable() {
     return 0;
   };
   t.FindProperNames = [](CPhraseArray& phrases, int mode) { return phrases.FindProperNames(mode); };
-  t.ApplyPhraseRules = NoChange;
+  t.ApplyPhraseRules = ApplyPhraseRules;
   t.ApplyPhraseRuleResults = ApplyPhraseRuleResults;
   t.ApplyWordRules = [](CPhraseArray& phrases) {
     phrases.ApplyWordRules();
     return 0;
   };
   t.ResolveGermanPronouns = NoChange;
-  t.JoinHyphenCompounds = NoChange;
-  t.MatchMultiWordEntries = NoChange;
+  t.JoinHyphenCompounds = JoinHyphenCompounds;
+  t.MatchMultiWordEntries = MatchMultiWordEntries;
   t.JoinGermanModalInfinitives = NoChange;
   t.ApplyParticipleAndPastForms = NoChangeMode;
   t.ResolveEnglishVerbGroups = NoChange;
@@ -69,7 +74,6 @@ PassTable MakeBuiltInTable() {
   for (PassTable::Pass* pass : {&t.SelectEdVerbs,
                                 &t.InsertClauseCommas,
                                 &t.SelectByParseTags,
-                                &t.ApplyCollocationTranslations,
                                 &t.SelectNounOrVerb,
                                 &t.TranslateThat,
                                 &t.ApplyInfinitivesAndParticiples,
@@ -80,9 +84,7 @@ PassTable MakeBuiltInTable() {
                                 &t.PlaceReflexives,
                                 &t.ApplyReverseDirection,
                                 &t.JoinPhrasalVerbParticles,
-                                &t.KeepDottedAbbreviations,
                                 &t.SelectWordPairs,
-                                &t.MatchPhraseDictionaries,
                                 &t.RestoreBeenForms,
                                 &t.ApplyProvideWith}) {
     *pass = NoChange;
@@ -92,7 +94,10 @@ PassTable MakeBuiltInTable() {
   t.SelectClassesByContext = SelectClassesByContext;
   t.SelectCoordinatedClasses = SelectCoordinatedClasses;
   t.SelectIngForms = SelectIngForms;
-  t.ResolveSaxonGenitive = [](CPhraseArray&, SwapPhraseList&) { return 0; };
+  t.ApplyCollocationTranslations = ApplyCollocationTranslations;
+  t.KeepDottedAbbreviations = KeepDottedAbbreviations;
+  t.MatchPhraseDictionaries = MatchPhraseDictionaries;
+  t.ResolveSaxonGenitive = ResolveSaxonGenitive;
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;

@@ -8,6 +8,8 @@
 #include "engine/corrections/correction_lookups.h"
 #include "engine/corrections/list_lookups.h"
 #include "engine/trn_engine.h"
+#include "foundation/letters.h"
+#include "platform/parser/dependency_parser.h"
 
 namespace {
 
@@ -65,6 +67,25 @@ class EngineWordServices : public WordServices {
   int GetUntranslatedUpper() override { return engine_.GetUntranslatedUpper(); }
   int GetCapitalsOption() override { return engine_.GetCapitalsOption(); }
   const std::string& UntranslatedReplaceWith() override { return engine_.Options().untranslatedReplaceWith; }
+
+  int LookupFList(std::string_view selector, std::string_view word, std::vector<std::string>& collocates,
+                  std::vector<std::string>& translations) override {
+    const CCorGrmF* list = engine_.FList();
+    if (list == nullptr) return 0;
+    std::string key = std::string(selector) + std::string(word);
+    MakeLowerCase(key);
+    return list->LookupAll(key, collocates, translations) == kCorGrmFound ? 1 : 0;
+  }
+  int GetPhraseDictSource(int which) override {
+    return ::GetPhraseDictSource(static_cast<short>(which), engine_.PhraseDictionary(0), engine_.PhraseDictionary(1));
+  }
+  int LookupPhraseDict(std::string_view text, std::string& out, int place, int which) override {
+    return ::LookupPhraseDict(text, out, place, static_cast<short>(which), engine_.PhraseDictionary(0),
+                              engine_.PhraseDictionary(1)) == 1
+               ? 1
+               : 0;
+  }
+  int HasDependencyParser() override { return engine_.Parser() != nullptr ? 1 : 0; }
 
  private:
   // List index 0 holds the pair's first language, which the passes read as

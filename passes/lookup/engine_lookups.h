@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CTrnEngine;
 
@@ -45,7 +46,8 @@ class WordServices {
 
   // The X list's text for the word; 1 when the list holds it.
   virtual int LookupXList(std::string_view /*word*/, std::string& /*text*/) { return 0; }
-  // Reads the entry of a record again; 1 when it was read.
+  // Reads the entry of a record again: a main-dictionary record, or -154
+  // for the names table, found by the word given in out.source; 1 when read.
   virtual int ReadTranslationEntry(int /*record*/, s_EntryLookup& /*out*/) { return 0; }
 
   // The code letters of the chosen subject areas.
@@ -55,6 +57,24 @@ class WordServices {
   virtual int GetCapitalsOption() = 0;
   // UNTRANSLATED REPLACE WITH; its first character masks untranslated words.
   virtual const std::string& UntranslatedReplaceWith() = 0;
+
+  // Services of the rule passes. Without a pair (or in a fixture that does
+  // not give them) each answers "nothing found".
+  // Every F-list entry keyed by the selector and the word (lower-cased):
+  // its collocate and its translation, appended in entry order; 1 when found.
+  virtual int LookupFList(std::string_view /*selector*/, std::string_view /*word*/,
+                          std::vector<std::string>& /*collocates*/, std::vector<std::string>& /*translations*/) {
+    return 0;
+  }
+  // Phrase dictionary 0 or 1: 0 not loaded, 1 a table, 2 a text file.
+  virtual int GetPhraseDictSource(int /*which*/) { return 0; }
+  // The replacement of a run of target words; place 0 the sentence start, 1
+  // its end, 2 inside. 1 when found.
+  virtual int LookupPhraseDict(std::string_view /*text*/, std::string& /*out*/, int /*place*/, int /*which*/) {
+    return 0;
+  }
+  // 1 when the outside English dependency parser is loaded.
+  virtual int HasDependencyParser() { return 0; }
 };
 
 // The services of an engine: those registered for it, else the engine's own

@@ -275,6 +275,22 @@ TEST_F(MorphologyTest, PhraseRulesLongerThanSixtyFourKilobytesAreReadWhole) {
   EXPECT_STREQ(g_PhraseRules.rules.back(), "rule number 13999:x");
 }
 
+TEST_F(MorphologyTest, RulesWhoseResultCannotBeAppliedAreDroppedWithTheirFault) {
+  std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  MorphLanguageData rules;
+  rules.phraseRules = {"of course : + \"ovsem\"x", "of course : +x \"ovsem\"x", "a b c : + \"x\" .",
+                       "a b c d : \"x\"F \"y\"P + .", "go : \"jit", "in:v"};
+  subFiles[5] = RulesSubFile(rules);
+  ASSERT_EQ(InitMorphology("EN", Write(subFiles), 0), 1);
+  const std::vector<std::string> kept(g_PhraseRules.rules.begin(), g_PhraseRules.rules.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"in:v", "of course : + \"ovsem\"x"}));
+  EXPECT_EQ(g_PhraseRules.count, 2);
+  ASSERT_EQ(g_PhraseRules.dropped.size(), 4u);
+  EXPECT_EQ(g_PhraseRules.dropped[0], "of course : +x \"ovsem\"x: '+' with characters after it");
+  FreeMorphology();
+  EXPECT_TRUE(g_PhraseRules.dropped.empty());
+}
+
 TEST_F(MorphologyTest, RuleOrderIgnoresCaseAndPutsLongerPatternsFirst) {
   EXPECT_LT(ComparePhraseRules("in front:x", "in:x"), 0);
   EXPECT_LT(ComparePhraseRules("IN FRONT:x", "in:x"), 0);

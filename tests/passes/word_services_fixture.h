@@ -86,6 +86,43 @@ class FixtureWordServices : public WordServices {
   int GetCapitalsOption() override { return capitals; }
   const std::string& UntranslatedReplaceWith() override { return replaceWith; }
 
+  int ReadTranslationEntry(int record, s_EntryLookup& out) override {
+    if (record < 1 || record > static_cast<int>(entries_.size())) return 0;
+    const size_t saved = position_;
+    position_ = static_cast<size_t>(record) - 1;
+    out = s_EntryLookup{};
+    Read(out);
+    position_ = saved;
+    return 1;
+  }
+  int LookupFList(std::string_view selector, std::string_view word, std::vector<std::string>& collocates,
+                  std::vector<std::string>& translations) override {
+    auto it = fList.find(std::string(selector) + Key(std::string(word)));
+    if (it == fList.end()) return 0;
+    for (const auto& [collocate, translation] : it->second) {
+      collocates.push_back(collocate);
+      translations.push_back(translation);
+    }
+    return 1;
+  }
+  int GetPhraseDictSource(int which) override { return phraseDicts[which != 0].empty() ? 0 : 2; }
+  // A value "A<B>C" gives A at the sentence start, C at its end, B inside.
+  int LookupPhraseDict(std::string_view text, std::string& out, int place, int which) override {
+    const auto& dict = phraseDicts[which != 0];
+    auto it = dict.find(std::string(text));
+    if (it == dict.end()) return 0;
+    out = it->second;
+    const size_t open = out.find('<');
+    const size_t close = out.find('>');
+    if (open != std::string::npos && close != std::string::npos && open < close) {
+      out = place == 0 ? out.substr(0, open)
+                       : (place == 1 ? out.substr(close + 1) : out.substr(open + 1, close - open - 1));
+    }
+    ++phraseDictLookups;
+    return 1;
+  }
+  int HasDependencyParser() override { return parser; }
+
   std::map<std::string, std::pair<std::string, int16_t>> numbers;
   std::map<std::string, std::string> endings;
   std::map<std::string, std::pair<std::string, std::string>> names;
@@ -96,6 +133,11 @@ class FixtureWordServices : public WordServices {
   int upper = 0;
   int capitals = 0;
   int lookups = 0;
+  // F list: selector + lower-cased word -> (collocate, translation) in order.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> fList;
+  std::map<std::string, std::string> phraseDicts[2];
+  int phraseDictLookups = 0;
+  int parser = 0;
 
  private:
   static std::string Key(const std::string& word) {

@@ -5,7 +5,10 @@
 #include <zlib.h>
 
 #include <set>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "foundation/code_page.h"
@@ -13,6 +16,7 @@
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/english_forms.h"
 #include "tools/starter/freedict_sense.h"
+#include "tools/starter/morph_builder.h"
 #include "tools/starter/paradigm_data.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/spell_checker.h"
@@ -289,6 +293,36 @@ TEST(ParadigmChoice, FirstWholeElseBestLessRejectedForms) {
     for (const auto& form : choice.forms) EXPECT_TRUE(accepts(form.first)) << c.lemma << ": " << form.first;
     EXPECT_EQ(choice.forms.front().first, c.lemma);
   }
+}
+
+TEST(PhraseRuleSource, RulesOneALineInCodePage1250) {
+  const std::string source =
+      "// comment\n\n  will  V0 :  \" \"   F  \r\nof course : + \"samozřejmě\"-x\nthank you : \"děkuji  ti\"x .\n";
+  const std::vector<std::string> rules = ParsePhraseRuleSource(source);
+  EXPECT_EQ(rules, (std::vector<std::string>{"will V0 : \" \" F", Cp("of course : + \"samozřejmě\"-x"),
+                                             Cp("thank you : \"děkuji  ti\"x .")}));
+  const std::string encoded = EncodePhraseRuleSubFile(rules);
+  ASSERT_GE(encoded.size(), 6u + 4 * rules.size());
+  EXPECT_EQ(static_cast<unsigned char>(encoded[0]), rules.size());
+  EXPECT_EQ(EncodePhraseRuleSubFile({}), std::string(6, '\0'));
+}
+
+TEST(PhraseRuleSource, AFaultyRuleNamesItsLine) {
+  try {
+    ParsePhraseRuleSource("will V0 : \" \" F\nof course : +x \"ovšem\"x\n");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
+  }
+}
+
+TEST(PhraseRuleSource, TheStarterRulesAreSound) {
+  std::ifstream in(std::string(TRN_SOURCE_DIR) + "/data/rules/en_phrase_rules.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::vector<std::string> rules = ParsePhraseRuleSource(text.str());
+  EXPECT_GT(rules.size(), 100u);
 }
 
 }  // namespace

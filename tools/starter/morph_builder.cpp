@@ -1,8 +1,11 @@
 #include "tools/starter/morph_builder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sstream>
 #include <stdexcept>
 
+#include "foundation/code_page.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_writer.h"
 
@@ -110,6 +113,59 @@ std::string EncodeLexicon(std::vector<std::string> lines) {
 }
 
 std::string EncodeEmptyPhraseRules() { return std::string(6, '\0'); }
+
+namespace {
+
+void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
+  for (int b = 0; b < bytes; ++b) out.push_back(static_cast<char>((value >> (8 * b)) & 0xFF));
+}
+
+}  // namespace
+
+std::string EncodePhraseRuleSubFile(const std::vector<std::string>& rules) {
+  if (rules.empty()) return EncodeEmptyPhraseRules();
+  if (rules.size() > 32767) throw std::runtime_error("too many phrase rules");
+  std::string text;
+  std::string offsets;
+  for (const std::string& rule : rules) {
+    PutLittleEndian(offsets, static_cast<uint32_t>(text.size()), 4);
+    text += rule;
+    text.push_back('\0');
+  }
+  std::string out;
+  PutLittleEndian(out, static_cast<uint32_t>(rules.size()), 2);
+  PutLittleEndian(out, static_cast<uint32_t>(text.size()), 4);
+  return out + offsets + text;
+}
+
+std::vector<std::string> ParsePhraseRuleSource(const std::string& utf8) {
+  std::vector<std::string> rules;
+  std::istringstream in(utf8);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string rule;
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      if (c == ' ' || c == '\t') {
+        if (!quoted && (rule.empty() || rule.back() == ' ')) continue;
+        c = ' ';
+      }
+      rule.push_back(c);
+    }
+    while (!rule.empty() && rule.back() == ' ') rule.pop_back();
+    if (rule.empty() || rule.starts_with("//")) continue;
+    rule = Utf8ToCodePage(rule, "CP1250");
+    std::string problem;
+    if (!CheckPhraseRule(rule, &problem))
+      throw std::runtime_error("phrase rule on line " + std::to_string(number) + ": " + problem);
+    rules.push_back(rule);
+  }
+  return rules;
+}
 
 std::string EncodeMorphContainer(const std::vector<std::string>& subFiles,
                                  const std::vector<bool>& isLexicon) {

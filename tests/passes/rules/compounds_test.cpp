@@ -1,0 +1,186 @@
+// Collocation translations, hyphen compounds and dotted words.
+#include "passes/rules/compounds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+struct Token {
+  std::string code = "";
+  std::string first = "";  // first variant text; "" none
+  std::string classes = "A";
+  int record = 0;
+  std::string before = "";
+  std::string after = " ";
+};
+
+void Build(CPhraseArray& phrases, const std::vector<Token>& tokens) {
+  phrases.DeleteAll();
+  for (const Token& t : tokens) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken(t.code, 1, -1);
+    phrase.spaceBefore = t.before;
+    phrase.spaceAfter = t.after;
+    phrase.AddVariant(t.code, 20000, 0, " ", " ");
+    if (!t.first.empty()) phrase.AddVariant(t.first, 300, t.record, " ", t.classes);
+  }
+}
+
+std::vector<std::string> Firsts(CPhraseArray& phrases) {
+  std::vector<std::string> out;
+  for (int i = 0; i < phrases.GetSize(); ++i)
+    out.push_back(phrases[i].GetVariantCount() > 0 ? phrases[i].items.GetAt(1).text : "-");
+  return out;
+}
+
+std::vector<std::string> Codes(CPhraseArray& phrases) {
+  std::vector<std::string> out;
+  for (int i = 0; i < phrases.GetSize(); ++i) out.push_back(phrases[i].codes[0]);
+  return out;
+}
+
+class CompoundsTest : public testing::Test {
+ protected:
+  FixtureWordServices dict_;
+  LanguageScope language_{"EN"};
+  CPhraseArray phrases_;
+};
+
+TEST_F(CompoundsTest, CollocationSelectorAndCollocateInsideAWord) {
+  dict_.fList["mheavy"] = {{"rain", "siln\xFD"}, {"car", "t\xEC\x9Ek\xFD"}};
+  dict_.fList["fheavy"] = {{"car", "WRONG"}};
+  struct Case {
+    const char* classes;
+    const char* noun;
+    const char* expected;
+  } cases[] = {
+      {"BFm", "cars", "t\xEC\x9Ek\xFD"},  // the collocate is part of the word
+      {"BFm", "rain", "siln\xFD"},
+      {"BF", "cars", "WRONG"},  // no selector letter: "f"
+      {"B", "cars", "t\xEC\x9Ek\xE1"},
+      {"BFm", "man", "t\xEC\x9Ek\xE1"},  // no collocate in the sentence
+  };
+  for (const Case& c : cases) {
+    Build(phrases_, {{"heavy", "t\xEC\x9Ek\xE1", c.classes}, {c.noun, "x"}});
+    phrases_[0].items.GetAt(1).score = 300;
+    const int result = ApplyCollocationTranslations(phrases_);
+    EXPECT_EQ(Firsts(phrases_)[0], c.expected) << c.classes << " " << c.noun;
+    EXPECT_EQ(result, std::string(c.expected) == "t\xEC\x9Ek\xE1" ? 0 : 1);
+  }
+}
+
+TEST_F(CompoundsTest, FirstCollocationDecidesTheResultAndAParenthesisRereadsTheOthers) {
+  dict_.Add("homework", "dom\xE1\x63\xED \xFAkol", " ", "A").Add("make", "d\xEClat", " ", "C");
+  dict_.fList["fdo"] = {{"homework", "d\xEClat (4.p.)"}};
+  dict_.fList["fmake"] = {{"homework", "ps\xE1t"}};
+  // Records: homework 1, make 2.
+  Build(phrases_, {{"do", "x", "CF"}, {"make", "y", "CF", 2}, {"homework", "\xFAkol", "A", 1}});
+  EXPECT_EQ(ApplyCollocationTranslations(phrases_), 2);
+  // The record of "make" was read for its headword and the F list applied;
+  // the other readable variants are read again from the dictionary.
+  EXPECT_EQ(Firsts(phrases_),
+            (std::vector<std::string>{"d\xEClat (4.p.)", "ps\xE1t", "dom\xE1\x63\xED \xFAkol"}));
+  EXPECT_EQ(phrases_[0].items.GetAt(1).record, 0);
+
+  Build(phrases_, {{"make", "y", "CF", 2}, {"do", "x", "CF"}, {"homework", "\xFAkol"}});
+  EXPECT_EQ(ApplyCollocationTranslations(phrases_), 1);
+  LanguageScope reverse("EN", 1);
+  EXPECT_EQ(ApplyCollocationTranslations(phrases_), 0);
+}
+
+TEST_F(CompoundsTest, HyphenCompoundsJoinWhenTheDictionaryKnowsThem) {
+  dict_.Add("well-known", "zn\xE1m\xFD", " ", "B").Add("well-known", "proslul\xFD", " ", "B");
+  dict_.Add("Czech", "\xE8\x65sk\xFD").Add("airport", "leti\x9At\xEC");
+  dict_.Add("air port", "WRONG");
+  struct Case {
+    std::vector<Token> tokens;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {{{"a", "x"}, {"well", "dob\xF8\x65"}, {"-", "-"}, {"known", "zn\xE1m\xFD"}}, {"a", "well-known"}},
+      {{{"air", "x"}, {"-", "-"}, {"port", "p"}, {"-", "-"}, {"Czech", "c"}}, {"air-port", "-", "Czech"}},
+      {{{"big", "x"}, {"-", "-"}, {"cat", "y"}}, {"big", "-", "cat"}},
+  };
+  for (const Case& c : cases) {
+    Build(phrases_, c.tokens);
+    JoinHyphenCompounds(phrases_);
+    EXPECT_EQ(Codes(phrases_), c.codes);
+  }
+  // The joined phrase carries every entry of the headword.
+  Build(phrases_, cases[0].tokens);
+  JoinHyphenCompounds(phrases_);
+  EXPECT_EQ(phrases_[1].GetVariantCount(), 2);
+  EXPECT_EQ(Firsts(phrases_)[1], "zn\xE1m\xFD");
+}
+
+TEST_F(CompoundsTest, OverLongCompoundCandidatesAreNotLookedUp) {
+  const std::string left(63, 'a');
+  const std::string fits(63, 'b');     // 63 + 1 + 63 = 127 characters
+  const std::string tooLong(64, 'b');  // 128 characters
+  dict_.Add(left + "-" + fits, "ok").Add(left + "-" + tooLong, "too long");
+  for (const std::string& right : {fits, tooLong}) {
+    Build(phrases_, {{left, "x"}, {"-", "-"}, {right, "y"}});
+    JoinHyphenCompounds(phrases_);
+    EXPECT_EQ(phrases_.GetSize(), right == fits ? 1 : 3);
+  }
+}
+
+TEST_F(CompoundsTest, AttachedHyphenChoosesTheEntriesAndGoes) {
+  dict_.Add("blue", "modr\xE1", " ", "A").Add("blue", "modro", " ", "P").Add("green", "zelen\xFD", " ", "B");
+  // "blue-green" written without blanks at the sentence start: the hyphen
+  // goes, "blue" takes its entry of class P before an adjective.
+  Build(phrases_, {{"blue", "modr\xE1", "A", 0, "", ""}, {"-", "-", " ", 0, "", ""}, {"green", "zelen\xFD", "B", 0, "", " "}});
+  JoinHyphenCompounds(phrases_);
+  EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"blue", "green"}));
+  EXPECT_EQ(Firsts(phrases_)[0], "modro");
+  EXPECT_EQ(phrases_[0].items.GetAt(1).score, 30000);
+  EXPECT_EQ(phrases_[0].replaced, 1);
+  EXPECT_EQ(phrases_[0].spaceAfter, " ");
+  // A hyphen at the sentence start goes; one after spaced words stays.
+  Build(phrases_, {{"-", "-", " ", 0, "", ""}, {"green", "zelen\xFD"}});
+  JoinHyphenCompounds(phrases_);
+  EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"green"}));
+  Build(phrases_, {{"so", "tak"}, {"blue", "modr\xE1", "A", 0, " ", ""}, {"-", "-", " ", 0, "", ""}, {"green", "z"}});
+  JoinHyphenCompounds(phrases_);
+  EXPECT_EQ(phrases_.GetSize(), 4);
+}
+
+TEST_F(CompoundsTest, DottedWordsKeepThemselves) {
+  struct Case {
+    std::vector<Token> tokens;
+    std::vector<std::string> firsts;
+  } cases[] = {
+      {{{"www", "w", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"example", "p\xF8\xEDklad", "A", 0, "", ""}},
+       {"www", ".", "example"}},
+      {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"Then", "pak"}}, {"konec", ".", "pak"}},
+      {{{"e", "e", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"g", "g"}}, {"e", ".", "g"}},
+      {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", " "}, {"then", "pak"}}, {"konec", ".", "pak"}},
+  };
+  for (const Case& c : cases) {
+    Build(phrases_, c.tokens);
+    KeepDottedAbbreviations(phrases_);
+    EXPECT_EQ(Firsts(phrases_), c.firsts);
+  }
+}
+
+TEST_F(CompoundsTest, CapitalWordsWithTheCapitalsOption) {
+  const std::vector<Token> tokens = {{"the", "x"}, {"iPhone", "telefon"}, {"works", "funguje"}};
+  Build(phrases_, tokens);
+  KeepDottedAbbreviations(phrases_);
+  EXPECT_EQ(Firsts(phrases_)[1], "telefon");
+  dict_.capitals = 1;
+  Build(phrases_, tokens);
+  KeepDottedAbbreviations(phrases_);
+  EXPECT_EQ(Firsts(phrases_)[1], "iPhone");
+  // A sentence written in capitals keeps its translations.
+  Build(phrases_, {{"THE", "x"}, {"IPHONE", "telefon"}, {"WORKS", "funguje"}});
+  KeepDottedAbbreviations(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"x", "telefon", "funguje"}));
+}
+
+}  // namespace

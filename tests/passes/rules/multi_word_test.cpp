@@ -1,0 +1,216 @@
+// Runs of words merged into one dictionary headword, and the reading check
+// of two-word units.
+#include "passes/lookup/multi_word.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/trn_engine.h"
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+struct Word {
+  std::string code = "";
+  std::string classes = "A";  // of the first variant
+  std::string reading = "";
+};
+
+using Codes = std::vector<std::string>;
+
+class MultiWordTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = g_nMaxVariants;
+    g_nMaxVariants = 5;
+  }
+  void TearDown() override { g_nMaxVariants = saved_; }
+  void Build(const std::vector<Word>& words) {
+    phrases_.DeleteAll();
+    for (const Word& w : words) {
+      CPhrase& phrase = phrases_.AddPhrase();
+      phrase.SetToken(w.code, 1, -1);
+      phrase.spaceBefore = " ";
+      phrase.AddVariant(w.code, 20000, 0, " ", " ");
+      phrase.AddVariant("t-" + w.code, 300, 9, " ", w.classes);
+      if (!w.reading.empty()) phrase.parseInfo.tags = {w.reading};
+    }
+  }
+  void Build(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<Word> words;
+    for (std::string w; in >> w;) words.push_back({w});
+    Build(words);
+  }
+  Codes CodesOf() {
+    Codes out;
+    for (int i = 0; i < phrases_.GetSize(); ++i) out.push_back(phrases_[i].codes[0]);
+    return out;
+  }
+  std::string Variants(int i) {
+    std::ostringstream out;
+    CPhrase& p = phrases_[i];
+    for (int v = 0; v < p.GetVariantCount(); ++v)
+      out << (v ? " " : "") << p.items.GetAt(v + 1).text << "/" << p.items.GetAt(v + 1).score << "/"
+          << p.items.GetAt(v + 1).classes;
+    return out.str();
+  }
+
+  FixtureWordServices dict_;
+  LanguageScope language_{"EN"};
+  CPhraseArray phrases_;
+  int saved_ = 0;
+};
+
+TEST_F(MultiWordTest, LongestUnitWinsAndKeepsTheWordByWordVariant) {
+  dict_.Add("in spite", "navzdory", " ", "D").Add("in spite of", "navzdory", " ", "R");
+  dict_.Add("in spite of", "p\xF8\x65s", " ", "R").Add("in spite of", "i p\xF8\x65s", " ", "R");
+  Build("he came in spite of rain");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"he", "came", "in spite of", "rain"}));
+  EXPECT_EQ(Variants(2), "navzdory/5000/R p\xF8\x65s/5000/R i p\xF8\x65s/4999/R t-in t-spite t-of/1100/\xA7");
+  EXPECT_EQ(phrases_[2].markLast, 1);
+  EXPECT_EQ(phrases_[2].items.GetAt(0).text, "in spite of");
+}
+
+TEST_F(MultiWordTest, AHeadwordThatContinuesTheKeyLeadsOn) {
+  dict_.Add("in spite of", "navzdory", " ", "R");
+  Build("in spite of rain");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"in spite of", "rain"}));
+}
+
+TEST_F(MultiWordTest, VariantsAreLimited) {
+  dict_.Add("at home", "doma", " ", "D");
+  for (int k = 0; k < 8; ++k) dict_.Add("at home", "doma" + std::to_string(k), " ", "D");
+  Build("she is at home");
+  MatchMultiWordEntries(phrases_);
+  ASSERT_EQ(CodesOf(), (Codes{"she", "is", "at home"}));
+  // The limit less one entries, then the word-by-word variant.
+  EXPECT_EQ(phrases_[2].GetVariantCount(), 5);
+  EXPECT_EQ(phrases_[2].items.GetAt(5).classes, "\xA7");
+}
+
+TEST_F(MultiWordTest, OverlapLostByOf) {
+  dict_.Add("kind of", "jaksi", " ", "D").Add("of course", "samoz\xF8\x65jm\xEC", " ", "D");
+  Build("it is kind of course work");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"it", "is", "kind of", "course", "work"}));
+  dict_.Add("most of", "v\xEDt\x9Aina", " ", "A");
+  Build("most of course");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"most of", "course"}));
+}
+
+TEST_F(MultiWordTest, CapitalisedSecondWordIsLookedUpAsWritten) {
+  dict_.Add("the UN", "OSN", " ", "A");
+  Build("for the UN");
+  phrases_[2].codes[1] = "un";
+  phrases_[1].codes[1] = "The";
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"for", "the UN"}));
+}
+
+TEST_F(MultiWordTest, ClassPWordsLeaveTheUnitInMode1) {
+  dict_.Add("look after", "starat se", " ", "C");
+  Build({{"I"}, {"look", "C"}, {"not", "P"}, {"after", "R"}, {"him"}});
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"I", "not", "look after", "him"}));
+  Build({{"look", "C"}, {"not", "P"}, {"very", "P"}, {"after", "R"}, {"him"}});
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"look after", "very", "not", "him"}));
+}
+
+TEST_F(MultiWordTest, PositionMarksAndTheMinusMark) {
+  dict_.Add("well done", "v\xFD" "born\xEC", "\"", "D");
+  Build("it was well done");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"it", "was", "well", "done"}));
+  Build("well done");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"well done"}));
+  // A later entry without the mark lets the unit through anywhere.
+  dict_.Add("well done", "dob\xF8\x65 ud\xEClan\xFD", " ", "B");
+  Build("it was well done");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"it", "was", "well done"}));
+  dict_.Add("so so", "tak tak", "-", "D");
+  Build("it was so so");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"it", "was", "so", "so"}));
+}
+
+TEST_F(MultiWordTest, LongRunsOnlyAsWritten) {
+  dict_.Add("the quick brown fox jumps over dogs", "p\xF8\xEDslov\xED", " ", "A");
+  Build("see the quick brown fox jumps over dogs today");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"see", "the quick brown fox jumps over dogs", "today"}));
+  EXPECT_EQ(Variants(1), "p\xF8\xEDslov\xED/5000/A");
+  // A headword of 287 characters: the probe stops before its key would pass
+  // 255 characters, and no unit is made of its words.
+  std::string text, headword;
+  for (int k = 0; k < 12; ++k) {
+    const std::string word(40, static_cast<char>('a' + k));
+    text += word + " ";
+    if (k < 7) headword += (k ? " " : "") + word;
+  }
+  dict_.Add(headword, "x", " ", "A");
+  Build(text);
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(phrases_.GetSize(), 12);
+}
+
+TEST_F(MultiWordTest, ReadingCheckAnswers) {
+  struct Case {
+    int parser;
+    const char* classes;
+    std::vector<Word> words;
+    int answer;
+  } cases[] = {
+      {0, "A", {{"bus", "A", ">N"}, {"station", "A", "NH N"}}, -1},
+      {1, "_A", {{"bus", "A", ">N"}, {"station", "A", "NH N"}}, -1},
+      {1, "D", {{"bus", "A", ">N"}, {"station", "A", "NH N"}}, -1},
+      {1, "A", {{"bus", "A", ">N"}, {"station", "A", "NH N"}}, 1},
+      {1, "A", {{"stop", "A", "VA V PRES"}, {"work", "A", "NH N"}}, 0},
+      {1, "A", {{"a", "A", "DET"}, {"b", "A", "NH N &x A y"}}, 0},
+      {1, "A", {{"a", "A", "DET"}, {"b", "A", "NH N"}}, 1},
+      {1, "B", {{"well", "A", "ADV"}, {"done", "A", "VP EN PAST"}}, -3},
+      {1, "B", {{"well", "A", "ADV"}, {"known", "A", "VA V PRES"}}, 0},
+      {1, "B", {{"well", "A", "ADV"}, {"known", "A", "VP EN"}}, 1},
+      {1, "C", {{"take", "A", "VA V"}, {"part", "A", "NH N &y"}}, 1},
+      {1, "C", {{"take", "A", "VA V"}, {"part", "A", "& NH N "}}, -3},
+      {1, "C", {{"take", "A", "VA V !a"}, {"part", "A", "& NH N "}}, 1},
+      {1, "C", {{"take", "A", "VA V"}, {"part", "A", "& >N x"}}, 0},
+      {1, "B", {{"Big", "A", ""}, {"Ben", "A", ""}}, -10},
+      {1, "A", {{"running", "A", "VA ING"}, {"shoes", "A", "NH N"}}, -1},
+  };
+  for (const Case& c : cases) {
+    dict_.parser = c.parser;
+    Build(c.words);
+    std::string readings = "before";
+    EXPECT_EQ(CheckUnitReadings(phrases_, {0, 1}, c.classes, readings), c.answer)
+        << c.classes << " " << c.words[0].code;
+  }
+  dict_.parser = 1;
+  Build({{"bus", "A", ">N"}, {"station", "A", "NH N"}});
+  std::string readings;
+  CheckUnitReadings(phrases_, {0, 1}, "A", readings);
+  EXPECT_EQ(readings, ">N NH N");
+  EXPECT_EQ(IsClauseStartAt(phrases_, 0), 1);
+  EXPECT_EQ(IsClauseStartAt(phrases_, 1), 0);
+  EXPECT_EQ(IsClauseStartAt(phrases_, 5), 0);
+}
+
+TEST_F(MultiWordTest, RejectedTwoWordCandidateEndsItsLongerUnits) {
+  dict_.parser = 1;
+  dict_.Add("stop work", "st\xE1vka", " ", "A").Add("stop work now", "hned st\xE1vka", " ", "A");
+  Build({{"stop", "C", "VA V IMP"}, {"work", "A", "NH N"}, {"now", "D", "ADV"}});
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"stop", "work", "now"}));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Post-editing the chosen translation with the phrase dictionaries.
+#include "passes/rules/phrase_dictionaries.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+// One phrase per text; the text is the phrase's first variant ("" none).
+void Build(CPhraseArray& phrases, const std::vector<std::string>& firsts) {
+  phrases.DeleteAll();
+  int n = 0;
+  for (const std::string& first : firsts) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken("w" + std::to_string(n++), 1, -1);
+    phrase.AddVariant(phrase.codes[0], 20000, 0, " ", " ");
+    phrase.AddVariant(first, 500, 7, "m", "A");
+  }
+}
+
+std::vector<std::string> Firsts(CPhraseArray& phrases) {
+  std::vector<std::string> out;
+  for (int i = 0; i < phrases.GetSize(); ++i) out.push_back(phrases[i].items.GetAt(1).text);
+  return out;
+}
+
+class PhraseDictionariesTest : public testing::Test {
+ protected:
+  FixtureWordServices dict_;
+  LanguageScope language_{"EN"};
+  CPhraseArray phrases_;
+};
+
+TEST_F(PhraseDictionariesTest, LongestRunFirstAndTheReplacementOnItsLastWord) {
+  dict_.phraseDicts[0] = {{"b c", "X"}, {"a b", "never"}, {"c", "never"}};
+  Build(phrases_, {"a b", "c"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"a", "X"}));
+  // Only the text changes: the fields of the variant stay.
+  EXPECT_EQ(phrases_[1].items.GetAt(1).score, 500);
+  EXPECT_EQ(phrases_[1].items.GetAt(1).record, 7);
+  EXPECT_EQ(phrases_[1].items.GetAt(1).classes, "A");
+}
+
+TEST_F(PhraseDictionariesTest, EmptiedPhrasesAndAnEmptyLastPhrase) {
+  dict_.phraseDicts[0] = {{"a b", "Y"}};
+  Build(phrases_, {"a", "b", " "});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "Y", " "}));
+  EXPECT_EQ(phrases_[0].replaced, 1);
+  EXPECT_EQ(phrases_[0].items.GetAt(1).score, 20000);
+  EXPECT_EQ(phrases_[0].items.GetAt(1).record, 0);
+  // The word after an emptied phrase whose text changed to or from several
+  // words is marked as replaced too.
+  dict_.phraseDicts[0] = {{"a b", "c d"}};
+  Build(phrases_, {"a", "b"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "c d"}));
+  EXPECT_EQ(phrases_[1].replaced, 1);
+}
+
+TEST_F(PhraseDictionariesTest, CommaJoinsWithoutBlankAndCaseNotesAreCut) {
+  dict_.phraseDicts[0] = {{"ano,", "jist\xEC,"}, {"k domu", "dom\xF9"}};
+  Build(phrases_, {"ano", ",", "jdu", "k (3.p.)", "domu"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "jist\xEC,", "jdu", " ", "dom\xF9"}));
+}
+
+TEST_F(PhraseDictionariesTest, SecondDictionarySeesTheFirstOnesReplacements) {
+  dict_.phraseDicts[0] = {{"a b", "c d"}};
+  dict_.phraseDicts[1] = {{"c d", "e"}};
+  Build(phrases_, {"a", "b", "x"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "e", "x"}));
+}
+
+TEST_F(PhraseDictionariesTest, PlaceChoosesThePartOfAThreePartReplacement) {
+  dict_.phraseDicts[0] = {{"p", "Start<Inside>End"}};
+  Build(phrases_, {"p", "x", "p", "y", "p"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"Start", "x", "Inside", "y", "End"}));
+}
+
+TEST_F(PhraseDictionariesTest, NothingInTheReverseDirectionOrWithoutADictionary) {
+  Build(phrases_, {"a", "b"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(dict_.phraseDictLookups, 0);
+  dict_.phraseDicts[0] = {{"a b", "X"}};
+  LanguageScope reverse("EN", 1);
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(ApplyPhraseDictionary(phrases_, 0), 0);
+}
+
+TEST_F(PhraseDictionariesTest, ThirdPersonFormsOnlyWithTheParser) {
+  dict_.phraseDicts[1] = {{"3m\xE1", "m\xE1 r\xE1\x64"}};
+  Build(phrases_, {"on", "m\xE1"});
+  phrases_[1].parseInfo.tags = {"VA V PRES SG3"};
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_)[1], "m\xE1");
+  dict_.parser = 1;
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(Firsts(phrases_)[1], "m\xE1 r\xE1\x64");
+}
+
+TEST_F(PhraseDictionariesTest, JoiningWordEntries) {
+  const std::vector<s_CZLWord> entries = {
+      {0, "a", "", 1, 0}, {0, "", "", 1, 1}, {1, ",", "", 1, 0}, {2, "b", "", 2, 0}, {2, "c", "", 1, 0}};
+  struct Case {
+    int first;
+    int count;
+    int stop;
+    const char* text;
+    int countAfter;
+  } cases[] = {
+      {0, 3, 0, "a,", 3}, {0, 9, 0, "a, b c", 5}, {0, 5, 1, "a,", 3},
+      {3, 2, 1, "b", 2},  {9, 1, 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    int count = c.count;
+    JoinWordEntries(out, c.first, count, entries, c.stop);
+    EXPECT_EQ(out, c.text) << c.first << " " << c.count;
+    EXPECT_EQ(count, c.countAfter) << c.first << " " << c.count;
+  }
+}
+
+}  // namespace

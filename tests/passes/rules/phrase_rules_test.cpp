@@ -1,0 +1,343 @@
+// The phrase-rule pass: matching, results, merges, guards and the rule check.
+#include "passes/rules/phrase_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/morphology.h"
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+// Installs rule texts as the open pair's sorted rules, and restores the
+// previous ones afterwards.
+class RulesScope {
+ public:
+  explicit RulesScope(const std::vector<std::string>& rules) : saved_(std::move(g_PhraseRules)) {
+    g_PhraseRules = PhraseRuleList();
+    for (const std::string& rule : rules) {
+      g_PhraseRules.text.insert(g_PhraseRules.text.end(), rule.begin(), rule.end());
+      g_PhraseRules.text.push_back('\0');
+    }
+    size_t at = 0;
+    for (const std::string& rule : rules) {
+      g_PhraseRules.rules.push_back(g_PhraseRules.text.data() + at);
+      at += rule.size() + 1;
+    }
+    g_PhraseRules.count = static_cast<int16_t>(rules.size());
+    SortPhraseRules();
+  }
+  ~RulesScope() { g_PhraseRules = std::move(saved_); }
+
+ private:
+  PhraseRuleList saved_;
+};
+
+struct Word {
+  std::string text = "";
+  uint32_t features = 0;     // 0: none
+  std::string classes = " ";  // the source entry's classes
+};
+
+// Base forms of English words carry 0x11 (noun and verb) in the morphology.
+constexpr uint32_t kBase = 0x11;
+
+void Build(CPhraseArray& phrases, const std::vector<Word>& words) {
+  phrases.DeleteAll();
+  for (const Word& w : words) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken(w.text, 1, -1);
+    phrase.AddVariant(w.text, 20000, 0, " ", w.classes);
+    if (w.features != 0) phrase.features.Add(w.features);
+  }
+}
+
+std::vector<std::string> Codes(CPhraseArray& phrases) {
+  std::vector<std::string> codes;
+  for (int i = 0; i < phrases.GetSize(); ++i) codes.push_back(phrases[i].codes[0]);
+  return codes;
+}
+
+// Variants as "text/score", joined by blanks.
+std::string Variants(CPhrase& phrase) {
+  std::ostringstream out;
+  for (int v = 0; v < phrase.GetVariantCount(); ++v) {
+    if (v > 0) out << ' ';
+    out << phrase.items.GetAt(v + 1).text << '/' << phrase.items.GetAt(v + 1).score;
+  }
+  return out.str();
+}
+
+uint32_t Second(CPhrase& phrase) {
+  return phrase.targetFeatures.GetCount() == 0 ? 0 : phrase.targetFeatures.GetAt(0);
+}
+
+class PhraseRulesTest : public testing::Test {
+ protected:
+  LanguageScope language_{"EN"};
+  CPhraseArray phrases_;
+};
+
+TEST_F(PhraseRulesTest, NoRulesLeaveTheSentenceAloneEvenForShall) {
+  RulesScope rules({});
+  Build(phrases_, {{"shall"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[0]), "");
+  EXPECT_EQ(phrases_[1].targetFeatures.GetCount(), 0);
+}
+
+TEST_F(PhraseRulesTest, BuiltInShallRuleGivesTheFuture) {
+  RulesScope rules({"will V0 : \" \" F"});
+  Build(phrases_, {{"we", 0x4}, {"shall"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[1]), " /20000");
+  EXPECT_EQ(Second(phrases_[2]), 0x4000010u);
+  EXPECT_EQ(phrases_[2].extra, 1);
+  // Not in the reverse direction.
+  LanguageScope reverse("EN", 1);
+  Build(phrases_, {{"shall"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[0]), "");
+}
+
+TEST_F(PhraseRulesTest, QuotedAlternativesCountDownAndCodeOnlyRulesAddNone) {
+  RulesScope rules({"go : \"j\xEDt|chodit||jet\"", "should V0 : \"m\xEDt\"C I", "to P : \"k|do\" .",
+                    "long : \"" + std::string(120, 'x') + "\""});
+  Build(phrases_, {{"go"}, {"should"}, {"swim", kBase}, {"to"}, {"me", 0x4}, {"long"}});
+  ApplyPhraseRules(phrases_);
+  // The empty alternative vanishes; the score still counts down past it.
+  EXPECT_EQ(Variants(phrases_[0]), "j\xEDt/20000 chodit/19999 jet/19998");
+  EXPECT_EQ(Variants(phrases_[1]), "");
+  EXPECT_EQ(Second(phrases_[1]), 0x2000010u);  // the code after the quote still acts
+  EXPECT_EQ(Second(phrases_[2]), 0x800010u);
+  EXPECT_EQ(Variants(phrases_[3]), "");
+  // Only the first 100 characters of a quoted text are taken.
+  EXPECT_EQ(Variants(phrases_[5]), std::string(100, 'x') + "/20000");
+}
+
+TEST_F(PhraseRulesTest, SentenceEndElementAtTheEndOrBeforePunctuation) {
+  RulesScope rules({"stop # : \"stop\"-"});
+  struct Case {
+    std::vector<Word> words;
+    bool applied;
+  } cases[] = {
+      {{{"please"}, {"stop"}}, true},
+      {{{"please"}, {"stop"}, {"."}}, true},
+      {{{"please"}, {"stop"}, {"?"}}, true},
+      {{{"please"}, {"stop"}, {"now"}}, false},
+  };
+  for (const Case& c : cases) {
+    Build(phrases_, c.words);
+    ApplyPhraseRules(phrases_);
+    EXPECT_EQ(Variants(phrases_[1]) == "stop/20000", c.applied) << c.words.size();
+    EXPECT_EQ(phrases_[1].fixed, c.applied ? 1 : 0);
+  }
+}
+
+TEST_F(PhraseRulesTest, PhrasesOfClassPAreTransparent) {
+  RulesScope rules({"will V0 : \" \" F"});
+  Build(phrases_, {{"I", 0x4}, {"will"}, {"not", 0, "P"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[1]), " /20000");
+  EXPECT_EQ(Variants(phrases_[2]), "");
+  EXPECT_EQ(phrases_[2].targetFeatures.GetCount(), 0);
+  EXPECT_EQ(Second(phrases_[3]), 0x4000010u);
+}
+
+TEST_F(PhraseRulesTest, MergesJoinTheSourceTextInSentenceOrder) {
+  RulesScope rules({"of course : + \"samoz\xF8\x65jm\xEC\"-x", "in spite of : + \"navzdory\"R + .",
+                    "late : + \"pozd\xEC\"x"});
+  Build(phrases_, {{"He"}, {"came"}, {"in"}, {"spite"}, {"of"}, {"it"}, {"of"}, {"course"}, {"late"}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"He", "came", "spite", "it", "course", "late"}));
+  std::string text, marks, classes;
+  int score = 0, record = 0;
+  phrases_[2].GetSourceEntry(text, score, record, marks, classes);
+  EXPECT_EQ(text, "in spite of");
+  EXPECT_EQ(Variants(phrases_[2]), "navzdory/20000");
+  phrases_[4].GetSourceEntry(text, score, record, marks, classes);
+  EXPECT_EQ(text, "of course");
+  EXPECT_EQ(phrases_[4].fixed, 1);
+  // A merge that would run past the last phrase is not made at all.
+  EXPECT_EQ(Variants(phrases_[5]), "");
+}
+
+TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {
+  const std::string longWord(30, 'q');
+  RulesScope rules({longWord.substr(0, 28) + " : \"dlouh\xFD\"", "mr. U : \"pan\"x .", "e.g. : \"nap\xF8.\"x"});
+  Build(phrases_, {{longWord}, {"mr."}, {"Smith"}, {"e.g."}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[0]), "dlouh\xFD/20000");
+  EXPECT_EQ(Variants(phrases_[1]), "pan/20000");
+  EXPECT_EQ(Variants(phrases_[3]), "nap\xF8./20000");
+}
+
+TEST_F(PhraseRulesTest, SentenceStartRulesComeFirstThenTheWordRules) {
+  RulesScope rules({"# \"Shall\" : \"zda\"x", "shall P V0 : \" \" . F"});
+  Build(phrases_, {{"Shall"}, {"we", 0x4}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[0]), "zda/20000  /20000");
+  EXPECT_EQ(Second(phrases_[2]), 0x4000010u);
+}
+
+TEST_F(PhraseRulesTest, ThatRaisesTheGuardForTheNextStartAndInsideTheUnit) {
+  RulesScope rules({"is VG : \" \" P", "it is : \"to\"3 \"je\""});
+  Build(phrases_, {{"that"}, {"is"}, {"reading", 0x20000010}});
+  ApplyPhraseRules(phrases_);
+  // The start after "that" is guarded: no translation, no codes.
+  EXPECT_EQ(Variants(phrases_[1]), "");
+  EXPECT_EQ(phrases_[2].targetFeatures.GetCount(), 0);
+
+  Build(phrases_, {{"so"}, {"it"}, {"is"}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[1]), "");
+  EXPECT_EQ(Variants(phrases_[2]), "");
+
+  // Merging still acts under the guard.
+  RulesScope merging({"that is : + \"tj.\"x"});
+  Build(phrases_, {{"so"}, {"that"}, {"is"}, {"good"}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"so", "is", "good"}));
+  EXPECT_EQ(Variants(phrases_[1]), "");
+}
+
+TEST_F(PhraseRulesTest, TheStartAfterAnAdverbIsSkippedOnceAndThePassEnds) {
+  RulesScope rules({"will V0 : \" \" F", "really : + \"opravdu\"x"});
+  Build(phrases_, {{"I", 0x4}, {"often", 0x20}, {"will"}, {"go", kBase}, {"and"}, {"will"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[2]), "");
+  EXPECT_EQ(Variants(phrases_[5]), " /20000");
+  // A merging rule on an adverb start does not loop.
+  Build(phrases_, {{"really", 0x20}, {"really", 0x20}, {"good"}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_LE(phrases_.GetSize(), 3);
+}
+
+TEST_F(PhraseRulesTest, DefaultSecondFeaturesAfterAnExamination) {
+  RulesScope rules({"zzz : \"z\""});
+  Build(phrases_, {{"cars", 0x401 | 0x80000000u}, {"went", 0x10000010}, {"goes", 0x8020010}, {"big", 0x2}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Second(phrases_[0]), 0x80000401u);
+  EXPECT_EQ(Second(phrases_[1]), 0x10000010u);
+  EXPECT_EQ(Second(phrases_[2]), 0x8000010u);
+  EXPECT_EQ(phrases_[3].targetFeatures.GetCount(), 0);
+}
+
+TEST_F(PhraseRulesTest, PatternElements) {
+  struct Case {
+    const char* element;
+    const char* word;
+    std::vector<uint32_t> features;
+    int expected;
+  } cases[] = {
+      {".", "dog", {}, 1},          {".", ",", {}, 0},
+      {".", "\x96", {}, 0},          {".", "x", {}, 1},
+      {"\"Dog\"", "Dog", {}, 1},     {"\"Dog\"", "dog", {}, 0},
+      {"#", ".", {}, 1},             {"#", "\x85", {}, 1},
+      {"#", ",", {}, 0},             {"dog", "DOG", {}, 1},
+      {"A", "big", {0x2}, 1},        {"A", "big", {0x2, 0x1}, 0},
+      {"S", "dog", {0x401}, 1},      {"P", "he", {0x4}, 1},
+      {"R", "in", {0x40}, 1},        {"Y", "often", {0x20}, 1},
+      {"N", "big", {0x2}, 1},        {"N", "dog", {0x1}, 0},
+      {"C", "and", {0x8080}, 1},     {"Cc", "and", {0x8080}, 1},
+      {"Cs", "and", {0x8080}, 0},    {"T", "two", {0x8}, 1},
+      {"T1", "two", {0x10008}, 1},   {"T2", "two", {0x10008}, 0},
+      {"L", "dog", {}, 1},           {"L", "Dog", {}, 0},
+      {"U", "Dog", {}, 1},           {"L-s", "dogs", {}, 1},
+      {"L-gs", "dogs", {}, 1},       {"L-gs", "gs", {}, 0},
+      {"L-x", "dogs", {}, 0},
+      {"X", "xyz", {}, 1},           {"X", "xyz", {0x1}, 0},
+      {"VS", "goes", {0x401, 0x8020010}, 1}, {"V0", "goes", {0x401, 0x8020010}, 0},
+      {"VD", "went", {0x10000010, 0x2}, 1},  {"VD1", "went", {0x10000010, 0x2}, 0},
+      {"VD1", "went", {0x10000010}, 1},      {"VG", "going", {0x20000010}, 1},
+      {"V0", "go", {0x11}, 1},       {"V0", "go", {0x10}, 0},
+      {"Q", "go", {0x11}, 0},
+  };
+  for (const Case& c : cases) {
+    CPhrase phrase;
+    phrase.SetToken(c.word, 1, -1);
+    for (uint32_t f : c.features) phrase.features.Add(f);
+    EXPECT_EQ(MatchesPatternElement(phrase, c.element), c.expected) << c.element << " " << c.word;
+  }
+  // A capital element never matches a phrase that has rule features.
+  CPhrase phrase;
+  phrase.SetToken("big", 1, -1);
+  phrase.features.Add(0x2);
+  phrase.targetFeatures.Add(0x2);
+  EXPECT_EQ(MatchesPatternElement(phrase, "A"), 0);
+  EXPECT_EQ(MatchesPatternElement(phrase, "big"), 1);
+}
+
+TEST_F(PhraseRulesTest, GermanVerbElements) {
+  LanguageScope german("GR");
+  CPhrase phrase;
+  phrase.SetToken("gehst", 1, -1);
+  phrase.features.Add(0x10210);
+  EXPECT_EQ(MatchesPatternElement(phrase, "V2s"), 1);
+  EXPECT_EQ(MatchesPatternElement(phrase, "V3s"), 0);
+  EXPECT_EQ(MatchesPatternElement(phrase, "V2x"), 0);
+}
+
+TEST_F(PhraseRulesTest, CodeLetters) {
+  struct Case {
+    const char* codes;
+    std::vector<uint32_t> features;
+    uint32_t expected;
+  } cases[] = {
+      {"F", {}, 0x4000010},
+      {"F", {0x110}, 0x4000110},
+      {"P3s", {}, 0x8020210},
+      {"I", {}, 0x800010},
+      {"C1p", {}, 0x2008410},
+      {"Sfp", {0x401}, 0x2401},
+      {"W", {0x10000010}, 0x2},
+      {"W", {0x401}, 0x4EF},
+      {"V", {0x10000010}, 0x10000010},
+      {"imnwN", {}, 0x1005900},
+      {"Rx ", {}, 0x10000010},
+      {"x", {}, 0},
+  };
+  for (const Case& c : cases) {
+    CPhrase phrase;
+    for (uint32_t f : c.features) phrase.features.Add(f);
+    EXPECT_EQ(CodesToGrammarFlags(c.codes, phrase), c.expected) << c.codes;
+  }
+}
+
+TEST_F(PhraseRulesTest, RulesThatCannotBeAppliedAreRefused) {
+  struct Case {
+    const char* rule;
+    bool sound;
+  } cases[] = {
+      {"will V0 : \" \" F", true},
+      {"of course : + \"samoz\"x", true},
+      {"a b c d : + \"x\"F + \"y\"P", true},
+      {"of course : +x \"samoz\"x", false},
+      {"a b c d : \"x\"F \"y\"P + .", false},
+      {"of course : + \"samoz\"", false},
+      {"will V0 \" \" F", false},
+      {"will V0 : \" F", false},
+      {"will V0 :", true},  // matches, applies nothing
+      {"a:a", true},        // never matches
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    EXPECT_EQ(CheckPhraseRule(c.rule, &problem), c.sound) << c.rule;
+    EXPECT_EQ(problem.empty(), c.sound) << c.rule;
+  }
+}
+
+TEST_F(PhraseRulesTest, SearchFindsEveryRuleOfAKey) {
+  const char* a = "mr. U : \"pan\"x";
+  const char* b = "mr : \"pan\"x";
+  EXPECT_EQ(ComparePhraseRuleKey("mr. ", a), 0);
+  EXPECT_NE(ComparePhraseRuleKey("mr. ", b), 0);
+  // The key order agrees with the sort order.
+  EXPECT_EQ(ComparePhraseRuleKey("mr. ", b) > 0, ComparePhraseRules("mr. ", b) > 0);
+}
+
+}  // namespace
