@@ -1,6 +1,7 @@
 // The window program.
 #include <QApplication>
 
+#include "app/startup/quit_signals.h"
 #include "app/startup/zyl_app.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     case CZylApp::StartResult::kRun:
       break;
   }
+  QuitOnTerminationSignals();
   const int status = QApplication::exec();
   app.ExitInstance();
   return status;

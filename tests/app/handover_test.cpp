@@ -17,6 +17,7 @@
 #include "app/startup/handover_channel.h"
 #include "app/startup/handover_client.h"
 #include "app/startup/handover_server.h"
+#include "foundation/ini_profile.h"
 #include "tests/app/app_test_support.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +216,16 @@ TEST(HandOver, SecondProgramEndsAndTheFirstComesForward) {
   EXPECT_EQ(another.state(), QProcess::Running);
   EXPECT_EQ(QDir(HandOverFolder()).entryList({"*.socket"}, QDir::System).size(), 2);
   EXPECT_EQ(running.broughtForward, 1);
+
+  // Ended by the session, it still ends cleanly and writes its options.
   another.terminate();
-  if (!another.waitForFinished(10000)) another.kill();
+  const bool finished = another.waitForFinished(20000);
+  if (!finished) another.kill();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(another.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(another.exitCode(), 0);
+  const IniProfile ini(settings.IniPath());
+  EXPECT_EQ(ini.GetProfileString("Translation", "SPUSTENO"), "2");
+  EXPECT_EQ(ini.GetProfileString("Translation", "MORE MEANINGS"), "1");
+  EXPECT_EQ(ini.GetProfileString("Options", "PageMargin"), "08070000A005000008070000A005000068");
 }
