@@ -397,3 +397,5 @@ int CTrnEngine::OpenExampleTables() {
   moreWrd_.Open(GetCurrentLanguageIndex(), &connection_, tables, indexes);
   return moreWrd_.IsReady();
 }
+
+void CTrnEngine::SetParser(std::unique_ptr<DependencyParser> parser) { parser_ = std::move(parser); }

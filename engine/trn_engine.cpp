@@ -405,3 +405,15 @@ void CTrnEngine::LoadMorphology() {
 CPhraseArray& EnginePhraseArray(CTrnEngine* engine) { return *engine->PhraseArray(); }
 
 CPhrArr& EngineTargetSentence(CTrnEngine* engine) { return *engine->TargetStructures(); }
+
+void CTrnEngine::SetAnalyser(std::unique_ptr<SentenceAnalyser> analyser) {
+  analyser_ = analyser ? std::move(analyser) : MakeNullSentenceAnalyser();
+  analyserCreated_ = 0;
+}
+
+void CTrnEngine::ShowInfo(const std::string& text, int) {
+  const int info = EngineProfileInt("TOOLS", "INFO", 56);
+  if (info < 57 || info > 59) return;
+  if (EngineProfileInt(Str(kStrSectionOptions), "AUTO", 0) != 0) return;
+  infoText_ += text;
+}

@@ -163,6 +163,15 @@ class CTrnEngine {
   // 1 when "TRNLAN" is "off" (in any case); nothing in the program reads it.
   int TrnLanOff() const { return trnLanOff_; }
   SentenceAnalyser& Analyser() { return *analyser_; }
+  // Replaces the analyser (a back end linked into the program, or a test's
+  // own); a new analyser may be created again.
+  void SetAnalyser(std::unique_ptr<SentenceAnalyser> analyser);
+  // 1 once the analysis pass tried to create the analyser.
+  int& AnalyserCreationTried() { return analyserCreated_; }
+  // Appends the text to the information window's text when the "TOOLS"
+  // key "INFO" asks for the analysis display (57 to 59); else nothing.
+  void ShowInfo(const std::string& text, int mode);
+  const std::string& InfoText() const { return infoText_; }
   CPhraseArray* PhraseArray() { return phraseArray_.get(); }
   CPhrArr* TargetStructures() { return targetStructures_.get(); }
   CFormatArray& SourceFormats() { return sourceFormats_; }
@@ -218,6 +227,7 @@ class CTrnEngine {
   int partTableOpen_ = 0;
   std::unique_ptr<SentenceAnalyser> analyser_;
   int analyserCreated_ = 0;
+  std::string infoText_;
   std::string extraText_;
   int languageIndex_ = 2;
   CFormatArray sourceFormats_;
@@ -390,6 +400,8 @@ class CTrnEngine {
   CCorGrm* NumberList(int side) { return side == 0 ? numberList0_.get() : numberList1_.get(); }
   CCorGrm* EndingList(int side) { return side == 0 ? endingList0_.get() : endingList1_.get(); }
   DependencyParser* Parser() { return parser_.get(); }
+  // Installs a parser as if the pair opening had loaded it (null unloads).
+  void SetParser(std::unique_ptr<DependencyParser> parser);
   // Opens the example corpus of the current language into the engine's
   // handles (the grammar window asks before its first search); 1 when ready.
   int OpenExampleTables();

@@ -3,6 +3,7 @@
 #include "engine/corrections/correction_loading.h"
 #include "engine/corrections/correction_lookups.h"
 #include "engine/trn_engine.h"
+#include "passes/analysis/syntax_analysis.h"
 #include "passes/driver/regeneration.h"
 #include "passes/driver/target_handover.h"
 #include "passes/driver/tokenizer.h"
@@ -25,7 +26,9 @@ PassTable MakeBuiltInTable() {
     Tokenize(phrases, text, runs, flags);
   };
   t.SplitQuotingApostrophes = NoChangeText;
-  t.AnalyzeSyntax = [](CPhraseArray&, std::string*, std::string&, int) { return 0; };
+  t.AnalyzeSyntax = [](CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
+    return AnalyzeSyntax(phrases, text, parse, stage);
+  };
   t.ExpandContractions = [](CPhraseArray&, int, CFormatArray*, int) { return 0; };
   t.RewriteUntranslatedBeen = NoChangeText;
 

@@ -42,6 +42,17 @@ class EngineWordServices : public WordServices {
   int ReplaceRuPrefix(std::string word, std::string text) override {
     return ::ReplaceRuPrefix(Lists(), word, text) == 1 ? 1 : 0;
   }
+  int LookupXList(std::string_view word, std::string& text) override {
+    CorrectionLists lists = Lists();
+    lists.xList = engine_.XList();
+    return ::LookupXList(lists, word, text) == kCorGrmFound ? 1 : 0;
+  }
+  int ReadTranslationEntry(int record, s_EntryLookup& out) override {
+    return engine_.ReadTranslationEntry(record, out.source, out.target, out.score, out.record, out.type,
+                                        out.clen) != 0
+               ? 1
+               : 0;
+  }
   const std::string& SubjectCodes() override { return engine_.GetSubjectCodes(); }
   // Long enough, a mask to write and none of the characters that keep a
   // word as it is.

@@ -43,6 +43,11 @@ class WordServices {
   virtual int LookupCor(std::string_view word, std::string& text) = 0;
   virtual int ReplaceRuPrefix(std::string word, std::string text) = 0;
 
+  // The X list's text for the word; 1 when the list holds it.
+  virtual int LookupXList(std::string_view /*word*/, std::string& /*text*/) { return 0; }
+  // Reads the entry of a record again; 1 when it was read.
+  virtual int ReadTranslationEntry(int /*record*/, s_EntryLookup& /*out*/) { return 0; }
+
   // The code letters of the chosen subject areas.
   virtual const std::string& SubjectCodes() = 0;
   virtual int ShouldReplaceUntranslated(std::string_view word) = 0;

@@ -10,10 +10,14 @@
 class DependencyParser {
  public:
   virtual ~DependencyParser() = default;
-  // Parses one sentence; 0 when the parser could not.
-  virtual int Parse(const std::string& sentence) = 0;
+  // The analysis of the text, one line per word separated by line feeds;
+  // within a line tab-separated columns: the word form, its base form, then
+  // one reading per column (a blank-separated tag string such as "NH N SG"
+  // or "VA V PRES SG3"). Empty when the parser gives nothing.
+  virtual std::string Parse(const std::string& text) = 0;
 };
 
-// The installed parser, or null (silently) when none is installed. Only
-// libraries from the program's own install are ever considered.
+// The installed parser, or null (silently) when none is installed. A back
+// end is either linked into the program or opened by the absolute path of
+// the program's own install; never by a bare library name.
 std::unique_ptr<DependencyParser> LoadDependencyParser();

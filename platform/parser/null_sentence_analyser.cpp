@@ -4,9 +4,9 @@ namespace {
 
 class NullSentenceAnalyser final : public SentenceAnalyser {
  public:
-  bool Create() override { return false; }
+  bool Create(const std::string&) override { return false; }
   bool IsCreated() const override { return false; }
-  std::string ProcessSentence(const std::string&) override { return {}; }
+  int ProcessSentence(const std::string&, std::string&, std::string&) override { return 0; }
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 TEST(NullSentenceAnalyser, NeverCreatesAndGivesNoParse) {
   auto analyser = MakeNullSentenceAnalyser();
   EXPECT_FALSE(analyser->IsCreated());
-  EXPECT_FALSE(analyser->Create());
+  EXPECT_FALSE(analyser->Create("/nowhere/analyser.dat"));
   EXPECT_FALSE(analyser->IsCreated());
-  EXPECT_EQ(analyser->ProcessSentence("The dog barks."), "");
+  std::string first = "x", parse = "y";
+  const int result = analyser->ProcessSentence("The dog barks.", first, parse);
+  EXPECT_NE(result, 1);
+  EXPECT_NE(result, 2);
 }

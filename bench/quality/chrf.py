@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Scores `trntool translate` on the English-Czech sentences beside this
+script with chrF (character n-grams up to 6, recall weighted by beta 2).
+
+Usage: bench/quality/chrf.py [--build DIR] [--worst N] [--save FILE] [TSV]
+
+Prints the corpus score (n-gram statistics summed over all sentences, as
+chrF is usually reported), the mean sentence score and the worst sentences.
+--save writes "source, reference, output, sentence score" lines so that two
+runs can be compared with --compare OLD.
+"""
+import argparse
+import os
+import subprocess
+import sys
+from collections import Counter
+
+MAX_N = 6
+BETA = 2.0
+
+
+def ngrams(text, n):
+    # Spaces carry no characters of their own in chrF.
+    chars = text.replace(" ", "")
+    return Counter(chars[i:i + n] for i in range(len(chars) - n + 1))
+
+
+def stats(hyp, ref):
+    """Per n: (matched, hypothesis n-grams, reference n-grams)."""
+    out = []
+    for n in range(1, MAX_N + 1):
+        h, r = ngrams(hyp, n), ngrams(ref, n)
+        out.append((sum((h & r).values()), sum(h.values()), sum(r.values())))
+    return out
+
+
+def score(per_n):
+    precisions, recalls = [], []
+    for matched, hyp, ref in per_n:
+        if hyp > 0 and ref > 0:
+            precisions.append(matched / hyp)
+            recalls.append(matched / ref)
+        elif hyp == 0 and ref == 0:
+            continue
+        else:
+            precisions.append(0.0)
+            recalls.append(0.0)
+    if not precisions:
+        return 0.0
+    p = sum(precisions) / len(precisions)
+    r = sum(recalls) / len(recalls)
+    if p == 0 and r == 0:
+        return 0.0
+    b2 = BETA * BETA
+    return 100.0 * (1 + b2) * p * r / (b2 * p + r)
+
+
+def read_pairs(path):
+    pairs = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            source, reference = line.split("\t")
+            pairs.append((source, reference))
+    return pairs
+
+
+def translate(tool, sources):
+    result = subprocess.run([tool, "translate", "--pair", "EN-CZ"], input="\n".join(sources) + "\n",
+                            capture_output=True, text=True, encoding="utf-8", errors="replace")
+    if result.returncode != 0:
+        sys.exit("chrf: trntool translate failed:\n" + result.stderr)
+    outputs = result.stdout.split("\n")
+    if outputs and outputs[-1] == "":
+        outputs.pop()
+    if len(outputs) != len(sources):
+        sys.exit("chrf: %d sentences in, %d out" % (len(sources), len(outputs)))
+    return outputs
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tsv", nargs="?", default=os.path.join(here, "en_cs.tsv"))
+    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
+    parser.add_argument("--worst", type=int, default=15)
+    parser.add_argument("--save")
+    parser.add_argument("--compare", help="a file written by --save on an earlier run")
+    args = parser.parse_args()
+
+    tool = os.path.join(args.build, "tools", "trntool")
+    if not os.access(tool, os.X_OK):
+        sys.exit("chrf: %s not found; build the release tree first" % tool)
+    pairs = read_pairs(args.tsv)
+    outputs = translate(tool, [s for s, _ in pairs])
+
+    total = [[0, 0, 0] for _ in range(MAX_N)]
+    rows = []
+    for (source, reference), output in zip(pairs, outputs):
+        per_n = stats(output, reference)
+        for n, values in enumerate(per_n):
+            for k in range(3):
+                total[n][k] += values[k]
+        rows.append((score(per_n), source, reference, output))
+
+    corpus = score(total)
+    mean = sum(r[0] for r in rows) / len(rows)
+    print("chrF (corpus): %.2f   mean sentence chrF: %.2f   sentences: %d" % (corpus, mean, len(rows)))
+    print("\nworst sentences:")
+    for s, source, reference, output in sorted(rows, key=lambda r: r[0])[:args.worst]:
+        print("%6.1f  %s\n        ref: %s\n        out: %s" % (s, source, reference, output))
+
+    if args.compare:
+        old = {}
+        with open(args.compare, encoding="utf-8") as f:
+            for line in f:
+                source, _, output, s = line.rstrip("\n").split("\t")
+                old[source] = (float(s), output)
+        changes = [(s - old[src][0], src, old[src][1], out, s) for s, src, _, out in rows if src in old]
+        changes.sort(key=lambda c: c[0])
+        print("\nchanged most (old score -> new score):")
+        for delta, source, before, after, s in changes[-args.worst:][::-1] + changes[:5]:
+            if delta == 0:
+                continue
+            print("%+6.1f  %s\n        was: %s\n        now: %s" % (delta, source, before, after))
+        same = sum(1 for c in changes if c[0] == 0)
+        print("\n%d sentences unchanged in score, %d better, %d worse" %
+              (same, sum(1 for c in changes if c[0] > 0), sum(1 for c in changes if c[0] < 0)))
+
+    if args.save:
+        with open(args.save, "w", encoding="utf-8") as f:
+            for s, source, reference, output in rows:
+                f.write("%s\t%s\t%s\t%.2f\n" % (source, reference, output, s))
+
+
+if __name__ == "__main__":
+    main()
