@@ -12,7 +12,8 @@ class IniProfile;
 
 int AppProfileInt(std::string_view section, std::string_view key, int defaultValue);
 bool WriteAppProfileInt(std::string_view section, std::string_view key, int value);
-std::string AppProfileString(std::string_view section, std::string_view key, std::string_view defaultValue = {});
+std::string AppProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue = {});
 bool WriteAppProfileString(std::string_view section, std::string_view key, std::string_view value);
 
 // A block of bytes stored as hexadecimal digits followed by a one-byte

@@ -1,11 +1,12 @@
 #include "app/startup/handover_channel.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 QString HandOverFolder() {
   QString folder;

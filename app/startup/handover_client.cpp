@@ -15,7 +15,8 @@ int AskInstance(const QString& socketPath, const QByteArray& request, int timeou
   socket.connectToServer(socketPath);
   if (!socket.waitForConnected(timeoutMs)) {
     const auto error = socket.error();
-    return error == QLocalSocket::ConnectionRefusedError || error == QLocalSocket::ServerNotFoundError ? -1 : 0;
+    return error == QLocalSocket::ConnectionRefusedError || error == QLocalSocket::ServerNotFoundError ? -1
+                                                                                                       : 0;
   }
   socket.write(request);
   if (!socket.waitForBytesWritten(timeoutMs)) return 0;
@@ -34,8 +35,8 @@ int HandOverToRunningInstance(const std::string& file, int timeoutMs) {
   if (folder.isEmpty()) return 0;
   const QByteArray request = EncodeHandOverRequest(HandOverPath(QString::fromLocal8Bit(file.c_str())));
   if (request.size() > 4 + kMaxRequestPath) return 0;
-  const QStringList sockets = QDir(folder).entryList({QStringLiteral("*.socket")}, QDir::System | QDir::Files,
-                                                     QDir::Name);
+  const QStringList sockets =
+      QDir(folder).entryList({QStringLiteral("*.socket")}, QDir::System | QDir::Files, QDir::Name);
   for (const QString& name : sockets) {
     const QString path = folder + "/" + name;
     const int answer = AskInstance(path, request, timeoutMs);

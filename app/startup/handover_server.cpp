@@ -48,7 +48,8 @@ void HandOverServer::OnConnection() {
       *buffer += socket->read(4 + kMaxRequestPath + 1 - buffer->size());
       if (buffer->size() < 4) return;
       const quint32 length = qFromBigEndian<quint32>(buffer->constData());
-      if (length > static_cast<quint32>(kMaxRequestPath) || buffer->size() > 4 + static_cast<qsizetype>(length)) {
+      if (length > static_cast<quint32>(kMaxRequestPath) ||
+          buffer->size() > 4 + static_cast<qsizetype>(length)) {
         socket->abort();
         return;
       }

@@ -1,11 +1,12 @@
 #include "app/startup/settings_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
 
 #include "foundation/path_helpers.h"
 #include "foundation/settings_paths.h"
@@ -37,7 +38,8 @@ bool PlaceWithoutReplacing(const std::string& temporary, const std::string& targ
 
 }  // namespace
 
-bool CopySettingsTemplate(const std::string& templatePath, const std::string& target, const BlockWriter& writer) {
+bool CopySettingsTemplate(const std::string& templatePath, const std::string& target,
+                          const BlockWriter& writer) {
   const int in = ::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   std::string temporary = target + ".XXXXXX";

@@ -23,4 +23,6 @@ bool RecordProgramStart() {
   return unclean;
 }
 
-void RecordCleanExit() { WriteAppProfileInt(LoadResourceString(kStrSectionTranslation), kStartedKey, kClean); }
+void RecordCleanExit() {
+  WriteAppProfileInt(LoadResourceString(kStrSectionTranslation), kStartedKey, kClean);
+}

@@ -37,7 +37,8 @@ constexpr int kMinimumVisible = 10;
 void PackRect(const StoredRect& rect, unsigned char out[16]) {
   const int32_t values[4] = {rect.left, rect.top, rect.right, rect.bottom};
   for (int i = 0; i < 4; ++i)
-    for (int b = 0; b < 4; ++b) out[4 * i + b] = static_cast<unsigned char>(static_cast<uint32_t>(values[i]) >> (8 * b));
+    for (int b = 0; b < 4; ++b)
+      out[4 * i + b] = static_cast<unsigned char>(static_cast<uint32_t>(values[i]) >> (8 * b));
 }
 
 StoredRect UnpackRect(const unsigned char in[16]) {

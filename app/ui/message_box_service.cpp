@@ -36,8 +36,8 @@ class ModalMessageBoxService : public MessageBoxService {
       default:
         // A box closed without a button: OK, No, or Cancel where it has one.
         return buttons == MessageButtons::kOk || buttons == MessageButtons::kOkCancel ? MessageResult::kOk
-               : buttons == MessageButtons::kYesNoCancel                             ? MessageResult::kCancel
-                                                                                     : MessageResult::kNo;
+               : buttons == MessageButtons::kYesNoCancel                              ? MessageResult::kCancel
+                                                                                      : MessageResult::kNo;
     }
   }
 

@@ -13,8 +13,8 @@ class QWidget;
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
-  virtual MessageResult Show(QWidget* parent, const QString& caption, const QString& text, MessageButtons buttons,
-                             MessageIcon icon) = 0;
+  virtual MessageResult Show(QWidget* parent, const QString& caption, const QString& text,
+                             MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 // The modal message box of the program.

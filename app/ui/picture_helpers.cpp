@@ -13,16 +13,15 @@ PictureSource PictureFromImage(const QImage& image) {
   // 100000 units of 0.01 mm make a metre.
   const QSize himetric(static_cast<int>(std::lround(image.width() * 100000.0 / dotsPerMeterX)),
                        static_cast<int>(std::lround(image.height() * 100000.0 / dotsPerMeterY)));
-  return PictureSource{himetric, [image](QPainter& painter, const QRect& target) { painter.drawImage(target, image); }};
+  return PictureSource{himetric,
+                       [image](QPainter& painter, const QRect& target) { painter.drawImage(target, image); }};
 }
 
 QSize HimetricToPixels(const QSize& himetric, int dpiX, int dpiY) {
   return QSize((dpiX * himetric.width() + 1270) / 2540, (dpiY * himetric.height() + 1270) / 2540);
 }
 
-QImage FlipBitmap(const QImage& source, bool horizontal) {
-  return source.mirrored(horizontal, !horizontal);
-}
+QImage FlipBitmap(const QImage& source, bool horizontal) { return source.mirrored(horizontal, !horizontal); }
 
 int AddPictureToImages(CSciaImages* images, const PictureSource* picture, int dpiX, int dpiY) {
   if (images == nullptr || picture == nullptr || !picture->draw) return -1;

@@ -28,7 +28,9 @@ class QtEventPump : public QObject, public EventPump {
   void EnableCommands(bool enable) override;
 
   // Turns the window's commands on or off (the main window sets it).
-  void SetCommandSwitch(std::function<void(bool)> commandSwitch) { commandSwitch_ = std::move(commandSwitch); }
+  void SetCommandSwitch(std::function<void(bool)> commandSwitch) {
+    commandSwitch_ = std::move(commandSwitch);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

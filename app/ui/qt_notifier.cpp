@@ -28,6 +28,6 @@ void QtNotifier::SetWindow(QWidget* window) {
 }
 
 MessageResult QtNotifier::Show(const MessageRequest& request) {
-  return boxes_.Show(window_.data(), FromCodePage(LoadResourceString(kStrProgramTitle)), FromCodePage(request.text),
-                     request.buttons, request.icon);
+  return boxes_.Show(window_.data(), FromCodePage(LoadResourceString(kStrProgramTitle)),
+                     FromCodePage(request.text), request.buttons, request.icon);
 }

@@ -20,11 +20,15 @@ QColor ColorFromRgbValue(uint32_t colour) {
 QtPainter::QtPainter(QPainter& painter, QtTextMeasurer& measurer, const QRect& clip)
     : painter_(painter), measurer_(measurer), clip_(clip) {}
 
-UiSize QtPainter::TextExtent(std::string_view text, PaneFont font) { return measurer_.TextExtent(text, font); }
+UiSize QtPainter::TextExtent(std::string_view text, PaneFont font) {
+  return measurer_.TextExtent(text, font);
+}
 
 int QtPainter::ClientWidth() { return measurer_.ClientWidth(); }
 
-UiRect QtPainter::ClipBox() { return UiRect{clip_.left(), clip_.top(), clip_.right() + 1, clip_.bottom() + 1}; }
+UiRect QtPainter::ClipBox() {
+  return UiRect{clip_.left(), clip_.top(), clip_.right() + 1, clip_.bottom() + 1};
+}
 
 void QtPainter::FillRect(const UiRect& rect, uint32_t colour) {
   if (rect.IsEmpty()) return;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +13,6 @@
 #include <QtEndian>
 #include <filesystem>
 #include <future>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "app/startup/handover_channel.h"
 #include "app/startup/handover_client.h"
@@ -29,7 +29,8 @@ template <class T>
 T RunWhileServing(std::future<T>& work, int timeoutMs = 10000) {
   QElapsedTimer timer;
   timer.start();
-  while (work.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && timer.elapsed() < timeoutMs)
+  while (work.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
+         timer.elapsed() < timeoutMs)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   return work.get();
 }
@@ -37,11 +38,12 @@ T RunWhileServing(std::future<T>& work, int timeoutMs = 10000) {
 // A running instance with one open document.
 struct Instance {
   explicit Instance(const QString& openPath)
-      : server([this, openPath](const QString& path) {
-                 asked.push_back(path);
-                 return path == openPath;
-               },
-               [this] { ++broughtForward; }) {}
+      : server(
+            [this, openPath](const QString& path) {
+              asked.push_back(path);
+              return path == openPath;
+            },
+            [this] { ++broughtForward; }) {}
 
   HandOverServer server;
   std::vector<QString> asked;
@@ -67,11 +69,11 @@ TEST(HandOver, SecondStartEndsOnlyForTheFileTheRunningInstanceShows) {
   };
   const Case cases[] = {
       {shown.string(), 1},
-      {(settings.Dir() / "link.txt").string(), 1},         // the same file under another name
+      {(settings.Dir() / "link.txt").string(), 1},  // the same file under another name
       {(settings.Dir() / "./sub/../Report.txt").string(), 1},
-      {(settings.Dir() / "report.txt").string(), 0},       // names differ in case: another file here
+      {(settings.Dir() / "report.txt").string(), 0},  // names differ in case: another file here
       {(settings.Dir() / "missing.txt").string(), 0},
-      {"", 0},                                              // no file: this start simply runs
+      {"", 0},  // no file: this start simply runs
   };
   int expectedForward = 0;
   for (const Case& c : cases) {
@@ -96,10 +98,12 @@ TEST(HandOver, EveryRunningInstanceIsAsked) {
   QDir().mkpath(other);
   ASSERT_TRUE(second.server.Listen(other));
   const QString linked = HandOverFolder() + "/999999999.socket";
-  ASSERT_EQ(::symlink(second.server.SocketPath().toLocal8Bit().constData(), linked.toLocal8Bit().constData()), 0);
+  ASSERT_EQ(::symlink(second.server.SocketPath().toLocal8Bit().constData(), linked.toLocal8Bit().constData()),
+            0);
 
-  auto work = std::async(std::launch::async,
-                         [&settings] { return HandOverToRunningInstance((settings.Dir() / "b.txt").string(), 2000); });
+  auto work = std::async(std::launch::async, [&settings] {
+    return HandOverToRunningInstance((settings.Dir() / "b.txt").string(), 2000);
+  });
   EXPECT_EQ(RunWhileServing(work), 1);
   EXPECT_EQ(first.broughtForward, 0);
   EXPECT_EQ(second.broughtForward, 1);
@@ -206,7 +210,8 @@ TEST(HandOver, SecondProgramEndsAndTheFirstComesForward) {
   another.start(program, {Q(other)});
   ASSERT_TRUE(another.waitForStarted(10000));
   timer.restart();
-  while (running.asked.size() < 2 && timer.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (running.asked.size() < 2 && timer.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_EQ(running.asked.size(), 2u);
   EXPECT_EQ(running.asked.back(), Q(other));
   // It now listens itself: its socket joins ours.

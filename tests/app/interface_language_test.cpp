@@ -35,7 +35,7 @@ TEST(InterfaceLanguage, LetterOfALanguageOutsideTheTableIsCzech) {
 
 TEST(InterfaceLanguage, LocaleNamesGiveTheirLanguage) {
   const std::pair<const char*, int> cases[] = {
-      {"cs_CZ.UTF-8", 5}, {"en_GB.UTF-8", 9}, {"de_AT@euro", 7}, {"sk_SK", 27}, {"fr_FR.UTF-8", 12},
+      {"cs_CZ.UTF-8", 5}, {"en_GB.UTF-8", 9}, {"de_AT@euro", 7}, {"sk_SK", 27},  {"fr_FR.UTF-8", 12},
       {"ru", 25},         {"C", 0},           {"POSIX", 0},      {"C.UTF-8", 0}, {"", 0},
       {"xx_YY", 0},       {"SK_sk", 27}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageFromLocaleName(locale), language) << locale;
@@ -46,12 +46,12 @@ TEST(InterfaceLanguage, LocaleNamesGiveTheirLanguage) {
 // shared file, then the user's locale.
 struct Choice {
   const char* name;
-  int commandLine;        // 0: none given
-  const char* shared;     // "Language of Menu" in ZYLSHARE.INI; null: no file
-  const char* own;        // the same key in the program's own file; null: none
-  const char* locale;     // LANG
-  int language;           // the language decided
-  char table;             // the string table loaded
+  int commandLine;     // 0: none given
+  const char* shared;  // "Language of Menu" in ZYLSHARE.INI; null: no file
+  const char* own;     // the same key in the program's own file; null: none
+  const char* locale;  // LANG
+  int language;        // the language decided
+  char table;          // the string table loaded
 };
 
 class LanguageChoice : public testing::TestWithParam<Choice> {};

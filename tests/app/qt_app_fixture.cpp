@@ -31,7 +31,8 @@ class QtEnvironment : public testing::Environment {
     const fs::path data = GetProgramDataFolder();
     fs::create_directories(data / "strings");
     for (const auto& entry : fs::directory_iterator(fs::path(TRN_SOURCE_DIR) / "data/strings"))
-      fs::copy_file(entry.path(), data / "strings" / entry.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), data / "strings" / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(TRN_SOURCE_DIR) / "data/settings/Zylan32.CFG", data / "Zylan32.CFG",
                   fs::copy_options::overwrite_existing);
     app_ = std::make_unique<QApplication>(argc_, argv_);
@@ -45,7 +46,8 @@ class QtEnvironment : public testing::Environment {
   std::unique_ptr<QApplication> app_;
 };
 
-[[maybe_unused]] testing::Environment* const g_qtEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] testing::Environment* const g_qtEnvironment =
+    testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace
 
@@ -84,7 +86,9 @@ IsolatedSettings::IsolatedSettings()
 
 IsolatedSettings::~IsolatedSettings() { Profile().SetPath({}); }
 
-std::string IsolatedSettings::IniPath() const { return (dir_.Path() / "config/Quenvar/Zylan32.INI").string(); }
+std::string IsolatedSettings::IniPath() const {
+  return (dir_.Path() / "config/Quenvar/Zylan32.INI").string();
+}
 
 std::string TestDataFolder() { return GetProgramDataFolder(); }
 

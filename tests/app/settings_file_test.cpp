@@ -1,9 +1,9 @@
 #include "app/startup/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/base/app_profile.h"
 #include "foundation/ini_profile.h"
@@ -17,7 +17,8 @@ namespace {
 // A template longer than one copy block, so a failure can strike midway.
 std::string LongTemplate() {
   std::string text = "[Translation]\nMORE MEANINGS=1\n";
-  for (int i = 0; i < 60; ++i) text += "; a comment line that only makes the file longer " + std::to_string(i) + "\n";
+  for (int i = 0; i < 60; ++i)
+    text += "; a comment line that only makes the file longer " + std::to_string(i) + "\n";
   return text;
 }
 

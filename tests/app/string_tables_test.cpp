@@ -11,7 +11,8 @@
 TEST(StringTables, EveryInterfaceLanguageHasATable) {
   for (const InterfaceLanguage& language : kInterfaceLanguages) {
     StringTable table;
-    EXPECT_TRUE(table.LoadFile(SourceFolder() + "/data/strings/" + language.letter + ".txt")) << language.letter;
+    EXPECT_TRUE(table.LoadFile(SourceFolder() + "/data/strings/" + language.letter + ".txt"))
+        << language.letter;
   }
 }
 

@@ -98,8 +98,10 @@ TEST(Notifier, OkMessagesWaitForTheWindowInTheirOrder) {
   RecordingMessageBoxes boxes;
   QtNotifier notifier(boxes);
   Notifier* previous = SetNotifier(&notifier);
-  EXPECT_EQ(CurrentNotifier().ShowMessageBox({"first", MessageButtons::kOk, MessageIcon::kError}), MessageResult::kOk);
-  EXPECT_EQ(CurrentNotifier().ShowMessageBox({"second", MessageButtons::kOk, MessageIcon::kNone}), MessageResult::kOk);
+  EXPECT_EQ(CurrentNotifier().ShowMessageBox({"first", MessageButtons::kOk, MessageIcon::kError}),
+            MessageResult::kOk);
+  EXPECT_EQ(CurrentNotifier().ShowMessageBox({"second", MessageButtons::kOk, MessageIcon::kNone}),
+            MessageResult::kOk);
   EXPECT_EQ(CurrentNotifier().ShowMessageBox({"third?", MessageButtons::kOkCancel, MessageIcon::kNone}),
             MessageResult::kOk);
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -182,7 +184,7 @@ TEST(PictureHelpers, PicturesBecomeButtonImages) {
   const QImage added = images.Image(0);
   ASSERT_EQ(added.size(), QSize(24, 24));
   EXPECT_EQ(added.pixelColor(5, 2), QColor(Qt::black));  // upright
-  EXPECT_EQ(added.pixelColor(5, 20), face);               // white shows the button face
+  EXPECT_EQ(added.pixelColor(5, 20), face);              // white shows the button face
 
   QImage white(24, 24, QImage::Format_RGB32);
   white.fill(Qt::white);

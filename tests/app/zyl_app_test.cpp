@@ -63,8 +63,9 @@ TEST(ZylApp, QuestionBeforeTheWindowCannotWait) {
   IsolatedSettings settings;
   RecordingMessageBoxes boxes;
   CZylApp app(&boxes);
-  EXPECT_EQ(CurrentNotifier().ShowMessageBox({"Save the changes?", MessageButtons::kYesNo, MessageIcon::kQuestion}),
-            MessageResult::kYes);
+  EXPECT_EQ(
+      CurrentNotifier().ShowMessageBox({"Save the changes?", MessageButtons::kYesNo, MessageIcon::kQuestion}),
+      MessageResult::kYes);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_FALSE(boxes.boxes[0].hadParent);
   ASSERT_EQ(app.InitInstance({}), StartResult::kRun);
@@ -191,7 +192,8 @@ TEST(ZylApp, TypeOptionsTable) {
   RecordingMessageBoxes boxes;
   CZylApp app(&boxes);
   const int expectedDefaults[] = {2, 1, 2, 2, 2, 0};
-  for (int i = 0; i < kDocTypeOptionCount; ++i) EXPECT_EQ(app.m_typeOptions[i].defaultWordWrap, expectedDefaults[i]);
+  for (int i = 0; i < kDocTypeOptionCount; ++i)
+    EXPECT_EQ(app.m_typeOptions[i].defaultWordWrap, expectedDefaults[i]);
 
   const int recordOfType[] = {1, 1, 5, 2, 2, 3, 0, 0, 5, 5, 4, 5, 5};
   for (int type = 0; type <= 12; ++type) {
@@ -210,15 +212,16 @@ TEST(ZylApp, TypeOptionsTable) {
 
 TEST(MeasureUnits, TableAndAbbreviations) {
   const int rows[kMeasureUnitCount][7] = {
-      {1440, 180, 720, 1440, 90, 19, 0}, {568, 142, 284, 568, 142, 23, 1}, {20, 120, 720, 720, 100, 24, 1},
-      {240, 240, 1440, 1440, 120, 25, 1}, {1440, 180, 720, 1440, 90, 20, 0}, {1440, 180, 720, 1440, 90, 21, 0},
+      {1440, 180, 720, 1440, 90, 19, 0}, {568, 142, 284, 568, 142, 23, 1},
+      {20, 120, 720, 720, 100, 24, 1},   {240, 240, 1440, 1440, 120, 25, 1},
+      {1440, 180, 720, 1440, 90, 20, 0}, {1440, 180, 720, 1440, 90, 21, 0},
       {1440, 180, 720, 1440, 90, 22, 0}};
   ASSERT_TRUE(Strings().LoadFile(SourceFolder() + "/data/strings/A.txt"));
   LoadUnitAbbreviations();
   const char* abbreviations[] = {"\"", "cm", "pt", "pi", "in", "inch", "inches"};
   for (int i = 0; i < kMeasureUnitCount; ++i) {
     const CMeasureUnit& u = g_MeasureUnits[static_cast<size_t>(i)];
-    const int actual[7] = {u.twipsPerUnit, u.smallDivision, u.mediumDivision, u.largeDivision,
+    const int actual[7] = {u.twipsPerUnit, u.smallDivision,  u.mediumDivision, u.largeDivision,
                            u.minimumMove,  u.abbreviationId, u.spaceBefore};
     EXPECT_TRUE(std::equal(actual, actual + 7, rows[i])) << "row " << i;
     EXPECT_EQ(u.abbreviation, abbreviations[i]) << "row " << i;
@@ -239,10 +242,10 @@ TEST(StartFlag, EveryRunIsJudgedOnItsOwn) {
     int stored;    // "SPUSTENO" afterwards
   };
   const Step steps[] = {
-      {kStart, false, 1}, {kExit, false, 2}, {kStart, false, 1},  // a clean run
-      {kStart, true, 3},                                          // the run before did not end
-      {kStart, true, 1},                                          // nor did that one
-      {kExit, false, 2}, {kStart, false, 1}, {kExit, false, 2},
+      {kStart, false, 1}, {kExit, false, 2},  {kStart, false, 1},  // a clean run
+      {kStart, true, 3},                                           // the run before did not end
+      {kStart, true, 1},                                           // nor did that one
+      {kExit, false, 2},  {kStart, false, 1}, {kExit, false, 2},
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);
@@ -259,8 +262,12 @@ TEST(Settings, AlternativesCountIsKeptWithinItsRange) {
   IsolatedSettings settings;
   ASSERT_TRUE(Strings().LoadFile(SourceFolder() + "/data/strings/A.txt"));
   const std::string key = Strings().Get(45);
-  const std::pair<std::string, int> cases[] = {{"", 3},         {key + "=7\n", 7},  {key + "=0\n", 1},
-                                               {key + "=-4\n", 1}, {key + "=51\n", 50}, {key + "=50\n", 50},
+  const std::pair<std::string, int> cases[] = {{"", 3},
+                                               {key + "=7\n", 7},
+                                               {key + "=0\n", 1},
+                                               {key + "=-4\n", 1},
+                                               {key + "=51\n", 50},
+                                               {key + "=50\n", 50},
                                                {key + "=abc\n", 1}};
   for (const auto& [line, expected] : cases) {
     WriteIni(settings, "[Translation]\n" + line);
@@ -286,6 +293,7 @@ TEST(ZylApp, VisualStyleIsStoredAndAnUnknownOneOnlyBeeps) {
 
 TEST(DesktopEntry, IsValid) {
   std::string out;
-  EXPECT_EQ(RunCommand("desktop-file-validate " + SourceFolder() + "/app/desktop/zylan32.desktop", &out), 0) << out;
+  EXPECT_EQ(RunCommand("desktop-file-validate " + SourceFolder() + "/app/desktop/zylan32.desktop", &out), 0)
+      << out;
   EXPECT_EQ(out, "");
 }
