@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "foundation/letters.h"
@@ -267,4 +269,27 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
 IniProfile& Profile() {
   static IniProfile profile;
   return profile;
+}
+
+namespace {
+
+std::string NormalPath(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) absolute = path;
+  return absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+IniProfile& SharedProfile(const std::filesystem::path& path) {
+  const std::string key = NormalPath(path);
+  const std::filesystem::path user = Profile().Path();
+  if (!user.empty() && NormalPath(user) == key) return Profile();
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<IniProfile>> profiles;
+  std::lock_guard<std::mutex> lock(mutex);
+  std::unique_ptr<IniProfile>& profile = profiles[key];
+  if (!profile) profile = std::make_unique<IniProfile>(path);
+  return *profile;
 }

@@ -76,3 +76,10 @@ class IniProfile {
 // it at the file in the settings folder at start; tests point it at a
 // temporary file.
 IniProfile& Profile();
+
+// The one profile object of a settings file, shared by everything that
+// reads or writes that file (the keyboard settings, the correction options,
+// the dialogs of the front): the user's settings file gives Profile()
+// itself, any other file an object made on first use that lives to the
+// end of the program. Paths are compared in absolute, normal form.
+IniProfile& SharedProfile(const std::filesystem::path& path);

@@ -11,17 +11,20 @@
 namespace {
 
 const char* kUsage =
-    "[--reverse] [--pair SOURCE-TARGET] FILE WORD...  (the analyses of each word; the pair defaults to "
-    "EN-CZ)";
+    "[--reverse] [--headed] [--pair SOURCE-TARGET] FILE WORD...  (the analyses of each word; the pair\n"
+    "      defaults to EN-CZ; --headed names each word before its analyses)";
 
 int RunMorph(const std::vector<std::string>& args) {
   bool reverse = false;
+  bool headed = false;
   std::string pairText = "EN-CZ";
   PairCode pair{"EN", "CZ"};
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--reverse") {
       reverse = true;
+    } else if (args[i] == "--headed") {
+      headed = true;
     } else if (args[i] == "--pair") {
       if (i + 1 >= args.size() || !ParsePairCode(args[i + 1], pair)) {
         std::fprintf(stderr,
@@ -58,6 +61,9 @@ int RunMorph(const std::vector<std::string>& args) {
   const char* codePage = GetLexiconMode() == 2 && g_nLangKind == 3 ? "CP1251" : "CP1250";
   std::vector<char> out(1024);
   for (size_t i = 1; i < rest.size(); ++i) {
+    // With --headed each word's analyses follow a line "= WORD", so that a
+    // script can tell the words apart.
+    if (headed) std::printf("= %s\n", rest[i].c_str());
     AnalyzeWord(Utf8ToCodePage(rest[i], codePage), out.data(), static_cast<int>(out.size()));
     std::fputs(CodePageToUtf8(out.data(), codePage).c_str(), stdout);
   }

@@ -8,4 +8,7 @@ class ProgressSink {
   virtual ~ProgressSink() = default;
   // The part done, in percent (0..100).
   virtual void SetPercent(int percent) = 0;
+  // True once the user asked to stop (the dialog's Cancel button); the
+  // operation then ends after its current step.
+  virtual bool IsCancelled() { return false; }
 };

@@ -189,4 +189,27 @@ TEST_F(IniProfileTest, ProcessWideProfileCanBePointedAtATestFile) {
   EXPECT_EQ(Profile().GetProfileString("COLORS", "notranslated", "none"), "none");
 }
 
+TEST_F(IniProfileTest, EveryWriterOfAFileSharesOneObject) {
+  // The user's settings file is the process-wide profile itself.
+  Profile().SetPath(path_);
+  EXPECT_EQ(&SharedProfile(path_), &Profile());
+  EXPECT_EQ(&SharedProfile(dir_.Path() / "sub" / ".." / "settings.ini"), &Profile());
+  // Another file has its own object, the same for every spelling of its path.
+  const std::filesystem::path other = dir_ / "other.ini";
+  IniProfile& first = SharedProfile(other);
+  EXPECT_NE(&first, &Profile());
+  EXPECT_EQ(&SharedProfile(dir_.Path() / "." / "other.ini"), &first);
+  // Writers of two sections through their shared objects keep both, and
+  // 8-bit keys and values stay as written.
+  ASSERT_TRUE(SharedProfile(path_).WriteProfileString("Settings", "\xC8ty\xF8i", "\x9A"));
+  ASSERT_TRUE(Profile().WriteProfileInt("Fonts", "Size", 12));
+  EXPECT_EQ(SharedProfile(path_).GetProfileString("settings", "\xE8TY\xD8I"), "\x9A");
+  EXPECT_EQ(SharedProfile(path_).GetProfileInt("FONTS", "size", 0), 12);
+  EXPECT_EQ(Read(), "[Settings]\n\xC8ty\xF8i=\x9A\n\n[Fonts]\nSize=12\n");
+  Profile().SetPath({});
+  // Once the user's file is elsewhere, the path gets an object of its own.
+  EXPECT_NE(&SharedProfile(path_), &Profile());
+  EXPECT_EQ(SharedProfile(path_).GetProfileInt("Fonts", "Size", 0), 12);
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CTrnEngine;
+class ProgressSink;
+
+// Translation of whole files from disk to disk: a plain text file, or an
+// HTML page whose markup stays as it is and whose readable text is replaced
+// by its translation. Esc (through the event pump) and the progress sink's
+// cancel stop the work after the current sentence.
+
+// What the file translation needs of the engine; the engine adapter below
+// serves the program, tests give their own.
+class TextTranslator {
+ public:
+  virtual ~TextTranslator() = default;
+  virtual bool IsDictionaryOpen() = 0;
+  // 0: into Czech or Slovak.
+  virtual int Direction() = 0;
+  virtual int LanguageIndex() = 0;
+  // Translates one sentence in place (8-bit, the engine's code page).
+  virtual void TranslateString(std::string& text) = 0;
+  // Empties the sentence shown in the middle pane.
+  virtual void ClearSentence() {}
+};
+
+class EngineTextTranslator : public TextTranslator {
+ public:
+  explicit EngineTextTranslator(CTrnEngine& engine) : engine_(engine) {}
+  bool IsDictionaryOpen() override;
+  int Direction() override;
+  int LanguageIndex() override;
+  void TranslateString(std::string& text) override;
+  void ClearSentence() override;
+
+ private:
+  CTrnEngine& engine_;
+};
+
+// How translated sentences are written: 1 as the engine gives them (code
+// page 1250), 2 in code page 852, 3 as sort keys. Copied bytes are written
+// as read.
+inline constexpr int kOutputAsIs = 1;
+inline constexpr int kOutputCp852 = 2;
+inline constexpr int kOutputSortKey = 3;
+
+// Both routines: 1 when the whole input was processed, 0 on an error (with
+// a message: 200 the input cannot be read, 201 the output cannot be
+// created, also when it is the input itself), on Esc and on cancel. The
+// output is written through a temporary file and put in place at the end
+// (with what was done so far after Esc or cancel); the input is never
+// touched. Without a translator, or without an open dictionary, the file
+// is copied. Input in UTF-8 or another charset named by a byte-order mark
+// or (HTML) by its charset declaration is converted to the engine's code
+// page first; an HTML page then declares the charset of its output.
+int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progress);
+int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progress);
+
+// Translates a text of several sentences piece by piece (up to and
+// including each of ". ! ? : ;"); the text itself when that gives nothing.
+void TranslateTextPiece(const std::string& text, std::string* result, int plain, TextTranslator* translator);
+
+// The charset a page declares: its byte-order mark ("UTF-8", "UTF-16LE",
+// "UTF-16BE"), else the charset of its first META declaration within the
+// first 4096 bytes (as written); empty when it names none.
+std::string DetectHtmlCharset(std::string_view bytes);
+// Makes the page declare windows-1250: every charset declaration is set
+// to it; a page with none gets one after its HEAD tag, or, without HEAD,
+// the header "<HTML><HEAD><META ...>" in front.
+std::string DeclareHtmlCharset(const std::string& page);

@@ -1,0 +1,437 @@
+#include "proofing/html/html_to_rtf.h"
+
+#include <boost/regex.hpp>
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "platform/ui/notifier.h"
+#include "proofing/html/unicode_text.h"
+
+namespace {
+
+std::string FontName(int font) { return "f" + std::to_string(font); }
+
+// The default size in half-points that goes with the default font.
+const char* DefaultSize(int font) {
+  switch (font) {
+    case kRtfFontVerdana:
+      return "19";
+    case kRtfFontArial:
+      return "20";
+    default:
+      return "24";
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Colour, size and face attributes turned into references of the RTF
+// tables: "#RRGGBB" into "@n" (n the colour's number in the table),
+// "size=N" into "size=@half-points", "face=name" into "face=@font ".
+void ConvertAttributes(std::string& text, int defaultFont) {
+  static const int kHalfPoints[9] = {0, 19, 22, 26, 30, 35, 40, 45, 50};
+  std::string colours = " \\red0\\green0\\blue125;";
+  int counter = 1;
+  for (size_t i = 4; text.size() > 7 && i < text.size() - 7; ++i) {
+    if (text.compare(i - 3, 3, "or=") == 0 && text[i] == '#') {
+      int rgb[3];
+      bool ok = i + 6 < text.size();
+      for (int k = 0; ok && k < 3; ++k) {
+        const int high = HexDigit(text[i + 1 + 2 * k]), low = HexDigit(text[i + 2 + 2 * k]);
+        ok = high >= 0 && low >= 0;
+        rgb[k] = ok ? high * 16 + low : 0;
+      }
+      if (ok) {
+        ++counter;
+        char entry[64];
+        std::snprintf(entry, sizeof entry, "\\red%u\\green%u\\blue%u;", static_cast<unsigned>(rgb[0]),
+                      static_cast<unsigned>(rgb[1]), static_cast<unsigned>(rgb[2]));
+        colours += entry;
+        ReplaceAll(text, text.substr(i, 7), "@" + std::to_string(counter));
+      }
+    } else if (text.compare(i - 4, 4, "size") == 0 && text[i] == '=') {
+      size_t end = i + 1;
+      while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '+')) ++end;
+      const std::string collected = text.substr(i + 1, end - i - 1);
+      std::string digits = collected;
+      if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
+      int number = 0;
+      bool numeric = !digits.empty() && digits.size() < 4;
+      for (char c : digits) {
+        if (c < '0' || c > '9') numeric = false;
+        number = number * 10 + (c - '0');
+      }
+      if (numeric && number >= 1 && number <= 8)
+        ReplaceAll(text, "size=" + collected, "size=@" + std::to_string(kHalfPoints[number]));
+    } else if (text.compare(i - 4, 4, "face") == 0 && text[i] == '=' && text[i + 1] != '@') {
+      std::string name, attribute;
+      if (text[i + 1] == '"') {
+        const size_t nameEnd = text.find_first_of("\",", i + 2);
+        const size_t close = text.find('"', i + 2);
+        if (nameEnd == std::string::npos || close == std::string::npos) continue;
+        name = text.substr(i + 2, nameEnd - i - 2);
+        attribute = "face=" + text.substr(i + 1, close - i);
+      } else {
+        size_t nameEnd = text.find_first_of(" ,>", i + 1);
+        if (nameEnd == std::string::npos) nameEnd = text.size();
+        name = text.substr(i + 1, nameEnd - i - 1);
+        attribute = "face=" + name;
+      }
+      const std::string lower = LowerAscii(name);
+      int font = defaultFont;
+      if (lower == "times new roman") font = kRtfFontTimes;
+      else if (lower == "arial") font = kRtfFontArial;
+      else if (lower == "verdana") font = kRtfFontVerdana;
+      ReplaceAll(text, attribute, "face=@" + std::to_string(font) + " ");
+    }
+  }
+  ReplaceAll(text, "{colortbl;}", "{\\colortbl ;" + colours + "}");
+}
+
+// The UTF-8 text as UTF-16 units (characters beyond the first plane as
+// surrogate pairs).
+std::vector<uint16_t> ToUtf16(std::string_view utf8) {
+  std::vector<uint16_t> units;
+  units.reserve(utf8.size());
+  for (char32_t code : DecodeUtf8(utf8)) {
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      units.push_back(static_cast<uint16_t>(0xD800 + (code >> 10)));
+      units.push_back(static_cast<uint16_t>(0xDC00 + (code & 0x3FF)));
+    } else {
+      units.push_back(static_cast<uint16_t>(code));
+    }
+  }
+  return units;
+}
+
+// Central European letters and their Windows-1250 bytes.
+struct CentralLetter {
+  uint16_t unit;
+  uint8_t byte;
+};
+constexpr CentralLetter kCentralLetters[] = {
+    {261, 185}, {263, 230}, {268, 200}, {269, 232}, {270, 207}, {271, 239}, {281, 234}, {282, 204}, {283, 236},
+    {313, 197}, {314, 229}, {317, 188}, {318, 190}, {321, 163}, {322, 179}, {323, 209}, {324, 241}, {327, 210},
+    {328, 242}, {340, 192}, {341, 224}, {344, 216}, {345, 248}, {346, 140}, {347, 156}, {352, 138}, {353, 154},
+    {356, 141}, {357, 157}, {366, 217}, {367, 249}, {378, 159}, {379, 175}, {380, 191}, {381, 142}, {382, 158}};
+
+bool CentralByte(uint16_t unit, uint8_t& byte) {
+  for (const CentralLetter& letter : kCentralLetters)
+    if (letter.unit == unit) {
+      byte = letter.byte;
+      return true;
+    }
+  return false;
+}
+
+// Signs above the Cyrillic block written as control words, and the ones
+// that have a byte in the Cyrillic character set.
+const char* SignWord(uint16_t unit) {
+  switch (unit) {
+    case 0x2013: return "\\endash ";
+    case 0x2014: return "\\emdash ";
+    case 0x2019: return "\\rquote ";
+    case 0x2022: return "\\par\\bullet ";
+    case 0x20AC: return "\\u8364? ";
+    default: return nullptr;
+  }
+}
+
+int CyrillicSetByte(uint16_t unit) {
+  switch (unit) {
+    case 0x0451: return 184;
+    case 0x0456: return 179;
+    case 0x2018: return 145;
+    case 0x201C: return 147;
+    case 0x201D: return 148;
+    case 0x201E: return 132;
+    case 0x2026: return 133;
+    case 0x2116: return 185;
+    case 0x2122: return 153;
+    default: return -1;
+  }
+}
+
+// A character the font table's character sets cannot show: RTF's Unicode
+// escape (a signed 16-bit number) with '?' for readers without it.
+std::string UnicodeEscape(uint16_t unit) {
+  return "\\u" + std::to_string(static_cast<int16_t>(unit)) + "?";
+}
+
+std::string HexByte(unsigned value) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%x", value);
+  return buffer;
+}
+
+}  // namespace
+
+std::string RegexReplace(const char* pattern, const std::string& replacement, const std::string& text) {
+  try {
+    const boost::regex expression(pattern, boost::regex::perl | boost::regex::icase);
+    return boost::regex_replace(text, expression, replacement, boost::format_all);
+  } catch (const std::exception&) {
+    return text;
+  }
+}
+
+std::string RtfHeader(int defaultFont) {
+  const std::string separator = defaultFont == kRtfFontVerdana ? "\t\t\t\t\t" : "\t\t\t\t\t    ";
+  return std::string("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl"
+                     "{\\f10\\froman\\fcharset0 Times New Roman;}{\\f11\\froman\\fcharset204 Times New Roman;}"
+                     "{\\f12\\froman\\fcharset238 Times New Roman;}") +
+         separator +
+         "{\\f20\\fswiss\\fcharset0{\\*\\fname Arial;}Arial CE;}{\\f21\\fswiss\\fcharset204{\\*\\fname Arial;}"
+         "Arial CE;}{\\f22\\fswiss\\fcharset238{\\*\\fname Arial;}Arial CE;}" +
+         separator +
+         "{\\f30\\fswiss\\fcharset0 Verdana;}{\\f31\\fswiss\\fcharset204 Verdana;}"
+         "{\\f32\\fswiss\\fcharset238 Verdana;}}\n{colortbl;}\n\\viewkind4\\%default_font \\fs" +
+         DefaultSize(defaultFont) + " ";
+}
+
+std::string PrepareHtmlForRtf(const std::string& html, int* defaultFont) {
+  int font = 0;
+  std::string text = RegexReplace("([{|}])", R"(\\($1))", html);
+  if (text.find("SourceURL:http") != std::string::npos || text.find("SourceURL:file") != std::string::npos) {
+    text = RegexReplace("<DIV[^>]*>[\t| ]*", R"(\\par )", text);
+    text = RegexReplace("< */ *DIV>", R"(\\par )", text);
+    font = kRtfFontArial;
+  } else {
+    font = kRtfFontTimes;
+  }
+  const size_t arial = text.find("Arial"), times = text.find("Times New Roman"), verdana = text.find("Verdana");
+  const size_t none = std::string::npos;
+  if (arial != none && times == none && verdana == none) {
+    font = kRtfFontArial;
+  } else if (verdana != none && arial == none && times == none) {
+    font = kRtfFontVerdana;
+  } else if (arial != none && times != none && verdana != none) {
+    font = arial < times && arial < verdana ? kRtfFontArial : (times < verdana ? kRtfFontTimes : kRtfFontVerdana);
+  }
+  text = RegexReplace("Version.*<!DOCTYPE[^>]*>", "", text);
+  text = RtfHeader(font) + text;
+  text = RegexReplace("%default_font ", FontName(font), text);
+  // Line breaks and tabs of the HTML are blanks ('|' is text).
+  text = RegexReplace("[\n\r\t]", " ", text);
+  text = RegexReplace("<STRONG>", "<B>", text);
+  text = RegexReplace("</STRONG>", "</B>", text);
+  text = RegexReplace("<EM>", "<I>", text);
+  text = RegexReplace("</EM>", "</I>", text);
+  text = RegexReplace("&amp;", "&", text);
+  if (defaultFont) *defaultFont = font;
+  return text;
+}
+
+std::string ConvertHtmlToRtf(const std::string& html) {
+  int font = kRtfFontTimes;
+  std::string text = PrepareHtmlForRtf(html, &font);
+  const std::string size = DefaultSize(font);
+  struct Pass {
+    const char* pattern;
+    std::string replacement;
+  };
+  const std::string rule = R"(\\par{\\qc )" + std::string(76, '_') + R"(}\\par)";
+  const Pass passes[] = {
+      {"<!--.*?(-->)", ""},
+      {"<SCRIPT[^>]*>.*?(</SCRIPT>)", ""},
+      {"(<BR>)* *< */ *TD *>", R"(\\tab )"},
+      {"(<BR>)* < */ *TH *>", R"(\\tab )"},
+      {"<BR>", R"(\\par )"},
+      {"< *P[^>]*>", R"(\\par\\par )"},
+      {"</P[^>]*>", R"(\\par )"},
+      {"< *UL>", R"(\\par\\par )"},
+      {"</UL>", R"(\\par\\par )"},
+      {"<LI>|<OL>", R"(\\par\\bullet \\ )"},
+      {"<OPTION[^>]*>", R"(\\fs)" + size + R"(  \\bullet  )"},
+      {"< */ *DIV>", R"(\\par )"},
+      {"<HR>", rule},
+      {"<B> *", R"( \\b1 )"},
+      {"</B>", R"(\\b0 )"},
+      {"<I>", R"(\\i1 )"},
+      {"</I>", R"(\\i0 )"},
+      {"<U>", R"(\\ul )"},
+      {"</U>", R"(\\ul0 )"},
+      {"[\t| ]*</A>", R"(\\ul0\\cf0 \\ )"},
+      {"<A[^class=]*?(href=).*?(>) *", R"(\\b0\\cf1\\ul )"},
+      {"<CENTER>", R"(\\qc  )"},
+      {"</CENTER>", R"(\\par \\ql  )"},
+      {"<TITLE>(.*)</TITLE>", ""},
+      {"(<HEAD>|</HEAD>|</source>|<source([^>]*)>)", ""},
+      {"<STYLE[^>]*>.*?(</STYLE>)", ""},
+      {" *class=([^ ]*)", " color=($1)"},
+      {" *color=#FFFFFF", ""},
+      {" *color=silver", " color=#C0C0C0"},
+      {" *color=gray", " color=#808080"},
+      {" *color=maroon", " color=#800000"},
+      {" *color=red", " color=#FF0000"},
+      {" *color=purple", " color=#800080"},
+      {" *color=fuchsia", " color=#FF00FF"},
+      {" *color=green", " color=#008000"},
+      {" *color=lime", " color=#00FF00"},
+      {" *color=olive", " color=#808000"},
+      {" *color=navy", " color=#000080"},
+      {" *color=blue", " color=#0000FF"},
+      {" *color=teal", " color=#008080"},
+      {" *color=aqua", " color=#00FFFF"},
+      {"< *TD *(color=[^ ]*)[^>]*>([^</TD>]*)</TD>", R"(<FONT ($1)>($2)</FONT>\\par  )"},
+  };
+  for (const Pass& pass : passes) text = RegexReplace(pass.pattern, pass.replacement, text);
+
+  ConvertAttributes(text, font);
+
+  const Pass remaining[] = {
+      {"<FONT[^@|>]*>", ""},
+      {"(<FONT[^>]*?(size=@([0-9]+))[^>]*>)", R"(($1)\\fs($3) )"},
+      {"(<FONT[^>]*?(face=@([0-9]+))[^>]*>)", R"(($1)\\f($3) )"},
+      {"<FONT[^>]*?(color=@([0-9]+))[^>]*>", R"(\\cf($2) )"},
+      {"< */ *FONT>", R"(\\<SET_DEFAULT_FONT></FONT>)"},
+      {"<SET_DEFAULT_FONT>", FontName(font)},
+      {"< */ *FONT>", R"(\\cf0\\fs)" + size + " "},
+      {"<H1>", R"(\\par\\b1\\fs35 )"},
+      {"<H2>", R"(\\par\\b1\\fs30 )"},
+      {"<H3>", R"(\\par\\b1\\fs26 )"},
+      {"</H.?>", R"(\\par\\fs24\\b0 )"},
+      {"</TR>", R"(\\par )"},
+      {"<[^>]*>", ""},
+      {"&lt;", "<"},
+      {"&gt;", ">"},
+      {"&nbsp;", " "},
+      // Three paragraph marks with only blanks or tabs between become one.
+      {R"(\\par(?:[ \t]|\\tab)*\\par(?:[ \t]|\\tab)*\\par)", R"(\\par )"},
+  };
+  for (const Pass& pass : remaining) text = RegexReplace(pass.pattern, pass.replacement, text);
+  return EncodeRtfCharacters(text, font);
+}
+
+std::string ConvertPastedHtmlToRtf(const std::string& html) {
+  if (html.size() > kHtmlPasteLimit) {
+    CurrentNotifier().ShowMessageBox({Utf8ToCodePage("Kopírovaný text je příliš dlouhý !", "CP1250") + "\n" +
+                                          Utf8ToCodePage("Chyba", "CP1250"),
+                                      MessageButtons::kOk, MessageIcon::kError});
+    return {};
+  }
+  return ConvertHtmlToRtf(html);
+}
+
+std::string EncodeRtfCharacters(const std::string& utf8, int defaultFont) {
+  const std::vector<uint16_t> units = ToUtf16(utf8);
+  const std::string name = FontName(defaultFont == 0 ? kRtfFontTimes : defaultFont);
+  char family = name.size() > 1 ? name[1] : '1';
+  std::string out;
+  out.reserve(units.size() + units.size() / 4 + 8);
+  auto unitAt = [&](size_t k) -> uint16_t {
+    if (k >= units.size()) return 0;
+    return units[k] == 160 ? ' ' : units[k];
+  };
+  for (size_t i = 0; i < units.size(); ++i) {
+    const uint16_t unit = unitAt(i);
+    if (unit <= 128) {
+      if (unit == '\\' && unitAt(i + 1) == 'f' && unitAt(i + 2) >= '0' && unitAt(i + 2) <= '9')
+        family = static_cast<char>(unitAt(i + 2));
+      if (unit == ' ') {
+        if (unitAt(i + 1) != ' ' || (i >= 3 && units[i - 3] == '\\')) out += ' ';
+      } else {
+        out += static_cast<char>(unit);
+      }
+      continue;
+    }
+    if (unit <= 848) {
+      uint8_t byte = 0;
+      if (CentralByte(unit, byte)) {
+        out += std::string("\\f") + family + "2\\'" + HexByte(byte) + "\\f" + family + "0 ";
+      } else if (unit <= 255 || unit == 339) {
+        const unsigned value = unit == 339 ? 156 : unit;
+        out += std::string("\\f") + family + "0\\'" + HexByte(value) + "\\f" + family + "0 ";
+      } else {
+        out += UnicodeEscape(unit);
+      }
+      continue;
+    }
+    if (const char* word = SignWord(unit)) {
+      out += word;
+      continue;
+    }
+    int byte = CyrillicSetByte(unit);
+    if (byte < 0 && unit >= 0x0410 && unit <= 0x044F) byte = unit - 848;
+    if (byte >= 0) {
+      out += std::string("\\f") + family + "1\\'" + HexByte(static_cast<unsigned>(byte)) + "\\f" + family + "0 ";
+    } else {
+      out += UnicodeEscape(unit);
+    }
+  }
+  out += " } \n";
+  return out;
+}
+
+std::string ConvertUnicodeToRtfText(const uint16_t* units, int n) {
+  std::string out;
+  if (units == nullptr || n < 2) return out;
+  const size_t count = static_cast<size_t>(n - 1);
+  auto unitAt = [&](size_t k) -> uint16_t {
+    if (k >= count) return 0;
+    return units[k] == 160 ? ' ' : units[k];
+  };
+  // The Czech letters outside Latin-1 (small c with caron among them: its
+  // low byte would be a carriage return).
+  static const uint16_t kCzech[] = {268, 269, 270, 271, 282, 283, 327, 328, 344,
+                                    345, 352, 353, 356, 357, 366, 367, 381, 382};
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t unit = unitAt(i);
+    if (unit <= 128) {
+      if (unit == ' ') {
+        if (unitAt(i + 1) != ' ' || (i >= 3 && units[i - 3] == '\\')) out += ' ';
+      } else if (unit != 0) {
+        out += static_cast<char>(unit);
+      }
+      continue;
+    }
+    uint8_t byte = 0;
+    bool czech = false;
+    for (uint16_t letter : kCzech)
+      if (letter == unit) czech = true;
+    if (czech && CentralByte(unit, byte)) {
+      out += static_cast<char>(byte);
+      continue;
+    }
+    if (unit == 339) {
+      out += static_cast<char>(156);
+      continue;
+    }
+    if (const char* word = SignWord(unit)) {
+      out += word;
+      continue;
+    }
+    const int cyrillic = CyrillicSetByte(unit);
+    if (cyrillic >= 0 && unit != 0x0451 && unit != 0x201E && unit != 0x2122) {
+      out += static_cast<char>(cyrillic);
+      continue;
+    }
+    const unsigned value = unit <= 848 ? unit & 0xFF : (unit - 848) & 0xFF;
+    if (value != 0) out += static_cast<char>(value);
+  }
+  return out;
+}

@@ -1,0 +1,153 @@
+#include "proofing/html/unicode_text.h"
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "foundation/code_page.h"
+
+namespace {
+
+struct CodePageMap {
+  std::array<char32_t, 256> toUnicode{};
+  std::unordered_map<char32_t, unsigned char> fromUnicode;
+};
+
+const CodePageMap& MapOf(const char* codePage) {
+  static std::mutex mutex;
+  static std::map<std::string, CodePageMap> maps;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto [it, inserted] = maps.try_emplace(codePage ? codePage : "CP1250");
+  CodePageMap& map = it->second;
+  if (inserted) {
+    for (int b = 0; b < 256; ++b) {
+      char32_t code = static_cast<char32_t>(b);
+      if (b >= 0x80) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string utf8 = CodePageToUtf8(byte, it->first.c_str());
+        const std::vector<char32_t> codes = DecodeUtf8(utf8);
+        // A byte the code page leaves undefined comes back as '?'.
+        code = codes.size() == 1 && codes[0] != '?' ? codes[0] : 0xFFFD;
+      }
+      map.toUnicode[b] = code;
+      if (code != 0xFFFD) map.fromUnicode.emplace(code, static_cast<unsigned char>(b));
+    }
+  }
+  return map;
+}
+
+}  // namespace
+
+bool CodePointToByte(char32_t code, const char* codePage, unsigned char& byte) {
+  if (code < 0x80) {
+    byte = static_cast<unsigned char>(code);
+    return true;
+  }
+  const CodePageMap& map = MapOf(codePage);
+  auto it = map.fromUnicode.find(code);
+  if (it == map.fromUnicode.end()) return false;
+  byte = it->second;
+  return true;
+}
+
+char32_t ByteToCodePoint(unsigned char byte, const char* codePage) {
+  return byte < 0x80 ? byte : MapOf(codePage).toUnicode[byte];
+}
+
+std::vector<char32_t> DecodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t code = 0;
+    if (c < 0x80) {
+      out.push_back(c);
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
+      extra = 1;
+      code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
+      extra = 3;
+      code = c & 0x07;
+    } else {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    if (i + static_cast<size_t>(extra) >= s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      code = (code << 6) | (cc & 0x3F);
+    }
+    const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (!ok || code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(code);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  const std::vector<char32_t> codes = DecodeUtf8(bytes);
+  size_t replacements = 0;
+  for (char32_t c : codes)
+    if (c == 0xFFFD) ++replacements;
+  if (replacements == 0) return true;
+  // A real U+FFFD in the text is encoded EF BF BD.
+  size_t encoded = 0;
+  for (size_t pos = bytes.find("\xEF\xBF\xBD"); pos != std::string_view::npos; pos = bytes.find("\xEF\xBF\xBD", pos + 3))
+    ++encoded;
+  return encoded == replacements;
+}
+
+std::string Utf8ToCodePageWithReferences(std::string_view utf8, const char* codePage) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t code : DecodeUtf8(utf8)) {
+    unsigned char byte = 0;
+    if (CodePointToByte(code, codePage, byte))
+      out += static_cast<char>(byte);
+    else
+      out += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
+  }
+  return out;
+}

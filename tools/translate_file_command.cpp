@@ -1,0 +1,163 @@
+// trntool translate-file: translates an HTML page or a text file into a new
+// file with a language pair of the program's data folder; the markup of a
+// page stays as it is.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/trn_engine.h"
+#include "foundation/code_page.h"
+#include "foundation/ini_profile.h"
+#include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
+#include "platform/ui/notifier.h"
+#include "proofing/html/file_translation.h"
+#include "tools/command_registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kUsage =
+    "[--pair EN-CZ] [--text|--html] [--mode 1|2|3] IN OUT  (HTML when IN ends in .htm or .html, else text)";
+
+constexpr int kStrPairNames = 2000;
+constexpr int kStrPairFiles = 2101;
+constexpr int kPairCount = 15;
+constexpr int kStrSectionLanguages = 10;
+constexpr int kStrKeyLanguage = 13;
+constexpr int kStrKeyDirection = 30;
+
+class StderrNotifier : public Notifier {
+ public:
+  MessageResult ShowMessageBox(const MessageRequest& request) override {
+    std::fprintf(stderr, "trntool translate-file: %s\n", CodePageToUtf8(request.text, "CP1250").c_str());
+    return request.buttons == MessageButtons::kYesNo || request.buttons == MessageButtons::kYesNoCancel
+               ? MessageResult::kYes
+               : MessageResult::kOk;
+  }
+};
+
+// The engine writes its options back to the settings file: it runs on a
+// private copy, so the command never changes the user's choices.
+struct PrivateSettings {
+  fs::path before, folder;
+  PrivateSettings() : before(Profile().Path()) {
+    std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data()) == nullptr) return;
+    folder = name.data();
+    std::error_code error;
+    const std::string user = GetUserSettingsPath();
+    if (!user.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, folder / "Zylan32.INI", error);
+    Profile().SetPath(folder / "Zylan32.INI");
+  }
+  ~PrivateSettings() {
+    Profile().SetPath(before);
+    std::error_code error;
+    if (!folder.empty()) fs::remove_all(folder, error);
+  }
+};
+
+std::string PairName(std::string pair) {
+  // The pair code as every command reads it (letter case, DE, ES, CS).
+  PairCode code;
+  if (!ParsePairCode(pair, code)) return {};
+  pair = code.source + "-" + code.target;
+  for (int i = 0; i < kPairCount; ++i) {
+    std::string name, file;
+    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
+    if (name.size() >= 3 && name.compare(name.size() - 2, 2, pair.substr(0, 2)) == 0 && file.size() >= 4 &&
+        file.compare(0, 2, pair.substr(0, 2)) == 0 && file.compare(2, 2, pair.substr(3, 2)) == 0)
+      return name;
+  }
+  return {};
+}
+
+bool IsHtmlName(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ext == ".htm" || ext == ".html" || ext == ".xhtml";
+}
+
+int RunTranslateFile(const std::vector<std::string>& args) {
+  std::string pair = "EN-CZ";
+  int kind = 0;  // 0 by name, 1 text, 2 HTML
+  int mode = kOutputAsIs;
+  std::vector<std::string> paths;
+  bool bad = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pair" && i + 1 < args.size()) {
+      pair = args[++i];
+    } else if (args[i] == "--text") {
+      kind = 1;
+    } else if (args[i] == "--html") {
+      kind = 2;
+    } else if (args[i] == "--mode" && i + 1 < args.size()) {
+      mode = std::atoi(args[++i].c_str());
+      bad = bad || mode < 1 || mode > 3;
+    } else {
+      paths.push_back(args[i]);
+    }
+  }
+  if (bad || paths.size() != 2 || paths[0].empty() || paths[1].empty()) {
+    std::fprintf(stderr, "usage: trntool translate-file %s\n", kUsage);
+    return 2;
+  }
+  const std::string dataFolder = GetProgramDataFolder();
+  std::string error;
+  if (!LoadStringTable(dataFolder, 'A', &error)) {
+    std::fprintf(stderr, "trntool translate-file: cannot load the program's strings from %s: %s\n",
+                 dataFolder.c_str(), error.c_str());
+    return 1;
+  }
+  const std::string pairName = PairName(pair);
+  if (pairName.empty()) {
+    std::fprintf(stderr, "trntool translate-file: unknown language pair %s\n", pair.c_str());
+    return 1;
+  }
+  StderrNotifier notifier;
+  Notifier* previous = SetNotifier(&notifier);
+  int status = 1;
+  {
+    PrivateSettings settings;
+    if (settings.folder.empty()) {
+      std::fprintf(stderr, "trntool translate-file: cannot make a temporary settings file\n");
+      SetNotifier(previous);
+      return 1;
+    }
+    const std::string languages = LoadResourceString(kStrSectionLanguages);
+    Profile().WriteProfileString(languages, LoadResourceString(kStrKeyLanguage), pairName);
+    Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), 0);
+    setenv("TRNLOCK", "on", 1);  // translating never writes the dictionary
+    try {
+      auto engine = std::make_unique<CTrnEngine>();
+      engine->DeliverPendingMessages();
+      if (!engine->IsPairOpen()) {
+        std::fprintf(stderr, "trntool translate-file: the pair %s cannot be opened from %s\n", pair.c_str(),
+                     dataFolder.c_str());
+      } else {
+        EngineTextTranslator translator(*engine);
+        const bool html = kind == 2 || (kind == 0 && IsHtmlName(paths[0]));
+        const int done = html ? TranslateHtmlFile(paths[0], paths[1], mode, &translator, nullptr)
+                              : TranslateTextFile(paths[0], paths[1], mode, &translator, nullptr);
+        status = done ? 0 : 1;
+      }
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "trntool translate-file: %s\n", e.what());
+    }
+  }
+  SetNotifier(previous);
+  return status;
+}
+
+}  // namespace
+
+TRN_COMMAND(translate_file, "translate-file", kUsage, RunTranslateFile);
