@@ -11,8 +11,8 @@
 namespace {
 
 const char* kUsage =
-    "[--reverse] [--headed] [--pair SOURCE-TARGET] FILE WORD...  (the analyses of each word; the pair defaults to "
-    "EN-CZ)";
+    "[--reverse] [--headed] [--pair SOURCE-TARGET] FILE WORD...  (the analyses of each word; the pair\n"
+    "      defaults to EN-CZ; --headed names each word before its analyses)";
 
 int RunMorph(const std::vector<std::string>& args) {
   bool reverse = false;
@@ -51,8 +51,8 @@ int RunMorph(const std::vector<std::string>& args) {
     return 2;
   }
   if (!InitMorphology(language, rest[0], 0)) {
-    std::fprintf(stderr, "trntool morph: cannot set up the morphology of %s from '%s': %s\n", pairText.c_str(),
-                 rest[0].c_str(), MorphologyError().c_str());
+    std::fprintf(stderr, "trntool morph: cannot set up the morphology of %s from '%s'\n", pairText.c_str(),
+                 rest[0].c_str());
     return 1;
   }
   SetReverseDirection(reverse ? 1 : 0);

@@ -66,9 +66,10 @@ struct PrivateSettings {
 };
 
 std::string PairName(std::string pair) {
-  if (pair.size() != 5 || pair[2] != '-') return {};
-  for (char& c : pair)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // The pair code as every command reads it (letter case, DE, ES, CS).
+  PairCode code;
+  if (!ParsePairCode(pair, code)) return {};
+  pair = code.source + "-" + code.target;
   for (int i = 0; i < kPairCount; ++i) {
     std::string name, file;
     if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;

@@ -90,7 +90,9 @@ TEST(Trntool, ErrorsNameTheirCauseOnceWithTheRightStatus) {
     std::string out;
     EXPECT_EQ(RunTrntool(c.args, &out), c.status) << c.args << "\n" << out;
     EXPECT_EQ(Count(out, c.said), 1u) << c.args << "\n" << out;
-    if (!c.notSaid.empty()) EXPECT_EQ(out.find(c.notSaid), std::string::npos) << c.args << "\n" << out;
+    if (!c.notSaid.empty()) {
+      EXPECT_EQ(out.find(c.notSaid), std::string::npos) << c.args << "\n" << out;
+    }
   }
 }
 
