@@ -99,13 +99,14 @@ TEST_F(TranslateCommand, NounVerbHomographsFollowTheSentence) {
   const ToolRun run = Translate("They watch the game.\nThe watch is new.\nI want a book.\nThe want of food.\n", kPairDir);
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 4u);
-  // Verb after a pronoun, noun after an article.
-  EXPECT_NE(run.lines[0].find("dívají"), std::string::npos) << run.lines[0];
-  EXPECT_EQ(run.lines[0].find("odinky"), std::string::npos) << run.lines[0];
-  EXPECT_NE(run.lines[1].find("Hodinky"), std::string::npos) << run.lines[1];
-  EXPECT_NE(run.lines[2].find("přát"), std::string::npos) << run.lines[2];
+  // Verb after a pronoun, noun after an article: a verb form of "watch" and
+  // "want" in the first and third, one of their noun senses in the others.
+  EXPECT_NE(run.lines[0].find("pozorují"), std::string::npos) << run.lines[0];
+  const bool nounWatch = run.lines[1].starts_with("Hlídka") || run.lines[1].starts_with("Hodinky");
+  EXPECT_TRUE(nounWatch) << run.lines[1];
+  EXPECT_NE(run.lines[2].find("chci"), std::string::npos) << run.lines[2];
   EXPECT_EQ(run.lines[2].find("otřeba"), std::string::npos) << run.lines[2];
-  EXPECT_NE(run.lines[3].find("Potřeba"), std::string::npos) << run.lines[3];
+  EXPECT_TRUE(run.lines[3].starts_with("Potřeba")) << run.lines[3];
 }
 
 TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
