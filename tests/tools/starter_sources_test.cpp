@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -89,13 +89,6 @@ TEST(FreeDict, SensesOfArticles) {
   EXPECT_FALSE(ParseFreeDictSense("", sense));
 }
 
-TEST(FreeDict, PartOfSpeechMarksToClassLetters) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"n", "A"},    {"n, pl", "A"}, {"adj", "B"},   {"v", "C"},   {"adv", "P"},
-      {"conj", "J"}, {"num", "N"},   {"interj", ""}, {"prep", ""}, {"", ""}};
-  for (const auto& [pos, letters] : cases) EXPECT_EQ(ClassLettersForPos(pos), letters) << pos;
-}
-
 TEST(FreeDict, SenseWithoutMarkIsAVerbOnlyAsReflexiveInfinitive) {
   const std::pair<const char*, const char*> cases[] = {
       {"kouknout se", "C"},   {"v\xC5\xA1imnout si", "C"}, {"d\xC3\xADvat  se ", "C"}, {"j\xC3\xADt", ""},
@@ -107,6 +100,13 @@ TEST(FreeDict, SenseWithoutMarkIsAVerbOnlyAsReflexiveInfinitive) {
   }
   FreeDictSense marked{"word", "n", "kouknout se"};
   EXPECT_EQ(ClassLettersForSense(marked), "A");
+}
+
+TEST(FreeDict, PartOfSpeechMarksToClassLetters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"n", "A"},    {"n, pl", "A"}, {"adj", "B"},   {"v", "C"},   {"adv", "P"},
+      {"conj", "J"}, {"num", "N"},   {"interj", ""}, {"prep", ""}, {"", ""}};
+  for (const auto& [pos, letters] : cases) EXPECT_EQ(ClassLettersForPos(pos), letters) << pos;
 }
 
 TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
@@ -196,6 +196,36 @@ TEST(SpellChecker, ChecksWordsOfItsDictionary) {
 }  // namespace
 
 namespace {
+
+TEST(PhraseRuleSource, RulesOneALineInCodePage1250) {
+  const std::string source =
+      "// comment\n\n  will  V0 :  \" \"   F  \r\nof course : + \"samozřejmě\"-x\nthank you : \"děkuji  ti\"x .\n";
+  const std::vector<std::string> rules = ParsePhraseRuleSource(source);
+  EXPECT_EQ(rules, (std::vector<std::string>{"will V0 : \" \" F", Cp("of course : + \"samozřejmě\"-x"),
+                                             Cp("thank you : \"děkuji  ti\"x .")}));
+  const std::string encoded = EncodePhraseRuleSubFile(rules);
+  ASSERT_GE(encoded.size(), 6u + 4 * rules.size());
+  EXPECT_EQ(static_cast<unsigned char>(encoded[0]), rules.size());
+  EXPECT_EQ(EncodePhraseRuleSubFile({}), std::string(6, '\0'));
+}
+
+TEST(PhraseRuleSource, AFaultyRuleNamesItsLine) {
+  try {
+    ParsePhraseRuleSource("will V0 : \" \" F\nof course : +x \"ovšem\"x\n");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
+  }
+}
+
+TEST(PhraseRuleSource, TheStarterRulesAreSound) {
+  std::ifstream in(std::string(TRN_SOURCE_DIR) + "/data/rules/en_phrase_rules.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::vector<std::string> rules = ParsePhraseRuleSource(text.str());
+  EXPECT_GT(rules.size(), 100u);
+}
 
 TEST(EnglishForms, IrregularPluralsAndDegrees) {
   const auto forms = ParseIrregularForms(
@@ -293,36 +323,6 @@ TEST(ParadigmChoice, FirstWholeElseBestLessRejectedForms) {
     for (const auto& form : choice.forms) EXPECT_TRUE(accepts(form.first)) << c.lemma << ": " << form.first;
     EXPECT_EQ(choice.forms.front().first, c.lemma);
   }
-}
-
-TEST(PhraseRuleSource, RulesOneALineInCodePage1250) {
-  const std::string source =
-      "// comment\n\n  will  V0 :  \" \"   F  \r\nof course : + \"samozřejmě\"-x\nthank you : \"děkuji  ti\"x .\n";
-  const std::vector<std::string> rules = ParsePhraseRuleSource(source);
-  EXPECT_EQ(rules, (std::vector<std::string>{"will V0 : \" \" F", Cp("of course : + \"samozřejmě\"-x"),
-                                             Cp("thank you : \"děkuji  ti\"x .")}));
-  const std::string encoded = EncodePhraseRuleSubFile(rules);
-  ASSERT_GE(encoded.size(), 6u + 4 * rules.size());
-  EXPECT_EQ(static_cast<unsigned char>(encoded[0]), rules.size());
-  EXPECT_EQ(EncodePhraseRuleSubFile({}), std::string(6, '\0'));
-}
-
-TEST(PhraseRuleSource, AFaultyRuleNamesItsLine) {
-  try {
-    ParsePhraseRuleSource("will V0 : \" \" F\nof course : +x \"ovšem\"x\n");
-    FAIL() << "no error";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
-  }
-}
-
-TEST(PhraseRuleSource, TheStarterRulesAreSound) {
-  std::ifstream in(std::string(TRN_SOURCE_DIR) + "/data/rules/en_phrase_rules.txt", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::vector<std::string> rules = ParsePhraseRuleSource(text.str());
-  EXPECT_GT(rules.size(), 100u);
 }
 
 }  // namespace
