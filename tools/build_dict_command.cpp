@@ -1,8 +1,9 @@
 // trntool build-dict: builds the starter English-Czech main dictionary
 // (ENCZ.DBF, its part table ENCZ2.DBF, the index files ENCZ.CDX and
-// CZEN.CDX) from the hand-written function and common words and the FreeDict
-// dictionary, one record per sense in the dictionary's order, and the
-// Czech number and ending lists CORR.CZ and CORR.CZ0.
+// CZEN.CDX) from the hand-written function words and the FreeDict
+// dictionary, one record per sense, a headword's senses in the order
+// SenseOrder chooses, and the Czech number and ending lists CORR.CZ and
+// CORR.CZ0.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "tools/starter/dict_writer.h"
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/freedict_sense.h"
+#include "tools/starter/sense_order.h"
 
 namespace {
 
@@ -61,14 +63,42 @@ void WriteCorrectionList(const std::filesystem::path& source, const std::filesys
   std::filesystem::rename(temporary, target);
 }
 
+// Puts each headword's FreeDict senses, records [from, end), in the order
+// the sense order chooses; the records of one headword lie together.
+void OrderSenses(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
+  for (size_t start = from; start < records.size();) {
+    size_t end = start + 1;
+    while (end < records.size() && records[end].foreign == records[start].foreign) ++end;
+    if (end - start > 1) {
+      std::vector<std::string> czech;
+      for (size_t i = start; i < end; ++i) czech.push_back(CodePageToUtf8(records[i].czech, "CP1250"));
+      const std::vector<size_t> chosen = order.Order(CodePageToUtf8(records[start].foreign, "CP1250"), czech);
+      std::vector<DictRecord> group;
+      for (size_t i : chosen) group.push_back(std::move(records[start + i]));
+      std::move(group.begin(), group.end(), records.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+    start = end;
+  }
+}
+
 int Build(const std::filesystem::path& dataDir, const std::filesystem::path& outDir,
-          const std::string& dictd) {
+          const std::string& dictd, const std::string& backDictd) {
+  SenseOrder senseOrder;
+  senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
+  long backLinks = 0;
+  for (const DictdEntry& article : ReadDictd(backDictd + ".index", backDictd + ".dict.dz")) {
+    const size_t newline = article.text.find('\n');
+    if (newline == std::string::npos) continue;
+    senseOrder.AddBackLinks(std::string_view(article.text).substr(0, newline),
+                            std::string_view(article.text).substr(newline + 1));
+    ++backLinks;
+  }
   std::vector<DictRecord> records;
   std::set<std::pair<std::string, std::string>> seen;
   long leftOut = 0;
-  // The hand-written entries come first, so that a headword's first
-  // translation is the everyday one rather than FreeDict's first sense.
-  for (const char* name : {"en_cs_function_words.txt", "en_cs_common_words.txt"}) {
+  // The hand-written function words come first: their translations are
+  // grammar, which no frequency or back link tells.
+  for (const char* name : {"en_cs_function_words.txt"}) {
     for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(dataDir / "dict" / name))) {
       DictRecord record;
       if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
@@ -102,6 +132,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
     }
     records.push_back(std::move(record));
   }
+  OrderSenses(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
   WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ");
@@ -109,27 +140,30 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   std::printf(
       "Main dictionary: %ld entries (%zu hand-written), %ld part records; left out: %ld senses not in code "
       "page "
-      "1250, %ld over-long\n",
-      result.records, handWritten, result.partRecords, leftOut, result.skipped);
+      "1250, %ld over-long; senses ordered with %ld Czech-English articles\n",
+      result.records, handWritten, result.partRecords, leftOut, result.skipped, backLinks);
   return 0;
 }
 
 int RunBuildDict(const std::vector<std::string>& args) {
   std::string dictd = "/usr/share/dictd/freedict-eng-ces";
+  std::string backDictd = "/usr/share/dictd/freedict-ces-eng";
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--dictd" && i + 1 < args.size()) {
       dictd = args[++i];
+    } else if (args[i] == "--back-dictd" && i + 1 < args.size()) {
+      backDictd = args[++i];
     } else {
       rest.push_back(args[i]);
     }
   }
   if (rest.size() != 2) {
-    std::fprintf(stderr, "usage: trntool build-dict [--dictd PREFIX] DATADIR OUTDIR\n");
+    std::fprintf(stderr, "usage: trntool build-dict [--dictd PREFIX] [--back-dictd PREFIX] DATADIR OUTDIR\n");
     return 2;
   }
   try {
-    return Build(rest[0], rest[1], dictd);
+    return Build(rest[0], rest[1], dictd, backDictd);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "trntool build-dict: %s\n", error.what());
     return 1;
@@ -138,5 +172,5 @@ int RunBuildDict(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TRN_COMMAND(build_dict, "build-dict", "[--dictd PREFIX] DATADIR OUTDIR  (the starter pair's main dictionary)",
+TRN_COMMAND(build_dict, "build-dict", "[--dictd PREFIX] [--back-dictd PREFIX] DATADIR OUTDIR  (the starter pair's main dictionary)",
             RunBuildDict);

@@ -4,7 +4,8 @@
 //   sub-files 0, 1, 2: Czech tables, Czech lexicon, (no) phrase rules
 //   sub-files 3, 4, 5: English tables, English lexicon, (no) phrase rules
 // A Czech word gets the first paradigm of its class whose every form the
-// Czech spelling dictionary accepts; a word no paradigm passes is left out.
+// Czech spelling dictionary accepts, else the one with the most accepted
+// forms less the rejected ones (see below).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -147,6 +148,7 @@ int Build(const Options& options) {
   const std::vector<ParadigmSource> paradigms = ParseParadigms(ReadText(morphDir / "cs_paradigms.txt"));
   const std::vector<StoredWordSource> stored = ParseStoredWords(ReadText(morphDir / "cs_stored.txt"));
   const std::vector<IrregularVerb> irregular = ParseIrregularVerbs(ReadText(morphDir / "en_irregular.txt"));
+  const auto irregularEnglish = ParseIrregularForms(ReadText(morphDir / "en_forms.txt"));
   const std::vector<DictdEntry> articles = ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz");
   const SpellChecker czechChecker(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
   CachedSpeller czech(czechChecker);
@@ -212,33 +214,31 @@ int Build(const Options& options) {
     auto& known = candidates[lemma];
     if (known.empty() || !sense.pos.empty()) known = kind;
   }
-  int lemmasIn = 0, noParadigm = 0, rejected = 0;
+  // A lemma whose paradigms all give some form the spelling dictionary
+  // rejects keeps the best of them less those forms, rather than being
+  // left out of the lexicon for one form (ChooseParadigm).
+  int lemmasIn = 0, noParadigm = 0, rejected = 0, reduced = 0, formsLeftOut = 0;
   for (const auto& [lemma, kind] : candidates) {
     if (czechDone.count(lemma)) continue;
-    bool fits = false;
-    bool added = false;
-    for (const ParadigmSource& paradigm : paradigms) {
-      if (paradigm.kind != kind) continue;
-      const auto forms = GenerateForms(paradigm, lemma);
-      if (forms.empty()) continue;
-      fits = true;
-      if (!AllFormsPass(forms, czech)) continue;
-      addByParadigm(paradigm, lemma);
-      added = true;
-      break;
+    const ParadigmChoice choice =
+        ChooseParadigm(paradigms, kind, lemma, [&czech](const std::string& form) { return czech.Check(form); });
+    if (choice.paradigm == nullptr) {
+      ++(choice.fits ? rejected : noParadigm);
+      continue;
     }
-    if (added) {
-      ++lemmasIn;
-    } else if (fits) {
-      ++rejected;
-    } else {
-      ++noParadigm;
+    czechLexicon.AddInflected(lemma.substr(0, lemma.size() - choice.paradigm->endings.front().ending.size()),
+                              choice.forms);
+    czechDone.insert(lemma);
+    if (choice.leftOut > 0) {
+      ++reduced;
+      formsLeftOut += static_cast<int>(choice.leftOut);
     }
+    ++lemmasIn;
   }
 
   // ---- English ----
   const SpellChecker englishChecker(options.hunspell + "/en_US.aff", options.hunspell + "/en_US.dic");
-  const auto rules = ParseSuffixRules(ReadText(options.hunspell + "/en_US.aff"), "SDG");
+  const auto rules = ParseSuffixRules(ReadText(options.hunspell + "/en_US.aff"), "SDGRT");
   const auto dicWords = ParseDicWords(ReadText(options.hunspell + "/en_US.dic"));
   MorphTableBuilder englishTables;
   LexiconBuilder englishLexicon(englishTables);
@@ -251,17 +251,23 @@ int Build(const Options& options) {
       if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
   }
   for (const auto& [base, forms] : irregularForms) englishLexicon.AddStored(forms);
+  // Regular forms by the spelling dictionary's suffix rules (S plural and
+  // third person, D past, G -ing, R comparative, T superlative), with the
+  // irregular plurals and degrees of en_forms.txt beside them.
   int englishIn = 0, englishOut = 0;
-  for (const std::string& word : englishHeadwords) {
+  std::set<std::string> englishWords(englishHeadwords);
+  for (const auto& [word, extra] : irregularEnglish) englishWords.insert(word);
+  for (const std::string& word : englishWords) {
     if (irregularForms.count(word)) continue;
+    const auto extra = irregularEnglish.find(word);
     const auto dic = dicWords.find(word);
-    if (dic == dicWords.end() || !englishChecker.Check(word)) {
+    if (extra == irregularEnglish.end() && (dic == dicWords.end() || !englishChecker.Check(word))) {
       ++englishOut;
       continue;
     }
     LexiconBuilder::Forms forms{{word, "0"}};
     auto add = [&](char flag, std::initializer_list<const char*> tags) {
-      if (dic->second.find(flag) == std::string::npos) return;
+      if (dic == dicWords.end() || dic->second.find(flag) == std::string::npos) return;
       const auto group = rules.find(flag);
       if (group == rules.end()) return;
       const std::string form = ApplySuffixRules(word, group->second);
@@ -271,6 +277,12 @@ int Build(const Options& options) {
     add('S', {"S"});
     add('D', {"D", "Dp"});
     add('G', {"G"});
+    add('R', {"Ar"});
+    add('T', {"At"});
+    if (extra != irregularEnglish.end()) {
+      for (const auto& form : extra->second)
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
     size_t stem = word.size();
     for (const auto& form : forms) {
       size_t common = 0;
@@ -317,7 +329,8 @@ int Build(const Options& options) {
     throw std::runtime_error("cannot write " + options.out.string());
 
   note("Czech lexicon: " + std::to_string(czechLexicon.Count()) + " lemmas (" + std::to_string(lemmasIn) +
-       " from the dictionary); left out: " + std::to_string(rejected) +
+       " from the dictionary, " + std::to_string(reduced) + " of them without " + std::to_string(formsLeftOut) +
+       " forms the spelling dictionary rejects); left out: " + std::to_string(rejected) +
        " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
        " whose ending no paradigm has; " + std::to_string(storedCzech) + " written form by form");
   note("English lexicon: " + std::to_string(englishLexicon.Count()) + " lemmas (" +

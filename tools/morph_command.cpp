@@ -12,11 +12,14 @@ namespace {
 
 int RunMorph(const std::vector<std::string>& args) {
   bool reverse = false;
+  bool headed = false;
   std::string pair = "EN";
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--reverse") {
       reverse = true;
+    } else if (args[i] == "--headed") {
+      headed = true;
     } else if (args[i] == "--pair" && i + 1 < args.size()) {
       pair = args[++i];
     } else {
@@ -24,7 +27,7 @@ int RunMorph(const std::vector<std::string>& args) {
     }
   }
   if (rest.size() < 2) {
-    std::fprintf(stderr, "usage: trntool morph [--reverse] [--pair CODE] FILE WORD...\n");
+    std::fprintf(stderr, "usage: trntool morph [--reverse] [--headed] [--pair CODE] FILE WORD...\n");
     return 2;
   }
   if (!InitMorphology(pair, rest[0], 0)) {
@@ -38,6 +41,9 @@ int RunMorph(const std::vector<std::string>& args) {
   const char* codePage = GetLexiconMode() == 2 && g_nLangKind == 3 ? "CP1251" : "CP1250";
   std::vector<char> out(1024);
   for (size_t i = 1; i < rest.size(); ++i) {
+    // With --headed each word's analyses follow a line "= WORD", so that a
+    // script can tell the words apart.
+    if (headed) std::printf("= %s\n", rest[i].c_str());
     AnalyzeWord(Utf8ToCodePage(rest[i], codePage), out.data(), static_cast<int>(out.size()));
     std::fputs(CodePageToUtf8(out.data(), codePage).c_str(), stdout);
   }
@@ -47,4 +53,4 @@ int RunMorph(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TRN_COMMAND(morph, "morph", "[--reverse] [--pair CODE] FILE WORD...  (the analyses of each word)", RunMorph);
+TRN_COMMAND(morph, "morph", "[--reverse] [--headed] [--pair CODE] FILE WORD...  (the analyses of each word)", RunMorph);

@@ -94,6 +94,12 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
+std::string TrimSpaces(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool IsProgramCharset(const std::string& charset) {
   const std::string upper = UpperAscii(charset);
   return upper == "WINDOWS-1250" || upper == "CP1250" || upper == "X-CP1250";
@@ -376,9 +382,7 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
   auto writeSentence = [&]() {
     const size_t first = scanner.text.find_first_not_of(' ');
     const std::string s = first == std::string::npos ? std::string() : scanner.text.substr(first);
-    std::string tag = scanner.tagName;
-    tag = UpperAscii(tag.substr(tag.find_first_not_of(' ') == std::string::npos ? tag.size() : tag.find_first_not_of(' ')));
-    while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+    const std::string tag = UpperAscii(TrimSpaces(scanner.tagName));
     bool worth = s.size() >= 2 || (s.size() == 1 && static_cast<unsigned char>(s[0]) == 0x95);
     if (s.size() == 1 && (tag == "A" || tag == "HREF" || (!tag.empty() && std::strchr(kSignTagStarts, tag[0]))))
       worth = true;

@@ -3,6 +3,9 @@
 #include <boost/regex.hpp>
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -191,9 +194,18 @@ std::string HexByte(unsigned value) {
 }  // namespace
 
 std::string RegexReplace(const char* pattern, const std::string& replacement, const std::string& text) {
+  // The patterns are few and fixed: each is compiled once.
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const boost::regex>> compiled;
   try {
-    const boost::regex expression(pattern, boost::regex::perl | boost::regex::icase);
-    return boost::regex_replace(text, expression, replacement, boost::format_all);
+    std::shared_ptr<const boost::regex> expression;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      auto& slot = compiled[pattern];
+      if (!slot) slot = std::make_shared<const boost::regex>(pattern, boost::regex::perl | boost::regex::icase);
+      expression = slot;
+    }
+    return boost::regex_replace(text, *expression, replacement, boost::format_all);
   } catch (const std::exception&) {
     return text;
   }

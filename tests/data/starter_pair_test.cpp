@@ -160,6 +160,92 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"nás", "P2pm", "my"},
       {"vámi", "P7pm", "vy"},
       {"jim", "P3pm", "oni"},
+      // Consonant and vowel alternations, the mobile e, stem changes.
+      {"knize", "S3sf", "kniha"},
+      {"matce", "S3sf", "matka"},
+      {"matek", "S2pf", "matka"},
+      {"sestře", "S3sf", "sestra"},
+      {"sester", "S2pf", "sestra"},
+      {"řece", "S6sf", "řeka"},
+      {"psa", "S2sm", "pes"},
+      {"psy", "S7pm", "pes"},
+      {"otce", "S2sm", "otec"},
+      {"otče", "S5sm", "otec"},
+      {"dne", "S2sw", "den"},
+      {"stolu", "S2sw", "stůl"},
+      {"stole", "S6sw", "stůl"},
+      {"domu", "S2sw", "dům"},
+      {"domech", "S6pw", "dům"},
+      {"koně", "S2sm", "kůň"},
+      {"koňmi", "S7pm", "kůň"},
+      {"kluci", "S1pm", "kluk"},
+      {"studenti", "S1pm", "student"},
+      {"učitelé", "S1pm", "učitel"},
+      {"parcích", "S6pw", "park"},
+      {"oken", "S2pn", "okno"},
+      {"čísel", "S2pn", "číslo"},
+      {"jablek", "S2pn", "jablko"},
+      {"děti", "S1pf", "dítě"},
+      {"lidí", "S2pm", "člověk"},
+      {"přátelé", "S1pm", "přítel"},
+      {"velcí", "A1pm", "velký"},
+      {"dobří", "A1pm", "dobrý"},
+      {"čeští", "A1pm", "český"},
+      // Verb classes and the irregular verbs.
+      {"bere", "V3s", "brát"},
+      {"bral", "Vsmr", "brát"},
+      {"peče", "V3s", "péct"},
+      {"pekla", "Vsfr", "péct"},
+      {"maže", "V3s", "mazat"},
+      {"mine", "V3s", "minout"},
+      {"začne", "V3s", "začít"},
+      {"začala", "Vsfr", "začít"},
+      {"kryje", "V3s", "krýt"},
+      {"kupuje", "V3s", "kupovat"},
+      {"prosí", "V3s", "prosit"},
+      {"trpí", "V3s", "trpět"},
+      {"sázejí", "V3p", "sázet"},
+      {"dělá", "V3s", "dělat"},
+      {"umějí", "V3p", "umět"},
+      {"píše", "V3s", "psát"},
+      {"napíšu", "V1s", "napsat"},
+      {"čte", "V3s", "číst"},
+      {"četl", "Vsmr", "číst"},
+      {"může", "V3s", "moci"},
+      {"mohl", "Vsmr", "moci"},
+      {"pomůže", "V3s", "pomoci"},
+      {"spí", "V3s", "spát"},
+      {"pije", "V3s", "pít"},
+      {"jí", "V3s", "jíst"},
+      {"jedl", "Vsmr", "jíst"},
+      {"ví", "V3s", "vědět"},
+      {"vezmu", "V1s", "vzít"},
+      {"jede", "V3s", "jet"},
+      {"přijde", "V3s", "přijít"},
+      {"našel", "Vsmr", "najít"},
+      {"zůstane", "V3s", "zůstat"},
+      {"řekl", "Vsmr", "říct"},
+      // Possessive, demonstrative and relative pronouns.
+      {"mého", "A2sm", "můj"},
+      {"moje", "A1sf", "můj"},
+      {"mou", "A7sf", "můj"},
+      {"tvými", "A7pm", "tvůj"},
+      {"svou", "A4sf", "svůj"},
+      {"našeho", "A2sm", "náš"},
+      {"vaší", "A2sf", "váš"},
+      {"toho", "A2sm", "ten"},
+      {"tuto", "A4sf", "tento"},
+      {"těchto", "A2pm", "tento"},
+      {"tamtoho", "A2sm", "tamten"},
+      {"kterou", "A4sf", "který"},
+      {"kteří", "A1pm", "který"},
+      {"jejího", "A2sm", "její"},
+      {"všichni", "A1pm", "všechen"},
+      {"koho", "P2sm", "kdo"},
+      {"čím", "P7sn", "co"},
+      {"ničeho", "P2sn", "nic"},
+      {"nimi", "P7pf", "ony"},
+      {"němu", "P3sn", "ono"},
   };
   const Golden english[] = {
       {"went", "D", "go"},      {"gone", "Dp", "go"},       {"going", "G", "go"},
@@ -169,6 +255,11 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"running", "G", "run"},  {"stopped", "D", "stop"},   {"bought", "D", "buy"},
       {"houses", "S", "house"}, {"walked", "D", "walk"},    {"walking", "G", "walk"},
       {"loved", "D", "love"},   {"carries", "S", "carry"},  {"dogs", "S", "dog"},
+      {"children", "S", "child"}, {"mice", "S", "mouse"},   {"women", "S", "woman"},
+      {"feet", "S", "foot"},    {"knives", "S", "knife"},   {"people", "S", "person"},
+      {"better", "Ar", "good"}, {"best", "At", "good"},     {"worse", "Ar", "bad"},
+      {"bigger", "Ar", "big"},  {"fastest", "At", "fast"},  {"stolen", "Dp", "steal"},
+      {"fed", "D", "feed"},     {"hidden", "Dp", "hide"},   {"swore", "D", "swear"},
   };
   ASSERT_EQ(InitMorphology(Utf8ToCodePage("MORPH.EN", "CP1250"), (kPairDir / "MORPH.DAT").string(), 0), 1);
   SetReverseDirection(0);
@@ -208,25 +299,31 @@ TEST_F(StarterPair, EveryGeneratedCzechFormIsAWord) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty()) continue;
     ++lines;
-    const size_t digits = line.find_first_of("0123456789");
-    if (digits != std::string_view::npos && line.find('*') == std::string_view::npos) {
-      const std::string stem(line.substr(0, digits));
-      g_MorphTables[1].ForEachEnding(std::stoi(std::string(line.substr(digits))),
+    // Parts: "stem<paradigm>" or "form*tag", a further '*' starting the
+    // next part; a lemma written form by form names its paradigm after its
+    // tag ("pes*S1sm*p12").
+    while (!line.empty()) {
+      const size_t stop = line.find_first_of("*0123456789");
+      std::string stem(line.substr(0, stop));
+      while (!stem.empty() && stem.front() == '-') stem.erase(0, 1);
+      if (stop == std::string_view::npos) {
+        forms.insert(stem);
+        break;
+      }
+      if (line[stop] == '*') {
+        forms.insert(stem);
+        const size_t tagEnd = line.find('*', stop + 1);
+        line.remove_prefix(tagEnd == std::string_view::npos ? line.size() : tagEnd + 1);
+        continue;
+      }
+      size_t end = stop;
+      while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+      g_MorphTables[1].ForEachEnding(std::stoi(std::string(line.substr(stop, end - stop))),
                                      [&](std::string_view ending) {
                                        forms.insert(stem + std::string(ending.substr(0, ending.find('*'))));
                                        return true;
                                      });
-    } else {
-      // Stored parts: form*tag[*form*tag...]
-      for (size_t part = 0; !line.empty(); ++part) {
-        const size_t star = line.find('*');
-        std::string_view piece = line.substr(0, star);
-        if (part % 2 == 0) {
-          while (!piece.empty() && piece.front() == '-') piece.remove_prefix(1);
-          forms.insert(std::string(piece));
-        }
-        line.remove_prefix(star == std::string_view::npos ? line.size() : star + 1);
-      }
+      line.remove_prefix(end < line.size() ? end + 1 : line.size());
     }
   }
   FreeMorphology();

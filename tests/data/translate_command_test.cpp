@@ -87,7 +87,8 @@ TEST_F(TranslateCommand, TranslatesEveryLineOfALongerText) {
   EXPECT_NE(run.lines[0], "");
   EXPECT_EQ(run.lines[0].find("farmer"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[1], "");
-  EXPECT_NE(run.lines[2], "");
+  // The possessive agrees with its noun and the object takes the fourth case.
+  EXPECT_EQ(run.lines[2], "Můj soused čte knihu.");
 }
 
 TEST_F(TranslateCommand, OddInputNeverStopsTheText) {

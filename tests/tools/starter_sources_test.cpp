@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "tools/starter/english_forms.h"
 #include "tools/starter/freedict_sense.h"
 #include "tools/starter/paradigm_data.h"
+#include "tools/starter/sense_order.h"
 #include "tools/starter/spell_checker.h"
 
 namespace {
@@ -172,6 +174,108 @@ TEST(SpellChecker, ChecksWordsOfItsDictionary) {
   EXPECT_FALSE(checker.Check("kočky"));
   EXPECT_FALSE(checker.Check(""));
   EXPECT_THROW(SpellChecker((dir / "t.aff").string(), (dir / "none.dic").string()), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnglishForms, IrregularPluralsAndDegrees) {
+  const auto forms = ParseIrregularForms(
+      "# irregular forms\nnoun child children\nnoun fish fish fishes\nadj good better best\nadj far farther "
+      "farthest\nadj far further furthest\n");
+  using Forms = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(forms.at("child"), (Forms{{"children", "S"}}));
+  EXPECT_EQ(forms.at("fish"), (Forms{{"fish", "S"}, {"fishes", "S"}}));
+  EXPECT_EQ(forms.at("good"), (Forms{{"better", "Ar"}, {"best", "At"}}));
+  // A word on two lines keeps the forms of both.
+  EXPECT_EQ(forms.at("far"),
+            (Forms{{"farther", "Ar"}, {"farthest", "At"}, {"further", "Ar"}, {"furthest", "At"}}));
+  for (const char* broken : {"noun child\n", "adj good better\n", "verb go went\n", "adj a b c d\n"})
+    EXPECT_THROW(ParseIrregularForms(broken), std::runtime_error) << broken;
+}
+
+// The first meaning: a translation leading back to the headword, then a
+// single word before a phrase, then the more frequent word, then the
+// dictionary's order.
+TEST(SenseOrder, ChoosesTheFirstMeaningByMethod) {
+  SenseOrder order;
+  order.AddFrequencies(
+      "# frequency form literature\n900\tstůl\t3\n2000\tviz\t0\n800\tvidět\t40\n500\ttabulka\t0\n"
+      "40\tdeska\n7\tkočka\t1\nbad line\nx\tword\t1\n");
+  order.AddBackLinks("stůl /stuːl/", "table\ndesk, board\n");
+  order.AddBackLinks("číst", "to read\n");
+  EXPECT_TRUE(order.LeadsBack("stůl", "Table"));
+  EXPECT_TRUE(order.LeadsBack("číst", "read"));
+  EXPECT_FALSE(order.LeadsBack("tabulka", "table"));
+  EXPECT_EQ(order.Frequency("tabulka"), 500);
+  EXPECT_EQ(order.LiteratureFrequency("vidět"), 40);
+  EXPECT_EQ(order.LiteratureFrequency("deska"), 0);
+  EXPECT_EQ(order.Frequency("pes"), 0);
+  EXPECT_EQ(order.Frequency("word"), 0);
+  const struct {
+    const char* english;
+    std::vector<std::string> translations;
+    std::vector<size_t> expected;
+  } cases[] = {
+      // The back link wins over a more frequent word.
+      {"table", {"tabulka", "deska", "stůl"}, {2, 0, 1}},
+      // Without back links: single words by their frequency in literature,
+      // then in all prose; phrases last.
+      {"cat", {"kočkovitá šelma", "kočka", "deska"}, {1, 2, 0}},
+      {"see", {"viz", "vidět"}, {1, 0}},
+      {"board", {"deska", "tabulka", "stůl"}, {2, 1, 0}},
+      // Words no list knows keep the dictionary's order.
+      {"thing", {"věc", "záležitost", "druhá věc"}, {0, 1, 2}},
+      {"empty", {}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(order.Order(c.english, c.translations), c.expected) << c.english;
+}
+
+}  // namespace
+
+namespace {
+
+// Which paradigm a lemma takes, with a spelling dictionary of a few words.
+TEST(ParadigmChoice, FirstWholeElseBestLessRejectedForms) {
+  const std::vector<ParadigmSource> paradigms = ParseParadigms(
+      "paradigm a noun\n- S1\nu S2\ne S6\ny S1p\nech S6p\n"
+      "paradigm b noun\n- S1\nu S2\nu S6\ny S1p\nich S6p\n"
+      "paradigm c noun\nk S1\nku S2\nku S6\nky S1p\ncích S6p\n"
+      "paradigm d noun\nek S1\nku S2\nku S6\nky S1p\ncích S6p\n"
+      "paradigm e verb\nt V0\nm V1s\n");
+  std::set<std::string> words;  // in code page 1250, as the paradigms' forms
+  for (const char* word : {"most", "mostu", "mosty", "mostech", "moste", "park", "parku", "parky", "parcích",
+                           "hrad", "hradu", "hrady", "domek", "domku", "domky", "lesu"})
+    words.insert(Utf8ToCodePage(word, "CP1250"));
+  auto accepts = [&words](const std::string& form) { return words.count(form) != 0; };
+  const struct {
+    const char* lemma;
+    const char* kind;
+    const char* paradigm;  // nullptr: none taken
+    size_t leftOut;
+    bool fits;
+  } cases[] = {
+      {"most", "noun", "a", 0, true},     // every form of the first paradigm is a word
+      {"park", "noun", "c", 0, true},     // b keeps 3 of 4 forms, but the later c is whole
+      {"hrad", "noun", "b", 1, true},     // a has 3 of 5 words, too few; b 3 of 4
+      {"domek", "noun", "d", 1, true},    // d keeps 3 of its 4 distinct forms
+      {"les", "noun", nullptr, 0, true},  // the lemma itself is no word
+      {"xyz", "verb", nullptr, 0, false}, // no verb paradigm has its ending
+  };
+  for (const auto& c : cases) {
+    const ParadigmChoice choice = ChooseParadigm(paradigms, c.kind, c.lemma, accepts);
+    if (c.paradigm == nullptr) {
+      EXPECT_EQ(choice.paradigm, nullptr) << c.lemma;
+      EXPECT_EQ(choice.fits, c.fits) << c.lemma;
+      continue;
+    }
+    ASSERT_NE(choice.paradigm, nullptr) << c.lemma;
+    EXPECT_EQ(choice.paradigm->name, c.paradigm) << c.lemma;
+    EXPECT_EQ(choice.leftOut, c.leftOut) << c.lemma;
+    for (const auto& form : choice.forms) EXPECT_TRUE(accepts(form.first)) << c.lemma << ": " << form.first;
+    EXPECT_EQ(choice.forms.front().first, c.lemma);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ class BuiltContainer : public ::testing::Test {
     LexiconBuilder english(englishTables);
     english.AddInflected("walk", {{"walk", "0"}, {"walks", "S"}, {"walked", "D"}});
     english.AddStored({{"go", "0"}, {"went", "D"}});
-    EXPECT_EQ(czechTables.Count(), 1);  // žena and škola share their paradigm
+    // žena and škola share their paradigm; pes and být have their own.
+    EXPECT_EQ(czechTables.Count(), 3);
     const std::string rules = EncodeEmptyPhraseRules();
     ASSERT_TRUE(
         WritePackedFile(dir_ / "morph.dat",
@@ -97,6 +98,16 @@ TEST_F(BuiltContainer, CzechFormsAnalyseToTheirLemmas) {
                                                        {"jsem", "jsem*V1s*být*V0*V1s*být"}};
   for (const auto& [word, line] : cases) EXPECT_EQ(Analyze(Cp(word)), Cp(line) + "\n") << word;
   EXPECT_EQ(Analyze(Cp("ženami")), "");
+}
+
+// A lemma written form by form keeps its forms on its own line: its
+// paradigm follows its tag, so that synthesis can inflect it.
+TEST_F(BuiltContainer, LemmaWrittenFormByFormNamesItsParadigm) {
+  SelectLexicon(1);
+  const std::pair<const char*, const char*> cases[] = {{"pes", "pes*S1sm*p1*S1sm*pes,pes"},
+                                                       {"být", "být*V0*2*V0*být,být"}};
+  for (const auto& [word, line] : cases) EXPECT_EQ(Analyze(Cp(word)), Cp(line) + "\n") << word;
+  EXPECT_EQ(LemmaLine("on", "P1sm", "", 7), "-on*P1sm*7");
 }
 
 TEST_F(BuiltContainer, EnglishFormsAnalyseToTheirLemmas) {

@@ -111,3 +111,29 @@ std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text) {
   });
   return verbs;
 }
+
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> ParseIrregularForms(
+    std::string_view text) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> forms;
+  ForEachLine(text, [&](std::string_view line, int lineNo) {
+    const size_t hash = line.find('#');
+    if (hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> words = SplitDataWords(line);
+    if (words.empty()) return;
+    auto fail = [lineNo](const char* what) {
+      throw std::runtime_error("irregular forms, line " + std::to_string(lineNo) + ": " + what);
+    };
+    auto& list = forms[std::string(words.size() > 1 ? words[1] : std::string_view())];
+    if (words[0] == "noun") {
+      if (words.size() < 3) fail("a noun without a plural");
+      for (size_t i = 2; i < words.size(); ++i) list.emplace_back(std::string(words[i]), "S");
+    } else if (words[0] == "adj") {
+      if (words.size() != 4) fail("expected a base, a comparative and a superlative");
+      list.emplace_back(std::string(words[2]), "Ar");
+      list.emplace_back(std::string(words[3]), "At");
+    } else {
+      fail("the kind is not noun or adj");
+    }
+  });
+  return forms;
+}

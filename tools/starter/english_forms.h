@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // English word forms from a Hunspell dictionary: the suffix rules of its
@@ -34,3 +35,12 @@ struct IrregularVerb {
 // Lines of five words; '#' starts a comment. Throws std::runtime_error
 // naming a line that has another number of words.
 std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text);
+
+// Irregular noun plurals and degrees of comparison: "noun SINGULAR PLURAL..."
+// and "adj BASE COMPARATIVE SUPERLATIVE" lines; '#' starts a comment.
+// Answers word -> (form, tag) pairs, tag "S" for a plural, "Ar" for a
+// comparative and "At" for a superlative (tags outside the base-form
+// patterns, so that the analysis names the base word alone). Throws
+// std::runtime_error naming a malformed line.
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> ParseIrregularForms(
+    std::string_view text);

@@ -12,31 +12,36 @@ void LexiconBuilder::AddInflected(std::string_view stem, const Forms& forms) {
   if (forms.empty()) return;
   Entry entry;
   entry.forms = forms;
-  if (stem.size() >= kMinimumStem) {
-    Forms endings;
-    for (const auto& [form, tag] : forms) endings.emplace_back(form.substr(stem.size()), tag);
-    entry.stem = std::string(stem);
-    entry.paradigm = tables_.AddParadigm(endings);
-  }
+  Forms endings;
+  for (const auto& [form, tag] : forms) endings.emplace_back(form.substr(stem.size()), tag);
+  entry.stem = std::string(stem);
+  entry.paradigm = tables_.AddParadigm(endings);
+  entry.byForm = stem.size() < kMinimumStem;
   entries_.push_back(std::move(entry));
 }
 
 void LexiconBuilder::AddStored(const Forms& forms) {
   if (forms.empty()) return;
-  Entry entry;
-  entry.forms = forms;
-  entries_.push_back(std::move(entry));
+  size_t stem = forms.front().first.size();
+  for (const auto& form : forms) {
+    size_t common = 0;
+    while (common < stem && common < form.first.size() && form.first[common] == forms.front().first[common])
+      ++common;
+    stem = common;
+  }
+  AddInflected(std::string_view(forms.front().first).substr(0, stem), forms);
+  entries_.back().byForm = true;
 }
 
 int LexiconBuilder::StoreWhereAnalysisFails(const FormCheck& check) {
   int changed = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    if (entry.paradigm < 0) continue;
+    if (entry.byForm) continue;
     const std::string& lemma = entry.forms.front().first;
     for (const auto& form : entry.forms) {
       if (!check(form.first, lemma, entry.stem.size(), i)) {
-        entry.paradigm = -1;
+        entry.byForm = true;
         ++changed;
         break;
       }
@@ -48,12 +53,15 @@ int LexiconBuilder::StoreWhereAnalysisFails(const FormCheck& check) {
 std::vector<std::string> LexiconBuilder::Lines() const {
   std::vector<std::string> lines;
   for (const Entry& entry : entries_) {
-    if (entry.paradigm >= 0) {
+    if (!entry.byForm) {
       lines.push_back(ParadigmLine(entry.stem, entry.paradigm));
       continue;
     }
     const auto& [lemma, lemmaTag] = entry.forms.front();
-    for (const auto& [form, tag] : entry.forms) lines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+    lines.push_back(LemmaLine(lemma, lemmaTag, entry.stem, entry.paradigm));
+    for (const auto& [form, tag] : entry.forms) {
+      if (form != lemma || tag != lemmaTag) lines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+    }
   }
   return lines;
 }

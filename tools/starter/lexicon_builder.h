@@ -10,7 +10,9 @@
 
 // Collects the lemmas of one language's lexicon with their forms and writes
 // their lexicon lines: a stem and a paradigm number where the stem is long
-// enough for the look-up to find it, the forms one by one otherwise.
+// enough for the look-up to find it. Otherwise every form gets a line of its
+// own naming the lemma, and the lemma's line names its paradigm after its
+// tag ("pes*S1sm*p12"), so that synthesis can still inflect it.
 class LexiconBuilder {
  public:
   using Forms = std::vector<std::pair<std::string, std::string>>;  // form, tag
@@ -21,6 +23,7 @@ class LexiconBuilder {
   // order, the first being the lemma itself; every form begins with the stem.
   void AddInflected(std::string_view stem, const Forms& forms);
   // A lemma written form by form; `forms` starts with the lemma and its tag.
+  // Its paradigm is its forms after their common beginning.
   void AddStored(const Forms& forms);
 
   size_t Count() const { return entries_.size(); }
@@ -35,7 +38,8 @@ class LexiconBuilder {
  private:
   struct Entry {
     std::string stem;
-    int paradigm = -1;  // -1: stored form by form
+    int paradigm = -1;
+    bool byForm = false;  // written form by form
     Forms forms;
   };
   MorphTableBuilder& tables_;

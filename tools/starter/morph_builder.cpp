@@ -92,6 +92,10 @@ std::string StoredFormLine(std::string_view form, std::string_view tag, std::str
   return line;
 }
 
+std::string LemmaLine(std::string_view lemma, std::string_view tag, std::string_view stem, int paradigm) {
+  return PadLexiconWord(lemma) + '*' + std::string(tag) + '*' + ParadigmLine(stem, paradigm);
+}
+
 std::string EncodeLexicon(std::vector<std::string> lines) {
   std::sort(lines.begin(), lines.end(),
             [](const std::string& a, const std::string& b) { return CompareLexiconTextExact(a, b) < 0; });

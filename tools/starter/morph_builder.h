@@ -36,6 +36,10 @@ std::string ParadigmLine(std::string_view stem, int paradigm);
 std::string StoredFormLine(std::string_view form, std::string_view tag, std::string_view lemma,
                            std::string_view lemmaTag);
 
+// The line of a lemma written form by form: "lemma*tag" and, as a further
+// part, its stem (which may be short or empty) with its paradigm number.
+std::string LemmaLine(std::string_view lemma, std::string_view tag, std::string_view stem, int paradigm);
+
 // The lexicon sub-file: the lines sorted in lexicon order (ties by bytes),
 // duplicates dropped, each begun by '\n', and a closing '\n'.
 std::string EncodeLexicon(std::vector<std::string> lines);

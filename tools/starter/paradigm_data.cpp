@@ -1,5 +1,7 @@
 #include "tools/starter/paradigm_data.h"
 
+#include <set>
+
 #include "foundation/code_page.h"
 #include "tools/starter/data_words.h"
 
@@ -85,4 +87,39 @@ std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSou
   for (const ParadigmEnding& ending : paradigm.endings)
     for (const std::string& tag : ending.tags) forms.emplace_back(std::string(stem) + ending.ending, tag);
   return forms;
+}
+
+ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
+                              std::string_view lemma, const std::function<bool(const std::string&)>& accepts) {
+  ParadigmChoice choice;
+  size_t bestAccepted = 0;
+  for (const ParadigmSource& paradigm : paradigms) {
+    if (paradigm.kind != kind) continue;
+    auto forms = GenerateForms(paradigm, lemma);
+    if (forms.empty()) continue;
+    choice.fits = true;
+    std::set<std::string> distinct, accepted;
+    for (const auto& form : forms) {
+      distinct.insert(form.first);
+      if (accepts(form.first)) accepted.insert(form.first);
+    }
+    if (accepted.size() == distinct.size()) {
+      choice.paradigm = &paradigm;
+      choice.forms = std::move(forms);
+      choice.leftOut = 0;
+      return choice;
+    }
+    // The lemma itself must be a word, and a paradigm most of whose forms
+    // are no words is the wrong one.
+    if (accepted.count(std::string(lemma)) == 0 || accepted.size() * 4 < distinct.size() * 3 ||
+        accepted.size() <= bestAccepted)
+      continue;
+    bestAccepted = accepted.size();
+    choice.paradigm = &paradigm;
+    choice.forms.clear();
+    for (auto& form : forms)
+      if (accepted.count(form.first)) choice.forms.push_back(std::move(form));
+    choice.leftOut = distinct.size() - accepted.size();
+  }
+  return choice;
 }

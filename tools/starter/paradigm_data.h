@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,3 +47,18 @@ std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8);
 // or nothing is left of it before that ending.
 std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSource& paradigm,
                                                                std::string_view lemma);
+
+// The paradigm a lemma of the given kind is inflected by. The first of the
+// kind whose every form `accepts` takes; failing that, the one with the
+// most accepted forms when they are at least three quarters of its distinct
+// forms, with only the accepted forms kept. `paradigm` is null when none
+// fits; `fits` tells whether some paradigm of the kind had the lemma's
+// ending at all.
+struct ParadigmChoice {
+  const ParadigmSource* paradigm = nullptr;
+  std::vector<std::pair<std::string, std::string>> forms;  // kept, in paradigm order
+  size_t leftOut = 0;                                      // distinct forms rejected
+  bool fits = false;
+};
+ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
+                              std::string_view lemma, const std::function<bool(const std::string&)>& accepts);

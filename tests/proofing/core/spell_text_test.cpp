@@ -41,16 +41,31 @@ class ScriptedDialog : public SpellDialogService {
   Step step_;
 };
 
+// Checks with Debian's Czech dictionary.
 class SpellTextTest : public testing::Test {
  protected:
   void SetUp() override {
     Profile().SetPath(home_ / "Zylan32.INI");
+    if (!UseCzechDictionary()) {
+      // A small dictionary of a few words beside the main path serves
+      // instead, with the Czech letter classes; it loads at once.
+      WriteFileBytes(home_ / "CZEN.aff", "SET UTF-8\n");
+      WriteFileBytes(home_ / "CZEN.dic", "3\na\nje\nto\n");
+    }
     ASSERT_TRUE(speller_.Get().Open((home_ / "CZEN.DIC").string(), (home_ / "CZEN.USD").string()));
   }
+  virtual bool UseCzechDictionary() const { return true; }
   void TearDown() override { Profile().SetPath({}); }
 
   TempDir home_;
   TSpeller speller_;
+};
+
+// The scanner's rules, where only the letter classes and a few known words
+// matter.
+class SmallSpellTextTest : public SpellTextTest {
+ protected:
+  bool UseCzechDictionary() const override { return false; }
 };
 
 const char kCzechSample[] = "Včera jsme šli do lesa. Pes běžel napřed a štěkal na kočcu, "
@@ -82,7 +97,7 @@ TEST_F(SpellTextTest, ChangeAllReplacesLaterOccurrencesWithoutAsking) {
   EXPECT_EQ(text.RangeEnd(), static_cast<int>(target.Value().size()));
 }
 
-TEST_F(SpellTextTest, ALongerReplacementMovesTheRangeEndSoTheRestIsStillChecked) {
+TEST_F(SmallSpellTextTest, ALongerReplacementMovesTheRangeEndSoTheRestIsStillChecked) {
   const std::string sample = Cp("a xq je yq to");
   StringSpellTarget target(sample);
   TSpellText text(target, speller_);
@@ -115,7 +130,7 @@ TEST_F(SpellTextTest, AddedWordsPersistForTheNextCheck) {
   EXPECT_TRUE(dialog.words.empty());
 }
 
-TEST_F(SpellTextTest, CancelEndsTheCheckWithZeroAndEmptyInputsDoNotMoveOn) {
+TEST_F(SmallSpellTextTest, CancelEndsTheCheckWithZeroAndEmptyInputsDoNotMoveOn) {
   StringSpellTarget target(Cp("xq yq zq"));
   TSpellText text(target, speller_);
   int calls = 0;
@@ -132,7 +147,7 @@ TEST_F(SpellTextTest, CancelEndsTheCheckWithZeroAndEmptyInputsDoNotMoveOn) {
   EXPECT_EQ(target.Value(), "xq yq zq");
 }
 
-TEST_F(SpellTextTest, IgnoreAllLastsForTheSpeller) {
+TEST_F(SmallSpellTextTest, IgnoreAllLastsForTheSpeller) {
   StringSpellTarget target(Cp("xq a xq je xq"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.IgnoreAll(s.Word()); });
@@ -144,7 +159,7 @@ TEST_F(SpellTextTest, IgnoreAllLastsForTheSpeller) {
   EXPECT_EQ(dialog.words.size(), 1u);
 }
 
-TEST_F(SpellTextTest, AnEmptyRangeIsCheckedAtOnce) {
+TEST_F(SmallSpellTextTest, AnEmptyRangeIsCheckedAtOnce) {
   StringSpellTarget target(Cp("xq"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.Ignore(); });
@@ -160,7 +175,7 @@ struct WordCase {
   const char* word;
 };
 
-class FindWordTest : public SpellTextTest, public testing::WithParamInterface<WordCase> {};
+class FindWordTest : public SmallSpellTextTest, public testing::WithParamInterface<WordCase> {};
 
 TEST_P(FindWordTest, FindsTheWordAtOrAfterAPosition) {
   const WordCase& c = GetParam();
@@ -188,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"  ...  ", 0, false, ""},
                     WordCase{"příliš žluťoučký", 7, true, "žluťoučký"}));
 
-TEST_F(SpellTextTest, AWordAfterABackslashIsPassedOverAndTheCheckGoesOn) {
+TEST_F(SmallSpellTextTest, AWordAfterABackslashIsPassedOverAndTheCheckGoesOn) {
   StringSpellTarget target(Cp("xq \\yq zq \\wq"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.Ignore(); });
@@ -196,7 +211,7 @@ TEST_F(SpellTextTest, AWordAfterABackslashIsPassedOverAndTheCheckGoesOn) {
   EXPECT_EQ(dialog.words, (std::vector<std::string>{"xq", "zq"}));
 }
 
-TEST_F(SpellTextTest, WordsThatAreNeverReported) {
+TEST_F(SmallSpellTextTest, WordsThatAreNeverReported) {
   struct Case {
     const char* text;
     bool upperOption, numberOption;

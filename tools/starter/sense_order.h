@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Chooses the order of a headword's translations so that the first one, the
+// meaning a translation takes unless something else decides, is the most
+// likely one, by a method that works for any headword:
+//   1. a Czech word whose own Czech-English entry leads back to the
+//      headword comes first;
+//   2. then a single word before a phrase;
+//   3. then the more frequent Czech word in Czech literature, and where
+//      that is equal (often both 0), in all the counted Czech prose;
+//   4. then the dictionary's own order.
+class SenseOrder {
+ public:
+  // Czech-English articles of the dictd form ("czech /pron/\nenglish, ...").
+  void AddBackLinks(std::string_view czech, std::string_view englishLines);
+  // "frequency<TAB>form[<TAB>literature frequency]" lines, '#' comments
+  // (UTF-8).
+  void AddFrequencies(std::string_view text);
+
+  bool LeadsBack(const std::string& czech, const std::string& english) const;
+  long Frequency(const std::string& czech) const;
+  long LiteratureFrequency(const std::string& czech) const;
+
+  // The positions 0..n-1 of `translations` (UTF-8, in the dictionary's
+  // order) in their chosen order.
+  std::vector<size_t> Order(const std::string& english, const std::vector<std::string>& translations) const;
+
+ private:
+  std::map<std::string, std::set<std::string>> back_;  // czech -> english words
+  std::map<std::string, long> frequency_;
+  std::map<std::string, long> literature_;
+};
