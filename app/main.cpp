@@ -1,0 +1,30 @@
+// The window program.
+#include <QApplication>
+
+#include "app/startup/quit_signals.h"
+#include "app/startup/zyl_app.h"
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zylan32"));
+  QApplication::setDesktopFileName(QStringLiteral("zylan32"));
+
+  // Qt has taken its own options out of the arguments by now.
+  std::vector<std::string> args;
+  const QStringList arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toLocal8Bit().toStdString());
+
+  CZylApp app;
+  switch (app.InitInstance(args)) {
+    case CZylApp::StartResult::kHandedOver:
+      return 0;
+    case CZylApp::StartResult::kRefused:
+      return 2;
+    case CZylApp::StartResult::kRun:
+      break;
+  }
+  QuitOnTerminationSignals();
+  const int status = QApplication::exec();
+  app.ExitInstance();
+  return status;
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/base/interface_language.h"
+#include "app/base/settings_strings.h"
+#include "foundation/string_table.h"
+#include "tests/app/app_test_support.h"
+
+TEST(StringTables, EveryInterfaceLanguageHasATable) {
+  for (const InterfaceLanguage& language : kInterfaceLanguages) {
+    StringTable table;
+    EXPECT_TRUE(table.LoadFile(SourceFolder() + "/data/strings/" + language.letter + ".txt"))
+        << language.letter;
+  }
+}
+
+TEST(StringTables, SettingsNamesAreTheSameInEveryTable) {
+  std::map<char, StringTable> tables;
+  for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() + "/data/strings")) {
+    const std::string name = entry.path().filename().string();
+    ASSERT_TRUE(tables[name[0]].LoadFile(entry.path())) << name;
+  }
+  ASSERT_GE(tables.size(), 4u);
+  const StringTable& english = tables.at('A');
+  int present = 0;
+  for (const int id : SettingsStringIds()) {
+    std::string reference;
+    const bool inEnglish = english.Lookup(id, reference);
+    present += inEnglish ? 1 : 0;
+    for (const auto& [letter, table] : tables) {
+      std::string text;
+      EXPECT_EQ(table.Lookup(id, text), inEnglish) << "string " << id << " in table " << letter;
+      EXPECT_EQ(text, reference) << "string " << id << " in table " << letter;
+    }
+  }
+  // The list names strings that exist, not only ones to come.
+  EXPECT_GE(present, 40);
+}
