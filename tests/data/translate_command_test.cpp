@@ -144,7 +144,7 @@ TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"The cat is here. The dog is there.", "Ko\xC4\x8Dka je sem. Pes je tam."},
+      {"The cat is here. The dog is there.", "Ko\xC4\x8Dka je tu. Pes je tam."},
       {"He came.",
        "On p\xC5\x99i\xC5\xA1"
        "el."},
@@ -152,7 +152,7 @@ TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
        "On p\xC5\x99i\xC5\xA1"
        "el. Ona nechala!"},
       {"A cat sleeps.", "Ko\xC4\x8Dka sp\xC3\xAD."},
-      {"It is here.", "Ono je sem."},
+      {"It is here.", "Ono je tu."},
   };
   std::string input;
   for (const Case& c : cases) input += std::string(c.text) + "\n";
