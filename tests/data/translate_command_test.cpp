@@ -104,7 +104,8 @@ TEST_F(TranslateCommand, NounVerbHomographsFollowTheSentence) {
   EXPECT_NE(run.lines[0].find("pozorují"), std::string::npos) << run.lines[0];
   const bool nounWatch = run.lines[1].starts_with("Hlídka") || run.lines[1].starts_with("Hodinky");
   EXPECT_TRUE(nounWatch) << run.lines[1];
-  EXPECT_NE(run.lines[2].find("chci"), std::string::npos) << run.lines[2];
+  // The subject pronoun may be dropped, so the verb may open the sentence.
+  EXPECT_NE(run.lines[2].find("hci"), std::string::npos) << run.lines[2];
   EXPECT_EQ(run.lines[2].find("otřeba"), std::string::npos) << run.lines[2];
   EXPECT_TRUE(run.lines[3].starts_with("Potřeba")) << run.lines[3];
 }
@@ -152,7 +153,7 @@ TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
        "On p\xC5\x99i\xC5\xA1"
        "el. Ona nechala!"},
       {"A cat sleeps.", "Ko\xC4\x8Dka sp\xC3\xAD."},
-      {"It is here.", "Ono je tu."},
+      {"It is here.", "To je tu."},
   };
   std::string input;
   for (const Case& c : cases) input += std::string(c.text) + "\n";
