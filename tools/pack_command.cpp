@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -178,8 +180,18 @@ int Extract(const std::vector<std::string>& args) {
     return 2;
   }
   // Say first what keeps the container itself from being read.
+  if (std::FILE* file = std::fopen(args[1].c_str(), "rb")) {
+    std::fclose(file);
+  } else {
+    std::fprintf(stderr, "trntool pack: cannot read '%s': %s\n", args[1].c_str(), std::strerror(errno));
+    return 1;
+  }
   std::string why;
-  const int count = SubFileCount(args[1], &why);
+  std::error_code sizeError;
+  // An empty file is a container without sub-files.
+  const int count = std::filesystem::file_size(args[1], sizeError) == 0 && !sizeError
+                        ? 0
+                        : SubFileCount(args[1], &why);
   if (count < 0) {
     std::fprintf(stderr, "trntool pack: cannot read '%s': %s\n", args[1].c_str(), why.c_str());
     return 1;
