@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetReverseDirection((choice >> 3) & 1);
     static const char* const kWords[] = {"a",
                                          "hrady",
-                                         "\x9E"
-                                         "eny",
+                                         "\236eny",  // "ženy" (an octal escape stops after three digits)
                                          "houses",
                                          "went",
                                          "zzzzzzzz",
