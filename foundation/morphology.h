@@ -129,6 +129,9 @@ int ComparePhraseRuleKey(const char* key, const char* rule);
 // without an element with codes, closed quotes. On a fault, false with the
 // reason.
 bool CheckPhraseRule(std::string_view rule, std::string* problem);
+// Splits a phrase rule at its blanks; a quoted text stays in its token.
+// `closed` (when given) says whether every quote was closed.
+std::vector<std::string_view> SplitPhraseRule(std::string_view rule, bool* closed = nullptr);
 
 template <typename Fn>
 void MorphTables::ForEachEnding(int paradigm, Fn&& fn) const {

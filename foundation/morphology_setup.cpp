@@ -297,12 +297,9 @@ int ComparePhraseRuleKey(const char* key, const char* rule) {
   }
 }
 
-namespace {
-
-// Splits a rule at single blanks; a quoted text stays in its token.
-std::vector<std::string_view> RuleTokens(std::string_view rule, bool& closed) {
+std::vector<std::string_view> SplitPhraseRule(std::string_view rule, bool* closed) {
   std::vector<std::string_view> tokens;
-  closed = true;
+  if (closed != nullptr) *closed = true;
   size_t i = 0;
   while (i < rule.size()) {
     if (rule[i] == ' ') {
@@ -315,11 +312,13 @@ std::vector<std::string_view> RuleTokens(std::string_view rule, bool& closed) {
       if (rule[i] == '"') quoted = !quoted;
       ++i;
     }
-    if (quoted) closed = false;
+    if (quoted && closed != nullptr) *closed = false;
     tokens.push_back(rule.substr(start, i - start));
   }
   return tokens;
 }
+
+namespace {
 
 // An element carries codes when letters follow its '.', '-', '*' or
 // closing quote, or when it is codes alone.
@@ -345,7 +344,7 @@ bool CheckPhraseRule(std::string_view rule, std::string* problem) {
   };
   if (rule.find(':') == std::string_view::npos) return fail("no ':'");
   bool closed = true;
-  const std::vector<std::string_view> tokens = RuleTokens(rule, closed);
+  const std::vector<std::string_view> tokens = SplitPhraseRule(rule, &closed);
   if (!closed) return fail("a quote is not closed");
   // Without the token ':' the rule never matches; nothing of it is applied.
   size_t colon = 0;

@@ -40,25 +40,6 @@ const char* const kCodeOnlyRules[] = {
 
 const char kBuiltInShall[] = "shall V0 : \" \" F";
 
-std::vector<std::string_view> Tokens(std::string_view rule) {
-  std::vector<std::string_view> tokens;
-  size_t i = 0;
-  while (i < rule.size()) {
-    if (rule[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const size_t start = i;
-    bool quoted = false;
-    while (i < rule.size() && (quoted || rule[i] != ' ')) {
-      if (rule[i] == '"') quoted = !quoted;
-      ++i;
-    }
-    tokens.push_back(rule.substr(start, i - start));
-  }
-  return tokens;
-}
-
 std::string Lower(std::string text) {
   MakeLowerCase(text);
   return text;
@@ -401,7 +382,7 @@ void RuleRun::Run() {
     }
     const int sizeBefore = phrases_.GetSize();
     for (const char* rule : Candidates(key)) {
-      const std::vector<std::string_view> tokens = Tokens(rule);
+      const std::vector<std::string_view> tokens = SplitPhraseRule(rule);
       size_t colon = 0;
       const int first = tokens.empty() || tokens[0] != "#" ? i + 1 : i;
       if (!MatchesPattern(tokens, colon, first)) continue;
