@@ -86,7 +86,13 @@ struct TemporaryFolder {
   void Remove() {
     std::lock_guard lock(mutex);
     std::error_code error;
-    if (!path.empty()) fs::remove_all(path, error);
+    // The other threads keep running while a stop signal is handled and may
+    // still be writing settings into the folder: a file made during the
+    // removal keeps its folder, so remove until nothing is left.
+    for (int round = 0; round < 100 && !path.empty(); ++round) {
+      fs::remove_all(path, error);
+      if (!fs::exists(path, error) && !error) break;
+    }
     path.clear();
   }
 };
@@ -147,9 +153,11 @@ class PrivateSettings {
     std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) return;
     {
+      // Made and recorded under the lock, so a stop signal that comes in
+      // between still finds the folder to remove.
       std::lock_guard lock(Temporary().mutex);
+      if (mkdtemp(name.data()) == nullptr) return;
       Temporary().path = name.data();
     }
     const fs::path folder = fs::path(name.data()) / "Quenvar";
