@@ -196,6 +196,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 CMainFrame::~CMainFrame() {
+  // The panes go after this object; their focus changes must not reach it.
+  disconnect(focusWatch_);
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
 }
 
@@ -447,7 +449,7 @@ void CMainFrame::BuildMenus() {
     action->setCheckable(checkable);
     menu->addAction(action);
   }
-  connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommands(); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommands(); });
 }
 
 void CMainFrame::BuildToolBar() {

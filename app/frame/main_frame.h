@@ -140,4 +140,5 @@ class CMainFrame : public QMainWindow {
   bool buttonHeld_ = false;
   int repeatCount_ = 0;
   bool commandsOn_ = true;
+  QMetaObject::Connection focusWatch_;
 };
