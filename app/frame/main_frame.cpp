@@ -193,6 +193,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   UpdateLineIndicator(true);
   UpdateLineIndicator(false);
   UpdateCommands();
+  // Typing starts in the source pane.
+  splitter_->Source()->setFocus(Qt::OtherFocusReason);
 }
 
 CMainFrame::~CMainFrame() {

@@ -44,6 +44,18 @@ QString LanguageName(CTrnEngine* engine) {
 
 EngineSentenceDocument::EngineSentenceDocument(CTrnEngine* engine, CSrcEdit* source, CDstEdit* target)
     : engine_(engine), source_(source), target_(target) {
+  if (engine_ != nullptr) {
+    // Until the user chose colours: dark blue source words on light grey,
+    // black translations, grey alternatives, on white.
+    s_ViewColors colours;
+    engine_->GetColors(colours);
+    bool unset = true;
+    for (uint32_t c : colours.colors) unset = unset && c == 0;
+    if (unset) {
+      colours.colors = {0x00800000, 0x00F0F0F0, 0x00000000, 0x00FFFFFF, 0x00707070, 0x00FFFFFF, 0x00FFFFFF};
+      engine_->SetColors(colours);
+    }
+  }
   czechFont_ = target_ != nullptr ? target_->font() : QFont();
   foreignFont_ = source_ != nullptr ? source_->font() : QFont();
 }
