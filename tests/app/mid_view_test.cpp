@@ -10,6 +10,12 @@
 
 #include "app/frame/intelisense.h"
 #include "app/frame/mid_view.h"
+#include <filesystem>
+
+#include "foundation/ini_profile.h"
+#include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
+#include "tests/app/app_test_support.h"
 #include "tests/app/fake_sentence_document.h"
 
 namespace {
@@ -227,6 +233,27 @@ TEST(Intelisense, ListsAtMostAHundredLinesInThirteenPixelCharacters) {
   const QPoint ownerLeft = owner.mapToGlobal(QPoint(0, 0));
   EXPECT_LE(popup.geometry().right(), 400 - 8);
   EXPECT_GE(popup.geometry().left() + 3, ownerLeft.x());
+}
+
+TEST(MidViewHover, TheHoverCheckRunsOnlyWithMoreMeaningsOn) {
+  IsolatedSettings settings;
+  std::filesystem::create_directories(std::filesystem::path(settings.IniPath()).parent_path());
+  Profile().SetPath(settings.IniPath());
+  std::string error;
+  ASSERT_TRUE(LoadStringTable(GetProgramDataFolder(), 'A', &error)) << error;
+  CMidView view;
+  view.InitialUpdate();
+  EXPECT_FALSE(view.HoverTimerRunning());
+  Profile().WriteProfileInt("Translation", "MORE MEANINGS", 1);
+  view.InitialUpdate();
+  EXPECT_TRUE(view.HoverTimerRunning());
+  view.InitialUpdate();  // a second document keeps it running
+  EXPECT_TRUE(view.HoverTimerRunning());
+  Profile().WriteProfileInt("Translation", "MORE MEANINGS", 0);
+  view.InitialUpdate();
+  EXPECT_FALSE(view.HoverTimerRunning());
+  Profile().SetPath({});
+  Strings().Clear();
 }
 
 }  // namespace
