@@ -12,8 +12,8 @@ CMainSplitter::CMainSplitter(int upperHeight, int middleHeight, QWidget* parent)
       target_(new CDstEdit(this)) {
   source_->setObjectName(QStringLiteral("sourcePane"));
   target_->setObjectName(QStringLiteral("targetPane"));
-  for (QWidget* pane : {static_cast<QWidget*>(source_), static_cast<QWidget*>(middle_),
-                        static_cast<QWidget*>(target_)}) {
+  for (QWidget* pane :
+       {static_cast<QWidget*>(source_), static_cast<QWidget*>(middle_), static_cast<QWidget*>(target_)}) {
     pane->setMinimumHeight(kMinimumRowHeight);
     addWidget(pane);
   }

@@ -150,9 +150,7 @@ const char kLayoutSection[] = "Screen Layout";
 
 QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
 
-int ReadFlag(const char* key) {
-  return Profile().GetProfileInt(kLayoutSection, key, 0) == 1 ? 1 : 0;
-}
+int ReadFlag(const char* key) { return Profile().GetProfileInt(kLayoutSection, key, 0) == 1 ? 1 : 0; }
 
 class TimerClock : public RepeatClock {
  public:
@@ -187,7 +185,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   PlaceOnScreen();
   if (onTop_) setWindowFlag(Qt::WindowStaysOnTopHint, true);
   MidView()->InitialUpdate();
-  for (CTrnEdit* editor : {static_cast<CTrnEdit*>(splitter_->Source()), static_cast<CTrnEdit*>(splitter_->Target())})
+  for (CTrnEdit* editor :
+       {static_cast<CTrnEdit*>(splitter_->Source()), static_cast<CTrnEdit*>(splitter_->Target())})
     connect(editor, &QTextEdit::cursorPositionChanged, this,
             [this, editor] { UpdateLineIndicator(editor == splitter_->Source()); });
   UpdateLineIndicator(true);
@@ -225,8 +224,8 @@ bool CMainFrame::OpenEngineDocument() {
   if (!engine->IsPairOpen()) return false;
   engine->DeliverPendingMessages();
   ownEngine_ = std::move(engine);
-  ownDocument_ = std::make_unique<EngineSentenceDocument>(ownEngine_.get(), splitter_->Source(),
-                                                          splitter_->Target());
+  ownDocument_ =
+      std::make_unique<EngineSentenceDocument>(ownEngine_.get(), splitter_->Source(), splitter_->Target());
   ownDocument_->SetTextPrompt([this](QString& text) {
     bool ok = false;
     const QString edited =
@@ -369,8 +368,8 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::UpdateLineIndicator(bool source) {
   QLabel* pane = indicators_[source ? 0 : 1];
   if (pane == nullptr) return;
-  CTrnEdit* editor = source ? static_cast<CTrnEdit*>(splitter_->Source())
-                            : static_cast<CTrnEdit*>(splitter_->Target());
+  CTrnEdit* editor =
+      source ? static_cast<CTrnEdit*>(splitter_->Source()) : static_cast<CTrnEdit*>(splitter_->Target());
   const QString language = document_ != nullptr ? document_->PaneLanguageName(source) : QString();
   const QTextCursor cursor = editor->textCursor();
   const long count = editor->document()->blockCount();
@@ -379,7 +378,8 @@ void CMainFrame::UpdateLineIndicator(bool source) {
 }
 
 QString CMainFrame::IndicatorText(int pane) const {
-  return pane >= 1 && pane <= 3 && indicators_[pane - 1] != nullptr ? indicators_[pane - 1]->text() : QString();
+  return pane >= 1 && pane <= 3 && indicators_[pane - 1] != nullptr ? indicators_[pane - 1]->text()
+                                                                    : QString();
 }
 
 // ---- Press and hold ----
@@ -465,7 +465,8 @@ void CMainFrame::BuildToolBar() {
     }
     QAction* action = MakeAction(button.command);
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(button.icon));
-    if (icon.isNull() && button.fallback != QStyle::SP_CustomBase) icon = style()->standardIcon(button.fallback);
+    if (icon.isNull() && button.fallback != QStyle::SP_CustomBase)
+      icon = style()->standardIcon(button.fallback);
     action->setIcon(icon);
     toolBar_->addAction(action);
     if (button.command == ID_SYNC_NEXT_PARAGRAPH || button.command == ID_SYNC_PREV_PARAGRAPH) {

@@ -91,7 +91,9 @@ void CMidView::Layout() {
   bar->setSingleStep(WheelStep());
 }
 
-UiPoint CMidView::Logical(const QPoint& p) const { return UiPoint{p.x(), p.y() + verticalScrollBar()->value()}; }
+UiPoint CMidView::Logical(const QPoint& p) const {
+  return UiPoint{p.x(), p.y() + verticalScrollBar()->value()};
+}
 
 QRect CMidView::CellRect(int token, int row) const {
   CTrnEngine* engine = document_ != nullptr ? document_->Engine() : nullptr;
@@ -226,7 +228,8 @@ void CMidView::mousePressEvent(QMouseEvent* event) {
   previousPressToken_ = pressToken_;
   previousPressRow_ = pressRow_;
   pressToken_ = pressRow_ = -1;
-  if (engine != nullptr) engine->Sentence().HitTest(Logical(event->position().toPoint()), pressRow_, pressToken_);
+  if (engine != nullptr)
+    engine->Sentence().HitTest(Logical(event->position().toPoint()), pressRow_, pressToken_);
   dragging_ = true;
   viewport()->setCursor(Qt::SizeHorCursor);
 }
@@ -360,7 +363,8 @@ bool CMidView::CollectMeanings(int token) {
   meanings_.clear();
   CTrnEngine* engine = document_->Engine();
   CPhraseArray* phrases = engine->PhraseArray();
-  if (phrases == nullptr || token >= phrases->GetSize() || token >= engine->Sentence().GetSize()) return false;
+  if (phrases == nullptr || token >= phrases->GetSize() || token >= engine->Sentence().GetSize())
+    return false;
   const CPhrase& phrase = phrases->GetAt(token);
   int found = 0;
   for (int v = 0; v < phrase.GetVariantCount() && found <= 0; ++v) {
@@ -428,8 +432,8 @@ void CMidView::ApplyChosenMeaning() {
 
   std::string source, target, type, clen;
   int value1 = 0, value2 = 0;
-  if (!engine->ReadTranslationEntry(meaningRecords_[static_cast<size_t>(line)], source, target, value1, value2,
-                                    type, clen))
+  if (!engine->ReadTranslationEntry(meaningRecords_[static_cast<size_t>(line)], source, target, value1,
+                                    value2, type, clen))
     return;
   TrimRight(classes);
   TrimRight(clen);
@@ -442,7 +446,8 @@ void CMidView::ApplyChosenMeaning() {
 
   TargetVariantAttributes attrs = TargetAttributesOf(phrase, 0, phrase.GetVariantCount());
   attrs.fixed = phrase.fixed != 0 && phrase.GetVariantCount() == 1 ? 1 : 0;
-  ReplaceTargetVariant(engine, 0, shownToken_, phrase.codes[0], translation, value1, value2, type, clen, attrs);
+  ReplaceTargetVariant(engine, 0, shownToken_, phrase.codes[0], translation, value1, value2, type, clen,
+                       attrs);
   RegenerateAfterChange(engine);
   HidePopup();
   engine->RebuildSentenceModel();

@@ -1,9 +1,9 @@
 #include "app/frame/sentence_document.h"
 
 #include <QTextBlock>
-#include <algorithm>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "app/ui/qt_text.h"
 #include "engine/trn_engine.h"

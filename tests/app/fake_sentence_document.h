@@ -30,7 +30,9 @@ class FakeSentenceDocument : public SentenceDocument {
   void SetPressedSyncButton(int commandId) override { pressed = commandId; }
   void StepSyncScroll(int step) override { steps.push_back(step); }
   bool TranslatingAll() const override { return false; }
-  QString PaneLanguageName(bool source) override { return source ? QStringLiteral("English") : QStringLiteral("Czech"); }
+  QString PaneLanguageName(bool source) override {
+    return source ? QStringLiteral("English") : QStringLiteral("Czech");
+  }
   QString AppendDirectionText(const QString& title) override { return title + DirectionText(); }
   QString DirectionText() override { return QStringLiteral(" (Eng->Cze)"); }
   QFont CzechFont() override { return QFont(); }

@@ -1,6 +1,8 @@
 // The main window without a display: the stored geometry and its clamps,
 // the title, the status-bar texts, the press-and-hold buttons on a clock the
 // test drives, the commands of the menus and dropped files.
+#include "app/frame/main_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,11 +16,10 @@
 #include <memory>
 
 #include "app/frame/document_area.h"
-#include "app/frame/main_frame.h"
 #include "app/frame/mid_view.h"
 #include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
 #include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/fake_sentence_document.h"
 #include "workspace/editors/trn_edit.h"
@@ -50,8 +51,8 @@ struct ClampCase {
 TEST(MainFrameLayout, StoredGeometryIsClampedToTheScreen) {
   // Screen 1024 x 768, frame borders 4.
   const ClampCase cases[] = {
-      {{0, 0, 640, 480, 500, 130}, {0, 0, 640, 480, 160, 130}},    // upper row taller than the window
-      {{0, 0, 640, 480, 130, 400}, {0, 0, 640, 480, 130, 350}},    // rows 0 and 1 fill the window
+      {{0, 0, 640, 480, 500, 130}, {0, 0, 640, 480, 160, 130}},       // upper row taller than the window
+      {{0, 0, 640, 480, 130, 400}, {0, 0, 640, 480, 130, 350}},       // rows 0 and 1 fill the window
       {{1024, 768, 640, 480, 130, 130}, {0, 0, 640, 480, 130, 130}},  // off the screen's edge
       {{1023, 767, 640, 480, 130, 130}, {1023, 767, 640, 480, 130, 130}},
       {{0, 0, 1033, 777, 130, 130}, {0, 0, 1024, 768, 130, 130}},  // beyond screen + two borders
@@ -82,7 +83,8 @@ TEST(MainFrameTitle, OnlyTheAppendedDirectionIsReplaced) {
   };
   const Case cases[] = {
       {"Zylan32", "Untitled", " (Eng->Cze)", "Untitled - Zylan32 (Eng->Cze)"},
-      {"Untitled - Zylan32 (Eng->Cze)", "Report (2).rtf", " (Eng->Cze)", "Report (2).rtf - Zylan32 (Eng->Cze)"},
+      {"Untitled - Zylan32 (Eng->Cze)", "Report (2).rtf", " (Eng->Cze)",
+       "Report (2).rtf - Zylan32 (Eng->Cze)"},
       {"Report (2).rtf - Zylan32 (Eng->Cze)", "Report (2).rtf", " (Cze->Eng)",
        "Report (2).rtf - Zylan32 (Cze->Eng)"},
       {"Report - draft.rtf - Zylan32 (Eng->Cze)", "notes (old).txt", " (Eng->Cze)",

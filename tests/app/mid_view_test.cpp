@@ -1,17 +1,17 @@
 // The middle view without a display: its keys, dragging a word, clicks on
 // the cells, the wheel over the scroll range and the meanings pop-up's
 // keys and clicks.
+#include "app/frame/mid_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-
-#include "app/frame/intelisense.h"
-#include "app/frame/mid_view.h"
 #include <filesystem>
 
+#include "app/frame/intelisense.h"
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
@@ -35,8 +35,13 @@ void MouseClick(QWidget* widget, const QPoint& point) {
 class MidViewTest : public testing::Test {
  protected:
   MidViewTest() : document(&engine) {
-    FillSentence(engine, {{"The", "ten", "ta"}, {"cat", "kočka", "kocour", "kotě"}, {"sleeps", "spí"},
-                          {"on", "na"}, {"the", "ten"}, {"table", "stůl", "tabulka"}, {".", "."}});
+    FillSentence(engine, {{"The", "ten", "ta"},
+                          {"cat", "kočka", "kocour", "kotě"},
+                          {"sleeps", "spí"},
+                          {"on", "na"},
+                          {"the", "ten"},
+                          {"table", "stůl", "tabulka"},
+                          {".", "."}});
     view.resize(200, 300);
     view.SetDocument(&document);
     view.show();
@@ -64,10 +69,10 @@ TEST_F(MidViewTest, KeysMoveTheCursorAsTheirTableSays) {
     int tokenMove, rowMove;
   };
   const Case cases[] = {
-      {Qt::Key_Left, Qt::NoModifier, -1, 0},      {Qt::Key_Right, Qt::NoModifier, 1, 0},
-      {Qt::Key_Up, Qt::NoModifier, 0, -1},        {Qt::Key_Down, Qt::NoModifier, 0, 1},
-      {Qt::Key_PageUp, Qt::NoModifier, 0, -2},    {Qt::Key_PageDown, Qt::NoModifier, 0, 2},
-      {Qt::Key_Home, Qt::NoModifier, -3, 0},      {Qt::Key_End, Qt::NoModifier, 3, 0},
+      {Qt::Key_Left, Qt::NoModifier, -1, 0},       {Qt::Key_Right, Qt::NoModifier, 1, 0},
+      {Qt::Key_Up, Qt::NoModifier, 0, -1},         {Qt::Key_Down, Qt::NoModifier, 0, 1},
+      {Qt::Key_PageUp, Qt::NoModifier, 0, -2},     {Qt::Key_PageDown, Qt::NoModifier, 0, 2},
+      {Qt::Key_Home, Qt::NoModifier, -3, 0},       {Qt::Key_End, Qt::NoModifier, 3, 0},
       {Qt::Key_Home, Qt::ControlModifier, -3, -3}, {Qt::Key_End, Qt::ControlModifier, -3, 3},
   };
   // From a few starting cells, each key moves as the engine's cursor move
@@ -140,15 +145,15 @@ TEST(MidViewWheel, StepsToLinesOfTheSentence) {
     int expected;
   };
   const Case cases[] = {
-      {0, 0, 100, true, 15},    // one line down
-      {7, 0, 100, true, 15},    // to the next whole line
-      {95, 0, 100, true, 100},  // never past the end
-      {90, 0, 100, true, 90},   // a further line would reach the end: nothing
-      {100, 0, 100, true, 100}, // at the bottom: nothing
-      {0, 0, 100, false, 0},    // at the top: nothing
-      {30, 0, 100, false, 15},  // one line up
-      {37, 0, 100, false, 25},  // to the next line counted from the end
-      {10, 0, 100, false, 0},   // never above the start
+      {0, 0, 100, true, 15},     // one line down
+      {7, 0, 100, true, 15},     // to the next whole line
+      {95, 0, 100, true, 100},   // never past the end
+      {90, 0, 100, true, 90},    // a further line would reach the end: nothing
+      {100, 0, 100, true, 100},  // at the bottom: nothing
+      {0, 0, 100, false, 0},     // at the top: nothing
+      {30, 0, 100, false, 15},   // one line up
+      {37, 0, 100, false, 25},   // to the next line counted from the end
+      {10, 0, 100, false, 0},    // never above the start
   };
   for (const Case& c : cases)
     EXPECT_EQ(CMidView::WheelPosition(c.position, c.minimum, c.maximum, 15, c.down), c.expected)

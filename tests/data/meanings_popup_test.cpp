@@ -18,9 +18,9 @@
 #include "app/frame/sentence_document.h"
 #include "app/ui/qt_text.h"
 #include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
+#include "phrase/phrase_array.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/editors/trn_edit.h"
 
@@ -111,9 +111,7 @@ TEST_F(MeaningsPopup, AnotherMeaningOfBankChangesTheTranslation) {
 
   // Down to the first meaning that differs from the shown one, and Enter.
   int line = 0;
-  while (line < popup->Lines().size() &&
-         popup->Lines()[line] == FromCodePage(shown).trimmed())
-    ++line;
+  while (line < popup->Lines().size() && popup->Lines()[line] == FromCodePage(shown).trimmed()) ++line;
   ASSERT_LT(line, popup->Lines().size());
   for (int i = 0; i < line; ++i) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
