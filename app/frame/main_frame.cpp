@@ -68,6 +68,26 @@ constexpr int ID_ALWAYS_ON_TOP = 32836;
 constexpr int ID_PANE_SOURCE = 32780;
 constexpr int ID_PANE_MIDDLE = 9500;
 constexpr int ID_PANE_TARGET = 32783;
+// The looks 0, 2, 3 and 4; look 1 has no command.
+constexpr int ID_SKIN_0 = 32947;
+constexpr int ID_SKIN_2 = 32949;
+constexpr int ID_SKIN_3 = 32950;
+constexpr int ID_SKIN_4 = 32951;
+
+int SkinOf(int commandId) {
+  switch (commandId) {
+    case ID_SKIN_0:
+      return 0;
+    case ID_SKIN_2:
+      return 2;
+    case ID_SKIN_3:
+      return 3;
+    case ID_SKIN_4:
+      return 4;
+    default:
+      return -1;
+  }
+}
 
 // Menu titles.
 constexpr int kStrMenuFile = 64000;
@@ -111,6 +131,11 @@ const MenuEntry kMenus[] = {
     {kStrMenuView, ID_PANE_SOURCE, 64044, kNoKey, "F6"},
     {kStrMenuView, ID_PANE_MIDDLE, 64045, kNoKey, "F7"},
     {kStrMenuView, ID_PANE_TARGET, 64046, kNoKey, "F8"},
+    {kStrMenuView, 0, 0, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_0, 64047, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_2, 64048, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_3, 64049, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_4, 64050, kNoKey, nullptr},
     {kStrMenuHelp, ID_HELP, 64011, kNoKey, nullptr},
     {kStrMenuHelp, 0, 0, kNoKey, nullptr},
     {kStrMenuHelp, ID_APP_ABOUT, 64012, kNoKey, nullptr},
@@ -447,7 +472,8 @@ void CMainFrame::BuildMenus() {
       action->setShortcuts(entry.standardKey);
     const bool checkable = entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_STATUS_BAR ||
                            entry.command == ID_ALWAYS_ON_TOP || entry.command == ID_PANE_SOURCE ||
-                           entry.command == ID_PANE_MIDDLE || entry.command == ID_PANE_TARGET;
+                           entry.command == ID_PANE_MIDDLE || entry.command == ID_PANE_TARGET ||
+                           SkinOf(entry.command) >= 0;
     action->setCheckable(checkable);
     menu->addAction(action);
   }
@@ -494,6 +520,11 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH:
       return document_ != nullptr && document_->Engine() != nullptr;
+    case ID_SKIN_0:
+    case ID_SKIN_2:
+    case ID_SKIN_3:
+    case ID_SKIN_4:
+      return static_cast<bool>(skinSet_);
     default:
       return true;
   }
@@ -523,6 +554,12 @@ void CMainFrame::UpdateCommands() {
         break;
       case ID_PANE_TARGET:
         action->setChecked(focus == splitter_->Target());
+        break;
+      case ID_SKIN_0:
+      case ID_SKIN_2:
+      case ID_SKIN_3:
+      case ID_SKIN_4:
+        action->setChecked(skinCurrent_ && skinCurrent_() == SkinOf(id));
         break;
       default:
         break;
@@ -593,6 +630,12 @@ void CMainFrame::Run(int commandId) {
       break;
     case ID_PANE_TARGET:
       ActivatePane(2);
+      break;
+    case ID_SKIN_0:
+    case ID_SKIN_2:
+    case ID_SKIN_3:
+    case ID_SKIN_4:
+      skinSet_(SkinOf(commandId));
       break;
     default:
       break;

@@ -59,6 +59,12 @@ class CMainFrame : public QMainWindow {
   void SetOpenFileQuery(std::function<bool(const QString&)> query) { openFileQuery_ = std::move(query); }
   // Opens a file (a dropped one); without it files are not taken.
   void SetFileOpener(std::function<void(const QString&)> opener) { fileOpener_ = std::move(opener); }
+  // The program's looks: the switch to look n and the current one.
+  void SetSkinSwitch(std::function<void(int)> set, std::function<int()> current) {
+    skinSet_ = std::move(set);
+    skinCurrent_ = std::move(current);
+    UpdateCommands();
+  }
   // The file of a drop that the window opens: the first local file, whole.
   static QString FirstDroppedFile(const QList<QUrl>& urls);
 
@@ -129,6 +135,8 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<EngineSentenceDocument> ownDocument_;
   std::function<bool(const QString&)> openFileQuery_;
   std::function<void(const QString&)> fileOpener_;
+  std::function<void(int)> skinSet_;
+  std::function<int()> skinCurrent_;
   std::vector<QAction*> commands_;
   std::vector<bool> available_;
   QToolBar* toolBar_ = nullptr;

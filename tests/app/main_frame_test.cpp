@@ -209,6 +209,25 @@ TEST_F(MainFrameTest, EveryMenuCommandIsWiredOrGrey) {
   EXPECT_EQ(QApplication::focusWidget(), frame.MidView());
 }
 
+TEST_F(MainFrameTest, LookCommandsSwitchTheLookAndMarkTheCurrentOne) {
+  CMainFrame frame;
+  QAction* modern = frame.CommandAction(32949);
+  ASSERT_NE(modern, nullptr);
+  EXPECT_FALSE(modern->isEnabled());  // nothing switches looks yet
+  int look = 0;
+  frame.SetSkinSwitch([&look](int skin) { look = skin; }, [&look] { return look; });
+  const std::pair<int, int> commands[] = {{32947, 0}, {32949, 2}, {32950, 3}, {32951, 4}};
+  for (const auto& [command, skin] : commands) {
+    QAction* action = frame.CommandAction(command);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(look, skin);
+    for (const auto& [other, otherSkin] : commands)
+      EXPECT_EQ(frame.CommandAction(other)->isChecked(), otherSkin == skin) << command << " " << other;
+  }
+}
+
 TEST_F(MainFrameTest, GeometryIsWrittenAtClose) {
   {
     CMainFrame frame;
