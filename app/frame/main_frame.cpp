@@ -1,79 +1,660 @@
 #include "app/frame/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 
 #include "app/frame/document_area.h"
+#include "app/frame/mid_view.h"
+#include "app/frame/sentence_document.h"
 #include "app/ui/qt_text.h"
+#include "engine/trn_engine.h"
+#include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "workspace/editors/trn_edit.h"
 
 namespace {
 
 constexpr int kStrProgramTitle = 57344;
 constexpr int kStrUntitled = 57345;
+constexpr int kStrToolBarTitle = 34;
+constexpr int kStrSourceLabel = 303;
+constexpr int kStrTargetLabel = 304;
+constexpr int kStrKeyboardSystem = 65;
+constexpr int kStrKeyboardEmulation = 305;
+constexpr int kStrKeyboardSwitching = 306;
+constexpr int kStrSectionLanguages = 10;
+constexpr int kStrKeyLanguage = 13;
+constexpr int kStrDefaultPair = 2002;  // "English EN"
 
-// Menu titles and item texts.
-constexpr int kStrMenuFile = 64000;
-constexpr int kStrMenuNew = 64001;
-constexpr int kStrMenuOpen = 64002;
-constexpr int kStrMenuSave = 64003;
-constexpr int kStrMenuExit = 64004;
-constexpr int kStrMenuHelp = 64010;
-constexpr int kStrMenuHelpTopics = 64011;
-constexpr int kStrMenuAbout = 64012;
-
+// Commands.
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_APP_EXIT = 57665;
-constexpr int ID_HELP = 57670;
 constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_HELP = 57670;
+constexpr int ID_EDIT_CUT = 57635;
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_TRANSLATE_SENTENCE = 32771;
+constexpr int ID_STOP = 32843;
+constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
+constexpr int ID_SYNC_NEXT_PARAGRAPH = 144;
+constexpr int ID_VIEW_TOOLBAR = 59392;
+constexpr int ID_VIEW_STATUS_BAR = 59393;
+constexpr int ID_ALWAYS_ON_TOP = 32836;
+constexpr int ID_PANE_SOURCE = 32780;
+constexpr int ID_PANE_MIDDLE = 9500;
+constexpr int ID_PANE_TARGET = 32783;
+// The looks 0, 2, 3 and 4; look 1 has no command.
+constexpr int ID_SKIN_0 = 32947;
+constexpr int ID_SKIN_2 = 32949;
+constexpr int ID_SKIN_3 = 32950;
+constexpr int ID_SKIN_4 = 32951;
+
+int SkinOf(int commandId) {
+  switch (commandId) {
+    case ID_SKIN_0:
+      return 0;
+    case ID_SKIN_2:
+      return 2;
+    case ID_SKIN_3:
+      return 3;
+    case ID_SKIN_4:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+// Menu titles.
+constexpr int kStrMenuFile = 64000;
+constexpr int kStrMenuEdit = 64020;
+constexpr int kStrMenuTranslation = 64030;
+constexpr int kStrMenuView = 64040;
+constexpr int kStrMenuHelp = 64010;
+
+// One menu entry: its menu (a title string; 0 none: toolbar only), the
+// command, its text and its accelerator.
+struct MenuEntry {
+  int menu;
+  int command;  // 0: a separator
+  int text;
+  QKeySequence::StandardKey standardKey;
+  const char* key;
+};
+
+constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
+
+const MenuEntry kMenus[] = {
+    {kStrMenuFile, ID_FILE_NEW, 64001, QKeySequence::New, nullptr},
+    {kStrMenuFile, ID_FILE_OPEN, 64002, QKeySequence::Open, nullptr},
+    {kStrMenuFile, ID_FILE_SAVE, 64003, QKeySequence::Save, nullptr},
+    {kStrMenuFile, 0, 0, kNoKey, nullptr},
+    {kStrMenuFile, ID_APP_EXIT, 64004, kNoKey, "Alt+F4"},
+    {kStrMenuEdit, ID_EDIT_UNDO, 64021, QKeySequence::Undo, nullptr},
+    {kStrMenuEdit, 0, 0, kNoKey, nullptr},
+    {kStrMenuEdit, ID_EDIT_CUT, 64022, QKeySequence::Cut, nullptr},
+    {kStrMenuEdit, ID_EDIT_COPY, 64023, QKeySequence::Copy, nullptr},
+    {kStrMenuEdit, ID_EDIT_PASTE, 64024, QKeySequence::Paste, nullptr},
+    {kStrMenuTranslation, ID_TRANSLATE_SENTENCE, 64031, kNoKey, "F5"},
+    {kStrMenuTranslation, ID_STOP, 64032, kNoKey, nullptr},
+    {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_SYNC_PREV_PARAGRAPH, 64033, kNoKey, "Alt+Up"},
+    {kStrMenuTranslation, ID_SYNC_NEXT_PARAGRAPH, 64034, kNoKey, "Alt+Down"},
+    {kStrMenuView, ID_VIEW_TOOLBAR, 64041, kNoKey, nullptr},
+    {kStrMenuView, ID_VIEW_STATUS_BAR, 64042, kNoKey, nullptr},
+    {kStrMenuView, ID_ALWAYS_ON_TOP, 64043, kNoKey, nullptr},
+    {kStrMenuView, 0, 0, kNoKey, nullptr},
+    {kStrMenuView, ID_PANE_SOURCE, 64044, kNoKey, "F6"},
+    {kStrMenuView, ID_PANE_MIDDLE, 64045, kNoKey, "F7"},
+    {kStrMenuView, ID_PANE_TARGET, 64046, kNoKey, "F8"},
+    {kStrMenuView, 0, 0, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_0, 64047, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_2, 64048, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_3, 64049, kNoKey, nullptr},
+    {kStrMenuView, ID_SKIN_4, 64050, kNoKey, nullptr},
+    {kStrMenuHelp, ID_HELP, 64011, kNoKey, nullptr},
+    {kStrMenuHelp, 0, 0, kNoKey, nullptr},
+    {kStrMenuHelp, ID_APP_ABOUT, 64012, kNoKey, nullptr},
+};
+
+// The main toolbar (0: a separator), with the theme icons the buttons show.
+struct ToolButton {
+  int command;
+  const char* icon;
+  QStyle::StandardPixmap fallback;
+};
+
+const ToolButton kToolBar[] = {
+    {ID_FILE_NEW, "document-new", QStyle::SP_FileIcon},
+    {ID_FILE_OPEN, "document-open", QStyle::SP_DialogOpenButton},
+    {ID_FILE_SAVE, "document-save", QStyle::SP_DialogSaveButton},
+    {0, nullptr, QStyle::SP_CustomBase},
+    {ID_EDIT_CUT, "edit-cut", QStyle::SP_CustomBase},
+    {ID_EDIT_COPY, "edit-copy", QStyle::SP_CustomBase},
+    {ID_EDIT_PASTE, "edit-paste", QStyle::SP_CustomBase},
+    {ID_EDIT_UNDO, "edit-undo", QStyle::SP_ArrowBack},
+    {0, nullptr, QStyle::SP_CustomBase},
+    {ID_STOP, "process-stop", QStyle::SP_BrowserStop},
+    {ID_TRANSLATE_SENTENCE, "go-next", QStyle::SP_MediaPlay},
+    {0, nullptr, QStyle::SP_CustomBase},
+    {ID_SYNC_NEXT_PARAGRAPH, "go-down", QStyle::SP_ArrowDown},
+    {ID_SYNC_PREV_PARAGRAPH, "go-up", QStyle::SP_ArrowUp},
+};
+
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+constexpr int kSingleSteps = 15;
+constexpr int kMinWidth = 230;
+constexpr int kMinHeight = 150;
+
+const char kLayoutSection[] = "Screen Layout";
 
 QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
 
+int ReadFlag(const char* key) { return Profile().GetProfileInt(kLayoutSection, key, 0) == 1 ? 1 : 0; }
+
+class TimerClock : public RepeatClock {
+ public:
+  TimerClock(QObject* owner, std::function<void()> tick) : timer_(owner) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, owner, std::move(tick));
+  }
+  void Start(int milliseconds) override { timer_.start(milliseconds); }
+  void Stop() override { timer_.stop(); }
+  bool IsRunning() const override { return timer_.isActive(); }
+
+ private:
+  QTimer timer_;
+};
+
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), document_(new DocumentArea(this)) {
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("mainFrame"));
+  ReadLayout();
+  splitter_ = new CMainSplitter(layout_.upperHeight, layout_.middleHeight, this);
+  setCentralWidget(splitter_);
   setWindowTitle(FrameTitle(QString()));
   const QString icon = QString::fromLocal8Bit((GetProgramDataFolder() + "zylan32.png").c_str());
   setWindowIcon(QIcon(icon));
-  setCentralWidget(document_);
+  setMinimumSize(kMinWidth, kMinHeight);
+  setAcceptDrops(true);
+  clock_ = std::make_unique<TimerClock>(this, [this] { RepeatTick(); });
   BuildMenus();
-  resize(640, 480);
+  BuildToolBar();
+  BuildStatusBar();
+  PlaceOnScreen();
+  if (onTop_) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  MidView()->InitialUpdate();
+  for (CTrnEdit* editor :
+       {static_cast<CTrnEdit*>(splitter_->Source()), static_cast<CTrnEdit*>(splitter_->Target())})
+    connect(editor, &QTextEdit::cursorPositionChanged, this,
+            [this, editor] { UpdateLineIndicator(editor == splitter_->Source()); });
+  UpdateLineIndicator(true);
+  UpdateLineIndicator(false);
+  UpdateCommands();
+  // Typing starts in the source pane.
+  splitter_->Source()->setFocus(Qt::OtherFocusReason);
 }
+
+CMainFrame::~CMainFrame() {
+  // The panes go after this object; their focus changes must not reach it.
+  disconnect(focusWatch_);
+  if (MidView() != nullptr) MidView()->SetDocument(nullptr);
+}
+
+CMidView* CMainFrame::MidView() const { return splitter_ != nullptr ? splitter_->Middle() : nullptr; }
+
+void CMainFrame::SetDocument(SentenceDocument* document) {
+  document_ = document;
+  MidView()->SetDocument(document);
+  UpdateFrameTitle(QString());
+  UpdateLineIndicator(true);
+  UpdateLineIndicator(false);
+  UpdateCommands();
+}
+
+bool CMainFrame::OpenEngineDocument() {
+  // Without the chosen pair's data there is nothing to open.
+  const std::string languages = LoadResourceString(kStrSectionLanguages);
+  std::string pair = Profile().GetProfileString(languages, LoadResourceString(kStrKeyLanguage));
+  if (pair.empty()) pair = LoadResourceString(kStrDefaultPair);
+  std::string path;
+  if (pair.empty() || FindLanguageData(pair, path) == 0 || path.empty()) return false;
+  auto engine = std::make_unique<CTrnEngine>();
+  if (!engine->IsPairOpen()) return false;
+  engine->DeliverPendingMessages();
+  ownEngine_ = std::move(engine);
+  ownDocument_ =
+      std::make_unique<EngineSentenceDocument>(ownEngine_.get(), splitter_->Source(), splitter_->Target());
+  ownDocument_->SetTextPrompt([this](QString& text) {
+    bool ok = false;
+    const QString edited =
+        QInputDialog::getText(this, windowTitle(), QString(), QLineEdit::Normal, text, &ok);
+    if (ok) text = edited;
+    return ok;
+  });
+  SetDocument(ownDocument_.get());
+  return true;
+}
+
+// ---- Geometry ----
+
+void CMainFrame::ClampLayout(ScreenLayout& l, int screenWidth, int screenHeight, int frameWidth,
+                             int frameHeight) {
+  if (l.x >= screenWidth) l.x = 0;
+  if (l.y >= screenHeight) l.y = 0;
+  if (l.width > screenWidth + 2 * frameWidth) l.width = screenWidth;
+  if (l.height > screenHeight + 2 * frameHeight) l.height = screenHeight;
+  if (l.upperHeight >= l.height) l.upperHeight = l.height / 3;
+  if (l.upperHeight + l.middleHeight >= l.height) l.middleHeight = l.height - l.upperHeight;
+}
+
+void CMainFrame::ReadLayout() {
+  onTop_ = ReadFlag("OnTop") != 0;
+  options_[0] = ReadFlag("Clipboard");
+  options_[1] = ReadFlag("Clear Translate");
+  options_[2] = ReadFlag("Copy Trans");
+  options_[3] = ReadFlag("Auto Run");
+  IniProfile& ini = Profile();
+  layout_.x = ini.GetProfileInt(kLayoutSection, "MainX", 0);
+  layout_.y = ini.GetProfileInt(kLayoutSection, "MainY", 0);
+  layout_.width = ini.GetProfileInt(kLayoutSection, "MainW", 640);
+  layout_.height = ini.GetProfileInt(kLayoutSection, "MainH", 480);
+  layout_.upperHeight = ini.GetProfileInt(kLayoutSection, "UpperH", 130);
+  layout_.middleHeight = ini.GetProfileInt(kLayoutSection, "MiddleH", 130);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = screen != nullptr ? screen->size() : QSize(640, 480);
+  ClampLayout(layout_, size.width(), size.height(), 4, 4);
+}
+
+void CMainFrame::PlaceOnScreen() {
+  // The window opens inside the available part of the screen.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  const int width = std::clamp(layout_.width, kMinWidth, std::max(kMinWidth, area.width()));
+  const int height = std::clamp(layout_.height, kMinHeight, std::max(kMinHeight, area.height()));
+  const int x = std::clamp(layout_.x, area.left(), std::max(area.left(), area.right() + 1 - width));
+  const int y = std::clamp(layout_.y, area.top(), std::max(area.top(), area.bottom() + 1 - height));
+  setGeometry(x, y, width, height);
+}
+
+void CMainFrame::WriteLayout() {
+  IniProfile& ini = Profile();
+  ini.WriteProfileInt(kLayoutSection, "Maximized", isMaximized() ? 1 : 0);
+  if (!isMaximized() && !isMinimized()) {
+    const QRect frame = geometry();
+    layout_.x = frame.x();
+    layout_.y = frame.y();
+    layout_.width = frame.width();
+    layout_.height = frame.height();
+    ini.WriteProfileInt(kLayoutSection, "MainX", layout_.x);
+    ini.WriteProfileInt(kLayoutSection, "MainY", layout_.y);
+    ini.WriteProfileInt(kLayoutSection, "MainW", layout_.width);
+    ini.WriteProfileInt(kLayoutSection, "MainH", layout_.height);
+  }
+  layout_.upperHeight = splitter_->UpperHeight();
+  layout_.middleHeight = splitter_->MiddleHeight();
+  ini.WriteProfileInt(kLayoutSection, "UpperH", layout_.upperHeight);
+  ini.WriteProfileInt(kLayoutSection, "MiddleH", layout_.middleHeight);
+  ini.WriteProfileInt(kLayoutSection, "OnTop", onTop_ ? 1 : 0);
+  ini.WriteProfileInt(kLayoutSection, "Clipboard", options_[0]);
+  ini.WriteProfileInt(kLayoutSection, "Clear Translate", options_[1]);
+  ini.WriteProfileInt(kLayoutSection, "Copy Trans", options_[2]);
+  ini.WriteProfileInt(kLayoutSection, "Auto Run", options_[3]);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  WriteLayout();
+  QMainWindow::closeEvent(event);
+}
+
+// ---- Title ----
 
 QString CMainFrame::FrameTitle(const QString& documentName) {
   const QString name = documentName.isEmpty() ? Text(kStrUntitled) : documentName;
   return name + QStringLiteral(" - ") + Text(kStrProgramTitle);
 }
 
-void CMainFrame::BuildMenus() {
-  // The commands whose windows and documents come later stay greyed out
-  // until they exist.
-  QMenu* file = menuBar()->addMenu(Text(kStrMenuFile));
-  AddCommand(file, ID_FILE_NEW, kStrMenuNew, false);
-  AddCommand(file, ID_FILE_OPEN, kStrMenuOpen, false);
-  AddCommand(file, ID_FILE_SAVE, kStrMenuSave, false);
-  file->addSeparator();
-  QAction* exit = AddCommand(file, ID_APP_EXIT, kStrMenuExit, true);
-  connect(exit, &QAction::triggered, this, &QWidget::close);
-
-  QMenu* help = menuBar()->addMenu(Text(kStrMenuHelp));
-  AddCommand(help, ID_HELP, kStrMenuHelpTopics, false);
-  help->addSeparator();
-  AddCommand(help, ID_APP_ABOUT, kStrMenuAbout, false);
+QString CMainFrame::BuildTitle(const QString& oldTitle, const QString& documentName,
+                               const QString& direction) {
+  QString program = oldTitle;
+  const qsizetype dash = oldTitle.lastIndexOf(QStringLiteral("- "));
+  if (dash >= 0 && dash + 1 < oldTitle.size()) program = oldTitle.mid(dash + 1);
+  program = program.trimmed();
+  // Only the direction this window appended, "(Eng->Cze)", goes; a
+  // name's own parentheses stay.
+  static const QRegularExpression appended(QStringLiteral("\\s*\\([^()]*->[^()]*\\)$"));
+  program.remove(appended);
+  program = program.trimmed();
+  QString title = documentName.isEmpty() ? program : documentName.trimmed() + QStringLiteral(" - ") + program;
+  return title + direction;
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, int commandId, int textId, bool available) {
-  QAction* action = menu->addAction(Text(textId));
+void CMainFrame::UpdateFrameTitle(const QString& documentName) {
+  if (document_ == nullptr) {
+    setWindowTitle(FrameTitle(documentName));
+    return;
+  }
+  const QString name = documentName.isEmpty() ? Text(kStrUntitled) : documentName;
+  const QString title = BuildTitle(windowTitle(), name, document_->DirectionText());
+  if (title != windowTitle()) setWindowTitle(title);
+}
+
+// ---- Status bar ----
+
+QString CMainFrame::LineIndicatorText(const QString& label, const QString& language, long line, long count) {
+  if (language.isEmpty()) return QStringLiteral(" %1 %2/%3 ").arg(label).arg(line + 1).arg(count);
+  return QStringLiteral(" %1 %2, %3/%4 ").arg(label, language).arg(line + 1).arg(count);
+}
+
+QString CMainFrame::KeyboardIndicatorText(bool hasEmulation, int type, bool switching) {
+  if (!hasEmulation) return QString();
+  if (type == 1) return Text(switching ? kStrKeyboardSystem : kStrKeyboardEmulation);
+  return switching ? Text(kStrKeyboardSwitching) : QString();
+}
+
+void CMainFrame::BuildStatusBar() {
+  const int widths[3] = {190, 190, 95};
+  for (int i = 0; i < 3; ++i) {
+    indicators_[i] = new QLabel(this);
+    indicators_[i]->setObjectName(QStringLiteral("indicator%1").arg(i + 1));
+    indicators_[i]->setMinimumWidth(widths[i]);
+    statusBar()->addPermanentWidget(indicators_[i]);
+  }
+  // No keyboard emulation yet: its pane stays empty.
+  indicators_[2]->setText(KeyboardIndicatorText(false, 0, false));
+}
+
+void CMainFrame::UpdateLineIndicator(bool source) {
+  QLabel* pane = indicators_[source ? 0 : 1];
+  if (pane == nullptr) return;
+  CTrnEdit* editor =
+      source ? static_cast<CTrnEdit*>(splitter_->Source()) : static_cast<CTrnEdit*>(splitter_->Target());
+  const QString language = document_ != nullptr ? document_->PaneLanguageName(source) : QString();
+  const QTextCursor cursor = editor->textCursor();
+  const long count = editor->document()->blockCount();
+  const long line = cursor.blockNumber();
+  pane->setText(LineIndicatorText(Text(source ? kStrSourceLabel : kStrTargetLabel), language, line, count));
+}
+
+QString CMainFrame::IndicatorText(int pane) const {
+  return pane >= 1 && pane <= 3 && indicators_[pane - 1] != nullptr ? indicators_[pane - 1]->text()
+                                                                    : QString();
+}
+
+// ---- Press and hold ----
+
+void CMainFrame::SetRepeatClock(std::unique_ptr<RepeatClock> clock) { clock_ = std::move(clock); }
+
+void CMainFrame::ButtonDown(int commandId) {
+  clock_->Stop();
+  repeatCount_ = 0;
+  if (commandId != ID_SYNC_PREV_PARAGRAPH && commandId != ID_SYNC_NEXT_PARAGRAPH) return;
+  if (document_ != nullptr) document_->SetPressedSyncButton(commandId);
+  buttonHeld_ = true;
+  if (!clock_->IsRunning()) clock_->Start(kFirstRepeatMs);
+}
+
+void CMainFrame::RepeatTick() {
+  clock_->Stop();
+  if (!buttonHeld_) return;
+  int step = 2;
+  if (repeatCount_ < kSingleSteps) {
+    step = 1;
+    ++repeatCount_;
+  }
+  if (document_ != nullptr) document_->StepSyncScroll(step);
+  clock_->Start(kRepeatMs);
+}
+
+void CMainFrame::ButtonUp() {
+  clock_->Stop();
+  const bool held = buttonHeld_;
+  repeatCount_ = 0;
+  buttonHeld_ = false;
+  if (held && document_ != nullptr) document_->StepSyncScroll(0);
+}
+
+// ---- Commands ----
+
+QAction* CMainFrame::MakeAction(int commandId) {
+  if (QAction* existing = CommandAction(commandId)) return existing;
+  QAction* action = new QAction(this);
   action->setData(commandId);
-  action->setEnabled(available);
+  connect(action, &QAction::triggered, this, [this, commandId] { Run(commandId); });
   commands_.push_back(action);
-  available_.push_back(available);
+  available_.push_back(true);
   return action;
+}
+
+void CMainFrame::BuildMenus() {
+  QMenu* menu = nullptr;
+  int menuTitle = -1;
+  for (const MenuEntry& entry : kMenus) {
+    if (entry.menu != menuTitle) {
+      menuTitle = entry.menu;
+      menu = menuBar()->addMenu(Text(menuTitle));
+    }
+    if (entry.command == 0) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = MakeAction(entry.command);
+    action->setText(Text(entry.text));
+    if (entry.key != nullptr)
+      action->setShortcut(QKeySequence(QString::fromLatin1(entry.key)));
+    else if (entry.standardKey != kNoKey)
+      action->setShortcuts(entry.standardKey);
+    const bool checkable = entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_STATUS_BAR ||
+                           entry.command == ID_ALWAYS_ON_TOP || entry.command == ID_PANE_SOURCE ||
+                           entry.command == ID_PANE_MIDDLE || entry.command == ID_PANE_TARGET ||
+                           SkinOf(entry.command) >= 0;
+    action->setCheckable(checkable);
+    menu->addAction(action);
+  }
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommands(); });
+}
+
+void CMainFrame::BuildToolBar() {
+  toolBar_ = addToolBar(Text(kStrToolBarTitle));
+  toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+  toolBar_->setIconSize(QSize(16, 16));
+  for (const ToolButton& button : kToolBar) {
+    if (button.command == 0) {
+      toolBar_->addSeparator();
+      continue;
+    }
+    QAction* action = MakeAction(button.command);
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(button.icon));
+    if (icon.isNull() && button.fallback != QStyle::SP_CustomBase)
+      icon = style()->standardIcon(button.fallback);
+    action->setIcon(icon);
+    toolBar_->addAction(action);
+    if (button.command == ID_SYNC_NEXT_PARAGRAPH || button.command == ID_SYNC_PREV_PARAGRAPH) {
+      if (auto* tool = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action))) {
+        const int id = button.command;
+        connect(tool, &QToolButton::pressed, this, [this, id] { ButtonDown(id); });
+        connect(tool, &QToolButton::released, this, [this] { ButtonUp(); });
+      }
+    }
+  }
+}
+
+bool CMainFrame::IsWired(int commandId) const {
+  switch (commandId) {
+    case ID_FILE_OPEN:
+      return static_cast<bool>(fileOpener_);
+    case ID_FILE_SAVE:
+    case ID_HELP:
+    case ID_APP_ABOUT:
+    case ID_STOP:
+      // Saving, help and the whole-text translation belong to the document
+      // and the help viewer; until they are there the commands stay grey.
+      return commandId == ID_STOP && document_ != nullptr && document_->TranslatingAll();
+    case ID_TRANSLATE_SENTENCE:
+    case ID_SYNC_PREV_PARAGRAPH:
+    case ID_SYNC_NEXT_PARAGRAPH:
+      return document_ != nullptr && document_->Engine() != nullptr;
+    case ID_SKIN_0:
+    case ID_SKIN_2:
+    case ID_SKIN_3:
+    case ID_SKIN_4:
+      return static_cast<bool>(skinSet_);
+    default:
+      return true;
+  }
+}
+
+void CMainFrame::UpdateCommands() {
+  QWidget* focus = QApplication::focusWidget();
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    QAction* action = commands_[i];
+    const int id = action->data().toInt();
+    action->setEnabled(commandsOn_ && available_[i] && IsWired(id));
+    switch (id) {
+      case ID_VIEW_TOOLBAR:
+        action->setChecked(toolBar_ != nullptr && !toolBar_->isHidden());
+        break;
+      case ID_VIEW_STATUS_BAR:
+        action->setChecked(!statusBar()->isHidden());
+        break;
+      case ID_ALWAYS_ON_TOP:
+        action->setChecked(onTop_);
+        break;
+      case ID_PANE_SOURCE:
+        action->setChecked(focus == splitter_->Source());
+        break;
+      case ID_PANE_MIDDLE:
+        action->setChecked(focus == MidView());
+        break;
+      case ID_PANE_TARGET:
+        action->setChecked(focus == splitter_->Target());
+        break;
+      case ID_SKIN_0:
+      case ID_SKIN_2:
+      case ID_SKIN_3:
+      case ID_SKIN_4:
+        action->setChecked(skinCurrent_ && skinCurrent_() == SkinOf(id));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void CMainFrame::Run(int commandId) {
+  if (!IsWired(commandId)) return;
+  auto editor = [this]() -> CTrnEdit* {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == splitter_->Target()) return splitter_->Target();
+    // Commands given in the middle pane go to the source editor.
+    return splitter_->Source();
+  };
+  switch (commandId) {
+    case ID_FILE_NEW:
+      splitter_->Source()->clear();
+      splitter_->Target()->clear();
+      break;
+    case ID_FILE_OPEN:
+      break;
+    case ID_APP_EXIT:
+      close();
+      break;
+    case ID_EDIT_UNDO:
+      editor()->undo();
+      break;
+    case ID_EDIT_CUT:
+      editor()->cut();
+      break;
+    case ID_EDIT_COPY:
+      editor()->copy();
+      break;
+    case ID_EDIT_PASTE:
+      editor()->paste();
+      break;
+    case ID_TRANSLATE_SENTENCE:
+      TranslateSentence();
+      break;
+    case ID_SYNC_PREV_PARAGRAPH:
+    case ID_SYNC_NEXT_PARAGRAPH:
+      // A click steps once; holding the toolbar button repeats.
+      if (!buttonHeld_) {
+        document_->SetPressedSyncButton(commandId);
+        document_->StepSyncScroll(1);
+        document_->StepSyncScroll(0);
+      }
+      break;
+    case ID_VIEW_TOOLBAR:
+      toolBar_->setVisible(toolBar_->isHidden());
+      break;
+    case ID_VIEW_STATUS_BAR:
+      statusBar()->setVisible(statusBar()->isHidden());
+      break;
+    case ID_ALWAYS_ON_TOP: {
+      onTop_ = !onTop_;
+      const bool shown = isVisible();
+      setWindowFlag(Qt::WindowStaysOnTopHint, onTop_);
+      if (shown) show();
+      break;
+    }
+    case ID_PANE_SOURCE:
+      ActivatePane(0);
+      break;
+    case ID_PANE_MIDDLE:
+      ActivatePane(1);
+      break;
+    case ID_PANE_TARGET:
+      ActivatePane(2);
+      break;
+    case ID_SKIN_0:
+    case ID_SKIN_2:
+    case ID_SKIN_3:
+    case ID_SKIN_4:
+      skinSet_(SkinOf(commandId));
+      break;
+    default:
+      break;
+  }
+  UpdateCommands();
+}
+
+void CMainFrame::TranslateSentence() {
+  if (document_ == nullptr) return;
+  document_->TranslateSentence();
+  UpdateLineIndicator(true);
+  UpdateLineIndicator(false);
+}
+
+void CMainFrame::ActivatePane(int row) {
+  if (row == 0) splitter_->Source()->SetPinned(0);
+  if (row == 2) splitter_->Target()->SetPinned(0);
+  if (QWidget* pane = splitter_->Pane(row)) pane->setFocus(Qt::OtherFocusReason);
+  UpdateCommands();
 }
 
 QAction* CMainFrame::CommandAction(int commandId) const {
@@ -92,5 +673,26 @@ void CMainFrame::BringToFront() {
 }
 
 void CMainFrame::EnableCommands(bool enable) {
-  for (size_t i = 0; i < commands_.size(); ++i) commands_[i]->setEnabled(enable && available_[i]);
+  commandsOn_ = enable;
+  UpdateCommands();
+}
+
+// ---- Dropped files ----
+
+QString CMainFrame::FirstDroppedFile(const QList<QUrl>& urls) {
+  for (const QUrl& url : urls)
+    if (url.isLocalFile()) return url.toLocalFile();
+  return QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (fileOpener_ && event->mimeData()->hasUrls() && !FirstDroppedFile(event->mimeData()->urls()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QString file = FirstDroppedFile(event->mimeData()->urls());
+  if (file.isEmpty() || !fileOpener_) return;
+  event->acceptProposedAction();
+  fileOpener_(file);
 }

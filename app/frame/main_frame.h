@@ -1,25 +1,72 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QUrl>
 #include <functional>
+#include <memory>
 #include <vector>
 
-class DocumentArea;
+class CMainSplitter;
+class CMidView;
+class CTrnEngine;
+class EngineSentenceDocument;
 class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class SentenceDocument;
 
-// The program's main window: the title, the menu bar and the translation
-// document's three panes. User-interface thread only.
+// The window geometry kept in "Screen Layout".
+struct ScreenLayout {
+  int x = 0, y = 0, width = 640, height = 480;
+  int upperHeight = 130, middleHeight = 130;
+};
+
+// The timer of the press-and-hold buttons; the frame's own runs on a
+// QTimer, tests drive one by hand.
+class RepeatClock {
+ public:
+  virtual ~RepeatClock() = default;
+  virtual void Start(int milliseconds) = 0;
+  virtual void Stop() = 0;
+  virtual bool IsRunning() const = 0;
+};
+
+// The program's main window: the menu bar, the main toolbar, the status
+// bar and the three panes (source editor, sentence view, target editor).
+// User-interface thread only.
 class CMainFrame : public QMainWindow {
  public:
   explicit CMainFrame(QWidget* parent = nullptr);
+  ~CMainFrame() override;
 
-  DocumentArea* Document() const { return document_; }
+  CMainSplitter* Document() const { return splitter_; }
+  CMidView* MidView() const;
+
+  // The document the window works on; not owned, may be null.
+  void SetDocument(SentenceDocument* document);
+  SentenceDocument* TranslationDocument() const { return document_; }
+  // Opens the language pair of the user's settings in an engine of the
+  // window's own and works on it; false when no pair can be opened.
+  bool OpenEngineDocument();
 
   // Whether the window has the file (a full path with links resolved) open
   // as its document; the document answers through the query it sets.
   bool ShowsFile(const QString& path) const;
   void SetOpenFileQuery(std::function<bool(const QString&)> query) { openFileQuery_ = std::move(query); }
+  // Opens a file (a dropped one); without it files are not taken.
+  void SetFileOpener(std::function<void(const QString&)> opener) { fileOpener_ = std::move(opener); }
+  // The program's looks: the switch to look n and the current one.
+  void SetSkinSwitch(std::function<void(int)> set, std::function<int()> current) {
+    skinSet_ = std::move(set);
+    skinCurrent_ = std::move(current);
+    UpdateCommands();
+  }
+  // The file of a drop that the window opens: the first local file, whole.
+  static QString FirstDroppedFile(const QList<QUrl>& urls);
 
   // Shows the window in front of the others (a second start asked for it).
   void BringToFront();
@@ -28,16 +75,78 @@ class CMainFrame : public QMainWindow {
 
   // The title for a document name (empty: untitled): "name - program".
   static QString FrameTitle(const QString& documentName);
+  // The title built from the old one: the program part after the last
+  // "- " without the direction text the document appended, the document
+  // name in front, the direction text after.
+  static QString BuildTitle(const QString& oldTitle, const QString& documentName, const QString& direction);
+  void UpdateFrameTitle(const QString& documentName);
 
-  // The action of a menu command, or null.
+  // Reads the stored geometry and keeps it on the screen.
+  static void ClampLayout(ScreenLayout& layout, int screenWidth, int screenHeight, int frameWidth,
+                          int frameHeight);
+  const ScreenLayout& Layout() const { return layout_; }
+  bool AlwaysOnTop() const { return onTop_; }
+
+  // Status bar texts.
+  static QString LineIndicatorText(const QString& label, const QString& language, long line, long count);
+  // type: the keyboard emulation's "Type"; switching: layout switching on;
+  // without an emulation the text is empty.
+  static QString KeyboardIndicatorText(bool hasEmulation, int type, bool switching);
+  void UpdateLineIndicator(bool source);
+  QString IndicatorText(int pane) const;
+
+  // Press-and-hold of the paragraph buttons.
+  void SetRepeatClock(std::unique_ptr<RepeatClock> clock);
+  void ButtonDown(int commandId);
+  void ButtonUp();
+  void RepeatTick();
+  int RepeatCount() const { return repeatCount_; }
+  bool ButtonHeld() const { return buttonHeld_; }
+
+  // The action of a menu or toolbar command, or null.
   QAction* CommandAction(int commandId) const;
+  QToolBar* MainToolBar() const { return toolBar_; }
+
+  // Menu commands.
+  void TranslateSentence();
+  void ActivatePane(int row);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  struct Command;
+  void ReadLayout();
+  void WriteLayout();
   void BuildMenus();
-  QAction* AddCommand(QMenu* menu, int commandId, int textId, bool available);
+  void BuildToolBar();
+  void BuildStatusBar();
+  void UpdateCommands();
+  QAction* MakeAction(int commandId);
+  void Run(int commandId);
+  bool IsWired(int commandId) const;
+  void PlaceOnScreen();
 
-  DocumentArea* document_;
+  CMainSplitter* splitter_ = nullptr;
+  SentenceDocument* document_ = nullptr;
+  std::unique_ptr<CTrnEngine> ownEngine_;
+  std::unique_ptr<EngineSentenceDocument> ownDocument_;
   std::function<bool(const QString&)> openFileQuery_;
+  std::function<void(const QString&)> fileOpener_;
+  std::function<void(int)> skinSet_;
+  std::function<int()> skinCurrent_;
   std::vector<QAction*> commands_;
   std::vector<bool> available_;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* indicators_[3] = {nullptr, nullptr, nullptr};
+  ScreenLayout layout_;
+  bool onTop_ = false;
+  int options_[4] = {0, 0, 0, 0};  // "Clipboard", "Clear Translate", "Copy Trans", "Auto Run"
+  std::unique_ptr<RepeatClock> clock_;
+  bool buttonHeld_ = false;
+  int repeatCount_ = 0;
+  bool commandsOn_ = true;
+  QMetaObject::Connection focusWatch_;
 };

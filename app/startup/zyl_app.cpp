@@ -140,6 +140,8 @@ void CZylApp::CreateMainFrame() {
   m_pMainFrame = std::make_unique<CMainFrame>();
   CMainFrame* frame = m_pMainFrame.get();
   m_pEventPump->SetCommandSwitch([frame](bool enable) { frame->EnableCommands(enable); });
+  frame->SetSkinSwitch([this](int skin) { SetVisualStyle(skin); }, [this] { return m_nVisualStyle; });
+  frame->OpenEngineDocument();
   if (!m_rectInitialFrame.IsEmpty())
     frame->setGeometry(m_rectInitialFrame.left, m_rectInitialFrame.top,
                        m_rectInitialFrame.right - m_rectInitialFrame.left,

@@ -92,9 +92,9 @@ TEST(ZylApp, WindowShowsTitleMenuAndAnEmptyDocumentInTheChosenLanguage) {
     QStringList menus;
   };
   const Case cases[] = {
-      {"-lA", "Untitled - Zylan32", {"&File", "&Help"}},
-      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Hilfe"}},
-      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "&Nápověda"}},
+      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&View", "&Help"}},
+      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Bearbeiten", "&Übersetzung", "&Ansicht", "&Hilfe"}},
+      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "Úpr&avy", "&Překlad", "&Zobrazit", "&Nápověda"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);

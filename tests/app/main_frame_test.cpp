@@ -1,0 +1,274 @@
+// The main window without a display: the stored geometry and its clamps,
+// the title, the status-bar texts, the press-and-hold buttons on a clock the
+// test drives, the commands of the menus and dropped files.
+#include "app/frame/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextCursor>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+
+#include "app/frame/document_area.h"
+#include "app/frame/mid_view.h"
+#include "foundation/ini_profile.h"
+#include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/fake_sentence_document.h"
+#include "workspace/editors/trn_edit.h"
+
+namespace {
+
+// Loads the English strings for the test's run.
+class MainFrameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(LoadStringTable(GetProgramDataFolder(), 'A', &error)) << error;
+    std::filesystem::create_directories(std::filesystem::path(settings_.IniPath()).parent_path());
+    Profile().SetPath(settings_.IniPath());
+  }
+  void TearDown() override {
+    Profile().SetPath({});
+    Strings().Clear();
+  }
+
+  IsolatedSettings settings_;
+};
+
+struct ClampCase {
+  ScreenLayout stored;
+  ScreenLayout expected;
+};
+
+TEST(MainFrameLayout, StoredGeometryIsClampedToTheScreen) {
+  // Screen 1024 x 768, frame borders 4.
+  const ClampCase cases[] = {
+      {{0, 0, 640, 480, 500, 130}, {0, 0, 640, 480, 160, 130}},       // upper row taller than the window
+      {{0, 0, 640, 480, 130, 400}, {0, 0, 640, 480, 130, 350}},       // rows 0 and 1 fill the window
+      {{1024, 768, 640, 480, 130, 130}, {0, 0, 640, 480, 130, 130}},  // off the screen's edge
+      {{1023, 767, 640, 480, 130, 130}, {1023, 767, 640, 480, 130, 130}},
+      {{0, 0, 1033, 777, 130, 130}, {0, 0, 1024, 768, 130, 130}},  // beyond screen + two borders
+      {{0, 0, 1032, 776, 130, 130}, {0, 0, 1032, 776, 130, 130}},
+      {{0, 0, 640, 480, 480, 0}, {0, 0, 640, 480, 160, 0}},
+  };
+  for (const ClampCase& c : cases) {
+    ScreenLayout layout = c.stored;
+    CMainFrame::ClampLayout(layout, 1024, 768, 4, 4);
+    SCOPED_TRACE(testing::Message() << c.stored.x << "," << c.stored.y << " " << c.stored.width << "x"
+                                    << c.stored.height << " " << c.stored.upperHeight << "/"
+                                    << c.stored.middleHeight);
+    EXPECT_EQ(layout.x, c.expected.x);
+    EXPECT_EQ(layout.y, c.expected.y);
+    EXPECT_EQ(layout.width, c.expected.width);
+    EXPECT_EQ(layout.height, c.expected.height);
+    EXPECT_EQ(layout.upperHeight, c.expected.upperHeight);
+    EXPECT_EQ(layout.middleHeight, c.expected.middleHeight);
+  }
+}
+
+TEST(MainFrameTitle, OnlyTheAppendedDirectionIsReplaced) {
+  struct Case {
+    const char* old;
+    const char* name;
+    const char* direction;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"Zylan32", "Untitled", " (Eng->Cze)", "Untitled - Zylan32 (Eng->Cze)"},
+      {"Untitled - Zylan32 (Eng->Cze)", "Report (2).rtf", " (Eng->Cze)",
+       "Report (2).rtf - Zylan32 (Eng->Cze)"},
+      {"Report (2).rtf - Zylan32 (Eng->Cze)", "Report (2).rtf", " (Cze->Eng)",
+       "Report (2).rtf - Zylan32 (Cze->Eng)"},
+      {"Report - draft.rtf - Zylan32 (Eng->Cze)", "notes (old).txt", " (Eng->Cze)",
+       "notes (old).txt - Zylan32 (Eng->Cze)"},
+      {"  Zylan32  ", "", "", "Zylan32"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CMainFrame::BuildTitle(QString::fromUtf8(c.old), QString::fromUtf8(c.name),
+                                     QString::fromUtf8(c.direction)),
+              QString::fromUtf8(c.title))
+        << c.old << " + " << c.name;
+  }
+}
+
+TEST_F(MainFrameTest, IndicatorTexts) {
+  EXPECT_EQ(CMainFrame::LineIndicatorText("Source", "English", 0, 1), " Source English, 1/1 ");
+  EXPECT_EQ(CMainFrame::LineIndicatorText("Target", "", 4, 12), " Target 5/12 ");
+  // The keyboard pane: emulation type 1, layout switching on or off.
+  EXPECT_EQ(CMainFrame::KeyboardIndicatorText(true, 1, true), "System");
+  EXPECT_EQ(CMainFrame::KeyboardIndicatorText(true, 1, false), "Emulation");
+  EXPECT_EQ(CMainFrame::KeyboardIndicatorText(true, 0, true), "Layouts");
+  EXPECT_EQ(CMainFrame::KeyboardIndicatorText(true, 0, false), "");
+  EXPECT_EQ(CMainFrame::KeyboardIndicatorText(false, 1, true), "");
+
+  CMainFrame frame;
+  CTrnEngine engine;
+  FakeSentenceDocument document(&engine);
+  frame.SetDocument(&document);
+  CSrcEdit* source = frame.Document()->Source();
+  source->setPlainText("one\ntwo\nthree");
+  QTextCursor cursor = source->textCursor();
+  cursor.setPosition(5);
+  source->setTextCursor(cursor);
+  EXPECT_EQ(frame.IndicatorText(1), " Source English, 2/3 ");
+  EXPECT_EQ(frame.IndicatorText(2), " Target Czech, 1/1 ");
+  EXPECT_EQ(frame.IndicatorText(3), "");
+}
+
+// A clock the test advances by hand.
+class ManualClock : public RepeatClock {
+ public:
+  void Start(int milliseconds) override {
+    running = true;
+    due = now + milliseconds;
+    starts.push_back(milliseconds);
+  }
+  void Stop() override { running = false; }
+  bool IsRunning() const override { return running; }
+
+  int now = 0;
+  int due = 0;
+  bool running = false;
+  std::vector<int> starts;
+};
+
+TEST_F(MainFrameTest, HoldingTheNextParagraphButtonRepeatsItsStep) {
+  CMainFrame frame;
+  CTrnEngine engine;
+  FakeSentenceDocument document(&engine);
+  frame.SetDocument(&document);
+  auto owned = std::make_unique<ManualClock>();
+  ManualClock* clock = owned.get();
+  frame.SetRepeatClock(std::move(owned));
+
+  frame.ButtonDown(144);
+  EXPECT_EQ(document.pressed, 144);
+  ASSERT_EQ(clock->starts, std::vector<int>{400});
+  // Two seconds held: the first step after 400 ms, then one every 100 ms.
+  for (clock->now = 0; clock->now <= 2000; ++clock->now)
+    if (clock->running && clock->now >= clock->due) frame.RepeatTick();
+  frame.ButtonUp();
+  std::vector<int> expected(15, 1);
+  expected.push_back(2);
+  expected.push_back(2);
+  expected.push_back(0);
+  EXPECT_EQ(document.steps, expected);
+  EXPECT_FALSE(clock->running);
+  EXPECT_FALSE(frame.ButtonHeld());
+
+  // Another button neither repeats nor ends a step.
+  document.steps.clear();
+  clock->starts.clear();
+  frame.ButtonDown(32771);
+  EXPECT_TRUE(clock->starts.empty());
+  frame.ButtonUp();
+  EXPECT_TRUE(document.steps.empty());
+}
+
+TEST_F(MainFrameTest, EveryMenuCommandIsWiredOrGrey) {
+  CMainFrame frame;
+  QAction* translate = frame.CommandAction(32771);
+  ASSERT_NE(translate, nullptr);
+  EXPECT_FALSE(translate->isEnabled());  // no document yet
+  EXPECT_EQ(translate->shortcut(), QKeySequence("F5"));
+  EXPECT_FALSE(frame.CommandAction(57603)->isEnabled());  // saving is the document's
+  EXPECT_FALSE(frame.CommandAction(57601)->isEnabled());  // nothing opens files
+
+  CTrnEngine engine;
+  FakeSentenceDocument document(&engine);
+  frame.SetDocument(&document);
+  EXPECT_TRUE(translate->isEnabled());
+  translate->trigger();
+  EXPECT_EQ(document.translations, 1);
+
+  // Every menu entry has its text from the string table.
+  for (QAction* menu : frame.menuBar()->actions()) {
+    EXPECT_FALSE(menu->text().isEmpty());
+    for (QAction* item : menu->menu()->actions()) {
+      if (!item->isSeparator()) {
+        EXPECT_FALSE(item->text().isEmpty()) << item->data().toInt();
+      }
+    }
+  }
+
+  QAction* middle = frame.CommandAction(9500);
+  ASSERT_NE(middle, nullptr);
+  frame.show();
+  frame.activateWindow();
+  QApplication::processEvents();
+  middle->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), frame.MidView());
+}
+
+TEST_F(MainFrameTest, LookCommandsSwitchTheLookAndMarkTheCurrentOne) {
+  CMainFrame frame;
+  QAction* modern = frame.CommandAction(32949);
+  ASSERT_NE(modern, nullptr);
+  EXPECT_FALSE(modern->isEnabled());  // nothing switches looks yet
+  int look = 0;
+  frame.SetSkinSwitch([&look](int skin) { look = skin; }, [&look] { return look; });
+  const std::pair<int, int> commands[] = {{32947, 0}, {32949, 2}, {32950, 3}, {32951, 4}};
+  for (const auto& [command, skin] : commands) {
+    QAction* action = frame.CommandAction(command);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(look, skin);
+    for (const auto& [other, otherSkin] : commands)
+      EXPECT_EQ(frame.CommandAction(other)->isChecked(), otherSkin == skin) << command << " " << other;
+  }
+}
+
+TEST_F(MainFrameTest, GeometryIsWrittenAtClose) {
+  {
+    CMainFrame frame;
+    frame.show();
+    frame.setGeometry(20, 30, 600, 450);
+    frame.Document()->setSizes({100, 120, 200});
+    frame.close();
+  }
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MainW", 0), 600);
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MainH", 0), 450);
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "UpperH", 0), 100);
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MiddleH", 0), 120);
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "OnTop", -1), 0);
+
+  // Read back at the next start; "OnTop" other than 1 is off.
+  Profile().WriteProfileInt("Screen Layout", "OnTop", 2);
+  CMainFrame again;
+  EXPECT_EQ(again.Layout().upperHeight, 100);
+  EXPECT_EQ(again.Layout().middleHeight, 120);
+  EXPECT_FALSE(again.AlwaysOnTop());
+}
+
+TEST_F(MainFrameTest, OpensInsideTheAvailableScreen) {
+  Profile().WriteProfileInt("Screen Layout", "MainX", 5000);
+  Profile().WriteProfileInt("Screen Layout", "MainY", -3000);
+  Profile().WriteProfileInt("Screen Layout", "MainW", 20000);
+  Profile().WriteProfileInt("Screen Layout", "MainH", 90);
+  CMainFrame frame;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
+  EXPECT_GE(frame.height(), 150);
+  EXPECT_GE(frame.Document()->Pane(1)->minimumHeight(), CMainSplitter::kMinimumRowHeight);
+}
+
+TEST(MainFrameDrop, TheFirstLocalFileIsTakenWhole) {
+  const QString longName = QStringLiteral("/tmp/") + QString(300, QLatin1Char('a')) + QStringLiteral(".rtf");
+  const QList<QUrl> urls = {QUrl(QStringLiteral("https://example.org/x.rtf")), QUrl::fromLocalFile(longName),
+                            QUrl::fromLocalFile(QStringLiteral("/tmp/second.rtf")),
+                            QUrl::fromLocalFile(QStringLiteral("/tmp/third.rtf"))};
+  EXPECT_EQ(CMainFrame::FirstDroppedFile(urls), longName);
+  EXPECT_EQ(CMainFrame::FirstDroppedFile({}), QString());
+}
+
+}  // namespace
