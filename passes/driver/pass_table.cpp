@@ -10,6 +10,7 @@
 #include "passes/generation/generation_steps.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/multi_word.h"
+#include "passes/rewriting/sentence_rewriting.h"
 #include "passes/rules/compounds.h"
 #include "passes/rules/contractions.h"
 #include "passes/rules/phrase_dictionaries.h"
@@ -23,20 +24,18 @@
 namespace {
 
 int NoChange(CPhraseArray&) { return 0; }
-int NoChangeMode(CPhraseArray&, int) { return 0; }
-int NoChangeText(CPhraseArray&, std::string&) { return 0; }
 
 PassTable MakeBuiltInTable() {
   PassTable t;
   t.Tokenize = [](CPhraseArray& phrases, const std::string& text, const CFormatArray* runs, int flags) {
     Tokenize(phrases, text, runs, flags);
   };
-  t.SplitQuotingApostrophes = NoChangeText;
+  t.SplitQuotingApostrophes = SplitQuotingApostrophes;
   t.AnalyzeSyntax = [](CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
     return AnalyzeSyntax(phrases, text, parse, stage);
   };
   t.ExpandContractions = ExpandContractions;
-  t.RewriteUntranslatedBeen = NoChangeText;
+  t.RewriteUntranslatedBeen = RewriteUntranslatedBeen;
 
   t.DetectTitleCase = [](CPhraseArray& phrases) {
     phrases.DetectTitleCase();
@@ -53,7 +52,7 @@ PassTable MakeBuiltInTable() {
   t.JoinHyphenCompounds = JoinHyphenCompounds;
   t.MatchMultiWordEntries = MatchMultiWordEntries;
   t.JoinGermanModalInfinitives = NoChange;
-  t.ApplyParticipleAndPastForms = NoChangeMode;
+  t.ApplyParticipleAndPastForms = ApplyParticipleAndPastForms;
   t.ResolveEnglishVerbGroups = NoChange;
   t.ResolveNamePairs = NoChange;
   t.MarkCapitalisedNames = NoChange;
@@ -98,6 +97,7 @@ PassTable MakeBuiltInTable() {
   t.KeepDottedAbbreviations = KeepDottedAbbreviations;
   t.MatchPhraseDictionaries = MatchPhraseDictionaries;
   t.ResolveSaxonGenitive = ResolveSaxonGenitive;
+  t.RestoreBeenForms = RestoreBeenForms;
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;
