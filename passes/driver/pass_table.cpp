@@ -8,6 +8,7 @@
 #include "passes/driver/target_handover.h"
 #include "passes/driver/tokenizer.h"
 #include "passes/generation/generation_steps.h"
+#include "passes/german/german_passes.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/multi_word.h"
 #include "passes/rewriting/sentence_rewriting.h"
@@ -48,10 +49,10 @@ PassTable MakeBuiltInTable() {
     phrases.ApplyWordRules();
     return 0;
   };
-  t.ResolveGermanPronouns = NoChange;
+  t.ResolveGermanPronouns = ResolveGermanPronouns;
   t.JoinHyphenCompounds = JoinHyphenCompounds;
   t.MatchMultiWordEntries = MatchMultiWordEntries;
-  t.JoinGermanModalInfinitives = NoChange;
+  t.JoinGermanModalInfinitives = JoinGermanModalInfinitives;
   t.ApplyParticipleAndPastForms = ApplyParticipleAndPastForms;
   t.ResolveEnglishVerbGroups = NoChange;
   t.ResolveNamePairs = NoChange;
@@ -98,6 +99,7 @@ PassTable MakeBuiltInTable() {
   t.MatchPhraseDictionaries = MatchPhraseDictionaries;
   t.ResolveSaxonGenitive = ResolveSaxonGenitive;
   t.RestoreBeenForms = RestoreBeenForms;
+  t.ApplyGermanArticleCase = ApplyGermanArticleCase;
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;

@@ -89,6 +89,7 @@ void CPhraseArray::ApplyWordRules() {
     state.titleWord = phrase.codes[0];
     if (state.titleWord.size() > 1 && state.titleWord.back() == '.') state.titleWord.pop_back();
     BuildNextCodes(state, 4);
+    if (german && step(5)) ApplyGermanModalParticiple(state);
     step(6);
     LookupPhraseCodes(state);
     if (german && forward && noVariants() && step(7)) ApplyGermanNumbers(state);
@@ -114,6 +115,9 @@ void CPhraseArray::ApplyWordRules() {
     // rules still read the phrase they started from.
     const int next = state.i;
     state.i = current;
+    if (german && step(16)) ApplyGermanSeparableParticle(state);
+    if (german && step(17)) ApplyGermanPerfect(state);
+    if (german && step(18)) ApplyGermanZu(state);
     step(19);
     ApplyTitles(state);
     if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
