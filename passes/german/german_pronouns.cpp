@@ -181,7 +181,10 @@ void PronounWalk::ResolvePronoun(int d, Pronoun pronoun, int fixedForm) {
   const bool capital = BeginsUpper(At(d).codes[0], 0);
   const bool atStart = d == clauseStart_;
   const bool nounFollows = nounAfterIhr_ != -1;
-  if (verb != -1 && (pronoun == kIhr || pronoun == kSie || pronoun == kSein)) {
+  // "sein" depends on the modal alone: "Er kann krank sein" finds "kann"
+  // on the way back without a governing verb.
+  if (pronoun == kSein && seinAfterModal_) form = 5;
+  if (verb != -1 && (pronoun == kIhr || pronoun == kSie)) {
     const std::string v = Word(verb);
     const std::string e1 = v.size() < 2 ? "" : v.substr(v.size() - 1);
     const std::string e2 = v.size() < 2 ? "" : v.substr(v.size() - 2);
@@ -204,8 +207,6 @@ void PronounWalk::ResolvePronoun(int d, Pronoun pronoun, int fixedForm) {
       } else {
         form = capital ? (atStart ? 14 : 2) : (noNoun ? 11 : (firstNonVerb == -1 ? 13 : 12));
       }
-    } else if (seinAfterModal_) {
-      form = 5;
     }
   }
   if (fixedForm != 0) form = fixedForm;
