@@ -69,7 +69,8 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   const uint32_t verbValue = FirstVerbValue(auxiliary.targetFeatures);
   if (auxiliary.targetFeatures.HasBits(0x110) != 0) extra = kMarkBit;
   if (kind == Auxiliary::kModal) {
-    uint32_t f = (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
+    uint32_t f =
+        (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
     SetSingle(infinitive.targetFeatures, kModalInfinitive);
     SetSingle(auxiliary.targetFeatures, f | extra);
@@ -99,7 +100,8 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   if (!ForwardGerman()) return 0;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);
-    if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos) continue;
+    if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
+      continue;
     const bool last = c + 1 >= phrases.GetSize();
     int a = -1;
     int r = -1;

@@ -15,14 +15,15 @@ using namespace word_rules;
 namespace {
 
 const char* const kInfinitiveEndings[] = {"in", "en", "ln", "rn", nullptr};
-const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat", "hatte",
+const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat",  "hatte",
                                   "hatten", "hattest", "hattet", "ist",   "seid", "sind", nullptr};
 const char* const kHaette[] = {"h\xE4tte", "h\xE4tten", "h\xE4ttest", "h\xE4ttet", nullptr};
 const char* const kQuestionSubjects[] = {"du", "er", "ich", "wir", nullptr};
 const char* const kSubjectPronouns[] = {"du", "er", "es", "ich", "ihr", "sie", "wer", "wir", nullptr};
 
 enum Pronoun { kNone = 0, kIhr, kSie, kSein, kMich, kMir, kDir, kDich, kSich, kUns, kEuch };
-const char* const kPronouns[] = {"", "ihr", "sie", "sein", "mich", "mir", "dir", "dich", "sich", "uns", "euch"};
+const char* const kPronouns[] = {"",    "ihr",  "sie",  "sein", "mich", "mir",
+                                 "dir", "dich", "sich", "uns",  "euch"};
 
 constexpr uint32_t kNounBit = 1;
 constexpr uint32_t kPassedOverBit = 2;
@@ -39,20 +40,20 @@ struct Form {
 // Forms by number; 14 is the pair "Vy", "Oni".
 const Form* FormOf(int form) {
   static const Form kForms[] = {
-      {"vy", "vy", " ", true},                  // 2
-      {"ona", "ona", " ", true},                // 3
-      {"v\xE1\x9A", "v\xE1\x9A", " ", true},    // 4
-      {"b\xFDt", "by\x9D", " ", true},          // 5
-      {"jej\xED", "jej", " ", false},           // 6
-      {nullptr, nullptr, nullptr, false},       // 7
-      {"j\xED", "jej", "&", false},             // 8
-      {"se", "sa [si]", " ", false},            // 9
-      {"si", "si", " ", false},                 // 10
-      {"oni", "oni", " ", true},                // 11
-      {"jim", "jim", " ", true},                // 12
-      {"ji", "ju", " ", true},                  // 13
-      {nullptr, nullptr, nullptr, false},       // 14
-      {"v\xE1s", "v\xE1s", " ", true},          // 15
+      {"vy", "vy", " ", true},                // 2
+      {"ona", "ona", " ", true},              // 3
+      {"v\xE1\x9A", "v\xE1\x9A", " ", true},  // 4
+      {"b\xFDt", "by\x9D", " ", true},        // 5
+      {"jej\xED", "jej", " ", false},         // 6
+      {nullptr, nullptr, nullptr, false},     // 7
+      {"j\xED", "jej", "&", false},           // 8
+      {"se", "sa [si]", " ", false},          // 9
+      {"si", "si", " ", false},               // 10
+      {"oni", "oni", " ", true},              // 11
+      {"jim", "jim", " ", true},              // 12
+      {"ji", "ju", " ", true},                // 13
+      {nullptr, nullptr, nullptr, false},     // 14
+      {"v\xE1s", "v\xE1s", " ", true},        // 15
   };
   if (form < 2 || form > 15 || kForms[form - 2].czech == nullptr) return nullptr;
   return &kForms[form - 2];
@@ -64,8 +65,13 @@ struct Reflexive {
   int form;
 };
 const Reflexive kReflexives[] = {
-    {kMich, {"ich"}, 9}, {kMir, {"ich"}, 10},        {kDir, {"du"}, 10},          {kDich, {"du"}, 9},
-    {kSich, {"er", "sie", "es"}, 9},                 {kUns, {"wir"}, 9},          {kEuch, {"sie", "ihr"}, 9},
+    {kMich, {"ich"}, 9},
+    {kMir, {"ich"}, 10},
+    {kDir, {"du"}, 10},
+    {kDich, {"du"}, 9},
+    {kSich, {"er", "sie", "es"}, 9},
+    {kUns, {"wir"}, 9},
+    {kEuch, {"sie", "ihr"}, 9},
 };
 
 class PronounWalk {

@@ -16,10 +16,10 @@ namespace {
 
 // English verbs whose past form is their base form (sorted; looked up by
 // the first word of the phrase). "come" is a participle of this kind only.
-const char* const kPastEqualsBase[] = {"bet",  "bid",  "broadcast", "burst", "cast",   "come",   "cost",
-                                       "cut",  "forecast", "hit",   "hurt",  "let",    "put",    "quit",
-                                       "set",  "shed", "shred",     "shut",  "slit",   "split",  "spread",
-                                       "sweat", "thrust", "upset",  nullptr};
+const char* const kPastEqualsBase[] = {"bet",   "bid",      "broadcast", "burst", "cast", "come",  "cost",
+                                       "cut",   "forecast", "hit",       "hurt",  "let",  "put",   "quit",
+                                       "set",   "shed",     "shred",     "shut",  "slit", "split", "spread",
+                                       "sweat", "thrust",   "upset",     nullptr};
 
 struct Variant {
   std::string text;
@@ -124,8 +124,9 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
       continue;
     }
     Variant v = ReadVariant(phrase, 0);
-    v.classes.erase(0, v.classes.find_first_not_of(' ') == std::string::npos ? v.classes.size()
-                                                                               : v.classes.find_first_not_of(' '));
+    v.classes.erase(0, v.classes.find_first_not_of(' ') == std::string::npos
+                           ? v.classes.size()
+                           : v.classes.find_first_not_of(' '));
     s_EntryLookup entry;
     if (ReadEntry(services, v.record, phrase.codes[0], entry) && v.record > 0) v.text = entry.target;
     if (v.classes.find('\'') == std::string::npos) v.classes.insert(0, "'");

@@ -164,7 +164,9 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
 
 void CodeLookup::MarkMultiWord(int k, const std::string& word) { MarkMultiWordCode(state_, k, word); }
 
-void CodeLookup::MarkNotFound(int k, const std::string& word) { MarkNotFoundCode(phrase_, k, word, entry_.source); }
+void CodeLookup::MarkNotFound(int k, const std::string& word) {
+  MarkNotFoundCode(phrase_, k, word, entry_.source);
+}
 
 void CodeLookup::Run() {
   const int codeCount = phrase_.GetCodeCount();
@@ -215,7 +217,8 @@ void CodeLookup::Run() {
 
 void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word) {
   if (k < 0 || k >= CPhrase::kCodeCount || state.services == nullptr) return;
-  const int nextCount = state.i + 1 < state.phrases.GetSize() ? state.phrases.GetAt(state.i + 1).GetCodeCount() : 0;
+  const int nextCount =
+      state.i + 1 < state.phrases.GetSize() ? state.phrases.GetAt(state.i + 1).GetCodeCount() : 0;
   for (int m = 0; m < nextCount && m < static_cast<int>(state.nextCodes.size()); ++m) {
     const std::string t = word + state.nextCodes[m];
     s_EntryLookup probe;

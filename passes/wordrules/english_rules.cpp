@@ -15,13 +15,13 @@ using namespace word_rules;
 
 namespace {
 
-const char* const kObjectPronouns[] = {"everything", "her",       "herself", "him",       "himself",    "it",
-                                       "itself",     "me",        "myself",  "ourself",   "something",  "them",
-                                       "themself",   "themselves", "us",     "you",       "yourself",   nullptr};
-const char* const kParticles[] = {"about",   "above", "across", "after",   "against", "ahead",   "along",  "apart",
-                                  "around",  "aside", "away",   "back",    "behind",  "between", "down",   "forward",
-                                  "into",    "off",   "onto",   "out",     "over",    "past",    "round",  "through",
-                                  "together", "under", "up",    "upon",    "without", nullptr};
+const char* const kObjectPronouns[] = {
+    "everything", "her",       "herself", "him",      "himself",    "it", "itself", "me",       "myself",
+    "ourself",    "something", "them",    "themself", "themselves", "us", "you",    "yourself", nullptr};
+const char* const kParticles[] = {
+    "about", "above", "across", "after",   "against",  "ahead",   "along", "apart", "around",  "aside",
+    "away",  "back",  "behind", "between", "down",     "forward", "into",  "off",   "onto",    "out",
+    "over",  "past",  "round",  "through", "together", "under",   "up",    "upon",  "without", nullptr};
 
 constexpr char kPluralMark = '\xF8';    // "ř"
 constexpr char kThroughForm = '\xE1';   // "á"
@@ -30,8 +30,8 @@ constexpr char kPastFormMark = '\xA7';  // "§"
 // The entries of one headword as variants, from the entry already read.
 // The English rules count every variant against the limit.
 struct EntryRun {
-  bool markForms = false;      // the plural and inflected-form marks on TYPE
-  bool replaceFirst = false;   // the phrase's variants go when the first entry comes
+  bool markForms = false;     // the plural and inflected-form marks on TYPE
+  bool replaceFirst = false;  // the phrase's variants go when the first entry comes
   const std::string* formMark = nullptr;
 };
 
@@ -49,7 +49,8 @@ int AddEntryRun(WordRuleState& state, CPhrase& phrase, const std::string& word, 
     if (run.replaceFirst && n == 0) phrase.DeleteVariants();
     phrase.AddVariant(entry.target, entry.score - n, entry.record, entry.type, entry.clen);
     ++added;
-    if (phrase.extra == 0 && phrase.GetVariantCount() >= g_nVariantLimit && state.services->SubjectCodes().empty())
+    if (phrase.extra == 0 && phrase.GetVariantCount() >= g_nVariantLimit &&
+        state.services->SubjectCodes().empty())
       break;
     entry.score = phrase.codeScores[0];
     state.services->LookupNextEntry(entry);
@@ -60,7 +61,8 @@ int AddEntryRun(WordRuleState& state, CPhrase& phrase, const std::string& word, 
 
 // An adverb in "ly" found with entries takes its own translation only.
 void ApplyLyRule(CPhrase& phrase, const std::string& word, int added) {
-  if (added > 0 && phrase.GetCodeCount() > 0 && word.size() > 2 && word.compare(word.size() - 2, 2, "ly") == 0)
+  if (added > 0 && phrase.GetCodeCount() > 0 && word.size() > 2 &&
+      word.compare(word.size() - 2, 2, "ly") == 0)
     phrase.extra = 0;
 }
 
@@ -128,15 +130,15 @@ void ApplyEnglishFinalS(WordRuleState& state) {
   if (state.services == nullptr || !EnglishForward()) return;
   CPhrase& phrase = state.phrases.GetAt(state.i);
   std::string w = phrase.codes[0];
-  if (w.size() <= 1 || w.back() != 's' || phrase.parseInfo.tags.empty() || phrase.GetVariantCount() == 0) return;
+  if (w.size() <= 1 || w.back() != 's' || phrase.parseInfo.tags.empty() || phrase.GetVariantCount() == 0)
+    return;
   const std::string& reading = phrase.parseInfo.tags[0];
   std::string text, marks, classes;
   int score = 0;
   int record = 0;
   phrase.GetVariant(0, text, score, record, marks, classes);
-  const bool wrongClass =
-      (Holds(reading, "SG3") && classes.find_first_of("BAP") != std::string::npos) ||
-      (Holds(reading, "PL") && classes.find_first_of("CBP") != std::string::npos);
+  const bool wrongClass = (Holds(reading, "SG3") && classes.find_first_of("BAP") != std::string::npos) ||
+                          (Holds(reading, "PL") && classes.find_first_of("CBP") != std::string::npos);
   if (!wrongClass) return;
   w.pop_back();
   s_EntryLookup entry;

@@ -19,11 +19,13 @@ namespace {
 
 // A modal infinitive standing for its participle ("hat kommen können") and
 // that participle, index for index.
-const char* const kModalInfinitives[] = {"d\xFCrfen", "k\xF6nnen", "m\xF6gen",  "m\xFCssen", "sollen", "wollen",
-                                         "wissen",    "lassen",    "h\xF6ren", "sehen",     "helfen", nullptr};
-const char* const kModalParticiples[] = {"gedurft", "gekonnt",  "gemocht",  "gemu\xDFt", "gesollt", "gewollt",
-                                         "gewu\xDFt", "gelassen", "geh\xF6rt", "gesehen",  "geholfen", nullptr};
-const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat", "hatte",
+const char* const kModalInfinitives[] = {"d\xFCrfen", "k\xF6nnen", "m\xF6gen", "m\xFCssen",
+                                         "sollen",    "wollen",    "wissen",   "lassen",
+                                         "h\xF6ren",  "sehen",     "helfen",   nullptr};
+const char* const kModalParticiples[] = {"gedurft",   "gekonnt", "gemocht",   "gemu\xDFt",
+                                         "gesollt",   "gewollt", "gewu\xDFt", "gelassen",
+                                         "geh\xF6rt", "gesehen", "geholfen",  nullptr};
+const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat",  "hatte",
                                   "hatten", "hattest", "hattet", "ist",   "seid", "sind", nullptr};
 const char* const kWuerde[] = {"w\xFCrde", "w\xFCrden", "w\xFCrdest", "w\xFCrdet", nullptr};
 const char* const kHaette[] = {"h\xE4tte", "h\xE4tten", "h\xE4ttest", "h\xE4ttet", nullptr};
@@ -45,11 +47,15 @@ bool EndsClause(const CPhrase& phrase) {
          (!code.empty() && (code[0] == ',' || code[0] == ':' || code[0] == ';'));
 }
 
-bool InList(const CPhrase& phrase, const char* const* list) { return IsInSortedList(phrase.codes[0], list) != 0; }
+bool InList(const CPhrase& phrase, const char* const* list) {
+  return IsInSortedList(phrase.codes[0], list) != 0;
+}
 
 // The phrase after i is the last word of its clause: nothing or punctuation
 // follows it.
-bool EndsBefore(CPhraseArray& phrases, int j) { return j >= phrases.GetSize() || IsPunctuationPhrase(phrases, j); }
+bool EndsBefore(CPhraseArray& phrases, int j) {
+  return j >= phrases.GetSize() || IsPunctuationPhrase(phrases, j);
+}
 
 bool StandsLast(CPhraseArray& phrases, int i) { return EndsBefore(phrases, i + 1); }
 
@@ -160,8 +166,8 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
   CPhrase& particle = phrases.GetAt(i);
-  if (state.services == nullptr || IsReverseDirection() || particle.features.HasValue(kSeparableParticle) == 0 ||
-      !StandsLast(phrases, i)) {
+  if (state.services == nullptr || IsReverseDirection() ||
+      particle.features.HasValue(kSeparableParticle) == 0 || !StandsLast(phrases, i)) {
     return;
   }
   bool done = false;

@@ -21,11 +21,11 @@ namespace {
 // Number words in the order the longest match needs: a word that begins
 // with another one ("achtzehn", "acht") comes after it.
 const char* const kNumberWords[] = {
-    "ein",      "zwei",     "drei",     "vier",      "f\xFCnf",   "sechs",    "sieben",   "acht",
-    "neun",     "zehn",     "elf",      "zw\xF6lf",  "zv\xF6lf",  "dreizehn", "vierzehn", "f\xFCnfzehn",
-    "sechzehn", "siebzehn", "achtzehn", "neunzehn",  "zwanzig",   "drei\xDFig", "vierzig", "f\xFCnfzig",
-    "sechzig",  "siebzig",  "achtzig",  "neunzig",   "hundert",   "tausend",  "million",  "milliarde",
-    "billion",  "billiarde", nullptr};
+    "ein",        "zwei",        "drei",       "vier",      "f\xFCnf",  "sechs",     "sieben",
+    "acht",       "neun",        "zehn",       "elf",       "zw\xF6lf", "zv\xF6lf",  "dreizehn",
+    "vierzehn",   "f\xFCnfzehn", "sechzehn",   "siebzehn",  "achtzehn", "neunzehn",  "zwanzig",
+    "drei\xDFig", "vierzig",     "f\xFCnfzig", "sechzig",   "siebzig",  "achtzig",   "neunzig",
+    "hundert",    "tausend",     "million",    "milliarde", "billion",  "billiarde", nullptr};
 const char* const kNumberEndings[] = {"te", "ten", "ste", "sten", "mal", nullptr};
 constexpr int kTimesEnding = 4;  // "mal" is a word of its own in the target
 
@@ -280,7 +280,8 @@ void ApplyGermanNumbers(WordRuleState& state) {
 void ApplySimilarWords(WordRuleState& state) {
   if (state.services == nullptr) return;
   CPhrase& phrase = state.phrases.GetAt(state.i);
-  if (phrase.IsShortOrCapitalised() != 0 || state.phrases.HasSeparableApostropheS(phrase.codes[0]) != 0) return;
+  if (phrase.IsShortOrCapitalised() != 0 || state.phrases.HasSeparableApostropheS(phrase.codes[0]) != 0)
+    return;
   BuildNextCodes(state, 3);
   WordServices& services = *state.services;
   const std::string word = phrase.codes[0];

@@ -34,7 +34,9 @@ inline bool BeginsWithBytes(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-inline bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool Holds(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 inline std::string TrimmedRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);

@@ -107,8 +107,8 @@ void CPhraseArray::ApplyWordRules() {
     } else {
       phrase.untranslated = 0;
     }
-    if (state.services != nullptr && state.services->GetCapitalsOption() && GetAt(current).GetVariantCount() > 0 &&
-        step(15)) {
+    if (state.services != nullptr && state.services->GetCapitalsOption() &&
+        GetAt(current).GetVariantCount() > 0 && step(15)) {
       ApplyCapitals(state);
     }
     // The untranslated rule may have settled the next phrase too; the later

@@ -132,7 +132,10 @@ TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {
     int infinitive;  // after the pass
     uint32_t tense;
   } cases[] = {
-      {{{"Er"}, {"wird", kVerb, kWirdForms}, {"kommen", kVerb}, {"."}}, {"Er", "wird", "kommen", "."}, 2, 0x4000010},
+      {{{"Er"}, {"wird", kVerb, kWirdForms}, {"kommen", kVerb}, {"."}},
+       {"Er", "wird", "kommen", "."},
+       2,
+       0x4000010},
       {{{"Er"}, {"w\xFCrde", kVerb, kWirdForms}, {"das"}, {"Buch", kNoun}, {"lesen", kVerb}, {"."}},
        {"Er", "w\xFCrde", "lesen", "das", "Buch", "."},
        2,

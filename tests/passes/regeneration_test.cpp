@@ -227,7 +227,7 @@ TEST_F(RegenerationTest, FailuresInsideTheRoutinesAreCaughtAndReported) {
   failing.ReadTargetVariants = [](CPhraseArray&, int) -> int { throw PhraseIndexError("phrase 7"); };
   ScopedPassTable scope(failing);
   const std::vector<std::function<void()>> routines = {
-      [this] { RegenerateAfterChange(Engine()); },      [this] { ApplyVariantChoice(Engine(), 2, 0, 1); },
+      [this] { RegenerateAfterChange(Engine()); }, [this] { ApplyVariantChoice(Engine(), 2, 0, 1); },
       [this] { ApplyUserTranslation(Engine(), 0, "z", 0); }, [this] { ApplyEmptyTranslation(Engine(), 0); },
       [this] { ApplyPhraseMove(Engine(), 0, 1); }};
   for (size_t n = 0; n < routines.size(); ++n) {

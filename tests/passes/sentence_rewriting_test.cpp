@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "passes/driver/sentence_driver.h"
-#include "passes/driver/tokenizer.h"
 #include "passes/driver/target_handover.h"
+#include "passes/driver/tokenizer.h"
 #include "phrase/synthesis/target_functions.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/passes/word_services_fixture.h"
@@ -143,7 +143,7 @@ TEST_F(SentenceRewritingTest, PastReadingOfVerbsWithoutAPastForm) {
     const char* reading;
     int pass;
     bool applies;
-  } cases[] = {{"cut", "V PAST", 1, true},   {"cut", "V PRES", 1, false}, {"cut", "V PAST", 0, false},
+  } cases[] = {{"cut", "V PAST", 1, true},   {"cut", "V PRES", 1, false},  {"cut", "V PAST", 0, false},
                {"split", "V PAST", 1, true}, {"made", "V PAST", 1, false}, {"cost", "V PAST", 1, true}};
   for (const auto& c : cases) {
     MakePhrases({{"They", {{"oni", "", ""}}}, {c.word, {{"kr\xE1jet", "", " C", 100, 1}}}});

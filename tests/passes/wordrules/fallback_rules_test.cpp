@@ -93,7 +93,8 @@ TEST(GermanNumberTest, NumberWordsAreTranslatedPieceByPiece) {
   struct Case {
     const char* text;
     const char* expected;  // null: the step adds nothing
-  } cases[] = {{"er hat einundzwanzig", "dvacet jedna"}, {"er hat zwanzigmal", "dvacet kr\xE1t"},
+  } cases[] = {{"er hat einundzwanzig", "dvacet jedna"},
+               {"er hat zwanzigmal", "dvacet kr\xE1t"},
                {"er hat einund", nullptr}};
   for (const auto& c : cases) {
     CPhraseArray phrases;
@@ -188,7 +189,9 @@ TEST(WordSplitTest, EnglishSplitNeedsTheOption) {
     int reverse;
     const char* word;
     bool split;
-  } cases[] = {{0, 0, "raincoat", false}, {1, 0, "raincoat", true}, {1, 0, "rain-coat", false},
+  } cases[] = {{0, 0, "raincoat", false},
+               {1, 0, "raincoat", true},
+               {1, 0, "rain-coat", false},
                {0, 1, "raincoat", true}};
   for (const auto& c : cases) {
     LanguageScope scope("EN", c.reverse);
@@ -197,14 +200,19 @@ TEST(WordSplitTest, EnglishSplitNeedsTheOption) {
     Tokens(phrases, std::string("a ") + c.word);
     WordRuleState state{phrases, &dict, 0, 0, 1, {}, {}, 0, 0};
     ApplyWordSplit(state);
-    const bool split = phrases[1].GetVariantCount() > 0 && VariantOf(phrases, 1).text == "d\xE9\x9A\xBB-kab\xE1t";
+    const bool split =
+        phrases[1].GetVariantCount() > 0 && VariantOf(phrases, 1).text == "d\xE9\x9A\xBB-kab\xE1t";
     EXPECT_EQ(split, c.split) << c.option << " " << c.reverse << " " << c.word;
   }
 }
 
 TEST(EnglishRulesTest, PhrasalVerbWithAPronoun) {
   FixtureWordServices dict;
-  dict.Add("he", "on").Add("picked", "zvedl", " ", "C").Add("pick", "zvednout", " ", "C").Add("pick up", "sebrat", " ", "C").Add("it", "to");
+  dict.Add("he", "on")
+      .Add("picked", "zvedl", " ", "C")
+      .Add("pick", "zvednout", " ", "C")
+      .Add("pick up", "sebrat", " ", "C")
+      .Add("it", "to");
   dict.Add("up", "nahoru", " ", "P").Add("quickly", "rychle", " ", "P");
   VariantLimitScope limit(3);
   struct Case {
@@ -230,7 +238,10 @@ TEST(EnglishRulesTest, PhrasalVerbWithAPronoun) {
 
 TEST(EnglishRulesTest, EndingsAreCutOnce) {
   FixtureWordServices dict;
-  dict.Add("walk", "ch\xF9ze", " ", "A").Add("walk", "chodit", " ", "C").Add("glass", "sklo").Add("quick", "rychl\xFD");
+  dict.Add("walk", "ch\xF9ze", " ", "A")
+      .Add("walk", "chodit", " ", "C")
+      .Add("glass", "sklo")
+      .Add("quick", "rychl\xFD");
   VariantLimitScope limit(3);
   LanguageScope scope("EN");
   struct Case {
@@ -292,7 +303,11 @@ TEST(EnglishRulesTest, FinalSFollowsTheReading) {
 // condition holds.
 TEST(WordRuleOrderTest, EveryGroupRunsInItsOrder) {
   FixtureWordServices dict;
-  dict.Add("Mr", "pan").Add("picked", "zvedl", " ", "C").Add("pick", "zvednout", " ", "C").Add("pick up", "sebrat", " ", "C").Add("it", "to");
+  dict.Add("Mr", "pan")
+      .Add("picked", "zvedl", " ", "C")
+      .Add("pick", "zvednout", " ", "C")
+      .Add("pick up", "sebrat", " ", "C")
+      .Add("it", "to");
   dict.Add("up", "nahoru").Add("NATO", "nato", " ", "A");
   dict.capitals = 1;
   VariantLimitScope limit(3);

@@ -67,14 +67,28 @@ struct PerfectCase {
 
 TEST(GermanVerbRulesTest, PerfectAndConditional) {
   FixtureWordServices dict;
-  dict.Add("Buch", "kniha", " ", "A").Add("das", "to").Add("er", "on").Add("hat", "m\xE1").Add("dass", "\x9E\x65");
+  dict.Add("Buch", "kniha", " ", "A")
+      .Add("das", "to")
+      .Add("er", "on")
+      .Add("hat", "m\xE1")
+      .Add("dass", "\x9E\x65");
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   const PerfectCase cases[] = {
-      {"Er hat das Buch gelesen .", "gelesen", "hat", 0x10000010, {"Er", "hat", "gelesen", "das", "Buch", "."}},
-      {"Er h\xE4tte das Buch gelesen .", "gelesen", "h\xE4tte", 0x2000010,
+      {"Er hat das Buch gelesen .",
+       "gelesen",
+       "hat",
+       0x10000010,
+       {"Er", "hat", "gelesen", "das", "Buch", "."}},
+      {"Er h\xE4tte das Buch gelesen .",
+       "gelesen",
+       "h\xE4tte",
+       0x2000010,
        {"Er", "h\xE4tte", "gelesen", "das", "Buch", "."}},
-      {", dass er das Buch gelesen h\xE4tte .", "gelesen", "h\xE4tte", 0x10000010,
+      {", dass er das Buch gelesen h\xE4tte .",
+       "gelesen",
+       "h\xE4tte",
+       0x10000010,
        {",", "dass", "er", "das", "Buch", "gelesen", "h\xE4tte", "."}},
   };
   for (const auto& c : cases) {
@@ -110,7 +124,7 @@ TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
     bool participle;
   } cases[] = {
       {", dass er nicht hat kommen k\xF6nnen .", "k\xF6nnen", true},
-      {"er wird kommen k\xF6nnen w\xFCrde .", "k\xF6nnen", true},  // forward: a würde form
+      {"er wird kommen k\xF6nnen w\xFCrde .", "k\xF6nnen", true},   // forward: a würde form
       {"er wird kommen k\xF6nnen h\xE4tte .", "k\xF6nnen", false},  // forward: no hätte form
       {"er w\xFCrde kommen k\xF6nnen .", "k\xF6nnen", false},       // backward: no würde form
       {"er hat , kommen k\xF6nnen .", "k\xF6nnen", false},          // the comma ends the clause
@@ -131,18 +145,23 @@ TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
   phrases[6].features.Add(0x10);
   phrases[4].targetFeatures.Add(kHatForms);
   phrases.ApplyWordRules();
-  EXPECT_EQ(Codes(phrases), (std::vector<std::string>{",", "dass", "er", "nicht", "hat", "gekonnt", "kommen", "."}));
+  EXPECT_EQ(Codes(phrases),
+            (std::vector<std::string>{",", "dass", "er", "nicht", "hat", "gekonnt", "kommen", "."}));
 }
 
 TEST(GermanVerbRulesTest, SeparableParticleJoinsItsVerb) {
   FixtureWordServices dict;
-  dict.Add("anfangen", "za\xE8\xEDt", " ", "C").Add("anfangen", "zah\xE1jit", " ", "C").Add("morgen", "z\xEDtra");
+  dict.Add("anfangen", "za\xE8\xEDt", " ", "C")
+      .Add("anfangen", "zah\xE1jit", " ", "C")
+      .Add("morgen", "z\xEDtra");
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   struct Case {
     const char* text;
     bool joined;
-  } cases[] = {{"Er f\xE4ngt morgen an .", true}, {"Er f\xE4ngt und an .", false}, {"Er f\xE4ngt , an .", false},
+  } cases[] = {{"Er f\xE4ngt morgen an .", true},
+               {"Er f\xE4ngt und an .", false},
+               {"Er f\xE4ngt , an .", false},
                {"Er f\xE4ngt morgen an heute", false}};
   for (const auto& c : cases) {
     CPhraseArray phrases;
