@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "passes/driver/sentence_driver.h"
 #include "passes/driver/target_handover.h"
+#include "passes/driver/tokenizer.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 
@@ -167,6 +170,87 @@ TEST_F(GermanPassesTest, MasculineAndNeuterNounsAfterDieArePlural) {
     EXPECT_EQ(marks.find('\xF8') != std::string::npos, c.plural) << c.article << c.classes;
     EXPECT_EQ(text, c.plural ? "st\xF9l" : "stoly") << c.article << c.classes;  // read again
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What the German analysis gives a word: its lemma and its feature values.
+struct Analysis {
+  const char* lemma = nullptr;
+  uint32_t features = 0;
+  uint32_t forms = 0;
+};
+
+struct DriverCase {
+  const char* text;
+  std::vector<std::string> codes;  // after the sentence went through
+  int phrase;                      // whose translations are checked
+  std::vector<std::string> added;  // its variants with the rules' score
+};
+
+// The sentence through the driver: the real tokenizer, word-level pass and
+// German passes; the analysis stands in for the German morphology.
+TEST_F(GermanPassesTest, SentencesThroughTheDriver) {
+  dict_.Add("Buch", "kniha", " ", "A")
+      .Add("anfangen", "za\xE8\xEDt", " ", "C")
+      .Add("Tische", "stoly", " ", "r");
+  const std::map<std::string, Analysis> analyses = {
+      {"hat", {nullptr, 0x10, 0x200 | 0x10 | 0x800}},
+      {"gelesen", {nullptr, 0x10400010, 0}},
+      {"f\xE4ngt", {"fangen", 0x10 | 0x200, 0}},
+      {"an", {nullptr, 0x200, 0}},
+      {"kommt", {nullptr, 0x10, 0}},
+      {"Hast", {nullptr, 0x10, 0}},
+      {"du", {nullptr, 0x4, 0}},
+      {"Zeit", {nullptr, 0x1, 0}},
+      {"muss", {nullptr, 0x10, 0x8000 | 0x200 | 0x10 | 0x8000000}},
+      {"arbeiten", {nullptr, 0x10, 0}},
+  };
+  RecordingPasses passes;
+  passes.table.Tokenize = [](CPhraseArray& phrases, const std::string& text, const CFormatArray* runs,
+                             int flags) { Tokenize(phrases, text, runs, flags); };
+  passes.table.AnalyzeSyntax = [&analyses](CPhraseArray& phrases, std::string*, std::string&, int stage) {
+    if (stage != 0) return 0;
+    for (int i = 0; i < phrases.GetSize(); ++i) {
+      CPhrase& phrase = phrases.GetAt(i);
+      if (phrase.GetItemCount() == 0) phrase.AddVariant(phrase.codes[0], 20000, 0, " ", " ");
+      auto it = analyses.find(phrase.codes[0]);
+      if (it == analyses.end()) continue;
+      if (it->second.lemma != nullptr) phrase.codes[1] = it->second.lemma;
+      if (it->second.features != 0) phrase.features.Add(it->second.features);
+      if (it->second.forms != 0) phrase.targetFeatures.Add(it->second.forms);
+    }
+    return 0;
+  };
+  passes.table.ApplyWordRules = [](CPhraseArray& phrases) {
+    phrases.ApplyWordRules();
+    return 0;
+  };
+  passes.table.ResolveGermanPronouns = ResolveGermanPronouns;
+  passes.table.JoinGermanModalInfinitives = JoinGermanModalInfinitives;
+  passes.table.ApplyGermanArticleCase = ApplyGermanArticleCase;
+
+  const DriverCase cases[] = {
+      {"Er hat das Buch gelesen.", {"Er", "hat", "gelesen", "das", "Buch", "."}, 1, {" "}},
+      {"Er f\xE4ngt morgen an.", {"Er", "f\xE4ngt", "morgen", "an", "."}, 1, {}},
+      {"Sie kommt", {"Sie", "kommt"}, 0, {"Ona"}},
+      {"Hast du Zeit?", {"Du", "hast", "Zeit", "?"}, 0, {}},
+      {"Ich muss heute arbeiten.", {"Ich", "muss", "arbeiten", "heute", "."}, 1, {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunSentencePasses(Engine(), c.text, nullptr, 0, passes.table), 1) << c.text;
+    EXPECT_EQ(Codes(), c.codes) << c.text;
+    EXPECT_EQ(Added(c.phrase), c.added) << c.text;
+  }
+  // The separable verb took the joined verb as its source entry.
+  ASSERT_EQ(RunSentencePasses(Engine(), "Er f\xE4ngt morgen an.", nullptr, 0, passes.table), 1);
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "anfangen");
+  EXPECT_EQ(Phrases()[1].items.GetAt(1).text, "za\xE8\xEDt");
+  // The noun after the plural article.
+  ASSERT_EQ(RunSentencePasses(Engine(), "die Tische", nullptr, 0, passes.table), 1);
+  EXPECT_NE(Phrases()[1].items.GetAt(1).sourceText.find('\xF8'), std::string::npos);
 }
 
 }  // namespace
