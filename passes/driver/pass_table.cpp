@@ -8,8 +8,10 @@
 #include "passes/driver/target_handover.h"
 #include "passes/driver/tokenizer.h"
 #include "passes/generation/generation_steps.h"
+#include "passes/german/german_passes.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/multi_word.h"
+#include "passes/rewriting/sentence_rewriting.h"
 #include "passes/rules/compounds.h"
 #include "passes/rules/contractions.h"
 #include "passes/rules/phrase_dictionaries.h"
@@ -23,20 +25,18 @@
 namespace {
 
 int NoChange(CPhraseArray&) { return 0; }
-int NoChangeMode(CPhraseArray&, int) { return 0; }
-int NoChangeText(CPhraseArray&, std::string&) { return 0; }
 
 PassTable MakeBuiltInTable() {
   PassTable t;
   t.Tokenize = [](CPhraseArray& phrases, const std::string& text, const CFormatArray* runs, int flags) {
     Tokenize(phrases, text, runs, flags);
   };
-  t.SplitQuotingApostrophes = NoChangeText;
+  t.SplitQuotingApostrophes = SplitQuotingApostrophes;
   t.AnalyzeSyntax = [](CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
     return AnalyzeSyntax(phrases, text, parse, stage);
   };
   t.ExpandContractions = ExpandContractions;
-  t.RewriteUntranslatedBeen = NoChangeText;
+  t.RewriteUntranslatedBeen = RewriteUntranslatedBeen;
 
   t.DetectTitleCase = [](CPhraseArray& phrases) {
     phrases.DetectTitleCase();
@@ -49,11 +49,11 @@ PassTable MakeBuiltInTable() {
     phrases.ApplyWordRules();
     return 0;
   };
-  t.ResolveGermanPronouns = NoChange;
+  t.ResolveGermanPronouns = ResolveGermanPronouns;
   t.JoinHyphenCompounds = JoinHyphenCompounds;
   t.MatchMultiWordEntries = MatchMultiWordEntries;
-  t.JoinGermanModalInfinitives = NoChange;
-  t.ApplyParticipleAndPastForms = NoChangeMode;
+  t.JoinGermanModalInfinitives = JoinGermanModalInfinitives;
+  t.ApplyParticipleAndPastForms = ApplyParticipleAndPastForms;
   t.ResolveEnglishVerbGroups = NoChange;
   t.ResolveNamePairs = NoChange;
   t.MarkCapitalisedNames = NoChange;
@@ -98,6 +98,8 @@ PassTable MakeBuiltInTable() {
   t.KeepDottedAbbreviations = KeepDottedAbbreviations;
   t.MatchPhraseDictionaries = MatchPhraseDictionaries;
   t.ResolveSaxonGenitive = ResolveSaxonGenitive;
+  t.RestoreBeenForms = RestoreBeenForms;
+  t.ApplyGermanArticleCase = ApplyGermanArticleCase;
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "foundation/messages.h"
 #include "passes/driver/pass_table.h"
 #include "phrase/engine_access.h"
 #include "phrase/phrase_array.h"
@@ -16,6 +17,12 @@ bool IsChoosableVariant(CTrnEngine* engine, int a, int i) {
   if (engine == nullptr) return false;
   CPhraseArray& phrases = EnginePhraseArray(engine);
   return i >= 0 && i < phrases.GetSize() && a >= 2 && a < phrases.GetAt(i).GetItemCount();
+}
+
+// A failure inside a routine leaves the sentence as far as it got; the user
+// is told, so that a fault in a pass does not go unseen.
+void ReportFailure(const char* routine, const std::exception& error) {
+  ShowMessage("The translation of the sentence could not be updated (%s): %s", {routine, error.what()});
 }
 
 }  // namespace
@@ -35,27 +42,30 @@ void ChoosePhraseVariant(CTrnEngine* engine, int a, int i) {
   ChooseTargetVariant(engine, a - 1, i, g_bNoSynthesis);
 }
 
-// The routines below are where the front's edits enter the passes: a
-// failure inside ends the routine and leaves the sentence as far as it got,
-// it never reaches the window that asked.
+// The routines below are where the front's edits enter the passes. The
+// user's change itself (the choice, the text, the name step before the
+// regeneration) is made first and a failure there reaches the caller; a
+// failure in the regeneration and the passes after it ends the routine,
+// leaves the sentence as far as it got and is reported.
 
 void RegenerateAfterChange(CTrnEngine* engine) {
   if (engine == nullptr) return;
+  const PassTable& passes = ActivePassTable();
+  passes.ResolveProperNames(EnginePhraseArray(engine));
   try {
-    const PassTable& passes = ActivePassTable();
-    passes.ResolveProperNames(EnginePhraseArray(engine));
     RegenerateCore(engine, 0, passes);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    ReportFailure("regeneration", error);
   }
 }
 
 void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
   if (!IsChoosableVariant(engine, a, i)) return;
+  const PassTable& passes = ActivePassTable();
+  CPhraseArray& phrases = EnginePhraseArray(engine);
+  ChooseTargetVariant(engine, a - 1, i, g_bNoSynthesis);
+  passes.ResolveProperNames(phrases);
   try {
-    const PassTable& passes = ActivePassTable();
-    CPhraseArray& phrases = EnginePhraseArray(engine);
-    ChooseTargetVariant(engine, a - 1, i, g_bNoSynthesis);
-    passes.ResolveProperNames(phrases);
     RegenerateCore(engine, flag, passes);
     passes.TranslateBeForms(phrases);
     passes.PlaceReflexives(phrases);
@@ -65,7 +75,8 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
       passes.ReadTargetVariants(phrases, 0);
     }
     passes.MatchPhraseDictionaries(phrases);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    ReportFailure("choice", error);
   }
 }
 
@@ -73,11 +84,11 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
   if (engine == nullptr) return;
   CPhraseArray& phrases = EnginePhraseArray(engine);
   if (i < 0 || i >= phrases.GetSize() || phrases.GetAt(i).GetVariantCount() == 0) return;
+  const PassTable& passes = ActivePassTable();
+  SetTargetPhraseText(engine, i, text, fixed != 0 || g_bNoSynthesis != 0 ? 1 : 0);
+  phrases.GetAt(i).replaced = 0;
+  passes.ResolveProperNames(phrases);
   try {
-    const PassTable& passes = ActivePassTable();
-    SetTargetPhraseText(engine, i, text, fixed != 0 || g_bNoSynthesis != 0 ? 1 : 0);
-    phrases.GetAt(i).replaced = 0;
-    passes.ResolveProperNames(phrases);
     RegenerateCore(engine, 0, passes);
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() > 0) {
@@ -95,7 +106,8 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     }
     passes.ApplyReverseDirection(phrases);
     passes.MatchPhraseDictionaries(phrases);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    ReportFailure("translation", error);
   }
 }
 
@@ -103,12 +115,13 @@ void ApplyEmptyTranslation(CTrnEngine* engine, int i) {
   if (engine == nullptr) return;
   CPhraseArray& phrases = EnginePhraseArray(engine);
   if (i < 0 || i >= phrases.GetSize()) return;
+  const PassTable& passes = ActivePassTable();
+  ChooseEmptyTargetVariant(engine, i);
   try {
-    const PassTable& passes = ActivePassTable();
-    ChooseEmptyTargetVariant(engine, i);
     RegenerateCore(engine, 0, passes);
     passes.MatchPhraseDictionaries(phrases);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    ReportFailure("omission", error);
   }
 }
 
@@ -126,6 +139,7 @@ void ApplyPhraseMove(CTrnEngine* engine, int from, int to) {
     passes.ResolveProperNames(phrases);
     RegenerateCore(engine, 0, passes);
     passes.MatchPhraseDictionaries(phrases);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    ReportFailure("move", error);
   }
 }

@@ -49,6 +49,10 @@ class EngineWordServices : public WordServices {
     lists.xList = engine_.XList();
     return ::LookupXList(lists, word, text) == kCorGrmFound ? 1 : 0;
   }
+  int GetSplitOption() override { return engine_.GetSplitOption(); }
+  int ReplacePjsPrefix(std::string& word) override {
+    return ::ReplacePjsPrefix(Lists(), word) == kCorGrmFound ? 1 : 0;
+  }
   int ReadTranslationEntry(int record, s_EntryLookup& out) override {
     return engine_.ReadTranslationEntry(record, out.source, out.target, out.score, out.record, out.type,
                                         out.clen) != 0

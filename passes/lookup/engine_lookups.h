@@ -73,6 +73,11 @@ class WordServices {
   virtual int LookupPhraseDict(std::string_view /*text*/, std::string& /*out*/, int /*place*/, int /*which*/) {
     return 0;
   }
+  // The user's option to split unknown English words into two known ones.
+  virtual int GetSplitOption() { return 0; }
+  // One word of a translation: the longest leading part that is a key of the
+  // PJS list replaced by its text (words ending in 'n' only); 1 when replaced.
+  virtual int ReplacePjsPrefix(std::string& /*word*/) { return 0; }
   // 1 when the outside English dependency parser is loaded.
   virtual int HasDependencyParser() { return 0; }
 };

@@ -162,30 +162,10 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
   }
 }
 
-void CodeLookup::MarkMultiWord(int k, const std::string& word) {
-  const int nextCount = state_.i + 1 < phrases_.GetSize() ? phrases_.GetAt(state_.i + 1).GetCodeCount() : 0;
-  for (int m = 0; m < nextCount && m < static_cast<int>(state_.nextCodes.size()); ++m) {
-    const std::string t = word + state_.nextCodes[m];
-    s_EntryLookup probe;
-    state_.services->LookupFirstEntry(t, probe);
-    const std::string u = WithInitial(t, true, 0);
-    const std::string& h = probe.source;
-    if (h.size() >= t.size() && (h.compare(0, t.size(), t) == 0 || h.compare(0, u.size(), u) == 0)) {
-      phrase_.marks[k] = 1;
-      return;
-    }
-  }
-}
+void CodeLookup::MarkMultiWord(int k, const std::string& word) { MarkMultiWordCode(state_, k, word); }
 
-// A word the dictionary lacks may still begin a headword of several words.
 void CodeLookup::MarkNotFound(int k, const std::string& word) {
-  const std::string& h = entry_.source;
-  if (h.size() > word.size() && CompareWordsNoCase(word, h, static_cast<int>(word.size()), 1) == 0 &&
-      h[word.size()] == ' ') {
-    phrase_.marks[k] = 1;
-  } else if (CompareHeadwords(WithInitial(word, false, 0), h) == 0) {
-    phrase_.marks[k] = 1;
-  }
+  MarkNotFoundCode(phrase_, k, word, entry_.source);
 }
 
 void CodeLookup::Run() {
@@ -234,6 +214,34 @@ void CodeLookup::Run() {
 }
 
 }  // namespace
+
+void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word) {
+  if (k < 0 || k >= CPhrase::kCodeCount || state.services == nullptr) return;
+  const int nextCount =
+      state.i + 1 < state.phrases.GetSize() ? state.phrases.GetAt(state.i + 1).GetCodeCount() : 0;
+  for (int m = 0; m < nextCount && m < static_cast<int>(state.nextCodes.size()); ++m) {
+    const std::string t = word + state.nextCodes[m];
+    s_EntryLookup probe;
+    state.services->LookupFirstEntry(t, probe);
+    const std::string u = WithInitial(t, true, 0);
+    const std::string& h = probe.source;
+    if (h.size() >= t.size() && (h.compare(0, t.size(), t) == 0 || h.compare(0, u.size(), u) == 0)) {
+      state.phrases.GetAt(state.i).marks[k] = 1;
+      return;
+    }
+  }
+}
+
+// A word the dictionary lacks may still begin a headword of several words.
+void MarkNotFoundCode(CPhrase& phrase, int k, const std::string& word, const std::string& h) {
+  if (k < 0 || k >= CPhrase::kCodeCount) return;
+  if (h.size() > word.size() && CompareWordsNoCase(word, h, static_cast<int>(word.size()), 1) == 0 &&
+      h[word.size()] == ' ') {
+    phrase.marks[k] = 1;
+  } else if (CompareHeadwords(WithInitial(word, false, 0), h) == 0) {
+    phrase.marks[k] = 1;
+  }
+}
 
 void BuildNextCodes(WordRuleState& state, int length) {
   state.nextCodes.clear();

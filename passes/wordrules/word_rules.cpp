@@ -1,5 +1,7 @@
 #include "passes/wordrules/word_rules.h"
 
+#include <algorithm>
+
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "passes/lookup/engine_lookups.h"
@@ -51,35 +53,74 @@ int GermanLinkLength(const std::string& word) {
   return StartsWith(word, "s") || StartsWith(word, "n") ? 1 : 0;
 }
 
+namespace {
+
+std::vector<WordRuleStep>* g_stepLog = nullptr;
+
+}  // namespace
+
+void SetWordRuleStepLog(std::vector<WordRuleStep>* log) { g_stepLog = log; }
+
+void LogWordRuleStep(const WordRuleState& state, int step) {
+  if (g_stepLog != nullptr) g_stepLog->push_back({state.i, step});
+}
+
+// The rule groups in their fixed order. Each tests its own condition at the
+// moment it runs: a group skipped for "no variants" sees what the groups
+// before it added.
 void CPhraseArray::ApplyWordRules() {
   WordRuleState state{*this, GetWordServices(owner), 0, 0, 0, {}, {}, 0, 0};
   state.flag = SourceLetterFlag();
   const bool english = IsSourceLanguage("EN");
+  const bool german = IsSourceLanguage("GR");
+  const bool forward = !IsReverseDirection();
+  auto step = [&state](int number) {
+    LogWordRuleStep(state, number);
+    return true;
+  };
+  auto noVariants = [this, &state] { return GetAt(state.i).GetVariantCount() == 0; };
   for (state.i = 0; state.i < GetSize(); ++state.i) {
     CPhrase& phrase = GetAt(state.i);
-    if (english && !IsReverseDirection() && ApplyLetterSymbols(state)) continue;
-    if (phrase.piece == 0 && ApplyWholeToken(state)) continue;
-    if (state.pendingTitle != 0 && ApplyNameAfterTitle(state)) continue;
+    if (english && forward && step(1) && ApplyLetterSymbols(state)) continue;
+    if (phrase.piece == 0 && step(2) && ApplyWholeToken(state)) continue;
+    if (state.pendingTitle != 0 && step(3) && ApplyNameAfterTitle(state)) continue;
 
+    step(4);
     state.titleWord = phrase.codes[0];
     if (state.titleWord.size() > 1 && state.titleWord.back() == '.') state.titleWord.pop_back();
     BuildNextCodes(state, 4);
+    if (german && step(5)) ApplyGermanModalParticiple(state);
+    step(6);
     LookupPhraseCodes(state);
-    if (phrase.GetVariantCount() == 0) ApplyNamesTable(state);
+    if (german && forward && noVariants() && step(7)) ApplyGermanNumbers(state);
+    if (english && forward && step(8)) ApplyPhrasalVerbPronoun(state);
+    // The phrasal-verb rule may have moved the phrases after this one only.
+    if (!IsSourceLanguage("SK") && noVariants() && step(9)) ApplySimilarWords(state);
+    if (noVariants() && step(10)) ApplyNamesTable(state);
+    if (!german && !IsSourceLanguage("SK") && noVariants() && step(11)) ApplyWordSplit(state);
+    if (german && forward && noVariants() && step(12)) ApplyGermanSplit(state);
+    if (english && forward && noVariants() && step(13)) ApplyEnglishEndings(state);
     const int current = state.i;
-    if (phrase.GetVariantCount() == 0) {
+    if (noVariants()) {
+      step(14);
       ApplyUntranslated(state);
     } else {
       phrase.untranslated = 0;
     }
-    if (state.services != nullptr && state.services->GetCapitalsOption() && phrase.GetVariantCount() > 0) {
+    if (state.services != nullptr && state.services->GetCapitalsOption() &&
+        GetAt(current).GetVariantCount() > 0 && step(15)) {
       ApplyCapitals(state);
     }
-    // The untranslated rule may have settled the next phrase too; the title
-    // rule still reads the phrase it started from.
+    // The untranslated rule may have settled the next phrase too; the later
+    // rules still read the phrase they started from.
     const int next = state.i;
     state.i = current;
+    if (german && step(16)) ApplyGermanSeparableParticle(state);
+    if (german && step(17)) ApplyGermanPerfect(state);
+    if (german && step(18)) ApplyGermanZu(state);
+    step(19);
     ApplyTitles(state);
-    state.i = next;
+    if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
+    state.i = std::max(next, state.i);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class CPhrase;
 class CPhraseArray;
 class WordServices;
 
@@ -18,6 +19,20 @@ struct WordRuleState {
   int auxiliaryCount = 0;
   int codeLimit = 0;
 };
+
+// The German number word cut into number words (joined by the byte 0x01),
+// units after their tens as Czech and Slovak say them; 0 when the word is
+// not made of number words.
+int SplitGermanNumber(const std::string& word, std::string& pieces);
+
+// A record of which rule group ran on which phrase, for checking the order
+// of the pass; null (the default) records nothing.
+struct WordRuleStep {
+  int phrase;
+  int step;
+};
+void SetWordRuleStepLog(std::vector<WordRuleStep>* log);
+void LogWordRuleStep(const WordRuleState& state, int step);
 
 // 1 when a word may be split into two known words.
 int IsSplitCandidate(int i, const std::string& languageCode, const std::string& word);
@@ -35,3 +50,19 @@ void ApplyNamesTable(WordRuleState& state);
 void ApplyUntranslated(WordRuleState& state);
 void ApplyCapitals(WordRuleState& state);
 void ApplyTitles(WordRuleState& state);
+void ApplyGermanNumbers(WordRuleState& state);
+void ApplySimilarWords(WordRuleState& state);
+void ApplyWordSplit(WordRuleState& state);
+void ApplyGermanSplit(WordRuleState& state);
+void ApplyPhrasalVerbPronoun(WordRuleState& state);
+void ApplyEnglishEndings(WordRuleState& state);
+void ApplyEnglishFinalS(WordRuleState& state);
+void ApplyGermanModalParticiple(WordRuleState& state);
+void ApplyGermanSeparableParticle(WordRuleState& state);
+void ApplyGermanPerfect(WordRuleState& state);
+void ApplyGermanZu(WordRuleState& state);
+
+// Parts of the code look-up that the fallback rules repeat: the marks of a
+// word that may begin a headword of several words with the next phrase.
+void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word);
+void MarkNotFoundCode(CPhrase& phrase, int k, const std::string& word, const std::string& headword);

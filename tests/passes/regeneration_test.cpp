@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "phrase/index_error.h"
 #include "phrase/synthesis/target_functions.h"
 #include "tests/passes/passes_fixture.h"
+#include "tests/support/recording_notifier.h"
 
 namespace {
 
@@ -216,18 +218,41 @@ TEST_F(RegenerationTest, MoveWithoutATargetLeavesBothAlone) {
   EXPECT_EQ(Codes(), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(RegenerationTest, FailuresStayInsideTheRoutines) {
+TEST_F(RegenerationTest, FailuresInsideTheRoutinesAreCaughtAndReported) {
   MakePhrases({{"a", {{"x", "", ""}, {"y", "", ""}}}, {"b", {{"y", "", ""}}}});
   BuildTargetPhrases(Phrases());
+  RecordingNotifier notifier;
+  PassTable failing = BuiltInPassTable();
+  failing.MatchPhraseDictionaries = [](CPhraseArray&) -> int { throw PhraseIndexError("phrase 7"); };
+  failing.ReadTargetVariants = [](CPhraseArray&, int) -> int { throw PhraseIndexError("phrase 7"); };
+  ScopedPassTable scope(failing);
+  const std::vector<std::function<void()>> routines = {
+      [this] { RegenerateAfterChange(Engine()); }, [this] { ApplyVariantChoice(Engine(), 2, 0, 1); },
+      [this] { ApplyUserTranslation(Engine(), 0, "z", 0); }, [this] { ApplyEmptyTranslation(Engine(), 0); },
+      [this] { ApplyPhraseMove(Engine(), 0, 1); }};
+  for (size_t n = 0; n < routines.size(); ++n) {
+    notifier.messages.clear();
+    EXPECT_NO_THROW(routines[n]()) << n;
+    ASSERT_EQ(notifier.messages.size(), 1u) << n;
+    EXPECT_NE(notifier.LastText().find("phrase 7"), std::string::npos) << n;
+  }
+}
+
+// The user's change itself and the name step before the regeneration run
+// outside the frame: a fault there reaches the caller.
+TEST_F(RegenerationTest, FailuresBeforeTheRegenerationReachTheCaller) {
+  MakePhrases({{"a", {{"x", "", ""}, {"y", "", ""}}}, {"b", {{"y", "", ""}}}});
+  BuildTargetPhrases(Phrases());
+  RecordingNotifier notifier;
   PassTable failing = BuiltInPassTable();
   failing.ResolveProperNames = [](CPhraseArray&) -> int { throw PhraseIndexError("phrase"); };
-  failing.MatchPhraseDictionaries = failing.ResolveProperNames;
   ScopedPassTable scope(failing);
-  EXPECT_NO_THROW(RegenerateAfterChange(Engine()));
-  EXPECT_NO_THROW(ApplyVariantChoice(Engine(), 2, 0, 1));
-  EXPECT_NO_THROW(ApplyUserTranslation(Engine(), 0, "z", 0));
-  EXPECT_NO_THROW(ApplyEmptyTranslation(Engine(), 0));
+  EXPECT_THROW(RegenerateAfterChange(Engine()), PhraseIndexError);
+  EXPECT_THROW(ApplyVariantChoice(Engine(), 2, 0, 1), PhraseIndexError);
+  EXPECT_THROW(ApplyUserTranslation(Engine(), 0, "z", 0), PhraseIndexError);
+  // The move runs its name step inside the frame.
   EXPECT_NO_THROW(ApplyPhraseMove(Engine(), 0, 1));
+  EXPECT_EQ(notifier.messages.size(), 1u);
 }
 
 TEST_F(RegenerationTest, ChoosePhraseVariantTouchesOnlyTheTarget) {

@@ -122,6 +122,19 @@ class FixtureWordServices : public WordServices {
     return 1;
   }
   int HasDependencyParser() override { return parser; }
+  int GetSplitOption() override { return split; }
+  // A PJS list: the longest key that ends a word ending in 'n' (the list
+  // keeps its keys reversed) is replaced by its text.
+  int ReplacePjsPrefix(std::string& word) override {
+    if (word.empty() || word.back() != 'n') return 0;
+    for (size_t n = word.size() - 1; n > 0; --n) {
+      auto it = pjs.find(word.substr(word.size() - n));
+      if (it == pjs.end()) continue;
+      word = word.substr(0, word.size() - n) + it->second;
+      return 1;
+    }
+    return 0;
+  }
 
   std::map<std::string, std::pair<std::string, int16_t>> numbers;
   std::map<std::string, std::string> endings;
@@ -138,6 +151,8 @@ class FixtureWordServices : public WordServices {
   std::map<std::string, std::string> phraseDicts[2];
   int phraseDictLookups = 0;
   int parser = 0;
+  int split = 0;
+  std::map<std::string, std::string> pjs;
 
  private:
   static std::string Key(const std::string& word) {

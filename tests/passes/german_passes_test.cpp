@@ -1,0 +1,256 @@
+// The German passes: pronouns by their verbs, infinitives joined to their
+// modal verbs, and nouns after the plural article.
+#include "passes/german/german_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "passes/driver/sentence_driver.h"
+#include "passes/driver/target_handover.h"
+#include "passes/driver/tokenizer.h"
+#include "tests/passes/passes_fixture.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+// A word of a test sentence: its text and first feature value (0: none).
+struct Word {
+  const char* code;
+  uint32_t features = 0;
+  uint32_t forms = 0;  // the second feature value
+};
+
+class GermanPassesTest : public PassesTest {
+ protected:
+  void SetUp() override {
+    PassesTest::SetUp();
+    SetPair("GR");
+    SetWordServices(Engine(), &dict_);
+  }
+  void TearDown() override {
+    SetWordServices(Engine(), nullptr);
+    PassesTest::TearDown();
+  }
+  void Sentence(const std::vector<Word>& words) {
+    std::vector<PhraseDesc> descs;
+    for (const Word& w : words) descs.push_back({w.code, {{w.code, "", ""}}});
+    MakePhrases(descs);
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i].features != 0) Phrases()[static_cast<int>(i)].features.Add(words[i].features);
+      if (words[i].forms != 0) Phrases()[static_cast<int>(i)].targetFeatures.Add(words[i].forms);
+      Phrases()[static_cast<int>(i)].spaceBefore = i == 0 ? "" : " ";
+    }
+  }
+  // The variants a pass added after the word's own, from 21000 up.
+  std::vector<std::string> Added(int i) {
+    std::vector<std::string> texts;
+    const CPhrase& phrase = Phrases()[i];
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      std::string text, marks, classes;
+      int score = 0, record = 0;
+      phrase.GetVariant(k, text, score, record, marks, classes);
+      if (score == 21000) texts.push_back(text);
+    }
+    return texts;
+  }
+  FixtureWordServices dict_;
+};
+
+constexpr uint32_t kVerb = 0x10;
+constexpr uint32_t kNoun = 0x1;
+
+struct PronounCase {
+  std::vector<Word> words;
+  int pronoun;
+  std::vector<std::string> forms;
+  int slovak = 0;
+};
+
+TEST_F(GermanPassesTest, PronounsFollowTheirVerbs) {
+  const PronounCase cases[] = {
+      {{{"Sie"}, {"kommt", kVerb}}, 0, {"Ona"}},
+      {{{"Sie"}, {"kommen", kVerb}, {"."}}, 0, {"Vy", "Oni"}},
+      {{{"Kommen", kVerb}, {"Sie"}, {"morgen"}, {"?"}}, 1, {"Vy"}},
+      {{{"Ich"}, {"wasche", kVerb}, {"mich"}}, 2, {"se"}},
+      {{{"Ich"}, {"wasche", kVerb}, {"mich"}}, 2, {"sa [si]"}, 1},
+      {{{"Ich"}, {"kaufe", kVerb}, {"mir"}, {"ein"}, {"Buch", kNoun}}, 2, {"si"}},
+      {{{"Ihr"}, {"Auto", kNoun}, {"ist", kVerb}, {"neu"}}, 0, {"V\xE1\x9A"}},
+      {{{"Ihr"}, {"Auto", kNoun}, {"neu"}}, 0, {}},  // no verb in the clause
+      {{{"Er"}, {"kann", kVerb}, {"krank"}, {"sein"}}, 3, {"b\xFDt"}},
+      {{{","}, {"dass"}, {"er"}, {"krank"}, {"sein", kVerb}, {"kann", kVerb}}, 4, {"b\xFDt"}},
+  };
+  for (const auto& c : cases) {
+    SetPair("GR", 0, c.slovak);
+    Sentence(c.words);
+    ResolveGermanPronouns(Phrases());
+    EXPECT_EQ(Added(c.pronoun), c.forms) << c.words[0].code << " " << c.words[1].code;
+  }
+}
+
+TEST_F(GermanPassesTest, QuestionSubjectMovesToTheFront) {
+  Sentence({{"Hast", kVerb}, {"du", 0x4}, {"Zeit", kNoun}, {"?"}});
+  ResolveGermanPronouns(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Du", "hast", "Zeit", "?"}));
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Du");
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "hast");
+  EXPECT_EQ(Phrases()[0].spaceBefore, "");
+  EXPECT_EQ(Phrases()[1].spaceBefore, " ");
+  // A statement keeps its order; so does the reverse direction.
+  Sentence({{"Hast", kVerb}, {"du", 0x4}, {"Zeit", kNoun}, {"."}});
+  ResolveGermanPronouns(Phrases());
+  EXPECT_EQ(Codes()[0], "Hast");
+  SetPair("GR", 1);
+  Sentence({{"Hast", kVerb}, {"du", 0x4}, {"Zeit", kNoun}, {"?"}});
+  ResolveGermanPronouns(Phrases());
+  EXPECT_EQ(Codes()[0], "Hast");
+}
+
+TEST_F(GermanPassesTest, InfinitivesJoinTheirModalVerbs) {
+  constexpr uint32_t kMussForms = 0x8000 | 0x200 | 0x10 | 0x8000000;  // first person singular, finite
+  struct Case {
+    const char* modal;
+    bool joined;
+  } cases[] = {{"muss", true}, {"mu\xDF", true}, {"mus", false}, {"kann", true}};
+  for (const auto& c : cases) {
+    Sentence({{"Ich"}, {c.modal, kVerb, kMussForms}, {"heute"}, {"arbeiten", kVerb}, {"."}});
+    JoinGermanModalInfinitives(Phrases());
+    const std::vector<std::string> expected = {"Ich", c.modal, c.joined ? "arbeiten" : "heute",
+                                               c.joined ? "heute" : "arbeiten", "."};
+    EXPECT_EQ(Codes(), expected) << c.modal;
+    if (c.joined) {
+      EXPECT_EQ(Phrases()[2].targetFeatures.GetAt(0), 0x800010u) << c.modal;
+      EXPECT_EQ(Phrases()[1].targetFeatures.GetAt(0), (kMussForms & ~0x8000u)) << c.modal;
+    }
+  }
+}
+
+TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {
+  constexpr uint32_t kWirdForms = 0x20000 | 0x200 | 0x800 | 0x10;  // third person singular masculine
+  struct Case {
+    std::vector<Word> words;
+    std::vector<std::string> order;
+    int infinitive;  // after the pass
+    uint32_t tense;
+  } cases[] = {
+      {{{"Er"}, {"wird", kVerb, kWirdForms}, {"kommen", kVerb}, {"."}},
+       {"Er", "wird", "kommen", "."},
+       2,
+       0x4000010},
+      {{{"Er"}, {"w\xFCrde", kVerb, kWirdForms}, {"das"}, {"Buch", kNoun}, {"lesen", kVerb}, {"."}},
+       {"Er", "w\xFCrde", "lesen", "das", "Buch", "."},
+       2,
+       0x2000010},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    JoinGermanModalInfinitives(Phrases());
+    EXPECT_EQ(Codes(), c.order);
+    EXPECT_EQ(Phrases()[c.infinitive].targetFeatures.GetAt(0), c.tense | (kWirdForms & ~0x10u));
+    EXPECT_EQ(Added(1), (std::vector<std::string>{" "}));
+  }
+}
+
+TEST_F(GermanPassesTest, MasculineAndNeuterNounsAfterDieArePlural) {
+  dict_.Add("Tisch", "st\xF9l", " ", "r");
+  struct Case {
+    const char* article;
+    const char* classes;
+    bool plural;
+  } cases[] = {{"die", "r", true}, {"Die", "s", true}, {"die", "e", false}, {"der", "r", false}};
+  for (const auto& c : cases) {
+    MakePhrases({{c.article, {{"ta", "", ""}}}, {"Tische", {{"stoly", "", c.classes, 100, 1}}}});
+    BuildTargetPhrases(Phrases());
+    EXPECT_EQ(ApplyGermanArticleCase(Phrases()), c.plural ? 1 : 0) << c.article << c.classes;
+    std::string text, marks, classes;
+    int score = 0, record = 0;
+    Phrases()[1].GetVariant(0, text, score, record, marks, classes);
+    EXPECT_EQ(marks.find('\xF8') != std::string::npos, c.plural) << c.article << c.classes;
+    EXPECT_EQ(text, c.plural ? "st\xF9l" : "stoly") << c.article << c.classes;  // read again
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the German analysis gives a word: its lemma and its feature values.
+struct Analysis {
+  const char* lemma = nullptr;
+  uint32_t features = 0;
+  uint32_t forms = 0;
+};
+
+struct DriverCase {
+  const char* text;
+  std::vector<std::string> codes;  // after the sentence went through
+  int phrase;                      // whose translations are checked
+  std::vector<std::string> added;  // its variants with the rules' score
+};
+
+// The sentence through the driver: the real tokenizer, word-level pass and
+// German passes; the analysis stands in for the German morphology.
+TEST_F(GermanPassesTest, SentencesThroughTheDriver) {
+  dict_.Add("Buch", "kniha", " ", "A")
+      .Add("anfangen", "za\xE8\xEDt", " ", "C")
+      .Add("Tische", "stoly", " ", "r");
+  const std::map<std::string, Analysis> analyses = {
+      {"hat", {nullptr, 0x10, 0x200 | 0x10 | 0x800}},
+      {"gelesen", {nullptr, 0x10400010, 0}},
+      {"f\xE4ngt", {"fangen", 0x10 | 0x200, 0}},
+      {"an", {nullptr, 0x200, 0}},
+      {"kommt", {nullptr, 0x10, 0}},
+      {"Hast", {nullptr, 0x10, 0}},
+      {"du", {nullptr, 0x4, 0}},
+      {"Zeit", {nullptr, 0x1, 0}},
+      {"muss", {nullptr, 0x10, 0x8000 | 0x200 | 0x10 | 0x8000000}},
+      {"arbeiten", {nullptr, 0x10, 0}},
+  };
+  RecordingPasses passes;
+  passes.table.Tokenize = [](CPhraseArray& phrases, const std::string& text, const CFormatArray* runs,
+                             int flags) { Tokenize(phrases, text, runs, flags); };
+  passes.table.AnalyzeSyntax = [&analyses](CPhraseArray& phrases, std::string*, std::string&, int stage) {
+    if (stage != 0) return 0;
+    for (int i = 0; i < phrases.GetSize(); ++i) {
+      CPhrase& phrase = phrases.GetAt(i);
+      if (phrase.GetItemCount() == 0) phrase.AddVariant(phrase.codes[0], 20000, 0, " ", " ");
+      auto it = analyses.find(phrase.codes[0]);
+      if (it == analyses.end()) continue;
+      if (it->second.lemma != nullptr) phrase.codes[1] = it->second.lemma;
+      if (it->second.features != 0) phrase.features.Add(it->second.features);
+      if (it->second.forms != 0) phrase.targetFeatures.Add(it->second.forms);
+    }
+    return 0;
+  };
+  passes.table.ApplyWordRules = [](CPhraseArray& phrases) {
+    phrases.ApplyWordRules();
+    return 0;
+  };
+  passes.table.ResolveGermanPronouns = ResolveGermanPronouns;
+  passes.table.JoinGermanModalInfinitives = JoinGermanModalInfinitives;
+  passes.table.ApplyGermanArticleCase = ApplyGermanArticleCase;
+
+  const DriverCase cases[] = {
+      {"Er hat das Buch gelesen.", {"Er", "hat", "gelesen", "das", "Buch", "."}, 1, {" "}},
+      {"Er f\xE4ngt morgen an.", {"Er", "f\xE4ngt", "morgen", "an", "."}, 1, {}},
+      {"Sie kommt", {"Sie", "kommt"}, 0, {"Ona"}},
+      {"Hast du Zeit?", {"Du", "hast", "Zeit", "?"}, 0, {}},
+      {"Ich muss heute arbeiten.", {"Ich", "muss", "arbeiten", "heute", "."}, 1, {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunSentencePasses(Engine(), c.text, nullptr, 0, passes.table), 1) << c.text;
+    EXPECT_EQ(Codes(), c.codes) << c.text;
+    EXPECT_EQ(Added(c.phrase), c.added) << c.text;
+  }
+  // The separable verb took the joined verb as its source entry.
+  ASSERT_EQ(RunSentencePasses(Engine(), "Er f\xE4ngt morgen an.", nullptr, 0, passes.table), 1);
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "anfangen");
+  EXPECT_EQ(Phrases()[1].items.GetAt(1).text, "za\xE8\xEDt");
+  // The noun after the plural article.
+  ASSERT_EQ(RunSentencePasses(Engine(), "die Tische", nullptr, 0, passes.table), 1);
+  EXPECT_NE(Phrases()[1].items.GetAt(1).sourceText.find('\xF8'), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The German verb rules of the word-level pass: modal participles,
+// separable particles, the perfect and conditional, and "zu".
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "passes/driver/sentence_state.h"
+#include "passes/wordrules/word_rules.h"
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+namespace {
+
+void Tokens(CPhraseArray& phrases, const std::string& text) {
+  phrases.DeleteAll();
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken(word, 1, -1);
+    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
+  }
+}
+
+std::vector<std::string> Codes(CPhraseArray& phrases) {
+  std::vector<std::string> codes;
+  for (int i = 0; i < phrases.GetSize(); ++i) codes.push_back(phrases[i].codes[0]);
+  return codes;
+}
+
+int Find(CPhraseArray& phrases, const std::string& code) {
+  for (int i = 0; i < phrases.GetSize(); ++i)
+    if (phrases[i].codes[0] == code) return i;
+  return -1;
+}
+
+// The blank translation a rule gives, with its score; 0 when none.
+int BlankScore(CPhraseArray& phrases, int i) {
+  for (int k = 0; k < phrases[i].GetVariantCount(); ++k) {
+    std::string text, marks, classes;
+    int score = 0, record = 0;
+    phrases[i].GetVariant(k, text, score, record, marks, classes);
+    if (text == " ") return score;
+  }
+  return 0;
+}
+
+class VariantLimitScope {
+ public:
+  explicit VariantLimitScope(int limit) : saved_(g_nVariantLimit) { g_nVariantLimit = limit; }
+  ~VariantLimitScope() { g_nVariantLimit = saved_; }
+
+ private:
+  int saved_;
+};
+
+constexpr uint32_t kHatForms = 0x200 | 0x10 | 0x800;  // singular, verb, masculine
+
+struct PerfectCase {
+  const char* text;
+  const char* participle;
+  const char* auxiliary;
+  uint32_t tense;
+  std::vector<std::string> order;
+};
+
+TEST(GermanVerbRulesTest, PerfectAndConditional) {
+  FixtureWordServices dict;
+  dict.Add("Buch", "kniha", " ", "A")
+      .Add("das", "to")
+      .Add("er", "on")
+      .Add("hat", "m\xE1")
+      .Add("dass", "\x9E\x65");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  const PerfectCase cases[] = {
+      {"Er hat das Buch gelesen .",
+       "gelesen",
+       "hat",
+       0x10000010,
+       {"Er", "hat", "gelesen", "das", "Buch", "."}},
+      {"Er h\xE4tte das Buch gelesen .",
+       "gelesen",
+       "h\xE4tte",
+       0x2000010,
+       {"Er", "h\xE4tte", "gelesen", "das", "Buch", "."}},
+      {", dass er das Buch gelesen h\xE4tte .",
+       "gelesen",
+       "h\xE4tte",
+       0x10000010,
+       {",", "dass", "er", "das", "Buch", "gelesen", "h\xE4tte", "."}},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    phrases[Find(phrases, c.participle)].features.Add(0x10400010);
+    phrases[Find(phrases, c.auxiliary)].targetFeatures.Add(kHatForms);
+    phrases.ApplyWordRules();
+    EXPECT_EQ(Codes(phrases), c.order) << c.text;
+    const CPhrase& participle = phrases[Find(phrases, c.participle)];
+    ASSERT_EQ(participle.targetFeatures.GetCount(), 1) << c.text;
+    EXPECT_EQ(participle.targetFeatures.GetAt(0), kHatForms | c.tense) << c.text;
+    EXPECT_EQ(participle.extra, 1) << c.text;
+    EXPECT_EQ(BlankScore(phrases, Find(phrases, c.auxiliary)), 21000) << c.text;
+    EXPECT_EQ(phrases[Find(phrases, c.auxiliary)].targetFeatures.GetCount(), 0) << c.text;
+  }
+  // The reverse direction reads Czech: nothing moves.
+  LanguageScope reverse("GR", 1);
+  CPhraseArray phrases;
+  Tokens(phrases, "Er hat das Buch gelesen .");
+  phrases[4].features.Add(0x10400010);
+  phrases.ApplyWordRules();
+  EXPECT_EQ(Codes(phrases)[2], "das");
+}
+
+TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  struct Case {
+    const char* text;
+    const char* modal;
+    bool participle;
+  } cases[] = {
+      {", dass er nicht hat kommen k\xF6nnen .", "k\xF6nnen", true},
+      {"er wird kommen k\xF6nnen w\xFCrde .", "k\xF6nnen", true},   // forward: a würde form
+      {"er wird kommen k\xF6nnen h\xE4tte .", "k\xF6nnen", false},  // forward: no hätte form
+      {"er w\xFCrde kommen k\xF6nnen .", "k\xF6nnen", false},       // backward: no würde form
+      {"er hat , kommen k\xF6nnen .", "k\xF6nnen", false},          // the comma ends the clause
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    const int i = Find(phrases, c.modal);
+    phrases[i].features.Add(0x10);
+    WordRuleState state{phrases, &dict, 0, 0, i, {}, {}, 0, 0};
+    ApplyGermanModalParticiple(state);
+    EXPECT_EQ(phrases[i].codes[0] == "gekonnt", c.participle) << c.text;
+    EXPECT_EQ(phrases[i].features.HasValue(0x10400010) != 0, c.participle) << c.text;
+  }
+  // Through the whole pass the participle then finds "hat".
+  CPhraseArray phrases;
+  Tokens(phrases, ", dass er nicht hat kommen k\xF6nnen .");
+  phrases[6].features.Add(0x10);
+  phrases[4].targetFeatures.Add(kHatForms);
+  phrases.ApplyWordRules();
+  EXPECT_EQ(Codes(phrases),
+            (std::vector<std::string>{",", "dass", "er", "nicht", "hat", "gekonnt", "kommen", "."}));
+}
+
+TEST(GermanVerbRulesTest, SeparableParticleJoinsItsVerb) {
+  FixtureWordServices dict;
+  dict.Add("anfangen", "za\xE8\xEDt", " ", "C")
+      .Add("anfangen", "zah\xE1jit", " ", "C")
+      .Add("morgen", "z\xEDtra");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  struct Case {
+    const char* text;
+    bool joined;
+  } cases[] = {{"Er f\xE4ngt morgen an .", true},
+               {"Er f\xE4ngt und an .", false},
+               {"Er f\xE4ngt , an .", false},
+               {"Er f\xE4ngt morgen an heute", false}};
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    phrases[1].codes[1] = "fangen";
+    phrases[1].features.Add(0x10 | 0x200 | 0x4000000);
+    phrases[3].features.Add(0x200);
+    phrases.ApplyWordRules();
+    const CPhrase& verb = phrases[1];
+    EXPECT_EQ(verb.items.GetAt(0).text == "anfangen", c.joined) << c.text;
+    if (c.joined) {
+      ASSERT_EQ(verb.GetVariantCount(), 2) << c.text;
+      EXPECT_EQ(verb.items.GetAt(1).text, "za\xE8\xEDt");
+      EXPECT_EQ(verb.items.GetAt(2).text, "zah\xE1jit");
+      EXPECT_EQ(BlankScore(phrases, 3), 10000);
+    }
+  }
+}
+
+TEST(GermanVerbRulesTest, ZuMarksItsInfinitive) {
+  FixtureWordServices dict;
+  LanguageScope scope("GR");
+  struct Case {
+    const char* text;
+    int zu;
+    int target;            // the phrase whose values get 0x110
+    uint32_t targetValue;  // its second feature value before the rule
+    bool blanked;
+  } cases[] = {
+      {"um das Buch zu lesen", 3, 2, 0x1001, true},  // "Buch" is no verb: its value stays
+      {"um das Buch zu lesen", 3, 2, 0, false},      // no target values: nothing
+      {"um zu lesen", 1, 2, 0x10, true},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    phrases[c.zu].features.Add(0x100);
+    phrases[c.zu].AddVariant("k", 100, 0, " ", " ");
+    phrases[c.zu + 1].features.Add(0x10);
+    if (c.targetValue != 0) phrases[c.target].targetFeatures.Add(c.targetValue);
+    WordRuleState state{phrases, &dict, 0, 0, c.zu, {}, {}, 0, 0};
+    ApplyGermanZu(state);
+    EXPECT_EQ(BlankScore(phrases, c.zu) == 21000, c.blanked) << c.text;
+    if (c.targetValue != 0) {
+      const uint32_t expected = (c.targetValue & 0x10) != 0 ? c.targetValue | 0x110 : c.targetValue;
+      EXPECT_EQ(phrases[c.target].targetFeatures.GetAt(0), expected) << c.text;
+    }
+  }
+}
+
+// With the English order test, every rule group of the pass runs.
+TEST(GermanVerbRulesTest, EveryGermanGroupRunsInItsOrder) {
+  FixtureWordServices dict;
+  dict.Add("hat", "m\xE1").Add("Haus", "d\xF9m", " ", "A").Add("T\xFCr", "dve\xF8\x65", " ", "A");
+  dict.Add("ein", "jedna").Add("zwanzig", "dvacet");
+  dict.capitals = 1;
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  CPhraseArray phrases;
+  Tokens(phrases, "Mr Schmidt hat X12 einundzwanzig Haust\xFCr qwrtz .");
+  phrases[3].piece = 0;
+  std::vector<WordRuleStep> log;
+  SetWordRuleStepLog(&log);
+  phrases.ApplyWordRules();
+  SetWordRuleStepLog(nullptr);
+  std::set<int> seen;
+  int lastPhrase = -1;
+  int lastStep = 0;
+  for (const WordRuleStep& entry : log) {
+    if (entry.phrase == lastPhrase) {
+      EXPECT_GT(entry.step, lastStep) << entry.phrase;
+    }
+    lastPhrase = entry.phrase;
+    lastStep = entry.step;
+    seen.insert(entry.step);
+  }
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
+}
+
+}  // namespace
