@@ -28,8 +28,9 @@ namespace {
 const char* const kBring[] = {"bring", nullptr};
 const char* const kAuxiliaries[] = {"are", "has", "have", "is", "was", "were", "will", nullptr};
 
+// Four letters ("sing", "king", "ring") are too few for an -ing form.
 bool IngWord(const std::string& word) {
-  return word.find(' ') == std::string::npos && word.size() >= 4 && EndsWith(word, "ing");
+  return word.find(' ') == std::string::npos && word.size() >= 5 && EndsWith(word, "ing");
 }
 
 bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0; }
@@ -207,6 +208,11 @@ class VerbGroups {
     FindParseWordBefore(p_, i, 3, "not", no);
     const bool negated = no > be;
     if (!negated) no = -1;
+    // Without a parse note the words stand in for their readings; a group
+    // that the phrase rules have settled already is left to them.
+    if (phrase.parseInfo.tags.empty() &&
+        (phrase.fixed != 0 || Contains(Read(phrase).classes, "C") || TrimBoth(Read(p_.GetAt(be)).text).empty()))
+      return;
     const std::string base = ParseBaseForm(phrase);
     s_EntryLookup entry;
     std::string formMark;
@@ -236,7 +242,6 @@ class VerbGroups {
       if (ReadingHas(k, "VP EN")) return;
     if (CompareHeadwords(base, entry.source) != 0) return;
     WordServices* services = GetWordServices(p_.owner);
-    phrase.DeleteVariants();
     const int score = 20000;
     // Without a parse note the dictionary order may put a noun first; the
     // -ing word of a continuous group is a verb, so verb entries lead.
@@ -247,9 +252,12 @@ class VerbGroups {
       if (services == nullptr) break;
       services->LookupNextEntry(entry);
     }
-    if (leadVerbs)
-      std::stable_partition(entries.begin(), entries.end(),
-                            [](const s_EntryLookup& e) { return Contains(e.clen, "C"); });
+    if (leadVerbs) {
+      const auto verbs = std::stable_partition(entries.begin(), entries.end(),
+                                               [](const s_EntryLookup& e) { return Contains(e.clen, "C"); });
+      if (verbs == entries.begin()) return;
+    }
+    phrase.DeleteVariants();
     for (size_t k = 0; k < entries.size(); ++k)
       phrase.AddVariant(entries[k].target, score - static_cast<int>(k), entries[k].record, entries[k].type,
                         entries[k].clen + marks);
