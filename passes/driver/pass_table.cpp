@@ -7,6 +7,7 @@
 #include "passes/driver/regeneration.h"
 #include "passes/driver/target_handover.h"
 #include "passes/driver/tokenizer.h"
+#include "passes/english/english_passes.h"
 #include "passes/generation/generation_steps.h"
 #include "passes/german/german_passes.h"
 #include "passes/lookup/engine_lookups.h"
@@ -89,6 +90,18 @@ PassTable MakeBuiltInTable() {
                                 &t.ApplyProvideWith}) {
     *pass = NoChange;
   }
+  // The English verb, clause and reverse-direction passes.
+  t.ResolveEnglishVerbGroups = ResolveEnglishVerbGroups;
+  t.SelectEdVerbs = SelectEdVerbs;
+  t.InsertClauseCommas = InsertClauseCommas;
+  t.SelectNounOrVerb = SelectNounOrVerb;
+  t.TranslateThat = TranslateThat;
+  t.ApplyInfinitivesAndParticiples = ApplyInfinitivesAndParticiples;
+  t.ApplyDoAuxiliary = ApplyDoAuxiliary;
+  t.ApplyTenseAndMood = ApplyTenseAndMood;
+  t.TranslateBeForms = TranslateBeForms;
+  t.PlaceReflexives = PlaceReflexives;
+  t.ApplyReverseDirection = ApplyReverseDirection;
   t.SelectWordClasses = SelectWordClasses;
   t.SelectVerbPatterns = SelectVerbPatterns;
   t.SelectClassesByContext = SelectClassesByContext;

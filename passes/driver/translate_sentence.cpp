@@ -190,6 +190,8 @@ SentenceRun::Restart SentenceRun::InfinitiveRestart() {
   rewrite_ = working_;
   if (passes_.RewriteUntranslatedBeen(phrases_, rewrite_) && !rewrite_.empty()) {
     moves_.clear();
+    // The analysis cached for the old text does not fit the new one.
+    parse_.clear();
     working_ = rewrite_;
     Tokenize();
     contractionIndex_ = 0;

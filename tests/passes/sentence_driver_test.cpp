@@ -134,6 +134,27 @@ TEST_F(SentenceDriverTest, InfinitiveRestartRetokenizesTheRewriteOnlyOnce) {
   EXPECT_EQ(passes_.calls, expected);
 }
 
+TEST_F(SentenceDriverTest, InfinitiveRestartForgetsTheAnalysisOfTheOldText) {
+  passes_.results["ApplyInfinitivesAndParticiples"] = [] { return 1; };
+  bool rewritten = false;
+  std::vector<std::string> seen;
+  passes_.table.AnalyzeSyntax = [&](CPhraseArray&, std::string*, std::string& parse, int) {
+    if (rewritten)
+      seen.push_back(parse);
+    else
+      parse = "(S (NP It) (VP has been done))";
+    return 0;
+  };
+  passes_.table.RewriteUntranslatedBeen = [&](CPhraseArray&, std::string& text) {
+    rewritten = true;
+    text = "It is done.";
+    return 1;
+  };
+  EXPECT_EQ(Translate("It has been done."), 1);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "");
+}
+
 TEST_F(SentenceDriverTest, EmptyRewriteOnlyRegenerates) {
   passes_.results["ApplyInfinitivesAndParticiples"] = [] { return 1; };
   passes_.table.RewriteUntranslatedBeen = [this](CPhraseArray&, std::string& text) {

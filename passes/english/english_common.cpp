@@ -1,0 +1,89 @@
+#include "passes/english/english_common.h"
+
+#include "engine/trn_engine.h"
+#include "foundation/letters.h"
+#include "passes/rules/rule_helpers.h"
+#include "phrase/phrase_array.h"
+#include "phrase/text_item.h"
+
+namespace english {
+
+Variant Read(const CPhrase& phrase, int k) {
+  Variant v;
+  phrase.GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
+  return v;
+}
+
+bool HasVariants(const CPhraseArray& phrases, int i) {
+  return i >= 0 && i < phrases.GetSize() && phrases.GetAt(i).GetVariantCount() > 0;
+}
+
+const std::string& FirstReading(const CPhrase& phrase) {
+  static const std::string none;
+  return phrase.parseInfo.tags.empty() ? none : phrase.parseInfo.tags.front();
+}
+
+std::string Word(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word;
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
+}
+
+std::string TrimRightCopy(std::string text) {
+  const size_t end = text.find_last_not_of(' ');
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+std::string TrimBoth(std::string text) {
+  text = TrimRightCopy(std::move(text));
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+std::string CutTrim(std::string text) {
+  const size_t open = text.find('(');
+  if (open != std::string::npos) text.erase(open);
+  return TrimBoth(std::move(text));
+}
+
+std::string RemoveChars(std::string text, std::string_view set) {
+  std::string out;
+  for (char c : text)
+    if (set.find(c) == std::string_view::npos) out.push_back(c);
+  return out;
+}
+
+bool Refresh(CPhraseArray& phrases, int i, int record, std::string& text) {
+  s_EntryLookup entry;
+  if (!ReadEntry(GetWordServices(phrases.owner), record, phrases.GetAt(i).codes[0], entry)) return false;
+  text = entry.target;
+  return true;
+}
+
+void WriteBack(CPhraseArray& phrases, int i, const Variant& v, bool withCaseNote) {
+  CPhrase& phrase = phrases.GetAt(i);
+  std::string note;
+  if (withCaseNote) phrase.GetCaseNote(1, note);
+  phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
+  std::string joined;
+  if (withCaseNote)
+    JoinVariantText(v.text, note, joined);
+  else
+    joined = v.text;
+  WriteTargetVariant0(phrases, i, joined, v.score, v.record, v.marks, v.classes);
+}
+
+bool ParserLoaded(const CPhraseArray& phrases) { return phrases.owner != nullptr && phrases.owner->Parser() != nullptr; }
+
+}  // namespace english

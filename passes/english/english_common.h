@@ -1,0 +1,49 @@
+#pragma once
+
+// What the English structure passes share: reading and rewriting variant 0,
+// the first reading of the parse note, refreshing a translation from the
+// dictionary and small text tests.
+#include <string>
+#include <string_view>
+
+#include "passes/lookup/engine_lookups.h"
+
+class CPhraseArray;
+class CPhrase;
+
+namespace english {
+
+struct Variant {
+  std::string text;
+  int score = 0;
+  int record = 0;
+  std::string marks;
+  std::string classes;
+};
+
+Variant Read(const CPhrase& phrase, int k = 0);
+bool HasVariants(const CPhraseArray& phrases, int i);
+// The first string of the reading list; empty when there is none.
+const std::string& FirstReading(const CPhrase& phrase);
+// Code 0 lower-cased.
+std::string Word(const CPhrase& phrase);
+bool Contains(std::string_view text, std::string_view part);
+bool EndsWith(std::string_view text, std::string_view end);
+bool StartsWith(std::string_view text, std::string_view start);
+std::string TrimBoth(std::string text);
+std::string TrimRightCopy(std::string text);
+// Cut at the first '(' and trimmed at both ends.
+std::string CutTrim(std::string text);
+// Removes every character of the set.
+std::string RemoveChars(std::string text, std::string_view set);
+
+// The dictionary's current translation of a readable record (positive or
+// the names table's -154); false when there is none.
+bool Refresh(CPhraseArray& phrases, int i, int record, std::string& text);
+// Overwrites variant 0 of phrase i and replaces target variant 0 with it
+// (with the case note of variant 0 unless told not to).
+void WriteBack(CPhraseArray& phrases, int i, const Variant& v, bool withCaseNote = true);
+// The outside English parser is installed.
+bool ParserLoaded(const CPhraseArray& phrases);
+
+}  // namespace english

@@ -1,0 +1,352 @@
+// English -ing words: a gerund (noun), a continuous verb group with a form
+// of "be" (tense and negation written into the classes, "be" and "not"
+// blanked so that the synthesis builds the verb form from the -ing word),
+// or a genitive note for a bare -ing word near the end of a sentence.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "foundation/string_helpers.h"
+#include "passes/driver/language_guards.h"
+#include "passes/driver/target_handover.h"
+#include "passes/english/english_common.h"
+#include "passes/english/english_passes.h"
+#include "passes/english/verb_groups.h"
+#include "passes/lookup/word_compare.h"
+#include "passes/rules/rule_helpers.h"
+#include "phrase/phrase_array.h"
+#include "phrase/synthesis/target_functions.h"
+#include "phrase/synthesis/target_variant.h"
+#include "phrase/text_item.h"
+
+using namespace english;
+
+namespace {
+
+const char* const kBring[] = {"bring", nullptr};
+const char* const kAuxiliaries[] = {"are", "has", "have", "is", "was", "were", "will", nullptr};
+
+// Four letters ("sing", "king", "ring") are too few for an -ing form.
+bool IngWord(const std::string& word) {
+  return word.find(' ') == std::string::npos && word.size() >= 5 && EndsWith(word, "ing");
+}
+
+bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0; }
+
+const char* const kBeForms[] = {"am", "are", "be", "been", "is", "was", "were", nullptr};
+
+}  // namespace
+
+// The parse note's base form; without parser readings the word's own: the
+// forms of "be" give "be", "not" itself, other words their first lemma.
+std::string ParseBaseForm(const CPhrase& phrase) {
+  if (!phrase.parseInfo.text2.empty() || !phrase.parseInfo.tags.empty()) return phrase.parseInfo.text2;
+  const std::string word = Word(phrase);
+  if (word.empty()) return {};
+  if (IsInSortedList(word, kBeForms)) return "be";
+  if (word == "not") return word;
+  for (int k = 1; k < CPhrase::kCodeCount; ++k) {
+    std::string lemma = phrase.codes[k];
+    MakeLowerCase(lemma);
+    if (!lemma.empty() && lemma != word && !EndsWith(lemma, "ing")) return lemma;
+  }
+  return {};
+}
+
+namespace {
+
+struct GroupMarks {
+  const char* group;
+  const char* marks;
+};
+
+// The auxiliary group before the -ing word and the marks it gives.
+constexpr GroupMarks kGroupMarks[] = {
+    {"is", "\xFD"},          {"is not", "\xFD"},      {"are", "\xFD"},        {"are not", "\xFD"},
+    {"am", "\xFD"},          {"am not", "\xFD"},       {"was", "#"},           {"were", "#"},
+    {"has", "#"},            {"have", "#"},            {"was not", "#\x9D"},   {"were not", "#\x9D"},
+    {"has not", "#\x9D"},    {"have not", "#\x9D"},    {"will", "\xEC"},       {"will not", "\xEC\x9D"},
+};
+
+class VerbGroups {
+ public:
+  explicit VerbGroups(CPhraseArray& phrases) : p_(phrases), n_(phrases.GetSize()) {}
+
+  int Run() {
+    bool firstExamination = true;
+    for (int i = 0; i < n_; ++i) {
+      const std::string word = Word(p_.GetAt(i));
+      GenitiveNote(i, word);
+      if (i == 0) {
+        if (n_ > 1 && IngWord(word)) {
+          firstExamination = false;
+          NounUnlessNounFollows(i);
+        }
+      } else if (i == 1) {
+        if (HasVariants(p_, i) && IngWord(word)) {
+          firstExamination = false;
+          NounUnlessNounFollows(i);
+        }
+      } else if (HasVariants(p_, i)) {
+        if (!IngWord(word) || IsBring(word)) {
+          firstExamination = false;
+          continue;
+        }
+        int be = -1;
+        FindParseWordBefore(p_, i, 3, "be", be);
+        if (firstExamination || be < 0)
+          Gerund(i, word);
+        else
+          Continuous(i);
+        firstExamination = false;
+      }
+    }
+    SecondSweep();
+    return changed_;
+  }
+
+ private:
+  bool ReadingHas(int k, const char* tag) const {
+    return k >= 0 && k < n_ && Contains(FirstReading(p_.GetAt(k)), tag);
+  }
+
+  void MakeFirst(int i, int k, int best, bool intoSet) {
+    CPhrase& phrase = p_.GetAt(i);
+    Variant v = Read(phrase, k);
+    phrase.MakeVariantFirst(k + 1);
+    phrase.SetItem(1, v.text, best, v.record, v.marks, v.classes);
+    if (intoSet) nouns_.insert(i);
+    changed_ = 1;
+  }
+
+  // The first variant of class A made first, unless a noun follows.
+  void NounUnlessNounFollows(int i) {
+    if ((i == 0 || n_ > 2) && ReadingHas(i + 1, "NH")) return;
+    CPhrase& phrase = p_.GetAt(i);
+    int best = 0;
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      const Variant v = Read(phrase, k);
+      best = std::max(best, v.score);
+      if (Contains(TrimRightCopy(v.classes), "A")) {
+        MakeFirst(i, k, best, true);
+        return;
+      }
+    }
+  }
+
+  void GenitiveNote(int i, const std::string& word) {
+    if (!IngWord(word) || IsBring(word) || i + 1 >= n_ || n_ - i >= 8 || !HasVariants(p_, i)) return;
+    if (ReadingHas(i, ">N")) return;
+    for (int k = i + 1; k < n_; ++k)
+      if (HasVariants(p_, k) && Contains(Read(p_.GetAt(k)).classes, "C")) return;
+    CPhrase& phrase = p_.GetAt(i);
+    Variant v = Read(phrase);
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) v.score = std::max(v.score, Read(phrase, k).score);
+    v.text += " (2.p.)";
+    phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
+    WriteTargetVariant0(p_, i, v.text, v.score, v.record, v.marks, v.classes);
+    changed_ = 1;
+  }
+
+  void Gerund(int i, const std::string& word) {
+    if (ReadingHas(i + 1, "NH")) return;
+    CPhrase& phrase = p_.GetAt(i);
+    WordServices* services = GetWordServices(p_.owner);
+    int candidate = -1, best = 0;
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      const Variant v = Read(phrase, k);
+      best = std::max(best, v.score);
+      s_EntryLookup entry;
+      bool differs = true;
+      if (services != nullptr && services->ReadTranslationEntry(v.record, entry)) {
+        std::string source = entry.source;
+        const size_t open = source.find('(');
+        if (open != std::string::npos) source.erase(open);
+        source = TrimRightCopy(source);
+        MakeLowerCase(source);
+        differs = source != word;
+      }
+      if (differs && candidate >= 0) {
+        MakeFirst(i, candidate, best, true);
+        return;
+      }
+      if (Contains(TrimRightCopy(v.classes), "A")) {
+        MakeFirst(i, k, best, true);
+        return;
+      }
+      if (candidate < 0 && TrimRightCopy(v.classes).empty() && v.record > 0 && !differs) candidate = k;
+    }
+  }
+
+  // "be" and "not" of a continuous group: the blank variant, made first so
+  // that a higher-scored translation of the auxiliary does not win over it.
+  void Blank(int k) {
+    CPhrase& phrase = p_.GetAt(k);
+    phrase.AddVariant(" ", 20000, -154, "", "");
+    for (int j = 0; j < phrase.GetVariantCount(); ++j) {
+      const Variant v = Read(phrase, j);
+      if (v.text == " " && v.record == -154) {
+        phrase.MakeVariantFirst(j + 1);
+        break;
+      }
+    }
+  }
+
+  void Continuous(int i) {
+    CPhrase& phrase = p_.GetAt(i);
+    const std::string& reading = FirstReading(phrase);
+    if (!reading.empty() && !(Contains(reading, " V ") || EndsWith(reading, " V") || Contains(reading, " VA ") ||
+                              EndsWith(reading, " VA") || Contains(reading, "VA ")))
+      return;
+    if (ReadingHas(i + 1, "NH")) return;
+    int be = -1, no = -1;
+    FindParseWordBefore(p_, i, 4, "be", be);
+    if (be < 0) return;
+    std::string auxiliary = Word(p_.GetAt(be));
+    FindParseWordBefore(p_, i, 3, "not", no);
+    const bool negated = no > be;
+    if (!negated) no = -1;
+    // Without a parse note the words stand in for their readings; a group
+    // that the phrase rules have settled already is left to them.
+    if (phrase.parseInfo.tags.empty() &&
+        (phrase.fixed != 0 || Contains(Read(phrase).classes, "C") || TrimBoth(Read(p_.GetAt(be)).text).empty()))
+      return;
+    const std::string base = ParseBaseForm(phrase);
+    s_EntryLookup entry;
+    std::string formMark;
+    if (base.empty() || !p_.FindEntryOfInflectedForm(base, entry, formMark)) return;
+    if ((auxiliary == "be" || auxiliary == "been") && be != 0) {
+      int aux = -1;
+      FindListWordBefore(p_, be, 4, kAuxiliaries, aux);
+      const bool been = auxiliary == "been";
+      no = -1;
+      if (aux >= 0) {
+        auxiliary = Word(p_.GetAt(aux));
+        int afterAux = -1;
+        FindParseWordBefore(p_, be, 4, "not", afterAux);
+        if (afterAux > aux) {
+          auxiliary += " " + Word(p_.GetAt(afterAux));
+          no = afterAux;
+        } else if (been && auxiliary != "has" && auxiliary != "have") {
+          no = aux;
+        }
+      }
+    }
+    std::string marks;
+    for (const GroupMarks& g : kGroupMarks)
+      if (auxiliary == g.group) marks = g.marks;
+    if (negated && !Contains(marks, "\x9D")) marks += "\x9D";
+    for (int k = i - 1; k > be; --k)
+      if (ReadingHas(k, "VP EN")) return;
+    if (CompareHeadwords(base, entry.source) != 0) return;
+    WordServices* services = GetWordServices(p_.owner);
+    const int score = 20000;
+    // Without a parse note the dictionary order may put a noun first; the
+    // -ing word of a continuous group is a verb, so verb entries lead.
+    const bool leadVerbs = phrase.parseInfo.tags.empty();
+    std::vector<s_EntryLookup> entries;
+    while (!entry.source.empty() && CompareWordsNoCase(base, entry.source, -1, 0) == 0) {
+      entries.push_back(entry);
+      if (services == nullptr) break;
+      services->LookupNextEntry(entry);
+    }
+    if (leadVerbs) {
+      const auto verbs = std::stable_partition(entries.begin(), entries.end(),
+                                               [](const s_EntryLookup& e) { return Contains(e.clen, "C"); });
+      if (verbs == entries.begin()) return;
+    }
+    phrase.DeleteVariants();
+    for (size_t k = 0; k < entries.size(); ++k)
+      phrase.AddVariant(entries[k].target, score - static_cast<int>(k), entries[k].record, entries[k].type,
+                        entries[k].clen + marks);
+    Blank(be);
+    if (no >= 0) Blank(no);
+    changed_ = 1;
+  }
+
+  void SecondSweep() {
+    WordServices* services = GetWordServices(p_.owner);
+    for (int i = 0; i < n_; ++i) {
+      CPhrase& phrase = p_.GetAt(i);
+      const std::string word = Word(phrase);
+      if (!HasVariants(p_, i) || nouns_.count(i) || !IngWord(word) || phrase.parseInfo.tags.size() != 1) continue;
+      const std::string& reading = phrase.parseInfo.tags.front();
+      const char* refuse = nullptr;
+      if (Contains(reading, "NH ING"))
+        refuse = "BC";
+      else if (Contains(reading, "VA"))
+        refuse = "B";
+      else
+        continue;
+      int best = 0;
+      bool done = false;
+      for (int k = 0; k < phrase.GetVariantCount() && !done; ++k) {
+        const Variant v = Read(phrase, k);
+        best = std::max(best, v.score);
+        if (TrimRightCopy(v.classes).find_first_of(refuse) == std::string::npos) {
+          MakeFirst(i, k, best, false);
+          done = true;
+        }
+      }
+      if (done || services == nullptr) continue;
+      // The entry walk of an -ing verb refuses nouns instead.
+      const char* entryRefuse = refuse[1] == 'C' ? "BC" : "A";
+      s_EntryLookup entry;
+      services->LookupFirstEntry(phrase.codes[0], entry);
+      while (!entry.source.empty() && CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) == 0) {
+        if (TrimRightCopy(entry.clen).find_first_of(entryRefuse) == std::string::npos) {
+          for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, Read(phrase, k).score);
+          WriteBack(p_, i, Variant{entry.target, best, entry.record, entry.type, entry.clen});
+          changed_ = 1;
+          break;
+        }
+        services->LookupNextEntry(entry);
+      }
+    }
+  }
+
+  CPhraseArray& p_;
+  const int n_;
+  std::set<int> nouns_;
+  int changed_ = 0;
+};
+
+}  // namespace
+
+CPhrase* FindParseWordBefore(CPhraseArray& phrases, int i, int n, const std::string& word, int& index) {
+  index = -1;
+  if (i < 0 || i >= phrases.GetSize()) return nullptr;
+  for (int k = i - 1, examined = 0; k > 0 && examined < n - 1; --k, ++examined) {
+    if (ParseBaseForm(phrases.GetAt(k)) == word) {
+      index = k;
+      return &phrases.GetAt(k);
+    }
+  }
+  return nullptr;
+}
+
+CPhrase* FindListWordBefore(CPhraseArray& phrases, int i, int n, const char* const* list, int& index) {
+  index = -1;
+  if (i < 0 || i >= phrases.GetSize()) return nullptr;
+  for (int k = i - 1, examined = 0; k > 0 && examined < n - 1; --k, ++examined) {
+    if (IsInSortedList(Word(phrases.GetAt(k)), list)) {
+      index = k;
+      return &phrases.GetAt(k);
+    }
+  }
+  return nullptr;
+}
+
+int EndsWithEd(const std::string& word) {
+  if (word.size() <= 2) return 0;
+  if (EndsWith(word, "ed")) return 1;
+  const size_t at = word.find("ed ", 1);
+  return at != std::string::npos ? 1 : 0;
+}
+
+int ResolveEnglishVerbGroups(CPhraseArray& phrases) {
+  if (!IsSourceLanguage("EN") || IsReverseDirection()) return 0;
+  return VerbGroups(phrases).Run();
+}

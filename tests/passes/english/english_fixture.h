@@ -1,0 +1,55 @@
+#pragma once
+
+// Shared by the tests of the English verb and clause passes: an engine whose
+// dictionary is a small in-memory table, phrases built from short
+// descriptions with optional parse notes, and their target structure.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/trn_engine.h"
+#include "phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+
+struct Var {
+  std::string text;
+  std::string classes = " ";
+  std::string marks = " ";
+  int score = 100;
+  int record = 0;
+};
+
+struct Word {
+  std::string code;
+  std::vector<Var> variants;
+  std::string reading = "";  // first reading of the parse note; none when empty
+  std::string base = "";     // base form of the parse note
+};
+
+class EnglishPassTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  CTrnEngine& Engine() { return *engine_; }
+  CPhraseArray& Phrases() { return *engine_->PhraseArray(); }
+  void Make(const std::vector<Word>& words);
+  // The text of the variant the target has chosen for phrase i.
+  std::string Chosen(int i);
+  std::vector<std::string> ChosenAll();
+  // The phrase's own first variant.
+  std::string FirstText(int i);
+  std::string FirstClasses(int i);
+  std::string FirstMarks(int i);
+  std::vector<std::string> FirstTexts();
+  // As if the outside parser were installed.
+  void WithParser();
+
+  FixtureWordServices dictionary_;
+
+ private:
+  std::unique_ptr<CTrnEngine> engine_;
+  std::unique_ptr<LanguageScope> language_;
+};
