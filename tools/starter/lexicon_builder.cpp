@@ -85,6 +85,10 @@ std::vector<std::string> LexiconBuilder::Lines() const {
       continue;
     }
     const auto& [lemma, lemmaTag] = entry.forms.front();
+    if (entry.forms.size() == 1) {  // nothing to inflect: "velmi*D"
+      lines.push_back(StoredFormLine(lemma, lemmaTag, lemma, lemmaTag));
+      continue;
+    }
     lines.push_back(LemmaLine(lemma, lemmaTag, entry.stem, entry.paradigm));
     for (const auto& [form, tag] : entry.forms) {
       if (form != lemma || tag != lemmaTag) lines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
