@@ -288,17 +288,14 @@ int Build(const Options& options) {
     }
   }
   // Comparatives of the adjectives (nový > novější, mladý > mladší), each
-  // an adjective lemma of its own where the spelling dictionary derives it
-  // from the adjective.
+  // an adjective lemma of its own where the spelling dictionary knows it
+  // (it holds them as words of their own, not derived from the adjective).
   std::set<std::string> comparatives;
   for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
     const auto& [lemma, tag] = forms->front();
     if (tag != "A1sm") continue;
-    for (const std::string& candidate : ComparativeCandidates(lemma)) {
-      if (czechDone.count(candidate) || !czech.Check(candidate)) continue;
-      const auto stems = czechChecker.Stems(ToUtf8(candidate));
-      if (std::find(stems.begin(), stems.end(), ToUtf8(lemma)) != stems.end()) comparatives.insert(candidate);
-    }
+    for (const std::string& candidate : ComparativeCandidates(lemma))
+      if (!czechDone.count(candidate) && czech.Check(candidate)) comparatives.insert(candidate);
   }
   for (const std::string& comparative : comparatives) {
     const ParadigmChoice choice = ChooseParadigm(paradigms, "adj", comparative,
