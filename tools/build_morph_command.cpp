@@ -403,7 +403,7 @@ int Build(const Options& options) {
   if (!WritePackedFile(options.out, encode()))
     throw std::runtime_error("cannot write " + options.out.string());
 
-  note("Czech lexicon: " + std::to_string(czechLexicon.Count()) + " lemmas (" + std::to_string(lemmasIn) +
+  note("Czech lexicon: " + std::to_string(czechLexicon.Count() - negatedVerbs) + " lemmas (" + std::to_string(lemmasIn) +
        " from the dictionary, " + std::to_string(reduced) + " of them without " + std::to_string(formsLeftOut) +
        " forms the spelling dictionary rejects); left out: " + std::to_string(rejected) +
        " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
