@@ -2,7 +2,8 @@
 // (ENCZ.DBF, its part table ENCZ2.DBF, the index files ENCZ.CDX and
 // CZEN.CDX) from the hand-written function words and the FreeDict
 // dictionary, one record per sense, a headword's senses in the order
-// SenseOrder chooses, the Czech number and ending lists CORR.CZ and
+// SenseOrder chooses (record order gives the reverse direction's first
+// meanings as well), the Czech number and ending lists CORR.CZ and
 // CORR.CZ0, and the phrase dictionary CORRECT.CZL.
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +82,19 @@ void OrderSenses(std::vector<DictRecord>& records, size_t from, const SenseOrder
   }
 }
 
+// Record order also gives a Czech word's senses in the reverse direction:
+// its chosen first meaning is moved before its other records.
+void ReorderForReverse(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (size_t i = from; i < records.size(); ++i)
+    texts.emplace_back(CodePageToUtf8(records[i].foreign, "CP1250"), CodePageToUtf8(records[i].czech, "CP1250"));
+  const std::vector<size_t> chosen = OrderForBothDirections(texts, order);
+  std::vector<DictRecord> moved;
+  moved.reserve(chosen.size());
+  for (size_t i : chosen) moved.push_back(std::move(records[from + i]));
+  std::move(moved.begin(), moved.end(), records.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 int Build(const std::filesystem::path& dataDir, const std::filesystem::path& outDir,
           const std::string& dictd, const std::string& backDictd) {
   SenseOrder senseOrder;
@@ -133,6 +147,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
     records.push_back(std::move(record));
   }
   OrderSenses(records, handWritten, senseOrder);
+  ReorderForReverse(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
   WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ");

@@ -23,6 +23,7 @@
 #include "foundation/morphology.h"
 #include "foundation/packed_writer.h"
 #include "tools/command_registry.h"
+#include "tools/starter/czech_derived.h"
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/english_forms.h"
 #include "tools/starter/freedict_sense.h"
@@ -203,6 +204,7 @@ int Build(const Options& options) {
   // Czech words of the dictionary, by the class its part-of-speech mark
   // gives, else by ending.
   std::map<std::string, std::string> candidates;  // lemma -> kind
+  std::set<std::string> dictionaryAdverbs;
   std::set<std::string> englishHeadwords;
   for (const DictdEntry& article : articles) {
     FreeDictSense sense;
@@ -211,6 +213,7 @@ int Build(const Options& options) {
     const std::string lemma = Utf8ToCodePage(sense.translation, "CP1250");
     if (ToUtf8(lemma) != sense.translation || !IsPlainCzechWord(lemma)) continue;
     std::string kind = KindOfClasses(ClassLettersForPos(sense.pos));
+    if (sense.pos == "adv") dictionaryAdverbs.insert(lemma);
     if (kind.empty() && !sense.pos.empty()) continue;  // adverbs, pronouns: not inflected here
     if (kind.empty()) kind = KindByEnding(lemma);
     if (kind.empty()) continue;
@@ -237,6 +240,76 @@ int Build(const Options& options) {
       formsLeftOut += static_cast<int>(choice.leftOut);
     }
     ++lemmasIn;
+  }
+
+  const size_t handWritten = czechLexicon.Count() - lemmasIn;
+
+  // Negated verb forms: "ne" before each form of every verb (nemá, nejsou,
+  // nebyl), analysed to the verb itself with the negation mark in the tag;
+  // cs_negated.txt holds those that are made otherwise (není).
+  const NegatedExceptions negatedExceptions = ParseNegatedExceptions(ReadText(morphDir / "cs_negated.txt"));
+  std::vector<LexiconBuilder::Forms> verbs;
+  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
+    if (forms->front().second == "V0") verbs.push_back(*forms);
+  int negatedVerbs = 0, negatedLeftOut = 0;
+  for (const LexiconBuilder::Forms& forms : verbs) {
+    LexiconBuilder::Forms kept;
+    for (const auto& form : NegatedForms(forms, negatedExceptions)) {
+      if (!czech.Check(form.first)) {
+        ++negatedLeftOut;
+        continue;
+      }
+      kept.push_back(form);
+    }
+    if (kept.empty()) continue;
+    size_t stem = kept.front().first.size();
+    for (const auto& form : kept) {
+      size_t common = 0;
+      while (common < stem && common < form.first.size() && form.first[common] == kept.front().first[common])
+        ++common;
+      stem = common;
+    }
+    czechLexicon.AddPrefixed(std::string_view(kept.front().first).substr(0, stem), kept, forms.front().first,
+                             forms.front().second);
+    ++negatedVerbs;
+  }
+
+  // Adverbs, each a lemma of its own: those of the adjectives (přímý >
+  // přímo, přímě; dobrý > dobře) that the spelling dictionary derives from
+  // the adjective, and the dictionary's own adverbs that it accepts.
+  std::set<std::string> adverbs;
+  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
+    const auto& [lemma, tag] = forms->front();
+    if (tag != "A1sm") continue;
+    for (const std::string& candidate : AdverbCandidates(lemma)) {
+      if (czechDone.count(candidate) || !czech.Check(candidate)) continue;
+      const auto stems = czechChecker.Stems(ToUtf8(candidate));
+      if (std::find(stems.begin(), stems.end(), ToUtf8(lemma)) != stems.end()) adverbs.insert(candidate);
+    }
+  }
+  // Comparatives of the adjectives (nový > novější, mladý > mladší), each
+  // an adjective lemma of its own where the spelling dictionary knows it
+  // (it holds them as words of their own, not derived from the adjective).
+  std::set<std::string> comparatives;
+  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
+    const auto& [lemma, tag] = forms->front();
+    if (tag != "A1sm") continue;
+    for (const std::string& candidate : ComparativeCandidates(lemma))
+      if (!czechDone.count(candidate) && czech.Check(candidate)) comparatives.insert(candidate);
+  }
+  for (const std::string& comparative : comparatives) {
+    const ParadigmChoice choice = ChooseParadigm(paradigms, "adj", comparative,
+                                                 [&czech](const std::string& form) { return czech.Check(form); });
+    if (choice.paradigm == nullptr) continue;
+    czechLexicon.AddInflected(
+        comparative.substr(0, comparative.size() - choice.paradigm->endings.front().ending.size()), choice.forms);
+    czechDone.insert(comparative);
+  }
+  for (const std::string& adverb : dictionaryAdverbs)
+    if (!czechDone.count(adverb) && czech.Check(adverb)) adverbs.insert(adverb);
+  for (const std::string& adverb : adverbs) {
+    czechLexicon.AddStored({{adverb, "D"}});
+    czechDone.insert(adverb);
   }
 
   // ---- English ----
@@ -312,7 +385,6 @@ int Build(const Options& options) {
       throw std::runtime_error("the built container does not load");
     SetReverseDirection(0);
     SelectLexicon(1);
-    const size_t handWritten = czechLexicon.Count() - lemmasIn;
     const int czechChanged = czechLexicon.StoreWhereAnalysisFails(
         [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
           return FindsParadigmLine(form, lemma, stem, entry, handWritten);
@@ -331,11 +403,15 @@ int Build(const Options& options) {
   if (!WritePackedFile(options.out, encode()))
     throw std::runtime_error("cannot write " + options.out.string());
 
-  note("Czech lexicon: " + std::to_string(czechLexicon.Count()) + " lemmas (" + std::to_string(lemmasIn) +
+  note("Czech lexicon: " + std::to_string(czechLexicon.Count() - negatedVerbs) + " lemmas (" + std::to_string(lemmasIn) +
        " from the dictionary, " + std::to_string(reduced) + " of them without " + std::to_string(formsLeftOut) +
        " forms the spelling dictionary rejects); left out: " + std::to_string(rejected) +
        " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
        " whose ending no paradigm has; " + std::to_string(storedCzech) + " written form by form");
+  note("Czech negated forms: " + std::to_string(negatedVerbs) + " verbs (" + std::to_string(negatedLeftOut) +
+       " negated forms the spelling dictionary rejects left out); adverbs: " + std::to_string(adverbs.size()) +
+       "; comparatives: " + std::to_string(comparatives.size()) + "; paradigms: " +
+       std::to_string(czechTables.Count()));
   note("English lexicon: " + std::to_string(englishLexicon.Count()) + " lemmas (" +
        std::to_string(irregularForms.size()) + " irregular verbs); left out: " + std::to_string(englishOut) +
        " not in the spelling dictionary; " + std::to_string(storedEnglish) + " written form by form");

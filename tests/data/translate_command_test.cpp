@@ -135,6 +135,8 @@ TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   ASSERT_EQ(run.lines.size(), 1u);
   EXPECT_NE(run.lines[0].find("sleeps"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[0].find("spí"), std::string::npos) << run.lines[0];
+  // The first meaning of kočka in this direction is the everyday one.
+  EXPECT_NE(run.lines[0].find("at sleeps"), std::string::npos) << run.lines[0];
   EXPECT_EQ(ReadFileBytes(ini), settings);
 }
 

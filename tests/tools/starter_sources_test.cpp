@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "foundation/code_page.h"
 #include "tests/support/temp_dir.h"
+#include "tools/starter/czech_derived.h"
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/english_forms.h"
 #include "tools/starter/freedict_sense.h"
@@ -277,6 +279,79 @@ TEST(SenseOrder, ChoosesTheFirstMeaningByMethod) {
       {"empty", {}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(order.Order(c.english, c.translations), c.expected) << c.english;
+}
+
+// The reverse direction's first meaning by the same method, and one record
+// order that serves both directions.
+TEST(SenseOrder, ReverseFirstMeaningAndRecordOrder) {
+  SenseOrder order;
+  order.AddBackLinks("stůl", "table\n");
+  using C = SenseOrder::ReverseCandidate;
+  // The Czech word's own entry names "table", though it is not table's
+  // first meaning.
+  EXPECT_EQ(order.FirstReverse("stůl", {{"board", 0}, {"desk", 0}, {"table", 2}}), 2u);
+  // Else a headword whose first meaning it is, then a single word, then
+  // the earlier place, then record order.
+  EXPECT_EQ(order.FirstReverse("kočka", {{"a bit of fluff", 0}, {"cat", 0}, {"puss", 1}}), 1u);
+  EXPECT_EQ(order.FirstReverse("kočka", {{"a bit of fluff", 1}, {"cat", 3}, {"pussy", 2}}), 2u);
+  EXPECT_EQ(order.FirstReverse("věc", {{"thing", 1}, {"affair", 1}}), 0u);
+  EXPECT_EQ(order.FirstReverse("věc", {C{"thing", 0}}), 0u);
+
+  const std::vector<std::pair<std::string, std::string>> records = {
+      {"a bit of fluff", "kočka"}, {"cat", "kočka"}, {"cat", "kočkovitá šelma"},
+      {"pussy", "kočička"},        {"pussy", "kočka"}, {"table", "tabulka"}, {"table", "stůl"}};
+  const std::vector<size_t> chosen = OrderForBothDirections(records, order);
+  // "cat" moves before "a bit of fluff"; every headword keeps its order.
+  EXPECT_EQ(chosen, (std::vector<size_t>{1, 0, 2, 3, 4, 5, 6}));
+
+  // Reverse rules that would make a cycle give way to the headwords' order:
+  // x prefers b's record, y prefers a's, while a and b list them the other
+  // way round.
+  SenseOrder crossed;
+  crossed.AddBackLinks("x", "b\n");
+  crossed.AddBackLinks("y", "a\n");
+  const std::vector<std::pair<std::string, std::string>> cycle = {{"a", "x"}, {"a", "y"}, {"b", "y"}, {"b", "x"}};
+  const std::vector<size_t> kept = OrderForBothDirections(cycle, crossed);
+  ASSERT_EQ(kept.size(), 4u);
+  auto at = [&](size_t record) { return std::find(kept.begin(), kept.end(), record) - kept.begin(); };
+  EXPECT_LT(at(0), at(1));
+  EXPECT_LT(at(2), at(3));
+  EXPECT_EQ(std::set<size_t>(kept.begin(), kept.end()).size(), 4u);
+}
+
+// Negated verb forms and adverbs of adjectives, made by rule.
+TEST(CzechDerived, NegatedFormsAndAdverbCandidates) {
+  EXPECT_EQ(NegatedTag("V3s"), "V3s^");
+  EXPECT_EQ(NegatedTag("Vsmr"), "Vsmr^");
+  EXPECT_EQ(NegatedTag("V0"), "V^0");
+  const NegatedExceptions exceptions = ParseNegatedExceptions("# comment\nbýt je není\n\n");
+  const std::vector<std::pair<std::string, std::string>> forms = {
+      {Cp("být"), "V0"}, {Cp("jsou"), "V3p"}, {Cp("je"), "V3s"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {Cp("nebýt"), "V^0"}, {Cp("nejsou"), "V3p^"}, {Cp("není"), "V3s^"}};
+  EXPECT_EQ(NegatedForms(forms, exceptions), expected);
+  // The exception is the lemma's: "je" of another lemma takes "ne".
+  EXPECT_EQ(NegatedForms({{Cp("on"), "P1sm"}, {Cp("je"), "P4p"}}, exceptions)[1].first, Cp("neje"));
+  EXPECT_THROW(ParseNegatedExceptions("být je\n"), std::runtime_error);
+
+  const struct {
+    const char* adjective;
+    std::vector<const char*> adverbs;
+  } cases[] = {
+      {"přímý", {"přímě", "přímo"}},   {"dobrý", {"dobře", "dobro"}},     {"pouhý", {"pouze", "pouho"}},
+      {"tichý", {"tiše", "ticho"}},    {"krátký", {"krátce", "krátky", "krátko"}},
+      {"automatický", {"automaticky", "automaticko"}}, {"rychlý", {"rychle", "rychlo"}},
+      {"jarní", {"jarně"}},            {"cizí", {"cize"}},              {"nový", {"nově", "novo"}},
+      {"kniha", {}},                   {"ý", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> expectedAdverbs;
+    for (const char* adverb : c.adverbs) expectedAdverbs.push_back(Cp(adverb));
+    EXPECT_EQ(AdverbCandidates(Cp(c.adjective)), expectedAdverbs) << c.adjective;
+  }
+  const std::vector<std::string> comparatives = {Cp("novější"), Cp("novejší"), Cp("novší")};
+  EXPECT_EQ(ComparativeCandidates(Cp("nový")), comparatives);
+  EXPECT_TRUE(ComparativeCandidates(Cp("jarní")).empty());
 }
 
 }  // namespace

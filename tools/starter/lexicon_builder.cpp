@@ -20,6 +20,21 @@ void LexiconBuilder::AddInflected(std::string_view stem, const Forms& forms) {
   entries_.push_back(std::move(entry));
 }
 
+void LexiconBuilder::AddPrefixed(std::string_view stem, const Forms& forms, const std::string& lemma,
+                                 const std::string& lemmaTag) {
+  if (forms.empty()) return;
+  AddInflected(stem, forms);
+  entries_.back().base = lemma;
+  entries_.back().baseTag = lemmaTag;
+}
+
+std::vector<const LexiconBuilder::Forms*> LexiconBuilder::Lemmas() const {
+  std::vector<const Forms*> lemmas;
+  for (const Entry& entry : entries_)
+    if (entry.base.empty()) lemmas.push_back(&entry.forms);
+  return lemmas;
+}
+
 void LexiconBuilder::AddStored(const Forms& forms) {
   if (forms.empty()) return;
   size_t stem = forms.front().first.size();
@@ -38,7 +53,7 @@ int LexiconBuilder::StoreWhereAnalysisFails(const FormCheck& check) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (entry.byForm) continue;
-    const std::string& lemma = entry.forms.front().first;
+    const std::string& lemma = entry.base.empty() ? entry.forms.front().first : entry.base;
     for (const auto& form : entry.forms) {
       if (!check(form.first, lemma, entry.stem.size(), i)) {
         entry.byForm = true;
@@ -53,11 +68,27 @@ int LexiconBuilder::StoreWhereAnalysisFails(const FormCheck& check) {
 std::vector<std::string> LexiconBuilder::Lines() const {
   std::vector<std::string> lines;
   for (const Entry& entry : entries_) {
+    if (!entry.base.empty()) {
+      // The lemma's own part gives the base form; the prefixed forms' tags
+      // are no base-form tags.
+      if (!entry.byForm) {
+        lines.push_back(ParadigmLine(entry.stem, entry.paradigm) + '*' + PadLexiconWord(entry.base) + '*' +
+                        entry.baseTag);
+        continue;
+      }
+      for (const auto& [form, tag] : entry.forms)
+        lines.push_back(StoredFormLine(form, tag, entry.base, entry.baseTag));
+      continue;
+    }
     if (!entry.byForm) {
       lines.push_back(ParadigmLine(entry.stem, entry.paradigm));
       continue;
     }
     const auto& [lemma, lemmaTag] = entry.forms.front();
+    if (entry.forms.size() == 1) {  // nothing to inflect: "velmi*D"
+      lines.push_back(StoredFormLine(lemma, lemmaTag, lemma, lemmaTag));
+      continue;
+    }
     lines.push_back(LemmaLine(lemma, lemmaTag, entry.stem, entry.paradigm));
     for (const auto& [form, tag] : entry.forms) {
       if (form != lemma || tag != lemmaTag) lines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));

@@ -26,6 +26,15 @@ class LexiconBuilder {
   // Its paradigm is its forms after their common beginning.
   void AddStored(const Forms& forms);
 
+  // A lemma's forms with a prefix, analysed to the lemma itself: the line
+  // names the lemma after its paradigm ("nemě12*mít*V0"), and the forms'
+  // tags say what the prefix adds. `forms` need not start with the lemma.
+  void AddPrefixed(std::string_view stem, const Forms& forms, const std::string& lemma,
+                   const std::string& lemmaTag);
+  // Each lemma's (form, tag) list, the first being the lemma, in the order
+  // added; prefixed entries left out.
+  std::vector<const Forms*> Lemmas() const;
+
   size_t Count() const { return entries_.size(); }
   // Writes every lemma form by form from now on when check(form, lemma,
   // stem length, entry number) fails for one of its paradigm-built forms;
@@ -41,6 +50,7 @@ class LexiconBuilder {
     int paradigm = -1;
     bool byForm = false;  // written form by form
     Forms forms;
+    std::string base, baseTag;  // the lemma of a prefixed entry
   };
   MorphTableBuilder& tables_;
   std::vector<Entry> entries_;

@@ -1,7 +1,10 @@
 #include "tools/starter/sense_order.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -103,4 +106,81 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
   };
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
   return order;
+}
+
+size_t SenseOrder::FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const {
+  auto key = [&](size_t i) {
+    const ReverseCandidate& c = candidates[i];
+    return std::make_tuple(!LeadsBack(czech, c.english), c.place != 0, c.english.find(' ') != std::string::npos,
+                           c.place, i);
+  };
+  size_t best = 0;
+  for (size_t i = 1; i < candidates.size(); ++i)
+    if (key(i) < key(best)) best = i;
+  return best;
+}
+
+std::vector<size_t> OrderForBothDirections(const std::vector<std::pair<std::string, std::string>>& records,
+                                           const SenseOrder& order) {
+  const size_t n = records.size();
+  // Forward: each record after the one before it of the same headword.
+  std::vector<bool> hasPrevious(n, false);
+  std::vector<size_t> place(n, 0);
+  for (size_t i = 1; i < n; ++i) {
+    if (records[i].first == records[i - 1].first) {
+      hasPrevious[i] = true;
+      place[i] = place[i - 1] + 1;
+    }
+  }
+  // Reverse: the chosen record of a Czech word before its other records.
+  std::unordered_map<std::string, std::vector<size_t>> byCzech;
+  for (size_t i = 0; i < n; ++i) byCzech[records[i].second].push_back(i);
+  std::vector<std::vector<size_t>> after(n);
+  std::vector<int> waiting(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (hasPrevious[i]) ++waiting[i];
+  }
+  for (const auto& [czech, members] : byCzech) {
+    if (members.size() < 2) continue;
+    std::vector<SenseOrder::ReverseCandidate> candidates;
+    for (size_t i : members) candidates.push_back({records[i].first, place[i]});
+    const size_t first = members[order.FirstReverse(czech, candidates)];
+    for (size_t i : members) {
+      if (i == first) continue;
+      after[first].push_back(i);
+      ++waiting[i];
+    }
+  }
+  // Records are taken in their own order as soon as nothing they wait for
+  // is left; when the reverse rules make a cycle, the earliest record whose
+  // headword order allows it goes next.
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready, headwordReady;
+  for (size_t i = 0; i < n; ++i) {
+    if (waiting[i] == 0) ready.push(i);
+    if (!hasPrevious[i]) headwordReady.push(i);
+  }
+  std::vector<bool> placed(n, false);
+  std::vector<size_t> result;
+  result.reserve(n);
+  while (result.size() < n) {
+    size_t next = n;
+    while (!ready.empty() && next == n) {
+      if (!placed[ready.top()]) next = ready.top();
+      ready.pop();
+    }
+    while (next == n && !headwordReady.empty()) {
+      if (!placed[headwordReady.top()]) next = headwordReady.top();
+      headwordReady.pop();
+    }
+    if (next == n) break;  // cannot happen: a headword's first unplaced record is always free
+    placed[next] = true;
+    result.push_back(next);
+    for (size_t i : after[next])
+      if (--waiting[i] == 0) ready.push(i);
+    if (next + 1 < n && hasPrevious[next + 1]) {
+      headwordReady.push(next + 1);
+      if (--waiting[next + 1] == 0) ready.push(next + 1);
+    }
+  }
+  return result;
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Chooses the order of a headword's translations so that the first one, the
@@ -31,8 +32,30 @@ class SenseOrder {
   // order) in their chosen order.
   std::vector<size_t> Order(const std::string& english, const std::vector<std::string>& translations) const;
 
+  // The reverse direction by the same method: of the English headwords that
+  // give `czech` as a translation (UTF-8, in record order), the position of
+  // the one that should be its first meaning: one that the Czech word's own
+  // Czech-English entry names, then one whose own first meaning is this
+  // Czech word, then a single word before a phrase, then the one that gives
+  // the Czech word the earlier place among its meanings, then record order.
+  struct ReverseCandidate {
+    std::string english;
+    size_t place = 0;  // the Czech word's place among the headword's meanings, 0 = first
+  };
+  size_t FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const;
+
  private:
   std::map<std::string, std::set<std::string>> back_;  // czech -> english words
   std::map<std::string, long> frequency_;
   std::map<std::string, long> literature_;
 };
+
+// An order of dictionary records (English headword, Czech translation; UTF-8)
+// whose record numbers give both directions their first meanings: the
+// records of one headword, which lie together in their chosen order, keep
+// that order, and each Czech word's chosen first meaning (FirstReverse)
+// comes before its other records wherever that does not break the first
+// rule. Answers the positions of `records` in the new order; records move
+// as little as that needs.
+std::vector<size_t> OrderForBothDirections(const std::vector<std::pair<std::string, std::string>>& records,
+                                           const SenseOrder& order);

@@ -22,3 +22,8 @@ bool SpellChecker::Check(std::string_view utf8Word) const {
   if (utf8Word.empty()) return false;
   return impl_->hunspell.spell(std::string(utf8Word));
 }
+
+std::vector<std::string> SpellChecker::Stems(std::string_view utf8Word) const {
+  if (utf8Word.empty()) return {};
+  return impl_->hunspell.stem(std::string(utf8Word));
+}

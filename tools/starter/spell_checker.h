@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Hunspell's word check over one dictionary (.aff and .dic), for the data
 // builders. Words are UTF-8, as the dictionaries of Debian are.
@@ -15,6 +16,9 @@ class SpellChecker {
   SpellChecker& operator=(const SpellChecker&) = delete;
 
   bool Check(std::string_view utf8Word) const;
+  // The dictionary words the affix rules derive the word from (itself when
+  // it is one).
+  std::vector<std::string> Stems(std::string_view utf8Word) const;
 
  private:
   struct Impl;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Czech words the starter pair derives from its lemmas by rule rather than
+// listing them: negated verb forms and adverbs of adjectives. Text is code
+// page 1250; every candidate is still checked against the spelling
+// dictionary by the caller.
+
+// The tag of a negated form: the negation mark '^' after the tag. The
+// negated infinitive gets it after its class letter ("V^0") so that it is
+// no base-form tag: the line's base form is the positive infinitive.
+std::string NegatedTag(std::string_view tag);
+
+// Negated forms that are not "ne" + the form, by lemma: být, je -> není.
+using NegatedExceptions = std::map<std::pair<std::string, std::string>, std::string>;
+// "LEMMA FORM NEGATED" lines (UTF-8), '#' comments; throws
+// std::runtime_error naming a malformed line.
+NegatedExceptions ParseNegatedExceptions(std::string_view utf8);
+
+// "ne" + each form (or the exception's word) with its negated tag, in the
+// order of `forms`; `forms` starts with the lemma.
+std::vector<std::pair<std::string, std::string>> NegatedForms(
+    const std::vector<std::pair<std::string, std::string>>& forms, const NegatedExceptions& exceptions);
+
+// The adverbs an adjective may form: -ý gives -e/-ě with the consonant
+// changes before e (k > c, h > z, ch > š, r > ř; -cký/-ský give -cky/-sky)
+// and -o; -í gives -ě (-e after a soft consonant). Empty for another ending.
+std::vector<std::string> AdverbCandidates(const std::string& adjective);
+
+// The comparatives an adjective in -ý may form: -ější/-ejší (novější,
+// hezčejší) and -ší (mladší); empty for another ending.
+std::vector<std::string> ComparativeCandidates(const std::string& adjective);
