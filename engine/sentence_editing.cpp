@@ -1,10 +1,31 @@
 // The middle pane's display and the user's edits of the current sentence:
 // each edit goes to the regeneration of the passes, then the rows are
 // brought up to date from the phrases.
+#include <exception>
+
 #include "engine/trn_engine.h"
+#include "foundation/messages.h"
 #include "passes/sentence_driver.h"
 #include "phrase/phrase_access.h"
 #include "platform/ui/painter.h"
+
+namespace {
+
+// The user's change before the regeneration may still fail on a broken
+// sentence; the window program is told and goes on with the sentence as
+// it was, instead of ending.
+template <class Edit>
+bool Guarded(const char* what, Edit edit) {
+  try {
+    edit();
+    return true;
+  } catch (const std::exception& error) {
+    ShowMessage("The translation of the sentence could not be updated (%s): %s", {what, error.what()});
+    return false;
+  }
+}
+
+}  // namespace
 
 int CTrnEngine::GetSentenceLineHeight(TextMeasurer& measurer) const {
   return CSentence::LineHeight(measurer);
@@ -39,14 +60,14 @@ void CTrnEngine::ChooseCurrentRow() {
   if (!sentence_.HasToken(i)) return;
   const int row = sentence_.currentRow;
   if (row <= 1 || row >= sentence_.GetAt(i).GetSize()) return;
-  ApplyVariantChoice(this, row, i, 1);
+  if (!Guarded("choice", [&] { ApplyVariantChoice(this, row, i, 1); })) return;
   RebuildSentenceModel();
 }
 
 void CTrnEngine::AddTranslationToToken(const std::string& text, int fixed) {
   const int i = sentence_.current;
   if (!sentence_.HasToken(i) || sentence_.GetAt(i).GetSize() < 2) return;
-  ApplyUserTranslation(this, i, text, fixed);
+  if (!Guarded("translation", [&] { ApplyUserTranslation(this, i, text, fixed); })) return;
   RebuildSentenceModel();
   sentence_.changed = 1;
 }
@@ -54,14 +75,14 @@ void CTrnEngine::AddTranslationToToken(const std::string& text, int fixed) {
 void CTrnEngine::OmitCurrentToken() {
   const int i = sentence_.current;
   if (!sentence_.HasToken(i)) return;
-  ApplyEmptyTranslation(this, i);
+  if (!Guarded("omission", [&] { ApplyEmptyTranslation(this, i); })) return;
   RebuildSentenceModel();
   sentence_.changed = 1;
 }
 
 int CTrnEngine::MovePhrase(int from, int to) {
   if (from == to || !sentence_.HasToken(from) || !sentence_.HasToken(to)) return 0;
-  ApplyPhraseMove(this, from, to);
+  if (!Guarded("move", [&] { ApplyPhraseMove(this, from, to); })) return 0;
   RebuildSentenceModel();
   sentence_.changed = 1;
   return 1;
