@@ -91,6 +91,20 @@ TEST_F(Document, PanesFollowTheFocusWithTheirTitles) {
   EXPECT_EQ(3, doc_->GetActivePane());
 }
 
+TEST_F(Document, NewDocumentRenewsTheActivePaneOnly) {
+  ASSERT_NE(nullptr, doc_->GetSpeller());
+  source_.SetPaneText("Old source.");
+  target_.SetPaneText("Old target.");
+  doc_->ActivatePane(&source_);
+  source_.SetModified(true);
+  ASSERT_TRUE(doc_->OnNewDocument());
+  EXPECT_EQ("", TextOf(source_));
+  EXPECT_EQ("Old target.", TextOf(target_));
+  EXPECT_FALSE(source_.IsModified());
+  EXPECT_EQ("Source text", doc_->GetTitle());
+  EXPECT_NE(nullptr, doc_->GetSpeller());
+}
+
 TEST_F(Document, ModifiedFlagsBelongToTheActivePane) {
   doc_->ActivatePane(&target_);
   doc_->SetModifiedFlag(true);

@@ -124,7 +124,7 @@ void CTrnDoc::InitPanes(CSrcEdit* source, CDstEdit* target) {
   if (m_pSrcEdit) m_pSrcEdit->ApplyFontToAll(&SourceLanguageFont());
   if (m_pDstEdit) m_pDstEdit->ApplyFontToAll(&TargetLanguageFont());
   // A new spelling instance for the new document.
-  m_pSpeller = std::make_unique<Speller>();
+  m_pSpeller = std::make_unique<TSpeller>();
 }
 
 bool CTrnDoc::OnNewDocument() {

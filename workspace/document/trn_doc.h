@@ -7,7 +7,7 @@
 
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
-#include "platform/spelling/speller.h"
+#include "proofing/core/spell_text.h"
 #include "platform/ui/geometry.h"
 #include "workspace/editors/trn_edit.h"
 
@@ -120,9 +120,9 @@ class CTrnDoc : public CTrnEditHost {
   const QFont& TargetLanguageFont() const { return m_Engine.GetDirection() == 0 ? m_fontCzech : m_fontForeign; }
   void SetFonts(const QFont& foreign, const QFont& czech);
 
-  // The spelling library of the document's language; null before the panes
+  // The cell holding the spelling library's speller; null before the panes
   // are bound.
-  Speller* GetSpeller() const { return m_pSpeller.get(); }
+  TSpeller* GetSpeller() const { return m_pSpeller.get(); }
 
   // Closing: false while a whole-text translation runs; the loop is told to
   // stop, and the window is asked to close again when it has.
@@ -179,7 +179,7 @@ class CTrnDoc : public CTrnEditHost {
 
   CTrnEngine m_Engine;
   int m_nEditSide = 0;
-  std::unique_ptr<Speller> m_pSpeller;
+  std::unique_ptr<TSpeller> m_pSpeller;
   int m_bTranslating = 0;
   std::string m_strPanePath[3];
   std::string m_strPaneTitle[3];
