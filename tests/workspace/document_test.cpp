@@ -189,6 +189,20 @@ TEST_F(Document, CloseDuringTheLoopWaitsForItsEnd) {
   EXPECT_EQ((std::vector<int>{1, 0}), frame_.indicators);
 }
 
+TEST_F(Document, CloseDuringTheWaitBeforeTheLoopTranslatesNothing) {
+  HookPump pump;
+  source_.SetPaneText("One sentence. Another one.");
+  source_.SetSel(0, 0);
+  pump.gate = [&] { return doc_->IsTranslatingAll() && !doc_->IsBusy(); };
+  pump.onDispatch = [&] { EXPECT_FALSE(doc_->CanCloseFrame()); };
+  pump.Push(EventPump::Pending::Other);
+  doc_->OnTranslateAll();
+  EXPECT_EQ(1u, pump.dispatched.size());
+  EXPECT_EQ(1, frame_.closes);
+  EXPECT_EQ("", TextOf(target_));
+  EXPECT_TRUE(notifier_.messages.empty());
+}
+
 TEST_F(Document, TargetCommands) {
   target_.SetPaneText("Jedna. Dve.");
   target_.SetSel(2, 4);

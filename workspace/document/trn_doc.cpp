@@ -278,7 +278,8 @@ void CTrnDoc::OnTranslateAll() {
     const bool lines = m_Engine.Options().translateOptionB != 0;
     CFormatArray& sourceRuns = m_Engine.SourceFormats();
     CFormatArray& targetRuns = m_Engine.TargetFormats();
-    m_bTranslating = 1;
+    // A close that came during the wait before the loop stops it at once.
+    m_bTranslating = m_bCloseAfterTranslation ? 0 : 1;
     if (m_pSrcEdit) {
       m_pSrcEdit->CollapseSelectionToEnd();
       std::string text;
@@ -305,7 +306,7 @@ void CTrnDoc::OnTranslateAll() {
     m_bTranslating = 0;
     if (m_pSrcEdit) m_pSrcEdit->SetPinned(0);
   }
-  if (!found) ShowMessage(kStrNothingTranslated);
+  if (!found && !m_bCloseAfterTranslation) ShowMessage(kStrNothingTranslated);
   ClearSentenceModel();
   m_bTranslatingAll = 0;
   m_bBusy = 0;
