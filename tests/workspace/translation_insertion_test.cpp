@@ -91,6 +91,8 @@ struct TailCase {
   const char* expected;  // the target text afterwards
 };
 
+void PrintTo(const TailCase& c, std::ostream* os) { *os << c.name; }
+
 class Tails : public testing::TestWithParam<TailCase> {};
 
 TEST_P(Tails, EndOfTheInsertedSentence) {
