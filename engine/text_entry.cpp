@@ -12,6 +12,9 @@
 
 namespace {
 
+// "The sentence cannot be translated" of the interactive and document entries.
+constexpr int kStrMsgSentenceFailed = 97;
+
 bool SourceIsEnglish() {
   const char* lang = g_pszLangCode != nullptr ? g_pszLangCode : "";
   return lang[0] != '\0' && ToUpperChar(static_cast<unsigned char>(lang[0])) == 'E' &&
@@ -74,24 +77,25 @@ void CTrnEngine::AppendPhraseTokens(int first, int last) {
   }
 }
 
-void CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
-                               int flags, int clear, short kind) {
+int CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
+                              int flags, int clear, short kind) {
   translationKind_ = kind;
   RebaseFormatRuns(formats, flags);
   if (clear && targetFormats != nullptr) targetFormats->RemoveAll();
   ApplyReplacements(text, formats, flags);
   NormalizeTypography(*text);
-  TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+  const int done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
   // Keep forms holds for one sentence only.
   SetNoSynthesis(0);
   sentence_.RemoveAll();
   AppendPhraseTokens(0, GetPhraseCount(this) - 1);
+  return done;
 }
 
 void CTrnEngine::TranslateSelection(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
                                     int flags, int clear) {
   extraText_.clear();
-  EnterSentence(text, formats, targetFormats, flags, clear, 1);
+  if (!EnterSentence(text, formats, targetFormats, flags, clear, 1)) ShowMessage(kStrMsgSentenceFailed);
   if (sentence_.GetSize() > 0) sentence_.SetCurrent(0, 0);
   translationKind_ = 0;
 }
@@ -99,7 +103,7 @@ void CTrnEngine::TranslateSelection(std::string* text, CFormatArray* formats, CF
 void CTrnEngine::TranslateDocumentSentence(std::string* text, CFormatArray* formats,
                                            CFormatArray* targetFormats, int flags, int clear) {
   extraText_.clear();
-  EnterSentence(text, formats, targetFormats, flags, clear, 2);
+  if (!EnterSentence(text, formats, targetFormats, flags, clear, 2)) ShowMessage(kStrMsgSentenceFailed);
   if (!IsSentenceEmpty())
     sentence_.BuildText(*text, formats, targetFormats, flags, options_.assemblyOption, clear);
   translationKind_ = 0;

@@ -360,8 +360,9 @@ class CTrnEngine {
   void TranslateString(std::string& text);
 
  private:
-  void EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
-                     int clear, short kind);
+  // The sentence driver's result: 0 when a pass failed.
+  int EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,
+                    int clear, short kind);
   void AppendPhraseTokens(int first, int last);
   PassLookupContext LookupContext();
 

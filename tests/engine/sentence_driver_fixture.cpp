@@ -30,7 +30,7 @@ int TranslateSentence(CTrnEngine* engine, const char* text, CFormatArray*, short
   Driver().calls.push_back({"TranslateSentence", {flags}, text});
   Driver().keepFormsSeen = g_bNoSynthesis;
   FillPhrases(engine, Driver().phrasesOf ? Driver().phrasesOf(text) : Driver().phrases);
-  return 1;
+  return Driver().result;
 }
 
 void RegenerateAfterChange(CTrnEngine*) { Driver().calls.push_back({"RegenerateAfterChange", {}, ""}); }

@@ -36,6 +36,7 @@ struct StubDriver {
   std::vector<StubDriverCall> calls;              // every call, in order
   std::vector<std::string> separablePossessives;  // words HasSeparableApostropheS answers 1 for
   int keepFormsSeen = -1;                         // g_bNoSynthesis when the driver ran
+  int result = 1;                                 // what TranslateSentence answers
   // When set, makes the phrases from the sentence's text instead.
   std::function<std::vector<StubPhrase>(const std::string& text)> phrasesOf;
 };

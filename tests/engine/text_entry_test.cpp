@@ -136,6 +136,27 @@ TEST_F(TextEntryTest, EmptySentenceBuildsNoModelAndKeepsTheText) {
   EXPECT_EQ(text, "abc");
 }
 
+TEST_F(TextEntryTest, AFailedSentenceIsReportedByTheInteractiveEntries) {
+  Driver().phrases = {{{"Dogs", "psi"}, "", "", -1, 0}};
+  Driver().result = 0;
+  const std::vector<int> before = engine.PendingMessages();
+  std::string text = "Dogs";
+  engine.TranslateSelection(&text, &formats, &targetFormats, 0, 1);
+  text = "Dogs";
+  engine.TranslateDocumentSentence(&text, &formats, &targetFormats, 0, 1);
+  std::vector<int> expected = before;
+  expected.insert(expected.end(), {97, 97});
+  EXPECT_EQ(engine.PendingMessages(), expected);
+  // The plain-text entry of the file translation says nothing.
+  text = "Dogs";
+  engine.TranslateString(text);
+  EXPECT_EQ(engine.PendingMessages(), expected);
+  // A sentence that went through says nothing either.
+  Driver().result = 1;
+  engine.TranslateSelection(&text, &formats, &targetFormats, 0, 1);
+  EXPECT_EQ(engine.PendingMessages(), expected);
+}
+
 TEST_F(TextEntryTest, PlainTextTranslation) {
   Driver().phrases = {{{"caf&#233;", "kav\xE1rna"}, "", "", -1, 0}, {{"&#233;", "x"}, " ", "", -1, 0}};
   std::string text = "caf&#233; &#233;";

@@ -21,7 +21,21 @@ class CTrnEditHost {
   virtual void ActivatePane(CTrnEdit* editor) = 0;
   // The target pane (the lower one).
   virtual CTrnEdit* TargetEditor() = 0;
+  // The source pane (the upper one); null when there is none.
+  virtual CTrnEdit* SourceEditor() { return nullptr; }
+  // Runs a command of the document (the caret commands of Alt+Home and
+  // Alt+End).
+  virtual void RunDocumentCommand(int commandId) { (void)commandId; }
 };
+
+// Appends the runs, neighbours of equal formats that touch or follow each
+// other joined into one, each with its count set.
+void MergeFormatRuns(const CFormatArray& source, CFormatArray& out);
+// Every CR without an LF after it and every LF without a CR before it
+// becomes CR LF.
+std::string NormalizeLineBreaks(const std::string& text);
+// The longest run of characters with codes up to 32 at the end.
+std::string BlankTail(const std::string& text);
 
 // The language settings the editors read from the engine.
 struct EditorLanguage {
@@ -96,7 +110,29 @@ class CTrnEdit : public CEditorView, public CSentenceText {
   bool IsModified() const;
   void SetModified(bool modified);
 
+  // Translations. Flags bit 1 carries the runs' formats (positions of the
+  // runs refer to the translation, their ends inclusive, their counts in
+  // the flag field).
+  void InsertTranslation(const std::string& text, const CFormatArray& runs, int flags);
+  // Rewrites the last translation of the target pane (see CDstEdit).
+  virtual void ReplaceLastTranslation(const std::string& text, const CFormatArray& runs, int flags);
+
+  // Both panes step one paragraph together; true (the step is always taken
+  // as done). The multiple forms step five times.
+  bool StepParagraphBack();
+  bool StepParagraphForward();
+  void StepParagraphsBack();
+  void StepParagraphsForward();
+
  protected:
+  // Length of the text with CR LF breaks.
+  int TextLength() { return Map().Length(); }
+  // Puts the translation at the caret (replacing any selection).
+  void PutTranslation(const std::string& text, const CFormatArray& runs, int flags);
+  void keyPressEvent(QKeyEvent* event) override;
+  // The Alt keys shared by both panes; true when the key was taken.
+  bool HandleSystemKey(QKeyEvent* event);
+
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
@@ -148,9 +184,15 @@ class CDstEdit : public CTrnEdit {
   explicit CDstEdit(QWidget* parent = nullptr);
   int LastTranslationStart() const { return lastTranslationStart_; }
   bool InsertAtCaret() const { return insertAtCaret_; }
+  // Nonzero: the present end of the text is where the last translation
+  // starts, and a change of meaning rewrites it from there; zero: nothing
+  // is rewritten until the translation is written on purpose.
+  void SetReplaceMode(int replace);
+  void ReplaceLastTranslation(const std::string& text, const CFormatArray& runs, int flags) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int lastTranslationStart_ = -1;

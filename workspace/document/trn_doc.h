@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QFont>
+
+#include <memory>
+#include <string>
+
+#include "engine/trn_engine.h"
+#include "foundation/format_record.h"
+#include "proofing/core/spell_text.h"
+#include "platform/ui/geometry.h"
+#include "workspace/editors/trn_edit.h"
+
+class Painter;
+class TextMeasurer;
+
+// Command numbers of the document's translation commands and of the pane
+// commands it sends to the main window.
+inline constexpr int ID_TRANSLATE_SENTENCE = 32771;
+inline constexpr int ID_PANE_SOURCE = 32780;
+inline constexpr int ID_PANE_TARGET = 32783;
+inline constexpr int ID_TRANSLATE_ALL = 32787;
+inline constexpr int ID_REBUILD_TRANSLATION = 32789;
+inline constexpr int ID_SENTENCE_ALTERNATIVE = 32791;
+inline constexpr int ID_NEW_FROM_CLIPBOARD = 32831;
+inline constexpr int ID_CUT_TRANSLATION = 32835;
+inline constexpr int ID_PANE_MIDDLE = 9500;
+
+// What the document needs of the main window and its middle view. The
+// window implements it; without one the document works on its editors
+// alone (tests, the benchmark).
+class CTrnDocFrame {
+ public:
+  virtual ~CTrnDocFrame() = default;
+  // A command to the window, handled before the call returns.
+  virtual void SendCommand(int commandId) { (void)commandId; }
+  // A command to the window, handled once the current event is done.
+  virtual void PostCommand(int commandId) { (void)commandId; }
+  // The window brings the state of its commands up to date (the stop
+  // button of a whole-text translation turns on).
+  virtual void UpdateCommandStates() {}
+  // The line indicator of the source (1) or target (0) pane.
+  virtual void UpdateLineIndicator(int sourcePane) { (void)sourcePane; }
+  // The views show the document anew (the sentence model changed).
+  virtual void UpdateAllViews() {}
+  // The middle view lays the sentence model out (CTrnEngine::LayoutSentence
+  // with the two fonts), sets its scroll sizes and repaints what changed.
+  virtual void LayoutSentenceView() {}
+  virtual void ScrollSentenceViewToOrigin() {}
+  // The middle view is the window's active view.
+  virtual bool IsSentenceViewActive() { return false; }
+  // Closes the window (a close refused while a translation ran, asked
+  // again once it ended).
+  virtual void CloseFrame() {}
+};
+
+// The dialogs that edit one word of the sentence model. Tests put their
+// own in; the window's default opens the small translation dialog.
+class CTrnDocDialogs {
+ public:
+  virtual ~CTrnDocDialogs() = default;
+  // The translation dialog: the text in and out; true on OK.
+  virtual bool EditTranslation(std::string& text, const QFont& font);
+  // The dictionary window on the word (in and out) at the record; true on
+  // OK. Without a dictionary window nothing is chosen.
+  virtual bool OpenDictionary(std::string& word, int record) {
+    (void)word;
+    (void)record;
+    return false;
+  }
+};
+
+// The one translation document of the program: it owns the engine for its
+// whole life, knows the source and target editors, keeps titles, paths and
+// fonts per pane, and drives the translation of the whole text or of one
+// sentence into the target pane.
+//
+// Panes: 1 source, 2 target, 3 the middle view, 0 none.
+class CTrnDoc : public CTrnEditHost {
+ public:
+  CTrnDoc();
+  ~CTrnDoc() override;
+  CTrnDoc(const CTrnDoc&) = delete;
+  CTrnDoc& operator=(const CTrnDoc&) = delete;
+
+  CTrnEngine& Engine() { return m_Engine; }
+  // Shows the engine's messages held since its construction; from then on
+  // they are shown at once.
+  void DeliverPendingMessages() { m_Engine.DeliverPendingMessages(); }
+
+  void SetFrame(CTrnDocFrame* frame) { m_pFrame = frame; }
+  void SetDialogs(CTrnDocDialogs* dialogs);
+
+  // Binds the editors (either may be null) and gives them their fonts,
+  // titles and language; the end of every new document.
+  void InitPanes(CSrcEdit* source, CDstEdit* target);
+  // A new, empty document in the active pane (both panes when none is
+  // active); false while a translation runs.
+  bool OnNewDocument();
+  CSrcEdit* SourceEdit() const { return m_pSrcEdit; }
+  CDstEdit* TargetEdit() const { return m_pDstEdit; }
+
+  // Panes, titles and modified flags.
+  void ActivatePane(CTrnEdit* editor) override;
+  void ActivateMiddlePane();
+  int GetActivePane() const { return m_nActivePane; }
+  const std::string& GetTitle() const { return m_strTitle; }
+  const std::string& GetPaneTitle(int pane) const { return m_strPaneTitle[PaneSlot(pane)]; }
+  const std::string& GetPanePath(int pane) const { return m_strPanePath[PaneSlot(pane)]; }
+  bool IsModified() const;
+  void SetModifiedFlag(bool modified);
+  bool IsEditorModified(int pane) const;
+  void SetEditorModified(bool modified, int pane);
+  void GetPaneLanguageName(bool sourcePane, std::string& out) const;
+
+  // Fonts by side: the foreign language's and Czech or Slovak.
+  const QFont& GetForeignFont() const { return m_fontForeign; }
+  const QFont& GetCzechFont() const { return m_fontCzech; }
+  const QFont& SourceLanguageFont() const { return m_Engine.GetDirection() == 0 ? m_fontForeign : m_fontCzech; }
+  const QFont& TargetLanguageFont() const { return m_Engine.GetDirection() == 0 ? m_fontCzech : m_fontForeign; }
+  void SetFonts(const QFont& foreign, const QFont& czech);
+
+  // The cell holding the spelling library's speller; null before the panes
+  // are bound.
+  TSpeller* GetSpeller() const { return m_pSpeller.get(); }
+
+  // Closing: false while a whole-text translation runs; the loop is told to
+  // stop, and the window is asked to close again when it has.
+  bool SaveModified();
+  bool CanCloseFrame();
+  void PreCloseFrame();
+  bool IsClosePending() const { return m_bCloseAfterTranslation; }
+
+  // The translation commands.
+  void OnTranslateAll();
+  void OnTranslateSentence();
+  void RebuildTranslation();
+  void OnCutTranslation();
+  void ClearTarget();
+  void CopyTargetToClipboard();
+  void OnNewFromClipboard();
+  void UpdateSentenceViews(int flags, const std::string& tail);
+  // Whether a command is offered now.
+  bool IsCommandEnabled(int commandId) const;
+  // Runs a command by number; false for one the document does not have.
+  bool OnCommand(int commandId);
+  void RunDocumentCommand(int commandId) override { OnCommand(commandId); }
+
+  // Stops a running whole-text translation after the current sentence.
+  void StopTranslation() { m_bTranslating = 0; }
+  bool IsBusy() const { return m_bBusy != 0; }
+  bool IsTranslatingAll() const { return m_bTranslatingAll != 0; }
+
+  // The sentence model as the middle view edits it.
+  int GetSentenceLineHeight(TextMeasurer& measurer) const;
+  void DrawSentence(Painter& painter) const;
+  int GetCurrentRowRect(UiRect& rect) const;
+  int MoveSentenceCursor(int tokenMove, int rowMove);
+  void MoveToken(int from, int to);
+  void EditToken(int row, int token);
+  void EditCurrentToken();
+  void OmitCurrentToken();
+  void OnSentenceAlternative();
+  void ClearSentenceModel();
+  int GetEditSide() const { return m_nEditSide; }
+
+  // CTrnEditHost.
+  CTrnEdit* TargetEditor() override { return m_pDstEdit; }
+  CTrnEdit* SourceEditor() override { return m_pSrcEdit; }
+
+ private:
+  static int PaneSlot(int pane) { return pane == 1 ? 0 : pane == 2 ? 1 : 2; }
+  EditorLanguage CurrentLanguage() const;
+  void PrepareTarget();
+  void Refresh();
+  void SendPaneCommand(bool post);
+  void WaitOrEscape(int milliseconds);
+  void ShowMessage(int id);
+
+  CTrnEngine m_Engine;
+  int m_nEditSide = 0;
+  std::unique_ptr<TSpeller> m_pSpeller;
+  int m_bTranslating = 0;
+  std::string m_strPanePath[3];
+  std::string m_strPaneTitle[3];
+  std::string m_strTitle;
+  CSrcEdit* m_pSrcEdit = nullptr;
+  CDstEdit* m_pDstEdit = nullptr;
+  int m_nActivePane = 0;
+  QFont m_fontForeign;
+  QFont m_fontCzech;
+  int m_bBusy = 0;
+  int m_bTranslatingAll = 0;
+  bool m_bCloseAfterTranslation = false;
+  // The blank tail of the sentence last translated interactively, which
+  // every rewrite of its translation ends with.
+  std::string m_strSentenceTail;
+  CTrnDocFrame* m_pFrame = nullptr;
+  CTrnDocDialogs m_defaultDialogs;
+  CTrnDocDialogs* m_pDialogs = &m_defaultDialogs;
+};
