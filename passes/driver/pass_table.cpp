@@ -73,7 +73,6 @@ PassTable MakeBuiltInTable() {
 
   for (PassTable::Pass* pass : {&t.SelectEdVerbs,
                                 &t.InsertClauseCommas,
-                                &t.SelectByParseTags,
                                 &t.SelectNounOrVerb,
                                 &t.TranslateThat,
                                 &t.ApplyInfinitivesAndParticiples,
@@ -90,6 +89,7 @@ PassTable MakeBuiltInTable() {
     *pass = NoChange;
   }
   t.SelectWordClasses = SelectWordClasses;
+  t.SelectByParseTags = SelectByParseTags;
   t.SelectVerbPatterns = SelectVerbPatterns;
   t.SelectClassesByContext = SelectClassesByContext;
   t.SelectCoordinatedClasses = SelectCoordinatedClasses;

@@ -245,6 +245,22 @@ class ReadingBuilder {
   const EnglishBaseForms& bases_;
 };
 
+// A noun phrase of a personal pronoun alone is labelled "NP-PRO": the
+// walk's noun-phrase rule would turn the pronoun into a noun reading.
+std::string MarkPronounPhrases(const std::string& parse) {
+  std::string out;
+  size_t from = 0;
+  for (size_t at = parse.find("(NP ", from); at != std::string::npos; at = parse.find("(NP ", from)) {
+    const size_t word = at + 4;
+    const size_t end = parse.find_first_of(" ()", word);
+    out += parse.substr(from, word - 1 - from);
+    if (end != std::string::npos && parse[end] == ')' && IsPersonalPronoun(AsciiLower(parse.substr(word, end - word))))
+      out += "-PRO";
+    from = word - 1;
+  }
+  return out + parse.substr(from);
+}
+
 }  // namespace
 
 std::string LinkageParserLines(const ParsedLinkage& linkage, const EnglishBaseForms& bases) {
@@ -303,7 +319,7 @@ std::string LinkageBracketedParse(const ParsedLinkage& linkage) {
       appendToken(text);
     }
   }
-  return out;
+  return MarkPronounPhrases(out);
 }
 
 int LinkagePreferencePenalty(const ParsedLinkage& linkage) {

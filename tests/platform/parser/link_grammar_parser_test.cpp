@@ -61,7 +61,7 @@ TEST_F(LinkGrammarTest, ProgressiveAuxiliaryAndIngForm) {
   ASSERT_TRUE(analyser->Create("unused"));
   std::string first, parse;
   EXPECT_EQ(analyser->ProcessSentence("He is going home.", first, parse), 1);
-  EXPECT_EQ(parse, "(S (NP He) (VP is (VP going (PP home))) .)");
+  EXPECT_EQ(parse, "(S (NP-PRO He) (VP is (VP going (PP home))) .)");
 }
 
 TEST_F(LinkGrammarTest, BeWithIngFormReadsAsContinuousVerb) {

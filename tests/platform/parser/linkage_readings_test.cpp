@@ -59,12 +59,19 @@ TEST(LinkageReadings, BracketedParseTakesWordsAsWritten) {
   const ParsedLinkage linkage =
       Make({{"He", "he"}, {"is", "is.v"}, {"going", "going.v"}, {"home", "home.r"}, {".", "."}}, {},
            "(S (NP he) (VP is.v (VP going.v (PP home.r)))  .)\n");
-  EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP He) (VP is (VP going (PP home))) .)");
+  EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP-PRO He) (VP is (VP going (PP home))) .)");
 }
 
 TEST(LinkageReadings, BracketedParseKeepsLeavesTheWordsLack) {
   const ParsedLinkage linkage = Make({{"Dogs", "dogs.n"}}, {}, "(S (NP dogs.n) (VP bark.v))");
   EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP Dogs) (VP bark))");
+}
+
+TEST(LinkageReadings, PronounAloneMarksItsNounPhrase) {
+  const ParsedLinkage linkage =
+      Make({{"I", "I.p"}, {"gave", "gave.v-d"}, {"her", "her"}, {"the", "the"}, {"book", "book.n"}, {"her", "her"}}, {},
+           "(S (NP I.p) (VP gave.v-d (NP her) (NP the book.n) (NP her dogs.n)))");
+  EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP-PRO I) (VP gave (NP-PRO her) (NP the book) (NP her dogs)))");
 }
 
 TEST(LinkageReadings, GerundObjectOfBeIsPenalised) {
