@@ -21,12 +21,9 @@ constexpr char kCodePage[] = "CP1250";
 // cheapest one a preferred linkage may be.
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
-constexpr int kMostNullWords = 3;
 // Longer sentences go without analysis: the parser's time grows steeply
 // with length and its time limit is only checked now and then.
 constexpr int kMostWords = 40;
-// Sentences up to this length are tried again with words left unlinked.
-constexpr int kMostWordsForRetry = 25;
 
 // One loaded dictionary with its parse options, shared by the parser and
 // the analyser of every engine: loading takes most of a second.
@@ -94,12 +91,9 @@ class LinkGrammarSession {
       sentence_delete(sentence);
       return;
     }
-    int count = sentence_parse(sentence, options_);
-    if (count == 0 && !parse_options_timer_expired(options_) && sentence_length(sentence) <= kMostWordsForRetry + 2) {
-      parse_options_set_min_null_count(options_, 1);
-      parse_options_set_max_null_count(options_, kMostNullWords);
-      count = sentence_parse(sentence, options_);
-    }
+    // A sentence without a complete linkage (a fragment, a heading) gets no
+    // analysis: readings around unlinked words mislead more than they help.
+    const int count = sentence_parse(sentence, options_);
     if (count > 0 && !parse_options_timer_expired(options_)) Choose(sentence, utf8, count, out);
     sentence_delete(sentence);
   }

@@ -113,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES SG3"},
                     SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}));
 
+TEST_F(LinkGrammarTest, FragmentWithoutCompleteLinkageGetsNoAnalysis) {
+  auto parser = MakeLinkGrammarParser();
+  EXPECT_EQ(parser->Parse("The want of food."), "");
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_TRUE(analyser->Create("unused"));
+  std::string first, parse;
+  EXPECT_EQ(analyser->ProcessSentence("The want of food.", first, parse), 0);
+  EXPECT_EQ(parse, "");
+}
+
 TEST(LinkGrammarFallback, MissingDictionaryGivesNoParserAndNoAnalyser) {
   EXPECT_EQ(MakeLinkGrammarParser("/nonexistent/dictionary"), nullptr);
   auto analyser = MakeLinkGrammarAnalyser("/nonexistent/dictionary");
