@@ -12,6 +12,7 @@
 #include "passes/lookup/multi_word.h"
 #include "passes/rules/compounds.h"
 #include "passes/rules/contractions.h"
+#include "passes/rules/phrasal_verbs.h"
 #include "passes/rules/phrase_dictionaries.h"
 #include "passes/rules/phrase_rule_results.h"
 #include "passes/selection/selection_passes.h"
@@ -82,14 +83,14 @@ PassTable MakeBuiltInTable() {
                                 &t.TranslateBeForms,
                                 &t.PlaceReflexives,
                                 &t.ApplyReverseDirection,
-                                &t.JoinPhrasalVerbParticles,
                                 &t.SelectWordPairs,
-                                &t.RestoreBeenForms,
-                                &t.ApplyProvideWith}) {
+                                &t.RestoreBeenForms}) {
     *pass = NoChange;
   }
   t.SelectWordClasses = SelectWordClasses;
   t.SelectByParseTags = SelectByParseTags;
+  t.JoinPhrasalVerbParticles = JoinPhrasalVerbParticles;
+  t.ApplyProvideWith = ApplyProvideWith;
   t.SelectVerbPatterns = SelectVerbPatterns;
   t.SelectClassesByContext = SelectClassesByContext;
   t.SelectCoordinatedClasses = SelectCoordinatedClasses;
