@@ -79,7 +79,7 @@ bool EqualsNoCase(const char* text, std::string_view word) {
 CTrnEngine::CTrnEngine() {
   code4initLow(&connection_);
   lastDeleted_.fill(-1);
-  analyser_ = MakeNullSentenceAnalyser();
+  analyser_ = MakeSentenceAnalyser();
   phraseArray_ = std::make_unique<CPhraseArray>(this);
   targetStructures_ = std::make_unique<CPhrArr>(this);
 

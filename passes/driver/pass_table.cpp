@@ -15,6 +15,7 @@
 #include "passes/rewriting/sentence_rewriting.h"
 #include "passes/rules/compounds.h"
 #include "passes/rules/contractions.h"
+#include "passes/rules/phrasal_verbs.h"
 #include "passes/rules/phrase_dictionaries.h"
 #include "passes/rules/phrase_rule_results.h"
 #include "passes/selection/selection_passes.h"
@@ -74,7 +75,6 @@ PassTable MakeBuiltInTable() {
 
   for (PassTable::Pass* pass : {&t.SelectEdVerbs,
                                 &t.InsertClauseCommas,
-                                &t.SelectByParseTags,
                                 &t.SelectNounOrVerb,
                                 &t.TranslateThat,
                                 &t.ApplyInfinitivesAndParticiples,
@@ -84,10 +84,8 @@ PassTable MakeBuiltInTable() {
                                 &t.TranslateBeForms,
                                 &t.PlaceReflexives,
                                 &t.ApplyReverseDirection,
-                                &t.JoinPhrasalVerbParticles,
                                 &t.SelectWordPairs,
-                                &t.RestoreBeenForms,
-                                &t.ApplyProvideWith}) {
+                                &t.RestoreBeenForms}) {
     *pass = NoChange;
   }
   // The English verb, clause and reverse-direction passes.
@@ -103,6 +101,9 @@ PassTable MakeBuiltInTable() {
   t.PlaceReflexives = PlaceReflexives;
   t.ApplyReverseDirection = ApplyReverseDirection;
   t.SelectWordClasses = SelectWordClasses;
+  t.SelectByParseTags = SelectByParseTags;
+  t.JoinPhrasalVerbParticles = JoinPhrasalVerbParticles;
+  t.ApplyProvideWith = ApplyProvideWith;
   t.SelectVerbPatterns = SelectVerbPatterns;
   t.SelectClassesByContext = SelectClassesByContext;
   t.SelectCoordinatedClasses = SelectCoordinatedClasses;

@@ -20,3 +20,7 @@ int SelectIngForms(CPhraseArray& phrases);
 int SelectWordClasses(CPhraseArray& phrases, int mode);
 // Variants whose context code's condition on the neighbours holds.
 int SelectClassesByContext(CPhraseArray& phrases);
+// Variants brought into line with the parser's readings: object "her",
+// premodifier numbers, and the classes the readings call for (English with
+// the dependency parser only).
+int SelectByParseTags(CPhraseArray& phrases);

@@ -1,5 +1,7 @@
 #include "platform/parser/sentence_analyser.h"
 
+#include "platform/parser/link_grammar_parser.h"
+
 namespace {
 
 class NullSentenceAnalyser final : public SentenceAnalyser {
@@ -13,4 +15,9 @@ class NullSentenceAnalyser final : public SentenceAnalyser {
 
 std::unique_ptr<SentenceAnalyser> MakeNullSentenceAnalyser() {
   return std::make_unique<NullSentenceAnalyser>();
+}
+
+std::unique_ptr<SentenceAnalyser> MakeSentenceAnalyser() {
+  auto analyser = MakeLinkGrammarAnalyser();
+  return analyser ? std::move(analyser) : MakeNullSentenceAnalyser();
 }

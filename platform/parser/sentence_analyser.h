@@ -24,3 +24,7 @@ class SentenceAnalyser {
 // An analyser that never analyses: Create fails and every parse is empty, so
 // the passes take their path without sentence analysis.
 std::unique_ptr<SentenceAnalyser> MakeNullSentenceAnalyser();
+
+// The analyser the program is built with: the link parser's when present,
+// else the null analyser.
+std::unique_ptr<SentenceAnalyser> MakeSentenceAnalyser();

@@ -1,0 +1,235 @@
+#include "platform/parser/link_grammar_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
+
+#include "foundation/code_page.h"
+#include "platform/parser/english_base_forms.h"
+#include "platform/parser/linkage_readings.h"
+
+#if TRN_WITH_LINKGRAMMAR
+#include <link-grammar/dict-api.h>
+#include <link-grammar/link-includes.h>
+
+namespace {
+
+// English text of the core is in this code page.
+constexpr char kCodePage[] = "CP1250";
+// Linkages compared when choosing one, and how much dearer than the
+// cheapest one a preferred linkage may be.
+constexpr int kLinkagesCompared = 12;
+constexpr double kCostSlack = 0.75;
+// Longer sentences go without analysis: the parser's time grows steeply
+// with length and its time limit is only checked now and then.
+constexpr int kMostWords = 40;
+
+// One loaded dictionary with its parse options, shared by the parser and
+// the analyser of every engine: loading takes most of a second.
+class LinkGrammarSession {
+ public:
+  static std::shared_ptr<LinkGrammarSession> Shared(const std::string& dictionary) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<LinkGrammarSession>> sessions;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = sessions.find(dictionary);
+    if (found != sessions.end()) return found->second;
+    std::shared_ptr<LinkGrammarSession> session(new LinkGrammarSession(dictionary));
+    if (session->dictionary_ == nullptr) session.reset();
+    sessions[dictionary] = session;  // a failed load is not tried again
+    return session;
+  }
+
+  ~LinkGrammarSession() {
+    if (options_ != nullptr) parse_options_delete(options_);
+    if (dictionary_ != nullptr) dictionary_delete(dictionary_);
+  }
+
+  const EnglishBaseForms& Bases() const { return bases_; }
+
+  // The chosen linkage of the UTF-8 sentence; false when the parser found
+  // none in its time.
+  bool Parse(const std::string& utf8, ParsedLinkage& out) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [text, linkage] : recent_) {
+      if (text == utf8) {
+        out = linkage;
+        return !linkage.words.empty();
+      }
+    }
+    ParsedLinkage result;
+    ParseNow(utf8, result);
+    recent_[recentNext_] = {utf8, result};
+    recentNext_ = (recentNext_ + 1) % recent_.size();
+    out = result;
+    return !result.words.empty();
+  }
+
+ private:
+  explicit LinkGrammarSession(const std::string& dictionary)
+      : bases_([this](const std::string& word) {
+          return dictionary_ != nullptr && dictionary_word_is_known(dictionary_, word.c_str());
+        }) {
+    // The parser reports a missing dictionary through its error handler;
+    // the caller shows the fallback instead.
+    lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr);
+    dictionary_ = dictionary_create_lang(dictionary.c_str());
+    options_ = parse_options_create();
+    parse_options_set_verbosity(options_, 0);
+    parse_options_set_max_parse_time(options_, kLinkGrammarSecondsPerSentence);
+    parse_options_set_linkage_limit(options_, 100);
+    parse_options_set_spell_guess(options_, 0);
+  }
+
+  void ParseNow(const std::string& utf8, ParsedLinkage& out) {
+    Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
+    if (sentence == nullptr) return;
+    parse_options_set_min_null_count(options_, 0);
+    parse_options_set_max_null_count(options_, 0);
+    if (sentence_split(sentence, options_) != 0 || sentence_length(sentence) > kMostWords + 2) {
+      sentence_delete(sentence);
+      return;
+    }
+    // A sentence without a complete linkage (a fragment, a heading) gets no
+    // analysis: readings around unlinked words mislead more than they help.
+    const int count = sentence_parse(sentence, options_);
+    if (count > 0 && !parse_options_timer_expired(options_)) Choose(sentence, utf8, count, out);
+    sentence_delete(sentence);
+  }
+
+  void Choose(Sentence sentence, const std::string& utf8, int count, ParsedLinkage& out) {
+    const int compared = std::min(count, kLinkagesCompared);
+    double cheapest = 0;
+    int unused = 0, bestPenalty = 0;
+    bool have = false;
+    for (int k = 0; k < compared; ++k) {
+      Linkage raw = linkage_create(k, sentence, options_);
+      if (raw == nullptr) continue;
+      const double cost = linkage_disjunct_cost(raw);
+      const int nulls = linkage_unused_word_cost(raw);
+      if (!have) {
+        cheapest = cost;
+        unused = nulls;
+      }
+      if (!have || (nulls == unused && cost <= cheapest + kCostSlack)) {
+        ParsedLinkage candidate = Read(raw, utf8);
+        const int penalty = LinkagePreferencePenalty(candidate);
+        if (!have || penalty < bestPenalty) {
+          out = std::move(candidate);
+          bestPenalty = penalty;
+        }
+        have = true;
+      }
+      linkage_delete(raw);
+      if (have && bestPenalty == 0) break;
+    }
+  }
+
+  static ParsedLinkage Read(Linkage raw, const std::string& utf8) {
+    ParsedLinkage linkage;
+    const int n = linkage_get_num_words(raw);
+    std::vector<int> index(n, -1);
+    for (int w = 0; w < n; ++w) {
+      std::string entry = linkage_get_word(raw, w);
+      if (entry == "LEFT-WALL" || entry == "RIGHT-WALL") continue;
+      if (entry.size() > 2 && entry.front() == '[' && entry.back() == ']') entry = entry.substr(1, entry.size() - 2);
+      const int start = linkage_get_word_byte_start(raw, w);
+      const int end = linkage_get_word_byte_end(raw, w);
+      ParsedWord word;
+      word.entry = entry;
+      if (start >= 0 && end > start && static_cast<size_t>(end) <= utf8.size())
+        word.text = utf8.substr(start, end - start);
+      else
+        word.text = entry;
+      index[w] = static_cast<int>(linkage.words.size());
+      linkage.words.push_back(std::move(word));
+    }
+    const int links = static_cast<int>(linkage_get_num_links(raw));
+    for (int k = 0; k < links; ++k) {
+      const int left = static_cast<int>(linkage_get_link_lword(raw, k));
+      const int right = static_cast<int>(linkage_get_link_rword(raw, k));
+      if (left < 0 || right < 0 || left >= n || right >= n) continue;
+      const std::string label = linkage_get_link_label(raw, k);
+      if (index[left] >= 0) linkage.words[index[left]].links.push_back({label, index[right], true});
+      if (index[right] >= 0) linkage.words[index[right]].links.push_back({label, index[left], false});
+    }
+    if (char* tree = linkage_print_constituent_tree(raw, SINGLE_LINE)) {
+      linkage.tree = tree;
+      linkage_free_constituent_tree_str(tree);
+    }
+    return linkage;
+  }
+
+  Dictionary dictionary_ = nullptr;
+  Parse_Options options_ = nullptr;
+  EnglishBaseForms bases_;
+  std::mutex mutex_;
+  // The last sentences parsed: the parser and the analyser ask for the
+  // same sentence one after the other.
+  std::array<std::pair<std::string, ParsedLinkage>, 4> recent_;
+  size_t recentNext_ = 0;
+};
+
+class LinkGrammarParser final : public DependencyParser {
+ public:
+  explicit LinkGrammarParser(std::shared_ptr<LinkGrammarSession> session) : session_(std::move(session)) {}
+  std::string Parse(const std::string& text) override {
+    ParsedLinkage linkage;
+    if (!session_->Parse(CodePageToUtf8(text, kCodePage), linkage)) return {};
+    return Utf8ToCodePage(LinkageParserLines(linkage, session_->Bases()), kCodePage);
+  }
+
+ private:
+  std::shared_ptr<LinkGrammarSession> session_;
+};
+
+class LinkGrammarAnalyser final : public SentenceAnalyser {
+ public:
+  explicit LinkGrammarAnalyser(std::string dictionary) : dictionary_(std::move(dictionary)) {}
+  // The data file of the analyser is the parser's own dictionary, found by
+  // its language; the path is not needed.
+  bool Create(const std::string&) override {
+    session_ = LinkGrammarSession::Shared(dictionary_);
+    return session_ != nullptr;
+  }
+  bool IsCreated() const override { return session_ != nullptr; }
+  int ProcessSentence(const std::string& sentence, std::string& first, std::string& parse) override {
+    first.clear();
+    parse.clear();
+    if (!session_) return 0;
+    ParsedLinkage linkage;
+    if (!session_->Parse(CodePageToUtf8(sentence, kCodePage), linkage)) return 0;
+    std::string entries;
+    for (const ParsedWord& word : linkage.words) entries += (entries.empty() ? "" : " ") + word.entry;
+    first = Utf8ToCodePage(entries, kCodePage);
+    parse = Utf8ToCodePage(LinkageBracketedParse(linkage), kCodePage);
+    return parse.empty() ? 0 : 1;
+  }
+
+ private:
+  std::string dictionary_;
+  std::shared_ptr<LinkGrammarSession> session_;
+};
+
+}  // namespace
+
+std::unique_ptr<DependencyParser> MakeLinkGrammarParser(const std::string& dictionary) {
+  auto session = LinkGrammarSession::Shared(dictionary);
+  if (!session) return nullptr;
+  return std::make_unique<LinkGrammarParser>(std::move(session));
+}
+
+std::unique_ptr<SentenceAnalyser> MakeLinkGrammarAnalyser(const std::string& dictionary) {
+  return std::make_unique<LinkGrammarAnalyser>(dictionary);
+}
+
+bool LinkGrammarAvailable(const std::string& dictionary) { return LinkGrammarSession::Shared(dictionary) != nullptr; }
+
+#else
+
+std::unique_ptr<DependencyParser> MakeLinkGrammarParser(const std::string&) { return nullptr; }
+std::unique_ptr<SentenceAnalyser> MakeLinkGrammarAnalyser(const std::string&) { return nullptr; }
+bool LinkGrammarAvailable(const std::string&) { return false; }
+
+#endif

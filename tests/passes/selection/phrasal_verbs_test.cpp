@@ -1,0 +1,130 @@
+#include "passes/rules/phrasal_verbs.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/passes/selection/selection_fixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class PhrasalVerbTest : public SelectionTest {
+ protected:
+  Texts Codes() {
+    Texts codes;
+    for (int i = 0; i < Phrases().GetSize(); ++i) codes.push_back(Phrases()[i].codes[0]);
+    return codes;
+  }
+};
+
+const Word kThe{"the", {{"", "0"}}};
+const Word kLight{"light", {{"sv\xECtlo", "A"}}};
+const Word kOff{"off", {{"vypnut\xFD", "B"}}};
+
+struct ParticleCase {
+  const char* name;
+  std::vector<Word> words;
+  Texts codes;
+  int changed;
+};
+
+class ParticleTest : public PhrasalVerbTest, public testing::WithParamInterface<ParticleCase> {};
+
+TEST_P(ParticleTest, ParticleJoinsItsVerb) {
+  const ParticleCase& c = GetParam();
+  dictionary_.Add("turn off", "vypnout", " ", "C");
+  Make(c.words);
+  EXPECT_EQ(JoinPhrasalVerbParticles(Phrases()), c.changed);
+  EXPECT_EQ(Codes(), c.codes);
+  if (c.changed != 0) {
+    EXPECT_EQ(Phrases()[0].marks[0], 1);
+  }
+}
+
+const Word kTurn{"Turn", {{"oto\xE8it", "C"}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParticleTest,
+    testing::Values(
+        ParticleCase{"ThreeBack", {kTurn, kThe, kLight, kOff}, {"Turn", "off", "the", "light"}, 1},
+        ParticleCase{"FourBack",
+                     {kTurn, kThe, {"old", {{"star\xE9", "B"}}}, kLight, kOff},
+                     {"Turn", "off", "the", "old", "light"},
+                     1},
+        ParticleCase{"FiveBackIsTooFar",
+                     {kTurn, kThe, {"old", {{"star\xE9", "B"}}}, {"red", {{"\xE8" "erven\xE9", "B"}}}, kLight, kOff},
+                     {"Turn", "the", "old", "red", "light", "off"},
+                     0},
+        ParticleCase{"SecondWordNeverExamined", {kTurn, kOff}, {"Turn", "off"}, 0},
+        ParticleCase{"NoHeadwordNoMove",
+                     {{"Paint", {{"nat\xF8\xEDt", "C"}}}, kThe, kLight, kOff},
+                     {"Paint", "the", "light", "off"},
+                     0}),
+    [](const testing::TestParamInfo<ParticleCase>& info) { return std::string(info.param.name); });
+
+struct MarkerCase {
+  const char* name;
+  std::vector<Word> words;
+  std::vector<std::string> readings;  // first reading per word
+  int marked;                         // the word that gets the marker, -1 none
+  const char* marker;
+};
+
+class MarkerTest : public PhrasalVerbTest, public testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(MarkerTest, ObjectMarker) {
+  const MarkerCase& c = GetParam();
+  Make(c.words);
+  for (size_t i = 0; i < c.readings.size(); ++i)
+    if (!c.readings[i].empty()) Phrases()[static_cast<int>(i)].parseInfo.tags = {c.readings[i]};
+  const Texts before = ChosenAll();
+  EXPECT_EQ(ApplyProvideWith(Phrases()), 0);
+  Texts expected = before;
+  if (c.marked >= 0) expected[c.marked] = c.marker;
+  EXPECT_EQ(ChosenAll(), expected);
+}
+
+const Word kWe{"We", {{"my", "O"}}};
+const Word kProvide{"provide", {{"z\xE1sobit 4.p., 7.p.", "C"}}};
+const Word kSchool{"school", {{"\x9A" "kolu", "A"}}};
+const Word kWith{"with", {{"s", " "}}};
+const Word kBooks{"books", {{"knihy", "A"}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkerTest,
+    testing::Values(
+        MarkerCase{"ProvideWith",
+                   {kWe, kProvide, kThe, kSchool, kWith, kBooks},
+                   {"NH PRON", "VA V PRES", "DET", "NH N SG", "AH PREP", "NH N PL"},
+                   4,
+                   "(4.p.)"},
+        MarkerCase{"VerbBetween",
+                   {kWe, kProvide, kSchool, {"lies", {{"le\x9E\xED", "C"}}}, kWith, kBooks},
+                   {"NH PRON", "VA V PRES", "NH N SG", "VA V PRES SG3", "AH PREP", "NH N PL"},
+                   -1,
+                   ""},
+        MarkerCase{"OneCaseNote",
+                   {kWe, {"provide", {{"poskytnout 4.p.", "C"}}}, kSchool, kWith, kBooks},
+                   {"NH PRON", "VA V PRES", "NH N SG", "AH PREP", "NH N PL"},
+                   -1,
+                   ""},
+        MarkerCase{"PastFormLeftAlone",
+                   {kWe, {"provided", {{"z\xE1sobil 4.p., 7.p.", "C"}}}, kSchool, kWith, kBooks},
+                   {"NH PRON", "VA V PAST", "NH N SG", "AH PREP", "NH N PL"},
+                   -1,
+                   ""},
+        MarkerCase{"AllowsTo",
+                   {{"It", {{"to", "O"}}}, {"allows", {{"umo\x9E\xF2uje 3.p., 4.p.", "C"}}},
+                    {"users", {{"u\x9Eivatel\xF9m", "A"}}}, {"to", {{"k", " "}}}, {"log", {{"p\xF8ihl\xE1sit", "C"}}}},
+                   {"NH PRON", "VA V PRES SG3", "NH N PL", "INFMARK>", "VA V INF"},
+                   3,
+                   "(inf.)"},
+        MarkerCase{"JoinedToEndsTheWalk",
+                   {{"allows", {{"umo\x9E\xF2uje 3.p., 4.p.", "C"}}}, {"users", {{"u\x9Eivatel\xF9m", "A"}}},
+                    {"according to", {{"podle", " "}}}, {"to", {{"k", " "}}}},
+                   {"VA V PRES SG3", "NH N PL", "", ""},
+                   -1,
+                   ""}),
+    [](const testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

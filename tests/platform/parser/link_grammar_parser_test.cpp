@@ -1,0 +1,158 @@
+#include "platform/parser/link_grammar_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Line {
+  std::string word, base;
+  std::vector<std::string> readings;
+};
+
+std::vector<Line> Lines(const std::string& output) {
+  std::vector<Line> lines;
+  std::istringstream in(output);
+  for (std::string text; std::getline(in, text);) {
+    Line line;
+    std::istringstream fields(text);
+    std::getline(fields, line.word, '\t');
+    std::getline(fields, line.base, '\t');
+    for (std::string r; std::getline(fields, r, '\t');) line.readings.push_back(r);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+const Line* Find(const std::vector<Line>& lines, const std::string& word) {
+  for (const Line& line : lines)
+    if (line.word == word) return &line;
+  return nullptr;
+}
+
+class LinkGrammarTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  }
+};
+
+TEST_F(LinkGrammarTest, ProgressiveAuxiliaryAndIngForm) {
+  auto parser = MakeLinkGrammarParser();
+  ASSERT_NE(parser, nullptr);
+  const std::string out = parser->Parse("He is going home.");
+  const auto lines = Lines(out);
+  ASSERT_EQ(lines.size(), 5u) << out;
+  EXPECT_EQ(lines[0].word, "He");
+  const Line* is = Find(lines, "is");
+  ASSERT_NE(is, nullptr) << out;
+  EXPECT_EQ(is->base, "be");
+  ASSERT_FALSE(is->readings.empty());
+  EXPECT_NE(is->readings[0].find("AUX"), std::string::npos) << out;
+  const Line* going = Find(lines, "going");
+  ASSERT_NE(going, nullptr);
+  EXPECT_EQ(going->base, "go");
+  EXPECT_EQ(going->readings, std::vector<std::string>{"VA ING"});
+
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_TRUE(analyser->Create("unused"));
+  std::string first, parse;
+  EXPECT_EQ(analyser->ProcessSentence("He is going home.", first, parse), 1);
+  EXPECT_EQ(parse, "(S (NP-PRO He) (VP is (VP going (PP home))) .)");
+}
+
+TEST_F(LinkGrammarTest, BeWithIngFormReadsAsContinuousVerb) {
+  auto parser = MakeLinkGrammarParser();
+  const auto lines = Lines(parser->Parse("They are working."));
+  const Line* are = Find(lines, "are");
+  const Line* working = Find(lines, "working");
+  ASSERT_NE(are, nullptr);
+  ASSERT_NE(working, nullptr);
+  EXPECT_EQ(are->readings, std::vector<std::string>{"AUX V PRES"});
+  EXPECT_EQ(working->readings, std::vector<std::string>{"VA ING"});
+}
+
+struct SentenceCase {
+  const char* sentence;
+  const char* word;
+  const char* base;
+  const char* reading;
+};
+
+class LinkGrammarWords : public LinkGrammarTest, public testing::WithParamInterface<SentenceCase> {};
+
+TEST_P(LinkGrammarWords, WordHasBaseAndReading) {
+  const SentenceCase& c = GetParam();
+  auto parser = MakeLinkGrammarParser();
+  const std::string out = parser->Parse(c.sentence);
+  const auto lines = Lines(out);
+  const Line* line = Find(lines, c.word);
+  ASSERT_NE(line, nullptr) << out;
+  EXPECT_EQ(line->base, c.base) << out;
+  ASSERT_FALSE(line->readings.empty()) << out;
+  EXPECT_EQ(line->readings[0], c.reading) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, LinkGrammarWords,
+    testing::Values(SentenceCase{"I gave her the book.", "her", "her", "NH PRON SG3"},
+                    SentenceCase{"I gave her the book.", "gave", "give", "VA V PAST"},
+                    SentenceCase{"I gave her the book.", "the", "the", "DET"},
+                    SentenceCase{"She read her book.", "her", "her", ">N PRON SG3 GEN"},
+                    SentenceCase{"The book was written by a friend.", "written", "write", "VP EN"},
+                    SentenceCase{"She has opened the windows.", "windows", "window", "NH N PL"},
+                    SentenceCase{"She has opened the windows.", "has", "have", "AUX V PRES SG3"},
+                    SentenceCase{"The old man likes the garden.", "old", "old", ">N A ABS"},
+                    SentenceCase{"The old man likes the garden.", "likes", "like", "VA V PRES SG3"},
+                    SentenceCase{"You can go now.", "can", "can", "AUX V AUXMOD"},
+                    SentenceCase{"You can go now.", "go", "go", "VA V INF"},
+                    SentenceCase{"Turn the light off.", "off", "off", "AH ADV"},
+                    SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES SG3"},
+                    SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}));
+
+TEST_F(LinkGrammarTest, FragmentWithoutCompleteLinkageGetsNoAnalysis) {
+  auto parser = MakeLinkGrammarParser();
+  EXPECT_EQ(parser->Parse("The want of food."), "");
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_TRUE(analyser->Create("unused"));
+  std::string first, parse;
+  EXPECT_EQ(analyser->ProcessSentence("The want of food.", first, parse), 0);
+  EXPECT_EQ(parse, "");
+}
+
+TEST(LinkGrammarFallback, MissingDictionaryGivesNoParserAndNoAnalyser) {
+  EXPECT_EQ(MakeLinkGrammarParser("/nonexistent/dictionary"), nullptr);
+  auto analyser = MakeLinkGrammarAnalyser("/nonexistent/dictionary");
+  if (analyser == nullptr) return;  // built without the parser: the null analyser stands in
+  EXPECT_FALSE(analyser->Create("unused"));
+  EXPECT_FALSE(analyser->IsCreated());
+  std::string first, parse;
+  EXPECT_EQ(analyser->ProcessSentence("He is going home.", first, parse), 0);
+  EXPECT_TRUE(parse.empty());
+}
+
+class LinkGrammarLong : public LinkGrammarTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LinkGrammarLong, LongSentenceEndsWithinItsTime) {
+  // A run of clauses, near the longest sentence the parser is given and
+  // far beyond it.
+  std::string sentence;
+  const char* clauses[] = {"the committee that met in the old town hall on Monday evening",
+                           "decided after a long and at times heated debate about the budget",
+                           "that the new library which the mayor had promised years ago",
+                           "would finally be built near the river where the children play"};
+  for (int k = 0; k < GetParam(); ++k) sentence += std::string(k ? " and " : "") + clauses[k % 4];
+  sentence += ".";
+  auto parser = MakeLinkGrammarParser();
+  const auto start = std::chrono::steady_clock::now();
+  parser->Parse(sentence);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 4.0 * kLinkGrammarSecondsPerSentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clauses, LinkGrammarLong, testing::Values(3, 6));
+
+}  // namespace

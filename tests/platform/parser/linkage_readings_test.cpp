@@ -1,0 +1,121 @@
+#include "platform/parser/linkage_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// A linkage from words ("He is.v going.v home.r .") and links
+// ("Ss 0-1"): each link joins a left word to a right word.
+ParsedLinkage Make(const std::vector<std::pair<std::string, std::string>>& words,
+                   const std::vector<std::tuple<std::string, int, int>>& links, std::string tree = {}) {
+  ParsedLinkage linkage;
+  for (const auto& [text, entry] : words) linkage.words.push_back({text, entry, {}});
+  for (const auto& [label, left, right] : links) {
+    linkage.words[left].links.push_back({label, right, true});
+    linkage.words[right].links.push_back({label, left, false});
+  }
+  linkage.tree = std::move(tree);
+  return linkage;
+}
+
+EnglishBaseForms Bases() {
+  static const std::set<std::string> known = {"make", "work", "stop", "like", "need", "add", "go", "box", "watch"};
+  return EnglishBaseForms([](const std::string& w) { return known.count(w) > 0; });
+}
+
+TEST(LinkageReadings, LinesCarryFormBaseAndReading) {
+  const ParsedLinkage linkage =
+      Make({{"He", "he"}, {"is", "is.v"}, {"going", "going.v"}, {"home", "home.r"}, {".", "."}},
+           {{"Ss", 0, 1}, {"Pgfb", 1, 2}, {"MVp", 2, 3}});
+  EXPECT_EQ(LinkageParserLines(linkage, Bases()),
+            "He\the\tNH PRON SG3\n"
+            "is\tbe\tAUX V PRES SG3\n"
+            "going\tgo\tVA ING\n"
+            "home\thome\tAH ADV\n"
+            ".\t.");
+}
+
+TEST(LinkageReadings, SplitPiecesAreMarked) {
+  const ParsedLinkage linkage = Make({{"It", "it"}, {"'s", "'s.v"}, {"raining", "raining.v"}},
+                                     {{"Ss", 0, 1}, {"Pg", 1, 2}});
+  EXPECT_EQ(LinkageParserLines(linkage, Bases()),
+            "It\tit\tNH PRON SG3\n"
+            "'s\tbe\t&AUX V PRES SG3\n"
+            "raining\train\tVA ING");
+}
+
+TEST(LinkageReadings, ContractedHaveBeforeParticiple) {
+  const ParsedLinkage linkage = Make({{"I", "I.p"}, {"'d", "'d.v"}, {"gone", "gone.v"}},
+                                     {{"Sp", 0, 1}, {"PP", 1, 2}});
+  EXPECT_EQ(LinkageParserLines(linkage, Bases()),
+            "I\ti\tNH PRON\n"
+            "'d\thave\t&AUX V PAST\n"
+            "gone\tgo\tVP EN");
+}
+
+TEST(LinkageReadings, BracketedParseTakesWordsAsWritten) {
+  const ParsedLinkage linkage =
+      Make({{"He", "he"}, {"is", "is.v"}, {"going", "going.v"}, {"home", "home.r"}, {".", "."}}, {},
+           "(S (NP he) (VP is.v (VP going.v (PP home.r)))  .)\n");
+  EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP-PRO He) (VP is (VP going (PP home))) .)");
+}
+
+TEST(LinkageReadings, BracketedParseKeepsLeavesTheWordsLack) {
+  const ParsedLinkage linkage = Make({{"Dogs", "dogs.n"}}, {}, "(S (NP dogs.n) (VP bark.v))");
+  EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP Dogs) (VP bark))");
+}
+
+TEST(LinkageReadings, PronounAloneMarksItsNounPhrase) {
+  const ParsedLinkage linkage =
+      Make({{"I", "I.p"}, {"gave", "gave.v-d"}, {"her", "her"}, {"the", "the"}, {"book", "book.n"}, {"her", "her"}}, {},
+           "(S (NP I.p) (VP gave.v-d (NP her) (NP the book.n) (NP her dogs.n)))");
+  EXPECT_EQ(LinkageBracketedParse(linkage), "(S (NP-PRO I) (VP gave (NP-PRO her) (NP the book) (NP her dogs)))");
+}
+
+TEST(LinkageReadings, GerundObjectOfBeIsPenalised) {
+  const ParsedLinkage gerund = Make({{"They", "they"}, {"are", "are.v"}, {"working", "working.g"}},
+                                    {{"Spx", 0, 1}, {"Ost", 1, 2}});
+  const ParsedLinkage verb = Make({{"They", "they"}, {"are", "are.v"}, {"working", "working.v"}},
+                                  {{"Spx", 0, 1}, {"Pg", 1, 2}});
+  const ParsedLinkage subject = Make({{"Reading", "reading.g"}, {"is", "is.v"}, {"fun", "fun.n-u"}},
+                                     {{"Ss", 0, 1}, {"Ost", 1, 2}});
+  EXPECT_EQ(LinkagePreferencePenalty(gerund), 1);
+  EXPECT_EQ(LinkagePreferencePenalty(verb), 0);
+  EXPECT_EQ(LinkagePreferencePenalty(subject), 0);
+}
+
+struct BaseCase {
+  const char* word;
+  char wordClass;
+  const char* base;
+};
+
+class EnglishBase : public testing::TestWithParam<BaseCase> {};
+
+TEST_P(EnglishBase, GivesTheBaseForm) {
+  const BaseCase& c = GetParam();
+  EXPECT_EQ(Bases().BaseOf(c.word, c.wordClass), c.base);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, EnglishBase,
+    testing::Values(BaseCase{"was", 'v', "be"}, BaseCase{"been", 'v', "be"}, BaseCase{"gave", 'v', "give"},
+                    BaseCase{"making", 'v', "make"}, BaseCase{"working", 'v', "work"},
+                    BaseCase{"stopped", 'v', "stop"}, BaseCase{"liked", 'v', "like"},
+                    BaseCase{"needed", 'v', "need"}, BaseCase{"adding", 'v', "add"},
+                    BaseCase{"studied", 'v', "study"}, BaseCase{"watches", 'v', "watch"},
+                    BaseCase{"children", 'n', "child"}, BaseCase{"boxes", 'n', "box"},
+                    BaseCase{"cities", 'n', "city"}, BaseCase{"glass", 'n', "glass"},
+                    BaseCase{"better", 'a', "good"}, BaseCase{"the", 'x', "the"}));
+
+TEST(EnglishBaseForms, LexiconRolesOfIrregularForms) {
+  const EnglishBaseForms bases = Bases();
+  EXPECT_TRUE(bases.IrregularVerbRoles("gave") & EnglishBaseForms::kPast);
+  EXPECT_FALSE(bases.IrregularVerbRoles("gave") & EnglishBaseForms::kParticiple);
+  EXPECT_TRUE(bases.IrregularVerbRoles("read") & EnglishBaseForms::kPast);
+  EXPECT_EQ(bases.IrregularVerbRoles("table"), 0u);
+}
+
+}  // namespace
