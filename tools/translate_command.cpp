@@ -277,7 +277,8 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
   bool writeFailed = false;
   auto sink = [&](std::string_view translated, std::uint64_t end) {
     if (!writeFailed && !WriteOut(kept.Decode(translated, lineStart + end))) writeFailed = true;
-    if (dump && engine.PhraseArray() != nullptr && translated.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+    const bool blank = translated.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (dump && !blank && engine.PhraseArray() != nullptr) {
       const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), kCodePage);
       std::fwrite(phrases.data(), 1, phrases.size(), stderr);
     }
