@@ -26,6 +26,8 @@
 #include "foundation/packed_file.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "phrase/phrase_array.h"
+#include "phrase/structure_dump.h"
 #include "platform/dbase/dbase.h"
 #include "platform/ui/notifier.h"
 #include "tools/command_registry.h"
@@ -35,8 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* kUsage =
-    "[--pair SOURCE-TARGET] [--reverse]  (translates UTF-8 standard input line for line; the pair\n"
-    "      defaults to EN-CZ; CZ-EN, like EN-CZ --reverse, translates from Czech)";
+    "[--pair SOURCE-TARGET] [--reverse] [--dump]  (translates UTF-8 standard input line for line; the\n"
+    "      pair defaults to EN-CZ; CZ-EN, like EN-CZ --reverse, translates from Czech; --dump prints\n"
+    "      every sentence's phrases to standard error)";
 
 constexpr int kStrPairNames = 2000;  // "English EN" ...
 constexpr int kStrPairFiles = 2101;  // "ENCZ.DBF" ...
@@ -215,6 +218,7 @@ struct Options {
   PairCode pair{"EN", "CZ"};
   std::string pairText = "EN-CZ";
   int direction = 0;
+  bool dump = false;  // the phrases of every sentence to standard error
 };
 
 // An empty answer, or what is wrong with the arguments.
@@ -222,6 +226,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--reverse") {
       options.direction = 1;
+    } else if (args[i] == "--dump") {
+      options.dump = true;
     } else if (args[i] == "--pair") {
       if (i + 1 >= args.size()) return "--pair needs a language pair such as EN-CZ";
       options.pairText = args[++i];
@@ -263,7 +269,7 @@ bool WriteOut(std::string_view bytes) {
 // Reads standard input in blocks and translates it line for line; the
 // memory used stays bounded by the longest sentence, not the longest line.
 // False when the output cannot be written.
-bool TranslateInput(CTrnEngine& engine) {
+bool TranslateInput(CTrnEngine& engine, bool dump) {
   KeptCharacters kept(kCodePage);
   std::string text;  // the 8-bit text of the current piece
   long lineNumber = 1;
@@ -271,6 +277,11 @@ bool TranslateInput(CTrnEngine& engine) {
   bool writeFailed = false;
   auto sink = [&](std::string_view translated, std::uint64_t end) {
     if (!writeFailed && !WriteOut(kept.Decode(translated, lineStart + end))) writeFailed = true;
+    const bool blank = translated.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (dump && !blank && engine.PhraseArray() != nullptr) {
+      const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), kCodePage);
+      std::fwrite(phrases.data(), 1, phrases.size(), stderr);
+    }
   };
   auto onError = [&](std::string_view sentence, const char* why) {
     std::fprintf(stderr, "trntool translate: line %ld: a sentence is left untranslated (%s): %s\n",
@@ -394,7 +405,7 @@ int RunTranslate(const std::vector<std::string>& args) {
                    options.pairText.c_str(), options.direction ? " (reverse)" : "", dictionaryPath.c_str());
       return 1;
     }
-    if (!TranslateInput(*engine)) {
+    if (!TranslateInput(*engine, options.dump)) {
       if (errno != EPIPE)
         std::fprintf(stderr, "trntool translate: cannot write the translation: %s\n", std::strerror(errno));
       return 1;

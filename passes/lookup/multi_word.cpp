@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/trn_engine.h"
 #include "foundation/gram_tags.h"
@@ -21,6 +22,7 @@ constexpr int kLongestUnit = 6;
 constexpr int kSearchScore = 1000;
 constexpr int kMergeScore = 5000;
 constexpr int kWordByWordScore = 1100;
+constexpr int kRuleScore = 20000;  // the score of a phrase rule's translation
 
 // Words that lose an overlap to the unit before them, and first words that
 // win one (ascending, for IsInSortedList).
@@ -36,6 +38,33 @@ bool IsUnitEnd(unsigned char ch) {
 
 bool IsClassP(const CPhrase& phrase) {
   return phrase.GetVariantCount() > 0 && Contains(phrase.items.GetAt(1).classes, "P");
+}
+
+// A phrase rule has already decided the word's translation (its best
+// variant is the rule's: no dictionary record, the rule's score, a text
+// other than the word itself, which a kept name has): a dictionary unit
+// taking the word in would undo the rule, e.g. "we will" after the future
+// rule has emptied "will".
+bool IsHeldByRule(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return false;
+  const CTextItem& best = phrase.items.GetAt(1);
+  return best.record == 0 && best.score >= kRuleScore && best.text != phrase.codes[0];
+}
+
+// A phrase rule has made the word a verb form (future, infinitive, ...).
+bool IsVerbByRule(const CPhrase& phrase) { return phrase.extra != 0 && phrase.targetFeatures.HasBits(0x10); }
+
+// An entry that translates as a verb: marked so, or with no class and a
+// Czech or Slovak infinitive ("vzdát se", "moci") as its first word.
+bool IsVerbEntry(const s_EntryLookup& entry) {
+  if (Contains(entry.clen, "C")) return true;
+  if (entry.clen.find_first_not_of(" ") != std::string::npos) return false;
+  std::string first = entry.target.substr(0, entry.target.find(' '));
+  for (const char* ending : {"t", "ti", "ct", "ci"}) {
+    const size_t n = std::strlen(ending);
+    if (first.size() > n + 1 && first.compare(first.size() - n, n, ending) == 0) return true;
+  }
+  return false;
 }
 
 std::string FirstReading(const CPhrase& phrase) {
@@ -122,6 +151,7 @@ int UnitMerger::LongRunProbe(int s) {
   int run = 0;
   std::string key;
   for (int k = s; k < Size(); k = NextWord(k)) {
+    if (IsHeldByRule(At(k))) break;
     const std::string& code = At(k).codes[0];
     // The key holds 255 characters at most: the probe stops before a word
     // that would not fit.
@@ -213,7 +243,7 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
 void UnitMerger::Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best,
                         int n) {
   const int next = NextWord(last);
-  if (next >= Size()) return;
+  if (next >= Size() || IsHeldByRule(At(next))) return;
   CPhrase& start = At(s);
   CPhrase& word = At(next);
   const int newLength = length + 1;
@@ -253,6 +283,14 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
       if (prefix && goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
       continue;
     }
+    // A word a rule has made a verb joins only a unit that is a verb
+    // ("will like this" is no "like this").
+    bool ruleVerb = false;
+    for (int w : UnitWords(s, newLength)) ruleVerb = ruleVerb || IsVerbByRule(At(w));
+    if (ruleVerb && !IsVerbEntry(entry)) {
+      if (goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
+      continue;
+    }
     start.unitLength = newLength;
     start.unitLength2 = current.span;
     std::copy(current.codes.begin(), current.codes.end(), start.unitCodes.begin());
@@ -269,7 +307,7 @@ void UnitMerger::Search(int s) {
   if (n == 0) return;
   start.unitLength = 0;
   start.unitLength2 = 0;
-  if (Skipped(s)) return;
+  if (Skipped(s) || IsHeldByRule(start)) return;
   Choice best;
   for (int j = 0; j < start.GetCodeCount(); ++j) {
     if (start.codes[j].size() >= static_cast<size_t>(kMaxUnitKey)) continue;

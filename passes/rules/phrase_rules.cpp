@@ -290,9 +290,13 @@ bool RuleRun::ApplyResult(std::string_view rule, const std::vector<std::string_v
     CPhrase& phrase = phrases_.GetAt(kept);
     // The unit stands where its words stood: it takes the spacing before
     // its first merged word and after its last one.
+    // A passed-over word ("not") left in front of the unit takes that
+    // spacing in its place.
     for (int k = 0; k < kept; ++k) {
       if (!deleted_[k]) continue;
-      phrase.spaceBefore = phrases_.GetAt(k).spaceBefore;
+      int first = k;
+      while (first < kept && deleted_[first]) ++first;
+      phrases_.GetAt(first).spaceBefore = phrases_.GetAt(k).spaceBefore;
       break;
     }
     for (int k = size - 1; k > kept; --k) {

@@ -72,7 +72,8 @@ bool IsCapitalisedSentenceStart(CPhraseArray& phrases, int i, const std::string&
     return w.size() >= 1 && IsUpperLetter(static_cast<unsigned char>(w[0]), flag) &&
            (w.size() == 1 || !IsUpperLetter(static_cast<unsigned char>(w[1]), flag));
   };
-  if (!capitalised(word)) return false;
+  // The pronoun "I" has its capital everywhere.
+  if (!capitalised(word) || word == "I") return false;
   for (int j = 0; j < i; ++j) {
     for (char ch : phrases.GetAt(j).codes[0]) {
       const unsigned char c = static_cast<unsigned char>(ch);

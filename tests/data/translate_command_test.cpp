@@ -165,6 +165,44 @@ TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
 }
 
+TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
+  // Future, conditional and modal forms the phrase rules build; a word a
+  // rule has translated is not taken into a dictionary unit again ("we
+  // will" once gave "budeme budeme"), and the sentence's first "I" is the
+  // pronoun.
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
+      {"We will read a book.", "My budeme \xC4\x8D\xC3\xADst knihu."},
+      {"I will wait.", "J\xC3\xA1 budu \xC4\x8D\x65kat."},
+      {"She can swim.", "Ona um\xC3\xAD plavat."},
+      {"She must go.", "Ona mus\xC3\xAD j\xC3\xADt."},
+      {"I want to read.", "Chci \xC4\x8D\xC3\xADst."},
+      {"He wants to read.", "On chce \xC4\x8D\xC3\xADst."},
+      {"I would like to read a book.", "J\xC3\xA1 bych cht\xC4\x9Bl \xC4\x8D\xC3\xADst knihu."},
+      {"I have a car.", "M\xC3\xA1m auto."},
+  };
+  std::string input;
+  for (const Case& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+}
+
+TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
+  // "like this" is a dictionary unit, but after "will" the verb stays.
+  const ToolRun run = Translate("You will like this city.\nWe will buy a new car.\n", kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[0].find("takhle"), std::string::npos) << run.lines[0];
+  EXPECT_NE(run.lines[0].find("r\xC3\xA1\x64"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[1].find("budeme budeme"), std::string::npos) << run.lines[1];
+  EXPECT_EQ(run.lines[1].find("Budeme budeme"), std::string::npos) << run.lines[1];
+}
+
 TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
   const std::vector<std::string> sentences = {
       "The old farmer walked to the village.", "He bought a small house near the river.",

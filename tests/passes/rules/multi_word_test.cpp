@@ -213,4 +213,43 @@ TEST_F(MultiWordTest, RejectedTwoWordCandidateEndsItsLongerUnits) {
   EXPECT_EQ(CodesOf(), (Codes{"stop", "work", "now"}));
 }
 
+TEST_F(MultiWordTest, AWordWhoseTranslationARuleGaveStaysOutOfUnits) {
+  dict_.Add("we will", "budeme", " ", " ").Add("will buy", "koup\xED", " ", " ");
+  Build("we will buy");
+  // The future rule has emptied "will": neither unit may take it in again.
+  phrases_[1].SetItem(1, " ", 20000, 0, " ", " ");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"we", "will", "buy"}));
+  // A word that keeps itself with the same score (a kept name) is no rule's:
+  // the units form (the later one wins their overlap).
+  Build("we will buy");
+  MatchMultiWordEntries(phrases_);
+  EXPECT_EQ(CodesOf(), (Codes{"we", "will buy"}));
+}
+
+TEST_F(MultiWordTest, AWordARuleMadeAVerbJoinsOnlyVerbUnits) {
+  dict_.Add("like this", "takhle", " ", " ").Add("give up", "vzd\xE1t se", " ", " ");
+  dict_.Add("give in", "ustoupit", " ", "C").Add("give way", "p\xF8\x65\x64nost", " ", "A");
+  struct Case {
+    const char* text;
+    int verb;  // the word the future rule has coded
+    Codes merged;
+  } cases[] = {
+      {"you will like this city", 2, {"you", "will", "like", "this", "city"}},
+      {"you will give up now", 2, {"you", "will", "give up", "now"}},
+      {"you will give in now", 2, {"you", "will", "give in", "now"}},
+      {"you will give way now", 2, {"you", "will", "give", "way", "now"}},
+      {"you like this city", -1, {"you", "like this", "city"}},
+  };
+  for (const Case& c : cases) {
+    Build(c.text);
+    if (c.verb >= 0) {
+      phrases_[c.verb].targetFeatures.Add(0x4000010);
+      phrases_[c.verb].extra = 1;
+    }
+    MatchMultiWordEntries(phrases_);
+    EXPECT_EQ(CodesOf(), c.merged) << c.text;
+  }
+}
+
 }  // namespace

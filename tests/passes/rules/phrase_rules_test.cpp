@@ -166,6 +166,26 @@ TEST_F(PhraseRulesTest, MergesJoinTheSourceTextInSentenceOrder) {
   EXPECT_EQ(Variants(phrases_[5]), "");
 }
 
+TEST_F(PhraseRulesTest, AMergedUnitTakesTheSpacingOfItsFirstWord) {
+  RulesScope rules({"he will . : + + F"});
+  for (bool passedOver : {false, true}) {
+    std::vector<Word> words{{"Then"}, {"he"}, {"will"}};
+    if (passedOver) words.push_back({"not", 0, "P"});
+    words.push_back({"go", kBase});
+    Build(phrases_, words);
+    for (int i = 1; i < phrases_.GetSize(); ++i) phrases_[i].spaceBefore = " ";
+    phrases_[1].spaceBefore = "\t";
+    ApplyPhraseRules(phrases_);
+    ASSERT_EQ(phrases_.GetSize(), passedOver ? 3 : 2);
+    // A passed-over word left in front of the unit stands where "he" stood.
+    EXPECT_EQ(phrases_[1].spaceBefore, "\t");
+    if (passedOver) {
+      EXPECT_EQ(phrases_[2].spaceBefore, " ");
+    }
+    EXPECT_EQ(Second(phrases_[phrases_.GetSize() - 1]), 0x4000010u);
+  }
+}
+
 TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {
   const std::string longWord(30, 'q');
   RulesScope rules({longWord.substr(0, 28) + " : \"dlouh\xFD\"", "mr. U : \"pan\"x .", "e.g. : \"nap\xF8.\"x"});
