@@ -282,17 +282,19 @@ std::string CollectSelection(CFindArrayAll& all, const std::vector<ListLayout>& 
   CBlck& block = *all.block;
   block.collected.clear();
   block.collecting = true;
-  for (std::size_t l = 0; l < layouts.size(); ++l) {
-    if (l > 0) block.EndLine();
-    const ListLayout& layout = layouts[l];
+  bool collected = false;  // a line break goes before the next selected line
+  for (const ListLayout& layout : layouts) {
     int lineTop = -1;
     bool lineHasText = false;
     for (const PlacedWord& word : layout.words) {
       if (word.y != lineTop) {
-        if (lineTop >= 0 && lineHasText) block.EndLine();
         lineTop = word.y;
+        if (lineHasText) collected = true;
         lineHasText = false;
-        block.TestLine(lineTop, lineTop + layout.lineHeight);
+        if (block.TestLine(lineTop, lineTop + layout.lineHeight) >= 1 && collected) {
+          block.EndLine();
+          collected = false;
+        }
       }
       int from = 0;
       int to = 0;
@@ -314,6 +316,7 @@ std::string CollectSelection(CFindArrayAll& all, const std::vector<ListLayout>& 
       block.Collect(std::string_view(word.text).substr(first, last - first));
       lineHasText = true;
     }
+    if (lineHasText) collected = true;
   }
   block.collecting = false;
   return block.collected;
