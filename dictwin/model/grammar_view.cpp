@@ -110,6 +110,16 @@ class ExampleSearch {
     const int before = all_.GetSize();
     all_.SearchTextFile(buffer_, direction_, language_, kMaxRecords, kExampleFile, query + " ",
                         flags_ | kSearchExact | kSearchTolerantBlank | extra, context);
+    // A record found again by a later attempt is shown once.
+    for (int i = all_.GetSize() - 1; i >= before; --i) {
+      const std::string& text = all_.GetAt(i)->GetAt(0)->text;
+      for (int j = 0; j < i; ++j) {
+        if (all_.GetAt(j)->GetAt(0) != nullptr && all_.GetAt(j)->GetAt(0)->text == text) {
+          all_.lists.erase(all_.lists.begin() + i);
+          break;
+        }
+      }
+    }
     return all_.GetSize() - before;
   }
 
