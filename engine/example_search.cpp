@@ -42,10 +42,13 @@ std::string Translation(DATA4* form) {
   return t;
 }
 
-void AddUnseen(std::vector<std::string>& list, std::string& seen, const std::string& entry) {
-  if (seen.find(entry + "#") != std::string::npos) return;
-  list.push_back(entry);
-  seen += entry + "#";
+// Appends entry + mark unless form + "#" already stands in the seen-list
+// (a plain substring test).
+void AddUnseen(std::vector<std::string>& list, std::string& seen, const std::string& form,
+               const char* mark = "") {
+  if (seen.find(form + "#") != std::string::npos) return;
+  list.push_back(form + mark);
+  seen += form + mark + "#";
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
@@ -162,10 +165,10 @@ void CMoreWrd::ExpandWord(int side, const std::string& word, std::vector<std::st
         if (!s.empty() && d4seek(form, s + "*") == 0) {
           std::string t = Translation(form);
           const std::size_t star = t.find('*');
-          if (star != std::string::npos && star >= 1) AddUnseen(list, synonymSeen, t.substr(0, star) + "#");
+          if (star != std::string::npos && star >= 1) AddUnseen(list, synonymSeen, t.substr(0, star), "#");
           while (!d4eof(form) && list.size() < kMaxExpansion) {
             if (Field(form, "TRANSL").find(t) == std::string::npos) break;
-            AddUnseen(list, synonymSeen, Field(form, "ORIG") + "#");
+            AddUnseen(list, synonymSeen, Field(form, "ORIG"), "#");
             if (d4skip(form, 1) != 0) break;
           }
         }
