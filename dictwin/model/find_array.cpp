@@ -5,6 +5,7 @@
 
 #include "dictwin/model/search_text_layout.h"
 #include "engine/search_buffer.h"
+#include "engine/word_info.h"
 #include "foundation/letters.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_helpers.h"
@@ -296,3 +297,11 @@ bool CFindArrayAll::FindBracketText(CSearchBuffer* buffer, int skipSearch, std::
   }
   return !lists.empty();
 }
+
+bool FindNoteBracketText(CSearchBuffer* buffer, std::string_view languageName, std::string_view word,
+                         std::string* out) {
+  CFindArrayAll all;
+  return all.FindBracketText(buffer, 0, languageName, word, out);
+}
+
+void InstallNotesLookup() { SetBracketTextLookup(&FindNoteBracketText); }

@@ -141,3 +141,9 @@ class CFindArrayAll {
 // nested references skipped, markers stripped. Empty when the file cannot
 // be read or the offset lies outside it.
 std::string ReadReferencedRecord(const std::string& path, long offset);
+
+// The bracket look-up on a temporary list, for the engine's pronunciation
+// line while its list loads; InstallNotesLookup hands it to the engine.
+bool FindNoteBracketText(CSearchBuffer* buffer, std::string_view languageName, std::string_view word,
+                         std::string* out);
+void InstallNotesLookup();
