@@ -190,6 +190,7 @@ const std::string& BuildMarkup(CFindArray& list, const SearchViewState& state) {
 std::vector<std::string> GetLines(CFindArray& list, const SearchViewState& state) {
   std::vector<std::string> lines(1);
   unsigned char previous = 0;
+  bool joined = false;
   for (std::string_view token : Tokens(BuildMarkup(list, state))) {
     const unsigned char c = static_cast<unsigned char>(token[0]);
     if (IsCode(token)) {
@@ -198,12 +199,17 @@ std::vector<std::string> GetLines(CFindArray& list, const SearchViewState& state
       } else if (c == kCodeParagraph) {
         lines.emplace_back();
         lines.emplace_back();
+      } else {
+        DrawState s;
+        ApplyCode(c, state.direction, s);
+        joined = s.joined;
       }
       previous = c;
       continue;
     }
     previous = 0;
-    if (!lines.back().empty()) lines.back() += ' ';
+    if (!lines.back().empty() && !joined) lines.back() += ' ';
+    joined = false;
     lines.back() += token;
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();

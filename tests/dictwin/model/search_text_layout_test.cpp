@@ -68,7 +68,7 @@ TEST(SearchTextLayout, AHitInsideAWordStaysJoinedToIt) {
   AddNote(all, "the greenhouse, here", kExampleFile, 9, 5);
   FixedMeasurer m;
   const std::vector<ListLayout> layouts = LayoutAll(all, {}, m, 1000);
-  EXPECT_EQ(GetLines(*all.GetAt(0), {}), (std::vector<std::string>{"the green house , here"}));
+  EXPECT_EQ(GetLines(*all.GetAt(0), {}), (std::vector<std::string>{"the greenhouse, here"}));
   const std::vector<PlacedWord>& w = layouts[0].words;
   ASSERT_EQ(w.size(), 5u);
   EXPECT_EQ(w[2].x, w[1].x + w[1].width);  // "house" right after "green"
