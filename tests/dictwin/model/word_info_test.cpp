@@ -10,6 +10,8 @@
 
 #include "dictwin/model/find_array.h"
 #include "engine/corrections/cor_grm.h"
+#include "engine/corrections/correction_context.h"
+#include "platform/dbase/dbase.h"
 #include "engine/search_buffer.h"
 #include "foundation/phonetic.h"
 #include "foundation/string_table.h"
@@ -126,6 +128,62 @@ TEST(Phonetic, BytesShowAsIpaAndIpaIsWrittenBack) {
   EXPECT_EQ(IpaToPhonetic("h\xCB\x88\xC9\x99\xCA\x8A"), "h'\xEA\xFA");
   EXPECT_EQ(IpaToPhonetic("\xC9\xB9\xC9\x9A\xE2\x80\xBF"), "r\xEAr");  // near sounds; an unknown mark goes
   EXPECT_EQ(PhoneticToIpa("\x80"), "?");
+}
+
+}  // namespace
+
+namespace {
+
+// The list served from a table: the GRAM field is a five-byte reference
+// into PRONEN.DAT, SOUND names a recording.
+TEST(WordInfoTable, ReferencesIntoThePronunciationFileAndTheSoundFlag) {
+  GrammarFiles files;
+  std::ofstream(files.Folder() / "PRONEN.DAT", std::ios::binary) << "XhaUsaIskri:m.";
+  CODE4 code;
+  const std::string tablePath = (files.Folder() / "MAIN.DBF").string();
+  DATA4* table = d4create(&code, tablePath, {{"ORIG", 'C', 12, 0}, {"GRAM", 'C', 5, 0}, {"SOUND", 'C', 8, 0}});
+  ASSERT_NE(table, nullptr);
+  // Offset * 1000 + length in digit groups 3-2-2-2-2, each byte 32 + group.
+  const std::vector<std::vector<std::string>> rows = {
+      {"house", "   *$", "hs.wav"}, {"ice", "   R#", ""}, {"cream", "   p%", ""}, {"broken", "   ~~", "x.wav"}};
+  for (const auto& row : rows) {
+    ASSERT_EQ(d4appendStart(table), 0);
+    d4blank(table);
+    f4assign(d4field(table, "ORIG"), row[0]);
+    f4assign(d4field(table, "GRAM"), row[1]);
+    f4assign(d4field(table, "SOUND"), row[2]);
+    ASSERT_EQ(d4append(table), 0);
+  }
+  d4close(table);
+  ASSERT_EQ(i4create(&code, (files.Folder() / "MAIN.CDX").string(), {{"ORIG", "ORIG"}}), 0);
+  CorrectionContext context;
+  CCorGrm list;
+  list.SetContext(&context);
+  CODE4 connection;
+  DATA4* slot = nullptr;
+  INDEX4* index = nullptr;
+  ASSERT_EQ(list.OpenTable(files.Folder() / "MAIN.DBF", files.Folder() / "MAIN.CDX", &connection, &slot, &index), 1);
+  WordInfoSources sources;
+  sources.list = &list;
+  sources.lastLanguage = "English EN";
+  struct Case {
+    std::string headword, line;
+    int sound;
+  };
+  const Case cases[] = {
+      {"house", " [haUs]", 1},
+      {"ice-cream", " [aIs kri:m]", 0},  // split at the hyphen, both parts found
+      {"broken", " ", 1},                // an unusable reference gives no transcription
+  };
+  for (const Case& c : cases) {
+    WordInfoCache cache;
+    std::string line;
+    int sound = -1;
+    GetWordInfo(sources, cache, c.headword, "", line, sound);
+    EXPECT_EQ(line, c.line) << c.headword;
+    EXPECT_EQ(sound, c.sound) << c.headword;
+  }
+  list.CloseTable();
 }
 
 }  // namespace
