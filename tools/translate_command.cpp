@@ -3,7 +3,7 @@
 // line for line. A line may hold any number of sentences and be of any
 // length: it goes through sentence by sentence and the output follows as
 // each sentence is done.
-#include <pthread.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,10 +14,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/plain_text.h"
@@ -76,66 +74,86 @@ class NotifierScope {
   Notifier* before_;
 };
 
-// The temporary settings folder, removed at the end of the run and also
-// when the run is stopped by a signal. A thread of its own waits for the
-// signals (blocked everywhere else), so the removal runs as ordinary code.
-struct TemporaryFolder {
-  std::mutex mutex;
-  fs::path path;
+// Removes the temporary settings folder once this process has ended,
+// however it ended (a stop signal, a crash, SIGKILL). Removing it from a
+// signal handler or a thread of this process races the threads that still
+// write settings and may make the folder again; a small process of its
+// own does not race: it reads the folder's name from a pipe and removes
+// the folder when the pipe closes, which happens only when every thread
+// of this process is gone. Started before any thread, so the child may
+// use the allocator.
+class FolderRemover {
+ public:
+  FolderRemover() = default;
+  ~FolderRemover() {
+    if (pipe_ >= 0) ::close(pipe_);
+  }
+  FolderRemover(const FolderRemover&) = delete;
+  FolderRemover& operator=(const FolderRemover&) = delete;
 
-  void Remove() {
-    std::lock_guard lock(mutex);
+  // False when no process could be started; the run then only removes the
+  // folder when it ends normally.
+  bool Start() {
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) {
+      ::close(channel[0]);
+      ::close(channel[1]);
+      return false;
+    }
+    if (child == 0) {
+      ::close(channel[1]);
+      RemoveWhenClosed(channel[0]);
+    }
+    ::close(channel[0]);
+    pipe_ = channel[1];
+    return true;
+  }
+
+  // Names the folder to remove; the remover takes only our own folders.
+  void Watch(const fs::path& folder) {
+    if (pipe_ < 0) return;
+    const std::string line = folder.string() + '\n';
+    size_t done = 0;
+    while (done < line.size()) {
+      const ssize_t n = ::write(pipe_, line.data() + done, line.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      done += size_t(n);
+    }
+  }
+
+ private:
+  [[noreturn]] static void RemoveWhenClosed(int input) {
+    // A terminal's Ctrl-C or hang-up reaches the whole process group: this
+    // process stays to clean up after the translation that it stops.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_IGN);
+    // Holds none of the run's files open, so a pipeline reading the
+    // translation ends when the translation does.
+    const int quiet = ::open("/dev/null", O_RDWR);
+    if (quiet >= 0) {
+      for (int fd = 0; fd <= 2; ++fd) dup2(quiet, fd);
+    }
+    if (dup2(input, 3) == 3) close_range(4, ~0u, 0);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(3, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      text.append(buffer, size_t(n));
+    }
     std::error_code error;
-    // The other threads keep running while a stop signal is handled and may
-    // still be writing settings into the folder: a file made during the
-    // removal keeps its folder, so remove until nothing is left.
-    for (int round = 0; round < 100 && !path.empty(); ++round) {
-      fs::remove_all(path, error);
-      if (!fs::exists(path, error) && !error) break;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      const fs::path folder = text.substr(start, end - start);
+      if (folder.filename().string().rfind("trntool-", 0) == 0) fs::remove_all(folder, error);
     }
-    path.clear();
+    _exit(0);
   }
+
+  int pipe_ = -1;
 };
-
-TemporaryFolder& Temporary() {
-  static TemporaryFolder folder;
-  return folder;
-}
-
-// The signals that stop the program; one that the program was started to
-// ignore (as nohup does) stays ignored.
-sigset_t StopSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction current {};
-    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sigaddset(&set, signal);
-  }
-  return set;
-}
-
-// Blocks the stop signals in this thread (and the threads it starts) and
-// starts the thread that cleans up when one comes; the signal then ends
-// the program as it would have.
-void WatchStopSignals() {
-  const sigset_t set = StopSignals();
-  if (sigisemptyset(&set)) return;
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  std::thread([set] {
-    int signal = 0;
-    while (sigwait(&set, &signal) != 0) {
-    }
-    Temporary().Remove();
-    std::signal(signal, SIG_DFL);
-    sigset_t one;
-    sigemptyset(&one);
-    sigaddset(&one, signal);
-    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-    raise(signal);
-    _exit(128 + signal);
-  }).detach();
-}
 
 // The engine reads its options from the user's settings and writes them
 // back when it goes; it also looks for the dictionary settings there. The
@@ -144,7 +162,7 @@ void WatchStopSignals() {
 // and no settings folder is made for the user.
 class PrivateSettings {
  public:
-  PrivateSettings() : before_(Profile().Path()) {
+  explicit PrivateSettings(FolderRemover& remover) : before_(Profile().Path()) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config != nullptr) configBefore_ = config;
     hadConfig_ = config != nullptr;
@@ -153,13 +171,9 @@ class PrivateSettings {
     std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    {
-      // Made and recorded under the lock, so a stop signal that comes in
-      // between still finds the folder to remove.
-      std::lock_guard lock(Temporary().mutex);
-      if (mkdtemp(name.data()) == nullptr) return;
-      Temporary().path = name.data();
-    }
+    if (mkdtemp(name.data()) == nullptr) return;
+    folder_ = name.data();
+    remover.Watch(folder_);
     const fs::path folder = fs::path(name.data()) / "Quenvar";
     std::error_code error;
     fs::create_directory(folder, error);
@@ -181,7 +195,8 @@ class PrivateSettings {
     } else {
       unsetenv("XDG_CONFIG_HOME");
     }
-    Temporary().Remove();
+    std::error_code error;
+    if (!folder_.empty()) fs::remove_all(folder_, error);
   }
   PrivateSettings(const PrivateSettings&) = delete;
   PrivateSettings& operator=(const PrivateSettings&) = delete;
@@ -190,6 +205,7 @@ class PrivateSettings {
 
  private:
   fs::path before_;
+  fs::path folder_;
   std::string configBefore_;
   bool hadConfig_ = false;
   bool ready_ = false;
@@ -345,10 +361,11 @@ int RunTranslate(const std::vector<std::string>& args) {
 
   // An output that goes away ends the run with a failed write, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  WatchStopSignals();
+  FolderRemover remover;
+  remover.Start();
   Utf8StderrNotifier notifier;
   NotifierScope notifierScope(&notifier);
-  PrivateSettings settings;
+  PrivateSettings settings(remover);
   if (!settings.Ready()) {
     std::fprintf(stderr, "trntool translate: cannot make a temporary settings folder in %s: %s\n",
                  fs::temp_directory_path().c_str(), std::strerror(errno));

@@ -319,19 +319,30 @@ std::string DeclareHtmlCharset(const std::string& page) {
 
 // ---- the routines ----
 
+namespace {
+
+// Reads the input whole and creates the output beside it (never over the
+// input itself); says which of the two failed.
+bool OpenFiles(const std::string& inputPath, const std::string& outputPath, std::string& bytes, OutputFile& out) {
+  if (!ReadWholeFile(inputPath, bytes)) {
+    ShowResourceMessage(kStrInputMissing);
+    return false;
+  }
+  if (outputPath.empty() || SameFile(inputPath, outputPath) || !out.Create(outputPath)) {
+    ShowResourceMessage(kStrOutputNotCreated);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
                       TextTranslator* translator, ProgressSink* progressSink) {
   SentenceCleaner cleaner{translator};
   std::string bytes;
-  if (!ReadWholeFile(inputPath, bytes)) {
-    ShowResourceMessage(kStrInputMissing);
-    return 0;
-  }
   OutputFile out;
-  if (outputPath.empty() || SameFile(inputPath, outputPath) || !out.Create(outputPath)) {
-    ShowResourceMessage(kStrOutputNotCreated);
-    return 0;
-  }
+  if (!OpenFiles(inputPath, outputPath, bytes, out)) return 0;
   std::string declared;
   if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") declared = "UTF-8";
   bool converted = false;
@@ -358,15 +369,8 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
                       TextTranslator* translator, ProgressSink* progressSink) {
   SentenceCleaner cleaner{translator};
   std::string bytes;
-  if (!ReadWholeFile(inputPath, bytes)) {
-    ShowResourceMessage(kStrInputMissing);
-    return 0;
-  }
   OutputFile out;
-  if (outputPath.empty() || SameFile(inputPath, outputPath) || !out.Create(outputPath)) {
-    ShowResourceMessage(kStrOutputNotCreated);
-    return 0;
-  }
+  if (!OpenFiles(inputPath, outputPath, bytes, out)) return 0;
   bool converted = false;
   std::string page = ToProgramCodePage(bytes, DetectHtmlCharset(bytes), true, converted);
   const bool translate = Translating(translator);

@@ -250,7 +250,7 @@ pid_t StartWaitingTranslation(const fs::path& temporary, int& input) {
 }
 
 TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGKILL}) {
     TempDir temporary;
     int input = -1;
     const pid_t child = StartWaitingTranslation(temporary.Path(), input);
@@ -267,7 +267,13 @@ TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
     close(input);
     EXPECT_TRUE(made) << signal;
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
-    EXPECT_TRUE(fs::is_empty(temporary.Path())) << signal;
+    // The folder goes once the stopped program is gone, in a moment.
+    bool removed = false;
+    for (int i = 0; i < 200 && !removed; ++i) {
+      removed = fs::is_empty(temporary.Path());
+      if (!removed) usleep(50000);
+    }
+    EXPECT_TRUE(removed) << signal;
   }
 }
 
