@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/example_pair.h"
 #include "platform/dbase/dbase.h"
 
 // The example corpus of a language and the two tables that widen its
@@ -37,6 +39,9 @@ inline constexpr int kOccurrencesPerRecord = 84;
 // The pool record (from 1) and byte offset in VETA of entry d (from 1).
 long OccurrenceRecord(long entry);
 int OccurrenceOffset(long entry);
+
+// The position of a word as a whole word in the text from start, or -1.
+int FindWordPosition(const std::string& word, const std::string& text, int start);
 
 class CMoreWrd {
  public:
@@ -72,6 +77,22 @@ class CMoreWrd {
   // A negative error code shows message id (0: 15 for a file that cannot be
   // opened, else 16); the code is cleared. 1 when there was one.
   int CheckError(int messageId);
+
+  // Widens a word into the list searched for it: the word, its base form
+  // and forms, their case variants, and the words and forms of its synonym
+  // groups (marked "#"). Only the Czech side (side nonzero) is widened.
+  void ExpandWord(int side, const std::string& word, std::vector<std::string>& list, DATA4* formTable,
+                  DATA4* synonymTable) const;
+  // The example pairs holding the phrase's first two words (their forms
+  // and synonyms), ranked. 0 when the corpus is not open; the list is
+  // emptied first either way.
+  int FindPhrasesAndExamples(int side, const std::string& phrase, std::vector<s_Pair>* results);
+
+  // Sentence maps: occurrence key (three bytes) to the words that led there.
+  using SentenceMap = std::map<std::string, std::string>;
+  void CollectSentences(const std::vector<std::string>& list, DATA4* index, DATA4* pool, SentenceMap& map) const;
+  void CollectExamples(int side, const std::string& word, const std::string& phrase, const SentenceMap& map,
+                       DATA4* sentences, std::vector<s_Pair>& results, int limit, int bonus) const;
 
   short FormTableMode() const { return formTableMode_; }
   DATA4* Table(int kind, int variant) const;

@@ -394,6 +394,9 @@ class CTrnEngine {
   CCorrectNAMES& NamesTable() { return names_; }
   CCorrectTW& FrequencyTable() { return frequency_; }
   CCorGrm* MainList() { return mainList_.get(); }
+  // The pronunciation line of a headword and whether a recorded sound
+  // exists (engine/word_info.h); the last answer is cached.
+  void GetWordInfo(std::string headword, std::string classCode, std::string& line, int& sound);
   CCorGrm* XList() { return xList_.get(); }
   CCorGrmF* FList() { return fList_.get(); }
   CCorGrmPJS* PjsList() { return pjsList_.get(); }

@@ -1,0 +1,62 @@
+// trntool notes over the starter pair's grammar notes, pronunciation list
+// and example corpus that the build writes into the data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
+
+class NotesCommandTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kPairDir / "ENCZ.GRM") || !fs::exists(kPairDir / "ENTCX70.DBF")) {
+      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    }
+  }
+  static int Notes(const std::string& args, std::string* out) {
+    return RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/tools/trntool' notes " + args,
+                      out);
+  }
+};
+
+TEST_F(NotesCommandTest, PrintsThePronunciationLineOfAHeadword) {
+  struct Case {
+    std::string headword, line;
+  };
+  const Case cases[] = {
+      {"house", " [h\xCB\x88" "a\xCA\x8As]\n"},
+      {"the house", " [\xC3\xB0\xC9\x99 h\xCB\x88" "a\xCA\x8As]\n"},
+      {"xyzzy", " \n"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(Notes("pron " + c.headword, &out), 0) << out;
+    EXPECT_EQ(out, c.line) << c.headword;
+  }
+}
+
+TEST_F(NotesCommandTest, PrintsRankedExamplePairsOnBothSides) {
+  struct Case {
+    std::string args, holds;
+  };
+  const Case cases[] = {
+      {"examples house", "\tWe live in a small house near the river.\tBydl\xC3\xADme v mal\xC3\xA9m dom\xC4\x9B u \xC5\x99" "eky.\n"},
+      {"examples big house", "5000\tTheir new house is very big."},
+      {"examples --czech d\xC5\xAFm", "The house has a red roof."},
+      {"grammar house", "house [h\xCB\x88" "a\xCA\x8As]"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(Notes(c.args, &out), 0) << out;
+    EXPECT_NE(out.find(c.holds), std::string::npos) << c.args << "\n" << out;
+  }
+}
+
+}  // namespace
