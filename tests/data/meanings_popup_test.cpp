@@ -228,4 +228,51 @@ TEST_F(StarterWindow, ClosingDuringTheWholeTextTranslationWaitsForItsEnd) {
   EXPECT_FALSE(frame.isVisible());
 }
 
+// A pump that clicks the window's stop command once the first translation
+// is in the target pane.
+class StoppingPump : public EventPump {
+ public:
+  explicit StoppingPump(CMainFrame* frame) : frame_(frame) { SetEventPump(this); }
+  ~StoppingPump() override { SetEventPump(nullptr); }
+  Pending Peek() override {
+    const bool started = !frame_->Document()->Target()->document()->isEmpty();
+    return started && !stopped_ ? Pending::Other : Pending::None;
+  }
+  void Discard() override {}
+  void Dispatch() override {
+    stopped_ = true;
+    QAction* stop = frame_->CommandAction(ID_STOP);
+    enabled_ = stop->isEnabled();
+    stop->trigger();
+  }
+  bool stopped_ = false;
+  bool enabled_ = false;
+
+ private:
+  CMainFrame* frame_;
+};
+
+TEST_F(StarterWindow, StopEndsTheWholeTextTranslationEarly) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  frame.show();
+  QApplication::processEvents();
+  CMainSplitter* panes = frame.Document();
+  panes->Source()->setPlainText(
+      QStringLiteral("The cat sleeps on the table.\nMy brother writes a letter.\nThe sun is shining.\n"
+                     "The children read a book."));
+  {
+    StoppingPump pump(&frame);
+    frame.CommandAction(ID_TRANSLATE_ALL)->trigger();
+    EXPECT_TRUE(pump.stopped_);
+    EXPECT_TRUE(pump.enabled_);
+  }
+  const QStringList lines = panes->Target()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines[0], QStringLiteral("Kočka spí na stole."));
+  EXPECT_LT(lines.size(), 4) << panes->Target()->toPlainText().toStdString();
+  EXPECT_FALSE(frame.CommandAction(ID_STOP)->isEnabled());
+  EXPECT_FALSE(panes->Source()->isReadOnly());
+}
+
 }  // namespace
