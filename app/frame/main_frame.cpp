@@ -534,7 +534,8 @@ void CMainFrame::BuildMenus() {
     UpdateCommands();
   });
   // The document's commands follow the clipboard and the target text.
-  clipboardWatch_ = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommands(); });
+  clipboardWatch_ =
+      connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommands(); });
   targetWatch_ = connect(splitter_->Target()->document(), &QTextDocument::contentsChanged, this,
                          [this] { UpdateCommands(); });
 }

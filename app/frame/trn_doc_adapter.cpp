@@ -64,7 +64,8 @@ void TrnDocSentenceDocument::StepSyncScroll(int step) {
     return;
   }
   const int paragraphs = (step == 1 ? 1 : 5) * (pressedSyncButton_ == ID_SYNC_PREV_PARAGRAPH ? -1 : 1);
-  for (CTrnEdit* editor : {static_cast<CTrnEdit*>(doc_->SourceEdit()), static_cast<CTrnEdit*>(doc_->TargetEdit())}) {
+  for (CTrnEdit* editor :
+       {static_cast<CTrnEdit*>(doc_->SourceEdit()), static_cast<CTrnEdit*>(doc_->TargetEdit())}) {
     if (editor == nullptr) continue;
     QTextCursor cursor = editor->textCursor();
     const int blocks = editor->document()->blockCount();
