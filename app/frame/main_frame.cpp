@@ -3,21 +3,23 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,12 +27,13 @@
 
 #include "app/frame/document_area.h"
 #include "app/frame/mid_view.h"
-#include "app/frame/sentence_document.h"
+#include "app/frame/trn_doc_adapter.h"
 #include "app/ui/qt_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
 namespace {
@@ -58,16 +61,11 @@ constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_TRANSLATE_SENTENCE = 32771;
-constexpr int ID_STOP = 32843;
 constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
 constexpr int ID_SYNC_NEXT_PARAGRAPH = 144;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_ALWAYS_ON_TOP = 32836;
-constexpr int ID_PANE_SOURCE = 32780;
-constexpr int ID_PANE_MIDDLE = 9500;
-constexpr int ID_PANE_TARGET = 32783;
 // The looks 0, 2, 3 and 4; look 1 has no command.
 constexpr int ID_SKIN_0 = 32947;
 constexpr int ID_SKIN_2 = 32949;
@@ -119,8 +117,13 @@ const MenuEntry kMenus[] = {
     {kStrMenuEdit, ID_EDIT_CUT, 64022, QKeySequence::Cut, nullptr},
     {kStrMenuEdit, ID_EDIT_COPY, 64023, QKeySequence::Copy, nullptr},
     {kStrMenuEdit, ID_EDIT_PASTE, 64024, QKeySequence::Paste, nullptr},
+    {kStrMenuTranslation, ID_TRANSLATE_ALL, 64035, kNoKey, "Shift+F5"},
     {kStrMenuTranslation, ID_TRANSLATE_SENTENCE, 64031, kNoKey, "F5"},
     {kStrMenuTranslation, ID_STOP, 64032, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_REBUILD_TRANSLATION, 64036, kNoKey, nullptr},
+    {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_NEW_FROM_CLIPBOARD, 64037, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_CUT_TRANSLATION, 64038, kNoKey, nullptr},
     {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
     {kStrMenuTranslation, ID_SYNC_PREV_PARAGRAPH, 64033, kNoKey, "Alt+Up"},
     {kStrMenuTranslation, ID_SYNC_NEXT_PARAGRAPH, 64034, kNoKey, "Alt+Down"},
@@ -153,13 +156,19 @@ const ToolButton kToolBar[] = {
     {ID_FILE_OPEN, "document-open", QStyle::SP_DialogOpenButton},
     {ID_FILE_SAVE, "document-save", QStyle::SP_DialogSaveButton},
     {0, nullptr, QStyle::SP_CustomBase},
+    {ID_NEW_FROM_CLIPBOARD, "edit-paste", QStyle::SP_FileDialogNewFolder},
+    {ID_CUT_TRANSLATION, "edit-clear", QStyle::SP_DialogResetButton},
+    {0, nullptr, QStyle::SP_CustomBase},
     {ID_EDIT_CUT, "edit-cut", QStyle::SP_CustomBase},
     {ID_EDIT_COPY, "edit-copy", QStyle::SP_CustomBase},
     {ID_EDIT_PASTE, "edit-paste", QStyle::SP_CustomBase},
     {ID_EDIT_UNDO, "edit-undo", QStyle::SP_ArrowBack},
     {0, nullptr, QStyle::SP_CustomBase},
+    {ID_TRANSLATE_ALL, "media-seek-forward", QStyle::SP_MediaSeekForward},
     {ID_STOP, "process-stop", QStyle::SP_BrowserStop},
     {ID_TRANSLATE_SENTENCE, "go-next", QStyle::SP_MediaPlay},
+    {0, nullptr, QStyle::SP_CustomBase},
+    {ID_REBUILD_TRANSLATION, "view-refresh", QStyle::SP_BrowserReload},
     {0, nullptr, QStyle::SP_CustomBase},
     {ID_SYNC_NEXT_PARAGRAPH, "go-down", QStyle::SP_ArrowDown},
     {ID_SYNC_PREV_PARAGRAPH, "go-up", QStyle::SP_ArrowUp},
@@ -193,6 +202,40 @@ class TimerClock : public RepeatClock {
 
 }  // namespace
 
+// What the translation document asks of the window.
+class CMainFrame::DocFrame : public CTrnDocFrame {
+ public:
+  explicit DocFrame(CMainFrame* frame) : frame_(frame) {}
+
+  void SendCommand(int commandId) override { frame_->Run(commandId); }
+  void PostCommand(int commandId) override {
+    QPointer<CMainFrame> frame(frame_);
+    QTimer::singleShot(0, frame_, [frame, commandId] {
+      if (frame) frame->Run(commandId);
+    });
+  }
+  void UpdateCommandStates() override { frame_->UpdateCommands(); }
+  void UpdateLineIndicator(int sourcePane) override { frame_->UpdateLineIndicator(sourcePane != 0); }
+  void UpdateAllViews() override {
+    if (frame_->docAdapter_) frame_->docAdapter_->ModelChanged();
+    frame_->UpdateCommands();
+  }
+  void LayoutSentenceView() override {
+    if (frame_->docAdapter_) frame_->docAdapter_->ModelChanged();
+    frame_->UpdateCommands();
+  }
+  void ScrollSentenceViewToOrigin() override { frame_->MidView()->ScrollToOrigin(); }
+  bool IsSentenceViewActive() override { return QApplication::focusWidget() == frame_->MidView(); }
+  void CloseFrame() override {
+    // The document may be inside its own command still: the window goes
+    // once the current event is done.
+    QTimer::singleShot(0, frame_, [frame = frame_] { frame->close(); });
+  }
+
+ private:
+  CMainFrame* frame_;
+};
+
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("mainFrame"));
   ReadLayout();
@@ -224,7 +267,10 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 CMainFrame::~CMainFrame() {
   // The panes go after this object; their focus changes must not reach it.
   disconnect(focusWatch_);
+  disconnect(clipboardWatch_);
+  disconnect(targetWatch_);
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
+  if (trnDoc_) trnDoc_->PreCloseFrame();
 }
 
 CMidView* CMainFrame::MidView() const { return splitter_ != nullptr ? splitter_->Middle() : nullptr; }
@@ -238,28 +284,28 @@ void CMainFrame::SetDocument(SentenceDocument* document) {
   UpdateCommands();
 }
 
-bool CMainFrame::OpenEngineDocument() {
+bool CMainFrame::OpenDocument() {
   // Without the chosen pair's data there is nothing to open.
   const std::string languages = LoadResourceString(kStrSectionLanguages);
   std::string pair = Profile().GetProfileString(languages, LoadResourceString(kStrKeyLanguage));
   if (pair.empty()) pair = LoadResourceString(kStrDefaultPair);
   std::string path;
   if (pair.empty() || FindLanguageData(pair, path) == 0 || path.empty()) return false;
-  auto engine = std::make_unique<CTrnEngine>();
-  if (!engine->IsPairOpen()) return false;
-  engine->DeliverPendingMessages();
-  ownEngine_ = std::move(engine);
-  ownDocument_ =
-      std::make_unique<EngineSentenceDocument>(ownEngine_.get(), splitter_->Source(), splitter_->Target());
-  ownDocument_->SetTextPrompt([this](QString& text) {
-    bool ok = false;
-    const QString edited =
-        QInputDialog::getText(this, windowTitle(), QString(), QLineEdit::Normal, text, &ok);
-    if (ok) text = edited;
-    return ok;
-  });
-  SetDocument(ownDocument_.get());
+  auto document = std::make_unique<CTrnDoc>();
+  if (!document->Engine().IsPairOpen()) return false;
+  if (MidView() != nullptr) MidView()->SetDocument(nullptr);
+  document_ = nullptr;
+  trnDoc_ = std::move(document);
+  docFrame_ = std::make_unique<DocFrame>(this);
+  docAdapter_ = std::make_unique<TrnDocSentenceDocument>(trnDoc_.get());
+  trnDoc_->SetFrame(docFrame_.get());
+  trnDoc_->InitPanes(splitter_->Source(), splitter_->Target());
+  SetDocument(docAdapter_.get());
   return true;
+}
+
+void CMainFrame::DeliverPendingMessages() {
+  if (trnDoc_) trnDoc_->DeliverPendingMessages();
 }
 
 // ---- Geometry ----
@@ -329,6 +375,12 @@ void CMainFrame::WriteLayout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // During a whole-text translation the document refuses and closes the
+  // window itself once the loop has ended.
+  if (trnDoc_ && !trnDoc_->CanCloseFrame()) {
+    event->ignore();
+    return;
+  }
   WriteLayout();
   QMainWindow::closeEvent(event);
 }
@@ -477,7 +529,15 @@ void CMainFrame::BuildMenus() {
     action->setCheckable(checkable);
     menu->addAction(action);
   }
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommands(); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (trnDoc_ && now != nullptr && now == MidView()) trnDoc_->ActivateMiddlePane();
+    UpdateCommands();
+  });
+  // The document's commands follow the clipboard and the target text.
+  clipboardWatch_ =
+      connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommands(); });
+  targetWatch_ = connect(splitter_->Target()->document(), &QTextDocument::contentsChanged, this,
+                         [this] { UpdateCommands(); });
 }
 
 void CMainFrame::BuildToolBar() {
@@ -512,11 +572,19 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_FILE_SAVE:
     case ID_HELP:
     case ID_APP_ABOUT:
+      // Saving and help belong to the document's files and the help
+      // viewer; until they are there the commands stay grey.
+      return false;
     case ID_STOP:
-      // Saving, help and the whole-text translation belong to the document
-      // and the help viewer; until they are there the commands stay grey.
-      return commandId == ID_STOP && document_ != nullptr && document_->TranslatingAll();
+      return document_ != nullptr && document_->TranslatingAll();
+    case ID_TRANSLATE_ALL:
+    case ID_REBUILD_TRANSLATION:
+    case ID_NEW_FROM_CLIPBOARD:
+    case ID_CUT_TRANSLATION:
+      return trnDoc_ && trnDoc_->IsCommandEnabled(commandId);
     case ID_TRANSLATE_SENTENCE:
+      if (trnDoc_) return trnDoc_->IsCommandEnabled(commandId);
+      return document_ != nullptr && document_->Engine() != nullptr;
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH:
       return document_ != nullptr && document_->Engine() != nullptr;
@@ -577,8 +645,12 @@ void CMainFrame::Run(int commandId) {
   };
   switch (commandId) {
     case ID_FILE_NEW:
-      splitter_->Source()->clear();
-      splitter_->Target()->clear();
+      if (trnDoc_) {
+        trnDoc_->OnNewDocument();
+      } else {
+        splitter_->Source()->clear();
+        splitter_->Target()->clear();
+      }
       break;
     case ID_FILE_OPEN:
       break;
@@ -599,6 +671,17 @@ void CMainFrame::Run(int commandId) {
       break;
     case ID_TRANSLATE_SENTENCE:
       TranslateSentence();
+      break;
+    case ID_STOP:
+      if (trnDoc_) trnDoc_->StopTranslation();
+      break;
+    case ID_TRANSLATE_ALL:
+    case ID_REBUILD_TRANSLATION:
+    case ID_NEW_FROM_CLIPBOARD:
+    case ID_CUT_TRANSLATION:
+      trnDoc_->OnCommand(commandId);
+      UpdateLineIndicator(true);
+      UpdateLineIndicator(false);
       break;
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH:

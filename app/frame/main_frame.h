@@ -10,14 +10,17 @@
 
 class CMainSplitter;
 class CMidView;
-class CTrnEngine;
-class EngineSentenceDocument;
+class CTrnDoc;
+class TrnDocSentenceDocument;
 class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
 class SentenceDocument;
+
+// Stops a running whole-text translation after its current sentence.
+inline constexpr int ID_STOP = 32843;
 
 // The window geometry kept in "Screen Layout".
 struct ScreenLayout {
@@ -49,9 +52,14 @@ class CMainFrame : public QMainWindow {
   // The document the window works on; not owned, may be null.
   void SetDocument(SentenceDocument* document);
   SentenceDocument* TranslationDocument() const { return document_; }
-  // Opens the language pair of the user's settings in an engine of the
-  // window's own and works on it; false when no pair can be opened.
-  bool OpenEngineDocument();
+  // Opens the translation document of the window's own over the language
+  // pair of the user's settings and works on it; false when no pair can be
+  // opened.
+  bool OpenDocument();
+  // The window's own translation document, or null.
+  CTrnDoc* TrnDocument() const { return trnDoc_.get(); }
+  // Shows what the document's engine held back until the window was up.
+  void DeliverPendingMessages();
 
   // Whether the window has the file (a full path with links resolved) open
   // as its document; the document answers through the query it sets.
@@ -131,8 +139,12 @@ class CMainFrame : public QMainWindow {
 
   CMainSplitter* splitter_ = nullptr;
   SentenceDocument* document_ = nullptr;
-  std::unique_ptr<CTrnEngine> ownEngine_;
-  std::unique_ptr<EngineSentenceDocument> ownDocument_;
+  class DocFrame;
+  // Declared in this order so that the document goes before its adapter and
+  // its link to the window.
+  std::unique_ptr<DocFrame> docFrame_;
+  std::unique_ptr<TrnDocSentenceDocument> docAdapter_;
+  std::unique_ptr<CTrnDoc> trnDoc_;
   std::function<bool(const QString&)> openFileQuery_;
   std::function<void(const QString&)> fileOpener_;
   std::function<void(int)> skinSet_;
@@ -149,4 +161,6 @@ class CMainFrame : public QMainWindow {
   int repeatCount_ = 0;
   bool commandsOn_ = true;
   QMetaObject::Connection focusWatch_;
+  QMetaObject::Connection clipboardWatch_;
+  QMetaObject::Connection targetWatch_;
 };

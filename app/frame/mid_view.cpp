@@ -69,6 +69,11 @@ void CMidView::SentenceChanged() {
   viewport()->update();
 }
 
+void CMidView::ScrollToOrigin() {
+  verticalScrollBar()->setValue(0);
+  viewport()->update();
+}
+
 void CMidView::Layout() {
   CTrnEngine* engine = document_ != nullptr ? document_->Engine() : nullptr;
   if (engine == nullptr) {

@@ -33,6 +33,8 @@ class CMidView : public QAbstractScrollArea {
 
   // Lays the sentence out again and repaints.
   void SentenceChanged();
+  // Shows the top of the sentence.
+  void ScrollToOrigin();
 
   // The hover check at a point of the view's viewport; the timer calls it
   // with the mouse position.

@@ -3,11 +3,8 @@
 #include <QFont>
 #include <QString>
 #include <functional>
-#include <string>
 
 class CTrnEngine;
-class CSrcEdit;
-class CDstEdit;
 
 // What the main window and the middle view ask of the translation
 // document: the engine whose sentence model the middle view shows, the
@@ -60,57 +57,4 @@ class SentenceDocument {
 
  private:
   std::function<void()> changed_;
-};
-
-// The document over an engine the window drives itself: translates the
-// source editor's sentence at the caret, appends the translation to the
-// target editor and replaces it there when the sentence is edited in the
-// middle view.
-class EngineSentenceDocument : public SentenceDocument {
- public:
-  // The engine is not owned and may be null (no pair open).
-  EngineSentenceDocument(CTrnEngine* engine, CSrcEdit* source, CDstEdit* target);
-
-  // Asks for the new text of a token's translation; false when the user
-  // cancelled. Without it, editing row 1 does nothing.
-  using TextPrompt = std::function<bool(QString& text)>;
-  void SetTextPrompt(TextPrompt prompt) { prompt_ = std::move(prompt); }
-
-  CTrnEngine* Engine() override { return engine_; }
-  bool TranslateSentence() override;
-  void UpdateSentenceViews() override;
-  void EditCurrentToken() override;
-  void OmitCurrentToken() override;
-  void MoveToken(int from, int to) override;
-  void SetPressedSyncButton(int commandId) override { pressedSyncButton_ = commandId; }
-  void StepSyncScroll(int step) override;
-  bool TranslatingAll() const override { return false; }
-  QString PaneLanguageName(bool source) override;
-  QString AppendDirectionText(const QString& title) override;
-  QString DirectionText() override;
-  QFont CzechFont() override { return czechFont_; }
-  QFont ForeignFont() override { return foreignFont_; }
-
-  int PressedSyncButton() const { return pressedSyncButton_; }
-  // The target pane's range of the last translated sentence, in the pane's
-  // character positions; -1 before any.
-  int TranslationStart() const { return translationStart_; }
-  int TranslationEnd() const { return translationEnd_; }
-
- private:
-  // The translation of the model's sentence in the target code page.
-  std::string BuildTranslation() const;
-  void ReplaceTranslation(const std::string& text);
-  const char* TargetCodePage() const;
-  const char* SourceCodePage() const;
-
-  CTrnEngine* engine_;
-  CSrcEdit* source_;
-  CDstEdit* target_;
-  TextPrompt prompt_;
-  QFont czechFont_;
-  QFont foreignFont_;
-  int pressedSyncButton_ = 0;
-  int translationStart_ = -1;
-  int translationEnd_ = -1;
 };

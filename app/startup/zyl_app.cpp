@@ -141,7 +141,7 @@ void CZylApp::CreateMainFrame() {
   CMainFrame* frame = m_pMainFrame.get();
   m_pEventPump->SetCommandSwitch([frame](bool enable) { frame->EnableCommands(enable); });
   frame->SetSkinSwitch([this](int skin) { SetVisualStyle(skin); }, [this] { return m_nVisualStyle; });
-  frame->OpenEngineDocument();
+  frame->OpenDocument();
   if (!m_rectInitialFrame.IsEmpty())
     frame->setGeometry(m_rectInitialFrame.left, m_rectInitialFrame.top,
                        m_rectInitialFrame.right - m_rectInitialFrame.left,
@@ -152,6 +152,7 @@ void CZylApp::CreateMainFrame() {
     frame->show();
   // What the core said before the window existed shows now.
   m_pNotifier->SetWindow(frame);
+  frame->DeliverPendingMessages();
 }
 
 int CZylApp::ExitInstance() {

@@ -1,8 +1,11 @@
-// The main window over the starter English-Czech pair, offscreen: a
-// sentence translated into the target pane, the meanings pop-up over one of
-// its words, and another meaning chosen from it rewriting the translation.
+// The main window over the starter English-Czech pair and its translation
+// document, offscreen: a sentence translated into the target pane, the
+// meanings pop-up over one of its words, another meaning chosen from it
+// rewriting that sentence's translation; the whole text translated from
+// the window's command; a close during that translation.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -15,13 +18,14 @@
 #include "app/frame/intelisense.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/mid_view.h"
-#include "app/frame/sentence_document.h"
 #include "app/ui/qt_text.h"
 #include "engine/trn_engine.h"
+#include "platform/ui/event_pump.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "phrase/phrase_array.h"
 #include "tests/support/temp_dir.h"
+#include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
 namespace {
@@ -30,7 +34,7 @@ namespace fs = std::filesystem;
 
 const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
 
-class MeaningsPopup : public testing::Test {
+class StarterWindow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (QApplication::instance() != nullptr) return;
@@ -71,28 +75,43 @@ class MeaningsPopup : public testing::Test {
   std::string savedDataDir_;
 };
 
-QApplication* MeaningsPopup::app_ = nullptr;
+QApplication* StarterWindow::app_ = nullptr;
 
-TEST_F(MeaningsPopup, AnotherMeaningOfBankChangesTheTranslation) {
-  CTrnEngine engine;
-  ASSERT_EQ(engine.IsPairOpen(), 1);
+// Types text into a widget key by key, as the user would.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+TEST_F(StarterWindow, AnotherMeaningOfBankChangesOnlyThatSentence) {
   CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  CTrnEngine& engine = frame.TrnDocument()->Engine();
   CMainSplitter* panes = frame.Document();
-  EngineSentenceDocument document(&engine, panes->Source(), panes->Target());
-  frame.SetDocument(&document);
   frame.show();
   QApplication::processEvents();
   CMidView* view = frame.MidView();
   EXPECT_TRUE(view->HoverTimerRunning());
 
-  panes->Source()->setPlainText(QStringLiteral("The bank is closed."));
+  // Two sentences, translated one at a time: the second is the one the
+  // middle view shows.
+  panes->Source()->setPlainText(QStringLiteral("The cat sleeps on the table. The bank is closed."));
   QTextCursor cursor = panes->Source()->textCursor();
   cursor.setPosition(0);
   panes->Source()->setTextCursor(cursor);
-  frame.TranslateSentence();
+  frame.CommandAction(ID_TRANSLATE_SENTENCE)->trigger();
+  const QString first = panes->Target()->toPlainText();
+  ASSERT_FALSE(first.isEmpty());
+  frame.CommandAction(ID_TRANSLATE_SENTENCE)->trigger();
+  QApplication::processEvents();
   const QString before = panes->Target()->toPlainText();
-  ASSERT_FALSE(before.isEmpty());
-  EXPECT_NE(before, QStringLiteral("The bank is closed."));
+  ASSERT_TRUE(before.startsWith(first)) << before.toStdString();
+  ASSERT_GT(before.size(), first.size());
+  EXPECT_FALSE(before.contains(QStringLiteral("bank")));
 
   int bank = -1;
   const CSentence& model = engine.Sentence();
@@ -127,7 +146,133 @@ TEST_F(MeaningsPopup, AnotherMeaningOfBankChangesTheTranslation) {
   EXPECT_TRUE(after.contains(popup->Lines()[line].left(3), Qt::CaseInsensitive)) << after.toStdString();
   EXPECT_NE(engine.Sentence().GetAt(bank).rows.at(1), shown);
   // Only the sentence's own translation was rewritten.
+  EXPECT_TRUE(after.startsWith(first)) << after.toStdString();
   EXPECT_EQ(after.count(QLatin1Char('\n')), before.count(QLatin1Char('\n')));
+}
+
+TEST_F(StarterWindow, TranslateAllFromTheMenuFillsTheTargetPane) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  CMainSplitter* panes = frame.Document();
+  frame.show();
+  QApplication::processEvents();
+  QAction* all = frame.CommandAction(ID_TRANSLATE_ALL);
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(all->isEnabled());
+  EXPECT_FALSE(frame.CommandAction(ID_CUT_TRANSLATION)->isEnabled());
+
+  panes->Source()->setFocus();
+  Type(panes->Source(), QStringLiteral("The cat sleeps on the table."));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(panes->Source(), &enter);
+  Type(panes->Source(), QStringLiteral("My brother writes a letter."));
+  ASSERT_EQ(panes->Source()->document()->blockCount(), 2);
+  QTextCursor cursor = panes->Source()->textCursor();
+  cursor.setPosition(0);
+  panes->Source()->setTextCursor(cursor);
+
+  all->trigger();
+  QApplication::processEvents();
+
+  // Sentence by sentence, each in its paragraph; the editors are writable
+  // again and the target can be cut now.
+  const QStringList lines = panes->Target()->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2) << panes->Target()->toPlainText().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("Kočka spí na stole."));
+  EXPECT_EQ(lines[1], QStringLiteral("Můj bratr píše dopis."));
+  EXPECT_FALSE(panes->Source()->isReadOnly());
+  EXPECT_FALSE(panes->Target()->isReadOnly());
+  EXPECT_FALSE(frame.CommandAction(ID_STOP)->isEnabled());
+  EXPECT_TRUE(frame.CommandAction(ID_CUT_TRANSLATION)->isEnabled());
+  // The status bar follows the target pane's last line.
+  EXPECT_TRUE(frame.IndicatorText(2).contains(QStringLiteral("2/2"))) << frame.IndicatorText(2).toStdString();
+}
+
+// A pump whose first pending event is the user closing the window.
+class ClosingPump : public EventPump {
+ public:
+  explicit ClosingPump(CMainFrame* frame) : frame_(frame) { SetEventPump(this); }
+  ~ClosingPump() override { SetEventPump(nullptr); }
+  Pending Peek() override { return closed_ ? Pending::None : Pending::Other; }
+  void Discard() override {}
+  void Dispatch() override {
+    closed_ = true;
+    stopShown_ = frame_->CommandAction(ID_STOP)->isEnabled();
+    frame_->close();
+    stillShown_ = frame_->isVisible();
+  }
+  bool stopShown_ = false;
+  bool stillShown_ = false;
+
+ private:
+  CMainFrame* frame_;
+  bool closed_ = false;
+};
+
+TEST_F(StarterWindow, ClosingDuringTheWholeTextTranslationWaitsForItsEnd) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  frame.show();
+  QApplication::processEvents();
+  frame.Document()->Source()->setPlainText(QStringLiteral("The cat sleeps on the table."));
+  {
+    ClosingPump pump(&frame);
+    frame.CommandAction(ID_TRANSLATE_ALL)->trigger();
+    EXPECT_TRUE(pump.stopShown_);
+    EXPECT_TRUE(pump.stillShown_);
+    // The loop has ended; the window goes with the next events.
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_FALSE(frame.TrnDocument()->IsTranslatingAll());
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(frame.isVisible());
+}
+
+// A pump that clicks the window's stop command once the first translation
+// is in the target pane.
+class StoppingPump : public EventPump {
+ public:
+  explicit StoppingPump(CMainFrame* frame) : frame_(frame) { SetEventPump(this); }
+  ~StoppingPump() override { SetEventPump(nullptr); }
+  Pending Peek() override {
+    const bool started = !frame_->Document()->Target()->document()->isEmpty();
+    return started && !stopped_ ? Pending::Other : Pending::None;
+  }
+  void Discard() override {}
+  void Dispatch() override {
+    stopped_ = true;
+    QAction* stop = frame_->CommandAction(ID_STOP);
+    enabled_ = stop->isEnabled();
+    stop->trigger();
+  }
+  bool stopped_ = false;
+  bool enabled_ = false;
+
+ private:
+  CMainFrame* frame_;
+};
+
+TEST_F(StarterWindow, StopEndsTheWholeTextTranslationEarly) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  frame.show();
+  QApplication::processEvents();
+  CMainSplitter* panes = frame.Document();
+  panes->Source()->setPlainText(
+      QStringLiteral("The cat sleeps on the table.\nMy brother writes a letter.\nThe sun is shining.\n"
+                     "The children read a book."));
+  {
+    StoppingPump pump(&frame);
+    frame.CommandAction(ID_TRANSLATE_ALL)->trigger();
+    EXPECT_TRUE(pump.stopped_);
+    EXPECT_TRUE(pump.enabled_);
+  }
+  const QStringList lines = panes->Target()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines[0], QStringLiteral("Kočka spí na stole."));
+  EXPECT_LT(lines.size(), 4) << panes->Target()->toPlainText().toStdString();
+  EXPECT_FALSE(frame.CommandAction(ID_STOP)->isEnabled());
+  EXPECT_FALSE(panes->Source()->isReadOnly());
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(Document, CloseDuringTheLoopWaitsForItsEnd) {
   pump.Push(EventPump::Pending::Other);
   doc_->OnTranslateAll();
   EXPECT_EQ(1, dispatches);
-  EXPECT_EQ(1, frame_.stateUpdates);
+  // The stop button goes on before the loop and off after it.
+  EXPECT_EQ(2, frame_.stateUpdates);
   EXPECT_EQ(1, frame_.closes);
   EXPECT_FALSE(doc_->IsClosePending());
   // The current sentence was finished, the next one never taken.

@@ -313,6 +313,8 @@ void CTrnDoc::OnTranslateAll() {
   if (m_pSrcEdit) m_pSrcEdit->setReadOnly(false);
   if (m_pDstEdit) m_pDstEdit->setReadOnly(false);
   WriteAutoFlag(0);
+  // The stop button goes off again.
+  if (m_pFrame) m_pFrame->UpdateCommandStates();
   if (m_bCloseAfterTranslation) {
     // The close refused during the loop; the window may go with the
     // document now, so nothing here runs after it.
