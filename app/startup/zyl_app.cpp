@@ -21,6 +21,7 @@
 #include "app/ui/message_box_service.h"
 #include "app/ui/qt_event_pump.h"
 #include "app/ui/qt_notifier.h"
+#include "dictwin/model/find_array.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 
@@ -141,6 +142,9 @@ void CZylApp::CreateMainFrame() {
   CMainFrame* frame = m_pMainFrame.get();
   m_pEventPump->SetCommandSwitch([frame](bool enable) { frame->EnableCommands(enable); });
   frame->SetSkinSwitch([this](int skin) { SetVisualStyle(skin); }, [this] { return m_nVisualStyle; });
+  // Pronunciations of headwords are found in the grammar notes while the
+  // word list still loads.
+  InstallNotesLookup();
   frame->OpenDocument();
   if (!m_rectInitialFrame.IsEmpty())
     frame->setGeometry(m_rectInitialFrame.left, m_rectInitialFrame.top,
