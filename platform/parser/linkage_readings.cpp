@@ -49,7 +49,7 @@ std::string_view LinkType(std::string_view label) {
 
 std::string_view LinkSubtype(std::string_view label) { return label.substr(LinkType(label).size()); }
 
-constexpr int kLeft = 1, kRight = 2, kEither = 3;
+constexpr int kLeft = 1, kRight = 2;
 
 // The first link of word i of that type (and subtype prefix) in the given
 // directions; null when none.
