@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QAbstractScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -241,6 +242,12 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   ReadLayout();
   splitter_ = new CMainSplitter(layout_.upperHeight, layout_.middleHeight, this);
   setCentralWidget(splitter_);
+  // Clicks in the panes are held back while the whole text translates.
+  for (QAbstractScrollArea* pane : std::initializer_list<QAbstractScrollArea*>{
+           splitter_->Source(), splitter_->Middle(), splitter_->Target()}) {
+    pane->installEventFilter(this);
+    pane->viewport()->installEventFilter(this);
+  }
   setWindowTitle(FrameTitle(QString()));
   const QString icon = QString::fromLocal8Bit((GetProgramDataFolder() + "zylan32.png").c_str());
   setWindowIcon(QIcon(icon));
@@ -372,6 +379,21 @@ void CMainFrame::WriteLayout() {
   ini.WriteProfileInt(kLayoutSection, "Clear Translate", options_[1]);
   ini.WriteProfileInt(kLayoutSection, "Copy Trans", options_[2]);
   ini.WriteProfileInt(kLayoutSection, "Auto Run", options_[3]);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      // A click would move the caret or change the sentence under work
+      // while the translation loop reads them.
+      if (trnDoc_ && trnDoc_->IsTranslatingAll()) return true;
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

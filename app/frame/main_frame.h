@@ -120,6 +120,7 @@ class CMainFrame : public QMainWindow {
   void ActivatePane(int row);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "app/base/app_profile.h"
@@ -21,6 +20,7 @@
 #include "app/ui/message_box_service.h"
 #include "app/ui/qt_event_pump.h"
 #include "app/ui/qt_notifier.h"
+#include "app/ui/visual_style.h"
 #include "dictwin/model/find_array.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
@@ -188,9 +188,7 @@ void CZylApp::SetVisualStyle(int style) {
     return;
   }
   m_nVisualStyle = style;
-  // 0 and 1 are the plain look, 2 to 4 the modern one.
-  if (QStyle* look = QStyleFactory::create(style <= 1 ? QStringLiteral("Windows") : QStringLiteral("Fusion")))
-    QApplication::setStyle(look);
+  ApplyVisualLook(style);
   WriteAppProfileInt(LoadResourceString(kStrSectionTranslation), "SKIN", m_nVisualStyle);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <cstdlib>
@@ -273,6 +274,61 @@ TEST_F(StarterWindow, StopEndsTheWholeTextTranslationEarly) {
   EXPECT_LT(lines.size(), 4) << panes->Target()->toPlainText().toStdString();
   EXPECT_FALSE(frame.CommandAction(ID_STOP)->isEnabled());
   EXPECT_FALSE(panes->Source()->isReadOnly());
+}
+
+// A pump that clicks at the start of the source pane once the first
+// translation is in the target pane, and notes where the caret was before
+// and after.
+class ClickingPump : public EventPump {
+ public:
+  explicit ClickingPump(CMainFrame* frame) : frame_(frame) { SetEventPump(this); }
+  ~ClickingPump() override { SetEventPump(nullptr); }
+  Pending Peek() override {
+    const bool started = !frame_->Document()->Target()->document()->isEmpty();
+    return started && !clicked_ ? Pending::Other : Pending::None;
+  }
+  void Discard() override {}
+  void Dispatch() override {
+    clicked_ = true;
+    CSrcEdit* source = frame_->Document()->Source();
+    before_ = source->textCursor().position();
+    const QPoint at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, source->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(source->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, source->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(source->viewport(), &release);
+    after_ = source->textCursor().position();
+  }
+  bool clicked_ = false;
+  int before_ = -1, after_ = -1;
+
+ private:
+  CMainFrame* frame_;
+};
+
+TEST_F(StarterWindow, ClicksInThePanesWaitForTheWholeTextTranslation) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  frame.show();
+  QApplication::processEvents();
+  CMainSplitter* panes = frame.Document();
+  panes->Source()->setPlainText(QStringLiteral("The cat sleeps on the table.\nMy brother writes a letter."));
+  {
+    ClickingPump pump(&frame);
+    frame.CommandAction(ID_TRANSLATE_ALL)->trigger();
+    ASSERT_TRUE(pump.clicked_);
+    EXPECT_GT(pump.before_, 0);
+    EXPECT_EQ(pump.after_, pump.before_);
+  }
+  // Both sentences were translated, and afterwards a click moves the caret.
+  EXPECT_EQ(panes->Target()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+  const QPoint at(2, 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, panes->Source()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panes->Source()->viewport(), &press);
+  EXPECT_EQ(panes->Source()->textCursor().position(), 0);
 }
 
 }  // namespace
