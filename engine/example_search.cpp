@@ -51,19 +51,6 @@ void AddUnseen(std::vector<std::string>& list, std::string& seen, const std::str
   seen += form + mark + "#";
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t j = i;
-    while (j < text.size() && text[j] != ' ') ++j;
-    if (j > i) out.emplace_back(text.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
 std::string SwitchCase(std::string word) {
   if (!word.empty()) {
     const unsigned char c = static_cast<unsigned char>(word[0]);

@@ -47,6 +47,19 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string> SplitWords(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < text.size() && text[j] != ' ') ++j;
+    if (j > i) out.emplace_back(text.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
 int CountWords(std::string_view text) {
   int count = 0;
   bool inWord = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Word, space and list helpers on 8-bit text. "Space" is the character ' '
 // only. Strings passed by non-const reference are changed in place.
@@ -17,6 +18,8 @@ void TrimRightBuf(char* buffer);
 
 // Number of maximal runs of characters other than space.
 int CountWords(std::string_view text);
+// Those runs, in order.
+std::vector<std::string> SplitWords(std::string_view text);
 int CountWordsTrimmed(std::string_view text);
 // 1 + the number of spaces and '-' characters.
 int CountWordParts(std::string_view text);

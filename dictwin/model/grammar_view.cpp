@@ -5,6 +5,7 @@
 
 #include "engine/more_wrd.h"
 #include "engine/search_buffer.h"
+#include "foundation/string_helpers.h"
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 constexpr const char* kWordCut = "!?'(){}[]\\/.,:;-'";
 constexpr int kMaxRecords = 50;
-
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t j = i;
-    while (j < text.size() && text[j] != ' ') ++j;
-    if (j > i) out.emplace_back(text.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
 
 std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
   std::string out;
@@ -74,7 +62,7 @@ class ExampleSearch {
     const std::string lead = query.substr(0, query.find_first_not_of(' ') == std::string::npos
                                                  ? query.size()
                                                  : query.find_first_not_of(' '));
-    std::vector<std::string> words = Words(query);
+    std::vector<std::string> words = SplitWords(query);
     if (words.empty()) return 0;
     const int start = all_.GetSize();
     int added = Search(query, {}, 0);
@@ -222,7 +210,7 @@ bool CFindArrayAll::AddWordAndTranslation(int direction, std::string_view first,
 }
 
 void CFindArrayAll::AddPhraseResults(std::string_view query, const std::vector<s_Pair>& pairs, int direction) {
-  std::vector<std::string> words = Words(query);
+  std::vector<std::string> words = SplitWords(query);
   if (words.size() > 5) words.resize(5);
   for (std::string& w : words) {
     const std::string whole = w;
@@ -281,7 +269,7 @@ bool BuildGrammarView(CFindArrayAll& all, CMoreWrd* phrases, CSearchBuffer* buff
   if (ready) all.DeleteAll();
   MakeLowerCase(query);
 
-  const std::vector<std::string> words = Words(query);
+  const std::vector<std::string> words = SplitWords(query);
   if (direction == 0) {
     for (const std::string& w : words) {
       const std::string key = NoteKey(w);

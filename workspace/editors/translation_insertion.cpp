@@ -228,30 +228,13 @@ int NextParagraphStart(const char* t, int length, int position) {
 
 }  // namespace
 
-bool CTrnEdit::StepParagraphBack() {
-  CTrnEdit* panes[2] = {host_ ? host_->SourceEditor() : nullptr, host_ ? host_->TargetEditor() : nullptr};
-  if (!panes[0] || !panes[1]) return true;
-  int target[2], lines[2];
-  for (int k = 0; k < 2; ++k) {
-    CTrnEdit* e = panes[k];
-    int start = 0, end = 0;
-    e->GetSel(start, end);
-    const int line = e->LineFromChar(start);
-    const char* t = e->LockText();
-    target[k] = PreviousParagraphStart(t, e->LineIndex(line));
-    e->UnlockText();
-    const int newLine = e->LineFromChar(target[k]);
-    if (newLine >= line) return true;
-    lines[k] = newLine - line;
-  }
-  for (int k = 0; k < 2; ++k) {
-    panes[k]->SetSel(target[k], target[k]);
-    panes[k]->ScrollLines(lines[k]);
-  }
-  return true;
-}
+bool CTrnEdit::StepParagraphBack() { return StepParagraph(false); }
 
-bool CTrnEdit::StepParagraphForward() {
+bool CTrnEdit::StepParagraphForward() { return StepParagraph(true); }
+
+// Both panes move together or neither does: a pane that cannot go on
+// (no paragraph that way, or forward at its end) keeps both still.
+bool CTrnEdit::StepParagraph(bool forward) {
   CTrnEdit* panes[2] = {host_ ? host_->SourceEditor() : nullptr, host_ ? host_->TargetEditor() : nullptr};
   if (!panes[0] || !panes[1]) return true;
   int target[2], lines[2];
@@ -261,11 +244,16 @@ bool CTrnEdit::StepParagraphForward() {
     e->GetSel(start, end);
     const int line = e->LineFromChar(start);
     const char* t = e->LockText();
-    target[k] = NextParagraphStart(t, e->GetCachedTextLength(), e->LineIndex(line));
+    target[k] = forward ? NextParagraphStart(t, e->GetCachedTextLength(), e->LineIndex(line))
+                        : PreviousParagraphStart(t, e->LineIndex(line));
     e->UnlockText();
     const int newLine = e->LineFromChar(target[k]);
-    const QScrollBar* bar = e->verticalScrollBar();
-    if (newLine <= line || newLine + 1 >= e->GetLineCount() || bar->value() >= bar->maximum()) return true;
+    if (forward) {
+      const QScrollBar* bar = e->verticalScrollBar();
+      if (newLine <= line || newLine + 1 >= e->GetLineCount() || bar->value() >= bar->maximum()) return true;
+    } else if (newLine >= line) {
+      return true;
+    }
     lines[k] = newLine - line;
   }
   for (int k = 0; k < 2; ++k) {

@@ -121,6 +121,7 @@ class CTrnEdit : public CEditorView, public CSentenceText {
   // as done). The multiple forms step five times.
   bool StepParagraphBack();
   bool StepParagraphForward();
+  bool StepParagraph(bool forward);
   void StepParagraphsBack();
   void StepParagraphsForward();
 
