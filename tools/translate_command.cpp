@@ -89,73 +89,97 @@ class FolderRemover {
  public:
   FolderRemover() = default;
   ~FolderRemover() {
-    if (pipe_ >= 0) ::close(pipe_);
+    if (life_ >= 0) ::close(life_);
   }
   FolderRemover(const FolderRemover&) = delete;
   FolderRemover& operator=(const FolderRemover&) = delete;
 
-  // False when no process could be started; the run then only removes the
-  // folder when it ends normally.
-  bool Start() {
-    int channel[2];
-    if (pipe2(channel, O_CLOEXEC) != 0) return false;
+  // Makes a folder from the mkdtemp pattern and answers its path (empty on
+  // failure). The remover's process makes it, so there is no moment in
+  // which the folder exists and nobody would remove it; when no process
+  // can be started the folder is made here and only the normal end of the
+  // run removes it.
+  fs::path MakeFolder(const std::string& pattern) {
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int life[2], report[2];
+    if (pipe2(life, O_CLOEXEC) != 0) return MakeHere(name);
+    if (pipe2(report, O_CLOEXEC) != 0) {
+      CloseBoth(life);
+      return MakeHere(name);
+    }
     const pid_t child = fork();
     if (child < 0) {
-      ::close(channel[0]);
-      ::close(channel[1]);
-      return false;
+      CloseBoth(life);
+      CloseBoth(report);
+      return MakeHere(name);
     }
     if (child == 0) {
-      ::close(channel[1]);
-      RemoveWhenClosed(channel[0]);
+      ::close(life[1]);
+      ::close(report[0]);
+      RemoveWhenClosed(name, report[1], life[0]);
     }
-    ::close(channel[0]);
-    pipe_ = channel[1];
-    return true;
-  }
-
-  // Names the folder to remove; the remover takes only our own folders.
-  void Watch(const fs::path& folder) {
-    if (pipe_ < 0) return;
-    const std::string line = folder.string() + '\n';
-    size_t done = 0;
-    while (done < line.size()) {
-      const ssize_t n = ::write(pipe_, line.data() + done, line.size() - done);
+    ::close(life[0]);
+    ::close(report[1]);
+    life_ = life[1];
+    std::string made;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(report[0], buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
-      done += size_t(n);
+      if (n <= 0) break;
+      made.append(buffer, size_t(n));
     }
+    ::close(report[0]);
+    return made;
   }
 
  private:
-  [[noreturn]] static void RemoveWhenClosed(int input) {
+  static void CloseBoth(int channel[2]) {
+    ::close(channel[0]);
+    ::close(channel[1]);
+  }
+
+  static fs::path MakeHere(std::vector<char>& name) {
+    return mkdtemp(name.data()) != nullptr ? fs::path(name.data()) : fs::path();
+  }
+
+  [[noreturn]] static void RemoveWhenClosed(std::vector<char>& name, int report, int life) {
     // A terminal's Ctrl-C or hang-up reaches the whole process group: this
     // process stays to clean up after the translation that it stops.
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_IGN);
+    const bool made = mkdtemp(name.data()) != nullptr;
+    if (made) {
+      const size_t length = std::strlen(name.data());
+      size_t done = 0;
+      while (done < length) {
+        const ssize_t n = ::write(report, name.data() + done, length - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += size_t(n);
+      }
+    }
+    ::close(report);
     // Holds none of the run's files open, so a pipeline reading the
     // translation ends when the translation does.
     const int quiet = ::open("/dev/null", O_RDWR);
     if (quiet >= 0) {
       for (int fd = 0; fd <= 2; ++fd) dup2(quiet, fd);
     }
-    if (dup2(input, 3) == 3) close_range(4, ~0u, 0);
-    std::string text;
-    char buffer[4096];
+    if (dup2(life, 3) == 3) close_range(4, ~0u, 0);
+    // The pipe closes when every thread of the run is gone.
+    char buffer[64];
     for (;;) {
       const ssize_t n = ::read(3, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
-      text.append(buffer, size_t(n));
     }
     std::error_code error;
-    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      const fs::path folder = text.substr(start, end - start);
-      if (folder.filename().string().rfind("trntool-", 0) == 0) fs::remove_all(folder, error);
-    }
+    if (made) fs::remove_all(name.data(), error);
     _exit(0);
   }
 
-  int pipe_ = -1;
+  int life_ = -1;
 };
 
 // The engine reads its options from the user's settings and writes them
@@ -171,20 +195,16 @@ class PrivateSettings {
     hadConfig_ = config != nullptr;
     const std::string userFolder = SettingsFolderName();
 
-    std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) return;
-    folder_ = name.data();
-    remover.Watch(folder_);
-    const fs::path folder = fs::path(name.data()) / "Quenvar";
+    folder_ = remover.MakeFolder((fs::temp_directory_path() / "trntool-XXXXXX").string());
+    if (folder_.empty()) return;
+    const fs::path folder = folder_ / "Quenvar";
     std::error_code error;
     fs::create_directory(folder, error);
     for (const char* file : {"Zylan32.INI", "ZYLDCTM.INI"}) {
       const fs::path user = fs::path(userFolder) / file;
       if (!userFolder.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, folder / file, error);
     }
-    setenv("XDG_CONFIG_HOME", name.data(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
     Profile().SetPath(folder / "Zylan32.INI");
     // The copy goes when the command ends: no need to wait for the disk.
     Profile().SetSyncWrites(false);
@@ -373,7 +393,6 @@ int RunTranslate(const std::vector<std::string>& args) {
   // An output that goes away ends the run with a failed write, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
   FolderRemover remover;
-  remover.Start();
   Utf8StderrNotifier notifier;
   NotifierScope notifierScope(&notifier);
   PrivateSettings settings(remover);
