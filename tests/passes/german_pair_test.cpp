@@ -1,0 +1,493 @@
+// German sentences through the engine with a small German-Czech pair that
+// the test writes at run time with the data tools' writers: the morphology
+// container (Czech and German tables, lexicons and phrase rules) and the
+// dictionary tables. The engine opens the pair from the settings as the
+// program does and translates through the whole pass table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/trn_engine.h"
+#include "foundation/ini_profile.h"
+#include "foundation/string_table.h"
+#include "passes/wordrules/word_rules.h"
+#include "phrase/phrase_array.h"
+#include "phrase/structure_dump.h"
+#include "tests/support/temp_dir.h"
+#include "tools/starter/dict_writer.h"
+#include "tools/starter/morph_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Endings = std::vector<std::pair<std::string, std::string>>;
+
+// A word form stored whole: the form, its tag, and the lemma it belongs to
+// with the lemma's tag.
+struct StoredForm {
+  const char* form;
+  const char* tag;
+  const char* lemma;
+  const char* lemmaTag;
+};
+
+// A stem inflected by one of the language's paradigms (index into the
+// paradigms given with it).
+struct Stem {
+  const char* stem;
+  int paradigm;
+};
+
+struct LanguageData {
+  std::string tables;
+  std::vector<std::string> lines;
+  std::vector<int> paradigms;  // the numbers the tables gave them
+};
+
+LanguageData BuildLanguage(const std::vector<Endings>& paradigms, const std::vector<Stem>& stems,
+                           const std::vector<StoredForm>& forms) {
+  MorphTableBuilder builder;
+  LanguageData language;
+  for (const Endings& paradigm : paradigms) language.paradigms.push_back(builder.AddParadigm(paradigm));
+  language.tables = builder.Encode();
+  for (const Stem& stem : stems)
+    language.lines.push_back(ParadigmLine(stem.stem, language.paradigms.at(stem.paradigm)));
+  for (const StoredForm& f : forms)
+    language.lines.push_back(StoredFormLine(f.form, f.tag, f.lemma, f.lemmaTag));
+  return language;
+}
+
+// German: weak verbs, masculine nouns with plural -e, feminine nouns with
+// plural -en; the strong and irregular forms are stored whole.
+LanguageData GermanLanguage() {
+  const std::vector<Endings> paradigms = {
+      {{"en", "V0"}, {"e", "V1s"}, {"st", "V2s"}, {"t", "V3s"}, {"en", "V1p"}, {"t", "V2p"}, {"en", "V3p"}},
+      {{"", "S1ms"},
+       {"es", "S2ms"},
+       {"", "S3ms"},
+       {"", "S4ms"},
+       {"e", "S1mp"},
+       {"e", "S4mp"},
+       {"en", "S3mp"}},
+      {{"", "S1fs"}, {"en", "S1fp"}},
+  };
+  const std::vector<Stem> stems = {
+      {"komm", 0},  {"geh", 0}, {"mach", 0}, {"sag", 0},  {"wohn", 0},
+      {"tisch", 1}, {"tag", 1}, {"zeit", 2}, {"frau", 2},
+  };
+  const std::vector<StoredForm> forms = {
+      // haben, sein
+      {"haben", "V0", "haben", "V0"},
+      {"habe", "V1s", "haben", "V0"},
+      {"hast", "V2s", "haben", "V0"},
+      {"hat", "V3s", "haben", "V0"},
+      {"habt", "V2p", "haben", "V0"},
+      {"hatte", "V3s", "haben", "V0"},
+      {"h\xE4tte", "K3s", "haben", "V0"},
+      {"gehabt", "Dp", "haben", "V0"},
+      {"sein", "V0", "sein", "V0"},
+      {"bin", "V1s", "sein", "V0"},
+      {"bist", "V2s", "sein", "V0"},
+      {"ist", "V3s", "sein", "V0"},
+      {"sind", "V3p", "sein", "V0"},
+      {"seid", "V2p", "sein", "V0"},
+      {"gewesen", "Dp", "sein", "V0"},
+      // strong verbs
+      {"lesen", "V0", "lesen", "V0"},
+      {"lese", "V1s", "lesen", "V0"},
+      {"liest", "V3s", "lesen", "V0"},
+      {"gelesen", "Dp", "lesen", "V0"},
+      {"fangen", "V0", "fangen", "V0"},
+      {"fange", "V1s", "fangen", "V0"},
+      {"f\xE4ngt", "V3s", "fangen", "V0"},
+      {"gefangen", "Dp", "fangen", "V0"},
+      {"anfangen", "V0", "anfangen", "V0"},
+      {"angefangen", "Dp", "anfangen", "V0"},
+      {"gekommen", "Dp", "kommen", "V0"},
+      {"gegangen", "Dp", "gehen", "V0"},
+      {"arbeiten", "V0", "arbeiten", "V0"},
+      {"arbeitet", "V3s", "arbeiten", "V0"},
+      // modal verbs, in both spellings
+      {"m\xFCssen", "V0", "m\xFCssen", "V0"},
+      {"muss", "V1s", "m\xFCssen", "V0"},
+      {"muss", "V3s", "m\xFCssen", "V0"},
+      {"mu\xDF", "V1s", "m\xFCssen", "V0"},
+      {"mu\xDF", "V3s", "m\xFCssen", "V0"},
+      {"k\xF6nnen", "V0", "k\xF6nnen", "V0"},
+      {"kann", "V1s", "k\xF6nnen", "V0"},
+      {"kann", "V3s", "k\xF6nnen", "V0"},
+      // nouns with their own plurals
+      {"buch", "S1ns", "buch", "S1ns"},
+      {"b\xFC\x63her", "S1np", "buch", "S1ns"},
+      {"haus", "S1ns", "haus", "S1ns"},
+      {"h\xE4user", "S1np", "haus", "S1ns"},
+      // pronouns and articles
+      {"ich", "P1", "ich", "P1"},
+      {"du", "P1", "du", "P1"},
+      {"er", "P1", "er", "P1"},
+      {"sie", "P1", "sie", "P1"},
+      {"es", "P1", "es", "P1"},
+      {"wir", "P1", "wir", "P1"},
+      {"ihr", "P1", "ihr", "P1"},
+      {"mich", "P4", "ich", "P1"},
+      {"mir", "P3", "ich", "P1"},
+      {"der", "P1", "der", "P1"},
+      {"die", "P1", "die", "P1"},
+      {"das", "P1", "das", "P1"},
+      {"ein", "P1", "ein", "P1"},
+      // adverbs, prepositions, conjunctions
+      {"morgen", "Y", "morgen", "Y"},
+      {"heute", "Y", "heute", "Y"},
+      {"nicht", "Y", "nicht", "Y"},
+      {"hier", "Y", "hier", "Y"},
+      {"an", "R", "an", "R"},
+      {"mit", "R", "mit", "R"},
+      {"in", "R", "in", "R"},
+      {"zu", "R", "zu", "R"},
+      {"und", "Cc", "und", "Cc"},
+      {"dass", "Cs", "dass", "Cs"},
+  };
+  LanguageData german = BuildLanguage(paradigms, stems, forms);
+  // "an" is also the particle of a separable verb: a line of its own, so
+  // that both readings come out.
+  german.lines.push_back(StoredFormLine("an", "F", "an", "F"));
+  return german;
+}
+
+// Czech: feminine nouns like "kniha", masculine inanimate nouns like "hrad"
+// and "stůl" (whose other forms stand on the stem "stol"); the verbs' forms
+// are stored whole.
+LanguageData CzechLanguage() {
+  const std::vector<Endings> paradigms = {
+      {{"a", "S1sf"},
+       {"y", "S2sf"},
+       {"\xEC", "S3sf"},
+       {"u", "S4sf"},
+       {"ou", "S7sf"},
+       {"y", "S1pf"},
+       {"", "S2pf"}},
+      {{"", "S1sw"},
+       {"u", "S2sw"},
+       {"u", "S3sw"},
+       {"", "S4sw"},
+       {"em", "S7sw"},
+       {"y", "S1pw"},
+       {"y", "S4pw"}},
+      {{"u", "S2sw"}, {"u", "S3sw"}, {"em", "S7sw"}, {"y", "S1pw"}, {"y", "S4pw"}},
+  };
+  const std::vector<Stem> stems = {{"knih", 0}, {"\xE8\x61s", 1}, {"hrad", 1}};
+  const std::vector<StoredForm> forms = {
+      {"m\xEDt", "V0", "m\xEDt", "V0"},
+      {"m\xE1m", "V1s", "m\xEDt", "V0"},
+      {"m\xE1\x9A", "V2s", "m\xEDt", "V0"},
+      {"m\xE1", "V3s", "m\xEDt", "V0"},
+      {"\xE8\xEDst", "V0", "\xE8\xEDst", "V0"},
+      {"\xE8te", "V3s", "\xE8\xEDst", "V0"},
+      {"\xE8\x65tl", "Vsmr", "\xE8\xEDst", "V0"},
+      {"\xE8\x65tla", "Vsfr", "\xE8\xEDst", "V0"},
+      {"za\xE8\xEDt", "V0", "za\xE8\xEDt", "V0"},
+      {"za\xE8ne", "V3s", "za\xE8\xEDt", "V0"},
+      {"p\xF8ij\xEDt", "V0", "p\xF8ij\xEDt", "V0"},
+      {"p\xF8ijde", "V3s", "p\xF8ij\xEDt", "V0"},
+      {"p\xF8ijdou", "V3p", "p\xF8ij\xEDt", "V0"},
+      {"p\xF8ijdete", "V2p", "p\xF8ij\xEDt", "V0"},
+      {"muset", "V0", "muset", "V0"},
+      {"mus\xEDm", "V1s", "muset", "V0"},
+      {"mus\xED", "V3s", "muset", "V0"},
+      {"j\xEDt", "V0", "j\xEDt", "V0"},
+      {"jde", "V3s", "j\xEDt", "V0"},
+      {"pracovat", "V0", "pracovat", "V0"},
+      {"pracuji", "V1s", "pracovat", "V0"},
+      {"on", "P1sm", "on", "P1sm"},
+      {"ona", "P1sf", "ona", "P1sf"},
+      {"zit\xF8\x61", "D", "zit\xF8\x61", "D"},
+      {"dnes", "D", "dnes", "D"},
+  };
+  LanguageData czech = BuildLanguage(paradigms, stems, forms);
+  czech.lines.push_back(LemmaLine("st\xF9l", "S1sw", "stol", czech.paradigms.at(2)));
+  return czech;
+}
+
+// Dictionary entries: German headword, Czech translation, type, word
+// classes (for a noun its gender letter: r masculine, e feminine, s neuter).
+const DictRecord kEntries[] = {
+    {"haben", "m\xEDt", " ", " "},
+    {"sein", "b\xFDt", " ", " "},
+    {"lesen", "\xE8\xEDst", " ", " "},
+    {"anfangen", "za\xE8\xEDt", " ", " "},
+    {"fangen", "chytat", " ", " "},
+    {"kommen", "p\xF8ij\xEDt", " ", " "},
+    {"gehen", "j\xEDt", " ", " "},
+    {"arbeiten", "pracovat", " ", " "},
+    {"m\xFCssen", "muset", " ", " "},
+    {"k\xF6nnen", "moci", " ", " "},
+    {"machen", "d\xEClat", " ", " "},
+    {"sagen", "\xF8\xEDkat", " ", " "},
+    {"wohnen", "bydlet", " ", " "},
+    {"Buch", "kniha", " ", "s"},
+    {"Haus", "d\xF9m", " ", "s"},
+    {"Tisch", "st\xF9l", " ", "r"},
+    {"Tag", "den", " ", "r"},
+    {"Zeit", "\xE8\x61s", " ", "e"},
+    {"Frau",
+     "\x9E"
+     "ena",
+     " ", "e"},
+    {"ich", "j\xE1", " ", " "},
+    {"du", "ty", " ", " "},
+    {"er", "on", " ", " "},
+    {"sie", "ona", " ", " "},
+    {"es", "ono", " ", " "},
+    {"wir", "my", " ", " "},
+    {"ihr", "vy", " ", " "},
+    {"der", "ten", " ", " "},
+    {"die", "ta", " ", " "},
+    {"das", "to", " ", " "},
+    {"ein", "jeden", " ", " "},
+    {"morgen", "z\xEDtra", " ", " "},
+    {"heute", "dnes", " ", " "},
+    {"nicht", "ne", " ", " "},
+    {"hier", "zde", " ", " "},
+    {"an", "na", " ", " "},
+    {"mit", "s", " ", " "},
+    {"in", "v", " ", " "},
+    {"zu", "k", " ", " "},
+    {"und", "a", " ", " "},
+    {"dass",
+     "\xBE"
+     "e",
+     " ", " "},
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// The pair's files in the data folder: MORPH.DAT with the Czech sub-files
+// 0-2, empty English ones 3-5 and the German ones 6-8; GRCZ.DBF, its part
+// table and the two index descriptors.
+void WriteGermanCzechPair(const fs::path& folder) {
+  const LanguageData czech = CzechLanguage();
+  const LanguageData german = GermanLanguage();
+  const std::vector<std::string> germanRules =
+      ParsePhraseRuleSource("zum Beispiel : \" \" \"nap\xC5\x99\xC3\xADklad\"\n");
+  const std::vector<std::string> subFiles = {czech.tables,
+                                             EncodeLexicon(czech.lines),
+                                             EncodeEmptyPhraseRules(),
+                                             MorphTableBuilder().Encode(),
+                                             EncodeLexicon({}),
+                                             EncodeEmptyPhraseRules(),
+                                             german.tables,
+                                             EncodeLexicon(german.lines),
+                                             EncodePhraseRuleSubFile(germanRules)};
+  const std::vector<bool> lexicons = {false, true, false, false, true, false, false, true, false};
+  ASSERT_NO_FATAL_FAILURE(WriteFile(folder / "MORPH.DAT", EncodeMorphContainer(subFiles, lexicons)));
+  const std::vector<DictRecord> records(std::begin(kEntries), std::end(kEntries));
+  const DictWriteResult written = WriteDictionary(folder, "GRCZ", 3, records);
+  ASSERT_EQ(written.records, static_cast<long>(records.size()));
+}
+
+class GermanPairTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::getenv("TRN_DATA_DIR");
+    fs::remove_all(data_);
+    fs::create_directories(data_);
+    unsetenv("TRNLOCK");
+    Profile().SetPath(settings_.Path() / "Zylan32.INI");
+    Strings().Clear();
+    std::string error;
+    ASSERT_TRUE(LoadStringTable(fs::path(TRN_SOURCE_DIR) / "data", 'A', &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(WriteGermanCzechPair(data_));
+    const std::string languages = LoadResourceString(10);
+    Profile().WriteProfileString(languages, LoadResourceString(13), LoadResourceString(2003));
+    Profile().WriteProfileInt(languages, LoadResourceString(30), 0);
+    engine_ = std::make_unique<CTrnEngine>();
+    ASSERT_EQ(engine_->IsPairOpen(), 1) << testing::PrintToString(engine_->PendingMessages());
+  }
+  void TearDown() override {
+    engine_.reset();
+    Strings().Clear();
+    Profile().SetPath({});
+    fs::remove_all(data_);
+    fs::create_directories(data_);
+  }
+
+  // The sentence through the engine's plain-text entry; the phrases stay
+  // in the engine for the checks.
+  std::string Translate(const std::string& text) {
+    std::string translated = text;
+    engine_->TranslateText(&translated, nullptr, nullptr, 0, 1);
+    return translated;
+  }
+  CPhraseArray& Phrases() { return *engine_->PhraseArray(); }
+  std::vector<std::string> Codes() {
+    std::vector<std::string> codes;
+    for (int i = 0; i < Phrases().GetSize(); ++i) codes.push_back(Phrases()[i].codes[0]);
+    return codes;
+  }
+  std::string Dump() { return DumpPhraseArray(Phrases()); }
+
+  TempDir settings_{"trn-german-pair"};
+  fs::path data_;
+  std::unique_ptr<CTrnEngine> engine_;
+};
+
+struct Variant {
+  std::string text;
+  int score = 0;
+  std::string marks;
+};
+
+Variant VariantOf(const CPhrase& phrase, int k) {
+  Variant v;
+  std::string classes;
+  int record = 0;
+  phrase.GetVariant(k, v.text, v.score, record, v.marks, classes);
+  return v;
+}
+
+constexpr uint32_t kParticiple = 0x10400010;
+constexpr uint32_t kPast = 0x10000010;
+constexpr uint32_t kConditional = 0x2000010;
+constexpr uint32_t kModalInfinitive = 0x800010;
+constexpr int kRuleScore = 21000;
+constexpr char kPluralMark = '\xF8';
+
+bool IsBlank(const Variant& v) { return v.text.find_first_not_of(' ') == std::string::npos; }
+
+// The perfect and the past conditional: the auxiliary goes silent, the
+// participle (read as such by the German lexicon) takes the tense and
+// stands right after it.
+TEST_F(GermanPairTest, PerfectAndConditionalThroughThePair) {
+  struct Case {
+    const char* text;
+    uint32_t tense;
+  } cases[] = {{"Er hat das Buch gelesen.", kPast}, {"Er h\xE4tte das Buch gelesen.", kConditional}};
+  for (const auto& c : cases) {
+    Translate(c.text);
+    const std::string auxiliary = Phrases()[1].codes[0];
+    ASSERT_EQ(Codes(), (std::vector<std::string>{"Er", auxiliary, "gelesen", "das", "Buch", "."})) << Dump();
+    const CPhrase& aux = Phrases()[1];
+    const CPhrase& participle = Phrases()[2];
+    ASSERT_GT(aux.GetVariantCount(), 0);
+    EXPECT_TRUE(IsBlank(VariantOf(aux, 0))) << c.text;
+    EXPECT_EQ(VariantOf(aux, 0).score, kRuleScore) << c.text;
+    EXPECT_EQ(aux.targetFeatures.GetCount(), 0) << c.text;
+    EXPECT_TRUE(participle.features.HasValue(kParticiple)) << Dump();
+    EXPECT_EQ(participle.codes[1], "lesen") << c.text;
+    ASSERT_EQ(participle.targetFeatures.GetCount(), 1) << Dump();
+    EXPECT_EQ(participle.targetFeatures.GetAt(0) & 0x3FC000FFu, c.tense) << c.text;
+    EXPECT_EQ(participle.extra, 1) << c.text;
+    ASSERT_GT(participle.GetVariantCount(), 0);
+    EXPECT_EQ(VariantOf(participle, 0).text, "\xE8\xEDst") << c.text;
+  }
+}
+
+// "fängt ... an": the lexicon gives "fängt" the lemma "fangen" and "an" the
+// particle reading; the joined verb's entry becomes the verb's source entry.
+TEST_F(GermanPairTest, SeparableParticleJoinsItsVerb) {
+  Translate("Er f\xE4ngt morgen an.");
+  ASSERT_EQ(Codes(), (std::vector<std::string>{"Er", "f\xE4ngt", "morgen", "an", "."})) << Dump();
+  const CPhrase& verb = Phrases()[1];
+  EXPECT_EQ(verb.items.GetAt(0).text, "anfangen");
+  ASSERT_EQ(verb.GetVariantCount(), 1) << Dump();
+  EXPECT_EQ(VariantOf(verb, 0).text, "za\xE8\xEDt");
+  const CPhrase& particle = Phrases()[3];
+  ASSERT_GT(particle.GetVariantCount(), 1);
+  EXPECT_TRUE(IsBlank(VariantOf(particle, 0)));
+  EXPECT_EQ(VariantOf(particle, 0).score, 10000);
+  // A particle with a conjunction between it and the verb stays a word.
+  Translate("Er f\xE4ngt und an.");
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "f\xE4ngt") << Dump();
+  EXPECT_FALSE(IsBlank(VariantOf(Phrases()[3], 0))) << Dump();
+}
+
+// "Sie" takes its form from the verb's ending; a question's subject pronoun
+// goes to the front.
+TEST_F(GermanPairTest, PronounsTakeTheirVerbsForms) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> forms;
+  } cases[] = {{"Sie kommt", {"Ona"}}, {"Sie kommen.", {"Vy", "Oni"}}};
+  for (const auto& c : cases) {
+    const std::string translated = Translate(c.text);
+    std::vector<std::string> added;
+    const CPhrase& pronoun = Phrases()[0];
+    for (int k = 0; k < pronoun.GetVariantCount(); ++k)
+      if (VariantOf(pronoun, k).score == kRuleScore) added.push_back(VariantOf(pronoun, k).text);
+    EXPECT_EQ(added, c.forms) << Dump();
+    EXPECT_EQ(translated.substr(0, c.forms[0].size() + 1), c.forms[0] + " ") << translated;
+  }
+  const std::string translated = Translate("Hast du Zeit?");
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Du", "hast", "Zeit", "?"})) << Dump();
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Du");
+  EXPECT_EQ(translated.substr(0, 3), "Ty ") << translated;
+}
+
+// A masculine or neuter noun after "die" is plural; the Czech synthesis
+// then writes the plural form.
+TEST_F(GermanPairTest, NounsAfterThePluralArticle) {
+  struct Case {
+    const char* text;
+    bool plural;
+    const char* form;
+  } cases[] = {
+      {"die Tische", true, "stoly"},
+      {"Die B\xFC\x63her", true, "knihy"},
+      {"der Tisch", false, "st\xF9l"},
+      {"die Zeit", false, "\xE8\x61s"},
+  };
+  for (const auto& c : cases) {
+    const std::string translated = Translate(c.text);
+    ASSERT_EQ(Phrases().GetSize(), 2) << Dump();
+    const CPhrase& noun = Phrases()[1];
+    ASSERT_GT(noun.GetVariantCount(), 0) << Dump();
+    EXPECT_EQ(VariantOf(noun, 0).marks.find(kPluralMark) != std::string::npos, c.plural) << Dump();
+    EXPECT_NE(translated.find(c.form), std::string::npos) << c.text << " -> " << translated;
+  }
+}
+
+// The infinitive joins its modal verb whichever spelling the modal has.
+TEST_F(GermanPairTest, InfinitivesJoinTheirModalVerbs) {
+  std::vector<std::string> translations;
+  for (const char* modal : {"muss", "mu\xDF", "kann"}) {
+    translations.push_back(Translate(std::string("Er ") + modal + " heute gehen."));
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"Er", modal, "gehen", "heute", "."})) << Dump();
+    ASSERT_EQ(Phrases()[2].targetFeatures.GetCount(), 1) << Dump();
+    EXPECT_EQ(Phrases()[2].targetFeatures.GetAt(0), kModalInfinitive) << modal;
+  }
+  EXPECT_EQ(translations[0], translations[1]);
+  EXPECT_NE(translations[0], translations[2]);
+}
+
+// Every step of the word-level frame that a German source has runs: all
+// but the English ones and the word split of the other languages.
+TEST_F(GermanPairTest, EveryGermanWordRuleStepRuns) {
+  std::vector<WordRuleStep> log;
+  SetWordRuleStepLog(&log);
+  for (const char* text : {"Er hat das Buch gelesen.", "Er f\xE4ngt morgen an.", "Mr Smith wohnt hier."})
+    Translate(text);
+  SetWordRuleStepLog(nullptr);
+  std::set<int> ran;
+  for (const WordRuleStep& step : log) ran.insert(step.step);
+  const std::set<int> otherLanguages = {1, 8, 11, 13, 20};
+  std::set<int> expected;
+  for (int step = 1; step <= 20; ++step)
+    if (otherLanguages.count(step) == 0) expected.insert(step);
+  EXPECT_EQ(ran, expected);
+}
+
+}  // namespace
