@@ -32,6 +32,22 @@ namespace fs = std::filesystem;
 
 using Endings = std::vector<std::pair<std::string, std::string>>;
 
+// A paradigm written as the ending table holds it: "ending*tag" strings,
+// here separated by blanks.
+Endings ParadigmOf(const std::string& written) {
+  Endings endings;
+  size_t start = 0;
+  while (start < written.size()) {
+    size_t end = written.find(' ', start);
+    if (end == std::string::npos) end = written.size();
+    const std::string item = written.substr(start, end - start);
+    const size_t star = item.find('*');
+    if (star != std::string::npos) endings.emplace_back(item.substr(0, star), item.substr(star + 1));
+    start = end + 1;
+  }
+  return endings;
+}
+
 // A word form stored whole: the form, its tag, and the lemma it belongs to
 // with the lemma's tag.
 struct StoredForm {
@@ -54,11 +70,12 @@ struct LanguageData {
   std::vector<int> paradigms;  // the numbers the tables gave them
 };
 
-LanguageData BuildLanguage(const std::vector<Endings>& paradigms, const std::vector<Stem>& stems,
+LanguageData BuildLanguage(const std::vector<std::string>& paradigms, const std::vector<Stem>& stems,
                            const std::vector<StoredForm>& forms) {
   MorphTableBuilder builder;
   LanguageData language;
-  for (const Endings& paradigm : paradigms) language.paradigms.push_back(builder.AddParadigm(paradigm));
+  for (const std::string& paradigm : paradigms)
+    language.paradigms.push_back(builder.AddParadigm(ParadigmOf(paradigm)));
   language.tables = builder.Encode();
   for (const Stem& stem : stems)
     language.lines.push_back(ParadigmLine(stem.stem, language.paradigms.at(stem.paradigm)));
@@ -70,16 +87,10 @@ LanguageData BuildLanguage(const std::vector<Endings>& paradigms, const std::vec
 // German: weak verbs, masculine nouns with plural -e, feminine nouns with
 // plural -en; the strong and irregular forms are stored whole.
 LanguageData GermanLanguage() {
-  const std::vector<Endings> paradigms = {
-      {{"en", "V0"}, {"e", "V1s"}, {"st", "V2s"}, {"t", "V3s"}, {"en", "V1p"}, {"t", "V2p"}, {"en", "V3p"}},
-      {{"", "S1ms"},
-       {"es", "S2ms"},
-       {"", "S3ms"},
-       {"", "S4ms"},
-       {"e", "S1mp"},
-       {"e", "S4mp"},
-       {"en", "S3mp"}},
-      {{"", "S1fs"}, {"en", "S1fp"}},
+  const std::vector<std::string> paradigms = {
+      "en*V0 e*V1s st*V2s t*V3s en*V1p t*V2p en*V3p",
+      "*S1ms es*S2ms *S3ms *S4ms e*S1mp e*S4mp en*S3mp",
+      "*S1fs en*S1fp",
   };
   const std::vector<Stem> stems = {
       {"komm", 0},  {"geh", 0}, {"mach", 0}, {"sag", 0},  {"wohn", 0},
@@ -165,56 +176,56 @@ LanguageData GermanLanguage() {
 }
 
 // Czech: feminine nouns like "kniha", masculine inanimate nouns like "hrad"
-// and "stůl" (whose other forms stand on the stem "stol"); the verbs' forms
-// are stored whole.
+// and "stůl" (whose other forms stand on the stem "stol"), and the verbs,
+// each its own paradigm on a short stem since their stems change.
 LanguageData CzechLanguage() {
-  const std::vector<Endings> paradigms = {
-      {{"a", "S1sf"},
-       {"y", "S2sf"},
-       {"\xEC", "S3sf"},
-       {"u", "S4sf"},
-       {"ou", "S7sf"},
-       {"y", "S1pf"},
-       {"", "S2pf"}},
-      {{"", "S1sw"},
-       {"u", "S2sw"},
-       {"u", "S3sw"},
-       {"", "S4sw"},
-       {"em", "S7sw"},
-       {"y", "S1pw"},
-       {"y", "S4pw"}},
-      {{"u", "S2sw"}, {"u", "S3sw"}, {"em", "S7sw"}, {"y", "S1pw"}, {"y", "S4pw"}},
+  // clang-format off
+  const std::vector<std::string> paradigms = {
+      "a*S1sf y*S2sf \xEC*S3sf u*S4sf ou*S7sf y*S1pf *S2pf",
+      "*S1sw u*S2sw u*S3sw *S4sw em*S7sw y*S1pw y*S4pw",
+      "u*S2sw u*S3sw em*S7sw y*S1pw y*S4pw",
+      // 3 mít, on "m"
+      "\xEDt*V0 \xE1m*V1s \xE1\x9A*V2s \xE1*V3s \xE1me*V1p \xE1te*V2p aj\xED*V3p \xECl*Vsmr \xECla*Vsfr \xECli*Vpmr",
+      // 4 číst, on "č"
+      "\xEDst*V0 tu*V1s te\x9A*V2s te*V3s teme*V1p tete*V2p tou*V3p etl*Vsmr etla*Vsfr etli*Vpmr",
+      // 5 začít, on "za"
+      "\xE8\xEDt*V0 \xE8nu*V1s \xE8ne\x9A*V2s \xE8ne*V3s \xE8neme*V1p \xE8nete*V2p \xE8nou*V3p "
+      "\xE8\x61l*Vsmr \xE8\x61la*Vsfr \xE8\x61li*Vpmr",
+      // 6 přijít, on "při"; jít on an empty stem
+      "j\xEDt*V0 jdu*V1s jde\x9A*V2s jde*V3s jdeme*V1p jdete*V2p jdou*V3p \x9A\x65l*Vsmr \x9Ala*Vsfr \x9Ali*Vpmr",
+      // 7 muset, on "mus"
+      "et*V0 \xEDm*V1s \xED\x9A*V2s \xED*V3s \xEDme*V1p \xEDte*V2p ej\xED*V3p el*Vsmr ela*Vsfr eli*Vpmr",
+      // 8 pracovat, on "prac"
+      "ovat*V0 uji*V1s uje\x9A*V2s uje*V3s ujeme*V1p ujete*V2p uj\xED*V3p oval*Vsmr ovala*Vsfr ovali*Vpmr",
+      // 9 moci, on "m"
+      "oci*V0 \xF9\x9Eu*V1s \xF9\x9E" "e\x9A*V2s \xF9\x9E" "e*V3s \xF9\x9E" "eme*V1p \xF9\x9E" "ete*V2p "
+      "ohou*V3p ohl*Vsmr ohla*Vsfr ohli*Vpmr",
   };
+  // clang-format on
   const std::vector<Stem> stems = {{"knih", 0}, {"\xE8\x61s", 1}, {"hrad", 1}};
   const std::vector<StoredForm> forms = {
-      {"m\xEDt", "V0", "m\xEDt", "V0"},
-      {"m\xE1m", "V1s", "m\xEDt", "V0"},
-      {"m\xE1\x9A", "V2s", "m\xEDt", "V0"},
-      {"m\xE1", "V3s", "m\xEDt", "V0"},
-      {"\xE8\xEDst", "V0", "\xE8\xEDst", "V0"},
-      {"\xE8te", "V3s", "\xE8\xEDst", "V0"},
-      {"\xE8\x65tl", "Vsmr", "\xE8\xEDst", "V0"},
-      {"\xE8\x65tla", "Vsfr", "\xE8\xEDst", "V0"},
-      {"za\xE8\xEDt", "V0", "za\xE8\xEDt", "V0"},
-      {"za\xE8ne", "V3s", "za\xE8\xEDt", "V0"},
-      {"p\xF8ij\xEDt", "V0", "p\xF8ij\xEDt", "V0"},
-      {"p\xF8ijde", "V3s", "p\xF8ij\xEDt", "V0"},
-      {"p\xF8ijdou", "V3p", "p\xF8ij\xEDt", "V0"},
-      {"p\xF8ijdete", "V2p", "p\xF8ij\xEDt", "V0"},
-      {"muset", "V0", "muset", "V0"},
-      {"mus\xEDm", "V1s", "muset", "V0"},
-      {"mus\xED", "V3s", "muset", "V0"},
-      {"j\xEDt", "V0", "j\xEDt", "V0"},
-      {"jde", "V3s", "j\xEDt", "V0"},
-      {"pracovat", "V0", "pracovat", "V0"},
-      {"pracuji", "V1s", "pracovat", "V0"},
+      {"j\xE1", "P1sm", "j\xE1", "P1sm"},
+      {"ty", "P1sm", "ty", "P1sm"},
       {"on", "P1sm", "on", "P1sm"},
       {"ona", "P1sf", "ona", "P1sf"},
+      {"ono", "P1sn", "ono", "P1sn"},
+      {"my", "P1pm", "my", "P1pm"},
+      {"vy", "P1pm", "vy", "P1pm"},
+      {"oni", "P1pm", "oni", "P1pm"},
       {"zit\xF8\x61", "D", "zit\xF8\x61", "D"},
       {"dnes", "D", "dnes", "D"},
   };
   LanguageData czech = BuildLanguage(paradigms, stems, forms);
-  czech.lines.push_back(LemmaLine("st\xF9l", "S1sw", "stol", czech.paradigms.at(2)));
+  const std::vector<int>& numbers = czech.paradigms;
+  czech.lines.push_back(LemmaLine("st\xF9l", "S1sw", "stol", numbers[2]));
+  czech.lines.push_back(LemmaLine("m\xEDt", "V0", "m", numbers[3]));
+  czech.lines.push_back(LemmaLine("\xE8\xEDst", "V0", "\xE8", numbers[4]));
+  czech.lines.push_back(LemmaLine("za\xE8\xEDt", "V0", "za", numbers[5]));
+  czech.lines.push_back(LemmaLine("p\xF8ij\xEDt", "V0", "p\xF8i", numbers[6]));
+  czech.lines.push_back(LemmaLine("j\xEDt", "V0", "", numbers[6]));
+  czech.lines.push_back(LemmaLine("muset", "V0", "mus", numbers[7]));
+  czech.lines.push_back(LemmaLine("pracovat", "V0", "prac", numbers[8]));
+  czech.lines.push_back(LemmaLine("moci", "V0", "m", numbers[9]));
   return czech;
 }
 
@@ -281,6 +292,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 void WriteGermanCzechPair(const fs::path& folder) {
   const LanguageData czech = CzechLanguage();
   const LanguageData german = GermanLanguage();
+  // One German phrase rule (from its UTF-8 source): with rules in the data
+  // the rule pass runs and gives the words their default second features.
   const std::vector<std::string> germanRules =
       ParsePhraseRuleSource("zum Beispiel : \" \" \"nap\xC5\x99\xC3\xADklad\"\n");
   const std::vector<std::string> subFiles = {czech.tables,
@@ -366,75 +379,87 @@ constexpr uint32_t kModalInfinitive = 0x800010;
 constexpr int kRuleScore = 21000;
 constexpr char kPluralMark = '\xF8';
 
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
 bool IsBlank(const Variant& v) { return v.text.find_first_not_of(' ') == std::string::npos; }
 
-// The perfect and the past conditional: the auxiliary goes silent, the
-// participle (read as such by the German lexicon) takes the tense and
-// stands right after it.
+// The perfect and the past conditional: the auxiliary goes silent (the
+// conditional's "by" is the synthesis's own), the participle (read as such
+// by the German lexicon) takes the tense and stands right after it.
 TEST_F(GermanPairTest, PerfectAndConditionalThroughThePair) {
   struct Case {
     const char* text;
     uint32_t tense;
-  } cases[] = {{"Er hat das Buch gelesen.", kPast}, {"Er h\xE4tte das Buch gelesen.", kConditional}};
+    const char* auxiliary;  // its translation
+    const char* start;      // of the sentence's translation
+  } cases[] = {
+      {"Er hat das Buch gelesen.", kPast, "", "On \xE8\x65tl "},
+      {"Er h\xE4tte das Buch gelesen.", kConditional, "by", "On by \xE8\x65tl "},
+  };
   for (const auto& c : cases) {
-    Translate(c.text);
+    const std::string translated = Translate(c.text);
     const std::string auxiliary = Phrases()[1].codes[0];
     ASSERT_EQ(Codes(), (std::vector<std::string>{"Er", auxiliary, "gelesen", "das", "Buch", "."})) << Dump();
     const CPhrase& aux = Phrases()[1];
     const CPhrase& participle = Phrases()[2];
     ASSERT_GT(aux.GetVariantCount(), 0);
-    EXPECT_TRUE(IsBlank(VariantOf(aux, 0))) << c.text;
-    EXPECT_EQ(VariantOf(aux, 0).score, kRuleScore) << c.text;
+    EXPECT_EQ(VariantOf(aux, 0).score, kRuleScore) << Dump();
+    EXPECT_EQ(VariantOf(aux, 0).text, c.auxiliary) << Dump();
     EXPECT_EQ(aux.targetFeatures.GetCount(), 0) << c.text;
     EXPECT_TRUE(participle.features.HasValue(kParticiple)) << Dump();
     EXPECT_EQ(participle.codes[1], "lesen") << c.text;
     ASSERT_EQ(participle.targetFeatures.GetCount(), 1) << Dump();
     EXPECT_EQ(participle.targetFeatures.GetAt(0) & 0x3FC000FFu, c.tense) << c.text;
     EXPECT_EQ(participle.extra, 1) << c.text;
-    ASSERT_GT(participle.GetVariantCount(), 0);
-    EXPECT_EQ(VariantOf(participle, 0).text, "\xE8\xEDst") << c.text;
+    EXPECT_TRUE(StartsWith(translated, c.start)) << translated;
   }
 }
 
 // "fängt ... an": the lexicon gives "fängt" the lemma "fangen" and "an" the
 // particle reading; the joined verb's entry becomes the verb's source entry.
 TEST_F(GermanPairTest, SeparableParticleJoinsItsVerb) {
-  Translate("Er f\xE4ngt morgen an.");
+  const std::string translated = Translate("Er f\xE4ngt morgen an.");
   ASSERT_EQ(Codes(), (std::vector<std::string>{"Er", "f\xE4ngt", "morgen", "an", "."})) << Dump();
   const CPhrase& verb = Phrases()[1];
   EXPECT_EQ(verb.items.GetAt(0).text, "anfangen");
-  ASSERT_EQ(verb.GetVariantCount(), 1) << Dump();
-  EXPECT_EQ(VariantOf(verb, 0).text, "za\xE8\xEDt");
+  EXPECT_EQ(verb.GetVariantCount(), 1) << Dump();
   const CPhrase& particle = Phrases()[3];
   ASSERT_GT(particle.GetVariantCount(), 1);
   EXPECT_TRUE(IsBlank(VariantOf(particle, 0)));
   EXPECT_EQ(VariantOf(particle, 0).score, 10000);
+  EXPECT_TRUE(StartsWith(translated, "On za\xE8ne z\xEDtra")) << translated;
   // A particle with a conjunction between it and the verb stays a word.
   Translate("Er f\xE4ngt und an.");
   EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "f\xE4ngt") << Dump();
   EXPECT_FALSE(IsBlank(VariantOf(Phrases()[3], 0))) << Dump();
 }
 
-// "Sie" takes its form from the verb's ending; a question's subject pronoun
-// goes to the front.
+// "Sie" takes its form from the verb's ending, and the verb then agrees
+// with it; a question's subject pronoun goes to the front.
 TEST_F(GermanPairTest, PronounsTakeTheirVerbsForms) {
   struct Case {
     const char* text;
-    std::vector<std::string> forms;
-  } cases[] = {{"Sie kommt", {"Ona"}}, {"Sie kommen.", {"Vy", "Oni"}}};
+    int pronoun;
+    std::vector<std::string> forms;  // the rule's forms of the pronoun
+    std::vector<std::string> codes;  // after the passes
+    const char* translation;
+  } cases[] = {
+      {"Sie kommt", 0, {"Ona"}, {"Sie", "kommt"}, "Ona p\xF8ijde"},
+      {"Sie kommen.", 0, {"Vy", "Oni"}, {"Sie", "kommen", "."}, "Vy p\xF8ijdete."},
+      {"Hast du Zeit?", 0, {}, {"Du", "hast", "Zeit", "?"}, "Ty m\xE1\x9A \xE8\x61s?"},
+  };
   for (const auto& c : cases) {
     const std::string translated = Translate(c.text);
+    EXPECT_EQ(Codes(), c.codes) << Dump();
     std::vector<std::string> added;
-    const CPhrase& pronoun = Phrases()[0];
+    const CPhrase& pronoun = Phrases()[c.pronoun];
     for (int k = 0; k < pronoun.GetVariantCount(); ++k)
       if (VariantOf(pronoun, k).score == kRuleScore) added.push_back(VariantOf(pronoun, k).text);
     EXPECT_EQ(added, c.forms) << Dump();
-    EXPECT_EQ(translated.substr(0, c.forms[0].size() + 1), c.forms[0] + " ") << translated;
+    EXPECT_EQ(translated, c.translation);
   }
-  const std::string translated = Translate("Hast du Zeit?");
-  EXPECT_EQ(Codes(), (std::vector<std::string>{"Du", "hast", "Zeit", "?"})) << Dump();
+  Translate("Hast du Zeit?");
   EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Du");
-  EXPECT_EQ(translated.substr(0, 3), "Ty ") << translated;
 }
 
 // A masculine or neuter noun after "die" is plural; the Czech synthesis
@@ -456,21 +481,32 @@ TEST_F(GermanPairTest, NounsAfterThePluralArticle) {
     const CPhrase& noun = Phrases()[1];
     ASSERT_GT(noun.GetVariantCount(), 0) << Dump();
     EXPECT_EQ(VariantOf(noun, 0).marks.find(kPluralMark) != std::string::npos, c.plural) << Dump();
-    EXPECT_NE(translated.find(c.form), std::string::npos) << c.text << " -> " << translated;
+    EXPECT_EQ(translated.substr(translated.size() - std::string(c.form).size()), c.form) << translated;
   }
 }
 
-// The infinitive joins its modal verb whichever spelling the modal has.
+// The infinitive joins its modal verb whichever spelling the modal has;
+// the modal verb takes the person and number.
 TEST_F(GermanPairTest, InfinitivesJoinTheirModalVerbs) {
-  std::vector<std::string> translations;
-  for (const char* modal : {"muss", "mu\xDF", "kann"}) {
-    translations.push_back(Translate(std::string("Er ") + modal + " heute gehen."));
-    EXPECT_EQ(Codes(), (std::vector<std::string>{"Er", modal, "gehen", "heute", "."})) << Dump();
+  struct Case {
+    const char* modal;
+    const char* infinitive;
+    const char* translation;
+  } cases[] = {
+      {"muss", "gehen", "On mus\xED j\xEDt dnes."},
+      {"mu\xDF", "gehen", "On mus\xED j\xEDt dnes."},
+      {"kann", "arbeiten",
+       "On m\xF9\x9E"
+       "e pracovat dnes."},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("Er ") + c.modal + " heute " + c.infinitive + ".";
+    const std::string translated = Translate(text);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"Er", c.modal, c.infinitive, "heute", "."})) << Dump();
     ASSERT_EQ(Phrases()[2].targetFeatures.GetCount(), 1) << Dump();
-    EXPECT_EQ(Phrases()[2].targetFeatures.GetAt(0), kModalInfinitive) << modal;
+    EXPECT_EQ(Phrases()[2].targetFeatures.GetAt(0), kModalInfinitive) << text;
+    EXPECT_EQ(translated, c.translation);
   }
-  EXPECT_EQ(translations[0], translations[1]);
-  EXPECT_NE(translations[0], translations[2]);
 }
 
 // Every step of the word-level frame that a German source has runs: all
