@@ -22,6 +22,7 @@
 #include "passes/wordrules/word_rules.h"
 #include "phrase/phrase_array.h"
 #include "phrase/structure_dump.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/dict_writer.h"
 #include "tools/starter/morph_builder.h"
@@ -524,6 +525,19 @@ TEST_F(GermanPairTest, EveryGermanWordRuleStepRuns) {
   for (int step = 1; step <= 20; ++step)
     if (otherLanguages.count(step) == 0) expected.insert(step);
   EXPECT_EQ(ran, expected);
+}
+
+// The command-line translation opens the same pair from the data folder
+// (with the program's string table beside it) and gives the same Czech.
+TEST_F(GermanPairTest, CommandLineTranslationUsesThePair) {
+  engine_.reset();
+  fs::create_directories(data_ / "strings");
+  fs::copy_file(fs::path(TRN_SOURCE_DIR) / "data" / "strings" / "A.txt", data_ / "strings" / "A.txt");
+  // UTF-8 on both sides of the command.
+  ASSERT_NO_FATAL_FAILURE(WriteFile(data_ / "input.txt", "Sie kommt\nSie kommen.\nHast du Zeit?\n"));
+  std::string out;
+  ASSERT_EQ(RunTrntool("translate --pair GR-CZ < " + (data_ / "input.txt").string(), &out), 0) << out;
+  EXPECT_EQ(out, "Ona p\xC5\x99ijde\nVy p\xC5\x99ijdete.\nTy m\xC3\xA1\xC5\xA1 \xC4\x8D\x61s?\n");
 }
 
 }  // namespace
