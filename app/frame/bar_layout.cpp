@@ -97,11 +97,21 @@ bool CMainFrame::RestoreBarLayout() {
                                                   QByteArray::AbortOnBase64DecodingErrors);
   // A state Qt refuses changes nothing: the bars stay where they were built.
   const bool placed = !state.isEmpty() && restoreState(state, kStateVersion);
-  // Each bar's own section decides whether it shows; the menu bar always does.
+  // Each bar's own section decides whether it shows; the menu bar always
+  // does. A bar whose section is gone goes back to the top edge, where the
+  // window puts it, shown.
   for (QToolBar* bar : {toolBar_, static_cast<QToolBar*>(formatBar_)}) {
     if (bar == nullptr) continue;
     const std::string section = SectionOf(bar == toolBar_ ? kMainToolBarId : ID_VIEW_FORMATBAR);
-    if (ini.GetProfileInt(section, "Version", 0) != kLayoutVersion) continue;
+    if (ini.GetProfileInt(section, "Version", 0) != kLayoutVersion) {
+      if (placed) {
+        removeToolBar(bar);
+        if (bar == formatBar_) addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->show();
+      }
+      continue;
+    }
     bar->setVisible(ini.GetProfileInt(section, "IsVisible", 1) != 0);
   }
   menuBar()->setVisible(true);

@@ -431,6 +431,27 @@ TEST_F(FormatBarTest, HiddenAndMovedBarsComeBackAfterARestart) {
   EXPECT_FALSE(third.menuBar()->isHidden());
 }
 
+TEST_F(FormatBarTest, ABarWithoutItsSectionStartsWhereTheWindowPutsIt) {
+  {
+    CMainFrame first;
+    first.show();
+    first.addToolBar(Qt::BottomToolBarArea, first.MainToolBar());
+    first.addToolBar(Qt::BottomToolBarArea, first.FormatBar());
+    first.CommandAction(ID_VIEW_FORMATBAR)->trigger();
+    QApplication::processEvents();
+    first.close();
+  }
+  // Only the format bar's "Version" goes: the main toolbar stays restored.
+  Profile().WriteProfileString("ToolBarPro_32872", "Version", "");
+  CMainFrame frame;
+  frame.show();
+  QApplication::processEvents();
+  EXPECT_EQ(frame.toolBarArea(frame.MainToolBar()), Qt::BottomToolBarArea);
+  EXPECT_EQ(frame.toolBarArea(frame.FormatBar()), Qt::TopToolBarArea);
+  EXPECT_FALSE(frame.FormatBar()->isHidden());
+  EXPECT_TRUE(frame.CommandAction(ID_VIEW_FORMATBAR)->isChecked());
+}
+
 TEST_F(FormatBarTest, ABrokenStoredLayoutLeavesTheBarsWhereTheyStart) {
   const char* broken[] = {"not base64 at all!", "AAAA", "", "/wD/AAAAAQAAAAA="};
   for (const char* state : broken) {
