@@ -181,7 +181,7 @@ CFormatBar::CFormatBar(const QString& title, QWidget* parent) : QToolBar(title, 
   colourButton_->setText(QStringLiteral("Text Color..."));
   colourButton_->setToolTip(QStringLiteral("Text Color..."));
   colourButton_->setIcon(Swatch(WindowTextColour(), 16, 16));
-  colourButton_->setPopupMode(QToolButton::InstantPopup);
+  colourButton_->setPopupMode(QToolButton::MenuButtonPopup);
   palette_ = new QMenu(colourButton_);
   colourButton_->setMenu(palette_);
   connect(palette_, &QMenu::aboutToShow, this, [this] { RebuildPalette(); });

@@ -1,6 +1,6 @@
 // The main window's format bar: where it sits and which editor it serves.
 #include <QApplication>
-#include <QMenuBar>
+#include <QToolButton>
 
 #include "app/frame/document_area.h"
 #include "app/frame/format_bar.h"
@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kStrFormatBarTitle = 35;
-constexpr int kStrMenuEdit = 64020;
-constexpr int kStrTextColour = 32861;
 
 QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
 
@@ -45,18 +43,15 @@ void CMainFrame::BuildFormatBar() {
     connect(editor, &QTextEdit::selectionChanged, formatBar_, follow);
   }
 
-  // The small colour menu at the end of the Edit menu.
-  const QString editTitle = Text(kStrMenuEdit);
-  for (QAction* entry : menuBar()->actions()) {
-    if (entry->menu() == nullptr || entry->text() != editTitle) continue;
-    auto* colours = new CColorMenu(entry->menu());
-    colours->setObjectName(QStringLiteral("colourMenu"));
-    colours->setTitle(Text(kStrTextColour));
-    entry->menu()->addSeparator();
-    entry->menu()->addMenu(colours);
-    connect(colours, &QMenu::triggered, formatBar_, [this](QAction* item) {
-      formatBar_->ApplyColour(CColorMenu::GetColor(item->data().toInt()));
-    });
-    break;
-  }
+  // The colour button itself drops the small colour menu under it; its
+  // arrow opens the bar's full palette.
+  auto* colours = new CColorMenu(this);
+  colours->setObjectName(QStringLiteral("colourMenu"));
+  QToolButton* button = formatBar_->ColourButton();
+  connect(button, &QToolButton::clicked, colours, [colours, button] {
+    colours->popup(button->mapToGlobal(button->rect().bottomLeft()));
+  });
+  connect(colours, &QMenu::triggered, formatBar_, [this](QAction* item) {
+    formatBar_->ApplyColour(CColorMenu::GetColor(item->data().toInt()));
+  });
 }

@@ -272,11 +272,17 @@ TEST_F(FormatBarTest, ColourTablesAndColourCommands) {
   EXPECT_EQ(ColourOf(source, 0, 5), QColor(255, 104, 32));
   EXPECT_NE(ColourOf(source, 6, 10), QColor(255, 104, 32));
 
-  // The colour menu at the end of the Edit menu.
-  CColorMenu* editColours = frame.menuBar()->findChild<CColorMenu*>(QStringLiteral("colourMenu"));
-  ASSERT_NE(editColours, nullptr);
+  // The colour button itself drops the small colour menu under it.
+  CColorMenu* small = frame.findChild<CColorMenu*>(QStringLiteral("colourMenu"));
+  ASSERT_NE(small, nullptr);
   Select(source, 6, 10);
-  editColours->actions().at(12)->trigger();  // blue
+  EXPECT_FALSE(small->isVisible());
+  bar->ColourButton()->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(small->isVisible());
+  EXPECT_FALSE(bar->ColourPalette()->isVisible());
+  small->actions().at(12)->trigger();  // blue
+  small->hide();
   EXPECT_EQ(ColourOf(source, 6, 10), QColor(0, 0, 255));
 
   // "More Colors...": what the picker gives, nothing when it is cancelled.
