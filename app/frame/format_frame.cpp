@@ -43,6 +43,11 @@ void CMainFrame::BuildFormatBar() {
     connect(editor, &QTextEdit::selectionChanged, formatBar_, follow);
   }
 
+  // The View commands' check marks follow the bars however they are shown
+  // or hidden (their own context menu too).
+  for (QToolBar* bar : {toolBar_, static_cast<QToolBar*>(formatBar_)})
+    connect(bar, &QToolBar::visibilityChanged, formatBar_, [this] { UpdateCommands(); });
+
   // The colour button itself drops the small colour menu under it; its
   // arrow opens the bar's full palette.
   auto* colours = new CColorMenu(this);

@@ -282,7 +282,11 @@ CMainFrame::~CMainFrame() {
   disconnect(clipboardWatch_);
   disconnect(targetWatch_);
   disconnect(formatWatch_);
-  if (formatBar_ != nullptr) formatBar_->SetEditorSource(nullptr);
+  if (formatBar_ != nullptr) {
+    formatBar_->SetEditorSource(nullptr);
+    disconnect(formatBar_, &QToolBar::visibilityChanged, nullptr, nullptr);
+  }
+  if (toolBar_ != nullptr) disconnect(toolBar_, &QToolBar::visibilityChanged, nullptr, nullptr);
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
   if (trnDoc_) trnDoc_->PreCloseFrame();
 }

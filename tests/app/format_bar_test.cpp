@@ -344,6 +344,17 @@ TEST_F(FormatBarTest, SitsUnderTheMainToolBarAndTheViewMenuShowsAndHidesIt) {
   command->trigger();
   EXPECT_FALSE(bar->isHidden());
   EXPECT_TRUE(command->isChecked());
+
+  // Hidden through the bars' own context menu, the marks follow.
+  frame.show();
+  QApplication::processEvents();
+  for (const auto& [toolBar, id] : {std::pair<QToolBar*, int>{bar, ID_VIEW_FORMATBAR}, {frame.MainToolBar(), 59392}}) {
+    toolBar->toggleViewAction()->trigger();
+    EXPECT_TRUE(toolBar->isHidden()) << id;
+    EXPECT_FALSE(frame.CommandAction(id)->isChecked()) << id;
+    toolBar->toggleViewAction()->trigger();
+    EXPECT_TRUE(frame.CommandAction(id)->isChecked()) << id;
+  }
 }
 
 // Lock keys the test sets.
