@@ -27,11 +27,14 @@
 #include <algorithm>
 
 #include "app/frame/document_area.h"
+#include "app/frame/format_bar.h"
+#include "app/frame/lock_indicators.h"
 #include "app/frame/mid_view.h"
 #include "app/frame/trn_doc_adapter.h"
 #include "app/ui/qt_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/ini_profile.h"
+#include "foundation/messages.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "workspace/document/trn_doc.h"
@@ -50,6 +53,7 @@ constexpr int kStrKeyboardSwitching = 306;
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrDefaultPair = 2002;  // "English EN"
+constexpr int kStrMsgNoDictionary = 15;
 
 // Commands.
 constexpr int ID_FILE_NEW = 57600;
@@ -62,8 +66,6 @@ constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
-constexpr int ID_SYNC_NEXT_PARAGRAPH = 144;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_ALWAYS_ON_TOP = 32836;
@@ -129,6 +131,7 @@ const MenuEntry kMenus[] = {
     {kStrMenuTranslation, ID_SYNC_PREV_PARAGRAPH, 64033, kNoKey, "Alt+Up"},
     {kStrMenuTranslation, ID_SYNC_NEXT_PARAGRAPH, 64034, kNoKey, "Alt+Down"},
     {kStrMenuView, ID_VIEW_TOOLBAR, 64041, kNoKey, nullptr},
+    {kStrMenuView, ID_VIEW_FORMATBAR, 64051, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_STATUS_BAR, 64042, kNoKey, nullptr},
     {kStrMenuView, ID_ALWAYS_ON_TOP, 64043, kNoKey, nullptr},
     {kStrMenuView, 0, 0, kNoKey, nullptr},
@@ -256,7 +259,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   clock_ = std::make_unique<TimerClock>(this, [this] { RepeatTick(); });
   BuildMenus();
   BuildToolBar();
+  BuildFormatBar();
   BuildStatusBar();
+  RestoreBarLayout();
   PlaceOnScreen();
   if (onTop_) setWindowFlag(Qt::WindowStaysOnTopHint, true);
   MidView()->InitialUpdate();
@@ -276,6 +281,12 @@ CMainFrame::~CMainFrame() {
   disconnect(focusWatch_);
   disconnect(clipboardWatch_);
   disconnect(targetWatch_);
+  disconnect(formatWatch_);
+  if (formatBar_ != nullptr) {
+    formatBar_->SetEditorSource(nullptr);
+    disconnect(formatBar_, &QToolBar::visibilityChanged, nullptr, nullptr);
+  }
+  if (toolBar_ != nullptr) disconnect(toolBar_, &QToolBar::visibilityChanged, nullptr, nullptr);
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
   if (trnDoc_) trnDoc_->PreCloseFrame();
 }
@@ -297,9 +308,20 @@ bool CMainFrame::OpenDocument() {
   std::string pair = Profile().GetProfileString(languages, LoadResourceString(kStrKeyLanguage));
   if (pair.empty()) pair = LoadResourceString(kStrDefaultPair);
   std::string path;
-  if (pair.empty() || FindLanguageData(pair, path) == 0 || path.empty()) return false;
+  if (pair.empty() || FindLanguageData(pair, path) == 0 || path.empty()) {
+    // Nothing to translate with: the user is told once the window is up
+    // and running.
+    QTimer::singleShot(0, this, [] { ShowResourceMessage(kStrMsgNoDictionary); });
+    return false;
+  }
   auto document = std::make_unique<CTrnDoc>();
-  if (!document->Engine().IsPairOpen()) return false;
+  if (!document->Engine().IsPairOpen()) {
+    // The engine held back why; its messages must not go with it.
+    if (document->Engine().PendingMessages().empty())
+      QTimer::singleShot(0, this, [] { ShowResourceMessage(kStrMsgNoDictionary); });
+    document->DeliverPendingMessages();
+    return false;
+  }
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
   document_ = nullptr;
   trnDoc_ = std::move(document);
@@ -404,6 +426,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   WriteLayout();
+  SaveBarLayout();
   QMainWindow::closeEvent(event);
 }
 
@@ -462,7 +485,11 @@ void CMainFrame::BuildStatusBar() {
   }
   // No keyboard emulation yet: its pane stays empty.
   indicators_[2]->setText(KeyboardIndicatorText(false, 0, false));
+  locks_ = new CLockIndicators(this);
+  statusBar()->addPermanentWidget(locks_);
 }
+
+void CMainFrame::SetLockKeyState(std::unique_ptr<LockKeyState> state) { locks_->SetState(std::move(state)); }
 
 void CMainFrame::UpdateLineIndicator(bool source) {
   QLabel* pane = indicators_[source ? 0 : 1];
@@ -477,6 +504,7 @@ void CMainFrame::UpdateLineIndicator(bool source) {
 }
 
 QString CMainFrame::IndicatorText(int pane) const {
+  if (pane >= 4 && pane <= 6) return locks_ != nullptr ? locks_->Text(pane - 4) : QString();
   return pane >= 1 && pane <= 3 && indicators_[pane - 1] != nullptr ? indicators_[pane - 1]->text()
                                                                     : QString();
 }
@@ -544,7 +572,8 @@ void CMainFrame::BuildMenus() {
       action->setShortcut(QKeySequence(QString::fromLatin1(entry.key)));
     else if (entry.standardKey != kNoKey)
       action->setShortcuts(entry.standardKey);
-    const bool checkable = entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_STATUS_BAR ||
+    const bool checkable = entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_FORMATBAR ||
+                           entry.command == ID_VIEW_STATUS_BAR ||
                            entry.command == ID_ALWAYS_ON_TOP || entry.command == ID_PANE_SOURCE ||
                            entry.command == ID_PANE_MIDDLE || entry.command == ID_PANE_TARGET ||
                            SkinOf(entry.command) >= 0;
@@ -629,6 +658,9 @@ void CMainFrame::UpdateCommands() {
     switch (id) {
       case ID_VIEW_TOOLBAR:
         action->setChecked(toolBar_ != nullptr && !toolBar_->isHidden());
+        break;
+      case ID_VIEW_FORMATBAR:
+        action->setChecked(formatBar_ != nullptr && !formatBar_->isHidden());
         break;
       case ID_VIEW_STATUS_BAR:
         action->setChecked(!statusBar()->isHidden());
@@ -716,6 +748,9 @@ void CMainFrame::Run(int commandId) {
       break;
     case ID_VIEW_TOOLBAR:
       toolBar_->setVisible(toolBar_->isHidden());
+      break;
+    case ID_VIEW_FORMATBAR:
+      formatBar_->setVisible(formatBar_->isHidden());
       break;
     case ID_VIEW_STATUS_BAR:
       statusBar()->setVisible(statusBar()->isHidden());

@@ -2,14 +2,19 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class CEditorView;
+class CFormatBar;
+class CLockIndicators;
 class CMainSplitter;
 class CMidView;
+class LockKeyState;
 class CTrnDoc;
 class TrnDocSentenceDocument;
 class QAction;
@@ -101,7 +106,12 @@ class CMainFrame : public QMainWindow {
   // without an emulation the text is empty.
   static QString KeyboardIndicatorText(bool hasEmulation, int type, bool switching);
   void UpdateLineIndicator(bool source);
+  // Panes 1-3: source line, target line, keyboard; 4-6: Caps Lock, Num
+  // Lock, Scroll Lock.
   QString IndicatorText(int pane) const;
+  // Where the lock panes read the keys from (the display's by default).
+  void SetLockKeyState(std::unique_ptr<LockKeyState> state);
+  CLockIndicators* LockIndicators() const { return locks_; }
 
   // Press-and-hold of the paragraph buttons.
   void SetRepeatClock(std::unique_ptr<RepeatClock> clock);
@@ -114,6 +124,15 @@ class CMainFrame : public QMainWindow {
   // The action of a menu or toolbar command, or null.
   QAction* CommandAction(int commandId) const;
   QToolBar* MainToolBar() const { return toolBar_; }
+  CFormatBar* FormatBar() const { return formatBar_; }
+  // The editor the format bar works on: the one that had the focus last.
+  CEditorView* FormatTarget() const;
+
+  // The places and visibility of the bars, kept in the settings between
+  // runs: written at close, read once when the window is built. A stored
+  // layout that cannot be read leaves the bars where they start.
+  void SaveBarLayout();
+  bool RestoreBarLayout();
 
   // Menu commands.
   void TranslateSentence();
@@ -132,6 +151,7 @@ class CMainFrame : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   void BuildStatusBar();
+  void BuildFormatBar();
   void UpdateCommands();
   QAction* MakeAction(int commandId);
   void Run(int commandId);
@@ -153,6 +173,9 @@ class CMainFrame : public QMainWindow {
   std::vector<QAction*> commands_;
   std::vector<bool> available_;
   QToolBar* toolBar_ = nullptr;
+  CFormatBar* formatBar_ = nullptr;
+  CLockIndicators* locks_ = nullptr;
+  QPointer<CEditorView> formatTarget_;
   QLabel* indicators_[3] = {nullptr, nullptr, nullptr};
   ScreenLayout layout_;
   bool onTop_ = false;
@@ -162,6 +185,7 @@ class CMainFrame : public QMainWindow {
   int repeatCount_ = 0;
   bool commandsOn_ = true;
   QMetaObject::Connection focusWatch_;
+  QMetaObject::Connection formatWatch_;
   QMetaObject::Connection clipboardWatch_;
   QMetaObject::Connection targetWatch_;
 };

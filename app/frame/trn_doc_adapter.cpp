@@ -1,9 +1,5 @@
 #include "app/frame/trn_doc_adapter.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <algorithm>
 #include <string>
 
 #include "app/ui/qt_text.h"
@@ -13,9 +9,6 @@
 #include "workspace/editors/trn_edit.h"
 
 namespace {
-
-constexpr int kStrCzechSide = 29;
-constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
 
 // "English EN": the name without its code.
 QString WithoutCode(std::string name) {
@@ -58,23 +51,11 @@ void TrnDocSentenceDocument::OmitCurrentToken() { doc_->OmitCurrentToken(); }
 
 void TrnDocSentenceDocument::MoveToken(int from, int to) { doc_->MoveToken(from, to); }
 
-void TrnDocSentenceDocument::StepSyncScroll(int step) {
-  if (step != 1 && step != 2) {
-    pressedSyncButton_ = 0;
-    return;
-  }
-  const int paragraphs = (step == 1 ? 1 : 5) * (pressedSyncButton_ == ID_SYNC_PREV_PARAGRAPH ? -1 : 1);
-  for (CTrnEdit* editor :
-       {static_cast<CTrnEdit*>(doc_->SourceEdit()), static_cast<CTrnEdit*>(doc_->TargetEdit())}) {
-    if (editor == nullptr) continue;
-    QTextCursor cursor = editor->textCursor();
-    const int blocks = editor->document()->blockCount();
-    const int block = std::clamp(cursor.blockNumber() + paragraphs, 0, std::max(0, blocks - 1));
-    cursor.setPosition(editor->document()->findBlockByNumber(block).position());
-    editor->setTextCursor(cursor);
-    editor->ensureCursorVisible();
-  }
-}
+void TrnDocSentenceDocument::SetPressedSyncButton(int commandId) { doc_->SetPressedSyncButton(commandId); }
+
+int TrnDocSentenceDocument::PressedSyncButton() const { return doc_->GetPressedSyncButton(); }
+
+void TrnDocSentenceDocument::StepSyncScroll(int step) { doc_->StepSyncScroll(step); }
 
 bool TrnDocSentenceDocument::TranslatingAll() const { return doc_->IsTranslatingAll(); }
 
@@ -86,14 +67,9 @@ QString TrnDocSentenceDocument::PaneLanguageName(bool source) {
 }
 
 QString TrnDocSentenceDocument::DirectionText() {
-  CTrnEngine& engine = doc_->Engine();
-  if (!engine.IsPairOpen()) return QString();
-  std::string language;
-  engine.GetLanguageName(language);
-  QString from = WithoutCode(language).left(3);
-  QString to = FromCodePage(LoadResourceString(kStrCzechSide)).left(3);
-  if (engine.GetDirection() != 0) std::swap(from, to);
-  return QStringLiteral(" (") + from + QStringLiteral("->") + to + QStringLiteral(")");
+  std::string text;
+  doc_->AppendDirectionText(text);
+  return FromCodePage(text);
 }
 
 QString TrnDocSentenceDocument::AppendDirectionText(const QString& title) { return title + DirectionText(); }

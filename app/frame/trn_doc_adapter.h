@@ -22,7 +22,7 @@ class TrnDocSentenceDocument : public SentenceDocument {
   void EditCurrentToken() override;
   void OmitCurrentToken() override;
   void MoveToken(int from, int to) override;
-  void SetPressedSyncButton(int commandId) override { pressedSyncButton_ = commandId; }
+  void SetPressedSyncButton(int commandId) override;
   void StepSyncScroll(int step) override;
   bool TranslatingAll() const override;
   QString PaneLanguageName(bool source) override;
@@ -31,9 +31,8 @@ class TrnDocSentenceDocument : public SentenceDocument {
   QFont CzechFont() override;
   QFont ForeignFont() override;
 
-  int PressedSyncButton() const { return pressedSyncButton_; }
+  int PressedSyncButton() const;
 
  private:
   CTrnDoc* doc_;
-  int pressedSyncButton_ = 0;
 };

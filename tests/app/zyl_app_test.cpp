@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
 #include <filesystem>
@@ -90,11 +91,15 @@ TEST(ZylApp, WindowShowsTitleMenuAndAnEmptyDocumentInTheChosenLanguage) {
     const char* option;
     const char* title;
     QStringList menus;
+    const char* noPair;
   };
   const Case cases[] = {
-      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&View", "&Help"}},
-      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Bearbeiten", "&Übersetzung", "&Ansicht", "&Hilfe"}},
-      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "Úpr&avy", "&Překlad", "&Zobrazit", "&Nápověda"}},
+      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&View", "&Help"},
+       "The dictionary file cannot be opened."},
+      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Bearbeiten", "&Übersetzung", "&Ansicht", "&Hilfe"},
+       "The dictionary file cannot be opened."},
+      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "Úpr&avy", "&Překlad", "&Zobrazit", "&Nápověda"},
+       "Soubor slovníku nelze otevřít."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
@@ -111,6 +116,12 @@ TEST(ZylApp, WindowShowsTitleMenuAndAnEmptyDocumentInTheChosenLanguage) {
     EXPECT_EQ(frame->Document()->count(), 3);
     EXPECT_EQ(frame->centralWidget(), frame->Document());
     EXPECT_TRUE(boxes.boxes.empty());
+    // Without a language pair the window, once running, says so over itself.
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.noPair));
+    EXPECT_EQ(boxes.boxes[0].parent.data(), frame);
+    EXPECT_EQ(frame->TranslationDocument(), nullptr);
     app.ExitInstance();
   }
 }

@@ -332,3 +332,25 @@ TEST_F(StarterWindow, ClicksInThePanesWaitForTheWholeTextTranslation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StarterWindow, TheTitleShowsTheDirectionTheDocumentGives) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  CTrnDoc* document = frame.TrnDocument();
+  EXPECT_TRUE(frame.windowTitle().endsWith(QStringLiteral(" (Eng->Cze)"))) << frame.windowTitle().toStdString();
+  std::string text = "Report (2).rtf";
+  document->AppendDirectionText(text);
+  EXPECT_EQ(text, "Report (2).rtf (Eng->Cze)");
+
+  // The other direction: Czech first, and the title's old direction goes.
+  ASSERT_EQ(document->Engine().SwitchDirection(), 1);
+  text.clear();
+  document->AppendDirectionText(text);
+  EXPECT_EQ(text, " (Cze->Eng)");
+  frame.UpdateFrameTitle(QStringLiteral("Report (2).rtf"));
+  EXPECT_EQ(frame.windowTitle(), QStringLiteral("Report (2).rtf - Zylan32 (Cze->Eng)"));
+}
+
+}  // namespace

@@ -480,6 +480,8 @@ bool CTrnDoc::IsCommandEnabled(int commandId) const {
       return data && data->hasText();
     }
     case ID_CUT_TRANSLATION: return m_pDstEdit && !m_pDstEdit->document()->isEmpty();
+    case ID_SYNC_PREV_PARAGRAPH:
+    case ID_SYNC_NEXT_PARAGRAPH: return true;
     default: return false;
   }
 }
@@ -494,6 +496,8 @@ bool CTrnDoc::OnCommand(int commandId) {
     case ID_SENTENCE_ALTERNATIVE: OnSentenceAlternative(); return true;
     case ID_NEW_FROM_CLIPBOARD: OnNewFromClipboard(); return true;
     case ID_CUT_TRANSLATION: OnCutTranslation(); return true;
+    case ID_SYNC_PREV_PARAGRAPH:
+    case ID_SYNC_NEXT_PARAGRAPH: OnSyncParagraph(commandId); return true;
     default: return false;
   }
 }

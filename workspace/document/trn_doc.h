@@ -25,6 +25,8 @@ inline constexpr int ID_SENTENCE_ALTERNATIVE = 32791;
 inline constexpr int ID_NEW_FROM_CLIPBOARD = 32831;
 inline constexpr int ID_CUT_TRANSLATION = 32835;
 inline constexpr int ID_PANE_MIDDLE = 9500;
+inline constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
+inline constexpr int ID_SYNC_NEXT_PARAGRAPH = 144;
 
 // What the document needs of the main window and its middle view. The
 // window implements it; without one the document works on its editors
@@ -112,6 +114,20 @@ class CTrnDoc : public CTrnEditHost {
   bool IsEditorModified(int pane) const;
   void SetEditorModified(bool modified, int pane);
   void GetPaneLanguageName(bool sourcePane, std::string& out) const;
+  // Appends the translation direction, " (Eng->Cze)": the first three
+  // letters of the source side's name and of the target side's. While a
+  // word of the middle view is edited its side decides; nothing without a
+  // language pair.
+  void AppendDirectionText(std::string& text) const;
+
+  // The paragraph buttons (143 back, 144 forward). The command steps both
+  // panes one paragraph; while the button is held the window calls
+  // StepSyncScroll with phase 1 (one more paragraph) or 2 (up to five), and
+  // with any other phase at the release.
+  void OnSyncParagraph(int commandId);
+  void SetPressedSyncButton(int commandId) { m_nPressedSyncButton = commandId; }
+  int GetPressedSyncButton() const { return m_nPressedSyncButton; }
+  void StepSyncScroll(int phase);
 
   // Fonts by side: the foreign language's and Czech or Slovak.
   const QFont& GetForeignFont() const { return m_fontForeign; }
@@ -180,6 +196,7 @@ class CTrnDoc : public CTrnEditHost {
   CTrnEngine m_Engine;
   int m_nEditSide = 0;
   std::unique_ptr<TSpeller> m_pSpeller;
+  int m_nPressedSyncButton = 0;
   int m_bTranslating = 0;
   std::string m_strPanePath[3];
   std::string m_strPaneTitle[3];
