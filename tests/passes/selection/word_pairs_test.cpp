@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {">N A", "NH N SG"},
                  {{{kBig, kHouse}, 3}, {{kHigh, kHouse}, 40}},
                  {kBig, kHouse}, true},
+        // Classes after '!' do not keep a word from being the noun.
+        PairCase{"NounClassesCutAtBang",
+                 {kBigWord, {"house", {{kHouse, "A !n"}, {kChamber, "A"}}}},
+                 {">N A", "NH N SG"},
+                 {{{kHigh, kHouse}, 40}},
+                 {kHigh, kHouse}, true},
+        PairCase{"NounExcludedBeforeBang",
+                 {kBigWord, {"house", {{kHouse, "An!"}, {kChamber, "A"}}}},
+                 {">N A", "NH N SG"},
+                 {{{kHigh, kHouse}, 40}},
+                 {kBig, kHouse}, false},
         // The last variant is never tried.
         PairCase{"LastVariantNotTried",
                  {kBigWord, kHouseWord},
