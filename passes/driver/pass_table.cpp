@@ -15,6 +15,7 @@
 #include "passes/rewriting/sentence_rewriting.h"
 #include "passes/rules/compounds.h"
 #include "passes/rules/contractions.h"
+#include "passes/rules/capitalised_names.h"
 #include "passes/rules/phrasal_verbs.h"
 #include "passes/rules/phrase_dictionaries.h"
 #include "passes/rules/phrase_rule_results.h"
@@ -57,8 +58,8 @@ PassTable MakeBuiltInTable() {
   t.JoinGermanModalInfinitives = JoinGermanModalInfinitives;
   t.ApplyParticipleAndPastForms = ApplyParticipleAndPastForms;
   t.ResolveEnglishVerbGroups = NoChange;
-  t.ResolveNamePairs = NoChange;
-  t.MarkCapitalisedNames = NoChange;
+  t.ResolveNamePairs = ResolveNamePairs;
+  t.MarkCapitalisedNames = MarkCapitalisedNames;
   t.MoveAdjectivesBeforeNouns = MoveAdjectivesBeforeNouns;
   t.ResolveProperNames = [](CPhraseArray& phrases) {
     phrases.ResolveProperNames();
@@ -114,6 +115,7 @@ PassTable MakeBuiltInTable() {
   t.ResolveSaxonGenitive = ResolveSaxonGenitive;
   t.RestoreBeenForms = RestoreBeenForms;
   t.ApplyGermanArticleCase = ApplyGermanArticleCase;
+  t.SelectWordPairs = SelectWordPairs;
 
   t.RegenerateAfterChange = RegenerateAfterChange;
   t.ApplyPhraseMove = ApplyPhraseMove;

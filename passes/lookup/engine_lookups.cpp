@@ -50,6 +50,9 @@ class EngineWordServices : public WordServices {
     return ::LookupXList(lists, word, text) == kCorGrmFound ? 1 : 0;
   }
   int GetSplitOption() override { return engine_.GetSplitOption(); }
+  int GetPairFrequency(const std::string& first, const std::string& second) override {
+    return engine_.GetPairFrequency(first, second, nullptr);
+  }
   int ReplacePjsPrefix(std::string& word) override {
     return ::ReplacePjsPrefix(Lists(), word) == kCorGrmFound ? 1 : 0;
   }

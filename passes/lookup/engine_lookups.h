@@ -80,6 +80,9 @@ class WordServices {
   virtual int ReplacePjsPrefix(std::string& /*word*/) { return 0; }
   // 1 when the outside English dependency parser is loaded.
   virtual int HasDependencyParser() { return 0; }
+  // How often the two texts occur together: above 0 a count, -154 when they
+  // hold too many words, any other value not a known pair.
+  virtual int GetPairFrequency(const std::string& /*first*/, const std::string& /*second*/) { return -1; }
 };
 
 // The services of an engine: those registered for it, else the engine's own

@@ -24,3 +24,7 @@ int SelectClassesByContext(CPhraseArray& phrases);
 // premodifier numbers, and the classes the readings call for (English with
 // the dependency parser only).
 int SelectByParseTags(CPhraseArray& phrases);
+// With "TOOLS"/"DVOJICE" set: the translations of the words around each noun
+// (adjectives and verbs before it, verbs after it) chosen by how often they
+// occur together with the noun's translation.
+int SelectWordPairs(CPhraseArray& phrases);

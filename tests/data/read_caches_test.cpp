@@ -78,7 +78,17 @@ TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);
   fs::create_directories(fs::path(config) / "Quenvar");
-  WriteFileBytes(fs::path(config) / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
+  const fs::path settings = fs::path(config) / "Quenvar" / "Zylan32.INI";
+  WriteFileBytes(settings, "[TOOLS]\r\nINFO=60\r\n");
+  // The settings folder is the whole test program's: the tests after this
+  // one translate with the analysis on again.
+  struct RemoveAtEnd {
+    fs::path path;
+    ~RemoveAtEnd() {
+      std::error_code ignored;
+      fs::remove(path, ignored);
+    }
+  } removeAtEnd{settings};
   const std::vector<std::string> sentences = LicenceSentences();
   ASSERT_EQ(sentences.size(), kSentences) << "the licence texts of base-files are missing";
   TempDir temp;

@@ -77,6 +77,27 @@ TEST_F(TranslateCommand, KeepsAnUnknownWordAndTranslatesTheRest) {
   EXPECT_NE(run.lines[0].find("Kočka"), std::string::npos) << run.lines[0];
 }
 
+TEST_F(TranslateCommand, NamesInsideASentenceStayNames) {
+  const ToolRun run = Translate(
+      "I saw Mary and Anna yesterday.\nI met Bill yesterday.\nWe visited Mrs Green.\nI met John Brown yesterday.\n",
+      kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 4u);
+  // Names from the names table keep their spelling and are declined by
+  // their code ("Anna" like "žena"), never shown as untranslated capitals.
+  EXPECT_EQ(run.lines[0], "J\xC3\xA1 jsem vid\xC4\x9Bl Mary a Annu v\xC4\x8D" "era.");
+  // A capitalised word the dictionary knows only as a common word ("bill",
+  // "green", "brown") is a name inside the sentence.
+  const struct {
+    const char* name;
+    const char* common;
+  } kept[] = {{"Bill", "\xC3\xBA\xC4\x8D" "et"}, {"Green", "zelen"}, {"Brown", "hn\xC4\x9B" "d"}};
+  for (size_t i = 0; i < std::size(kept); ++i) {
+    EXPECT_NE(run.lines[i + 1].find(kept[i].name), std::string::npos) << run.lines[i + 1];
+    EXPECT_EQ(run.lines[i + 1].find(kept[i].common), std::string::npos) << run.lines[i + 1];
+  }
+}
+
 TEST_F(TranslateCommand, TranslatesEveryLineOfALongerText) {
   const std::string text =
       "The old farmer walked to the village and bought a small house near the river because his "

@@ -122,6 +122,11 @@ class FixtureWordServices : public WordServices {
     return 1;
   }
   int HasDependencyParser() override { return parser; }
+  int GetPairFrequency(const std::string& first, const std::string& second) override {
+    ++pairQueries;
+    auto it = pairs.find({first, second});
+    return it == pairs.end() ? -1 : it->second;
+  }
   int GetSplitOption() override { return split; }
   // A PJS list: the longest key that ends a word ending in 'n' (the list
   // keeps its keys reversed) is replaced by its text.
@@ -153,6 +158,9 @@ class FixtureWordServices : public WordServices {
   int parser = 0;
   int split = 0;
   std::map<std::string, std::string> pjs;
+  // Word-pair frequencies by (first, second) text.
+  std::map<std::pair<std::string, std::string>, int> pairs;
+  int pairQueries = 0;
 
  private:
   static std::string Key(const std::string& word) {
