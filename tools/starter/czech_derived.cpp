@@ -90,3 +90,18 @@ std::vector<std::string> ComparativeCandidates(const std::string& adjective) {
   return {stem + kECaron + "j" + kSCaron + kIAcute, stem + "ej" + kSCaron + kIAcute,
           stem + kSCaron + kIAcute};
 }
+
+std::vector<std::pair<std::string, std::string>> PassiveForms(const std::set<std::string>& words) {
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (const std::string& masculine : words) {
+    if (masculine.empty() || (masculine.back() != 'n' && masculine.back() != 't')) continue;
+    if (!words.count(masculine + 'a') || !words.count(masculine + 'o') || !words.count(masculine + 'i') ||
+        !words.count(masculine + 'y'))
+      continue;
+    for (const auto& [ending, tags] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+             {"", {"Vsmr", "Vswr"}}, {"a", {"Vsfr", "Vpnr"}}, {"o", {"Vsnr"}}, {"i", {"Vpmr"}},
+             {"y", {"Vpwr", "Vpfr"}}})
+      for (const char* tag : tags) forms.emplace_back(masculine + ending, tag);
+  }
+  return forms;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,3 +36,11 @@ std::vector<std::string> AdverbCandidates(const std::string& adjective);
 // The comparatives an adjective in -ý may form: -ější/-ejší (novější,
 // hezčejší) and -ší (mladší); empty for another ending.
 std::vector<std::string> ComparativeCandidates(const std::string& adjective);
+
+// The short passive participle of a verb (udělán, udělána, uděláno,
+// uděláni, udělány; přijat, přijata ...) out of the words a spelling
+// dictionary's passive rule makes of it: each masculine form that has its
+// -a, -o, -i and -y forms beside it, with the agreement tags of the past
+// participle (number, gender, 'r'). The archaic accusative in -u is left
+// out. Forms in code page 1250, in the order of `words`.
+std::vector<std::pair<std::string, std::string>> PassiveForms(const std::set<std::string>& words);
