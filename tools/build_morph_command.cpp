@@ -6,7 +6,9 @@
 //   rules of rules/en_phrase_rules.txt
 // A Czech word gets the first paradigm of its class whose every form the
 // Czech spelling dictionary accepts, else the one with the most accepted
-// forms less the rejected ones (see below).
+// forms less the rejected ones (see below); a word the spelling dictionary
+// holds with affix flags is judged by the forms those flags make, and the
+// spelling dictionary's own words join the lexicon the same way.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
