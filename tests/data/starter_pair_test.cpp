@@ -272,6 +272,16 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"pamětem", "S3pf", "paměť"},
       {"počtu", "S2sw", "počet"},
       {"názvem", "S7sw", "název"},
+      {"služeb", "S2pf", "služba"},
+      {"buněk", "S2pf", "buňka"},
+      {"témata", "S1pn", "téma"},
+      {"kritérií", "S2pn", "kritérium"},
+      // ů > o, s > š, a shortened imperative, -i after two consonants.
+      {"rostou", "V3p", "růst"},
+      {"pošlete", "V2p", "poslat"},
+      {"hlaste", "V2pi", "hlásit"},
+      {"umístěte", "V2pi", "umístit"},
+      {"podržte", "V2pi", "podržet"},
       // Short passive participles name their verb.
       {"udělán", "Vsmr", "udělat"},
       {"použita", "Vsfr", "použít"},
