@@ -353,12 +353,37 @@ int Build(const Options& options) {
     size_t stem = passive.front().first.size();
     for (const auto& form : passive) {
       size_t common = 0;
-      while (common < stem && common < form.first.size() && form.first[common] == passive.front().first[common])
+      while (common < stem && common < form.first.size() &&
+             form.first[common] == passive.front().first[common])
         ++common;
       stem = common;
     }
     czechLexicon.AddPrefixed(std::string_view(passive.front().first).substr(0, stem), passive, verb, "V0");
     ++passiveVerbs;
+  }
+
+  // Short forms of adjectives (schopen, schopna; bohat), analysed to the
+  // long adjective, where the spelling dictionary holds the short
+  // masculine with its flag for the other short forms.
+  std::set<std::string> adjectives;
+  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
+    if (forms->front().second == "A1sm") adjectives.insert(forms->front().first);
+  int shortAdjectives = 0;
+  for (const auto& [word, flags] : hunspellForms.Words()) {
+    if (flags.find('O') == std::string::npos || word.ends_with("\xFD") || !IsPlainCzechWord(word)) continue;
+    const std::string adjective = LongAdjectiveOf(
+        word, [&adjectives](const std::string& long_) { return adjectives.count(long_) > 0; });
+    if (adjective.empty()) continue;
+    const LexiconBuilder::Forms forms = ShortAdjectiveForms(word, hunspellForms.Forms(word, "O"));
+    if (forms.empty()) continue;
+    size_t stem = word.size();
+    for (const auto& form : forms) {
+      size_t common = 0;
+      while (common < stem && common < form.first.size() && form.first[common] == word[common]) ++common;
+      stem = common;
+    }
+    czechLexicon.AddPrefixed(std::string_view(word).substr(0, stem), forms, adjective, "A1sm");
+    ++shortAdjectives;
   }
 
   // Adverbs, each a lemma of its own: those of the adjectives (přímý >
@@ -499,20 +524,23 @@ int Build(const Options& options) {
   if (!WritePackedFile(options.out, encode()))
     throw std::runtime_error("cannot write " + options.out.string());
 
-  note("Czech lexicon: " + std::to_string(czechLexicon.Count() - negatedVerbs - passiveVerbs) + " lemmas (" + std::to_string(lemmasIn) +
-       " from the dictionary, " + std::to_string(reduced) + " of them without " + std::to_string(formsLeftOut) +
+  note("Czech lexicon: " +
+       std::to_string(czechLexicon.Count() - negatedVerbs - passiveVerbs - shortAdjectives) + " lemmas (" +
+       std::to_string(lemmasIn) + " from the dictionary, " + std::to_string(reduced) + " of them without " +
+       std::to_string(formsLeftOut) +
        " forms the spelling dictionary rejects); left out: " + std::to_string(rejected) +
        " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
        " whose ending no paradigm has; " + std::to_string(storedCzech) + " written form by form");
-  note("Czech words of the spelling dictionary that no translation gives: " + std::to_string(fromSpelling.size()) +
-       " lemmas (" + std::to_string(spellingReduced) + " of them without " + std::to_string(spellingFormsLeftOut) +
+  note("Czech words of the spelling dictionary that no translation gives: " +
+       std::to_string(fromSpelling.size()) + " lemmas (" + std::to_string(spellingReduced) +
+       " of them without " + std::to_string(spellingFormsLeftOut) +
        " forms its affix rules do not make); left out: " + std::to_string(spellingNoParadigm) +
        " that no paradigm fits");
   note("Czech negated forms: " + std::to_string(negatedVerbs) + " verbs (" + std::to_string(negatedLeftOut) +
-       " negated forms the spelling dictionary rejects left out); short passives: " + std::to_string(passiveVerbs) +
-       " verbs; adverbs: " + std::to_string(adverbs.size()) +
-       "; comparatives: " + std::to_string(comparatives.size()) + "; paradigms: " +
-       std::to_string(czechTables.Count()));
+       " negated forms the spelling dictionary rejects left out); short passives: " +
+       std::to_string(passiveVerbs) + " verbs; short adjectives: " + std::to_string(shortAdjectives) +
+       "; adverbs: " + std::to_string(adverbs.size()) + "; comparatives: " +
+       std::to_string(comparatives.size()) + "; paradigms: " + std::to_string(czechTables.Count()));
   note("English lexicon: " + std::to_string(englishLexicon.Count()) + " lemmas (" +
        std::to_string(irregularForms.size()) + " irregular verbs); left out: " + std::to_string(englishOut) +
        " not in the spelling dictionary; " + std::to_string(storedEnglish) + " written form by form");

@@ -286,6 +286,9 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"udělán", "Vsmr", "udělat"},
       {"použita", "Vsfr", "použít"},
       {"nastaveno", "Vsnr", "nastavit"},
+      // Short adjectives name the long one.
+      {"schopen", "A1sm", "schopný"},
+      {"povinna", "A1sf", "povinný"},
       // Words of the spelling dictionary that no translation gives.
       {"zabývá", "V3s", "zabývat"},
       {"schopného", "A2sm", "schopný"},

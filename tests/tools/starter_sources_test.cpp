@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "foundation/code_page.h"
 #include "tests/support/temp_dir.h"
@@ -445,7 +445,8 @@ TEST(HunspellForms, SuffixAndPrefixRulesOfTheWordsFlags) {
       "SFX H Y 4\nSFX H   0  u   [^k]\nSFX H   0  em  [^k]\nSFX H   0  y   [^k]\nSFX H   ek ku  ek\n"
       "SFX Z Y 3\nSFX Z   a  y   a\nSFX Z   a  ě   [bdmnptv]a\nSFX Z   a  ou  a\n"
       "SFX P Y 1\nSFX P   0  ův/Y  [^aeo]\n"
-      "SFX T Y 5\nSFX T   at án  at\nSFX T   at ána at\nSFX T   at áno at\nSFX T   at áni at\nSFX T   at ány at\n";
+      "SFX T Y 5\nSFX T   at án  at\nSFX T   at ána at\nSFX T   at áno at\n"
+      "SFX T   at áni at\nSFX T   at ány at\n";
   const std::string dic = "6\nhrad/H\ndomek/H\nžena/Z\nžena/N\nhrady/q\ndělat/TN\n";
   const HunspellForms forms(Cp(aff.c_str()), Cp(dic.c_str()));
   auto set = [](std::initializer_list<const char*> words) {
@@ -472,8 +473,9 @@ TEST(HunspellForms, SuffixAndPrefixRulesOfTheWordsFlags) {
 
   // Broken lines (an unclosed condition, a rule cut short, an empty or
   // CR-ended dictionary line) make no forms and stop nothing.
-  const HunspellForms broken("SFX H Y 3\nSFX H   0  u   [^k\nSFX H   0\nSFX H   0  em  .\nPFX N   0  ne  [n\n",
-                             "3\nhrad/HN\r\n\n/H\n");
+  const HunspellForms broken(
+      "SFX H Y 3\nSFX H   0  u   [^k\nSFX H   0\nSFX H   0  em  .\nPFX N   0  ne  [n\n",
+      "3\nhrad/HN\r\n\n/H\n");
   EXPECT_EQ(broken.Forms("hrad"), (std::set<std::string>{"hrad", "hradem"}));
 }
 
@@ -499,6 +501,42 @@ TEST(CzechDerived, ShortPassiveParticiplesWithTheirAgreementTags) {
       {set({"dělám", "dělá"}), {}},
   };
   for (const auto& c : cases) EXPECT_EQ(PassiveForms(c.words), c.expected);
+}
+
+TEST(CzechDerived, ShortAdjectivesAndTheirLongAdjective) {
+  auto set = [](std::initializer_list<const char*> words) {
+    std::set<std::string> out;
+    for (const char* word : words) out.insert(Cp(word));
+    return out;
+  };
+  using Forms = std::vector<std::pair<std::string, std::string>>;
+  auto forms = [](const char* masculine, const char* stem) {
+    const std::string m = Cp(masculine), s = Cp(stem);
+    return Forms{{m, "A1sm"},       {m, "A1sw"},       {s + "a", "A1sf"}, {s + "a", "A1pn"},
+                 {s + "o", "A1sn"}, {s + "i", "A1pm"}, {s + "y", "A1pw"}, {s + "y", "A1pf"}};
+  };
+  const struct {
+    const char* masculine;
+    std::set<std::string> words;
+    Forms expected;
+  } cases[] = {
+      {"schopen", set({"schopen", "schopna", "schopno", "schopni", "schopny", "schopnu"}),
+       forms("schopen", "schopn")},
+      {"bohat", set({"bohat", "bohata", "bohato", "bohati", "bohaty"}), forms("bohat", "bohat")},
+      {"zelen", set({"zelen", "zelena", "zeleno", "zeleni", "zeleny"}), forms("zelen", "zelen")},  // e kept
+      {"rád", set({"rád", "ráda", "rádo", "rádi"}), {}},  // no -y form: not taken
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShortAdjectiveForms(Cp(c.masculine), c.words), c.expected) << c.masculine;
+
+  const std::set<std::string> adjectives = set({"schopný", "bohatý", "zelený"});
+  auto isAdjective = [&adjectives](const std::string& word) { return adjectives.count(word) > 0; };
+  const struct {
+    const char* masculine;
+    const char* adjective;
+  } longCases[] = {{"schopen", "schopný"}, {"bohat", "bohatý"}, {"zelen", "zelený"}, {"bos", ""}, {"", ""}};
+  for (const auto& c : longCases)
+    EXPECT_EQ(LongAdjectiveOf(Cp(c.masculine), isAdjective), Cp(c.adjective)) << c.masculine;
 }
 
 }  // namespace

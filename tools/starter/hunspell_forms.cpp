@@ -38,7 +38,8 @@ HunspellForms::HunspellForms(std::string_view aff, std::string_view dic)
       words_(ParseDicWords(dic)) {
   ForEachLine(aff, [&](std::string_view line) {
     const std::vector<std::string_view> words = SplitDataWords(line);
-    if (words.size() == 2 && words[0] == "FORBIDDENWORD" && words[1].size() == 1) forbiddenFlag_ = words[1][0];
+    if (words.size() == 2 && words[0] == "FORBIDDENWORD" && words[1].size() == 1)
+      forbiddenFlag_ = words[1][0];
     // A group's header is "PFX F Y count"; its rules have five fields.
     if (words.size() < 5 || words[0] != "PFX" || words[1].size() != 1) return;
     PrefixRule rule;
@@ -90,15 +91,16 @@ std::set<std::string> HunspellForms::Forms(const std::string& word, std::string_
       const size_t length = ConditionLength(rule.condition);
       for (const std::string& form : forms) {
         if (form.size() <= rule.strip.size() || !std::string_view(form).starts_with(rule.strip)) continue;
-        if (rule.condition != "." && (length == 0 || length > form.size() ||
-                                      !SuffixConditionMatches(std::string_view(form).substr(0, length),
-                                                              rule.condition)))
+        if (rule.condition != "." &&
+            (length == 0 || length > form.size() ||
+             !SuffixConditionMatches(std::string_view(form).substr(0, length), rule.condition)))
           continue;
         prefixed.insert(rule.add + form.substr(rule.strip.size()));
       }
     }
   }
   forms.merge(prefixed);
-  for (auto it = forms.begin(); it != forms.end();) it = forbidden_.count(*it) ? forms.erase(it) : std::next(it);
+  for (auto it = forms.begin(); it != forms.end();)
+    it = forbidden_.count(*it) ? forms.erase(it) : std::next(it);
   return forms;
 }
