@@ -6,12 +6,16 @@
 //   rules of rules/en_phrase_rules.txt
 // A Czech word gets the first paradigm of its class whose every form the
 // Czech spelling dictionary accepts, else the one with the most accepted
-// forms less the rejected ones (see below).
+// forms less the rejected ones (see below); a word the spelling dictionary
+// holds with affix flags is judged by the forms those flags make, and the
+// spelling dictionary's own words join the lexicon the same way.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +31,7 @@
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/english_forms.h"
 #include "tools/starter/freedict_sense.h"
+#include "tools/starter/hunspell_forms.h"
 #include "tools/starter/lexicon_builder.h"
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/paradigm_data.h"
@@ -66,6 +71,15 @@ std::string KindByEnding(const std::string& word) {
   if (word.ends_with("t")) return "verb";
   if (word.ends_with("\xED")) return "";  // -í: adjective or noun alike
   return "noun";
+}
+
+// The kinds of paradigm a word of the spelling dictionary may take, by its
+// ending: -ý/-í adjectives (jarní) or nouns (stavení), infinitives in -t or
+// -ci, or nouns.
+std::vector<const char*> KindsToTry(const std::string& word) {
+  if (word.ends_with("\xFD") || word.ends_with("\xED")) return {"adj", "noun"};
+  if (word.ends_with("t") || word.ends_with("ci")) return {"verb", "noun"};
+  return {"noun"};
 }
 
 std::string KindOfClasses(const std::string& classes) {
@@ -223,11 +237,23 @@ int Build(const Options& options) {
   // A lemma whose paradigms all give some form the spelling dictionary
   // rejects keeps the best of them less those forms, rather than being
   // left out of the lexicon for one form (ChooseParadigm).
+  // A word the spelling dictionary holds with affix flags takes, of the
+  // paradigms its own affix forms allow, the one that says most of them.
+  const HunspellForms hunspellForms(Utf8ToCodePage(ReadText(options.hunspell + "/cs_CZ.aff"), "CP1250"),
+                                    Utf8ToCodePage(ReadText(options.hunspell + "/cs_CZ.dic"), "CP1250"));
   int lemmasIn = 0, noParadigm = 0, rejected = 0, reduced = 0, formsLeftOut = 0;
   for (const auto& [lemma, kind] : candidates) {
     if (czechDone.count(lemma)) continue;
-    const ParadigmChoice choice =
-        ChooseParadigm(paradigms, kind, lemma, [&czech](const std::string& form) { return czech.Check(form); });
+    ParadigmChoice choice;
+    const auto entry = hunspellForms.Words().find(lemma);
+    if (entry != hunspellForms.Words().end() && !entry->second.empty()) {
+      const std::set<std::string> own = hunspellForms.Forms(lemma);
+      choice = ChooseParadigm(
+          paradigms, kind, lemma, [&own](const std::string& form) { return own.count(form) > 0; }, true);
+    }
+    if (choice.paradigm == nullptr)
+      choice = ChooseParadigm(paradigms, kind, lemma,
+                              [&czech](const std::string& form) { return czech.Check(form); });
     if (choice.paradigm == nullptr) {
       ++(choice.fits ? rejected : noParadigm);
       continue;
@@ -244,6 +270,44 @@ int Build(const Options& options) {
 
   const size_t handWritten = czechLexicon.Count() - lemmasIn;
 
+  // The spelling dictionary's own Czech words that no translation gives
+  // (přesto, schopný, zabývat): the analysis knows them as well. Each takes
+  // the paradigm whose forms its affix flags make, checked against those
+  // forms (HunspellForms) rather than word by word through Hunspell, which
+  // would not fit the build's time. They have no dictionary entry; the
+  // reverse look-up treats them as any word it lacks.
+  std::set<std::string> fromSpelling;
+  int spellingReduced = 0, spellingFormsLeftOut = 0, spellingNoParadigm = 0;
+  for (const auto& [word, flags] : hunspellForms.Words()) {
+    if (flags.empty() || czechDone.count(word) || !IsPlainCzechWord(word)) continue;
+    const std::set<std::string> forms = hunspellForms.Forms(word);
+    const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
+    ParadigmChoice choice;
+    for (const char* kind : KindsToTry(word)) {
+      choice = ChooseParadigm(paradigms, kind, word, accepts, true);
+      if (choice.paradigm != nullptr) break;
+    }
+    if (choice.paradigm == nullptr) {
+      ++spellingNoParadigm;
+      continue;
+    }
+    czechLexicon.AddInflected(word.substr(0, word.size() - choice.paradigm->endings.front().ending.size()),
+                              choice.forms);
+    czechDone.insert(word);
+    fromSpelling.insert(word);
+    if (choice.leftOut > 0) {
+      ++spellingReduced;
+      spellingFormsLeftOut += static_cast<int>(choice.leftOut);
+    }
+  }
+  // Whether the spelling dictionary takes a form of a lemma: by the
+  // lemma's own affix forms where the lemma came from it, else by asking it.
+  auto acceptsFormOf = [&](const std::string& lemma) -> std::function<bool(const std::string&)> {
+    if (!fromSpelling.count(lemma)) return [&czech](const std::string& form) { return czech.Check(form); };
+    auto forms = std::make_shared<std::set<std::string>>(hunspellForms.Forms(lemma));
+    return [forms](const std::string& form) { return forms->count(form) > 0; };
+  };
+
   // Negated verb forms: "ne" before each form of every verb (nemá, nejsou,
   // nebyl), analysed to the verb itself with the negation mark in the tag;
   // cs_negated.txt holds those that are made otherwise (není).
@@ -254,8 +318,9 @@ int Build(const Options& options) {
   int negatedVerbs = 0, negatedLeftOut = 0;
   for (const LexiconBuilder::Forms& forms : verbs) {
     LexiconBuilder::Forms kept;
+    const auto accepts = acceptsFormOf(forms.front().first);
     for (const auto& form : NegatedForms(forms, negatedExceptions)) {
-      if (!czech.Check(form.first)) {
+      if (!accepts(form.first)) {
         ++negatedLeftOut;
         continue;
       }
@@ -274,6 +339,53 @@ int Build(const Options& options) {
     ++negatedVerbs;
   }
 
+  // The short passive participle (udělán, napsána, přijato), analysed to
+  // its verb like the negated forms, where the spelling dictionary's
+  // passive flag makes it.
+  int passiveVerbs = 0;
+  for (const LexiconBuilder::Forms& forms : verbs) {
+    const std::string& verb = forms.front().first;
+    if (!hunspellForms.HasFlag(verb, 'T')) continue;
+    std::set<std::string> words = hunspellForms.Forms(verb, "T");
+    words.erase(verb);
+    const LexiconBuilder::Forms passive = PassiveForms(words);
+    if (passive.empty()) continue;
+    size_t stem = passive.front().first.size();
+    for (const auto& form : passive) {
+      size_t common = 0;
+      while (common < stem && common < form.first.size() &&
+             form.first[common] == passive.front().first[common])
+        ++common;
+      stem = common;
+    }
+    czechLexicon.AddPrefixed(std::string_view(passive.front().first).substr(0, stem), passive, verb, "V0");
+    ++passiveVerbs;
+  }
+
+  // Short forms of adjectives (schopen, schopna; bohat), analysed to the
+  // long adjective, where the spelling dictionary holds the short
+  // masculine with its flag for the other short forms.
+  std::set<std::string> adjectives;
+  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
+    if (forms->front().second == "A1sm") adjectives.insert(forms->front().first);
+  int shortAdjectives = 0;
+  for (const auto& [word, flags] : hunspellForms.Words()) {
+    if (flags.find('O') == std::string::npos || word.ends_with("\xFD") || !IsPlainCzechWord(word)) continue;
+    const std::string adjective = LongAdjectiveOf(
+        word, [&adjectives](const std::string& long_) { return adjectives.count(long_) > 0; });
+    if (adjective.empty()) continue;
+    const LexiconBuilder::Forms forms = ShortAdjectiveForms(word, hunspellForms.Forms(word, "O"));
+    if (forms.empty()) continue;
+    size_t stem = word.size();
+    for (const auto& form : forms) {
+      size_t common = 0;
+      while (common < stem && common < form.first.size() && form.first[common] == word[common]) ++common;
+      stem = common;
+    }
+    czechLexicon.AddPrefixed(std::string_view(word).substr(0, stem), forms, adjective, "A1sm");
+    ++shortAdjectives;
+  }
+
   // Adverbs, each a lemma of its own: those of the adjectives (přímý >
   // přímo, přímě; dobrý > dobře) that the spelling dictionary derives from
   // the adjective, and the dictionary's own adverbs that it accepts.
@@ -281,6 +393,13 @@ int Build(const Options& options) {
   for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
     const auto& [lemma, tag] = forms->front();
     if (tag != "A1sm") continue;
+    if (fromSpelling.count(lemma)) {
+      // The affix flags make the adverb from the adjective itself.
+      const std::set<std::string> own = hunspellForms.Forms(lemma);
+      for (const std::string& candidate : AdverbCandidates(lemma))
+        if (!czechDone.count(candidate) && own.count(candidate)) adverbs.insert(candidate);
+      continue;
+    }
     for (const std::string& candidate : AdverbCandidates(lemma)) {
       if (czechDone.count(candidate) || !czech.Check(candidate)) continue;
       const auto stems = czechChecker.Stems(ToUtf8(candidate));
@@ -293,7 +412,9 @@ int Build(const Options& options) {
   std::set<std::string> comparatives;
   for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
     const auto& [lemma, tag] = forms->front();
-    if (tag != "A1sm") continue;
+    // The spelling dictionary holds comparatives as words of their own,
+    // taken above.
+    if (tag != "A1sm" || fromSpelling.count(lemma)) continue;
     for (const std::string& candidate : ComparativeCandidates(lemma))
       if (!czechDone.count(candidate) && czech.Check(candidate)) comparatives.insert(candidate);
   }
@@ -403,15 +524,23 @@ int Build(const Options& options) {
   if (!WritePackedFile(options.out, encode()))
     throw std::runtime_error("cannot write " + options.out.string());
 
-  note("Czech lexicon: " + std::to_string(czechLexicon.Count() - negatedVerbs) + " lemmas (" + std::to_string(lemmasIn) +
-       " from the dictionary, " + std::to_string(reduced) + " of them without " + std::to_string(formsLeftOut) +
+  note("Czech lexicon: " +
+       std::to_string(czechLexicon.Count() - negatedVerbs - passiveVerbs - shortAdjectives) + " lemmas (" +
+       std::to_string(lemmasIn) + " from the dictionary, " + std::to_string(reduced) + " of them without " +
+       std::to_string(formsLeftOut) +
        " forms the spelling dictionary rejects); left out: " + std::to_string(rejected) +
        " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
        " whose ending no paradigm has; " + std::to_string(storedCzech) + " written form by form");
+  note("Czech words of the spelling dictionary that no translation gives: " +
+       std::to_string(fromSpelling.size()) + " lemmas (" + std::to_string(spellingReduced) +
+       " of them without " + std::to_string(spellingFormsLeftOut) +
+       " forms its affix rules do not make); left out: " + std::to_string(spellingNoParadigm) +
+       " that no paradigm fits");
   note("Czech negated forms: " + std::to_string(negatedVerbs) + " verbs (" + std::to_string(negatedLeftOut) +
-       " negated forms the spelling dictionary rejects left out); adverbs: " + std::to_string(adverbs.size()) +
-       "; comparatives: " + std::to_string(comparatives.size()) + "; paradigms: " +
-       std::to_string(czechTables.Count()));
+       " negated forms the spelling dictionary rejects left out); short passives: " +
+       std::to_string(passiveVerbs) + " verbs; short adjectives: " + std::to_string(shortAdjectives) +
+       "; adverbs: " + std::to_string(adverbs.size()) + "; comparatives: " +
+       std::to_string(comparatives.size()) + "; paradigms: " + std::to_string(czechTables.Count()));
   note("English lexicon: " + std::to_string(englishLexicon.Count()) + " lemmas (" +
        std::to_string(irregularForms.size()) + " irregular verbs); left out: " + std::to_string(englishOut) +
        " not in the spelling dictionary; " + std::to_string(storedEnglish) + " written form by form");

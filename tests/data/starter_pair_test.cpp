@@ -264,6 +264,35 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"třetího", "A2sm", "třetí"},
       {"jehož", "A2sm", "jenž"},
       {"otevře", "V3s", "otevřít"},
+      // Genitive in -a with the locative in -ě, ě after d, t, n and labials,
+      // soft ť, the mobile e before t and v.
+      {"světa", "S2sw", "svět"},
+      {"životě", "S6sw", "život"},
+      {"zeměmi", "S7pf", "země"},
+      {"pamětem", "S3pf", "paměť"},
+      {"počtu", "S2sw", "počet"},
+      {"názvem", "S7sw", "název"},
+      {"služeb", "S2pf", "služba"},
+      {"buněk", "S2pf", "buňka"},
+      {"témata", "S1pn", "téma"},
+      {"kritérií", "S2pn", "kritérium"},
+      // ů > o, s > š, a shortened imperative, -i after two consonants.
+      {"rostou", "V3p", "růst"},
+      {"pošlete", "V2p", "poslat"},
+      {"hlaste", "V2pi", "hlásit"},
+      {"umístěte", "V2pi", "umístit"},
+      {"podržte", "V2pi", "podržet"},
+      // Short passive participles name their verb.
+      {"udělán", "Vsmr", "udělat"},
+      {"použita", "Vsfr", "použít"},
+      {"nastaveno", "Vsnr", "nastavit"},
+      // Short adjectives name the long one.
+      {"schopen", "A1sm", "schopný"},
+      {"povinna", "A1sf", "povinný"},
+      // Words of the spelling dictionary that no translation gives.
+      {"zabývá", "V3s", "zabývat"},
+      {"schopného", "A2sm", "schopný"},
+      {"součástí", "S7sf", "součást"},
   };
   const Golden english[] = {
       {"went", "D", "go"},      {"gone", "Dp", "go"},       {"going", "G", "go"},

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "foundation/code_page.h"
 #include "tests/support/temp_dir.h"
@@ -18,6 +18,7 @@
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/english_forms.h"
 #include "tools/starter/freedict_sense.h"
+#include "tools/starter/hunspell_forms.h"
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/paradigm_data.h"
 #include "tools/starter/sense_order.h"
@@ -398,6 +399,144 @@ TEST(ParadigmChoice, FirstWholeElseBestLessRejectedForms) {
     for (const auto& form : choice.forms) EXPECT_TRUE(accepts(form.first)) << c.lemma << ": " << form.first;
     EXPECT_EQ(choice.forms.front().first, c.lemma);
   }
+}
+
+TEST(ParadigmChoice, WidestWholeParadigmSaysMostOfTheWordsForms) {
+  // svět: hrad and most are whole too, but svět says the genitive světa.
+  const std::vector<ParadigmSource> paradigms = ParseParadigms(
+      "paradigm hrad noun\n- S1sw\nu S2sw\nem S7sw\ny S1pw\n"
+      "paradigm most noun\n- S1sw\nu S2sw S3sw\ně S6sw\ny S1pw\n"
+      "paradigm svět noun\n- S1sw\na S2sw\nu S3sw\nem S7sw\ně S6sw\ny S1pw\n"
+      "paradigm les noun\n- S1sw\na S2sw\ne S6sw\ny S1pw\n");
+  std::set<std::string> words;
+  for (const char* word : {"svět", "světa", "světu", "světem", "světě", "světy", "strom", "stromu", "stromem",
+                           "stromě", "stromy", "lesa"})
+    words.insert(Cp(word));
+  auto accepts = [&words](const std::string& form) { return words.count(form) != 0; };
+  const struct {
+    const char* lemma;
+    bool widest;
+    const char* paradigm;
+  } cases[] = {
+      {"svět", false, "hrad"},  // the first whole paradigm
+      {"svět", true, "svět"},   // the whole paradigm with most forms
+      {"strom", true, "hrad"},  // hrad and most are whole with four forms each: the first
+  };
+  for (const auto& c : cases) {
+    const ParadigmChoice choice = ChooseParadigm(paradigms, "noun", Cp(c.lemma), accepts, c.widest);
+    ASSERT_NE(choice.paradigm, nullptr) << c.lemma;
+    EXPECT_EQ(choice.paradigm->name, Cp(c.paradigm)) << c.lemma << (c.widest ? " widest" : "");
+    EXPECT_EQ(choice.leftOut, 0u) << c.lemma;
+  }
+  // A reduced paradigm never wins over a whole one, however many forms it has.
+  words = {Cp("les"), Cp("lesu"), Cp("lesem"), Cp("lesy"), Cp("lesa"), Cp("lese")};
+  const ParadigmChoice les = ChooseParadigm(paradigms, "noun", Cp("les"), accepts, true);
+  ASSERT_NE(les.paradigm, nullptr);
+  EXPECT_EQ(les.paradigm->name, "hrad");
+}
+
+TEST(HunspellForms, SuffixAndPrefixRulesOfTheWordsFlags) {
+  // A small dictionary in the Czech one's manner: conditions on the word's
+  // end, a strip, a continuation class that is not followed, a prefix
+  // before every suffixed form, a word listed twice, a forbidden form.
+  const std::string aff =
+      "SET UTF-8\nFORBIDDENWORD q\n"
+      "PFX N Y 1\nPFX N   0  ne  .\n"
+      "SFX H Y 4\nSFX H   0  u   [^k]\nSFX H   0  em  [^k]\nSFX H   0  y   [^k]\nSFX H   ek ku  ek\n"
+      "SFX Z Y 3\nSFX Z   a  y   a\nSFX Z   a  ě   [bdmnptv]a\nSFX Z   a  ou  a\n"
+      "SFX P Y 1\nSFX P   0  ův/Y  [^aeo]\n"
+      "SFX T Y 5\nSFX T   at án  at\nSFX T   at ána at\nSFX T   at áno at\n"
+      "SFX T   at áni at\nSFX T   at ány at\n";
+  const std::string dic = "6\nhrad/H\ndomek/H\nžena/Z\nžena/N\nhrady/q\ndělat/TN\n";
+  const HunspellForms forms(Cp(aff.c_str()), Cp(dic.c_str()));
+  auto set = [](std::initializer_list<const char*> words) {
+    std::set<std::string> out;
+    for (const char* word : words) out.insert(Cp(word));
+    return out;
+  };
+  const struct {
+    const char* word;
+    const char* only;
+    std::set<std::string> expected;
+  } cases[] = {
+      {"hrad", "", set({"hrad", "hradu", "hradem"})},  // "hrady" is forbidden
+      {"domek", "", set({"domek", "domku"})},
+      {"žena", "", set({"žena", "ženy", "ženě", "ženou", "nežena", "neženy", "neženě", "neženou"})},
+      {"dělat", "T", set({"dělat", "dělán", "dělána", "děláno", "děláni", "dělány"})},
+      {"pes", "", set({})},  // not in the dictionary
+  };
+  for (const auto& c : cases) EXPECT_EQ(forms.Forms(Cp(c.word), c.only), c.expected) << c.word;
+  EXPECT_TRUE(forms.HasFlag(Cp("žena"), 'N'));
+  EXPECT_TRUE(forms.HasFlag(Cp("žena"), 'Z'));
+  EXPECT_FALSE(forms.HasFlag(Cp("hrad"), 'N'));
+  EXPECT_EQ(forms.Words().count(Cp("hrady")), 0u);
+
+  // Broken lines (an unclosed condition, a rule cut short, an empty or
+  // CR-ended dictionary line) make no forms and stop nothing.
+  const HunspellForms broken(
+      "SFX H Y 3\nSFX H   0  u   [^k\nSFX H   0\nSFX H   0  em  .\nPFX N   0  ne  [n\n",
+      "3\nhrad/HN\r\n\n/H\n");
+  EXPECT_EQ(broken.Forms("hrad"), (std::set<std::string>{"hrad", "hradem"}));
+}
+
+TEST(CzechDerived, ShortPassiveParticiplesWithTheirAgreementTags) {
+  auto set = [](std::initializer_list<const char*> words) {
+    std::set<std::string> out;
+    for (const char* word : words) out.insert(Cp(word));
+    return out;
+  };
+  using Forms = std::vector<std::pair<std::string, std::string>>;
+  auto forms = [](const char* masculine) {
+    const std::string m = Cp(masculine);
+    return Forms{{m, "Vsmr"},       {m, "Vswr"},       {m + "a", "Vsfr"}, {m + "a", "Vpnr"},
+                 {m + "o", "Vsnr"}, {m + "i", "Vpmr"}, {m + "y", "Vpwr"}, {m + "y", "Vpfr"}};
+  };
+  const struct {
+    std::set<std::string> words;
+    Forms expected;
+  } cases[] = {
+      {set({"udělán", "udělána", "uděláno", "uděláni", "udělány", "udělánu"}), forms("udělán")},
+      {set({"přijat", "přijata", "přijato", "přijati", "přijaty"}), forms("přijat")},
+      {set({"nesen", "nesena", "neseno", "neseni"}), {}},  // no -y form: not taken
+      {set({"dělám", "dělá"}), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PassiveForms(c.words), c.expected);
+}
+
+TEST(CzechDerived, ShortAdjectivesAndTheirLongAdjective) {
+  auto set = [](std::initializer_list<const char*> words) {
+    std::set<std::string> out;
+    for (const char* word : words) out.insert(Cp(word));
+    return out;
+  };
+  using Forms = std::vector<std::pair<std::string, std::string>>;
+  auto forms = [](const char* masculine, const char* stem) {
+    const std::string m = Cp(masculine), s = Cp(stem);
+    return Forms{{m, "A1sm"},       {m, "A1sw"},       {s + "a", "A1sf"}, {s + "a", "A1pn"},
+                 {s + "o", "A1sn"}, {s + "i", "A1pm"}, {s + "y", "A1pw"}, {s + "y", "A1pf"}};
+  };
+  const struct {
+    const char* masculine;
+    std::set<std::string> words;
+    Forms expected;
+  } cases[] = {
+      {"schopen", set({"schopen", "schopna", "schopno", "schopni", "schopny", "schopnu"}),
+       forms("schopen", "schopn")},
+      {"bohat", set({"bohat", "bohata", "bohato", "bohati", "bohaty"}), forms("bohat", "bohat")},
+      {"zelen", set({"zelen", "zelena", "zeleno", "zeleni", "zeleny"}), forms("zelen", "zelen")},  // e kept
+      {"rád", set({"rád", "ráda", "rádo", "rádi"}), {}},  // no -y form: not taken
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShortAdjectiveForms(Cp(c.masculine), c.words), c.expected) << c.masculine;
+
+  const std::set<std::string> adjectives = set({"schopný", "bohatý", "zelený"});
+  auto isAdjective = [&adjectives](const std::string& word) { return adjectives.count(word) > 0; };
+  const struct {
+    const char* masculine;
+    const char* adjective;
+  } longCases[] = {{"schopen", "schopný"}, {"bohat", "bohatý"}, {"zelen", "zelený"}, {"bos", ""}, {"", ""}};
+  for (const auto& c : longCases)
+    EXPECT_EQ(LongAdjectiveOf(Cp(c.masculine), isAdjective), Cp(c.adjective)) << c.masculine;
 }
 
 }  // namespace

@@ -90,3 +90,49 @@ std::vector<std::string> ComparativeCandidates(const std::string& adjective) {
   return {stem + kECaron + "j" + kSCaron + kIAcute, stem + "ej" + kSCaron + kIAcute,
           stem + kSCaron + kIAcute};
 }
+
+std::vector<std::pair<std::string, std::string>> PassiveForms(const std::set<std::string>& words) {
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (const std::string& masculine : words) {
+    if (masculine.empty() || (masculine.back() != 'n' && masculine.back() != 't')) continue;
+    if (!words.count(masculine + 'a') || !words.count(masculine + 'o') || !words.count(masculine + 'i') ||
+        !words.count(masculine + 'y'))
+      continue;
+    for (const auto& [ending, tags] :
+         std::initializer_list<std::pair<const char*, std::vector<const char*>>>{{"", {"Vsmr", "Vswr"}},
+                                                                                 {"a", {"Vsfr", "Vpnr"}},
+                                                                                 {"o", {"Vsnr"}},
+                                                                                 {"i", {"Vpmr"}},
+                                                                                 {"y", {"Vpwr", "Vpfr"}}})
+      for (const char* tag : tags) forms.emplace_back(masculine + ending, tag);
+  }
+  return forms;
+}
+
+std::vector<std::pair<std::string, std::string>> ShortAdjectiveForms(const std::string& masculine,
+                                                                     const std::set<std::string>& words) {
+  std::vector<std::pair<std::string, std::string>> forms;
+  if (masculine.empty()) return forms;
+  // The other forms drop a mobile e: schopen, schopna.
+  std::string stem = masculine;
+  if (!words.count(stem + 'a') && masculine.size() > 2 && masculine.ends_with("en"))
+    stem = masculine.substr(0, masculine.size() - 2) + 'n';
+  for (const char ending : {'a', 'o', 'i', 'y'})
+    if (!words.count(stem + ending)) return forms;
+  forms = {{masculine, "A1sm"}, {masculine, "A1sw"}};
+  for (const auto& [ending, tags] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+           {"a", {"A1sf", "A1pn"}}, {"o", {"A1sn"}}, {"i", {"A1pm"}}, {"y", {"A1pw", "A1pf"}}})
+    for (const char* tag : tags) forms.emplace_back(stem + ending, tag);
+  return forms;
+}
+
+std::string LongAdjectiveOf(const std::string& masculine,
+                            const std::function<bool(const std::string&)>& isAdjective) {
+  std::vector<std::string> candidates;
+  if (masculine.size() > 2 && masculine.ends_with("en"))
+    candidates.push_back(masculine.substr(0, masculine.size() - 2) + 'n' + kYAcute);
+  if (!masculine.empty()) candidates.push_back(masculine + kYAcute);
+  for (const std::string& candidate : candidates)
+    if (isAdjective(candidate)) return candidate;
+  return {};
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,3 +37,26 @@ std::vector<std::string> AdverbCandidates(const std::string& adjective);
 // The comparatives an adjective in -ý may form: -ější/-ejší (novější,
 // hezčejší) and -ší (mladší); empty for another ending.
 std::vector<std::string> ComparativeCandidates(const std::string& adjective);
+
+// The short passive participle of a verb (udělán, udělána, uděláno,
+// uděláni, udělány; přijat, přijata ...) out of the words a spelling
+// dictionary's passive rule makes of it: each masculine form that has its
+// -a, -o, -i and -y forms beside it, with the agreement tags of the past
+// participle (number, gender, 'r'). The archaic accusative in -u is left
+// out. Forms in code page 1250, in the order of `words`.
+std::vector<std::pair<std::string, std::string>> PassiveForms(const std::set<std::string>& words);
+
+// The short forms of an adjective (schopen, schopna, schopno, schopni,
+// schopny) out of the words a spelling dictionary makes of its short
+// masculine form, a mobile e dropped before their endings: taken only
+// when the -a, -o, -i and -y forms are all there, with the nominative
+// tags of the long adjective (A1sm A1sw, A1sf A1pn, A1sn, A1pm, A1pw
+// A1pf); empty otherwise. Code page 1250.
+std::vector<std::pair<std::string, std::string>> ShortAdjectiveForms(const std::string& masculine,
+                                                                     const std::set<std::string>& words);
+
+// The long adjective a short masculine form belongs to: -en gives -ný
+// (schopen > schopný), any other ending takes -ý (bohat > bohatý); the
+// first of these that `isAdjective` knows, else "".
+std::string LongAdjectiveOf(const std::string& masculine,
+                            const std::function<bool(const std::string&)>& isAdjective);

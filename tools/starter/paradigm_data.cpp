@@ -90,9 +90,11 @@ std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSou
 }
 
 ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
-                              std::string_view lemma, const std::function<bool(const std::string&)>& accepts) {
+                              std::string_view lemma, const std::function<bool(const std::string&)>& accepts,
+                              bool widest) {
   ParadigmChoice choice;
   size_t bestAccepted = 0;
+  size_t widestWhole = 0;
   for (const ParadigmSource& paradigm : paradigms) {
     if (paradigm.kind != kind) continue;
     auto forms = GenerateForms(paradigm, lemma);
@@ -104,11 +106,15 @@ ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std:
       if (accepts(form.first)) accepted.insert(form.first);
     }
     if (accepted.size() == distinct.size()) {
+      if (widest && distinct.size() <= widestWhole) continue;
       choice.paradigm = &paradigm;
       choice.forms = std::move(forms);
       choice.leftOut = 0;
-      return choice;
+      if (!widest) return choice;
+      widestWhole = distinct.size();
+      continue;
     }
+    if (widestWhole > 0) continue;
     // The lemma itself must be a word, and a paradigm most of whose forms
     // are no words is the wrong one.
     if (accepted.count(std::string(lemma)) == 0 || accepted.size() * 4 < distinct.size() * 3 ||

@@ -53,7 +53,10 @@ std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSou
 // most accepted forms when they are at least three quarters of its distinct
 // forms, with only the accepted forms kept. `paradigm` is null when none
 // fits; `fits` tells whether some paradigm of the kind had the lemma's
-// ending at all.
+// ending at all. With `widest`, of the paradigms whose every form is
+// accepted the one with the most distinct forms takes (the first of
+// equals): when `accepts` knows the lemma's own forms, that is the
+// paradigm that says most of them (svět, světa, světě before hrad, hradu).
 struct ParadigmChoice {
   const ParadigmSource* paradigm = nullptr;
   std::vector<std::pair<std::string, std::string>> forms;  // kept, in paradigm order
@@ -61,4 +64,5 @@ struct ParadigmChoice {
   bool fits = false;
 };
 ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
-                              std::string_view lemma, const std::function<bool(const std::string&)>& accepts);
+                              std::string_view lemma, const std::function<bool(const std::string&)>& accepts,
+                              bool widest = false);
