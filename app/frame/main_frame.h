@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/frame/recent_files.h"
+
 class CMainSplitter;
 class CMidView;
 class CTrnDoc;
@@ -75,6 +77,12 @@ class CMainFrame : public QMainWindow {
   }
   // The file of a drop that the window opens: the first local file, whole.
   static QString FirstDroppedFile(const QList<QUrl>& urls);
+  // Opens a file into the active pane of the window's document (a drop, a
+  // recent file, the command line); false when it was not opened.
+  bool OpenFile(const QString& path);
+  // The recently used files of the file menu.
+  const RecentFileList& RecentFiles() const { return recent_; }
+  void AddRecentFile(const std::string& path);
 
   // Shows the window in front of the others (a second start asked for it).
   void BringToFront();
@@ -137,6 +145,8 @@ class CMainFrame : public QMainWindow {
   void Run(int commandId);
   bool IsWired(int commandId) const;
   void PlaceOnScreen();
+  void UpdateRecentFileMenu();
+  void OpenRecentFile(int index);
 
   CMainSplitter* splitter_ = nullptr;
   SentenceDocument* document_ = nullptr;
@@ -164,4 +174,7 @@ class CMainFrame : public QMainWindow {
   QMetaObject::Connection focusWatch_;
   QMetaObject::Connection clipboardWatch_;
   QMetaObject::Connection targetWatch_;
+  RecentFileList recent_;
+  std::vector<QAction*> recentActions_;
+  QAction* recentSeparator_ = nullptr;
 };
