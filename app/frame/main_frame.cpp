@@ -896,6 +896,8 @@ void CMainFrame::UpdateRecentFileMenu() {
     QAction* action = recentActions_[static_cast<size_t>(i)];
     const bool shown = i < static_cast<int>(recent_.Files().size());
     action->setVisible(shown);
+    // A hidden entry keeps its number as its text.
+    if (!shown) action->setText(QStringLiteral("&%1").arg(i + 1));
     if (shown) {
       const std::string& path = recent_.Files()[static_cast<size_t>(i)];
       action->setText(QString::fromUtf8(recent_.MenuText(i).c_str()));

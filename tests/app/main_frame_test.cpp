@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame/document_area.h"
 #include "app/frame/mid_view.h"
@@ -269,6 +272,49 @@ TEST(MainFrameDrop, TheFirstLocalFileIsTakenWhole) {
                             QUrl::fromLocalFile(QStringLiteral("/tmp/third.rtf"))};
   EXPECT_EQ(CMainFrame::FirstDroppedFile(urls), longName);
   EXPECT_EQ(CMainFrame::FirstDroppedFile({}), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The visible recent-file entries of the file menu, as their texts, and
+// whether they stand above the exit command.
+std::vector<std::string> RecentEntries(CMainFrame& frame, bool& aboveExit) {
+  std::vector<std::string> texts;
+  aboveExit = true;
+  QMenu* file = frame.menuBar()->actions().front()->menu();
+  bool exitSeen = false;
+  for (QAction* item : file->actions()) {
+    const int id = item->data().toInt();
+    if (id == 57665) exitSeen = true;
+    if (id >= 57616 && id <= 57619 && item->isVisible()) {
+      texts.push_back(item->text().toStdString());
+      if (exitSeen) aboveExit = false;
+    }
+  }
+  return texts;
+}
+
+TEST_F(MainFrameTest, RecentFilesStandAboveExitAndOutliveTheWindow) {
+  bool aboveExit = false;
+  {
+    CMainFrame frame;
+    EXPECT_TRUE(RecentEntries(frame, aboveExit).empty());
+    for (const char* path : {"/d/a.txt", "/d/b.rtf", "/d/c.txt", "/d/a.txt", "/e/d.rtf", "/e/f.txt"})
+      frame.AddRecentFile(path);
+    EXPECT_EQ(RecentEntries(frame, aboveExit),
+              (std::vector<std::string>{"&1 f.txt", "&2 d.rtf", "&3 a.txt", "&4 c.txt"}));
+    EXPECT_TRUE(aboveExit);
+    // Without a document nothing opens, and saving stays grey.
+    EXPECT_FALSE(frame.OpenFile(QStringLiteral("/d/a.txt")));
+    EXPECT_FALSE(frame.CommandAction(57604)->isEnabled());
+    EXPECT_FALSE(frame.CommandAction(57604)->text().isEmpty());
+  }
+  CMainFrame again;
+  EXPECT_EQ(RecentEntries(again, aboveExit),
+            (std::vector<std::string>{"&1 f.txt", "&2 d.rtf", "&3 a.txt", "&4 c.txt"}));
+  EXPECT_EQ(again.RecentFiles().Files().front(), "/e/f.txt");
 }
 
 }  // namespace
