@@ -315,6 +315,11 @@ bool CMainFrame::OpenDocument() {
   docAdapter_ = std::make_unique<TrnDocSentenceDocument>(trnDoc_.get());
   trnDoc_->SetFrame(docFrame_.get());
   trnDoc_->InitPanes(splitter_->Source(), splitter_->Target());
+  // The file commands act on the pane with the focus; until a pane takes
+  // it, that is the source pane, where typing starts.
+  trnDoc_->ActivatePane(QApplication::focusWidget() == splitter_->Target()
+                            ? static_cast<CTrnEdit*>(splitter_->Target())
+                            : static_cast<CTrnEdit*>(splitter_->Source()));
   SetDocument(docAdapter_.get());
   return true;
 }
@@ -576,6 +581,10 @@ void CMainFrame::BuildMenus() {
   }
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (trnDoc_ && now != nullptr && now == MidView()) trnDoc_->ActivateMiddlePane();
+    // The window shows the file of the active pane.
+    if (trnDoc_ && now != nullptr &&
+        (now == splitter_->Source() || now == splitter_->Target() || now == MidView()))
+      UpdateFrameTitle(FromCodePage(trnDoc_->GetTitle()));
     UpdateCommands();
   });
   // The document's commands follow the clipboard and the target text.
