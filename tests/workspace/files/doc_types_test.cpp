@@ -112,7 +112,24 @@ TEST_F(DocTypes, ConvertersDecideAboutTheirFormats) {
   InstallConverter(kWordConverter, std::make_shared<SignatureConverter>(kCompound));
   EXPECT_EQ(DetectDocType(compound), kDocTypeWord);
   // A real compound document with a summary stream.
-  EXPECT_EQ(DetectDocType(std::string(TRN_TEST_DATA_DIR) + "/office_formats.doc"), kDocTypeWordSummary);
+  const std::string office = std::string(TRN_TEST_DATA_DIR) + "/office_formats.doc";
+  EXPECT_EQ(DetectDocType(office), kDocTypeWordSummary);
+  // Damaged structures never make a summary stream appear, nor crash:
+  // cut short, sector numbers pointing anywhere, a directory chain that
+  // loops.
+  const std::string whole = ReadFileBytes(office);
+  std::string looping = whole;
+  looping[0x30] = looping[0x31] = looping[0x32] = looping[0x33] = '\0';
+  std::string wild = whole;
+  for (size_t i = 0x4C; i < 0x4C + 4 * 4; ++i) wild[i] = '';
+  std::string hugeSectors = whole;
+  hugeSectors[0x1E] = 40;
+  const std::string damaged[] = {whole.substr(0, 512), whole.substr(0, 700), wild, hugeSectors, looping};
+  for (const std::string& bytes : damaged) {
+    const int type = DetectDocType(File("damaged.doc", bytes));
+    EXPECT_TRUE(type == kDocTypeWord || type == kDocTypeWordSummary) << type;
+  }
+  EXPECT_EQ(DetectDocType(File("short.doc", whole.substr(0, 600))), kDocTypeWord);
 }
 
 TEST_F(DocTypes, DialogListsFollowTheInstalledConverters) {

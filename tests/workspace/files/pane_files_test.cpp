@@ -234,6 +234,24 @@ TEST_F(PaneFiles, EachPaneIsSavedOnItsOwnInItsOwnForm) {
   EXPECT_EQ(notifier_.messages[0].text, "Save changes to " + rich + "?");
 }
 
+TEST_F(PaneFiles, AnOemTextIsSavedBackInTheDosCodePage) {
+  // "Kůň" in code page 852.
+  const std::string path = File("dos.txt", "K\x85\xE5\r\n");
+  Activate(2);
+  dialogs_.answers.push_back({path, kDocTypeOemText});
+  doc_->OnFileOpen();
+  ASSERT_EQ(PlainText(target_), "Kůň\n");
+  ASSERT_EQ(doc_->GetPaneDocType(2), kDocTypeOemText);
+  Type(2, QStringLiteral("ž"));
+  ASSERT_TRUE(doc_->OnFileSave());
+  EXPECT_EQ(ReadFileBytes(path), "K\x85\xE5\r\n\xA7");
+  // The next plain file opens as ordinary text again.
+  const std::string plain = File("plain.txt", "K\xC5\xAF\xC5\x88");
+  ASSERT_TRUE(doc_->OpenDocumentFile(plain));
+  EXPECT_EQ(PlainText(target_), "Kůň");
+  EXPECT_EQ(doc_->GetPaneDocType(2), kDocTypeText);
+}
+
 TEST_F(PaneFiles, SaveAsProposesThePanesOwnNameAndAsksBeforePlainText) {
   Activate(2);
   Type(2, QStringLiteral("Překlad"));
