@@ -308,6 +308,11 @@ bool CMainFrame::OpenDocument() {
   if (pair.empty() || FindLanguageData(pair, path) == 0 || path.empty()) return false;
   auto document = std::make_unique<CTrnDoc>();
   if (!document->Engine().IsPairOpen()) return false;
+  UseDocument(std::move(document));
+  return true;
+}
+
+void CMainFrame::UseDocument(std::unique_ptr<CTrnDoc> document) {
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
   document_ = nullptr;
   trnDoc_ = std::move(document);
@@ -321,7 +326,6 @@ bool CMainFrame::OpenDocument() {
                             ? static_cast<CTrnEdit*>(splitter_->Target())
                             : static_cast<CTrnEdit*>(splitter_->Source()));
   SetDocument(docAdapter_.get());
-  return true;
 }
 
 void CMainFrame::DeliverPendingMessages() {

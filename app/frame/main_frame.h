@@ -58,6 +58,9 @@ class CMainFrame : public QMainWindow {
   // pair of the user's settings and works on it; false when no pair can be
   // opened.
   bool OpenDocument();
+  // Works on the given translation document (OpenDocument's second half;
+  // tests hand in a document without a pair).
+  void UseDocument(std::unique_ptr<CTrnDoc> document);
   // The window's own translation document, or null.
   CTrnDoc* TrnDocument() const { return trnDoc_.get(); }
   // Shows what the document's engine held back until the window was up.

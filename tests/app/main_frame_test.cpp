@@ -25,6 +25,9 @@
 #include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/fake_sentence_document.h"
+#include "tests/support/recording_notifier.h"
+#include "tests/support/temp_dir.h"
+#include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
 namespace {
@@ -315,6 +318,84 @@ TEST_F(MainFrameTest, RecentFilesStandAboveExitAndOutliveTheWindow) {
   EXPECT_EQ(RecentEntries(again, aboveExit),
             (std::vector<std::string>{"&1 f.txt", "&2 d.rtf", "&3 a.txt", "&4 c.txt"}));
   EXPECT_EQ(again.RecentFiles().Files().front(), "/e/f.txt");
+}
+
+}  // namespace
+
+namespace {
+
+// The file dialog answers with the queued file names (none: Cancel).
+class QueuedFileDialogs : public CTrnDocDialogs {
+ public:
+  bool PromptFileName(std::string& name, int titleId, bool open, int& type) override {
+    (void)titleId;
+    asked.push_back(open);
+    if (names.empty()) return false;
+    name = names.front();
+    names.erase(names.begin());
+    type = open ? 4 : 1;
+    return true;
+  }
+  std::vector<std::string> names;
+  std::vector<bool> asked;
+};
+
+TEST_F(MainFrameTest, FileCommandsActOnTheActivePaneAndClosingAsksForBoth) {
+  TempDir dir;
+  const std::string source = (dir / "letter.txt").string();
+  const std::string target = (dir / "dopis.rtf").string();
+  WriteFileBytes(source, "Dear friend,\n");
+  WriteFileBytes(target, "{\\rtf1\\ansi\\ansicpg1250 Mil\\'fd {\\b p\\'f8\\'edteli},\\par}");
+  RecordingNotifier notifier;
+  QueuedFileDialogs dialogs;
+  CMainFrame frame;
+  auto owned = std::make_unique<CTrnDoc>();
+  CTrnDoc* document = owned.get();
+  document->DeliverPendingMessages();
+  frame.UseDocument(std::move(owned));
+  document->SetDialogs(&dialogs);
+  frame.show();
+  frame.activateWindow();
+  QApplication::processEvents();
+  notifier.messages.clear();
+
+  QAction* open = frame.CommandAction(57601);
+  QAction* save = frame.CommandAction(57603);
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(open->isEnabled());
+  EXPECT_EQ(open->text().toStdString(), "&Open source text...");
+  dialogs.names = {source};
+  open->trigger();
+  EXPECT_EQ(frame.Document()->Source()->toPlainText().toStdString(), "Dear friend,\n");
+  EXPECT_NE(frame.windowTitle().toStdString().find("letter.txt"), std::string::npos);
+
+  // The target pane: the commands name it, and a dropped file opens there.
+  frame.CommandAction(32783)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(save->text().toStdString(), "&Save translation");
+  ASSERT_TRUE(frame.OpenFile(QString::fromStdString(target)));
+  EXPECT_EQ(frame.Document()->Target()->toPlainText().toStdString(), "Milý příteli,\n");
+  EXPECT_EQ(frame.Document()->Source()->toPlainText().toStdString(), "Dear friend,\n");
+  EXPECT_EQ(frame.RecentFiles().Files(), (std::vector<std::string>{target, source}));
+  EXPECT_EQ(document->GetPaneDocType(1), 6);
+  EXPECT_EQ(document->GetPaneDocType(2), 1);
+
+  // Both panes changed: closing asks for the source first, then the target.
+  frame.Document()->Source()->insertPlainText(QStringLiteral("x"));
+  frame.Document()->Target()->insertPlainText(QStringLiteral("y"));
+  notifier.messages.clear();
+  notifier.answers = {MessageResult::kNo, MessageResult::kCancel};
+  EXPECT_FALSE(frame.close());
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_NE(notifier.messages[0].text.find("letter.txt"), std::string::npos);
+  EXPECT_NE(notifier.messages[1].text.find("dopis.rtf"), std::string::npos);
+  notifier.messages.clear();
+  notifier.answers = {MessageResult::kNo, MessageResult::kNo};
+  EXPECT_TRUE(frame.close());
+  EXPECT_EQ(notifier.messages.size(), 2u);
+  EXPECT_EQ(ReadFileBytes(source), "Dear friend,\n");
+  EXPECT_TRUE(dialogs.names.empty());
 }
 
 }  // namespace
