@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -24,6 +25,8 @@ std::mutex& ConverterMutex() {
   static std::mutex mutex;
   return mutex;
 }
+
+std::atomic<unsigned> g_converterGeneration{0};
 
 std::map<std::string, std::shared_ptr<TextConverter>>& Converters() {
   static std::map<std::string, std::shared_ptr<TextConverter>> converters;
@@ -54,8 +57,6 @@ int MakeTempBeside(const std::string& path, std::string& tempPath) {
 }
 
 }  // namespace
-
-void InitDocTypesChanged();  // doc_types.cpp: the converters changed
 
 FileError FileError::FromErrno(int error) {
   FileError e;
@@ -294,7 +295,7 @@ void InstallConverter(const std::string& library, std::shared_ptr<TextConverter>
     else
       Converters().erase(library);
   }
-  InitDocTypesChanged();
+  ++g_converterGeneration;
 }
 
 void RemoveConverters() {
@@ -302,8 +303,10 @@ void RemoveConverters() {
     std::lock_guard<std::mutex> lock(ConverterMutex());
     Converters().clear();
   }
-  InitDocTypesChanged();
+  ++g_converterGeneration;
 }
+
+unsigned ConverterGeneration() { return g_converterGeneration; }
 
 std::shared_ptr<TextConverter> FindConverter(const std::string& library) {
   std::lock_guard<std::mutex> lock(ConverterMutex());

@@ -103,6 +103,8 @@ class TextConverter {
 void InstallConverter(const std::string& library, std::shared_ptr<TextConverter> converter);
 void RemoveConverters();
 std::shared_ptr<TextConverter> FindConverter(const std::string& library);
+// Grows whenever the set of converters changes.
+unsigned ConverterGeneration();
 
 // A file whose bytes come from or go to a converter: reading gives rich
 // text, writing takes it. Without its converter it is a plain file.

@@ -29,6 +29,8 @@ const s_DocType kInitialDocTypes[kDocTypeCount] = {
 };
 
 std::atomic<bool> g_bDocTypesReady{false};
+// The converters the table was last checked against.
+std::atomic<unsigned> g_checkedGeneration{0};
 
 bool Offered(const s_DocType& row, bool open) { return !row.bDup && (open ? row.bRead : row.bWrite); }
 
@@ -127,12 +129,13 @@ s_DocType g_DocTypes[kDocTypeCount] = {
     kInitialDocTypes[8], kInitialDocTypes[9], kInitialDocTypes[10],
 };
 
-void InitDocTypesChanged() { g_bDocTypesReady = false; }
-
 void ResetDocTypes() { g_bDocTypesReady = false; }
 
 void InitDocTypes() {
+  const unsigned generation = ConverterGeneration();
+  if (g_checkedGeneration != generation) g_bDocTypesReady = false;
   if (g_bDocTypesReady.exchange(true)) return;
+  g_checkedGeneration = generation;
   for (int i = 0; i < kDocTypeCount; ++i) {
     g_DocTypes[i] = kInitialDocTypes[i];
     if (g_DocTypes[i].pszConverter && !FindConverter(g_DocTypes[i].pszConverter)) {

@@ -4,18 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "workspace/converters/plain_text.h"
 #include "workspace/converters/track_file.h"
 
 class CEditorView;
-
-// How a plain-text pane's file was written, so that saving writes it the
-// same way: UTF-8 (with or without a byte-order mark) or the pane's 8-bit
-// code page, and its line ends.
-struct PlainTextForm {
-  enum Encoding { kUtf8, kUtf8Bom, kCodePage };
-  Encoding encoding = kUtf8;
-  bool crlf = false;
-};
 
 // The rich-text document base: the document type of the text, which file
 // class reads and writes it, and the reports of failed loads and saves.
@@ -53,13 +45,6 @@ class CEditorDoc {
   // The message shown for a failed file operation.
   static int SaveLoadMessageId(const FileError& error, bool saving, int defaultId);
   void ReportSaveLoadException(const std::string& path, const FileError* error, bool saving, int defaultId);
-
-  // Plain text from a file's bytes: a byte-order mark or valid UTF-8 is
-  // UTF-8, anything else the code page's. False for bytes that are no
-  // text (NUL bytes).
-  static bool DecodePlainText(const std::string& bytes, const char* codePage, std::u16string& text,
-                              PlainTextForm& form);
-  static std::string EncodePlainText(const std::u16string& text, const char* codePage, const PlainTextForm& form);
 
  protected:
   int m_nDocType = -1;

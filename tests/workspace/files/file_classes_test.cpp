@@ -13,6 +13,7 @@
 #include "foundation/string_table.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_file_rights.h"
+#include "workspace/converters/plain_text.h"
 #include "workspace/converters/track_file.h"
 #include "workspace/richedit/editor_doc.h"
 
@@ -281,19 +282,19 @@ TEST_F(FileClasses, PlainTextIsUtf8WhenValidAndTheCodePageOtherwise) {
   for (const PlainCase& c : cases) {
     std::u16string text;
     PlainTextForm form;
-    ASSERT_TRUE(CEditorDoc::DecodePlainText(c.bytes, "CP1250", text, form)) << c.name;
+    ASSERT_TRUE(DecodePlainText(c.bytes, "CP1250", text, form)) << c.name;
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(form.encoding, c.encoding) << c.name;
     EXPECT_EQ(form.crlf, c.crlf) << c.name;
     // Written back the same way, a file keeps its bytes (lone CRs become
     // the file's line end).
     if (std::string(c.name) != "ascii") {
-      EXPECT_EQ(CEditorDoc::EncodePlainText(text, "CP1250", form), c.bytes) << c.name;
+      EXPECT_EQ(EncodePlainText(text, "CP1250", form), c.bytes) << c.name;
     }
   }
   std::u16string text;
   PlainTextForm form;
-  EXPECT_FALSE(CEditorDoc::DecodePlainText(std::string("MZ\0\0binary", 10), "CP1250", text, form));
+  EXPECT_FALSE(DecodePlainText(std::string("MZ\0\0binary", 10), "CP1250", text, form));
 }
 
 }  // namespace
