@@ -207,8 +207,13 @@ class TimerClock : public RepeatClock {
 }  // namespace
 
 // What the translation document asks of the window.
-class CMainFrame::DocFrame : public CTrnDocFrame {
+class CMainFrame::DocFrame : public CTrnDocFrame, public FileProgress {
  public:
+  // How far a file's reading or writing has come, in the status line.
+  void SetMessageText(const std::string& text) override {
+    frame_->statusBar()->showMessage(FromCodePage(text));
+    frame_->statusBar()->repaint();
+  }
   explicit DocFrame(CMainFrame* frame) : frame_(frame) {}
 
   void SendCommand(int commandId) override { frame_->Run(commandId); }
@@ -319,6 +324,7 @@ void CMainFrame::UseDocument(std::unique_ptr<CTrnDoc> document) {
   docFrame_ = std::make_unique<DocFrame>(this);
   docAdapter_ = std::make_unique<TrnDocSentenceDocument>(trnDoc_.get());
   trnDoc_->SetFrame(docFrame_.get());
+  trnDoc_->SetFileProgress(docFrame_.get());
   trnDoc_->InitPanes(splitter_->Source(), splitter_->Target());
   // The file commands act on the pane with the focus; until a pane takes
   // it, that is the source pane, where typing starts.

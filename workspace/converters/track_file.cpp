@@ -117,7 +117,8 @@ CTrackFile::CTrackFile(FileProgress* frame)
 CTrackFile::~CTrackFile() {
   if (!m_pStatusFrame) return;
   if (m_nShownPercent != 100 && m_dwProgressLength != 0) ShowPercent(100);
-  m_pStatusFrame->SetMessageText(LoadResourceString(57345));
+  // Back to the idle status line.
+  m_pStatusFrame->SetMessageText(std::string());
 }
 
 void CTrackFile::ShowPercent(int percent) {

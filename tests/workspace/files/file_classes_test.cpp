@@ -87,6 +87,8 @@ TEST_F(FileClasses, PlainFileReadsAndWritesWholeWithProgress) {
   EXPECT_EQ(progress.texts[0], "Writing");
   EXPECT_EQ(progress.texts[3], "Read 40 %");
   EXPECT_EQ(progress.texts[5], "All read");
+  // Afterwards the status line is idle again.
+  EXPECT_EQ(progress.texts.back(), "");
   // Only the file itself is left: no temporary file beside it.
   EXPECT_EQ(FilesIn(dir_.Path()), 1u);
 }
