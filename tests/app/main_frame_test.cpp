@@ -399,3 +399,30 @@ TEST_F(MainFrameTest, FileCommandsActOnTheActivePaneAndClosingAsksForBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, ARecentFileThatIsGoneLeavesTheList) {
+  TempDir dir;
+  const std::string kept = (dir / "kept.txt").string();
+  const std::string gone = (dir / "gone.txt").string();
+  WriteFileBytes(kept, "still here");
+  RecordingNotifier notifier;
+  CMainFrame frame;
+  frame.UseDocument(std::make_unique<CTrnDoc>());
+  frame.TrnDocument()->DeliverPendingMessages();
+  notifier.messages.clear();
+  frame.AddRecentFile(kept);
+  frame.AddRecentFile(gone);
+  // The newest entry names a file that no longer exists.
+  frame.CommandAction(57616)->trigger();
+  EXPECT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(frame.RecentFiles().Files(), (std::vector<std::string>{kept}));
+  // The one that is there opens and stays first.
+  frame.CommandAction(57616)->trigger();
+  EXPECT_EQ(frame.Document()->Source()->toPlainText().toStdString(), "still here");
+  EXPECT_EQ(frame.RecentFiles().Files(), (std::vector<std::string>{kept}));
+  EXPECT_EQ(notifier.messages.size(), 1u);
+}
+
+}  // namespace
