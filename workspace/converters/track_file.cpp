@@ -58,6 +58,14 @@ int MakeTempBeside(const std::string& path, std::string& tempPath) {
 
 }  // namespace
 
+// A file its owner made read-only is not replaced behind its back.
+static bool IsReadOnlyFile(const std::string& path, FileError& error) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || access(path.c_str(), W_OK) == 0) return false;
+  error = FileError::FromErrno(errno);
+  return true;
+}
+
 FileError FileError::FromErrno(int error) {
   FileError e;
   e.osError = error;
@@ -188,6 +196,7 @@ bool CTrackFile::WriteAll(const std::string& path, const std::string& bytes, Fil
     error = FileError::FromErrno(EISDIR);
     return false;
   }
+  if (IsReadOnlyFile(path, error)) return false;
   std::string temp;
   const int fd = MakeTempBeside(path, temp);
   if (fd < 0) {
@@ -348,6 +357,7 @@ bool CConverter::WriteAll(const std::string& path, const std::string& bytes, Fil
   if (!converter_) return CTrackFile::WriteAll(path, bytes, error);
   // The converter writes a file of its own beside the old one, which it
   // replaces only when the conversion succeeded.
+  if (IsReadOnlyFile(path, error)) return false;
   std::string temp;
   const int fd = MakeTempBeside(path, temp);
   if (fd < 0) {

@@ -130,7 +130,13 @@ TEST_F(FileClasses, AReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
   fs::create_directory(folder);
   const std::string path = (folder / "text.txt").string();
   WriteFileBytes(path, "kept");
-  OpenToEveryone({dir_.Path(), folder});
+  // Beside it, a writable folder with a read-only file.
+  const fs::path open = dir_ / "open";
+  fs::create_directory(open);
+  const std::string readOnly = (open / "read-only.txt").string();
+  WriteFileBytes(readOnly, "mine");
+  OpenToEveryone({dir_.Path(), folder, open});
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const std::string failures = RunWithoutFileRights([&] {
@@ -140,12 +146,17 @@ TEST_F(FileClasses, AReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
     if (file.WriteAll(path, "replaced", error)) wrong += "the save succeeded; ";
     if (error.cause != FileError::accessDenied) wrong += "cause " + std::to_string(error.cause) + "; ";
     if (CEditorDoc::SaveLoadMessageId(error, true, kStrFailedToSave) != kStrAccessWrite) wrong += "wrong message; ";
+    FileError refused;
+    if (file.WriteAll(readOnly, "replaced", refused)) wrong += "a read-only file was replaced; ";
+    if (refused.cause != FileError::accessDenied) wrong += "read-only cause " + std::to_string(refused.cause) + "; ";
     return wrong;
   });
   EXPECT_EQ(failures, "");
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(ReadFileBytes(path), "kept");
   EXPECT_EQ(FilesIn(folder), 1u);
+  EXPECT_EQ(ReadFileBytes(readOnly), "mine");
+  EXPECT_EQ(FilesIn(open), 1u);
 }
 
 TEST_F(FileClasses, ErrorsMapToTheMessagesOfFailedOpensAndSaves) {
