@@ -47,7 +47,7 @@ void ResetDocTypes();
 int GetDocTypeAtIndex(int index, bool open);
 // The position of the type among those rows; -1 when it is not one of them.
 int GetDocTypeIndex(int type, bool open);
-// Part 0 (save name), 1 (open name) or 2 (pattern) of the type's name.
+// The save name (0), open name (1) or pattern (2) of the type.
 std::string GetDocTypeString(int type, int part);
 // The pattern's extension with its dot (".rtf"); empty without a pattern.
 std::string GetDocTypeExtension(int type);
