@@ -59,6 +59,8 @@ constexpr int kStrMsgNoDictionary = 15;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_SAVE_AS = 57604;
+constexpr int ID_FILE_MRU_FIRST = 57616;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_HELP = 57670;
@@ -113,6 +115,7 @@ const MenuEntry kMenus[] = {
     {kStrMenuFile, ID_FILE_NEW, 64001, QKeySequence::New, nullptr},
     {kStrMenuFile, ID_FILE_OPEN, 64002, QKeySequence::Open, nullptr},
     {kStrMenuFile, ID_FILE_SAVE, 64003, QKeySequence::Save, nullptr},
+    {kStrMenuFile, ID_FILE_SAVE_AS, 64005, QKeySequence::SaveAs, nullptr},
     {kStrMenuFile, 0, 0, kNoKey, nullptr},
     {kStrMenuFile, ID_APP_EXIT, 64004, kNoKey, "Alt+F4"},
     {kStrMenuEdit, ID_EDIT_UNDO, 64021, QKeySequence::Undo, nullptr},
@@ -207,8 +210,13 @@ class TimerClock : public RepeatClock {
 }  // namespace
 
 // What the translation document asks of the window.
-class CMainFrame::DocFrame : public CTrnDocFrame {
+class CMainFrame::DocFrame : public CTrnDocFrame, public FileProgress {
  public:
+  // How far a file's reading or writing has come, in the status line.
+  void SetMessageText(const std::string& text) override {
+    frame_->statusBar()->showMessage(FromCodePage(text));
+    frame_->statusBar()->repaint();
+  }
   explicit DocFrame(CMainFrame* frame) : frame_(frame) {}
 
   void SendCommand(int commandId) override { frame_->Run(commandId); }
@@ -235,6 +243,10 @@ class CMainFrame::DocFrame : public CTrnDocFrame {
     // once the current event is done.
     QTimer::singleShot(0, frame_, [frame = frame_] { frame->close(); });
   }
+  void AddToRecentFileList(const std::string& path) override { frame_->AddRecentFile(path); }
+  void TitleChanged() override {
+    if (frame_->trnDoc_) frame_->UpdateFrameTitle(FromCodePage(frame_->trnDoc_->GetTitle()));
+  }
 
  private:
   CMainFrame* frame_;
@@ -257,6 +269,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kMinWidth, kMinHeight);
   setAcceptDrops(true);
   clock_ = std::make_unique<TimerClock>(this, [this] { RepeatTick(); });
+  recent_.ReadList(Profile());
   BuildMenus();
   BuildToolBar();
   BuildFormatBar();
@@ -322,15 +335,25 @@ bool CMainFrame::OpenDocument() {
     document->DeliverPendingMessages();
     return false;
   }
+  UseDocument(std::move(document));
+  return true;
+}
+
+void CMainFrame::UseDocument(std::unique_ptr<CTrnDoc> document) {
   if (MidView() != nullptr) MidView()->SetDocument(nullptr);
   document_ = nullptr;
   trnDoc_ = std::move(document);
   docFrame_ = std::make_unique<DocFrame>(this);
   docAdapter_ = std::make_unique<TrnDocSentenceDocument>(trnDoc_.get());
   trnDoc_->SetFrame(docFrame_.get());
+  trnDoc_->SetFileProgress(docFrame_.get());
   trnDoc_->InitPanes(splitter_->Source(), splitter_->Target());
+  // The file commands act on the pane with the focus; until a pane takes
+  // it, that is the source pane, where typing starts.
+  trnDoc_->ActivatePane(QApplication::focusWidget() == splitter_->Target()
+                            ? static_cast<CTrnEdit*>(splitter_->Target())
+                            : static_cast<CTrnEdit*>(splitter_->Source()));
   SetDocument(docAdapter_.get());
-  return true;
 }
 
 void CMainFrame::DeliverPendingMessages() {
@@ -421,9 +444,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // During a whole-text translation the document refuses and closes the
   // window itself once the loop has ended.
-  if (trnDoc_ && !trnDoc_->CanCloseFrame()) {
-    event->ignore();
-    return;
+  if (trnDoc_) {
+    // Closing asks about the changes of both panes, source first.
+    trnDoc_->SetSaveBothPanes(true);
+    if (!trnDoc_->CanCloseFrame()) {
+      trnDoc_->SetSaveBothPanes(false);
+      event->ignore();
+      return;
+    }
   }
   WriteLayout();
   SaveBarLayout();
@@ -566,6 +594,16 @@ void CMainFrame::BuildMenus() {
       menu->addSeparator();
       continue;
     }
+    if (entry.command == ID_APP_EXIT) {
+      // The recently used files stand above the exit command.
+      for (int i = 0; i < RecentFileList::kSize; ++i) {
+        QAction* recent = MakeAction(ID_FILE_MRU_FIRST + i);
+        menu->addAction(recent);
+        recentActions_.push_back(recent);
+      }
+      recentSeparator_ = menu->addSeparator();
+      UpdateRecentFileMenu();
+    }
     QAction* action = MakeAction(entry.command);
     action->setText(Text(entry.text));
     if (entry.key != nullptr)
@@ -582,6 +620,10 @@ void CMainFrame::BuildMenus() {
   }
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (trnDoc_ && now != nullptr && now == MidView()) trnDoc_->ActivateMiddlePane();
+    // The window shows the file of the active pane.
+    if (trnDoc_ && now != nullptr &&
+        (now == splitter_->Source() || now == splitter_->Target() || now == MidView()))
+      UpdateFrameTitle(FromCodePage(trnDoc_->GetTitle()));
     UpdateCommands();
   });
   // The document's commands follow the clipboard and the target text.
@@ -619,12 +661,14 @@ void CMainFrame::BuildToolBar() {
 bool CMainFrame::IsWired(int commandId) const {
   switch (commandId) {
     case ID_FILE_OPEN:
-      return static_cast<bool>(fileOpener_);
+      return trnDoc_ ? trnDoc_->IsFileCommandEnabled() : static_cast<bool>(fileOpener_);
     case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+      return trnDoc_ && trnDoc_->IsFileCommandEnabled();
     case ID_HELP:
     case ID_APP_ABOUT:
-      // Saving and help belong to the document's files and the help
-      // viewer; until they are there the commands stay grey.
+      // Help belongs to the help viewer; until it is there the commands
+      // stay grey.
       return false;
     case ID_STOP:
       return document_ != nullptr && document_->TranslatingAll();
@@ -656,6 +700,13 @@ void CMainFrame::UpdateCommands() {
     const int id = action->data().toInt();
     action->setEnabled(commandsOn_ && available_[i] && IsWired(id));
     switch (id) {
+      case ID_FILE_OPEN:
+      case ID_FILE_SAVE:
+      case ID_FILE_SAVE_AS:
+        // The file commands name the pane they act on.
+        if (trnDoc_ && (trnDoc_->GetActivePane() == 1 || trnDoc_->GetActivePane() == 2))
+          action->setText(FromCodePage(trnDoc_->FileMenuText(id)));
+        break;
       case ID_VIEW_TOOLBAR:
         action->setChecked(toolBar_ != nullptr && !toolBar_->isHidden());
         break;
@@ -700,13 +751,20 @@ void CMainFrame::Run(int commandId) {
   switch (commandId) {
     case ID_FILE_NEW:
       if (trnDoc_) {
-        trnDoc_->OnNewDocument();
+        if (trnDoc_->SaveModified()) trnDoc_->OnNewDocument();
       } else {
         splitter_->Source()->clear();
         splitter_->Target()->clear();
       }
       break;
     case ID_FILE_OPEN:
+      if (trnDoc_) trnDoc_->OnFileOpen();
+      break;
+    case ID_FILE_SAVE:
+      trnDoc_->OnFileSave();
+      break;
+    case ID_FILE_SAVE_AS:
+      trnDoc_->OnFileSaveAs();
       break;
     case ID_APP_EXIT:
       close();
@@ -778,6 +836,8 @@ void CMainFrame::Run(int commandId) {
       skinSet_(SkinOf(commandId));
       break;
     default:
+      if (commandId >= ID_FILE_MRU_FIRST && commandId < ID_FILE_MRU_FIRST + RecentFileList::kSize)
+        OpenRecentFile(commandId - ID_FILE_MRU_FIRST);
       break;
   }
   UpdateCommands();
@@ -803,7 +863,13 @@ QAction* CMainFrame::CommandAction(int commandId) const {
   return nullptr;
 }
 
-bool CMainFrame::ShowsFile(const QString& path) const { return openFileQuery_ && openFileQuery_(path); }
+bool CMainFrame::ShowsFile(const QString& path) const {
+  if (openFileQuery_) return openFileQuery_(path);
+  if (!trnDoc_ || path.isEmpty()) return false;
+  const QByteArray name = QFile::encodeName(path);
+  const std::string wanted(name.constData(), static_cast<size_t>(name.size()));
+  return trnDoc_->GetPanePath(1) == wanted || trnDoc_->GetPanePath(2) == wanted;
+}
 
 void CMainFrame::BringToFront() {
   if (isMinimized()) showNormal();
@@ -826,13 +892,71 @@ QString CMainFrame::FirstDroppedFile(const QList<QUrl>& urls) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (fileOpener_ && event->mimeData()->hasUrls() && !FirstDroppedFile(event->mimeData()->urls()).isEmpty())
+  if ((fileOpener_ || trnDoc_) && event->mimeData()->hasUrls() &&
+      !FirstDroppedFile(event->mimeData()->urls()).isEmpty())
     event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
   const QString file = FirstDroppedFile(event->mimeData()->urls());
-  if (file.isEmpty() || !fileOpener_) return;
+  if (file.isEmpty() || (!fileOpener_ && !trnDoc_)) return;
   event->acceptProposedAction();
-  fileOpener_(file);
+  if (fileOpener_)
+    fileOpener_(file);
+  else
+    OpenFile(file);
+}
+
+// ---- Files ----
+
+bool CMainFrame::OpenFile(const QString& path) {
+  if (!trnDoc_ || path.isEmpty()) return false;
+  // A drop on the middle pane, or before any pane had the focus, opens
+  // into the source pane.
+  if (trnDoc_->GetActivePane() != 1 && trnDoc_->GetActivePane() != 2) {
+    splitter_->Source()->setFocus(Qt::OtherFocusReason);
+    trnDoc_->ActivatePane(splitter_->Source());
+  }
+  const QByteArray name = QFile::encodeName(path);
+  const bool opened = trnDoc_->OpenDocumentFile(std::string(name.constData(), static_cast<size_t>(name.size())));
+  UpdateLineIndicator(true);
+  UpdateLineIndicator(false);
+  UpdateCommands();
+  return opened;
+}
+
+void CMainFrame::AddRecentFile(const std::string& path) {
+  recent_.Add(path);
+  recent_.WriteList(Profile());
+  UpdateRecentFileMenu();
+}
+
+void CMainFrame::OpenRecentFile(int index) {
+  if (index < 0 || index >= static_cast<int>(recent_.Files().size())) return;
+  const std::string path = recent_.Files()[static_cast<size_t>(index)];
+  if (!trnDoc_) return;
+  if (!OpenFile(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))))) {
+    // A file that is gone leaves the list; one that merely failed stays.
+    if (!QFileInfo::exists(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))))) {
+      recent_.Remove(index);
+      recent_.WriteList(Profile());
+      UpdateRecentFileMenu();
+    }
+  }
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+  for (int i = 0; i < static_cast<int>(recentActions_.size()); ++i) {
+    QAction* action = recentActions_[static_cast<size_t>(i)];
+    const bool shown = i < static_cast<int>(recent_.Files().size());
+    action->setVisible(shown);
+    // A hidden entry keeps its number as its text.
+    if (!shown) action->setText(QStringLiteral("&%1").arg(i + 1));
+    if (shown) {
+      const std::string& path = recent_.Files()[static_cast<size_t>(i)];
+      action->setText(QString::fromUtf8(recent_.MenuText(i).c_str()));
+      action->setToolTip(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    }
+  }
+  if (recentSeparator_) recentSeparator_->setVisible(!recent_.Files().empty());
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/frame/recent_files.h"
+
 class CEditorView;
 class CFormatBar;
 class CLockIndicators;
@@ -61,6 +63,9 @@ class CMainFrame : public QMainWindow {
   // pair of the user's settings and works on it; false when no pair can be
   // opened.
   bool OpenDocument();
+  // Works on the given translation document (OpenDocument's second half;
+  // tests hand in a document without a pair).
+  void UseDocument(std::unique_ptr<CTrnDoc> document);
   // The window's own translation document, or null.
   CTrnDoc* TrnDocument() const { return trnDoc_.get(); }
   // Shows what the document's engine held back until the window was up.
@@ -80,6 +85,12 @@ class CMainFrame : public QMainWindow {
   }
   // The file of a drop that the window opens: the first local file, whole.
   static QString FirstDroppedFile(const QList<QUrl>& urls);
+  // Opens a file into the active pane of the window's document (a drop, a
+  // recent file, the command line); false when it was not opened.
+  bool OpenFile(const QString& path);
+  // The recently used files of the file menu.
+  const RecentFileList& RecentFiles() const { return recent_; }
+  void AddRecentFile(const std::string& path);
 
   // Shows the window in front of the others (a second start asked for it).
   void BringToFront();
@@ -157,6 +168,8 @@ class CMainFrame : public QMainWindow {
   void Run(int commandId);
   bool IsWired(int commandId) const;
   void PlaceOnScreen();
+  void UpdateRecentFileMenu();
+  void OpenRecentFile(int index);
 
   CMainSplitter* splitter_ = nullptr;
   SentenceDocument* document_ = nullptr;
@@ -188,4 +201,7 @@ class CMainFrame : public QMainWindow {
   QMetaObject::Connection formatWatch_;
   QMetaObject::Connection clipboardWatch_;
   QMetaObject::Connection targetWatch_;
+  RecentFileList recent_;
+  std::vector<QAction*> recentActions_;
+  QAction* recentSeparator_ = nullptr;
 };

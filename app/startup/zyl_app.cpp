@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <cstdio>
 
+#include <QFile>
+
 #include "app/base/app_profile.h"
 #include "app/base/interface_language.h"
 #include "app/frame/main_frame.h"
@@ -24,6 +26,7 @@
 #include "dictwin/model/find_array.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
+#include "workspace/document/trn_doc.h"
 
 namespace {
 
@@ -157,6 +160,13 @@ void CZylApp::CreateMainFrame() {
   // What the core said before the window existed shows now.
   m_pNotifier->SetWindow(frame);
   frame->DeliverPendingMessages();
+  // A file named on the command line opens into the source pane; the "t"
+  // switch opens it as plain text.
+  if (frame->TrnDocument() != nullptr && !m_cmdInfo.m_strFileName.empty()) {
+    frame->TrnDocument()->SetPlainTextSwitch(m_cmdInfo.m_bPlainText != 0);
+    frame->OpenFile(QFile::decodeName(QByteArray::fromStdString(m_cmdInfo.m_strFileName)));
+    frame->TrnDocument()->SetPlainTextSwitch(false);
+  }
 }
 
 int CZylApp::ExitInstance() {

@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame/document_area.h"
 #include "app/frame/mid_view.h"
@@ -22,6 +25,9 @@
 #include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/fake_sentence_document.h"
+#include "tests/support/recording_notifier.h"
+#include "tests/support/temp_dir.h"
+#include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
 namespace {
@@ -269,6 +275,154 @@ TEST(MainFrameDrop, TheFirstLocalFileIsTakenWhole) {
                             QUrl::fromLocalFile(QStringLiteral("/tmp/third.rtf"))};
   EXPECT_EQ(CMainFrame::FirstDroppedFile(urls), longName);
   EXPECT_EQ(CMainFrame::FirstDroppedFile({}), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The visible recent-file entries of the file menu, as their texts, and
+// whether they stand above the exit command.
+std::vector<std::string> RecentEntries(CMainFrame& frame, bool& aboveExit) {
+  std::vector<std::string> texts;
+  aboveExit = true;
+  QMenu* file = frame.menuBar()->actions().front()->menu();
+  bool exitSeen = false;
+  for (QAction* item : file->actions()) {
+    const int id = item->data().toInt();
+    if (id == 57665) exitSeen = true;
+    if (id >= 57616 && id <= 57619 && item->isVisible()) {
+      texts.push_back(item->text().toStdString());
+      if (exitSeen) aboveExit = false;
+    }
+  }
+  return texts;
+}
+
+TEST_F(MainFrameTest, RecentFilesStandAboveExitAndOutliveTheWindow) {
+  bool aboveExit = false;
+  {
+    CMainFrame frame;
+    EXPECT_TRUE(RecentEntries(frame, aboveExit).empty());
+    for (const char* path : {"/d/a.txt", "/d/b.rtf", "/d/c.txt", "/d/a.txt", "/e/d.rtf", "/e/f.txt"})
+      frame.AddRecentFile(path);
+    EXPECT_EQ(RecentEntries(frame, aboveExit),
+              (std::vector<std::string>{"&1 f.txt", "&2 d.rtf", "&3 a.txt", "&4 c.txt"}));
+    EXPECT_TRUE(aboveExit);
+    // Without a document nothing opens, and saving stays grey.
+    EXPECT_FALSE(frame.OpenFile(QStringLiteral("/d/a.txt")));
+    EXPECT_FALSE(frame.CommandAction(57604)->isEnabled());
+    EXPECT_FALSE(frame.CommandAction(57604)->text().isEmpty());
+  }
+  CMainFrame again;
+  EXPECT_EQ(RecentEntries(again, aboveExit),
+            (std::vector<std::string>{"&1 f.txt", "&2 d.rtf", "&3 a.txt", "&4 c.txt"}));
+  EXPECT_EQ(again.RecentFiles().Files().front(), "/e/f.txt");
+}
+
+}  // namespace
+
+namespace {
+
+// The file dialog answers with the queued file names (none: Cancel).
+class QueuedFileDialogs : public CTrnDocDialogs {
+ public:
+  bool PromptFileName(std::string& name, int titleId, bool open, int& type) override {
+    (void)titleId;
+    asked.push_back(open);
+    if (names.empty()) return false;
+    name = names.front();
+    names.erase(names.begin());
+    type = open ? 4 : 1;
+    return true;
+  }
+  std::vector<std::string> names;
+  std::vector<bool> asked;
+};
+
+TEST_F(MainFrameTest, FileCommandsActOnTheActivePaneAndClosingAsksForBoth) {
+  TempDir dir;
+  const std::string source = (dir / "letter.txt").string();
+  const std::string target = (dir / "dopis.rtf").string();
+  WriteFileBytes(source, "Dear friend,\n");
+  WriteFileBytes(target, "{\\rtf1\\ansi\\ansicpg1250 Mil\\'fd {\\b p\\'f8\\'edteli},\\par}");
+  RecordingNotifier notifier;
+  QueuedFileDialogs dialogs;
+  CMainFrame frame;
+  auto owned = std::make_unique<CTrnDoc>();
+  CTrnDoc* document = owned.get();
+  document->DeliverPendingMessages();
+  frame.UseDocument(std::move(owned));
+  document->SetDialogs(&dialogs);
+  frame.show();
+  frame.activateWindow();
+  QApplication::processEvents();
+  notifier.messages.clear();
+
+  QAction* open = frame.CommandAction(57601);
+  QAction* save = frame.CommandAction(57603);
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(open->isEnabled());
+  EXPECT_EQ(open->text().toStdString(), "&Open source text...");
+  dialogs.names = {source};
+  open->trigger();
+  EXPECT_EQ(frame.Document()->Source()->toPlainText().toStdString(), "Dear friend,\n");
+  EXPECT_NE(frame.windowTitle().toStdString().find("letter.txt"), std::string::npos);
+
+  // The target pane: the commands name it, and a dropped file opens there.
+  frame.CommandAction(32783)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(save->text().toStdString(), "&Save translation");
+  ASSERT_TRUE(frame.OpenFile(QString::fromStdString(target)));
+  EXPECT_EQ(frame.Document()->Target()->toPlainText().toStdString(), "Milý příteli,\n");
+  EXPECT_EQ(frame.Document()->Source()->toPlainText().toStdString(), "Dear friend,\n");
+  EXPECT_EQ(frame.RecentFiles().Files(), (std::vector<std::string>{target, source}));
+  EXPECT_EQ(document->GetPaneDocType(1), 6);
+  EXPECT_EQ(document->GetPaneDocType(2), 1);
+
+  // Both panes changed: closing asks for the source first, then the target.
+  frame.Document()->Source()->insertPlainText(QStringLiteral("x"));
+  frame.Document()->Target()->insertPlainText(QStringLiteral("y"));
+  notifier.messages.clear();
+  notifier.answers = {MessageResult::kNo, MessageResult::kCancel};
+  EXPECT_FALSE(frame.close());
+  ASSERT_EQ(notifier.messages.size(), 2u);
+  EXPECT_NE(notifier.messages[0].text.find("letter.txt"), std::string::npos);
+  EXPECT_NE(notifier.messages[1].text.find("dopis.rtf"), std::string::npos);
+  notifier.messages.clear();
+  notifier.answers = {MessageResult::kNo, MessageResult::kNo};
+  EXPECT_TRUE(frame.close());
+  EXPECT_EQ(notifier.messages.size(), 2u);
+  EXPECT_EQ(ReadFileBytes(source), "Dear friend,\n");
+  EXPECT_TRUE(dialogs.names.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, ARecentFileThatIsGoneLeavesTheList) {
+  TempDir dir;
+  const std::string kept = (dir / "kept.txt").string();
+  const std::string gone = (dir / "gone.txt").string();
+  WriteFileBytes(kept, "still here");
+  RecordingNotifier notifier;
+  CMainFrame frame;
+  frame.UseDocument(std::make_unique<CTrnDoc>());
+  frame.TrnDocument()->DeliverPendingMessages();
+  notifier.messages.clear();
+  frame.AddRecentFile(kept);
+  frame.AddRecentFile(gone);
+  // The newest entry names a file that no longer exists.
+  frame.CommandAction(57616)->trigger();
+  EXPECT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(frame.RecentFiles().Files(), (std::vector<std::string>{kept}));
+  // The one that is there opens and stays first.
+  frame.CommandAction(57616)->trigger();
+  EXPECT_EQ(frame.Document()->Source()->toPlainText().toStdString(), "still here");
+  EXPECT_EQ(frame.RecentFiles().Files(), (std::vector<std::string>{kept}));
+  EXPECT_EQ(notifier.messages.size(), 1u);
 }
 
 }  // namespace

@@ -134,8 +134,12 @@ bool CTrnDoc::OnNewDocument() {
     editor->SetPaneText({});
     editor->ApplyDefaultFormats(false);
     m_strPanePath[PaneSlot(pane)].clear();
+    m_strPathName.clear();
     m_strPaneTitle[PaneSlot(pane)] = LoadResourceString(titleId);
     m_strTitle = m_strPaneTitle[PaneSlot(pane)];
+    // A new pane has no file: it is saved as the user chooses.
+    PaneDocType(pane) = -1;
+    m_paneForm[pane == 2 ? 1 : 0] = PlainTextForm();
     editor->SetResetOnFocus(true);
     editor->SetModified(false);
   };
@@ -156,6 +160,7 @@ void CTrnDoc::ActivatePane(CTrnEdit* editor) {
   else if (editor != nullptr && editor == m_pDstEdit) m_nActivePane = 2;
   else m_nActivePane = 3;
   m_strTitle = m_strPaneTitle[PaneSlot(m_nActivePane)];
+  m_strPathName = m_strPanePath[PaneSlot(m_nActivePane)];
 }
 
 void CTrnDoc::ActivateMiddlePane() { ActivatePane(nullptr); }
@@ -194,11 +199,6 @@ void CTrnDoc::GetPaneLanguageName(bool sourcePane, std::string& out) const {
   const bool foreign = sourcePane == (m_Engine.GetDirection() == 0);
   if (foreign) m_Engine.GetLanguageName(out);
   else out = LoadResourceString(kStrHomeLanguage);
-}
-
-bool CTrnDoc::SaveModified() {
-  if (m_bTranslating || m_bTranslatingAll) return false;
-  return true;
 }
 
 bool CTrnDoc::CanCloseFrame() {

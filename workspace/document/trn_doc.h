@@ -8,6 +8,7 @@
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
 #include "proofing/core/spell_text.h"
+#include "workspace/richedit/editor_doc.h"
 #include "platform/ui/geometry.h"
 #include "workspace/editors/trn_edit.h"
 
@@ -54,6 +55,11 @@ class CTrnDocFrame {
   // Closes the window (a close refused while a translation ran, asked
   // again once it ended).
   virtual void CloseFrame() {}
+  // A file was opened or saved in a pane: it goes to the front of the
+  // recent-file list.
+  virtual void AddToRecentFileList(const std::string& path) { (void)path; }
+  // The document's title (the active pane's file) changed.
+  virtual void TitleChanged() {}
 };
 
 // The dialogs that edit one word of the sentence model. Tests put their
@@ -70,6 +76,12 @@ class CTrnDocDialogs {
     (void)record;
     return false;
   }
+  // The file dialog: the name (UTF-8 path) and the document type in and
+  // out, the title a string number; true on OK.
+  virtual bool PromptFileName(std::string& name, int titleId, bool open, int& type);
+
+ private:
+  bool inPersonalFolder_ = true;
 };
 
 // The one translation document of the program: it owns the engine for its
@@ -78,7 +90,7 @@ class CTrnDocDialogs {
 // sentence into the target pane.
 //
 // Panes: 1 source, 2 target, 3 the middle view, 0 none.
-class CTrnDoc : public CTrnEditHost {
+class CTrnDoc : public CEditorDoc, public CTrnEditHost {
  public:
   CTrnDoc();
   ~CTrnDoc() override;
@@ -140,8 +152,30 @@ class CTrnDoc : public CTrnEditHost {
   // are bound.
   TSpeller* GetSpeller() const { return m_pSpeller.get(); }
 
+  // Files, pane by pane: each command acts on the active pane's file.
+  // Opens a file into the active pane (after asking to save its changes).
+  bool OpenDocumentFile(const std::string& path);
+  // Reads the file into the active pane; false (reported) when it fails.
+  bool OnOpenDocument(const std::string& path);
+  void OnFileOpen();
+  bool OnFileSave();
+  bool OnFileSaveAs();
+  // The save of the save and save-as commands: without a path the user
+  // chooses one; knownType skips the questions about the type.
+  bool DoSavePane(const std::string& path, bool replace, bool knownType);
+  void SetPathName(const std::string& path, bool addToMru);
+  int GetPaneDocType(int pane) const { return pane == 1 ? m_nSrcDocType : pane == 2 ? m_nDstDocType : -1; }
+  const PlainTextForm& GetPaneTextForm(int pane) const { return m_paneForm[pane == 2 ? 1 : 0]; }
+  // The file menu's text of the open, save and save-as commands for the
+  // active pane; whether the command is offered there.
+  std::string FileMenuText(int commandId) const;
+  bool IsFileCommandEnabled() const { return !m_bBusy && (m_nActivePane == 1 || m_nActivePane == 2); }
+  // Set before the window closes: the close asks for both panes.
+  void SetSaveBothPanes(bool both) { m_bSaveBothPanes = both ? 1 : 0; }
+
   // Closing: false while a whole-text translation runs; the loop is told to
-  // stop, and the window is asked to close again when it has.
+  // stop, and the window is asked to close again when it has. Each
+  // modified pane is offered to be saved.
   bool SaveModified();
   bool CanCloseFrame();
   void PreCloseFrame();
@@ -192,7 +226,13 @@ class CTrnDoc : public CTrnEditHost {
   void SendPaneCommand(bool post);
   void WaitOrEscape(int milliseconds);
   void ShowMessage(int id);
+  CTrnEdit* ActiveEditor() const;
+  bool AskToSavePane(int pane);
+  int& PaneDocType(int pane) { return pane == 2 ? m_nDstDocType : m_nSrcDocType; }
+  void SetActivePaneQuietly(int pane);
 
+  int m_nSrcDocType = -1;
+  int m_nDstDocType = -1;
   CTrnEngine m_Engine;
   int m_nEditSide = 0;
   std::unique_ptr<TSpeller> m_pSpeller;
@@ -209,6 +249,9 @@ class CTrnDoc : public CTrnEditHost {
   int m_bBusy = 0;
   int m_bTranslatingAll = 0;
   bool m_bCloseAfterTranslation = false;
+  int m_bSaveBothPanes = 0;
+  std::string m_strPathName;
+  PlainTextForm m_paneForm[2];
   // The blank tail of the sentence last translated interactively, which
   // every rewrite of its translation ends with.
   std::string m_strSentenceTail;
