@@ -263,6 +263,19 @@ class VerbGroups {
                         entries[k].clen + marks);
     Blank(be);
     if (no >= 0) Blank(no);
+    // Without a parse the synthesis has no tense for the verb but the one
+    // the group gives; the phrase rules write theirs the same way.
+    if (leadVerbs && phrase.targetFeatures.GetCount() == 0) {
+      uint32_t value = 0;
+      if (Contains(marks, "\xFD"))
+        value = 0x8000010;
+      else if (Contains(marks, "#"))
+        value = 0x10000010;
+      else if (Contains(marks, "\xEC"))
+        value = 0x4000010;
+      if (value != 0 && Contains(marks, "\x9D")) value |= 0x100;
+      if (value != 0) phrase.targetFeatures.Add(value);
+    }
     changed_ = 1;
   }
 
