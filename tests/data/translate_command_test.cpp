@@ -228,6 +228,8 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
       {"They will sell the house.", "Oni prodaj\xC3\xAD d\xC5\xAFm."},
       {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
       {"They bought a house.", "Oni zakoupili d\xC5\xAFm."},
+      {"He sees me.", "On vid\xC3\xAD m\xC4\x9B."},
+      {"I love you.", "Miluji t\xC4\x9B."},
   };
   std::string input;
   for (const Case& c : cases) input += std::string(c.text) + "\n";
