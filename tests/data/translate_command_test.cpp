@@ -211,8 +211,8 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
 
 TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   // Negation written as part of the verb, the present form as the future
-  // of a perfective verb, the imperfective present for a continuous group;
-  // with the syntactic analysis off.
+  // of a perfective verb, the imperfective present for a continuous group,
+  // object pronouns, the imperative; with the syntactic analysis off.
   TempDir config;
   fs::create_directories(config.Path() / "Quenvar");
   WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
@@ -229,6 +229,9 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
       {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
       {"They bought a house.", "Oni zakoupili d\xC5\xAFm."},
       {"He sees me.", "On vid\xC3\xAD m\xC4\x9B."},
+      {"Close the door.", "Uzav\xC5\x99\x65te dve\xC5\x99\x65."},
+      {"They were not working.", "Oni ned\xC4\x9Blali."},
+      {"They will work.", "Oni budou d\xC4\x9Blat."},
       {"I love you.", "Miluji t\xC4\x9B."},
   };
   std::string input;
