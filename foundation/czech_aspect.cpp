@@ -117,10 +117,9 @@ bool IsPerfectiveCzechVerb(std::string_view infinitive, const std::function<bool
   return false;
 }
 
-bool IsPerfectiveCzechVerb(std::string_view infinitive) {
-  const int16_t before = GetLexiconMode();
-  if (before != 1) SelectLexicon(1);
-  const bool perfective = IsPerfectiveCzechVerb(infinitive, [](std::string_view word) {
+namespace {
+
+bool IsInfinitiveInLexicon(std::string_view word) {
     char buffer[1024];
     const int lines = AnalyzeWord(word, buffer, sizeof buffer);
     std::string_view result(buffer);
@@ -144,7 +143,22 @@ bool IsPerfectiveCzechVerb(std::string_view infinitive) {
       }
     }
     return false;
-  });
+}
+
+}  // namespace
+
+bool IsCzechInfinitive(std::string_view word) {
+  const int16_t before = GetLexiconMode();
+  if (before != 1) SelectLexicon(1);
+  const bool infinitive = IsInfinitiveInLexicon(word);
+  if (before != 1) SelectLexicon(before);
+  return infinitive;
+}
+
+bool IsPerfectiveCzechVerb(std::string_view infinitive) {
+  const int16_t before = GetLexiconMode();
+  if (before != 1) SelectLexicon(1);
+  const bool perfective = IsPerfectiveCzechVerb(infinitive, IsInfinitiveInLexicon);
   if (before != 1) SelectLexicon(before);
   return perfective;
 }

@@ -19,3 +19,7 @@ bool IsPerfectiveCzechVerb(std::string_view infinitive, const std::function<bool
 // The same with the morphology's Czech lexicon telling which words are
 // verbs; the lexicon that was selected before is selected again.
 bool IsPerfectiveCzechVerb(std::string_view infinitive);
+
+// Whether the morphology's Czech lexicon knows the word as the infinitive of
+// a verb (its base form with the tag V0).
+bool IsCzechInfinitive(std::string_view word);

@@ -73,8 +73,11 @@ constexpr GroupMarks kGroupMarks[] = {
 
 // An entry that translates as a verb: marked so, or with no class and a
 // Czech or Slovak infinitive as its first word.
+// A Czech infinitive of the lexicon; without a Czech target (Slovak, the
+// reverse direction) the ending says it.
 bool IsInfinitive(std::string_view word) {
-  for (std::string_view ending : {"t", "ti", "ct", "ci"})
+  if (!g_bSlovakTarget && !g_bReverseDirection) return IsCzechInfinitive(word);
+  for (std::string_view ending : {"t", "ct", "ci", "\x9D"})
     if (word.size() > ending.size() + 1 && word.substr(word.size() - ending.size()) == ending) return true;
   return false;
 }
