@@ -83,6 +83,14 @@ class ClauseStarts {
     const std::string word = TrimRightCopy(p_.GetAt(i).codes[0]);
     const bool imperative = i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing");
     if (!skipVerb && Choose(i, 'C', last, imperative)) return;
+    // A verb there already (Wait for me.) takes only the mark.
+    if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&
+        !Contains(Classes(i + 1), "C") && !ParserLoaded(p_) && !Contains(last.classes, "\xED")) {
+      last.classes = TrimRightCopy(last.classes) + "\xED";
+      WriteBack(p_, i, last);
+      changed_ = 1;
+      return;
+    }
     std::string text = last.text;
     const size_t open = text.find('(');
     if (open != std::string::npos) text.erase(open);

@@ -367,6 +367,14 @@ TEST_F(EnglishPassTest, AVerbOpeningTheSentenceIsMarkedImperative) {
     EXPECT_EQ(FirstText(0), "kontrolovat") << c.end;
     EXPECT_EQ(Has(FirstClasses(0), "\xED"), c.imperative) << c.end;
   }
+  // A verb there already takes only the mark; before another verb it is
+  // no imperative.
+  Make({{"Wait", {{"\xE8" "ekat", "C"}}}, {"for", {{"na", " "}}}, {"me", {{"m\xEC", "Q"}}}, kDot});
+  EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
+  EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
+  Make({{"Let", {{"nechat", "C"}}}, {"go", {{"j\xEDt", "C"}}}, kDot});
+  SelectNounOrVerb(Phrases());
+  EXPECT_FALSE(Has(FirstClasses(0), "\xED"));
   // A verb of the dictionary is marked the same way.
   dictionary_.Add("water", "voda", " ", "A").Add("water", "zal\xE9vat", " ", "C");
   Make({{"Water", {{"voda", "A"}}}, {"the", {{"ten", "9"}}}, {"plants", {{"rostliny", "A"}}}, kDot});
