@@ -130,7 +130,15 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
     if (!Contains(code, "not") && !Contains(code, "n't")) continue;
     std::string following = next.items.GetAt(1).text.substr(0, 2);
     MakeLowerCase(following);
-    if (following == "ne") {
+    // The negation may stand in the verb before "not" too: a modal or the
+    // conditional (by nemohl, nemusíte).
+    bool negatedBefore = false;
+    if (i > 0 && phrases.GetAt(i - 1).GetVariantCount() > 0) {
+      std::string before = " " + phrases.GetAt(i - 1).items.GetAt(1).text;
+      MakeLowerCase(before);
+      negatedBefore = Contains(before, " ne");
+    }
+    if (following == "ne" || negatedBefore) {
       phrase.DeleteItems(2, -1);
     } else if (phrase.GetVariantCount() > 1) {
       phrase.DeleteItems(1, 1);

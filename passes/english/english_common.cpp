@@ -1,5 +1,6 @@
 #include "passes/english/english_common.h"
 
+#include "engine/engine_profile.h"
 #include "engine/trn_engine.h"
 #include "foundation/letters.h"
 #include "passes/rules/rule_helpers.h"
@@ -84,6 +85,13 @@ void WriteBack(CPhraseArray& phrases, int i, const Variant& v, bool withCaseNote
   WriteTargetVariant0(phrases, i, joined, v.score, v.record, v.marks, v.classes);
 }
 
-bool ParserLoaded(const CPhraseArray& phrases) { return phrases.owner != nullptr && phrases.owner->Parser() != nullptr; }
+// The parser counts as loaded only while the analysis is on (TOOLS/INFO
+// other than 60): switched off, its readings never come and the fallbacks
+// run, as in the selection passes.
+bool ParserLoaded(const CPhraseArray& phrases) {
+  constexpr int kAnalysisOff = 60;
+  return phrases.owner != nullptr && phrases.owner->Parser() != nullptr &&
+         EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff;
+}
 
 }  // namespace english

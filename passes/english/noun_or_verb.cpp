@@ -24,6 +24,7 @@ class ClauseStarts {
   explicit ClauseStarts(CPhraseArray& phrases) : p_(phrases), n_(phrases.GetSize()) {}
 
   int Run() {
+    question_ = n_ > 0 && StartsWithAny(TrimBoth(p_.GetAt(n_ - 1).codes[0]), "?");
     bool clauseStart = true, noCapital = false;
     for (int i = 0; i < n_; ++i) {
       CPhrase& phrase = p_.GetAt(i);
@@ -78,7 +79,18 @@ class ClauseStarts {
     const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(kArticles, 0, 0)) ||
                           Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
                           (i + 2 < n_ && Contains(Classes(i + 2), "C")) || !NounOrUnknown(last.classes);
-    if (!skipVerb && Choose(i, 'C', last)) return;
+    // A bare verb opening the sentence is an imperative (Close the door.).
+    const std::string word = TrimRightCopy(p_.GetAt(i).codes[0]);
+    const bool imperative = i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing");
+    if (!skipVerb && Choose(i, 'C', last, imperative)) return;
+    // A verb there already (Wait for me.) takes only the mark.
+    if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&
+        !Contains(Classes(i + 1), "C") && !ParserLoaded(p_) && !Contains(last.classes, "\xED")) {
+      last.classes = TrimRightCopy(last.classes) + "\xED";
+      WriteBack(p_, i, last);
+      changed_ = 1;
+      return;
+    }
     std::string text = last.text;
     const size_t open = text.find('(');
     if (open != std::string::npos) text.erase(open);
@@ -96,7 +108,12 @@ class ClauseStarts {
 
   // The sense of word i with the class letter; `last` is the last variant
   // looked at. True when the phrase changed.
-  bool Choose(int i, char letter, Variant& last) {
+  bool Choose(int i, char letter, Variant& last, bool imperative = false) {
+    // The imperative mark of the target classes.
+    auto mark = [imperative](Variant v) {
+      if (imperative && !Contains(v.classes, "\xED")) v.classes = TrimRightCopy(v.classes) + "\xED";
+      return v;
+    };
     if (ParserLoaded(p_)) return false;
     CPhrase& phrase = p_.GetAt(i);
     int best = 0;
@@ -108,7 +125,7 @@ class ClauseStarts {
       best = std::max(best, v.score);
       if (TrimRightCopy(v.classes).find(letter) == std::string::npos) continue;
       if (j > 0 && p_.owner != nullptr) ChoosePhraseVariant(p_.owner, j + 1, i);
-      WriteBack(p_, i, v);
+      WriteBack(p_, i, mark(v));
       changed_ = 1;
       return true;
     }
@@ -119,7 +136,7 @@ class ClauseStarts {
     for (int examined = 0; examined < 3; ++examined) {
       if (entry.source.empty() || CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) != 0) return false;
       if (TrimRightCopy(entry.clen).find(letter) != std::string::npos) {
-        WriteBack(p_, i, Variant{entry.target, best, entry.record, entry.type, entry.clen});
+        WriteBack(p_, i, mark(Variant{entry.target, best, entry.record, entry.type, entry.clen}));
         changed_ = 1;
         return true;
       }
@@ -131,6 +148,7 @@ class ClauseStarts {
   CPhraseArray& p_;
   const int n_;
   int changed_ = 0;
+  bool question_ = false;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/czech_aspect.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
@@ -69,6 +70,23 @@ constexpr GroupMarks kGroupMarks[] = {
     {"has", "#"},            {"have", "#"},            {"was not", "#\x9D"},   {"were not", "#\x9D"},
     {"has not", "#\x9D"},    {"have not", "#\x9D"},    {"will", "\xEC"},       {"will not", "\xEC\x9D"},
 };
+
+// An entry that translates as a verb: marked so, or with no class and a
+// Czech or Slovak infinitive as its first word.
+// A Czech infinitive of the lexicon; without a Czech target (Slovak, the
+// reverse direction) the ending says it.
+bool IsInfinitive(std::string_view word) {
+  if (!g_bSlovakTarget && !g_bReverseDirection) return IsCzechInfinitive(word);
+  for (std::string_view ending : {"t", "ct", "ci", "\x9D"})
+    if (word.size() > ending.size() + 1 && word.substr(word.size() - ending.size()) == ending) return true;
+  return false;
+}
+
+bool TranslatesAsVerb(const s_EntryLookup& entry) {
+  if (Contains(entry.clen, "C")) return true;
+  if (entry.clen.find_first_not_of(" ") != std::string::npos) return false;
+  return IsInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' ')));
+}
 
 class VerbGroups {
  public:
@@ -187,7 +205,7 @@ class VerbGroups {
     phrase.AddVariant(" ", 20000, -154, "", "");
     for (int j = 0; j < phrase.GetVariantCount(); ++j) {
       const Variant v = Read(phrase, j);
-      if (v.text == " " && v.record == -154) {
+      if (TrimBoth(v.text).empty() && v.record == -154) {
         phrase.MakeVariantFirst(j + 1);
         break;
       }
@@ -253,9 +271,14 @@ class VerbGroups {
       services->LookupNextEntry(entry);
     }
     if (leadVerbs) {
-      const auto verbs = std::stable_partition(entries.begin(), entries.end(),
-                                               [](const s_EntryLookup& e) { return Contains(e.clen, "C"); });
+      const auto verbs = std::stable_partition(entries.begin(), entries.end(), TranslatesAsVerb);
       if (verbs == entries.begin()) return;
+      // A continuous group is imperfective in Czech (hrají, not sehrají).
+      if (!g_bSlovakTarget && !g_bReverseDirection)
+        std::stable_partition(entries.begin(), verbs, [](const s_EntryLookup& e) {
+          const std::string_view first = std::string_view(e.target).substr(0, e.target.find(' '));
+          return IsInfinitive(first) && !IsPerfectiveCzechVerb(first);
+        });
     }
     phrase.DeleteVariants();
     for (size_t k = 0; k < entries.size(); ++k)
@@ -263,6 +286,29 @@ class VerbGroups {
                         entries[k].clen + marks);
     Blank(be);
     if (no >= 0) Blank(no);
+    // Without a parse the synthesis has no tense for the verb but the one
+    // the group gives; the phrase rules write theirs the same way.
+    // Later class choices would put a verb translation of the auxiliary
+    // back in front of its blank.
+    if (leadVerbs) {
+      for (int k : {be, no}) {
+        if (k < 0) continue;
+        CPhrase& word = p_.GetAt(k);
+        word.DeleteItems(2, -1);
+        word.fixed = 1;
+      }
+    }
+    if (leadVerbs && phrase.targetFeatures.GetCount() == 0) {
+      uint32_t value = 0;
+      if (Contains(marks, "\xFD"))
+        value = 0x8000010;
+      else if (Contains(marks, "#"))
+        value = 0x10000010;
+      else if (Contains(marks, "\xEC"))
+        value = 0x4000010;
+      if (value != 0 && Contains(marks, "\x9D")) value |= 0x100;
+      if (value != 0) phrase.targetFeatures.Add(value);
+    }
     changed_ = 1;
   }
 

@@ -1,10 +1,12 @@
 #include "passes/rules/phrase_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "foundation/feature_set.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/morphology_helpers.h"
@@ -146,6 +148,7 @@ class RuleRun {
                    Start& start);
   void ApplyElement(CPhrase& phrase, const ResultElement& element, std::string_view rule, bool guard);
   void DefaultSecondFeatures(CPhrase& phrase) const;
+  void JoinNegation(int first, int end);
 
   CPhraseArray& phrases_;
   std::vector<bool> deleted_;
@@ -286,6 +289,7 @@ bool RuleRun::ApplyResult(std::string_view rule, const std::vector<std::string_v
     }
     ++j;
   }
+  if (english) JoinNegation(start.index, std::min(j, size));
   if (kept >= 0) {
     CPhrase& phrase = phrases_.GetAt(kept);
     // The unit stands where its words stood: it takes the spacing before
@@ -318,6 +322,33 @@ bool RuleRun::ApplyResult(std::string_view rule, const std::vector<std::string_v
   }
   deleted_.assign(phrases_.GetSize(), false);
   return true;
+}
+
+// Czech writes the negation as part of the verb ("nejí", "nebudu"): a
+// passed-over "not" inside a verb group the rule has coded goes to the
+// group's first finite verb and is no longer translated on its own.
+void RuleRun::JoinNegation(int first, int end) {
+  constexpr uint32_t kFiniteForms = 0x2000000 | 0x4000000 | 0x8000000 | 0x10000000;
+  int negation = -1, verb = -1;
+  for (int k = first; k < end; ++k) {
+    if (deleted_[k]) continue;
+    CPhrase& phrase = phrases_.GetAt(k);
+    if (IsPassedOver(phrase) && phrase.codes.size() > 0 && TrimmedLower(phrase.codes[0]) == "not") {
+      if (negation < 0) negation = k;
+      continue;
+    }
+    if (verb < 0 && phrase.targetFeatures.GetCount() == 1) {
+      const uint32_t value = phrase.targetFeatures.GetAt(0);
+      if ((value & feature::kVerb) && (value & kFiniteForms)) verb = k;
+    }
+  }
+  if (negation < 0 || verb < 0) return;
+  CPhrase& phrase = phrases_.GetAt(verb);
+  const uint32_t value = phrase.targetFeatures.GetAt(0) | 0x100;
+  phrase.targetFeatures.RemoveAll();
+  phrase.targetFeatures.Add(value);
+  CPhrase& no = phrases_.GetAt(negation);
+  no.AddVariant(" ", kTranslationScore, 0, " ", " ");
 }
 
 void RuleRun::DefaultSecondFeatures(CPhrase& phrase) const {

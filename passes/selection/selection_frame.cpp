@@ -107,6 +107,11 @@ bool SelectionRun::RewriteFromEntries(int j, const std::string& word, const Clas
 SelectOutcome SelectionRun::Select(int j, const ClassTest& test, const SelectOptions& options) {
   SelectOutcome out;
   CPhrase& phrase = phrases_.GetAt(j);
+  // A word a phrase rule has made a verb (they will work) is not made a
+  // noun or an adjective again, and a translation a pass has fixed (the
+  // blanked auxiliary of a verb group) stays.
+  if (phrase.extra != 0 && phrase.targetFeatures.HasBits(0x10) && !test("C")) return out;
+  if (phrase.fixed != 0) return out;
   const int count = std::min(phrase.GetVariantCount(), options.maxVariants);
   for (int k = 0; k < count; ++k) {
     SelVariant v = ReadVariant(phrase, k);

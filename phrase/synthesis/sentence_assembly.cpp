@@ -179,8 +179,10 @@ void Assembly::RelativePronoun(int i) {
     if (own == feature::kMasculineAnimate || own == feature::kMasculineInanimate || own == feature::kFeminine)
       gender = own;
   }
-  // Accusative when the clause has its subject already or one follows.
-  bool objectCase = subject_.person != 0;
+  // Accusative when a subject follows in the relative clause; the subject
+  // on record is the main clause's, which the relative clause does not
+  // share ("žena, která pomáhala").
+  bool objectCase = false;
   for (int k = i + 1; k < n_ && !objectCase && !Contains(W(k).classes, "C"); ++k) {
     if (IsPlainAdverb(W(k))) continue;
     if (IsInWordTable(W(k).sourceWord, kSubjectPronouns)) objectCase = true;
@@ -406,6 +408,31 @@ void Assembly::Noun(int i) {
   }
 }
 
+// The case a pronoun is written in, from the tags of its analyses ("mě":
+// P2 and P4, the accusative taken); the nominative when one of them is
+// nominative or none is a pronoun form.
+static uint32_t WrittenPronounCase(const std::string& text) {
+  char buffer[1024];
+  const int lines = AnalyzeWord(text, buffer, sizeof buffer);
+  std::string_view rest(lines > 0 ? buffer : "");
+  uint32_t found = 0;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t previous = line.rfind('*', last - 1);
+    if (previous == std::string_view::npos) continue;
+    const std::string_view tag = line.substr(previous + 1, last - previous - 1);
+    if (tag.size() < 2 || tag[0] != 'P') continue;
+    const unsigned c = CaseOfDigit(tag[1]);
+    if (c == 0 || c == 0x8000) return 0x8000;
+    if (found == 0 || c == 0x40000) found = c;
+  }
+  return found != 0 ? found : 0x8000;
+}
+
 void Assembly::Pronoun(int i) {
   CWrd& pronoun = W(i);
   uint32_t person = 0, gender = 0, number = 0;
@@ -418,6 +445,28 @@ void Assembly::Pronoun(int i) {
     if (digit != 0) caseBits = CaseOfDigit(digit);
   }
   (void)stretchStart;
+  // A pronoun the dictionary or an earlier pass wrote in an object form
+  // ("mě") keeps that case: it is no subject.
+  const bool ownText = pronoun.savedText.empty();
+  if (caseBits == 0x8000 && ownText) caseBits = WrittenPronounCase(pronoun.baseText);
+  // A personal pronoun in the nominative: once the clause has its subject,
+  // the verb right before it governs it as it governs a noun (the
+  // accusative, or the case its translation notes), "be" excepted.
+  uint32_t p = 0, g = 0, n = 0;
+  if (caseBits == 0x8000 && ownText && subject_.person != 0 && i > 0 &&
+      LookupPersonalPronoun(pronoun.baseText, "", p, g, n) != 0) {
+    for (int k = i - 1; k >= 0; --k) {
+      const CWrd& candidate = W(k);
+      if (IsPlainAdverb(candidate)) continue;
+      if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
+          CaseOfDigit(candidate.baseText[1]) != 0) {
+        caseBits = CaseOfDigit(candidate.baseText[1]);
+      } else if (candidate.ownFeatures.HasBits(feature::kVerb) && !IsBeVerb(candidate.GetLemma())) {
+        caseBits = 0x40000;
+      }
+      break;
+    }
+  }
   SetSingle(pronoun.agreement, number | gender | caseBits | feature::kPronoun);
   if (caseBits == 0x8000) BecomesSubject(i, person, number, gender);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/czech_aspect.h"
 #include "foundation/gram_tags.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
@@ -86,6 +87,20 @@ CFeatureSet WantedFeatures(const CFeatureSet& required) {
     wanted.Add(v);
   }
   return wanted;
+}
+
+// A Czech perfective verb has no future with "budu": its present form is
+// its future (koupím, I will buy). Empty when the verb keeps its future.
+CFeatureSet PresentForPerfectiveFuture(const CFeatureSet& required, const std::string& lemma) {
+  CFeatureSet present;
+  if (g_bSlovakTarget || g_bReverseDirection || !required.HasBits(0x4000010)) return present;
+  if (!IsPerfectiveCzechVerb(TrimBlanks(lemma))) return present;
+  for (int i = 0; i < required.GetCount(); ++i) {
+    uint32_t v = required.GetAt(i);
+    if ((v & feature::kVerb) && (v & 0x4000000)) v = (v & ~0x4000000u) | feature::kFinite;
+    present.Add(v);
+  }
+  return present;
 }
 
 struct Auxiliary {
@@ -255,14 +270,16 @@ std::string CWrd::ChooseModel(bool unknown) {
   return {};
 }
 
-void CWrd::Inflect(const CFeatureSet& required, const CFeatureSet& phraseSet) {
+void CWrd::Inflect(const CFeatureSet& asked, const CFeatureSet& phraseSet) {
   const bool inflectable = fixed == 0 || fixed == -1;
-  if (inflectable && required.GetCount() > 0) output.clear();
-  if (Contains(sourceForm, "}") || !inflectable || required.GetCount() == 0) return;
+  if (inflectable && asked.GetCount() > 0) output.clear();
+  if (Contains(sourceForm, "}") || !inflectable || asked.GetCount() == 0) return;
   if (!analysed) Analyze(phraseSet);
   if (ownFeatures.GetCount() == 1 && ownFeatures.GetAt(0) == 0) return;
 
   const bool capital = !baseText.empty() && IsUpperLetter(static_cast<unsigned char>(baseText[0]), 0);
+  const CFeatureSet perfectiveFuture = PresentForPerfectiveFuture(asked, baseText);
+  const CFeatureSet& required = perfectiveFuture.GetCount() > 0 ? perfectiveFuture : asked;
   const CFeatureSet wanted = WantedFeatures(required);
   // A word of the names table or a tagged name is only written by its model.
   const bool mayCopy = value >= 1 || !HasNameLetter(classes);

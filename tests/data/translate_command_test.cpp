@@ -230,6 +230,39 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   EXPECT_EQ(run.lines[1].find("Budeme budeme"), std::string::npos) << run.lines[1];
 }
 
+TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
+  // Negation written as part of the verb, the present form as the future
+  // of a perfective verb, the imperfective present for a continuous group,
+  // object pronouns, the imperative; with the syntactic analysis off.
+  TempDir config;
+  fs::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"The children are playing.", "D\xC4\x9Bti hraj\xC3\xAD."},
+      {"He does not eat meat.", "On nej\xC3\xAD maso."},
+      {"I will not wait.", "J\xC3\xA1 nebudu \xC4\x8D\x65kat."},
+      {"I will buy a car.", "J\xC3\xA1 koup\xC3\xADm auto."},
+      {"She will open the window.", "Ona otev\xC5\x99\x65 okno."},
+      {"They will sell the house.", "Oni prodaj\xC3\xAD d\xC5\xAFm."},
+      {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
+      {"They bought a house.", "Oni zakoupili d\xC5\xAFm."},
+      {"He sees me.", "On vid\xC3\xAD m\xC4\x9B."},
+      {"Close the door.", "Uzav\xC5\x99\x65te dve\xC5\x99\x65."},
+      {"They were not working.", "Oni ned\xC4\x9Blali."},
+      {"They will work.", "Oni budou d\xC4\x9Blat."},
+      {"I love you.", "Miluji t\xC4\x9B."},
+  };
+  std::string input;
+  for (const Case& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+}
+
 TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
   const std::vector<std::string> sentences = {
       "The old farmer walked to the village.", "He bought a small house near the river.",

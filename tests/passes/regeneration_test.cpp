@@ -127,6 +127,20 @@ TEST_F(RegenerationTest, EmptyNotBeforeNegatedVerbKeepsOnlyTheEmptyVariant) {
   ReadTargetVariants(Phrases(), 0);
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"ne", "jdi"}));
 
+  // The negation written in the verb before it: a modal or the conditional.
+  for (const char* verb : {"nemus\xEDte", "by nemohl"}) {
+    MakePhrases({{"must", {{verb, "", "C"}}}, {"not", {{" ", "", "P"}, {"ne", "", "P"}}}, {"go", {{"j\xEDt", "", "C"}}}});
+    BuildTargetPhrases(Phrases());
+    ReadTargetVariants(Phrases(), 0);
+    EXPECT_EQ(Phrases()[1].GetVariantCount(), 1) << verb;
+    EXPECT_EQ(FirstTexts()[1], "") << verb;
+  }
+  // A word that merely begins with "ne" inside does not count.
+  MakePhrases({{"is", {{"jen", "", "C"}}}, {"not", {{" ", "", "P"}, {"ne", "", "P"}}}, {"go", {{"jdi", "", "C"}}}});
+  BuildTargetPhrases(Phrases());
+  ReadTargetVariants(Phrases(), 0);
+  EXPECT_EQ(FirstTexts()[1], "ne");
+
   // Other sources keep both.
   SetPair("GR");
   MakePhrases({{"not", {{" ", "", "P"}, {"ne", "", "P"}}}, {"go", {{"jdi", "", "C"}}}});

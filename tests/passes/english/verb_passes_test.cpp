@@ -353,6 +353,35 @@ TEST_F(EnglishPassTest, CheckTheOilTakesTheVerb) {
   EXPECT_EQ(Chosen(0), "kontrolovat");
 }
 
+TEST_F(EnglishPassTest, AVerbOpeningTheSentenceIsMarkedImperative) {
+  struct Case {
+    const char* end;
+    bool imperative;
+  } cases[] = {{".", true}, {"!", true}, {"?", false}};
+  for (const Case& c : cases) {
+    Make({{"Check", {{"kontrola", "A"}, {"kontrolovat", "C"}}},
+          {"the", {{"ten", "9"}}},
+          {"oil", {{"olej", "A"}}},
+          {c.end, {{c.end, " "}}}});
+    EXPECT_EQ(SelectNounOrVerb(Phrases()), 1) << c.end;
+    EXPECT_EQ(FirstText(0), "kontrolovat") << c.end;
+    EXPECT_EQ(Has(FirstClasses(0), "\xED"), c.imperative) << c.end;
+  }
+  // A verb there already takes only the mark; before another verb it is
+  // no imperative.
+  Make({{"Wait", {{"\xE8" "ekat", "C"}}}, {"for", {{"na", " "}}}, {"me", {{"m\xEC", "Q"}}}, kDot});
+  EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
+  EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
+  Make({{"Let", {{"nechat", "C"}}}, {"go", {{"j\xEDt", "C"}}}, kDot});
+  SelectNounOrVerb(Phrases());
+  EXPECT_FALSE(Has(FirstClasses(0), "\xED"));
+  // A verb of the dictionary is marked the same way.
+  dictionary_.Add("water", "voda", " ", "A").Add("water", "zal\xE9vat", " ", "C");
+  Make({{"Water", {{"voda", "A"}}}, {"the", {{"ten", "9"}}}, {"plants", {{"rostliny", "A"}}}, kDot});
+  EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
+  EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
+}
+
 TEST_F(EnglishPassTest, ClauseStartBeforeOfKeepsTheNoun) {
   Make({{"Check", {{"kontrola", "A"}, {"kontrolovat", "C"}}}, {"of", {{"z", " "}}}, {"oil", {{"olej", "A"}}}});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 0);

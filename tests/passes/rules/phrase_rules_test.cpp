@@ -140,7 +140,7 @@ TEST_F(PhraseRulesTest, SentenceEndElementAtTheEndOrBeforePunctuation) {
 
 TEST_F(PhraseRulesTest, PhrasesOfClassPAreTransparent) {
   RulesScope rules({"will V0 : \" \" F"});
-  Build(phrases_, {{"I", 0x4}, {"will"}, {"not", 0, "P"}, {"go", kBase}});
+  Build(phrases_, {{"I", 0x4}, {"will"}, {"still", 0, "P"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[1]), " /20000");
   EXPECT_EQ(Variants(phrases_[2]), "");
@@ -182,8 +182,41 @@ TEST_F(PhraseRulesTest, AMergedUnitTakesTheSpacingOfItsFirstWord) {
     if (passedOver) {
       EXPECT_EQ(phrases_[2].spaceBefore, " ");
     }
-    EXPECT_EQ(Second(phrases_[phrases_.GetSize() - 1]), 0x4000010u);
+    // The passed-over "not" goes to the verb.
+    EXPECT_EQ(Second(phrases_[phrases_.GetSize() - 1]), passedOver ? 0x4000110u : 0x4000010u);
   }
+}
+
+TEST_F(PhraseRulesTest, APassedOverNotNegatesTheFirstFiniteVerbOfTheGroup) {
+  RulesScope rules({"does V0 : \" \" P", "will V0 : \" \" F", "can . : \"moci\"P I", "want to . : . \" \" I"});
+  struct Case {
+    std::vector<Word> words;
+    int verb;           // the phrase that takes the negation, -1 none
+    uint32_t expected;  // its target value
+    int notAt;          // the "not" phrase, -1 none
+  } cases[] = {
+      {{{"he", 0x4}, {"does"}, {"not", 0, "P"}, {"eat", kBase}}, 3, 0x8000110, 2},
+      {{{"I", 0x4}, {"will"}, {"not", 0, "P"}, {"wait", kBase}}, 3, 0x4000110, 2},
+      // The modal is the finite verb; the infinitive after it stays as it is.
+      {{{"she", 0x4}, {"can"}, {"not", 0, "P"}, {"swim", kBase}}, 1, 0x8000110, 2},
+      {{{"he", 0x4}, {"does"}, {"eat", kBase}}, 2, 0x8000010, -1},
+      // No finite verb in the group: "not" keeps its own translation.
+      {{{"I", 0x4}, {"want"}, {"to"}, {"not", 0, "P"}, {"go", kBase}}, -1, 0, 3},
+  };
+  for (const Case& c : cases) {
+    Build(phrases_, c.words);
+    ApplyPhraseRules(phrases_);
+    if (c.verb >= 0) {
+      EXPECT_EQ(Second(phrases_[c.verb]), c.expected) << c.words[1].text;
+    }
+    if (c.notAt >= 0) {
+      EXPECT_EQ(Variants(phrases_[c.notAt]), c.verb >= 0 ? " /20000" : "") << c.words[1].text;
+    }
+  }
+  EXPECT_EQ(Second(phrases_[4]), 0x800010u);
+  Build(phrases_, {{"she", 0x4}, {"can"}, {"not", 0, "P"}, {"swim", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Second(phrases_[3]), 0x800010u);
 }
 
 TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {

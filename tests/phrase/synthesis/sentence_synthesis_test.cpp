@@ -260,6 +260,39 @@ TEST_F(SentenceSynthesis, RelativePronounAndToJe) {
   EXPECT_EQ(Text(), "to je");
 }
 
+TEST_F(SentenceSynthesis, CaseOfPronounsAndOfTheRelativePronoun) {
+  const char* const kMake = "d\xECl" "at";
+  const char* const kZena = "\x9E" "ena";
+  struct Case {
+    const char* name;
+    std::vector<PhraseSpec> phrases;
+    int word;
+    uint32_t caseBits;
+  };
+  const Case cases[] = {
+      {"object after the verb", {{"he", "on", "H", "", 0}, {"makes", kMake, "C", "", 0}, {"me", "j\xE1", "Q", "", 0}},
+       2, 0x40000},
+      {"after a preposition its case", {{"he", "on", "H", "", 0}, {"to", "k", "R", "3", 0}, {"me", "j\xE1", "Q", "", 0}},
+       2, 0x20000},
+      {"after be the nominative", {{"it", "to", "U", "", 0}, {"is", "je", "C", "", 0}, {"me", "j\xE1", "Q", "", 0}},
+       2, 0x8000},
+      {"no subject yet: the subject itself", {{"can", kMake, "C", "", 0}, {"you", "ty", "Y", "", 0}}, 1, 0x8000},
+      // The main clause's subject is not the relative clause's.
+      {"relative pronoun as the subject of its clause",
+       {{"woman", kZena, "A", "", 0}, {"who", "kter\xFD", "B", "", 0}, {"made", kMake, "C", "", 0}}, 1, 0x8000},
+      {"relative pronoun before a subject pronoun",
+       {{"castle", "hrad", "A", "", 0}, {"which", "kter\xFD", "B", "", 0}, {"he", "on", "H", "", 0},
+        {"made", kMake, "C", "", 0}},
+       1, 0x40000},
+  };
+  for (const Case& c : cases) {
+    Build(c.phrases);
+    sentence_.Generate();
+    ASSERT_GT(sentence_.words.size(), static_cast<size_t>(c.word)) << c.name;
+    EXPECT_EQ(sentence_.words[c.word]->agreement.GetCase(0), c.caseBits) << c.name;
+  }
+}
+
 TEST_F(SentenceSynthesis, SourceLanguageRules) {
   const char* saved = g_pszLangCode;
   g_pszLangCode = "FR";
