@@ -1,7 +1,8 @@
 // The read caches (the packed container held open and decoded, dictionary
-// records read through a map, word analyses kept) change how fast the
-// starter pair translates, never what it gives: real English prose
-// translated with each cache switched off comes out byte for byte the same.
+// records read through a map, word analyses kept, tag orders persisted
+// beside the index) change how fast the starter pair translates, never what
+// it gives: real English prose translated with each cache switched off
+// comes out byte for byte the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
   // Every sentence gave a line, and the lines are translations.
   ASSERT_EQ(std::count(cached.begin(), cached.end(), '\n'), static_cast<long>(kSentences));
   EXPECT_NE(cached, text);
-  for (const char* cache : {"packed", "records", "analyses"}) {
+  for (const char* cache : {"packed", "records", "analyses", "orders"}) {
     SCOPED_TRACE(cache);
     EXPECT_EQ(Translate(temp.Path() / "in.txt", cache), cached);
   }
