@@ -192,7 +192,8 @@ bool HoldsUp(const TAG4& tag, const ByteVector& entries) {
 
 bool WriteWhole(const std::string& path, const std::string& bytes) {
   const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A file already there (left by a crash, or planted) is not written through.
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAt(fd, bytes.data(), bytes.size(), 0);
   ok = ::close(fd) == 0 && ok;
