@@ -79,7 +79,23 @@ TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);
   fs::create_directories(fs::path(config) / "Quenvar");
-  WriteFileBytes(fs::path(config) / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
+  // The settings are the whole test program's: put back as they were when
+  // the test ends, so that later tests translate with the analysis on.
+  struct Restore {
+    fs::path path;
+    bool existed;
+    std::string bytes;
+    ~Restore() {
+      std::error_code error;
+      if (existed)
+        WriteFileBytes(path, bytes);
+      else
+        fs::remove(path, error);
+    }
+  } restore{fs::path(config) / "Quenvar" / "Zylan32.INI", false, {}};
+  restore.existed = fs::exists(restore.path);
+  if (restore.existed) restore.bytes = ReadFileBytes(restore.path);
+  WriteFileBytes(restore.path, "[TOOLS]\r\nINFO=60\r\n");
   const std::vector<std::string> sentences = LicenceSentences();
   ASSERT_EQ(sentences.size(), kSentences) << "the licence texts of base-files are missing";
   TempDir temp;
