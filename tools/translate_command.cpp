@@ -352,7 +352,7 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
   return !writeFailed && !std::ferror(stdout) && std::fflush(stdout) == 0;
 }
 
-// TRN_UNCACHED=packed,records,analyses (or "all") switches the named read
+// TRN_UNCACHED=packed,records,analyses,orders (or "all") switches the named read
 // caches off, so that a run can be compared with one that keeps them.
 void ApplyCacheSwitches() {
   const char* value = std::getenv("TRN_UNCACHED");
@@ -365,6 +365,7 @@ void ApplyCacheSwitches() {
   if (named("packed")) SetPackedCacheEnabled(false);
   if (named("records")) d4mapRecords(false);
   if (named("analyses")) SetWordAnalysisMemoEnabled(false);
+  if (named("orders")) d4persistOrders(false);
 }
 
 int RunTranslate(const std::vector<std::string>& args) {

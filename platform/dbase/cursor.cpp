@@ -131,7 +131,7 @@ int d4seek(DATA4* data, std::string_view key) {
     data->tagPos = pos;
     data->tagPosValid = true;
   }
-  return std::memcmp(tag->Key(recNo), key.data(), length) == 0 ? r4success : r4after;
+  return std::memcmp(tag->KeyAt(pos), key.data(), length) == 0 ? r4success : r4after;
 }
 
 TAG4* d4tagNext(DATA4* data, TAG4* tag) {

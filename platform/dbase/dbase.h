@@ -193,7 +193,20 @@ int d4tagSelect(DATA4* data, TAG4* tag);  // null selects physical order
 TAG4* d4tagSelected(DATA4* data);
 const char* t4alias(const TAG4* tag);
 
+// Persisted orders: on by default. Off, every order is sorted and no side
+// file is read or written. The writer puts the bytes at the path whole or
+// answers false (null restores the default: a temporary file renamed over
+// the path). The count is of the orders sorted so far in this process.
+void d4persistOrders(bool on);
+using OrderFileWriter = bool (*)(const std::string& path, const std::string& bytes);
+void d4orderFileWriter(OrderFileWriter writer);
+long d4ordersSorted();
+
 // Index files.
+// Opening an index reads no key: a tag's order is made when the tag is first
+// used, taken from the index's side file (the index's path and ".ord") when
+// that was written for the table exactly as it is now, else sorted and, when
+// the table has not changed meanwhile, written there for the next open.
 INDEX4* i4open(DATA4* data, std::string_view path);  // null on failure
 int i4close(INDEX4* index);                          // its tags leave the table's order
 

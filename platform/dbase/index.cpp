@@ -72,21 +72,25 @@ void TakeKeys(std::vector<std::unique_ptr<TAG4>>& tags, const char* records, siz
   }
 }
 
-// Fills the tags' keys from the stored records; the orders follow when
-// first used.
+// Sets the tags up over the stored records: their keys stay in the table's
+// map when it holds every record, else they are copied. The orders follow
+// when first used.
 int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
   uint32_t count = data->Count();
   size_t width = data->layout.recWidth;
   for (auto& tag : tags) {
-    tag->keys.resize(size_t(count) * size_t(tag->keyLen));
+    tag->keyCount = count;
+    tag->keys.clear();
+    tag->ownKeys = true;
     tag->entries.clear();
     tag->ordered = false;
   }
   if (count == 0) return 0;
-  if (const char* records = MappedBytes(data, data->Offset(1), size_t(count) * width)) {
-    TakeKeys(tags, records, width, 1, count);
+  if (MappedBytes(data, data->Offset(1), size_t(count) * width) != nullptr) {
+    for (auto& tag : tags) tag->ownKeys = false;
     return 0;
   }
+  for (auto& tag : tags) tag->keys.resize(size_t(count) * size_t(tag->keyLen));
   const size_t chunkRecords = std::max<size_t>(1, (1u << 20) / width);
   ByteVector chunk(chunkRecords * width);
   for (uint32_t first = 1; first <= count;) {
@@ -99,31 +103,47 @@ int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
   return 0;
 }
 
+long g_nOrdersSorted = 0;
+
 }  // namespace
 
 // Each key's first eight bytes, taken as a big-endian number, settle most
 // comparisons without touching the keys.
 void TAG4::Order() const {
   if (ordered) return;
+  if (TakePersistedOrder(*this)) {
+    ordered = true;
+    return;
+  }
   struct Item {
     uint64_t head;
     uint32_t recNo;
   };
   const size_t length = size_t(keyLen);
+  const uint32_t count = keyCount;
+  // Keys still in the map may be changed by another process meanwhile; the
+  // sort needs keys that hold still, so it works on a copy of them.
+  ByteVector snapshot;
+  if (!ownKeys) {
+    snapshot.resize(size_t(count) * length);
+    for (uint32_t recNo = 1; recNo <= count; ++recNo)
+      std::memcpy(snapshot.data() + size_t(recNo - 1) * length, Key(recNo), length);
+  }
+  const char* base = ownKeys ? keys.data() : snapshot.data();
+  auto keyOf = [base, length](uint32_t recNo) { return base + size_t(recNo - 1) * length; };
   const size_t headLen = std::min<size_t>(length, 8);
-  const auto count = uint32_t(keyLen == 0 ? 0 : keys.size() / size_t(keyLen));
   std::vector<Item> items;
   items.reserve(count);
   for (uint32_t recNo = 1; recNo <= count; ++recNo) {
-    const auto* key = reinterpret_cast<const unsigned char*>(Key(recNo));
+    const auto* key = reinterpret_cast<const unsigned char*>(keyOf(recNo));
     uint64_t head = 0;
     for (size_t i = 0; i < 8; ++i) head = (head << 8) | (i < headLen ? key[i] : 0u);
     items.push_back(Item{head, recNo});
   }
-  std::sort(items.begin(), items.end(), [this, length](const Item& a, const Item& b) {
+  std::sort(items.begin(), items.end(), [&keyOf, length](const Item& a, const Item& b) {
     if (a.head != b.head) return a.head < b.head;
     if (length > 8) {
-      const int c = std::memcmp(Key(a.recNo) + 8, Key(b.recNo) + 8, length - 8);
+      const int c = std::memcmp(keyOf(a.recNo) + 8, keyOf(b.recNo) + 8, length - 8);
       if (c != 0) return c < 0;
     }
     return a.recNo < b.recNo;
@@ -131,12 +151,16 @@ void TAG4::Order() const {
   entries.resize(size_t(count) * Stride());
   char* to = entries.data();
   for (const Item& item : items) {
-    std::memcpy(to, Key(item.recNo), length);
+    std::memcpy(to, keyOf(item.recNo), length);
     std::memcpy(to + length, &item.recNo, sizeof item.recNo);
     to += Stride();
   }
   ordered = true;
+  ++g_nOrdersSorted;
+  PersistOrders(index);
 }
+
+long d4ordersSorted() { return g_nOrdersSorted; }
 
 uint32_t TAG4::RecAt(size_t pos) const {
   uint32_t recNo;
@@ -211,8 +235,28 @@ void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       tag->keys.insert(tag->keys.end(), newKey, newKey + tag->keyLen);
+      tag->keyCount = recNo;
       if (tag->ordered) tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
     }
+}
+
+// A sorted tag takes its keys from its entries, so that they agree with the
+// order even where another process changed a record since.
+void OwnKeys(DATA4* data) {
+  for (auto& index : data->indexes) {
+    index->tableWritten = true;
+    for (auto& tag : index->tags) {
+      if (tag->ownKeys) continue;
+      const size_t keyLen = size_t(tag->keyLen);
+      ByteVector keys(size_t(tag->keyCount) * keyLen);
+      for (uint32_t recNo = 1; recNo <= tag->keyCount; ++recNo)
+        std::memcpy(keys.data() + size_t(recNo - 1) * keyLen, tag->Key(recNo), keyLen);
+      for (size_t pos = 0; tag->ordered && pos < tag->Count(); ++pos)
+        std::memcpy(keys.data() + size_t(tag->RecAt(pos) - 1) * keyLen, tag->KeyAt(pos), keyLen);
+      tag->keys = std::move(keys);
+      tag->ownKeys = true;
+    }
+  }
 }
 
 void CloseIndexes(DATA4* data) {
@@ -280,6 +324,7 @@ INDEX4* i4open(DATA4* data, std::string_view path) {
   // The keys come from the stored records, so a changed buffer goes first.
   if (!data->appending && FlushRecord(data) != 0) return nullptr;
   if (BuildTags(data, index->tags) != 0) return nullptr;
+  OpenOrderFile(index.get());
   for (auto& tag : index->tags) data->tagOrder.push_back(tag.get());
   data->indexes.push_back(std::move(index));
   return data->indexes.back().get();

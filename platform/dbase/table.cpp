@@ -182,10 +182,11 @@ const char* MappedBytes(DATA4* data, long long offset, size_t length) {
   if (data->map == nullptr || end > data->mapLength) {
     struct stat info {};
     if (fstat(data->fd, &info) != 0 || static_cast<unsigned long long>(info.st_size) < end) return nullptr;
-    Unmap(data);
-    // Populated at once: a page fault each costs more than the copy.
+    // Populated at once: a page fault each costs more than the copy. The
+    // old map goes only once the new one stands: tags read keys from it.
     void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_SHARED | MAP_POPULATE, data->fd, 0);
     if (map == MAP_FAILED) return nullptr;
+    Unmap(data);
     data->map = static_cast<const char*>(map);
     data->mapLength = size_t(info.st_size);
   }
@@ -219,6 +220,7 @@ int FlushRecord(DATA4* data) {
     return 0;
   }
   if (int rc = CheckWritable(data)) return rc;
+  OwnKeys(data);
   if (!WriteAt(data->fd, data->record.data(), data->record.size(), data->Offset(data->recNo)))
     return SetError(data->code, e4write,
                     "cannot write record " + std::to_string(data->recNo) + " of " + data->path);
@@ -391,6 +393,7 @@ int d4append(DATA4* data) {
   uint32_t n = data->Count() + 1;
   // The record and the end byte first, the count after: a torn append never
   // counts a record that is not there.
+  OwnKeys(data);
   std::string bytes(data->record.begin(), data->record.end());
   bytes += kDbfEofByte;
   if (!WriteAt(data->fd, bytes.data(), bytes.size(), data->Offset(n))) {

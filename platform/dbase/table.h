@@ -44,10 +44,16 @@ struct TAG4 {
   std::string name;
   int fieldOffset = 0;  // of the key field in the record
   int keyLen = 0;
+  // Keys by record number. Until this process writes the table they are
+  // read where they lie, in the table's map (no copy at open); then they are
+  // copied here (ownKeys) and kept up to date with the writes.
   ByteVector keys;  // stored key of record n at (n - 1) * keyLen
+  bool ownKeys = false;
+  uint32_t keyCount = 0;
   // The order: entries of the key followed by the record number, sorted.
-  // Keeping the key inline makes a seek touch one place per step. Sorted
-  // when first used: a tag nobody moves by costs no sort.
+  // Keeping the key inline makes a seek touch one place per step. Taken from
+  // the persisted order or sorted when first used: a tag nobody moves by
+  // costs nothing.
   mutable ByteVector entries;
   mutable bool ordered = false;
 
@@ -56,7 +62,7 @@ struct TAG4 {
     Order();
     return entries.size() / Stride();
   }
-  const char* Key(uint32_t recNo) const { return keys.data() + size_t(recNo - 1) * size_t(keyLen); }
+  inline const char* Key(uint32_t recNo) const;
   const char* KeyAt(size_t pos) const {
     Order();
     return entries.data() + pos * Stride();
@@ -70,14 +76,45 @@ struct TAG4 {
   size_t PositionOf(uint32_t recNo) const;
   void Insert(size_t pos, const char* key, uint32_t recNo);
   void Erase(size_t pos);
-  // Sorts the stored keys into the order unless that was done.
+  // Takes the persisted order or sorts the stored keys, unless that was done.
   void Order() const;
+};
+
+// What a persisted order is checked against: the table as it was when the
+// index was opened.
+struct TableStamp {
+  uint64_t size = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t mtimeSec = 0;
+  int64_t mtimeNsec = 0;
+  uint32_t recCount = 0;
+  uint32_t recWidth = 0;
+  uint32_t headerLen = 0;
+  uint32_t reserved = 0;
+  bool operator==(const TableStamp&) const = default;
+};
+
+// A section of the side file: one tag's persisted order.
+struct OrderSection {
+  std::string name;
+  uint32_t fieldOffset = 0;
+  uint32_t keyLen = 0;
+  uint64_t offset = 0;
+  uint64_t length = 0;
+  uint64_t checksum = 0;
 };
 
 struct INDEX4 {
   DATA4* data = nullptr;
   std::string path;
   std::vector<std::unique_ptr<TAG4>> tags;
+  // The persisted orders beside the index (see order_file.cpp).
+  TableStamp stamp;
+  bool stampTaken = false;
+  bool stampOldEnough = false;  // the table was last changed well before the index opened
+  bool tableWritten = false;    // by this process since: nothing more is persisted
+  std::vector<OrderSection> sections;  // of a side file whose header matched
 };
 
 struct DATA4 {
@@ -133,9 +170,31 @@ void SetEof(DATA4* data);
 bool ReadAt(int fd, char* buffer, size_t length, long long offset);
 bool WriteAt(int fd, const char* buffer, size_t length, long long offset);
 
+inline const char* TAG4::Key(uint32_t recNo) const {
+  if (ownKeys) return keys.data() + size_t(recNo - 1) * size_t(keyLen);
+  const DATA4* data = index->data;
+  return data->map + data->Offset(long(recNo)) + fieldOffset;
+}
+
 // Index side (index.cpp).
 // Brings every tag up to date with the stored record n before it is written.
 void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord);
 // Adds the keys of the record just appended.
 void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord);
 void CloseIndexes(DATA4* data);
+// Copies every tag's keys out of the map before this process writes the
+// table.
+void OwnKeys(DATA4* data);
+
+// Persisted orders (order_file.cpp).
+// The side file of an index: the index's path and ".ord".
+std::string OrderFilePath(const INDEX4* index);
+// Notes the table's stamp and reads the side file's header when it matches.
+void OpenOrderFile(INDEX4* index);
+// Fills the tag's entries from the side file; false when there is no
+// persisted order for it or it does not hold up (then the caller sorts).
+bool TakePersistedOrder(const TAG4& tag);
+// Writes the sorted tags of the index to its side file when the table is
+// still as it was when the index opened. A refused write only means no
+// persistence.
+void PersistOrders(INDEX4* index);

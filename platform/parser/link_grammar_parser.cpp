@@ -31,13 +31,15 @@ class LinkGrammarSession {
  public:
   static std::shared_ptr<LinkGrammarSession> Shared(const std::string& dictionary) {
     static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<LinkGrammarSession>> sessions;
+    // Never torn down: freeing a loaded dictionary when the process ends
+    // costs about a tenth of what loading it did, for nothing.
+    static auto* sessions = new std::map<std::string, std::shared_ptr<LinkGrammarSession>>();
     std::lock_guard<std::mutex> lock(mutex);
-    auto found = sessions.find(dictionary);
-    if (found != sessions.end()) return found->second;
+    auto found = sessions->find(dictionary);
+    if (found != sessions->end()) return found->second;
     std::shared_ptr<LinkGrammarSession> session(new LinkGrammarSession(dictionary));
     if (session->dictionary_ == nullptr) session.reset();
-    sessions[dictionary] = session;  // a failed load is not tried again
+    (*sessions)[dictionary] = session;  // a failed load is not tried again
     return session;
   }
 

@@ -1,7 +1,8 @@
 // The read caches (the packed container held open and decoded, dictionary
-// records read through a map, word analyses kept) change how fast the
-// starter pair translates, never what it gives: real English prose
-// translated with each cache switched off comes out byte for byte the same.
+// records read through a map, word analyses kept, tag orders persisted
+// beside the index) change how fast the starter pair translates, never what
+// it gives: real English prose translated with each cache switched off
+// comes out byte for byte the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,17 +79,23 @@ TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);
   fs::create_directories(fs::path(config) / "Quenvar");
-  const fs::path settings = fs::path(config) / "Quenvar" / "Zylan32.INI";
-  WriteFileBytes(settings, "[TOOLS]\r\nINFO=60\r\n");
-  // The settings folder is the whole test program's: the tests after this
-  // one translate with the analysis on again.
-  struct RemoveAtEnd {
+  // The settings are the whole test program's: put back as they were when
+  // the test ends, so that later tests translate with the analysis on.
+  struct Restore {
     fs::path path;
-    ~RemoveAtEnd() {
-      std::error_code ignored;
-      fs::remove(path, ignored);
+    bool existed;
+    std::string bytes;
+    ~Restore() {
+      std::error_code error;
+      if (existed)
+        WriteFileBytes(path, bytes);
+      else
+        fs::remove(path, error);
     }
-  } removeAtEnd{settings};
+  } restore{fs::path(config) / "Quenvar" / "Zylan32.INI", false, {}};
+  restore.existed = fs::exists(restore.path);
+  if (restore.existed) restore.bytes = ReadFileBytes(restore.path);
+  WriteFileBytes(restore.path, "[TOOLS]\r\nINFO=60\r\n");
   const std::vector<std::string> sentences = LicenceSentences();
   ASSERT_EQ(sentences.size(), kSentences) << "the licence texts of base-files are missing";
   TempDir temp;
@@ -100,7 +107,7 @@ TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
   // Every sentence gave a line, and the lines are translations.
   ASSERT_EQ(std::count(cached.begin(), cached.end(), '\n'), static_cast<long>(kSentences));
   EXPECT_NE(cached, text);
-  for (const char* cache : {"packed", "records", "analyses"}) {
+  for (const char* cache : {"packed", "records", "analyses", "orders"}) {
     SCOPED_TRACE(cache);
     EXPECT_EQ(Translate(temp.Path() / "in.txt", cache), cached);
   }

@@ -1,0 +1,260 @@
+// Tag orders kept in a side file beside the index: taken on the next open
+// when the table is unchanged, and sorted anew (never trusted) when the file
+// is broken or stale, when another process changed the table, or when the
+// file cannot be written.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dbase/dbase.h"
+#include "tests/platform/dbase/table_builder.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Fn>
+bool InAnotherProcess(Fn fn) {
+  const pid_t child = fork();
+  if (child == 0) _exit(fn() ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Makes the file look written an hour ago: orders are persisted only for a
+// table that has settled.
+void Age(const fs::path& path) {
+  struct timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+int g_writes = 0;
+bool RefusingWriter(const std::string&, const std::string&) {
+  ++g_writes;
+  return false;
+}
+
+// A table of words in a scrambled order with two tags, one over each field.
+class PersistedOrder : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    d4mapRecords(GetParam());
+    Rows rows;
+    for (int i = 0; i < 400; ++i) {
+      const int n = (i * 157) % 400;  // 157 is prime to 400: every number once
+      rows.push_back({"word" + std::to_string(n), std::to_string(399 - n)});
+    }
+    MakeTable(table_, {{"SLOVO", 'C', 14, 0}, {"CISLO", 'C', 5, 0}}, rows);
+    MakeIndex(index_, {{"SLOVO", "SLOVO"}, {"CISLO", "CISLO"}});
+    Age(table_);
+  }
+  void TearDown() override {
+    d4mapRecords(true);
+    d4orderFileWriter(nullptr);
+    d4persistOrders(true);
+  }
+
+  // The field's values read in the tag's order, from a fresh open.
+  std::vector<std::string> ReadInOrder(const char* tagName, const char* field) {
+    CODE4 code;
+    code.readOnly = 1;
+    DATA4* data = d4open(&code, table_.string());
+    EXPECT_NE(data, nullptr) << code.errorText;
+    if (data == nullptr) return {};
+    EXPECT_NE(i4open(data, index_.string()), nullptr) << code.errorText;
+    std::vector<std::string> values = Walk(data, tagName, field);
+    EXPECT_EQ(d4close(data), 0);
+    return values;
+  }
+  static std::vector<std::string> Walk(DATA4* data, const char* tagName, const char* field) {
+    TAG4* tag = d4tagNext(data, nullptr);
+    while (tag != nullptr && std::string(t4alias(tag)) != tagName) tag = d4tagNext(data, tag);
+    EXPECT_NE(tag, nullptr) << tagName;
+    d4tagSelect(data, tag);
+    std::vector<std::string> values;
+    for (int rc = d4top(data); rc == 0; rc = d4skip(data, 1)) values.push_back(Trimmed(data, field));
+    return values;
+  }
+  // What every walk must give: the values of the field, sorted.
+  static std::vector<std::string> Sorted(std::vector<std::string> values) {
+    std::sort(values.begin(), values.end());
+    return values;
+  }
+  std::vector<std::string> AllWords() const {
+    std::vector<std::string> words;
+    for (int n = 0; n < 400; ++n) words.push_back("word" + std::to_string(n));
+    return words;
+  }
+
+  TempDir dir_;
+  fs::path table_ = dir_ / "words.dbf";
+  fs::path index_ = dir_ / "words.cdx";
+  fs::path side_ = dir_ / "words.cdx.ord";
+};
+
+TEST_P(PersistedOrder, IsWrittenOnceAndTakenOnTheNextOpens) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  const long before = d4ordersSorted();
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4ordersSorted(), before + 1);
+  ASSERT_TRUE(fs::exists(side_));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4ordersSorted(), before + 1);
+
+  // The other tag joins the file; the first one's order is kept in it.
+  std::vector<std::string> numbers;
+  for (int n = 0; n < 400; ++n) numbers.push_back(std::to_string(n));
+  EXPECT_EQ(ReadInOrder("CISLO", "CISLO"), Sorted(numbers));
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(ReadInOrder("CISLO", "CISLO"), Sorted(numbers));
+  EXPECT_EQ(d4ordersSorted(), before + 2);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(std::string&)> apply;
+};
+
+TEST_P(PersistedOrder, ABrokenSideFileIsSortedAnewAndReplaced) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  const Damage damages[] = {
+      {"empty", [](std::string& bytes) { bytes.clear(); }},
+      {"cut in the head", [](std::string& bytes) { bytes.resize(40); }},
+      {"cut in the entries", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+      {"last byte cut", [](std::string& bytes) { bytes.pop_back(); }},
+      {"head byte changed", [](std::string& bytes) { bytes[30] ^= 0x40; }},
+      {"entry byte changed", [](std::string& bytes) { bytes[bytes.size() - 7] ^= 0x01; }},
+      {"two entries swapped",
+       [](std::string& bytes) {
+         // The last two entries of the last section (18 bytes each).
+         const size_t at = bytes.size() - 36;
+         std::swap_ranges(bytes.begin() + long(at), bytes.begin() + long(at + 18), bytes.begin() + long(at + 18));
+       }},
+      {"longer", [](std::string& bytes) { bytes += std::string(4096, 'x'); }},
+      {"another program's text", [](std::string& bytes) { bytes = "not an order\n"; }},
+  };
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  const std::string good = ReadFileBytes(side_);
+  ASSERT_FALSE(good.empty());
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    std::string bytes = good;
+    damage.apply(bytes);
+    WriteFileBytes(side_, bytes);
+    const long before = d4ordersSorted();
+    EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+    EXPECT_EQ(d4ordersSorted(), before + 1);
+    // Replaced by a good one: the next open sorts nothing.
+    EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+    EXPECT_EQ(d4ordersSorted(), before + 1);
+  }
+}
+
+TEST_P(PersistedOrder, ATableChangedByAnotherProcessMakesItStale) {
+  std::vector<std::string> words = AllWords();
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), Sorted(words));
+  ASSERT_TRUE(fs::exists(side_));
+  // Same size, same count: only a key changes, and with it the table's time.
+  ASSERT_TRUE(InAnotherProcess([this] {
+    CODE4 writer;
+    DATA4* table = d4open(&writer, table_.string());
+    if (table == nullptr || d4goLow2(table, 1) != 0 || Trimmed(table, "SLOVO") != "word0") return false;
+    if (f4assign(d4field(table, "SLOVO"), "aardvark") != 0) return false;
+    return d4close(table) == 0;
+  }));
+  words[0] = "aardvark";
+  const long before = d4ordersSorted();
+  const std::vector<std::string> order = ReadInOrder("SLOVO", "SLOVO");
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), "aardvark");
+  EXPECT_EQ(order, Sorted(words));
+  EXPECT_EQ(d4ordersSorted(), before + 1);
+}
+
+TEST_P(PersistedOrder, ARecentlyChangedTableGetsNoSideFile) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  struct timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+  ASSERT_EQ(utimensat(AT_FDCWD, table_.c_str(), now, 0), 0);
+  const long before = d4ordersSorted();
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_FALSE(fs::exists(side_));
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4ordersSorted(), before + 2);
+}
+
+TEST_P(PersistedOrder, ARefusedWriteOnlyMeansNoPersistence) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  d4orderFileWriter(RefusingWriter);
+  g_writes = 0;
+  const long before = d4ordersSorted();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(g_writes, 2);
+  EXPECT_FALSE(fs::exists(side_));
+  EXPECT_EQ(d4ordersSorted(), before + 2);
+}
+
+TEST_P(PersistedOrder, SwitchedOffNothingIsReadOrWritten) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  ASSERT_TRUE(fs::exists(side_));
+  fs::remove(side_);
+  d4persistOrders(false);
+  const long before = d4ordersSorted();
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_FALSE(fs::exists(side_));
+  EXPECT_EQ(d4ordersSorted(), before + 1);
+}
+
+TEST_P(PersistedOrder, WritesAfterATakenOrderKeepItRight) {
+  std::vector<std::string> words = AllWords();
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), Sorted(words));
+  const std::string persisted = ReadFileBytes(side_);
+  CODE4 code;
+  DATA4* data = d4open(&code, table_.string());
+  ASSERT_NE(data, nullptr) << code.errorText;
+  ASSERT_NE(i4open(data, index_.string()), nullptr) << code.errorText;
+  const long before = d4ordersSorted();
+  ASSERT_EQ(Walk(data, "SLOVO", "SLOVO"), Sorted(words));
+  EXPECT_EQ(d4ordersSorted(), before);  // taken from the side file
+
+  // A key changed in place, then one appended.
+  ASSERT_EQ(d4seek(data, "word250"), 0);
+  ASSERT_EQ(f4assign(d4field(data, "SLOVO"), "zebra"), 0);
+  ASSERT_EQ(d4flush(data), 0) << code.errorText;
+  ASSERT_EQ(d4appendStart(data), 0);
+  ASSERT_EQ(d4blank(data), 0);
+  ASSERT_EQ(f4assign(d4field(data, "SLOVO"), "abacus"), 0);
+  ASSERT_EQ(d4append(data), 0) << code.errorText;
+  std::replace(words.begin(), words.end(), std::string("word250"), std::string("zebra"));
+  words.push_back("abacus");
+  EXPECT_EQ(Walk(data, "SLOVO", "SLOVO"), Sorted(words));
+  EXPECT_EQ(d4seek(data, "zebra"), 0);
+  EXPECT_EQ(d4seek(data, "word250"), r4after);
+  // The other tag, sorted after the writes, has them too.
+  std::vector<std::string> numbers = Walk(data, "CISLO", "CISLO");
+  EXPECT_EQ(numbers.size(), 401u);
+  EXPECT_EQ(numbers, Sorted(numbers));
+  ASSERT_EQ(d4close(data), 0);
+  // Nothing written from a table this process changed.
+  EXPECT_EQ(ReadFileBytes(side_), persisted);
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), Sorted(words));
+}
+
+INSTANTIATE_TEST_SUITE_P(MappedAndRead, PersistedOrder, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Mapped" : "Read");
+                         });
+
+}  // namespace
