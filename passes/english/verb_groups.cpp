@@ -35,6 +35,20 @@ bool IngWord(const std::string& word) {
 
 bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0; }
 
+// How surely a dictionary entry is a verb: 0 a verb by its class or, with
+// no class, by its Czech infinitive ending ("-t", "-ci", then "se"/"si");
+// 1 no class and no such ending; 2 a noun or adjective only.
+int VerbRank(const s_EntryLookup& entry) {
+  const std::string classes = TrimRightCopy(entry.clen);
+  if (Contains(classes, "C")) return 0;
+  if (Contains(classes, "A") || Contains(classes, "B")) return 2;
+  std::string verb = TrimRightCopy(entry.target);
+  if (EndsWith(verb, " se") || EndsWith(verb, " si")) verb.resize(verb.size() - 3);
+  const size_t blank = verb.find(' ');
+  if (blank != std::string::npos) verb.resize(blank);
+  return EndsWith(verb, "t") || EndsWith(verb, "ci") ? 0 : 1;
+}
+
 const char* const kBeForms[] = {"am", "are", "be", "been", "is", "was", "were", nullptr};
 
 }  // namespace
@@ -96,7 +110,10 @@ class VerbGroups {
         }
         int be = -1;
         FindParseWordBefore(p_, i, 3, "be", be);
-        if (firstExamination || be < 0)
+        // The parser's verb readings of "be" and of the -ing form
+        // settle a continuous group also where the gerund would be tried.
+        const bool readAsGroup = be >= 0 && ReadingHas(i, "VA") && ReadingHas(be, " V");
+        if ((firstExamination && !readAsGroup) || be < 0)
           Gerund(i, word);
         else
           Continuous(i);
@@ -243,24 +260,30 @@ class VerbGroups {
     if (CompareHeadwords(base, entry.source) != 0) return;
     WordServices* services = GetWordServices(p_.owner);
     const int score = 20000;
-    // Without a parse note the dictionary order may put a noun first; the
-    // -ing word of a continuous group is a verb, so verb entries lead.
-    const bool leadVerbs = phrase.parseInfo.tags.empty();
+    // The dictionary order may put a noun first; the -ing word of a
+    // continuous group is a verb, so verb entries lead. Without a parse
+    // note a word with no verb entry is left alone.
+    const bool needVerbs = phrase.parseInfo.tags.empty();
     std::vector<s_EntryLookup> entries;
     while (!entry.source.empty() && CompareWordsNoCase(base, entry.source, -1, 0) == 0) {
       entries.push_back(entry);
       if (services == nullptr) break;
       services->LookupNextEntry(entry);
     }
-    if (leadVerbs) {
-      const auto verbs = std::stable_partition(entries.begin(), entries.end(),
-                                               [](const s_EntryLookup& e) { return Contains(e.clen, "C"); });
-      if (verbs == entries.begin()) return;
-    }
+    std::stable_sort(entries.begin(), entries.end(), [](const s_EntryLookup& a, const s_EntryLookup& b) {
+      return VerbRank(a) < VerbRank(b);
+    });
+    if (needVerbs && (entries.empty() || !Contains(entries.front().clen, "C"))) return;
     phrase.DeleteVariants();
-    for (size_t k = 0; k < entries.size(); ++k)
+    for (size_t k = 0; k < entries.size(); ++k) {
+      // An entry read as a verb by its ending gets the verb class, so that
+      // the synthesis inflects it.
+      const std::string classes = VerbRank(entries[k]) == 0 && !Contains(entries[k].clen, "C")
+                                      ? "C" + TrimRightCopy(entries[k].clen)
+                                      : entries[k].clen;
       phrase.AddVariant(entries[k].target, score - static_cast<int>(k), entries[k].record, entries[k].type,
-                        entries[k].clen + marks);
+                        classes + marks);
+    }
     Blank(be);
     if (no >= 0) Blank(no);
     changed_ = 1;

@@ -208,6 +208,9 @@ class ReadingBuilder {
     if (w == "to" && (FindLink(word, "I", kRight) || FindLink(word, "TO", kLeft))) return "INFMARK> INFMARK";
     if (IsArticle(w)) return "DET";
     if (IsPossessive(w) && FindLink(word, "D", kRight)) return std::string(">N PRON") + (IsThirdSingular(w) ? " SG3" : "") + " GEN";
+    // A demonstrative standing alone ("this.p" of "This is good.").
+    if (sub == "p" && OneOf(w, {"this", "that", "these", "those"}))
+      return std::string("NH PRON") + (IsPluralPronoun(w) ? " PL" : " SG3");
     if (IsPersonalPronoun(w) && !IsVerb(sub) && sub.find('a') != 0) {
       base = w;
       std::string reading = "NH PRON";
@@ -219,6 +222,8 @@ class ReadingBuilder {
       const bool pre = FindLink(word, "D", kRight) || FindLink(word, "AN", kRight) || FindLink(word, "NN", kRight);
       return std::string(pre ? ">N" : "NH") + " NUM CARD";
     }
+    // Determiners linked to their noun: "this.d", "that.j-d", "every.d", "no.e".
+    if (OneOf(sub, {"", "d", "j-d", "e"}) && FindLink(word, "D", kRight)) return "DET";
     if (sub.starts_with("a")) {
       base = bases_.BaseOf(w, 'a');
       const char* degree = sub == "a-c" ? "CMP" : sub == "a-s" ? "SUP" : "ABS";
@@ -232,7 +237,6 @@ class ReadingBuilder {
     if (sub == "e" || FindLink(word, "K", kLeft)) return "AH ADV";
     if (FindLink(word, "J", kRight)) return FindLink(word, "M", kLeft) ? "N< PREP" : "AH PREP";
     if (sub == "r") return "AH ADV";
-    if (FindLink(word, "D", kRight) && sub.empty()) return "DET";
     if (FindLink(word, "C", kRight) || FindLink(word, "CO", kRight)) return "CS CS";
     if (!sub.empty() || FindLink(word, "D", kLeft) || FindLink(word, "S", kRight) || FindLink(word, "O", kLeft) ||
         FindLink(word, "J", kLeft))

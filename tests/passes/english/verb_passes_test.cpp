@@ -40,15 +40,35 @@ TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
   EXPECT_EQ(FirstText(1), "bude");
 }
 
-TEST_F(EnglishPassTest, IngWordAtThirdPlaceIsAGerund) {
+struct ThirdPlaceCase {
+  const char* isReading;
+  const char* goingReading;
+  const char* going;  // the -ing word's first variant afterwards
+  const char* is;     // and that of "is"
+};
+
+class IngAtThirdPlaceTest : public EnglishPassTest, public testing::WithParamInterface<ThirdPlaceCase> {};
+
+TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
+  const ThirdPlaceCase& c = GetParam();
   dictionary_.Add("going", "chozen\xED", " ", "A");
-  Make({{"He", {{"on", "H"}}, "NH PRON", "he"},
-        {"is", {{"je", "C"}}, "VA V PRES", "be"},
-        {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, "VA ING", "go"}});
+  dictionary_.Add("go", "chodit", " ", "C");
+  const bool parsed = *c.isReading != 0;
+  Make({{"He", {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
+        {"is", {{"je", "C"}}, c.isReading, parsed ? "be" : ""},
+        {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, c.goingReading,
+         parsed ? "go" : ""}});
   ResolveEnglishVerbGroups(Phrases());
-  EXPECT_EQ(FirstText(2), "chozen\xED");
-  EXPECT_EQ(FirstText(1), "je");
+  EXPECT_EQ(FirstText(2), c.going);
+  EXPECT_EQ(FirstText(1), c.is);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, IngAtThirdPlaceTest,
+    testing::Values(ThirdPlaceCase{"", "", "chozen\xED", "je"},                  // no parser: the gerund rule
+                    ThirdPlaceCase{"VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
+                    ThirdPlaceCase{"AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
+                    ThirdPlaceCase{"&VA V", "&VA V", "chodit", " "}));
 
 TEST_F(EnglishPassTest, WithoutParseNotesTheWordsStandForTheirBaseForms) {
   Make({{"are", {{"jsou", "C"}}}, {"not", {{"ne", "P"}}}});

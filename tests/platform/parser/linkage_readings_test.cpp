@@ -55,6 +55,24 @@ TEST(LinkageReadings, ContractedHaveBeforeParticiple) {
             "gone\tgo\tVP EN");
 }
 
+TEST(LinkageReadings, DeterminersLinkedToTheirNounAreDeterminers) {
+  // The determiner's entry as the parser gives it, then as a pronoun when
+  // it stands alone ("This is good.").
+  const struct {
+    const char* word;
+    const char* entry;
+  } cases[] = {{"this", "this.d"}, {"that", "that.j-d"}, {"every", "every.d"}, {"no", "no.e"}, {"which", "which"}};
+  for (const auto& c : cases) {
+    const ParsedLinkage linkage =
+        Make({{c.word, c.entry}, {"city", "city.n"}, {"grows", "grows.v"}}, {{"Ds", 0, 1}, {"Ss", 1, 2}});
+    EXPECT_EQ(LinkageParserLines(linkage, Bases()),
+              std::string(c.word) + "\t" + c.word + "\tDET\ncity\tcity\tNH N SG\ngrows\tgrow\tVA V PRES SG3")
+        << c.entry;
+  }
+  const ParsedLinkage alone = Make({{"This", "this.p"}, {"is", "is.v"}, {"good", "good.a"}}, {{"Ss", 0, 1}, {"Pa", 1, 2}});
+  EXPECT_EQ(LinkageParserLines(alone, Bases()).substr(0, 24), "This\tthis\tNH PRON SG3\nis");
+}
+
 TEST(LinkageReadings, BracketedParseTakesWordsAsWritten) {
   const ParsedLinkage linkage =
       Make({{"He", "he"}, {"is", "is.v"}, {"going", "going.v"}, {"home", "home.r"}, {".", "."}}, {},
