@@ -153,7 +153,10 @@ class ReadingBuilder {
     const unsigned roles = bases_.IrregularVerbRoles(form);
 
     // Participles and -ing forms take their role from the link before them.
-    if (FindLink(word, "PP", kLeft) || FindLink(word, "P", kLeft, "v")) return "VP EN";
+    // A participle after "have" is the main verb of a perfect; after "be",
+    // a passive participle.
+    if (FindLink(word, "PP", kLeft)) return "VA EN";
+    if (FindLink(word, "P", kLeft, "v")) return "VP EN";
     if (EndsWith(form, "ing") && (roles & EnglishBaseForms::kIng || base != form)) {
       if (FindLink(word, "A", kRight)) return ">N ING";
       return "VA ING";
@@ -178,6 +181,9 @@ class ReadingBuilder {
     } else {
       tense = "PRES";
     }
+    // An auxiliary carries no number: the walk reads a verb phrase word with
+    // a number as the main verb, and the verb group needs it as auxiliary.
+    if (auxiliary && tense == "PRES SG3") tense = "PRES";
     return std::string(auxiliary || modal ? "AUX" : "VA") + " V " + tense;
   }
 

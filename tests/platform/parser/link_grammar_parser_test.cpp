@@ -105,13 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceCase{"She read her book.", "her", "her", ">N PRON SG3 GEN"},
                     SentenceCase{"The book was written by a friend.", "written", "write", "VP EN"},
                     SentenceCase{"She has opened the windows.", "windows", "window", "NH N PL"},
-                    SentenceCase{"She has opened the windows.", "has", "have", "AUX V PRES SG3"},
+                    SentenceCase{"She has opened the windows.", "has", "have", "AUX V PRES"},
+                    SentenceCase{"She has opened the windows.", "opened", "open", "VA EN"},
+                    SentenceCase{"She likes him.", "likes", "like", "VA V PRES SG3"},
                     SentenceCase{"The old man likes the garden.", "old", "old", ">N A ABS"},
                     SentenceCase{"The old man likes the garden.", "likes", "like", "VA V PRES SG3"},
                     SentenceCase{"You can go now.", "can", "can", "AUX V AUXMOD"},
                     SentenceCase{"You can go now.", "go", "go", "VA V INF"},
                     SentenceCase{"Turn the light off.", "off", "off", "AH ADV"},
-                    SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES SG3"},
+                    SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES"},
                     SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}));
 
 TEST_F(LinkGrammarTest, FragmentWithoutCompleteLinkageGetsNoAnalysis) {

@@ -31,7 +31,7 @@ TEST(LinkageReadings, LinesCarryFormBaseAndReading) {
            {{"Ss", 0, 1}, {"Pgfb", 1, 2}, {"MVp", 2, 3}});
   EXPECT_EQ(LinkageParserLines(linkage, Bases()),
             "He\the\tNH PRON SG3\n"
-            "is\tbe\tAUX V PRES SG3\n"
+            "is\tbe\tAUX V PRES\n"
             "going\tgo\tVA ING\n"
             "home\thome\tAH ADV\n"
             ".\t.");
@@ -42,7 +42,7 @@ TEST(LinkageReadings, SplitPiecesAreMarked) {
                                      {{"Ss", 0, 1}, {"Pg", 1, 2}});
   EXPECT_EQ(LinkageParserLines(linkage, Bases()),
             "It\tit\tNH PRON SG3\n"
-            "'s\tbe\t&AUX V PRES SG3\n"
+            "'s\tbe\t&AUX V PRES\n"
             "raining\train\tVA ING");
 }
 
@@ -52,7 +52,7 @@ TEST(LinkageReadings, ContractedHaveBeforeParticiple) {
   EXPECT_EQ(LinkageParserLines(linkage, Bases()),
             "I\ti\tNH PRON\n"
             "'d\thave\t&AUX V PAST\n"
-            "gone\tgo\tVP EN");
+            "gone\tgo\tVA EN");
 }
 
 TEST(LinkageReadings, DeterminersLinkedToTheirNounAreDeterminers) {
