@@ -146,7 +146,7 @@ class ReadingBuilder {
     std::string negated = NegatedBase(w);
     base = !negated.empty() ? bases_.BaseOf(negated, 'v') : bases_.BaseOf(w, 'v');
     if (w == "'s" || w == "'d") base = FindLink(word, "PP", kRight) ? "have" : (w == "'d" ? "will" : "be");
-    if (w == "'re" || w == "'m") base = "be";
+    if (w == "'re" || w == "'m" || (w != "'s" && IsBeForm(negated.empty() ? w : negated))) base = "be";
     if (w == "'ve") base = "have";
     if (w == "'ll") base = "will";
     const std::string& form = negated.empty() ? w : negated;
@@ -335,7 +335,9 @@ std::string LinkageBracketedParse(const ParsedLinkage& linkage) {
 int LinkagePreferencePenalty(const ParsedLinkage& linkage) {
   int penalty = 0;
   for (const ParsedWord& word : linkage.words) {
-    if (!Subscript(word.entry).starts_with("g")) continue;
+    // A gerund, or an -ing verb the parser still links as an object.
+    const std::string sub = Subscript(word.entry);
+    if (!sub.starts_with("g") && !(sub.starts_with("v") && EndsWith(AsciiLower(word.text), "ing"))) continue;
     const ParsedLink* object = FindLink(word, "O", kLeft);
     if (object != nullptr && object->other >= 0 &&
         IsBeForm(AsciiLower(WithoutSubscript(linkage.words[object->other].entry))))

@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceCase{"You can go now.", "go", "go", "VA V INF"},
                     SentenceCase{"Turn the light off.", "off", "off", "AH ADV"},
                     SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES"},
+                    SentenceCase{"I am going with my friend.", "am", "be", "AUX V PRES"},
+                    SentenceCase{"I am going with my friend.", "going", "go", "VA ING"},
                     SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}));
 
 TEST_F(LinkGrammarTest, FragmentWithoutCompleteLinkageGetsNoAnalysis) {

@@ -99,6 +99,11 @@ TEST(LinkageReadings, GerundObjectOfBeIsPenalised) {
                                   {{"Spx", 0, 1}, {"Pg", 1, 2}});
   const ParsedLinkage subject = Make({{"Reading", "reading.g"}, {"is", "is.v"}, {"fun", "fun.n-u"}},
                                      {{"Ss", 0, 1}, {"Ost", 1, 2}});
+  // "I am going with my friend.": the parser's cheapest linkage takes the
+  // verb "going.v" as the object of "am".
+  const ParsedLinkage verbAsObject = Make({{"I", "I.p"}, {"am", "am.v"}, {"going", "going.v"}},
+                                          {{"SX", 0, 1}, {"Ost", 1, 2}});
+  EXPECT_EQ(LinkagePreferencePenalty(verbAsObject), 1);
   EXPECT_EQ(LinkagePreferencePenalty(gerund), 1);
   EXPECT_EQ(LinkagePreferencePenalty(verb), 0);
   EXPECT_EQ(LinkagePreferencePenalty(subject), 0);
