@@ -37,8 +37,11 @@ bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0
 
 // How surely a dictionary entry is a verb: 0 a verb by its class or, with
 // no class, by its Czech infinitive ending ("-t", "-ci", then "se"/"si");
-// 1 no class and no such ending; 2 a noun or adjective only.
+// 1 no class and no such ending; 2 a noun or adjective only; 3 no
+// translation.
 int VerbRank(const s_EntryLookup& entry) {
+  // An entry without a translation (the auxiliary "do") cannot carry the verb.
+  if (TrimBoth(entry.target).empty()) return 3;
   const std::string classes = TrimRightCopy(entry.clen);
   if (Contains(classes, "C")) return 0;
   if (Contains(classes, "A") || Contains(classes, "B")) return 2;

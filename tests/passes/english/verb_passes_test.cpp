@@ -27,6 +27,33 @@ TEST_F(EnglishPassTest, NegatedPastContinuousBlanksBeAndNot) {
   EXPECT_EQ(FirstText(3), " ");
 }
 
+TEST_F(EnglishPassTest, ContinuousGroupPutsTheVerbSensesFirst) {
+  // Dictionary order: an entry without translation, a noun without class,
+  // a noun, the verb without class, and a verb with its class.
+  dictionary_.Add("play", " ", " ", "C");
+  dictionary_.Add("play", "hra", " ", " ");
+  dictionary_.Add("play", "z\xE1pas", " ", "A");
+  dictionary_.Add("play", "hr\xE1t", " ", " ");
+  dictionary_.Add("play", "zahr\xE1t si", " ", "C");
+  Make({{"They", {{"oni", "T"}}, "NH PRON PL", "they"},
+        {"are", {{"jsou", "C"}}, "AUX V PRES", "be"},
+        {"playing", {{"hran\xED", "A"}}, "VA ING", "play"}});
+  ASSERT_EQ(ResolveEnglishVerbGroups(Phrases()), 1);
+  const CPhrase& playing = Phrases()[2];
+  std::vector<std::string> texts, classes;
+  for (int k = 0; k < playing.GetVariantCount(); ++k) {
+    std::string text, source, cls;
+    int score = 0, record = 0;
+    playing.GetVariant(k, text, score, record, source, cls);
+    texts.push_back(text);
+    classes.push_back(cls.substr(0, 1));
+  }
+  EXPECT_EQ(texts, (Texts{"hr\xE1t", "zahr\xE1t si", "hra", "z\xE1pas", " "}));
+  // The verb read by its ending is given the verb class.
+  EXPECT_EQ(classes, (Texts{"C", "C", " ", "A", "C"}));
+  EXPECT_EQ(FirstText(1), " ");
+}
+
 TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
   dictionary_.Add("rain", "pr\x9A" "et", " ", "C");
   Make({{"It", {{"to", "I"}}, "NH PRON", "it"},
