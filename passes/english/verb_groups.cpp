@@ -36,6 +36,23 @@ bool IngWord(const std::string& word) {
 
 bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0; }
 
+// How surely a dictionary entry is a verb: 0 a verb by its class or, with
+// no class, by its Czech infinitive ending ("-t", "-ci", then "se"/"si");
+// 1 no class and no such ending; 2 a noun or adjective only; 3 no
+// translation.
+int VerbRank(const s_EntryLookup& entry) {
+  // An entry without a translation (the auxiliary "do") cannot carry the verb.
+  if (TrimBoth(entry.target).empty()) return 3;
+  const std::string classes = TrimRightCopy(entry.clen);
+  if (Contains(classes, "C")) return 0;
+  if (Contains(classes, "A") || Contains(classes, "B")) return 2;
+  std::string verb = TrimRightCopy(entry.target);
+  if (EndsWith(verb, " se") || EndsWith(verb, " si")) verb.resize(verb.size() - 3);
+  const size_t blank = verb.find(' ');
+  if (blank != std::string::npos) verb.resize(blank);
+  return EndsWith(verb, "t") || EndsWith(verb, "ci") ? 0 : 1;
+}
+
 const char* const kBeForms[] = {"am", "are", "be", "been", "is", "was", "were", nullptr};
 
 }  // namespace
@@ -82,12 +99,6 @@ bool IsInfinitive(std::string_view word) {
   return false;
 }
 
-bool TranslatesAsVerb(const s_EntryLookup& entry) {
-  if (Contains(entry.clen, "C")) return true;
-  if (entry.clen.find_first_not_of(" ") != std::string::npos) return false;
-  return IsInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' ')));
-}
-
 class VerbGroups {
  public:
   explicit VerbGroups(CPhraseArray& phrases) : p_(phrases), n_(phrases.GetSize()) {}
@@ -114,7 +125,10 @@ class VerbGroups {
         }
         int be = -1;
         FindParseWordBefore(p_, i, 3, "be", be);
-        if (firstExamination || be < 0)
+        // The parser's verb readings of "be" and of the -ing form
+        // settle a continuous group also where the gerund would be tried.
+        const bool readAsGroup = be >= 0 && ReadingHas(i, "VA") && ReadingHas(be, " V");
+        if ((firstExamination && !readAsGroup) || be < 0)
           Gerund(i, word);
         else
           Continuous(i);
@@ -261,36 +275,46 @@ class VerbGroups {
     if (CompareHeadwords(base, entry.source) != 0) return;
     WordServices* services = GetWordServices(p_.owner);
     const int score = 20000;
-    // Without a parse note the dictionary order may put a noun first; the
-    // -ing word of a continuous group is a verb, so verb entries lead.
-    const bool leadVerbs = phrase.parseInfo.tags.empty();
+    // The dictionary order may put a noun first; the -ing word of a
+    // continuous group is a verb, so verb entries lead. Without a parse
+    // note a word with no verb entry is left alone.
+    const bool needVerbs = phrase.parseInfo.tags.empty();
     std::vector<s_EntryLookup> entries;
     while (!entry.source.empty() && CompareWordsNoCase(base, entry.source, -1, 0) == 0) {
       entries.push_back(entry);
       if (services == nullptr) break;
       services->LookupNextEntry(entry);
     }
-    if (leadVerbs) {
-      const auto verbs = std::stable_partition(entries.begin(), entries.end(), TranslatesAsVerb);
-      if (verbs == entries.begin()) return;
-      // A continuous group is imperfective in Czech (hrají, not sehrají).
-      if (!g_bSlovakTarget && !g_bReverseDirection)
-        std::stable_partition(entries.begin(), verbs, [](const s_EntryLookup& e) {
-          const std::string_view first = std::string_view(e.target).substr(0, e.target.find(' '));
-          return IsInfinitive(first) && !IsPerfectiveCzechVerb(first);
-        });
+    std::stable_sort(entries.begin(), entries.end(), [](const s_EntryLookup& a, const s_EntryLookup& b) {
+      return VerbRank(a) < VerbRank(b);
+    });
+    if (needVerbs && (entries.empty() || VerbRank(entries.front()) != 0)) return;
+    // A continuous group is imperfective in Czech (hrají, not sehrají).
+    if (!g_bSlovakTarget && !g_bReverseDirection) {
+      const auto verbs = std::find_if(entries.begin(), entries.end(),
+                                      [](const s_EntryLookup& e) { return VerbRank(e) != 0; });
+      std::stable_partition(entries.begin(), verbs, [](const s_EntryLookup& e) {
+        const std::string_view first = std::string_view(e.target).substr(0, e.target.find(' '));
+        return IsInfinitive(first) && !IsPerfectiveCzechVerb(first);
+      });
     }
     phrase.DeleteVariants();
-    for (size_t k = 0; k < entries.size(); ++k)
+    for (size_t k = 0; k < entries.size(); ++k) {
+      // An entry read as a verb by its ending gets the verb class, so that
+      // the synthesis inflects it.
+      const std::string classes = VerbRank(entries[k]) == 0 && !Contains(entries[k].clen, "C")
+                                      ? "C" + TrimRightCopy(entries[k].clen)
+                                      : entries[k].clen;
       phrase.AddVariant(entries[k].target, score - static_cast<int>(k), entries[k].record, entries[k].type,
-                        entries[k].clen + marks);
+                        classes + marks);
+    }
     Blank(be);
     if (no >= 0) Blank(no);
     // Without a parse the synthesis has no tense for the verb but the one
     // the group gives; the phrase rules write theirs the same way.
     // Later class choices would put a verb translation of the auxiliary
     // back in front of its blank.
-    if (leadVerbs) {
+    if (needVerbs) {
       for (int k : {be, no}) {
         if (k < 0) continue;
         CPhrase& word = p_.GetAt(k);

@@ -205,6 +205,13 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
                                 const s_EntryLookup& entry) {
   CPhrase& first = At(s);
   const std::string firstReading = FirstReading(first);
+  // A form of "be" that the parser reads before a verb is that verb's
+  // auxiliary: with a neighbour ("they are", "are not" before "working") it
+  // is no unit, as the verb group needs it.
+  const int after = NextWord(second);
+  if ((first.parseInfo.text2 == "be" || At(second).parseInfo.text2 == "be") && after < Size() &&
+      Contains(FirstReading(At(after)), "VA"))
+    return false;
   const std::string& firstClasses = entry.clen;
   std::string readings;
   std::string classes = entry.clen;
@@ -599,6 +606,12 @@ int CheckUnitReadings(CPhraseArray& phrases, const std::vector<int>& indexes, co
     if (firstAmp != std::string::npos && Contains(r.substr(firstAmp), " N ")) return 0;
     return 1;
   }
+  // A verb followed by a preposition with its own object ("hangs on the
+  // wall") is a verb and a prepositional phrase, not a verb with its
+  // particle ("hang on").
+  if (indexes.size() == 2 && indexes[1] >= 0 && indexes[1] < phrases.GetSize() &&
+      Contains(FirstReading(phrases.GetAt(indexes[1])), "PREP"))
+    return 0;
   std::string part = r;
   const size_t amp = part.find('&');
   if (amp != std::string::npos) {

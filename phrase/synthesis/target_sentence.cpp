@@ -98,6 +98,7 @@ std::unique_ptr<CVar> CPhrArr::BuildVariant(std::string_view sourceWord, std::st
   auto variant = std::make_unique<CVar>(owner, sourceWord, text, score, value, sourceText, classes,
                                         attrs.fixed, attrs.extra, attrs.kind, attrs.links);
   if (attrs.mark && variant->GetSize() > 0) variant->marked = 1;
+  variant->reading = attrs.reading;
   return variant;
 }
 

@@ -226,5 +226,6 @@ TargetVariantAttributes TargetAttributesOf(const CPhrase& phrase, int variant, i
   attrs.extra = phrase.extra;
   attrs.kind = phrase.kind;
   attrs.links = &phrase.links;
+  if (!phrase.parseInfo.tags.empty()) attrs.reading = phrase.parseInfo.tags.front();
   return attrs;
 }

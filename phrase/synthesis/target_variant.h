@@ -18,6 +18,7 @@ struct TargetVariantAttributes {
   int extra = 0;                    // the phrase's extra
   int16_t kind = 0;                 // the phrase's kind
   const LinkList* links = nullptr;  // the phrase's link list; none when null
+  std::string reading;              // the phrase's first reading from the parser; empty when none
 };
 
 class CPhrase;
@@ -46,6 +47,9 @@ class CVar {
   int marked = 0;
   int extra = 0;
   std::string sourceWord;
+  // The parser's first reading of the source phrase ("VA V INF"); empty
+  // when the parser gave none.
+  std::string reading;
 
   int GetSize() const { return static_cast<int>(words_.size()); }
   // Throws PhraseIndexError outside 0..size-1.

@@ -70,7 +70,20 @@ void ApplyPluralMark(CWrd& word, std::string_view sourceText) {
   own = std::move(plural);
 }
 
-bool IsParserLoaded(CTrnEngine* engine) { return engine != nullptr && engine->Analyser().IsCreated(); }
+// The English parser whose readings choose the variants; the sentence
+// analyser alone gives no readings.
+bool IsParserLoaded(CTrnEngine* engine) { return engine != nullptr && engine->Parser() != nullptr; }
+
+// True when the parser's reading names a word class of the phrase's set:
+// the parser agrees with the rule that set it, so the rule's choice stands.
+bool ReadingAgrees(std::string_view reading, const CFeatureSet& phraseSet) {
+  auto has = [&](std::string_view tag) { return reading.find(tag) != std::string_view::npos; };
+  const bool verb = has("VA ") || has(" V ") || (reading.size() >= 2 && reading.substr(reading.size() - 2) == " V");
+  const bool noun = has(" N ") || has("NH N");
+  const bool adjective = has(" A ");
+  return (verb && phraseSet.HasBits(feature::kVerb)) || (noun && phraseSet.HasBits(feature::kNoun)) ||
+         (adjective && phraseSet.HasBits(feature::kAdjective));
+}
 
 // The verb form a class string gives its verbs; false when it gives none.
 bool VerbFormOfClasses(std::string_view classes, uint32_t& form) {
@@ -143,7 +156,9 @@ int CVar::AnalyzeWords(const CFeatureSet& phraseSet, int& hits) {
     }
     if (extra) {
       if (i < 2 && marked == 0 && score > 800 && word.ownFeatures.SharesWordClass(phraseSet)) {
-        if (hits == 0 && !IsParserLoaded(owner)) {
+        // The parser's readings stand in for the bonus only where they
+        // were given and name another class.
+        if (hits == 0 && (!IsParserLoaded(owner) || reading.empty() || ReadingAgrees(reading, phraseSet))) {
           bonus += 3000;
           score += 3000;
         }

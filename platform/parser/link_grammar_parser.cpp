@@ -21,9 +21,18 @@ constexpr char kCodePage[] = "CP1250";
 // cheapest one a preferred linkage may be.
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
-// Longer sentences go without analysis: the parser's time grows steeply
-// with length and its time limit is only checked now and then.
-constexpr int kMostWords = 40;
+
+// Words as written: runs of characters between blanks.
+int WordCount(const std::string& text) {
+  int count = 0;
+  bool inWord = false;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (!blank && !inWord) ++count;
+    inWord = !blank;
+  }
+  return count;
+}
 
 // One loaded dictionary with its parse options, shared by the parser and
 // the analyser of every engine: loading takes most of a second.
@@ -79,17 +88,22 @@ class LinkGrammarSession {
     dictionary_ = dictionary_create_lang(dictionary.c_str());
     options_ = parse_options_create();
     parse_options_set_verbosity(options_, 0);
-    parse_options_set_max_parse_time(options_, kLinkGrammarSecondsPerSentence);
+    // The time limit is only a safety net far above the parse time of a
+    // sentence within the word bound, so a busy machine parses alike.
+    parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
     parse_options_set_linkage_limit(options_, 100);
+    // Linkages sampled beyond the limit are the same on every run.
+    parse_options_set_repeatable_rand(options_, true);
     parse_options_set_spell_guess(options_, 0);
   }
 
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {
+    if (WordCount(utf8) > kLinkGrammarMostWords) return;
     Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
     if (sentence == nullptr) return;
     parse_options_set_min_null_count(options_, 0);
     parse_options_set_max_null_count(options_, 0);
-    if (sentence_split(sentence, options_) != 0 || sentence_length(sentence) > kMostWords + 2) {
+    if (sentence_split(sentence, options_) != 0) {
       sentence_delete(sentence);
       return;
     }

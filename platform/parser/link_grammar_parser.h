@@ -18,6 +18,13 @@ std::unique_ptr<SentenceAnalyser> MakeLinkGrammarAnalyser(const std::string& dic
 // dictionary loads.
 bool LinkGrammarAvailable(const std::string& dictionary = "en");
 
-// Seconds the parser may spend on one sentence before it gives up and the
-// sentence goes on without analysis.
-inline constexpr int kLinkGrammarSecondsPerSentence = 2;
+// The bound of the analysis is the length of the sentence in words as
+// written (blank-separated): longer sentences go without it, as the
+// parser's time grows steeply with length. Within the bound a parse takes
+// well under a second, so the answer for a sentence does not depend on the
+// machine's load.
+inline constexpr int kLinkGrammarMostWords = 40;
+
+// A safety net only: a parse still running after this many seconds is
+// given up, and the sentence goes on without analysis.
+inline constexpr int kLinkGrammarSafetySeconds = 30;

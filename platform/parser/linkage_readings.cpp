@@ -146,14 +146,17 @@ class ReadingBuilder {
     std::string negated = NegatedBase(w);
     base = !negated.empty() ? bases_.BaseOf(negated, 'v') : bases_.BaseOf(w, 'v');
     if (w == "'s" || w == "'d") base = FindLink(word, "PP", kRight) ? "have" : (w == "'d" ? "will" : "be");
-    if (w == "'re" || w == "'m") base = "be";
+    if (w == "'re" || w == "'m" || (w != "'s" && IsBeForm(negated.empty() ? w : negated))) base = "be";
     if (w == "'ve") base = "have";
     if (w == "'ll") base = "will";
     const std::string& form = negated.empty() ? w : negated;
     const unsigned roles = bases_.IrregularVerbRoles(form);
 
     // Participles and -ing forms take their role from the link before them.
-    if (FindLink(word, "PP", kLeft) || FindLink(word, "P", kLeft, "v")) return "VP EN";
+    // A participle after "have" is the main verb of a perfect; after "be",
+    // a passive participle.
+    if (FindLink(word, "PP", kLeft)) return "VA EN";
+    if (FindLink(word, "P", kLeft, "v")) return "VP EN";
     if (EndsWith(form, "ing") && (roles & EnglishBaseForms::kIng || base != form)) {
       if (FindLink(word, "A", kRight)) return ">N ING";
       return "VA ING";
@@ -178,6 +181,9 @@ class ReadingBuilder {
     } else {
       tense = "PRES";
     }
+    // An auxiliary carries no number: the walk reads a verb phrase word with
+    // a number as the main verb, and the verb group needs it as auxiliary.
+    if (auxiliary && tense == "PRES SG3") tense = "PRES";
     return std::string(auxiliary || modal ? "AUX" : "VA") + " V " + tense;
   }
 
@@ -208,6 +214,9 @@ class ReadingBuilder {
     if (w == "to" && (FindLink(word, "I", kRight) || FindLink(word, "TO", kLeft))) return "INFMARK> INFMARK";
     if (IsArticle(w)) return "DET";
     if (IsPossessive(w) && FindLink(word, "D", kRight)) return std::string(">N PRON") + (IsThirdSingular(w) ? " SG3" : "") + " GEN";
+    // A demonstrative standing alone ("this.p" of "This is good.").
+    if (sub == "p" && OneOf(w, {"this", "that", "these", "those"}))
+      return std::string("NH PRON") + (IsPluralPronoun(w) ? " PL" : " SG3");
     if (IsPersonalPronoun(w) && !IsVerb(sub) && sub.find('a') != 0) {
       base = w;
       std::string reading = "NH PRON";
@@ -219,6 +228,8 @@ class ReadingBuilder {
       const bool pre = FindLink(word, "D", kRight) || FindLink(word, "AN", kRight) || FindLink(word, "NN", kRight);
       return std::string(pre ? ">N" : "NH") + " NUM CARD";
     }
+    // Determiners linked to their noun: "this.d", "that.j-d", "every.d", "no.e".
+    if (OneOf(sub, {"", "d", "j-d", "e"}) && FindLink(word, "D", kRight)) return "DET";
     if (sub.starts_with("a")) {
       base = bases_.BaseOf(w, 'a');
       const char* degree = sub == "a-c" ? "CMP" : sub == "a-s" ? "SUP" : "ABS";
@@ -232,7 +243,6 @@ class ReadingBuilder {
     if (sub == "e" || FindLink(word, "K", kLeft)) return "AH ADV";
     if (FindLink(word, "J", kRight)) return FindLink(word, "M", kLeft) ? "N< PREP" : "AH PREP";
     if (sub == "r") return "AH ADV";
-    if (FindLink(word, "D", kRight) && sub.empty()) return "DET";
     if (FindLink(word, "C", kRight) || FindLink(word, "CO", kRight)) return "CS CS";
     if (!sub.empty() || FindLink(word, "D", kLeft) || FindLink(word, "S", kRight) || FindLink(word, "O", kLeft) ||
         FindLink(word, "J", kLeft))
@@ -325,7 +335,9 @@ std::string LinkageBracketedParse(const ParsedLinkage& linkage) {
 int LinkagePreferencePenalty(const ParsedLinkage& linkage) {
   int penalty = 0;
   for (const ParsedWord& word : linkage.words) {
-    if (!Subscript(word.entry).starts_with("g")) continue;
+    // A gerund, or an -ing verb the parser still links as an object.
+    const std::string sub = Subscript(word.entry);
+    if (!sub.starts_with("g") && !(sub.starts_with("v") && EndsWith(AsciiLower(word.text), "ing"))) continue;
     const ParsedLink* object = FindLink(word, "O", kLeft);
     if (object != nullptr && object->other >= 0 &&
         IsBeForm(AsciiLower(WithoutSubscript(linkage.words[object->other].entry))))

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/parser/link_grammar_parser.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -198,7 +199,7 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
       {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
       {"We will read a book.", "My budeme \xC4\x8D\xC3\xADst knihu."},
       {"I will wait.", "J\xC3\xA1 budu \xC4\x8D\x65kat."},
-      {"She can swim.", "Ona m\xC5\xAF\xC5\xBE" "e plavat."},
+      {"She can swim.", "Ona um\xC3\xAD plavat."},
       {"She must go.", "Ona mus\xC3\xAD j\xC3\xADt."},
       {"I want to read.", "Chci \xC4\x8D\xC3\xADst."},
       {"He wants to read.", "On chce \xC4\x8D\xC3\xADst."},
@@ -214,20 +215,42 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
 }
 
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
-  // "like this" is a dictionary unit, but after "will" the verb stays. The
-  // syntactic analysis is switched off here: its readings of "like" still
-  // undo the verb the phrase rule chose.
-  TempDir config;
-  fs::create_directories(config.Path() / "Quenvar");
-  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
-  const ToolRun run = Translate("You will like this city.\nWe will buy a new car.\n", kPairDir, "",
-                                "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  // "like this" is a dictionary unit, but after "will" the verb stays, with
+  // the syntactic analysis (the default) and without it.
+  for (const char* info : {"0", "56", "60"}) {
+    SCOPED_TRACE(info);
+    TempDir config;
+    fs::create_directories(config.Path() / "Quenvar");
+    WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", std::string("[TOOLS]\r\nINFO=") + info + "\r\n");
+    const ToolRun run = Translate("You will like this city.\nWe will buy a new car.\n", kPairDir, "",
+                                  "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0].find("takhle"), std::string::npos) << run.lines[0];
+    EXPECT_NE(run.lines[0].find("r\xC3\xA1\x64"), std::string::npos) << run.lines[0];
+    EXPECT_EQ(run.lines[1].find("budeme budeme"), std::string::npos) << run.lines[1];
+    EXPECT_EQ(run.lines[1].find("Budeme budeme"), std::string::npos) << run.lines[1];
+  }
+}
+
+TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
+  // With the analysis the -ing word is the verb, in the present of the
+  // group's subject; "be" and "not" go into its form.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"They are working.", "Oni d\xC4\x9Blaj\xC3\xAD."},
+      {"He is working.", "On d\xC4\x9Bl\xC3\xA1."},
+      {"We are not sleeping.", "My nesp\xC3\xADme."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 2u);
-  EXPECT_EQ(run.lines[0].find("takhle"), std::string::npos) << run.lines[0];
-  EXPECT_NE(run.lines[0].find("r\xC3\xA1\x64"), std::string::npos) << run.lines[0];
-  EXPECT_EQ(run.lines[1].find("budeme budeme"), std::string::npos) << run.lines[1];
-  EXPECT_EQ(run.lines[1].find("Budeme budeme"), std::string::npos) << run.lines[1];
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
 }
 
 TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {

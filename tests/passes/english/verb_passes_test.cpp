@@ -27,6 +27,33 @@ TEST_F(EnglishPassTest, NegatedPastContinuousBlanksBeAndNot) {
   EXPECT_EQ(FirstText(3), " ");
 }
 
+TEST_F(EnglishPassTest, ContinuousGroupPutsTheVerbSensesFirst) {
+  // Dictionary order: an entry without translation, a noun without class,
+  // a noun, the verb without class, and a verb with its class.
+  dictionary_.Add("play", " ", " ", "C");
+  dictionary_.Add("play", "hra", " ", " ");
+  dictionary_.Add("play", "z\xE1pas", " ", "A");
+  dictionary_.Add("play", "hr\xE1t", " ", " ");
+  dictionary_.Add("play", "zahr\xE1t si", " ", "C");
+  Make({{"They", {{"oni", "T"}}, "NH PRON PL", "they"},
+        {"are", {{"jsou", "C"}}, "AUX V PRES", "be"},
+        {"playing", {{"hran\xED", "A"}}, "VA ING", "play"}});
+  ASSERT_EQ(ResolveEnglishVerbGroups(Phrases()), 1);
+  const CPhrase& playing = Phrases()[2];
+  std::vector<std::string> texts, classes;
+  for (int k = 0; k < playing.GetVariantCount(); ++k) {
+    std::string text, source, cls;
+    int score = 0, record = 0;
+    playing.GetVariant(k, text, score, record, source, cls);
+    texts.push_back(text);
+    classes.push_back(cls.substr(0, 1));
+  }
+  EXPECT_EQ(texts, (Texts{"hr\xE1t", "zahr\xE1t si", "hra", "z\xE1pas", " "}));
+  // The verb read by its ending is given the verb class.
+  EXPECT_EQ(classes, (Texts{"C", "C", " ", "A", "C"}));
+  EXPECT_EQ(FirstText(1), " ");
+}
+
 TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
   dictionary_.Add("rain", "pr\x9A" "et", " ", "C");
   Make({{"It", {{"to", "I"}}, "NH PRON", "it"},
@@ -40,15 +67,35 @@ TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
   EXPECT_EQ(FirstText(1), "bude");
 }
 
-TEST_F(EnglishPassTest, IngWordAtThirdPlaceIsAGerund) {
+struct ThirdPlaceCase {
+  const char* isReading;
+  const char* goingReading;
+  const char* going;  // the -ing word's first variant afterwards
+  const char* is;     // and that of "is"
+};
+
+class IngAtThirdPlaceTest : public EnglishPassTest, public testing::WithParamInterface<ThirdPlaceCase> {};
+
+TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
+  const ThirdPlaceCase& c = GetParam();
   dictionary_.Add("going", "chozen\xED", " ", "A");
-  Make({{"He", {{"on", "H"}}, "NH PRON", "he"},
-        {"is", {{"je", "C"}}, "VA V PRES", "be"},
-        {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, "VA ING", "go"}});
+  dictionary_.Add("go", "chodit", " ", "C");
+  const bool parsed = *c.isReading != 0;
+  Make({{"He", {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
+        {"is", {{"je", "C"}}, c.isReading, parsed ? "be" : ""},
+        {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, c.goingReading,
+         parsed ? "go" : ""}});
   ResolveEnglishVerbGroups(Phrases());
-  EXPECT_EQ(FirstText(2), "chozen\xED");
-  EXPECT_EQ(FirstText(1), "je");
+  EXPECT_EQ(FirstText(2), c.going);
+  EXPECT_EQ(FirstText(1), c.is);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, IngAtThirdPlaceTest,
+    testing::Values(ThirdPlaceCase{"", "", "chozen\xED", "je"},                  // no parser: the gerund rule
+                    ThirdPlaceCase{"VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
+                    ThirdPlaceCase{"AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
+                    ThirdPlaceCase{"&VA V", "&VA V", "chodit", " "}));
 
 TEST_F(EnglishPassTest, WithoutParseNotesTheWordsStandForTheirBaseForms) {
   Make({{"are", {{"jsou", "C"}}}, {"not", {{"ne", "P"}}}});

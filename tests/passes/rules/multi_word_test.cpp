@@ -187,6 +187,10 @@ TEST_F(MultiWordTest, ReadingCheckAnswers) {
       {1, "C", {{"take", "A", "VA V"}, {"part", "A", "& >N x"}}, 0},
       {1, "B", {{"Big", "A", ""}, {"Ben", "A", ""}}, -10},
       {1, "A", {{"running", "A", "VA ING"}, {"shoes", "A", "NH N"}}, -1},
+      // A verb and a preposition with its object are no verb-particle unit.
+      {1, "C", {{"hangs", "A", "VA V PRES SG3"}, {"on", "A", "!c AH PREP"}}, 0},
+      {1, "C", {{"worked", "A", "VA V PAST"}, {"in", "A", "AH PREP"}}, 0},
+      {1, "C", {{"turn", "A", "VA V IMP"}, {"off", "A", "AH ADV"}}, 1},
   };
   for (const Case& c : cases) {
     dict_.parser = c.parser;
@@ -211,6 +215,29 @@ TEST_F(MultiWordTest, RejectedTwoWordCandidateEndsItsLongerUnits) {
   Build({{"stop", "C", "VA V IMP"}, {"work", "A", "NH N"}, {"now", "D", "ADV"}});
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"stop", "work", "now"}));
+}
+
+TEST_F(MultiWordTest, AFormOfBeBeforeAVerbStaysOutOfUnits) {
+  dict_.parser = 1;
+  dict_.Add("they are", "jsou", " ", " ").Add("are not", "nejsou", " ", " ");
+  struct Case {
+    std::vector<Word> words;
+    Codes merged;
+  } cases[] = {
+      {{{"they", "T", "NH PRON PL"}, {"are", "C", "AUX V PRES"}, {"working", "A", "VA ING"}},
+       {"they", "are", "working"}},
+      {{{"we", "T", "NH PRON PL"}, {"are", "C", "AUX V PRES"}, {"not", "P", "AH ADV"}, {"sleeping", "A", "&VA V"}},
+       {"we", "are", "not", "sleeping"}},
+      // "be" as the main verb: the unit stands.
+      {{{"they", "T", "NH PRON PL"}, {"are", "C", "VA V PRES"}, {"happy", "B", "NH A ABS"}}, {"they are", "happy"}},
+  };
+  for (const Case& c : cases) {
+    Build(c.words);
+    for (int i = 0; i < phrases_.GetSize(); ++i)
+      if (phrases_[i].codes[0] == "are") phrases_[i].parseInfo.text2 = "be";
+    MatchMultiWordEntries(phrases_);
+    EXPECT_EQ(CodesOf(), c.merged) << c.words[0].code << " " << c.words.back().code;
+  }
 }
 
 TEST_F(MultiWordTest, AWordWhoseTranslationARuleGaveStaysOutOfUnits) {

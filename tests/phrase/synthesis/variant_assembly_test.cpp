@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/trn_engine.h"
 #include "phrase/synthesis/target_phrase.h"
+#include "platform/parser/dependency_parser.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 
 namespace {
@@ -50,6 +52,33 @@ TEST_F(VariantAssembly, ClassDefaultsOfOneWordVariants) {
   two->PrepareWords(words);
   ASSERT_EQ(words.size(), 3u);
   EXPECT_EQ(words[0]->ownFeatures.GetAt(0), 0u);
+}
+
+class NoReadings : public DependencyParser {
+ public:
+  std::string Parse(const std::string&) override { return {}; }
+};
+
+TEST_F(VariantAssembly, RuleChoiceBonusStandsWhereTheParserAgreesOrGaveNoReading) {
+  CTrnEngine engine;
+  engine.SetParser(std::make_unique<NoReadings>());
+  const struct {
+    bool parser;
+    const char* reading;
+    int bonus;
+  } cases[] = {
+      {false, "", 3000},          {false, "NH N SG", 3000},  // no parser: the rule decides
+      {true, "", 3000},                                       // no reading for this word
+      {true, "VA V INF", 3000},   {true, "&VA V", 3000},     // read as a verb, as the rule says
+      {true, "NH N SG", 0},       {true, "AH PREP", 0},      // read otherwise: the reading decides
+  };
+  for (const auto& c : cases) {
+    // A rule-chosen phrase (extra) whose features name a verb.
+    CVar variant(c.parser ? &engine : nullptr, "like", "d\xECl" "at", 1000, 1, "", "C", 0, 1, 0, nullptr);
+    variant.reading = c.reading;
+    int hits = 0;
+    EXPECT_EQ(variant.AnalyzeWords(Features(feature::kVerb), hits), c.bonus) << c.parser << " " << c.reading;
+  }
 }
 
 TEST_F(VariantAssembly, PrepositionFixesTheRestOfItsVariant) {

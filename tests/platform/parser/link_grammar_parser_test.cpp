@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <vector>
@@ -104,13 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceCase{"She read her book.", "her", "her", ">N PRON SG3 GEN"},
                     SentenceCase{"The book was written by a friend.", "written", "write", "VP EN"},
                     SentenceCase{"She has opened the windows.", "windows", "window", "NH N PL"},
-                    SentenceCase{"She has opened the windows.", "has", "have", "AUX V PRES SG3"},
+                    SentenceCase{"She has opened the windows.", "has", "have", "AUX V PRES"},
+                    SentenceCase{"She has opened the windows.", "opened", "open", "VA EN"},
+                    SentenceCase{"She likes him.", "likes", "like", "VA V PRES SG3"},
                     SentenceCase{"The old man likes the garden.", "old", "old", ">N A ABS"},
                     SentenceCase{"The old man likes the garden.", "likes", "like", "VA V PRES SG3"},
                     SentenceCase{"You can go now.", "can", "can", "AUX V AUXMOD"},
                     SentenceCase{"You can go now.", "go", "go", "VA V INF"},
                     SentenceCase{"Turn the light off.", "off", "off", "AH ADV"},
-                    SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES SG3"},
+                    SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES"},
+                    SentenceCase{"I am going with my friend.", "am", "be", "AUX V PRES"},
+                    SentenceCase{"I am going with my friend.", "going", "go", "VA ING"},
                     SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}));
 
 TEST_F(LinkGrammarTest, FragmentWithoutCompleteLinkageGetsNoAnalysis) {
@@ -150,9 +155,36 @@ TEST_P(LinkGrammarLong, LongSentenceEndsWithinItsTime) {
   const auto start = std::chrono::steady_clock::now();
   parser->Parse(sentence);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 4.0 * kLinkGrammarSecondsPerSentence);
+  EXPECT_LT(seconds, kLinkGrammarSafetySeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clauses, LinkGrammarLong, testing::Values(3, 6));
+
+TEST_F(LinkGrammarTest, TheWordBoundAloneDecidesWhetherASentenceIsAnalysed) {
+  // The parser links both sentences; only their length in words tells
+  // them apart, so the answer is the same on a busy machine.
+  const std::string head = "The old man who lives near the river said that his daughter, who works in the";
+  const std::string tail =
+      "city, would visit him next week with her two children and their little dog if the weather stayed "
+      "fine and the roads were clear.";
+  const std::string within = head + " " + tail;
+  const std::string beyond = head + " big " + tail;
+  auto words = [](const std::string& s) { return std::count(s.begin(), s.end(), ' ') + 1; };
+  ASSERT_EQ(words(within), kLinkGrammarMostWords);
+  ASSERT_EQ(words(beyond), kLinkGrammarMostWords + 1);
+  auto parser = MakeLinkGrammarParser();
+  const auto lines = Lines(parser->Parse(within));
+  const Line* visit = Find(lines, "visit");
+  ASSERT_NE(visit, nullptr);
+  EXPECT_EQ(visit->readings, std::vector<std::string>{"VA V INF"});
+  EXPECT_EQ(parser->Parse(beyond), "");
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_TRUE(analyser->Create("unused"));
+  std::string first, parse;
+  EXPECT_EQ(analyser->ProcessSentence(within, first, parse), 1);
+  EXPECT_EQ(parse.front(), '(');
+  EXPECT_EQ(analyser->ProcessSentence(beyond, first, parse), 0);
+  EXPECT_EQ(parse, "");
+}
 
 }  // namespace

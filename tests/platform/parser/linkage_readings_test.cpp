@@ -31,7 +31,7 @@ TEST(LinkageReadings, LinesCarryFormBaseAndReading) {
            {{"Ss", 0, 1}, {"Pgfb", 1, 2}, {"MVp", 2, 3}});
   EXPECT_EQ(LinkageParserLines(linkage, Bases()),
             "He\the\tNH PRON SG3\n"
-            "is\tbe\tAUX V PRES SG3\n"
+            "is\tbe\tAUX V PRES\n"
             "going\tgo\tVA ING\n"
             "home\thome\tAH ADV\n"
             ".\t.");
@@ -42,7 +42,7 @@ TEST(LinkageReadings, SplitPiecesAreMarked) {
                                      {{"Ss", 0, 1}, {"Pg", 1, 2}});
   EXPECT_EQ(LinkageParserLines(linkage, Bases()),
             "It\tit\tNH PRON SG3\n"
-            "'s\tbe\t&AUX V PRES SG3\n"
+            "'s\tbe\t&AUX V PRES\n"
             "raining\train\tVA ING");
 }
 
@@ -52,7 +52,25 @@ TEST(LinkageReadings, ContractedHaveBeforeParticiple) {
   EXPECT_EQ(LinkageParserLines(linkage, Bases()),
             "I\ti\tNH PRON\n"
             "'d\thave\t&AUX V PAST\n"
-            "gone\tgo\tVP EN");
+            "gone\tgo\tVA EN");
+}
+
+TEST(LinkageReadings, DeterminersLinkedToTheirNounAreDeterminers) {
+  // The determiner's entry as the parser gives it, then as a pronoun when
+  // it stands alone ("This is good.").
+  const struct {
+    const char* word;
+    const char* entry;
+  } cases[] = {{"this", "this.d"}, {"that", "that.j-d"}, {"every", "every.d"}, {"no", "no.e"}, {"which", "which"}};
+  for (const auto& c : cases) {
+    const ParsedLinkage linkage =
+        Make({{c.word, c.entry}, {"city", "city.n"}, {"grows", "grows.v"}}, {{"Ds", 0, 1}, {"Ss", 1, 2}});
+    EXPECT_EQ(LinkageParserLines(linkage, Bases()),
+              std::string(c.word) + "\t" + c.word + "\tDET\ncity\tcity\tNH N SG\ngrows\tgrow\tVA V PRES SG3")
+        << c.entry;
+  }
+  const ParsedLinkage alone = Make({{"This", "this.p"}, {"is", "is.v"}, {"good", "good.a"}}, {{"Ss", 0, 1}, {"Pa", 1, 2}});
+  EXPECT_EQ(LinkageParserLines(alone, Bases()).substr(0, 24), "This\tthis\tNH PRON SG3\nis");
 }
 
 TEST(LinkageReadings, BracketedParseTakesWordsAsWritten) {
@@ -81,6 +99,11 @@ TEST(LinkageReadings, GerundObjectOfBeIsPenalised) {
                                   {{"Spx", 0, 1}, {"Pg", 1, 2}});
   const ParsedLinkage subject = Make({{"Reading", "reading.g"}, {"is", "is.v"}, {"fun", "fun.n-u"}},
                                      {{"Ss", 0, 1}, {"Ost", 1, 2}});
+  // "I am going with my friend.": the parser's cheapest linkage takes the
+  // verb "going.v" as the object of "am".
+  const ParsedLinkage verbAsObject = Make({{"I", "I.p"}, {"am", "am.v"}, {"going", "going.v"}},
+                                          {{"SX", 0, 1}, {"Ost", 1, 2}});
+  EXPECT_EQ(LinkagePreferencePenalty(verbAsObject), 1);
   EXPECT_EQ(LinkagePreferencePenalty(gerund), 1);
   EXPECT_EQ(LinkagePreferencePenalty(verb), 0);
   EXPECT_EQ(LinkagePreferencePenalty(subject), 0);
