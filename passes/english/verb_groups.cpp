@@ -322,7 +322,7 @@ class VerbGroups {
         word.fixed = 1;
       }
     }
-    if (leadVerbs && phrase.targetFeatures.GetCount() == 0) {
+    if (needVerbs && phrase.targetFeatures.GetCount() == 0) {
       uint32_t value = 0;
       if (Contains(marks, "\xFD"))
         value = 0x8000010;

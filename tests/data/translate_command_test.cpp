@@ -199,7 +199,7 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
       {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
       {"We will read a book.", "My budeme \xC4\x8D\xC3\xADst knihu."},
       {"I will wait.", "J\xC3\xA1 budu \xC4\x8D\x65kat."},
-      {"She can swim.", "Ona um\xC3\xAD plavat."},
+      {"She can swim.", "Ona m\xC5\xAF\xC5\xBE" "e plavat."},
       {"She must go.", "Ona mus\xC3\xAD j\xC3\xADt."},
       {"I want to read.", "Chci \xC4\x8D\xC3\xADst."},
       {"He wants to read.", "On chce \xC4\x8D\xC3\xADst."},
