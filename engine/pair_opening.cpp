@@ -30,6 +30,7 @@ constexpr int kStrMainListFile = 61263;
 constexpr int kStrMorphologyFiles = 2400;
 constexpr uint32_t kListRecordSize = 136;
 constexpr int kParserOff = 56;
+constexpr int kAnalysisOff = 60;
 
 // The characters that keep a word from counting as untranslated, by default.
 const char kUntranslatedNotContain[] = "0123456789+-/\\,;.?!:#@$%^&*(){}[]=|'\xB0\"~<>!\xB4\xA7";
@@ -328,8 +329,11 @@ void CTrnEngine::OpenDictionarySet(const std::string& languageName, const std::s
     CloseCorrectionTables();
     OpenCorrectionTables();
     SetLookupSources();
-    if (g_pszLangCode != nullptr && EqualsNoCase(g_pszLangCode, "en") && !parser_ &&
-        EngineProfileInt("TOOLS", "INFO", 0) != kParserOff) {
+    // With the analysis off the parser is never asked, and loading its
+    // dictionaries would be most of the start-up time.
+    const int info = EngineProfileInt("TOOLS", "INFO", 0);
+    if (g_pszLangCode != nullptr && EqualsNoCase(g_pszLangCode, "en") && !parser_ && info != kParserOff &&
+        info != kAnalysisOff) {
       parser_ = LoadDependencyParser();
     }
   }

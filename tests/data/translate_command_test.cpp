@@ -286,6 +286,29 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
 }
 
+TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
+  // With the analysis off no parser is loaded, so the two-word check takes
+  // its own fallback: a verb and a preposition with an object of its own
+  // are no phrasal unit ("hangs on" is not "nepřestávat").
+  TempDir config;
+  fs::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"The lamp hangs on the ceiling.", "Lampa vis\xC3\xAD na podhledu."},
+      {"She worked in a bank.", "Ona pracovala v bance."},
+      {"My brother lives in a small town.", "M\xC5\xAFj bratr \xC5\xBEije v m\xC4\x9Bste\xC4\x8Dku."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+}
+
 TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
   const std::vector<std::string> sentences = {
       "The old farmer walked to the village.", "He bought a small house near the river.",
