@@ -73,8 +73,29 @@ class ReadCaches : public ::testing::Test {
 };
 
 TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
-  // The caches are what is compared; the syntactic analysis stays on, as
-  // its bound (the sentence's length) gives every run the same answer.
+  // The caches are what is compared: the syntactic analysis, which gives
+  // the same answer every run but parses a few hundred sentences too slowly
+  // for a sanitizer build, is switched off in the settings the runs copy.
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(config, nullptr);
+  fs::create_directories(fs::path(config) / "Quenvar");
+  // The settings are the whole test program's: put back as they were when
+  // the test ends, so that later tests translate with the analysis on.
+  struct Restore {
+    fs::path path;
+    bool existed;
+    std::string bytes;
+    ~Restore() {
+      std::error_code error;
+      if (existed)
+        WriteFileBytes(path, bytes);
+      else
+        fs::remove(path, error);
+    }
+  } restore{fs::path(config) / "Quenvar" / "Zylan32.INI", false, {}};
+  restore.existed = fs::exists(restore.path);
+  if (restore.existed) restore.bytes = ReadFileBytes(restore.path);
+  WriteFileBytes(restore.path, "[TOOLS]\r\nINFO=60\r\n");
   const std::vector<std::string> sentences = LicenceSentences();
   ASSERT_EQ(sentences.size(), kSentences) << "the licence texts of base-files are missing";
   TempDir temp;
