@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/utf8.h"
+
 // Unicode at the edges of the HTML work: pages come in any charset, the
 // engine reads 8-bit text in its code page.
 
@@ -15,7 +17,6 @@ char32_t ByteToCodePoint(unsigned char byte, const char* codePage);
 
 // UTF-8 decoding: each malformed byte gives U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
-void AppendUtf8(std::string& out, char32_t code);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 

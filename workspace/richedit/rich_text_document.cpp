@@ -5,7 +5,7 @@
 #include <QTextDocument>
 
 #include "workspace/richedit/format_bridge.h"
-#include "workspace/richedit/rtf/utf8.h"
+#include "foundation/utf8.h"
 
 namespace {
 

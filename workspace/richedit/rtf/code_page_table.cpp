@@ -7,7 +7,7 @@
 
 #include "foundation/code_page.h"
 #include "workspace/richedit/rtf/format_flags.h"
-#include "workspace/richedit/rtf/utf8.h"
+#include "foundation/utf8.h"
 
 CodePageTable::CodePageTable(int codePage) : codePage_(codePage) {
   const std::string name = "CP" + std::to_string(codePage);

@@ -1,7 +1,7 @@
 #include "workspace/richedit/rtf/rtf_document.h"
 
 #include "foundation/code_page.h"
-#include "workspace/richedit/rtf/utf8.h"
+#include "foundation/utf8.h"
 
 int Utf8Length(std::string_view text) {
   int n = 0;

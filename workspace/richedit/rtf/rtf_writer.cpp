@@ -9,7 +9,7 @@
 
 #include "workspace/richedit/rtf/code_page_table.h"
 #include "workspace/richedit/rtf/format_flags.h"
-#include "workspace/richedit/rtf/utf8.h"
+#include "foundation/utf8.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Small UTF-8 helpers of the RTF reader and writer.
+// Small UTF-8 helpers for the places where text leaves or enters the 8-bit
+// code pages (RTF, HTML, plain files).
 
 void AppendUtf8(std::string& out, char32_t ch);
 // Decodes the character at pos and moves pos past it; a malformed sequence

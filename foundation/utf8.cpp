@@ -1,4 +1,4 @@
-#include "workspace/richedit/rtf/utf8.h"
+#include "foundation/utf8.h"
 
 void AppendUtf8(std::string& out, char32_t ch) {
   if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;
