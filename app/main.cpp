@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
   const QStringList arguments = QApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toLocal8Bit().toStdString());
 
+  // Before start-up, which already answers second starts: a session that
+  // ends the program from then on must find the handler in place.
+  QuitOnTerminationSignals();
   CZylApp app;
   switch (app.InitInstance(args)) {
     case CZylApp::StartResult::kHandedOver:
@@ -23,7 +26,6 @@ int main(int argc, char** argv) {
     case CZylApp::StartResult::kRun:
       break;
   }
-  QuitOnTerminationSignals();
   const int status = QApplication::exec();
   app.ExitInstance();
   return status;
