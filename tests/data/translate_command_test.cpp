@@ -49,6 +49,32 @@ ToolRun Translate(const std::string& input, const fs::path& dataDir, const std::
   return run;
 }
 
+// Settings in a folder of their own with TOOLS/INFO set (60 switches the
+// syntactic analysis off); gives the environment that points trntool there.
+std::string AnalysisSettings(const TempDir& config, const std::string& info) {
+  fs::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=" + info + "\r\n");
+  return "XDG_CONFIG_HOME='" + config.Path().string() + "'";
+}
+
+struct SentenceCase {
+  const char* text;
+  const char* expected;
+};
+
+// Translates the sentences, one a line, and expects each translation;
+// with info set, under that analysis setting.
+void ExpectTranslations(const std::vector<SentenceCase>& cases, const char* info = nullptr) {
+  TempDir config;
+  const std::string environment = info != nullptr ? AnalysisSettings(config, info) : std::string();
+  std::string input;
+  for (const SentenceCase& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir, "", environment);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+}
+
 class TranslateCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -165,10 +191,7 @@ TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
 TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
   // Capitals per sentence, and the capital of a sentence's first word says
   // nothing of the word: "He" is the pronoun, "A" the article.
-  struct Case {
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  ExpectTranslations({
       {"The cat is here. The dog is there.", "Ko\xC4\x8Dka je tu. Pes je tam."},
       {"He came.",
        "On p\xC5\x99i\xC5\xA1"
@@ -178,13 +201,7 @@ TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
        "el. Ona nechala!"},
       {"A cat sleeps.", "Ko\xC4\x8Dka sp\xC3\xAD."},
       {"It is here.", "To je tu."},
-  };
-  std::string input;
-  for (const Case& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+  });
 }
 
 TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
@@ -192,10 +209,7 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
   // rule has translated is not taken into a dictionary unit again ("we
   // will" once gave "budeme budeme"), and the sentence's first "I" is the
   // pronoun.
-  struct Case {
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  ExpectTranslations({
       {"I will read a book.", "J\xC3\xA1 budu \xC4\x8D\xC3\xADst knihu."},
       {"We will read a book.", "My budeme \xC4\x8D\xC3\xADst knihu."},
       {"I will wait.", "J\xC3\xA1 budu \xC4\x8D\x65kat."},
@@ -205,13 +219,7 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
       {"He wants to read.", "On chce \xC4\x8D\xC3\xADst."},
       {"I would like to read a book.", "J\xC3\xA1 bych cht\xC4\x9Bl \xC4\x8D\xC3\xADst knihu."},
       {"I have a car.", "M\xC3\xA1m auto."},
-  };
-  std::string input;
-  for (const Case& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+  });
 }
 
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
@@ -220,10 +228,8 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   for (const char* info : {"0", "56", "60"}) {
     SCOPED_TRACE(info);
     TempDir config;
-    fs::create_directories(config.Path() / "Quenvar");
-    WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", std::string("[TOOLS]\r\nINFO=") + info + "\r\n");
     const ToolRun run = Translate("You will like this city.\nWe will buy a new car.\n", kPairDir, "",
-                                  "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+                                  AnalysisSettings(config, info));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0].find("takhle"), std::string::npos) << run.lines[0];
@@ -237,33 +243,18 @@ TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
   // With the analysis the -ing word is the verb, in the present of the
   // group's subject; "be" and "not" go into its form.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
-  const struct {
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  ExpectTranslations({
       {"They are working.", "Oni d\xC4\x9Blaj\xC3\xAD."},
       {"He is working.", "On d\xC4\x9Bl\xC3\xA1."},
       {"We are not sleeping.", "My nesp\xC3\xADme."},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+  });
 }
 
 TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   // Negation written as part of the verb, the present form as the future
   // of a perfective verb, the imperfective present for a continuous group,
   // object pronouns, the imperative; with the syntactic analysis off.
-  TempDir config;
-  fs::create_directories(config.Path() / "Quenvar");
-  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
-  struct Case {
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  ExpectTranslations({
       {"The children are playing.", "D\xC4\x9Bti hraj\xC3\xAD."},
       {"He does not eat meat.", "On nej\xC3\xAD maso."},
       {"I will not wait.", "J\xC3\xA1 nebudu \xC4\x8D\x65kat."},
@@ -277,36 +268,18 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
       {"They were not working.", "Oni ned\xC4\x9Blali."},
       {"They will work.", "Oni budou d\xC4\x9Blat."},
       {"I love you.", "Miluji t\xC4\x9B."},
-  };
-  std::string input;
-  for (const Case& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+  }, "60");
 }
 
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own
   // are no phrasal unit ("hangs on" is not "nepřestávat").
-  TempDir config;
-  fs::create_directories(config.Path() / "Quenvar");
-  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=60\r\n");
-  const struct {
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  ExpectTranslations({
       {"The lamp hangs on the ceiling.", "Lampa vis\xC3\xAD na podhledu."},
       {"She worked in a bank.", "Ona pracovala v bance."},
       {"My brother lives in a small town.", "M\xC5\xAFj bratr \xC5\xBEije v m\xC4\x9Bste\xC4\x8Dku."},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
+  }, "60");
 }
 
 TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
