@@ -181,7 +181,7 @@ class GermanAssembly {
   void Pronoun(int i) {
     CWrd& pronoun = W(i);
     uint32_t person = 0, gender = 0, number = 0;
-    if (!LookupPersonalPronoun(pronoun.baseText, pronoun.classes, person, gender, number)) {
+    if (!LookupPersonalPronoun(pronoun.GetOwnText(), pronoun.classes, person, gender, number)) {
       phraseStart_ = i + 1;
       return;
     }

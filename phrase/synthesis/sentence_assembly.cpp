@@ -173,7 +173,7 @@ void Assembly::RelativePronoun(int i) {
   uint32_t number = noun.agreement.HasBits(feature::kPlural) ? feature::kPlural : feature::kSingular;
   uint32_t person = 0;
   if (noun.ownFeatures.HasBits(feature::kPronoun) &&
-      LookupPersonalPronoun(noun.baseText, noun.classes, person, gender, number)) {
+      LookupPersonalPronoun(noun.GetOwnText(), noun.classes, person, gender, number)) {
   } else {
     const uint32_t own = noun.ownFeatures.GetGender(0);
     if (own == feature::kMasculineAnimate || own == feature::kMasculineInanimate || own == feature::kFeminine)
@@ -436,7 +436,9 @@ static uint32_t WrittenPronounCase(const std::string& text) {
 void Assembly::Pronoun(int i) {
   CWrd& pronoun = W(i);
   uint32_t person = 0, gender = 0, number = 0;
-  if (!LookupPersonalPronoun(pronoun.baseText, pronoun.classes, person, gender, number)) return;
+  // By the word's own text: "ty" is declined like "vy" (the same class
+  // letter), yet its verb must agree with the "ty" the sentence shows.
+  if (!LookupPersonalPronoun(pronoun.GetOwnText(), pronoun.classes, person, gender, number)) return;
   int stretchStart = i;
   uint32_t caseBits = 0x8000;
   // A pronoun takes the case of a preposition right before it.
@@ -454,7 +456,7 @@ void Assembly::Pronoun(int i) {
   // accusative, or the case its translation notes), "be" excepted.
   uint32_t p = 0, g = 0, n = 0;
   if (caseBits == 0x8000 && ownText && subject_.person != 0 && i > 0 &&
-      LookupPersonalPronoun(pronoun.baseText, "", p, g, n) != 0) {
+      LookupPersonalPronoun(pronoun.GetOwnText(), "", p, g, n) != 0) {
     for (int k = i - 1; k >= 0; --k) {
       const CWrd& candidate = W(k);
       if (IsPlainAdverb(candidate)) continue;
@@ -503,7 +505,7 @@ void Assembly::NumeralsAndParticiples() {
       }
       uint32_t p = 0, g = 0, n = 0;
       if (candidate.agreement.HasBits(feature::kPronoun) &&
-          LookupPersonalPronoun(candidate.baseText, candidate.classes, p, g, n)) {
+          LookupPersonalPronoun(candidate.GetOwnText(), candidate.classes, p, g, n)) {
         person = p;
       }
       break;
@@ -529,7 +531,7 @@ void Assembly::LinkedVerbs() {
     for (int k = std::min(np.last, n_ - 1); k >= std::max(np.first, 0); --k) {
       CWrd& candidate = W(k);
       if (candidate.agreement.HasBits(feature::kPronoun)) {
-        if (LookupPersonalPronoun(candidate.baseText, candidate.classes, person, gender, number)) break;
+        if (LookupPersonalPronoun(candidate.GetOwnText(), candidate.classes, person, gender, number)) break;
       } else if (candidate.agreement.HasBits(feature::kNoun)) {
         person = 0x20000;
         gender = candidate.agreement.GetGender(feature::kNoun);
@@ -636,7 +638,7 @@ void Assembly::SubjectCarryOver() {
     }
     if (word.agreement.HasBits(feature::kPronoun)) {
       uint32_t p = 0, g = 0, n = 0;
-      if (LookupPersonalPronoun(word.baseText, word.classes, p, g, n)) kept = Subject{p, n, g};
+      if (LookupPersonalPronoun(word.GetOwnText(), word.classes, p, g, n)) kept = Subject{p, n, g};
       continue;
     }
     if (word.agreement.HasBits(feature::kNoun)) {

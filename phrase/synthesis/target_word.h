@@ -66,6 +66,9 @@ class CWrd {
   // The text shown for the word: output when set (and the engine's word flag
   // is clear), else savedText when set, else baseText.
   const std::string& GetDisplayText(int wordFlag = 0) const;
+  // The word's own dictionary text: savedText while a model word stands in
+  // baseText, else baseText; never the inflected output.
+  const std::string& GetOwnText() const { return savedText.empty() ? baseText : savedText; }
   // The lemma of the first form, else baseText.
   const std::string& GetLemma() const;
   // Reads form entries from an analysis line's entries: stems with paradigm

@@ -239,6 +239,21 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   }
 }
 
+TEST_F(TranslateCommand, TheVerbAgreesWithTheYouShown) {
+  // "you" shows "ty" (the dictionary's first sense), so the verb is in the
+  // second person singular, with the syntactic analysis and without it.
+  for (const char* info : {static_cast<const char*>(nullptr), "60"}) {
+    SCOPED_TRACE(info != nullptr ? info : "default");
+    ExpectTranslations({
+      {"You must go.", "Ty mus\xC3\xAD\xC5\xA1 j\xC3\xADt."},
+      {"You can go.", "Ty m\xC5\xAF\xC5\xBE\x65\xC5\xA1 j\xC3\xADt."},
+      {"You should sleep.", "Ty bys m\xC4\x9Bl sp\xC3\xA1t."},
+      {"You will wait.", "Ty bude\xC5\xA1 \xC4\x8D\x65kat."},
+      {"You will like this town.", "Ty bude\xC5\xA1 m\xC3\xADt r\xC3\xA1\x64 toto m\xC4\x9Bsto."},
+    }, info);
+  }
+}
+
 TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
   // With the analysis the -ing word is the verb, in the present of the
   // group's subject; "be" and "not" go into its form.

@@ -293,6 +293,39 @@ TEST_F(SentenceSynthesis, CaseOfPronounsAndOfTheRelativePronoun) {
   }
 }
 
+// "ty" and "vy" share a class letter, so both are declined like "vy"; the
+// verb must still agree with the one the sentence shows, also after the
+// user picks the other.
+TEST_F(SentenceSynthesis, TheVerbAgreesWithThePronounShown) {
+  const char* const kMake = "d\xECl" "at";
+  const char* const kSingular = "ty d\xECl\xE1\x9A";
+  const char* const kPlural = "vy d\xECl\xE1te";
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* shown;   // the sentence as generated
+    const char* picked;  // after the user picked the second variant
+  };
+  const Case cases[] = {
+      {"ty", "vy", kSingular, kPlural},
+      {"vy", "ty", kPlural, kSingular},
+  };
+  for (const Case& c : cases) {
+    sentence_.DeleteAll();
+    sentence_.AddPhrase(CFeatureSet());
+    sentence_.AddVariant("you", c.first, 1000, 1, "", "Y", TargetVariantAttributes{});
+    sentence_.AddVariant("you", c.second, 900, 2, "", "Y", TargetVariantAttributes{});
+    sentence_.AddPhrase(CFeatureSet());
+    sentence_.AddVariant("make", kMake, 1000, 3, "", "C", TargetVariantAttributes{});
+
+    sentence_.Generate();
+    EXPECT_EQ(Text(), c.shown) << c.first;
+    sentence_.ChooseVariant(1, 0, 0);
+    sentence_.Regenerate();
+    EXPECT_EQ(Text(), c.picked) << c.second;
+  }
+}
+
 TEST_F(SentenceSynthesis, SourceLanguageRules) {
   const char* saved = g_pszLangCode;
   g_pszLangCode = "FR";
