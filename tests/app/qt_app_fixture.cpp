@@ -11,13 +11,15 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "tests/app/app_test_support.h"
+#include "tests/support/offscreen_application.h"
 
 namespace {
 
-class QtEnvironment : public testing::Environment {
+class QtEnvironment : public OffscreenApplication {
  public:
+  QtEnvironment() : OffscreenApplication("app_tests") {}
+
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The tests judge English texts unless they choose a language.
     setenv("LANG", "C", 1);
     unsetenv("LC_ALL");
@@ -35,15 +37,8 @@ class QtEnvironment : public testing::Environment {
                     fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(TRN_SOURCE_DIR) / "data/settings/Zylan32.CFG", data / "Zylan32.CFG",
                   fs::copy_options::overwrite_existing);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    OffscreenApplication::SetUp();
   }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "app_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
 };
 
 [[maybe_unused]] testing::Environment* const g_qtEnvironment =

@@ -17,6 +17,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/offscreen_application.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
@@ -27,24 +28,8 @@ namespace {
 
 const std::filesystem::path kPairDir = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
 
-class OffscreenApplication : public testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "data_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new OffscreenApplication);
+    testing::AddGlobalTestEnvironment(new OffscreenApplication("data_tests"));
 
 class RecordingFrame : public CTrnDocFrame {
  public:
