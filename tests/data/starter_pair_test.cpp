@@ -23,6 +23,7 @@
 #include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/spell_checker.h"
 
@@ -506,13 +507,9 @@ TEST_F(StarterPair, DbfreadReadsTheMainTable) {
   const std::string command =
       "/usr/bin/python3 -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1], encoding='latin-1'); "
       "print(sum(1 for r in t))\" " +
-      (kPairDir / "ENCZ.DBF").string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+      (kPairDir / "ENCZ.DBF").string();
   std::string out;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  ASSERT_EQ(pclose(pipe), 0) << out;
+  ASSERT_EQ(RunCommand(command, &out), 0) << out;
   CODE4 code;
   code.readOnly = 1;
   DATA4* main = d4open(&code, (kPairDir / "ENCZ.DBF").string());
