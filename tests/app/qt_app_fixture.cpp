@@ -10,6 +10,7 @@
 
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/offscreen_application.h"
 
@@ -83,6 +84,18 @@ IsolatedSettings::~IsolatedSettings() { Profile().SetPath({}); }
 
 std::string IsolatedSettings::IniPath() const {
   return (dir_.Path() / "config/Quenvar/Zylan32.INI").string();
+}
+
+void EnglishWindowTest::SetUp() {
+  std::string error;
+  ASSERT_TRUE(LoadStringTable(GetProgramDataFolder(), 'A', &error)) << error;
+  std::filesystem::create_directories(std::filesystem::path(settings_.IniPath()).parent_path());
+  Profile().SetPath(settings_.IniPath());
+}
+
+void EnglishWindowTest::TearDown() {
+  Profile().SetPath({});
+  Strings().Clear();
 }
 
 std::string TestDataFolder() { return GetProgramDataFolder(); }
