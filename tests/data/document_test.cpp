@@ -41,20 +41,6 @@ class RecordingFrame : public CTrnDocFrame {
   std::function<void()> onClose;
 };
 
-class GatedPump : public FakeEventPump {
- public:
-  Pending Peek() override {
-    if (gate && !gate()) return Pending::None;
-    return FakeEventPump::Peek();
-  }
-  void Dispatch() override {
-    FakeEventPump::Dispatch();
-    if (onDispatch) onDispatch();
-  }
-  std::function<bool()> gate;
-  std::function<void()> onDispatch;
-};
-
 std::string TextOf(CTrnEdit& edit) {
   std::string text;
   edit.GetTextRange(0, 1 << 20, text);
@@ -176,7 +162,7 @@ TEST_F(StarterDocument, BoldAndNormalRunsFollowTheSource) {
 }
 
 TEST_F(StarterDocument, EscStopsAfterTheCurrentSentence) {
-  GatedPump pump;
+  FakeEventPump pump;
   pump.gate = [&] { return !TextOf(target_).empty(); };
   pump.Push(EventPump::Pending::EscapeKey);
   source_.SetPaneText(Joined());
@@ -189,7 +175,7 @@ TEST_F(StarterDocument, EscStopsAfterTheCurrentSentence) {
 }
 
 TEST_F(StarterDocument, ClosingDuringTheTranslationIsDeferred) {
-  GatedPump pump;
+  FakeEventPump pump;
   pump.gate = [&] { return doc_->IsBusy(); };
   pump.onDispatch = [&] { EXPECT_FALSE(doc_->CanCloseFrame()); };
   frame_.onClose = [&] {
