@@ -276,24 +276,7 @@ TEST(WordRuleOrderTest, EveryGroupRunsInItsOrder) {
   Tokens(phrases, "Mr Smith picked it up X12 zorbly NATO .");
   phrases[2].codes[1] = "pick";
   phrases[5].piece = 0;
-  std::vector<WordRuleStep> log;
-  SetWordRuleStepLog(&log);
-  phrases.ApplyWordRules();
-  SetWordRuleStepLog(nullptr);
-
-  std::set<int> seen;
-  int lastPhrase = -1;
-  int lastStep = 0;
-  for (const WordRuleStep& entry : log) {
-    if (entry.phrase == lastPhrase) {
-      EXPECT_GT(entry.step, lastStep) << entry.phrase;
-    }
-    EXPECT_GE(entry.phrase, lastPhrase);
-    lastPhrase = entry.phrase;
-    lastStep = entry.step;
-    seen.insert(entry.step);
-  }
-  EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 19, 20}));
+  EXPECT_EQ(StepsRunInOrder(phrases), (std::set<int>{1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 19, 20}));
 }
 
 }  // namespace

@@ -197,22 +197,7 @@ TEST(GermanVerbRulesTest, EveryGermanGroupRunsInItsOrder) {
   CPhraseArray phrases;
   Tokens(phrases, "Mr Schmidt hat X12 einundzwanzig Haust\xFCr qwrtz .");
   phrases[3].piece = 0;
-  std::vector<WordRuleStep> log;
-  SetWordRuleStepLog(&log);
-  phrases.ApplyWordRules();
-  SetWordRuleStepLog(nullptr);
-  std::set<int> seen;
-  int lastPhrase = -1;
-  int lastStep = 0;
-  for (const WordRuleStep& entry : log) {
-    if (entry.phrase == lastPhrase) {
-      EXPECT_GT(entry.step, lastStep) << entry.phrase;
-    }
-    lastPhrase = entry.phrase;
-    lastStep = entry.step;
-    seen.insert(entry.step);
-  }
-  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
+  EXPECT_EQ(StepsRunInOrder(phrases), (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "tests/passes/wordrules/word_rules_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
+
+#include "passes/wordrules/word_rules.h"
 
 void Tokens(CPhraseArray& phrases, const std::string& text) {
   phrases.DeleteAll();
@@ -23,4 +27,24 @@ Variant VariantOf(CPhraseArray& phrases, int i, int k) {
   Variant v;
   phrases[i].GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
   return v;
+}
+
+std::set<int> StepsRunInOrder(CPhraseArray& phrases) {
+  std::vector<WordRuleStep> log;
+  SetWordRuleStepLog(&log);
+  phrases.ApplyWordRules();
+  SetWordRuleStepLog(nullptr);
+  std::set<int> seen;
+  int lastPhrase = -1;
+  int lastStep = 0;
+  for (const WordRuleStep& entry : log) {
+    if (entry.phrase == lastPhrase) {
+      EXPECT_GT(entry.step, lastStep) << entry.phrase;
+    }
+    EXPECT_GE(entry.phrase, lastPhrase);
+    lastPhrase = entry.phrase;
+    lastStep = entry.step;
+    seen.insert(entry.step);
+  }
+  return seen;
 }

@@ -2,6 +2,7 @@
 
 // Sentences and readings for the word-rule tests: a sentence's words as
 // phrases holding only their source entry, and one variant read back whole.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Variant {
 };
 
 Variant VariantOf(CPhraseArray& phrases, int i, int k = 0);
+
+// Applies the word rules and checks that they went phrase by phrase, each
+// phrase's steps in rising order; answers the steps that ran.
+std::set<int> StepsRunInOrder(CPhraseArray& phrases);
 
 // Sets the number of variants a phrase keeps for one test.
 class VariantLimitScope {
