@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/recording_notifier.h"
+#include "tests/data/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/richedit/format_bridge.h"
@@ -58,18 +60,11 @@ bool IsBoldAt(CTrnEdit& edit, int position) {
 class StarterDocument : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kPairDir / "MORPH.DAT"))
+    if (!StarterPairBuilt())
       GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
-    configured_ = true;
-    const char* data = std::getenv("TRN_DATA_DIR");
-    savedDataDir_ = data != nullptr ? data : "";
-    setenv("TRN_DATA_DIR", (kPairDir.string() + "/").c_str(), 1);
-    setenv("TRNLOCK", "on", 1);
-    Profile().SetPath(settings_ / "Zylan32.INI");
-    Strings().Clear();
+    pair_.emplace(settings_.Path());
     std::string error;
-    ASSERT_TRUE(LoadStringTable(kPairDir, 'A', &error)) << error;
-    Profile().WriteProfileString(LoadResourceString(10), LoadResourceString(13), LoadResourceString(2002));
+    ASSERT_TRUE(pair_->Ready(&error)) << error;
     doc_ = std::make_unique<CTrnDoc>();
     doc_->DeliverPendingMessages();
     ASSERT_TRUE(doc_->Engine().IsPairOpen());
@@ -81,11 +76,7 @@ class StarterDocument : public testing::Test {
   }
   void TearDown() override {
     doc_.reset();
-    if (!configured_) return;
-    Strings().Clear();
-    Profile().SetPath({});
-    unsetenv("TRNLOCK");
-    setenv("TRN_DATA_DIR", savedDataDir_.c_str(), 1);
+    pair_.reset();
   }
 
   // The translation the engine gives the sentence alone, with its tail.
@@ -99,9 +90,8 @@ class StarterDocument : public testing::Test {
     return sentence + tail;
   }
 
-  bool configured_ = false;
   TempDir settings_{"trn-document"};
-  std::string savedDataDir_;
+  std::optional<StarterPairSetting> pair_;
   RecordingNotifier notifier_;
   RecordingFrame frame_;
   CSrcEdit source_;
