@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -57,6 +59,16 @@ class IsolatedSettings {
   ScopedEnv config_;
   ScopedEnv configDirs_;
   ScopedEnv runtime_;
+};
+
+// A test with the program's English strings loaded and a settings home of
+// its own, whose profile the program reads and writes.
+class EnglishWindowTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  IsolatedSettings settings_;
 };
 
 // The data folder of the tests ($TRN_DATA_DIR), with the project's string

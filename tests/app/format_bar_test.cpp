@@ -32,21 +32,7 @@
 
 namespace {
 
-class FormatBarTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(LoadStringTable(GetProgramDataFolder(), 'A', &error)) << error;
-    std::filesystem::create_directories(std::filesystem::path(settings_.IniPath()).parent_path());
-    Profile().SetPath(settings_.IniPath());
-  }
-  void TearDown() override {
-    Profile().SetPath({});
-    Strings().Clear();
-  }
-
-  IsolatedSettings settings_;
-};
+using FormatBarTest = EnglishWindowTest;
 
 // Shows the frame and puts the focus into its source editor.
 CTrnEdit* FocusSource(CMainFrame& frame) {

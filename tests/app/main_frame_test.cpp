@@ -32,22 +32,7 @@
 
 namespace {
 
-// Loads the English strings for the test's run.
-class MainFrameTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(LoadStringTable(GetProgramDataFolder(), 'A', &error)) << error;
-    std::filesystem::create_directories(std::filesystem::path(settings_.IniPath()).parent_path());
-    Profile().SetPath(settings_.IniPath());
-  }
-  void TearDown() override {
-    Profile().SetPath({});
-    Strings().Clear();
-  }
-
-  IsolatedSettings settings_;
-};
+using MainFrameTest = EnglishWindowTest;
 
 struct ClampCase {
   ScreenLayout stored;

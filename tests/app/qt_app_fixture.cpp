@@ -10,14 +10,17 @@
 
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
+#include "tests/support/offscreen_application.h"
 
 namespace {
 
-class QtEnvironment : public testing::Environment {
+class QtEnvironment : public OffscreenApplication {
  public:
+  QtEnvironment() : OffscreenApplication("app_tests") {}
+
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The tests judge English texts unless they choose a language.
     setenv("LANG", "C", 1);
     unsetenv("LC_ALL");
@@ -35,15 +38,8 @@ class QtEnvironment : public testing::Environment {
                     fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(TRN_SOURCE_DIR) / "data/settings/Zylan32.CFG", data / "Zylan32.CFG",
                   fs::copy_options::overwrite_existing);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    OffscreenApplication::SetUp();
   }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "app_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
 };
 
 [[maybe_unused]] testing::Environment* const g_qtEnvironment =
@@ -88,6 +84,18 @@ IsolatedSettings::~IsolatedSettings() { Profile().SetPath({}); }
 
 std::string IsolatedSettings::IniPath() const {
   return (dir_.Path() / "config/Quenvar/Zylan32.INI").string();
+}
+
+void EnglishWindowTest::SetUp() {
+  std::string error;
+  ASSERT_TRUE(LoadStringTable(GetProgramDataFolder(), 'A', &error)) << error;
+  std::filesystem::create_directories(std::filesystem::path(settings_.IniPath()).parent_path());
+  Profile().SetPath(settings_.IniPath());
+}
+
+void EnglishWindowTest::TearDown() {
+  Profile().SetPath({});
+  Strings().Clear();
 }
 
 std::string TestDataFolder() { return GetProgramDataFolder(); }

@@ -11,13 +11,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/offscreen_application.h"
 #include "tests/support/recording_notifier.h"
+#include "tests/data/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/richedit/format_bridge.h"
@@ -27,24 +30,8 @@ namespace {
 
 const std::filesystem::path kPairDir = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
 
-class OffscreenApplication : public testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "data_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new OffscreenApplication);
+    testing::AddGlobalTestEnvironment(new OffscreenApplication("data_tests"));
 
 class RecordingFrame : public CTrnDocFrame {
  public:
@@ -54,20 +41,6 @@ class RecordingFrame : public CTrnDocFrame {
   }
   int closes = 0;
   std::function<void()> onClose;
-};
-
-class GatedPump : public FakeEventPump {
- public:
-  Pending Peek() override {
-    if (gate && !gate()) return Pending::None;
-    return FakeEventPump::Peek();
-  }
-  void Dispatch() override {
-    FakeEventPump::Dispatch();
-    if (onDispatch) onDispatch();
-  }
-  std::function<bool()> gate;
-  std::function<void()> onDispatch;
 };
 
 std::string TextOf(CTrnEdit& edit) {
@@ -87,18 +60,11 @@ bool IsBoldAt(CTrnEdit& edit, int position) {
 class StarterDocument : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kPairDir / "MORPH.DAT"))
+    if (!StarterPairBuilt())
       GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
-    configured_ = true;
-    const char* data = std::getenv("TRN_DATA_DIR");
-    savedDataDir_ = data != nullptr ? data : "";
-    setenv("TRN_DATA_DIR", (kPairDir.string() + "/").c_str(), 1);
-    setenv("TRNLOCK", "on", 1);
-    Profile().SetPath(settings_ / "Zylan32.INI");
-    Strings().Clear();
+    pair_.emplace(settings_.Path());
     std::string error;
-    ASSERT_TRUE(LoadStringTable(kPairDir, 'A', &error)) << error;
-    Profile().WriteProfileString(LoadResourceString(10), LoadResourceString(13), LoadResourceString(2002));
+    ASSERT_TRUE(pair_->Ready(&error)) << error;
     doc_ = std::make_unique<CTrnDoc>();
     doc_->DeliverPendingMessages();
     ASSERT_TRUE(doc_->Engine().IsPairOpen());
@@ -110,11 +76,7 @@ class StarterDocument : public testing::Test {
   }
   void TearDown() override {
     doc_.reset();
-    if (!configured_) return;
-    Strings().Clear();
-    Profile().SetPath({});
-    unsetenv("TRNLOCK");
-    setenv("TRN_DATA_DIR", savedDataDir_.c_str(), 1);
+    pair_.reset();
   }
 
   // The translation the engine gives the sentence alone, with its tail.
@@ -128,9 +90,8 @@ class StarterDocument : public testing::Test {
     return sentence + tail;
   }
 
-  bool configured_ = false;
   TempDir settings_{"trn-document"};
-  std::string savedDataDir_;
+  std::optional<StarterPairSetting> pair_;
   RecordingNotifier notifier_;
   RecordingFrame frame_;
   CSrcEdit source_;
@@ -191,7 +152,7 @@ TEST_F(StarterDocument, BoldAndNormalRunsFollowTheSource) {
 }
 
 TEST_F(StarterDocument, EscStopsAfterTheCurrentSentence) {
-  GatedPump pump;
+  FakeEventPump pump;
   pump.gate = [&] { return !TextOf(target_).empty(); };
   pump.Push(EventPump::Pending::EscapeKey);
   source_.SetPaneText(Joined());
@@ -204,7 +165,7 @@ TEST_F(StarterDocument, EscStopsAfterTheCurrentSentence) {
 }
 
 TEST_F(StarterDocument, ClosingDuringTheTranslationIsDeferred) {
-  GatedPump pump;
+  FakeEventPump pump;
   pump.gate = [&] { return doc_->IsBusy(); };
   pump.onDispatch = [&] { EXPECT_FALSE(doc_->CanCloseFrame()); };
   frame_.onClose = [&] {

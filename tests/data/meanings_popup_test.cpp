@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/frame/document_area.h"
@@ -25,6 +26,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "phrase/phrase_array.h"
+#include "tests/data/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
@@ -37,46 +39,19 @@ const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
 
 class StarterWindow : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance() != nullptr) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "data_tests";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
-
   void SetUp() override {
-    if (!fs::exists(kPairDir / "MORPH.DAT"))
+    if (!StarterPairBuilt())
       GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
-    const char* data = std::getenv("TRN_DATA_DIR");
-    savedDataDir_ = data != nullptr ? data : "";
-    setenv("TRN_DATA_DIR", (kPairDir.string() + "/").c_str(), 1);
-    setenv("TRNLOCK", "on", 1);
-    Profile().SetPath(settings_.Path() / "Zylan32.INI");
-    Strings().Clear();
+    pair_.emplace(settings_.Path());
     std::string error;
-    ASSERT_TRUE(LoadStringTable(kPairDir, 'A', &error)) << error;
-    Profile().WriteProfileString(LoadResourceString(10), LoadResourceString(13), LoadResourceString(2002));
+    ASSERT_TRUE(pair_->Ready(&error)) << error;
     Profile().WriteProfileInt(LoadResourceString(32), "MORE MEANINGS", 1);
   }
-  void TearDown() override {
-    Strings().Clear();
-    Profile().SetPath({});
-    unsetenv("TRNLOCK");
-    setenv("TRN_DATA_DIR", savedDataDir_.c_str(), 1);
-  }
+  void TearDown() override { pair_.reset(); }
 
-  static QApplication* app_;
   TempDir settings_{"trn-meanings-popup"};
-  std::string savedDataDir_;
+  std::optional<StarterPairSetting> pair_;
 };
-
-QApplication* StarterWindow::app_ = nullptr;
 
 // Types text into a widget key by key, as the user would.
 void Type(QWidget* widget, const QString& text) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,6 +24,8 @@
 #include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
+#include "tests/support/run_command.h"
+#include "tests/data/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/spell_checker.h"
 
@@ -39,7 +42,7 @@ std::string Utf8(const std::string& cp1250) { return CodePageToUtf8(cp1250, "CP1
 class StarterPair : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kPairDir / "MORPH.DAT"))
+    if (!StarterPairBuilt())
       GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
   }
 };
@@ -435,25 +438,14 @@ class StarterPairEngine : public StarterPair {
   void SetUp() override {
     StarterPair::SetUp();
     if (IsSkipped()) return;
-    const char* data = std::getenv("TRN_DATA_DIR");
-    savedDataDir_ = data != nullptr ? data : "";
-    setenv("TRN_DATA_DIR", (kPairDir.string() + "/").c_str(), 1);
-    setenv("TRNLOCK", "on", 1);
-    Profile().SetPath(settings_ / "Zylan32.INI");
-    Strings().Clear();
+    pair_.emplace(settings_.Path());
     std::string error;
-    ASSERT_TRUE(LoadStringTable(kPairDir, 'A', &error)) << error;
-    Profile().WriteProfileString(LoadResourceString(10), LoadResourceString(13), LoadResourceString(2002));
+    ASSERT_TRUE(pair_->Ready(&error)) << error;
   }
-  void TearDown() override {
-    Strings().Clear();
-    Profile().SetPath({});
-    unsetenv("TRNLOCK");
-    setenv("TRN_DATA_DIR", savedDataDir_.c_str(), 1);
-  }
+  void TearDown() override { pair_.reset(); }
 
   TempDir settings_{"trn-starter-engine"};
-  std::string savedDataDir_;
+  std::optional<StarterPairSetting> pair_;
 };
 
 struct Entry {
@@ -506,13 +498,9 @@ TEST_F(StarterPair, DbfreadReadsTheMainTable) {
   const std::string command =
       "/usr/bin/python3 -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1], encoding='latin-1'); "
       "print(sum(1 for r in t))\" " +
-      (kPairDir / "ENCZ.DBF").string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+      (kPairDir / "ENCZ.DBF").string();
   std::string out;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  ASSERT_EQ(pclose(pipe), 0) << out;
+  ASSERT_EQ(RunCommand(command, &out), 0) << out;
   CODE4 code;
   code.readOnly = 1;
   DATA4* main = d4open(&code, (kPairDir / "ENCZ.DBF").string());

@@ -1,26 +1,14 @@
 // trntool dict: an entry of a dictionary built through our table layer,
 // printed decoded with its continuation joined.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "foundation/code_page.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
+#include "tests/support/run_command.h"
 
 namespace {
-
-int RunTrntool(const std::string& args, std::string* out) {
-  std::string command = std::string(TRN_BINARY_DIR) + "/tools/trntool " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 using DictCommandTest = DictionaryFixture;
 

@@ -1,26 +1,14 @@
 // trntool dict find, next and prev: the search and the steps of the
 // dictionary window over a dictionary with its index files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/dbase/dbase.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
+#include "tests/support/run_command.h"
 
 namespace {
-
-int Trntool(const std::string& args, std::string* out) {
-  std::string command = std::string(TRN_BINARY_DIR) + "/tools/trntool " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out->append(buffer, n);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class DictFindCommandTest : public DictionaryFixture {
  protected:
@@ -35,7 +23,7 @@ class DictFindCommandTest : public DictionaryFixture {
   }
   std::string Run(const std::string& args, int expectedStatus) {
     std::string out;
-    EXPECT_EQ(Trntool("dict " + args, &out), expectedStatus) << args << "\n" << out;
+    EXPECT_EQ(RunTrntool("dict " + args, &out), expectedStatus) << args << "\n" << out;
     return out;
   }
   std::string Main() const { return "'" + MainPath() + "'"; }

@@ -33,22 +33,6 @@ class RecordingFrame : public CTrnDocFrame {
   std::function<void()> onClose;
 };
 
-// A pump that runs the test's code when it hands an event on; with a gate
-// it shows its events only while the gate is open.
-class HookPump : public FakeEventPump {
- public:
-  Pending Peek() override {
-    if (gate && !gate()) return Pending::None;
-    return FakeEventPump::Peek();
-  }
-  void Dispatch() override {
-    FakeEventPump::Dispatch();
-    if (onDispatch) onDispatch();
-  }
-  std::function<bool()> gate;
-  std::function<void()> onDispatch;
-};
-
 std::string TextOf(CTrnEdit& edit) {
   std::string text;
   edit.GetTextRange(0, 1 << 20, text);
@@ -139,7 +123,7 @@ TEST_F(Document, NothingAfterTheCaretSaysSoOnce) {
 }
 
 TEST_F(Document, EscBeforeTheFirstSentenceTranslatesNothingAndSaysNothing) {
-  HookPump pump;
+  FakeEventPump pump;
   pump.Push(EventPump::Pending::EscapeKey);
   source_.SetPaneText("One sentence. Another one.");
   source_.SetSel(0, 0);
@@ -153,7 +137,7 @@ TEST_F(Document, EscBeforeTheFirstSentenceTranslatesNothingAndSaysNothing) {
 }
 
 TEST_F(Document, CloseDuringTheLoopWaitsForItsEnd) {
-  HookPump pump;
+  FakeEventPump pump;
   source_.SetPaneText("One sentence. Another one. A third one.");
   source_.SetSel(0, 0);
   // The close arrives at the first poll of the sentence loop.
@@ -191,7 +175,7 @@ TEST_F(Document, CloseDuringTheLoopWaitsForItsEnd) {
 }
 
 TEST_F(Document, CloseDuringTheWaitBeforeTheLoopTranslatesNothing) {
-  HookPump pump;
+  FakeEventPump pump;
   source_.SetPaneText("One sentence. Another one.");
   source_.SetSel(0, 0);
   pump.gate = [&] { return doc_->IsTranslatingAll() && !doc_->IsBusy(); };

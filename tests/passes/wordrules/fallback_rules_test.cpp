@@ -3,54 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "passes/driver/sentence_state.h"
 #include "passes/wordrules/word_rules.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/passes/wordrules/word_rules_fixture.h"
 
 namespace {
-
-void Tokens(CPhraseArray& phrases, const std::string& text) {
-  phrases.DeleteAll();
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    CPhrase& phrase = phrases.AddPhrase();
-    phrase.SetToken(word, 1, -1);
-    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
-  }
-}
-
-std::vector<std::string> Codes(CPhraseArray& phrases) {
-  std::vector<std::string> codes;
-  for (int i = 0; i < phrases.GetSize(); ++i) codes.push_back(phrases[i].codes[0]);
-  return codes;
-}
-
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
-
-Variant VariantOf(CPhraseArray& phrases, int i, int k = 0) {
-  Variant v;
-  phrases[i].GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
-class VariantLimitScope {
- public:
-  explicit VariantLimitScope(int limit) : saved_(g_nVariantLimit) { g_nVariantLimit = limit; }
-  ~VariantLimitScope() { g_nVariantLimit = saved_; }
-
- private:
-  int saved_;
-};
 
 std::string Joined(const std::string& pieces) {
   std::string out = pieces;
@@ -316,24 +276,7 @@ TEST(WordRuleOrderTest, EveryGroupRunsInItsOrder) {
   Tokens(phrases, "Mr Smith picked it up X12 zorbly NATO .");
   phrases[2].codes[1] = "pick";
   phrases[5].piece = 0;
-  std::vector<WordRuleStep> log;
-  SetWordRuleStepLog(&log);
-  phrases.ApplyWordRules();
-  SetWordRuleStepLog(nullptr);
-
-  std::set<int> seen;
-  int lastPhrase = -1;
-  int lastStep = 0;
-  for (const WordRuleStep& entry : log) {
-    if (entry.phrase == lastPhrase) {
-      EXPECT_GT(entry.step, lastStep) << entry.phrase;
-    }
-    EXPECT_GE(entry.phrase, lastPhrase);
-    lastPhrase = entry.phrase;
-    lastStep = entry.step;
-    seen.insert(entry.step);
-  }
-  EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 19, 20}));
+  EXPECT_EQ(StepsRunInOrder(phrases), (std::set<int>{1, 2, 3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 19, 20}));
 }
 
 }  // namespace

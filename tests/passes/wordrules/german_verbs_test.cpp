@@ -3,31 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "passes/driver/sentence_state.h"
 #include "passes/wordrules/word_rules.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/passes/wordrules/word_rules_fixture.h"
 
 namespace {
-
-void Tokens(CPhraseArray& phrases, const std::string& text) {
-  phrases.DeleteAll();
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    CPhrase& phrase = phrases.AddPhrase();
-    phrase.SetToken(word, 1, -1);
-    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
-  }
-}
-
-std::vector<std::string> Codes(CPhraseArray& phrases) {
-  std::vector<std::string> codes;
-  for (int i = 0; i < phrases.GetSize(); ++i) codes.push_back(phrases[i].codes[0]);
-  return codes;
-}
 
 int Find(CPhraseArray& phrases, const std::string& code) {
   for (int i = 0; i < phrases.GetSize(); ++i)
@@ -45,15 +28,6 @@ int BlankScore(CPhraseArray& phrases, int i) {
   }
   return 0;
 }
-
-class VariantLimitScope {
- public:
-  explicit VariantLimitScope(int limit) : saved_(g_nVariantLimit) { g_nVariantLimit = limit; }
-  ~VariantLimitScope() { g_nVariantLimit = saved_; }
-
- private:
-  int saved_;
-};
 
 constexpr uint32_t kHatForms = 0x200 | 0x10 | 0x800;  // singular, verb, masculine
 
@@ -223,22 +197,7 @@ TEST(GermanVerbRulesTest, EveryGermanGroupRunsInItsOrder) {
   CPhraseArray phrases;
   Tokens(phrases, "Mr Schmidt hat X12 einundzwanzig Haust\xFCr qwrtz .");
   phrases[3].piece = 0;
-  std::vector<WordRuleStep> log;
-  SetWordRuleStepLog(&log);
-  phrases.ApplyWordRules();
-  SetWordRuleStepLog(nullptr);
-  std::set<int> seen;
-  int lastPhrase = -1;
-  int lastStep = 0;
-  for (const WordRuleStep& entry : log) {
-    if (entry.phrase == lastPhrase) {
-      EXPECT_GT(entry.step, lastStep) << entry.phrase;
-    }
-    lastPhrase = entry.phrase;
-    lastStep = entry.step;
-    seen.insert(entry.step);
-  }
-  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
+  EXPECT_EQ(StepsRunInOrder(phrases), (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
 }
 
 }  // namespace

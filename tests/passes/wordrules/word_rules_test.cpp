@@ -2,47 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "passes/driver/sentence_state.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/passes/wordrules/word_rules_fixture.h"
 
 namespace {
-
-void Tokens(CPhraseArray& phrases, const std::string& text) {
-  phrases.DeleteAll();
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    CPhrase& phrase = phrases.AddPhrase();
-    phrase.SetToken(word, 1, -1);
-    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
-  }
-}
-
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
-
-Variant First(CPhraseArray& phrases, int i, int k = 0) {
-  Variant v;
-  phrases[i].GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
-class VariantLimitScope {
- public:
-  explicit VariantLimitScope(int limit) : saved_(g_nVariantLimit) { g_nVariantLimit = limit; }
-  ~VariantLimitScope() { g_nVariantLimit = saved_; }
-
- private:
-  int saved_;
-};
 
 TEST(WordRulesTest, TitlesNameTheNextWord) {
   FixtureWordServices dict;
@@ -60,13 +26,13 @@ TEST(WordRulesTest, TitlesNameTheNextWord) {
     const int last = phrases.GetSize() - 1;
     if (c.feature != 0) {
       ASSERT_EQ(phrases[last].GetVariantCount(), 1) << c.text;
-      const Variant v = First(phrases, last);
+      const Variant v = VariantOf(phrases, last);
       EXPECT_EQ(v.score, 10000) << c.text;
       EXPECT_EQ(v.text, phrases[last].codes[0]) << c.text;
       ASSERT_EQ(phrases[last].features.GetCount(), 1) << c.text;
       EXPECT_EQ(phrases[last].features.GetAt(0), c.feature) << c.text;
     } else {
-      EXPECT_GT(First(phrases, last).record, 0) << c.text;  // found in the dictionary
+      EXPECT_GT(VariantOf(phrases, last).record, 0) << c.text;  // found in the dictionary
     }
   }
 }
@@ -78,7 +44,7 @@ TEST(WordRulesTest, WholeTokensAreKeptAndMasked) {
   Tokens(phrases, "X12B7");
   phrases[0].piece = 0;
   phrases.ApplyWordRules();
-  Variant v = First(phrases, 0);
+  Variant v = VariantOf(phrases, 0);
   EXPECT_EQ(v.text, "X12B7");
   EXPECT_EQ(v.score, 10000);
 
@@ -88,7 +54,7 @@ TEST(WordRulesTest, WholeTokensAreKeptAndMasked) {
   Tokens(phrases, "X12B7");
   phrases[0].piece = 0;
   phrases.ApplyWordRules();
-  v = First(phrases, 0);
+  v = VariantOf(phrases, 0);
   EXPECT_EQ(v.text, "*****");
   EXPECT_EQ(v.score, 25000);
 }
@@ -101,16 +67,16 @@ TEST(WordRulesTest, UntranslatedWords) {
     CPhraseArray phrases;
     Tokens(phrases, "in Mandela Street");
     phrases.ApplyWordRules();
-    EXPECT_EQ(First(phrases, 1).classes, "H");
-    EXPECT_EQ(First(phrases, 1).score, 10);
+    EXPECT_EQ(VariantOf(phrases, 1).classes, "H");
+    EXPECT_EQ(VariantOf(phrases, 1).score, 10);
     ASSERT_EQ(phrases[2].GetVariantCount(), 1);  // not looked up
-    EXPECT_EQ(First(phrases, 2).text, "Street");
-    EXPECT_EQ(First(phrases, 2).classes, "H");
+    EXPECT_EQ(VariantOf(phrases, 2).text, "Street");
+    EXPECT_EQ(VariantOf(phrases, 2).classes, "H");
     EXPECT_EQ(phrases[1].untranslated, 1);
 
     Tokens(phrases, "zzyzx ---");
     phrases.ApplyWordRules();
-    EXPECT_EQ(First(phrases, 0).classes, " ");
+    EXPECT_EQ(VariantOf(phrases, 0).classes, " ");
     EXPECT_EQ(phrases[0].untranslated, 1);
     EXPECT_EQ(phrases[1].untranslated, 0);  // punctuation only
     EXPECT_EQ(phrases[1].fixed, 0);
@@ -122,7 +88,7 @@ TEST(WordRulesTest, UntranslatedWords) {
            "\xBE"
            "ad");  // "ľad": Slovak keeps its letters
     phrases.ApplyWordRules();
-    EXPECT_EQ(First(phrases, 0).text,
+    EXPECT_EQ(VariantOf(phrases, 0).text,
               "\xBE"
               "ad");
   }
@@ -156,7 +122,7 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
     CPhraseArray phrases;
     Tokens(phrases, c.word);
     phrases.ApplyWordRules();
-    EXPECT_EQ(First(phrases, 0).text, c.expected) << c.lang << " " << c.word;
+    EXPECT_EQ(VariantOf(phrases, 0).text, c.expected) << c.lang << " " << c.word;
   }
 }
 
@@ -168,10 +134,10 @@ TEST(WordRulesTest, WordsInCapitals) {
   CPhraseArray phrases;
   Tokens(phrases, "TV NATO");
   phrases.ApplyWordRules();
-  EXPECT_EQ(First(phrases, 0).text, "televize");
+  EXPECT_EQ(VariantOf(phrases, 0).text, "televize");
   ASSERT_EQ(phrases[1].GetVariantCount(), 1);
-  EXPECT_EQ(First(phrases, 1).text, "NATO");
-  EXPECT_EQ(First(phrases, 1).score, 10);
+  EXPECT_EQ(VariantOf(phrases, 1).text, "NATO");
+  EXPECT_EQ(VariantOf(phrases, 1).score, 10);
 }
 
 TEST(WordRulesTest, LettersUsedAsSymbols) {
@@ -181,14 +147,14 @@ TEST(WordRulesTest, LettersUsedAsSymbols) {
   CPhraseArray phrases;
   Tokens(phrases, "A I B");
   phrases.ApplyWordRules();
-  EXPECT_EQ(First(phrases, 0).text, "A");
-  EXPECT_EQ(First(phrases, 0).score, 10);
-  EXPECT_EQ(First(phrases, 1).text, "I");
-  EXPECT_EQ(First(phrases, 1).classes, "");
+  EXPECT_EQ(VariantOf(phrases, 0).text, "A");
+  EXPECT_EQ(VariantOf(phrases, 0).score, 10);
+  EXPECT_EQ(VariantOf(phrases, 1).text, "I");
+  EXPECT_EQ(VariantOf(phrases, 1).classes, "");
 
   Tokens(phrases, "I sleep");
   phrases.ApplyWordRules();
-  EXPECT_EQ(First(phrases, 0).text, "já");
+  EXPECT_EQ(VariantOf(phrases, 0).text, "já");
 }
 
 TEST(WordRulesTest, NamesTable) {
@@ -199,7 +165,7 @@ TEST(WordRulesTest, NamesTable) {
   CPhraseArray phrases;
   Tokens(phrases, "Shakespeare's plays");
   phrases.ApplyWordRules();
-  Variant v = First(phrases, 0);
+  Variant v = VariantOf(phrases, 0);
   EXPECT_EQ(v.text, "shakespearovský");
   EXPECT_EQ(v.classes, "B");
   EXPECT_EQ(v.score, 20000);
@@ -209,7 +175,7 @@ TEST(WordRulesTest, NamesTable) {
 
   Tokens(phrases, "Prague");
   phrases.ApplyWordRules();
-  v = First(phrases, 0);
+  v = VariantOf(phrases, 0);
   EXPECT_EQ(v.text, "Prague");
   EXPECT_EQ(v.classes, "#F");
   EXPECT_EQ(v.record, -154);
@@ -226,8 +192,8 @@ TEST(WordRulesTest, EntriesBoundedByTheVariantLimit) {
     phrases[0].codeScores[0] = 40;
     phrases.ApplyWordRules();
     ASSERT_EQ(phrases[0].GetVariantCount(), 2);
-    EXPECT_EQ(First(phrases, 0, 0).score, 40);
-    EXPECT_EQ(First(phrases, 0, 1).score, 39);
+    EXPECT_EQ(VariantOf(phrases, 0, 0).score, 40);
+    EXPECT_EQ(VariantOf(phrases, 0, 1).score, 39);
     EXPECT_EQ(phrases[0].headword, "run");
 
     Tokens(phrases, "run");
@@ -251,7 +217,7 @@ TEST(WordRulesTest, LaterCodesAddOnlyWhenAsked) {
   phrases[0].SetCode(1, "sleep");
   phrases.ApplyWordRules();
   ASSERT_EQ(phrases[0].GetVariantCount(), 1);
-  EXPECT_EQ(First(phrases, 0).text, "spící");
+  EXPECT_EQ(VariantOf(phrases, 0).text, "spící");
 
   Tokens(phrases, "don't");
   phrases[0].SetCode(1, "do");
@@ -304,7 +270,7 @@ TEST(WordRulesTest, SlovakCodeLimit) {
   phrases[0].SetCode(1, "ide");
   phrases[0].SetCode(2, "\xEDs\x9D");
   phrases.ApplyWordRules();
-  for (int k = 0; k < phrases[0].GetVariantCount(); ++k) EXPECT_NE(First(phrases, 0, k).text, "to go");
+  for (int k = 0; k < phrases[0].GetVariantCount(); ++k) EXPECT_NE(VariantOf(phrases, 0, k).text, "to go");
 }
 
 struct SplitCase {

@@ -1,0 +1,37 @@
+#include "tests/data/starter_pair_fixture.h"
+
+#include <cstdlib>
+
+#include "foundation/ini_profile.h"
+#include "foundation/string_table.h"
+
+const std::filesystem::path& StarterPairFolder() {
+  static const std::filesystem::path folder = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
+  return folder;
+}
+
+bool StarterPairBuilt() { return std::filesystem::exists(StarterPairFolder() / "MORPH.DAT"); }
+
+StarterPairSetting::StarterPairSetting(const std::filesystem::path& profileFolder) {
+  const char* data = std::getenv("TRN_DATA_DIR");
+  savedDataDir_ = data != nullptr ? data : "";
+  setenv("TRN_DATA_DIR", (StarterPairFolder().string() + "/").c_str(), 1);
+  setenv("TRNLOCK", "on", 1);
+  Profile().SetPath(profileFolder / "Zylan32.INI");
+  Strings().Clear();
+  stringsLoaded_ = LoadStringTable(StarterPairFolder(), 'A', &error_);
+  if (stringsLoaded_)
+    Profile().WriteProfileString(LoadResourceString(10), LoadResourceString(13), LoadResourceString(2002));
+}
+
+StarterPairSetting::~StarterPairSetting() {
+  Strings().Clear();
+  Profile().SetPath({});
+  unsetenv("TRNLOCK");
+  setenv("TRN_DATA_DIR", savedDataDir_.c_str(), 1);
+}
+
+bool StarterPairSetting::Ready(std::string* error) const {
+  if (!stringsLoaded_) *error = error_;
+  return stringsLoaded_;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Where the build puts the starter English-Czech pair.
+const std::filesystem::path& StarterPairFolder();
+// Whether the build made the starter pair (TRN_BUILD_STARTER_PAIR).
+bool StarterPairBuilt();
+
+// The starter pair set up as the program finds it, for one test: the data
+// folder points at it and its files are opened read-only (the build's files
+// stay as they are), the profile is a file of the test's own folder naming
+// the English-Czech direction, and the English strings are loaded. All of it
+// is put back when the object goes.
+class StarterPairSetting {
+ public:
+  explicit StarterPairSetting(const std::filesystem::path& profileFolder);
+  ~StarterPairSetting();
+  StarterPairSetting(const StarterPairSetting&) = delete;
+  StarterPairSetting& operator=(const StarterPairSetting&) = delete;
+
+  // False with *error set when the pair's string table cannot be read.
+  bool Ready(std::string* error) const;
+
+ private:
+  std::string savedDataDir_;
+  bool stringsLoaded_ = false;
+  std::string error_;
+};

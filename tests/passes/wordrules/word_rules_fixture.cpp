@@ -1,0 +1,50 @@
+#include "tests/passes/wordrules/word_rules_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "passes/wordrules/word_rules.h"
+
+void Tokens(CPhraseArray& phrases, const std::string& text) {
+  phrases.DeleteAll();
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken(word, 1, -1);
+    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
+  }
+}
+
+std::vector<std::string> Codes(CPhraseArray& phrases) {
+  std::vector<std::string> codes;
+  for (int i = 0; i < phrases.GetSize(); ++i) codes.push_back(phrases[i].codes[0]);
+  return codes;
+}
+
+Variant VariantOf(CPhraseArray& phrases, int i, int k) {
+  Variant v;
+  phrases[i].GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
+  return v;
+}
+
+std::set<int> StepsRunInOrder(CPhraseArray& phrases) {
+  std::vector<WordRuleStep> log;
+  SetWordRuleStepLog(&log);
+  phrases.ApplyWordRules();
+  SetWordRuleStepLog(nullptr);
+  std::set<int> seen;
+  int lastPhrase = -1;
+  int lastStep = 0;
+  for (const WordRuleStep& entry : log) {
+    if (entry.phrase == lastPhrase) {
+      EXPECT_GT(entry.step, lastStep) << entry.phrase;
+    }
+    EXPECT_GE(entry.phrase, lastPhrase);
+    lastPhrase = entry.phrase;
+    lastStep = entry.step;
+    seen.insert(entry.step);
+  }
+  return seen;
+}
