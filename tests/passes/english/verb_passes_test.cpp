@@ -429,6 +429,33 @@ TEST_F(EnglishPassTest, AVerbOpeningTheSentenceIsMarkedImperative) {
   EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
 }
 
+// With the parser its readings decide; only a command whose translation
+// has no class at all, which the selection by readings passes over, takes
+// its verb sense here.
+TEST_F(EnglishPassTest, WithTheParserOnlyAnUnclassedCommandTakesTheVerb) {
+  struct Case {
+    const char* name;
+    const char* firstClasses;
+    const char* reading;
+    int changed;
+    const char* text;
+  } cases[] = {
+      {"unclassed command", " ", "VA V IMP", 1, "uzav\xF8\xEDt"},
+      {"unclassed, no command", " ", "VA V PRES", 0, "bl\xEDzko"},
+      {"noun sense left to the readings", "A", "VA V IMP", 0, "bl\xEDzko"},
+  };
+  for (const Case& c : cases) {
+    Make({{"Close", {{"bl\xEDzko", c.firstClasses}, {"uzav\xF8\xEDt", "C"}}, c.reading},
+          {"the", {{"ten", "9"}}, "DET"},
+          {"door", {{"dve\xF8" "e", "A"}}, "NH N SG"},
+          kDot});
+    WithParser();
+    EXPECT_EQ(SelectNounOrVerb(Phrases()), c.changed) << c.name;
+    EXPECT_EQ(FirstText(0), c.text) << c.name;
+    EXPECT_EQ(Has(FirstClasses(0), "\xED"), c.changed == 1) << c.name;
+  }
+}
+
 TEST_F(EnglishPassTest, ClauseStartBeforeOfKeepsTheNoun) {
   Make({{"Check", {{"kontrola", "A"}, {"kontrolovat", "C"}}}, {"of", {{"z", " "}}}, {"oil", {{"olej", "A"}}}});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 0);
