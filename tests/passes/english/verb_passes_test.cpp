@@ -54,6 +54,27 @@ TEST_F(EnglishPassTest, ContinuousGroupPutsTheVerbSensesFirst) {
   EXPECT_EQ(FirstText(1), " ");
 }
 
+// A dictionary unit opened by the -ing word ("going home") is the verb of
+// the group where the parser reads it so; its entries are ordered as a
+// word's are, and the word-by-word variant goes.
+TEST_F(EnglishPassTest, UnitOpenedByTheIngWordJoinsTheGroupOnlyWhenReadAsAVerb) {
+  for (const char* reading : {"&VA V", "&NH N"}) {
+    Make({{"He", {{"on", "H"}}, "NH PRON SG3", "he"},
+          {"is", {{"je", "C"}}, "AUX V PRES", "be"},
+          {"going home",
+           {{"n\xE1vrat", "A", " ", 100, 7}, {"j\xEDt dom\xF9", " ", " ", 99, 8}, {"chod\xED" "c\xED doma", "\xA7", " ", 1, 9}},
+           reading}});
+    const bool verb = std::string(reading) == "&VA V";
+    EXPECT_EQ(ResolveEnglishVerbGroups(Phrases()), verb ? 1 : 0) << reading;
+    EXPECT_EQ(FirstText(2), verb ? "j\xEDt dom\xF9" : "n\xE1vrat") << reading;
+    EXPECT_EQ(Phrases()[2].GetVariantCount(), verb ? 2 : 3) << reading;
+    if (verb) {
+      EXPECT_EQ(FirstClasses(2).substr(0, 1), "C");
+    }
+    EXPECT_EQ(FirstText(1), verb ? " " : "je") << reading;
+  }
+}
+
 TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
   dictionary_.Add("rain", "pr\x9A" "et", " ", "C");
   Make({{"It", {{"to", "I"}}, "NH PRON", "it"},
