@@ -85,6 +85,9 @@ class Assembly {
   bool BreakInSearch(int k, int i) const {
     if (!ClauseBreakBefore(k)) return false;
     if (IsCommaToken(w_[k - 1]->sourceWord)) return true;
+    // No clause starts inside the translation of one source word ("má
+    // ráda" of "likes", both words carrying the verb's tags).
+    if (w_[k]->value == w_[k - 1]->value && w_[k]->sourceWord == w_[k - 1]->sourceWord) return false;
     for (int j = k; j < i; ++j) {
       if (!PremodifierWord(j)) return true;
     }

@@ -136,6 +136,18 @@ TEST_F(SentenceSynthesis, AgreementAcrossTheSentence) {
          "A", " =NH N SG", 0}},
        "on d\xECl\xE1 mladou \x9E"
        "enu"},
+      {"a verb of two words governs its object",
+       {{"he", "on", "H", " =NH PRON SG3", 0},
+        {"likes",
+         "d\xECl"
+         "at r\xE1" "d",
+         "C", " =VA V PRES SG3", 0},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", " =NH N SG", 0}},
+       "on d\xECl\xE1 r\xE1" "d \x9E"
+       "enu"},
       {"preposition governs behind a determiner and a premodifier",
        {{"on", "na", "R", "4=AH PREP", 0},
         {"the", "", "0", " =DET", 0},
