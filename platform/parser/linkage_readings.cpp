@@ -240,14 +240,16 @@ class ReadingBuilder {
     // A demonstrative standing alone ("this.p" of "This is good.").
     if (sub == "p" && OneOf(w, {"this", "that", "these", "those"}))
       return std::string("NH PRON") + (IsPluralPronoun(w) ? " PL" : " SG3");
-    if (IsPersonalPronoun(w) && !IsVerb(sub) && sub.find('a') != 0) {
+    // "one" before its noun ("one cat") counts, as "two" does.
+    const bool countingOne = w == "one" && FindLink(word, "D", kRight);
+    if (IsPersonalPronoun(w) && !IsVerb(sub) && sub.find('a') != 0 && !countingOne) {
       base = w;
       std::string reading = "NH PRON";
       if (IsThirdSingular(w)) reading += " SG3";
       if (IsPluralPronoun(w)) reading += " PL";
       return reading;
     }
-    if (IsNumberWord(w) || sub.starts_with("#")) {
+    if (IsNumberWord(w) || countingOne || sub.starts_with("#")) {
       const bool pre = FindLink(word, "D", kRight) || FindLink(word, "AN", kRight) || FindLink(word, "NN", kRight);
       return std::string(pre ? ">N" : "NH") + " NUM CARD";
     }

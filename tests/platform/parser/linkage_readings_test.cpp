@@ -111,6 +111,14 @@ TEST(LinkageReadings, CommandsReadAsImperatives) {
   }
 }
 
+TEST(LinkageReadings, OneBeforeItsNounCounts) {
+  const ParsedLinkage counting = Make({{"one", "one"}, {"cat", "cat.n"}, {"sleeps", "sleeps.v"}}, {{"Ds", 0, 1}, {"Ss", 1, 2}});
+  const std::string lines = LinkageParserLines(counting, Bases());
+  EXPECT_EQ(lines.substr(0, lines.find('\n')), "one\tone\t>N NUM CARD");
+  const ParsedLinkage alone = Make({{"one", "one"}, {"sleeps", "sleeps.v"}}, {{"Ss", 0, 1}});
+  EXPECT_EQ(LinkageParserLines(alone, Bases()).substr(0, 19), "one\tone\tNH PRON SG3");
+}
+
 TEST(LinkageReadings, BracketedParseTakesWordsAsWritten) {
   const ParsedLinkage linkage =
       Make({{"He", "he"}, {"is", "is.v"}, {"going", "going.v"}, {"home", "home.r"}, {".", "."}}, {},
