@@ -260,6 +260,8 @@ TEST_F(TranslateCommand, ParserReadingsKeepCasesAndCommands) {
       {"The boy has a small cat.", "Chlapec m\xC3\xA1 malou ko\xC4\x8Dku."},
       {"She lives in a small house.", "Ona \xC5\xBEije v mal\xC3\xA9m dom\xC4\x9B."},
       {"Close the window.", "Uzav\xC5\x99\x65te okno."},
+      // A modal the parser reads as a verb is inflected as one.
+      {"Can she swim?", "M\xC5\xAF\xC5\xBE\x65 ona plavat?"},
   });
 }
 
