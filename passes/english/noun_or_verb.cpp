@@ -114,7 +114,12 @@ class ClauseStarts {
       if (imperative && !Contains(v.classes, "\xED")) v.classes = TrimRightCopy(v.classes) + "\xED";
       return v;
     };
-    if (ParserLoaded(p_)) return false;
+    // With the parser its readings choose the senses; a word it reads as an
+    // imperative whose translation carries no class, which the selection by
+    // readings cannot judge, still takes its verb sense here.
+    if (ParserLoaded(p_) && !(letter == 'C' && Contains(FirstReading(p_.GetAt(i)), "IMP") &&
+                              TrimBoth(last.classes).empty()))
+      return false;
     CPhrase& phrase = p_.GetAt(i);
     int best = 0;
     const int count = std::min(3, phrase.GetVariantCount());

@@ -119,7 +119,11 @@ class VerbGroups {
           NounUnlessNounFollows(i);
         }
       } else if (HasVariants(p_, i)) {
-        if (!IngWord(word) || IsBring(word)) {
+        // A dictionary unit opened by the -ing form ("going home") joins the
+        // group only where the parser reads it so.
+        const bool ingUnit = !IngWord(word) && IngWord(word.substr(0, word.find(' '))) &&
+                             !p_.GetAt(i).parseInfo.tags.empty();
+        if ((!IngWord(word) && !ingUnit) || IsBring(word)) {
           firstExamination = false;
           continue;
         }
@@ -128,6 +132,10 @@ class VerbGroups {
         // The parser's verb readings of "be" and of the -ing form
         // settle a continuous group also where the gerund would be tried.
         const bool readAsGroup = be >= 0 && ReadingHas(i, "VA") && ReadingHas(be, " V");
+        if (ingUnit && !readAsGroup) {
+          firstExamination = false;
+          continue;
+        }
         if ((firstExamination && !readAsGroup) || be < 0)
           Gerund(i, word);
         else
@@ -248,7 +256,9 @@ class VerbGroups {
     const std::string base = ParseBaseForm(phrase);
     s_EntryLookup entry;
     std::string formMark;
-    if (base.empty() || !p_.FindEntryOfInflectedForm(base, entry, formMark)) return;
+    // A dictionary unit ("going home") brought its entries as its variants.
+    const bool unit = Word(phrase).find(' ') != std::string::npos;
+    if (!unit && (base.empty() || !p_.FindEntryOfInflectedForm(base, entry, formMark))) return;
     if ((auxiliary == "be" || auxiliary == "been") && be != 0) {
       int aux = -1;
       FindListWordBefore(p_, be, 4, kAuxiliaries, aux);
@@ -272,7 +282,7 @@ class VerbGroups {
     if (negated && !Contains(marks, "\x9D")) marks += "\x9D";
     for (int k = i - 1; k > be; --k)
       if (ReadingHas(k, "VP EN")) return;
-    if (CompareHeadwords(base, entry.source) != 0) return;
+    if (!unit && CompareHeadwords(base, entry.source) != 0) return;
     WordServices* services = GetWordServices(p_.owner);
     const int score = 20000;
     // The dictionary order may put a noun first; the -ing word of a
@@ -280,7 +290,13 @@ class VerbGroups {
     // note a word with no verb entry is left alone.
     const bool needVerbs = phrase.parseInfo.tags.empty();
     std::vector<s_EntryLookup> entries;
-    while (!entry.source.empty() && CompareWordsNoCase(base, entry.source, -1, 0) == 0) {
+    for (int k = 0; unit && k < phrase.GetVariantCount(); ++k) {
+      const Variant v = Read(phrase, k);
+      if (v.record > 0 && !Contains(v.classes, "\xA7"))
+        entries.push_back(s_EntryLookup{{}, v.text, v.score, v.record, v.marks, v.classes});
+    }
+    if (unit && entries.empty()) return;
+    while (!unit && !entry.source.empty() && CompareWordsNoCase(base, entry.source, -1, 0) == 0) {
       entries.push_back(entry);
       if (services == nullptr) break;
       services->LookupNextEntry(entry);

@@ -589,6 +589,12 @@ int CheckUnitReadings(CPhraseArray& phrases, const std::vector<int>& indexes, co
   }
   if (capital && !noun) return -10;
   readings = r;
+  // A verb followed by a preposition with its own object ("hangs on the
+  // wall", "sleeping in its room") is a verb and a prepositional phrase,
+  // not a verb with its particle ("hang on").
+  if (!noun && !Contains(classes, "B") && indexes.size() == 2 && indexes[1] >= 0 &&
+      indexes[1] < phrases.GetSize() && Contains(FirstReading(phrases.GetAt(indexes[1])), "PREP"))
+    return 0;
   if (ing) return -1;
   if (noun) {
     const size_t firstN = r.find(">N");
@@ -606,12 +612,6 @@ int CheckUnitReadings(CPhraseArray& phrases, const std::vector<int>& indexes, co
     if (firstAmp != std::string::npos && Contains(r.substr(firstAmp), " N ")) return 0;
     return 1;
   }
-  // A verb followed by a preposition with its own object ("hangs on the
-  // wall") is a verb and a prepositional phrase, not a verb with its
-  // particle ("hang on").
-  if (indexes.size() == 2 && indexes[1] >= 0 && indexes[1] < phrases.GetSize() &&
-      Contains(FirstReading(phrases.GetAt(indexes[1])), "PREP"))
-    return 0;
   std::string part = r;
   const size_t amp = part.find('&');
   if (amp != std::string::npos) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/trn_engine.h"
+#include "foundation/czech_aspect.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
@@ -82,6 +83,18 @@ class ParseTagSelection {
         continue;
       }
 
+      // A translation without any class that the parser reads
+      // as a verb and that is a Czech infinitive is the verb: it takes the
+      // verb class, so that the synthesis inflects it ("moci" of "can").
+      if (reading != nullptr && v0.classes.find_first_not_of(' ') == std::string::npos &&
+          Has(*reading, " V ") &&
+          !g_bSlovakTarget && IsCzechInfinitive(v0.text.substr(0, v0.text.find(' ')))) {
+        SelVariant verb = v0;
+        verb.classes = "C";
+        run_.RewriteFirst(i, verb, false);
+        run_.MarkChanged();
+        continue;
+      }
       if (!HasCharOf(v0.classes, "ABCPJ") || reading == nullptr) continue;
       const std::string wanted = MapParseTagsToClasses(*reading, v0.classes);
       if (wanted.empty() || v0.classes.find(wanted) != std::string::npos) continue;

@@ -71,6 +71,28 @@ class Assembly {
     if (IsCommaToken(w_[k - 1]->sourceWord) && IsDeterminer(w_[k]->sourceWord)) return true;
     return s_.IsClauseStart(k) != 0;
   }
+  // A word of the parse's noun phrase before its head: a determiner or a
+  // premodifier (an adverb in between passes).
+  bool PremodifierWord(int k) const {
+    const CWrd& word = *w_[k];
+    if (IsPlainAdverb(word)) return true;
+    if (Contains(word.sourceTags, " V ") || Contains(word.classes, "C")) return false;
+    return Contains(word.sourceTags, ">N") || Contains(word.sourceTags, "DET");
+  }
+  // The clause-break test for the search from the noun at i back to the
+  // candidate k-1: a premodifier that opens the noun's own phrase starts no
+  // clause there, as that phrase is what the candidate governs.
+  bool BreakInSearch(int k, int i) const {
+    if (!ClauseBreakBefore(k)) return false;
+    if (IsCommaToken(w_[k - 1]->sourceWord)) return true;
+    // No clause starts inside the translation of one source word ("má
+    // ráda" of "likes", both words carrying the verb's tags).
+    if (w_[k]->value == w_[k - 1]->value && w_[k]->sourceWord == w_[k - 1]->sourceWord) return false;
+    for (int j = k; j < i; ++j) {
+      if (!PremodifierWord(j)) return true;
+    }
+    return false;
+  }
 
   void MainWalk();
   void Verb(int i);
@@ -263,7 +285,7 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
   const int limit = std::max(0, i - 8);
   for (int k = i - 1; k >= limit; --k) {
     CWrd& candidate = W(k);
-    if (k + 1 < i && ClauseBreakBefore(k + 1)) break;
+    if (k + 1 < i && BreakInSearch(k + 1, i)) break;
     stretchStart = k;
     if (IsPlainAdverb(candidate)) continue;
     if (candidate.ownFeatures.HasBits(feature::kPreposition)) {
@@ -363,7 +385,7 @@ void Assembly::AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t num
   for (int k = to - 1; k >= from && k >= 0; --k) {
     CWrd& word = W(k);
     if (IsPlainAdverb(word)) continue;
-    if (k + 1 < to && ClauseBreakBefore(k + 1)) break;
+    if (k + 1 < to && BreakInSearch(k + 1, to)) break;
     if (!word.ownFeatures.HasBits(feature::kAdjective)) continue;
     const uint32_t negation =
         (word.ownFeatures.HasBits(0x102) || word.phraseFeatures.HasBits(0x102)) ? 0x100 : 0;

@@ -137,6 +137,27 @@ class ReadingBuilder {
   }
 
  private:
+  // A verb the wall links as the head of an imperative ("Wi", or "Wg" of
+  // the same sentence read as a bare command), with no subject before it;
+  // verbs joined by a conjunction ("VJ") share the conjunction's link.
+  bool Imperative(const ParsedWord& word) const {
+    if (FindLink(word, "S", kLeft)) return false;
+    if (HeadsCommand(word)) return true;
+    for (const ParsedLink& link : word.links) {
+      if (LinkType(link.label) != "VJ" || link.other < 0) continue;
+      if (HeadsCommand(linkage_.words[link.other])) return true;
+    }
+    return false;
+  }
+  static bool HeadsCommand(const ParsedWord& word) {
+    for (const ParsedLink& link : word.links) {
+      if (link.toRight || link.other >= 0 || LinkType(link.label) != "W") continue;
+      const std::string_view subtype = LinkSubtype(link.label);
+      if (subtype.starts_with("i") || subtype.starts_with("g")) return true;
+    }
+    return false;
+  }
+
   bool IsVerb(const std::string& sub) const {
     return !sub.empty() && (sub[0] == 'v' || sub[0] == 'w' || sub[0] == 'q');
   }
@@ -170,7 +191,9 @@ class ReadingBuilder {
     std::string tense;
     if (modal) {
       tense = "AUXMOD";
-    } else if (FindLink(word, "I", kLeft) || FindLink(word, "TO", kLeft) || FindLink(word, "W", kLeft, "i")) {
+    } else if (Imperative(word)) {
+      tense = "IMP";
+    } else if (FindLink(word, "I", kLeft) || FindLink(word, "TO", kLeft)) {
       tense = "INF";
     } else if (form == "was" || form == "were" || sub.find("-d") != std::string::npos ||
                (roles & EnglishBaseForms::kPast) || (w == "'d") || (!roles && EndsWith(form, "ed"))) {
@@ -217,14 +240,16 @@ class ReadingBuilder {
     // A demonstrative standing alone ("this.p" of "This is good.").
     if (sub == "p" && OneOf(w, {"this", "that", "these", "those"}))
       return std::string("NH PRON") + (IsPluralPronoun(w) ? " PL" : " SG3");
-    if (IsPersonalPronoun(w) && !IsVerb(sub) && sub.find('a') != 0) {
+    // "one" before its noun ("one cat") counts, as "two" does.
+    const bool countingOne = w == "one" && FindLink(word, "D", kRight);
+    if (IsPersonalPronoun(w) && !IsVerb(sub) && sub.find('a') != 0 && !countingOne) {
       base = w;
       std::string reading = "NH PRON";
       if (IsThirdSingular(w)) reading += " SG3";
       if (IsPluralPronoun(w)) reading += " PL";
       return reading;
     }
-    if (IsNumberWord(w) || sub.starts_with("#")) {
+    if (IsNumberWord(w) || countingOne || sub.starts_with("#")) {
       const bool pre = FindLink(word, "D", kRight) || FindLink(word, "AN", kRight) || FindLink(word, "NN", kRight);
       return std::string(pre ? ">N" : "NH") + " NUM CARD";
     }

@@ -262,6 +262,21 @@ TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
       {"They are working.", "Oni d\xC4\x9Blaj\xC3\xAD."},
       {"He is working.", "On d\xC4\x9Bl\xC3\xA1."},
       {"We are not sleeping.", "My nesp\xC3\xADme."},
+      // A dictionary unit as the verb: its imperfective sense.
+      {"He is going home.", "On jde dom\xC5\xAF."},
+  });
+}
+
+TEST_F(TranslateCommand, ParserReadingsKeepCasesAndCommands) {
+  // With the analysis: the object and the noun after a preposition keep
+  // their case behind an adjective; a command opens with the imperative.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  ExpectTranslations({
+      {"The boy has a small cat.", "Chlapec m\xC3\xA1 malou ko\xC4\x8Dku."},
+      {"She lives in a small house.", "Ona \xC5\xBEije v mal\xC3\xA9m dom\xC4\x9B."},
+      {"Close the window.", "Uzav\xC5\x99\x65te okno."},
+      // A modal the parser reads as a verb is inflected as one.
+      {"Can she swim?", "M\xC5\xAF\xC5\xBE\x65 ona plavat?"},
   });
 }
 

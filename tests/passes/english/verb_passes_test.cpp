@@ -54,6 +54,27 @@ TEST_F(EnglishPassTest, ContinuousGroupPutsTheVerbSensesFirst) {
   EXPECT_EQ(FirstText(1), " ");
 }
 
+// A dictionary unit opened by the -ing word ("going home") is the verb of
+// the group where the parser reads it so; its entries are ordered as a
+// word's are, and the word-by-word variant goes.
+TEST_F(EnglishPassTest, UnitOpenedByTheIngWordJoinsTheGroupOnlyWhenReadAsAVerb) {
+  for (const char* reading : {"&VA V", "&NH N"}) {
+    Make({{"He", {{"on", "H"}}, "NH PRON SG3", "he"},
+          {"is", {{"je", "C"}}, "AUX V PRES", "be"},
+          {"going home",
+           {{"n\xE1vrat", "A", " ", 100, 7}, {"j\xEDt dom\xF9", " ", " ", 99, 8}, {"chod\xED" "c\xED doma", "\xA7", " ", 1, 9}},
+           reading}});
+    const bool verb = std::string(reading) == "&VA V";
+    EXPECT_EQ(ResolveEnglishVerbGroups(Phrases()), verb ? 1 : 0) << reading;
+    EXPECT_EQ(FirstText(2), verb ? "j\xEDt dom\xF9" : "n\xE1vrat") << reading;
+    EXPECT_EQ(Phrases()[2].GetVariantCount(), verb ? 2 : 3) << reading;
+    if (verb) {
+      EXPECT_EQ(FirstClasses(2).substr(0, 1), "C");
+    }
+    EXPECT_EQ(FirstText(1), verb ? " " : "je") << reading;
+  }
+}
+
 TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
   dictionary_.Add("rain", "pr\x9A" "et", " ", "C");
   Make({{"It", {{"to", "I"}}, "NH PRON", "it"},
@@ -427,6 +448,33 @@ TEST_F(EnglishPassTest, AVerbOpeningTheSentenceIsMarkedImperative) {
   Make({{"Water", {{"voda", "A"}}}, {"the", {{"ten", "9"}}}, {"plants", {{"rostliny", "A"}}}, kDot});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
   EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
+}
+
+// With the parser its readings decide; only a command whose translation
+// has no class at all, which the selection by readings passes over, takes
+// its verb sense here.
+TEST_F(EnglishPassTest, WithTheParserOnlyAnUnclassedCommandTakesTheVerb) {
+  struct Case {
+    const char* name;
+    const char* firstClasses;
+    const char* reading;
+    int changed;
+    const char* text;
+  } cases[] = {
+      {"unclassed command", " ", "VA V IMP", 1, "uzav\xF8\xEDt"},
+      {"unclassed, no command", " ", "VA V PRES", 0, "bl\xEDzko"},
+      {"noun sense left to the readings", "A", "VA V IMP", 0, "bl\xEDzko"},
+  };
+  for (const Case& c : cases) {
+    Make({{"Close", {{"bl\xEDzko", c.firstClasses}, {"uzav\xF8\xEDt", "C"}}, c.reading},
+          {"the", {{"ten", "9"}}, "DET"},
+          {"door", {{"dve\xF8" "e", "A"}}, "NH N SG"},
+          kDot});
+    WithParser();
+    EXPECT_EQ(SelectNounOrVerb(Phrases()), c.changed) << c.name;
+    EXPECT_EQ(FirstText(0), c.text) << c.name;
+    EXPECT_EQ(Has(FirstClasses(0), "\xED"), c.changed == 1) << c.name;
+  }
 }
 
 TEST_F(EnglishPassTest, ClauseStartBeforeOfKeepsTheNoun) {

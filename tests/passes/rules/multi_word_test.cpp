@@ -190,6 +190,8 @@ TEST_F(MultiWordTest, ReadingCheckAnswers) {
       // A verb and a preposition with its object are no verb-particle unit.
       {1, "C", {{"hangs", "A", "VA V PRES SG3"}, {"on", "A", "!c AH PREP"}}, 0},
       {1, "C", {{"worked", "A", "VA V PAST"}, {"in", "A", "AH PREP"}}, 0},
+      {1, "C", {{"sleeping", "A", "VA ING"}, {"in", "A", "N< PREP"}}, 0},
+      {1, "C", {{"going", "A", "VA ING"}, {"home", "A", "AH ADV"}}, -1},
       {1, "C", {{"turn", "A", "VA V IMP"}, {"off", "A", "AH ADV"}}, 1},
   };
   for (const Case& c : cases) {

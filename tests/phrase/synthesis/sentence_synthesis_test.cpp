@@ -120,6 +120,44 @@ TEST_F(SentenceSynthesis, AgreementAcrossTheSentence) {
          "C'", "", kPast}},
        "hrad d\xECl"
        "al"},
+      // With parse tags a premodifier after the determiner opens the noun's
+      // own phrase: the verb or preposition before it still governs.
+      {"verb governs its object behind a determiner and a premodifier",
+       {{"he", "on", "H", " =NH PRON SG3", 0},
+        {"makes",
+         "d\xECl"
+         "at",
+         "C", " =VA V PRES SG3", 0},
+        {"a", "", "0", " =DET", 0},
+        {"young", "mlad\xFD", "B", " =>N A ABS", 0},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", " =NH N SG", 0}},
+       "on d\xECl\xE1 mladou \x9E"
+       "enu"},
+      {"a verb of two words governs its object",
+       {{"he", "on", "H", " =NH PRON SG3", 0},
+        {"likes",
+         "d\xECl"
+         "at r\xE1" "d",
+         "C", " =VA V PRES SG3", 0},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", " =NH N SG", 0}},
+       "on d\xECl\xE1 r\xE1" "d \x9E"
+       "enu"},
+      {"preposition governs behind a determiner and a premodifier",
+       {{"on", "na", "R", "4=AH PREP", 0},
+        {"the", "", "0", " =DET", 0},
+        {"young", "mlad\xFD", "B", " =>N A ABS", 0},
+        {"woman",
+         "\x9E"
+         "ena",
+         "A", " =NH N SG", 0}},
+       "na mladou \x9E"
+       "enu"},
   };
   for (const Case& c : cases) {
     Build(c.phrases);

@@ -73,6 +73,52 @@ TEST(LinkageReadings, DeterminersLinkedToTheirNounAreDeterminers) {
   EXPECT_EQ(LinkageParserLines(alone, Bases()).substr(0, 24), "This\tthis\tNH PRON SG3\nis");
 }
 
+// The wall's link to word `to` ("Wi", "Wd" ...).
+void LinkWall(ParsedLinkage& linkage, const std::string& label, int to) {
+  linkage.words[to].links.push_back({label, -1, false});
+}
+
+TEST(LinkageReadings, CommandsReadAsImperatives) {
+  struct Case {
+    const char* name;
+    ParsedLinkage linkage;
+    std::vector<std::pair<std::string, int>> wall;
+    int verb;
+    const char* reading;
+  };
+  const Case cases[] = {
+      {"bare command", Make({{"Close", "close.v"}, {"the", "the"}, {"door", "door.n"}}, {{"Os", 0, 2}, {"Ds", 1, 2}}),
+       {{"Wi", 0}}, 0, "VA V IMP"},
+      {"command read by the other wall link",
+       Make({{"Open", "open.v"}, {"your", "your"}, {"books", "books.n"}}, {{"Op", 0, 2}, {"Dmc", 1, 2}}), {{"Wg", 0}}, 0,
+       "VA V IMP"},
+      {"command joined by a comma",
+       Make({{"Close", "close.v"}, {"the", "the"}, {"door", "door.n"}, {",", ",.j"}, {"please", "please.v"}},
+            {{"Os", 0, 2}, {"Ds", 1, 2}, {"VJlp", 0, 3}, {"VJrp", 3, 4}}),
+       {{"Wi", 3}}, 0, "VA V IMP"},
+      {"statement", Make({{"They", "they"}, {"close", "close.v"}, {"the", "the"}, {"door", "door.n"}},
+                         {{"Sp", 0, 1}, {"Os", 1, 3}, {"Ds", 2, 3}}),
+       {{"Wd", 0}}, 1, "VA V PRES"},
+  };
+  for (const Case& c : cases) {
+    ParsedLinkage linkage = c.linkage;
+    for (const auto& [label, to] : c.wall) LinkWall(linkage, label, to);
+    const std::string lines = LinkageParserLines(linkage, Bases());
+    size_t start = 0;
+    for (int k = 0; k < c.verb; ++k) start = lines.find('\n', start) + 1;
+    const std::string line = lines.substr(start, lines.find('\n', start) - start);
+    EXPECT_EQ(line.substr(line.rfind('\t') + 1), c.reading) << c.name;
+  }
+}
+
+TEST(LinkageReadings, OneBeforeItsNounCounts) {
+  const ParsedLinkage counting = Make({{"one", "one"}, {"cat", "cat.n"}, {"sleeps", "sleeps.v"}}, {{"Ds", 0, 1}, {"Ss", 1, 2}});
+  const std::string lines = LinkageParserLines(counting, Bases());
+  EXPECT_EQ(lines.substr(0, lines.find('\n')), "one\tone\t>N NUM CARD");
+  const ParsedLinkage alone = Make({{"one", "one"}, {"sleeps", "sleeps.v"}}, {{"Ss", 0, 1}});
+  EXPECT_EQ(LinkageParserLines(alone, Bases()).substr(0, 19), "one\tone\tNH PRON SG3");
+}
+
 TEST(LinkageReadings, BracketedParseTakesWordsAsWritten) {
   const ParsedLinkage linkage =
       Make({{"He", "he"}, {"is", "is.v"}, {"going", "going.v"}, {"home", "home.r"}, {".", "."}}, {},
