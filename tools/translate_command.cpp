@@ -115,7 +115,11 @@ class FolderRemover {
       if (!FillRandom(candidate)) break;
       if (!Send(candidate + "\n")) break;
       if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
-      if (errno != EEXIST || !Send("-\n")) break;
+      // Taken back whatever the failure; the caller reports its cause.
+      const int error = errno;
+      const bool takenBack = Send("-\n");
+      errno = error;
+      if (!takenBack || error != EEXIST) break;
     }
     return fs::path();
   }
