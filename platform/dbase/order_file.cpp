@@ -179,7 +179,18 @@ int CompareKeys(const char* a, const char* b, size_t length) {
     std::memcpy(&y, b + i, 8);
     if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
   }
-  return i < length ? std::memcmp(a + i, b + i, length - i) : 0;
+  if (i + 4 <= length) {
+    uint32_t x, y;
+    std::memcpy(&x, a + i, 4);
+    std::memcpy(&y, b + i, 4);
+    if (x != y) return __builtin_bswap32(x) < __builtin_bswap32(y) ? -1 : 1;
+    i += 4;
+  }
+  for (; i < length; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
 }
 
 bool HoldsUp(const TAG4& tag, const char* entries, size_t bytes) {
