@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -16,9 +19,36 @@ std::size_t Utf8SkipLength(const char* text, std::size_t left) {
   return n;
 }
 
+// A converter from one code page to another, opened once per thread and
+// put back in its first state for each use: opening one looks up and
+// loads the conversion modules, dearer than most conversions.
+class Converters {
+ public:
+  ~Converters() {
+    for (auto& [names, cd] : open_)
+      if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+  iconv_t Get(const char* from, const char* to) {
+    auto key = std::make_pair(std::string(from), std::string(to));
+    auto found = open_.find(key);
+    if (found == open_.end()) found = open_.emplace(std::move(key), iconv_open(to, from)).first;
+    iconv_t cd = found->second;
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return cd;
+  }
+
+ private:
+  std::map<std::pair<std::string, std::string>, iconv_t> open_;
+};
+
+iconv_t Converter(const char* from, const char* to) {
+  thread_local Converters converters;
+  return converters.Get(from, to);
+}
+
 std::string Convert(std::string_view in, const char* from, const char* to, bool inIsUtf8) {
   std::string out;
-  iconv_t cd = iconv_open(to, from);
+  iconv_t cd = Converter(from, to);
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     // No converter: keep ASCII, mark the rest.
     out.reserve(in.size());
@@ -55,7 +85,6 @@ std::string Convert(std::string_view in, const char* from, const char* to, bool 
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   out.resize(out.size() - outLeft);
-  iconv_close(cd);
   return out;
 }
 
@@ -92,7 +121,7 @@ constexpr unsigned char kStandInCandidates[] = {0x81, 0x90, 0x88, 0x98, 0x83};
 KeptCharacters::KeptCharacters(const char* codePage) : codePage_(codePage) {
   for (int b = 0x80; b < 0x100; ++b) {
     const std::string byte(1, static_cast<char>(b));
-    iconv_t cd = iconv_open("UTF-8", codePage);
+    iconv_t cd = Converter(codePage, "UTF-8");
     std::string utf8 = "?";
     if (cd != reinterpret_cast<iconv_t>(-1)) {
       char in[1] = {static_cast<char>(b)};
@@ -102,7 +131,6 @@ KeptCharacters::KeptCharacters(const char* codePage) : codePage_(codePage) {
       std::size_t inLeft = 1, outLeft = sizeof out;
       if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
         utf8.assign(out, static_cast<std::size_t>(outPtr - out));
-      iconv_close(cd);
     }
     toUtf8_[b] = utf8;
   }

@@ -244,6 +244,25 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path_, ec);
     if (!ec) target = resolved;
   }
+  if (!syncWrites_) {
+    // A temporary copy is rewritten in place: a rename over it would make
+    // some file systems write the new file to the disk at once.
+    const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+      bool ok = true;
+      for (std::size_t written = 0; ok && written < content.size();) {
+        const ssize_t n = pwrite(fd, content.data() + written, content.size() - written, off_t(written));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) written += static_cast<std::size_t>(n);
+      }
+      ok = ok && ftruncate(fd, off_t(content.size())) == 0;
+      ok = close(fd) == 0 && ok;
+      return ok;
+    }
+    if (fd >= 0) close(fd);
+  }
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   std::string tempName(1, '.');
   tempName.append(target.filename().string()).append(".XXXXXX");

@@ -35,8 +35,9 @@ class IniProfile {
   // and writes fail).
   void SetPath(std::filesystem::path path);
   std::filesystem::path Path() const;
-  // Whether each rewrite waits until the file is on the disk (the default).
-  // A temporary copy that goes when the program ends need not.
+  // Whether each rewrite waits until the file is on the disk and goes
+  // through a new file (the default). A temporary copy that goes when the
+  // program ends need not: it is rewritten in place.
   void SetSyncWrites(bool sync);
 
   std::string GetProfileString(std::string_view section, std::string_view key,

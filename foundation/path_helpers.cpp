@@ -1,5 +1,6 @@
 #include "foundation/path_helpers.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,10 +171,20 @@ std::string FindFileNoCase(const std::string& folder, std::string_view name) {
   AddBackslash(exact);
   exact.append(name);
   if (FileExists(exact)) return exact;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (SameNameNoCase(entry, name) && FileExists(it->path().string())) return it->path().string();
+  // Names are compared where the listing holds them: a path object per
+  // entry made this the dearest part of opening a pair.
+  DIR* listing = opendir(folder.c_str());
+  if (listing == nullptr) return std::string();
+  std::string found;
+  while (const dirent* entry = readdir(listing)) {
+    if (!SameNameNoCase(entry->d_name, name)) continue;
+    std::string candidate = exact.substr(0, exact.size() - name.size());
+    candidate.append(entry->d_name);
+    if (FileExists(candidate)) {
+      found = std::move(candidate);
+      break;
+    }
   }
-  return std::string();
+  closedir(listing);
+  return found;
 }

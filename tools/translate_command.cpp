@@ -4,6 +4,9 @@
 // length: it goes through sentence by sentence and the output follows as
 // each sentence is done.
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,103 +86,121 @@ class NotifierScope {
 // write settings and may make the folder again; a small process of its
 // own does not race: it reads the folder's name from a pipe and removes
 // the folder when the pipe closes, which happens only when every thread
-// of this process is gone. Started before any thread, so the child may
-// use the allocator.
+// of this process is gone. That process is a shell started without
+// copying this one (a copy's page tables and the faults its shared pages
+// cause afterwards cost more than the rest of a one-line translation's
+// start), in a process group of its own, so a terminal's Ctrl-C or hang-up
+// does not stop it before it has cleaned up.
 class FolderRemover {
  public:
   FolderRemover() = default;
   ~FolderRemover() {
-    if (life_ >= 0) ::close(life_);
+    if (names_ >= 0) ::close(names_);
   }
   FolderRemover(const FolderRemover&) = delete;
   FolderRemover& operator=(const FolderRemover&) = delete;
 
-  // Makes a folder from the mkdtemp pattern and answers its path (empty on
-  // failure). The remover's process makes it, so there is no moment in
-  // which the folder exists and nobody would remove it; when no process
-  // can be started the folder is made here and only the normal end of the
-  // run removes it.
+  // Makes a folder from the pattern (its trailing X's become random
+  // letters) and answers its path (empty on failure). Its name is sent to
+  // the remover before the folder is made, so there is no moment in which
+  // the folder exists and nobody would remove it; a name whose folder
+  // could not be made is taken back. When no remover can be started the
+  // folder is made here and only the normal end of the run removes it.
   fs::path MakeFolder(const std::string& pattern) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int life[2], report[2];
-    if (pipe2(life, O_CLOEXEC) != 0) return MakeHere(name);
-    if (pipe2(report, O_CLOEXEC) != 0) {
-      CloseBoth(life);
-      return MakeHere(name);
+    if (pattern.find('\n') != std::string::npos || !StartRemover()) return MakeHere(name);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string candidate = pattern;
+      if (!FillRandom(candidate)) break;
+      if (!Send(candidate + "\n")) break;
+      if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
+      // Taken back whatever the failure; the caller reports its cause.
+      const int error = errno;
+      const bool takenBack = Send("-\n");
+      errno = error;
+      if (!takenBack || error != EEXIST) break;
     }
-    const pid_t child = fork();
-    if (child < 0) {
-      CloseBoth(life);
-      CloseBoth(report);
-      return MakeHere(name);
-    }
-    if (child == 0) {
-      ::close(life[1]);
-      ::close(report[0]);
-      RemoveWhenClosed(name, report[1], life[0]);
-    }
-    ::close(life[0]);
-    ::close(report[1]);
-    life_ = life[1];
-    std::string made;
-    char buffer[4096];
-    for (;;) {
-      const ssize_t n = ::read(report[0], buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      made.append(buffer, size_t(n));
-    }
-    ::close(report[0]);
-    return made;
+    return fs::path();
   }
 
  private:
-  static void CloseBoth(int channel[2]) {
-    ::close(channel[0]);
-    ::close(channel[1]);
-  }
-
   static fs::path MakeHere(std::vector<char>& name) {
     return mkdtemp(name.data()) != nullptr ? fs::path(name.data()) : fs::path();
   }
 
-  [[noreturn]] static void RemoveWhenClosed(std::vector<char>& name, int report, int life) {
-    // A terminal's Ctrl-C or hang-up reaches the whole process group: this
-    // process stays to clean up after the translation that it stops.
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signal, SIG_IGN);
-    const bool made = mkdtemp(name.data()) != nullptr;
-    if (made) {
-      const size_t length = std::strlen(name.data());
-      size_t done = 0;
-      while (done < length) {
-        const ssize_t n = ::write(report, name.data() + done, length - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += size_t(n);
-      }
-    }
-    ::close(report);
-    // Holds none of the run's files open, so a pipeline reading the
-    // translation ends when the translation does.
-    const int quiet = ::open("/dev/null", O_RDWR);
-    if (quiet >= 0) {
-      for (int fd = 0; fd <= 2; ++fd) dup2(quiet, fd);
-    }
-    if (dup2(life, 3) == 3) close_range(4, ~0u, 0);
-    // The pipe closes when every thread of the run is gone.
-    char buffer[64];
-    for (;;) {
-      const ssize_t n = ::read(3, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-    }
-    std::error_code error;
-    if (made) fs::remove_all(name.data(), error);
-    _exit(0);
+  // The pattern's trailing X's replaced by random letters and digits.
+  static bool FillRandom(std::string& name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    size_t first = name.size();
+    while (first > 0 && name[first - 1] == 'X') --first;
+    if (first == name.size()) return false;
+    std::vector<unsigned char> random(name.size() - first);
+    if (getrandom(random.data(), random.size(), 0) != ssize_t(random.size())) return false;
+    for (size_t i = first; i < name.size(); ++i) name[i] = kLetters[random[i - first] % (sizeof kLetters - 1)];
+    return true;
   }
 
-  int life_ = -1;
+  bool Send(const std::string& line) {
+    for (size_t done = 0; done < line.size();) {
+      const ssize_t n = ::write(names_, line.data() + done, line.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += size_t(n);
+    }
+    return true;
+  }
+
+  // The remover reads names, a "-" taking the last one back, until the
+  // pipe closes; then it removes the last folder named, when it is there
+  // and this user's.
+  bool StartRemover() {
+    static constexpr char kScript[] =
+        "trap '' INT TERM HUP QUIT PIPE\n"
+        "folder=\n"
+        "while IFS= read -r line; do\n"
+        "  if [ \"$line\" = - ]; then folder=; else folder=$line; fi\n"
+        "done\n"
+        "if [ -n \"$folder\" ] && [ -d \"$folder\" ] && [ -O \"$folder\" ]; then exec rm -rf -- \"$folder\"; fi\n";
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    // Holds none of the run's files open, so a pipeline reading the
+    // translation ends when the translation does.
+    posix_spawn_file_actions_adddup2(&actions, channel[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    sigset_t none, stops;
+    sigemptyset(&none);
+    sigemptyset(&stops);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaddset(&stops, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &stops);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char shell[] = "/bin/sh", option[] = "-c", script[sizeof kScript];
+    std::memcpy(script, kScript, sizeof kScript);
+    char* argv[] = {shell, option, script, nullptr};
+    char path[] = "PATH=/usr/bin:/bin";
+    char* envp[] = {path, nullptr};
+    pid_t child = -1;
+    const int rc = posix_spawn(&child, shell, &actions, &attributes, argv, envp);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(channel[0]);
+    if (rc != 0) {
+      ::close(channel[1]);
+      return false;
+    }
+    names_ = channel[1];
+    return true;
+  }
+
+  int names_ = -1;
 };
 
 // The engine reads its options from the user's settings and writes them
@@ -195,7 +216,7 @@ class PrivateSettings {
     hadConfig_ = config != nullptr;
     const std::string userFolder = SettingsFolderName();
 
-    folder_ = remover.MakeFolder((fs::temp_directory_path() / "trntool-XXXXXX").string());
+    folder_ = remover.MakeFolder((fs::temp_directory_path() / "trntool-XXXXXXXXXX").string());
     if (folder_.empty()) return;
     const fs::path folder = folder_ / "Quenvar";
     std::error_code error;

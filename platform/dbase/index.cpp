@@ -82,7 +82,7 @@ int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
     tag->keyCount = count;
     tag->keys.clear();
     tag->ownKeys = true;
-    tag->entries.clear();
+    tag->ClearEntries();
     tag->ordered = false;
   }
   if (count == 0) return 0;
@@ -148,6 +148,7 @@ void TAG4::Order() const {
     }
     return a.recNo < b.recNo;
   });
+  ClearEntries();
   entries.resize(size_t(count) * Stride());
   char* to = entries.data();
   for (const Item& item : items) {
@@ -199,8 +200,24 @@ size_t TAG4::PositionOf(uint32_t recNo) const {
   return pos < Count() ? pos : Count() - 1;
 }
 
+void TAG4::OwnEntries() const {
+  if (entryView == nullptr) return;
+  entries.assign(entryView, entryView + entryViewBytes);
+  entryView = nullptr;
+  entryViewBytes = 0;
+  entryMap.reset();
+}
+
+void TAG4::ClearEntries() const {
+  entries.clear();
+  entryView = nullptr;
+  entryViewBytes = 0;
+  entryMap.reset();
+}
+
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   Order();
+  OwnEntries();
   char entry[256 + sizeof(uint32_t)];
   std::memcpy(entry, key, size_t(keyLen));
   std::memcpy(entry + keyLen, &recNo, sizeof recNo);
@@ -209,6 +226,7 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
 
 void TAG4::Erase(size_t pos) {
   Order();
+  OwnEntries();
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
 }

@@ -4,18 +4,22 @@
 // table exactly as it is (size, modification time, file identity, record
 // count and layout), its checksums hold and its entries form a sorted
 // permutation of the records; anything else is ignored and the order is
-// sorted anew. It is replaced whole (a temporary file renamed over it).
+// sorted anew. It is replaced whole (a temporary file renamed over it), so
+// an order taken from it is read where it lies in a private map of the file:
+// a later replacement makes a new file and leaves the mapped one as it was.
 //
 // Layout (native byte order, marked): magic, byte-order mark, tag count,
 // the table's stamp, one section head per tag (name, key field, payload
 // place, payload checksum), the checksum of all that, then the payloads.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "platform/dbase/table.h"
 
@@ -149,9 +153,12 @@ class SideFile {
         return &section;
     return nullptr;
   }
-  bool Read(const OrderSection& section, ByteVector* to) const {
-    to->resize(size_t(section.length));
-    return ReadAt(fd_, to->data(), to->size(), (long long)section.offset);
+  // The whole file, mapped; null when it cannot be.
+  std::shared_ptr<const void> Map() const {
+    void* map = ::mmap(nullptr, size_t(size_), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+    if (map == MAP_FAILED) return nullptr;
+    const size_t length = size_t(size_);
+    return std::shared_ptr<const void>(map, [length](const void* at) { ::munmap(const_cast<void*>(at), length); });
   }
 
  private:
@@ -162,20 +169,44 @@ class SideFile {
 
 // The entries are a sorted permutation of the tag's records, and the keys
 // of a spread of them agree with the table.
-bool HoldsUp(const TAG4& tag, const ByteVector& entries) {
+// Compares keys eight bytes at a time, each taken as a big-endian number:
+// ordered as the bytes are, and no library call per neighbour.
+int CompareKeys(const char* a, const char* b, size_t length) {
+  size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+  }
+  if (i + 4 <= length) {
+    uint32_t x, y;
+    std::memcpy(&x, a + i, 4);
+    std::memcpy(&y, b + i, 4);
+    if (x != y) return __builtin_bswap32(x) < __builtin_bswap32(y) ? -1 : 1;
+    i += 4;
+  }
+  for (; i < length; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+bool HoldsUp(const TAG4& tag, const char* entries, size_t bytes) {
   const size_t stride = tag.Stride(), length = size_t(tag.keyLen);
   const uint32_t count = tag.keyCount;
-  if (entries.size() != size_t(count) * stride) return false;
-  std::vector<bool> seen(size_t(count) + 1, false);
+  if (bytes != size_t(count) * stride) return false;
+  std::vector<unsigned char> seen(size_t(count) + 1, 0);
   const char* previous = nullptr;
   uint32_t previousRec = 0;
   for (size_t pos = 0; pos < count; ++pos) {
-    const char* entry = entries.data() + pos * stride;
+    const char* entry = entries + pos * stride;
     const auto recNo = Take<uint32_t>(entry + length);
     if (recNo < 1 || recNo > count || seen[recNo]) return false;
-    seen[recNo] = true;
+    seen[recNo] = 1;
     if (previous != nullptr) {
-      const int c = std::memcmp(previous, entry, length);
+      const int c = CompareKeys(previous, entry, length);
       if (c > 0 || (c == 0 && previousRec >= recNo)) return false;
     }
     previous = entry;
@@ -184,7 +215,7 @@ bool HoldsUp(const TAG4& tag, const ByteVector& entries) {
   constexpr size_t kSamples = 64;
   for (size_t i = 0; i < kSamples && count > 0; ++i) {
     const size_t pos = i * (count - 1) / (kSamples - 1);
-    const char* entry = entries.data() + pos * stride;
+    const char* entry = entries + pos * stride;
     if (std::memcmp(entry, tag.Key(Take<uint32_t>(entry + length)), length) != 0) return false;
   }
   return true;
@@ -227,11 +258,15 @@ bool TakePersistedOrder(const TAG4& tag) {
   if (!file.Open(OrderFilePath(index), index->stamp)) return false;
   const OrderSection* section = file.Find(tag);
   if (section == nullptr) return false;
-  ByteVector entries;
-  if (!file.Read(*section, &entries) || Checksum(entries.data(), entries.size()) != section->checksum ||
-      !HoldsUp(tag, entries))
-    return false;
-  tag.entries = std::move(entries);
+  std::shared_ptr<const void> map = file.Map();
+  if (map == nullptr) return false;
+  const char* entries = static_cast<const char*>(map.get()) + section->offset;
+  const size_t bytes = size_t(section->length);
+  if (Checksum(entries, bytes) != section->checksum || !HoldsUp(tag, entries, bytes)) return false;
+  tag.entries.clear();
+  tag.entryView = entries;
+  tag.entryViewBytes = bytes;
+  tag.entryMap = std::move(map);
   return true;
 }
 
@@ -259,12 +294,12 @@ void PersistOrders(INDEX4* index) {
     Put(&bytes, uint32_t(tag->fieldOffset));
     Put(&bytes, uint32_t(tag->keyLen));
     Put(&bytes, offset);
-    Put(&bytes, uint64_t(tag->entries.size()));
-    Put(&bytes, Checksum(tag->entries.data(), tag->entries.size()));
-    offset += tag->entries.size();
+    Put(&bytes, uint64_t(tag->EntryBytes()));
+    Put(&bytes, Checksum(tag->EntryData(), tag->EntryBytes()));
+    offset += tag->EntryBytes();
   }
   Put(&bytes, Checksum(bytes.data(), bytes.size()));
-  for (const TAG4* tag : tags) bytes.append(tag->entries.data(), tag->entries.size());
+  for (const TAG4* tag : tags) bytes.append(tag->EntryData(), tag->EntryBytes());
   const std::string path = OrderFilePath(index);
   if (g_pfnWriter != nullptr)
     g_pfnWriter(path, bytes);

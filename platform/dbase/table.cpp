@@ -182,9 +182,10 @@ const char* MappedBytes(DATA4* data, long long offset, size_t length) {
   if (data->map == nullptr || end > data->mapLength) {
     struct stat info {};
     if (fstat(data->fd, &info) != 0 || static_cast<unsigned long long>(info.st_size) < end) return nullptr;
-    // Populated at once: a page fault each costs more than the copy. The
-    // old map goes only once the new one stands: tags read keys from it.
-    void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_SHARED | MAP_POPULATE, data->fd, 0);
+    // Not populated at once: a translation touches a few pages of a large
+    // table, and the kernel maps the neighbours of a touched page with it.
+    // The old map goes only once the new one stands: tags read keys from it.
+    void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_SHARED, data->fd, 0);
     if (map == MAP_FAILED) return nullptr;
     Unmap(data);
     data->map = static_cast<const char*>(map);

@@ -53,19 +53,28 @@ struct TAG4 {
   // The order: entries of the key followed by the record number, sorted.
   // Keeping the key inline makes a seek touch one place per step. Taken from
   // the persisted order or sorted when first used: a tag nobody moves by
-  // costs nothing.
+  // costs nothing. A persisted order is read where it lies in the side
+  // file's map (entryView, kept alive by entryMap) until the tag changes.
   mutable ByteVector entries;
+  mutable const char* entryView = nullptr;
+  mutable size_t entryViewBytes = 0;
+  mutable std::shared_ptr<const void> entryMap;
   mutable bool ordered = false;
 
   size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
+  const char* EntryData() const { return entryView != nullptr ? entryView : entries.data(); }
+  size_t EntryBytes() const { return entryView != nullptr ? entryViewBytes : entries.size(); }
+  // Copies a mapped order into entries, before it is changed.
+  void OwnEntries() const;
+  void ClearEntries() const;
   size_t Count() const {
     Order();
-    return entries.size() / Stride();
+    return EntryBytes() / Stride();
   }
   inline const char* Key(uint32_t recNo) const;
   const char* KeyAt(size_t pos) const {
     Order();
-    return entries.data() + pos * Stride();
+    return EntryData() + pos * Stride();
   }
   uint32_t RecAt(size_t pos) const;
   // First position whose (key, record) is not below the given pair.

@@ -1,6 +1,7 @@
 #include "foundation/ini_profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,6 +136,29 @@ TEST_F(IniProfileTest, RewriteReplacesTheFileWhole) {
   EXPECT_EQ(oldText.str(), "[A]\nx=1\n");
   EXPECT_EQ(profile_.GetProfileString("A", "x").size(), 100000u);
   EXPECT_EQ(FilesInFolder(), 1);  // no temporary file left behind
+}
+
+TEST_F(IniProfileTest, UnsyncedWritesRewriteTheFileInPlace) {
+  profile_.SetSyncWrites(false);
+  // A file that is not there yet is made; one that is there keeps its
+  // identity and gets the new text whole, shorter or longer.
+  ASSERT_TRUE(profile_.WriteProfileString("A", "x", std::string(300, 'v')));
+  struct stat made {};
+  ASSERT_EQ(stat(path_.c_str(), &made), 0);
+  struct Case {
+    const char* key;
+    std::string value;
+  };
+  const Case cases[] = {{"x", "1"}, {"y", std::string(5000, 'w')}, {"y", ""}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(profile_.WriteProfileString("A", c.key, c.value)) << c.key;
+    struct stat now {};
+    ASSERT_EQ(stat(path_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, made.st_ino);
+    EXPECT_EQ(IniProfile(path_).GetProfileString("A", c.key, "-"), c.value) << c.key;
+  }
+  EXPECT_EQ(Read(), "[A]\nx=1\ny=\n");
+  EXPECT_EQ(FilesInFolder(), 1);
 }
 
 TEST_F(IniProfileTest, LinkedSettingsFileStaysALink) {

@@ -252,6 +252,32 @@ TEST_P(PersistedOrder, WritesAfterATakenOrderKeepItRight) {
   EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), Sorted(words));
 }
 
+TEST_P(PersistedOrder, ATakenOrderOutlivesItsSideFileBeingReplaced) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  CODE4 code;
+  code.readOnly = 1;
+  DATA4* data = d4open(&code, table_.string());
+  ASSERT_NE(data, nullptr) << code.errorText;
+  ASSERT_NE(i4open(data, index_.string()), nullptr) << code.errorText;
+  const long before = d4ordersSorted();
+  ASSERT_EQ(Walk(data, "SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4ordersSorted(), before);  // taken from the side file
+
+  // Another writer replaces the side file whole (a new file renamed over
+  // it), then it goes: the order in use is the one taken.
+  const fs::path other = dir_ / "other.ord";
+  WriteFileBytes(other, std::string(ReadFileBytes(side_).size(), 'x'));
+  fs::rename(other, side_);
+  EXPECT_EQ(Walk(data, "SLOVO", "SLOVO"), expected);
+  fs::remove(side_);
+  EXPECT_EQ(Walk(data, "SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4seek(data, "word123"), 0);
+  EXPECT_EQ(d4seek(data, "word1230"), r4after);
+  EXPECT_EQ(d4ordersSorted(), before);
+  ASSERT_EQ(d4close(data), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(MappedAndRead, PersistedOrder, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Mapped" : "Read");
