@@ -68,6 +68,7 @@ TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
 }
 
 struct ThirdPlaceCase {
+  const char* subject;
   const char* isReading;
   const char* goingReading;
   const char* going;  // the -ing word's first variant afterwards
@@ -81,7 +82,7 @@ TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
   dictionary_.Add("going", "chozen\xED", " ", "A");
   dictionary_.Add("go", "chodit", " ", "C");
   const bool parsed = *c.isReading != 0;
-  Make({{"He", {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
+  Make({{c.subject, {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
         {"is", {{"je", "C"}}, c.isReading, parsed ? "be" : ""},
         {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, c.goingReading,
          parsed ? "go" : ""}});
@@ -92,10 +93,12 @@ TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, IngAtThirdPlaceTest,
-    testing::Values(ThirdPlaceCase{"", "", "chozen\xED", "je"},                  // no parser: the gerund rule
-                    ThirdPlaceCase{"VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
-                    ThirdPlaceCase{"AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
-                    ThirdPlaceCase{"&VA V", "&VA V", "chodit", " "}));
+    testing::Values(ThirdPlaceCase{"Work", "", "", "chozen\xED", "je"},  // no parser, a noun before: the gerund rule
+                    // no parser, a pronoun subject: no gerund, the verb stays
+                    ThirdPlaceCase{"He", "", "", "j\xEDt", "je"},
+                    ThirdPlaceCase{"He", "VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
+                    ThirdPlaceCase{"He", "AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
+                    ThirdPlaceCase{"He", "&VA V", "&VA V", "chodit", " "}));
 
 TEST_F(EnglishPassTest, WithoutParseNotesTheWordsStandForTheirBaseForms) {
   Make({{"are", {{"jsou", "C"}}}, {"not", {{"ne", "P"}}}});
