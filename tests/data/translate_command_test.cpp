@@ -268,7 +268,18 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
       {"They were not working.", "Oni ned\xC4\x9Blali."},
       {"They will work.", "Oni budou d\xC4\x9Blat."},
       {"I love you.", "Miluji t\xC4\x9B."},
+      {"They are working.", "Oni d\xC4\x9Blaj\xC3\xAD."},
+      {"We are not sleeping.", "My nesp\xC3\xADme."},
   }, "60");
+}
+
+TEST_F(TranslateCommand, WhoAfterANounOpensARelativeClause) {
+  // Inside the sentence "who" is the relative pronoun after a comma, in the
+  // noun's gender; at the start it asks.
+  ExpectTranslations({
+      {"I see a man who sleeps.", "J\xC3\xA1 vid\xC3\xADm \xC4\x8Dlov\xC4\x9Bka, kter\xC3\xBD sp\xC3\xAD."},
+      {"Who lives here?", "Kdo \xC5\xBEije tu?"},
+  });
 }
 
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
