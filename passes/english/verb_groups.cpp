@@ -66,6 +66,17 @@ std::string ParseBaseForm(const CPhrase& phrase) {
   if (word.empty()) return {};
   if (IsInSortedList(word, kBeForms)) return "be";
   if (word == "not") return word;
+  // The lemma the -ing was added to (read, make, run) before any other
+  // ("readings" is a lemma of "reading" too).
+  for (int k = 1; k < CPhrase::kCodeCount; ++k) {
+    std::string lemma = phrase.codes[k];
+    MakeLowerCase(lemma);
+    std::string stem = lemma;
+    if (EndsWith(stem, "e")) stem.pop_back();
+    if (EndsWith(word, "ing") && stem.size() >= 2 && word.size() > stem.size() + 2 &&
+        word.size() - stem.size() <= 4 && word.compare(0, stem.size(), stem) == 0)
+      return lemma;
+  }
   for (int k = 1; k < CPhrase::kCodeCount; ++k) {
     std::string lemma = phrase.codes[k];
     MakeLowerCase(lemma);

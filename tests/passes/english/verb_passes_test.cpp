@@ -104,6 +104,18 @@ TEST_F(EnglishPassTest, WithoutParseNotesTheWordsStandForTheirBaseForms) {
   Make({{"are", {{"jsou", "C"}}}, {"not", {{"ne", "P"}}}});
   EXPECT_EQ(ParseBaseForm(Phrases()[0]), "be");
   EXPECT_EQ(ParseBaseForm(Phrases()[1]), "not");
+  // An -ing word stands for the lemma it was made from, whatever the order.
+  const std::pair<std::vector<std::string>, std::string> ing[] = {
+      {{"reading", "readings", "read"}, "read"},
+      {{"making", "make"}, "make"},
+      {{"running", "runnings", "run"}, "run"},
+      {{"morning", "mornings"}, "mornings"},
+  };
+  for (const auto& [codes, base] : ing) {
+    Make({{codes[0], {{"x", "A"}}}});
+    for (size_t k = 1; k < codes.size(); ++k) Phrases()[0].codes[k] = codes[k];
+    EXPECT_EQ(ParseBaseForm(Phrases()[0]), base) << codes[0];
+  }
 }
 
 TEST_F(EnglishPassTest, GenitiveNoteNearTheEndWithoutAFollowingVerb) {
