@@ -273,12 +273,13 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   }, "60");
 }
 
-TEST_F(TranslateCommand, WhoAfterANounOpensARelativeClause) {
-  // Inside the sentence "who" is the relative pronoun after a comma, in the
-  // noun's gender; at the start it asks.
+TEST_F(TranslateCommand, WhoOrWhichAfterANounOpensARelativeClause) {
+  // Inside the sentence "who" and "which" are the relative pronoun after a
+  // comma, in the noun's gender; at the start "who" asks.
   ExpectTranslations({
       {"I see a man who sleeps.", "J\xC3\xA1 vid\xC3\xADm \xC4\x8Dlov\xC4\x9Bka, kter\xC3\xBD sp\xC3\xAD."},
       {"Who lives here?", "Kdo \xC5\xBEije tu?"},
+      {"I have a car which is fast.", "M\xC3\xA1m auto, kter\xC3\xA9 je rychl\xC3\xA9."},
   });
 }
 
