@@ -270,6 +270,7 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
       {"I love you.", "Miluji t\xC4\x9B."},
       {"They are working.", "Oni d\xC4\x9Blaj\xC3\xAD."},
       {"We are not sleeping.", "My nesp\xC3\xADme."},
+      {"She is reading.", "Ona \xC4\x8Dte."},
   }, "60");
 }
 
