@@ -185,7 +185,12 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
     }
 
     std::string own;
-    // A translation opening with a comma (", který") joins the word before.
+    // A translation opening with a comma (", který") joins the word before;
+    // after a comma of the text it keeps only its words.
+    if (kind != Assembly::kSource && t.starts_with(',') && out.ends_with(',')) {
+      t.erase(0, 1);
+      while (t.starts_with(' ')) t.erase(0, 1);
+    }
     const bool commaJoins = kind != Assembly::kSource && token.spaceBefore == " " && t.starts_with(',') &&
                             !out.empty() && !EndsInBlank(out);
     const bool skipBefore = (emptyBefore || commaJoins) && token.spaceBefore == " ";
