@@ -284,6 +284,19 @@ TEST_F(TranslateCommand, WhoOrWhichAfterANounOpensARelativeClause) {
   });
 }
 
+TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
+  // An indirect question: after a verb or its object "who" and "which" keep
+  // their question sense and get no relative comma, with the analysis on
+  // and off.
+  const std::vector<SentenceCase> cases = {
+      {"He asked who was there.", "On \xC5\xBE\xC3\xA1\x64\x61l kdo byl tam."},
+      {"She knows who sings.", "Ona v\xC3\xAD kdo zp\xC3\xADv\xC3\xA1."},
+      {"Tell me which is yours.", "\xC5\x98\xC3\xAD\x63i m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."},
+  };
+  ExpectTranslations(cases);
+  ExpectTranslations(cases, "60");
+}
+
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own
