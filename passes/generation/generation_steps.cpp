@@ -397,17 +397,25 @@ bool OpensClauseAfterWord(const std::string& text) {
 bool EndsNounPhrase(const CPhraseArray& phrases, int i) {
   if (i < 0 || phrases.GetAt(i).GetVariantCount() == 0) return false;
   const CPhrase& phrase = phrases.GetAt(i);
-  if (!phrase.parseInfo.tags.empty()) return Contains(phrase.parseInfo.tags.front(), "NH N");
+  // A unit made without the parser has an empty reading.
+  if (!phrase.parseInfo.tags.empty() && !phrase.parseInfo.tags.front().empty())
+    return Contains(phrase.parseInfo.tags.front(), "NH N");
   const std::string& classes = phrase.items.GetAt(1).classes;
   if (Contains(classes, "A")) return true;
   for (char ch : classes) {
     if (ch != ' ') return false;
   }
-  if (i == 0 || Contains(phrase.codes[0], " ")) return false;
+  const auto isArticle = [](std::string word) {
+    MakeLowerCase(word);
+    return word == "a" || word == "an" || word == "the";
+  };
+  // A unit of several words ("the people") tells by its own first word.
+  const std::string& code = phrase.codes[0];
+  const size_t blank = code.find(' ');
+  if (blank != std::string::npos) return isArticle(code.substr(0, blank));
+  if (i == 0) return false;
   const CPhrase& before = phrases.GetAt(i - 1);
-  std::string word = before.codes[0];
-  MakeLowerCase(word);
-  if (word == "a" || word == "an" || word == "the") return true;
+  if (isArticle(before.codes[0])) return true;
   return before.GetVariantCount() > 0 && Contains(before.items.GetAt(1).classes, "B");
 }
 

@@ -276,7 +276,8 @@ TEST_P(ClauseAfterWordTest, OpensTheClauseOnlyAfterANoun) {
   descs.push_back({".", {}});
   MakePhrases(descs);
   const int prev = static_cast<int>(c.before.size()) - 1;
-  if (!c.reading.empty()) Phrases()[prev].parseInfo.tags = {c.reading};
+  // A unit merged without the parser keeps one empty reading.
+  Phrases()[prev].parseInfo.tags = {c.reading};
   BuildTargetPhrases(Phrases());
   ApplyPositionMarks(Phrases());
   EXPECT_EQ(First(prev + 1).text, c.expected);
@@ -295,6 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                             ", kter\xFD"},
         ClauseAfterWordCase{"NoClassAfterVerb", {{"I", {{"j\xE1", "", "O"}}}, {"know", {{"v\xEDm", "", ""}}}}, "",
                             "kdo"},
+        ClauseAfterWordCase{"NoClassUnitWithArticle", {{"the people", {{"lid\xE9", "", ""}}}}, "", ", kter\xFD"},
+        ClauseAfterWordCase{"NoClassUnitWithPronoun", {{"I know", {{"v\xEDm", "", ""}}}}, "", "kdo"},
         ClauseAfterWordCase{"NounReading", {{"I", {{"j\xE1", "", "O"}}}, {"man", {{"mu\x9E", "", ""}}}}, "NH N SG",
                             ", kter\xFD"},
         ClauseAfterWordCase{"VerbReadingOverClass", {{"I", {{"j\xE1", "", "O"}}}, {"asked", {{"\x9E\xE1" "dal", "", "A"}}}},
