@@ -297,6 +297,14 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   ExpectTranslations(cases, "60");
 }
 
+TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
+  // A pronoun and its verb merged into one unit still open the clause.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  ExpectTranslations({
+      {"She says he is here.", "Ona \xC5\x99\xC3\xADk\xC3\xA1, \xC5\xBE\x65 on je tu."},
+  });
+}
+
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own

@@ -354,6 +354,21 @@ TEST_F(EnglishPassTest, ZeIsInsertedOnceOverThreeRuns) {
   EXPECT_NE(Chosen(1).find(", \x9E" "e"), std::string::npos);
 }
 
+TEST_F(EnglishPassTest, ZeBeforeAPronounMergedWithItsVerb) {
+  // "he is" as one unit: its own reading carries the verb; three runs insert
+  // once.
+  const struct {
+    const char* reading;
+    const char* expected;
+  } rows[] = {{"NH PRON SG3 VA V PRES SG3", "\xF8\xEDk\xE1 , \x9E" "e"}, {"NH PRON SG3", "\xF8\xEDk\xE1"}};
+  for (const auto& row : rows) {
+    Make({{"She", {{"ona", "O"}}, "NH PRON"}, {"says", {{"\xF8\xEDk\xE1", "C"}}, "VA V PRES"},
+          {"he is", {{"on je", " "}}, row.reading}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+    for (int run = 0; run < 3; ++run) InsertClauseCommas(Phrases());
+    EXPECT_EQ(FirstText(1), row.expected) << row.reading;
+  }
+}
+
 TEST_F(EnglishPassTest, NoZeInAQuestion) {
   Make({{"Do", {{"d\xEClat", "C"}}}, {"think", {{"myslet", "C"}}, "VA V PRES"}, {"he", {{"on", "H"}}, "NH PRON"},
         {"is", {{"je", "C"}}, "VA V PRES"}, {"?", {{"?", " "}}}});
