@@ -73,10 +73,17 @@ int InsertClauseCommas(CPhraseArray& phrases) {
       // clause as the pronoun alone does.
       const bool pronounUnit =
           CountWords(TrimBoth(phrase.codes[0])) > 1 && phrase.IsCodeInList(kPronouns, 0, 1);
-      zeConditions = Contains(prev.classes, "C") && i + 1 < n && !phrases.GetAt(i - 1).IsCodeInList(kGet, 0, 0) &&
+      // A unit of a pronoun and the verb the parser reads in it ("I think")
+      // stands for the verb; it carries its own subject, so at the start it
+      // needs no translation of two words.
+      const CPhrase& before = phrases.GetAt(i - 1);
+      const bool subjectVerbUnit = CountWords(TrimBoth(before.codes[0])) > 1 &&
+                                   before.IsCodeInList(kPronouns, 0, 1) && Contains(FirstReading(before), "VA ");
+      zeConditions = (Contains(prev.classes, "C") || subjectVerbUnit) && i + 1 < n &&
+                     !phrases.GetAt(i - 1).IsCodeInList(kGet, 0, 0) &&
                      (phrase.IsCodeInList(kPronouns, 0, 0) || phrase.IsCodeInList(kTitles, 0, 0) || pronounUnit) &&
                      !question;
-      if (zeConditions && i == 1) {
+      if (zeConditions && i == 1 && !subjectVerbUnit) {
         const std::string text = CutTrim(prev.text);
         zeConditions = text.find(' ', 1) != std::string::npos;
       }

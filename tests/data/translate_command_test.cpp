@@ -298,10 +298,12 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
-  // A pronoun and its verb merged into one unit still open the clause.
+  // A pronoun and its verb merged into one unit, before or after the
+  // comma, still take it.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
       {"She says he is here.", "Ona \xC5\x99\xC3\xADk\xC3\xA1, \xC5\xBE\x65 on je tu."},
+      {"I think he is here.", "Mysl\xC3\xADm, \xC5\xBE\x65 on je tu."},
   });
 }
 

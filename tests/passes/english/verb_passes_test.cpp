@@ -369,6 +369,21 @@ TEST_F(EnglishPassTest, ZeBeforeAPronounMergedWithItsVerb) {
   }
 }
 
+TEST_F(EnglishPassTest, ZeAfterAPronounMergedWithItsVerb) {
+  // "I think" as one unit at the start: the verb the parser reads in it
+  // takes the comma; without that reading nothing is inserted.
+  const struct {
+    const char* reading;
+    const char* expected;
+  } rows[] = {{"NH PRON VA V PRES", "mysl\xEDm , \x9E" "e"}, {"NH PRON", "mysl\xEDm"}};
+  for (const auto& row : rows) {
+    Make({{"I think", {{"mysl\xEDm", " "}}, row.reading}, {"he", {{"on", "H"}}, "NH PRON"},
+          {"is", {{"je", "C"}}, "VA V PRES"}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+    for (int run = 0; run < 3; ++run) InsertClauseCommas(Phrases());
+    EXPECT_EQ(FirstText(0), row.expected) << row.reading;
+  }
+}
+
 TEST_F(EnglishPassTest, NoZeInAQuestion) {
   Make({{"Do", {{"d\xEClat", "C"}}}, {"think", {{"myslet", "C"}}, "VA V PRES"}, {"he", {{"on", "H"}}, "NH PRON"},
         {"is", {{"je", "C"}}, "VA V PRES"}, {"?", {{"?", " "}}}});
