@@ -185,7 +185,15 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
     }
 
     std::string own;
-    const bool skipBefore = emptyBefore && token.spaceBefore == " ";
+    // A translation opening with a comma (", který") joins the word before;
+    // after a comma of the text it keeps only its words.
+    if (kind != Assembly::kSource && t.starts_with(',') && out.ends_with(',')) {
+      t.erase(0, 1);
+      while (t.starts_with(' ')) t.erase(0, 1);
+    }
+    const bool commaJoins = kind != Assembly::kSource && token.spaceBefore == " " && t.starts_with(',') &&
+                            !out.empty() && !EndsInBlank(out);
+    const bool skipBefore = (emptyBefore || commaJoins) && token.spaceBefore == " ";
     if (!skipBefore) {
       out += token.spaceBefore;
       own += token.spaceBefore;
@@ -199,7 +207,7 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
         own += ' ';
       }
     } else if (kind == Assembly::kPlain) {
-      if (skipBefore && !t.empty() && out.size() > 1 && !EndsInBlank(out) && !out.ends_with("\r\n") &&
+      if (skipBefore && !commaJoins && !t.empty() && out.size() > 1 && !EndsInBlank(out) && !out.ends_with("\r\n") &&
           !out.ends_with('\r')) {
         out += token.spaceBefore;
         own += token.spaceBefore;

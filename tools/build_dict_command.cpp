@@ -118,6 +118,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
       if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
         throw std::runtime_error(std::string(name) + ": '" + entry.english + "' is not code page 1250 text");
       record.classes = entry.classes;
+      record.type = entry.marks;
       if (!seen.emplace(record.foreign, record.czech).second) continue;
       records.push_back(std::move(record));
     }

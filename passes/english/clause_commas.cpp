@@ -69,22 +69,36 @@ int InsertClauseCommas(CPhraseArray& phrases) {
     bool zeConditions = false;
     if (i >= 1 && HasVariants(phrases, i - 1)) {
       const Variant prev = Read(phrases.GetAt(i - 1));
-      zeConditions = Contains(prev.classes, "C") && i + 1 < n && !phrases.GetAt(i - 1).IsCodeInList(kGet, 0, 0) &&
-                     (phrase.IsCodeInList(kPronouns, 0, 0) || phrase.IsCodeInList(kTitles, 0, 0)) && !question;
-      if (zeConditions && i == 1) {
+      // A pronoun merged with its verb into one unit ("he is") opens the
+      // clause as the pronoun alone does.
+      const bool pronounUnit =
+          CountWords(TrimBoth(phrase.codes[0])) > 1 && phrase.IsCodeInList(kPronouns, 0, 1);
+      // A unit of a pronoun and the verb the parser reads in it ("I think")
+      // stands for the verb; it carries its own subject, so at the start it
+      // needs no translation of two words.
+      const CPhrase& before = phrases.GetAt(i - 1);
+      const bool subjectVerbUnit = CountWords(TrimBoth(before.codes[0])) > 1 &&
+                                   before.IsCodeInList(kPronouns, 0, 1) && Contains(FirstReading(before), "VA ");
+      zeConditions = (Contains(prev.classes, "C") || subjectVerbUnit) && i + 1 < n &&
+                     !phrases.GetAt(i - 1).IsCodeInList(kGet, 0, 0) &&
+                     (phrase.IsCodeInList(kPronouns, 0, 0) || phrase.IsCodeInList(kTitles, 0, 0) || pronounUnit) &&
+                     !question;
+      if (zeConditions && i == 1 && !subjectVerbUnit) {
         const std::string text = CutTrim(prev.text);
         zeConditions = text.find(' ', 1) != std::string::npos;
       }
     }
     if (zeConditions) {
       const bool single = TrimBoth(phrase.codes[0]).find(' ') == std::string::npos;
-      const std::string& nextReading = FirstReading(phrases.GetAt(i + 1));
+      // The verb is the unit's own when the pronoun and its verb are one.
+      const std::string& nextReading = FirstReading(phrases.GetAt(single ? i + 1 : i));
       bool insert = Contains(nextReading, "VA ") || Contains(nextReading, "AUX");
       if (insert && single && !phrase.codes[0].empty() &&
           kCommaPunctuation.find(phrase.codes[0][0]) != std::string_view::npos)
         insert = false;
       Variant prev = Read(phrases.GetAt(i - 1));
-      if (insert && single && (Contains(prev.text, ", ") || Contains(prev.classes, "J"))) insert = false;
+      // Also for a unit: the later runs must not add a second comma.
+      if (insert && (Contains(prev.text, ", ") || Contains(prev.classes, "J"))) insert = false;
       if (insert && Contains(prev.text, " \x9E" "e") && Contains(prev.text, "\x9E" "e ")) insert = false;
       if (insert) {
         std::string p = prev.text;

@@ -53,6 +53,7 @@ int VerbRank(const s_EntryLookup& entry) {
   return EndsWith(verb, "t") || EndsWith(verb, "ci") ? 0 : 1;
 }
 
+const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 const char* const kBeForms[] = {"am", "are", "be", "been", "is", "was", "were", nullptr};
 
 }  // namespace
@@ -65,6 +66,17 @@ std::string ParseBaseForm(const CPhrase& phrase) {
   if (word.empty()) return {};
   if (IsInSortedList(word, kBeForms)) return "be";
   if (word == "not") return word;
+  // The lemma the -ing was added to (read, make, run) before any other
+  // ("readings" is a lemma of "reading" too).
+  for (int k = 1; k < CPhrase::kCodeCount; ++k) {
+    std::string lemma = phrase.codes[k];
+    MakeLowerCase(lemma);
+    std::string stem = lemma;
+    if (EndsWith(stem, "e")) stem.pop_back();
+    if (EndsWith(word, "ing") && stem.size() >= 2 && word.size() > stem.size() + 2 &&
+        word.size() - stem.size() <= 4 && word.compare(0, stem.size(), stem) == 0)
+      return lemma;
+  }
   for (int k = 1; k < CPhrase::kCodeCount; ++k) {
     std::string lemma = phrase.codes[k];
     MakeLowerCase(lemma);
@@ -131,7 +143,8 @@ class VerbGroups {
         FindParseWordBefore(p_, i, 3, "be", be);
         // The parser's verb readings of "be" and of the -ing form
         // settle a continuous group also where the gerund would be tried.
-        const bool readAsGroup = be >= 0 && ReadingHas(i, "VA") && ReadingHas(be, " V");
+        const bool readAsGroup =
+            be >= 0 && ((ReadingHas(i, "VA") && ReadingHas(be, " V")) || PronounSubjectBefore(i, be));
         if (ingUnit && !readAsGroup) {
           firstExamination = false;
           continue;
@@ -150,6 +163,14 @@ class VerbGroups {
  private:
   bool ReadingHas(int k, const char* tag) const {
     return k >= 0 && k < n_ && Contains(FirstReading(p_.GetAt(k)), tag);
+  }
+
+  // Without readings a personal pronoun right before the form of "be"
+  // ("they are working") is the group's subject: no gerund there.
+  bool PronounSubjectBefore(int i, int be) const {
+    if (!p_.GetAt(i).parseInfo.tags.empty() || be < 1) return false;
+    std::string subject = Word(p_.GetAt(be - 1));
+    return IsInSortedList(subject, kSubjectPronouns) != 0;
   }
 
   void MakeFirst(int i, int k, int best, bool intoSet) {

@@ -384,6 +384,43 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
   return result;
 }
 
+namespace {
+
+bool OpensClauseAfterWord(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first != std::string::npos && text[first] == ',';
+}
+
+// Whether phrase i ends a noun phrase: by its reading when the parser gave
+// one, else by its classes; a word without class letters counts as a noun
+// after an article or a word placed before nouns ("the man", "my friend").
+bool EndsNounPhrase(const CPhraseArray& phrases, int i) {
+  if (i < 0 || phrases.GetAt(i).GetVariantCount() == 0) return false;
+  const CPhrase& phrase = phrases.GetAt(i);
+  // A unit made without the parser has an empty reading.
+  if (!phrase.parseInfo.tags.empty() && !phrase.parseInfo.tags.front().empty())
+    return Contains(phrase.parseInfo.tags.front(), "NH N");
+  const std::string& classes = phrase.items.GetAt(1).classes;
+  if (Contains(classes, "A")) return true;
+  for (char ch : classes) {
+    if (ch != ' ') return false;
+  }
+  const auto isArticle = [](std::string word) {
+    MakeLowerCase(word);
+    return word == "a" || word == "an" || word == "the";
+  };
+  // A unit of several words ("the people") tells by its own first word.
+  const std::string& code = phrase.codes[0];
+  const size_t blank = code.find(' ');
+  if (blank != std::string::npos) return isArticle(code.substr(0, blank));
+  if (i == 0) return false;
+  const CPhrase& before = phrases.GetAt(i - 1);
+  if (isArticle(before.codes[0])) return true;
+  return before.GetVariantCount() > 0 && Contains(before.items.GetAt(1).classes, "B");
+}
+
+}  // namespace
+
 int ApplyPositionMarks(CPhraseArray& phrases) {
   const int count = phrases.GetSize();
   for (int i = 0; i < count; ++i) {
@@ -406,6 +443,10 @@ int ApplyPositionMarks(CPhraseArray& phrases) {
     for (int j = 0; j < variants; ++j) {
       const CTextItem& item = phrase.items.GetAt(j + 1);
       const bool positional = Contains(item.sourceText, "@") || Contains(item.sourceText, ";");
+      // A translation opening with a comma starts a clause that belongs to
+      // the word before it, so it stands only after a noun; after a verb
+      // ("asked who", "know which") the word keeps its question sense.
+      if (!positional && OpensClauseAfterWord(item.text) && !EndsNounPhrase(phrases, i - 1)) break;
       if (!positional || (!Contains(item.sourceText, "\"") && !Contains(item.classes, "C"))) {
         ApplyVariantChoice(phrases.owner, j + 1, i, 0);
         break;

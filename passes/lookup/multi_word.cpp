@@ -71,6 +71,33 @@ std::string FirstReading(const CPhrase& phrase) {
   return phrase.parseInfo.tags.empty() ? std::string() : phrase.parseInfo.tags[0];
 }
 
+// Without parser readings: a form of "be" and an -ing form of a verb after
+// it ("they are" + "working") are read as a continuous verb group.
+bool IsBeForm(const std::string& word) {
+  std::string lower = word;
+  MakeLowerCase(lower);
+  for (const char* be : {"am", "are", "is", "was", "were", "be", "been"})
+    if (lower == be) return true;
+  return false;
+}
+
+bool IsIngFormOfAVerb(const CPhrase& phrase) {
+  if (!phrase.parseInfo.tags.empty() || phrase.GetCodeCount() < 2) return false;
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  if (word.size() < 5 || word.find(' ') != std::string::npos || !word.ends_with("ing")) return false;
+  // One of its lemmas is the stem the -ing was added to (work, make, run).
+  for (int k = 1; k < phrase.GetCodeCount(); ++k) {
+    std::string stem = phrase.codes[k];
+    MakeLowerCase(stem);
+    if (stem.ends_with("e")) stem.pop_back();
+    if (stem.size() >= 2 && word.size() - stem.size() <= 4 && word.size() > stem.size() + 2 &&
+        word.compare(0, stem.size(), stem) == 0)
+      return true;
+  }
+  return false;
+}
+
 bool HasPositionMark(const std::string& marks, char mark) { return marks.find(mark) != std::string::npos; }
 
 bool SharesPositionMark(const std::string& a, const std::string& b) {
@@ -212,6 +239,12 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
   if ((first.parseInfo.text2 == "be" || At(second).parseInfo.text2 == "be") && after < Size() &&
       Contains(FirstReading(At(after)), "VA"))
     return false;
+  if (first.parseInfo.tags.empty() && At(second).parseInfo.tags.empty() && after < Size() &&
+      (IsBeForm(first.codes[0]) || IsBeForm(At(second).codes[0]))) {
+    int verb = after;
+    if (verb < Size() && CompareWordsLoose(At(verb).codes[0], "not", 0) == 0) verb = NextWord(verb);
+    if (verb < Size() && IsIngFormOfAVerb(At(verb))) return false;
+  }
   const std::string& firstClasses = entry.clen;
   std::string readings;
   std::string classes = entry.clen;

@@ -298,7 +298,43 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
       {"They were not working.", "Oni ned\xC4\x9Blali."},
       {"They will work.", "Oni budou d\xC4\x9Blat."},
       {"I love you.", "Miluji t\xC4\x9B."},
+      {"They are working.", "Oni d\xC4\x9Blaj\xC3\xAD."},
+      {"We are not sleeping.", "My nesp\xC3\xADme."},
+      {"She is reading.", "Ona \xC4\x8Dte."},
   }, "60");
+}
+
+TEST_F(TranslateCommand, WhoOrWhichAfterANounOpensARelativeClause) {
+  // Inside the sentence "who" and "which" are the relative pronoun after a
+  // comma, in the noun's gender; at the start "who" asks.
+  ExpectTranslations({
+      {"I see a man who sleeps.", "J\xC3\xA1 vid\xC3\xADm \xC4\x8Dlov\xC4\x9Bka, kter\xC3\xBD sp\xC3\xAD."},
+      {"Who lives here?", "Kdo \xC5\xBEije tu?"},
+      {"I have a car which is fast.", "M\xC3\xA1m auto, kter\xC3\xA9 je rychl\xC3\xA9."},
+  });
+}
+
+TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
+  // An indirect question: after a verb or its object "who" and "which" keep
+  // their question sense and get no relative comma, with the analysis on
+  // and off.
+  const std::vector<SentenceCase> cases = {
+      {"He asked who was there.", "On \xC5\xBE\xC3\xA1\x64\x61l kdo byl tam."},
+      {"She knows who sings.", "Ona v\xC3\xAD kdo zp\xC3\xADv\xC3\xA1."},
+      {"Tell me which is yours.", "\xC5\x98\xC3\xAD\x63i m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."},
+  };
+  ExpectTranslations(cases);
+  ExpectTranslations(cases, "60");
+}
+
+TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
+  // A pronoun and its verb merged into one unit, before or after the
+  // comma, still take it.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  ExpectTranslations({
+      {"She says he is here.", "Ona \xC5\x99\xC3\xADk\xC3\xA1, \xC5\xBE\x65 on je tu."},
+      {"I think he is here.", "Mysl\xC3\xADm, \xC5\xBE\x65 on je tu."},
+  });
 }
 
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {

@@ -253,3 +253,55 @@ TEST_F(GenerationStepsTest, RuleResultsBecomeCodeZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word whose start-or-end translation does not fit, before a variant that
+// opens a clause with a comma: the clause stands after a noun only.
+struct ClauseAfterWordCase {
+  const char* name;
+  std::vector<PhraseDesc> before;  // the words before "who"
+  std::string reading;             // first reading of the word right before
+  const char* expected;
+};
+
+class ClauseAfterWordTest : public GenerationStepsTest,
+                            public ::testing::WithParamInterface<ClauseAfterWordCase> {};
+
+TEST_P(ClauseAfterWordTest, OpensTheClauseOnlyAfterANoun) {
+  const ClauseAfterWordCase& c = GetParam();
+  std::vector<PhraseDesc> descs = c.before;
+  descs.push_back({"who", {{"kdo", "\";", ""}, {", kter\xFD", "", ""}}});
+  descs.push_back({"sleeps", {{"sp\xED", "", "C"}}});
+  descs.push_back({".", {}});
+  MakePhrases(descs);
+  const int prev = static_cast<int>(c.before.size()) - 1;
+  // A unit merged without the parser keeps one empty reading.
+  Phrases()[prev].parseInfo.tags = {c.reading};
+  BuildTargetPhrases(Phrases());
+  ApplyPositionMarks(Phrases());
+  EXPECT_EQ(First(prev + 1).text, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ClauseAfterWordTest,
+    ::testing::Values(
+        ClauseAfterWordCase{"NounClass", {{"I", {{"j\xE1", "", "O"}}}, {"woman", {{"\x9E" "ena", "", "A"}}}}, "",
+                            ", kter\xFD"},
+        ClauseAfterWordCase{"VerbClass", {{"he", {{"on", "", "O"}}}, {"asked", {{"\x9E\xE1" "dal", "", "C"}}}}, "",
+                            "kdo"},
+        ClauseAfterWordCase{"PronounClass", {{"tell", {{"\xF8" "ekni", "", "C"}}}, {"me", {{"m\xEC", "", "Q"}}}},
+                            "", "kdo"},
+        ClauseAfterWordCase{"NoClassAfterArticle", {{"the", {{"ten", "", ""}}}, {"man", {{"mu\x9E", "", ""}}}}, "",
+                            ", kter\xFD"},
+        ClauseAfterWordCase{"NoClassAfterVerb", {{"I", {{"j\xE1", "", "O"}}}, {"know", {{"v\xEDm", "", ""}}}}, "",
+                            "kdo"},
+        ClauseAfterWordCase{"NoClassUnitWithArticle", {{"the people", {{"lid\xE9", "", ""}}}}, "", ", kter\xFD"},
+        ClauseAfterWordCase{"NoClassUnitWithPronoun", {{"I know", {{"v\xEDm", "", ""}}}}, "", "kdo"},
+        ClauseAfterWordCase{"NounReading", {{"I", {{"j\xE1", "", "O"}}}, {"man", {{"mu\x9E", "", ""}}}}, "NH N SG",
+                            ", kter\xFD"},
+        ClauseAfterWordCase{"VerbReadingOverClass", {{"I", {{"j\xE1", "", "O"}}}, {"asked", {{"\x9E\xE1" "dal", "", "A"}}}},
+                            "VA V PAST", "kdo"}),
+    [](const ::testing::TestParamInfo<ClauseAfterWordCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

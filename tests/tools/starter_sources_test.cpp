@@ -113,13 +113,18 @@ TEST(FreeDict, PartOfSpeechMarksToClassLetters) {
 }
 
 TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
-  const auto entries = ParseFunctionWords("# articles\nthe\t\t0\nin\tv (6.p.)\t6\n\nand\ta\n");
-  ASSERT_EQ(entries.size(), 3u);
+  const auto entries =
+      ParseFunctionWords("# articles\nthe\t\t0\nin\tv (6.p.)\t6\n\nand\ta\nwho\t, kter\xC3\xBD\tZ\t@\n");
+  ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].english, "the");
   EXPECT_EQ(entries[0].czech, "");
   EXPECT_EQ(entries[0].classes, "0");
   EXPECT_EQ(entries[1].czech, "v (6.p.)");
   EXPECT_EQ(entries[2].classes, "");
+  EXPECT_EQ(entries[2].marks, "");
+  EXPECT_EQ(entries[3].czech, ", kter\xC3\xBD");
+  EXPECT_EQ(entries[3].classes, "Z");
+  EXPECT_EQ(entries[3].marks, "@");
   EXPECT_THROW(ParseFunctionWords("the a 0\n"), std::runtime_error);
   EXPECT_THROW(ParseFunctionWords("\tx\t0\n"), std::runtime_error);
 }

@@ -104,7 +104,12 @@ std::vector<FunctionWordEntry> ParseFunctionWords(std::string_view text) {
     entry.english = std::string(Trim(line.substr(0, tab1)));
     entry.czech =
         std::string(Trim(line.substr(tab1 + 1, tab2 == std::string_view::npos ? tab2 : tab2 - tab1 - 1)));
-    if (tab2 != std::string_view::npos) entry.classes = std::string(Trim(line.substr(tab2 + 1)));
+    if (tab2 != std::string_view::npos) {
+      const size_t tab3 = line.find('\t', tab2 + 1);
+      entry.classes =
+          std::string(Trim(line.substr(tab2 + 1, tab3 == std::string_view::npos ? tab3 : tab3 - tab2 - 1)));
+      if (tab3 != std::string_view::npos) entry.marks = std::string(Trim(line.substr(tab3 + 1)));
+    }
     if (entry.english.empty())
       throw std::runtime_error("function words, line " + std::to_string(lineNo) + ": no English word");
     entries.push_back(std::move(entry));

@@ -25,12 +25,15 @@ std::string ClassLettersForPos(std::string_view pos);
 std::string ClassLettersForSense(const FreeDictSense& sense);
 
 // A hand-written dictionary entry: the English word, its Czech translation
-// (empty for the articles) and its word-class letters.
+// (empty for the articles), its word-class letters and its marks (where in
+// the sentence it fits).
 struct FunctionWordEntry {
   std::string english;
   std::string czech;
   std::string classes;
+  std::string marks;
 };
-// Lines "english<TAB>czech<TAB>classes" (UTF-8); '#' starts a comment line.
+// Lines "english<TAB>czech<TAB>classes[<TAB>marks]" (UTF-8); '#' starts a
+// comment line.
 // Throws std::runtime_error naming the line when one has no tab.
 std::vector<FunctionWordEntry> ParseFunctionWords(std::string_view text);

@@ -89,6 +89,7 @@ TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
 }
 
 struct ThirdPlaceCase {
+  const char* subject;
   const char* isReading;
   const char* goingReading;
   const char* going;  // the -ing word's first variant afterwards
@@ -102,7 +103,7 @@ TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
   dictionary_.Add("going", "chozen\xED", " ", "A");
   dictionary_.Add("go", "chodit", " ", "C");
   const bool parsed = *c.isReading != 0;
-  Make({{"He", {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
+  Make({{c.subject, {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
         {"is", {{"je", "C"}}, c.isReading, parsed ? "be" : ""},
         {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, c.goingReading,
          parsed ? "go" : ""}});
@@ -113,15 +114,29 @@ TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, IngAtThirdPlaceTest,
-    testing::Values(ThirdPlaceCase{"", "", "chozen\xED", "je"},                  // no parser: the gerund rule
-                    ThirdPlaceCase{"VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
-                    ThirdPlaceCase{"AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
-                    ThirdPlaceCase{"&VA V", "&VA V", "chodit", " "}));
+    testing::Values(ThirdPlaceCase{"Work", "", "", "chozen\xED", "je"},  // no parser, a noun before: the gerund rule
+                    // no parser, a pronoun subject: no gerund, the verb stays
+                    ThirdPlaceCase{"He", "", "", "j\xEDt", "je"},
+                    ThirdPlaceCase{"He", "VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
+                    ThirdPlaceCase{"He", "AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
+                    ThirdPlaceCase{"He", "&VA V", "&VA V", "chodit", " "}));
 
 TEST_F(EnglishPassTest, WithoutParseNotesTheWordsStandForTheirBaseForms) {
   Make({{"are", {{"jsou", "C"}}}, {"not", {{"ne", "P"}}}});
   EXPECT_EQ(ParseBaseForm(Phrases()[0]), "be");
   EXPECT_EQ(ParseBaseForm(Phrases()[1]), "not");
+  // An -ing word stands for the lemma it was made from, whatever the order.
+  const std::pair<std::vector<std::string>, std::string> ing[] = {
+      {{"reading", "readings", "read"}, "read"},
+      {{"making", "make"}, "make"},
+      {{"running", "runnings", "run"}, "run"},
+      {{"morning", "mornings"}, "mornings"},
+  };
+  for (const auto& [codes, base] : ing) {
+    Make({{codes[0], {{"x", "A"}}}});
+    for (size_t k = 1; k < codes.size(); ++k) Phrases()[0].codes[k] = codes[k];
+    EXPECT_EQ(ParseBaseForm(Phrases()[0]), base) << codes[0];
+  }
 }
 
 TEST_F(EnglishPassTest, GenitiveNoteNearTheEndWithoutAFollowingVerb) {
@@ -358,6 +373,36 @@ TEST_F(EnglishPassTest, ZeIsInsertedOnceOverThreeRuns) {
   EXPECT_EQ(FirstText(1), "myslet , \x9E" "e");
   EXPECT_EQ(Chosen(1).find("\x9E" "e"), Chosen(1).rfind("\x9E" "e"));
   EXPECT_NE(Chosen(1).find(", \x9E" "e"), std::string::npos);
+}
+
+TEST_F(EnglishPassTest, ZeBeforeAPronounMergedWithItsVerb) {
+  // "he is" as one unit: its own reading carries the verb; three runs insert
+  // once.
+  const struct {
+    const char* reading;
+    const char* expected;
+  } rows[] = {{"NH PRON SG3 VA V PRES SG3", "\xF8\xEDk\xE1 , \x9E" "e"}, {"NH PRON SG3", "\xF8\xEDk\xE1"}};
+  for (const auto& row : rows) {
+    Make({{"She", {{"ona", "O"}}, "NH PRON"}, {"says", {{"\xF8\xEDk\xE1", "C"}}, "VA V PRES"},
+          {"he is", {{"on je", " "}}, row.reading}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+    for (int run = 0; run < 3; ++run) InsertClauseCommas(Phrases());
+    EXPECT_EQ(FirstText(1), row.expected) << row.reading;
+  }
+}
+
+TEST_F(EnglishPassTest, ZeAfterAPronounMergedWithItsVerb) {
+  // "I think" as one unit at the start: the verb the parser reads in it
+  // takes the comma; without that reading nothing is inserted.
+  const struct {
+    const char* reading;
+    const char* expected;
+  } rows[] = {{"NH PRON VA V PRES", "mysl\xEDm , \x9E" "e"}, {"NH PRON", "mysl\xEDm"}};
+  for (const auto& row : rows) {
+    Make({{"I think", {{"mysl\xEDm", " "}}, row.reading}, {"he", {{"on", "H"}}, "NH PRON"},
+          {"is", {{"je", "C"}}, "VA V PRES"}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+    for (int run = 0; run < 3; ++run) InsertClauseCommas(Phrases());
+    EXPECT_EQ(FirstText(0), row.expected) << row.reading;
+  }
 }
 
 TEST_F(EnglishPassTest, NoZeInAQuestion) {

@@ -242,6 +242,29 @@ TEST_F(MultiWordTest, AFormOfBeBeforeAVerbStaysOutOfUnits) {
   }
 }
 
+TEST_F(MultiWordTest, WithoutReadingsABeFormBeforeAnIngFormOfAVerbStaysOutOfUnits) {
+  dict_.Add("they are", "jsou", " ", " ").Add("we are", "jsme", " ", " ");
+  struct Case {
+    const char* text;
+    const char* lemma;  // of the last word
+    Codes merged;
+  } cases[] = {
+      {"they are working", "work", {"they", "are", "working"}},
+      {"we are not making", "make", {"we", "are", "not", "making"}},
+      {"they are running", "run", {"they", "are", "running"}},
+      // An -ing noun that is no verb form, and no -ing word: the unit stands.
+      {"they are morning", "mornings", {"they are", "morning"}},
+      {"we are here", "", {"we are", "here"}},
+  };
+  for (const Case& c : cases) {
+    Build(c.text);
+    CPhrase& last = phrases_[phrases_.GetSize() - 1];
+    last.codes[1] = c.lemma;
+    MatchMultiWordEntries(phrases_);
+    EXPECT_EQ(CodesOf(), c.merged) << c.text;
+  }
+}
+
 TEST_F(MultiWordTest, AWordWhoseTranslationARuleGaveStaysOutOfUnits) {
   dict_.Add("we will", "budeme", " ", " ").Add("will buy", "koup\xED", " ", " ");
   Build("we will buy");
