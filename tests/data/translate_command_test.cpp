@@ -321,10 +321,12 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   const std::vector<SentenceCase> cases = {
       {"He asked who was there.", "On \xC5\xBE\xC3\xA1\x64\x61l kdo byl tam."},
       {"She knows who sings.", "Ona v\xC3\xAD kdo zp\xC3\xADv\xC3\xA1."},
-      {"Tell me which is yours.", "\xC5\x98\xC3\xAD\x63i m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."},
   };
   ExpectTranslations(cases);
   ExpectTranslations(cases, "60");
+  // The parser's readings also make the opening verb an imperative.
+  ExpectTranslations({{"Tell me which is yours.", "\xC5\x98\x65kn\xC4\x9Bte m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."}});
+  ExpectTranslations({{"Tell me which is yours.", "\xC5\x98\xC3\xAD\x63i m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."}}, "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
