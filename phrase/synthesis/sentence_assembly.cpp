@@ -2,6 +2,7 @@
 // agreement in case, gender, number, person and negation.
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <set>
 
 #include "foundation/morphology.h"
@@ -32,6 +33,12 @@ bool IsPlainConjunction(std::string_view baseText) {
   return baseText == "a" || baseText == "i" || baseText == "ani" || baseText == "nebo";
 }
 
+// The text a pronoun is shown with: a pronoun declined by a model word
+// ("ty" by "vy") agrees as itself, not as its model.
+const std::string& ShownText(const CWrd& word) {
+  return word.savedText.empty() ? word.baseText : word.savedText;
+}
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -50,6 +57,10 @@ class Assembly {
     LinkedVerbs();
     TwoObjectVerbs();
     SubjectCarryOver();
+    if (std::getenv("BEDBG")) {
+      auto fs = [](const CFeatureSet& f) { std::string r; char b[16]; for (int k = 0; k < f.GetCount(); ++k) { std::snprintf(b, sizeof b, "%x,", f.GetAt(k)); r += b; } return r; };
+      for (int i = 0; i < n_; ++i) std::fprintf(stderr, "W%d [%s] src=[%s] cls=[%s] form=[%s] tags=[%s] fixed=%d own={%s} phr={%s} agr={%s}\n", i, W(i).baseText.c_str(), W(i).sourceWord.c_str(), W(i).classes.c_str(), W(i).sourceForm.c_str(), W(i).sourceTags.c_str(), W(i).fixed, fs(W(i).ownFeatures).c_str(), fs(W(i).phraseFeatures).c_str(), fs(W(i).agreement).c_str());
+    }
   }
 
  private:
@@ -173,7 +184,7 @@ void Assembly::RelativePronoun(int i) {
   uint32_t number = noun.agreement.HasBits(feature::kPlural) ? feature::kPlural : feature::kSingular;
   uint32_t person = 0;
   if (noun.ownFeatures.HasBits(feature::kPronoun) &&
-      LookupPersonalPronoun(noun.baseText, noun.classes, person, gender, number)) {
+      LookupPersonalPronoun(ShownText(noun), noun.classes, person, gender, number)) {
   } else {
     const uint32_t own = noun.ownFeatures.GetGender(0);
     if (own == feature::kMasculineAnimate || own == feature::kMasculineInanimate || own == feature::kFeminine)
@@ -241,6 +252,9 @@ void Assembly::Verb(int i) {
     SetSingle(word.agreement, negation | form | feature::kVerb);
     waitingVerb_ = i;
   }
+  // A question puts the verb before its subject ("Are you ready?"): the
+  // verb's own person and number stand only until the subject comes.
+  if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kInfinitive) waitingVerb_ = i;
   if (form != kInfinitive) lastFiniteVerb_ = i;
   if (i + 1 < n_ && IsBeVerb(word.GetLemma())) PredicateAdjective(i, number, gender);
 }
@@ -377,6 +391,9 @@ void Assembly::BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t 
     const uint32_t old = verb.agreement.GetCount() > 0 ? verb.agreement.GetAt(0) : feature::kVerb;
     SetSingle(verb.agreement,
               (old & (feature::kVerbFormMask | 0x100)) | person | number | gender | feature::kVerb);
+    // "Byli oni öùastnÌ?": the adjective after the late subject agrees with it.
+    if (question_ && waitingVerb_ < i && i + 1 < n_ && IsBeVerb(verb.GetLemma()))
+      PredicateAdjective(i, number, gender);
     waitingVerb_ = -1;
   } else {
     subject_ = Subject{person, number, gender};
@@ -436,7 +453,7 @@ static uint32_t WrittenPronounCase(const std::string& text) {
 void Assembly::Pronoun(int i) {
   CWrd& pronoun = W(i);
   uint32_t person = 0, gender = 0, number = 0;
-  if (!LookupPersonalPronoun(pronoun.baseText, pronoun.classes, person, gender, number)) return;
+  if (!LookupPersonalPronoun(ShownText(pronoun), pronoun.classes, person, gender, number)) return;
   int stretchStart = i;
   uint32_t caseBits = 0x8000;
   // A pronoun takes the case of a preposition right before it.
@@ -482,15 +499,18 @@ void Assembly::NumeralsAndParticiples() {
     if (!Contains(word.classes, "'") || !word.agreement.HasBits(feature::kVerb)) continue;
     const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
     uint32_t person = 0x20000, gender = feature::kMasculineInanimate, number = feature::kSingular;
+    bool subjectBefore = false;
     for (int k = i - 1; k >= 0; --k) {
       if (k + 1 < i && ClauseBreakBefore(k + 1)) break;
       CWrd& candidate = W(k);
       if (candidate.baseText == "to") {
+        subjectBefore = true;
         gender = feature::kNeuter;
         break;
       }
       if (!candidate.agreement.HasBits(feature::kNoun) && !candidate.agreement.HasBits(feature::kPronoun))
         continue;
+      subjectBefore = true;
       // Gender and number from the agreement, else the phrase, else the word.
       for (const CFeatureSet* set :
            {&candidate.agreement, &candidate.phraseFeatures, &candidate.ownFeatures}) {
@@ -503,12 +523,14 @@ void Assembly::NumeralsAndParticiples() {
       }
       uint32_t p = 0, g = 0, n = 0;
       if (candidate.agreement.HasBits(feature::kPronoun) &&
-          LookupPersonalPronoun(candidate.baseText, candidate.classes, p, g, n)) {
+          LookupPersonalPronoun(ShownText(candidate), candidate.classes, p, g, n)) {
         person = p;
       }
       break;
     }
-    SetSingle(word.agreement, negation | number | gender | person | 0x10000010);
+    // A question's subject follows its verb, which has agreed with it already.
+    const bool agreedLater = question_ && !subjectBefore && word.agreement.GetPerson(feature::kVerb) != 0;
+    if (!agreedLater) SetSingle(word.agreement, negation | number | gender | person | 0x10000010);
     word.fixed = 0;
   }
 }
@@ -529,7 +551,7 @@ void Assembly::LinkedVerbs() {
     for (int k = std::min(np.last, n_ - 1); k >= std::max(np.first, 0); --k) {
       CWrd& candidate = W(k);
       if (candidate.agreement.HasBits(feature::kPronoun)) {
-        if (LookupPersonalPronoun(candidate.baseText, candidate.classes, person, gender, number)) break;
+        if (LookupPersonalPronoun(ShownText(candidate), candidate.classes, person, gender, number)) break;
       } else if (candidate.agreement.HasBits(feature::kNoun)) {
         person = 0x20000;
         gender = candidate.agreement.GetGender(feature::kNoun);
@@ -636,7 +658,7 @@ void Assembly::SubjectCarryOver() {
     }
     if (word.agreement.HasBits(feature::kPronoun)) {
       uint32_t p = 0, g = 0, n = 0;
-      if (LookupPersonalPronoun(word.baseText, word.classes, p, g, n)) kept = Subject{p, n, g};
+      if (LookupPersonalPronoun(ShownText(word), word.classes, p, g, n)) kept = Subject{p, n, g};
       continue;
     }
     if (word.agreement.HasBits(feature::kNoun)) {

@@ -91,7 +91,10 @@ std::vector<std::string> LexiconBuilder::Lines() const {
     }
     lines.push_back(LemmaLine(lemma, lemmaTag, entry.stem, entry.paradigm));
     for (const auto& [form, tag] : entry.forms) {
-      if (form != lemma || tag != lemmaTag) lines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+      if (form == lemma && tag == lemmaTag) continue;
+      std::string line = StoredFormLine(form, tag, lemma, lemmaTag);
+      if (formLinesNameParadigm_) line += '*' + ParadigmLine(entry.stem, entry.paradigm);
+      lines.push_back(std::move(line));
     }
   }
   return lines;
