@@ -2,7 +2,6 @@
 // agreement in case, gender, number, person and negation.
 #include <algorithm>
 #include <cstdlib>
-#include <cstdio>
 #include <set>
 
 #include "foundation/morphology.h"
@@ -57,10 +56,6 @@ class Assembly {
     LinkedVerbs();
     TwoObjectVerbs();
     SubjectCarryOver();
-    if (std::getenv("BEDBG")) {
-      auto fs = [](const CFeatureSet& f) { std::string r; char b[16]; for (int k = 0; k < f.GetCount(); ++k) { std::snprintf(b, sizeof b, "%x,", f.GetAt(k)); r += b; } return r; };
-      for (int i = 0; i < n_; ++i) std::fprintf(stderr, "W%d [%s] src=[%s] cls=[%s] form=[%s] tags=[%s] fixed=%d own={%s} phr={%s} agr={%s}\n", i, W(i).baseText.c_str(), W(i).sourceWord.c_str(), W(i).classes.c_str(), W(i).sourceForm.c_str(), W(i).sourceTags.c_str(), W(i).fixed, fs(W(i).ownFeatures).c_str(), fs(W(i).phraseFeatures).c_str(), fs(W(i).agreement).c_str());
-    }
   }
 
  private:

@@ -23,14 +23,16 @@ MorphLanguageData SynthesisCzechData() {
                    "at*V0", "\xE1m*V1s", "\xE1\x9A*V2s", "\xE1*V3s", "\xE1me*V1p", "\xE1te*V2p", "aj\xED*V3p",
                    "al*Vsmr", "al*Vswr", "ala*Vsfr", "alo*Vsnr", "ali*Vpmr", "aly*Vpfr", "ejte*V2pi",
                    // 56-68 být, whole forms
-                   "jsem*V1s", "jsi*V2s", "je*V3s", "jsme*V1p", "jste*V2p", "jsou*V3p", "byl*Vsmr", "byl*Vswr",
-                   "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", "být*V0"};
+                   "jsem*V1s", "jsi*V2s", "je*V3s", "jsme*V1p", "jste*V2p", "jsou*V3p", "byl*Vsmr",
+                   "byl*Vswr", "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", "být*V0"};
   auto range = [](int from, int to) {
     std::vector<int> members;
     for (int i = from; i <= to; ++i) members.push_back(i);
     return members;
   };
   czech.paradigms = {range(0, 11), range(12, 23), range(24, 41), range(42, 55), range(56, 68)};
+  // "byl" and "jsou" are forms written one by one that name their lemma's
+  // paradigm.
   czech.lexicon = {"hrad0",
                    "\x9E"
                    "en1",
@@ -41,7 +43,6 @@ MorphLanguageData SynthesisCzechData() {
                    "by\x9D*V0",
                    "jsem*V1s*b\xFDt*V0",
                    "-je*V3s*b\xFDt*V0",
-                   // forms written one by one that name their lemma's paradigm
                    "byl*Vsmr*b\xFDt*V0*4",
                    "jsou*V3p*b\xFDt*V0*4",
                    "som*V1s*by\x9D*V0",
