@@ -182,6 +182,7 @@ int Build(const Options& options) {
     czechTables.AddParadigm(endings);
   }
   LexiconBuilder czechLexicon(czechTables);
+  czechLexicon.SetFormLinesNameParadigm(true);
   std::set<std::string> czechDone;
   auto addByParadigm = [&](const ParadigmSource& paradigm, const std::string& lemma) {
     const auto forms = GenerateForms(paradigm, lemma);

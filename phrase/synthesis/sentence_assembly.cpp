@@ -263,6 +263,9 @@ void Assembly::Verb(int i) {
     SetSingle(word.agreement, negation | form | feature::kVerb);
     waitingVerb_ = i;
   }
+  // A question puts the verb before its subject ("Are you ready?"): the
+  // verb's own person and number stand only until the subject comes.
+  if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kInfinitive) waitingVerb_ = i;
   if (form != kInfinitive) lastFiniteVerb_ = i;
   if (i + 1 < n_ && IsBeVerb(word.GetLemma())) PredicateAdjective(i, number, gender);
 }
@@ -399,6 +402,9 @@ void Assembly::BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t 
     const uint32_t old = verb.agreement.GetCount() > 0 ? verb.agreement.GetAt(0) : feature::kVerb;
     SetSingle(verb.agreement,
               (old & (feature::kVerbFormMask | 0x100)) | person | number | gender | feature::kVerb);
+    // "Byli oni öùastnÌ?": the adjective after the late subject agrees with it.
+    if (question_ && waitingVerb_ < i && i + 1 < n_ && IsBeVerb(verb.GetLemma()))
+      PredicateAdjective(i, number, gender);
     waitingVerb_ = -1;
   } else {
     subject_ = Subject{person, number, gender};
@@ -506,15 +512,18 @@ void Assembly::NumeralsAndParticiples() {
     if (!Contains(word.classes, "'") || !word.agreement.HasBits(feature::kVerb)) continue;
     const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
     uint32_t person = 0x20000, gender = feature::kMasculineInanimate, number = feature::kSingular;
+    bool subjectBefore = false;
     for (int k = i - 1; k >= 0; --k) {
       if (k + 1 < i && ClauseBreakBefore(k + 1)) break;
       CWrd& candidate = W(k);
       if (candidate.baseText == "to") {
+        subjectBefore = true;
         gender = feature::kNeuter;
         break;
       }
       if (!candidate.agreement.HasBits(feature::kNoun) && !candidate.agreement.HasBits(feature::kPronoun))
         continue;
+      subjectBefore = true;
       // Gender and number from the agreement, else the phrase, else the word.
       for (const CFeatureSet* set :
            {&candidate.agreement, &candidate.phraseFeatures, &candidate.ownFeatures}) {
@@ -532,7 +541,9 @@ void Assembly::NumeralsAndParticiples() {
       }
       break;
     }
-    SetSingle(word.agreement, negation | number | gender | person | 0x10000010);
+    // A question's subject follows its verb, which has agreed with it already.
+    const bool agreedLater = question_ && !subjectBefore && word.agreement.GetPerson(feature::kVerb) != 0;
+    if (!agreedLater) SetSingle(word.agreement, negation | number | gender | person | 0x10000010);
     word.fixed = 0;
   }
 }

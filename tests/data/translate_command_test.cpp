@@ -339,6 +339,38 @@ TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
   });
 }
 
+TEST_F(TranslateCommand, MustNotForbids) {
+  ExpectTranslations({
+      {"He must not eat meat.", "On nesm\xC3\xAD j\xC3\xADst maso."},
+      {"We must not forget.", "My nesm\xC3\xADme zapomenout."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, FormsOfBeAgreeWithTheirSubject) {
+  // The past of "být" takes its subject's gender and number and, in the
+  // first and second person, its auxiliary; a question's verb agrees with
+  // the subject after it.
+  ExpectTranslations({
+      {"She was here.", "Ona byla tu."},
+      {"We were here.", "My jsme byli tu."},
+      {"You were here.", "Ty jsi byl tu."},
+      {"I was here.", "J\xC3\xA1 jsem byl tu."},
+      {"They were tired.", "Oni byli unaven\xC3\xAD."},
+      {"Were they happy?", "Byli oni \xC5\xA1\xC5\xA5\x61stn\xC3\xAD?"},
+      {"Was the door open?", "Byly dve\xC5\x99\x65 otev\xC5\x99\x65n\xC3\xA9?"},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, BeAgreesWithThePronounShown) {
+  // "you" shown as "ty" takes the second person singular, not the plural
+  // of the model "vy" that declines it.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  ExpectTranslations({
+      {"You are tired.", "Ty jsi unaven\xC3\xBD."},
+      {"She was here.", "Ona byla tu."},
+  });
+}
+
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own

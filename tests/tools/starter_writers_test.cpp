@@ -3,6 +3,7 @@
 // through the dBASE layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,31 @@ TEST_F(BuiltContainer, LemmaWrittenFormByFormNamesItsParadigm) {
                                                        {"být", "být*V0*2*V0*být,být"}};
   for (const auto& [word, line] : cases) EXPECT_EQ(Analyze(Cp(word)), Cp(line) + "\n") << word;
   EXPECT_EQ(LemmaLine("on", "P1sm", "", 7), "-on*P1sm*7");
+}
+
+// With the option on, a stored verb form's line names its lemma's paradigm
+// as the lemma's own line does; a noun form's line stays as it was.
+TEST(Lexicon, StoredVerbFormLinesNameTheParadigm) {
+  for (const bool on : {false, true}) {
+    MorphTableBuilder tables;
+    LexiconBuilder lexicon(tables);
+    lexicon.SetFormLinesNameParadigm(on);
+    lexicon.AddStored({{Cp("být"), "V0"}, {"byla", "Vsfr"}});
+    lexicon.AddStored({{"pes", "S1sm"}, {"psa", "S2sm"}});
+    const std::vector<std::string> lines = lexicon.Lines();
+    auto has = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    // The lemma's line: "být*V0*" and the stem with the paradigm number.
+    const std::string lemmaStart = Cp("být*V0*");
+    const auto lemmaLine = std::find_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(lemmaStart, 0) == 0; });
+    ASSERT_NE(lemmaLine, lines.end()) << on;
+    const std::string verbParadigm = lemmaLine->substr(lemmaStart.size());
+    EXPECT_EQ(has(Cp("byla*Vsfr*být*V0*") + verbParadigm), on);
+    EXPECT_EQ(has(Cp("byla*Vsfr*být*V0")), !on);
+    EXPECT_TRUE(has("psa*S2sm*pes*S1sm")) << on;
+  }
 }
 
 TEST_F(BuiltContainer, EnglishFormsAnalyseToTheirLemmas) {

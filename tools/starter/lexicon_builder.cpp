@@ -6,6 +6,8 @@ namespace {
 // so a shorter stem is written form by form.
 constexpr size_t kMinimumStem = 3;
 
+bool StartsWithVerbTag(const std::string& tag) { return !tag.empty() && tag[0] == 'V'; }
+
 }  // namespace
 
 void LexiconBuilder::AddInflected(std::string_view stem, const Forms& forms) {
@@ -91,7 +93,11 @@ std::vector<std::string> LexiconBuilder::Lines() const {
     }
     lines.push_back(LemmaLine(lemma, lemmaTag, entry.stem, entry.paradigm));
     for (const auto& [form, tag] : entry.forms) {
-      if (form != lemma || tag != lemmaTag) lines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+      if (form == lemma && tag == lemmaTag) continue;
+      std::string line = StoredFormLine(form, tag, lemma, lemmaTag);
+      if (formLinesNameParadigm_ && StartsWithVerbTag(lemmaTag))
+        line += '*' + ParadigmLine(entry.stem, entry.paradigm);
+      lines.push_back(std::move(line));
     }
   }
   return lines;

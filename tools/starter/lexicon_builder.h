@@ -35,6 +35,13 @@ class LexiconBuilder {
   // added; prefixed entries left out.
   std::vector<const Forms*> Lemmas() const;
 
+  // Form lines of verbs written form by form name the lemma's paradigm too
+  // ("byla*Vsfr*být*V0*122"), so that synthesis can turn a dictionary form
+  // into another form of its lemma. Not for other words: a noun form that is
+  // also a nominative would take that base-form tag from the paradigm in the
+  // analysis. Off for a source language, whose forms are only analysed.
+  void SetFormLinesNameParadigm(bool on) { formLinesNameParadigm_ = on; }
+
   size_t Count() const { return entries_.size(); }
   // Writes every lemma form by form from now on when check(form, lemma,
   // stem length, entry number) fails for one of its paradigm-built forms;
@@ -54,4 +61,5 @@ class LexiconBuilder {
   };
   MorphTableBuilder& tables_;
   std::vector<Entry> entries_;
+  bool formLinesNameParadigm_ = false;
 };

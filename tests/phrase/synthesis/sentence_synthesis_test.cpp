@@ -227,6 +227,40 @@ TEST_F(SentenceSynthesis, GermanSubjectAfterTheVerb) {
   EXPECT_EQ(Text(), "pak d\xECl\xE1m j\xE1");
 }
 
+TEST_F(SentenceSynthesis, FormsOfBeAgreeWithTheSubject) {
+  struct Case {
+    const char* name;
+    std::vector<PhraseSpec> phrases;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"past, third person feminine",
+       {{"she", "ona", "O", "", 0}, {"was", "byl", "C", "", kPast}},
+       "ona byla"},
+      {"past, first person plural with its auxiliary",
+       {{"we", "my", "W", "", 0}, {"were", "byl", "C", "", kPast}},
+       "my jsme byli"},
+      {"a pronoun declined by its model agrees as itself",
+       {{"you", "ty", "Y", "", 0}, {"were", "byl", "C", "", kPast}},
+       "ty jsi byl"},
+      {"present of the pronoun shown", {{"you", "ty", "Y", "", 0}, {"are", "jsou", "C", "", 0}}, "ty jsi"},
+      {"a question's verb takes the subject after it",
+       {{"are", "jsou", "C", "", 0}, {"you", "ty", "Y", "", 0}, {"?", "?", "", "", 0}},
+       "jsi ty ?"},
+      {"a participle in a question, and the adjective after the subject",
+       {{"were", "byl", "C'", "", kPast},
+        {"they", "oni", "T", "", 0},
+        {"young", "mlad\xFD", "B", "", 0},
+        {"?", "?", "", "", 0}},
+       "byli oni mlad\xED ?"},
+  };
+  for (const Case& c : cases) {
+    Build(c.phrases);
+    sentence_.Generate();
+    EXPECT_EQ(Text(), c.expected) << c.name;
+  }
+}
+
 TEST_F(SentenceSynthesis, ImperativeAndNumeralRules) {
   struct Case {
     const char* name;

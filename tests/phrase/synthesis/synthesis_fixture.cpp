@@ -21,13 +21,18 @@ MorphLanguageData SynthesisCzechData() {
                    "\xE9m*A6sw", "ou*A7sf", "\xED*A1pm", "\xE9*A1pw", "\xE9*A1pf", "\xE1*A1pn",
                    // 42-54 dÄ›lat
                    "at*V0", "\xE1m*V1s", "\xE1\x9A*V2s", "\xE1*V3s", "\xE1me*V1p", "\xE1te*V2p", "aj\xED*V3p",
-                   "al*Vsmr", "al*Vswr", "ala*Vsfr", "alo*Vsnr", "ali*Vpmr", "aly*Vpfr", "ejte*V2pi"};
+                   "al*Vsmr", "al*Vswr", "ala*Vsfr", "alo*Vsnr", "ali*Vpmr", "aly*Vpfr", "ejte*V2pi",
+                   // 56-68 být, whole forms
+                   "jsem*V1s", "jsi*V2s", "je*V3s", "jsme*V1p", "jste*V2p", "jsou*V3p", "byl*Vsmr",
+                   "byl*Vswr", "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", "být*V0"};
   auto range = [](int from, int to) {
     std::vector<int> members;
     for (int i = from; i <= to; ++i) members.push_back(i);
     return members;
   };
-  czech.paradigms = {range(0, 11), range(12, 23), range(24, 41), range(42, 55)};
+  czech.paradigms = {range(0, 11), range(12, 23), range(24, 41), range(42, 55), range(56, 68)};
+  // "byl" and "jsou" are forms written one by one that name their lemma's
+  // paradigm.
   czech.lexicon = {"hrad0",
                    "\x9E"
                    "en1",
@@ -38,6 +43,8 @@ MorphLanguageData SynthesisCzechData() {
                    "by\x9D*V0",
                    "jsem*V1s*b\xFDt*V0",
                    "-je*V3s*b\xFDt*V0",
+                   "byl*Vsmr*b\xFDt*V0*4",
+                   "jsou*V3p*b\xFDt*V0*4",
                    "som*V1s*by\x9D*V0",
                    "nikdo*P1sm",
                    "kter2",

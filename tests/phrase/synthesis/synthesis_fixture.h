@@ -10,8 +10,8 @@
 #include "tests/support/temp_dir.h"
 
 // A Czech lexicon for the synthesis: hrad, žena, mladý, dělat, nechat, být
-// (with jsem, je), Slovak byť (som), nikdo, žádný, který, the prepositions na and
-// k, and a few filler words.
+// (with jsem, je; byl and jsou naming its paradigm), Slovak byť (som),
+// nikdo, žádný, který, the prepositions na and k, and a few filler words.
 MorphLanguageData SynthesisCzechData();
 
 // An English-Czech pair whose morphology container is written by the test
