@@ -344,6 +344,11 @@ void RuleRun::JoinNegation(int first, int end) {
   }
   if (negation < 0 || verb < 0) return;
   CPhrase& phrase = phrases_.GetAt(verb);
+  // "must not" forbids ("you must not go": "nesmíš jít"); the negated
+  // "muset" would say there is no need to.
+  if (IsSourceLanguage("EN") && phrase.codes.size() > 0 && TrimmedLower(phrase.codes[0]) == "must")
+    for (int i = 0; i < phrase.GetVariantCount(); ++i)
+      if (phrase.GetVariantText(i) == "muset") phrase.GetVariantText(i) = "sm\xECt";
   const uint32_t value = phrase.targetFeatures.GetAt(0) | 0x100;
   phrase.targetFeatures.RemoveAll();
   phrase.targetFeatures.Add(value);

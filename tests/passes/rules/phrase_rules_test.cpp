@@ -219,6 +219,17 @@ TEST_F(PhraseRulesTest, APassedOverNotNegatesTheFirstFiniteVerbOfTheGroup) {
   EXPECT_EQ(Second(phrases_[3]), 0x800010u);
 }
 
+TEST_F(PhraseRulesTest, MustNotForbidsWhereMustAloneObliges) {
+  RulesScope rules({"must . : \"muset\"P I"});
+  Build(phrases_, {{"you", 0x4}, {"must"}, {"not", 0, "P"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[1]), "sm\xECt/20000");
+  EXPECT_EQ(Second(phrases_[1]), 0x8000110u);
+  Build(phrases_, {{"you", 0x4}, {"must"}, {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[1]), "muset/20000");
+}
+
 TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {
   const std::string longWord(30, 'q');
   RulesScope rules({longWord.substr(0, 28) + " : \"dlouh\xFD\"", "mr. U : \"pan\"x .", "e.g. : \"nap\xF8.\"x"});
