@@ -339,6 +339,7 @@ CCharFormat Parser::CurrentCharFormat() {
 }
 
 void Parser::Emit(char32_t ch) {
+  if (ch == 0x7F) return;  // DEL is a control character, no text (the writer has no form for it)
   if (highSurrogate_ != 0) {
     const char32_t high = highSurrogate_;
     highSurrogate_ = 0;

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"UnbalancedClose", "{\\rtf1 abc}}}}} def", "abc"},
         TextCase{"TruncatedHex", "{\\rtf1 a\\'4", "a"},
         TextCase{"ControlCharactersDropped", "{\\rtf1 a\\'07\\u13?b\\'09}", "ab\t"},
+        TextCase{"DeleteDropped", "{\\rtf1 a\x7f\\'7f\\u127?b}", "ab"},
         TextCase{"TruncatedControlWord", "{\\rtf1 a\\", "a"},
         TextCase{"HugeNumbers",
                  "{\\rtf1\\fs99999999999999999999\\u99999999999999?\\uc999999999 a\\li-99999999999 b}",
