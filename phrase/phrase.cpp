@@ -93,6 +93,12 @@ void CPhrase::GetVariantScore(int i, int& score, int& record) const {
   record = item.record;
 }
 
+PhraseVariant CPhrase::ReadVariant(int i) const {
+  PhraseVariant v;
+  GetVariant(i, v.text, v.score, v.record, v.marks, v.classes);
+  return v;
+}
+
 int CPhrase::GetVariant(int i, std::string& text, int& score, int& record, std::string& sourceText,
                         std::string& classes) const {
   if (i < 0 || i >= GetVariantCount()) return i;

@@ -14,6 +14,16 @@ class CTrnEngine;
 
 // One token of the sentence under translation with everything the passes
 // learn about it. Item 0 is the source entry; variant i is item i + 1.
+// One variant of a phrase, read out whole; `marks` is the variant's source
+// text (its marks).
+struct PhraseVariant {
+  std::string text;
+  int score = 0;
+  int record = 0;
+  std::string marks;
+  std::string classes;
+};
+
 class CPhrase {
  public:
   static constexpr int kCodeCount = 5;
@@ -91,6 +101,8 @@ class CPhrase {
   // Copies variant i; for a bad i nothing is copied. Returns i.
   int GetVariant(int i, std::string& text, int& score, int& record, std::string& sourceText,
                  std::string& classes) const;
+  // Variant i whole; empty for a bad i.
+  PhraseVariant ReadVariant(int i) const;
   // Copies item 0; throws PhraseIndexError when there are no items.
   void GetSourceEntry(std::string& text, int& score, int& record, std::string& sourceText,
                       std::string& classes) const;

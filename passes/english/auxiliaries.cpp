@@ -48,7 +48,7 @@ class Auxiliaries {
     for (int v = 0; v < n_; ++v) {
       if (!HasVariants(p_, v)) continue;
       CPhrase& phrase = p_.GetAt(v);
-      Variant var = Read(phrase);
+      Variant var = phrase.ReadVariant(0);
       const std::string word = Word(phrase);
       // A
       if (english_) {
@@ -80,7 +80,7 @@ class Auxiliaries {
  private:
   // The phrase after "would" as a verb; its variant as refreshed for the test.
   bool VerbTest(int w, Variant& var) {
-    var = Read(p_.GetAt(w));
+    var = p_.GetAt(w).ReadVariant(0);
     const size_t start = var.classes.find_first_not_of(' ');
     var.classes = start == std::string::npos ? std::string() : var.classes.substr(start);
     if (Contains(var.classes, "C")) return true;
@@ -130,7 +130,7 @@ class Auxiliaries {
   bool RuleD(int v, int& next) {
     if (!english_ || !p_.GetAt(v).IsCodeInList(kHave, 0, 0) || !HasVariants(p_, v + 1)) return false;
     const int w = v + 1;
-    Variant verb = Read(p_.GetAt(w));
+    Variant verb = p_.GetAt(w).ReadVariant(0);
     const std::string& reading = FirstReading(p_.GetAt(w));
     if (!Contains(verb.classes, "C") || Contains(reading, "PRES") || Contains(reading, "INF")) return false;
     Blank(p_, v);
@@ -144,7 +144,7 @@ class Auxiliaries {
     return true;
   }
 
-  bool VerbAt(int t) const { return HasVariants(p_, t) && Contains(Read(p_.GetAt(t)).classes, "C"); }
+  bool VerbAt(int t) const { return HasVariants(p_, t) && Contains(p_.GetAt(t).ReadVariant(0).classes, "C"); }
 
   // E: a perfect auxiliary asks the verb after it for a past form.
   void RuleE(int v) {
@@ -170,7 +170,7 @@ class Auxiliaries {
       }
       changed_ = 1;
     }
-    Variant verb = Read(p_.GetAt(t));
+    Variant verb = p_.GetAt(t).ReadVariant(0);
     if (Contains(verb.classes, "'") || Contains(verb.classes, "#")) return;
     verb.classes += "'";
     Refresh(p_, t, verb.record, verb.text);
@@ -183,20 +183,20 @@ class Auxiliaries {
     CPhrase& phrase = p_.GetAt(v);
     if (!phrase.IsCodeInList(kModal, 0, 0) || phrase.GetVariantCount() <= 1) return;
     int j = v + 1;
-    while (j < n_ && (p_.GetAt(j).GetVariantCount() <= 1 || Contains(Read(p_.GetAt(j)).classes, "B"))) ++j;
+    while (j < n_ && (p_.GetAt(j).GetVariantCount() <= 1 || Contains(p_.GetAt(j).ReadVariant(0).classes, "B"))) ++j;
     if (j >= n_) return;
-    const bool subject = Read(p_.GetAt(j)).classes.find_first_of("HQIOTWYZ") != std::string::npos ||
+    const bool subject = p_.GetAt(j).ReadVariant(0).classes.find_first_of("HQIOTWYZ") != std::string::npos ||
                          (english_ && p_.GetAt(j).IsCodeInList(kPronouns, 0, 0));
     if (!subject) return;
     int k = j + 1;
     while (k < n_ && !HasVariants(p_, k)) ++k;
     if (k >= n_) return;
-    Variant verb = Read(p_.GetAt(k));
+    Variant verb = p_.GetAt(k).ReadVariant(0);
     if (!Contains(verb.classes, "C")) return;
     verb.classes = RemoveChars(verb.classes, kVerbFormMarks);
     Refresh(p_, k, verb.record, verb.text);
     WriteBack(p_, k, verb);
-    Variant subj = Read(p_.GetAt(j));
+    Variant subj = p_.GetAt(j).ReadVariant(0);
     subj.marks += "~[";
     Refresh(p_, j, subj.record, subj.text);
     WriteBack(p_, j, subj);
@@ -221,7 +221,7 @@ int ApplyDoAuxiliary(CPhraseArray& phrases) {
   CPhrase& first = phrases.GetAt(0);
   CPhrase& second = phrases.GetAt(1);
   if (first.GetVariantCount() <= 1 || second.GetVariantCount() <= 1) return 0;
-  if (Read(second).classes.find_first_of("AB") == std::string::npos) return 0;
+  if (second.ReadVariant(0).classes.find_first_of("AB") == std::string::npos) return 0;
   const bool doWord = first.IsCodeInList(kDo, 0, 0) != 0;
   if (!doWord && !first.IsCodeInList(kDid, 0, 0)) return 0;
   Blank(phrases, 0);
@@ -229,7 +229,7 @@ int ApplyDoAuxiliary(CPhraseArray& phrases) {
   for (int k = 2; k < phrases.GetSize(); ++k) {
     CPhrase& phrase = phrases.GetAt(k);
     if (phrase.GetVariantCount() <= 1) continue;
-    Variant verb = Read(phrase);
+    Variant verb = phrase.ReadVariant(0);
     if (!Contains(verb.classes, "C")) continue;
     verb.classes = "'" + RemoveChars(verb.classes, kVerbFormMarks);
     Refresh(phrases, k, verb.record, verb.text);

@@ -55,7 +55,7 @@ int TranslateBeForms(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     if (!HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    Variant v = Read(phrase);
+    Variant v = phrase.ReadVariant(0);
     const std::string word = Word(phrase);
     s_EntryLookup entry;
     if (ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {
@@ -114,14 +114,14 @@ int PlaceReflexives(CPhraseArray& phrases) {
   bool textSeen = false;
   bool numberOrArticle = false;
   if (HasVariants(phrases, 0)) {
-    const Variant first = Read(phrases.GetAt(0));
+    const Variant first = phrases.GetAt(0).ReadVariant(0);
     previousClasses = first.classes;
     textSeen = !TrimBoth(first.text).empty();
   }
   for (int i = 1; i < phrases.GetSize(); ++i) {
     if (!HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    const Variant v = Read(phrase);
+    const Variant v = phrase.ReadVariant(0);
     if (Contains(v.marks, "%")) continue;
     const std::string t = TrimRightCopy(v.text);
     const std::string word = Word(phrase);
@@ -154,7 +154,7 @@ int PlaceReflexives(CPhraseArray& phrases) {
       if (before == "," || before == "to") {
         write = false;
       } else if (HasVariants(phrases, i - 1)) {
-        std::string prev = Read(phrases.GetAt(i - 1)).text;
+        std::string prev = phrases.GetAt(i - 1).ReadVariant(0).text;
         MakeLowerCase(prev);
         prev = CutTrim(prev);
         if (prev == "a" || prev == "i" || prev == "ani" || prev == "nebo" || prev.size() == 1)

@@ -63,12 +63,12 @@ int InsertClauseCommas(CPhraseArray& phrases) {
     } else if (clauseStart == 0 && (Contains(reading, "AH PREP") || Contains(reading, "CS") || Contains(reading, "WH"))) {
       clauseMarked = true;
     }
-    const Variant v = HasVariants(phrases, i) ? Read(phrase) : Variant{};
+    const Variant v = HasVariants(phrases, i) ? phrase.ReadVariant(0) : Variant{};
     if (clauseStart == 0 && !clauseMarked && HasAny(v.classes, kClauseMarks)) clauseMarked = true;
 
     bool zeConditions = false;
     if (i >= 1 && HasVariants(phrases, i - 1)) {
-      const Variant prev = Read(phrases.GetAt(i - 1));
+      const Variant prev = phrases.GetAt(i - 1).ReadVariant(0);
       // A pronoun merged with its verb into one unit ("he is") opens the
       // clause as the pronoun alone does.
       const bool pronounUnit =
@@ -96,7 +96,7 @@ int InsertClauseCommas(CPhraseArray& phrases) {
       if (insert && single && !phrase.codes[0].empty() &&
           kCommaPunctuation.find(phrase.codes[0][0]) != std::string_view::npos)
         insert = false;
-      Variant prev = Read(phrases.GetAt(i - 1));
+      Variant prev = phrases.GetAt(i - 1).ReadVariant(0);
       // Also for a unit: the later runs must not add a second comma.
       if (insert && (Contains(prev.text, ", ") || Contains(prev.classes, "J"))) insert = false;
       if (insert && Contains(prev.text, " \x9E" "e") && Contains(prev.text, "\x9E" "e ")) insert = false;
@@ -125,7 +125,7 @@ int InsertClauseCommas(CPhraseArray& phrases) {
         if (!(Contains(xReading, "VA ") || Contains(xReading, "AUX")) || xCode == "." || xCode == "!" || xCode == "?")
           return;
         if (!HasVariants(phrases, i - 1)) return;
-        Variant prev = Read(phrases.GetAt(i - 1));
+        Variant prev = phrases.GetAt(i - 1).ReadVariant(0);
         std::string q = prev.classes;
         const size_t start = q.find_first_not_of(' ');
         q = start == std::string::npos ? std::string() : q.substr(start);
@@ -211,8 +211,8 @@ class ThatChoice {
   }
 
  private:
-  std::string Classes(int k) const { return HasVariants(p_, k) ? Read(p_.GetAt(k)).classes : std::string(); }
-  std::string Text(int k) const { return HasVariants(p_, k) ? Read(p_.GetAt(k)).text : std::string(); }
+  std::string Classes(int k) const { return HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string(); }
+  std::string Text(int k) const { return HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).text : std::string(); }
   bool Article(int k) const { return p_.GetAt(k).IsCodeInList(kArticles, 0, 0) != 0; }
   bool Pronoun(int k) const { return p_.GetAt(k).IsCodeInList(kPronouns, 0, 0) != 0; }
   bool NounOrPronoun(int k) const { return HasAny(Classes(k), kNounLike) || Pronoun(k); }
@@ -232,10 +232,10 @@ int TranslateThat(CPhraseArray& phrases) {
     if (Word(phrase) != "that" || phrase.GetVariantCount() == 0) continue;
     const std::string chosen = ThatChoice(phrases, i).Decide();
     int best = 0;
-    for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, Read(phrase, k).score);
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);
     Variant taken{chosen, best, 0, "", ""};
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      Variant v = Read(phrase, k);
+      Variant v = phrase.ReadVariant(k);
       std::string lower = v.text;
       MakeLowerCase(lower);
       if (lower != chosen) continue;

@@ -9,12 +9,6 @@
 
 namespace english {
 
-Variant Read(const CPhrase& phrase, int k) {
-  Variant v;
-  phrase.GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
 bool HasVariants(const CPhraseArray& phrases, int i) {
   return i >= 0 && i < phrases.GetSize() && phrases.GetAt(i).GetVariantCount() > 0;
 }

@@ -7,21 +7,14 @@
 #include <string_view>
 
 #include "passes/lookup/engine_lookups.h"
+#include "phrase/phrase.h"
 
 class CPhraseArray;
-class CPhrase;
 
 namespace english {
 
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
+using Variant = PhraseVariant;
 
-Variant Read(const CPhrase& phrase, int k = 0);
 bool HasVariants(const CPhraseArray& phrases, int i);
 // The first string of the reading list; empty when there is none.
 const std::string& FirstReading(const CPhrase& phrase);

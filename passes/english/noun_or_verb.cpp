@@ -38,7 +38,7 @@ class ClauseStarts {
         clauseStart = noCapital = false;
         continue;
       }
-      if (Contains(Read(phrase).classes, "P")) {
+      if (Contains(phrase.ReadVariant(0).classes, "P")) {
         noCapital = true;
         continue;
       }
@@ -53,7 +53,7 @@ class ClauseStarts {
         if (!after.parseInfo.tags.empty()) {
           const std::string& reading = FirstReading(after);
           if (Contains(reading, " V ") || Contains(reading, "&VP")) return changed_;
-        } else if (HasVariants(p_, i + 1) && Contains(Read(after).classes, "C")) {
+        } else if (HasVariants(p_, i + 1) && Contains(after.ReadVariant(0).classes, "C")) {
           return changed_;
         }
       }
@@ -67,7 +67,7 @@ class ClauseStarts {
   static bool StartsWithAny(const std::string& text, std::string_view set) {
     return !text.empty() && set.find(text[0]) != std::string_view::npos;
   }
-  std::string Classes(int k) const { return HasVariants(p_, k) ? Read(p_.GetAt(k)).classes : std::string(); }
+  std::string Classes(int k) const { return HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string(); }
 
   // A noun, or a word whose first variant carries no class at all.
   static bool NounOrUnknown(const std::string& classes) {
@@ -75,7 +75,7 @@ class ClauseStarts {
   }
 
   void Examine(int i) {
-    Variant last = Read(p_.GetAt(i));
+    Variant last = p_.GetAt(i).ReadVariant(0);
     const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(kArticles, 0, 0)) ||
                           Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
                           (i + 2 < n_ && Contains(Classes(i + 2), "C")) || !NounOrUnknown(last.classes);
@@ -98,7 +98,7 @@ class ClauseStarts {
     if (!EndsWith(text, "l") || !Contains(last.classes, "C")) return;
     bool fits = HasAny(Classes(i + 1), "JAC");
     if (!fits && HasVariants(p_, i + 1)) {
-      const std::string next = CutTrim(Read(p_.GetAt(i + 1)).text);
+      const std::string next = CutTrim(p_.GetAt(i + 1).ReadVariant(0).text);
       fits = next.size() <= 2 && next.find_first_of("0123456789") == std::string::npos;
     }
     if (fits) Choose(i, 'B', last);
@@ -124,7 +124,7 @@ class ClauseStarts {
     int best = 0;
     const int count = std::min(3, phrase.GetVariantCount());
     for (int j = 0; j < count; ++j) {
-      Variant v = Read(phrase, j);
+      Variant v = phrase.ReadVariant(j);
       if (j == 0 && FindEntryMarker(v.marks) >= 0) return false;
       last = v;
       best = std::max(best, v.score);

@@ -36,7 +36,7 @@ bool PlainStatement(const CPhraseArray& phrases) {
 
 bool NeighbourFits(const CPhraseArray& phrases, int k) {
   if (!HasVariants(phrases, k)) return false;
-  const std::string text = TrimBoth(Read(phrases.GetAt(k)).text);
+  const std::string text = TrimBoth(phrases.GetAt(k).ReadVariant(0).text);
   return text.size() > 2 && std::string_view("iyuaot").find(text.back()) != std::string_view::npos;
 }
 
@@ -55,12 +55,12 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() == 0) continue;
-    Variant v = Read(phrase);
+    Variant v = phrase.ReadVariant(0);
     if (Contains(v.marks, std::string(1, kConverted))) continue;
     if (IsReadableRecord(v.record)) {
       bool otherConverted = false;
       for (int k = 1; k < phrase.GetVariantCount(); ++k)
-        otherConverted = otherConverted || Contains(Read(phrase, k).marks, std::string(1, kConverted));
+        otherConverted = otherConverted || Contains(phrase.ReadVariant(k).marks, std::string(1, kConverted));
       s_EntryLookup entry;
       if (!otherConverted && ReadEntry(services, v.record, phrase.codes[0], entry)) {
         std::string a = entry.source, b = phrase.codes[0];

@@ -47,7 +47,7 @@ class TenseAndMood {
     for (int i = 0; i < n_; ++i) {
       CPhrase& phrase = p_.GetAt(i);
       if (phrase.GetVariantCount() == 0 || FirstReading(phrase).empty()) continue;
-      Variant v = Read(phrase);
+      Variant v = phrase.ReadVariant(0);
       if (Infinitive(i, v) || Premodifier(i, v) || Imperative(i, v) || Past(i, v) || RelativePronoun(i)) continue;
       ThirdPerson(i, v);
     }
@@ -74,7 +74,7 @@ class TenseAndMood {
       afterTo = prev.codes[0] == "to";
       if (!afterTo) {
         // A phrase without variants has no marks to test.
-        const std::string marks = prev.GetVariantCount() > 0 ? Read(prev).marks : std::string();
+        const std::string marks = prev.GetVariantCount() > 0 ? prev.ReadVariant(0).marks : std::string();
         if (WillOrShall(prev.codes[0]) || Contains(FirstReading(prev), "NEG") ||
             marks.find_first_of("\x9A\xEC\xA7") != std::string::npos)
           return true;
@@ -134,7 +134,7 @@ class TenseAndMood {
     if (!Contains(FirstReading(phrase), "<Rel>") || Word(phrase) == "who") return false;
     const std::string relative = g_bSlovakTarget ? "ktor\xFD" : "kter\xFD";
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      if (TrimRightCopy(Read(phrase, k).text) != relative) continue;
+      if (TrimRightCopy(phrase.ReadVariant(k).text) != relative) continue;
       if (k > 0 && p_.owner != nullptr) {
         ChoosePhraseVariant(p_.owner, k + 1, i);
         changed_ = 1;

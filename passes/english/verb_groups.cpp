@@ -175,7 +175,7 @@ class VerbGroups {
 
   void MakeFirst(int i, int k, int best, bool intoSet) {
     CPhrase& phrase = p_.GetAt(i);
-    Variant v = Read(phrase, k);
+    Variant v = phrase.ReadVariant(k);
     phrase.MakeVariantFirst(k + 1);
     phrase.SetItem(1, v.text, best, v.record, v.marks, v.classes);
     if (intoSet) nouns_.insert(i);
@@ -188,7 +188,7 @@ class VerbGroups {
     CPhrase& phrase = p_.GetAt(i);
     int best = 0;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      const Variant v = Read(phrase, k);
+      const Variant v = phrase.ReadVariant(k);
       best = std::max(best, v.score);
       if (Contains(TrimRightCopy(v.classes), "A")) {
         MakeFirst(i, k, best, true);
@@ -201,10 +201,10 @@ class VerbGroups {
     if (!IngWord(word) || IsBring(word) || i + 1 >= n_ || n_ - i >= 8 || !HasVariants(p_, i)) return;
     if (ReadingHas(i, ">N")) return;
     for (int k = i + 1; k < n_; ++k)
-      if (HasVariants(p_, k) && Contains(Read(p_.GetAt(k)).classes, "C")) return;
+      if (HasVariants(p_, k) && Contains(p_.GetAt(k).ReadVariant(0).classes, "C")) return;
     CPhrase& phrase = p_.GetAt(i);
-    Variant v = Read(phrase);
-    for (int k = 0; k < phrase.GetVariantCount(); ++k) v.score = std::max(v.score, Read(phrase, k).score);
+    Variant v = phrase.ReadVariant(0);
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) v.score = std::max(v.score, phrase.ReadVariant(k).score);
     v.text += " (2.p.)";
     phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
     WriteTargetVariant0(p_, i, v.text, v.score, v.record, v.marks, v.classes);
@@ -217,7 +217,7 @@ class VerbGroups {
     WordServices* services = GetWordServices(p_.owner);
     int candidate = -1, best = 0;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      const Variant v = Read(phrase, k);
+      const Variant v = phrase.ReadVariant(k);
       best = std::max(best, v.score);
       s_EntryLookup entry;
       bool differs = true;
@@ -247,7 +247,7 @@ class VerbGroups {
     CPhrase& phrase = p_.GetAt(k);
     phrase.AddVariant(" ", 20000, -154, "", "");
     for (int j = 0; j < phrase.GetVariantCount(); ++j) {
-      const Variant v = Read(phrase, j);
+      const Variant v = phrase.ReadVariant(j);
       if (TrimBoth(v.text).empty() && v.record == -154) {
         phrase.MakeVariantFirst(j + 1);
         break;
@@ -272,7 +272,7 @@ class VerbGroups {
     // Without a parse note the words stand in for their readings; a group
     // that the phrase rules have settled already is left to them.
     if (phrase.parseInfo.tags.empty() &&
-        (phrase.fixed != 0 || Contains(Read(phrase).classes, "C") || TrimBoth(Read(p_.GetAt(be)).text).empty()))
+        (phrase.fixed != 0 || Contains(phrase.ReadVariant(0).classes, "C") || TrimBoth(p_.GetAt(be).ReadVariant(0).text).empty()))
       return;
     const std::string base = ParseBaseForm(phrase);
     s_EntryLookup entry;
@@ -312,7 +312,7 @@ class VerbGroups {
     const bool needVerbs = phrase.parseInfo.tags.empty();
     std::vector<s_EntryLookup> entries;
     for (int k = 0; unit && k < phrase.GetVariantCount(); ++k) {
-      const Variant v = Read(phrase, k);
+      const Variant v = phrase.ReadVariant(k);
       if (v.record > 0 && !Contains(v.classes, "\xA7"))
         entries.push_back(s_EntryLookup{{}, v.text, v.score, v.record, v.marks, v.classes});
     }
@@ -390,7 +390,7 @@ class VerbGroups {
       int best = 0;
       bool done = false;
       for (int k = 0; k < phrase.GetVariantCount() && !done; ++k) {
-        const Variant v = Read(phrase, k);
+        const Variant v = phrase.ReadVariant(k);
         best = std::max(best, v.score);
         if (TrimRightCopy(v.classes).find_first_of(refuse) == std::string::npos) {
           MakeFirst(i, k, best, false);
@@ -404,7 +404,7 @@ class VerbGroups {
       services->LookupFirstEntry(phrase.codes[0], entry);
       while (!entry.source.empty() && CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) == 0) {
         if (TrimRightCopy(entry.clen).find_first_of(entryRefuse) == std::string::npos) {
-          for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, Read(phrase, k).score);
+          for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);
           WriteBack(p_, i, Variant{entry.target, best, entry.record, entry.type, entry.clen});
           changed_ = 1;
           break;

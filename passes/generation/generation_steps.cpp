@@ -60,18 +60,13 @@ bool StartsWithAny(std::string_view text, std::string_view firsts) {
 }
 
 // One variant as the steps read and write it.
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
+struct Variant : PhraseVariant {
   std::string note;
 };
 
 bool ReadVariant(const CPhrase& phrase, int j, Variant& v) {
   if (j < 0 || j >= phrase.GetVariantCount()) return false;
-  phrase.GetVariant(j, v.text, v.score, v.record, v.marks, v.classes);
+  static_cast<PhraseVariant&>(v) = phrase.ReadVariant(j);
   phrase.GetCaseNote(j + 1, v.note);
   return true;
 }

@@ -37,17 +37,11 @@ std::string NameClass(const std::string& classes) {
   return at > 0 && classes[at - 1] == '#' ? classes.substr(at - 1, 2) : classes.substr(at, 1);
 }
 
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
+using Variant = PhraseVariant;
 
 bool ReadFirst(const CPhrase& phrase, Variant& v) {
   if (phrase.GetVariantCount() == 0) return false;
-  phrase.GetVariant(0, v.text, v.score, v.record, v.marks, v.classes);
+  v = phrase.ReadVariant(0);
   return true;
 }
 

@@ -21,20 +21,6 @@ const char* const kPastEqualsBase[] = {"bet",   "bid",      "broadcast", "burst"
                                        "set",   "shed",     "shred",     "shut",  "slit", "split", "spread",
                                        "sweat", "thrust",   "upset",     nullptr};
 
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
-
-Variant ReadVariant(const CPhrase& phrase, int k) {
-  Variant v;
-  phrase.GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
 bool AnyReadingHolds(const CPhrase& phrase, const char* part) {
   return std::any_of(phrase.parseInfo.tags.begin(), phrase.parseInfo.tags.end(),
                      [part](const std::string& reading) { return reading.find(part) != std::string::npos; });
@@ -76,7 +62,7 @@ bool RewriteWords(WordServices& services, const std::string& text, std::string& 
   return true;
 }
 
-void ReplaceFirstVariant(CPhraseArray& phrases, int i, const std::string& text, int score, const Variant& v) {
+void ReplaceFirstVariant(CPhraseArray& phrases, int i, const std::string& text, int score, const PhraseVariant& v) {
   CPhrase& phrase = phrases.GetAt(i);
   std::string note;
   phrase.GetCaseNote(1, note);
@@ -97,9 +83,9 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
     CPhrase& phrase = phrases.GetAt(i);
     int highest = INT_MIN;
     bool firstRewritten = false;
-    Variant saved;
+    PhraseVariant saved;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      Variant v = ReadVariant(phrase, k);
+      PhraseVariant v = phrase.ReadVariant(k);
       highest = std::max(highest, v.score);
       if (!IsParticipleCandidate(phrase, v.classes)) continue;
       std::string text;
@@ -123,7 +109,7 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
         IsWordInList(kPastEqualsBase, word, 1) == 0 || phrase.GetVariantCount() == 0) {
       continue;
     }
-    Variant v = ReadVariant(phrase, 0);
+    PhraseVariant v = phrase.ReadVariant(0);
     v.classes.erase(0, v.classes.find_first_not_of(' ') == std::string::npos
                            ? v.classes.size()
                            : v.classes.find_first_not_of(' '));

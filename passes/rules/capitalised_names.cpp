@@ -241,7 +241,7 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
       inside = true;
       continue;
     }
-    const SelVariant first = ReadVariant(phrase, 0);
+    const PhraseVariant first = phrase.ReadVariant(0);
     if (!first.text.empty() && !BeginsUpper(first.text, kTextPair) && first.record >= 0) {
       s_EntryLookup entry;
       entry.source = code;

@@ -218,22 +218,7 @@ int ExpandContractions(CPhraseArray& phrases, int index, CFormatArray*, int) {
 
 namespace {
 
-struct FirstVariant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
-
-// A phrase without variants reads as empty.
-FirstVariant ReadFirst(const CPhrase& phrase) {
-  FirstVariant v;
-  if (phrase.GetVariantCount() > 0) phrase.GetVariant(0, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
-void WriteFirst(CPhraseArray& phrases, int i, const FirstVariant& v) {
+void WriteFirst(CPhraseArray& phrases, int i, const PhraseVariant& v) {
   phrases.GetAt(i).SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
   WriteTargetVariant0(phrases, i, v.text, v.score, v.record, v.marks, v.classes);
 }
@@ -247,7 +232,7 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
   int result = 0;
   for (int i = 0; i < phrases.GetSize();) {
     const CPhrase& possessor = phrases.GetAt(i);
-    const FirstVariant own = ReadFirst(possessor);
+    const PhraseVariant own = possessor.ReadVariant(0);
     if (possessor.GetVariantCount() == 0 || !Contains(own.classes, "@") || possessor.parseInfo.tags.empty() ||
         !Contains(possessor.parseInfo.tags[0], ">N")) {
       ++i;
@@ -255,7 +240,7 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
     }
     int noun = -1;
     for (int j = i + 1; j < i + 4 && j < phrases.GetSize(); ++j) {
-      const std::string classes = ReadFirst(phrases.GetAt(j)).classes;
+      const std::string classes = phrases.GetAt(j).ReadVariant(0).classes;
       if (Contains(classes, "A")) {
         noun = j;
         break;
@@ -281,7 +266,7 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
     s_EntryLookup entry;
     if (possessed >= 0) {
       moves.push_back({&phrases.GetAt(i), &phrases.GetAt(possessed), -1, -1});
-      FirstVariant v = ReadFirst(phrases.GetAt(possessed));
+      PhraseVariant v = phrases.GetAt(possessed).ReadVariant(0);
       if (!Contains(v.classes, "2")) {
         v.classes += "2";
         if (ReadEntry(services, v.record, phrases.GetAt(possessed).codes[0], entry))
@@ -289,7 +274,7 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
         WriteFirst(phrases, possessed, v);
       }
     }
-    FirstVariant v = ReadFirst(phrases.GetAt(i));
+    PhraseVariant v = phrases.GetAt(i).ReadVariant(0);
     if (ReadEntry(services, v.record, phrases.GetAt(i).codes[0], entry)) {
       v.text = entry.target;
       v.classes = entry.clen;
@@ -297,7 +282,7 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
     WriteFirst(phrases, i, v);
     if (i > 0) {
       CPhrase& before = phrases.GetAt(i - 1);
-      FirstVariant b = ReadFirst(before);
+      PhraseVariant b = before.ReadVariant(0);
       if (before.GetVariantCount() > 0 && CountWords(b.text) > 1 && ReadEntry(services, b.record, before.codes[0], entry))
         before.SetItem(1, entry.target, b.score, b.record, b.marks, b.classes);
     }

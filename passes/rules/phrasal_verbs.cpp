@@ -75,7 +75,7 @@ bool MarkObject(CPhraseArray& phrases, SelectionRun& run, int i, const char* wor
 
 void RereadVariantTranslation(CPhrase& phrase, int k, CTrnEngine* engine, int t) {
   if (engine == nullptr) return;
-  const SelVariant v = ReadVariant(phrase, k);
+  const PhraseVariant v = phrase.ReadVariant(k);
   if (v.record <= 0 && v.record != kMarkerRecord) return;
   WordServices* services = GetWordServices(engine);
   if (services == nullptr) return;
@@ -99,7 +99,7 @@ int JoinPhrasalVerbParticles(CPhraseArray& phrases) {
     if (particle.GetVariantCount() < 1 || IsInSortedList(particle.codes[0], kParticles) == 0) continue;
     for (int i = b - 1; i >= 0 && i >= b - kLookBack; --i) {
       CPhrase& verb = phrases.GetAt(i);
-      if (verb.GetVariantCount() < 1 || !Has(ReadVariant(verb, 0).classes, "C")) continue;
+      if (verb.GetVariantCount() < 1 || !Has(verb.ReadVariant(0).classes, "C")) continue;
       std::string candidate = verb.codes[0] + " " + particle.codes[0];
       s_EntryLookup found;
       if (phrases.LookupWordAnyCase(candidate, found, 1) != 0) candidate = found.source;
@@ -121,7 +121,7 @@ int ApplyProvideWith(CPhraseArray& phrases) {
   SelectionRun run(phrases);
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (phrase.GetVariantCount() < 1 || !HasTwoCaseNotes(ReadVariant(phrase, 0).text)) continue;
+    if (phrase.GetVariantCount() < 1 || !HasTwoCaseNotes(phrase.ReadVariant(0).text)) continue;
     const std::string code = Lower(phrase.codes[0]);
     if (code == "provide" || code == "provides")
       MarkObject(phrases, run, i, "with", "(4.p.)", false);

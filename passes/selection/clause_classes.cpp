@@ -42,7 +42,7 @@ class Clauses {
 
  private:
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
-  SelVariant First(int i) const { return ReadVariant(p_.GetAt(i), 0); }
+  PhraseVariant First(int i) const { return p_.GetAt(i).ReadVariant(0); }
   bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kArticles, 0, 0); }
   bool Pronoun(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kPronouns, 0, 0); }
   std::string Trim(const std::string& c) const { return TrimRightBlanks(c); }
@@ -58,7 +58,7 @@ class Clauses {
 
   // Ends a clause even as its first phrase.
   bool HardEnd(int i) const {
-    const SelVariant f = First(i);
+    const PhraseVariant f = First(i);
     if (!f.text.empty() && kEndSet.find(f.text[0]) != std::string_view::npos) return true;
     std::string code = p_.GetAt(i).codes[0];
     const size_t a = code.find_first_not_of(' ');
@@ -80,7 +80,7 @@ class Clauses {
   void PhaseOne(int s, int last, int e) {
     for (int p = s; p <= last; ++p) {
       if (!Variants(p)) continue;
-      const SelVariant f = First(p);
+      const PhraseVariant f = First(p);
       SelectOptions trimmed;
       trimmed.trimVariants = trimmed.trimEntries = true;
       // Rule A: a clause mark after a verb makes the verb an adjective.
@@ -127,7 +127,7 @@ class Clauses {
   void RuleC(int p, int last, const std::string& classes) {
     for (int q = p + 1; q <= last; ++q) {
       if (!Variants(q)) continue;
-      SelVariant verb = First(q);
+      PhraseVariant verb = First(q);
       if (Has(verb.classes, 'C')) {
         char mark = ' ';
         bool change = false;
@@ -204,7 +204,7 @@ class Clauses {
         bool modifier = false;
         if (Variants(x)) {
           CPhrase& phrase = p_.GetAt(x);
-          const SelVariant f = First(x);
+          const PhraseVariant f = First(x);
           if (phrase.GetVariantCount() >= 2 && !passedConjunction && Has(f.classes, 'A')) {
             SelectOptions o;
             o.trimVariants = o.trimEntries = true;

@@ -49,13 +49,13 @@ class Context {
       : p_(phrases), n_(phrases.GetSize()), english_(IsSourceLanguage("EN")), german_(IsSourceLanguage("GR")) {}
 
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
-  SelVariant First(int i) const { return ReadVariant(p_.GetAt(i), 0); }
+  PhraseVariant First(int i) const { return p_.GetAt(i).ReadVariant(0); }
   bool InList(int i, const char* const* list) const { return english_ && p_.GetAt(i).IsCodeInList(list, 0, 0); }
 
   bool EndFollows(int i) const {
     if (i == n_ - 1) return true;
     if (!Variants(i + 1)) return false;
-    const SelVariant next = First(i + 1);
+    const PhraseVariant next = First(i + 1);
     if (!next.text.empty() && kEndFollows.find(next.text[0]) != std::string_view::npos) return true;
     if (HasAnyOf(next.classes, "JX")) return true;
     if (english_) {
@@ -69,8 +69,8 @@ class Context {
   bool Holds(char code, int i, const std::string& candidateText, bool afterComma) const {
     const bool hasNext = Variants(i + 1);
     const bool hasPrev = Variants(i - 1);
-    const SelVariant next = hasNext ? First(i + 1) : SelVariant{};
-    const SelVariant prev = hasPrev ? First(i - 1) : SelVariant{};
+    const PhraseVariant next = hasNext ? First(i + 1) : PhraseVariant{};
+    const PhraseVariant prev = hasPrev ? First(i - 1) : PhraseVariant{};
     const std::string nextCode = hasNext ? p_.GetAt(i + 1).codes[0] : std::string();
     switch (code) {
       case 'a':
@@ -139,7 +139,7 @@ class Context {
   }
 
  private:
-  bool NumberLike(int k, const SelVariant& v) const {
+  bool NumberLike(int k, const PhraseVariant& v) const {
     if (HasAnyOf(v.classes, "NX") || StartsWithDigitOrDollar(v.text)) return true;
     if (!english_ || !Has(v.classes, 'A')) return false;
     const std::string code = TrimRightBlanks(p_.GetAt(k).codes[0]);
@@ -171,13 +171,13 @@ int SelectClassesByContext(CPhraseArray& phrases) {
     if (count == 0) continue;
     const bool commaBefore = afterComma;
     afterComma = TrimRightBlanks(phrase.codes[0]) == ",";
-    const SelVariant first = ReadVariant(phrase, 0);
+    const PhraseVariant first = phrase.ReadVariant(0);
     if (ContextCode(TrimBothBlanks(first.classes)) == '\0') continue;
     const bool isNot = phrase.codes[0] == "not";
 
     int best = 0;
     bool haveFallback = false;
-    SelVariant fallback;
+    PhraseVariant fallback;
     bool fired = false;
     // The candidates: the variants in order (up to one marked as the
     // word-by-word reading), then the word's dictionary entries.
@@ -185,10 +185,10 @@ int SelectClassesByContext(CPhraseArray& phrases) {
     bool onEntries = false;
     bool entriesStarted = false;
     s_EntryLookup entry;
-    auto nextCandidate = [&](SelVariant& out) {
+    auto nextCandidate = [&](PhraseVariant& out) {
       if (!onEntries) {
         if (k < count) {
-          out = ReadVariant(phrase, k);
+          out = phrase.ReadVariant(k);
           out.classes = TrimRightBlanks(out.classes);
           if (k == 0 || !Has(out.classes, '\xA7')) {
             best = std::max(best, out.score);
@@ -204,10 +204,10 @@ int SelectClassesByContext(CPhraseArray& phrases) {
         services->LookupNextEntry(entry);
       entriesStarted = true;
       if (entry.source.empty() || CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) != 0) return false;
-      out = SelVariant{entry.target, entry.score, entry.record, entry.type, TrimBothBlanks(entry.clen)};
+      out = PhraseVariant{entry.target, entry.score, entry.record, entry.type, TrimBothBlanks(entry.clen)};
       return true;
     };
-    SelVariant candidate;
+    PhraseVariant candidate;
     for (; nextCandidate(candidate); ++k) {
       const char code = ContextCode(TrimBothBlanks(candidate.classes));
       if (code == '\0') break;
@@ -224,12 +224,12 @@ int SelectClassesByContext(CPhraseArray& phrases) {
       if (code == 'q') {
         // The word goes untranslated.
         if (!onEntries) run.Choose(i, k);
-        if (!isNot) run.RewriteFirst(i, SelVariant{" ", 20000, 0, " ", " "});
+        if (!isNot) run.RewriteFirst(i, PhraseVariant{" ", 20000, 0, " ", " "});
       } else if (!onEntries) {
         if (!HasAnyOf(candidate.classes, "HOI")) {
           run.Choose(i, k);
           phrase.MakeVariantFirst(k + 1);
-          if (!isNot) run.RewriteFirst(i, ReadVariant(phrase, 0));
+          if (!isNot) run.RewriteFirst(i, phrase.ReadVariant(0));
         }
       } else {
         candidate.score = best;

@@ -54,7 +54,7 @@ class ParseTagSelection {
       choice_ = 0;
       CPhrase& phrase = phrases_.GetAt(i);
       if (phrase.GetVariantCount() < 1) continue;
-      const SelVariant v0 = ReadVariant(phrase, 0);
+      const PhraseVariant v0 = phrase.ReadVariant(0);
       const std::string word = Lower(phrase.codes[0]);
       const std::string* reading = FirstReading(phrase);
 
@@ -76,7 +76,7 @@ class ParseTagSelection {
                               v0.classes.find(kNumberAdjectiveMark) != std::string::npos ||
                               (phrase.features.HasBits(kNumberFeature) && reading != nullptr && Has(*reading, "NUM"));
       if (numberLike && reading != nullptr && Has(*reading, ">N") && !HasCharOf(v0.classes, "PN")) {
-        SelVariant marked = v0;
+        PhraseVariant marked = v0;
         marked.classes += 'P';
         run_.RewriteFirst(i, marked, false);
         run_.MarkChanged();
@@ -89,7 +89,7 @@ class ParseTagSelection {
       if (reading != nullptr && v0.classes.find_first_not_of(' ') == std::string::npos &&
           Has(*reading, " V ") &&
           !g_bSlovakTarget && IsCzechInfinitive(v0.text.substr(0, v0.text.find(' ')))) {
-        SelVariant verb = v0;
+        PhraseVariant verb = v0;
         verb.classes = "C";
         run_.RewriteFirst(i, verb, false);
         run_.MarkChanged();
@@ -141,13 +141,13 @@ class ParseTagSelection {
 
   bool Select(int k, const std::string& m, bool& emptyClassesSeen) {
     CPhrase& phrase = phrases_.GetAt(k);
-    const SelVariant v0 = ReadVariant(phrase, 0);
+    const PhraseVariant v0 = phrase.ReadVariant(0);
     const bool dictionaryRecord = v0.record > 0 || v0.record == kNamesRecord;
     int highest = 0;
     std::string lookupWord;
     const int count = phrase.GetVariantCount();
     for (int j = 0; j < count; ++j) {
-      const SelVariant v = ReadVariant(phrase, j);
+      const PhraseVariant v = phrase.ReadVariant(j);
       const std::string classes = CutClasses(v.classes);
       if (classes.find(kSectionMark) != std::string::npos) continue;
       if (classes.empty()) emptyClassesSeen = true;

@@ -34,7 +34,7 @@ class Walk {
         readings_(HasParserReadings(phrases) != 0) {}
 
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
-  std::string Classes(int i) const { return ReadVariant(p_.GetAt(i), 0).classes; }
+  std::string Classes(int i) const { return p_.GetAt(i).ReadVariant(0).classes; }
   std::string Trimmed(int i) const { return TrimRightBlanks(Classes(i)); }
   bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kArticles, 0, 0); }
   const std::string& Code(int i) const { return p_.GetAt(i).codes[0]; }
@@ -149,7 +149,7 @@ class Walk {
     for (int i = 0; i < n_; ++i) {
       if (!Variants(i)) continue;
       CPhrase& phrase = p_.GetAt(i);
-      SelVariant first = ReadVariant(phrase, 0);
+      PhraseVariant first = phrase.ReadVariant(0);
       const std::vector<std::string>& tags = phrase.parseInfo.tags;
       if (!tags.empty() && tags[0].find("CC CC") != std::string::npos && !Has(first.classes, 'P')) {
         first.classes += "P";
@@ -196,7 +196,7 @@ bool IngAfterNoun(SelectionRun& run, CPhraseArray& phrases, int i) {
   const std::string code = TrimRightBlanks(phrase.codes[0]);
   if (i == 0 || code.size() <= 3 || code.compare(code.size() - 3, 3, "ing") != 0) return false;
   const CPhrase& before = phrases.GetAt(i - 1);
-  if (before.GetVariantCount() == 0 || !Has(ReadVariant(before, 0).classes, 'A')) return false;
+  if (before.GetVariantCount() == 0 || !Has(before.ReadVariant(0).classes, 'A')) return false;
   const int examined = std::min(phrase.GetVariantCount(), 3);
   SelectOptions o;
   o.maxVariants = 3;
@@ -209,11 +209,11 @@ bool IngAfterNoun(SelectionRun& run, CPhraseArray& phrases, int i) {
 
 bool AfterPronounOrModal(SelectionRun& run, CPhraseArray& phrases, int i, bool english) {
   const CPhrase& phrase = phrases.GetAt(i);
-  const bool pronoun = HasAnyOf(ReadVariant(phrase, 0).classes, "QYHOITZ") ||
+  const bool pronoun = HasAnyOf(phrase.ReadVariant(0).classes, "QYHOITZ") ||
                        (english && (phrase.IsCodeInList(kPronouns, 0, 0) || phrase.IsCodeInList(kModals, 0, 0)));
   if (!pronoun || i + 1 >= phrases.GetSize()) return false;
   CPhrase& next = phrases.GetAt(i + 1);
-  if (next.GetVariantCount() == 0 || !HasAnyOf(ReadVariant(next, 0).classes, "AB")) return false;
+  if (next.GetVariantCount() == 0 || !HasAnyOf(next.ReadVariant(0).classes, "AB")) return false;
   SelectOptions o;
   o.maxVariants = next.GetVariantCount() - 1;  // the last variant is not looked at
   o.trimVariants = true;

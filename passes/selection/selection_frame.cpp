@@ -40,12 +40,6 @@ int FindNthNextWord(const CPhraseArray& phrases, int start, int n, int needVaria
   return std::max(count, start + 1);
 }
 
-SelVariant ReadVariant(const CPhrase& phrase, int k) {
-  SelVariant v;
-  phrase.GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
 std::string TrimRightBlanks(std::string text) {
   const size_t end = text.find_last_not_of(' ');
   text.erase(end == std::string::npos ? 0 : end + 1);
@@ -71,7 +65,7 @@ void SelectionRun::Choose(int j, int k) {
   ChoosePhraseVariant(engine_, k + 1, j);
 }
 
-void SelectionRun::RewriteFirst(int j, const SelVariant& v, bool withCaseNote) {
+void SelectionRun::RewriteFirst(int j, const PhraseVariant& v, bool withCaseNote) {
   CPhrase& phrase = phrases_.GetAt(j);
   std::string note;
   if (withCaseNote) phrase.GetCaseNote(1, note);
@@ -84,7 +78,7 @@ void SelectionRun::RewriteFirst(int j, const SelVariant& v, bool withCaseNote) {
 }
 
 bool SelectionRun::RewriteFromEntries(int j, const std::string& word, const ClassTest& test, bool trim, int best,
-                                      int maxEntries, SelVariant* taken) {
+                                      int maxEntries, PhraseVariant* taken) {
   WordServices* services = GetWordServices(engine_);
   if (services == nullptr || word.empty()) return false;
   s_EntryLookup entry;
@@ -94,7 +88,7 @@ bool SelectionRun::RewriteFromEntries(int j, const std::string& word, const Clas
     const std::string classes = trim ? TrimRightBlanks(entry.clen) : entry.clen;
     if (test(classes)) {
       if (!MayChange(j)) return true;
-      SelVariant v{entry.target, best, entry.record, entry.type, entry.clen};
+      PhraseVariant v{entry.target, best, entry.record, entry.type, entry.clen};
       RewriteFirst(j, v);
       if (taken != nullptr) *taken = v;
       return true;
@@ -114,7 +108,7 @@ SelectOutcome SelectionRun::Select(int j, const ClassTest& test, const SelectOpt
   if (phrase.fixed != 0) return out;
   const int count = std::min(phrase.GetVariantCount(), options.maxVariants);
   for (int k = 0; k < count; ++k) {
-    SelVariant v = ReadVariant(phrase, k);
+    PhraseVariant v = phrase.ReadVariant(k);
     if (k == 0 && options.markerStop && FindEntryMarker(v.marks) >= 0) {
       out.found = SelectFound::kFixed;
       return out;

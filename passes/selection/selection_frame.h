@@ -5,22 +5,15 @@
 #include <set>
 #include <string>
 
+#include "phrase/phrase.h"
+
 class CPhraseArray;
-class CPhrase;
 class CTrnEngine;
 
 // What the word-class selection passes share: reading a variant, finding
 // the next word, choosing a variant of a word by a test on its classes (or,
 // when no variant passes, rewriting its first variant from the first
 // dictionary entry that does), and the first-variant rewrite itself.
-
-struct SelVariant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
 
 // Position of the first '!' or '*' (a fixed word), -1 when there is none.
 int FindEntryMarker(const std::string& marks);
@@ -31,7 +24,6 @@ int FindEntryMarker(const std::string& marks);
 // result not below the phrase count means there is no such word.
 int FindNthNextWord(const CPhraseArray& phrases, int start, int n, int needVariants, int skipLy);
 
-SelVariant ReadVariant(const CPhrase& phrase, int k);
 std::string TrimRightBlanks(std::string text);
 // Classes hold one of the letters / all of them together.
 bool HasAnyOf(const std::string& classes, const char* letters);
@@ -57,7 +49,7 @@ enum class SelectFound { kNothing, kFixed, kVariant, kEntry };
 struct SelectOutcome {
   SelectFound found = SelectFound::kNothing;
   int k = -1;  // the variant chosen
-  SelVariant taken;  // the variant or entry taken
+  PhraseVariant taken;  // the variant or entry taken
   int best = 0;      // the best score of the variants examined
 };
 
@@ -79,11 +71,11 @@ class SelectionRun {
   // Makes variant k the chosen one of word j (nothing for k = 0).
   void Choose(int j, int k);
   // The first variant of word j becomes the given one; the target follows.
-  void RewriteFirst(int j, const SelVariant& v, bool withCaseNote = true);
+  void RewriteFirst(int j, const PhraseVariant& v, bool withCaseNote = true);
   // Rewrites from a dictionary entry walk over `word`: the first entry whose
   // classes pass the test; true when one did.
   bool RewriteFromEntries(int j, const std::string& word, const ClassTest& test, bool trim, int best,
-                          int maxEntries = INT_MAX, SelVariant* taken = nullptr);
+                          int maxEntries = INT_MAX, PhraseVariant* taken = nullptr);
 
   // Clause bookkeeping (the clause pass): every change first reports a
   // change, then is made only for a word not yet changed in the clause.

@@ -21,7 +21,7 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
   for (int i = 0; i < n; ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() == 0) continue;
-    const SelVariant first = ReadVariant(phrase, 0);
+    const PhraseVariant first = phrase.ReadVariant(0);
 
     // English "-ed" words read as nouns: a participle or verb variant.
     if (english && !readings) {
@@ -67,7 +67,7 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
       if (TrimRightBlanks(first.text).empty() && !phrase.parseInfo.tags.empty() && phrase.parseInfo.text2 == "be" &&
           ing)
         continue;
-      const SelVariant after = ReadVariant(phrases.GetAt(k), 0);
+      const PhraseVariant after = phrases.GetAt(k).ReadVariant(0);
       if (Has(after.classes, 'C') || (ing && Has(after.classes, 'A'))) {
         SelectOptions o = trimmed;
         o.markerStop = false;
@@ -80,7 +80,7 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
     } else if (Has(first.classes, ':')) {
       if (!next) continue;
       CPhrase& verb = phrases.GetAt(j);
-      SelVariant v = ReadVariant(verb, 0);
+      PhraseVariant v = verb.ReadVariant(0);
       std::string classes = TrimRightBlanks(v.classes);
       if (!Has(classes, 'C')) continue;
       // The verb after such a word is an infinitive.

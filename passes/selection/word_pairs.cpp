@@ -79,7 +79,7 @@ class WordPairSelection {
     for (int i = 0; i < phrases_.GetSize(); ++i) {
       const CPhrase& noun = phrases_.GetAt(i);
       if (noun.GetVariantCount() < 1) continue;
-      const SelVariant first = ReadVariant(noun, 0);
+      const PhraseVariant first = noun.ReadVariant(0);
       std::string t = CutText(first.text);
       if (t.size() < 3 || HasCharOf(Trimmed(first.classes), kNounExcluded)) continue;
       if (!HasChar(ParseClasses(noun), 'A')) continue;
@@ -92,12 +92,12 @@ class WordPairSelection {
         if (!found && r == kExamined && HasChar(ParseClasses(phrases_.GetAt(j)), 'B')) {
           // An adjective that pairs with nothing of this translation: the
           // noun's own translations are tried against it.
-          const std::string adjective = CutText(ReadVariant(phrases_.GetAt(j), 0).text);
+          const std::string adjective = CutText(phrases_.GetAt(j).ReadVariant(0).text);
           r = TestWordPair(i, false, adjective, found, true);
           if (found) {
             changed = 1;
             ApplyWordPairs();
-            t = CutText(ReadVariant(phrases_.GetAt(i), 0).text);
+            t = CutText(phrases_.GetAt(i).ReadVariant(0).text);
           }
         }
         foundAny = foundAny || found;
@@ -151,7 +151,7 @@ class WordPairSelection {
   int TestWordPair(int j, bool partnerFirst, const std::string& word, bool& found, bool nounPartner) {
     const CPhrase& partner = phrases_.GetAt(j);
     if (partner.GetVariantCount() < 1) return kPassOver;
-    const SelVariant first = ReadVariant(partner, 0);
+    const PhraseVariant first = partner.ReadVariant(0);
     if (HasChar(first.classes, '?') || HasCharOf(Trimmed(first.classes), kPartnerExcluded)) return kPassOver;
     const std::string c = ParseClasses(partner);
     if (!nounPartner && HasChar(c, 'A')) return kEndSearch;
@@ -170,7 +170,7 @@ class WordPairSelection {
     int queries = 0;
     const int count = partner.GetVariantCount();
     for (int k = 0; k + 1 < count; ++k) {
-      const SelVariant v = ReadVariant(partner, k);
+      const PhraseVariant v = partner.ReadVariant(k);
       const std::string l = Trimmed(v.classes);
       if (HasChar(l, '?')) continue;
       const std::string x = CutText(v.text);

@@ -23,12 +23,6 @@ std::vector<std::string> Codes(CPhraseArray& phrases) {
   return codes;
 }
 
-Variant VariantOf(CPhraseArray& phrases, int i, int k) {
-  Variant v;
-  phrases[i].GetVariant(k, v.text, v.score, v.record, v.marks, v.classes);
-  return v;
-}
-
 std::set<int> StepsRunInOrder(CPhraseArray& phrases) {
   std::vector<WordRuleStep> log;
   SetWordRuleStepLog(&log);

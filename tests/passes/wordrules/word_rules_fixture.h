@@ -15,15 +15,9 @@ void Tokens(CPhraseArray& phrases, const std::string& text);
 // The first code of every phrase, in order.
 std::vector<std::string> Codes(CPhraseArray& phrases);
 
-struct Variant {
-  std::string text;
-  int score = 0;
-  int record = 0;
-  std::string marks;
-  std::string classes;
-};
+using Variant = PhraseVariant;
 
-Variant VariantOf(CPhraseArray& phrases, int i, int k = 0);
+inline Variant VariantOf(CPhraseArray& phrases, int i, int k = 0) { return phrases[i].ReadVariant(k); }
 
 // Applies the word rules and checks that they went phrase by phrase, each
 // phrase's steps in rising order; answers the steps that ran.
