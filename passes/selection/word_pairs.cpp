@@ -29,6 +29,13 @@ constexpr int kPassOver = 0;
 constexpr int kExamined = 2;
 constexpr int kEndSearch = -1;
 
+// Whether a search for partners stops after a word the test answered `r`
+// for: a word passed over costs nothing, an examined one a unit of budget.
+bool SearchEnds(int r, int& budget) {
+  if (r == kExamined) return --budget == 0;
+  return r != kPassOver;
+}
+
 // Classes that keep a word from being a noun of the pass ("á" and "ž" in
 // code page 1250), and a partner from pairing.
 const char kNounExcluded[] = "\xE1\x9E?abcdgjklnopqvxthzu.iers";
@@ -101,11 +108,7 @@ class WordPairSelection {
           }
         }
         foundAny = foundAny || found;
-        if (r == kExamined) {
-          if (--budget == 0) break;
-        } else if (r != kPassOver) {
-          break;
-        }
+        if (SearchEnds(r, budget)) break;
       }
       if (foundAny) {
         changed = 1;
@@ -118,11 +121,7 @@ class WordPairSelection {
         bool found = false;
         const int r = TestWordPair(j, false, t, found, false);
         foundAny = foundAny || found;
-        if (r == kExamined) {
-          if (--budget == 0) break;
-        } else if (r != kPassOver) {
-          break;
-        }
+        if (SearchEnds(r, budget)) break;
       }
       if (foundAny) {
         changed = 1;
