@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "passes/lookup/engine_lookups.h"
+#include "phrase/phrase_array.h"
 
 // A small main dictionary and lists kept in memory for the pass tests. The
 // entries are ordered by their lower-cased headwords (ties in insertion
@@ -200,3 +202,16 @@ class LanguageScope {
   const char* savedCode_;
   int16_t savedReverse_;
 };
+
+// Replaces the phrases by the blank-separated words of `text`, each holding
+// only its source entry.
+inline void Tokens(CPhraseArray& phrases, const std::string& text) {
+  phrases.DeleteAll();
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    CPhrase& phrase = phrases.AddPhrase();
+    phrase.SetToken(word, 1, -1);
+    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
+  }
+}

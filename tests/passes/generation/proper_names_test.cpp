@@ -1,30 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 
 namespace {
 
-// One phrase per blank-separated word, each with its source entry.
-void Tokens(CPhraseArray& phrases, const std::string& text) {
-  phrases.DeleteAll();
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    CPhrase& phrase = phrases.AddPhrase();
-    phrase.SetToken(word, 1, -1);
-    phrase.AddVariant(word, 20000, 0, " ", " ");
-  }
-}
-
-std::string Classes(CPhraseArray& phrases, int i) {
-  std::string text, marks, classes;
-  int score = 0, record = 0;
-  phrases[i].GetVariant(0, text, score, record, marks, classes);
-  return classes;
-}
+std::string Classes(CPhraseArray& phrases, int i) { return phrases[i].ReadVariant(0).classes; }
 
 struct TitleCase {
   const char* lang;

@@ -11,6 +11,7 @@
 
 #include "engine/trn_engine.h"
 #include "phrase/phrase_array.h"
+#include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 
 namespace {
@@ -29,18 +30,8 @@ struct NameWord {
   std::string parseWord = "=";    // "=" the code itself
 };
 
-class CapitalisedNamesTest : public testing::Test {
+class CapitalisedNamesTest : public EngineWordsTest {
  protected:
-  void SetUp() override {
-    engine_ = std::make_unique<CTrnEngine>();
-    SetWordServices(engine_.get(), &dict_);
-  }
-  void TearDown() override {
-    SetWordServices(engine_.get(), nullptr);
-    engine_.reset();
-  }
-  CPhraseArray& Phrases() { return *engine_->PhraseArray(); }
-
   void Make(const std::vector<NameWord>& words) {
     Phrases().DeleteAll();
     for (const NameWord& w : words) {
@@ -72,9 +63,6 @@ class CapitalisedNamesTest : public testing::Test {
     }
     return out;
   }
-
-  FixtureWordServices dict_;
-  std::unique_ptr<CTrnEngine> engine_;
 };
 
 struct PairCase {

@@ -9,21 +9,13 @@
 
 #include "engine/trn_engine.h"
 #include "phrase/phrase_array.h"
+#include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 
 namespace {
 
-class ContractionsTest : public testing::Test {
+class ContractionsTest : public EngineWordsTest {
  protected:
-  void SetUp() override {
-    engine_ = std::make_unique<CTrnEngine>();
-    SetWordServices(engine_.get(), &dict_);
-  }
-  void TearDown() override {
-    SetWordServices(engine_.get(), nullptr);
-    engine_.reset();
-  }
-  CPhraseArray& Phrases() { return *engine_->PhraseArray(); }
   // Words without variants, as the tokenizer leaves them.
   void Words(const std::vector<std::string>& words) {
     Phrases().DeleteAll();
@@ -35,9 +27,7 @@ class ContractionsTest : public testing::Test {
     return out;
   }
 
-  FixtureWordServices dict_;
   LanguageScope language_{"EN"};
-  std::unique_ptr<CTrnEngine> engine_;
 };
 
 using Texts = std::vector<std::string>;

@@ -2,20 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "passes/wordrules/word_rules.h"
-
-void Tokens(CPhraseArray& phrases, const std::string& text) {
-  phrases.DeleteAll();
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) {
-    CPhrase& phrase = phrases.AddPhrase();
-    phrase.SetToken(word, 1, -1);
-    phrase.AddVariant(word, 20000, 0, " ", " ");  // the source entry
-  }
-}
 
 std::vector<std::string> Codes(CPhraseArray& phrases) {
   std::vector<std::string> codes;

@@ -1,16 +1,12 @@
 #pragma once
 
-// Sentences and readings for the word-rule tests: a sentence's words as
-// phrases holding only their source entry, and one variant read back whole.
+// Readings for the word-rule tests: codes, variants and the steps that ran.
 #include <set>
 #include <string>
 #include <vector>
 
 #include "passes/driver/sentence_state.h"
 #include "phrase/phrase_array.h"
-
-// Replaces the phrases by the blank-separated words of `text`.
-void Tokens(CPhraseArray& phrases, const std::string& text);
 
 // The first code of every phrase, in order.
 std::vector<std::string> Codes(CPhraseArray& phrases);
