@@ -1,3 +1,12 @@
+# The standard headers most files include, parsed once per target instead of
+# once per file (most of a file's compile time here); a Qt target adds the
+# Qt headers most of its files include.
+set(TRN_PCH_STD <string> <string_view> <vector> <algorithm> <memory> <map> <functional> <filesystem>)
+set(TRN_PCH_QT <QApplication> <QWidget> <QPainter> <QTextDocument> <QTextCursor> <QKeyEvent>)
+function(trn_precompile_headers name)
+  target_precompile_headers(${name} PRIVATE ${TRN_PCH_STD} ${ARGN})
+endfunction()
+
 # trn_add_library(NAME): one static library from every .cpp below the calling
 # folder. Each folder's CMakeLists.txt adds its own link dependencies. A
 # folder that so far holds only headers gives an interface library.
@@ -7,6 +16,12 @@ function(trn_add_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC Threads::Threads)
+    trn_precompile_headers(${name})
+    if(TRN_FUZZ)
+      # The fuzz targets link only these window-free libraries; their
+      # coverage is what guides libFuzzer.
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -35,7 +35,7 @@ class GlobalBlock {
 
   // Bit set kept in the block: a 32-bit count n, then the bits from byte 4
   // on, bit k in byte 4 + k / 8 under the mask 1 << (k % 8).
-  static size_t BitSetBytes(uint32_t n) { return n / 8 + 5; }
+  static constexpr size_t BitSetBytes(uint32_t n) { return n / 8 + 5; }
   void SetHeader(uint32_t value);
   uint32_t GetHeader();
   // Sets (set = 1) or clears bit k and returns its previous value; a bit

@@ -47,7 +47,9 @@ class CZylApp : public CQX_RootApp {
   // The application object, or null when none exists.
   static CZylApp* Get();
 
-  // Start-up with the command-line arguments (without the program name).
+  // Start-up with the command-line arguments (without the program name);
+  // it calls the base's string-table start-up itself.
+  using CQX_RootApp::InitInstance;
   StartResult InitInstance(const std::vector<std::string>& args);
   // Shut-down: records the clean end and writes the options.
   int ExitInstance() override;

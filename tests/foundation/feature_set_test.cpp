@@ -48,7 +48,8 @@ TEST(FeatureSet, CopiesAndMovesOwnTheirValues) {
   c.Add(9);
   c = b;
   EXPECT_EQ(ValuesOf(c), (std::vector<uint32_t>{1, 2, 3}));
-  c = c;  // self-assignment keeps the values
+  const CFeatureSet& itself = c;
+  c = itself;  // self-assignment keeps the values
   EXPECT_EQ(c.GetCount(), 3);
   CFeatureSet d(std::move(c));
   EXPECT_EQ(c.GetCount(), 0);

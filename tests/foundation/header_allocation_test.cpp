@@ -14,9 +14,10 @@
 #include "foundation/morphology.h"
 #include "foundation/packed_writer.h"
 #include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_dir.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TRN_ADDRESS_SANITIZER
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
                                                          void (*free_hook)(const volatile void*));
 #endif
@@ -38,7 +39,7 @@ std::string SixByteRuleContainer(const TempDir& dir) {
   return path;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TRN_ADDRESS_SANITIZER
 // The sanitizer's allocator reports every allocation: the largest one while
 // the pair is set up is kept.
 std::atomic<bool> g_watching{false};

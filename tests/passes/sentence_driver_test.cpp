@@ -216,7 +216,7 @@ TEST_F(SentenceDriverTest, PhraseMovesFollowThePhrasesTheyName) {
     passes_.calls.push_back("ApplyPhraseMove(" + std::to_string(from) + "," + std::to_string(to) + ")");
     Phrases().MovePhrase(from, to);
   };
-  passes_.table.ResolveSaxonGenitive = [this](CPhraseArray& phrases, SwapPhraseList& moves) {
+  passes_.table.ResolveSaxonGenitive = [](CPhraseArray& phrases, SwapPhraseList& moves) {
     // a b c d: d takes the place of a, then b the place of c.
     moves.push_back({&phrases[3], &phrases[0]});
     moves.push_back({&phrases[1], &phrases[2]});

@@ -12,6 +12,7 @@
 
 #include "foundation/packed_file.h"
 #include "foundation/packed_writer.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST(PackCommandLimits, DumpOfAGibibyteFileReadsOnlyWhatItNeeds) {
   // What the big file costs beyond the small one, and what the program takes
   // in all without the sanitizers' own overhead.
   EXPECT_LT(big.peakKb - small.peakKb, 20 * 1024) << big.peakKb << " KB against " << small.peakKb;
-#if !defined(__SANITIZE_ADDRESS__)
+#if !TRN_ADDRESS_SANITIZER
   EXPECT_LT(big.peakKb, 20 * 1024);
 #endif
 }

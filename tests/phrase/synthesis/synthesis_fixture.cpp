@@ -24,7 +24,7 @@ MorphLanguageData SynthesisCzechData() {
                    "al*Vsmr", "al*Vswr", "ala*Vsfr", "alo*Vsnr", "ali*Vpmr", "aly*Vpfr", "ejte*V2pi",
                    // 56-68 být, whole forms
                    "jsem*V1s", "jsi*V2s", "je*V3s", "jsme*V1p", "jste*V2p", "jsou*V3p", "byl*Vsmr",
-                   "byl*Vswr", "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", "být*V0"};
+                   "byl*Vswr", "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", "b\xFDt*V0"};
   auto range = [](int from, int to) {
     std::vector<int> members;
     for (int i = from; i <= to; ++i) members.push_back(i);
