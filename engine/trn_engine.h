@@ -352,6 +352,18 @@ class CTrnEngine {
   int GetCurrentRowRect(UiRect& rect) const;
   int MoveSentenceCursor(int tokenMove, int rowMove);
   void ChooseCurrentRow();
+  // The meanings pop-up: the dictionary's translations of the headword of a
+  // token (the entry of its first variant that names a record), in the
+  // dictionary's order, at most `limit`, each with its record.
+  struct TokenMeaning {
+    int record = 0;
+    std::string translation;
+  };
+  std::vector<TokenMeaning> GetTokenMeanings(int token, int limit);
+  // Puts the meaning of `record` in place of the token's first variant
+  // (keeping its case note when the word classes agree) and regenerates the
+  // sentence. False when the token, its variants or the entry are missing.
+  bool ChooseTokenMeaning(int token, int record);
   void AddTranslationToToken(const std::string& text, int fixed);
   void OmitCurrentToken();
   int MovePhrase(int from, int to);
