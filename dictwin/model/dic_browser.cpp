@@ -228,7 +228,9 @@ void CDicBrowser::FillHistoryRows(CRecArray& rows) {
   const int current = engine_.GetRecNo();
   for (int i = 0; i < history.Count(); ++i) {
     std::string headword, translation, type, clen;
-    if (ReadRecord(history.At(i), headword, translation, type, clen)) rows.AddRow(headword, translation, type, clen);
+    if (!ReadRecord(history.At(i), headword, translation, type, clen)) continue;
+    for (std::string* text : {&headword, &translation, &type, &clen}) TrimRight(*text);
+    rows.AddRow(headword, translation, type, clen);
   }
   engine_.GoRecord(current);
 }
