@@ -53,10 +53,6 @@ constexpr int kStrChoose = 10013;
 constexpr int kStrClose = 10014;
 constexpr int kStrLookUp = 10020;
 constexpr int kStrHistoryList = 10021;
-constexpr int kStrCopySource = 10022;
-constexpr int kStrCopyTarget = 10023;
-constexpr int kStrSpeak = 10024;
-constexpr int kStrGrammar = 10025;
 constexpr int kStrBanner = 10030;
 constexpr int kStrDirectionTip = 61258;
 constexpr int kStrSectionTranslation = 32;
@@ -172,13 +168,11 @@ void CDicDlg::BuildToolBar() {
     const char* icon;
     QStyle::StandardPixmap fallback;
   };
+  // Copying, speech and the grammar window bring their buttons when they
+  // come.
   const Tool tools[] = {
       {168, kStrLookUp, "edit-find", QStyle::SP_FileDialogContentsView},
       {169, kStrHistoryList, "document-open-recent", QStyle::SP_FileDialogDetailedView},
-      {171, kStrCopySource, "edit-copy", QStyle::SP_FileIcon},
-      {127, kStrCopyTarget, "edit-paste", QStyle::SP_FileLinkIcon},
-      {170, kStrSpeak, "audio-volume-high", QStyle::SP_MediaVolume},
-      {148, kStrGrammar, "help-contents", QStyle::SP_MessageBoxQuestion},
   };
   for (const Tool& tool : tools) {
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(tool.icon));
@@ -186,8 +180,6 @@ void CDicDlg::BuildToolBar() {
     QAction* action = toolBar_->addAction(icon, Text(tool.tip));
     action->setData(tool.command);
     action->setObjectName(QString::number(tool.command));
-    // Copying, speech and the grammar window come later.
-    action->setEnabled(tool.command == 168 || tool.command == 169);
     const int command = tool.command;
     connect(action, &QAction::triggered, this, [this, command] {
       if (command == 168) OnLookUpCommand();
