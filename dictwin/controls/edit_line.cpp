@@ -102,3 +102,8 @@ void CEditLine::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu->exec(event->globalPos());
 }
+
+void CEditLine::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (onFocusIn) onFocusIn();
+}

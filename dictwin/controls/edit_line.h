@@ -34,11 +34,13 @@ class CEditLine : public QLineEdit {
   std::function<void()> onDoubleClick;
   // Pasted characters the side's code page could not hold (their count).
   std::function<void(int)> onCharactersLost;
+  std::function<void()> onFocusIn;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   const char* codePage_ = "CP1250";

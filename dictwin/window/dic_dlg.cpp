@@ -195,6 +195,8 @@ void CDicDlg::ConnectControls() {
   wordLine_->onCommand = [this](WordLineCommand command) { RunWordLineCommand(command); };
   wordLine_->onDoubleClick = [this] { LookUpTypedWord(); };
   wordLine_->onCharactersLost = [this](int count) { TellLostCharacters(count); };
+  // The keyboard types the language of the headwords.
+  wordLine_->onFocusIn = [this] { SwitchKeyboardLanguage(browser_.Direction() != 0 ? 1 : 0); };
   connect(wordLine_, &QLineEdit::textEdited, this, [this] { OnWordUpdate(); });
   columns_->onRowClicked = [this](int row, int column) { OnColumnSelChange(row, column); };
   columns_->onRowDoubleClicked = [this](int row, int column) { OnColumnDblClk(row, column); };
