@@ -134,6 +134,32 @@ TEST_F(DicWindowTest, TheWordNotFoundDialogComesWhenAskedForAndCanBeTurnedOff) {
   EXPECT_EQ(services_.notFoundAsked, 2);
 }
 
+TEST_F(DicWindowTest, WithTheBaseWordOptionAnInexactFindFallsBackToTheBaseForm) {
+  document_->OnCommand(ID_BASICWORD);
+  auto window = OpenWindow();
+  std::vector<std::string> asked;
+  window->Browser().SetBaseFormLookup([&asked](const std::string& word, std::string& base) {
+    asked.push_back(word);
+    if (word == "horses") base = " horse*";
+    if (word == "cats") base = "cat/kitten";
+    if (word == "flowers") base = "flow*";  // a starred form must match exactly
+    return !base.empty();
+  });
+  auto lookUp = [&](const char* word) {
+    window->WordLine()->setText(QString::fromLatin1(word));
+    PressKey(window->WordLine(), Qt::Key_Return);
+    return Headword(*window, 0);
+  };
+  EXPECT_EQ(lookUp("house"), "house");  // exact: no fall-back
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(lookUp("horses"), "horse");
+  EXPECT_EQ(lookUp("cats"), "cat");
+  const std::string nearest = lookUp("flowers");
+  EXPECT_EQ(nearest, lookUp("flowers"));  // the first find stands
+  EXPECT_NE(nearest, "flow");
+  EXPECT_EQ(asked.size(), 4u);
+}
+
 TEST_F(DicWindowTest, PagingKeysAndTheWheelMoveTheList) {
   auto window = OpenWindow();
   Type(*window, QStringLiteral("garden"));
