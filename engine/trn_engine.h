@@ -159,6 +159,8 @@ class CTrnEngine {
   int SavedSearchOn() const { return savedSearchOn_; }
   int SavedSearchCount() const { return savedSearchCount_; }
   void SetHasLoup(int hasLoup) { hasLoup_ = hasLoup; }
+  // The main dictionary keeps capitalisation codes (field LOUP).
+  int HasLoupField() const { return hasLoup_; }
   std::mutex& LoaderLock() { return loaderLock_; }
   // 1 when "TRNLAN" is "off" (in any case); nothing in the program reads it.
   int TrnLanOff() const { return trnLanOff_; }
@@ -179,7 +181,10 @@ class CTrnEngine {
   short& TextEntryFlags() { return textEntryFlags_; }
   short& TranslationKind() { return translationKind_; }
   std::string& ExtraText() { return extraText_; }
+  // The WORDNOTFOUND option: the dictionary window offers its word-not-found
+  // dialog.
   int WordNotFound() const { return wordNotFound_; }
+  void SetWordNotFound(int on) { wordNotFound_ = on != 0 ? 1 : 0; }
   int SpellDic() const { return spellDic_; }
   int Speaker() const { return speaker_; }
   int& Tts() { return tts_; }
