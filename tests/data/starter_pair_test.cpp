@@ -42,8 +42,7 @@ std::string Utf8(const std::string& cp1250) { return CodePageToUtf8(cp1250, "CP1
 class StarterPair : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!StarterPairBuilt())
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    TRN_REQUIRE_STARTER_PAIR();
   }
 };
 

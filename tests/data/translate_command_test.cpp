@@ -15,6 +15,7 @@
 
 #include "platform/parser/link_grammar_parser.h"
 #include "tests/support/run_command.h"
+#include "tests/data/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -78,8 +79,7 @@ void ExpectTranslations(const std::vector<SentenceCase>& cases, const char* info
 class TranslateCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kPairDir / "MORPH.DAT"))
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    TRN_REQUIRE_STARTER_PAIR();
   }
 };
 
