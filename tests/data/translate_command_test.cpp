@@ -403,6 +403,55 @@ TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirO
   EXPECT_EQ(joined.lines[0], expected);
 }
 
+TEST_F(TranslateCommand, SentencesReadAsCzech) {
+  // One run of the tool over sentences a reader checks as Czech, one or two
+  // for each rule of the starter pair that makes them so.
+  ExpectTranslations({
+      // A subject pronoun goes where the verb carries its person, in the
+      // present, the past and a question.
+      {"She reads a book.", "Čte knihu."},
+      {"He sleeps.", "Spí."},
+      {"They drink coffee.", "Pijí kávu."},
+      {"He has a dog.", "Má psa."},
+      {"It rained.", "Pršelo."},
+      {"What are you doing?", "Co děláš?"},
+      // The past auxiliary stands second in its clause.
+      {"We bought a new car.", "Koupili jsme nové auto."},
+      {"I met his parents.", "Potkal jsem jeho rodiče."},
+      {"We found the error.", "Našli jsme chybu."},
+      // A noun subject keeps its place; the verb agrees with it.
+      {"My sister reads a book.", "Moje sestra čte knihu."},
+      {"The user reads the manual.", "Uživatel čte příručku."},
+      // The first sense of a frequent word.
+      {"The package is small.", "Balík je malý."},
+      {"The file is empty.", "Soubor je prázdný."},
+      {"The code is old.", "Kód je starý."},
+      {"The system is new.", "Systém je nový."},
+      {"She reads the message.", "Čte zprávu."},
+      {"The picture hangs on the wall.", "Obraz visí na stěně."},
+      // A past form's own dictionary sense with a grammar note is not a
+      // narrower sense than the others.
+      {"They bought a house.", "Koupili dům."},
+      // Prepositions and the cases they govern.
+      {"The house stands near the river.", "Dům stojí blízko řeky."},
+      {"The dog sleeps behind the house.", "Pes spí za domem."},
+      {"We walked along the river.", "Šli jsme podél řeky."},
+      {"He lives near the school.", "Žije blízko školy."},
+      {"The book is on the table.", "Kniha je na stole."},
+      // Names from the spelling dictionary decline.
+      {"They lived in Prague.", "Žili v Praze."},
+      {"We work in Prague.", "Pracujeme v Praze."},
+      // A name of the names table stays a name at the sentence's start.
+      {"Peter sleeps.", "Peter spí."},
+      {"Anna reads a book.", "Anna čte knihu."},
+      {"Peter and Anna are friends.", "Peter a Anna jsou přátelé."},
+      {"John has a car.", "John má auto."},
+      // Everyday sentences that stay right.
+      {"The cat sleeps.", "Kočka spí."},
+      {"I drink water.", "Piji vodu."},
+  });
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;
