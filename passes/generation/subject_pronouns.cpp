@@ -103,7 +103,8 @@ bool FiniteReading(const std::string& word, PersonNumber want) {
     if (last == std::string_view::npos || last == 0) continue;
     const size_t before = line.rfind('*', last - 1);
     if (before == std::string_view::npos) continue;
-    const std::string_view tag = line.substr(before + 1, last - before - 1);
+    std::string_view tag = line.substr(before + 1, last - before - 1);
+    if (tag.ends_with('^')) tag.remove_suffix(1);  // a negated form
     if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p')) {
       if (tag[1] - '0' == want.person && tag[2] == want.number) return true;
     } else if (tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r') {
