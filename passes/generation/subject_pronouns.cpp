@@ -126,13 +126,31 @@ int NearestWithText(const CPhraseArray& phrases, int i, int step) {
   return -1;
 }
 
-// "jsem četl" after a dropped pronoun at a clause's start: "četl jsem".
-void PutCliticSecond(CPhrase& verb) {
+// "jsem četl" after a dropped pronoun at a clause's start: "četl jsem";
+// a clitic that is a phrase of its own goes behind the next phrase's first
+// word.
+void PutCliticSecond(CPhraseArray& phrases, int at) {
+  CPhrase& verb = phrases.GetAt(at);
   const CTextItem old = verb.items.GetAt(1);
   std::string text = old.text;
   TrimLeft(text);
+  TrimRight(text);
   const size_t blank = text.find(' ');
-  if (blank == std::string::npos) return;
+  if (blank == std::string::npos) {
+    const int next = NearestWithText(phrases, at, 1);
+    if (FindForm(kClitics, LowerWord(text)) == nullptr || next < 0) return;
+    CPhrase& host = phrases.GetAt(next);
+    const CTextItem hostItem = host.items.GetAt(1);
+    std::string hostText = hostItem.text;
+    TrimLeft(hostText);
+    const size_t end = hostText.find(' ');
+    const std::string first = hostText.substr(0, end);
+    if (first.empty() || first.front() == '(' || IsPunctuation(first)) return;
+    hostText.insert(end == std::string::npos ? hostText.size() : end, " " + text);
+    host.SetItem(1, hostText, hostItem.score, hostItem.record, hostItem.sourceText, hostItem.classes);
+    verb.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
+    return;
+  }
   std::string clitic = text.substr(0, blank);
   if (FindForm(kClitics, LowerWord(clitic)) == nullptr) return;
   std::string rest = text.substr(blank + 1);
@@ -176,7 +194,7 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       const bool clauseStart = before < 0 || IsPunctuation(previous) || lastBefore == "\x9E" "e" ||
                                lastBefore == "ale" || lastBefore == "proto\x9E" "e" || lastBefore == "kdy\x9E";
       DropPronoun(phrase);
-      if (clauseStart) PutCliticSecond(phrases.GetAt(after));
+      if (clauseStart) PutCliticSecond(phrases, after);
       changed = 1;
     } else if (!lastBefore.empty() && FiniteReading(lastBefore, pronoun->form)) {
       DropPronoun(phrase);
