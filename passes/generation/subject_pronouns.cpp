@@ -114,6 +114,34 @@ bool FiniteReading(const std::string& word, PersonNumber want) {
   return false;
 }
 
+// A past participle ("četl"): a form of "jsem" before it is the past
+// auxiliary, not the copula of "jsem unavený".
+bool IsPastParticiple(const std::string& word) {
+  std::array<char, 1024> buffer{};
+  std::string text = word;
+  AnalyzeWord(text, buffer.data(), static_cast<int>(buffer.size()));
+  std::string_view lines(buffer.data());
+  while (!lines.empty()) {
+    const size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t before = line.rfind('*', last - 1);
+    if (before == std::string_view::npos) continue;
+    std::string_view tag = line.substr(before + 1, last - before - 1);
+    if (tag.ends_with('^')) tag.remove_suffix(1);
+    if (tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r') return true;
+  }
+  return false;
+}
+
+// Whether the clitic moves before this word: the conditional's always, the
+// past auxiliary before its participle.
+bool CliticMovesBefore(const std::string& clitic, const std::string& word) {
+  return clitic.starts_with("by") || IsPastParticiple(LowerWord(word));
+}
+
 bool IsPunctuation(const std::string& text) {
   return text.size() == 1 && std::string_view(",;:-()\"").find(text[0]) != std::string_view::npos;
 }
@@ -145,7 +173,9 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
     TrimLeft(hostText);
     const size_t end = hostText.find(' ');
     const std::string first = hostText.substr(0, end);
-    if (first.empty() || first.front() == '(' || IsPunctuation(first)) return;
+    if (first.empty() || first.front() == '(' || IsPunctuation(first) ||
+        !CliticMovesBefore(LowerWord(text), first))
+      return;
     hostText.insert(end == std::string::npos ? hostText.size() : end, " " + text);
     host.SetItem(1, hostText, hostItem.score, hostItem.record, hostItem.sourceText, hostItem.classes);
     verb.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
@@ -157,7 +187,7 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
   TrimLeft(rest);
   const size_t next = rest.find(' ');
   const std::string word = rest.substr(0, next);
-  if (word.empty() || word.front() == '(') return;
+  if (word.empty() || word.front() == '(' || !CliticMovesBefore(LowerWord(clitic), word)) return;
   std::string tail = next == std::string::npos ? std::string() : rest.substr(next);
   verb.SetItem(1, word + " " + clitic + tail, old.score, old.record, old.sourceText, old.classes);
 }
