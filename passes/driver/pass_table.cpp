@@ -9,6 +9,7 @@
 #include "passes/driver/tokenizer.h"
 #include "passes/english/english_passes.h"
 #include "passes/generation/generation_steps.h"
+#include "passes/generation/subject_pronouns.h"
 #include "passes/german/german_passes.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/multi_word.h"
@@ -112,6 +113,7 @@ PassTable MakeBuiltInTable() {
   t.ApplyCollocationTranslations = ApplyCollocationTranslations;
   t.KeepDottedAbbreviations = KeepDottedAbbreviations;
   t.MatchPhraseDictionaries = MatchPhraseDictionaries;
+  t.DropSubjectPronouns = DropSubjectPronouns;
   t.ResolveSaxonGenitive = ResolveSaxonGenitive;
   t.RestoreBeenForms = RestoreBeenForms;
   t.ApplyGermanArticleCase = ApplyGermanArticleCase;

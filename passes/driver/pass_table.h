@@ -88,6 +88,7 @@ struct PassTable {
   Pass KeepDottedAbbreviations;
   Pass SelectWordPairs;
   Pass MatchPhraseDictionaries;
+  Pass DropSubjectPronouns;
   Pass RestoreBeenForms;
   Pass ApplyProvideWith;
 

@@ -175,6 +175,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   if (restarted_) passes_.RestoreBeenForms(phrases_);
   AfterChange(passes_.ApplyParticipleAndPastForms(phrases_, 1));
   passes_.ApplyProvideWith(phrases_);
+  passes_.DropSubjectPronouns(phrases_);
   return Restart::None;
 }
 

@@ -129,6 +129,7 @@ RecordingPasses::RecordingPasses() {
   t.MatchPhraseDictionaries = plain("MatchPhraseDictionaries");
   t.RestoreBeenForms = plain("RestoreBeenForms");
   t.ApplyProvideWith = plain("ApplyProvideWith");
+  t.DropSubjectPronouns = plain("DropSubjectPronouns");
   t.RegenerateAfterChange = [this](CTrnEngine*) { Answer("R"); };
   t.ApplyPhraseMove = [this](CTrnEngine*, int from, int to) {
     Answer("ApplyPhraseMove(" + std::to_string(from) + "," + std::to_string(to) + ")");

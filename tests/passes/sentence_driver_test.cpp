@@ -70,7 +70,7 @@ const Calls kStructure = {"ApplyDoAuxiliary",        "ApplyTenseAndMood",       
 Calls End(bool restarted) {
   Calls end = {"MatchPhraseDictionaries"};
   if (restarted) end.push_back("RestoreBeenForms");
-  return end + Calls{"ApplyParticipleAndPastForms(1)", "ApplyProvideWith"};
+  return end + Calls{"ApplyParticipleAndPastForms(1)", "ApplyProvideWith", "DropSubjectPronouns"};
 }
 
 class SentenceDriverTest : public PassesTest {
