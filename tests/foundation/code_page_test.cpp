@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
+
 namespace {
 
 TEST(CodePage, Utf8ToCodePages) {
@@ -57,6 +59,26 @@ std::string RoundTrip(const char* codePage, const std::string& utf8, size_t step
 }
 
 std::string Same(std::string text) { return text; }
+
+// The tests' compile-time literals agree with iconv's code page 1250 on
+// every byte, so a test's Czech is the text the core gets from the front.
+TEST(CodePage, TestLiteralsMatchTheCodePage) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string utf8 = CodePageToUtf8(std::string(1, static_cast<char>(byte)), "CP1250");
+    const char32_t listed = cp1250_literal::kUpperHalf[byte - 0x80];
+    if (listed == 0) {
+      EXPECT_EQ(utf8, "?") << byte;
+      continue;
+    }
+    EXPECT_EQ(Utf8ToCodePage(utf8, "CP1250"), std::string(1, static_cast<char>(byte))) << byte;
+    char32_t decoded = 0;
+    for (unsigned char c : utf8)
+      decoded = (c & 0xC0) == 0x80 ? (decoded << 6) | (c & 0x3F) : c & (c >= 0xE0 ? 0x0F : 0x1F);
+    EXPECT_EQ(decoded, listed) << byte;
+  }
+  EXPECT_EQ(std::string(CP1250("Příliš žluťoučký kůň úpěl ďábelské ódy")),
+            Utf8ToCodePage("Příliš žluťoučký kůň úpěl ďábelské ódy", "CP1250"));
+}
 
 TEST(KeptCharacters, CharactersTheCodePageLacksComeBackInTheirPlace) {
   struct Case {
