@@ -117,6 +117,8 @@ class CTrnEngine {
   int HasClenField() const { return options_.hasClen && !options_.clenHidden ? 1 : 0; }
   void SetSpokenText(const std::string& text) { spokenText_ = text; }
   std::string GetSpokenText() const { return spokenText_; }
+  // The SPELLDIC option: new dictionary entries are spell-checked.
+  void SetSpellDic(int on) { spellDic_ = on != 0 ? 1 : 0; }
 
   // Settings and replacement lists.
   void LoadSettings();
@@ -422,6 +424,11 @@ class CTrnEngine {
   // handles (the grammar window asks before its first search); 1 when ready.
   int OpenExampleTables();
   const std::string& GetSubjectCodes() const { return subjectCodes_; }
+  // The entry types the look-ups prefer (the options dialog's choice).
+  void SetSubjectCodes(const std::string& codes) {
+    subjectCodes_ = codes;
+    lastSubjectCodes_ = codes;
+  }
   const std::string& GetLastDictionary() const { return lastDictionary_; }
 
  private:

@@ -14,6 +14,7 @@
 #include "foundation/string_table.h"
 #include "phrase/phrase_access.h"
 #include "platform/ui/event_pump.h"
+#include "workspace/document/settings_fonts.h"
 #include "workspace/document/tran_edit_dialog.h"
 #include "workspace/richedit/pane_code_page.h"
 
@@ -74,15 +75,22 @@ bool CTrnDocDialogs::EditTranslation(std::string& text, const QFont& font) {
 }
 
 CTrnDoc::CTrnDoc() {
+  m_fonts.Load();
+  m_viewColors.Load();
+  m_typeColors.Load();
+  m_tranOptions.Load();
+  m_toggles.Load();
   m_Engine.LoadSettings();
-  m_fontForeign = QFont(QStringLiteral("DejaVu Sans"), 10);
-  m_fontCzech = QFont(QStringLiteral("DejaVu Sans"), 10);
   std::string language, dataPath;
   m_Engine.GetLanguageName(language);
+  m_fontCzech = FontFromRecord(m_fonts.GetFirstLogFont());
+  m_fontForeign = FontFromRecord(m_fonts.FindLogFont(language));
   m_Engine.GetLanguageDataPath(dataPath);
+  const std::string typeCodes = LoadTypeCodes();
+  ApplyOptionsToEngine(m_tranOptions, m_Engine, OptionsCopy::kConstruction);
   // The engine's construction opened the pair of the settings already; a
   // pair of the same name is kept as it is.
-  m_Engine.OpenDictionarySet(language, dataPath, m_Engine.GetDirectionPreference(), m_Engine.GetSubjectCodes());
+  m_Engine.OpenDictionarySet(language, dataPath, m_Engine.GetDirectionPreference(), typeCodes);
   m_bBusy = 0;
   WriteAutoFlag(0);
 }
@@ -90,9 +98,16 @@ CTrnDoc::CTrnDoc() {
 CTrnDoc::~CTrnDoc() {
   if (m_pSrcEdit) m_pSrcEdit->SetHost(nullptr);
   if (m_pDstEdit) m_pDstEdit->SetHost(nullptr);
+  m_fonts.Save();
+  m_viewColors.Save();
+  m_typeColors.SaveColors();
 }
 
 void CTrnDoc::SetDialogs(CTrnDocDialogs* dialogs) { m_pDialogs = dialogs ? dialogs : &m_defaultDialogs; }
+
+void CTrnDoc::SetSettingsDialogs(CTrnDocSettingsDialogs* dialogs) {
+  m_pSettingsDialogs = dialogs ? dialogs : &m_noSettingsDialogs;
+}
 
 EditorLanguage CTrnDoc::CurrentLanguage() const {
   EditorLanguage language;
@@ -111,6 +126,11 @@ void CTrnDoc::SetFonts(const QFont& foreign, const QFont& czech) {
 void CTrnDoc::InitPanes(CSrcEdit* source, CDstEdit* target) {
   m_pSrcEdit = source;
   m_pDstEdit = target;
+  ApplyOptionsToEngine(m_tranOptions, m_Engine, OptionsCopy::kNewDocument);
+  s_ViewColors colours;
+  std::copy(m_viewColors.Colors().begin(), m_viewColors.Colors().end(), colours.colors.begin());
+  m_Engine.SetColors(colours);
+  m_Engine.SetMaxVariants(m_tranOptions.alternatives);
   const EditorLanguage language = CurrentLanguage();
   CTrnEdit* editors[2] = {m_pSrcEdit, m_pDstEdit};
   for (CTrnEdit* editor : editors) {
@@ -482,7 +502,7 @@ bool CTrnDoc::IsCommandEnabled(int commandId) const {
     case ID_CUT_TRANSLATION: return m_pDstEdit && !m_pDstEdit->document()->isEmpty();
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH: return true;
-    default: return false;
+    default: return IsOptionCommandEnabled(commandId);
   }
 }
 
@@ -498,7 +518,7 @@ bool CTrnDoc::OnCommand(int commandId) {
     case ID_CUT_TRANSLATION: OnCutTranslation(); return true;
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH: OnSyncParagraph(commandId); return true;
-    default: return false;
+    default: return OnOptionCommand(commandId);
   }
 }
 
