@@ -23,6 +23,7 @@
 #include "platform/parser/dependency_parser.h"
 
 class CLangArr;
+class InfoWindow;
 class CPhraseArray;
 class CPhrArr;
 class SentenceAnalyser;
@@ -170,10 +171,13 @@ class CTrnEngine {
   void SetAnalyser(std::unique_ptr<SentenceAnalyser> analyser);
   // 1 once the analysis pass tried to create the analyser.
   int& AnalyserCreationTried() { return analyserCreated_; }
-  // Appends the text to the information window's text when the "TOOLS"
-  // key "INFO" asks for the analysis display (57 to 59); else nothing.
+  // Shows the text in the information window, in place of the text before,
+  // when the "TOOLS" key "INFO" asks for the analysis display (57 to 59)
+  // and no whole-text translation runs ("AUTO"); else nothing.
   void ShowInfo(const std::string& text, int mode);
   const std::string& InfoText() const { return infoText_; }
+  // The window that shows the text (null: none); not owned.
+  void SetInfoWindow(InfoWindow* window) { infoWindow_ = window; }
   CPhraseArray* PhraseArray() { return phraseArray_.get(); }
   CPhrArr* TargetStructures() { return targetStructures_.get(); }
   CFormatArray& SourceFormats() { return sourceFormats_; }
@@ -230,6 +234,7 @@ class CTrnEngine {
   std::unique_ptr<SentenceAnalyser> analyser_;
   int analyserCreated_ = 0;
   std::string infoText_;
+  InfoWindow* infoWindow_ = nullptr;
   std::string extraText_;
   int languageIndex_ = 2;
   CFormatArray sourceFormats_;

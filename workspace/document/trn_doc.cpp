@@ -8,12 +8,15 @@
 #include <QTextCursor>
 #include <QThread>
 
+#include <algorithm>
+
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "phrase/phrase_access.h"
 #include "platform/ui/event_pump.h"
+#include "platform/ui/progress_sink.h"
 #include "workspace/document/settings_fonts.h"
 #include "workspace/document/tran_edit_dialog.h"
 #include "workspace/richedit/pane_code_page.h"
@@ -26,6 +29,9 @@ constexpr int kStrHomeLanguage = 29;
 constexpr int kStrSectionOptions = 32;
 constexpr int kStrNothingTranslated = 61257;
 constexpr int kFormatsTravel = 2;  // format flags: the runs go with the text
+constexpr int kStrTranslatingText = 64452;
+// Text this long after the caret takes a while: a progress dialog shows.
+constexpr int kLongText = 4000;
 
 void WriteAutoFlag(int value) {
   // While it is 1 the engine shows no information window.
@@ -302,12 +308,24 @@ void CTrnDoc::OnTranslateAll() {
     m_bTranslating = m_bCloseAfterTranslation ? 0 : 1;
     if (m_pSrcEdit) {
       m_pSrcEdit->CollapseSelectionToEnd();
+      int start = 0, end = 0;
+      m_pSrcEdit->GetSel(start, end);
+      m_pSrcEdit->LockText();
+      const int total = m_pSrcEdit->GetCachedTextLength() - end;
+      m_pSrcEdit->UnlockText();
+      ProgressSink* progress = m_pFrame && total >= kLongText ? m_pFrame->BeginProgress(kStrTranslatingText) : nullptr;
       std::string text;
       // Asked before the next sentence is selected, so that after a stop the
       // selection is the last sentence translated.
       while (m_bTranslating && m_pSrcEdit->GetSentenceAtCaret(text, sourceRuns, flags, true, lines)) {
         found = true;
         if (m_Engine.PollEscape()) break;
+        if (progress) {
+          int at = 0, to = 0;
+          m_pSrcEdit->GetSel(at, to);
+          progress->SetPercent(static_cast<int>(std::clamp((to - end) * 100LL / total, 0LL, 100LL)));
+          if (progress->IsCancelled()) break;
+        }
         const std::string tail = TrailingRun(text);
         text.resize(text.size() - tail.size());
         m_Engine.TranslateDocumentSentence(&text, &sourceRuns, &targetRuns, flags, 1);
@@ -322,6 +340,7 @@ void CTrnDoc::OnTranslateAll() {
           m_pFrame->UpdateLineIndicator(0);
         }
       }
+      if (progress) m_pFrame->EndProgress();
     }
     m_bTranslating = 0;
     if (m_pSrcEdit) m_pSrcEdit->SetPinned(0);

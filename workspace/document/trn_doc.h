@@ -18,6 +18,7 @@
 #include "workspace/model/view_colors.h"
 
 class Painter;
+class ProgressSink;
 class TextMeasurer;
 
 // Command numbers of the document's translation commands and of the pane
@@ -89,6 +90,13 @@ class CTrnDocFrame {
   virtual void AddToRecentFileList(const std::string& path) { (void)path; }
   // The document's title (the active pane's file) changed.
   virtual void TitleChanged() {}
+  // A long operation starts: where it shows how far it has come, with a
+  // Stop button (null: nowhere). It lasts until EndProgress.
+  virtual ProgressSink* BeginProgress(int messageId) {
+    (void)messageId;
+    return nullptr;
+  }
+  virtual void EndProgress() {}
 };
 
 // The dialogs that edit one word of the sentence model. Tests put their
