@@ -12,6 +12,7 @@
 #include "foundation/string_table.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
+#include "platform/ui/progress_sink.h"
 #include "workspace/document/trn_doc.h"
 
 namespace {
@@ -196,6 +197,58 @@ TEST_F(DocumentCommands, AutomaticInsertionFlipsTheEngineAndTheDialogsCopy) {
   EXPECT_NE(doc_->Engine().Options().translateOptionC, before);
   EXPECT_EQ(doc_->IsOptionChecked(ID_AUTO_INSERT), before == 0);
   EXPECT_EQ(doc_->TranOptions().autoInsert != 0, before == 0);
+}
+
+}  // namespace
+
+namespace {
+
+class CountingProgress : public ProgressSink {
+ public:
+  void SetPercent(int percent) override { percents.push_back(percent); }
+  bool IsCancelled() override { return percents.size() >= 3; }
+  std::vector<int> percents;
+};
+
+class ProgressFrame : public CTrnDocFrame {
+ public:
+  ProgressSink* BeginProgress(int messageId) override {
+    ++begun;
+    message = messageId;
+    return &progress;
+  }
+  void EndProgress() override { ++ended; }
+  CountingProgress progress;
+  int begun = 0, ended = 0, message = 0;
+};
+
+TEST_F(DocumentCommands, ALongTextShowsProgressAndStopEndsTheLoop) {
+  ProgressFrame frame;
+  doc_->SetFrame(&frame);
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "This is sentence number " + std::to_string(i) + " of a long text. ";
+  source_.SetPaneText(text);
+  source_.SetSel(0, 0);
+  doc_->OnTranslateAll();
+  EXPECT_EQ(frame.begun, 1);
+  EXPECT_EQ(frame.ended, 1);
+  EXPECT_EQ(frame.message, 64452);
+  ASSERT_EQ(frame.progress.percents.size(), 3u);
+  EXPECT_LT(frame.progress.percents[0], frame.progress.percents[2]);
+  // Two sentences went over before the stop.
+  std::string translated;
+  target_.GetTextRange(0, 1 << 20, translated);
+  EXPECT_NE(translated.find("number 1 of"), std::string::npos);
+  EXPECT_EQ(translated.find("number 2 of"), std::string::npos);
+  EXPECT_FALSE(doc_->IsBusy());
+
+  // A short text shows none.
+  frame.begun = 0;
+  source_.SetPaneText("One short sentence.");
+  source_.SetSel(0, 0);
+  doc_->OnTranslateAll();
+  EXPECT_EQ(frame.begun, 0);
+  doc_->SetFrame(nullptr);
 }
 
 }  // namespace
