@@ -149,6 +149,11 @@ class CTrnEngine {
   // State read by the document and the dictionary window.
   CODE4& Connection() { return connection_; }
   int GetDirection() const { return direction_; }
+  // The code pages of the open pair's source and target text: the foreign
+  // language's ("CP1251" for Russian) and Czech or Slovak's ("CP1250"),
+  // as the direction orders them.
+  const char* GetSourceCodePage() const;
+  const char* GetTargetCodePage() const;
   int GetDirectionPreference() const { return directionPreference_; }
   int GetLanguageIndex() const { return languageIndex_; }
   int GetLanguageIndexInList() const { return languageIndexInList_; }
@@ -162,6 +167,8 @@ class CTrnEngine {
   int SavedSearchOn() const { return savedSearchOn_; }
   int SavedSearchCount() const { return savedSearchCount_; }
   void SetHasLoup(int hasLoup) { hasLoup_ = hasLoup; }
+  // The main dictionary keeps capitalisation codes (field LOUP).
+  int HasLoupField() const { return hasLoup_; }
   std::mutex& LoaderLock() { return loaderLock_; }
   // 1 when "TRNLAN" is "off" (in any case); nothing in the program reads it.
   int TrnLanOff() const { return trnLanOff_; }
@@ -185,7 +192,10 @@ class CTrnEngine {
   short& TextEntryFlags() { return textEntryFlags_; }
   short& TranslationKind() { return translationKind_; }
   std::string& ExtraText() { return extraText_; }
+  // The WORDNOTFOUND option: the dictionary window offers its word-not-found
+  // dialog.
   int WordNotFound() const { return wordNotFound_; }
+  void SetWordNotFound(int on) { wordNotFound_ = on != 0 ? 1 : 0; }
   int SpellDic() const { return spellDic_; }
   int Speaker() const { return speaker_; }
   int& Tts() { return tts_; }

@@ -11,6 +11,7 @@ std::vector<int> SettingsStringIds() {
       17,    109, 1006, 61263,                  // index extension, data-folder variable, list files
       61221,                                    // the entry-type key of the options
       31,    38,  132,  147,   149,             // colour, font and entry-type sections, colour keys
+      33,    133, 134,                          // the dictionary window's section and keys
       61231, 61232, 61255, 61256,               // the dictionary window's colour keys
   };
   for (int id = 80; id <= 86; ++id) ids.push_back(id);      // colour keys

@@ -70,6 +70,7 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
       ID_TRANSLATE_ALL,
       ID_SYNC_PREV_PARAGRAPH,
       ID_SYNC_NEXT_PARAGRAPH,
+      ID_DICTIONARY,           // no language pair to look words up in
       32947, 32949, 32950, 32951,  // the looks: the application switches them
       ID_STOP,                 // no whole-text translation runs
       ID_REBUILD_TRANSLATION,  // no sentence in the sentence pane

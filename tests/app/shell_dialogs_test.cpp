@@ -35,6 +35,8 @@ namespace {
 using ShellDialogs = EnglishWindowTest;
 
 TEST_F(ShellDialogs, OptionsDialogFollowsItsRecordAndItsRules) {
+  // Two entry types; the list skips the names left empty.
+  for (int id = 50000; id < 50034; ++id) Strings().Set(id, "");
   Strings().Set(50000, "A: agriculture");
   Strings().Set(50001, "M: mathematics");
   CTranOptions options;
