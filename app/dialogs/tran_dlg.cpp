@@ -64,7 +64,9 @@ CTranDlg::CTranDlg(const CTranOptions& options, const std::string& typeCodes, QW
   TypesChanged();
   connect(types_, &QListWidget::itemSelectionChanged, this, [this] { TypesChanged(); });
   auto* typeColumn = new QVBoxLayout;
-  typeColumn->addWidget(new QLabel(Text(kStrTypes), this));
+  auto* typesLabel = new QLabel(Text(kStrTypes), this);
+  typesLabel->setBuddy(types_);  // the label's key takes the list
+  typeColumn->addWidget(typesLabel);
   typeColumn->addWidget(types_);
   auto* shown = new QFormLayout;
   shown->addRow(Text(kStrSelected), codes_);

@@ -28,6 +28,7 @@
 #include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/run_command.h"
+#include "workspace/model/type_colors.h"
 #include "workspace/model/view_colors.h"
 
 namespace {
@@ -66,6 +67,29 @@ TEST_F(ShellDialogs, OptionsDialogFollowsItsRecordAndItsRules) {
   EXPECT_EQ(chosen.textOption1, 0);
   EXPECT_EQ(chosen.translateLines, 1);
   EXPECT_EQ(chosen.alternatives, 50);
+}
+
+// A label shows its '&' as it stands unless it has a control to give the
+// key to.
+TEST_F(ShellDialogs, EveryLabelKeyReachesAControl) {
+  CFontList fonts;
+  fonts.Load();
+  CViewColorSettings colours;
+  CTypeColors typeColours;
+  const auto noChoice = [](auto&, QWidget*) { return false; };
+  std::vector<std::unique_ptr<QDialog>> dialogs;
+  dialogs.push_back(std::make_unique<CTranDlg>(CTranOptions{}, "", nullptr));
+  dialogs.push_back(std::make_unique<CFontsDlg>(fonts, noChoice, nullptr));
+  dialogs.push_back(MakeColorsDlg(colours, noChoice, nullptr));
+  std::vector<int> typeIndexes;
+  dialogs.push_back(MakeColorsDlgType(typeColours, noChoice, nullptr, typeIndexes));
+  dialogs.push_back(std::make_unique<CAboutDlg>(nullptr));
+  for (const auto& dialog : dialogs)
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      const QString text = QString(label->text()).remove(QStringLiteral("&&"));
+      if (label->textFormat() != Qt::RichText && text.contains(QLatin1Char('&')))
+        EXPECT_NE(label->buddy(), nullptr) << dialog->objectName().toStdString() << ": " << text.toStdString();
+    }
 }
 
 TEST_F(ShellDialogs, FontsDialogTellsWhichFontChangedAndKeepsTheCharacterSet) {
