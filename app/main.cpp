@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
       return 0;
     case CZylApp::StartResult::kRefused:
       return 2;
+    case CZylApp::StartResult::kPrinted:
+      app.ExitInstance();
+      return 0;
+    case CZylApp::StartResult::kPrintFailed:
+      app.ExitInstance();
+      return 1;
     case CZylApp::StartResult::kRun:
       break;
   }

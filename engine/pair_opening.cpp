@@ -16,6 +16,7 @@
 #include "foundation/string_table.h"
 #include "phrase/phrase_array.h"
 #include "platform/parser/dependency_parser.h"
+#include "platform/ui/info_window.h"
 
 namespace {
 
@@ -351,6 +352,8 @@ void CTrnEngine::OpenDictionarySet(const std::string& languageName, const std::s
 }
 
 void CTrnEngine::CloseDictionarySet() {
+  // The information window spoke of the pair that closes.
+  if (infoWindow_ != nullptr) infoWindow_->Close();
   searchBuffer_.FreeAll();
   if (phraseArray_) phraseArray_->DeleteAll();
   if (!IsPairOpen()) return;

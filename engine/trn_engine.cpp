@@ -16,6 +16,7 @@
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_sentence.h"
 #include "platform/parser/sentence_analyser.h"
+#include "platform/ui/info_window.h"
 
 CTrnEngine* g_pTrnEngine = nullptr;
 int g_nMaxVariants = 4;
@@ -119,6 +120,7 @@ CTrnEngine::~CTrnEngine() {
   DestroyPairMembers();
   SaveOptions();
   SaveDataPaths();
+  if (infoWindow_ != nullptr) infoWindow_->Close();
   // Nothing may reach the engine once its document is gone.
   if (g_pTrnEngine == this) g_pTrnEngine = nullptr;
 }
@@ -419,9 +421,10 @@ void CTrnEngine::SetAnalyser(std::unique_ptr<SentenceAnalyser> analyser) {
   analyserCreated_ = 0;
 }
 
-void CTrnEngine::ShowInfo(const std::string& text, int) {
+void CTrnEngine::ShowInfo(const std::string& text, int mode) {
   const int info = EngineProfileInt("TOOLS", "INFO", 56);
   if (info < 57 || info > 59) return;
   if (EngineProfileInt(Str(kStrSectionOptions), "AUTO", 0) != 0) return;
-  infoText_ += text;
+  infoText_ = text;
+  if (infoWindow_ != nullptr) infoWindow_->SetText(text, mode);
 }

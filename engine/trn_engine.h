@@ -23,6 +23,7 @@
 #include "platform/parser/dependency_parser.h"
 
 class CLangArr;
+class InfoWindow;
 class CPhraseArray;
 class CPhrArr;
 class SentenceAnalyser;
@@ -117,6 +118,8 @@ class CTrnEngine {
   int HasClenField() const { return options_.hasClen && !options_.clenHidden ? 1 : 0; }
   void SetSpokenText(const std::string& text) { spokenText_ = text; }
   std::string GetSpokenText() const { return spokenText_; }
+  // The SPELLDIC option: new dictionary entries are spell-checked.
+  void SetSpellDic(int on) { spellDic_ = on != 0 ? 1 : 0; }
 
   // Settings and replacement lists.
   void LoadSettings();
@@ -175,10 +178,13 @@ class CTrnEngine {
   void SetAnalyser(std::unique_ptr<SentenceAnalyser> analyser);
   // 1 once the analysis pass tried to create the analyser.
   int& AnalyserCreationTried() { return analyserCreated_; }
-  // Appends the text to the information window's text when the "TOOLS"
-  // key "INFO" asks for the analysis display (57 to 59); else nothing.
+  // Shows the text in the information window, in place of the text before,
+  // when the "TOOLS" key "INFO" asks for the analysis display (57 to 59)
+  // and no whole-text translation runs ("AUTO"); else nothing.
   void ShowInfo(const std::string& text, int mode);
   const std::string& InfoText() const { return infoText_; }
+  // The window that shows the text (null: none); not owned.
+  void SetInfoWindow(InfoWindow* window) { infoWindow_ = window; }
   CPhraseArray* PhraseArray() { return phraseArray_.get(); }
   CPhrArr* TargetStructures() { return targetStructures_.get(); }
   CFormatArray& SourceFormats() { return sourceFormats_; }
@@ -238,6 +244,7 @@ class CTrnEngine {
   std::unique_ptr<SentenceAnalyser> analyser_;
   int analyserCreated_ = 0;
   std::string infoText_;
+  InfoWindow* infoWindow_ = nullptr;
   std::string extraText_;
   int languageIndex_ = 2;
   CFormatArray sourceFormats_;
@@ -432,6 +439,11 @@ class CTrnEngine {
   // handles (the grammar window asks before its first search); 1 when ready.
   int OpenExampleTables();
   const std::string& GetSubjectCodes() const { return subjectCodes_; }
+  // The entry types the look-ups prefer (the options dialog's choice).
+  void SetSubjectCodes(const std::string& codes) {
+    subjectCodes_ = codes;
+    lastSubjectCodes_ = codes;
+  }
   const std::string& GetLastDictionary() const { return lastDictionary_; }
 
  private:

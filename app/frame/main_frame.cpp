@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QAbstractScrollArea>
@@ -30,7 +31,11 @@
 #include "app/frame/format_bar.h"
 #include "app/frame/lock_indicators.h"
 #include "app/frame/mid_view.h"
+#include "app/frame/shell_commands.h"
 #include "app/frame/trn_doc_adapter.h"
+#include "app/dialogs/settings_dialogs.h"
+#include "app/ui/bar_dlg.h"
+#include "app/ui/info_dlg.h"
 #include "app/ui/qt_text.h"
 #include "dictwin/window/dic_dlg.h"
 #include "engine/trn_engine.h"
@@ -64,8 +69,6 @@ constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
 constexpr int ID_FILE_MRU_FIRST = 57616;
 constexpr int ID_APP_EXIT = 57665;
-constexpr int ID_APP_ABOUT = 57664;
-constexpr int ID_HELP = 57670;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_PASTE = 57637;
@@ -101,6 +104,7 @@ constexpr int kStrMenuTranslation = 64030;
 constexpr int kStrMenuView = 64040;
 constexpr int kStrMenuDictionary = 64060;
 constexpr int kStrMenuHelp = 64010;
+constexpr int kStrMenuOptions = 64380;
 
 // One menu entry: its menu (a title string; 0 none: toolbar only), the
 // command, its text and its accelerator.
@@ -120,12 +124,27 @@ const MenuEntry kMenus[] = {
     {kStrMenuFile, ID_FILE_SAVE, 64003, QKeySequence::Save, nullptr},
     {kStrMenuFile, ID_FILE_SAVE_AS, 64005, QKeySequence::SaveAs, nullptr},
     {kStrMenuFile, 0, 0, kNoKey, nullptr},
+    {kStrMenuFile, ID_FILE_PRINT, 64381, QKeySequence::Print, nullptr},
+    {kStrMenuFile, ID_FILE_PRINT_PREVIEW, 64382, kNoKey, nullptr},
+    {kStrMenuFile, ID_PRINT_SOURCE, 64383, kNoKey, nullptr},
+    {kStrMenuFile, ID_PRINT_TARGET, 64384, kNoKey, nullptr},
+    {kStrMenuFile, ID_PRINTER_SETUP, 64385, kNoKey, nullptr},
+    {kStrMenuFile, 0, 0, kNoKey, nullptr},
     {kStrMenuFile, ID_APP_EXIT, 64004, kNoKey, "Alt+F4"},
     {kStrMenuEdit, ID_EDIT_UNDO, 64021, QKeySequence::Undo, nullptr},
     {kStrMenuEdit, 0, 0, kNoKey, nullptr},
     {kStrMenuEdit, ID_EDIT_CUT, 64022, QKeySequence::Cut, nullptr},
     {kStrMenuEdit, ID_EDIT_COPY, 64023, QKeySequence::Copy, nullptr},
     {kStrMenuEdit, ID_EDIT_PASTE, 64024, QKeySequence::Paste, nullptr},
+    {kStrMenuEdit, ID_SELECT_ALL_ACTIVE, 64386, QKeySequence::SelectAll, nullptr},
+    {kStrMenuEdit, 0, 0, kNoKey, nullptr},
+    {kStrMenuEdit, ID_EDIT_FIND, 64387, QKeySequence::Find, nullptr},
+    {kStrMenuEdit, ID_EDIT_REPEAT, 64388, kNoKey, "F3"},
+    {kStrMenuEdit, ID_EDIT_REPLACE, 64389, kNoKey, "Ctrl+H"},
+    {kStrMenuEdit, 0, 0, kNoKey, nullptr},
+    {kStrMenuEdit, ID_CARET_TO_START, 64390, kNoKey, "Alt+Home"},
+    {kStrMenuEdit, ID_CARET_TO_END, 64391, kNoKey, "Alt+End"},
+    {kStrMenuEdit, ID_WRAP, 64392, kNoKey, nullptr},
     {kStrMenuTranslation, ID_TRANSLATE_ALL, 64035, kNoKey, "Shift+F5"},
     {kStrMenuTranslation, ID_TRANSLATE_SENTENCE, 64031, kNoKey, "F5"},
     {kStrMenuTranslation, ID_STOP, 64032, kNoKey, nullptr},
@@ -133,6 +152,11 @@ const MenuEntry kMenus[] = {
     {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
     {kStrMenuTranslation, ID_NEW_FROM_CLIPBOARD, 64037, kNoKey, nullptr},
     {kStrMenuTranslation, ID_CUT_TRANSLATION, 64038, kNoKey, nullptr},
+    {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_AUTO_INSERT, 64393, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_NO_SYNTHESIS, 64394, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_RELOAD_CORRECTIONS, 64400, kNoKey, nullptr},
+    {kStrMenuTranslation, ID_SAVE_CORRECTIONS, 64401, kNoKey, nullptr},
     {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
     {kStrMenuTranslation, ID_SYNC_PREV_PARAGRAPH, 64033, kNoKey, "Alt+Up"},
     {kStrMenuTranslation, ID_SYNC_NEXT_PARAGRAPH, 64034, kNoKey, "Alt+Down"},
@@ -155,7 +179,30 @@ const MenuEntry kMenus[] = {
     {kStrMenuView, ID_SKIN_2, 64048, kNoKey, nullptr},
     {kStrMenuView, ID_SKIN_3, 64049, kNoKey, nullptr},
     {kStrMenuView, ID_SKIN_4, 64050, kNoKey, nullptr},
-    {kStrMenuHelp, ID_HELP, 64011, kNoKey, nullptr},
+    {kStrMenuOptions, ID_TRANSLATION_OPTIONS, 64402, kNoKey, nullptr},
+    {kStrMenuOptions, ID_FONTS, 64403, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLORS, 64404, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLORS_TYPES, 64405, kNoKey, nullptr},
+    {kStrMenuOptions, 0, 0, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLOR_61231, 64406, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLOR_61232, 64411, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLOR_149, 64407, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLOR_147, 64408, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLOR_61255, 64409, kNoKey, nullptr},
+    {kStrMenuOptions, ID_COLOR_61256, 64410, kNoKey, nullptr},
+    {kStrMenuOptions, 0, 0, kNoKey, nullptr},
+    {kStrMenuOptions, ID_CHECKTYPE, 64412, kNoKey, nullptr},
+    {kStrMenuOptions, ID_SEARCHON, 64413, kNoKey, nullptr},
+    {kStrMenuOptions, ID_SPELLDIC, 64414, kNoKey, nullptr},
+    {kStrMenuOptions, ID_SCROLLING, 64415, kNoKey, nullptr},
+    {kStrMenuOptions, ID_STATUS, 64416, kNoKey, nullptr},
+    {kStrMenuOptions, 0, 0, kNoKey, nullptr},
+    {kStrMenuOptions, ID_WATCH_CLIPBOARD, 64417, kNoKey, nullptr},
+    {kStrMenuOptions, ID_WATCH_CLEAR_TARGET, 64418, kNoKey, nullptr},
+    {kStrMenuOptions, ID_WATCH_TRANSLATE, 64419, kNoKey, nullptr},
+    {kStrMenuOptions, ID_WATCH_COPY_BACK, 64420, kNoKey, nullptr},
+    {kStrMenuHelp, ID_HELP, 64011, kNoKey, "F1"},
+    {kStrMenuHelp, ID_CONTEXT_HELP, 64421, kNoKey, "Shift+F1"},
     {kStrMenuHelp, 0, 0, kNoKey, nullptr},
     {kStrMenuHelp, ID_APP_ABOUT, 64012, kNoKey, nullptr},
 };
@@ -172,6 +219,9 @@ const ToolButton kToolBar[] = {
     {ID_FILE_OPEN, "document-open", QStyle::SP_DialogOpenButton},
     {ID_FILE_SAVE, "document-save", QStyle::SP_DialogSaveButton},
     {0, nullptr, QStyle::SP_CustomBase},
+    {ID_PRINT_SOURCE, "document-print", QStyle::SP_FileIcon},
+    {ID_PRINT_TARGET, "document-print-preview", QStyle::SP_FileIcon},
+    {0, nullptr, QStyle::SP_CustomBase},
     {ID_NEW_FROM_CLIPBOARD, "edit-paste", QStyle::SP_FileDialogNewFolder},
     {ID_CUT_TRANSLATION, "edit-clear", QStyle::SP_DialogResetButton},
     {0, nullptr, QStyle::SP_CustomBase},
@@ -185,7 +235,9 @@ const ToolButton kToolBar[] = {
     {ID_TRANSLATE_SENTENCE, "go-next", QStyle::SP_MediaPlay},
     {0, nullptr, QStyle::SP_CustomBase},
     {ID_REBUILD_TRANSLATION, "view-refresh", QStyle::SP_BrowserReload},
+    {ID_AUTO_INSERT, "insert-text", QStyle::SP_DialogApplyButton},
     {0, nullptr, QStyle::SP_CustomBase},
+    {ID_CARET_TO_START, "go-top", QStyle::SP_ArrowUp},
     {ID_SYNC_NEXT_PARAGRAPH, "go-down", QStyle::SP_ArrowDown},
     {ID_SYNC_PREV_PARAGRAPH, "go-up", QStyle::SP_ArrowUp},
     {0, nullptr, QStyle::SP_CustomBase},
@@ -263,9 +315,16 @@ class CMainFrame::DocFrame : public CTrnDocFrame, public FileProgress {
   void TitleChanged() override {
     if (frame_->trnDoc_) frame_->UpdateFrameTitle(FromCodePage(frame_->trnDoc_->GetTitle()));
   }
+  ProgressSink* BeginProgress(int messageId) override {
+    progress_ = std::make_unique<CBarDlg>(frame_);
+    progress_->SetTexts(LoadResourceString(messageId).c_str(), nullptr);
+    return progress_.get();
+  }
+  void EndProgress() override { progress_.reset(); }
 
  private:
   CMainFrame* frame_;
+  std::unique_ptr<CBarDlg> progress_;
 };
 
 // The document's dialogs that the window's libraries provide: the
@@ -327,6 +386,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
             [this, editor] { UpdateLineIndicator(editor == splitter_->Source()); });
   UpdateLineIndicator(true);
   UpdateLineIndicator(false);
+  ConnectShell();
   UpdateCommands();
   // Typing starts in the source pane.
   splitter_->Source()->setFocus(Qt::OtherFocusReason);
@@ -338,6 +398,8 @@ CMainFrame::~CMainFrame() {
   disconnect(clipboardWatch_);
   disconnect(targetWatch_);
   disconnect(formatWatch_);
+  disconnect(activationWatch_);
+  CEditorView::SetContextMenuMaker(nullptr);
   if (formatBar_ != nullptr) {
     formatBar_->SetEditorSource(nullptr);
     disconnect(formatBar_, &QToolBar::visibilityChanged, nullptr, nullptr);
@@ -390,6 +452,8 @@ void CMainFrame::UseDocument(std::unique_ptr<CTrnDoc> document) {
   docDialogs_ = std::make_unique<DocDialogs>(this);
   docAdapter_ = std::make_unique<TrnDocSentenceDocument>(trnDoc_.get());
   trnDoc_->SetFrame(docFrame_.get());
+  trnDoc_->SetSettingsDialogs(settingsDialogs_.get());
+  trnDoc_->Engine().SetInfoWindow(infoHost_.get());
   trnDoc_->SetDialogs(docDialogs_.get());
   trnDoc_->SetFileProgress(docFrame_.get());
   trnDoc_->InitPanes(splitter_->Source(), splitter_->Target());
@@ -419,10 +483,12 @@ void CMainFrame::ClampLayout(ScreenLayout& l, int screenWidth, int screenHeight,
 
 void CMainFrame::ReadLayout() {
   onTop_ = ReadFlag("OnTop") != 0;
-  options_[0] = ReadFlag("Clipboard");
-  options_[1] = ReadFlag("Clear Translate");
-  options_[2] = ReadFlag("Copy Trans");
-  options_[3] = ReadFlag("Auto Run");
+  CClipboardWatch::Options watch;
+  watch.watching = ReadFlag("Clipboard");
+  watch.clearTarget = ReadFlag("Clear Translate");
+  watch.copyBack = ReadFlag("Copy Trans");
+  watch.translate = ReadFlag("Auto Run");
+  clipboard_ = CClipboardWatch(watch);
   IniProfile& ini = Profile();
   layout_.x = ini.GetProfileInt(kLayoutSection, "MainX", 0);
   layout_.y = ini.GetProfileInt(kLayoutSection, "MainY", 0);
@@ -465,10 +531,11 @@ void CMainFrame::WriteLayout() {
   ini.WriteProfileInt(kLayoutSection, "UpperH", layout_.upperHeight);
   ini.WriteProfileInt(kLayoutSection, "MiddleH", layout_.middleHeight);
   ini.WriteProfileInt(kLayoutSection, "OnTop", onTop_ ? 1 : 0);
-  ini.WriteProfileInt(kLayoutSection, "Clipboard", options_[0]);
-  ini.WriteProfileInt(kLayoutSection, "Clear Translate", options_[1]);
-  ini.WriteProfileInt(kLayoutSection, "Copy Trans", options_[2]);
-  ini.WriteProfileInt(kLayoutSection, "Auto Run", options_[3]);
+  const CClipboardWatch::Options& watch = clipboard_.Stored();
+  ini.WriteProfileInt(kLayoutSection, "Clipboard", watch.watching);
+  ini.WriteProfileInt(kLayoutSection, "Clear Translate", watch.clearTarget);
+  ini.WriteProfileInt(kLayoutSection, "Copy Trans", watch.copyBack);
+  ini.WriteProfileInt(kLayoutSection, "Auto Run", watch.translate);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -672,8 +739,10 @@ void CMainFrame::BuildMenus() {
     UpdateCommands();
   });
   // The document's commands follow the clipboard and the target text.
-  clipboardWatch_ =
-      connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommands(); });
+  clipboardWatch_ = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+    UpdateCommands();
+    ClipboardChanged();
+  });
   targetWatch_ = connect(splitter_->Target()->document(), &QTextDocument::contentsChanged, this,
                          [this] { UpdateCommands(); });
 }
@@ -710,11 +779,6 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
       return trnDoc_ && trnDoc_->IsFileCommandEnabled();
-    case ID_HELP:
-    case ID_APP_ABOUT:
-      // Help belongs to the help viewer; until it is there the commands
-      // stay grey.
-      return false;
     case ID_STOP:
       return document_ != nullptr && document_->TranslatingAll();
     case ID_TRANSLATE_ALL:
@@ -739,8 +803,14 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_SKIN_3:
     case ID_SKIN_4:
       return static_cast<bool>(skinSet_);
+    case ID_EDIT_UNDO:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+      // They act on the source or the target pane.
+      return !trnDoc_ || trnDoc_->IsEditCommandEnabled();
     default:
-      return true;
+      return !IsShellCommand(commandId) || IsShellCommandWired(commandId);
   }
 }
 
@@ -786,10 +856,14 @@ void CMainFrame::UpdateCommands() {
         action->setChecked(skinCurrent_ && skinCurrent_() == SkinOf(id));
         break;
       default:
-        if (IsDictionaryOption(id)) action->setChecked(trnDoc_ && trnDoc_->IsCommandChecked(id));
+        if (IsShellCommand(id))
+          UpdateShellCommand(action, id);
+        else if (IsDictionaryOption(id))
+          action->setChecked(trnDoc_ && trnDoc_->IsCommandChecked(id));
         break;
     }
   }
+  UpdateKeyboardIndicator();
 }
 
 void CMainFrame::Run(int commandId) {
@@ -897,6 +971,8 @@ void CMainFrame::Run(int commandId) {
     default:
       if (commandId >= ID_FILE_MRU_FIRST && commandId < ID_FILE_MRU_FIRST + RecentFileList::kSize)
         OpenRecentFile(commandId - ID_FILE_MRU_FIRST);
+      else if (IsShellCommand(commandId))
+        RunShellCommand(commandId);
       break;
   }
   UpdateCommands();

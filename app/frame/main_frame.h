@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "app/frame/recent_files.h"
+#include "app/model/clipboard_watch.h"
 
 class CEditorView;
+class CFindReplaceDlg;
 class CFormatBar;
+class CInfoWindowHost;
+class CSettingsDialogs;
 class CLockIndicators;
 class CMainSplitter;
 class CMidView;
@@ -20,7 +24,9 @@ class LockKeyState;
 class CTrnDoc;
 class TrnDocSentenceDocument;
 class QAction;
+class QDialog;
 class QLabel;
+class QPrinter;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -149,6 +155,31 @@ class CMainFrame : public QMainWindow {
   void TranslateSentence();
   void ActivatePane(int row);
 
+  // The shell's commands (frame_shell.cpp): printing, find and replace,
+  // help and About, clipboard watching and the document's options.
+  static bool IsShellCommand(int commandId);
+  // How the print dialog and the page set-up ask (the desktop's dialogs by
+  // default; tests print to a file): true when the printer is to print.
+  using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
+  void SetPrinterChooser(PrinterChooser chooser) { choosePrinter_ = std::move(chooser); }
+  // How a modal dialog of the window runs (exec by default).
+  using DialogRunner = std::function<int(QDialog&)>;
+  void SetDialogRunner(DialogRunner runner);
+  CSettingsDialogs* SettingsDialogs() const { return settingsDialogs_.get(); }
+  // Prints a pane's text; with a dialog the user chooses the printer first.
+  bool PrintPane(CEditorView* view, bool withDialog);
+  // Prints a pane's text on the printer named (the default printer when
+  // the name is empty), without asking: the command line's print switches.
+  bool PrintPaneTo(CEditorView* view, const QString& printerName);
+  CFindReplaceDlg* FindDialog() const { return findDialog_; }
+  // A change of the clipboard, as the watch sees it.
+  void ClipboardChanged();
+  const CClipboardWatch& ClipboardWatch() const { return clipboard_; }
+  // The keyboard pane of the status bar from the keyboard component.
+  void UpdateKeyboardIndicator();
+  // The window's information window, made when the engine first shows text.
+  CInfoWindowHost* InfoWindowHost() const { return infoHost_.get(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -168,6 +199,17 @@ class CMainFrame : public QMainWindow {
   void Run(int commandId);
   bool IsWired(int commandId) const;
   void PlaceOnScreen();
+  bool IsShellCommandWired(int commandId) const;
+  void UpdateShellCommand(QAction* action, int commandId);
+  void RunShellCommand(int commandId);
+  void ShowFindDialog(bool replace);
+  void FindNext();
+  void ShowAbout();
+  void ShowPreview(CEditorView* view);
+  CEditorView* ActiveEditorView() const;
+  QMenu* MakeContextMenu(CEditorView* view);
+  void ConnectShell();
+  QPrinter& Printer();
   void UpdateRecentFileMenu();
   void OpenRecentFile(int index);
 
@@ -178,6 +220,8 @@ class CMainFrame : public QMainWindow {
   // Declared in this order so that the document goes before its adapter and
   // its links to the window.
   std::unique_ptr<DocFrame> docFrame_;
+  std::unique_ptr<CSettingsDialogs> settingsDialogs_;
+  std::unique_ptr<CInfoWindowHost> infoHost_;
   std::unique_ptr<DocDialogs> docDialogs_;
   std::unique_ptr<TrnDocSentenceDocument> docAdapter_;
   std::unique_ptr<CTrnDoc> trnDoc_;
@@ -194,7 +238,10 @@ class CMainFrame : public QMainWindow {
   QLabel* indicators_[3] = {nullptr, nullptr, nullptr};
   ScreenLayout layout_;
   bool onTop_ = false;
-  int options_[4] = {0, 0, 0, 0};  // "Clipboard", "Clear Translate", "Copy Trans", "Auto Run"
+  CClipboardWatch clipboard_{CClipboardWatch::Options{}};
+  PrinterChooser choosePrinter_;
+  DialogRunner runDialog_;
+  CFindReplaceDlg* findDialog_ = nullptr;
   std::unique_ptr<RepeatClock> clock_;
   bool buttonHeld_ = false;
   int repeatCount_ = 0;
@@ -203,6 +250,8 @@ class CMainFrame : public QMainWindow {
   QMetaObject::Connection formatWatch_;
   QMetaObject::Connection clipboardWatch_;
   QMetaObject::Connection targetWatch_;
+  QMetaObject::Connection activationWatch_;
+  std::unique_ptr<QPrinter> printer_;
   RecentFileList recent_;
   std::vector<QAction*> recentActions_;
   QAction* recentSeparator_ = nullptr;

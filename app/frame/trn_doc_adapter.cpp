@@ -19,19 +19,7 @@ QString WithoutCode(std::string name) {
 
 }  // namespace
 
-TrnDocSentenceDocument::TrnDocSentenceDocument(CTrnDoc* document) : doc_(document) {
-  // Until the user chose colours: dark blue source words on light grey,
-  // black translations, grey alternatives, on white.
-  CTrnEngine& engine = doc_->Engine();
-  s_ViewColors colours;
-  engine.GetColors(colours);
-  bool unset = true;
-  for (uint32_t c : colours.colors) unset = unset && c == 0;
-  if (unset) {
-    colours.colors = {0x00800000, 0x00F0F0F0, 0x00000000, 0x00FFFFFF, 0x00707070, 0x00FFFFFF, 0x00FFFFFF};
-    engine.SetColors(colours);
-  }
-}
+TrnDocSentenceDocument::TrnDocSentenceDocument(CTrnDoc* document) : doc_(document) {}
 
 CTrnEngine* TrnDocSentenceDocument::Engine() {
   return doc_->Engine().IsPairOpen() ? &doc_->Engine() : nullptr;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "app/splash/picture_holder.h"
+
 namespace {
 
 bool g_splashEnabled = false;
@@ -20,7 +22,9 @@ CSplashWnd* CSplashWnd::Current() { return g_pSplashWnd; }
 
 void CSplashWnd::ShowSplashScreen(QWidget* parent) {
   if (!g_splashEnabled || g_pSplashWnd != nullptr) return;
-  const QPixmap picture(QString::fromLocal8Bit(g_splashPicture.c_str()));
+  CPictureHolderEx holder;
+  if (!holder.LoadFromFile(g_splashPicture)) return;
+  const QPixmap picture = holder.GetBitmap();
   if (picture.isNull()) return;
   g_pSplashWnd = new CSplashWnd(parent, picture);
   g_pSplashWnd->show();

@@ -32,15 +32,30 @@ void CEditorCommandLineInfo::Parse(const std::vector<std::string>& args) {
 
 void CEditorCommandLineInfo::ParseParam(const std::string& param, bool isOption, bool /*isLast*/) {
   if (!isOption) {
-    // The first file name counts; later ones have no meaning here.
+    // The first file name counts; after -pt the printer, its driver and its
+    // port follow it. Other names have no meaning here.
     if (m_strFileName.empty()) {
       m_strFileName = param;
-      m_nShellCommand = ShellCommand::kFileOpen;
+      if (m_nShellCommand == ShellCommand::kFileNew) m_nShellCommand = ShellCommand::kFileOpen;
+    } else if (m_nShellCommand == ShellCommand::kFilePrintTo) {
+      std::string* next = m_strPrinterName.empty() ? &m_strPrinterName
+                          : m_strDriverName.empty() ? &m_strDriverName
+                          : m_strPortName.empty()   ? &m_strPortName
+                                                    : nullptr;
+      if (next != nullptr) *next = param;
     }
     return;
   }
   if (param == "t") {
     m_bPlainText = 1;
+    return;
+  }
+  if (EqualsNoCase(param, "p")) {
+    m_nShellCommand = ShellCommand::kFilePrint;
+    return;
+  }
+  if (EqualsNoCase(param, "pt")) {
+    m_nShellCommand = ShellCommand::kFilePrintTo;
     return;
   }
   if (param[0] == 'l' || param[0] == 'L') m_args.push_back(s_Arg{param, 0, 1});

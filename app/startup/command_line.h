@@ -12,13 +12,14 @@ struct s_Arg {
 };
 
 // The program's command line: a file to open, the interface-language
-// option -l<letter> (or -L), -t for a plain-text first document, and the
-// embedding switches, which this program refuses. Options start with '-';
-// an argument starting with '/' is a path. After "--" every argument is a
-// file name.
+// option -l<letter> (or -L), -t for a plain-text first document, -p FILE to
+// print a file on the default printer and -pt FILE PRINTER [DRIVER PORT] on
+// a printer named, and the embedding switches, which this program refuses.
+// Options start with '-'; an argument starting with '/' is a path. After
+// "--" every argument is a file name.
 class CEditorCommandLineInfo {
  public:
-  enum class ShellCommand { kFileNew, kFileOpen };
+  enum class ShellCommand { kFileNew, kFileOpen, kFilePrint, kFilePrintTo };
 
   // Parses the arguments (without the program name).
   void Parse(const std::vector<std::string>& args);
@@ -32,6 +33,9 @@ class CEditorCommandLineInfo {
   std::vector<s_Arg> m_args;
   int m_bPlainText = 0;  // -t
   std::string m_strFileName;
+  // -pt: the printer and, as the arguments after it give them, its driver
+  // and port (kept, not needed here).
+  std::string m_strPrinterName, m_strDriverName, m_strPortName;
   ShellCommand m_nShellCommand = ShellCommand::kFileNew;
   bool m_bRunEmbedded = false;   // -Embedding
   bool m_bRunAutomated = false;  // -Automation

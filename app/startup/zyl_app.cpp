@@ -10,6 +10,7 @@
 
 #include "app/base/app_profile.h"
 #include "app/base/interface_language.h"
+#include "app/frame/document_area.h"
 #include "app/frame/main_frame.h"
 #include "app/options/measure_units.h"
 #include "app/speech/speech_bridge.h"
@@ -110,7 +111,11 @@ CZylApp::StartResult CZylApp::InitInstance(const std::vector<std::string>& args)
     std::fprintf(stderr, "zylan32: embedding in other programs is not available on this system.\n");
     return StartResult::kRefused;
   }
-  if (HandOverToRunningInstance(m_cmdInfo.m_strFileName, m_nHandOverTimeoutMs) == 1)
+  using ShellCommand = CEditorCommandLineInfo::ShellCommand;
+  const bool print = m_cmdInfo.m_nShellCommand == ShellCommand::kFilePrint ||
+                     m_cmdInfo.m_nShellCommand == ShellCommand::kFilePrintTo;
+  // A file to print is printed here, whatever a running instance shows.
+  if (!print && HandOverToRunningInstance(m_cmdInfo.m_strFileName, m_nHandOverTimeoutMs) == 1)
     return StartResult::kHandedOver;
   GetCommandLineLanguage();
 
@@ -127,8 +132,9 @@ CZylApp::StartResult CZylApp::InitInstance(const std::vector<std::string>& args)
   SetVisualStyle(skin >= 0 && skin <= 4 ? skin : 2);
 
   m_bStarted = 0;
-  CreateMainFrame();
+  CreateMainFrame(!print);
   m_bStarted = 1;
+  if (print) return PrintFromCommandLine();
   if (m_wShowSplash) CSplashWnd::ShowSplashScreen(m_pMainFrame.get());
 
   m_pHandOver = std::make_unique<HandOverServer>(
@@ -140,7 +146,26 @@ CZylApp::StartResult CZylApp::InitInstance(const std::vector<std::string>& args)
   return StartResult::kRun;
 }
 
-void CZylApp::CreateMainFrame() {
+CZylApp::StartResult CZylApp::PrintFromCommandLine() {
+  CMainFrame* frame = m_pMainFrame.get();
+  if (m_printerChooser) frame->SetPrinterChooser(m_printerChooser);
+  // The window stays hidden: the file opens into the source pane, is printed
+  // and the program ends.
+  // Printing needs no language pair: without one a document of its own
+  // opens the file.
+  if (frame->TrnDocument() == nullptr) frame->UseDocument(std::make_unique<CTrnDoc>());
+  if (m_cmdInfo.m_strFileName.empty() ||
+      !frame->OpenFile(QFile::decodeName(QByteArray::fromStdString(m_cmdInfo.m_strFileName))))
+    return StartResult::kPrintFailed;
+  const QString printer = QString::fromLocal8Bit(m_cmdInfo.m_strPrinterName.c_str());
+  if (!frame->PrintPaneTo(frame->Document()->Source(), printer)) {
+    std::fprintf(stderr, "zylan32: %s could not be printed.\n", m_cmdInfo.m_strFileName.c_str());
+    return StartResult::kPrintFailed;
+  }
+  return StartResult::kPrinted;
+}
+
+void CZylApp::CreateMainFrame(bool show) {
   m_pMainFrame = std::make_unique<CMainFrame>();
   CMainFrame* frame = m_pMainFrame.get();
   m_pEventPump->SetCommandSwitch([frame](bool enable) { frame->EnableCommands(enable); });
@@ -153,16 +178,19 @@ void CZylApp::CreateMainFrame() {
     frame->setGeometry(m_rectInitialFrame.left, m_rectInitialFrame.top,
                        m_rectInitialFrame.right - m_rectInitialFrame.left,
                        m_rectInitialFrame.bottom - m_rectInitialFrame.top);
-  if (m_bMaximized)
+  if (!show) {
+    // The print switches print without a window.
+  } else if (m_bMaximized) {
     frame->showMaximized();
-  else
+  } else {
     frame->show();
+  }
   // What the core said before the window existed shows now.
   m_pNotifier->SetWindow(frame);
   frame->DeliverPendingMessages();
   // A file named on the command line opens into the source pane; the "t"
   // switch opens it as plain text.
-  if (frame->TrnDocument() != nullptr && !m_cmdInfo.m_strFileName.empty()) {
+  if (show && frame->TrnDocument() != nullptr && !m_cmdInfo.m_strFileName.empty()) {
     frame->TrnDocument()->SetPlainTextSwitch(m_cmdInfo.m_bPlainText != 0);
     frame->OpenFile(QFile::decodeName(QByteArray::fromStdString(m_cmdInfo.m_strFileName)));
     frame->TrnDocument()->SetPlainTextSwitch(false);

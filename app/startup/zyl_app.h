@@ -4,6 +4,7 @@
 #include <QFont>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class MessageBoxService;
 class Notifier;
 class QtEventPump;
 class QtNotifier;
+class QPrinter;
+class QWidget;
 
 // A rectangle as the settings file keeps it: four 32-bit ints.
 struct StoredRect {
@@ -37,6 +40,8 @@ class CZylApp : public CQX_RootApp {
     kRun,         // the main window shows; run the event loop
     kHandedOver,  // a running instance shows the file; end with success
     kRefused,     // a switch this program does not offer; end with failure
+    kPrinted,     // -p or -pt printed the file; end with success
+    kPrintFailed, // the file could not be opened or printed; end with failure
   };
 
   // boxes: where messages are shown (null: modal message boxes); speech:
@@ -70,6 +75,10 @@ class CZylApp : public CQX_RootApp {
   void LoadFrameOptions();
   void SaveFrameOptions();
 
+  // How the print switches reach a printer (tests print to a file); null:
+  // the printer as named.
+  void SetPrinterChooser(std::function<bool(QPrinter&, QWidget*)> chooser) { m_printerChooser = std::move(chooser); }
+
   // Settings path and time limit of the hand-over, for tests.
   void SetHandOverTimeout(int milliseconds) { m_nHandOverTimeoutMs = milliseconds; }
 
@@ -90,7 +99,8 @@ class CZylApp : public CQX_RootApp {
 
  private:
   int GetCommandLineLanguage();
-  void CreateMainFrame();
+  void CreateMainFrame(bool show);
+  StartResult PrintFromCommandLine();
 
   CEditorCommandLineInfo m_cmdInfo;
   std::unique_ptr<MessageBoxService> m_ownBoxes;
@@ -100,4 +110,5 @@ class CZylApp : public CQX_RootApp {
   std::unique_ptr<CMainFrame> m_pMainFrame;
   std::unique_ptr<HandOverServer> m_pHandOver;
   int m_nHandOverTimeoutMs;
+  std::function<bool(QPrinter&, QWidget*)> m_printerChooser;
 };

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 
 #include "app/ui/qt_text.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kStrProgramTitle = 57344;
+constexpr int kStrStop = 64453;
 
 }  // namespace
 
@@ -19,7 +21,8 @@ CBarDlg::CBarDlg(QWidget* parent)
       m_bar(new QProgressBar(this)),
       m_message(new QLabel(this)),
       m_percentText(new QLabel(this)),
-      m_countText(new QLabel(this)) {
+      m_countText(new QLabel(this)),
+      m_stop(new QPushButton(FromCodePage(LoadResourceString(kStrStop)), this)) {
   setModal(false);
   setWindowTitle(FromCodePage(LoadResourceString(kStrProgramTitle)));
   m_bar->setRange(0, m_nRangeEnd);
@@ -31,6 +34,8 @@ CBarDlg::CBarDlg(QWidget* parent)
   layout->addWidget(m_bar, 1, 0, 1, 2);
   layout->addWidget(m_countText, 2, 0, Qt::AlignLeft);
   layout->addWidget(m_percentText, 2, 1, Qt::AlignRight);
+  layout->addWidget(m_stop, 3, 0, 1, 2, Qt::AlignCenter);
+  connect(m_stop, &QPushButton::clicked, this, [this] { Stop(); });
   SetPercent(0);
   SetCount(0);
   show();

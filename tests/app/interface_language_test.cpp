@@ -125,4 +125,20 @@ TEST(CommandLine, SwitchesAndFileName) {
   EXPECT_EQ(plain.m_nShellCommand, CEditorCommandLineInfo::ShellCommand::kFileNew);
 }
 
+TEST(CommandLine, PrintSwitches) {
+  CEditorCommandLineInfo print;
+  print.Parse({"-p", "letter.rtf", "other.txt"});
+  EXPECT_EQ(print.m_nShellCommand, CEditorCommandLineInfo::ShellCommand::kFilePrint);
+  EXPECT_EQ(print.m_strFileName, "letter.rtf");
+  EXPECT_TRUE(print.m_strPrinterName.empty());
+
+  CEditorCommandLineInfo printTo;
+  printTo.Parse({"-pt", "letter.rtf", "Office Laser", "driver", "port", "more"});
+  EXPECT_EQ(printTo.m_nShellCommand, CEditorCommandLineInfo::ShellCommand::kFilePrintTo);
+  EXPECT_EQ(printTo.m_strFileName, "letter.rtf");
+  EXPECT_EQ(printTo.m_strPrinterName, "Office Laser");
+  EXPECT_EQ(printTo.m_strDriverName, "driver");
+  EXPECT_EQ(printTo.m_strPortName, "port");
+}
+
 }  // namespace

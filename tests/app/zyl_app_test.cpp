@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPrinter>
 #include <filesystem>
 
 #include "app/base/app_profile.h"
@@ -94,11 +95,13 @@ TEST(ZylApp, WindowShowsTitleMenuAndAnEmptyDocumentInTheChosenLanguage) {
     const char* noPair;
   };
   const Case cases[] = {
-      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&Dictionary", "&View", "&Help"},
+      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&Dictionary", "&View", "&Options", "&Help"},
        "The dictionary file cannot be opened."},
-      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Bearbeiten", "&Übersetzung", "&Wörterbuch", "&Ansicht", "&Hilfe"},
+      {"-Lg", "Unbenannt - Zylan32",
+       {"&Datei", "&Bearbeiten", "&Übersetzung", "&Wörterbuch", "&Ansicht", "&Optionen", "&Hilfe"},
        "The dictionary file cannot be opened."},
-      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "Úpr&avy", "&Překlad", "S&lovník", "&Zobrazit", "&Nápověda"},
+      {"-lC", "Bez názvu - Zylan32",
+       {"&Soubor", "Úpr&avy", "&Překlad", "S&lovník", "&Zobrazit", "&Možnosti", "&Nápověda"},
        "Soubor slovníku nelze otevřít."},
   };
   for (const Case& c : cases) {
@@ -307,4 +310,42 @@ TEST(DesktopEntry, IsValid) {
   EXPECT_EQ(RunCommand("desktop-file-validate " + SourceFolder() + "/app/desktop/zylan32.desktop", &out), 0)
       << out;
   EXPECT_EQ(out, "");
+}
+
+TEST(ZylApp, PrintSwitchesPrintTheFileWithoutAWindow) {
+  IsolatedSettings settings;
+  RecordingMessageBoxes boxes;
+  const std::string text = (settings.Dir() / "letter.txt").string();
+  WriteFileBytes(text, "A letter to print.\n");
+  struct Case {
+    std::vector<std::string> args;
+    StartResult result;
+  };
+  const Case cases[] = {
+      {{"-p", text}, StartResult::kPrinted},
+      {{"-pt", text, "Office Laser"}, StartResult::kPrinted},
+      {{"-p", (settings.Dir() / "missing.txt").string()}, StartResult::kPrintFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const std::string pdf = (settings.Dir() / "printed.pdf").string();
+    fs::remove(pdf);
+    CZylApp app(&boxes);
+    app.SetPrinterChooser([&pdf](QPrinter& printer, QWidget*) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(pdf));
+      return true;
+    });
+    EXPECT_EQ(app.InitInstance(c.args), c.result);
+    ASSERT_NE(app.MainFrame(), nullptr);
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+    if (c.result != StartResult::kPrinted) {
+      EXPECT_FALSE(fs::exists(pdf));
+      continue;
+    }
+    std::string printed;
+    ASSERT_EQ(RunCommand("pdftotext '" + pdf + "' -", &printed), 0) << printed;
+    EXPECT_NE(printed.find("A letter to print."), std::string::npos);
+    app.ExitInstance();
+  }
 }

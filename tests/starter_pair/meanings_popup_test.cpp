@@ -45,6 +45,9 @@ class StarterWindow : public testing::Test {
     std::string error;
     ASSERT_TRUE(pair_->Ready(&error)) << error;
     Profile().WriteProfileInt(LoadResourceString(32), "MORE MEANINGS", 1);
+    // As the settings a new user starts with: each sentence goes into the
+    // translation pane at once (bit 3 of the option mask, key string 28).
+    Profile().WriteProfileInt(LoadResourceString(32), LoadResourceString(28), 76);
   }
   void TearDown() override { pair_.reset(); }
 
@@ -86,7 +89,7 @@ TEST_F(StarterWindow, AnotherMeaningOfBankChangesOnlyThatSentence) {
   const QString before = panes->Target()->toPlainText();
   ASSERT_TRUE(before.startsWith(first)) << before.toStdString();
   ASSERT_GT(before.size(), first.size());
-  EXPECT_FALSE(before.contains(QStringLiteral("bank")));
+  EXPECT_FALSE(before.contains(QStringLiteral("bank"))) << before.toStdString();
 
   int bank = -1;
   const CSentence& model = engine.Sentence();

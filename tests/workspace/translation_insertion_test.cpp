@@ -25,11 +25,9 @@ class Panes : public CTrnEditHost {
   void ActivatePane(CTrnEdit*) override {}
   CTrnEdit* TargetEditor() override { return &target; }
   CTrnEdit* SourceEditor() override { return &source; }
-  void RunDocumentCommand(int id) override { commands.push_back(id); }
 
   CSrcEdit source;
   CDstEdit target;
-  std::vector<int> commands;
 };
 
 CCharFormat FormatAt(CTrnEdit& edit, int position) {
@@ -224,15 +222,6 @@ TEST(TranslationInsertion, CtrlDownInTheTargetScrollsTheSource) {
   EXPECT_EQ(targetBefore, panes.target.verticalScrollBar()->value());
   panes.target.GetSel(s, e);
   EXPECT_EQ(0, s);
-}
-
-TEST(TranslationInsertion, AltHomeAndEndRunTheCaretCommands) {
-  Panes panes;
-  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::AltModifier);
-  QApplication::sendEvent(&panes.source, &end);
-  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::AltModifier);
-  QApplication::sendEvent(&panes.target, &home);
-  EXPECT_EQ((std::vector<int>{32930, 32927}), panes.commands);
 }
 
 TEST(TranslationInsertion, ParagraphStepsMoveBothPanesOnlyWhenBothCan) {

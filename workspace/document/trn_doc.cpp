@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QThread>
 
+#include <algorithm>
+
 #include "engine/engine_profile.h"
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
@@ -15,6 +17,8 @@
 #include "foundation/string_table.h"
 #include "phrase/phrase_access.h"
 #include "platform/ui/event_pump.h"
+#include "platform/ui/progress_sink.h"
+#include "workspace/document/settings_fonts.h"
 #include "workspace/document/tran_edit_dialog.h"
 #include "workspace/richedit/pane_code_page.h"
 
@@ -29,6 +33,9 @@ constexpr int kStrKeyTypingLookup1 = 133;
 constexpr int kStrKeyTypingLookup2 = 134;
 constexpr int kStrNothingTranslated = 61257;
 constexpr int kFormatsTravel = 2;  // format flags: the runs go with the text
+constexpr int kStrTranslatingText = 64452;
+// Text this long after the caret takes a while: a progress dialog shows.
+constexpr int kLongText = 4000;
 
 void WriteAutoFlag(int value) {
   // While it is 1 the engine shows no information window.
@@ -78,15 +85,22 @@ bool CTrnDocDialogs::EditTranslation(std::string& text, const QFont& font) {
 }
 
 CTrnDoc::CTrnDoc() {
+  m_fonts.Load();
+  m_viewColors.Load();
+  m_typeColors.Load();
+  m_tranOptions.Load();
+  m_toggles.Load();
   m_Engine.LoadSettings();
-  m_fontForeign = QFont(QStringLiteral("DejaVu Sans"), 10);
-  m_fontCzech = QFont(QStringLiteral("DejaVu Sans"), 10);
   std::string language, dataPath;
   m_Engine.GetLanguageName(language);
+  m_fontCzech = FontFromRecord(m_fonts.GetFirstLogFont());
+  m_fontForeign = FontFromRecord(m_fonts.FindLogFont(language));
   m_Engine.GetLanguageDataPath(dataPath);
+  const std::string typeCodes = LoadTypeCodes();
+  ApplyOptionsToEngine(m_tranOptions, m_Engine, OptionsCopy::kConstruction);
   // The engine's construction opened the pair of the settings already; a
   // pair of the same name is kept as it is.
-  m_Engine.OpenDictionarySet(language, dataPath, m_Engine.GetDirectionPreference(), m_Engine.GetSubjectCodes());
+  m_Engine.OpenDictionarySet(language, dataPath, m_Engine.GetDirectionPreference(), typeCodes);
   m_bBusy = 0;
   const std::string languages = LoadResourceString(kStrSectionLanguages);
   m_bTypingLookup1 = EngineProfileInt(languages, LoadResourceString(kStrKeyTypingLookup1), 0);
@@ -101,6 +115,9 @@ CTrnDoc::CTrnDoc() {
 CTrnDoc::~CTrnDoc() {
   if (m_pSrcEdit) m_pSrcEdit->SetHost(nullptr);
   if (m_pDstEdit) m_pDstEdit->SetHost(nullptr);
+  m_fonts.Save();
+  m_viewColors.Save();
+  m_typeColors.SaveColors();
   // Only a changed option rewrites the settings file.
   const std::string languages = LoadResourceString(kStrSectionLanguages);
   if (m_bTypingLookup1 != m_nStoredDictionaryOptions[0])
@@ -111,6 +128,10 @@ CTrnDoc::~CTrnDoc() {
 }
 
 void CTrnDoc::SetDialogs(CTrnDocDialogs* dialogs) { m_pDialogs = dialogs ? dialogs : &m_defaultDialogs; }
+
+void CTrnDoc::SetSettingsDialogs(CTrnDocSettingsDialogs* dialogs) {
+  m_pSettingsDialogs = dialogs ? dialogs : &m_noSettingsDialogs;
+}
 
 EditorLanguage CTrnDoc::CurrentLanguage() const {
   EditorLanguage language;
@@ -129,6 +150,11 @@ void CTrnDoc::SetFonts(const QFont& foreign, const QFont& czech) {
 void CTrnDoc::InitPanes(CSrcEdit* source, CDstEdit* target) {
   m_pSrcEdit = source;
   m_pDstEdit = target;
+  ApplyOptionsToEngine(m_tranOptions, m_Engine, OptionsCopy::kNewDocument);
+  s_ViewColors colours;
+  std::copy(m_viewColors.Colors().begin(), m_viewColors.Colors().end(), colours.colors.begin());
+  m_Engine.SetColors(colours);
+  m_Engine.SetMaxVariants(m_tranOptions.alternatives);
   const EditorLanguage language = CurrentLanguage();
   CTrnEdit* editors[2] = {m_pSrcEdit, m_pDstEdit};
   for (CTrnEdit* editor : editors) {
@@ -300,12 +326,24 @@ void CTrnDoc::OnTranslateAll() {
     m_bTranslating = m_bCloseAfterTranslation ? 0 : 1;
     if (m_pSrcEdit) {
       m_pSrcEdit->CollapseSelectionToEnd();
+      int start = 0, end = 0;
+      m_pSrcEdit->GetSel(start, end);
+      m_pSrcEdit->LockText();
+      const int total = m_pSrcEdit->GetCachedTextLength() - end;
+      m_pSrcEdit->UnlockText();
+      ProgressSink* progress = m_pFrame && total >= kLongText ? m_pFrame->BeginProgress(kStrTranslatingText) : nullptr;
       std::string text;
       // Asked before the next sentence is selected, so that after a stop the
       // selection is the last sentence translated.
       while (m_bTranslating && m_pSrcEdit->GetSentenceAtCaret(text, sourceRuns, flags, true, lines)) {
         found = true;
         if (m_Engine.PollEscape()) break;
+        if (progress) {
+          int at = 0, to = 0;
+          m_pSrcEdit->GetSel(at, to);
+          progress->SetPercent(static_cast<int>(std::clamp((to - end) * 100LL / total, 0LL, 100LL)));
+          if (progress->IsCancelled()) break;
+        }
         const std::string tail = TrailingRun(text);
         text.resize(text.size() - tail.size());
         m_Engine.TranslateDocumentSentence(&text, &sourceRuns, &targetRuns, flags, 1);
@@ -320,6 +358,7 @@ void CTrnDoc::OnTranslateAll() {
           m_pFrame->UpdateLineIndicator(0);
         }
       }
+      if (progress) m_pFrame->EndProgress();
     }
     m_bTranslating = 0;
     if (m_pSrcEdit) m_pSrcEdit->SetPinned(0);
@@ -505,7 +544,7 @@ bool CTrnDoc::IsCommandEnabled(int commandId) const {
     case ID_DIC_TYPING_LOOKUP_2:
     case ID_WORDNOTFOUND:
     case ID_BASICWORD: return true;
-    default: return false;
+    default: return IsOptionCommandEnabled(commandId);
   }
 }
 
@@ -545,7 +584,7 @@ bool CTrnDoc::OnCommand(int commandId) {
       m_Engine.SetWordNotFound(m_Engine.WordNotFound() ? 0 : 1);
       WriteEngineProfileInt(LoadResourceString(kStrSectionOptions), "WORDNOTFOUND", m_Engine.WordNotFound());
       return true;
-    default: return false;
+    default: return OnOptionCommand(commandId);
   }
 }
 

@@ -11,8 +11,14 @@
 #include "workspace/richedit/editor_doc.h"
 #include "platform/ui/geometry.h"
 #include "workspace/editors/trn_edit.h"
+#include "workspace/model/doc_toggles.h"
+#include "workspace/model/font_list.h"
+#include "workspace/model/tran_options.h"
+#include "workspace/model/type_colors.h"
+#include "workspace/model/view_colors.h"
 
 class Painter;
+class ProgressSink;
 class TextMeasurer;
 
 // Command numbers of the document's translation commands and of the pane
@@ -28,6 +34,30 @@ inline constexpr int ID_CUT_TRANSLATION = 32835;
 inline constexpr int ID_PANE_MIDDLE = 9500;
 inline constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
 inline constexpr int ID_SYNC_NEXT_PARAGRAPH = 144;
+// The document's other commands and option toggles.
+inline constexpr int ID_SELECT_ALL_ACTIVE = 32857;
+inline constexpr int ID_CARET_TO_START = 32927;
+inline constexpr int ID_CARET_TO_END = 32930;
+inline constexpr int ID_WRAP = 32942;
+inline constexpr int ID_TRANSLATION_OPTIONS = 32778;
+inline constexpr int ID_FONTS = 32820;
+inline constexpr int ID_COLORS = 32826;
+inline constexpr int ID_COLORS_TYPES = 32827;
+inline constexpr int ID_COLOR_61231 = 32828;
+inline constexpr int ID_COLOR_149 = 32953;
+inline constexpr int ID_COLOR_147 = 32933;
+inline constexpr int ID_COLOR_61255 = 32852;
+inline constexpr int ID_COLOR_61256 = 32853;
+inline constexpr int ID_COLOR_61232 = 32829;
+inline constexpr int ID_CHECKTYPE = 32854;
+inline constexpr int ID_SEARCHON = 32842;
+inline constexpr int ID_SPELLDIC = 32929;
+inline constexpr int ID_SCROLLING = 32924;
+inline constexpr int ID_STATUS = 32913;
+inline constexpr int ID_AUTO_INSERT = 32804;
+inline constexpr int ID_NO_SYNTHESIS = 32800;
+inline constexpr int ID_RELOAD_CORRECTIONS = 32902;
+inline constexpr int ID_SAVE_CORRECTIONS = 32931;
 // The dictionary window and its options.
 inline constexpr int ID_DICTIONARY = 32776;
 inline constexpr int ID_DIC_TYPING_LOOKUP_2 = 32832;
@@ -66,6 +96,13 @@ class CTrnDocFrame {
   virtual void AddToRecentFileList(const std::string& path) { (void)path; }
   // The document's title (the active pane's file) changed.
   virtual void TitleChanged() {}
+  // A long operation starts: where it shows how far it has come, with a
+  // Stop button (null: nowhere). It lasts until EndProgress.
+  virtual ProgressSink* BeginProgress(int messageId) {
+    (void)messageId;
+    return nullptr;
+  }
+  virtual void EndProgress() {}
 };
 
 // The dialogs that edit one word of the sentence model. Tests put their
@@ -94,6 +131,45 @@ class CTrnDocDialogs {
   bool inPersonalFolder_ = true;
 };
 
+// The settings dialogs the document runs. Tests put their own in; the
+// window's default runs the real dialogs. Without one nothing is shown and
+// nothing changes.
+class CTrnDocSettingsDialogs {
+ public:
+  virtual ~CTrnDocSettingsDialogs() = default;
+  // The translation options: the record and the selected entry types in
+  // and out; true on OK.
+  virtual bool RunTranslationOptions(CTranOptions& options, std::string& typeCodes) {
+    (void)options;
+    (void)typeCodes;
+    return false;
+  }
+  // The fonts, edited in place; on OK which of them changed.
+  virtual bool RunFonts(CFontList& fonts, bool& firstChanged, bool& otherChanged) {
+    (void)fonts;
+    (void)firstChanged;
+    (void)otherChanged;
+    return false;
+  }
+  // The display colours and the entry-type colours, edited in place; on OK
+  // whether any changed.
+  virtual bool RunColors(CViewColorSettings& colors, bool& changed) {
+    (void)colors;
+    (void)changed;
+    return false;
+  }
+  virtual bool RunTypeColors(CTypeColors& colors, bool& changed) {
+    (void)colors;
+    (void)changed;
+    return false;
+  }
+  // The colour dialog on a colour, in and out; true on OK.
+  virtual bool PickColor(ColorRef& colour) {
+    (void)colour;
+    return false;
+  }
+};
+
 // The one translation document of the program: it owns the engine for its
 // whole life, knows the source and target editors, keeps titles, paths and
 // fonts per pane, and drives the translation of the whole text or of one
@@ -114,6 +190,7 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
 
   void SetFrame(CTrnDocFrame* frame) { m_pFrame = frame; }
   void SetDialogs(CTrnDocDialogs* dialogs);
+  void SetSettingsDialogs(CTrnDocSettingsDialogs* dialogs);
 
   // Binds the editors (either may be null) and gives them their fonts,
   // titles and language; the end of every new document.
@@ -218,6 +295,28 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   int BasicWord() const { return m_bBasicWord; }
   void RunDocumentCommand(int commandId) override { OnCommand(commandId); }
 
+  // The commands of the edit menu and the options (trn_doc_commands.cpp):
+  // whether the document has the command, whether it is offered now and
+  // whether its menu item carries a check mark.
+  static bool IsOptionCommand(int commandId);
+  bool IsOptionCommandEnabled(int commandId) const;
+  bool IsOptionChecked(int commandId) const;
+  // The edit commands (cut, copy, paste, find...) act on pane 1 or 2.
+  bool IsEditCommandEnabled() const { return m_nActivePane == 1 || m_nActivePane == 2; }
+  void OnTranslationOptions();
+  void OnFonts();
+  void OnColors();
+  void OnColorsTypes();
+  // Lets the user choose the colour stored under the key of that string
+  // number (section string 31); the default when none is stored.
+  void PickProfileColor(int keyId, ColorRef defaultColour);
+  // The settings the dialogs edit.
+  const CFontList& Fonts() const { return m_fonts; }
+  const CTranOptions& TranOptions() const { return m_tranOptions; }
+  const CViewColorSettings& ViewColors() const { return m_viewColors; }
+  const CTypeColors& TypeColors() const { return m_typeColors; }
+  const CDocToggles& Toggles() const { return m_toggles; }
+
   // Stops a running whole-text translation after the current sentence.
   void StopTranslation() { m_bTranslating = 0; }
   bool IsBusy() const { return m_bBusy != 0; }
@@ -252,6 +351,8 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   bool AskToSavePane(int pane);
   int& PaneDocType(int pane) { return pane == 2 ? m_nDstDocType : m_nSrcDocType; }
   void SetActivePaneQuietly(int pane);
+  bool OnOptionCommand(int commandId);
+  void ApplyFontsToEditors();
 
   int m_nSrcDocType = -1;
   int m_nDstDocType = -1;
@@ -285,4 +386,11 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   CTrnDocFrame* m_pFrame = nullptr;
   CTrnDocDialogs m_defaultDialogs;
   CTrnDocDialogs* m_pDialogs = &m_defaultDialogs;
+  CFontList m_fonts;
+  CViewColorSettings m_viewColors;
+  CTypeColors m_typeColors;
+  CTranOptions m_tranOptions;
+  CDocToggles m_toggles;
+  CTrnDocSettingsDialogs m_noSettingsDialogs;
+  CTrnDocSettingsDialogs* m_pSettingsDialogs = &m_noSettingsDialogs;
 };

@@ -70,4 +70,4 @@ inline constexpr int kStrTooManyFiles = 123;
 inline constexpr int kStrDirectoryFull = 124;
 inline constexpr int kStrSharing = 125;
 inline constexpr int kStrCannotRead = 126;
-inline constexpr int kStrNotText = 139;
+inline constexpr int kStrNotText = 64454;

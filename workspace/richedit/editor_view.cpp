@@ -1,7 +1,9 @@
 #include "workspace/richedit/editor_view.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -29,6 +31,11 @@ constexpr int kFormatLeft = 15;  // pixels between the pane's edge and the text
 constexpr int kFormatTop = 5;
 
 int CodePageNumber(const char* name) { return std::atoi(name + 2); }
+
+CEditorView::ContextMenuMaker& MenuMaker() {
+  static CEditorView::ContextMenuMaker maker;
+  return maker;
+}
 
 }  // namespace
 
@@ -153,4 +160,33 @@ void CEditorView::wheelEvent(QWheelEvent* event) {
   if (delta < 0 && bar->value() < bar->maximum()) ScrollLines(1);
   else if (delta > 0 && bar->value() > bar->minimum()) ScrollLines(-1);
   event->accept();
+}
+
+void CEditorView::SetContextMenuMaker(ContextMenuMaker maker) { MenuMaker() = std::move(maker); }
+
+void CEditorView::ShowContextMenu(const QPoint& globalPos) {
+  QMenu* menu = MenuMaker() ? MenuMaker()(this) : createStandardContextMenu();
+  if (menu == nullptr) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(globalPos);
+}
+
+void CEditorView::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    // Without a selection of more than one character the click moves the
+    // caret first, as a left click would.
+    const QTextCursor cursor = textCursor();
+    if (cursor.selectionEnd() - cursor.selectionStart() <= 1)
+      setTextCursor(cursorForPosition(viewport()->mapFromGlobal(event->globalPos())));
+  }
+  ShowContextMenu(event->globalPos());
+  event->accept();
+}
+
+void CEditorView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    ShowContextMenu(viewport()->mapToGlobal(cursorRect().bottomRight()));
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
 }

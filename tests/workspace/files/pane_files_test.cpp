@@ -113,7 +113,7 @@ class PaneFiles : public testing::Test {
     Strings().Set(4, "Translation");
     Strings().Set(51, "Word document\nWord document\n*.doc");
     Strings().Set(126, "Cannot read %s files.");
-    Strings().Set(139, "%s is no text.");
+    Strings().Set(64454, "%s is no text.");
     Strings().Set(61729, "Wrong path %s.");
     Strings().Set(61730, "Disk full: %s.");
     Strings().Set(61699, "Save changes to %s?");

@@ -1,0 +1,66 @@
+#include "app/dialogs/fonts_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/qt_text.h"
+#include "foundation/string_table.h"
+#include "workspace/document/settings_fonts.h"
+
+namespace {
+
+constexpr int kStrTitle = 64330;
+constexpr int kStrChange = 64331;
+
+QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
+
+// "English EN": the name without its code.
+QString ShownName(const std::string& name) {
+  const size_t blank = name.rfind(' ');
+  const bool coded = blank != std::string::npos && name.size() - blank == 3;
+  return FromCodePage(coded ? name.substr(0, blank) : name);
+}
+
+}  // namespace
+
+bool CFontsDlg::ChooseWithFontDialog(QFont& font, QWidget* parent) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
+  if (ok) font = chosen;
+  return ok;
+}
+
+CFontsDlg::CFontsDlg(const CFontList& fonts, FontChooser chooser, QWidget* parent)
+    : CCSDialog(QStringLiteral("fonts"), parent), fonts_(fonts), chooser_(std::move(chooser)),
+      list_(new QListWidget(this)) {
+  setObjectName(QStringLiteral("fontsDialog"));
+  setWindowTitle(Text(kStrTitle));
+  for (const CFontDef& def : fonts_.Defs()) list_->addItem(ShownName(def.name));
+  if (list_->count() > 0) list_->setCurrentRow(0);
+  auto* change = new QPushButton(Text(kStrChange), this);
+  connect(change, &QPushButton::clicked, this, [this] { ChangeSelected(); });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ChangeSelected(); });
+  auto* row = new QHBoxLayout;
+  row->addWidget(list_);
+  auto* side = new QVBoxLayout;
+  side->addWidget(change);
+  side->addStretch();
+  row->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addWidget(MakeButtons());
+}
+
+void CFontsDlg::ChangeSelected() {
+  const int row = list_->currentRow();
+  if (row < 0 || row >= static_cast<int>(fonts_.Defs().size()) || !chooser_) return;
+  FontRecord& record = fonts_.Defs()[static_cast<size_t>(row)].font;
+  QFont font = FontFromRecord(record);
+  if (!chooser_(font, this)) return;
+  record = RecordFromFont(font, record.charSet);
+  (row == 0 ? firstChanged_ : otherChanged_) = true;
+}
