@@ -155,6 +155,8 @@ class CTrnEngine {
   const char* GetSourceCodePage() const;
   const char* GetTargetCodePage() const;
   int GetDirectionPreference() const { return directionPreference_; }
+  // The direction the user picked; the next OpenDictionarySet tries it.
+  void SetDirectionPreference(int direction) { directionPreference_ = direction != 0 ? 1 : 0; }
   int GetLanguageIndex() const { return languageIndex_; }
   int GetLanguageIndexInList() const { return languageIndexInList_; }
   EngineOptions& Options() { return options_; }
@@ -198,10 +200,15 @@ class CTrnEngine {
   void SetWordNotFound(int on) { wordNotFound_ = on != 0 ? 1 : 0; }
   int SpellDic() const { return spellDic_; }
   int Speaker() const { return speaker_; }
+  void SetSpeaker(int speaker) { speaker_ = speaker; }
   int& Tts() { return tts_; }
   int& Mixed() { return mixed_; }
   int& Born() { return born_; }
   int& Synt() { return synt_; }
+  int Tts() const { return tts_; }
+  int Mixed() const { return mixed_; }
+  int Born() const { return born_; }
+  int Synt() const { return synt_; }
   int WordFlag() const { return wordFlag_; }
   // The option word saved at destruction.
   int OptionWord() const;

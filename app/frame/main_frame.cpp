@@ -1,5 +1,6 @@
 #include "app/frame/main_frame.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QAbstractScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -27,16 +27,17 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/dialogs/settings_dialogs.h"
 #include "app/frame/document_area.h"
 #include "app/frame/format_bar.h"
 #include "app/frame/lock_indicators.h"
 #include "app/frame/mid_view.h"
 #include "app/frame/shell_commands.h"
 #include "app/frame/trn_doc_adapter.h"
-#include "app/dialogs/settings_dialogs.h"
 #include "app/ui/bar_dlg.h"
 #include "app/ui/info_dlg.h"
 #include "app/ui/qt_text.h"
+#include "dictwin/model/rec_array.h"
 #include "dictwin/window/dic_dlg.h"
 #include "engine/trn_engine.h"
 #include "foundation/ini_profile.h"
@@ -44,6 +45,7 @@
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "proofing/keyboard/keyboard_emulation.h"
+#include "workspace/document/language_commands.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
@@ -105,6 +107,8 @@ constexpr int kStrMenuView = 64040;
 constexpr int kStrMenuDictionary = 64060;
 constexpr int kStrMenuHelp = 64010;
 constexpr int kStrMenuOptions = 64380;
+constexpr int kStrMenuLanguage = 64470;
+constexpr int kStrMenuSpeech = 64474;
 
 // One menu entry: its menu (a title string; 0 none: toolbar only), the
 // command, its text and its accelerator.
@@ -166,6 +170,46 @@ const MenuEntry kMenus[] = {
     {kStrMenuDictionary, ID_DIC_TYPING_LOOKUP_1, 64063, kNoKey, nullptr},
     {kStrMenuDictionary, ID_BASICWORD, 64064, kNoKey, nullptr},
     {kStrMenuDictionary, ID_WORDNOTFOUND, 64065, kNoKey, nullptr},
+    {kStrMenuLanguage, 32811, 2002, kNoKey, nullptr},
+    {kStrMenuLanguage, 32812, 2003, kNoKey, nullptr},
+    {kStrMenuLanguage, 32813, 2004, kNoKey, nullptr},
+    {kStrMenuLanguage, 32815, 2005, kNoKey, nullptr},
+    {kStrMenuLanguage, 32814, 2006, kNoKey, nullptr},
+    {kStrMenuLanguage, 32816, 2007, kNoKey, nullptr},
+    {kStrMenuLanguage, 32817, 2008, kNoKey, nullptr},
+    {kStrMenuLanguage, 32845, 2009, kNoKey, nullptr},
+    {kStrMenuLanguage, 32846, 2010, kNoKey, nullptr},
+    {kStrMenuLanguage, 32847, 2011, kNoKey, nullptr},
+    {kStrMenuLanguage, 32848, 2012, kNoKey, nullptr},
+    {kStrMenuLanguage, 32849, 2013, kNoKey, nullptr},
+    {kStrMenuLanguage, 32850, 2014, kNoKey, nullptr},
+    {kStrMenuLanguage, 0, 0, kNoKey, nullptr},
+    {kStrMenuLanguage, ID_DIRECTION_0, 64471, kNoKey, nullptr},
+    {kStrMenuLanguage, ID_DIRECTION_1, 64472, kNoKey, nullptr},
+    {kStrMenuLanguage, ID_DIRECTION_SWAP, 64473, kNoKey, nullptr},
+    {kStrMenuSpeech, ID_SPEECH_MIXED, 64475, kNoKey, nullptr},
+    {kStrMenuSpeech, ID_SPEECH_BORN, 64476, kNoKey, nullptr},
+    {kStrMenuSpeech, ID_SPEECH_SYNT, 64477, kNoKey, nullptr},
+    {kStrMenuSpeech, 0, 0, kNoKey, nullptr},
+    {kStrMenuSpeech, 32909, 64478, kNoKey, nullptr},
+    {kStrMenuSpeech, 32910, 64478, kNoKey, nullptr},
+    {kStrMenuSpeech, 32911, 64478, kNoKey, nullptr},
+    {kStrMenuSpeech, 32912, 64478, kNoKey, nullptr},
+    {kStrMenuSpeech, 0, 0, kNoKey, nullptr},
+    {kStrMenuSpeech, 4000, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4001, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4002, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4003, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4004, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4005, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4006, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4007, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4008, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4009, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4010, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4011, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4012, 64479, kNoKey, nullptr},
+    {kStrMenuSpeech, 4013, 64479, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_TOOLBAR, 64041, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_FORMATBAR, 64051, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_STATUS_BAR, 64042, kNoKey, nullptr},
@@ -259,6 +303,18 @@ const char kLayoutSection[] = "Screen Layout";
 
 QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
 
+// A language item shows the language's name without its code ("English
+// EN"); speakers and speeds their number.
+QString MenuItemText(int commandId, int text) {
+  QString item = Text(text);
+  if (LanguageStringOfCommand(commandId) != 0) return item.section(QLatin1Char(' '), 0, 0);
+  if (commandId >= ID_SPEAKER_1 && commandId <= ID_SPEAKER_4)
+    return item.replace(QStringLiteral("%d"), QString::number(commandId - ID_SPEAKER_1 + 1));
+  if (const int speed = TtsValueOfCommand(commandId))
+    return item.replace(QStringLiteral("%d"), QString::number(speed));
+  return item;
+}
+
 int ReadFlag(const char* key) { return Profile().GetProfileInt(kLayoutSection, key, 0) == 1 ? 1 : 0; }
 
 class TimerClock : public RepeatClock {
@@ -296,6 +352,9 @@ class CMainFrame::DocFrame : public CTrnDocFrame, public FileProgress {
   }
   void UpdateCommandStates() override { frame_->UpdateCommands(); }
   void UpdateLineIndicator(int sourcePane) override { frame_->UpdateLineIndicator(sourcePane != 0); }
+  void ClearParallelLists() override {
+    for (CRecArray& list : g_CrossLists) list.RemoveAll();
+  }
   void UpdateAllViews() override {
     if (frame_->docAdapter_) frame_->docAdapter_->ModelChanged();
     frame_->UpdateCommands();
@@ -717,16 +776,17 @@ void CMainFrame::BuildMenus() {
       UpdateRecentFileMenu();
     }
     QAction* action = MakeAction(entry.command);
-    action->setText(Text(entry.text));
+    action->setText(MenuItemText(entry.command, entry.text));
     if (entry.key != nullptr)
       action->setShortcut(QKeySequence(QString::fromLatin1(entry.key)));
     else if (entry.standardKey != kNoKey)
       action->setShortcuts(entry.standardKey);
     const bool checkable = entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_FORMATBAR ||
-                           entry.command == ID_VIEW_STATUS_BAR ||
-                           entry.command == ID_ALWAYS_ON_TOP || entry.command == ID_PANE_SOURCE ||
-                           entry.command == ID_PANE_MIDDLE || entry.command == ID_PANE_TARGET ||
-                           SkinOf(entry.command) >= 0 || IsDictionaryOption(entry.command);
+                           entry.command == ID_VIEW_STATUS_BAR || entry.command == ID_ALWAYS_ON_TOP ||
+                           entry.command == ID_PANE_SOURCE || entry.command == ID_PANE_MIDDLE ||
+                           entry.command == ID_PANE_TARGET || SkinOf(entry.command) >= 0 ||
+                           IsDictionaryOption(entry.command) ||
+                           IsLanguageDirectionOrSpeechCommand(entry.command);
     action->setCheckable(checkable);
     menu->addAction(action);
   }
@@ -810,6 +870,8 @@ bool CMainFrame::IsWired(int commandId) const {
       // They act on the source or the target pane.
       return !trnDoc_ || trnDoc_->IsEditCommandEnabled();
     default:
+      if (IsLanguageDirectionOrSpeechCommand(commandId))
+        return trnDoc_ && trnDoc_->IsCommandEnabled(commandId);
       return !IsShellCommand(commandId) || IsShellCommandWired(commandId);
   }
 }
@@ -858,7 +920,7 @@ void CMainFrame::UpdateCommands() {
       default:
         if (IsShellCommand(id))
           UpdateShellCommand(action, id);
-        else if (IsDictionaryOption(id))
+        else if (IsDictionaryOption(id) || IsLanguageDirectionOrSpeechCommand(id))
           action->setChecked(trnDoc_ && trnDoc_->IsCommandChecked(id));
         break;
     }

@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QThread>
-
 #include <algorithm>
 
 #include "engine/engine_profile.h"
@@ -18,6 +17,7 @@
 #include "phrase/phrase_access.h"
 #include "platform/ui/event_pump.h"
 #include "platform/ui/progress_sink.h"
+#include "workspace/document/language_commands.h"
 #include "workspace/document/settings_fonts.h"
 #include "workspace/document/tran_edit_dialog.h"
 #include "workspace/richedit/pane_code_page.h"
@@ -544,7 +544,9 @@ bool CTrnDoc::IsCommandEnabled(int commandId) const {
     case ID_DIC_TYPING_LOOKUP_2:
     case ID_WORDNOTFOUND:
     case ID_BASICWORD: return true;
-    default: return IsOptionCommandEnabled(commandId);
+    default:
+      if (IsLanguageDirectionOrSpeechCommand(commandId)) return IsLanguageCommandEnabled(commandId);
+      return IsOptionCommandEnabled(commandId);
   }
 }
 
@@ -554,7 +556,8 @@ bool CTrnDoc::IsCommandChecked(int commandId) const {
     case ID_DIC_TYPING_LOOKUP_2: return m_bTypingLookup2 != 0;
     case ID_WORDNOTFOUND: return m_Engine.WordNotFound() != 0;
     case ID_BASICWORD: return m_bBasicWord != 0;
-    default: return false;
+    default:
+      return IsLanguageCommandChecked(commandId);
   }
 }
 
@@ -584,7 +587,8 @@ bool CTrnDoc::OnCommand(int commandId) {
       m_Engine.SetWordNotFound(m_Engine.WordNotFound() ? 0 : 1);
       WriteEngineProfileInt(LoadResourceString(kStrSectionOptions), "WORDNOTFOUND", m_Engine.WordNotFound());
       return true;
-    default: return OnOptionCommand(commandId);
+    default:
+      return OnLanguageCommand(commandId) || OnOptionCommand(commandId);
   }
 }
 

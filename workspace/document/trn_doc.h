@@ -82,6 +82,8 @@ class CTrnDocFrame {
   virtual void UpdateLineIndicator(int sourcePane) { (void)sourcePane; }
   // The views show the document anew (the sentence model changed).
   virtual void UpdateAllViews() {}
+  // The parallel lists' results belong to the old language or direction.
+  virtual void ClearParallelLists() {}
   // The middle view lays the sentence model out (CTrnEngine::LayoutSentence
   // with the two fonts), sets its scroll sizes and repaints what changed.
   virtual void LayoutSentenceView() {}
@@ -283,6 +285,10 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   bool IsCommandChecked(int commandId) const;
   // Runs a command by number; false for one the document does not have.
   bool OnCommand(int commandId);
+  // Opens the named language's pair in the chosen direction; the fonts,
+  // keyboards, title and saved settings follow. With `refreshFonts` the
+  // fonts are put back even when the language stays. 0 for an empty name.
+  int SwitchLanguage(const std::string& name, int refreshFonts);
   // The dictionary window on an empty word (command 32776).
   void OnDictionary();
 
@@ -352,6 +358,10 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   int& PaneDocType(int pane) { return pane == 2 ? m_nDstDocType : m_nSrcDocType; }
   void SetActivePaneQuietly(int pane);
   bool OnOptionCommand(int commandId);
+  // The language, direction and speech commands (language_commands.h).
+  bool IsLanguageCommandEnabled(int commandId) const;
+  bool IsLanguageCommandChecked(int commandId) const;
+  bool OnLanguageCommand(int commandId);
   void ApplyFontsToEditors();
 
   int m_nSrcDocType = -1;
