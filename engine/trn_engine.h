@@ -146,6 +146,11 @@ class CTrnEngine {
   // State read by the document and the dictionary window.
   CODE4& Connection() { return connection_; }
   int GetDirection() const { return direction_; }
+  // The code pages of the open pair's source and target text: the foreign
+  // language's ("CP1251" for Russian) and Czech or Slovak's ("CP1250"),
+  // as the direction orders them.
+  const char* GetSourceCodePage() const;
+  const char* GetTargetCodePage() const;
   int GetDirectionPreference() const { return directionPreference_; }
   int GetLanguageIndex() const { return languageIndex_; }
   int GetLanguageIndexInList() const { return languageIndexInList_; }

@@ -84,13 +84,10 @@ std::string LastWord(const std::string& text) {
   return LowerWord(word);
 }
 
-// The finite readings of a Czech word: present and future forms give
-// person and number ("V3s"); a past participle ("Vsfr") gives the number
-// with person 0, as it stands without an auxiliary only in the third
-// person. False when the word is no finite verb form.
-bool FiniteReading(const std::string& word, PersonNumber want) {
-  if (const NamedForm* clitic = FindForm(kClitics, word))
-    return clitic->form.person == want.person && (clitic->form.number == 0 || clitic->form.number == want.number);
+// Whether any reading of a Czech word has a grammar tag (the analysis's
+// last starred field, a negation mark dropped) that `accept` takes.
+template <typename Accept>
+bool AnyReadingTag(const std::string& word, Accept accept) {
   std::array<char, 1024> buffer{};
   std::string text = word;
   AnalyzeWord(text, buffer.data(), static_cast<int>(buffer.size()));
@@ -105,36 +102,31 @@ bool FiniteReading(const std::string& word, PersonNumber want) {
     if (before == std::string_view::npos) continue;
     std::string_view tag = line.substr(before + 1, last - before - 1);
     if (tag.ends_with('^')) tag.remove_suffix(1);  // a negated form
-    if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p')) {
-      if (tag[1] - '0' == want.person && tag[2] == want.number) return true;
-    } else if (tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r') {
-      if (want.person == 3 && tag[1] == want.number) return true;
-    }
+    if (accept(tag)) return true;
   }
   return false;
 }
 
+// A past participle's tag ("Vsfr": number, gender, then 'r').
+bool IsPastParticipleTag(std::string_view tag) { return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r'; }
+
+// The finite readings of a Czech word: present and future forms give
+// person and number ("V3s"); a past participle ("Vsfr") gives the number
+// with person 0, as it stands without an auxiliary only in the third
+// person. False when the word is no finite verb form.
+bool FiniteReading(const std::string& word, PersonNumber want) {
+  if (const NamedForm* clitic = FindForm(kClitics, word))
+    return clitic->form.person == want.person && (clitic->form.number == 0 || clitic->form.number == want.number);
+  return AnyReadingTag(word, [&](std::string_view tag) {
+    if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p'))
+      return tag[1] - '0' == want.person && tag[2] == want.number;
+    return IsPastParticipleTag(tag) && want.person == 3 && tag[1] == want.number;
+  });
+}
+
 // A past participle ("četl"): a form of "jsem" before it is the past
 // auxiliary, not the copula of "jsem unavený".
-bool IsPastParticiple(const std::string& word) {
-  std::array<char, 1024> buffer{};
-  std::string text = word;
-  AnalyzeWord(text, buffer.data(), static_cast<int>(buffer.size()));
-  std::string_view lines(buffer.data());
-  while (!lines.empty()) {
-    const size_t end = lines.find('\n');
-    const std::string_view line = lines.substr(0, end);
-    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
-    const size_t last = line.rfind('*');
-    if (last == std::string_view::npos || last == 0) continue;
-    const size_t before = line.rfind('*', last - 1);
-    if (before == std::string_view::npos) continue;
-    std::string_view tag = line.substr(before + 1, last - before - 1);
-    if (tag.ends_with('^')) tag.remove_suffix(1);
-    if (tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r') return true;
-  }
-  return false;
-}
+bool IsPastParticiple(const std::string& word) { return AnyReadingTag(word, IsPastParticipleTag); }
 
 // Whether the clitic moves before this word: the conditional's always, the
 // past auxiliary before its participle.

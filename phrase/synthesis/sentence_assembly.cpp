@@ -402,7 +402,7 @@ void Assembly::BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t 
     const uint32_t old = verb.agreement.GetCount() > 0 ? verb.agreement.GetAt(0) : feature::kVerb;
     SetSingle(verb.agreement,
               (old & (feature::kVerbFormMask | 0x100)) | person | number | gender | feature::kVerb);
-    // "Byli oni šastní?": the adjective after the late subject agrees with it.
+    // "Byli oni Å¡Å¥astnÃ­?": the adjective after the late subject agrees with it.
     if (question_ && waitingVerb_ < i && i + 1 < n_ && IsBeVerb(verb.GetLemma()))
       PredicateAdjective(i, number, gender);
     waitingVerb_ = -1;

@@ -18,6 +18,7 @@
 #include "foundation/escape_check.h"
 #include "foundation/string_table.h"
 #include "tests/app/app_test_support.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ProgressDialog, NullCaptionLeavesTheTitle) {
   dialog.SetTexts("Scanning the dictionary", "Search");
   EXPECT_EQ(dialog.windowTitle(), "Search");
   EXPECT_EQ(dialog.MessageText(), "Scanning the dictionary");
-  dialog.SetTexts("P\xF8\x65klad", nullptr);  // code page 1250
+  dialog.SetTexts(CP1250("Překlad"), nullptr);  // code page 1250
   EXPECT_EQ(dialog.windowTitle(), "Search");
   EXPECT_EQ(dialog.MessageText(), QString::fromUtf8("Překlad"));
 }
@@ -208,8 +209,8 @@ TEST(MiddlePaneDrawing, MeasuresAndDrawsInTheSidesCodePages) {
   measurer.SetFont(PaneFont::kSource, QFont("DejaVu Sans", 12), "CP1251");
   measurer.SetFont(PaneFont::kTarget, QFont("DejaVu Sans", 12), "CP1250");
   // The same byte is a Cyrillic letter in one page and a Czech one in the other.
-  EXPECT_EQ(measurer.Text("\xE8", PaneFont::kSource), QString::fromUtf8("и"));
-  EXPECT_EQ(measurer.Text("\xE8", PaneFont::kTarget), QString::fromUtf8("č"));
+  EXPECT_EQ(measurer.Text(CP1250("č"), PaneFont::kSource), QString::fromUtf8("и"));
+  EXPECT_EQ(measurer.Text(CP1250("č"), PaneFont::kTarget), QString::fromUtf8("č"));
   const UiSize one = measurer.TextExtent("slovo", PaneFont::kTarget);
   const UiSize two = measurer.TextExtent("slovo slovo", PaneFont::kTarget);
   EXPECT_GT(one.cx, 0);

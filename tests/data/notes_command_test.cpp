@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -47,10 +48,12 @@ TEST_F(NotesCommandTest, PrintsRankedExamplePairsOnBothSides) {
     std::string args, holds;
   };
   const Case cases[] = {
-      {"examples house", "\tWe live in a small house near the river.\tBydl\xC3\xADme v mal\xC3\xA9m dom\xC4\x9B u \xC5\x99" "eky.\n"},
+      {"examples house", "\tWe live in a small house near the river.\tBydlíme v malém domě u řeky.\n"},
       {"examples big house", "5000\tTheir new house is very big."},
-      {"examples --czech d\xC5\xAFm", "The house has a red roof."},
-      {"grammar house", "house [h\xCB\x88" "a\xCA\x8As]"},
+      {"examples --czech dům", "The house has a red roof."},
+      {"grammar house",
+       "house [h\xCB\x88"
+       "a\xCA\x8As]"},
   };
   for (const Case& c : cases) {
     std::string out;

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "platform/parser/link_grammar_parser.h"
-#include "tests/support/run_command.h"
 #include "tests/data/starter_pair_fixture.h"
+#include "tests/support/cp1250_literal.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(TranslateCommand, NamesInsideASentenceStayNames) {
   const struct {
     const char* name;
     const char* common;
-  } kept[] = {{"Bill", "\xC3\xBA\xC4\x8D" "et"}, {"Green", "zelen"}, {"Brown", "hn\xC4\x9B" "d"}};
+  } kept[] = {{"Bill", "účet"}, {"Green", "zelen"}, {"Brown", "hněd"}};
   for (size_t i = 0; i < std::size(kept); ++i) {
     EXPECT_NE(run.lines[i + 1].find(kept[i].name), std::string::npos) << run.lines[i + 1];
     EXPECT_EQ(run.lines[i + 1].find(kept[i].common), std::string::npos) << run.lines[i + 1];
@@ -192,10 +193,10 @@ TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
   // Capitals per sentence, and the capital of a sentence's first word says
   // nothing of the word: "He" is the pronoun, "A" the article.
   ExpectTranslations({
-      {"The cat is here. The dog is there.", "Ko\xC4\x8Dka je tu. Pes je tam."},
+      {"The cat is here. The dog is there.", "Kočka je tu. Pes je tam."},
       {"He came.", "Přišel."},
       {"He came. She left!", "Přišel. Nechala!"},
-      {"A cat sleeps.", "Ko\xC4\x8Dka sp\xC3\xAD."},
+      {"A cat sleeps.", "Kočka spí."},
       {"It is here.", "To je tu."},
   });
 }
@@ -211,10 +212,10 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
       {"I will wait.", "Budu čekat."},
       {"She can swim.", "Může plavat."},
       {"She must go.", "Musí jít."},
-      {"I want to read.", "Chci \xC4\x8D\xC3\xADst."},
+      {"I want to read.", "Chci číst."},
       {"He wants to read.", "Chce číst."},
       {"I would like to read a book.", "Chtěl bych číst knihu."},
-      {"I have a car.", "M\xC3\xA1m auto."},
+      {"I have a car.", "Mám auto."},
   });
 }
 
@@ -229,7 +230,7 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0].find("takhle"), std::string::npos) << run.lines[0];
-    EXPECT_NE(run.lines[0].find("r\xC3\xA1\x64"), std::string::npos) << run.lines[0];
+    EXPECT_NE(run.lines[0].find("rád"), std::string::npos) << run.lines[0];
     EXPECT_EQ(run.lines[1].find("budeme budeme"), std::string::npos) << run.lines[1];
     EXPECT_EQ(run.lines[1].find("Budeme budeme"), std::string::npos) << run.lines[1];
   }
@@ -268,7 +269,7 @@ TEST_F(TranslateCommand, ParserReadingsKeepCasesAndCommands) {
   // their case behind an adjective; a command opens with the imperative.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
-      {"The boy has a small cat.", "Chlapec m\xC3\xA1 malou ko\xC4\x8Dku."},
+      {"The boy has a small cat.", "Chlapec má malou kočku."},
       {"She lives in a small house.", "Žije v malém domě."},
       {"Close the window.", "Zavřete okno."},
       // A modal the parser reads as a verb is inflected as one.
@@ -280,24 +281,26 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   // Negation written as part of the verb, the present form as the future
   // of a perfective verb, the imperfective present for a continuous group,
   // object pronouns, the imperative; with the syntactic analysis off.
-  ExpectTranslations({
-      {"The children are playing.", "D\xC4\x9Bti hraj\xC3\xAD."},
-      {"He does not eat meat.", "Nejí maso."},
-      {"I will not wait.", "Nebudu čekat."},
-      {"I will buy a car.", "Koupím auto."},
-      {"She will open the window.", "Otevře okno."},
-      {"They will sell the house.", "Prodají dům."},
-      {"I will read a book.", "Budu číst knihu."},
-      {"They bought a house.", "Koupili dům."},
-      {"He sees me.", "Vidí mě."},
-      {"Close the door.", "Zavřete dveře."},
-      {"They were not working.", "Nepracovali."},
-      {"They will work.", "Budou pracovat."},
-      {"I love you.", "Miluji t\xC4\x9B."},
-      {"They are working.", "Pracují."},
-      {"We are not sleeping.", "Nespíme."},
-      {"She is reading.", "Čte."},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"The children are playing.", "Děti hrají."},
+          {"He does not eat meat.", "Nejí maso."},
+          {"I will not wait.", "Nebudu čekat."},
+          {"I will buy a car.", "Koupím auto."},
+          {"She will open the window.", "Otevře okno."},
+          {"They will sell the house.", "Prodají dům."},
+          {"I will read a book.", "Budu číst knihu."},
+          {"They bought a house.", "Koupili dům."},
+          {"He sees me.", "Vidí mě."},
+          {"Close the door.", "Zavřete dveře."},
+          {"They were not working.", "Nepracovali."},
+          {"They will work.", "Budou pracovat."},
+          {"I love you.", "Miluji tě."},
+          {"They are working.", "Pracují."},
+          {"We are not sleeping.", "Nespíme."},
+          {"She is reading.", "Čte."},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, WhoOrWhichAfterANounOpensARelativeClause) {
@@ -305,8 +308,8 @@ TEST_F(TranslateCommand, WhoOrWhichAfterANounOpensARelativeClause) {
   // comma, in the noun's gender; at the start "who" asks.
   ExpectTranslations({
       {"I see a man who sleeps.", "Vidím muže, který spí."},
-      {"Who lives here?", "Kdo \xC5\xBEije tu?"},
-      {"I have a car which is fast.", "M\xC3\xA1m auto, kter\xC3\xA9 je rychl\xC3\xA9."},
+      {"Who lives here?", "Kdo žije tu?"},
+      {"I have a car which is fast.", "Mám auto, které je rychlé."},
   });
 }
 
@@ -321,8 +324,8 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   ExpectTranslations(cases);
   ExpectTranslations(cases, "60");
   // The parser's readings also make the opening verb an imperative.
-  ExpectTranslations({{"Tell me which is yours.", "\xC5\x98\x65kn\xC4\x9Bte m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."}});
-  ExpectTranslations({{"Tell me which is yours.", "\xC5\x98\xC3\xAD\x63i m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."}}, "60");
+  ExpectTranslations({{"Tell me which is yours.", "Řekněte mě které je vaše."}});
+  ExpectTranslations({{"Tell me which is yours.", "Říci mě které je vaše."}}, "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
@@ -330,8 +333,8 @@ TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
   // comma, still take it.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
-      {"She says he is here.", "Ona \xC5\x99\xC3\xADk\xC3\xA1, \xC5\xBE\x65 on je tu."},
-      {"I think he is here.", "Mysl\xC3\xADm, \xC5\xBE\x65 on je tu."},
+      {"She says he is here.", "Ona říká, že on je tu."},
+      {"I think he is here.", "Myslím, že on je tu."},
   });
 }
 
@@ -346,15 +349,17 @@ TEST_F(TranslateCommand, FormsOfBeAgreeWithTheirSubject) {
   // The past of "být" takes its subject's gender and number and, in the
   // first and second person, its auxiliary; a question's verb agrees with
   // the subject after it.
-  ExpectTranslations({
-      {"She was here.", "Byla tu."},
-      {"We were here.", "Byli jsme tu."},
-      {"You were here.", "Byl jsi tu."},
-      {"I was here.", "Byl jsem tu."},
-      {"They were tired.", "Byli unavení."},
-      {"Were they happy?", "Byli šťastní?"},
-      {"Was the door open?", "Byly dve\xC5\x99\x65 otev\xC5\x99\x65n\xC3\xA9?"},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"She was here.", "Byla tu."},
+          {"We were here.", "Byli jsme tu."},
+          {"You were here.", "Byl jsi tu."},
+          {"I was here.", "Byl jsem tu."},
+          {"They were tired.", "Byli unavení."},
+          {"Were they happy?", "Byli šťastní?"},
+          {"Was the door open?", "Byly dveře otevřené?"},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, BeAgreesWithThePronounShown) {
@@ -371,11 +376,13 @@ TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own
   // are no phrasal unit ("hangs on" is not "nepřestávat").
-  ExpectTranslations({
-      {"The lamp hangs on the ceiling.", "Lampa vis\xC3\xAD na podhledu."},
-      {"She worked in a bank.", "Pracovala v bance."},
-      {"My brother lives in a small town.", "M\xC5\xAFj bratr \xC5\xBEije v m\xC4\x9Bste\xC4\x8Dku."},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"The lamp hangs on the ceiling.", "Lampa visí na podhledu."},
+          {"She worked in a bank.", "Pracovala v bance."},
+          {"My brother lives in a small town.", "Můj bratr žije v městečku."},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirOwn) {
@@ -453,11 +460,10 @@ TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
     const char* text;
     std::vector<std::string> kept;  // each must be in the translation
   } cases[] = {
-      {"pizza \xF0\x9F\x8D\x95", {"\xF0\x9F\x8D\x95"}},  // 🍕
-      {"na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu",
-       {"\xC3\xAF", "\xE2\x80\xA6", "\xC3\xA0"}},                    // naïve … déjà
-      {"Z\xC3\xBCrich is nice.", {"Z\xC3\x9CRICH"}},                 // ZÜRICH
-      {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},  // 中 α
+      {"pizza \xF0\x9F\x8D\x95", {"\xF0\x9F\x8D\x95"}},                                    // 🍕
+      {"na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu", {"\xC3\xAF", "…", "\xC3\xA0"}},  // naïve … déjà
+      {"Zürich is nice.", {"ZÜRICH"}},                                                     // ZÜRICH
+      {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},                        // 中 α
   };
   for (const Case& c : cases) {
     const ToolRun run = Translate(std::string(c.text) + "\n", kPairDir);
@@ -477,7 +483,7 @@ TEST_F(TranslateCommand, LeavesNoFilesBehind) {
       "The cat sleeps.\n", kPairDir, "",
       "HOME='" + home.Path().string() + "' XDG_CONFIG_HOME= TMPDIR='" + temporary.Path().string() + "'");
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.lines, std::vector<std::string>{"Ko\xC4\x8Dka sp\xC3\xAD."});
+  EXPECT_EQ(run.lines, std::vector<std::string>{"Kočka spí."});
   EXPECT_FALSE(fs::exists(home.Path() / ".config")) << "a settings folder was made";
   EXPECT_TRUE(fs::is_empty(temporary.Path()));
 }

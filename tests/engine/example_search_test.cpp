@@ -11,6 +11,7 @@
 #include "engine/more_wrd.h"
 #include "foundation/letters.h"
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 #include "tools/starter/example_corpus_writer.h"
 
 namespace {
@@ -27,18 +28,22 @@ class ExampleSearchTest : public testing::Test {
     fs::create_directories(folder_);
     // Text in code page 1250.
     const std::vector<ExamplePair> pairs = {
-        {"The house is big.", "D\xF9m je velk\xFD.", false},
-        {"I live in a big house.", "Bydl\xEDm ve velk\xE9m dom\xEC.", true},
-        {"The dog sleeps.", "Pes sp\xED.", false},
+        {"The house is big.", CP1250("Dům je velký."), false},
+        {"I live in a big house.", CP1250("Bydlím ve velkém domě."), true},
+        {"The dog sleeps.", CP1250("Pes spí."), false},
         {"A big dog barks at a long long long long long long long long long long long long long long cat.",
-         "Velk\xFD pes \x9At\xEBk\xE1 na dlouhou dlouhou dlouhou dlouhou dlouhou dlouhou dlouhou ko\x9Aku.", false},
-        {"My house, my castle.", "M\xF9j d\xF9m, m\xF9j hrad.", false},
+         "Velk\xFD pes \x9At\xEBk\xE1 na dlouhou dlouhou dlouhou dlouhou dlouhou dlouhou dlouhou ko\x9Aku.",
+         false},
+        {"My house, my castle.", CP1250("Můj dům, můj hrad."), false},
     };
     const std::vector<CorpusForm> forms = {
-        {"d\xF9m", "d\xF9m*H1"},           {"dom\xEC", "d\xF9m*H1"},        {"domy", "d\xF9m*H1"},
-        {"staven\xED", "staven\xED*S1"},  {"staven\xEDm", "staven\xED*S1"},
+        {CP1250("dům"), CP1250("dům*H1")},
+        {CP1250("domě"), CP1250("dům*H1")},
+        {"domy", CP1250("dům*H1")},
+        {CP1250("stavení"), CP1250("stavení*S1")},
+        {CP1250("stavením"), CP1250("stavení*S1")},
     };
-    const std::vector<CorpusSynonym> synonyms = {{"d\xF9m", "1"}, {"staven\xED", "1"}};
+    const std::vector<CorpusSynonym> synonyms = {{CP1250("dům"), "1"}, {CP1250("stavení"), "1"}};
     std::string error;
     ASSERT_TRUE(WriteExampleCorpus(folder_, "EN", pairs, forms, synonyms, &error)) << error;
     for (std::size_t i = 0; i < tables_.size(); ++i) tableSlots_[i] = &tables_[i];
@@ -71,15 +76,16 @@ TEST_F(ExampleSearchTest, TheForeignSideKeepsTheWordAlone) {
 
 TEST_F(ExampleSearchTest, TheCzechSideAddsFormsCaseVariantsAndSynonyms) {
   std::vector<std::string> list;
-  more_.ExpandWord(1, "dom\xEC ", list, more_.Table(3, 0), more_.Table(5, 0));
+  more_.ExpandWord(1, CP1250("domě "), list, more_.Table(3, 0), more_.Table(5, 0));
   ASSERT_FALSE(list.empty());
-  EXPECT_EQ(list[0], "dom\xEC ");
-  for (const char* form : {"d\xF9m", "domy", "D\xF9m", "Domy", "staven\xED#", "staven\xEDm#"}) {
+  EXPECT_EQ(list[0], CP1250("domě "));
+  for (const char* form :
+       {CP1250("dům"), "domy", CP1250("Dům"), "Domy", CP1250("stavení#"), CP1250("stavením#")}) {
     EXPECT_TRUE(Holds(list, form)) << form;
   }
   // The case copies follow the word's block, before the synonyms.
   const auto copy = std::find(list.begin(), list.end(), "Domy");
-  const auto synonym = std::find(list.begin(), list.end(), "staven\xED#");
+  const auto synonym = std::find(list.begin(), list.end(), CP1250("stavení#"));
   EXPECT_LT(copy - list.begin(), synonym - list.begin());
   // A word missing from the form table is its own base form.
   list.clear();
@@ -101,7 +107,7 @@ TEST_F(ExampleSearchTest, PairsHoldingBothWordsComeFirstOnEitherSide) {
       {0, "big house", {2, 1, 4}, 55200},
       // The Czech side finds "D\xF9m" by its case variant; sentence 2 has
       // another form of "velk\xFD", which is not widened without forms.
-      {1, "velk\xFD d\xF9m", {1, 4}, 5000},
+      {1, CP1250("velký dům"), {1, 4}, 5000},
   };
   for (const Case& c : cases) {
     std::vector<s_Pair> results;
@@ -119,12 +125,12 @@ TEST_F(ExampleSearchTest, APairReadsOverSeveralRecordsAndCarriesItsMark) {
   more_.FindPhrasesAndExamples(0, "barks", &results);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].text1.substr(0, 16), "A big dog barks ");
-  EXPECT_EQ(results[0].text2.substr(results[0].text2.size() - 7), " ko\x9Aku.");
+  EXPECT_EQ(results[0].text2.substr(results[0].text2.size() - 7), CP1250(" košku."));
   EXPECT_EQ(results[0].value2, 0);
   more_.FindPhrasesAndExamples(0, "live", &results);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].text1, "I live in a big house.");
-  EXPECT_EQ(results[0].text2, "Bydl\xEDm ve velk\xE9m dom\xEC.");
+  EXPECT_EQ(results[0].text2, CP1250("Bydlím ve velkém domě."));
   EXPECT_EQ(results[0].value2, 23);
   EXPECT_EQ(results[0].text3, "live ");
 }

@@ -6,20 +6,18 @@
 #include "engine/dictionary/cursor_lookup_table.h"
 #include "engine/dictionary/pass_lookups.h"
 #include "tests/engine/dictionary/cursor_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
 class PassLookupsTableTest : public CursorFixture {
  protected:
   void SetUp() override {
-    BuildIndexed({{"go", "j\xEDt na", ""},
-                  {"run",
-                   "b\xEC\x9E"
-                   "et",
-                   "A/B"},
-                  {"run", "ut\xEDkat (2.p.,3.p.)", "x"},
+    BuildIndexed({{"go", CP1250("jít na"), ""},
+                  {"run", CP1250("běžet"), "A/B"},
+                  {"run", CP1250("utíkat (2.p.,3.p.)"), "x"},
                   {"zebra", "zebra", "-"}});
-    Write(1, "go", "j\xEDt na", "", "C");
+    Write(1, "go", CP1250("jít na"), "", "C");
     context.table = &table;
     context.subjectCodes = "-";
   }
@@ -31,14 +29,14 @@ class PassLookupsTableTest : public CursorFixture {
 TEST_F(PassLookupsTableTest, EntriesComePreparedFromTheTable) {
   LookupFirstEntry(context, "go", entry);
   EXPECT_EQ(entry.source, "go");
-  EXPECT_EQ(entry.target, "j\xEDt na (4.p.)");
+  EXPECT_EQ(entry.target, CP1250("jít na (4.p.)"));
   EXPECT_EQ(entry.type, " 4");  // padding gone, the case digit of the note
   EXPECT_EQ(entry.clen, "C");
   EXPECT_EQ(entry.record, 1);
 
   LookupFirstEntry(context, "run", entry);  // the '/' entry is passed over
   EXPECT_EQ(entry.record, 3);
-  EXPECT_EQ(entry.target, "ut\xEDkat (2.p.,3.p.)");
+  EXPECT_EQ(entry.target, CP1250("utíkat (2.p.,3.p.)"));
   EXPECT_EQ(entry.type, "X");
 
   LookupFirstEntry(context, "zebra", entry);

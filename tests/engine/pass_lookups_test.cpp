@@ -12,6 +12,7 @@
 #include "foundation/string_helpers.h"
 #include "tests/engine/fake_lookup_table.h"
 #include "tests/engine/sentence_driver_stub.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,37 +25,27 @@ struct PrepositionCase {
 
 TEST(AddCaseFromPreposition, CaseFromNoteQuestionPrepositionOrInfinitive) {
   const PrepositionCase cases[] = {
-      {"j\xEDt na", "C", "j\xEDt na (4.p.)"},  // ends in a blank and na
-      {"p\xF8istoupit k", "C", "p\xF8istoupit k (3.p.)"},
+      {CP1250("jít na"), "C", CP1250("jít na (4.p.)")},  // ends in a blank and na
+      {CP1250("přistoupit k"), "C", CP1250("přistoupit k (3.p.)")},
       {"na", "", "na (4.p.)"},
-      {"p\xF8"
-       "ed",
-       "",
-       "p\xF8"
-       "ed (7.p.)"},  // the word itself
-      {"st\xE1t p\xF8"
-       "ed",
-       "C",
-       "st\xE1t p\xF8"
-       "ed"},  // last word of three letters: verb test, no t
-      {"j\xEDt pro", "C", "j\xEDt pro"},
-      {"p\xF8i", "", "p\xF8i (6.p.)"},
+      {CP1250("před"), "", CP1250("před (7.p.)")},      // the word itself
+      {CP1250("stát před"), "C", CP1250("stát před")},  // last word of three letters: verb test, no t
+      {CP1250("jít pro"), "C", CP1250("jít pro")},
+      {CP1250("při"), "", CP1250("při (6.p.)")},
       {"pro", "", "pro (4.p.)"},
       {"do", "", "do (2.p.)"},
       {"od", "", "od (2.p.)"},
       {"po", "", "po (6.p.)"},
-      {"b\xFDt s", "", "b\xFDt s (7.p.)"},
-      {"Na", "", "Na (4.p.)"},                       // lowered before the test
-      {"vid\xECt ( koho)", "C", "vid\xECt (4.p.)"},  // question after the parenthesis
-      {"pomoci (\xE8"
-       "emu)",
-       "", "pomoci (3.p.)"},
-      {"m\xEDt (3)", "C", "m\xEDt (3)"},                   // a case already named
-      {"po\xE8kat (chv\xEDli)", "C", "po\xE8kat (4.p.)"},  // note without case: infinitive ending
-      {"po\xE8kat", "C", "po\xE8kat (4.p.)"},
-      {"po\xE8kat", "N", "po\xE8kat"},      // not a verb
-      {"tan\xE8\xED", "C", "tan\xE8\xED"},  // t at the start is no infinitive
-      {"j\xEDt na", "C?", "j\xEDt na"},     // '?' turns it off
+      {CP1250("být s"), "", CP1250("být s (7.p.)")},
+      {"Na", "", "Na (4.p.)"},                                 // lowered before the test
+      {CP1250("vidět ( koho)"), "C", CP1250("vidět (4.p.)")},  // question after the parenthesis
+      {CP1250("pomoci (čemu)"), "", "pomoci (3.p.)"},
+      {CP1250("mít (3)"), "C", CP1250("mít (3)")},                // a case already named
+      {CP1250("počkat (chvíli)"), "C", CP1250("počkat (4.p.)")},  // note without case: infinitive ending
+      {CP1250("počkat"), "C", CP1250("počkat (4.p.)")},
+      {CP1250("počkat"), "N", CP1250("počkat")},   // not a verb
+      {CP1250("tančí"), "C", CP1250("tančí")},     // t at the start is no infinitive
+      {CP1250("jít na"), "C?", CP1250("jít na")},  // '?' turns it off
       {"slovo (", "C", "slovo ("},
   };
   for (const PrepositionCase& c : cases) {
@@ -66,25 +57,13 @@ TEST(AddCaseFromPreposition, CaseFromNoteQuestionPrepositionOrInfinitive) {
 
 TEST(GetCaseDigits, DigitsAndQuestionsOfTheNote) {
   const PrepositionCase cases[] = {
-      {"n\xEC"
-       "co (2.p.,3.p.)",
-       "", "23"},
-      {"n\xEC"
-       "co (2.p. a 3.p.)",
-       "", "23"},
-      {"n\xEC"
-       "co (2.p./3.p.)",
-       "", "23"},
-      {"n\xEC"
-       "co (p.)",
-       "", ""},
-      {"d\xE1t (n\xEC"
-       "co komu)",
-       "", "3"},
+      {CP1250("něco (2.p.,3.p.)"), "", "23"},
+      {CP1250("něco (2.p. a 3.p.)"), "", "23"},
+      {CP1250("něco (2.p./3.p.)"), "", "23"},
+      {CP1250("něco (p.)"), "", ""},
+      {CP1250("dát (něco komu)"), "", "3"},
       {"ptát se (koho, co)", "", "4"},
-      {"vzpomenout (3.p., \xE8"
-       "eho)",
-       "", "2"},  // a question replaces the digits
+      {CP1250("vzpomenout (3.p., čeho)"), "", "2"},  // a question replaces the digits
       {"bez note", "", ""},
       {"cokoli", "-", "-"},
       {"cokoli (4.p.)", "+", "+"},
@@ -108,13 +87,10 @@ class PassLookupsTest : public testing::Test {
       : table({
             {"bank (n)(p)", "banka", "e", "N"},
             {"dog", "pes", "", "N"},
-            {"go (inf)(st)", "j\xEDt na", "", "C"},
-            {"run",
-             "b\xEC\x9E"
-             "et",
-             "A/B", "C"},
-            {"run", "ut\xEDkat (2.p.,3.p.)", "x", "C"},
-            {"run (v)(sb)", "v\xE9st (3)", "-", "C"},
+            {"go (inf)(st)", CP1250("jít na"), "", "C"},
+            {"run", CP1250("běžet"), "A/B", "C"},
+            {"run", CP1250("utíkat (2.p.,3.p.)"), "x", "C"},
+            {"run (v)(sb)", CP1250("vést (3)"), "-", "C"},
             {"zebra", "zebra", "z/", "N"},
         }) {
     context.table = &table;
@@ -129,13 +105,13 @@ TEST_F(PassLookupsTest, FirstEntryPreparesSidesTypeAndScore) {
   LookupFirstEntry(context, "bank", entry);
   EXPECT_EQ(entry.source, "bank");
   EXPECT_EQ(entry.target, "banka");
-  EXPECT_EQ(entry.type, "E`\xA7");
+  EXPECT_EQ(entry.type, CP1250("E`§"));
   EXPECT_EQ(entry.clen, "N");
   EXPECT_EQ(entry.record, 1);
   EXPECT_EQ(entry.score, 200);  // E is a subject code
 
   LookupFirstEntry(context, "go", entry);
-  EXPECT_EQ(entry.target, "j\xEDt na (4.p.)");
+  EXPECT_EQ(entry.target, CP1250("jít na (4.p.)"));
   EXPECT_EQ(entry.type, " 4~[^");  // case digit of the note, then the markers
   EXPECT_EQ(entry.score, 0);
 }
@@ -143,7 +119,7 @@ TEST_F(PassLookupsTest, FirstEntryPreparesSidesTypeAndScore) {
 TEST_F(PassLookupsTest, SlashTypesArePassedOverUnlessLast) {
   LookupFirstEntry(context, "run", entry);
   EXPECT_EQ(entry.record, 5);
-  EXPECT_EQ(entry.target, "ut\xEDkat (2.p.,3.p.)");
+  EXPECT_EQ(entry.target, CP1250("utíkat (2.p.,3.p.)"));
   EXPECT_EQ(entry.type, "X");  // two different cases name no single one
 
   LookupFirstEntry(context, "zebra", entry);  // the last candidate keeps its '/'
@@ -156,7 +132,7 @@ TEST_F(PassLookupsTest, NextEntryAddsToTheScoreAndEndsWithAnEmptySource) {
   entry.score = 50;
   LookupNextEntry(context, entry);
   EXPECT_EQ(entry.source, "run");
-  EXPECT_EQ(entry.target, "v\xE9st (-.p.)");
+  EXPECT_EQ(entry.target, CP1250("vést (-.p.)"));
   EXPECT_EQ(entry.type, "-3[^");
   EXPECT_EQ(entry.score, (50 + 200) / 5);  // '-' is a subject code here, and divides by 5
   LookupNextEntry(context, entry);
@@ -181,7 +157,7 @@ TEST_F(PassLookupsTest, ReadingARecordLeavesThePositionAlone) {
   entry.score = 1;
   EXPECT_EQ(ReadTranslationEntry(context, 3, entry), 1);
   EXPECT_EQ(entry.source, "go");
-  EXPECT_EQ(entry.target, "j\xEDt na (4.p.)");
+  EXPECT_EQ(entry.target, CP1250("jít na (4.p.)"));
   EXPECT_EQ(entry.record, 3);
   EXPECT_EQ(entry.score, 1);
   EXPECT_EQ(table.GetRecNo(), 2);
@@ -208,9 +184,9 @@ TEST_F(PassLookupsTest, NamesTableRecord) {
     std::string target;
   };
   const NameCase cases[] = {
-      {"  Peter's ", 1, "Petr"},      // trimmed; a separable 's goes
-      {"John's", 1, "Jan\xC5\xAFv"},  // a headword of its own keeps it
-      {"James'", 1, "Jakub"},        {"Mary", 0, kNoText}, {"P", 0, ""},
+      {"  Peter's ", 1, "Petr"},  // trimmed; a separable 's goes
+      {"John's", 1, "Janův"},     // a headword of its own keeps it
+      {"James'", 1, "Jakub"},    {"Mary", 0, kNoText}, {"P", 0, ""},
   };
   for (const NameCase& c : cases) {
     entry = PassEntry{};

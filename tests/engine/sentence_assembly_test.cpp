@@ -10,6 +10,7 @@
 #include "foundation/format_record.h"
 #include "foundation/morphology.h"
 #include "tests/engine/fake_lookup_table.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ TEST(SentenceAssembly, FormattedAndPlainText) {
        "Ten pes"},
       {"all-capital source",
        "EN",
-       {{{"HELLO", "ahoj"}, "", ""}, {{",", ","}}, {{"WORLD", "sv\xECte"}, "", ""}},
-       "AHOJ, SV\xCCTE",
-       "AHOJ, SV\xCCTE"},
+       {{{"HELLO", "ahoj"}, "", ""}, {{",", ","}}, {{"WORLD", CP1250("světe")}, "", ""}},
+       CP1250("AHOJ, SVĚTE"),
+       CP1250("AHOJ, SVĚTE")},
       {"no capitals rule in Russian text",
        "RU",
        {{{"NATO", "nato"}}, {{"XY", "xy"}, "", ""}},
@@ -84,9 +85,9 @@ TEST(SentenceAssembly, FormattedAndPlainText) {
        "ten NATO"},
       {"case note and infinitive mark dropped",
        "EN",
-       {{{"to", "(4.p.)"}}, {{"go", "(inf.)"}}, {{"home", "dom\xF9"}, "", ""}},
-       "  dom\xF9",
-       "  dom\xF9"},
+       {{{"to", "(4.p.)"}}, {{"go", "(inf.)"}}, {{"home", CP1250("domů")}, "", ""}},
+       CP1250("  domů"),
+       CP1250("  domů")},
       {"a token with one row gives its spaces only",
        "EN",
        {{{"a", "b"}, "", "-"}, {{"x"}, "<", ">"}, {{"c", "d"}, "", ""}},
@@ -94,29 +95,31 @@ TEST(SentenceAssembly, FormattedAndPlainText) {
        "b-<>d"},
       {"no double blank after an empty translation",
        "EN",
-       {{{"dog", "pes"}}, {{"the", ""}, "", ""}, {{"cat", "ko\xE8ka"}, " ", ""}},
-       "pes ko\xE8ka",
-       "pes ko\xE8ka"},
+       {{{"dog", "pes"}}, {{"the", ""}, "", ""}, {{"cat", CP1250("kočka")}, " ", ""}},
+       CP1250("pes kočka"),
+       CP1250("pes kočka")},
       {"empty first translation",
        "EN",
-       {{{"the", ""}, "", ""}, {{"cat", "ko\xE8ka"}, " ", ""}},
-       "ko\xE8ka",
-       "ko\xE8ka"},
+       {{{"the", ""}, "", ""}, {{"cat", CP1250("kočka")}, " ", ""}},
+       CP1250("kočka"),
+       CP1250("kočka")},
       {"comma rule",
        "EN",
-       {{{"dog", "pes"}, "", ""}, {{", which", "kter\xFD"}, "", ""}},
-       "pes kter\xFD",
-       "peskter\xFD"},
+       {{{"dog", "pes"}, "", ""}, {{", which", CP1250("který")}, "", ""}},
+       CP1250("pes který"),
+       CP1250("peskterý")},
       {"a translation opening with a comma joins the word before",
        "EN",
-       {{{"woman", "\x9E" "ena"}, "", ""}, {{"who", ", kter\xE1"}, " ", ""}, {{"sang", "zp\xED" "vala"}, " ", ""}},
-       "\x9E" "ena, kter\xE1 zp\xED" "vala",
-       "\x9E" "ena, kter\xE1 zp\xED" "vala"},
+       {{{"woman", CP1250("žena")}, "", ""},
+        {{"who", CP1250(", která")}, " ", ""},
+        {{"sang", CP1250("zpívala")}, " ", ""}},
+       CP1250("žena, která zpívala"),
+       CP1250("žena, která zpívala")},
       {"no second comma after a comma of the text",
        "EN",
-       {{{"brother", "bratr"}, "", ""}, {{",", ","}, "", ""}, {{"who", ", kter\xFD"}, " ", ""}},
-       "bratr, kter\xFD",
-       "bratr, kter\xFD"},
+       {{{"brother", "bratr"}, "", ""}, {{",", ","}, "", ""}, {{"who", CP1250(", který")}, " ", ""}},
+       CP1250("bratr, který"),
+       CP1250("bratr, který")},
       {"apostrophe before the first word",
        "EN",
        {{{"'", "'"}, "", ""}, {{"Hello", "ahoj"}, "", ""}},
@@ -165,7 +168,7 @@ TEST(SentenceAssembly, TargetRunsFollowTheTokens) {
     run.format.chr.dwEffects = 0x40000000;
     source.Add(run);
   }
-  const CSentence model = Model({{{"big", "velk\xFD"}, "", " ", 0},
+  const CSentence model = Model({{{"big", CP1250("velký")}, "", " ", 0},
                                  {{"to", "(4.p.)"}, "", "", 1},  // dropped: the position moves by one
                                  {{"the", ""}, "", "", 1},       // empty, same series
                                  {{"Xyz", "Xyz"}, "", " ", 1, 1},
@@ -175,7 +178,7 @@ TEST(SentenceAssembly, TargetRunsFollowTheTokens) {
   target.Add(s_Format{});  // cleared first
   std::string out;
   model.BuildText(out, &source, &target, 2, 1, 1);
-  EXPECT_EQ(out, "velk\xFD Xyz qb");
+  EXPECT_EQ(out, CP1250("velký Xyz qb"));
   ASSERT_EQ(target.GetSize(), 3);
   struct Expected {
     int start, end, flag, height;
@@ -209,11 +212,8 @@ struct SourceCase {
 TEST(SentenceAssembly, SourceTextBringsCapitalsToRunningText) {
   LangCode lang("EN");
   FakeTable table({{"Bill", "Bill", "", ""},
-                   {"bill",
-                    "\xfa\xE8"
-                    "et",
-                    "", ""},
-                   {"meeting", "sch\xF9zka", "", ""},
+                   {"bill", CP1250("účet"), "", ""},
+                   {"meeting", CP1250("schůzka"), "", ""},
                    {"summit", "summit", "", ""},
                    {"Zeus", "Zeus", "", ""}});
   CTrnEngine engine;

@@ -10,6 +10,7 @@
 #include "phrase/phrase_array.h"
 #include "platform/ui/painter.h"
 #include "tests/engine/sentence_driver_stub.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -214,12 +215,7 @@ TEST_F(SentenceDisplayTest, CursorMoves) {
 }
 
 TEST_F(SentenceDisplayTest, ChoosingARowReachesTheRegeneration) {
-  Load({{{"run",
-          "b\xEC\x9E"
-          "et",
-          "utíkat", "vést"}},
-        {{"fast", "rychle"}}},
-       4);
+  Load({{{"run", CP1250("běžet"), "utíkat", "vést"}}, {{"fast", "rychle"}}}, 4);
   CSentence& model = engine.Sentence();
   for (int row : {0, 1}) {
     model.SetCurrent(row, 0);
@@ -248,10 +244,10 @@ TEST_F(SentenceDisplayTest, TypingOmittingAndMoving) {
 
   model.SetCurrent(1, 0);
   model.changed = 0;
-  engine.AddTranslationToToken("nov\xE9", 1);
+  engine.AddTranslationToToken(CP1250("nové"), 1);
   EXPECT_EQ(Driver().calls.back().name, "ApplyUserTranslation");
-  EXPECT_EQ(Driver().calls.back().text, "nov\xE9");
-  EXPECT_EQ(model.GetAt(0).rows[1], "nov\xE9");
+  EXPECT_EQ(Driver().calls.back().text, CP1250("nové"));
+  EXPECT_EQ(model.GetAt(0).rows[1], CP1250("nové"));
   EXPECT_EQ(model.changed, 1);
 
   engine.OmitCurrentToken();

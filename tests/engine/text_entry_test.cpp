@@ -11,6 +11,7 @@
 #include "foundation/morphology.h"
 #include "phrase/phrase_array.h"
 #include "tests/engine/sentence_driver_stub.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(TextEntryTest, SelectionBuildsTheModelFromThePhrases) {
                       {{"."}, "", "  ", -1, 0}};
   engine.SetNoSynthesis(1);
   engine.ExtraText() = "left over";
-  std::string text = "Dogs bark\x97.";
+  std::string text = CP1250("Dogs bark—.");
   engine.TranslateSelection(&text, &formats, &targetFormats, 0, 1);
 
   ASSERT_EQ(Driver().calls.size(), 1u);
@@ -158,15 +159,15 @@ TEST_F(TextEntryTest, AFailedSentenceIsReportedByTheInteractiveEntries) {
 }
 
 TEST_F(TextEntryTest, PlainTextTranslation) {
-  Driver().phrases = {{{"caf&#233;", "kav\xE1rna"}, "", "", -1, 0}, {{"&#233;", "x"}, " ", "", -1, 0}};
+  Driver().phrases = {{{"caf&#233;", CP1250("kavárna")}, "", "", -1, 0}, {{"&#233;", "x"}, " ", "", -1, 0}};
   std::string text = "caf&#233; &#233;";
   engine.TranslateString(text);
-  EXPECT_EQ(text, "kav\xE1rna \xE9");
+  EXPECT_EQ(text, CP1250("kavárna é"));
 }
 
 TEST_F(TextEntryTest, SentenceModelForARangeOfPhrases) {
   FillPhrases(&engine,
-              {{{"The", "ten"}, "", " "}, {{"big", "velk\xFD"}, " ", "  "}, {{"dog", "pes"}, " ", " "}});
+              {{{"The", "ten"}, "", " "}, {{"big", CP1250("velký")}, " ", "  "}, {{"dog", "pes"}, " ", " "}});
   std::string out;
   EXPECT_EQ(engine.BuildSentenceModel(&out, -5, 1000), 1);
   EXPECT_EQ(engine.Sentence().GetSize(), 3);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
+
 namespace {
 
 TEST(CodePage, Utf8ToCodePages) {
@@ -58,6 +60,26 @@ std::string RoundTrip(const char* codePage, const std::string& utf8, size_t step
 
 std::string Same(std::string text) { return text; }
 
+// The tests' compile-time literals agree with iconv's code page 1250 on
+// every byte, so a test's Czech is the text the core gets from the front.
+TEST(CodePage, TestLiteralsMatchTheCodePage) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string utf8 = CodePageToUtf8(std::string(1, static_cast<char>(byte)), "CP1250");
+    const char32_t listed = cp1250_literal::kUpperHalf[byte - 0x80];
+    if (listed == 0) {
+      EXPECT_EQ(utf8, "?") << byte;
+      continue;
+    }
+    EXPECT_EQ(Utf8ToCodePage(utf8, "CP1250"), std::string(1, static_cast<char>(byte))) << byte;
+    char32_t decoded = 0;
+    for (unsigned char c : utf8)
+      decoded = (c & 0xC0) == 0x80 ? (decoded << 6) | (c & 0x3F) : c & (c >= 0xE0 ? 0x0F : 0x1F);
+    EXPECT_EQ(decoded, listed) << byte;
+  }
+  EXPECT_EQ(std::string(CP1250("Příliš žluťoučký kůň úpěl ďábelské ódy")),
+            Utf8ToCodePage("Příliš žluťoučký kůň úpěl ďábelské ódy", "CP1250"));
+}
+
 TEST(KeptCharacters, CharactersTheCodePageLacksComeBackInTheirPlace) {
   struct Case {
     const char* codePage;
@@ -102,6 +124,19 @@ TEST(KeptCharacters, BrokenInputBecomesAQuestionMark) {
       {"\xC3\xA9\xC3", "\xC3\xA9?"},  // é, then a lead byte alone
   };
   for (const Case& c : cases) EXPECT_EQ(RoundTrip("CP1250", c.utf8, 1, Same), c.expected) << c.utf8;
+}
+
+// Russian in, Czech out: the text comes back in the target's code page,
+// and a kept character through a byte neither page assigns.
+TEST(KeptCharacters, ATranslationComesBackInTheOutputCodePage) {
+  KeptCharacters kept("CP1251", "CP1250");
+  std::string text;
+  kept.Encode("мир 🍕", text);
+  ASSERT_EQ(text.size(), 5u);
+  EXPECT_EQ(text.substr(0, 3), Utf8ToCodePage("мир", "CP1251"));
+  EXPECT_EQ(static_cast<unsigned char>(text[4]), 0x98);
+  const std::string czech = Utf8ToCodePage("svět ", "CP1250") + text[4];
+  EXPECT_EQ(kept.Decode(czech, kept.Position()), "svět 🍕");
 }
 
 TEST(KeptCharacters, EachPartOfATextTakesOnlyItsOwnCharacters) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/morphology.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -147,12 +148,12 @@ TEST(ScoreWordMatch, Table) {
     const char* word;
     int expected;
   } cases[] = {
-      {"d\xF9m,domy", "d\xF9m", 5000},
-      {"d\xF9m,domy", "domy", 5000},
+      {CP1250("dům,domy"), CP1250("dům"), 5000},
+      {CP1250("dům,domy"), "domy", 5000},
       {"dom", "dum", 300},
       {"dom", "domov", 100},
       {"dom", "DOM", 4500},
-      {"d\xF9m", "D\xD9M", 4500},
+      {CP1250("dům"), CP1250("DŮM"), 4500},
       {"domek", "dom", 100},
       {"domov", "domovina", 100},
       {"domov", "domovin", 200},
@@ -170,14 +171,14 @@ TEST(AuxiliaryVerbs, CzechAndSlovak) {
     EXPECT_EQ(HasAuxiliaryVerb("jsem doma"), 1);
     EXPECT_EQ(HasInnerAuxiliaryVerb("jsem doma"), 0);
     EXPECT_EQ(HasAuxiliaryVerb("byl jsem"), 1);
-    EXPECT_EQ(HasInnerAuxiliaryVerb("bude\x9a ps\xE1t"), 1);
-    EXPECT_EQ(HasAuxiliaryVerb("dobr\xFD den"), 0);
+    EXPECT_EQ(HasInnerAuxiliaryVerb(CP1250("budeš psát")), 1);
+    EXPECT_EQ(HasAuxiliaryVerb(CP1250("dobrý den")), 0);
     EXPECT_EQ(HasAuxiliaryVerb("som doma"), 0);
   }
   TagContext slovak(1, "EN", 1);
   EXPECT_EQ(HasAuxiliaryVerb("som doma"), 1);
   EXPECT_EQ(HasInnerAuxiliaryVerb("som doma"), 0);
-  EXPECT_EQ(HasInnerAuxiliaryVerb("bud\xFA robi\x9D"), 1);
+  EXPECT_EQ(HasInnerAuxiliaryVerb(CP1250("budú robiť")), 1);
   EXPECT_EQ(HasAuxiliaryVerb("jsem doma"), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_file_rights.h"
 
@@ -54,8 +55,8 @@ TEST_F(IniProfileTest, ReadsWithWindowsRules) {
       {"Tools", "Single", "x"},
       {"Tools", "Empty", ""},
       {"Tools", "Raw", "\x8A\xE8\xFF=tail"},
-      {"\xE8\x65sk\xFD", "KEY", "accented section"},  // "český" matches "ČESKÝ"
-      {"Tools", "Late", "default"},                   // duplicate sections: the first counts
+      {CP1250("český"), "KEY", "accented section"},  // "český" matches "ČESKÝ"
+      {"Tools", "Late", "default"},                  // duplicate sections: the first counts
       {"Tools", "Missing", "default"},
       {"Nowhere", "Info", "default"},
       {"Tools", "; comment", "default"},
@@ -85,8 +86,8 @@ TEST_F(IniProfileTest, WritesInPlaceAndAppends) {
   // A second profile object on the same file sees the writes.
   IniProfile other(path_);
   EXPECT_EQ(other.GetProfileString("One", "New"), "added");
-  ASSERT_TRUE(other.WriteProfileString("Two", "B", "\x9A\xE8"));
-  EXPECT_EQ(profile_.GetProfileString("Two", "B"), "\x9A\xE8");
+  ASSERT_TRUE(other.WriteProfileString("Two", "B", CP1250("šč")));
+  EXPECT_EQ(profile_.GetProfileString("Two", "B"), CP1250("šč"));
   // Quick rewrites of the same size are seen too.
   for (int i = 10; i < 40; ++i) {
     ASSERT_TRUE(other.WriteProfileInt("Two", "B", i));
@@ -225,11 +226,11 @@ TEST_F(IniProfileTest, EveryWriterOfAFileSharesOneObject) {
   EXPECT_EQ(&SharedProfile(dir_.Path() / "." / "other.ini"), &first);
   // Writers of two sections through their shared objects keep both, and
   // 8-bit keys and values stay as written.
-  ASSERT_TRUE(SharedProfile(path_).WriteProfileString("Settings", "\xC8ty\xF8i", "\x9A"));
+  ASSERT_TRUE(SharedProfile(path_).WriteProfileString("Settings", CP1250("Čtyři"), CP1250("š")));
   ASSERT_TRUE(Profile().WriteProfileInt("Fonts", "Size", 12));
-  EXPECT_EQ(SharedProfile(path_).GetProfileString("settings", "\xE8TY\xD8I"), "\x9A");
+  EXPECT_EQ(SharedProfile(path_).GetProfileString("settings", CP1250("čTYŘI")), CP1250("š"));
   EXPECT_EQ(SharedProfile(path_).GetProfileInt("FONTS", "size", 0), 12);
-  EXPECT_EQ(Read(), "[Settings]\n\xC8ty\xF8i=\x9A\n\n[Fonts]\nSize=12\n");
+  EXPECT_EQ(Read(), CP1250("[Settings]\nČtyři=š\n\n[Fonts]\nSize=12\n"));
   Profile().SetPath({});
   // Once the user's file is elsewhere, the path gets an object of its own.
   EXPECT_NE(&SharedProfile(path_), &Profile());

@@ -9,6 +9,7 @@
 
 #include "foundation/letter_tables.h"
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -142,25 +143,13 @@ TEST(LangCase, CountIsClampedToTheText) {
   struct Case {
     int n;
     std::string expected;
-  } cases[] = {{-1,
-                "\xC8"
-                "ERN\xDD"},
-               {0,
-                "\xE8"
-                "ern\xFD"},
-               {1,
-                "\xC8"
-                "ern\xFD"},
-               {5,
-                "\xC8"
-                "ERN\xDD"},
-               {500,
-                "\xC8"
-                "ERN\xDD"}};
+  } cases[] = {{-1, CP1250("ČERNÝ")},
+               {0, CP1250("černý")},
+               {1, CP1250("Černý")},
+               {5, CP1250("ČERNÝ")},
+               {500, CP1250("ČERNÝ")}};
   for (const Case& c : cases) {
-    std::string text =
-        "\xE8"
-        "ern\xFD";
+    std::string text = CP1250("černý");
     MakeLangUpper(kLangCzech, text, c.n, true);
     EXPECT_EQ(text, c.expected) << c.n;
   }
@@ -184,12 +173,7 @@ TEST(LangCase, LowerLangInitial) {
       {kLangCzech, true, "CHyba", "cHyba", true},
       {kLangCzech, false, "chyba", "chyba", false},
       {kLangCzech, false, "", "", false},
-      {kLangCzech, false,
-       "\x8A"
-       "ANCE",
-       "\x9A"
-       "ANCE",
-       true},
+      {kLangCzech, false, CP1250("ŠANCE"), CP1250("šANCE"), true},
       {kLangCzech, false, "C", "c", true},
       {kLangCzech, false, "1A", "1A", false},
   };
@@ -284,8 +268,8 @@ TEST_F(SelectedPairTest, EveryLetterOfTheSelectedPairRoundTrips) {
 }
 
 TEST_F(SelectedPairTest, LeadingCharsAndVowels) {
-  char buffer[] = "\xC8\xC1STI";
-  EXPECT_EQ(LowerLeadingChars(true, buffer, 2), "\xE8\xE1STI");
+  std::string buffer = CP1250("ČÁSTI");
+  EXPECT_EQ(LowerLeadingChars(true, buffer.data(), 2), CP1250("čáSTI"));
   char unchanged[] = "ABC";
   EXPECT_EQ(LowerLeadingChars(false, unchanged, 2), "ABC");
   char shortText[] = "AB";

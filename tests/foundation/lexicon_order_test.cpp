@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/morphology.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(LexiconKey, TakesUpToFiveAlphabetLettersAfterTheFirstNewline) {
   EXPECT_EQ(Key("\n\xB8\xB8\xB8\xB8\xB8"), Digits(71, 71, 71, 71, 71));
   // Keys follow lexicon order, so units can be found by key.
   EXPECT_LT(Key("\nchata"), Key("\nhrad"));
-  EXPECT_LT(Key("\nhrad"), Key("\nhr\xE1\x9A"));
+  EXPECT_LT(Key("\nhrad"), Key(CP1250("\nhráš")));
 }
 
 TEST(LexiconOrder, RanksByTheLexiconAlphabet) {
@@ -34,13 +35,13 @@ TEST(LexiconOrder, RanksByTheLexiconAlphabet) {
     const char* b;
     int expected;
   } cases[] = {
-      {"abc", "abc", 0},  {"a", "\xE1", -1},  // a before á
-      {"\xE1", "b", -1},                      // á before b
-      {"z", "\xB8", -1},                      // the last letter is ¸
-      {"ab", "ab*", 0},                       // the end and '*' both rank below letters
-      {"ab", "abc", -1},  {"ab1", "ab*", 0},  // characters outside the alphabet are equal
-      {"-a", "aa", -1},                       // '-' is the first letter
-      {"d\x9A", "ds", 1},                     // š after s
+      {"abc", "abc", 0},       {"a", CP1250("á"), -1},  // a before á
+      {CP1250("á"), "b", -1},                           // á before b
+      {"z", "\xB8", -1},                                // the last letter is ¸
+      {"ab", "ab*", 0},                                 // the end and '*' both rank below letters
+      {"ab", "abc", -1},       {"ab1", "ab*", 0},       // characters outside the alphabet are equal
+      {"-a", "aa", -1},                                 // '-' is the first letter
+      {CP1250("dš"), "ds", 1},                          // š after s
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CompareLexiconText(c.a, c.b), c.expected) << c.a << " " << c.b;

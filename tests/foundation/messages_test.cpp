@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 
 namespace {
@@ -14,12 +15,12 @@ class MessagesTest : public testing::Test {
  protected:
   void SetUp() override {
     Strings().Clear();
-    Strings().Set(2025, "Soubor %s nelze otev\xF8\xEDt.");
+    Strings().Set(2025, CP1250("Soubor %s nelze otevřít."));
     Strings().Set(2026, "read %s");
     Strings().Set(2027, "write %s");
     Strings().Set(2028, "error %s");
-    Strings().Set(2029, "Nedostatek pam\xECti. 100%");
-    Strings().Set(15, "Slovn\xEDk nelze otev\xF8\xEDt.");
+    Strings().Set(2029, CP1250("Nedostatek paměti. 100%"));
+    Strings().Set(15, CP1250("Slovník nelze otevřít."));
   }
   void TearDown() override { Strings().Clear(); }
   RecordingNotifier notifier_;
@@ -29,7 +30,7 @@ TEST_F(MessagesTest, FileErrorsByKind) {
   struct Case {
     int kind;
     const char* expected;
-  } cases[] = {{'o', "Soubor /data/x.dat nelze otev\xF8\xEDt."},
+  } cases[] = {{'o', CP1250("Soubor /data/x.dat nelze otevřít.")},
                {'r', "read /data/x.dat"},
                {'w', "write /data/x.dat"},
                {'h', "error /data/x.dat"},
@@ -54,7 +55,7 @@ TEST_F(MessagesTest, PathsAndTextsWithPercentSignsAreShownAsTheyAre) {
   ShowFileError("/tmp/%s%n%x%99999999d.dat", 'w');
   EXPECT_EQ(notifier_.LastText(), "write /tmp/%s%n%x%99999999d.dat");
   ShowOutOfMemory();
-  EXPECT_EQ(notifier_.LastText(), "Nedostatek pam\xECti. 100%");
+  EXPECT_EQ(notifier_.LastText(), CP1250("Nedostatek paměti. 100%"));
 }
 
 TEST_F(MessagesTest, MessageByIdReachesTheNotifier) {
@@ -62,7 +63,7 @@ TEST_F(MessagesTest, MessageByIdReachesTheNotifier) {
   EXPECT_EQ(ShowResourceMessage(15), MessageResult::kCancel);
   EXPECT_EQ(ShowResourceMessage(9999), MessageResult::kOk);
   ASSERT_EQ(notifier_.messages.size(), 2u);
-  EXPECT_EQ(notifier_.messages[0].text, "Slovn\xEDk nelze otev\xF8\xEDt.");
+  EXPECT_EQ(notifier_.messages[0].text, CP1250("Slovník nelze otevřít."));
   EXPECT_EQ(notifier_.messages[1].text, "");  // a missing text shows an empty message
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/packed_writer.h"
 #include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,16 +21,8 @@ TEST(MorphCommand, PrintsTheAnalysesOfEachWord) {
   EXPECT_EQ(out, "house0*Sp*house\nwent*D*-go*0*D*go\n");
 
   out.clear();  // Czech words come and go as UTF-8
-  EXPECT_EQ(RunTrntool("morph --reverse " + path +
-                           " \xC5\xBE"
-                           "eny",
-                       &out),
-            0);
-  EXPECT_EQ(out,
-            "\xC5\xBE"
-            "en1*S1pf*\xC5\xBE"
-            "ena,\xC5\xBE"
-            "eny\n");
+  EXPECT_EQ(RunTrntool("morph --reverse " + path + " ženy", &out), 0);
+  EXPECT_EQ(out, "žen1*S1pf*žena,ženy\n");
 
   out.clear();
   EXPECT_EQ(RunTrntool("morph " + (dir / "missing.dat").string() + " word", &out), 1);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "foundation/morphology.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -119,28 +120,28 @@ PackedSubFile RulesSubFile(const MorphLanguageData& language) {
 
 MorphLanguageData CzechMorphData() {
   MorphLanguageData czech;
-  czech.endings = {
-      // 0-9 hrad
-      "*S1sw", "u*S2sw", "u*S3sw", "*S4sw", "e*S6sw", "em*S7sw", "y*S1pw", "\xF9*S2pw", "ech*S6pw", "y*S7pw",
-      // 10-16 žena
-      "a*S1sf", "y*S2sf", "\xEC*S3sf", "u*S4sf", "ou*S7sf", "y*S1pf", "*S2pf",
-      // 17-22 mladý
-      "\xFD*A1sm", "\xE9ho*A2sm", "\xE1*A1sf", "\xE9*A1sn", "\xED*A1pm", "\xE9*A1px",
-      // 23-29 dělat
-      "at*V0", "\xE1m*V1s", "\xE1\x9A*V2s", "\xE1*V3s", "\xE1me*V1p", "al*Vsmr", "ala*Vsfr"};
+  czech.endings = {// 0-9 hrad
+                   "*S1sw", "u*S2sw", "u*S3sw", "*S4sw", "e*S6sw", "em*S7sw", "y*S1pw", CP1250("ů*S2pw"),
+                   "ech*S6pw", "y*S7pw",
+                   // 10-16 žena
+                   "a*S1sf", "y*S2sf", CP1250("ě*S3sf"), "u*S4sf", "ou*S7sf", "y*S1pf", "*S2pf",
+                   // 17-22 mladý
+                   CP1250("ý*A1sm"), CP1250("ého*A2sm"), CP1250("á*A1sf"), CP1250("é*A1sn"), CP1250("í*A1pm"),
+                   CP1250("é*A1px"),
+                   // 23-29 dělat
+                   "at*V0", CP1250("ám*V1s"), CP1250("áš*V2s"), CP1250("á*V3s"), CP1250("áme*V1p"), "al*Vsmr",
+                   "ala*Vsfr"};
   czech.paradigms = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
                      {10, 11, 12, 13, 14, 15, 16},
                      {17, 18, 19, 20, 21, 22},
                      {23, 24, 25, 26, 27, 28, 29}};
-  czech.lexicon = {"kon\xEC*S2sm*kon\xEC*S1pm*k\xF9\xF2*S1sm",
+  czech.lexicon = {CP1250("koně*S2sm*koně*S1pm*kůň*S1sm"),
                    "hrad0",
-                   "\x9E"
-                   "en1",
+                   CP1250("žen1"),
                    "mlad2",
-                   "d\xECl3",
+                   CP1250("děl3"),
                    "--a*Cs",
-                   "\x9E"
-                   "enu*V1s*hn\xE1t*V0"};
+                   CP1250("ženu*V1s*hnát*V0")};
   AddFiller(czech.lexicon, kCzechFillerLetters, "S1sm");
   return czech;
 }
@@ -151,12 +152,8 @@ MorphLanguageData EnglishMorphData() {
   english.paradigms = {{0, 1}, {2, 3, 4, 5}};
   english.lexicon = {"house0", "walk1", "went*D*-go*0", "-go*0", "left*A*left*D*leave*0", "leave*0"};
   AddFiller(english.lexicon, kEnglishFillerLetters, "S");
-  english.phraseRules = {"in:v",
-                         "In front of:p\xF8"
-                         "ed",
-                         "in front:vp\xF8"
-                         "edu",
-                         "a.m.:dopoledne", "a:a"};
+  english.phraseRules = {"in:v", CP1250("In front of:před"), CP1250("in front:vpředu"), "a.m.:dopoledne",
+                         "a:a"};
   return english;
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/gram_tags.h"
 #include "foundation/morphology.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -32,21 +33,19 @@ TEST(NormalizeForeignWord, RussianTransliteration) {
     const char* cyrillic;
     const char* latin;
   } cases[] = {
-      {"\xD5\xCB\xC5\xC1", "CHLEB"},          // ХЛЕБ
-      {"\xD5\xEB\xE5\xE1", "Chleb"},          // Хлеб
-      {"\xD9\xC8", "\x8A\xC8I"},              // ЩИ
-      {"\xEE\xE1\xFA\xE5\xEA\xF2", "obekt"},  // объект
-      {"\xE4\xFF\xE4\xFF", "djadja"},         // дядя
-      {"\xEC\xE0\xEC\xDF", "mamJa"},          // мамЯ: after a small letter
-      {"\xCC\xC0\xCC\xDF", "MAMJA"},          // МАМЯ
-      {"\xDF", "JA"},                         // a one-letter word
-      {"\xA8\xEB\xEA\xE0", "Jolka"},          // Ёлка
-      {"\xEF\xEE\xF8\xB8\xEB", "po\x9Ajol"},  // пошёл
-      {"\xF9\xE8", "\x9A\xE8i"},              // щи
-      {"\xF7\xE0\xE9 2",
-       "\xE8"
-       "aj 2"},                        // чай 2
-      {"\xDE\xEB\xE8\xFF", "Julija"},  // Юлия
+      {"\xD5\xCB\xC5\xC1", "CHLEB"},               // ХЛЕБ
+      {"\xD5\xEB\xE5\xE1", "Chleb"},               // Хлеб
+      {CP1250("ŮČ"), CP1250("ŠČI")},               // ЩИ
+      {"\xEE\xE1\xFA\xE5\xEA\xF2", "obekt"},       // объект
+      {"\xE4\xFF\xE4\xFF", "djadja"},              // дядя
+      {"\xEC\xE0\xEC\xDF", "mamJa"},               // мамЯ: after a small letter
+      {"\xCC\xC0\xCC\xDF", "MAMJA"},               // МАМЯ
+      {CP1250("ß"), "JA"},                         // a one-letter word
+      {"\xA8\xEB\xEA\xE0", "Jolka"},               // Ёлка
+      {"\xEF\xEE\xF8\xB8\xEB", CP1250("pošjol")},  // пошёл
+      {CP1250("ůč"), CP1250("šči")},               // щи
+      {"\xF7\xE0\xE9 2", CP1250("čaj 2")},         // чай 2
+      {"\xDE\xEB\xE8\xFF", "Julija"},              // Юлия
   };
   for (const auto& c : cases) EXPECT_EQ(Normalized(c.cyrillic), c.latin) << c.latin;
 
@@ -57,17 +56,13 @@ TEST(NormalizeForeignWord, RussianTransliteration) {
 
 TEST(NormalizeForeignWord, OtherLanguagesStripAccents) {
   LangCode german("GR");
-  EXPECT_EQ(Normalized("Stra\xDF"
-                       "e"),
-            "Strasse");
-  EXPECT_EQ(Normalized("Gr\xF6\xDF"
-                       "e"),
-            "Grosse");
-  EXPECT_EQ(Normalized("\x8E\x6Cu\x9Do\x75\xE8k\xFD k\xF9\xF2"), "Zlutoucky kun");
+  EXPECT_EQ(Normalized(CP1250("Straße")), "Strasse");
+  EXPECT_EQ(Normalized(CP1250("Größe")), "Grosse");
+  EXPECT_EQ(Normalized(CP1250("Žluťoučký kůň")), "Zlutoucky kun");
   EXPECT_EQ(Normalized("\xC1\xC2\xC3\xC4\xA5\xD8\xDD\x8F\x8E\xAF"), "AAAAARYZZZ");
   EXPECT_EQ(Normalized("a-1 \x80"), "a-1 \x80");
   LangCode none("");
-  EXPECT_EQ(Normalized("\xE9t\xE9"), "ete");
+  EXPECT_EQ(Normalized(CP1250("été")), "ete");
 }
 
 TEST(GenderTags, CompatiblePairs) {

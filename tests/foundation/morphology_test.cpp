@@ -8,6 +8,7 @@
 
 #include "foundation/packed_writer.h"
 #include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -58,12 +59,8 @@ TEST_F(MorphologyTest, SetsUpTheEnglishCzechPair) {
   EXPECT_FALSE(g_MorphTables[0].endings.empty());
   EXPECT_EQ(g_MorphTables[1].ParadigmCount(), 4);
   const std::vector<std::string> rules(g_PhraseRules.rules.begin(), g_PhraseRules.rules.end());
-  EXPECT_EQ(rules, (std::vector<std::string>{"a.m.:dopoledne", "a:a",
-                                             "In front of:p\xF8"
-                                             "ed",
-                                             "in front:vp\xF8"
-                                             "edu",
-                                             "in:v"}));
+  EXPECT_EQ(rules, (std::vector<std::string>{"a.m.:dopoledne", "a:a", CP1250("In front of:před"),
+                                             CP1250("in front:vpředu"), "in:v"}));
   EXPECT_EQ(g_PhraseRules.count, 5);
 }
 
@@ -95,40 +92,17 @@ TEST_F(MorphologyTest, AnalysesCzechAndEnglishForms) {
       {1, "hrady", "hrad0*S1pw*hrad,hrady\n"},
       {1, "hradech", "hrad0*S6pw*hrad,hrady\n"},
       {1, "hrade", "hrad0*S6sw*hrad,hrady\n"},
-      {1, "hradx", ""},  // the stem begins the word, no form equals it
-      {1,
-       "\x9E"
-       "eny",
-       "\x9E"
-       "en1*S1pf*\x9E"
-       "ena,\x9E"
-       "eny\n"},  // a base-form tag replaces S2sf
-      {1,
-       "\x8E"
-       "enu",
-       "\x9E"
-       "en1*S4sf*\x9E"
-       "ena,\x9E"
-       "eny\n\x9E"
-       "enu*V1s*hn\xE1t*V0*V1s*hn\xE1t\n"},
-      {1, "mlad\xE9", "mlad2*A1px*mlad\xFD,mlad\xED,mlad\xE9\n"},
-      {1, "mlad\xE9ho", "mlad2*A2sm*mlad\xFD,mlad\xED,mlad\xE9\n"},
-      {1, "d\xECl\xE1m",
-       "d\xECl3*V1s*d\xECl"
-       "at\n"},
-      {1,
-       "d\xECl"
-       "ala",
-       "d\xECl3*Vsfr*d\xECl"
-       "at\n"},
-      {1,
-       "d\xECl"
-       "at",
-       "d\xECl3*V0*d\xECl"
-       "at\n"},
+      {1, "hradx", ""},                                      // the stem begins the word, no form equals it
+      {1, CP1250("ženy"), CP1250("žen1*S1pf*žena,ženy\n")},  // a base-form tag replaces S2sf
+      {1, CP1250("Ženu"), CP1250("žen1*S4sf*žena,ženy\nženu*V1s*hnát*V0*V1s*hnát\n")},
+      {1, CP1250("mladé"), CP1250("mlad2*A1px*mladý,mladí,mladé\n")},
+      {1, CP1250("mladého"), CP1250("mlad2*A2sm*mladý,mladí,mladé\n")},
+      {1, CP1250("dělám"), CP1250("děl3*V1s*dělat\n")},
+      {1, CP1250("dělala"), CP1250("děl3*Vsfr*dělat\n")},
+      {1, CP1250("dělat"), CP1250("děl3*V0*dělat\n")},
       {1, "a", "--a*Cs*Cs*a\n"},
       // A later part of the line with a base-form tag replaces the first tag.
-      {1, "kon\xEC", "kon\xEC*S2sm*kon\xEC*S1pm*k\xF9\xF2*S1sm*S1pm*kon\xEC,k\xF9\xF2\n"},
+      {1, CP1250("koně"), CP1250("koně*S2sm*koně*S1pm*kůň*S1sm*S1pm*koně,kůň\n")},
       {1, "zzzzzz", ""},  // past the last line of the lexicon
       {1, "", ""},
       {2, "houses", "house0*Sp*house\n"},
@@ -200,26 +174,12 @@ TEST_F(MorphologyTest, FindsTheWordsLinesThatContinueInTheNextUnit) {
 TEST_F(MorphologyTest, OutputThatDoesNotFitIsDroppedLineByLine) {
   ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
   SelectLexicon(1);
-  const std::string both = Analyze(
-      "\x9E"
-      "enu");
+  const std::string both = Analyze(CP1250("ženu"));
   const std::string first = both.substr(0, both.find('\n') + 1);
-  EXPECT_EQ(Analyze("\x9E"
-                    "enu",
-                    static_cast<int>(both.size()) + 1),
-            both);
-  EXPECT_EQ(Analyze("\x9E"
-                    "enu",
-                    static_cast<int>(both.size())),
-            first);
-  EXPECT_EQ(Analyze("\x9E"
-                    "enu",
-                    static_cast<int>(first.size())),
-            "");
-  EXPECT_EQ(Analyze("\x9E"
-                    "enu",
-                    0),
-            "");
+  EXPECT_EQ(Analyze(CP1250("ženu"), static_cast<int>(both.size()) + 1), both);
+  EXPECT_EQ(Analyze(CP1250("ženu"), static_cast<int>(both.size())), first);
+  EXPECT_EQ(Analyze(CP1250("ženu"), static_cast<int>(first.size())), "");
+  EXPECT_EQ(Analyze(CP1250("ženu"), 0), "");
   // An over-long word is cut and simply not found.
   EXPECT_EQ(Analyze(std::string(5000, 'a')), "");
 }
@@ -297,10 +257,7 @@ TEST_F(MorphologyTest, RuleOrderIgnoresCaseAndPutsLongerPatternsFirst) {
   EXPECT_EQ(ComparePhraseRules("In:v", "in:v"), 0);
   EXPECT_LT(ComparePhraseRules("a.m.:x", "a:x"), 0);
   EXPECT_GT(ComparePhraseRules("a:x", "a.m.:x"), 0);
-  EXPECT_LT(ComparePhraseRules("\xC8"
-                               "a:x",
-                               "\xE8"
-                               "b:x"),
+  EXPECT_LT(ComparePhraseRules(CP1250("Ča:x"), CP1250("čb:x")),
             0);  // Č folds to č
 }
 

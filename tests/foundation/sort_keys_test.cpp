@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
+
 namespace {
 
 std::string Key(int index, std::string text, bool useLang = true) {
@@ -26,9 +28,9 @@ TEST(SortKey, CzechOrderWithTheChDigraph) {
   EXPECT_LT(chata, Key(0, "ibis"));
   EXPECT_EQ(Key(0, "CHATA").size(), 5u);  // a capital CH is two letters
   EXPECT_EQ(Key(0, "Chata").size(), 4u);
-  EXPECT_LT(Key(0, "a"), Key(0, "\xE1"));  // á between a and b
-  EXPECT_LT(Key(0, "\xE1"), Key(0, "b"));
-  EXPECT_LT(Key(0, "\xE8"), Key(0, "d"));  // č after c
+  EXPECT_LT(Key(0, "a"), Key(0, CP1250("á")));  // á between a and b
+  EXPECT_LT(Key(0, CP1250("á")), Key(0, "b"));
+  EXPECT_LT(Key(0, CP1250("č")), Key(0, "d"));  // č after c
   EXPECT_LT(Key(0, "7"), Key(0, "a"));     // a digit stays itself and sorts first
   EXPECT_EQ(Key(0, "7"), "7");
   EXPECT_EQ(Key(2, "chata"), "chata");         // English has no key
@@ -39,11 +41,7 @@ TEST(SortKey, TextComesBack) {
   EXPECT_EQ(Text(0, Key(0, "Chata")), "Chata");
   EXPECT_EQ(Text(8, Key(8, "chyba CHyba")), "chyba CHyba");
   EXPECT_EQ(Text(4, Key(4, "\xF5\xEB\xE5\xE1")), "\xF5\xEB\xE5\xE1");
-  EXPECT_EQ(Text(3, Key(3,
-                        "Stra\xDF"
-                        "e")),
-            "Stra\xDF"
-            "e");
+  EXPECT_EQ(Text(3, Key(3, CP1250("Straße"))), CP1250("Straße"));
 }
 
 // Every byte must survive the round trip in every table, including bytes no
@@ -64,7 +62,7 @@ TEST(SortKey, EveryByteRoundTripsInEveryTable) {
     }
   }
   // Named cases that an escape-free key used to garble.
-  EXPECT_EQ(Text(0, Key(0, "a \x96 b")), "a \x96 b");  // en dash
+  EXPECT_EQ(Text(0, Key(0, CP1250("a – b"))), CP1250("a – b"));  // en dash
   EXPECT_EQ(Text(6, Key(6,
                         "c\x9C"
                         "ur")),
@@ -74,11 +72,11 @@ TEST(SortKey, EveryByteRoundTripsInEveryTable) {
 }
 
 TEST(SortKey, EscapedBytesKeepPrefixesAndSortAfterLetters) {
-  const std::string dash = Key(0, "a\x96");
+  const std::string dash = Key(0, CP1250("a–"));
   EXPECT_EQ(dash.substr(0, 1), Key(0, "a"));
-  EXPECT_GT(dash, Key(0, "a\x9E"));  // after the last letter ž
+  EXPECT_GT(dash, Key(0, CP1250("až")));  // after the last letter ž
   // Prefix seeks still work: a key's beginning is the key of a beginning.
-  EXPECT_EQ(Key(0, "ch\x96x").substr(0, 3), Key(0, "ch\x96"));
+  EXPECT_EQ(Key(0, CP1250("ch–x")).substr(0, 3), Key(0, CP1250("ch–")));
 }
 
 TEST(SyllableMarks, ScalesAndClamping) {
@@ -88,7 +86,7 @@ TEST(SyllableMarks, ScalesAndClamping) {
   EXPECT_EQ(GetSyllableMarkCount(8), 189);  // Slovak uses the Latin scale
   std::string mark;
   GetSyllableMark(500, 0, mark);
-  EXPECT_EQ(mark, "\x8Ev");
+  EXPECT_EQ(mark, CP1250("Žv"));
   GetSyllableMark(-3, 2, mark);
   EXPECT_EQ(mark, "''");
   GetSyllableMark(7, 0, mark);
@@ -96,7 +94,7 @@ TEST(SyllableMarks, ScalesAndClamping) {
   GetSyllableMark(8, 0, mark);
   EXPECT_EQ(mark, "Aa");
   GetSyllableMark(340, 4, mark);
-  EXPECT_EQ(mark, "\xDF\xF9");
+  EXPECT_EQ(mark, CP1250("ßů"));
   GetSyllableMark(11, 4, mark);
   EXPECT_EQ(mark, "\xC0 ");
   GetSyllableMark(188, 2, mark);
@@ -109,10 +107,15 @@ TEST(SyllableMarks, FindsTheFirstMarkNotBelowTheWord) {
     const char* word;
     int expected;
   } cases[] = {
-      {0, "", 0},        {0, "a", 7},  // "a " is the mark "A "
-      {0, "Abeceda", 9},               // "ab" lies between the marks "Aa" and "Ae"
-      {0, "\x9Ez", 245},               // ž and a letter after v
-      {0, "\x9Ev", 244}, {0, "'", 0}, {2, "zz", 189}, {2, "b", 14}, {4, "\xE0", 11},  // а
+      {0, "", 0},
+      {0, "a", 7},             // "a " is the mark "A "
+      {0, "Abeceda", 9},       // "ab" lies between the marks "Aa" and "Ae"
+      {0, CP1250("žz"), 245},  // ž and a letter after v
+      {0, CP1250("žv"), 244},
+      {0, "'", 0},
+      {2, "zz", 189},
+      {2, "b", 14},
+      {4, "\xE0", 11},  // а
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindSyllableMark(c.index, c.word, true), c.expected) << c.index << " " << c.word;
@@ -122,18 +125,16 @@ TEST(TextConversion, TransliterationAndOemCyrillic) {
   std::string word = "\xD5\xEB\xE5\xE1";  // Хлеб: always two capitals here
   TransliterateWord(word, true);
   EXPECT_EQ(word, "CHleb");
-  word =
-      "Gr\xF6\xDF"
-      "e";
+  word = CP1250("Größe");
   TransliterateWord(word);
   EXPECT_EQ(word, "Grosse");
 
   std::string oem = "\x80\x85\xF0\x86\x9F\xA0\xA5\xF1\xA6\xAF\xE0\xEF ab";
   OemToAnsiText(true, oem);
   EXPECT_EQ(oem, "\xC0\xC5\xA8\xC6\xDF\xE0\xE5\xB8\xE6\xEF\xF0\xFF ab");
-  std::string czech = "\xA0\xD8";  // á ě in code page 852
+  std::string czech = CP1250(" Ř");  // á ě in code page 852
   OemToAnsiText(false, czech);
-  EXPECT_EQ(czech, "\xE1\xEC");
+  EXPECT_EQ(czech, CP1250("áě"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "foundation/letters.h"
 #include "foundation/text_recode.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -101,10 +102,10 @@ TEST(Words, CutsAndTests) {
 
 TEST(Lists, SortedExactAndPrefixLookups) {
   // Code page 1250: \xE4 a-umlaut, \xFC u-umlaut, \xDC its capital.
-  const char* sorted[] = {"hatte", "h\xE4tte", "w\xFCrde", "w\xFCrden", nullptr};
+  const char* sorted[] = {"hatte", CP1250("hätte"), CP1250("würde"), CP1250("würden"), nullptr};
   SelectCaseAlphabet(3);
-  EXPECT_EQ(IsInSortedList("W\xDCRDE", sorted), 1);
-  EXPECT_EQ(IsInSortedList("H\xE4tte", sorted), 1);
+  EXPECT_EQ(IsInSortedList(CP1250("WÜRDE"), sorted), 1);
+  EXPECT_EQ(IsInSortedList(CP1250("Hätte"), sorted), 1);
   EXPECT_EQ(IsInSortedList("haben", sorted), 0);
   EXPECT_EQ(IsInSortedList("zzz", sorted), 0);
   EXPECT_EQ(IsInSortedList("x", nullptr), 0);
@@ -127,16 +128,14 @@ TEST(Punctuation, TrimmingAndReplacing) {
     int minimum;
     const char* out;
   };
-  const Case cases[] = {{"word...", 0, "word"}, {"word...", 6, "word.."}, {"?!", 0, ""},
-                        {"a \x85", 0, "a"},     {"\"x\"", 0, "\"x"},      {"ok", 0, "ok"}};
+  const Case cases[] = {{"word...", 0, "word"},  {"word...", 6, "word.."}, {"?!", 0, ""},
+                        {CP1250("a …"), 0, "a"}, {"\"x\"", 0, "\"x"},      {"ok", 0, "ok"}};
   for (const auto& c : cases) {
     std::string text = c.in;
     TrimRightPunctuation(text, c.minimum);
     EXPECT_EQ(text, c.out) << c.in;
   }
-  std::string text =
-      "a,b.c_d\x97"
-      "e";
+  std::string text = CP1250("a,b.c_d—e");
   PunctuationToSpaces(text);
   EXPECT_EQ(text, "a b c d e");
 }
@@ -195,24 +194,24 @@ TEST(Numbers, YearsColoursAndKeys) {
 }
 
 TEST(Recode, TablesMapPositionForPosition) {
-  std::string text = "\xE8 x";
+  std::string text = CP1250("č x");
   RecodeText(false, 1, 2, text);
-  EXPECT_EQ(text, "\xE9 x");
+  EXPECT_EQ(text, CP1250("é x"));
   std::string cyrillic = "\xCA\xEC";  // the first two letters of Cyrillic set 1
   RecodeText(true, 1, 2, cyrillic);
   EXPECT_EQ(cyrillic, "K`");
   RecodeText(true, 2, 1, cyrillic);
   EXPECT_EQ(cyrillic, "\xCA\xEC");
-  std::string unchanged = "\xE8";
+  std::string unchanged = CP1250("č");
   RecodeText(false, 1, 3, unchanged);
-  EXPECT_EQ(unchanged, "\xE8");
+  EXPECT_EQ(unchanged, CP1250("č"));
 
-  std::string accented = "\xE8\xE1p \xC8\x8A";  // čáp ČŠ
+  std::string accented = CP1250("čáp ČŠ");  // čáp ČŠ
   StripDiacritics(accented);
   EXPECT_EQ(accented, "cap CS");
   std::string grave = "\xE0 \xC8 x";
   ReplaceGraveAccents(grave);
-  EXPECT_EQ(grave, "\xE1 \xC9 x");
+  EXPECT_EQ(grave, CP1250("á É x"));
 }
 
 }  // namespace

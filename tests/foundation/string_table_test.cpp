@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(StringTable, LoadsUtf8AsCodePage1250) {
                      &error))
       << error;
   EXPECT_EQ(table.Get(2000), "CZECH");
-  EXPECT_EQ(table.Get(2025), "Soubor %s nelze otev\xF8\xEDt.");
+  EXPECT_EQ(table.Get(2025), CP1250("Soubor %s nelze otevřít."));
   EXPECT_EQ(table.Get(15), "line\none\ttab\\ \\q");
   std::string text = "stale";
   EXPECT_TRUE(table.Lookup(16, text));
@@ -49,9 +50,9 @@ TEST(StringTable, ReportsBadLinesAndKeepsTheGoodOnes) {
 TEST(StringTable, ProcessWideTableFromTheDataFolder) {
   TempDir dir;
   std::filesystem::create_directories(dir.Path() / "strings");
-  WriteFileBytes(dir.Path() / "strings" / "C.txt", "2029\tNedostatek pam\xC4\x9Bti.\n");
+  WriteFileBytes(dir.Path() / "strings" / "C.txt", "2029\tNedostatek paměti.\n");
   ASSERT_TRUE(LoadStringTable(dir.Path(), 'C'));
-  EXPECT_EQ(LoadResourceString(2029), "Nedostatek pam\xECti.");
+  EXPECT_EQ(LoadResourceString(2029), CP1250("Nedostatek paměti."));
   std::string text = "stale";
   LoadResourceString(text, 4242);
   EXPECT_EQ(text, "");

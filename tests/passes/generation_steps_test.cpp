@@ -11,6 +11,7 @@
 #include "passes/driver/target_handover.h"
 #include "passes/rules/phrase_rule_results.h"
 #include "tests/passes/passes_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -53,34 +54,21 @@ TEST_F(GenerationStepsTest, VocalisedPrepositions) {
     Texts out;
   };
   const std::vector<Case> cases = {
-      {{"v",
-        "V\xED"
-        "dni"},
-       {"ve",
-        "V\xED"
-        "dni"}},
-      {{"V",
-        "V\xED"
-        "dni"},
-       {"Ve",
-        "V\xED"
-        "dni"}},
+      {{"v", CP1250("Vídni")}, {"ve", CP1250("Vídni")}},
+      {{"V", CP1250("Vídni")}, {"Ve", CP1250("Vídni")}},
       {{"v", "Praze"}, {"v", "Praze"}},
       {{"ve", "Praze"}, {"v", "Praze"}},
       {{"ke", "Praze"}, {"ku", "Praze"}},
-      {{"ke", "m\xECstu"}, {"k", "m\xECstu"}},
+      {{"ke", CP1250("městu")}, {"k", CP1250("městu")}},
       {{"k", "k"}, {"k", "k"}},
       {{"k", "kostelu"}, {"ke", "kostelu"}},
-      {{"z", "\x9Akoly"}, {"ze", "\x9Akoly"}},
+      {{"z", CP1250("školy")}, {"ze", CP1250("školy")}},
       {{"s", "sestrou"}, {"se", "sestrou"}},
       {{"s", "otcem"}, {"s", "otcem"}},
       {{"ze", "okna"}, {"z", "okna"}},
       {{"se", "mnou"}, {"se", "mnou"}},
       {{"ve"}, {"v"}},
-      {{"byl v V\xED"
-        "dni"},
-       {"byl ve V\xED"
-        "dni"}},
+      {{CP1250("byl v Vídni")}, {CP1250("byl ve Vídni")}},
       {{"jsem ve", "Praze"}, {"jsem ve", "Praze"}},
       {{"v", "", "Vlasti"}, {"ve", "", "Vlasti"}},
   };
@@ -103,18 +91,12 @@ TEST_F(GenerationStepsTest, PhraseWithoutVariantsKeepsItsWord) {
 TEST_F(GenerationStepsTest, VocalisationOnlyForCzechForward) {
   for (auto [code, reverse, slovak] : {std::tuple{"EN", 0, 1}, {"EN", 1, 0}, {"SK", 0, 0}}) {
     SetPair(code, reverse, slovak);
-    MakeFirsts({"v",
-                "V\xED"
-                "dni"});
+    MakeFirsts({"v", CP1250("Vídni")});
     EXPECT_EQ(VocalizePrepositions(Phrases()), 0);
-    EXPECT_EQ(FirstTexts(), (Texts{"v",
-                                   "V\xED"
-                                   "dni"}));
+    EXPECT_EQ(FirstTexts(), (Texts{"v", CP1250("Vídni")}));
   }
   SetPair("EN");
-  MakeFirsts({"v",
-              "V\xED"
-              "dni"});
+  MakeFirsts({"v", CP1250("Vídni")});
   Phrases()[0].replaced = 1;
   EXPECT_EQ(VocalizePrepositions(Phrases()), 1);
   EXPECT_EQ(FirstTexts()[0], "v");
@@ -123,14 +105,15 @@ TEST_F(GenerationStepsTest, VocalisationOnlyForCzechForward) {
 TEST_F(GenerationStepsTest, AuxiliaryMovesToTheGermanAuxiliary) {
   SetPair("GR");
   MakePhrases(
-      {{"Ich", {{"j\xE1", "", ""}}}, {"habe", {{"", "", ""}}}, {"gegessen", {{"jsem jedl", "", "C"}}}});
+      {{"Ich", {{CP1250("já"), "", ""}}}, {"habe", {{"", "", ""}}}, {"gegessen", {{"jsem jedl", "", "C"}}}});
   GenerateAuxiliaryForms(Phrases());
-  EXPECT_EQ(FirstTexts(), (Texts{"j\xE1", "jsem ", "jedl"}));
+  EXPECT_EQ(FirstTexts(), (Texts{CP1250("já"), "jsem ", "jedl"}));
 
   // Slovak: the last entry that opens the text wins ("by ", not "by som ").
   SetPair("GR", 0, 1);
-  MakePhrases(
-      {{"Ich", {{"ja", "", ""}}}, {"h\xE4tte", {{" ", "", ""}}}, {"gegessen", {{"by som jedol", "", ""}}}});
+  MakePhrases({{"Ich", {{"ja", "", ""}}},
+               {CP1250("hätte"), {{" ", "", ""}}},
+               {"gegessen", {{"by som jedol", "", ""}}}});
   GenerateAuxiliaryForms(Phrases());
   EXPECT_EQ(FirstTexts(), (Texts{"ja", "by ", "som jedol"}));
 
@@ -141,9 +124,9 @@ TEST_F(GenerationStepsTest, AuxiliaryMovesToTheGermanAuxiliary) {
   EXPECT_EQ(FirstTexts(), (Texts{"jedl", "jsem "}));
 
   // An auxiliary with a translation of its own is passed over.
-  MakePhrases({{"habe", {{"m\xE1m", "", ""}}}, {"gegessen", {{"jsem jedl", "", ""}}}});
+  MakePhrases({{"habe", {{CP1250("mám"), "", ""}}}, {"gegessen", {{"jsem jedl", "", ""}}}});
   GenerateAuxiliaryForms(Phrases());
-  EXPECT_EQ(FirstTexts(), (Texts{"m\xE1m", "jsem jedl"}));
+  EXPECT_EQ(FirstTexts(), (Texts{CP1250("mám"), "jsem jedl"}));
 }
 
 TEST_F(GenerationStepsTest, CaseDigitSelectsTheCorrectedForm) {
@@ -171,10 +154,10 @@ TEST_F(GenerationStepsTest, SlashMarkFallsBackToTheBaseText) {
 }
 
 TEST_F(GenerationStepsTest, ImperativeTakesItsCorrectedForm) {
-  MakePhrases({{"Go", {{"j\xEDt", "", "C"}}}, {"home", {{"dom\xF9", "", "P"}}}});
+  MakePhrases({{"Go", {{CP1250("jít"), "", "C"}}}, {"home", {{CP1250("domů"), "", "P"}}}});
   Phrases()[0].parseInfo.tags = {"VA V IMP"};
   BuildTargetPhrases(Phrases());
-  corrections_ = {{"5j\xEDt", "jdi"}};
+  corrections_ = {{CP1250("5jít"), "jdi"}};
   PassTable table = WithCorrections();
   ScopedPassTable scope(table);
   ApplyCaseAndImperative(Phrases());
@@ -184,14 +167,14 @@ TEST_F(GenerationStepsTest, ImperativeTakesItsCorrectedForm) {
 }
 
 TEST_F(GenerationStepsTest, MarkedVariantsAreCorrected) {
-  MakePhrases({{"a", {{"x", "", ""}}}, {"b", {{"star\xFD", "*", "B"}, {"nov\xFD", "&$", "B"}}}});
+  MakePhrases({{"a", {{"x", "", ""}}}, {"b", {{CP1250("starý"), "*", "B"}, {CP1250("nový"), "&$", "B"}}}});
   BuildTargetPhrases(Phrases());
-  corrections_ = {{"star\xFD", "star\xE9"}, {"nov\xFD", "nov\xE9"}};
+  corrections_ = {{CP1250("starý"), CP1250("staré")}, {CP1250("nový"), CP1250("nové")}};
   PassTable table = WithCorrections();
   ScopedPassTable scope(table);
   CorrectMarkedVariants(Phrases());
-  EXPECT_EQ(First(1).text, "star\xE9");
-  EXPECT_EQ(Phrases()[1].items.GetAt(2).text, "nov\xFD");  // already corrected
+  EXPECT_EQ(First(1).text, CP1250("staré"));
+  EXPECT_EQ(Phrases()[1].items.GetAt(2).text, CP1250("nový"));  // already corrected
   EXPECT_EQ(Phrases()[1].replaced, 1);
   EXPECT_EQ(places_, (std::vector<int>{1}));
 }
@@ -200,13 +183,13 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveGoesBeforeItsNoun) {
   SetPair("FR");
   const std::vector<PhraseDesc> phrases = {{"une", {{"jedno", "", "0"}}},
                                            {"voiture", {{"auto", "", "A"}}},
-                                           {"rouge", {{"\xE8\x65rven\xE9", "", "B"}}}};
+                                           {"rouge", {{CP1250("červené"), "", "B"}}}};
   MakePhrases(phrases);
   EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 1);
   EXPECT_EQ(Codes(), (Texts{"une", "rouge", "voiture"}));
 
   std::vector<PhraseDesc> withNoun = phrases;
-  withNoun.push_back({"maison", {{"d\xF9m", "", "A"}}});
+  withNoun.push_back({"maison", {{CP1250("dům"), "", "A"}}});
   MakePhrases(withNoun);
   EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 0);
   EXPECT_EQ(Codes(), (Texts{"une", "voiture", "rouge", "maison"}));
@@ -271,8 +254,8 @@ class ClauseAfterWordTest : public GenerationStepsTest,
 TEST_P(ClauseAfterWordTest, OpensTheClauseOnlyAfterANoun) {
   const ClauseAfterWordCase& c = GetParam();
   std::vector<PhraseDesc> descs = c.before;
-  descs.push_back({"who", {{"kdo", "\";", ""}, {", kter\xFD", "", ""}}});
-  descs.push_back({"sleeps", {{"sp\xED", "", "C"}}});
+  descs.push_back({"who", {{"kdo", "\";", ""}, {CP1250(", který"), "", ""}}});
+  descs.push_back({"sleeps", {{CP1250("spí"), "", "C"}}});
   descs.push_back({".", {}});
   MakePhrases(descs);
   const int prev = static_cast<int>(c.before.size()) - 1;
@@ -286,22 +269,35 @@ TEST_P(ClauseAfterWordTest, OpensTheClauseOnlyAfterANoun) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClauseAfterWordTest,
     ::testing::Values(
-        ClauseAfterWordCase{"NounClass", {{"I", {{"j\xE1", "", "O"}}}, {"woman", {{"\x9E" "ena", "", "A"}}}}, "",
-                            ", kter\xFD"},
-        ClauseAfterWordCase{"VerbClass", {{"he", {{"on", "", "O"}}}, {"asked", {{"\x9E\xE1" "dal", "", "C"}}}}, "",
+        ClauseAfterWordCase{"NounClass",
+                            {{"I", {{CP1250("já"), "", "O"}}}, {"woman", {{CP1250("žena"), "", "A"}}}},
+                            "",
+                            CP1250(", který")},
+        ClauseAfterWordCase{
+            "VerbClass", {{"he", {{"on", "", "O"}}}, {"asked", {{CP1250("žádal"), "", "C"}}}}, "", "kdo"},
+        ClauseAfterWordCase{"PronounClass",
+                            {{"tell", {{CP1250("řekni"), "", "C"}}}, {"me", {{CP1250("mě"), "", "Q"}}}},
+                            "",
                             "kdo"},
-        ClauseAfterWordCase{"PronounClass", {{"tell", {{"\xF8" "ekni", "", "C"}}}, {"me", {{"m\xEC", "", "Q"}}}},
-                            "", "kdo"},
-        ClauseAfterWordCase{"NoClassAfterArticle", {{"the", {{"ten", "", ""}}}, {"man", {{"mu\x9E", "", ""}}}}, "",
-                            ", kter\xFD"},
-        ClauseAfterWordCase{"NoClassAfterVerb", {{"I", {{"j\xE1", "", "O"}}}, {"know", {{"v\xEDm", "", ""}}}}, "",
+        ClauseAfterWordCase{"NoClassAfterArticle",
+                            {{"the", {{"ten", "", ""}}}, {"man", {{CP1250("muž"), "", ""}}}},
+                            "",
+                            CP1250(", který")},
+        ClauseAfterWordCase{"NoClassAfterVerb",
+                            {{"I", {{CP1250("já"), "", "O"}}}, {"know", {{CP1250("vím"), "", ""}}}},
+                            "",
                             "kdo"},
-        ClauseAfterWordCase{"NoClassUnitWithArticle", {{"the people", {{"lid\xE9", "", ""}}}}, "", ", kter\xFD"},
-        ClauseAfterWordCase{"NoClassUnitWithPronoun", {{"I know", {{"v\xEDm", "", ""}}}}, "", "kdo"},
-        ClauseAfterWordCase{"NounReading", {{"I", {{"j\xE1", "", "O"}}}, {"man", {{"mu\x9E", "", ""}}}}, "NH N SG",
-                            ", kter\xFD"},
-        ClauseAfterWordCase{"VerbReadingOverClass", {{"I", {{"j\xE1", "", "O"}}}, {"asked", {{"\x9E\xE1" "dal", "", "A"}}}},
-                            "VA V PAST", "kdo"}),
+        ClauseAfterWordCase{
+            "NoClassUnitWithArticle", {{"the people", {{CP1250("lidé"), "", ""}}}}, "", CP1250(", který")},
+        ClauseAfterWordCase{"NoClassUnitWithPronoun", {{"I know", {{CP1250("vím"), "", ""}}}}, "", "kdo"},
+        ClauseAfterWordCase{"NounReading",
+                            {{"I", {{CP1250("já"), "", "O"}}}, {"man", {{CP1250("muž"), "", ""}}}},
+                            "NH N SG",
+                            CP1250(", který")},
+        ClauseAfterWordCase{"VerbReadingOverClass",
+                            {{"I", {{CP1250("já"), "", "O"}}}, {"asked", {{CP1250("žádal"), "", "A"}}}},
+                            "VA V PAST",
+                            "kdo"}),
     [](const ::testing::TestParamInfo<ClauseAfterWordCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "passes/wordrules/word_rules.h"
 #include "phrase/phrase_array.h"
 #include "phrase/structure_dump.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/dict_writer.h"
@@ -105,7 +106,7 @@ LanguageData GermanLanguage() {
       {"hat", "V3s", "haben", "V0"},
       {"habt", "V2p", "haben", "V0"},
       {"hatte", "V3s", "haben", "V0"},
-      {"h\xE4tte", "K3s", "haben", "V0"},
+      {CP1250("hätte"), "K3s", "haben", "V0"},
       {"gehabt", "Dp", "haben", "V0"},
       {"sein", "V0", "sein", "V0"},
       {"bin", "V1s", "sein", "V0"},
@@ -121,7 +122,7 @@ LanguageData GermanLanguage() {
       {"gelesen", "Dp", "lesen", "V0"},
       {"fangen", "V0", "fangen", "V0"},
       {"fange", "V1s", "fangen", "V0"},
-      {"f\xE4ngt", "V3s", "fangen", "V0"},
+      {CP1250("fängt"), "V3s", "fangen", "V0"},
       {"gefangen", "Dp", "fangen", "V0"},
       {"anfangen", "V0", "anfangen", "V0"},
       {"angefangen", "Dp", "anfangen", "V0"},
@@ -130,19 +131,19 @@ LanguageData GermanLanguage() {
       {"arbeiten", "V0", "arbeiten", "V0"},
       {"arbeitet", "V3s", "arbeiten", "V0"},
       // modal verbs, in both spellings
-      {"m\xFCssen", "V0", "m\xFCssen", "V0"},
-      {"muss", "V1s", "m\xFCssen", "V0"},
-      {"muss", "V3s", "m\xFCssen", "V0"},
-      {"mu\xDF", "V1s", "m\xFCssen", "V0"},
-      {"mu\xDF", "V3s", "m\xFCssen", "V0"},
-      {"k\xF6nnen", "V0", "k\xF6nnen", "V0"},
-      {"kann", "V1s", "k\xF6nnen", "V0"},
-      {"kann", "V3s", "k\xF6nnen", "V0"},
+      {CP1250("müssen"), "V0", CP1250("müssen"), "V0"},
+      {"muss", "V1s", CP1250("müssen"), "V0"},
+      {"muss", "V3s", CP1250("müssen"), "V0"},
+      {CP1250("muß"), "V1s", CP1250("müssen"), "V0"},
+      {CP1250("muß"), "V3s", CP1250("müssen"), "V0"},
+      {CP1250("können"), "V0", CP1250("können"), "V0"},
+      {"kann", "V1s", CP1250("können"), "V0"},
+      {"kann", "V3s", CP1250("können"), "V0"},
       // nouns with their own plurals
       {"buch", "S1ns", "buch", "S1ns"},
-      {"b\xFC\x63her", "S1np", "buch", "S1ns"},
+      {CP1250("bücher"), "S1np", "buch", "S1ns"},
       {"haus", "S1ns", "haus", "S1ns"},
-      {"h\xE4user", "S1np", "haus", "S1ns"},
+      {CP1250("häuser"), "S1np", "haus", "S1ns"},
       // pronouns and articles
       {"ich", "P1", "ich", "P1"},
       {"du", "P1", "du", "P1"},
@@ -182,30 +183,28 @@ LanguageData GermanLanguage() {
 LanguageData CzechLanguage() {
   // clang-format off
   const std::vector<std::string> paradigms = {
-      "a*S1sf y*S2sf \xEC*S3sf u*S4sf ou*S7sf y*S1pf *S2pf",
+      CP1250("a*S1sf y*S2sf ě*S3sf u*S4sf ou*S7sf y*S1pf *S2pf"),
       "*S1sw u*S2sw u*S3sw *S4sw em*S7sw y*S1pw y*S4pw",
       "u*S2sw u*S3sw em*S7sw y*S1pw y*S4pw",
       // 3 mít, on "m"
-      "\xEDt*V0 \xE1m*V1s \xE1\x9A*V2s \xE1*V3s \xE1me*V1p \xE1te*V2p aj\xED*V3p \xECl*Vsmr \xECla*Vsfr \xECli*Vpmr",
+      CP1250("ít*V0 ám*V1s áš*V2s á*V3s áme*V1p áte*V2p ají*V3p ěl*Vsmr ěla*Vsfr ěli*Vpmr"),
       // 4 číst, on "č"
-      "\xEDst*V0 tu*V1s te\x9A*V2s te*V3s teme*V1p tete*V2p tou*V3p etl*Vsmr etla*Vsfr etli*Vpmr",
+      CP1250("íst*V0 tu*V1s teš*V2s te*V3s teme*V1p tete*V2p tou*V3p etl*Vsmr etla*Vsfr etli*Vpmr"),
       // 5 začít, on "za"
-      "\xE8\xEDt*V0 \xE8nu*V1s \xE8ne\x9A*V2s \xE8ne*V3s \xE8neme*V1p \xE8nete*V2p \xE8nou*V3p "
-      "\xE8\x61l*Vsmr \xE8\x61la*Vsfr \xE8\x61li*Vpmr",
+      CP1250("čít*V0 čnu*V1s čneš*V2s čne*V3s čneme*V1p čnete*V2p čnou*V3p čal*Vsmr čala*Vsfr čali*Vpmr"),
       // 6 přijít, on "při"; jít on an empty stem
-      "j\xEDt*V0 jdu*V1s jde\x9A*V2s jde*V3s jdeme*V1p jdete*V2p jdou*V3p \x9A\x65l*Vsmr \x9Ala*Vsfr \x9Ali*Vpmr",
+      CP1250("jít*V0 jdu*V1s jdeš*V2s jde*V3s jdeme*V1p jdete*V2p jdou*V3p šel*Vsmr šla*Vsfr šli*Vpmr"),
       // 7 muset, on "mus"
-      "et*V0 \xEDm*V1s \xED\x9A*V2s \xED*V3s \xEDme*V1p \xEDte*V2p ej\xED*V3p el*Vsmr ela*Vsfr eli*Vpmr",
+      CP1250("et*V0 ím*V1s íš*V2s í*V3s íme*V1p íte*V2p ejí*V3p el*Vsmr ela*Vsfr eli*Vpmr"),
       // 8 pracovat, on "prac"
-      "ovat*V0 uji*V1s uje\x9A*V2s uje*V3s ujeme*V1p ujete*V2p uj\xED*V3p oval*Vsmr ovala*Vsfr ovali*Vpmr",
+      CP1250("ovat*V0 uji*V1s uješ*V2s uje*V3s ujeme*V1p ujete*V2p ují*V3p oval*Vsmr ovala*Vsfr ovali*Vpmr"),
       // 9 moci, on "m"
-      "oci*V0 \xF9\x9Eu*V1s \xF9\x9E" "e\x9A*V2s \xF9\x9E" "e*V3s \xF9\x9E" "eme*V1p \xF9\x9E" "ete*V2p "
-      "ohou*V3p ohl*Vsmr ohla*Vsfr ohli*Vpmr",
+      CP1250("oci*V0 ůžu*V1s ůžeš*V2s ůže*V3s ůžeme*V1p ůžete*V2p ohou*V3p ohl*Vsmr ohla*Vsfr ohli*Vpmr"),
   };
   // clang-format on
-  const std::vector<Stem> stems = {{"knih", 0}, {"\xE8\x61s", 1}, {"hrad", 1}};
+  const std::vector<Stem> stems = {{"knih", 0}, {CP1250("čas"), 1}, {"hrad", 1}};
   const std::vector<StoredForm> forms = {
-      {"j\xE1", "P1sm", "j\xE1", "P1sm"},
+      {CP1250("já"), "P1sm", CP1250("já"), "P1sm"},
       {"ty", "P1sm", "ty", "P1sm"},
       {"on", "P1sm", "on", "P1sm"},
       {"ona", "P1sf", "ona", "P1sf"},
@@ -213,17 +212,17 @@ LanguageData CzechLanguage() {
       {"my", "P1pm", "my", "P1pm"},
       {"vy", "P1pm", "vy", "P1pm"},
       {"oni", "P1pm", "oni", "P1pm"},
-      {"zit\xF8\x61", "D", "zit\xF8\x61", "D"},
+      {CP1250("zitřa"), "D", CP1250("zitřa"), "D"},
       {"dnes", "D", "dnes", "D"},
   };
   LanguageData czech = BuildLanguage(paradigms, stems, forms);
   const std::vector<int>& numbers = czech.paradigms;
-  czech.lines.push_back(LemmaLine("st\xF9l", "S1sw", "stol", numbers[2]));
-  czech.lines.push_back(LemmaLine("m\xEDt", "V0", "m", numbers[3]));
-  czech.lines.push_back(LemmaLine("\xE8\xEDst", "V0", "\xE8", numbers[4]));
-  czech.lines.push_back(LemmaLine("za\xE8\xEDt", "V0", "za", numbers[5]));
-  czech.lines.push_back(LemmaLine("p\xF8ij\xEDt", "V0", "p\xF8i", numbers[6]));
-  czech.lines.push_back(LemmaLine("j\xEDt", "V0", "", numbers[6]));
+  czech.lines.push_back(LemmaLine(CP1250("stůl"), "S1sw", "stol", numbers[2]));
+  czech.lines.push_back(LemmaLine(CP1250("mít"), "V0", "m", numbers[3]));
+  czech.lines.push_back(LemmaLine(CP1250("číst"), "V0", CP1250("č"), numbers[4]));
+  czech.lines.push_back(LemmaLine(CP1250("začít"), "V0", "za", numbers[5]));
+  czech.lines.push_back(LemmaLine(CP1250("přijít"), "V0", CP1250("při"), numbers[6]));
+  czech.lines.push_back(LemmaLine(CP1250("jít"), "V0", "", numbers[6]));
   czech.lines.push_back(LemmaLine("muset", "V0", "mus", numbers[7]));
   czech.lines.push_back(LemmaLine("pracovat", "V0", "prac", numbers[8]));
   czech.lines.push_back(LemmaLine("moci", "V0", "m", numbers[9]));
@@ -233,29 +232,26 @@ LanguageData CzechLanguage() {
 // Dictionary entries: German headword, Czech translation, type, word
 // classes (for a noun its gender letter: r masculine, e feminine, s neuter).
 const DictRecord kEntries[] = {
-    {"haben", "m\xEDt", " ", " "},
-    {"sein", "b\xFDt", " ", " "},
-    {"lesen", "\xE8\xEDst", " ", " "},
-    {"anfangen", "za\xE8\xEDt", " ", " "},
+    {"haben", CP1250("mít"), " ", " "},
+    {"sein", CP1250("být"), " ", " "},
+    {"lesen", CP1250("číst"), " ", " "},
+    {"anfangen", CP1250("začít"), " ", " "},
     {"fangen", "chytat", " ", " "},
-    {"kommen", "p\xF8ij\xEDt", " ", " "},
-    {"gehen", "j\xEDt", " ", " "},
+    {"kommen", CP1250("přijít"), " ", " "},
+    {"gehen", CP1250("jít"), " ", " "},
     {"arbeiten", "pracovat", " ", " "},
-    {"m\xFCssen", "muset", " ", " "},
-    {"k\xF6nnen", "moci", " ", " "},
-    {"machen", "d\xEClat", " ", " "},
-    {"sagen", "\xF8\xEDkat", " ", " "},
+    {CP1250("müssen"), "muset", " ", " "},
+    {CP1250("können"), "moci", " ", " "},
+    {"machen", CP1250("dělat"), " ", " "},
+    {"sagen", CP1250("říkat"), " ", " "},
     {"wohnen", "bydlet", " ", " "},
     {"Buch", "kniha", " ", "s"},
-    {"Haus", "d\xF9m", " ", "s"},
-    {"Tisch", "st\xF9l", " ", "r"},
+    {"Haus", CP1250("dům"), " ", "s"},
+    {"Tisch", CP1250("stůl"), " ", "r"},
     {"Tag", "den", " ", "r"},
-    {"Zeit", "\xE8\x61s", " ", "e"},
-    {"Frau",
-     "\x9E"
-     "ena",
-     " ", "e"},
-    {"ich", "j\xE1", " ", " "},
+    {"Zeit", CP1250("čas"), " ", "e"},
+    {"Frau", CP1250("žena"), " ", "e"},
+    {"ich", CP1250("já"), " ", " "},
     {"du", "ty", " ", " "},
     {"er", "on", " ", " "},
     {"sie", "ona", " ", " "},
@@ -266,7 +262,7 @@ const DictRecord kEntries[] = {
     {"die", "ta", " ", " "},
     {"das", "to", " ", " "},
     {"ein", "jeden", " ", " "},
-    {"morgen", "z\xEDtra", " ", " "},
+    {"morgen", CP1250("zítra"), " ", " "},
     {"heute", "dnes", " ", " "},
     {"nicht", "ne", " ", " "},
     {"hier", "zde", " ", " "},
@@ -275,10 +271,7 @@ const DictRecord kEntries[] = {
     {"in", "v", " ", " "},
     {"zu", "k", " ", " "},
     {"und", "a", " ", " "},
-    {"dass",
-     "\xBE"
-     "e",
-     " ", " "},
+    {"dass", CP1250("že"), " ", " "},
 };
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -295,8 +288,7 @@ void WriteGermanCzechPair(const fs::path& folder) {
   const LanguageData german = GermanLanguage();
   // One German phrase rule (from its UTF-8 source): with rules in the data
   // the rule pass runs and gives the words their default second features.
-  const std::vector<std::string> germanRules =
-      ParsePhraseRuleSource("zum Beispiel : \" \" \"nap\xC5\x99\xC3\xADklad\"\n");
+  const std::vector<std::string> germanRules = ParsePhraseRuleSource("zum Beispiel : \" \" \"například\"\n");
   const std::vector<std::string> subFiles = {czech.tables,
                                              EncodeLexicon(czech.lines),
                                              EncodeEmptyPhraseRules(),
@@ -397,8 +389,8 @@ TEST_F(GermanPairTest, PerfectAndConditionalThroughThePair) {
       // The fixture's lexicon does not analyse the participle, so the pronoun
       // stays before it; before the conditional's "by" it goes, and "by"
       // moves behind the participle, second in the clause.
-      {"Er hat das Buch gelesen.", kPast, "", "On \xE8\x65tl "},
-      {"Er h\xE4tte das Buch gelesen.", kConditional, " ", "\xC8\x65tl by "},
+      {"Er hat das Buch gelesen.", kPast, "", CP1250("On četl ")},
+      {CP1250("Er hätte das Buch gelesen."), kConditional, " ", CP1250("Četl by ")},
   };
   for (const auto& c : cases) {
     const std::string translated = Translate(c.text);
@@ -422,8 +414,8 @@ TEST_F(GermanPairTest, PerfectAndConditionalThroughThePair) {
 // "fängt ... an": the lexicon gives "fängt" the lemma "fangen" and "an" the
 // particle reading; the joined verb's entry becomes the verb's source entry.
 TEST_F(GermanPairTest, SeparableParticleJoinsItsVerb) {
-  const std::string translated = Translate("Er f\xE4ngt morgen an.");
-  ASSERT_EQ(Codes(), (std::vector<std::string>{"Er", "f\xE4ngt", "morgen", "an", "."})) << Dump();
+  const std::string translated = Translate(CP1250("Er fängt morgen an."));
+  ASSERT_EQ(Codes(), (std::vector<std::string>{"Er", CP1250("fängt"), "morgen", "an", "."})) << Dump();
   const CPhrase& verb = Phrases()[1];
   EXPECT_EQ(verb.items.GetAt(0).text, "anfangen");
   EXPECT_EQ(verb.GetVariantCount(), 1) << Dump();
@@ -431,10 +423,10 @@ TEST_F(GermanPairTest, SeparableParticleJoinsItsVerb) {
   ASSERT_GT(particle.GetVariantCount(), 1);
   EXPECT_TRUE(IsBlank(VariantOf(particle, 0)));
   EXPECT_EQ(VariantOf(particle, 0).score, 10000);
-  EXPECT_TRUE(StartsWith(translated, "On za\xE8ne z\xEDtra")) << translated;
+  EXPECT_TRUE(StartsWith(translated, CP1250("On začne zítra"))) << translated;
   // A particle with a conjunction between it and the verb stays a word.
-  Translate("Er f\xE4ngt und an.");
-  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "f\xE4ngt") << Dump();
+  Translate(CP1250("Er fängt und an."));
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, CP1250("fängt")) << Dump();
   EXPECT_FALSE(IsBlank(VariantOf(Phrases()[3], 0))) << Dump();
 }
 
@@ -448,9 +440,9 @@ TEST_F(GermanPairTest, PronounsTakeTheirVerbsForms) {
     std::vector<std::string> codes;  // after the passes
     const char* translation;
   } cases[] = {
-      {"Sie kommt", 0, {"Ona"}, {"Sie", "kommt"}, "Ona p\xF8ijde"},
-      {"Sie kommen.", 0, {"Vy", "Oni"}, {"Sie", "kommen", "."}, "Vy p\xF8ijdete."},
-      {"Hast du Zeit?", 0, {}, {"Du", "hast", "Zeit", "?"}, "Ty m\xE1\x9A \xE8\x61s?"},
+      {"Sie kommt", 0, {"Ona"}, {"Sie", "kommt"}, CP1250("Ona přijde")},
+      {"Sie kommen.", 0, {"Vy", "Oni"}, {"Sie", "kommen", "."}, CP1250("Vy přijdete.")},
+      {"Hast du Zeit?", 0, {}, {"Du", "hast", "Zeit", "?"}, CP1250("Ty máš čas?")},
   };
   for (const auto& c : cases) {
     const std::string translated = Translate(c.text);
@@ -475,9 +467,9 @@ TEST_F(GermanPairTest, NounsAfterThePluralArticle) {
     const char* form;
   } cases[] = {
       {"die Tische", true, "stoly"},
-      {"Die B\xFC\x63her", true, "knihy"},
-      {"der Tisch", false, "st\xF9l"},
-      {"die Zeit", false, "\xE8\x61s"},
+      {CP1250("Die Bücher"), true, "knihy"},
+      {"der Tisch", false, CP1250("stůl")},
+      {"die Zeit", false, CP1250("čas")},
   };
   for (const auto& c : cases) {
     const std::string translated = Translate(c.text);
@@ -497,11 +489,9 @@ TEST_F(GermanPairTest, InfinitivesJoinTheirModalVerbs) {
     const char* infinitive;
     const char* translation;
   } cases[] = {
-      {"muss", "gehen", "On mus\xED j\xEDt dnes."},
-      {"mu\xDF", "gehen", "On mus\xED j\xEDt dnes."},
-      {"kann", "arbeiten",
-       "On m\xF9\x9E"
-       "e pracovat dnes."},
+      {"muss", "gehen", CP1250("On musí jít dnes.")},
+      {CP1250("muß"), "gehen", CP1250("On musí jít dnes.")},
+      {"kann", "arbeiten", CP1250("On může pracovat dnes.")},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("Er ") + c.modal + " heute " + c.infinitive + ".";
@@ -518,7 +508,7 @@ TEST_F(GermanPairTest, InfinitivesJoinTheirModalVerbs) {
 TEST_F(GermanPairTest, EveryGermanWordRuleStepRuns) {
   std::vector<WordRuleStep> log;
   SetWordRuleStepLog(&log);
-  for (const char* text : {"Er hat das Buch gelesen.", "Er f\xE4ngt morgen an.", "Mr Smith wohnt hier."})
+  for (const char* text : {"Er hat das Buch gelesen.", CP1250("Er fängt morgen an."), "Mr Smith wohnt hier."})
     Translate(text);
   SetWordRuleStepLog(nullptr);
   std::set<int> ran;
@@ -540,7 +530,7 @@ TEST_F(GermanPairTest, CommandLineTranslationUsesThePair) {
   ASSERT_NO_FATAL_FAILURE(WriteFile(data_ / "input.txt", "Sie kommt\nSie kommen.\nHast du Zeit?\n"));
   std::string out;
   ASSERT_EQ(RunTrntool("translate --pair GR-CZ < " + (data_ / "input.txt").string(), &out), 0) << out;
-  EXPECT_EQ(out, "Ona p\xC5\x99ijde\nVy p\xC5\x99ijdete.\nTy m\xC3\xA1\xC5\xA1 \xC4\x8D\x61s?\n");
+  EXPECT_EQ(out, "Ona přijde\nVy přijdete.\nTy máš čas?\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "passes/driver/tokenizer.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -77,10 +78,10 @@ TEST_F(GermanPassesTest, PronounsFollowTheirVerbs) {
       {{{"Ich"}, {"wasche", kVerb}, {"mich"}}, 2, {"se"}},
       {{{"Ich"}, {"wasche", kVerb}, {"mich"}}, 2, {"sa [si]"}, 1},
       {{{"Ich"}, {"kaufe", kVerb}, {"mir"}, {"ein"}, {"Buch", kNoun}}, 2, {"si"}},
-      {{{"Ihr"}, {"Auto", kNoun}, {"ist", kVerb}, {"neu"}}, 0, {"V\xE1\x9A"}},
+      {{{"Ihr"}, {"Auto", kNoun}, {"ist", kVerb}, {"neu"}}, 0, {CP1250("Váš")}},
       {{{"Ihr"}, {"Auto", kNoun}, {"neu"}}, 0, {}},  // no verb in the clause
-      {{{"Er"}, {"kann", kVerb}, {"krank"}, {"sein"}}, 3, {"b\xFDt"}},
-      {{{","}, {"dass"}, {"er"}, {"krank"}, {"sein", kVerb}, {"kann", kVerb}}, 4, {"b\xFDt"}},
+      {{{"Er"}, {"kann", kVerb}, {"krank"}, {"sein"}}, 3, {CP1250("být")}},
+      {{{","}, {"dass"}, {"er"}, {"krank"}, {"sein", kVerb}, {"kann", kVerb}}, 4, {CP1250("být")}},
   };
   for (const auto& c : cases) {
     SetPair("GR", 0, c.slovak);
@@ -113,7 +114,7 @@ TEST_F(GermanPassesTest, InfinitivesJoinTheirModalVerbs) {
   struct Case {
     const char* modal;
     bool joined;
-  } cases[] = {{"muss", true}, {"mu\xDF", true}, {"mus", false}, {"kann", true}};
+  } cases[] = {{"muss", true}, {CP1250("muß"), true}, {"mus", false}, {"kann", true}};
   for (const auto& c : cases) {
     Sentence({{"Ich"}, {c.modal, kVerb, kMussForms}, {"heute"}, {"arbeiten", kVerb}, {"."}});
     JoinGermanModalInfinitives(Phrases());
@@ -139,8 +140,8 @@ TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {
        {"Er", "wird", "kommen", "."},
        2,
        0x4000010},
-      {{{"Er"}, {"w\xFCrde", kVerb, kWirdForms}, {"das"}, {"Buch", kNoun}, {"lesen", kVerb}, {"."}},
-       {"Er", "w\xFCrde", "lesen", "das", "Buch", "."},
+      {{{"Er"}, {CP1250("würde"), kVerb, kWirdForms}, {"das"}, {"Buch", kNoun}, {"lesen", kVerb}, {"."}},
+       {"Er", CP1250("würde"), "lesen", "das", "Buch", "."},
        2,
        0x2000010},
   };
@@ -154,7 +155,7 @@ TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {
 }
 
 TEST_F(GermanPassesTest, MasculineAndNeuterNounsAfterDieArePlural) {
-  dict_.Add("Tisch", "st\xF9l", " ", "r");
+  dict_.Add("Tisch", CP1250("stůl"), " ", "r");
   struct Case {
     const char* article;
     const char* classes;
@@ -168,7 +169,7 @@ TEST_F(GermanPassesTest, MasculineAndNeuterNounsAfterDieArePlural) {
     int score = 0, record = 0;
     Phrases()[1].GetVariant(0, text, score, record, marks, classes);
     EXPECT_EQ(marks.find('\xF8') != std::string::npos, c.plural) << c.article << c.classes;
-    EXPECT_EQ(text, c.plural ? "st\xF9l" : "stoly") << c.article << c.classes;  // read again
+    EXPECT_EQ(text, c.plural ? CP1250("stůl") : "stoly") << c.article << c.classes;  // read again
   }
 }
 
@@ -194,12 +195,12 @@ struct DriverCase {
 // German passes; the analysis stands in for the German morphology.
 TEST_F(GermanPassesTest, SentencesThroughTheDriver) {
   dict_.Add("Buch", "kniha", " ", "A")
-      .Add("anfangen", "za\xE8\xEDt", " ", "C")
+      .Add("anfangen", CP1250("začít"), " ", "C")
       .Add("Tische", "stoly", " ", "r");
   const std::map<std::string, Analysis> analyses = {
       {"hat", {nullptr, 0x10, 0x200 | 0x10 | 0x800}},
       {"gelesen", {nullptr, 0x10400010, 0}},
-      {"f\xE4ngt", {"fangen", 0x10 | 0x200, 0}},
+      {CP1250("fängt"), {"fangen", 0x10 | 0x200, 0}},
       {"an", {nullptr, 0x200, 0}},
       {"kommt", {nullptr, 0x10, 0}},
       {"Hast", {nullptr, 0x10, 0}},
@@ -234,7 +235,7 @@ TEST_F(GermanPassesTest, SentencesThroughTheDriver) {
 
   const DriverCase cases[] = {
       {"Er hat das Buch gelesen.", {"Er", "hat", "gelesen", "das", "Buch", "."}, 1, {" "}},
-      {"Er f\xE4ngt morgen an.", {"Er", "f\xE4ngt", "morgen", "an", "."}, 1, {}},
+      {CP1250("Er fängt morgen an."), {"Er", CP1250("fängt"), "morgen", "an", "."}, 1, {}},
       {"Sie kommt", {"Sie", "kommt"}, 0, {"Ona"}},
       {"Hast du Zeit?", {"Du", "hast", "Zeit", "?"}, 0, {}},
       {"Ich muss heute arbeiten.", {"Ich", "muss", "arbeiten", "heute", "."}, 1, {}},
@@ -245,9 +246,9 @@ TEST_F(GermanPassesTest, SentencesThroughTheDriver) {
     EXPECT_EQ(Added(c.phrase), c.added) << c.text;
   }
   // The separable verb took the joined verb as its source entry.
-  ASSERT_EQ(RunSentencePasses(Engine(), "Er f\xE4ngt morgen an.", nullptr, 0, passes.table), 1);
+  ASSERT_EQ(RunSentencePasses(Engine(), CP1250("Er fängt morgen an."), nullptr, 0, passes.table), 1);
   EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "anfangen");
-  EXPECT_EQ(Phrases()[1].items.GetAt(1).text, "za\xE8\xEDt");
+  EXPECT_EQ(Phrases()[1].items.GetAt(1).text, CP1250("začít"));
   // The noun after the plural article.
   ASSERT_EQ(RunSentencePasses(Engine(), "die Tische", nullptr, 0, passes.table), 1);
   EXPECT_NE(Phrases()[1].items.GetAt(1).sourceText.find('\xF8'), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include "passes/sentence_driver.h"
 #include "tests/passes/passes_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ TEST_F(HeadwordCompareTest, FoldedLettersCountAsEqualForward) {
     bool equal;
   };
   const std::vector<Case> cases = {
-      {"GR", 0, "Stra\xDF\x65", "Strasse", true},
-      {"GR", 0, "Strasse", "Stra\xDF\x65", true},
-      {"GR", 1, "Stra\xDF\x65", "Strasse", false},
-      {"EN", 0, "Stra\xDF\x65", "Strasse", false},
+      {"GR", 0, CP1250("Straße"), "Strasse", true},
+      {"GR", 0, "Strasse", CP1250("Straße"), true},
+      {"GR", 1, CP1250("Straße"), "Strasse", false},
+      {"EN", 0, CP1250("Straße"), "Strasse", false},
       {"RU", 0, "\xB8\xEB\xEA\xE0", "\xE5\xEB\xEA\xE0", true},
       {"RU", 0, "\xE5\xEB\xEA\xE0", "\xB8\xEB\xEA\xE0", true},
       {"EN", 0, "house", "house", true},
@@ -34,7 +35,7 @@ TEST_F(HeadwordCompareTest, FoldedLettersCountAsEqualForward) {
     EXPECT_EQ(CompareHeadwords(c.a, c.b) == 0, c.equal) << c.lang << " " << c.a << " " << c.b;
   }
   SetPair("EN");
-  EXPECT_LT(CompareHeadwords("a", "\xE1"), 0);  // bytes compare unsigned
+  EXPECT_LT(CompareHeadwords("a", CP1250("á")), 0);  // bytes compare unsigned
 }
 
 TEST_F(HeadwordCompareTest, PossessiveIsSeparableWhenNoHeadwordHoldsIt) {

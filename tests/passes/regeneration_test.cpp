@@ -13,6 +13,7 @@
 #include "phrase/index_error.h"
 #include "phrase/synthesis/target_functions.h"
 #include "tests/passes/passes_fixture.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 
 namespace {
@@ -53,8 +54,8 @@ TEST_F(RegenerationTest, MarkedScoresAreRaisedOnTheWay) {
 
 TEST_F(RegenerationTest, PhraseAfterToOrACommaWantsTheInfinitive) {
   MakePhrases({{"to", {{"k", "", ""}}},
-               {"go", {{"j\xEDt", "", "C"}, {"chodit", "", "C"}}},
-               {"home", {{"dom\xF9", "", "P"}}},
+               {"go", {{CP1250("jít"), "", "C"}, {"chodit", "", "C"}}},
+               {"home", {{CP1250("domů"), "", "P"}}},
                {"a, b", {{"a", "", ""}}},
                {"c", {{"c", "", "A"}}},
                {"d", {{"d", "", "A"}}}});
@@ -82,17 +83,17 @@ TEST_F(RegenerationTest, CaseNoteStateCarriesOnAsPlus) {
 }
 
 TEST_F(RegenerationTest, ReadingGoesWithTheMarksAndIsCutOnReading) {
-  MakePhrases({{"went", {{"\x9Al", "x", "C"}}}});
+  MakePhrases({{"went", {{CP1250("šl"), "x", "C"}}}});
   Phrases()[0].parseInfo.tags = {"VA V PAST", "NH N"};
   BuildTargetPhrases(Phrases());
   EXPECT_EQ(Target(0, 0).marks, "x=VA V PAST");
   ReadTargetVariants(Phrases(), 0);
   EXPECT_EQ(Item(0, 1).sourceText, "x");
-  EXPECT_EQ(Item(0, 1).text, "\x9Al");
+  EXPECT_EQ(Item(0, 1).text, CP1250("šl"));
 }
 
 TEST_F(RegenerationTest, EnglishPluralNounCarriesItsFeatures) {
-  MakePhrases({{"cars", {{"auta", "", "A"}}}, {"runs", {{"b\xECh\xE1", "", "C"}}}});
+  MakePhrases({{"cars", {{"auta", "", "A"}}}, {"runs", {{CP1250("běhá"), "", "C"}}}});
   for (int i : {0, 1}) Phrases()[i].features.Add(0x401);
   BuildTargetPhrases(Phrases());
   EXPECT_TRUE(Phrases()[0].targetFeatures.HasBits(0x401));
@@ -128,8 +129,10 @@ TEST_F(RegenerationTest, EmptyNotBeforeNegatedVerbKeepsOnlyTheEmptyVariant) {
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"ne", "jdi"}));
 
   // The negation written in the verb before it: a modal or the conditional.
-  for (const char* verb : {"nemus\xEDte", "by nemohl"}) {
-    MakePhrases({{"must", {{verb, "", "C"}}}, {"not", {{" ", "", "P"}, {"ne", "", "P"}}}, {"go", {{"j\xEDt", "", "C"}}}});
+  for (const char* verb : {CP1250("nemusíte"), "by nemohl"}) {
+    MakePhrases({{"must", {{verb, "", "C"}}},
+                 {"not", {{" ", "", "P"}, {"ne", "", "P"}}},
+                 {"go", {{CP1250("jít"), "", "C"}}}});
     BuildTargetPhrases(Phrases());
     ReadTargetVariants(Phrases(), 0);
     EXPECT_EQ(Phrases()[1].GetVariantCount(), 1) << verb;
@@ -150,7 +153,8 @@ TEST_F(RegenerationTest, EmptyNotBeforeNegatedVerbKeepsOnlyTheEmptyVariant) {
 }
 
 TEST_F(RegenerationTest, ChoosingAnotherMeaningChangesTargetAndSentence) {
-  MakePhrases({{"house", {{"d\xF9m", "", "A", 200}, {"domek", "", "A", 100}}}, {"is", {{"je", "", "C"}}}});
+  MakePhrases(
+      {{"house", {{CP1250("dům"), "", "A", 200}, {"domek", "", "A", 100}}}, {"is", {{"je", "", "C"}}}});
   BuildTargetPhrases(Phrases());
   ApplyVariantChoice(Engine(), 2, 0, 1);
   EXPECT_EQ(Target(0, 0).text, "domek");
@@ -205,12 +209,12 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
 }
 
 TEST_F(RegenerationTest, UserTranslationDropsTheFirstInflectionMark) {
-  MakePhrases({{"car", {{"v\xF9z", "\xE1*\xE1", "A"}}}});
+  MakePhrases({{"car", {{CP1250("vůz"), CP1250("á*á"), "A"}}}});
   Phrases()[0].replaced = 1;
   BuildTargetPhrases(Phrases());
   ApplyUserTranslation(Engine(), 0, "auto", 0);
   EXPECT_EQ(Item(0, 1).text, "auto");
-  EXPECT_EQ(Item(0, 1).sourceText, "*\xE1");
+  EXPECT_EQ(Item(0, 1).sourceText, CP1250("*á"));
   EXPECT_EQ(Phrases()[0].replaced, 0);
 }
 

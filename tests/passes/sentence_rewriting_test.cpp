@@ -13,6 +13,7 @@
 #include "phrase/synthesis/target_functions.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(SentenceRewritingTest, UntranslatedBeenIsReadAsAPastFormAndShownAgain) {
 
   // An auxiliary with a translation of its own, or the other language or
   // direction: nothing changes.
-  MakePhrases({{"It", {{"to", "", ""}}}, {"had", {{"m\xECl", "", ""}}}, {"been", {{" ", "", ""}}}});
+  MakePhrases({{"It", {{"to", "", ""}}}, {"had", {{CP1250("měl"), "", ""}}}, {"been", {{" ", "", ""}}}});
   EXPECT_EQ(RewriteUntranslatedBeen(Phrases(), text), 0);
   MakePhrases({{"It", {{"to", "", ""}}}, {"has", {{" ", "", ""}}}, {"been", {{" ", "", ""}}}});
   SetPair("EN", 1);
@@ -114,18 +115,18 @@ TEST_F(SentenceRewritingTest, BeenRoundTripThroughTheDriver) {
 }
 
 TEST_F(SentenceRewritingTest, ParticiplesGoThroughTheList) {
-  dict_.pjs = {{"\xE1n", "an\xFD"}};  // "udělán" -> "udělaný"
+  dict_.pjs = {{CP1250("án"), CP1250("aný")}};  // "udělán" -> "udělaný"
   struct Case {
     const char* variant;
     const char* classes;
     std::vector<std::string> readings;
     const char* expected;
   } cases[] = {
-      {"ud\xECl\xE1n (\xE8\xEDm 7.p.)", "B", {}, "ud\xECl\x61n\xFD (\xE8\xEDm 7.p.)"},
-      {"ud\xECl\xE1n", "", {}, "ud\xECl\x61n\xFD"},
-      {"ud\xECl\xE1n", "C", {}, "ud\xECl\xE1n"},
-      {"ud\xECl\xE1n", "C", {"V >N"}, "ud\xECl\x61n\xFD"},
-      {"ud\xECl\xE1n/hotov", "A", {"VP EN"}, "ud\xECl\x61n\xFD /hotov"},
+      {CP1250("udělán (čím 7.p.)"), "B", {}, CP1250("udělaný (čím 7.p.)")},
+      {CP1250("udělán"), "", {}, CP1250("udělaný")},
+      {CP1250("udělán"), "C", {}, CP1250("udělán")},
+      {CP1250("udělán"), "C", {"V >N"}, CP1250("udělaný")},
+      {CP1250("udělán/hotov"), "A", {"VP EN"}, CP1250("udělaný /hotov")},
   };
   for (const auto& c : cases) {
     MakePhrases({{"done", {{c.variant, "", c.classes}}}});
@@ -137,7 +138,7 @@ TEST_F(SentenceRewritingTest, ParticiplesGoThroughTheList) {
 }
 
 TEST_F(SentenceRewritingTest, PastReadingOfVerbsWithoutAPastForm) {
-  dict_.Add("cut", "kr\xE1jet", " ", "C");
+  dict_.Add("cut", CP1250("krájet"), " ", "C");
   struct Case {
     const char* word;
     const char* reading;
@@ -146,7 +147,7 @@ TEST_F(SentenceRewritingTest, PastReadingOfVerbsWithoutAPastForm) {
   } cases[] = {{"cut", "V PAST", 1, true},   {"cut", "V PRES", 1, false},  {"cut", "V PAST", 0, false},
                {"split", "V PAST", 1, true}, {"made", "V PAST", 1, false}, {"cost", "V PAST", 1, true}};
   for (const auto& c : cases) {
-    MakePhrases({{"They", {{"oni", "", ""}}}, {c.word, {{"kr\xE1jet", "", " C", 100, 1}}}});
+    MakePhrases({{"They", {{"oni", "", ""}}}, {c.word, {{CP1250("krájet"), "", " C", 100, 1}}}});
     BuildTargetPhrases(Phrases());
     Phrases()[1].parseInfo.tags = {c.reading};
     EXPECT_EQ(ApplyParticipleAndPastForms(Phrases(), c.pass), c.applies ? 1 : 0) << c.word << c.pass;

@@ -10,6 +10,7 @@
 
 #include "foundation/format_record.h"
 #include "tests/passes/passes_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST_F(TokenizerTest, PiecesOfTokens) {
       {"character entity", "EN", 0, "&amp;", {}, {"&amp;"}},
       {"row of asterisks whole", "EN", 0, "************", {}, {"************"}},
       {"long word whole", "EN", 0, longWord, {}, {longWord}},
-      {"letters of the upper half", "EN", 0, "\xE8\xE1ra, x", {"\xE8\xE1ra"}, {"\xE8\xE1ra", ",", "x"}},
-      {"capital found lower-cased", "EN", 0, "\xC8\xC1RA.", {"\xE8\xE1ra"}, {"\xC8\xC1RA", "."}},
+      {"letters of the upper half", "EN", 0, CP1250("čára, x"), {CP1250("čára")}, {CP1250("čára"), ",", "x"}},
+      {"capital found lower-cased", "EN", 0, CP1250("ČÁRA."), {CP1250("čára")}, {CP1250("ČÁRA"), "."}},
   };
   for (const TokenCase& c : cases) {
     SetPair(c.lang, c.reverse);
@@ -109,8 +110,8 @@ TEST_F(TokenizerTest, SplitTest) {
       {"ab", 1},
       {"a.b", 1},
       {"*.*", 0},
-      {"\xE8\xE1\xF8", 1},
-      {"\xC8\xC1\xD8", 1},
+      {CP1250("čář"), 1},
+      {CP1250("ČÁŘ"), 1},
       {"a.b.c,", 1},
   };
   for (const auto& [token, expected] : cases) EXPECT_EQ(IsSplittableToken(token), expected) << token;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -15,9 +16,7 @@ TEST(DbfCommand, CreateThenDumpGivesTheRowsBack) {
   TempDir dir;
   const std::string table = (dir / "t.dbf").string();
   // Czech bytes, a packed number with 0x00 and 0x01, a backslash, a short row.
-  const std::string rows =
-      "\xE8"
-      "ern\xFD\t3\n\\xFE\\x00\\x01\\\\\t12\nx\n";
+  const std::string rows = CP1250("černý\t3\n\\xFE\\x00\\x01\\\\\t12\nx\n");
   WriteFileBytes(dir / "rows.txt", rows);
   std::string out;
   ASSERT_EQ(RunDbf("create " + table + " SLOVO:C:8 POCET:N:4 < " + (dir / "rows.txt").string(), &out), 0)
@@ -29,9 +28,7 @@ TEST(DbfCommand, CreateThenDumpGivesTheRowsBack) {
             "ern\xFD\t3\n \t\xFE\\x00\\x01\\\\\t12\n \tx\t\n");
   std::string bytes = ReadFileBytes(table);
   EXPECT_EQ(bytes.substr(97, 13),
-            " \xE8"
-            "ern\xFD   "
-            "   3");  // numbers right-aligned
+            CP1250(" černý      3"));  // numbers right-aligned
   out.clear();
   ASSERT_EQ(RunDbf("index " + (dir / "t.cdx").string() + " WORD:SLOVO NUM:POCET", &out), 0) << out;
   EXPECT_EQ(ReadFileBytes(dir / "t.cdx"), "TRN-DBF-INDEX 1\nWORD SLOVO\nNUM POCET\n");

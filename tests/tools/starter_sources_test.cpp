@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/code_page.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/czech_derived.h"
 #include "tools/starter/dictd_reader.h"
@@ -118,9 +119,8 @@ TEST(FreeDict, UsageLabelsAndGrammarNotesBecomeNotes) {
 
 TEST(FreeDict, SenseWithoutMarkIsAVerbOnlyAsReflexiveInfinitive) {
   const std::pair<const char*, const char*> cases[] = {
-      {"kouknout se", "C"},   {"v\xC5\xA1imnout si", "C"}, {"d\xC3\xADvat  se ", "C"}, {"j\xC3\xADt", ""},
-      {"hodinky", ""},        {"se", ""},                   {"ty se", ""},
-      {"pes a se", ""}};
+      {"kouknout se", "C"}, {"všimnout si", "C"}, {"dívat  se ", "C"}, {"jít", ""},
+      {"hodinky", ""},      {"se", ""},           {"ty se", ""},       {"pes a se", ""}};
   for (const auto& [translation, letters] : cases) {
     FreeDictSense sense{"word", "", translation};
     EXPECT_EQ(ClassLettersForSense(sense), letters) << translation;
@@ -138,7 +138,7 @@ TEST(FreeDict, PartOfSpeechMarksToClassLetters) {
 
 TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
   const auto entries =
-      ParseFunctionWords("# articles\nthe\t\t0\nin\tv (6.p.)\t6\n\nand\ta\nwho\t, kter\xC3\xBD\tZ\t@\n");
+      ParseFunctionWords("# articles\nthe\t\t0\nin\tv (6.p.)\t6\n\nand\ta\nwho\t, který\tZ\t@\n");
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].english, "the");
   EXPECT_EQ(entries[0].czech, "");
@@ -146,7 +146,7 @@ TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
   EXPECT_EQ(entries[1].czech, "v (6.p.)");
   EXPECT_EQ(entries[2].classes, "");
   EXPECT_EQ(entries[2].marks, "");
-  EXPECT_EQ(entries[3].czech, ", kter\xC3\xBD");
+  EXPECT_EQ(entries[3].czech, ", který");
   EXPECT_EQ(entries[3].classes, "Z");
   EXPECT_EQ(entries[3].marks, "@");
   EXPECT_THROW(ParseFunctionWords("the a 0\n"), std::runtime_error);
@@ -292,8 +292,9 @@ TEST(EnglishForms, IrregularPluralsAndDegrees) {
 TEST(SenseOrder, ChoosesTheFirstMeaningByMethod) {
   SenseOrder order;
   order.AddFrequencies(
-      "# frequency form literature\n900\tstůl\t3\n2000\tviz\t0\n800\tvidět\t40\n500\ttabulka\t0\n"
-      "40\tdeska\n7\tkočka\t1\nbad line\nx\tword\t1\n");
+      "# frequency form "
+      "literature\n900\tstůl\t3\n2000\tviz\t0\n800\tvidět\t40\n500\ttabulka\t0\n40\tdeska\n7\tkočka\t1\nbad "
+      "line\nx\tword\t1\n");
   order.AddBackLinks("stůl /stuːl/", "table\ndesk, board\n");
   order.AddBackLinks("číst", "to read\n");
   EXPECT_TRUE(order.LeadsBack("stůl", "Table"));
@@ -420,11 +421,9 @@ namespace {
 // Which paradigm a lemma takes, with a spelling dictionary of a few words.
 TEST(ParadigmChoice, FirstWholeElseBestLessRejectedForms) {
   const std::vector<ParadigmSource> paradigms = ParseParadigms(
-      "paradigm a noun\n- S1\nu S2\ne S6\ny S1p\nech S6p\n"
-      "paradigm b noun\n- S1\nu S2\nu S6\ny S1p\nich S6p\n"
-      "paradigm c noun\nk S1\nku S2\nku S6\nky S1p\ncích S6p\n"
-      "paradigm d noun\nek S1\nku S2\nku S6\nky S1p\ncích S6p\n"
-      "paradigm e verb\nt V0\nm V1s\n");
+      "paradigm a noun\n- S1\nu S2\ne S6\ny S1p\nech S6p\nparadigm b noun\n- S1\nu S2\nu S6\ny S1p\nich "
+      "S6p\nparadigm c noun\nk S1\nku S2\nku S6\nky S1p\ncích S6p\nparadigm d noun\nek S1\nku S2\nku S6\nky "
+      "S1p\ncích S6p\nparadigm e verb\nt V0\nm V1s\n");
   std::set<std::string> words;  // in code page 1250, as the paradigms' forms
   for (const char* word : {"most", "mostu", "mosty", "mostech", "moste", "park", "parku", "parky", "parcích",
                            "hrad", "hradu", "hrady", "domek", "domku", "domky", "lesu"})
@@ -462,10 +461,9 @@ TEST(ParadigmChoice, FirstWholeElseBestLessRejectedForms) {
 TEST(ParadigmChoice, WidestWholeParadigmSaysMostOfTheWordsForms) {
   // svět: hrad and most are whole too, but svět says the genitive světa.
   const std::vector<ParadigmSource> paradigms = ParseParadigms(
-      "paradigm hrad noun\n- S1sw\nu S2sw\nem S7sw\ny S1pw\n"
-      "paradigm most noun\n- S1sw\nu S2sw S3sw\ně S6sw\ny S1pw\n"
-      "paradigm svět noun\n- S1sw\na S2sw\nu S3sw\nem S7sw\ně S6sw\ny S1pw\n"
-      "paradigm les noun\n- S1sw\na S2sw\ne S6sw\ny S1pw\n");
+      "paradigm hrad noun\n- S1sw\nu S2sw\nem S7sw\ny S1pw\nparadigm most noun\n- S1sw\nu S2sw S3sw\ně "
+      "S6sw\ny S1pw\nparadigm svět noun\n- S1sw\na S2sw\nu S3sw\nem S7sw\ně S6sw\ny S1pw\nparadigm les "
+      "noun\n- S1sw\na S2sw\ne S6sw\ny S1pw\n");
   std::set<std::string> words;
   for (const char* word : {"svět", "světa", "světu", "světem", "světě", "světy", "strom", "stromu", "stromem",
                            "stromě", "stromy", "lesa"})
@@ -498,13 +496,10 @@ TEST(HunspellForms, SuffixAndPrefixRulesOfTheWordsFlags) {
   // end, a strip, a continuation class that is not followed, a prefix
   // before every suffixed form, a word listed twice, a forbidden form.
   const std::string aff =
-      "SET UTF-8\nFORBIDDENWORD q\n"
-      "PFX N Y 1\nPFX N   0  ne  .\n"
-      "SFX H Y 4\nSFX H   0  u   [^k]\nSFX H   0  em  [^k]\nSFX H   0  y   [^k]\nSFX H   ek ku  ek\n"
-      "SFX Z Y 3\nSFX Z   a  y   a\nSFX Z   a  ě   [bdmnptv]a\nSFX Z   a  ou  a\n"
-      "SFX P Y 1\nSFX P   0  ův/Y  [^aeo]\n"
-      "SFX T Y 5\nSFX T   at án  at\nSFX T   at ána at\nSFX T   at áno at\n"
-      "SFX T   at áni at\nSFX T   at ány at\n";
+      "SET UTF-8\nFORBIDDENWORD q\nPFX N Y 1\nPFX N   0  ne  .\nSFX H Y 4\nSFX H   0  u   [^k]\nSFX H   0  "
+      "em  [^k]\nSFX H   0  y   [^k]\nSFX H   ek ku  ek\nSFX Z Y 3\nSFX Z   a  y   a\nSFX Z   a  ě   "
+      "[bdmnptv]a\nSFX Z   a  ou  a\nSFX P Y 1\nSFX P   0  ův/Y  [^aeo]\nSFX T Y 5\nSFX T   at án  at\nSFX T "
+      "  at ána at\nSFX T   at áno at\nSFX T   at áni at\nSFX T   at ány at\n";
   const std::string dic = "6\nhrad/H\ndomek/H\nžena/Z\nžena/N\nhrady/q\ndělat/TN\n";
   const HunspellForms forms(Cp(aff.c_str()), Cp(dic.c_str()));
   auto set = [](std::initializer_list<const char*> words) {

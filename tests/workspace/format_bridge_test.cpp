@@ -1,13 +1,14 @@
+#include "workspace/richedit/format_bridge.h"
+
 #include <gtest/gtest.h>
 
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "workspace/richedit/format_bridge.h"
+#include "tests/support/cp1250_literal.h"
 #include "workspace/richedit/pane_code_page.h"
 #include "workspace/richedit/position_map.h"
 #include "workspace/richedit/rich_text_document.h"
@@ -221,8 +222,8 @@ TEST(PaneCodePage, TextRoundTripsThroughThePaneCodePage) {
     EXPECT_EQ(QString::fromUtf8(c.utf8.c_str()) + "\nx", back);
   }
   // A Czech letter byte means the Czech letter in the Czech pane.
-  EXPECT_EQ(QString::fromUtf8("č"), PaneBytesToText("\xE8", PaneCodePage(0)));
-  EXPECT_EQ(QString::fromUtf8("и"), PaneBytesToText("\xE8", PaneCodePage(4)));
+  EXPECT_EQ(QString::fromUtf8("č"), PaneBytesToText(CP1250("č"), PaneCodePage(0)));
+  EXPECT_EQ(QString::fromUtf8("и"), PaneBytesToText(CP1250("č"), PaneCodePage(4)));
   // A character the code page lacks is one '?', keeping positions.
   EXPECT_EQ("a?b", TextToPaneBytes(QString::fromUtf8("aжb"), "CP1250"));
   EXPECT_EQ("a??b", TextToPaneBytes(QString::fromUtf8("a😀b"), "CP1250"));

@@ -16,6 +16,7 @@
 #include "foundation/code_page.h"
 #include "foundation/letters.h"
 #include "foundation/sort_keys.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -281,15 +282,15 @@ TEST(PastedText, BecomesTheCodePageOfTheSide) {
     int lost;
   };
   const Case cases[] = {
-      {"a\xE2\x80\x93" "b", "CP1250", "a\x96" "b", 0},            // en dash
-      {"\xE2\x80\x9E" "x\xE2\x80\x9C", "CP1250", "\x84x\x93", 0},  // „x“
-      {"\xE2\x80\xA2 \xE2\x82\xAC", "CP1252", "\x95 \x80", 0},     // bullet, euro
-      {"\xE2\x82\xAC", "CP1251", "\x88", 0},                        // the euro of 1251
-      {"x\xE2\x88\x92y\xE2\x80\xB2", "CP1250", "x-y'", 0},         // minus sign, prime
+      {"a–b", "CP1250", CP1250("a–b"), 0},                      // en dash
+      {"„x“", "CP1250", CP1250("„x“"), 0},                      // „x“
+      {"\xE2\x80\xA2 \xE2\x82\xAC", "CP1252", "\x95 \x80", 0},  // bullet, euro
+      {"€", "CP1251", "\x88", 0},                               // the euro of 1251
+      {"x\xE2\x88\x92y\xE2\x80\xB2", "CP1250", "x-y'", 0},      // minus sign, prime
       {"a\r\nb\tc", "CP1250", "a b c", 0},
       {"zero\xE2\x80\x8Bwidth", "CP1250", "zerowidth", 0},
-      {"d\xC5\xAFm", "CP1250", Cp1250("dům"), 0},
-      {"дом", "CP1250", "???", 3},                                  // counted, so the window tells
+      {"dům", "CP1250", Cp1250("dům"), 0},
+      {"дом", "CP1250", "???", 3},  // counted, so the window tells
   };
   for (const Case& c : cases) {
     const PastedText out = PastedTextInCodePage(c.utf8, c.codePage);

@@ -10,6 +10,7 @@
 #include "engine/search_buffer.h"
 #include "foundation/ini_profile.h"
 #include "tests/dictwin/model/grammar_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -114,9 +115,9 @@ TEST_F(GrammarViewTest, TextThatWouldVanishBringsTheMainColoursBack) {
 TEST_F(GrammarViewTest, PhraseResultsMarkTheQueryWordsAndTheMarkedPairs) {
   std::vector<s_Pair> pairs(2);
   pairs[0].text1 = "The old house, and the garden.";
-  pairs[0].text2 = "Star\xFD d\xF9m a zahrada.";
+  pairs[0].text2 = CP1250("Starý dům a zahrada.");
   pairs[1].text1 = "Houses burn.";
-  pairs[1].text2 = "Domy ho\xF8\xED.";
+  pairs[1].text2 = CP1250("Domy hoří.");
   pairs[1].value2 = 23;
   all_.AddPhraseResults("old house", pairs, 0);
   ASSERT_EQ(all_.GetSize(), 2);
@@ -135,14 +136,14 @@ TEST_F(GrammarViewTest, PhraseResultsMarkTheQueryWordsAndTheMarkedPairs) {
 }
 
 TEST_F(GrammarViewTest, WordAndTranslationMakeAHeadwordListAndATranslationList) {
-  EXPECT_TRUE(all_.AddWordAndTranslation(0, "house", "d\xF9m"));
+  EXPECT_TRUE(all_.AddWordAndTranslation(0, "house", CP1250("dům")));
   ASSERT_EQ(all_.GetSize(), 2);
   EXPECT_EQ(all_.GetAt(0)->kind, 0);
   EXPECT_EQ(all_.GetAt(0)->GetAt(0)->text, "\x06 house");
   EXPECT_EQ(all_.GetAt(1)->kind, 1);
-  EXPECT_EQ(all_.GetAt(1)->GetAt(0)->text, "\x05 d\xF9m \x0a");
-  EXPECT_TRUE(all_.ListsContainText("d\xF9m", 1, 1));
-  EXPECT_FALSE(all_.ListsContainText("d\xF9m", 0, 0));
+  EXPECT_EQ(all_.GetAt(1)->GetAt(0)->text, CP1250("\005 dům \n"));
+  EXPECT_TRUE(all_.ListsContainText(CP1250("dům"), 1, 1));
+  EXPECT_FALSE(all_.ListsContainText(CP1250("dům"), 0, 0));
   CFindArrayAll other;
   EXPECT_FALSE(other.AddWordAndTranslation(1, "", ""));
 }

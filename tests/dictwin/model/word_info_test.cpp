@@ -11,11 +11,12 @@
 #include "dictwin/model/find_array.h"
 #include "engine/corrections/cor_grm.h"
 #include "engine/corrections/correction_context.h"
-#include "platform/dbase/dbase.h"
 #include "engine/search_buffer.h"
 #include "foundation/phonetic.h"
 #include "foundation/string_table.h"
+#include "platform/dbase/dbase.h"
 #include "tests/dictwin/model/grammar_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ class WordInfoTest : public testing::Test {
   void SetUp() override {
     InstallNotesLookup();
     // Notes with the transcriptions; the list gives each word's offset.
-    const std::string notes[] = {"house [haUs;haUz] a building", "apple [\xE6pl] a fruit", "Haus [haUs] das Geb\xE4ude"};
+    const std::string notes[] = {"house [haUs;haUz] a building", "apple [\xE6pl] a fruit",
+                                 CP1250("Haus [haUs] das Gebäude")};
     std::string grm;
     std::string list;
     for (const std::string& note : notes) {
@@ -82,7 +84,7 @@ TEST_F(WordInfoTest, AGermanHeadwordTakesItsArticleAndFirstWordOnly) {
     std::string classCode, line;
   };
   const Case cases[] = {{"s", " das Haus (haUs)"}, {"r", " der Haus (haUs)"}, {"x", " Haus (haUs)"}};
-  for (const Case& c : cases) EXPECT_EQ(Line("Haus T\xFCr", c.classCode), c.line) << c.classCode;
+  for (const Case& c : cases) EXPECT_EQ(Line(CP1250("Haus Tür"), c.classCode), c.line) << c.classCode;
 }
 
 TEST_F(WordInfoTest, TheLastAnswerIsCachedAndAMissingListGivesNothing) {
@@ -119,7 +121,7 @@ TEST(Phonetic, BytesShowAsIpaAndIpaIsWrittenBack) {
     std::string bytes, ipa;
   };
   const Case cases[] = {
-      {"ha\xFAs", "ha\xCA\x8As"},
+      {CP1250("haús"), "ha\xCA\x8As"},
       {"\xF7i:", "\xC3\xB0i\xCB\x90"},
       {"\xF0\xEA", "\xC3\xB0\xC9\x99"},
       {"'\xE6pl", "\xCB\x88\xC3\xA6pl"},

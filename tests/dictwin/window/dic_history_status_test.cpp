@@ -23,6 +23,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
+#include "tests/support/cp1250_literal.h"
 #include "workspace/document/trn_doc.h"
 
 namespace {
@@ -150,13 +151,13 @@ TEST_F(DicWindowTest, TheStatusRefreshShowsTheSelectedWordsPronunciationPane) {
   // The picture: a glyph per phonetic byte from 32 on; control bytes are
   // passed over, an empty text draws nothing.
   const QFont font(QStringLiteral("DejaVu Sans"), 10);
-  const QImage house = CDicDlg::BuildPronunciationBitmap("ha\xFAs", font);
-  const QImage withControl = CDicDlg::BuildPronunciationBitmap("ha\x05\xFAs", font);
+  const QImage house = CDicDlg::BuildPronunciationBitmap(CP1250("haús"), font);
+  const QImage withControl = CDicDlg::BuildPronunciationBitmap(CP1250("ha\005ús"), font);
   ASSERT_FALSE(house.isNull());
   EXPECT_EQ(withControl.size(), house.size());
   EXPECT_TRUE(CDicDlg::BuildPronunciationBitmap("", font).isNull());
   EXPECT_TRUE(CDicDlg::BuildPronunciationBitmap("\x01\x02", font).isNull());
-  EXPECT_GT(CDicDlg::BuildPronunciationBitmap("ha\xFAs haUz", font).width(), house.width());
+  EXPECT_GT(CDicDlg::BuildPronunciationBitmap(CP1250("haús haUz"), font).width(), house.width());
 }
 
 TEST_F(DicWindowTest, TheTypeTipExplainsTheCodeOfTheRowUnderTheMouse) {
@@ -203,7 +204,7 @@ TEST_F(DicWindowTest, TheWordLineCopiesAndPastesThroughItsSidesCodePage) {
   czech.SetCodePage("CP1250");
   QGuiApplication::clipboard()->setText(QStringLiteral("d\u2013m дом"));
   czech.PasteFromClipboard();
-  EXPECT_EQ(czech.WordText(), "d\x96m ???");
+  EXPECT_EQ(czech.WordText(), CP1250("d–m ???"));
   EXPECT_EQ(lost, 3);
   // Copy and cut put Unicode on the clipboard, as the side's text holds it.
   czech.setText(QStringLiteral("kůň a €"));

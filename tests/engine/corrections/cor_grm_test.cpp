@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/printable.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +33,7 @@ TEST_P(CorGrmSplitTest, SplitsIntoTrimmedFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CorGrmSplitTest,
-                         testing::Values(SplitCase{"ko\xe8ka \\\\ cat", "ko\xe8ka", "cat", ""},
+                         testing::Values(SplitCase{CP1250("kočka \\\\ cat"), CP1250("kočka"), "cat", ""},
                                          SplitCase{"a\\\\b\\\\c\\\\d", "a", "b", "c\\\\d"},
                                          SplitCase{"lonely key", "lonely key", "", ""},
                                          SplitCase{"  key  \\\\  text  \\\\  AC  ", "key", "text", "AC"},
@@ -162,15 +163,15 @@ TEST_F(CorGrmTest, LookupAllCollectsPairsWithBothTexts) {
 
 TEST_F(CorGrmTest, EndingReplacementListStoresReversedAndSkipsEmptyKeys) {
   CCorGrmPJS list;
-  EXPECT_EQ(list.LoadNow(Write("c.pjs", "n\xed \\\\ n\xfd\n \\\\ x\n"), 1), 1);
+  EXPECT_EQ(list.LoadNow(Write("c.pjs", CP1250("ní \\\\ ný\n \\\\ x\n")), 1), 1);
   ASSERT_EQ(list.GetCount(), 1u);
-  EXPECT_STREQ(list.RecordAt(1)->key, "\xedn");
-  EXPECT_STREQ(list.RecordAt(1)->text, "\xfdn");
+  EXPECT_STREQ(list.RecordAt(1)->key, CP1250("ín"));
+  EXPECT_STREQ(list.RecordAt(1)->text, CP1250("ýn"));
   EXPECT_EQ(list.GetMinKeyLength(), 2);
   EXPECT_EQ(list.GetMaxKeyLength(), 2);
   std::string key, text;
-  EXPECT_EQ(list.LookupKeyText("\xedn", key, text), kCorGrmFound);
-  EXPECT_EQ(text, "\xfdn");
+  EXPECT_EQ(list.LookupKeyText(CP1250("ín"), key, text), kCorGrmFound);
+  EXPECT_EQ(text, CP1250("ýn"));
   EXPECT_EQ(list.LookupKeyText("n", key, text), kCorGrmNotFound);
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -54,10 +55,8 @@ TEST_F(ListLookupsTest, XListWhileLoaderRunsGivesTheWordItself) {
 
 TEST_F(ListLookupsTest, NumberListReadsSingularAndPluralMarks) {
   CCorGrm forward, reverse;
-  Load(forward,
-       "woman \\\\ sg-\xbe"
-       "ena\nwomen \\\\ pl - \xbe"
-       "eny\nodd \\\\ xx-abc\nbare \\\\ PL-\nsheep \\\\ pl-x \\\\ C\n");
+  Load(forward, CP1250("woman \\\\ sg-žena\nwomen \\\\ pl - ženy\nodd \\\\ xx-abc\nbare \\\\ PL-\nsheep \\\\ "
+                       "pl-x \\\\ C\n"));
   Load(reverse, "woman \\\\ other\n");
   lists.numberLists[0] = &reverse;
   lists.numberLists[1] = &forward;
@@ -68,14 +67,8 @@ TEST_F(ListLookupsTest, NumberListReadsSingularAndPluralMarks) {
     short number;
   };
   const Case cases[] = {
-      {"Woman", "", kCorGrmFound,
-       "\xbe"
-       "ena",
-       1},
-      {"women", "", kCorGrmFound,
-       "\xbe"
-       "eny",
-       2},
+      {"Woman", "", kCorGrmFound, CP1250("žena"), 1},
+      {"women", "", kCorGrmFound, CP1250("ženy"), 2},
       {"odd", "", kCorGrmFound, "xx-abc", 0},
       {"bare", "", kCorGrmFound, "", 2},
       // Filtered out, yet the entry's text is still read.
@@ -166,9 +159,10 @@ TEST_F(ListLookupsTest, RuPrefixNeedsAnAlternativeThatEndsTheSecondWord) {
       {"\xed\xee\xe2\xfb\xe9", "\xe1\xee\xeb\xfc\xf8\xe0\xff", 1},
       {"\xed\xee\xe2\xfb\xe9", "\xe1\xee\xeb\xfc\xf8\xee\xe9", 1},
       {"\xed\xee\xe2\xfb\xe9", "\xe1\xee\xeb\xfc\xf8\xe8\xe5",
-       0},                                          // an entry whose alternatives all fail is no hit
-      {"\xed\xee\xe2\xfb\xe9", "\xe0\xff", 0},      // the alternative must be shorter than the word
-      {"\xe9", "\xe1\xee\xeb\xfc\xf8\xe0\xff", 0},  // the first word must be longer than the shortest key
+       0},                                      // an entry whose alternatives all fail is no hit
+      {"\xed\xee\xe2\xfb\xe9", "\xe0\xff", 0},  // the alternative must be shorter than the word
+      {CP1250("é"), "\xe1\xee\xeb\xfc\xf8\xe0\xff",
+       0},  // the first word must be longer than the shortest key
       {"\xec\xee\xe9", "\xe4\xf3\xf5", 0},
       {"\xec\xee\xe9", "ax", 1},
   };

@@ -8,6 +8,7 @@
 #include "foundation/sort_keys.h"
 #include "platform/dbase/dbase.h"
 #include "tests/engine/dictionary/cursor_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -20,12 +21,8 @@ std::string Key(int language, std::string word, bool useLang = true) {
 
 TEST_F(HeadwordSearchTest, GermanSharpSAndDoubleSFindEachOther) {
   for (bool sharpInDictionary : {true, false}) {
-    const std::string stored = sharpInDictionary ? "stra\xDF"
-                                                   "e"
-                                                 : "strasse";
-    const std::string sought = sharpInDictionary ? "strasse"
-                                                 : "stra\xDF"
-                                                   "e";
+    const std::string stored = sharpInDictionary ? CP1250("straße") : "strasse";
+    const std::string sought = sharpInDictionary ? "strasse" : CP1250("straße");
     BuildIndexed({{"haus", "dum", ""}, {stored, "ulice", ""}, {"zug", "vlak", ""}}, true, 3);
     cursor_.FindHeadword(sought, 0);
     EXPECT_EQ(Rec(), 2) << sought;

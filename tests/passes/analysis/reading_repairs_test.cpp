@@ -2,6 +2,7 @@
 
 #include "passes/analysis/syntax_analysis.h"
 #include "tests/passes/analysis/analysis_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AnalysisTest, NamedPremodifierGetsItsNameAdjective) {
-  services_.names["Prague"] = {"pra\x9Esk\xFD ", ""};
+  services_.names["Prague"] = {CP1250("pražský "), ""};
   for (int stage : {0, 1}) {
     MakeSentence("Prague Castle");
     SetReadings(0, {">N N"});
@@ -132,7 +133,7 @@ TEST_F(AnalysisTest, NamedPremodifierGetsItsNameAdjective) {
     EXPECT_EQ(Readings(0), Tags({"&NH N"}));
     ASSERT_EQ(prague.GetVariantCount(), 1);
     const CTextItem& name = prague.items.GetAt(1);
-    EXPECT_EQ(name.text, "pra\x9Esk\xFD");
+    EXPECT_EQ(name.text, CP1250("pražský"));
     EXPECT_EQ(name.score, 21000);
     EXPECT_EQ(name.record, -154);
     EXPECT_EQ(name.classes, "B");

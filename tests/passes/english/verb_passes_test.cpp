@@ -5,6 +5,7 @@
 #include "passes/english/verb_groups.h"
 #include "passes/english/word_forms.h"
 #include "tests/passes/english/english_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 // Continuous verb groups.
 TEST_F(EnglishPassTest, NegatedPastContinuousBlanksBeAndNot) {
   dictionary_.Add("work", "pracovat", " ", "C");
-  Make({{"Yesterday", {{"v\xE8" "era", "P"}}},
+  Make({{"Yesterday", {{CP1250("včera"), "P"}}},
         {"they", {{"oni", "T"}}, "NH PRON", "they"},
         {"were", {{"byli", "C"}}, "VA V PAST", "be"},
         {"not", {{"ne", "P"}}, "NEG", "not"},
-        {"working", {{"pr\xE1" "ce", "A"}}, "VA ING", "work"}});
+        {"working", {{CP1250("práce"), "A"}}, "VA ING", "work"}});
   EXPECT_EQ(ResolveEnglishVerbGroups(Phrases()), 1);
   EXPECT_EQ(FirstText(4), "pracovat");
-  EXPECT_TRUE(Has(FirstClasses(4), "#\x9D"));
+  EXPECT_TRUE(Has(FirstClasses(4), CP1250("#ť")));
   EXPECT_EQ(FirstText(2), " ");
   EXPECT_EQ(FirstText(3), " ");
 }
@@ -32,12 +33,12 @@ TEST_F(EnglishPassTest, ContinuousGroupPutsTheVerbSensesFirst) {
   // a noun, the verb without class, and a verb with its class.
   dictionary_.Add("play", " ", " ", "C");
   dictionary_.Add("play", "hra", " ", " ");
-  dictionary_.Add("play", "z\xE1pas", " ", "A");
-  dictionary_.Add("play", "hr\xE1t", " ", " ");
-  dictionary_.Add("play", "zahr\xE1t si", " ", "C");
+  dictionary_.Add("play", CP1250("zápas"), " ", "A");
+  dictionary_.Add("play", CP1250("hrát"), " ", " ");
+  dictionary_.Add("play", CP1250("zahrát si"), " ", "C");
   Make({{"They", {{"oni", "T"}}, "NH PRON PL", "they"},
         {"are", {{"jsou", "C"}}, "AUX V PRES", "be"},
-        {"playing", {{"hran\xED", "A"}}, "VA ING", "play"}});
+        {"playing", {{CP1250("hraní"), "A"}}, "VA ING", "play"}});
   ASSERT_EQ(ResolveEnglishVerbGroups(Phrases()), 1);
   const CPhrase& playing = Phrases()[2];
   std::vector<std::string> texts, classes;
@@ -48,7 +49,7 @@ TEST_F(EnglishPassTest, ContinuousGroupPutsTheVerbSensesFirst) {
     texts.push_back(text);
     classes.push_back(cls.substr(0, 1));
   }
-  EXPECT_EQ(texts, (Texts{"hr\xE1t", "zahr\xE1t si", "hra", "z\xE1pas", " "}));
+  EXPECT_EQ(texts, (Texts{CP1250("hrát"), CP1250("zahrát si"), "hra", CP1250("zápas"), " "}));
   // The verb read by its ending is given the verb class.
   EXPECT_EQ(classes, (Texts{"C", "C", " ", "A", "C"}));
   EXPECT_EQ(FirstText(1), " ");
@@ -62,11 +63,13 @@ TEST_F(EnglishPassTest, UnitOpenedByTheIngWordJoinsTheGroupOnlyWhenReadAsAVerb) 
     Make({{"He", {{"on", "H"}}, "NH PRON SG3", "he"},
           {"is", {{"je", "C"}}, "AUX V PRES", "be"},
           {"going home",
-           {{"n\xE1vrat", "A", " ", 100, 7}, {"j\xEDt dom\xF9", " ", " ", 99, 8}, {"chod\xED" "c\xED doma", "\xA7", " ", 1, 9}},
+           {{CP1250("návrat"), "A", " ", 100, 7},
+            {CP1250("jít domů"), " ", " ", 99, 8},
+            {CP1250("chodící doma"), CP1250("§"), " ", 1, 9}},
            reading}});
     const bool verb = std::string(reading) == "&VA V";
     EXPECT_EQ(ResolveEnglishVerbGroups(Phrases()), verb ? 1 : 0) << reading;
-    EXPECT_EQ(FirstText(2), verb ? "j\xEDt dom\xF9" : "n\xE1vrat") << reading;
+    EXPECT_EQ(FirstText(2), verb ? CP1250("jít domů") : CP1250("návrat")) << reading;
     EXPECT_EQ(Phrases()[2].GetVariantCount(), verb ? 2 : 3) << reading;
     if (verb) {
       EXPECT_EQ(FirstClasses(2).substr(0, 1), "C");
@@ -76,14 +79,14 @@ TEST_F(EnglishPassTest, UnitOpenedByTheIngWordJoinsTheGroupOnlyWhenReadAsAVerb) 
 }
 
 TEST_F(EnglishPassTest, FutureContinuousFindsWillBeforeBe) {
-  dictionary_.Add("rain", "pr\x9A" "et", " ", "C");
+  dictionary_.Add("rain", CP1250("pršet"), " ", "C");
   Make({{"It", {{"to", "I"}}, "NH PRON", "it"},
         {"will", {{"bude", " "}}, "AUX", "will"},
-        {"be", {{"b\xFDt", "C"}}, "VA V INF", "be"},
-        {"raining", {{"d\xE9\x9A\x9D", "A"}}, "VA ING", "rain"}});
+        {"be", {{CP1250("být"), "C"}}, "VA V INF", "be"},
+        {"raining", {{CP1250("déšť"), "A"}}, "VA ING", "rain"}});
   ResolveEnglishVerbGroups(Phrases());
-  EXPECT_TRUE(Has(FirstClasses(3), "\xEC"));
-  EXPECT_FALSE(Has(FirstClasses(3), "\x9D"));
+  EXPECT_TRUE(Has(FirstClasses(3), CP1250("ě")));
+  EXPECT_FALSE(Has(FirstClasses(3), CP1250("ť")));
   EXPECT_EQ(FirstText(2), " ");
   EXPECT_EQ(FirstText(1), "bude");
 }
@@ -100,12 +103,14 @@ class IngAtThirdPlaceTest : public EnglishPassTest, public testing::WithParamInt
 
 TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
   const ThirdPlaceCase& c = GetParam();
-  dictionary_.Add("going", "chozen\xED", " ", "A");
+  dictionary_.Add("going", CP1250("chození"), " ", "A");
   dictionary_.Add("go", "chodit", " ", "C");
   const bool parsed = *c.isReading != 0;
   Make({{c.subject, {{"on", "H"}}, parsed ? "NH PRON" : "", parsed ? "he" : ""},
         {"is", {{"je", "C"}}, c.isReading, parsed ? "be" : ""},
-        {"going", {{"j\xEDt", "C", " ", 100, 1}, {"chozen\xED", "A", " ", 90, 1}}, c.goingReading,
+        {"going",
+         {{CP1250("jít"), "C", " ", 100, 1}, {CP1250("chození"), "A", " ", 90, 1}},
+         c.goingReading,
          parsed ? "go" : ""}});
   ResolveEnglishVerbGroups(Phrases());
   EXPECT_EQ(FirstText(2), c.going);
@@ -114,10 +119,11 @@ TEST_P(IngAtThirdPlaceTest, GerundUnlessTheParserReadsAVerbGroup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, IngAtThirdPlaceTest,
-    testing::Values(ThirdPlaceCase{"Work", "", "", "chozen\xED", "je"},  // no parser, a noun before: the gerund rule
-                    // no parser, a pronoun subject: no gerund, the verb stays
-                    ThirdPlaceCase{"He", "", "", "j\xEDt", "je"},
-                    ThirdPlaceCase{"He", "VA V PRES", "NH ING", "chozen\xED", "je"},   // read as a gerund
+    testing::Values(ThirdPlaceCase{"Work", "", "", CP1250("chození"),
+                                   "je"},  // no parser, a noun before: the gerund rule
+                                           // no parser, a pronoun subject: no gerund, the verb stays
+                    ThirdPlaceCase{"He", "", "", CP1250("jít"), "je"},
+                    ThirdPlaceCase{"He", "VA V PRES", "NH ING", CP1250("chození"), "je"},  // read as a gerund
                     ThirdPlaceCase{"He", "AUX V PRES SG3", "VA ING", "chodit", " "},  // read as a verb group
                     ThirdPlaceCase{"He", "&VA V", "&VA V", "chodit", " "}));
 
@@ -140,10 +146,12 @@ TEST_F(EnglishPassTest, WithoutParseNotesTheWordsStandForTheirBaseForms) {
 }
 
 TEST_F(EnglishPassTest, GenitiveNoteNearTheEndWithoutAFollowingVerb) {
-  Make({{"I", {{"j\xE1", "Q"}}}, {"like", {{"m\xEDt r\xE1" "d", "C"}}}, {"swimming", {{"plav\xE1n\xED", "A"}}},
+  Make({{"I", {{CP1250("já"), "Q"}}},
+        {"like", {{CP1250("mít rád"), "C"}}},
+        {"swimming", {{CP1250("plavání"), "A"}}},
         {".", {{".", " "}}}});
   ResolveEnglishVerbGroups(Phrases());
-  EXPECT_EQ(FirstText(2), "plav\xE1n\xED (2.p.)");
+  EXPECT_EQ(FirstText(2), CP1250("plavání (2.p.)"));
 }
 
 // "would" and the verb after it.
@@ -172,9 +180,16 @@ const Word kCome{"come", {{"p\xF8ijít", "C"}}, "VA V INF", "come"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, WouldTest,
     testing::Values(WouldCase{"Conditional",
-                              {{"She", {{"ona", "O"}}}, {"said", {{"\xF8" "ekla", "C"}}}, {"he", {{"on", "H"}}}, kWould, kCome},
-                              4, "\xEC", "\xEC"},
-                    WouldCase{"PastWithoutEdWord", {{"He", {{"on", "H"}}}, kWould, kCome}, 2, "\x9A", "'"}),
+                              {{"She", {{"ona", "O"}}},
+                               {"said", {{CP1250("řekla"), "C"}}},
+                               {"he", {{"on", "H"}}},
+                               kWould,
+                               kCome},
+                              4,
+                              CP1250("ě"),
+                              CP1250("ě")},
+                    WouldCase{
+                        "PastWithoutEdWord", {{"He", {{"on", "H"}}}, kWould, kCome}, 2, CP1250("š"), "'"}),
     [](const testing::TestParamInfo<WouldCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EnglishPassTest, WouldWithoutEdWordDropsTheInfinitiveReading) {
@@ -184,21 +199,26 @@ TEST_F(EnglishPassTest, WouldWithoutEdWordDropsTheInfinitiveReading) {
 }
 
 TEST_F(EnglishPassTest, HasBeforeAPastFormIsDroppedAndTheVerbTakesThePast) {
-  Make({{"She", {{"ona", "O"}}}, {"has", {{"m\xE1", "C"}}}, {"lost", {{"ztratit", "C"}}, "VA V PAST", "lose"},
-        {"her", {{"jej\xED", " "}}}, {"key", {{"kl\xED\xE8", "A"}}}});
+  Make({{"She", {{"ona", "O"}}},
+        {"has", {{CP1250("má"), "C"}}},
+        {"lost", {{"ztratit", "C"}}, "VA V PAST", "lose"},
+        {"her", {{CP1250("její"), " "}}},
+        {"key", {{CP1250("klíč"), "A"}}}});
   EXPECT_EQ(ApplyInfinitivesAndParticiples(Phrases()), 1);
   EXPECT_EQ(FirstText(1), " ");
   EXPECT_EQ(FirstClasses(2).substr(0, 1), "'");
 }
 
 TEST_F(EnglishPassTest, HasBeforeAPresentFormIsKept) {
-  Make({{"She", {{"ona", "O"}}}, {"has", {{"m\xE1", "C"}}}, {"work", {{"pracovat", "C"}}, "VA V PRES", "work"}});
+  Make({{"She", {{"ona", "O"}}},
+        {"has", {{CP1250("má"), "C"}}},
+        {"work", {{"pracovat", "C"}}, "VA V PRES", "work"}});
   ApplyInfinitivesAndParticiples(Phrases());
-  EXPECT_EQ(FirstText(1), "m\xE1");
+  EXPECT_EQ(FirstText(1), CP1250("má"));
 }
 
 TEST_F(EnglishPassTest, PastAuxiliaryStartIsLeftAlone) {
-  Make({{"He", {{"on", "H"}}}, kWould, {"come", {{"jsem p\xF8i\x9A" "el", "C"}}}});
+  Make({{"He", {{"on", "H"}}}, kWould, {"come", {{CP1250("jsem přišel"), "C"}}}});
   ApplyInfinitivesAndParticiples(Phrases());
   EXPECT_EQ(FirstClasses(2), "C");
 }
@@ -215,22 +235,27 @@ TEST(PastAuxiliary, TargetLanguageForms) {
 
 // Do-questions.
 TEST_F(EnglishPassTest, DoQuestionBlanksDo) {
-  Make({{"Do", {{"d\xEClat", "C"}, {"ud\xEClat", "C"}}}, {"cats", {{"ko\xE8ky", "A"}, {"ko\xE8i\xE8ky", "A"}}},
-        {"eat", {{"j\xEDst", "C"}}}, {"?", {{"?", " "}}}});
+  Make({{"Do", {{CP1250("dělat"), "C"}, {CP1250("udělat"), "C"}}},
+        {"cats", {{CP1250("kočky"), "A"}, {CP1250("kočičky"), "A"}}},
+        {"eat", {{CP1250("jíst"), "C"}}},
+        {"?", {{"?", " "}}}});
   EXPECT_EQ(ApplyDoAuxiliary(Phrases()), 1);
   EXPECT_EQ(FirstText(0), " ");
   EXPECT_EQ(Chosen(0).find_first_not_of(' '), std::string::npos);
 }
 
 TEST_F(EnglishPassTest, DidQuestionAsksForPastForms) {
-  Make({{"Did", {{"d\xEClal", "C"}, {"ud\xEClal", "C"}}}, {"cats", {{"ko\xE8ky", "A"}, {"ko\xE8i\xE8ky", "A"}}},
-        {"eat", {{"j\xEDst", "C~"}, {"jedl", "C"}}}});
+  Make({{"Did", {{CP1250("dělal"), "C"}, {CP1250("udělal"), "C"}}},
+        {"cats", {{CP1250("kočky"), "A"}, {CP1250("kočičky"), "A"}}},
+        {"eat", {{CP1250("jíst"), "C~"}, {"jedl", "C"}}}});
   ApplyDoAuxiliary(Phrases());
   EXPECT_EQ(FirstClasses(2), "'C");
 }
 
 TEST_F(EnglishPassTest, DoBeforeASingleVariantPronounStays) {
-  Make({{"Do", {{"d\xEClat", "C"}, {"ud\xEClat", "C"}}}, {"they", {{"oni", "T"}}}, {"eat", {{"j\xEDst", "C"}}}});
+  Make({{"Do", {{CP1250("dělat"), "C"}, {CP1250("udělat"), "C"}}},
+        {"they", {{"oni", "T"}}},
+        {"eat", {{CP1250("jíst"), "C"}}}});
   EXPECT_EQ(ApplyDoAuxiliary(Phrases()), 0);
 }
 
@@ -254,52 +279,89 @@ TEST_P(TenseMoodTest, FirstReadingMarksTheVariant) {
   EXPECT_EQ(FirstText(c.phrase), c.text);
 }
 
-const Word kWant{"want", {{"cht\xEDt", "C"}}, "VA V PRES"};
+const Word kWant{"want", {{CP1250("chtít"), "C"}}, "VA V PRES"};
 const Word kTo{"to", {{"k", " "}}, "INFMARK>"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TenseMoodTest,
     testing::Values(
-        MoodCase{"ToGo", {{"I", {{"j\xE1", "Q"}}}, kWant, kTo, {"go", {{"j\xEDt (kam)", "C"}}, "VA V INF"}}, 3, "C~",
-                 "j\xEDt"},
-        MoodCase{"WillGoStays", {{"He", {{"on", "H"}}}, {"will", {{"bude", " "}}}, {"go", {{"j\xEDt", "C"}}, "VA V INF"}},
-                 2, "C", "j\xEDt"},
-        MoodCase{"NegatedBeforeStays", {{"not", {{"ne", " "}}, "NEG"}, {"go", {{"j\xEDt", "C"}}, "VA V INF"}}, 1, "C",
-                 "j\xEDt"},
+        MoodCase{"ToGo",
+                 {{"I", {{CP1250("já"), "Q"}}}, kWant, kTo, {"go", {{CP1250("jít (kam)"), "C"}}, "VA V INF"}},
+                 3,
+                 "C~",
+                 CP1250("jít")},
+        MoodCase{
+            "WillGoStays",
+            {{"He", {{"on", "H"}}}, {"will", {{"bude", " "}}}, {"go", {{CP1250("jít"), "C"}}, "VA V INF"}},
+            2,
+            "C",
+            CP1250("jít")},
+        MoodCase{"NegatedBeforeStays",
+                 {{"not", {{"ne", " "}}, "NEG"}, {"go", {{CP1250("jít"), "C"}}, "VA V INF"}},
+                 1,
+                 "C",
+                 CP1250("jít")},
         MoodCase{"PhrasalTranslationStays",
-                 {kTo, {"go", {{"j\xEDt pry\xE8", "C"}}, "VA V INF"}}, 1, "C", "j\xEDt pry\xE8"},
-        MoodCase{"GoHome", {{"Go", {{"j\xEDt", "C"}}, "VA V IMP"}, {"home", {{"dom\xF9", "P"}}, "ADV"}}, 0, "C\xED",
-                 "j\xEDt"},
-        MoodCase{"GoAlone", {{"Go", {{"j\xEDt", "C"}}, "VA V IMP"}, {".", {{".", " "}}}}, 0, "C", "j\xEDt"},
-        MoodCase{"GoExclaimed", {{"Go", {{"j\xEDt", "C"}}, "VA V IMP"}, {"!", {{"!", " "}}}}, 0, "C\xED", "j\xEDt"},
-        MoodCase{"PastForm", {{"He", {{"on", "H"}}}, {"worked", {{"pracoval", "C"}}, "VA V PAST"}}, 1, "C'",
+                 {kTo, {"go", {{CP1250("jít pryč"), "C"}}, "VA V INF"}},
+                 1,
+                 "C",
+                 CP1250("jít pryč")},
+        MoodCase{"GoHome",
+                 {{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {"home", {{CP1250("domů"), "P"}}, "ADV"}},
+                 0,
+                 CP1250("Cí"),
+                 CP1250("jít")},
+        MoodCase{"GoAlone",
+                 {{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {".", {{".", " "}}}},
+                 0,
+                 "C",
+                 CP1250("jít")},
+        MoodCase{"GoExclaimed",
+                 {{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {"!", {{"!", " "}}}},
+                 0,
+                 CP1250("Cí"),
+                 CP1250("jít")},
+        MoodCase{"PastForm",
+                 {{"He", {{"on", "H"}}}, {"worked", {{"pracoval", "C"}}, "VA V PAST"}},
+                 1,
+                 "C'",
                  "pracoval"},
-        MoodCase{"PastWithAuxiliary", {{"I", {{"j\xE1", "Q"}}}, {"worked", {{"jsem pracoval", "C"}}, "VA V PAST"}}, 1,
-                 "C", "jsem pracoval"},
-        MoodCase{"PastWithoutLForm", {{"He", {{"on", "H"}}}, {"put", {{"polo\x9Eit", "C"}}, "VA V PAST"}}, 1, "C",
-                 "polo\x9Eit"},
-        MoodCase{"Premodifier", {{"steel", {{"steel", "A"}}, ">N"}, {"door", {{"dve\xF8" "e", "A"}}, "NH N"}}, 0, "B",
+        MoodCase{"PastWithAuxiliary",
+                 {{"I", {{CP1250("já"), "Q"}}}, {"worked", {{"jsem pracoval", "C"}}, "VA V PAST"}},
+                 1,
+                 "C",
+                 "jsem pracoval"},
+        MoodCase{"PastWithoutLForm",
+                 {{"He", {{"on", "H"}}}, {"put", {{CP1250("položit"), "C"}}, "VA V PAST"}},
+                 1,
+                 "C",
+                 CP1250("položit")},
+        MoodCase{"Premodifier",
+                 {{"steel", {{"steel", "A"}}, ">N"}, {"door", {{CP1250("dveře"), "A"}}, "NH N"}},
+                 0,
+                 "B",
                  "steel"}),
     [](const testing::TestParamInfo<MoodCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EnglishPassTest, TenseAndMoodNeedsTheParser) {
-  Make({{"Go", {{"j\xEDt", "C"}}, "VA V IMP"}, {"home", {{"dom\xF9", "P"}}, "ADV"}});
+  Make({{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {"home", {{CP1250("domů"), "P"}}, "ADV"}});
   EXPECT_EQ(ApplyTenseAndMood(Phrases()), 0);
   EXPECT_EQ(FirstClasses(0), "C");
 }
 
 TEST_F(EnglishPassTest, InfinitiveAfterAPhraseWithoutVariantsGoesOn) {
-  Make({{"I", {{"j\xE1", "Q"}}}, {"\"", {}}, {"go", {{"j\xEDt", "C"}}, "VA V INF"}});
+  Make({{"I", {{CP1250("já"), "Q"}}}, {"\"", {}}, {"go", {{CP1250("jít"), "C"}}, "VA V INF"}});
   WithParser();
   ApplyTenseAndMood(Phrases());
   EXPECT_EQ(FirstClasses(2), "C~");
 }
 
 TEST_F(EnglishPassTest, RelativePronounTakesKtery) {
-  Make({{"books", {{"knihy", "A"}}}, {"which", {{"jen\x9E", " "}, {"kter\xFD", " "}}, "<Rel> PRON"}});
+  Make({{"books", {{"knihy", "A"}}},
+        {"which", {{CP1250("jenž"), " "}, {CP1250("který"), " "}}, "<Rel> PRON"}});
   WithParser();
   EXPECT_EQ(ApplyTenseAndMood(Phrases()), 1);
-  EXPECT_EQ(Chosen(1), "kter\xFD");
+  EXPECT_EQ(Chosen(1), CP1250("který"));
 }
 
 TEST_F(EnglishPassTest, ThirdPersonSingularCarriesItsReading) {
@@ -332,12 +394,12 @@ TEST_P(BeFormTest, FormAgreesWithTheEnglishForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeFormTest,
-    testing::Values(BeCase{"IsFromPlural", 0, "is", "jsou dob\xF8\xED", "je dob\xF8\xED"},
-                    BeCase{"IsFromPluralSlovak", 1, "is", "s\xFA dobr\xED", "je dobr\xED"},
+    testing::Values(BeCase{"IsFromPlural", 0, "is", CP1250("jsou dobří"), CP1250("je dobří")},
+                    BeCase{"IsFromPluralSlovak", 1, "is", CP1250("sú dobrí"), CP1250("je dobrí")},
                     BeCase{"IsFromFirstPerson", 0, "is", "jsem tu", "je tu"},
                     BeCase{"AreFromSingular", 0, "are", "je tu", "jsou tu"},
-                    BeCase{"AreSlovak", 1, "are", "je tu", "s\xFA tu"},
-                    BeCase{"BeInfinitive", 0, "be", "je", "b\xFDt"},
+                    BeCase{"AreSlovak", 1, "are", "je tu", CP1250("sú tu")},
+                    BeCase{"BeInfinitive", 0, "be", "je", CP1250("být")},
                     BeCase{"NotAWord", 0, "is", "jsoucno", "jsoucno"},
                     BeCase{"OtherWord", 0, "was", "jsou", "jsou"}),
     [](const testing::TestParamInfo<BeCase>& info) { return std::string(info.param.name); });
@@ -351,28 +413,34 @@ TEST_F(EnglishPassTest, DictionaryOwnTranslationIsKept) {
 
 // Reflexives.
 TEST_F(EnglishPassTest, ReflexiveMovesBeforeTheVerbAfterAName) {
-  dictionary_.Add("laugh", "sm\xE1t se");
-  Make({{"He", {{"on", "H"}}}, {"Veronica", {{"Veronika", "#O"}}}, {"laughs", {{"sm\xE1t se", "C", " ", 100, 1}}}});
+  dictionary_.Add("laugh", CP1250("smát se"));
+  Make({{"He", {{"on", "H"}}},
+        {"Veronica", {{"Veronika", "#O"}}},
+        {"laughs", {{CP1250("smát se"), "C", " ", 100, 1}}}});
   PlaceReflexives(Phrases());
-  EXPECT_EQ(FirstText(2), "se sm\xE1t");
+  EXPECT_EQ(FirstText(2), CP1250("se smát"));
 }
 
 TEST_F(EnglishPassTest, ReflexiveStaysAfterAConjunctionOrShortWord) {
-  Make({{"He", {{"on", "H"}}}, {"and", {{"a", "J"}}}, {"laughs", {{"sm\xE1t si", " "}}}});
+  Make({{"He", {{"on", "H"}}}, {"and", {{"a", "J"}}}, {"laughs", {{CP1250("smát si"), " "}}}});
   PlaceReflexives(Phrases());
-  EXPECT_EQ(FirstText(2), "sm\xE1t si");
+  EXPECT_EQ(FirstText(2), CP1250("smát si"));
 }
 
 // Clause commas and "that".
 TEST_F(EnglishPassTest, ZeIsInsertedOnceOverThreeRuns) {
-  Make({{"I", {{"j\xE1", "Q"}}}, {"think", {{"myslet", "C"}}, "VA V PRES"}, {"he", {{"on", "H"}}, "NH PRON"},
-        {"is", {{"je", "C"}}, "VA V PRES"}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+  Make({{"I", {{CP1250("já"), "Q"}}},
+        {"think", {{"myslet", "C"}}, "VA V PRES"},
+        {"he", {{"on", "H"}}, "NH PRON"},
+        {"is", {{"je", "C"}}, "VA V PRES"},
+        {"here", {{"tady", "P"}}, "ADV"},
+        {".", {{".", " "}}}});
   EXPECT_EQ(InsertClauseCommas(Phrases()), 1);
   InsertClauseCommas(Phrases());
   InsertClauseCommas(Phrases());
-  EXPECT_EQ(FirstText(1), "myslet , \x9E" "e");
-  EXPECT_EQ(Chosen(1).find("\x9E" "e"), Chosen(1).rfind("\x9E" "e"));
-  EXPECT_NE(Chosen(1).find(", \x9E" "e"), std::string::npos);
+  EXPECT_EQ(FirstText(1), CP1250("myslet , že"));
+  EXPECT_EQ(Chosen(1).find(CP1250("že")), Chosen(1).rfind(CP1250("že")));
+  EXPECT_NE(Chosen(1).find(CP1250(", že")), std::string::npos);
 }
 
 TEST_F(EnglishPassTest, ZeBeforeAPronounMergedWithItsVerb) {
@@ -381,10 +449,13 @@ TEST_F(EnglishPassTest, ZeBeforeAPronounMergedWithItsVerb) {
   const struct {
     const char* reading;
     const char* expected;
-  } rows[] = {{"NH PRON SG3 VA V PRES SG3", "\xF8\xEDk\xE1 , \x9E" "e"}, {"NH PRON SG3", "\xF8\xEDk\xE1"}};
+  } rows[] = {{"NH PRON SG3 VA V PRES SG3", CP1250("říká , že")}, {"NH PRON SG3", CP1250("říká")}};
   for (const auto& row : rows) {
-    Make({{"She", {{"ona", "O"}}, "NH PRON"}, {"says", {{"\xF8\xEDk\xE1", "C"}}, "VA V PRES"},
-          {"he is", {{"on je", " "}}, row.reading}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+    Make({{"She", {{"ona", "O"}}, "NH PRON"},
+          {"says", {{CP1250("říká"), "C"}}, "VA V PRES"},
+          {"he is", {{"on je", " "}}, row.reading},
+          {"here", {{"tady", "P"}}, "ADV"},
+          {".", {{".", " "}}}});
     for (int run = 0; run < 3; ++run) InsertClauseCommas(Phrases());
     EXPECT_EQ(FirstText(1), row.expected) << row.reading;
   }
@@ -396,26 +467,35 @@ TEST_F(EnglishPassTest, ZeAfterAPronounMergedWithItsVerb) {
   const struct {
     const char* reading;
     const char* expected;
-  } rows[] = {{"NH PRON VA V PRES", "mysl\xEDm , \x9E" "e"}, {"NH PRON", "mysl\xEDm"}};
+  } rows[] = {{"NH PRON VA V PRES", CP1250("myslím , že")}, {"NH PRON", CP1250("myslím")}};
   for (const auto& row : rows) {
-    Make({{"I think", {{"mysl\xEDm", " "}}, row.reading}, {"he", {{"on", "H"}}, "NH PRON"},
-          {"is", {{"je", "C"}}, "VA V PRES"}, {"here", {{"tady", "P"}}, "ADV"}, {".", {{".", " "}}}});
+    Make({{"I think", {{CP1250("myslím"), " "}}, row.reading},
+          {"he", {{"on", "H"}}, "NH PRON"},
+          {"is", {{"je", "C"}}, "VA V PRES"},
+          {"here", {{"tady", "P"}}, "ADV"},
+          {".", {{".", " "}}}});
     for (int run = 0; run < 3; ++run) InsertClauseCommas(Phrases());
     EXPECT_EQ(FirstText(0), row.expected) << row.reading;
   }
 }
 
 TEST_F(EnglishPassTest, NoZeInAQuestion) {
-  Make({{"Do", {{"d\xEClat", "C"}}}, {"think", {{"myslet", "C"}}, "VA V PRES"}, {"he", {{"on", "H"}}, "NH PRON"},
-        {"is", {{"je", "C"}}, "VA V PRES"}, {"?", {{"?", " "}}}});
+  Make({{"Do", {{CP1250("dělat"), "C"}}},
+        {"think", {{"myslet", "C"}}, "VA V PRES"},
+        {"he", {{"on", "H"}}, "NH PRON"},
+        {"is", {{"je", "C"}}, "VA V PRES"},
+        {"?", {{"?", " "}}}});
   EXPECT_EQ(InsertClauseCommas(Phrases()), 0);
 }
 
 TEST_F(EnglishPassTest, KteryAfterANounBeforeAClause) {
-  Make({{"The", {{"ten", "9"}}}, {"man", {{"mu\x9E", "A"}}, "NH N"}, {"I", {{"j\xE1", "Q"}}, "NH PRON"},
-        {"saw", {{"vid\xEC" "l", "C"}}, "VA V PAST"}, {"left", {{"ode\x9E" "el", "C"}}, "VA V PAST"}});
+  Make({{"The", {{"ten", "9"}}},
+        {"man", {{CP1250("muž"), "A"}}, "NH N"},
+        {"I", {{CP1250("já"), "Q"}}, "NH PRON"},
+        {"saw", {{CP1250("viděl"), "C"}}, "VA V PAST"},
+        {"left", {{CP1250("odežel"), "C"}}, "VA V PAST"}});
   EXPECT_EQ(InsertClauseCommas(Phrases()), 1);
-  EXPECT_EQ(FirstText(1), "mu\x9E, kter\xFD");
+  EXPECT_EQ(FirstText(1), CP1250("muž, který"));
 }
 
 struct ThatCase {
@@ -435,29 +515,46 @@ TEST_P(ThatTest, TranslatedByItsRole) {
   EXPECT_EQ(Chosen(c.that), c.result);
 }
 
-const Word kThat{"that", {{"ten", " "}, {"\x9E" "e", "J"}, {"kter\xFD", " "}, {"to", " "}}};
+const Word kThat{"that", {{"ten", " "}, {CP1250("že"), "J"}, {CP1250("který"), " "}, {"to", " "}}};
 const Word kHe{"he", {{"on", "H"}}};
 const Word kDot{".", {{".", " "}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThatTest,
     testing::Values(
-        ThatCase{"ThinkThatHe", {{"I", {{"j\xE1", "Q"}}}, {"think", {{"myslet", "C"}}}, kThat, kHe}, 2, "\x9E" "e"},
-        ThatCase{"SaidThat", {{"He", {{"on", "H"}}}, {"said", {{"\xF8" "ekl", "C"}}}, kThat, {"it", {{"to", "I"}}}}, 2,
-                 "\x9E" "e"},
-        ThatCase{"ThatAtTheEnd", {{"I", {{"j\xE1", "Q"}}}, {"know", {{"v\xEC" "d\xEC" "t", "C"}}}, kThat, kDot}, 2, "to"},
+        ThatCase{"ThinkThatHe",
+                 {{"I", {{CP1250("já"), "Q"}}}, {"think", {{"myslet", "C"}}}, kThat, kHe},
+                 2,
+                 CP1250("že")},
+        ThatCase{"SaidThat",
+                 {{"He", {{"on", "H"}}}, {"said", {{CP1250("řekl"), "C"}}}, kThat, {"it", {{"to", "I"}}}},
+                 2,
+                 CP1250("že")},
+        ThatCase{"ThatAtTheEnd",
+                 {{"I", {{CP1250("já"), "Q"}}}, {"know", {{CP1250("vědět"), "C"}}}, kThat, kDot},
+                 2,
+                 "to"},
         ThatCase{"BooksThat",
-                 {{"the", {{"ten", "9"}}}, {"books", {{"knihy", "A"}}}, kThat, {"are", {{"jsou", "C"}}}}, 2,
-                 "kter\xFD"},
-        ThatCase{"ParserConjunction", {{"So", {{"tak", "P"}}}, {"that", {{"ten", " "}}, "CS CS"}, kHe}, 1, "\x9E" "e"},
-        ThatCase{"ParserPronoun", {{"that", {{"\x9E" "e", " "}}, "PRON"}, {"is", {{"je", "C"}}}}, 0, "to"},
+                 {{"the", {{"ten", "9"}}}, {"books", {{"knihy", "A"}}}, kThat, {"are", {{"jsou", "C"}}}},
+                 2,
+                 CP1250("který")},
+        ThatCase{"ParserConjunction",
+                 {{"So", {{"tak", "P"}}}, {"that", {{"ten", " "}}, "CS CS"}, kHe},
+                 1,
+                 CP1250("že")},
+        ThatCase{"ParserPronoun", {{"that", {{CP1250("že"), " "}}, "PRON"}, {"is", {{"je", "C"}}}}, 0, "to"},
         ThatCase{"AfterCommaAndNoun",
-                 {{"house", {{"d\xF9m", "A"}}}, {",", {{",", " "}}}, kThat, {"big", {{"velk\xFD", "B"}}}}, 2, "ten"}),
+                 {{"house", {{CP1250("dům"), "A"}}},
+                  {",", {{",", " "}}},
+                  kThat,
+                  {"big", {{CP1250("velký"), "B"}}}},
+                 2,
+                 "ten"}),
     [](const testing::TestParamInfo<ThatCase>& info) { return std::string(info.param.name); });
 
 // Noun or verb at a clause start.
 TEST_F(EnglishPassTest, CheckTheOilTakesTheVerb) {
-  Make({{"Check", {{"kontrola", "A"}, {"\x9A" "ek", "A"}, {"kontrolovat", "C"}}},
+  Make({{"Check", {{"kontrola", "A"}, {CP1250("šek"), "A"}, {"kontrolovat", "C"}}},
         {"the", {{"ten", "9"}}},
         {"oil", {{"olej", "A"}}},
         kDot});
@@ -478,21 +575,21 @@ TEST_F(EnglishPassTest, AVerbOpeningTheSentenceIsMarkedImperative) {
           {c.end, {{c.end, " "}}}});
     EXPECT_EQ(SelectNounOrVerb(Phrases()), 1) << c.end;
     EXPECT_EQ(FirstText(0), "kontrolovat") << c.end;
-    EXPECT_EQ(Has(FirstClasses(0), "\xED"), c.imperative) << c.end;
+    EXPECT_EQ(Has(FirstClasses(0), CP1250("í")), c.imperative) << c.end;
   }
   // A verb there already takes only the mark; before another verb it is
   // no imperative.
-  Make({{"Wait", {{"\xE8" "ekat", "C"}}}, {"for", {{"na", " "}}}, {"me", {{"m\xEC", "Q"}}}, kDot});
+  Make({{"Wait", {{CP1250("čekat"), "C"}}}, {"for", {{"na", " "}}}, {"me", {{CP1250("mě"), "Q"}}}, kDot});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
-  EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
-  Make({{"Let", {{"nechat", "C"}}}, {"go", {{"j\xEDt", "C"}}}, kDot});
+  EXPECT_TRUE(Has(FirstClasses(0), CP1250("í")));
+  Make({{"Let", {{"nechat", "C"}}}, {"go", {{CP1250("jít"), "C"}}}, kDot});
   SelectNounOrVerb(Phrases());
-  EXPECT_FALSE(Has(FirstClasses(0), "\xED"));
+  EXPECT_FALSE(Has(FirstClasses(0), CP1250("í")));
   // A verb of the dictionary is marked the same way.
-  dictionary_.Add("water", "voda", " ", "A").Add("water", "zal\xE9vat", " ", "C");
+  dictionary_.Add("water", "voda", " ", "A").Add("water", CP1250("zalévat"), " ", "C");
   Make({{"Water", {{"voda", "A"}}}, {"the", {{"ten", "9"}}}, {"plants", {{"rostliny", "A"}}}, kDot});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
-  EXPECT_TRUE(Has(FirstClasses(0), "\xED"));
+  EXPECT_TRUE(Has(FirstClasses(0), CP1250("í")));
 }
 
 // With the parser its readings decide; only a command whose translation
@@ -506,19 +603,19 @@ TEST_F(EnglishPassTest, WithTheParserOnlyAnUnclassedCommandTakesTheVerb) {
     int changed;
     const char* text;
   } cases[] = {
-      {"unclassed command", " ", "VA V IMP", 1, "uzav\xF8\xEDt"},
-      {"unclassed, no command", " ", "VA V PRES", 0, "bl\xEDzko"},
-      {"noun sense left to the readings", "A", "VA V IMP", 0, "bl\xEDzko"},
+      {"unclassed command", " ", "VA V IMP", 1, CP1250("uzavřít")},
+      {"unclassed, no command", " ", "VA V PRES", 0, CP1250("blízko")},
+      {"noun sense left to the readings", "A", "VA V IMP", 0, CP1250("blízko")},
   };
   for (const Case& c : cases) {
-    Make({{"Close", {{"bl\xEDzko", c.firstClasses}, {"uzav\xF8\xEDt", "C"}}, c.reading},
+    Make({{"Close", {{CP1250("blízko"), c.firstClasses}, {CP1250("uzavřít"), "C"}}, c.reading},
           {"the", {{"ten", "9"}}, "DET"},
-          {"door", {{"dve\xF8" "e", "A"}}, "NH N SG"},
+          {"door", {{CP1250("dveře"), "A"}}, "NH N SG"},
           kDot});
     WithParser();
     EXPECT_EQ(SelectNounOrVerb(Phrases()), c.changed) << c.name;
     EXPECT_EQ(FirstText(0), c.text) << c.name;
-    EXPECT_EQ(Has(FirstClasses(0), "\xED"), c.changed == 1) << c.name;
+    EXPECT_EQ(Has(FirstClasses(0), CP1250("í")), c.changed == 1) << c.name;
   }
 }
 
@@ -528,7 +625,9 @@ TEST_F(EnglishPassTest, ClauseStartBeforeOfKeepsTheNoun) {
 }
 
 TEST_F(EnglishPassTest, GerundSubjectEndsTheClauseStartPass) {
-  Make({{"Swimming", {{"plav\xE1n\xED", "A"}, {"plavat", "C"}}}, {"is", {{"je", "C"}}}, {"fun", {{"z\xE1" "bava", "A"}}}});
+  Make({{"Swimming", {{CP1250("plavání"), "A"}, {"plavat", "C"}}},
+        {"is", {{"je", "C"}}},
+        {"fun", {{CP1250("zábava"), "A"}}}});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 0);
 }
 
@@ -538,10 +637,10 @@ TEST_F(EnglishPassTest, LowerCaseSentenceStartIsRefused) {
 }
 
 TEST_F(EnglishPassTest, VerbSenseFromTheDictionaryWhenNoVariantHasIt) {
-  dictionary_.Add("water", "voda", " ", "A").Add("water", "zal\xE9vat", " ", "C");
+  dictionary_.Add("water", "voda", " ", "A").Add("water", CP1250("zalévat"), " ", "C");
   Make({{"Water", {{"voda", "A"}}}, {"the", {{"ten", "9"}}}, {"plants", {{"rostliny", "A"}}}});
   EXPECT_EQ(SelectNounOrVerb(Phrases()), 1);
-  EXPECT_EQ(FirstText(0), "zal\xE9vat");
+  EXPECT_EQ(FirstText(0), CP1250("zalévat"));
 }
 
 // Reverse-direction word forms.
@@ -566,21 +665,21 @@ TEST_P(ReverseFormTest, FormCodeBuildsTheTargetForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReverseFormTest,
-    testing::Values(ReverseCase{"Goes", "jde", "j\xEDt*/s", "go", "goes"},
+    testing::Values(ReverseCase{"Goes", "jde", CP1250("jít*/s"), "go", "goes"},
                     ReverseCase{"Works", "pracuje", "pracovat*/s", "work", "works"},
-                    ReverseCase{"Tries", "zkou\x9A\xED", "zkou\x9A" "et*/s", "try", "tries"},
+                    ReverseCase{"Tries", CP1250("zkouší"), CP1250("zkoušet*/s"), "try", "tries"},
                     ReverseCase{"Watches", "sleduje", "sledovat*/s", "watch", "watches"},
-                    ReverseCase{"Plays", "hraje", "hr\xE1t*/s", "play", "plays"},
-                    ReverseCase{"Has", "m\xE1", "m\xEDt*/s", "have", "has"},
-                    ReverseCase{"Liked", "l\xED" "bilo", "l\xED" "bit*/d", "like", "liked"},
+                    ReverseCase{"Plays", "hraje", CP1250("hrát*/s"), "play", "plays"},
+                    ReverseCase{"Has", CP1250("má"), CP1250("mít*/s"), "have", "has"},
+                    ReverseCase{"Liked", CP1250("líbilo"), CP1250("líbit*/d"), "like", "liked"},
                     ReverseCase{"Stopped", "zastavil", "zastavit*/d", "stop", "stopped"},
                     ReverseCase{"Tried", "zkusil", "zkusit*/d", "try", "tried"},
-                    ReverseCase{"Went", "\x9E" "el", "j\xEDt*/d", "go", "went"},
-                    ReverseCase{"Visited", "nav\x9At\xEDvil", "nav\x9At\xEDvit*/d", "visit", "visited"},
-                    ReverseCase{"Will", "p\xF9jde", "j\xEDt*/w", "go", "will go"},
-                    ReverseCase{"WillNot", "nep\xF9jde", "j\xEDt*/m", "go", "will not go"},
-                    ReverseCase{"NoStar", "jde", "j\xEDt/s", "go", "go"},
-                    ReverseCase{"UnknownCode", "jde", "j\xEDt*/q", "go", "go"}),
+                    ReverseCase{"Went", CP1250("žel"), CP1250("jít*/d"), "go", "went"},
+                    ReverseCase{"Visited", CP1250("navštívil"), CP1250("navštívit*/d"), "visit", "visited"},
+                    ReverseCase{"Will", CP1250("půjde"), CP1250("jít*/w"), "go", "will go"},
+                    ReverseCase{"WillNot", CP1250("nepůjde"), CP1250("jít*/m"), "go", "will not go"},
+                    ReverseCase{"NoStar", "jde", CP1250("jít/s"), "go", "go"},
+                    ReverseCase{"UnknownCode", "jde", CP1250("jít*/q"), "go", "go"}),
     [](const testing::TestParamInfo<ReverseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EnglishPassTest, ReversePastOnlyInAPlainStatement) {
@@ -593,7 +692,7 @@ TEST_F(EnglishPassTest, ReversePastOnlyInAPlainStatement) {
 
 TEST_F(EnglishPassTest, ReverseConvertsOnce) {
   LanguageScope reverse("EN", 1);
-  dictionary_.cor["jde"] = "j\xEDt*/s";
+  dictionary_.cor["jde"] = CP1250("jít*/s");
   Make({{"jde", {{"go", "C"}}}});
   ApplyReverseDirection(Phrases());
   ApplyReverseDirection(Phrases());
@@ -601,7 +700,7 @@ TEST_F(EnglishPassTest, ReverseConvertsOnce) {
 }
 
 TEST_F(EnglishPassTest, ReverseNeedsTheReverseDirection) {
-  dictionary_.cor["jde"] = "j\xEDt*/s";
+  dictionary_.cor["jde"] = CP1250("jít*/s");
   Make({{"jde", {{"go", "C"}}}});
   EXPECT_EQ(ApplyReverseDirection(Phrases()), 0);
   EXPECT_EQ(FirstText(0), "go");

@@ -3,6 +3,7 @@
 #include "passes/lookup/engine_lookups.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -34,17 +35,12 @@ TEST(InflectedFormTest, HeadwordIsFoundAtOnce) {
 
 TEST(InflectedFormTest, CzechPastFormsInReverseDirection) {
   FixtureWordServices dict;
-  dict.Add(
-      "d\xECl"
-      "al",
-      "did");
+  dict.Add(CP1250("dělal"), "did");
   LanguageScope scope("EN", 1);
-  const Resolved r = Resolve(
-      "d\xECl"
-      "ala");
+  const Resolved r = Resolve(CP1250("dělala"));
   EXPECT_EQ(r.result, 1);
-  EXPECT_EQ(r.mark, "\xA7");
-  EXPECT_EQ(r.out.type, " \xE1");
+  EXPECT_EQ(r.mark, CP1250("§"));
+  EXPECT_EQ(r.out.type, CP1250(" á"));
   EXPECT_EQ(r.out.target, "did");
 }
 
@@ -71,8 +67,8 @@ TEST(InflectedFormTest, InflectsTheBaseTranslationByTheTag) {
   };
   for (const auto& c : cases) {
     FixtureWordServices dict;
-    dict.Add("z\xE1klad", c.base);
-    dict.cor["tvar"] = std::string(" z\xE1klad* / ") + c.tag + " ";
+    dict.Add(CP1250("základ"), c.base);
+    dict.cor["tvar"] = std::string(CP1250(" základ* / ")) + c.tag + " ";
     LanguageScope scope("EN", 1);
     const Resolved r = Resolve("Tvar");
     EXPECT_EQ(r.result, 1);
@@ -97,14 +93,9 @@ TEST(InflectedFormTest, TableTextWithoutBaseIsTheTranslation) {
 TEST(InflectedFormTest, SecondCycleRewritesCzechEndings) {
   FixtureWordServices dict;
   dict.Add("aaa", "x");
-  dict.cor
-      ["\x9E"
-       "eny"] = "women";  // "ženy": "ženách" is retried with "y"
+  dict.cor[CP1250("ženy")] = "women";  // "ženy": "ženách" is retried with "y"
   LanguageScope scope("EN", 1);
-  const Resolved r = Resolve(
-      "\x9E"
-      "en\xE1"
-      "ch");
+  const Resolved r = Resolve(CP1250("ženách"));
   EXPECT_EQ(r.result, 1);
   EXPECT_EQ(r.out.target, "women");
 
@@ -114,10 +105,10 @@ TEST(InflectedFormTest, SecondCycleRewritesCzechEndings) {
 
 TEST(InflectedFormTest, ReflexiveHeadword) {
   FixtureWordServices dict;
-  dict.Add("b\xE1t se", "fear");
+  dict.Add(CP1250("bát se"), "fear");
   dict.cor["zzz"] = "x";
   LanguageScope scope("EN", 1);
-  const Resolved r = Resolve("b\xE1t");
+  const Resolved r = Resolve(CP1250("bát"));
   EXPECT_EQ(r.result, 1);
   EXPECT_EQ(r.out.target, "fear");
 }

@@ -5,6 +5,7 @@
 #include "passes/lookup/engine_lookups.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -18,29 +19,10 @@ struct CompareCase {
 
 TEST(CompareHeadwordsTest, FoldsSpellingVariants) {
   const CompareCase cases[] = {
-      {"GR", 0, "Strasse",
-       "Stra\xDF"
-       "e",
-       true},
-      {"GR", 0,
-       "Stra\xDF"
-       "e",
-       "Strasse", true},
-      {"GR", 0, "Masse",
-       "Ma\xDF"
-       "e",
-       true},
-      {"GR", 1, "Strasse",
-       "Stra\xDF"
-       "e",
-       false},
-      {"EN", 0, "Strasse",
-       "Stra\xDF"
-       "e",
-       false},
-      {"RU", 0, "\xE2\xF1\xB8", "\xE2\xF1\xE5", true},
-      {"RU", 0, "\xE2\xF1\xE5", "\xE2\xF1\xB8", true},
-      {"GR", 0, "Haus", "haus", false},
+      {"GR", 0, "Strasse", CP1250("Straße"), true},    {"GR", 0, CP1250("Straße"), "Strasse", true},
+      {"GR", 0, "Masse", CP1250("Maße"), true},        {"GR", 1, "Strasse", CP1250("Straße"), false},
+      {"EN", 0, "Strasse", CP1250("Straße"), false},   {"RU", 0, "\xE2\xF1\xB8", "\xE2\xF1\xE5", true},
+      {"RU", 0, "\xE2\xF1\xE5", "\xE2\xF1\xB8", true}, {"GR", 0, "Haus", "haus", false},
   };
   for (const auto& c : cases) {
     LanguageScope scope(c.lang, c.reverse);
@@ -48,7 +30,7 @@ TEST(CompareHeadwordsTest, FoldsSpellingVariants) {
   }
   LanguageScope scope("EN");
   EXPECT_LT(CompareHeadwords("abc", "abd"), 0);
-  EXPECT_GT(CompareHeadwords("\xE8", "a"), 0);  // bytes compare unsigned
+  EXPECT_GT(CompareHeadwords(CP1250("č"), "a"), 0);  // bytes compare unsigned
 }
 
 TEST(CompareWordsTest, CaseAndPrefixAndPunctuation) {

@@ -5,6 +5,7 @@
 #include "phrase/phrase.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ TEST(WordSimilarityTest, ScoresPairsOfWords) {
       {"EN", "", "", 5000},
       {"EN", "ab", "a", 4300},
       {"EN", "ab", "", 2500},
-      {"EN",
-       "\xC8"
-       "ert",
-       "\xE8"
-       "ert",
-       4950},
+      {"EN", CP1250("Čert"), CP1250("čert"), 4950},
   };
   for (const auto& c : cases) {
     LanguageScope scope(c.lang);
@@ -45,10 +41,7 @@ TEST(WordTestsTest, EndingsAndEquality) {
   EXPECT_EQ(EndsWithNoCase("d", "ed"), 0);
   EXPECT_EQ(EndsWithNoCase("x", ""), 0);
   EXPECT_EQ(EndsWithNoCase("", "x"), 0);
-  EXPECT_EQ(EndsWithNoCase("D\xCC"
-                           "L",
-                           "\xEC"
-                           "l"),
+  EXPECT_EQ(EndsWithNoCase(CP1250("DĚL"), CP1250("ěl")),
             1);  // Czech capital ě lowered by the tables
 
   EXPECT_EQ(EqualsNoCase("", ""), 1);
@@ -67,7 +60,7 @@ TEST(WordTestsTest, EndingsAndEquality) {
 
 TEST(WordTestsTest, PunctuationOfPhrases) {
   CPhraseArray phrases;
-  const char* codes[] = {",", "..", "word", "\x85", "", "("};
+  const char* codes[] = {",", "..", "word", CP1250("…"), "", "("};
   for (const char* code : codes) phrases.AddPhrase().SetCode(0, code);
   EXPECT_EQ(phrases[0].IsPunctuation(), 1);
   EXPECT_EQ(phrases[1].IsPunctuation(), 0);  // two characters

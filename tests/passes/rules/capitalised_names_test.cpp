@@ -13,6 +13,7 @@
 #include "phrase/phrase_array.h"
 #include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -75,8 +76,11 @@ class NamePairTest : public CapitalisedNamesTest, public testing::WithParamInter
  protected:
   void SetUp() override {
     CapitalisedNamesTest::SetUp();
-    dict_.names = {{"John", {"John", "H"}}, {"BROWN", {"Brown", "H"}}, {"Times", {"Times", "H"}},
-                   {"Anna", {"Anna", "O"}}, {"Paris", {"Pa\xF8\xED\x9E", "H"}}};
+    dict_.names = {{"John", {"John", "H"}},
+                   {"BROWN", {"Brown", "H"}},
+                   {"Times", {"Times", "H"}},
+                   {"Anna", {"Anna", "O"}},
+                   {"Paris", {CP1250("Paříž"), "H"}}};
   }
   LanguageScope language_{"EN"};
 };
@@ -88,10 +92,10 @@ TEST_P(NamePairTest, NamesPairs) {
   EXPECT_EQ(Names(), c.names);
 }
 
-const NameWord kI{"I", {{"j\xE1"}}, "NH PRON"};
+const NameWord kI{"I", {{CP1250("já")}}, "NH PRON"};
 const NameWord kMet{"met", {{"potkal"}}, "VA V PAST"};
-const NameWord kSaw{"saw", {{"vid\xECl"}}, "VA V PAST"};
-const NameWord kYesterday{"yesterday", {{"v\xE8" "era"}}, "ADV"};
+const NameWord kSaw{"saw", {{CP1250("viděl")}}, "VA V PAST"};
+const NameWord kYesterday{"yesterday", {{CP1250("včera")}}, "ADV"};
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, NamePairTest,
@@ -101,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kI, kMet, {"John", {}, ">N N"}, {"Smith", {}, "NH N"}, kYesterday},
                  {"", "", "John/#H", "Smith/#H", ""}},
         PairCase{"FirstNameWithCommonWordKeepsIt",
-                 {kI, kMet, {"John", {{"z\xE1" "chod", 3}}, "NH N"}, {"Smith", {}, "NH N"}},
+                 {kI, kMet, {"John", {{CP1250("záchod"), 3}}, "NH N"}, {"Smith", {}, "NH N"}},
                  {"", "", "", "Smith/#H"}},
         // A title two places back lets a surname that does not look like a
         // name through; another capitalised word there does not.
@@ -112,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {kSaw, {"Dr", {{"dr."}}}, {"Jim", {}, "NH N"}, {"BROWN", {}, "NH N"}},
                  {"", "", "", ""}},
         PairCase{"ArticleFirstIsLeftAlone",
-                 {{"read", {{"\xE8\xEDst"}}}, {"The", {}}, {"Times", {}, "NH N"}},
+                 {{"read", {{CP1250("číst")}}}, {"The", {}}, {"Times", {}, "NH N"}},
                  {"", "", ""}},
         // A possessive name before a noun takes the table's form as an
         // attribute.
         PairCase{"AttributiveName",
                  {kSaw, {"Anna", {}, "NH N"}, {"Paris", {}, ">N N"}, {"hotels", {{"hotely"}}, "NH N"}},
-                 {"", "Anna/#O", "Pa\xF8\xED\x9E/B", ""}},
+                 {"", "Anna/#O", CP1250("Paříž/B"), ""}},
         // Both words known only in other cases: nothing to settle.
         PairCase{"NeitherInTable", {kSaw, {"Bob", {}}, {"Smith", {}}}, {"", "", ""}}),
     [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
@@ -177,7 +181,10 @@ class MarkNamesTest : public CapitalisedNamesTest, public testing::WithParamInte
     CapitalisedNamesTest::SetUp();
     // Records 1.. in the order of the lower-cased headwords: bill, Elan,
     // gate, then the accented one.
-    dict_.Add("bill", "\xFA\xE8" "et").Add("Elan", "Elan").Add("\xE9lan", "el\xE1n").Add("gate", "br\xE1na");
+    dict_.Add("bill", CP1250("účet"))
+        .Add("Elan", "Elan")
+        .Add(CP1250("élan"), CP1250("elán"))
+        .Add("gate", CP1250("brána"));
   }
   LanguageScope language_{"EN"};
 };
@@ -191,8 +198,8 @@ TEST_P(MarkNamesTest, MarksNames) {
 }
 
 const NameWord kWe{"we", {{"my"}}, "NH PRON"};
-const NameWord kBill{"Bill", {{"\xFA\xE8" "et", 1}}, "NH N"};
-const NameWord kGates{"Gates", {{"br\xE1ny", 3}}, "NH N"};
+const NameWord kBill{"Bill", {{CP1250("účet"), 1}}, "NH N"};
+const NameWord kGates{"Gates", {{CP1250("brány"), 3}}, "NH N"};
 const NameWord kComma{",", {{","}}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,14 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"AfterComma", {{"yes", {{"ano"}}}, kComma, kBill}, {"", "", ""}},
         // The dictionary writes the word with a capital: a proper noun already.
         MarkCase{"KnownProperNoun", {kWe, kMet, {"Elan", {{"elan", 2}}, "NH N"}}, {"", "", ""}},
-        MarkCase{"VerbReadingPassedOver", {kWe, {"Bill", {{"\xFA\xE8tovat", 1}}, "VA V"}}, {"", ""}},
-        MarkCase{"LowerCaseParseWord", {kWe, kMet, {"Bill", {{"\xFA\xE8" "et", 1}}, "NH N", "bill"}}, {"", "", ""}},
+        MarkCase{"VerbReadingPassedOver", {kWe, {"Bill", {{CP1250("účtovat"), 1}}, "VA V"}}, {"", ""}},
+        MarkCase{
+            "LowerCaseParseWord", {kWe, kMet, {"Bill", {{CP1250("účet"), 1}}, "NH N", "bill"}}, {"", "", ""}},
         MarkCase{"CapitalisedTranslationLeft", {kWe, kMet, {"Bill", {{"Bill", 1}}, "NH N"}}, {"", "", ""}},
         // A capital above 0x80 ("É") is a letter: inside the sentence it is
         // a name, and the word after it follows it as a second capital.
         MarkCase{"LetterAboveAscii",
-                 {kWe, kMet, {"\xC9lan", {{"el\xE1n", 4}}, "NH N"}, kBill},
-                 {"", "", "\xC9lan/H", "Bill/"}}),
+                 {kWe, kMet, {CP1250("Élan"), {{CP1250("elán"), 4}}, "NH N"}, kBill},
+                 {"", "", CP1250("Élan/H"), "Bill/"}}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -53,56 +54,54 @@ class CompoundsTest : public testing::Test {
 };
 
 TEST_F(CompoundsTest, CollocationSelectorAndCollocateInsideAWord) {
-  dict_.fList["mheavy"] = {{"rain", "siln\xFD"}, {"car", "t\xEC\x9Ek\xFD"}};
+  dict_.fList["mheavy"] = {{"rain", CP1250("silný")}, {"car", CP1250("těžký")}};
   dict_.fList["fheavy"] = {{"car", "WRONG"}};
   struct Case {
     const char* classes;
     const char* noun;
     const char* expected;
   } cases[] = {
-      {"BFm", "cars", "t\xEC\x9Ek\xFD"},  // the collocate is part of the word
-      {"BFm", "rain", "siln\xFD"},
-      {"BF", "cars", "WRONG"},  // no selector letter: "f"
-      {"B", "cars", "t\xEC\x9Ek\xE1"},
-      {"BFm", "man", "t\xEC\x9Ek\xE1"},  // no collocate in the sentence
+      {"BFm", "cars", CP1250("těžký")},                                   // the collocate is part of the word
+      {"BFm", "rain", CP1250("silný")}, {"BF", "cars", "WRONG"},          // no selector letter: "f"
+      {"B", "cars", CP1250("těžká")},   {"BFm", "man", CP1250("těžká")},  // no collocate in the sentence
   };
   for (const Case& c : cases) {
-    Build(phrases_, {{"heavy", "t\xEC\x9Ek\xE1", c.classes}, {c.noun, "x"}});
+    Build(phrases_, {{"heavy", CP1250("těžká"), c.classes}, {c.noun, "x"}});
     phrases_[0].items.GetAt(1).score = 300;
     const int result = ApplyCollocationTranslations(phrases_);
     EXPECT_EQ(Firsts(phrases_)[0], c.expected) << c.classes << " " << c.noun;
-    EXPECT_EQ(result, std::string(c.expected) == "t\xEC\x9Ek\xE1" ? 0 : 1);
+    EXPECT_EQ(result, std::string(c.expected) == CP1250("těžká") ? 0 : 1);
   }
 }
 
 TEST_F(CompoundsTest, FirstCollocationDecidesTheResultAndAParenthesisRereadsTheOthers) {
-  dict_.Add("homework", "dom\xE1\x63\xED \xFAkol", " ", "A").Add("make", "d\xEClat", " ", "C");
-  dict_.fList["fdo"] = {{"homework", "d\xEClat (4.p.)"}};
-  dict_.fList["fmake"] = {{"homework", "ps\xE1t"}};
+  dict_.Add("homework", CP1250("domácí úkol"), " ", "A").Add("make", CP1250("dělat"), " ", "C");
+  dict_.fList["fdo"] = {{"homework", CP1250("dělat (4.p.)")}};
+  dict_.fList["fmake"] = {{"homework", CP1250("psát")}};
   // Records: homework 1, make 2.
-  Build(phrases_, {{"do", "x", "CF"}, {"make", "y", "CF", 2}, {"homework", "\xFAkol", "A", 1}});
+  Build(phrases_, {{"do", "x", "CF"}, {"make", "y", "CF", 2}, {"homework", CP1250("úkol"), "A", 1}});
   EXPECT_EQ(ApplyCollocationTranslations(phrases_), 2);
   // The record of "make" was read for its headword and the F list applied;
   // the other readable variants are read again from the dictionary.
   EXPECT_EQ(Firsts(phrases_),
-            (std::vector<std::string>{"d\xEClat (4.p.)", "ps\xE1t", "dom\xE1\x63\xED \xFAkol"}));
+            (std::vector<std::string>{CP1250("dělat (4.p.)"), CP1250("psát"), CP1250("domácí úkol")}));
   EXPECT_EQ(phrases_[0].items.GetAt(1).record, 0);
 
-  Build(phrases_, {{"make", "y", "CF", 2}, {"do", "x", "CF"}, {"homework", "\xFAkol"}});
+  Build(phrases_, {{"make", "y", "CF", 2}, {"do", "x", "CF"}, {"homework", CP1250("úkol")}});
   EXPECT_EQ(ApplyCollocationTranslations(phrases_), 1);
   LanguageScope reverse("EN", 1);
   EXPECT_EQ(ApplyCollocationTranslations(phrases_), 0);
 }
 
 TEST_F(CompoundsTest, HyphenCompoundsJoinWhenTheDictionaryKnowsThem) {
-  dict_.Add("well-known", "zn\xE1m\xFD", " ", "B").Add("well-known", "proslul\xFD", " ", "B");
-  dict_.Add("Czech", "\xE8\x65sk\xFD").Add("airport", "leti\x9At\xEC");
+  dict_.Add("well-known", CP1250("známý"), " ", "B").Add("well-known", CP1250("proslulý"), " ", "B");
+  dict_.Add("Czech", CP1250("český")).Add("airport", CP1250("letiště"));
   dict_.Add("air port", "WRONG");
   struct Case {
     std::vector<Token> tokens;
     std::vector<std::string> codes;
   } cases[] = {
-      {{{"a", "x"}, {"well", "dob\xF8\x65"}, {"-", "-"}, {"known", "zn\xE1m\xFD"}}, {"a", "well-known"}},
+      {{{"a", "x"}, {"well", CP1250("dobře")}, {"-", "-"}, {"known", CP1250("známý")}}, {"a", "well-known"}},
       {{{"air", "x"}, {"-", "-"}, {"port", "p"}, {"-", "-"}, {"Czech", "c"}}, {"air-port", "-", "Czech"}},
       {{{"big", "x"}, {"-", "-"}, {"cat", "y"}}, {"big", "-", "cat"}},
   };
@@ -115,7 +114,7 @@ TEST_F(CompoundsTest, HyphenCompoundsJoinWhenTheDictionaryKnowsThem) {
   Build(phrases_, cases[0].tokens);
   JoinHyphenCompounds(phrases_);
   EXPECT_EQ(phrases_[1].GetVariantCount(), 2);
-  EXPECT_EQ(Firsts(phrases_)[1], "zn\xE1m\xFD");
+  EXPECT_EQ(Firsts(phrases_)[1], CP1250("známý"));
 }
 
 TEST_F(CompoundsTest, OverLongCompoundCandidatesAreNotLookedUp) {
@@ -131,10 +130,14 @@ TEST_F(CompoundsTest, OverLongCompoundCandidatesAreNotLookedUp) {
 }
 
 TEST_F(CompoundsTest, AttachedHyphenChoosesTheEntriesAndGoes) {
-  dict_.Add("blue", "modr\xE1", " ", "A").Add("blue", "modro", " ", "P").Add("green", "zelen\xFD", " ", "B");
+  dict_.Add("blue", CP1250("modrá"), " ", "A")
+      .Add("blue", "modro", " ", "P")
+      .Add("green", CP1250("zelený"), " ", "B");
   // "blue-green" written without blanks at the sentence start: the hyphen
   // goes, "blue" takes its entry of class P before an adjective.
-  Build(phrases_, {{"blue", "modr\xE1", "A", 0, "", ""}, {"-", "-", " ", 0, "", ""}, {"green", "zelen\xFD", "B", 0, "", " "}});
+  Build(phrases_, {{"blue", CP1250("modrá"), "A", 0, "", ""},
+                   {"-", "-", " ", 0, "", ""},
+                   {"green", CP1250("zelený"), "B", 0, "", " "}});
   JoinHyphenCompounds(phrases_);
   EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"blue", "green"}));
   EXPECT_EQ(Firsts(phrases_)[0], "modro");
@@ -142,10 +145,13 @@ TEST_F(CompoundsTest, AttachedHyphenChoosesTheEntriesAndGoes) {
   EXPECT_EQ(phrases_[0].replaced, 1);
   EXPECT_EQ(phrases_[0].spaceAfter, " ");
   // A hyphen at the sentence start goes; one after spaced words stays.
-  Build(phrases_, {{"-", "-", " ", 0, "", ""}, {"green", "zelen\xFD"}});
+  Build(phrases_, {{"-", "-", " ", 0, "", ""}, {"green", CP1250("zelený")}});
   JoinHyphenCompounds(phrases_);
   EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"green"}));
-  Build(phrases_, {{"so", "tak"}, {"blue", "modr\xE1", "A", 0, " ", ""}, {"-", "-", " ", 0, "", ""}, {"green", "z"}});
+  Build(phrases_, {{"so", "tak"},
+                   {"blue", CP1250("modrá"), "A", 0, " ", ""},
+                   {"-", "-", " ", 0, "", ""},
+                   {"green", "z"}});
   JoinHyphenCompounds(phrases_);
   EXPECT_EQ(phrases_.GetSize(), 4);
 }
@@ -155,11 +161,15 @@ TEST_F(CompoundsTest, DottedWordsKeepThemselves) {
     std::vector<Token> tokens;
     std::vector<std::string> firsts;
   } cases[] = {
-      {{{"www", "w", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"example", "p\xF8\xEDklad", "A", 0, "", ""}},
+      {{{"www", "w", "A", 0, "", ""},
+        {".", ".", " ", 0, "", ""},
+        {"example", CP1250("příklad"), "A", 0, "", ""}},
        {"www", ".", "example"}},
-      {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"Then", "pak"}}, {"konec", ".", "pak"}},
+      {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"Then", "pak"}},
+       {"konec", ".", "pak"}},
       {{{"e", "e", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"g", "g"}}, {"e", ".", "g"}},
-      {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", " "}, {"then", "pak"}}, {"konec", ".", "pak"}},
+      {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", " "}, {"then", "pak"}},
+       {"konec", ".", "pak"}},
   };
   for (const Case& c : cases) {
     Build(phrases_, c.tokens);

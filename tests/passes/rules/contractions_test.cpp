@@ -11,6 +11,7 @@
 #include "phrase/phrase_array.h"
 #include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ class SaxonGenitiveTest : public ContractionsTest {
 };
 
 TEST_F(SaxonGenitiveTest, PossessorMovesToTheNounWhichTakesTheClass2) {
-  dict_.Add("car", "v\xF9z", " ", "A");  // record 1
+  dict_.Add("car", CP1250("vůz"), " ", "A");  // record 1
   Build({{"John", "A@", ">N"}, {"'s", "B", ""}, {"old", "B", ""}, {"car", "A", "", 1}, {"is", "C", ""},
          {"Mary", "A@", ">N"}, {"'s", "B", ""}, {"dog", "A", ""}});
   SwapPhraseList moves(3);
@@ -173,7 +174,7 @@ TEST_F(SaxonGenitiveTest, PossessorMovesToTheNounWhichTakesTheClass2) {
   EXPECT_EQ(moves[1].moved, &Phrases()[4]);
   EXPECT_EQ(moves[1].target, &Phrases()[5]);
   // The noun is read again from the dictionary and takes the class "2".
-  EXPECT_EQ(Phrases()[2].items.GetAt(1).text, "v\xF9z");
+  EXPECT_EQ(Phrases()[2].items.GetAt(1).text, CP1250("vůz"));
   EXPECT_EQ(Phrases()[2].items.GetAt(1).classes, "A2");
   EXPECT_EQ(Phrases()[0].items.GetAt(1).classes, "A@");
 }

@@ -11,6 +11,7 @@
 #include "engine/trn_engine.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ class MultiWordTest : public testing::Test {
 
 TEST_F(MultiWordTest, LongestUnitWinsAndKeepsTheWordByWordVariant) {
   dict_.Add("in spite", "navzdory", " ", "D").Add("in spite of", "navzdory", " ", "R");
-  dict_.Add("in spite of", "p\xF8\x65s", " ", "R").Add("in spite of", "i p\xF8\x65s", " ", "R");
+  dict_.Add("in spite of", CP1250("přes"), " ", "R").Add("in spite of", CP1250("i přes"), " ", "R");
   Build("he came in spite of rain");
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"he", "came", "in spite of", "rain"}));
-  EXPECT_EQ(Variants(2), "navzdory/5000/R p\xF8\x65s/5000/R i p\xF8\x65s/4999/R t-in t-spite t-of/1100/\xA7");
+  EXPECT_EQ(Variants(2), CP1250("navzdory/5000/R přes/5000/R i přes/4999/R t-in t-spite t-of/1100/§"));
   EXPECT_EQ(phrases_[2].markLast, 1);
   EXPECT_EQ(phrases_[2].items.GetAt(0).text, "in spite of");
 }
@@ -92,15 +93,15 @@ TEST_F(MultiWordTest, VariantsAreLimited) {
   ASSERT_EQ(CodesOf(), (Codes{"she", "is", "at home"}));
   // The limit less one entries, then the word-by-word variant.
   EXPECT_EQ(phrases_[2].GetVariantCount(), 5);
-  EXPECT_EQ(phrases_[2].items.GetAt(5).classes, "\xA7");
+  EXPECT_EQ(phrases_[2].items.GetAt(5).classes, CP1250("§"));
 }
 
 TEST_F(MultiWordTest, OverlapLostByOf) {
-  dict_.Add("kind of", "jaksi", " ", "D").Add("of course", "samoz\xF8\x65jm\xEC", " ", "D");
+  dict_.Add("kind of", "jaksi", " ", "D").Add("of course", CP1250("samozřejmě"), " ", "D");
   Build("it is kind of course work");
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"it", "is", "kind of", "course", "work"}));
-  dict_.Add("most of", "v\xEDt\x9Aina", " ", "A");
+  dict_.Add("most of", CP1250("vítšina"), " ", "A");
   Build("most of course");
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"most of", "course"}));
@@ -126,7 +127,7 @@ TEST_F(MultiWordTest, ClassPWordsLeaveTheUnitInMode1) {
 }
 
 TEST_F(MultiWordTest, PositionMarksAndTheMinusMark) {
-  dict_.Add("well done", "v\xFD" "born\xEC", "\"", "D");
+  dict_.Add("well done", CP1250("výborně"), "\"", "D");
   Build("it was well done");
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"it", "was", "well", "done"}));
@@ -134,7 +135,7 @@ TEST_F(MultiWordTest, PositionMarksAndTheMinusMark) {
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"well done"}));
   // A later entry without the mark lets the unit through anywhere.
-  dict_.Add("well done", "dob\xF8\x65 ud\xEClan\xFD", " ", "B");
+  dict_.Add("well done", CP1250("dobře udělaný"), " ", "B");
   Build("it was well done");
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"it", "was", "well done"}));
@@ -145,11 +146,11 @@ TEST_F(MultiWordTest, PositionMarksAndTheMinusMark) {
 }
 
 TEST_F(MultiWordTest, LongRunsOnlyAsWritten) {
-  dict_.Add("the quick brown fox jumps over dogs", "p\xF8\xEDslov\xED", " ", "A");
+  dict_.Add("the quick brown fox jumps over dogs", CP1250("přísloví"), " ", "A");
   Build("see the quick brown fox jumps over dogs today");
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"see", "the quick brown fox jumps over dogs", "today"}));
-  EXPECT_EQ(Variants(1), "p\xF8\xEDslov\xED/5000/A");
+  EXPECT_EQ(Variants(1), CP1250("přísloví/5000/A"));
   // A headword of 287 characters: the probe stops before its key would pass
   // 255 characters, and no unit is made of its words.
   std::string text, headword;
@@ -213,7 +214,7 @@ TEST_F(MultiWordTest, ReadingCheckAnswers) {
 
 TEST_F(MultiWordTest, RejectedTwoWordCandidateEndsItsLongerUnits) {
   dict_.parser = 1;
-  dict_.Add("stop work", "st\xE1vka", " ", "A").Add("stop work now", "hned st\xE1vka", " ", "A");
+  dict_.Add("stop work", CP1250("stávka"), " ", "A").Add("stop work now", CP1250("hned stávka"), " ", "A");
   Build({{"stop", "C", "VA V IMP"}, {"work", "A", "NH N"}, {"now", "D", "ADV"}});
   MatchMultiWordEntries(phrases_);
   EXPECT_EQ(CodesOf(), (Codes{"stop", "work", "now"}));
@@ -266,7 +267,7 @@ TEST_F(MultiWordTest, WithoutReadingsABeFormBeforeAnIngFormOfAVerbStaysOutOfUnit
 }
 
 TEST_F(MultiWordTest, AWordWhoseTranslationARuleGaveStaysOutOfUnits) {
-  dict_.Add("we will", "budeme", " ", " ").Add("will buy", "koup\xED", " ", " ");
+  dict_.Add("we will", "budeme", " ", " ").Add("will buy", CP1250("koupí"), " ", " ");
   Build("we will buy");
   // The future rule has emptied "will": neither unit may take it in again.
   phrases_[1].SetItem(1, " ", 20000, 0, " ", " ");
@@ -280,8 +281,8 @@ TEST_F(MultiWordTest, AWordWhoseTranslationARuleGaveStaysOutOfUnits) {
 }
 
 TEST_F(MultiWordTest, AWordARuleMadeAVerbJoinsOnlyVerbUnits) {
-  dict_.Add("like this", "takhle", " ", " ").Add("give up", "vzd\xE1t se", " ", " ");
-  dict_.Add("give in", "ustoupit", " ", "C").Add("give way", "p\xF8\x65\x64nost", " ", "A");
+  dict_.Add("like this", "takhle", " ", " ").Add("give up", CP1250("vzdát se"), " ", " ");
+  dict_.Add("give in", "ustoupit", " ", "C").Add("give way", CP1250("přednost"), " ", "A");
   struct Case {
     const char* text;
     int verb;  // the word the future rule has coded

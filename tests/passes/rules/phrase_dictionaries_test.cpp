@@ -8,6 +8,7 @@
 
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ TEST_F(PhraseDictionariesTest, EmptiedPhrasesAndAnEmptyLastPhrase) {
 }
 
 TEST_F(PhraseDictionariesTest, CommaJoinsWithoutBlankAndCaseNotesAreCut) {
-  dict_.phraseDicts[0] = {{"ano,", "jist\xEC,"}, {"k domu", "dom\xF9"}};
+  dict_.phraseDicts[0] = {{"ano,", CP1250("jistě,")}, {"k domu", CP1250("domů")}};
   Build(phrases_, {"ano", ",", "jdu", "k (3.p.)", "domu"});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "jist\xEC,", "jdu", " ", "dom\xF9"}));
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", CP1250("jistě,"), "jdu", " ", CP1250("domů")}));
 }
 
 TEST_F(PhraseDictionariesTest, SecondDictionarySeesTheFirstOnesReplacements) {
@@ -98,14 +99,14 @@ TEST_F(PhraseDictionariesTest, NothingInTheReverseDirectionOrWithoutADictionary)
 }
 
 TEST_F(PhraseDictionariesTest, ThirdPersonFormsOnlyWithTheParser) {
-  dict_.phraseDicts[1] = {{"3m\xE1", "m\xE1 r\xE1\x64"}};
-  Build(phrases_, {"on", "m\xE1"});
+  dict_.phraseDicts[1] = {{CP1250("3má"), CP1250("má rád")}};
+  Build(phrases_, {"on", CP1250("má")});
   phrases_[1].parseInfo.tags = {"VA V PRES SG3"};
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_)[1], "m\xE1");
+  EXPECT_EQ(Firsts(phrases_)[1], CP1250("má"));
   dict_.parser = 1;
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_)[1], "m\xE1 r\xE1\x64");
+  EXPECT_EQ(Firsts(phrases_)[1], CP1250("má rád"));
 }
 
 TEST_F(PhraseDictionariesTest, JoiningWordEntries) {

@@ -10,6 +10,7 @@
 #include "foundation/morphology.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -105,12 +106,12 @@ TEST_F(PhraseRulesTest, BuiltInShallRuleGivesTheFuture) {
 }
 
 TEST_F(PhraseRulesTest, QuotedAlternativesCountDownAndCodeOnlyRulesAddNone) {
-  RulesScope rules({"go : \"j\xEDt|chodit||jet\"", "should V0 : \"m\xEDt\"C I", "to P : \"k|do\" .",
+  RulesScope rules({CP1250("go : \"jít|chodit||jet\""), CP1250("should V0 : \"mít\"C I"), "to P : \"k|do\" .",
                     "long : \"" + std::string(120, 'x') + "\""});
   Build(phrases_, {{"go"}, {"should"}, {"swim", kBase}, {"to"}, {"me", 0x4}, {"long"}});
   ApplyPhraseRules(phrases_);
   // The empty alternative vanishes; the score still counts down past it.
-  EXPECT_EQ(Variants(phrases_[0]), "j\xEDt/20000 chodit/19999 jet/19998");
+  EXPECT_EQ(Variants(phrases_[0]), CP1250("jít/20000 chodit/19999 jet/19998"));
   EXPECT_EQ(Variants(phrases_[1]), "");
   EXPECT_EQ(Second(phrases_[1]), 0x2000010u);  // the code after the quote still acts
   EXPECT_EQ(Second(phrases_[2]), 0x800010u);
@@ -149,8 +150,8 @@ TEST_F(PhraseRulesTest, PhrasesOfClassPAreTransparent) {
 }
 
 TEST_F(PhraseRulesTest, MergesJoinTheSourceTextInSentenceOrder) {
-  RulesScope rules({"of course : + \"samoz\xF8\x65jm\xEC\"-x", "in spite of : + \"navzdory\"R + .",
-                    "late : + \"pozd\xEC\"x"});
+  RulesScope rules({CP1250("of course : + \"samozřejmě\"-x"), "in spite of : + \"navzdory\"R + .",
+                    CP1250("late : + \"pozdě\"x")});
   Build(phrases_, {{"He"}, {"came"}, {"in"}, {"spite"}, {"of"}, {"it"}, {"of"}, {"course"}, {"late"}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"He", "came", "spite", "it", "course", "late"}));
@@ -223,7 +224,7 @@ TEST_F(PhraseRulesTest, MustNotForbidsWhereMustAloneObliges) {
   RulesScope rules({"must . : \"muset\"P I"});
   Build(phrases_, {{"you", 0x4}, {"must"}, {"not", 0, "P"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
-  EXPECT_EQ(Variants(phrases_[1]), "sm\xECt/20000");
+  EXPECT_EQ(Variants(phrases_[1]), CP1250("smět/20000"));
   EXPECT_EQ(Second(phrases_[1]), 0x8000110u);
   Build(phrases_, {{"you", 0x4}, {"must"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
@@ -232,12 +233,13 @@ TEST_F(PhraseRulesTest, MustNotForbidsWhereMustAloneObliges) {
 
 TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {
   const std::string longWord(30, 'q');
-  RulesScope rules({longWord.substr(0, 28) + " : \"dlouh\xFD\"", "mr. U : \"pan\"x .", "e.g. : \"nap\xF8.\"x"});
+  RulesScope rules(
+      {longWord.substr(0, 28) + CP1250(" : \"dlouhý\""), "mr. U : \"pan\"x .", CP1250("e.g. : \"např.\"x")});
   Build(phrases_, {{longWord}, {"mr."}, {"Smith"}, {"e.g."}});
   ApplyPhraseRules(phrases_);
-  EXPECT_EQ(Variants(phrases_[0]), "dlouh\xFD/20000");
+  EXPECT_EQ(Variants(phrases_[0]), CP1250("dlouhý/20000"));
   EXPECT_EQ(Variants(phrases_[1]), "pan/20000");
-  EXPECT_EQ(Variants(phrases_[3]), "nap\xF8./20000");
+  EXPECT_EQ(Variants(phrases_[3]), CP1250("např./20000"));
 }
 
 TEST_F(PhraseRulesTest, SentenceStartRulesComeFirstThenTheWordRules) {
@@ -298,27 +300,47 @@ TEST_F(PhraseRulesTest, PatternElements) {
     std::vector<uint32_t> features;
     int expected;
   } cases[] = {
-      {".", "dog", {}, 1},          {".", ",", {}, 0},
-      {".", "\x96", {}, 0},          {".", "x", {}, 1},
-      {"\"Dog\"", "Dog", {}, 1},     {"\"Dog\"", "dog", {}, 0},
-      {"#", ".", {}, 1},             {"#", "\x85", {}, 1},
-      {"#", ",", {}, 0},             {"dog", "DOG", {}, 1},
-      {"A", "big", {0x2}, 1},        {"A", "big", {0x2, 0x1}, 0},
-      {"S", "dog", {0x401}, 1},      {"P", "he", {0x4}, 1},
-      {"R", "in", {0x40}, 1},        {"Y", "often", {0x20}, 1},
-      {"N", "big", {0x2}, 1},        {"N", "dog", {0x1}, 0},
-      {"C", "and", {0x8080}, 1},     {"Cc", "and", {0x8080}, 1},
-      {"Cs", "and", {0x8080}, 0},    {"T", "two", {0x8}, 1},
-      {"T1", "two", {0x10008}, 1},   {"T2", "two", {0x10008}, 0},
-      {"L", "dog", {}, 1},           {"L", "Dog", {}, 0},
-      {"U", "Dog", {}, 1},           {"L-s", "dogs", {}, 1},
-      {"L-gs", "dogs", {}, 1},       {"L-gs", "gs", {}, 0},
+      {".", "dog", {}, 1},
+      {".", ",", {}, 0},
+      {".", CP1250("–"), {}, 0},
+      {".", "x", {}, 1},
+      {"\"Dog\"", "Dog", {}, 1},
+      {"\"Dog\"", "dog", {}, 0},
+      {"#", ".", {}, 1},
+      {"#", CP1250("…"), {}, 1},
+      {"#", ",", {}, 0},
+      {"dog", "DOG", {}, 1},
+      {"A", "big", {0x2}, 1},
+      {"A", "big", {0x2, 0x1}, 0},
+      {"S", "dog", {0x401}, 1},
+      {"P", "he", {0x4}, 1},
+      {"R", "in", {0x40}, 1},
+      {"Y", "often", {0x20}, 1},
+      {"N", "big", {0x2}, 1},
+      {"N", "dog", {0x1}, 0},
+      {"C", "and", {0x8080}, 1},
+      {"Cc", "and", {0x8080}, 1},
+      {"Cs", "and", {0x8080}, 0},
+      {"T", "two", {0x8}, 1},
+      {"T1", "two", {0x10008}, 1},
+      {"T2", "two", {0x10008}, 0},
+      {"L", "dog", {}, 1},
+      {"L", "Dog", {}, 0},
+      {"U", "Dog", {}, 1},
+      {"L-s", "dogs", {}, 1},
+      {"L-gs", "dogs", {}, 1},
+      {"L-gs", "gs", {}, 0},
       {"L-x", "dogs", {}, 0},
-      {"X", "xyz", {}, 1},           {"X", "xyz", {0x1}, 0},
-      {"VS", "goes", {0x401, 0x8020010}, 1}, {"V0", "goes", {0x401, 0x8020010}, 0},
-      {"VD", "went", {0x10000010, 0x2}, 1},  {"VD1", "went", {0x10000010, 0x2}, 0},
-      {"VD1", "went", {0x10000010}, 1},      {"VG", "going", {0x20000010}, 1},
-      {"V0", "go", {0x11}, 1},       {"V0", "go", {0x10}, 0},
+      {"X", "xyz", {}, 1},
+      {"X", "xyz", {0x1}, 0},
+      {"VS", "goes", {0x401, 0x8020010}, 1},
+      {"V0", "goes", {0x401, 0x8020010}, 0},
+      {"VD", "went", {0x10000010, 0x2}, 1},
+      {"VD1", "went", {0x10000010, 0x2}, 0},
+      {"VD1", "went", {0x10000010}, 1},
+      {"VG", "going", {0x20000010}, 1},
+      {"V0", "go", {0x11}, 1},
+      {"V0", "go", {0x10}, 0},
       {"Q", "go", {0x11}, 0},
   };
   for (const Case& c : cases) {

@@ -2,14 +2,15 @@
 
 #include "passes/selection/selection_passes.h"
 #include "tests/passes/selection/selection_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 using Readings = std::vector<std::string>;
 
-const char kHerObject[] = "j\xED";
-const char kHerPossessive[] = "jej\xED";
+const char* const kHerObject = CP1250("jí");
+const char* const kHerPossessive = CP1250("její");
 
 struct TagCase {
   const char* name;
@@ -39,7 +40,7 @@ TEST_P(ParseTagSelectionTest, ChoosesByReadings) {
   }());
 }
 
-const Word kI{"I", {{"j\xE1", "O"}}};
+const Word kI{"I", {{CP1250("já"), "O"}}};
 const Word kGave{"gave", {{"dal", "C"}}};
 const Word kHer{"her", {{kHerPossessive, "O", "&"}}};
 const Word kThe{"the", {{"", "0"}}};
@@ -48,61 +49,65 @@ const Word kDot{".", {{".", " "}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ParseTagSelectionTest,
-    testing::Values(
-        TagCase{"HerBeforeArticleIsObject",
-                {kI, kGave, kHer, kThe, kBook, kDot},
-                {{"NH PRON"}, {"VA V PAST"}, {"NH PRON SG3"}, {"DET"}, {"NH N SG"}, {}},
-                {"j\xE1", "dal", kHerObject, "", "kniha", "."}},
-        TagCase{"HerBeforeNounIsPossessive",
-                {kI, kGave, kHer, kBook},
-                {{"NH PRON"}, {"VA V PAST"}, {"NH PRON SG3"}, {"NH N SG"}},
-                {"j\xE1", "dal", kHerPossessive, "kniha"}},
-        TagCase{"HerLastIsObject", {kI, kGave, kHer}, {{"NH PRON"}, {"VA V PAST"}, {"NH PRON SG3"}},
-                {"j\xE1", "dal", kHerObject}},
-        TagCase{"HerAsDeterminerIsLeft",
-                {kI, kGave, kHer, kBook},
-                {{"NH PRON"}, {"VA V PAST"}, {">N PRON SG3 GEN"}, {"NH N SG"}},
-                {"j\xE1", "dal", kHerPossessive, "kniha"}},
-        TagCase{"VerbReadingKeepsVerb", {kI, kBook}, {{"NH PRON"}, {"VA V PRES"}}, {"j\xE1", "rezervovat"}},
-        TagCase{"FixedFirstVariantIsKept",
-                {{"book", {{"rezervovat", "C", "!"}, {"kniha", "A"}}}},
-                {{"NH N SG"}},
-                {"rezervovat"}},
-        TagCase{"NoReadingNoChange", {kBook}, {}, {"rezervovat"}}),
+    testing::Values(TagCase{"HerBeforeArticleIsObject",
+                            {kI, kGave, kHer, kThe, kBook, kDot},
+                            {{"NH PRON"}, {"VA V PAST"}, {"NH PRON SG3"}, {"DET"}, {"NH N SG"}, {}},
+                            {CP1250("já"), "dal", kHerObject, "", "kniha", "."}},
+                    TagCase{"HerBeforeNounIsPossessive",
+                            {kI, kGave, kHer, kBook},
+                            {{"NH PRON"}, {"VA V PAST"}, {"NH PRON SG3"}, {"NH N SG"}},
+                            {CP1250("já"), "dal", kHerPossessive, "kniha"}},
+                    TagCase{"HerLastIsObject",
+                            {kI, kGave, kHer},
+                            {{"NH PRON"}, {"VA V PAST"}, {"NH PRON SG3"}},
+                            {CP1250("já"), "dal", kHerObject}},
+                    TagCase{"HerAsDeterminerIsLeft",
+                            {kI, kGave, kHer, kBook},
+                            {{"NH PRON"}, {"VA V PAST"}, {">N PRON SG3 GEN"}, {"NH N SG"}},
+                            {CP1250("já"), "dal", kHerPossessive, "kniha"}},
+                    TagCase{"VerbReadingKeepsVerb",
+                            {kI, kBook},
+                            {{"NH PRON"}, {"VA V PRES"}},
+                            {CP1250("já"), "rezervovat"}},
+                    TagCase{"FixedFirstVariantIsKept",
+                            {{"book", {{"rezervovat", "C", "!"}, {"kniha", "A"}}}},
+                            {{"NH N SG"}},
+                            {"rezervovat"}},
+                    TagCase{"NoReadingNoChange", {kBook}, {}, {"rezervovat"}}),
     [](const testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, PremodifierNumberGetsParticleClass) {
-  Make({{"three", {{"t\xF8i", "\xE9", " ", 100, 7}}}, {"cars", {{"auta", "A"}}}});
+  Make({{"three", {{CP1250("tři"), CP1250("é"), " ", 100, 7}}}, {"cars", {{"auta", "A"}}}});
   WithParserReadings();
   Phrases()[0].parseInfo.tags = {">N NUM CARD"};
   Phrases()[1].parseInfo.tags = {"NH N PL"};
   EXPECT_NE(SelectByParseTags(Phrases()), 0);
-  EXPECT_EQ(FirstClasses(0), "\xE9P");
+  EXPECT_EQ(FirstClasses(0), CP1250("éP"));
 }
 
 TEST_F(SelectionTest, PremodifierWithParticleClassIsLeft) {
-  Make({{"three", {{"t\xF8i", "\xE9P", " ", 100, 7}}}});
+  Make({{"three", {{CP1250("tři"), CP1250("éP"), " ", 100, 7}}}});
   WithParserReadings();
   Phrases()[0].parseInfo.tags = {">N NUM CARD"};
   EXPECT_EQ(SelectByParseTags(Phrases()), 0);
-  EXPECT_EQ(FirstClasses(0), "\xE9P");
+  EXPECT_EQ(FirstClasses(0), CP1250("éP"));
 }
 
 TEST_F(SelectionTest, AdjectiveSenseFromDictionaryThenNames) {
-  dictionary_.Add("silver", "st\xF8\xED" "brn\xFD", " ", "B");
-  Make({{"silver", {{"st\xF8\xED" "bro", "A", " ", 100, 3}}}, {"spoon", {{"l\xBE\xED" "ce", "A"}}}});
+  dictionary_.Add("silver", CP1250("stříbrný"), " ", "B");
+  Make({{"silver", {{CP1250("stříbro"), "A", " ", 100, 3}}}, {"spoon", {{CP1250("lžíce"), "A"}}}});
   WithParserReadings();
   Phrases()[0].parseInfo.tags = {">N A ABS"};
   EXPECT_NE(SelectByParseTags(Phrases()), 0);
-  EXPECT_EQ(FirstText(0), "st\xF8\xED" "brn\xFD");
+  EXPECT_EQ(FirstText(0), CP1250("stříbrný"));
   EXPECT_EQ(FirstClasses(0), "B");
 
-  dictionary_.names["Golden"] = {"Zlat\xFD", "H"};
-  Make({{"Golden", {{"zlato", "A", " ", 100, 4}}}, {"spoon", {{"l\xBE\xED" "ce", "A"}}}});
+  dictionary_.names["Golden"] = {CP1250("Zlatý"), "H"};
+  Make({{"Golden", {{"zlato", "A", " ", 100, 4}}}, {"spoon", {{CP1250("lžíce"), "A"}}}});
   WithParserReadings();
   Phrases()[0].parseInfo.tags = {">N A ABS"};
   EXPECT_NE(SelectByParseTags(Phrases()), 0);
-  EXPECT_EQ(FirstText(0), "Zlat\xFD");
+  EXPECT_EQ(FirstText(0), CP1250("Zlatý"));
   EXPECT_EQ(Phrases()[0].items.GetAt(1).score, 21000);
 }
 

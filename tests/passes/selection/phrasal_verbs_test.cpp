@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/passes/selection/selection_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class PhrasalVerbTest : public SelectionTest {
 };
 
 const Word kThe{"the", {{"", "0"}}};
-const Word kLight{"light", {{"sv\xECtlo", "A"}}};
-const Word kOff{"off", {{"vypnut\xFD", "B"}}};
+const Word kLight{"light", {{CP1250("světlo"), "A"}}};
+const Word kOff{"off", {{CP1250("vypnutý"), "B"}}};
 
 struct ParticleCase {
   const char* name;
@@ -41,23 +42,28 @@ TEST_P(ParticleTest, ParticleJoinsItsVerb) {
   }
 }
 
-const Word kTurn{"Turn", {{"oto\xE8it", "C"}}};
+const Word kTurn{"Turn", {{CP1250("otočit"), "C"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleTest,
     testing::Values(
         ParticleCase{"ThreeBack", {kTurn, kThe, kLight, kOff}, {"Turn", "off", "the", "light"}, 1},
         ParticleCase{"FourBack",
-                     {kTurn, kThe, {"old", {{"star\xE9", "B"}}}, kLight, kOff},
+                     {kTurn, kThe, {"old", {{CP1250("staré"), "B"}}}, kLight, kOff},
                      {"Turn", "off", "the", "old", "light"},
                      1},
         ParticleCase{"FiveBackIsTooFar",
-                     {kTurn, kThe, {"old", {{"star\xE9", "B"}}}, {"red", {{"\xE8" "erven\xE9", "B"}}}, kLight, kOff},
+                     {kTurn,
+                      kThe,
+                      {"old", {{CP1250("staré"), "B"}}},
+                      {"red", {{CP1250("červené"), "B"}}},
+                      kLight,
+                      kOff},
                      {"Turn", "the", "old", "red", "light", "off"},
                      0},
         ParticleCase{"SecondWordNeverExamined", {kTurn, kOff}, {"Turn", "off"}, 0},
         ParticleCase{"NoHeadwordNoMove",
-                     {{"Paint", {{"nat\xF8\xEDt", "C"}}}, kThe, kLight, kOff},
+                     {{"Paint", {{CP1250("natřít"), "C"}}}, kThe, kLight, kOff},
                      {"Paint", "the", "light", "off"},
                      0}),
     [](const testing::TestParamInfo<ParticleCase>& info) { return std::string(info.param.name); });
@@ -85,46 +91,51 @@ TEST_P(MarkerTest, ObjectMarker) {
 }
 
 const Word kWe{"We", {{"my", "O"}}};
-const Word kProvide{"provide", {{"z\xE1sobit 4.p., 7.p.", "C"}}};
-const Word kSchool{"school", {{"\x9A" "kolu", "A"}}};
+const Word kProvide{"provide", {{CP1250("zásobit 4.p., 7.p."), "C"}}};
+const Word kSchool{"school", {{CP1250("školu"), "A"}}};
 const Word kWith{"with", {{"s", " "}}};
 const Word kBooks{"books", {{"knihy", "A"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkerTest,
-    testing::Values(
-        MarkerCase{"ProvideWith",
-                   {kWe, kProvide, kThe, kSchool, kWith, kBooks},
-                   {"NH PRON", "VA V PRES", "DET", "NH N SG", "AH PREP", "NH N PL"},
-                   4,
-                   "(4.p.)"},
-        MarkerCase{"VerbBetween",
-                   {kWe, kProvide, kSchool, {"lies", {{"le\x9E\xED", "C"}}}, kWith, kBooks},
-                   {"NH PRON", "VA V PRES", "NH N SG", "VA V PRES SG3", "AH PREP", "NH N PL"},
-                   -1,
-                   ""},
-        MarkerCase{"OneCaseNote",
-                   {kWe, {"provide", {{"poskytnout 4.p.", "C"}}}, kSchool, kWith, kBooks},
-                   {"NH PRON", "VA V PRES", "NH N SG", "AH PREP", "NH N PL"},
-                   -1,
-                   ""},
-        MarkerCase{"PastFormLeftAlone",
-                   {kWe, {"provided", {{"z\xE1sobil 4.p., 7.p.", "C"}}}, kSchool, kWith, kBooks},
-                   {"NH PRON", "VA V PAST", "NH N SG", "AH PREP", "NH N PL"},
-                   -1,
-                   ""},
-        MarkerCase{"AllowsTo",
-                   {{"It", {{"to", "O"}}}, {"allows", {{"umo\x9E\xF2uje 3.p., 4.p.", "C"}}},
-                    {"users", {{"u\x9Eivatel\xF9m", "A"}}}, {"to", {{"k", " "}}}, {"log", {{"p\xF8ihl\xE1sit", "C"}}}},
-                   {"NH PRON", "VA V PRES SG3", "NH N PL", "INFMARK>", "VA V INF"},
-                   3,
-                   "(inf.)"},
-        MarkerCase{"JoinedToEndsTheWalk",
-                   {{"allows", {{"umo\x9E\xF2uje 3.p., 4.p.", "C"}}}, {"users", {{"u\x9Eivatel\xF9m", "A"}}},
-                    {"according to", {{"podle", " "}}}, {"to", {{"k", " "}}}},
-                   {"VA V PRES SG3", "NH N PL", "", ""},
-                   -1,
-                   ""}),
+    testing::Values(MarkerCase{"ProvideWith",
+                               {kWe, kProvide, kThe, kSchool, kWith, kBooks},
+                               {"NH PRON", "VA V PRES", "DET", "NH N SG", "AH PREP", "NH N PL"},
+                               4,
+                               "(4.p.)"},
+                    MarkerCase{"VerbBetween",
+                               {kWe, kProvide, kSchool, {"lies", {{CP1250("leží"), "C"}}}, kWith, kBooks},
+                               {"NH PRON", "VA V PRES", "NH N SG", "VA V PRES SG3", "AH PREP", "NH N PL"},
+                               -1,
+                               ""},
+                    MarkerCase{"OneCaseNote",
+                               {kWe, {"provide", {{"poskytnout 4.p.", "C"}}}, kSchool, kWith, kBooks},
+                               {"NH PRON", "VA V PRES", "NH N SG", "AH PREP", "NH N PL"},
+                               -1,
+                               ""},
+                    MarkerCase{
+                        "PastFormLeftAlone",
+                        {kWe, {"provided", {{CP1250("zásobil 4.p., 7.p."), "C"}}}, kSchool, kWith, kBooks},
+                        {"NH PRON", "VA V PAST", "NH N SG", "AH PREP", "NH N PL"},
+                        -1,
+                        ""},
+                    MarkerCase{"AllowsTo",
+                               {{"It", {{"to", "O"}}},
+                                {"allows", {{CP1250("umožňuje 3.p., 4.p."), "C"}}},
+                                {"users", {{CP1250("uživatelům"), "A"}}},
+                                {"to", {{"k", " "}}},
+                                {"log", {{CP1250("přihlásit"), "C"}}}},
+                               {"NH PRON", "VA V PRES SG3", "NH N PL", "INFMARK>", "VA V INF"},
+                               3,
+                               "(inf.)"},
+                    MarkerCase{"JoinedToEndsTheWalk",
+                               {{"allows", {{CP1250("umožňuje 3.p., 4.p."), "C"}}},
+                                {"users", {{CP1250("uživatelům"), "A"}}},
+                                {"according to", {{"podle", " "}}},
+                                {"to", {{"k", " "}}}},
+                               {"VA V PRES SG3", "NH N PL", "", ""},
+                               -1,
+                               ""}),
     [](const testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/passes/selection/selection_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_P(NextWordTest, PassesOverParticlesAndEmptyPhrases) {
   EXPECT_EQ(FindNthNextWord(Phrases(), GetParam().start, 1, 1, GetParam().skipLy), GetParam().expected);
 }
 
-const Word kVerb{"go", {{"j\xEDt", "C"}}};
+const Word kVerb{"go", {{CP1250("jít"), "C"}}};
 const Word kParticle{"up", {{"nahoru", "P"}}};
 const Word kBare{".", {}};
 const Word kQuickly{"quickly", {{"rychle", "B"}}};
@@ -46,26 +47,26 @@ INSTANTIATE_TEST_SUITE_P(
                     NextCase{{kVerb}, 0, 0, 1}));
 
 TEST_F(SelectionTest, FixedFirstVariantKeepsItsChoice) {
-  Make({{"light", {{"sv\xECtlo", "A", "*"}, {"lehk\xFD", "B"}}}});
+  Make({{"light", {{CP1250("světlo"), "A", "*"}, {CP1250("lehký"), "B"}}}});
   SelectionRun run(Phrases());
   const SelectOutcome out = run.Select(0, [](const std::string& c) { return c.find('B') != std::string::npos; });
   EXPECT_EQ(out.found, SelectFound::kFixed);
-  EXPECT_EQ(Chosen(0), "sv\xECtlo");
+  EXPECT_EQ(Chosen(0), CP1250("světlo"));
   EXPECT_EQ(run.Changed(), 0);
 }
 
 TEST_F(SelectionTest, FirstVariantPassingStillReportsAChange) {
-  Make({{"light", {{"lehk\xFD", "B"}, {"sv\xECtlo", "A"}}}});
+  Make({{"light", {{CP1250("lehký"), "B"}, {CP1250("světlo"), "A"}}}});
   SelectionRun run(Phrases());
   run.Select(0, [](const std::string& c) { return c.find('B') != std::string::npos; });
   EXPECT_EQ(run.Changed(), 1);
-  EXPECT_EQ(Chosen(0), "lehk\xFD");
+  EXPECT_EQ(Chosen(0), CP1250("lehký"));
 }
 
 TEST_F(SelectionTest, EntryWalkTakesTheFirstPassingEntryWithTheBestScore) {
   for (const char* clen : {"A", "A", "P", "A", "C"}) dictionary_.Add("run", std::string("entry ") + clen, " ", clen);
-  dictionary_.Add("runner", "b\x9E" "ec", " ", "C");
-  Make({{"run", {{"b\xECh", "A", " ", 300}, {"rozb\xECh", "A", " ", 500}}}});
+  dictionary_.Add("runner", CP1250("bžec"), " ", "C");
+  Make({{"run", {{CP1250("běh"), "A", " ", 300}, {CP1250("rozběh"), "A", " ", 500}}}});
   SelectionRun run(Phrases());
   const SelectOutcome out = run.Select(0, [](const std::string& c) { return c.find('C') != std::string::npos; });
   EXPECT_EQ(out.found, SelectFound::kEntry);
@@ -76,21 +77,21 @@ TEST_F(SelectionTest, EntryWalkTakesTheFirstPassingEntryWithTheBestScore) {
 }
 
 TEST_F(SelectionTest, EntryWalkEndsAtAnotherHeadword) {
-  dictionary_.Add("run", "b\xECh", " ", "A").Add("runner", "b\x9E" "ec", " ", "C");
-  Make({{"run", {{"b\xECh", "A"}}}});
+  dictionary_.Add("run", CP1250("běh"), " ", "A").Add("runner", CP1250("bžec"), " ", "C");
+  Make({{"run", {{CP1250("běh"), "A"}}}});
   SelectionRun run(Phrases());
   const SelectOutcome out = run.Select(0, [](const std::string& c) { return c.find('C') != std::string::npos; });
   EXPECT_EQ(out.found, SelectFound::kNothing);
-  EXPECT_EQ(FirstText(0), "b\xECh");
+  EXPECT_EQ(FirstText(0), CP1250("běh"));
 }
 
 TEST_F(SelectionTest, AWordIsChosenOncePerRun) {
-  Make({{"light", {{"sv\xECtlo", "A"}, {"lehk\xFD", "B"}}}});
+  Make({{"light", {{CP1250("světlo"), "A"}, {CP1250("lehký"), "B"}}}});
   SelectionRun run(Phrases());
   auto adjective = [](const std::string& c) { return c.find('B') != std::string::npos; };
   run.Select(0, adjective);
   run.Select(0, adjective);
-  EXPECT_EQ(Chosen(0), "lehk\xFD");
+  EXPECT_EQ(Chosen(0), CP1250("lehký"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "passes/selection/selection_passes.h"
 #include "phrase/synthesis/target_functions.h"
 #include "tests/passes/selection/selection_fixture.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,13 +18,13 @@ using Texts = std::vector<std::string>;
 using Pairs = std::map<std::pair<std::string, std::string>, int>;
 
 // Czech in code page 1250.
-const char kBig[] = "velk\xFD";        // velký
-const char kHigh[] = "vysok\xFD";      // vysoký
-const char kHouse[] = "d\xF9m";        // dům
-const char kChamber[] = "sn\xECmovna";  // sněmovna
-const char kBuild[] = "stav\xECt";     // stavět
+const char* const kBig = CP1250("velký");
+const char* const kHigh = CP1250("vysoký");
+const char* const kHouse = CP1250("dům");
+const char* const kChamber = CP1250("sněmovna");
+const char* const kBuild = CP1250("stavět");
 const char kErect[] = "budovat";
-const char kMan[] = "mu\x9E";          // muž
+const char* const kMan = CP1250("muž");
 
 class WordPairTest : public SelectionTest {
  protected:
@@ -80,67 +81,83 @@ TEST_P(WordPairCases, ChoosesByPairFrequency) {
   EXPECT_EQ(ChosenAll(), c.chosen);
 }
 
-const Word kBigWord{"big", {{kBig, "B"}, {kHigh, "B"}, {"obrovsk\xFD", "B"}}};
+const Word kBigWord{"big", {{kBig, "B"}, {kHigh, "B"}, {CP1250("obrovský"), "B"}}};
 const Word kHouseWord{"house", {{kHouse, "A"}, {kChamber, "A"}, {"domov", "A"}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, WordPairCases,
-    testing::Values(
-        // The first translation that pairs with the noun's is taken.
-        PairCase{"AdjectiveTakesPairingTranslation",
-                 {kBigWord, kHouseWord},
-                 {">N A", "NH N SG"},
-                 {{{kHigh, kHouse}, 40}},
-                 {kHigh, kHouse}, true},
-        PairCase{"FirstPairingTranslationWins",
-                 {kBigWord, kHouseWord},
-                 {">N A", "NH N SG"},
-                 {{{kBig, kHouse}, 3}, {{kHigh, kHouse}, 40}},
-                 {kBig, kHouse}, true},
-        // Classes after '!' do not keep a word from being the noun.
-        PairCase{"NounClassesCutAtBang",
-                 {kBigWord, {"house", {{kHouse, "A !n"}, {kChamber, "A"}}}},
-                 {">N A", "NH N SG"},
-                 {{{kHigh, kHouse}, 40}},
-                 {kHigh, kHouse}, true},
-        PairCase{"NounExcludedBeforeBang",
-                 {kBigWord, {"house", {{kHouse, "An!"}, {kChamber, "A"}}}},
-                 {">N A", "NH N SG"},
-                 {{{kHigh, kHouse}, 40}},
-                 {kBig, kHouse}, false},
-        // The last variant is never tried.
-        PairCase{"LastVariantNotTried",
-                 {kBigWord, kHouseWord},
-                 {">N A", "NH N SG"},
-                 {{{"obrovsk\xFD", kHouse}, 40}},
-                 {kBig, kHouse}, false},
-        // An adjective that pairs with nothing: the noun's translations are
-        // tried against the adjective's.
-        PairCase{"NounChosenForAdjective",
-                 {{"big", {{kBig, "B"}}}, kHouseWord},
-                 {">N A", "NH N SG"},
-                 {{{kBig, kChamber}, 7}},
-                 {kBig, kChamber}, true},
-        // Without a reading as noun there is nothing to pair with.
-        PairCase{"NoNounReading", {kBigWord, kHouseWord}, {">N A", ""}, {{{kHigh, kHouse}, 40}}, {kBig, kHouse}, false},
-        // After the noun only verbs are partners.
-        PairCase{"VerbAfterNoun",
-                 {{"man", {{kMan, "A"}}}, {"builds", {{kBuild, "C"}, {kErect, "C"}, {"z\xF8izovat", "C"}}}},
-                 {"NH N SG", "VA V PRES SG3"},
-                 {{{kMan, kErect}, 5}},
-                 {kMan, kErect}, true},
-        PairCase{"AdjectiveAfterNounIsNoPartner",
-                 {kHouseWord, kBigWord},
-                 {"NH N SG", ">N A"},
-                 {{{kHouse, kHigh}, 40}},
-                 {kHouse, kBig}, false},
-        // A word with excluded classes (a pronoun) is passed over.
-        PairCase{"ExcludedClassesPassedOver",
-                 {{"big", {{kBig, "Bo"}, {kHigh, "Bo"}, {"x", "B"}}}, kHouseWord},
-                 {">N A", "NH N SG"},
-                 {{{kHigh, kHouse}, 40}},
-                 {kBig, kHouse}, false}),
-    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, WordPairCases,
+                         testing::Values(
+                             // The first translation that pairs with the noun's is taken.
+                             PairCase{"AdjectiveTakesPairingTranslation",
+                                      {kBigWord, kHouseWord},
+                                      {">N A", "NH N SG"},
+                                      {{{kHigh, kHouse}, 40}},
+                                      {kHigh, kHouse},
+                                      true},
+                             PairCase{"FirstPairingTranslationWins",
+                                      {kBigWord, kHouseWord},
+                                      {">N A", "NH N SG"},
+                                      {{{kBig, kHouse}, 3}, {{kHigh, kHouse}, 40}},
+                                      {kBig, kHouse},
+                                      true},
+                             // Classes after '!' do not keep a word from being the noun.
+                             PairCase{"NounClassesCutAtBang",
+                                      {kBigWord, {"house", {{kHouse, "A !n"}, {kChamber, "A"}}}},
+                                      {">N A", "NH N SG"},
+                                      {{{kHigh, kHouse}, 40}},
+                                      {kHigh, kHouse},
+                                      true},
+                             PairCase{"NounExcludedBeforeBang",
+                                      {kBigWord, {"house", {{kHouse, "An!"}, {kChamber, "A"}}}},
+                                      {">N A", "NH N SG"},
+                                      {{{kHigh, kHouse}, 40}},
+                                      {kBig, kHouse},
+                                      false},
+                             // The last variant is never tried.
+                             PairCase{"LastVariantNotTried",
+                                      {kBigWord, kHouseWord},
+                                      {">N A", "NH N SG"},
+                                      {{{CP1250("obrovský"), kHouse}, 40}},
+                                      {kBig, kHouse},
+                                      false},
+                             // An adjective that pairs with nothing: the noun's translations are
+                             // tried against the adjective's.
+                             PairCase{"NounChosenForAdjective",
+                                      {{"big", {{kBig, "B"}}}, kHouseWord},
+                                      {">N A", "NH N SG"},
+                                      {{{kBig, kChamber}, 7}},
+                                      {kBig, kChamber},
+                                      true},
+                             // Without a reading as noun there is nothing to pair with.
+                             PairCase{"NoNounReading",
+                                      {kBigWord, kHouseWord},
+                                      {">N A", ""},
+                                      {{{kHigh, kHouse}, 40}},
+                                      {kBig, kHouse},
+                                      false},
+                             // After the noun only verbs are partners.
+                             PairCase{"VerbAfterNoun",
+                                      {{"man", {{kMan, "A"}}},
+                                       {"builds", {{kBuild, "C"}, {kErect, "C"}, {CP1250("zřizovat"), "C"}}}},
+                                      {"NH N SG", "VA V PRES SG3"},
+                                      {{{kMan, kErect}, 5}},
+                                      {kMan, kErect},
+                                      true},
+                             PairCase{"AdjectiveAfterNounIsNoPartner",
+                                      {kHouseWord, kBigWord},
+                                      {"NH N SG", ">N A"},
+                                      {{{kHouse, kHigh}, 40}},
+                                      {kHouse, kBig},
+                                      false},
+                             // A word with excluded classes (a pronoun) is passed over.
+                             PairCase{"ExcludedClassesPassedOver",
+                                      {{"big", {{kBig, "Bo"}, {kHigh, "Bo"}, {"x", "B"}}}, kHouseWord},
+                                      {">N A", "NH N SG"},
+                                      {{{kHigh, kHouse}, 40}},
+                                      {kBig, kHouse},
+                                      false}),
+                         [](const testing::TestParamInfo<PairCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(WordPairTest, SwitchedOffWithoutTheProfileKey) {
   WriteEngineProfileInt("TOOLS", "DVOJICE", 0);
@@ -166,7 +183,7 @@ TEST_F(WordPairTest, NothingInTheReverseDirection) {
 // chosen one carries the score of the variants, not 0.
 TEST_F(WordPairTest, SecondNounKeepsFirstChoice) {
   Make({{"man", {{kMan, "A"}}},
-        {"builds", {{kBuild, "C", " ", 300}, {kErect, "C", " ", 100}, {"z\xF8izovat", "C"}}},
+        {"builds", {{kBuild, "C", " ", 300}, {kErect, "C", " ", 100}, {CP1250("zřizovat"), "C"}}},
         {"houses", {{kHouse, "A"}}}});
   Read({"NH N SG", "VA V PRES SG3", "NH N PL"});
   dictionary_.pairs = {{{kMan, kErect}, 5}, {{kErect, kHouse}, 3}};
@@ -181,9 +198,9 @@ TEST_F(WordPairTest, SecondNounKeepsFirstChoice) {
 // A later noun with a more frequent pair moves the verb on; what it displaces
 // stays an alternative and nothing appears twice.
 TEST_F(WordPairTest, MoreFrequentLaterPairMovesTheChoice) {
-  const char kRaise[] = "z\xF8izovat";
+  const char* const kRaise = CP1250("zřizovat");
   Make({{"man", {{kMan, "A"}}},
-        {"builds", {{kBuild, "C"}, {kErect, "C"}, {kRaise, "C"}, {"tvo\xF8it", "C"}}},
+        {"builds", {{kBuild, "C"}, {kErect, "C"}, {kRaise, "C"}, {CP1250("tvořit"), "C"}}},
         {"houses", {{kHouse, "A"}}}});
   Read({"NH N SG", "VA V PRES SG3", "NH N PL"});
   dictionary_.pairs = {{{kMan, kErect}, 5}, {{kRaise, kHouse}, 9}};
@@ -191,7 +208,7 @@ TEST_F(WordPairTest, MoreFrequentLaterPairMovesTheChoice) {
   EXPECT_EQ(Chosen(1), kRaise);
   Texts verb = TargetTexts(1);
   std::sort(verb.begin(), verb.end());
-  Texts all{kBuild, kErect, kRaise, "tvo\xF8it"};
+  Texts all{kBuild, kErect, kRaise, CP1250("tvořit")};
   std::sort(all.begin(), all.end());
   EXPECT_EQ(verb, all);
 }

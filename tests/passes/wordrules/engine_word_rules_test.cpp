@@ -6,13 +6,14 @@
 #include "phrase/phrase_array.h"
 #include "tests/engine/fake_lookup_table.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
 TEST(EngineWordRulesTest, WordsGetTheEnginesEntriesAndOptions) {
-  FakeTable table({{"cat", "ko\xE8ka", " ", "A"},
-                   {"sleep", "sp\xE1t", " ", "C"},
-                   {"sleeps", "sp\xED", " ", "C"},
+  FakeTable table({{"cat", CP1250("kočka"), " ", "A"},
+                   {"sleep", CP1250("spát"), " ", "C"},
+                   {"sleeps", CP1250("spí"), " ", "C"},
                    {"the", " ", " ", "0"}});
   CTrnEngine engine;
   engine.Lookups().table = &table;
@@ -32,10 +33,10 @@ TEST(EngineWordRulesTest, WordsGetTheEnginesEntriesAndOptions) {
   phrases.ApplyWordRules();
 
   ASSERT_GT(phrases[1].GetVariantCount(), 0);
-  EXPECT_EQ(phrases[1].GetVariantText(0), "ko\xE8ka");
+  EXPECT_EQ(phrases[1].GetVariantText(0), CP1250("kočka"));
   EXPECT_GT(phrases[1].items.GetAt(1).record, 0);
   EXPECT_EQ(phrases[1].headword, "cat");
-  EXPECT_EQ(phrases[2].GetVariantText(0), "sp\xED");
+  EXPECT_EQ(phrases[2].GetVariantText(0), CP1250("spí"));
   EXPECT_EQ(phrases[3].GetVariantText(0), "######");  // masked: long enough
   EXPECT_EQ(phrases[3].items.GetAt(1).score, 25000);
   EXPECT_EQ(phrases[4].GetVariantText(0), "zorpq");  // holds a character that keeps it

@@ -9,6 +9,7 @@
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/passes/wordrules/word_rules_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(GermanNumberTest, SplitGermanNumber) {
     const char* pieces;
   } cases[] = {
       {"einundzwanzig", 1, "zwanzig|ein"},
-      {"dreihundertf\xFCnfundzwanzig", 1, "drei|hundert|zwanzig|f\xFCnf"},
+      {CP1250("dreihundertfünfundzwanzig"), 1, CP1250("drei|hundert|zwanzig|fünf")},
       {"zwanzigste", 1, "zwanzig"},
       {"Zwanzigsten", 1, "zwanzig"},
       {"dreimal", 1, "drei|mal"},
@@ -47,14 +48,14 @@ TEST(GermanNumberTest, SplitGermanNumber) {
 
 TEST(GermanNumberTest, NumberWordsAreTranslatedPieceByPiece) {
   FixtureWordServices dict;
-  dict.Add("ein", "jedna", " ", "N").Add("zwanzig", "dvacet", " ", "N").Add("Mal", "kr\xE1t", " ", "A");
+  dict.Add("ein", "jedna", " ", "N").Add("zwanzig", "dvacet", " ", "N").Add("Mal", CP1250("krát"), " ", "A");
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   struct Case {
     const char* text;
     const char* expected;  // null: the step adds nothing
   } cases[] = {{"er hat einundzwanzig", "dvacet jedna"},
-               {"er hat zwanzigmal", "dvacet kr\xE1t"},
+               {"er hat zwanzigmal", CP1250("dvacet krát")},
                {"er hat einund", nullptr}};
   for (const auto& c : cases) {
     CPhraseArray phrases;
@@ -77,21 +78,23 @@ TEST(GermanNumberTest, NumberWordsAreTranslatedPieceByPiece) {
 
 TEST(SimilarWordsTest, ScoresFallWithThePrefix) {
   FixtureWordServices dict;
-  dict.Add("kitten", "kot\xEC", " ", "A").Add("kitten", "kotě2", " ", "A").Add("kitty", "ko\xE8i\xE8ka");
+  dict.Add("kitten", CP1250("kotě"), " ", "A")
+      .Add("kitten", "kotě2", " ", "A")
+      .Add("kitty", CP1250("kočička"));
   VariantLimitScope limit(4);
   LanguageScope scope("EN");
   CPhraseArray phrases;
   Tokens(phrases, "the kittenz");
   phrases.ApplyWordRules();
   ASSERT_GE(phrases[1].GetVariantCount(), 2);
-  EXPECT_EQ(VariantOf(phrases, 1).text, "kot\xEC");
+  EXPECT_EQ(VariantOf(phrases, 1).text, CP1250("kotě"));
   EXPECT_EQ(VariantOf(phrases, 1).score, 4300 / 5);  // one letter shorter than the word
   EXPECT_EQ(VariantOf(phrases, 1, 1).score, 4300 / 5 - 1);
 }
 
 TEST(SimilarWordsTest, ShortCapitalisedAndSlovakWordsAreLeftAlone) {
   FixtureWordServices dict;
-  dict.Add("kitten", "kot\xEC");
+  dict.Add("kitten", CP1250("kotě"));
   VariantLimitScope limit(4);
   struct Case {
     const char* lang;
@@ -102,36 +105,38 @@ TEST(SimilarWordsTest, ShortCapitalisedAndSlovakWordsAreLeftAlone) {
     CPhraseArray phrases;
     Tokens(phrases, c.text);
     phrases.ApplyWordRules();
-    EXPECT_NE(VariantOf(phrases, 1).text, "kot\xEC") << c.lang << " " << c.text;
+    EXPECT_NE(VariantOf(phrases, 1).text, CP1250("kotě")) << c.lang << " " << c.text;
   }
 }
 
 TEST(WordSplitTest, GermanCompoundTakesTheLongestLeftPart) {
   FixtureWordServices dict;
-  dict.Add("Haus", "d\xF9m", " ", "A").Add("T\xFCr", "dve\xF8\x65", " ", "A").Add("er", "on", " ", "R");
+  dict.Add("Haus", CP1250("dům"), " ", "A")
+      .Add(CP1250("Tür"), CP1250("dveře"), " ", "A")
+      .Add("er", "on", " ", "R");
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   CPhraseArray phrases;
-  Tokens(phrases, "die Haust\xFCr und das Hauser");
+  Tokens(phrases, CP1250("die Haustür und das Hauser"));
   phrases.ApplyWordRules();
   const Variant v = VariantOf(phrases, 1);
-  EXPECT_EQ(v.text, "d\xF9m-dve\xF8\x65");
-  EXPECT_EQ(v.classes, "A\xE9");
-  EXPECT_EQ(phrases[1].headword, "T\xFCr");
+  EXPECT_EQ(v.text, CP1250("dům-dveře"));
+  EXPECT_EQ(v.classes, CP1250("Aé"));
+  EXPECT_EQ(phrases[1].headword, CP1250("Tür"));
   // "er" is never the right part of a compound: the word stays untranslated.
   EXPECT_EQ(VariantOf(phrases, 4).text, "Hauser");
 }
 
 TEST(WordSplitTest, FrenchElisionJoinsANoun) {
   FixtureWordServices dict;
-  dict.Add("l'", "ten", " ", "B").Add("homme", "mu\x9E", " ", "C").Add("homme", "mu\x9E", " ", "A");
+  dict.Add("l'", "ten", " ", "B").Add("homme", CP1250("muž"), " ", "C").Add("homme", CP1250("muž"), " ", "A");
   VariantLimitScope limit(3);
   LanguageScope scope("FR");
   CPhraseArray phrases;
   Tokens(phrases, "L'homme vient");
   phrases.ApplyWordRules();
   const Variant v = VariantOf(phrases, 0);
-  EXPECT_EQ(v.text, "ten-mu\x9E");
+  EXPECT_EQ(v.text, CP1250("ten-muž"));
   EXPECT_EQ(phrases[0].headword, "homme");
   // Four letters are never split.
   dict.Add("ab", "x").Add("cd", "y");
@@ -142,7 +147,7 @@ TEST(WordSplitTest, FrenchElisionJoinsANoun) {
 
 TEST(WordSplitTest, EnglishSplitNeedsTheOption) {
   FixtureWordServices dict;
-  dict.Add("rain", "d\xE9\x9A\xBB", " ", "A").Add("coat", "kab\xE1t", " ", "A");
+  dict.Add("rain", CP1250("déš»"), " ", "A").Add("coat", CP1250("kabát"), " ", "A");
   VariantLimitScope limit(3);
   struct Case {
     int option;
@@ -160,8 +165,7 @@ TEST(WordSplitTest, EnglishSplitNeedsTheOption) {
     Tokens(phrases, std::string("a ") + c.word);
     WordRuleState state{phrases, &dict, 0, 0, 1, {}, {}, 0, 0};
     ApplyWordSplit(state);
-    const bool split =
-        phrases[1].GetVariantCount() > 0 && VariantOf(phrases, 1).text == "d\xE9\x9A\xBB-kab\xE1t";
+    const bool split = phrases[1].GetVariantCount() > 0 && VariantOf(phrases, 1).text == CP1250("déš»-kabát");
     EXPECT_EQ(split, c.split) << c.option << " " << c.reverse << " " << c.word;
   }
 }
@@ -198,16 +202,19 @@ TEST(EnglishRulesTest, PhrasalVerbWithAPronoun) {
 
 TEST(EnglishRulesTest, EndingsAreCutOnce) {
   FixtureWordServices dict;
-  dict.Add("walk", "ch\xF9ze", " ", "A")
+  dict.Add("walk", CP1250("chůze"), " ", "A")
       .Add("walk", "chodit", " ", "C")
       .Add("glass", "sklo")
-      .Add("quick", "rychl\xFD");
+      .Add("quick", CP1250("rychlý"));
   VariantLimitScope limit(3);
   LanguageScope scope("EN");
   struct Case {
     const char* word;
     const char* expected;  // null: nothing added
-  } cases[] = {{"walked", "ch\xF9ze"}, {"quickly", "rychl\xFD"}, {"glasses", nullptr}, {"walks", "ch\xF9ze"}};
+  } cases[] = {{"walked", CP1250("chůze")},
+               {"quickly", CP1250("rychlý")},
+               {"glasses", nullptr},
+               {"walks", CP1250("chůze")}};
   for (const auto& c : cases) {
     CPhraseArray phrases;
     Tokens(phrases, std::string(c.word) + " away");
@@ -233,7 +240,9 @@ TEST(EnglishRulesTest, EndingsAreCutOnce) {
 
 TEST(EnglishRulesTest, FinalSFollowsTheReading) {
   FixtureWordServices dict;
-  dict.Add("run", "b\xECh", " ", "A").Add("runs", "b\xEChy", " ", "A").Add("run", "b\xEC\x9E\x65t", " ", "C");
+  dict.Add("run", CP1250("běh"), " ", "A")
+      .Add("runs", CP1250("běhy"), " ", "A")
+      .Add("run", CP1250("běžet"), " ", "C");
   VariantLimitScope limit(3);
   LanguageScope scope("EN");
   struct Case {
@@ -248,11 +257,11 @@ TEST(EnglishRulesTest, FinalSFollowsTheReading) {
   for (const auto& c : cases) {
     CPhraseArray phrases;
     Tokens(phrases, c.word);
-    phrases[0].AddVariant("b\xEChy", 100, 2, " ", c.classes);
+    phrases[0].AddVariant(CP1250("běhy"), 100, 2, " ", c.classes);
     phrases[0].parseInfo.tags = {c.reading};
     WordRuleState state{phrases, &dict, 0, 0, 0, {}, {}, 0, 0};
     ApplyEnglishFinalS(state);
-    EXPECT_EQ(VariantOf(phrases, 0).text != "b\xEChy", c.replaced) << c.word << " " << c.reading;
+    EXPECT_EQ(VariantOf(phrases, 0).text != CP1250("běhy"), c.replaced) << c.word << " " << c.reading;
     if (c.replaced) {
       EXPECT_EQ(phrases[0].headword, "run");
     }

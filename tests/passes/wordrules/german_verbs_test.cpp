@@ -9,6 +9,7 @@
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/passes/wordrules/word_rules_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ TEST(GermanVerbRulesTest, PerfectAndConditional) {
   dict.Add("Buch", "kniha", " ", "A")
       .Add("das", "to")
       .Add("er", "on")
-      .Add("hat", "m\xE1")
-      .Add("dass", "\x9E\x65");
+      .Add("hat", CP1250("má"))
+      .Add("dass", CP1250("že"));
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   const PerfectCase cases[] = {
@@ -54,16 +55,16 @@ TEST(GermanVerbRulesTest, PerfectAndConditional) {
        "hat",
        0x10000010,
        {"Er", "hat", "gelesen", "das", "Buch", "."}},
-      {"Er h\xE4tte das Buch gelesen .",
+      {CP1250("Er hätte das Buch gelesen ."),
        "gelesen",
-       "h\xE4tte",
+       CP1250("hätte"),
        0x2000010,
-       {"Er", "h\xE4tte", "gelesen", "das", "Buch", "."}},
-      {", dass er das Buch gelesen h\xE4tte .",
+       {"Er", CP1250("hätte"), "gelesen", "das", "Buch", "."}},
+      {CP1250(", dass er das Buch gelesen hätte ."),
        "gelesen",
-       "h\xE4tte",
+       CP1250("hätte"),
        0x10000010,
-       {",", "dass", "er", "das", "Buch", "gelesen", "h\xE4tte", "."}},
+       {",", "dass", "er", "das", "Buch", "gelesen", CP1250("hätte"), "."}},
   };
   for (const auto& c : cases) {
     CPhraseArray phrases;
@@ -97,11 +98,11 @@ TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
     const char* modal;
     bool participle;
   } cases[] = {
-      {", dass er nicht hat kommen k\xF6nnen .", "k\xF6nnen", true},
-      {"er wird kommen k\xF6nnen w\xFCrde .", "k\xF6nnen", true},   // forward: a würde form
-      {"er wird kommen k\xF6nnen h\xE4tte .", "k\xF6nnen", false},  // forward: no hätte form
-      {"er w\xFCrde kommen k\xF6nnen .", "k\xF6nnen", false},       // backward: no würde form
-      {"er hat , kommen k\xF6nnen .", "k\xF6nnen", false},          // the comma ends the clause
+      {CP1250(", dass er nicht hat kommen können ."), CP1250("können"), true},
+      {CP1250("er wird kommen können würde ."), CP1250("können"), true},   // forward: a würde form
+      {CP1250("er wird kommen können hätte ."), CP1250("können"), false},  // forward: no hätte form
+      {CP1250("er würde kommen können ."), CP1250("können"), false},       // backward: no würde form
+      {CP1250("er hat , kommen können ."), CP1250("können"), false},       // the comma ends the clause
   };
   for (const auto& c : cases) {
     CPhraseArray phrases;
@@ -115,7 +116,7 @@ TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
   }
   // Through the whole pass the participle then finds "hat".
   CPhraseArray phrases;
-  Tokens(phrases, ", dass er nicht hat kommen k\xF6nnen .");
+  Tokens(phrases, CP1250(", dass er nicht hat kommen können ."));
   phrases[6].features.Add(0x10);
   phrases[4].targetFeatures.Add(kHatForms);
   phrases.ApplyWordRules();
@@ -125,18 +126,18 @@ TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
 
 TEST(GermanVerbRulesTest, SeparableParticleJoinsItsVerb) {
   FixtureWordServices dict;
-  dict.Add("anfangen", "za\xE8\xEDt", " ", "C")
-      .Add("anfangen", "zah\xE1jit", " ", "C")
-      .Add("morgen", "z\xEDtra");
+  dict.Add("anfangen", CP1250("začít"), " ", "C")
+      .Add("anfangen", CP1250("zahájit"), " ", "C")
+      .Add("morgen", CP1250("zítra"));
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   struct Case {
     const char* text;
     bool joined;
-  } cases[] = {{"Er f\xE4ngt morgen an .", true},
-               {"Er f\xE4ngt und an .", false},
-               {"Er f\xE4ngt , an .", false},
-               {"Er f\xE4ngt morgen an heute", false}};
+  } cases[] = {{CP1250("Er fängt morgen an ."), true},
+               {CP1250("Er fängt und an ."), false},
+               {CP1250("Er fängt , an ."), false},
+               {CP1250("Er fängt morgen an heute"), false}};
   for (const auto& c : cases) {
     CPhraseArray phrases;
     Tokens(phrases, c.text);
@@ -148,8 +149,8 @@ TEST(GermanVerbRulesTest, SeparableParticleJoinsItsVerb) {
     EXPECT_EQ(verb.items.GetAt(0).text == "anfangen", c.joined) << c.text;
     if (c.joined) {
       ASSERT_EQ(verb.GetVariantCount(), 2) << c.text;
-      EXPECT_EQ(verb.items.GetAt(1).text, "za\xE8\xEDt");
-      EXPECT_EQ(verb.items.GetAt(2).text, "zah\xE1jit");
+      EXPECT_EQ(verb.items.GetAt(1).text, CP1250("začít"));
+      EXPECT_EQ(verb.items.GetAt(2).text, CP1250("zahájit"));
       EXPECT_EQ(BlankScore(phrases, 3), 10000);
     }
   }
@@ -189,13 +190,15 @@ TEST(GermanVerbRulesTest, ZuMarksItsInfinitive) {
 // With the English order test, every rule group of the pass runs.
 TEST(GermanVerbRulesTest, EveryGermanGroupRunsInItsOrder) {
   FixtureWordServices dict;
-  dict.Add("hat", "m\xE1").Add("Haus", "d\xF9m", " ", "A").Add("T\xFCr", "dve\xF8\x65", " ", "A");
+  dict.Add("hat", CP1250("má"))
+      .Add("Haus", CP1250("dům"), " ", "A")
+      .Add(CP1250("Tür"), CP1250("dveře"), " ", "A");
   dict.Add("ein", "jedna").Add("zwanzig", "dvacet");
   dict.capitals = 1;
   VariantLimitScope limit(3);
   LanguageScope scope("GR");
   CPhraseArray phrases;
-  Tokens(phrases, "Mr Schmidt hat X12 einundzwanzig Haust\xFCr qwrtz .");
+  Tokens(phrases, CP1250("Mr Schmidt hat X12 einundzwanzig Haustür qwrtz ."));
   phrases[3].piece = 0;
   EXPECT_EQ(StepsRunInOrder(phrases), (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-
 #include "passes/driver/sentence_state.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/passes/wordrules/word_rules_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -85,12 +85,9 @@ TEST(WordRulesTest, UntranslatedWords) {
     LanguageScope scope("SK");
     CPhraseArray phrases;
     Tokens(phrases,
-           "\xBE"
-           "ad");  // "ľad": Slovak keeps its letters
+           CP1250("ľad"));  // "ľad": Slovak keeps its letters
     phrases.ApplyWordRules();
-    EXPECT_EQ(VariantOf(phrases, 0).text,
-              "\xBE"
-              "ad");
+    EXPECT_EQ(VariantOf(phrases, 0).text, CP1250("ľad"));
   }
 }
 
@@ -103,10 +100,10 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
     int upper;
     std::string expected;
   } cases[] = {
-      {"GR", "gr\xFC\xDF", 0, "gr\xFC\xDF"},  // grüß
-      {"GR", "gr\xFC\xDF", 1, "GR\xDCSS"},    // GRÜSS
-      {"EN", "Z\xFCrich", 1, "Z\xDCRICH"},    // ZÜRICH
-      {"EN", "hezk\xE9", 1, "HEZK\xC9"},      // HEZKÉ
+      {"GR", CP1250("grüß"), 0, CP1250("grüß")},      // grüß
+      {"GR", CP1250("grüß"), 1, CP1250("GRÜSS")},     // GRÜSS
+      {"EN", CP1250("Zürich"), 1, CP1250("ZÜRICH")},  // ZÜRICH
+      {"EN", CP1250("hezké"), 1, CP1250("HEZKÉ")},    // HEZKÉ
       {"EN",
        "\xBE"
        "ad\x81",
@@ -263,12 +260,12 @@ TEST(WordRulesTest, GermanPluralNounStopsAtItsFirstCode) {
 
 TEST(WordRulesTest, SlovakCodeLimit) {
   FixtureWordServices dict;
-  dict.Add("Ide", "goes").Add("ide", "is going").Add("\xEDs\x9D", "to go");
+  dict.Add("Ide", "goes").Add("ide", "is going").Add(CP1250("ísť"), "to go");
   LanguageScope scope("SK");
   CPhraseArray phrases;
   Tokens(phrases, "Ide");
   phrases[0].SetCode(1, "ide");
-  phrases[0].SetCode(2, "\xEDs\x9D");
+  phrases[0].SetCode(2, CP1250("ísť"));
   phrases.ApplyWordRules();
   for (int k = 0; k < phrases[0].GetVariantCount(); ++k) EXPECT_NE(VariantOf(phrases, 0, k).text, "to go");
 }

@@ -7,6 +7,7 @@
 #include "phrase/index_error.h"
 #include "phrase/synthesis/target_sentence.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -60,104 +61,49 @@ TEST_F(SentenceSynthesis, AgreementAcrossTheSentence) {
   const Case cases[] = {
       {"preposition governs adjective and noun",
        {{"on", "na", "R", "4", 0},
-        {"young", "mlad\xFD", "B", "", 0},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", "", 0}},
-       "na mladou \x9E"
-       "enu"},
+        {"young", CP1250("mladý"), "B", "", 0},
+        {"woman", CP1250("žena"), "A", "", 0}},
+       CP1250("na mladou ženu")},
       {"noun after be stays nominative",
        {{"he", "on", "H", "", 0}, {"is", "je", "C", "", 0}, {"castle", "hrad", "A", "", 0}},
        "on je hrad"},
       {"object of a verb in the accusative",
        {{"he", "on", "H", "", 0},
-        {"makes",
-         "d\xECl"
-         "at",
-         "C", "", 0},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", "", 0}},
-       "on d\xECl\xE1 \x9E"
-       "enu"},
+        {"makes", CP1250("dělat"), "C", "", 0},
+        {"woman", CP1250("žena"), "A", "", 0}},
+       CP1250("on dělá ženu")},
       {"negative word negates the verb",
-       {{"nobody", "nikdo", "U", "", 0},
-        {"makes",
-         "d\xECl"
-         "at",
-         "C", "", kPresent3Sg}},
-       "nikdo ned\xECl\xE1"},
+       {{"nobody", "nikdo", "U", "", 0}, {"makes", CP1250("dělat"), "C", "", kPresent3Sg}},
+       CP1250("nikdo nedělá")},
       {"zadny does not",
-       {{"no",
-         "\x9E\xE1"
-         "dn\xFD",
-         "B", "", 0},
-        {"makes",
-         "d\xECl"
-         "at",
-         "C", "", kPresent3Sg}},
-       "\x9E\xE1"
-       "dn\xFD d\xECl\xE1"},
+       {{"no", CP1250("žádný"), "B", "", 0}, {"makes", CP1250("dělat"), "C", "", kPresent3Sg}},
+       CP1250("žádný dělá")},
       {"past participle takes the subject's gender",
-       {{"woman",
-         "\x9E"
-         "ena",
-         "A", "", 0},
-        {"made",
-         "d\xECl"
-         "at",
-         "C'", "", kPast}},
-       "\x9E"
-       "ena d\xECl"
-       "ala"},
+       {{"woman", CP1250("žena"), "A", "", 0}, {"made", CP1250("dělat"), "C'", "", kPast}},
+       CP1250("žena dělala")},
       {"masculine inanimate subject",
-       {{"castle", "hrad", "A", "", 0},
-        {"made",
-         "d\xECl"
-         "at",
-         "C'", "", kPast}},
-       "hrad d\xECl"
-       "al"},
+       {{"castle", "hrad", "A", "", 0}, {"made", CP1250("dělat"), "C'", "", kPast}},
+       CP1250("hrad dělal")},
       // With parse tags a premodifier after the determiner opens the noun's
       // own phrase: the verb or preposition before it still governs.
       {"verb governs its object behind a determiner and a premodifier",
        {{"he", "on", "H", " =NH PRON SG3", 0},
-        {"makes",
-         "d\xECl"
-         "at",
-         "C", " =VA V PRES SG3", 0},
+        {"makes", CP1250("dělat"), "C", " =VA V PRES SG3", 0},
         {"a", "", "0", " =DET", 0},
-        {"young", "mlad\xFD", "B", " =>N A ABS", 0},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", " =NH N SG", 0}},
-       "on d\xECl\xE1 mladou \x9E"
-       "enu"},
+        {"young", CP1250("mladý"), "B", " =>N A ABS", 0},
+        {"woman", CP1250("žena"), "A", " =NH N SG", 0}},
+       CP1250("on dělá mladou ženu")},
       {"a verb of two words governs its object",
        {{"he", "on", "H", " =NH PRON SG3", 0},
-        {"likes",
-         "d\xECl"
-         "at r\xE1" "d",
-         "C", " =VA V PRES SG3", 0},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", " =NH N SG", 0}},
-       "on d\xECl\xE1 r\xE1" "d \x9E"
-       "enu"},
+        {"likes", CP1250("dělat rád"), "C", " =VA V PRES SG3", 0},
+        {"woman", CP1250("žena"), "A", " =NH N SG", 0}},
+       CP1250("on dělá rád ženu")},
       {"preposition governs behind a determiner and a premodifier",
        {{"on", "na", "R", "4=AH PREP", 0},
         {"the", "", "0", " =DET", 0},
-        {"young", "mlad\xFD", "B", " =>N A ABS", 0},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", " =NH N SG", 0}},
-       "na mladou \x9E"
-       "enu"},
+        {"young", CP1250("mladý"), "B", " =>N A ABS", 0},
+        {"woman", CP1250("žena"), "A", " =NH N SG", 0}},
+       CP1250("na mladou ženu")},
   };
   for (const Case& c : cases) {
     Build(c.phrases);
@@ -168,11 +114,8 @@ TEST_F(SentenceSynthesis, AgreementAcrossTheSentence) {
 
 TEST_F(SentenceSynthesis, RegenerationIsStable) {
   Build({{"on", "na", "R", "4", 0},
-         {"young", "mlad\xFD", "B", "", 0},
-         {"woman",
-          "\x9E"
-          "ena",
-          "A", "", 0}});
+         {"young", CP1250("mladý"), "B", "", 0},
+         {"woman", CP1250("žena"), "A", "", 0}});
   sentence_.Generate();
   const std::string once = Text();
   sentence_.Regenerate();
@@ -186,30 +129,19 @@ TEST_F(SentenceSynthesis, PhraseWithoutVariantsIsPassedOver) {
   Build({{"on", "na", "R", "4", 0}});
   sentence_.AddPhrase(CFeatureSet());  // no variant
   sentence_.AddPhrase(CFeatureSet());
-  sentence_.AddVariant("woman",
-                       "\x9E"
-                       "ena",
-                       1000, 9, "", "A", TargetVariantAttributes{});
+  sentence_.AddVariant("woman", CP1250("žena"), 1000, 9, "", "A", TargetVariantAttributes{});
   EXPECT_NO_THROW(sentence_.Generate());
   EXPECT_NO_THROW(sentence_.Regenerate());
-  EXPECT_EQ(Text(),
-            "na \x9E"
-            "enu");
+  EXPECT_EQ(Text(), CP1250("na ženu"));
 }
 
 TEST_F(SentenceSynthesis, ReverseDirectionKeepsDictionaryForms) {
-  Build({{"on", "na", "R", "4", 0},
-         {"woman",
-          "\x9E"
-          "ena",
-          "A", "", 0}});
+  Build({{"on", "na", "R", "4", 0}, {"woman", CP1250("žena"), "A", "", 0}});
   SetReverseDirection(1);
   sentence_.Generate();
   sentence_.Regenerate();
   SetReverseDirection(0);
-  EXPECT_EQ(Text(),
-            "na \x9E"
-            "ena");
+  EXPECT_EQ(Text(), CP1250("na žena"));
 }
 
 TEST_F(SentenceSynthesis, GermanSubjectAfterTheVerb) {
@@ -217,14 +149,11 @@ TEST_F(SentenceSynthesis, GermanSubjectAfterTheVerb) {
   g_pszLangCode = "GR";
   // "Dann gehe ich": the pronoun after the verb gives it the first person.
   Build({{"dann", "pak", "P", "", 0},
-         {"gehe",
-          "d\xECl"
-          "at",
-          "C", "", 0},
-         {"ich", "j\xE1", "Q", "", 0}});
+         {"gehe", CP1250("dělat"), "C", "", 0},
+         {"ich", CP1250("já"), "Q", "", 0}});
   sentence_.Generate();
   g_pszLangCode = saved;
-  EXPECT_EQ(Text(), "pak d\xECl\xE1m j\xE1");
+  EXPECT_EQ(Text(), CP1250("pak dělám já"));
 }
 
 TEST_F(SentenceSynthesis, FormsOfBeAgreeWithTheSubject) {
@@ -250,9 +179,9 @@ TEST_F(SentenceSynthesis, FormsOfBeAgreeWithTheSubject) {
       {"a participle in a question, and the adjective after the subject",
        {{"were", "byl", "C'", "", kPast},
         {"they", "oni", "T", "", 0},
-        {"young", "mlad\xFD", "B", "", 0},
+        {"young", CP1250("mladý"), "B", "", 0},
         {"?", "?", "", "", 0}},
-       "byli oni mlad\xED ?"},
+       CP1250("byli oni mladí ?")},
   };
   for (const Case& c : cases) {
     Build(c.phrases);
@@ -269,26 +198,14 @@ TEST_F(SentenceSynthesis, ImperativeAndNumeralRules) {
   };
   const Case cases[] = {
       {"a sentence ending in ! is imperative",
-       {{"make",
-         "d\xECl"
-         "at",
-         "C", "", 0},
-        {"castle", "hrad", "A", "", 0},
-        {"!", "!", "", "", 0}},
-       "d\xECl"
-       "ejte hrad !"},
+       {{"make", CP1250("dělat"), "C", "", 0}, {"castle", "hrad", "A", "", 0}, {"!", "!", "", "", 0}},
+       CP1250("dělejte hrad !")},
       {"a question never is",
-       {{"make",
-         "d\xECl"
-         "at",
-         "C", "make=IMP", 0},
-        {"castle", "hrad", "A", "", 0},
-        {"?", "?", "", "", 0}},
-       "d\xECl"
-       "at hrad ?"},
+       {{"make", CP1250("dělat"), "C", "make=IMP", 0}, {"castle", "hrad", "A", "", 0}, {"?", "?", "", "", 0}},
+       CP1250("dělat hrad ?")},
       {"digits govern the genitive",
        {{"5", "5", "", "", 0}, {"castles", "hrad", "A", "", 0x401}},
-       "5 hrad\xF9"},
+       CP1250("5 hradů")},
       {"a singular noun after digits stays nominative",
        {{"5", "5", "", "", 0}, {"castle", "hrad", "A", "", 0}},
        "5 hrad"},
@@ -296,16 +213,8 @@ TEST_F(SentenceSynthesis, ImperativeAndNumeralRules) {
        {{"1999", "1999", "", "", 0}, {"castles", "hrad", "A", "", 0x401}},
        "1999 hrady"},
       {"two case notes: the object takes the second",
-       {{"gives",
-         "d\xECl"
-         "at (4.p.,3.p.)",
-         "C", "", 0x8020210},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", "", 0}},
-       "d\xECl\xE1 \x9E"
-       "en\xEC"},
+       {{"gives", CP1250("dělat (4.p.,3.p.)"), "C", "", 0x8020210}, {"woman", CP1250("žena"), "A", "", 0}},
+       CP1250("dělá ženě")},
   };
   for (const Case& c : cases) {
     Build(c.phrases);
@@ -315,13 +224,13 @@ TEST_F(SentenceSynthesis, ImperativeAndNumeralRules) {
 }
 
 TEST_F(SentenceSynthesis, RelativePronounAndToJe) {
-  Build({{"castle", "hrad", "A", "", 0}, {"which", "kter\xFD", "B", "", 0}});
+  Build({{"castle", "hrad", "A", "", 0}, {"which", CP1250("který"), "B", "", 0}});
   sentence_.Generate();
   ASSERT_EQ(sentence_.words.size(), 2u);
   const CFeatureSet& relative = sentence_.words[1]->agreement;
   EXPECT_TRUE(relative.HasBits(0x1000 | 0x200 | 0x2));
 
-  Build({{"good", "mlad\xFD", "B", "", 0}, {"which", "kter\xFD", "B", "", 0}});
+  Build({{"good", CP1250("mladý"), "B", "", 0}, {"which", CP1250("který"), "B", "", 0}});
   sentence_.Generate();
   EXPECT_EQ(sentence_.words[1]->agreement.GetCount(), 0);
 
@@ -333,8 +242,8 @@ TEST_F(SentenceSynthesis, RelativePronounAndToJe) {
 }
 
 TEST_F(SentenceSynthesis, CaseOfPronounsAndOfTheRelativePronoun) {
-  const char* const kMake = "d\xECl" "at";
-  const char* const kZena = "\x9E" "ena";
+  const char* const kMake = CP1250("dělat");
+  const char* const kZena = CP1250("žena");
   struct Case {
     const char* name;
     std::vector<PhraseSpec> phrases;
@@ -342,20 +251,34 @@ TEST_F(SentenceSynthesis, CaseOfPronounsAndOfTheRelativePronoun) {
     uint32_t caseBits;
   };
   const Case cases[] = {
-      {"object after the verb", {{"he", "on", "H", "", 0}, {"makes", kMake, "C", "", 0}, {"me", "j\xE1", "Q", "", 0}},
-       2, 0x40000},
-      {"after a preposition its case", {{"he", "on", "H", "", 0}, {"to", "k", "R", "3", 0}, {"me", "j\xE1", "Q", "", 0}},
-       2, 0x20000},
-      {"after be the nominative", {{"it", "to", "U", "", 0}, {"is", "je", "C", "", 0}, {"me", "j\xE1", "Q", "", 0}},
-       2, 0x8000},
-      {"no subject yet: the subject itself", {{"can", kMake, "C", "", 0}, {"you", "ty", "Y", "", 0}}, 1, 0x8000},
+      {"object after the verb",
+       {{"he", "on", "H", "", 0}, {"makes", kMake, "C", "", 0}, {"me", CP1250("já"), "Q", "", 0}},
+       2,
+       0x40000},
+      {"after a preposition its case",
+       {{"he", "on", "H", "", 0}, {"to", "k", "R", "3", 0}, {"me", CP1250("já"), "Q", "", 0}},
+       2,
+       0x20000},
+      {"after be the nominative",
+       {{"it", "to", "U", "", 0}, {"is", "je", "C", "", 0}, {"me", CP1250("já"), "Q", "", 0}},
+       2,
+       0x8000},
+      {"no subject yet: the subject itself",
+       {{"can", kMake, "C", "", 0}, {"you", "ty", "Y", "", 0}},
+       1,
+       0x8000},
       // The main clause's subject is not the relative clause's.
       {"relative pronoun as the subject of its clause",
-       {{"woman", kZena, "A", "", 0}, {"who", "kter\xFD", "B", "", 0}, {"made", kMake, "C", "", 0}}, 1, 0x8000},
+       {{"woman", kZena, "A", "", 0}, {"who", CP1250("který"), "B", "", 0}, {"made", kMake, "C", "", 0}},
+       1,
+       0x8000},
       {"relative pronoun before a subject pronoun",
-       {{"castle", "hrad", "A", "", 0}, {"which", "kter\xFD", "B", "", 0}, {"he", "on", "H", "", 0},
+       {{"castle", "hrad", "A", "", 0},
+        {"which", CP1250("který"), "B", "", 0},
+        {"he", "on", "H", "", 0},
         {"made", kMake, "C", "", 0}},
-       1, 0x40000},
+       1,
+       0x40000},
   };
   for (const Case& c : cases) {
     Build(c.phrases);
@@ -369,9 +292,9 @@ TEST_F(SentenceSynthesis, CaseOfPronounsAndOfTheRelativePronoun) {
 // verb must still agree with the one the sentence shows, also after the
 // user picks the other.
 TEST_F(SentenceSynthesis, TheVerbAgreesWithThePronounShown) {
-  const char* const kMake = "d\xECl" "at";
-  const char* const kSingular = "ty d\xECl\xE1\x9A";
-  const char* const kPlural = "vy d\xECl\xE1te";
+  const char* const kMake = CP1250("dělat");
+  const char* const kSingular = CP1250("ty děláš");
+  const char* const kPlural = CP1250("vy děláte");
   struct Case {
     const char* first;
     const char* second;
@@ -401,35 +324,19 @@ TEST_F(SentenceSynthesis, TheVerbAgreesWithThePronounShown) {
 TEST_F(SentenceSynthesis, SourceLanguageRules) {
   const char* saved = g_pszLangCode;
   g_pszLangCode = "FR";
-  Build({{"d'eau",
-          "\x9E"
-          "ena",
-          "A", "", 0}});
+  Build({{"d'eau", CP1250("žena"), "A", "", 0}});
   sentence_.Generate();
-  EXPECT_EQ(Text(),
-            "\x9E"
-            "eny");
+  EXPECT_EQ(Text(), CP1250("ženy"));
 
   g_pszLangCode = "GR";
   // A German plural in "-en" does not take the plural from the phrase.
-  Build({{"Frauen",
-          "\x9E"
-          "ena",
-          "A", "", 0x401},
-         {"Hunde", "hrad", "A", "", 0x401}});
+  Build({{"Frauen", CP1250("žena"), "A", "", 0x401}, {"Hunde", "hrad", "A", "", 0x401}});
   sentence_.Generate();
-  EXPECT_EQ(Text(),
-            "\x9E"
-            "ena hrady");
+  EXPECT_EQ(Text(), CP1250("žena hrady"));
   // A verb whose phrase carries the negation alone is still negated.
-  Build({{"macht",
-          "d\xECl"
-          "at",
-          "C", "", 0x100}});
+  Build({{"macht", CP1250("dělat"), "C", "", 0x100}});
   sentence_.Generate();
-  EXPECT_EQ(Text(),
-            "ned\xECl"
-            "at");
+  EXPECT_EQ(Text(), CP1250("nedělat"));
   g_pszLangCode = saved;
 }
 

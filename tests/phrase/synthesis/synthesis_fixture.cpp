@@ -3,28 +3,28 @@
 
 #include "foundation/morphology.h"
 #include "tests/foundation/morph_container_fixture.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "tests/support/cp1250_literal.h"
 
 MorphLanguageData SynthesisCzechData() {
   MorphLanguageData czech;
-  czech.endings = {// 0-11 hrad
-                   "*S1sw", "u*S2sw", "u*S3sw", "*S4sw", "e*S6sw", "em*S7sw", "y*S1pw", "\xF9*S2pw",
-                   "\xF9m*S3pw", "y*S4pw", "ech*S6pw", "y*S7pw",
-                   // 12-23 žena
-                   "a*S1sf", "y*S2sf", "\xEC*S3sf", "u*S4sf", "\xEC*S6sf", "ou*S7sf", "y*S1pf", "*S2pf",
-                   "\xE1m*S3pf", "y*S4pf",
-                   "\xE1"
-                   "ch*S6pf",
-                   "ami*S7pf",
-                   // 24-41 mladý
-                   "\xFD*A1sm", "\xFD*A1sw", "\xE1*A1sf", "\xE9*A1sn", "\xE9ho*A2sm", "\xE9*A2sf",
-                   "\xE9mu*A3sm", "\xE9*A3sf", "\xE9ho*A4sm", "\xFD*A4sw", "ou*A4sf", "\xE9*A4sn",
-                   "\xE9m*A6sw", "ou*A7sf", "\xED*A1pm", "\xE9*A1pw", "\xE9*A1pf", "\xE1*A1pn",
-                   // 42-54 dělat
-                   "at*V0", "\xE1m*V1s", "\xE1\x9A*V2s", "\xE1*V3s", "\xE1me*V1p", "\xE1te*V2p", "aj\xED*V3p",
-                   "al*Vsmr", "al*Vswr", "ala*Vsfr", "alo*Vsnr", "ali*Vpmr", "aly*Vpfr", "ejte*V2pi",
-                   // 56-68 b�t, whole forms
-                   "jsem*V1s", "jsi*V2s", "je*V3s", "jsme*V1p", "jste*V2p", "jsou*V3p", "byl*Vsmr",
-                   "byl*Vswr", "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", "b\xFDt*V0"};
+  czech.endings = {
+      // 0-11 hrad
+      "*S1sw", "u*S2sw", "u*S3sw", "*S4sw", "e*S6sw", "em*S7sw", "y*S1pw", CP1250("ů*S2pw"),
+      CP1250("ům*S3pw"), "y*S4pw", "ech*S6pw", "y*S7pw",
+      // 12-23 žena
+      "a*S1sf", "y*S2sf", CP1250("ě*S3sf"), "u*S4sf", CP1250("ě*S6sf"), "ou*S7sf", "y*S1pf", "*S2pf",
+      CP1250("ám*S3pf"), "y*S4pf", CP1250("ách*S6pf"), "ami*S7pf",
+      // 24-41 mladý
+      CP1250("ý*A1sm"), CP1250("ý*A1sw"), CP1250("á*A1sf"), CP1250("é*A1sn"), CP1250("ého*A2sm"),
+      CP1250("é*A2sf"), CP1250("ému*A3sm"), CP1250("é*A3sf"), CP1250("ého*A4sm"), CP1250("ý*A4sw"), "ou*A4sf",
+      CP1250("é*A4sn"), CP1250("ém*A6sw"), "ou*A7sf", CP1250("í*A1pm"), CP1250("é*A1pw"), CP1250("é*A1pf"),
+      CP1250("á*A1pn"),
+      // 42-54 dělat
+      "at*V0", CP1250("ám*V1s"), CP1250("áš*V2s"), CP1250("á*V3s"), CP1250("áme*V1p"), CP1250("áte*V2p"),
+      CP1250("ají*V3p"), "al*Vsmr", "al*Vswr", "ala*Vsfr", "alo*Vsnr", "ali*Vpmr", "aly*Vpfr", "ejte*V2pi",
+      // 56-68 být, whole forms
+      "jsem*V1s", "jsi*V2s", "je*V3s", "jsme*V1p", "jste*V2p", "jsou*V3p", "byl*Vsmr", "byl*Vswr",
+      "byla*Vsfr", "bylo*Vsnr", "byli*Vpmr", "byly*Vpfr", CP1250("být*V0")};
   auto range = [](int from, int to) {
     std::vector<int> members;
     for (int i = from; i <= to; ++i) members.push_back(i);
@@ -34,22 +34,20 @@ MorphLanguageData SynthesisCzechData() {
   // "byl" and "jsou" are forms written one by one that name their lemma's
   // paradigm.
   czech.lexicon = {"hrad0",
-                   "\x9E"
-                   "en1",
+                   CP1250("žen1"),
                    "mlad2",
-                   "d\xECl3",
+                   CP1250("děl3"),
                    "nech3",
-                   "b\xFDt*V0",
-                   "by\x9D*V0",
-                   "jsem*V1s*b\xFDt*V0",
-                   "-je*V3s*b\xFDt*V0",
-                   "byl*Vsmr*b\xFDt*V0*4",
-                   "jsou*V3p*b\xFDt*V0*4",
-                   "som*V1s*by\x9D*V0",
+                   CP1250("být*V0"),
+                   CP1250("byť*V0"),
+                   CP1250("jsem*V1s*být*V0"),
+                   CP1250("-je*V3s*být*V0"),
+                   CP1250("byl*Vsmr*být*V0*4"),
+                   CP1250("jsou*V3p*být*V0*4"),
+                   CP1250("som*V1s*byť*V0"),
                    "nikdo*P1sm",
                    "kter2",
-                   "\x9E\xE1"
-                   "dn2",
+                   CP1250("žádn2"),
                    "-na*R4",
                    "--k*R3"};
   AddFiller(czech.lexicon, kCzechFillerLetters, "S1sm");

@@ -8,6 +8,7 @@
 #include "phrase/synthesis/synthesis_text.h"
 #include "phrase/synthesis/target_sentence.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ class TwoObjectVerb : public SynthesisTest {
   CPhrArr sentence_;
 };
 
-constexpr PhraseSpec kWoman = {"woman",
-                               "\x9E"
-                               "ena",
-                               "A", "woman=NH"};
+const PhraseSpec kWoman = {"woman", CP1250("žena"), "A", "woman=NH"};
 constexpr PhraseSpec kCastle = {"castle", "hrad", "A", ""};
 
 TEST_F(TwoObjectVerb, ObjectsTakeTheirCases) {
@@ -56,76 +54,37 @@ TEST_F(TwoObjectVerb, ObjectsTakeTheirCases) {
   };
   const Case cases[] = {
       {"provide someone with something",
-       {{"provides",
-         "d\xECl"
-         "at (3.p.,4.p.)",
-         "", ""},
-        kWoman,
-        {"with", "se", "", ""},
-        kCastle},
+       {{"provides", CP1250("dělat (3.p.,4.p.)"), "", ""}, kWoman, {"with", "se", "", ""}, kCastle},
        '3',
        '4'},
       {"a verb tag before with: no split, both take the second case",
-       {{"provides",
-         "d\xECl"
-         "at (3.p.,4.p.)",
-         "", ""},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", "woman=NH VA"},
+       {{"provides", CP1250("dělat (3.p.,4.p.)"), "", ""},
+        {"woman", CP1250("žena"), "A", "woman=NH VA"},
         {"with", "se", "", ""},
         kCastle},
        '4',
        '4'},
       {"allow someone to do something",
-       {{"allows", "nechat (3.p.,4.p.)", "", ""},
-        kWoman,
-        {"to make",
-         "d\xECl"
-         "at",
-         "", ""},
-        kCastle},
+       {{"allows", "nechat (3.p.,4.p.)", "", ""}, kWoman, {"to make", CP1250("dělat"), "", ""}, kCastle},
        '3',
        '4'},
       {"no head noun before to: no split",
        {{"allows", "nechat (3.p.,4.p.)", "", ""},
-        {"woman",
-         "\x9E"
-         "ena",
-         "A", ""},
-        {"to make",
-         "d\xECl"
-         "at",
-         "", ""},
+        {"woman", CP1250("žena"), "A", ""},
+        {"to make", CP1250("dělat"), "", ""},
         kCastle},
        '4',
        '4'},
       {"other verbs never split",
-       {{"gives",
-         "d\xECl"
-         "at (3.p.,4.p.)",
-         "", ""},
-        kWoman,
-        {"with", "se", "", ""},
-        kCastle},
+       {{"gives", CP1250("dělat (3.p.,4.p.)"), "", ""}, kWoman, {"with", "se", "", ""}, kCastle},
        '4',
        '4'},
       {"a word that is no noun is passed over",
-       {{"gives",
-         "d\xECl"
-         "at (4.p.,3.p.)",
-         "", ""},
-        kWoman,
-        {"then", "pak", "P", ""},
-        kCastle},
+       {{"gives", CP1250("dělat (4.p.,3.p.)"), "", ""}, kWoman, {"then", "pak", "P", ""}, kCastle},
        '3',
        '3'},
       {"after a conjunction such a word ends the phrase",
-       {{"gives",
-         "d\xECl"
-         "at (4.p.,3.p.)",
-         "", ""},
+       {{"gives", CP1250("dělat (4.p.,3.p.)"), "", ""},
         {"and", "a", "", ""},
         kWoman,
         {"then", "pak", "P", ""},
@@ -142,10 +101,7 @@ TEST_F(TwoObjectVerb, ObjectsTakeTheirCases) {
 }
 
 TEST_F(TwoObjectVerb, ObjectsToTheSentenceEndAreCutToEightWords) {
-  std::vector<PhraseSpec> phrases = {{"gives",
-                                      "d\xECl"
-                                      "at (4.p.,3.p.)",
-                                      "", ""}};
+  std::vector<PhraseSpec> phrases = {{"gives", CP1250("dělat (4.p.,3.p.)"), "", ""}};
   const char* const sources[] = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"};
   for (const char* source : sources) phrases.push_back({source, "hrad", "A", ""});
   Build(phrases);

@@ -7,6 +7,7 @@
 #include "phrase/synthesis/target_phrase.h"
 #include "platform/parser/dependency_parser.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -26,12 +27,14 @@ TEST_F(VariantAssembly, ClassDefaultsOfOneWordVariants) {
     uint32_t own;
   };
   const Case cases[] = {
-      {"qqqq", "A", "", 0x1},          // no noun reading: treated as a noun
-      {"qqqq", "A", "x\xF8", 0x401},   // "ř": plural
-      {"hrad", "A", "x\xF8", 0x9401},  // the singular reading becomes plural
-      {"qqqq", "C~", "", 0x800010},   {"qqqq", "C'", "", 0x10000010},
+      {"qqqq", "A", "", 0x1},               // no noun reading: treated as a noun
+      {"qqqq", "A", CP1250("xř"), 0x401},   // "ř": plural
+      {"hrad", "A", CP1250("xř"), 0x9401},  // the singular reading becomes plural
+      {"qqqq", "C~", "", 0x800010},
+      {"qqqq", "C'", "", 0x10000010},
       {"qqqq", "C:", "", 0},  // no verb form: nothing set
-      {"qqqq", "P", "", 0x20},        {"qqqq", "J", "", 0},
+      {"qqqq", "P", "", 0x20},
+      {"qqqq", "J", "", 0},
       {"qqqq", "Q", "", 0x4},
   };
   for (const Case& c : cases) {
@@ -74,7 +77,7 @@ TEST_F(VariantAssembly, RuleChoiceBonusStandsWhereTheParserAgreesOrGaveNoReading
   };
   for (const auto& c : cases) {
     // A rule-chosen phrase (extra) whose features name a verb.
-    CVar variant(c.parser ? &engine : nullptr, "like", "d\xECl" "at", 1000, 1, "", "C", 0, 1, 0, nullptr);
+    CVar variant(c.parser ? &engine : nullptr, "like", CP1250("dělat"), 1000, 1, "", "C", 0, 1, 0, nullptr);
     variant.reading = c.reading;
     int hits = 0;
     EXPECT_EQ(variant.AnalyzeWords(Features(feature::kVerb), hits), c.bonus) << c.parser << " " << c.reading;
@@ -97,20 +100,13 @@ TEST_F(VariantAssembly, VerbFormMarkersOfTheClasses) {
     const char* shown;
   };
   const Case cases[] = {
-      {"C'", 0x8020210 | 0x2000,
-       "d\xECl"
-       "ala"},                                      // past from the class, gender kept
-      {"C\xFD", 0x10020210 | 0x800, "d\xECl\xE1"},  // present
-      {"C\x9D", 0x8020210,
-       "ned\xECl"
-       "at"},                           // negated, no form
-      {"C:", 0x8020210, "d\xECl\xE1"},  // no form: the agreement as it is
+      {"C'", 0x8020210 | 0x2000, CP1250("dělala")},        // past from the class, gender kept
+      {CP1250("Cý"), 0x10020210 | 0x800, CP1250("dělá")},  // present
+      {CP1250("Cť"), 0x8020210, CP1250("nedělat")},        // negated, no form
+      {"C:", 0x8020210, CP1250("dělá")},                   // no form: the agreement as it is
   };
   for (const Case& c : cases) {
-    auto variant = Variant(
-        "d\xECl"
-        "at",
-        c.classes);
+    auto variant = Variant(CP1250("dělat"), c.classes);
     variant->GetAt(0).agreement = Features(c.agreement);
     CFeatureSet agreement;
     variant->InflectWords(agreement, CFeatureSet());
@@ -122,10 +118,7 @@ TEST_F(VariantAssembly, VerbFormMarkersOfTheClasses) {
 TEST_F(VariantAssembly, ScoringAfterAnInfinitiveMark) {
   CPhr phrase(nullptr, Features(0x800010));
   phrase.Add(Variant("hrad", "A", "", 500));
-  phrase.Add(
-      Variant("d\xECl"
-              "at",
-              "C", "", 900));
+  phrase.Add(Variant(CP1250("dělat"), "C", "", 900));
   phrase.ScoreVariants("to", "to~", "", 1);
   // Sorted by score; after "to~" the verb phrase's first variant gains 5000
   // and every word is kept as written.
@@ -135,10 +128,7 @@ TEST_F(VariantAssembly, ScoringAfterAnInfinitiveMark) {
 
   CPhr plain(nullptr, CFeatureSet());
   plain.Add(Variant("hrad", "A", "", 500));
-  plain.Add(
-      Variant("d\xECl"
-              "at",
-              "C", "", 900));
+  plain.Add(Variant(CP1250("dělat"), "C", "", 900));
   plain.ScoreVariants("", "", "!x", 0);  // no sorting; "!x" fixes the words
   EXPECT_EQ(plain.GetAt(0).score, 500);
   EXPECT_EQ(plain.GetAt(0).GetAt(0).fixed, 2);

@@ -4,6 +4,7 @@
 #include "phrase/synthesis/model_word_lists.h"
 #include "phrase/synthesis/personal_pronouns.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
+#include "tests/support/cp1250_literal.h"
 
 namespace {
 
@@ -33,38 +34,22 @@ TEST_F(WordInflection, FormsByParadigmAndModel) {
   };
   const Case cases[] = {
       {"hrad", "A", 1, kNoun | kSg | kMascInan | kCase6, "hrade"},
-      {"\x9E"
-       "ena",
-       "A", 1, kNoun | kPl | kFem | kCase3,
-       "\x9E"
-       "en\xE1m"},
+      {CP1250("žena"), "A", 1, kNoun | kPl | kFem | kCase3, CP1250("ženám")},
       // A name declined like "žena": one letter cut, the model's ending added.
       {"Jana", "A#O", -154, kNoun | kSg | kFem | kCase2, "Jany"},
       {"Jana", "A#O", -154, kNoun | kSg | kFem | kCase1, "Jana"},
       // Possessive adjectives take the possessive endings.
-      {"otc\xF9v", "B", 0, kAdj | kSg | kFem | kCase3, "otcov\xEC"},
-      {"otc\xF9v", "B", 0, kAdj | kSg | kMascInan | kCase4, "otc\xF9v"},
-      {"mlad\xFD", "B", 1, kAdj | kSg | kFem | kCase7, "mladou"},
-      {"d\xECl"
-       "at",
-       "C", 1, kVerb | kPresent | kPerson1 | kSg, "d\xECl\xE1m"},
-      {"d\xECl"
-       "at",
-       "C", 1, kVerb | kPast | kPerson1 | kSg | kMascAnim,
-       "jsem d\xECl"
-       "al"},
-      {"d\xECl"
-       "at",
-       "C", 1, kVerb | kPast | kPerson3 | kSg | kFem,
-       "d\xECl"
-       "ala"},
-      {"d\xECl"
-       "at",
-       "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, "ned\xECl\xE1"},
-      {"nechat", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, "nenech\xE1"},
-      {"b\xFDt", "C", 1, kVerb | kFuture | kPerson1 | kSg | kNeg, "nebudu "},
-      {"b\xFDt", "C", 1, kVerb | kFuture | kPerson3 | kPl, "budou "},
-      {"-je", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, "nen\xED"},
+      {CP1250("otcův"), "B", 0, kAdj | kSg | kFem | kCase3, CP1250("otcově")},
+      {CP1250("otcův"), "B", 0, kAdj | kSg | kMascInan | kCase4, CP1250("otcův")},
+      {CP1250("mladý"), "B", 1, kAdj | kSg | kFem | kCase7, "mladou"},
+      {CP1250("dělat"), "C", 1, kVerb | kPresent | kPerson1 | kSg, CP1250("dělám")},
+      {CP1250("dělat"), "C", 1, kVerb | kPast | kPerson1 | kSg | kMascAnim, CP1250("jsem dělal")},
+      {CP1250("dělat"), "C", 1, kVerb | kPast | kPerson3 | kSg | kFem, CP1250("dělala")},
+      {CP1250("dělat"), "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, CP1250("nedělá")},
+      {"nechat", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, CP1250("nenechá")},
+      {CP1250("být"), "C", 1, kVerb | kFuture | kPerson1 | kSg | kNeg, "nebudu "},
+      {CP1250("být"), "C", 1, kVerb | kFuture | kPerson3 | kPl, "budou "},
+      {"-je", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, CP1250("není")},
       // Unknown to the lexicon and caught by no rule: the dictionary form.
       {"qqqq", "A", 1, kNoun | kSg | kCase2, "qqqq"},
   };
@@ -77,7 +62,7 @@ TEST_F(WordInflection, FormsByParadigmAndModel) {
 
 TEST_F(WordInflection, SlovakNegatedBeForms) {
   g_bSlovakTarget = 1;
-  EXPECT_EQ(Inflected(MakeWord("by\x9D", "C"), kVerb | kFuture | kPerson1 | kSg | kNeg), "nebudem ");
+  EXPECT_EQ(Inflected(MakeWord(CP1250("byť"), "C"), kVerb | kFuture | kPerson1 | kSg | kNeg), "nebudem ");
   EXPECT_EQ(Inflected(MakeWord("som", "C"), kVerb | kPresent | kPerson1 | kSg | kNeg), "nie som");
 }
 
@@ -94,18 +79,18 @@ TEST_F(WordInflection, AuxiliariesAndNegation) {
   const std::string longForm(32, 'x');
   const Case cases[] = {
       {"nese", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, "nenese"},
-      {"nevid\xED", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, "nevid\xED"},
+      {CP1250("nevidí"), kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, CP1250("nevidí")},
       {"nechat", kVerb | 0x800000 | kNeg, "C", 0, false, "nenechat"},
-      {"nechyt\xE1", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, "nechyt\xE1"},
-      {"d\xEClal", kVerb | 0x2000000 | kPerson1 | kSg | kNeg, "C", 0, false, "bych ned\xEClal"},
-      {"d\xEClal", kVerb | 0x2000000 | kPerson1 | kSg, "C", 0, true, "by som d\xEClal"},
-      {"nevid\xECl", kVerb | kPast | kPerson1 | kSg | kNeg, "C", 0, false, "jsem nevid\xECl"},
+      {CP1250("nechytá"), kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, CP1250("nechytá")},
+      {CP1250("dělal"), kVerb | 0x2000000 | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("bych nedělal")},
+      {CP1250("dělal"), kVerb | 0x2000000 | kPerson1 | kSg, "C", 0, true, CP1250("by som dělal")},
+      {CP1250("neviděl"), kVerb | kPast | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("jsem neviděl")},
       // Past participle classes: no auxiliary, but the negation stays.
-      {"d\xEClal", kVerb | kPast | kPerson1 | kSg | kNeg, "C'", 0, false, "ned\xEClal"},
+      {CP1250("dělal"), kVerb | kPast | kPerson1 | kSg | kNeg, "C'", 0, false, CP1250("nedělal")},
       // German-source verbs: no auxiliary verbs generated.
-      {"d\xEClat", kVerb | kFuture | kPerson1 | kSg, "C", -1, false, "d\xEClat"},
-      {"mlad\xFD", kAdj | kNeg, "B", 0, false, "nemlad\xFD"},
-      {"nes\xFA", kVerb | kPresent | kPerson3 | kPl, "C", 0, true, "nes\xFA"},
+      {CP1250("dělat"), kVerb | kFuture | kPerson1 | kSg, "C", -1, false, CP1250("dělat")},
+      {CP1250("mladý"), kAdj | kNeg, "B", 0, false, CP1250("nemladý")},
+      {CP1250("nesú"), kVerb | kPresent | kPerson3 | kPl, "C", 0, true, CP1250("nesú")},
       // Only a joined "ne" makes the written-apart forms.
       {"-je", kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, true, "nie je"},
   };
@@ -152,7 +137,7 @@ TEST_F(WordInflection, WordsThatKeepTheirText) {
   small.Analyze(CFeatureSet());
   EXPECT_EQ(small.ownFeatures.GetAt(0), 0u);
 
-  CWrd third = MakeWord("d\xEClat", "C", 1, "works", "works=SG3");
+  CWrd third = MakeWord(CP1250("dělat"), "C", 1, "works", "works=SG3");
   third.Analyze(Features(0x2));
   EXPECT_EQ(third.ownFeatures.GetAt(0), 0x8020210u);
   EXPECT_EQ(third.phraseFeatures.GetAt(0), 0x8020210u);
@@ -186,21 +171,18 @@ TEST_F(WordInflection, ModelWordChoice) {
     bool possessive;
   };
   const Case cases[] = {
-      {"Jana", "A#O", 5,
-       "\x9E"
-       "ena",
-       false},
-      {"Dvo\xF8\xE1k", "A#H", 5, "p\xE1n", false},
-      {"pozn\xE1n\xED", "A", 5, "kamen\xED", false},
-      {"pan\xED", "A", 5, "", false},
+      {"Jana", "A#O", 5, CP1250("žena"), false},
+      {CP1250("Dvořák"), "A#H", 5, CP1250("pán"), false},
+      {CP1250("poznání"), "A", 5, CP1250("kamení"), false},
+      {CP1250("paní"), "A", 5, "", false},
       {"oni", "T", 5, "oni", false},
       // A name tag "#T" is no pronoun letter "T".
       {"Smith", "A#T", 5, "", false},
-      {"otc\xF9v", "B", 0, "mlad\xFD", true},
-      {"matkin", "B", 0, "mlad\xFD", true},
+      {CP1250("otcův"), "B", 0, CP1250("mladý"), true},
+      {"matkin", "B", 0, CP1250("mladý"), true},
       // A surname of the names table ending in "in" is no possessive.
       {"Darwin", "A", -154, "", false},
-      {"nejvn\xECj\x9A\xED", "B", 5, "vedlej\x9A\xED", false},
+      {CP1250("nejvnější"), "B", 5, CP1250("vedlejší"), false},
   };
   for (const Case& c : cases) {
     CWrd word = MakeWord(c.text, c.classes, c.value);
@@ -215,9 +197,7 @@ TEST_F(WordInflection, ModelWordChoice) {
 
 TEST_F(WordInflection, ModelWordsFromTheListsOnlyWhenFound) {
   ListsForTest lists;
-  lists.numberText =
-      "\x9E"
-      "ena";
+  lists.numberText = CP1250("žena");
   SetModelWordLists(&lists);
   struct Case {
     short status;
@@ -227,10 +207,7 @@ TEST_F(WordInflection, ModelWordsFromTheListsOnlyWhenFound) {
     lists.status = c.status;
     CWrd word = MakeWord("Eva", "A", 5);
     word.Analyze(CFeatureSet());
-    EXPECT_EQ(word.modelText, c.used ? "\x9E"
-                                       "ena"
-                                     : "")
-        << c.status;
+    EXPECT_EQ(word.modelText, c.used ? CP1250("žena") : "") << c.status;
   }
   // The ending list serves only words the lexicon does not know.
   lists.numberText.clear();
@@ -255,7 +232,7 @@ TEST(PersonalPronouns, TableAndClassLetters) {
     uint32_t person, gender, number;
   };
   const Case cases[] = {
-      {"J\xE1", "", false, 1, 0x8000, 0x800, 0x200},
+      {CP1250("Já"), "", false, 1, 0x8000, 0x800, 0x200},
       {"ja", "", true, 1, 0x8000, 0x800, 0x200},
       {"ony", "", false, 1, 0x20000, 0x2000, 0x400},
       {"ONA", "", false, 1, 0x20000, 0x2000, 0x200},
@@ -276,18 +253,9 @@ TEST(PersonalPronouns, TableAndClassLetters) {
 }
 
 TEST(NegativeWords, ZadnyTest) {
-  EXPECT_EQ(MakeWord("\x9E\xE1"
-                     "dn\xFD")
-                .IsNotZadny(),
-            0);
-  EXPECT_EQ(MakeWord("\x8E\xC1"
-                     "DN\xDD")
-                .IsNotZadny(),
-            0);
-  EXPECT_EQ(MakeWord("\x9E\xE1"
-                     "dn")
-                .IsNotZadny(),
-            1);
+  EXPECT_EQ(MakeWord(CP1250("žádný")).IsNotZadny(), 0);
+  EXPECT_EQ(MakeWord(CP1250("ŽÁDNÝ")).IsNotZadny(), 0);
+  EXPECT_EQ(MakeWord(CP1250("žádn")).IsNotZadny(), 1);
   EXPECT_EQ(MakeWord("nikdo").IsNotZadny(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,17 +36,17 @@ TEST_F(CursorTest, SeekAnswersFoundAfterOrEnd) {
     long recNo;
   };
   const Case cases[] = {
-      {"cat", 0, 2},                       // prefix; equal keys come by record number
-      {"cat ", 0, 2},                      // a blank ends the word: "catch" does not match
-      {"catc", 0, 5},                      //
-      {"catch ", 0, 5},                    //
-      {"", 0, 4},                          // empty text: the first key
-      {"apple  extra", 0, 4},              // longer than the key: cut to "apple "
-      {"catchXY", r4after, 1},             // cut to "catchX", which sorts after "catch "
-      {"b", r4after, 2},                   //
-      {"cb", r4after, 1},                  //
-      {"e", r4eof, 7},                     // past every key: the end, record count + 1
-      {std::string("\xE8", 1), r4eof, 7},  // bytes compare unsigned
+      {"cat", 0, 2},                            // prefix; equal keys come by record number
+      {"cat ", 0, 2},                           // a blank ends the word: "catch" does not match
+      {"catc", 0, 5},                           //
+      {"catch ", 0, 5},                         //
+      {"", 0, 4},                               // empty text: the first key
+      {"apple  extra", 0, 4},                   // longer than the key: cut to "apple "
+      {"catchXY", r4after, 1},                  // cut to "catchX", which sorts after "catch "
+      {"b", r4after, 2},                        //
+      {"cb", r4after, 1},                       //
+      {"e", r4eof, 7},                          // past every key: the end, record count + 1
+      {std::string(CP1250("č"), 1), r4eof, 7},  // bytes compare unsigned
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("key '" + c.key + "'");

@@ -8,6 +8,7 @@
 
 #include "platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,12 +22,7 @@ TEST(Peers, DbfreadReadsWhatWeWrite) {
   TempDir dir;
   const std::string path = (dir / "ours.dbf").string();
   MakeTable(path, {{"SLOVO", 'C', 10, 0}, {"CISLO", 'N', 5, 0}},
-            {{"\xE8"
-              "ern\xFD",
-              "    3"},
-             {"dog", "   12"},
-             {"gone", "    7"},
-             {"", "    0"}});
+            {{CP1250("černý"), "    3"}, {"dog", "   12"}, {"gone", "    7"}, {"", "    0"}});
   {
     CODE4 code;
     DATA4* data = d4open(&code, path);
@@ -60,16 +56,11 @@ TEST_P(PeersFromDbf, TableWrittenByDbfOpensAndSeeks) {
   ASSERT_NE(i4open(data, (dir / "theirs.cdx").string()), nullptr) << code.errorText;
   ASSERT_EQ(d4tagSelect(data, d4tagNext(data, nullptr)), 0);
   EXPECT_EQ(d4recCountDo2(data), 5);
-  EXPECT_EQ(d4seek(data,
-                   "\xE8"
-                   "ern"),
-            0);
+  EXPECT_EQ(d4seek(data, CP1250("čern")), 0);
   EXPECT_EQ(d4recNoLow(data), 4);  // černá before černý
   EXPECT_EQ(Trimmed(data, "CISLO"), "    4");
   EXPECT_EQ(d4skip(data, 1), 0);
-  EXPECT_EQ(Trimmed(data, "SLOVO"),
-            "\xE8"
-            "ern\xFD");
+  EXPECT_EQ(Trimmed(data, "SLOVO"), CP1250("černý"));
   EXPECT_EQ(d4seek(data, "cat "), 0);
   EXPECT_EQ(d4deleted(data), 1);
   EXPECT_EQ(d4seek(data, "dug"), r4after);

@@ -9,6 +9,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,20 +36,25 @@ TEST_P(CorrectionListParseTest, ReadsTheSectionsAndPairs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CorrectionListParseTest,
-    testing::Values(
-        ParseCase{"OnePairEach", "[ReplaceWith]\r\nteh=the\r\n\r\n[FirstLetterExceptions]\r\netc.=1\r\n",
-                  {{"teh", "the"}}, {{"etc.", "1"}}},
-        ParseCase{"BlanksAroundBothSides", "  adn  =  and  \n", {{"adn", "and"}}, {}},
-        ParseCase{"NoEqualsSign", "lonely\n", {{"lonely", ""}}, {}},
-        ParseCase{"NothingAfterEquals", "word=\n", {{"word", ""}}, {}},
-        ParseCase{"OnlyTheFirstEqualsSplits", "a=b=c\n", {{"a", "b=c"}}, {}},
-        ParseCase{"BothHalvesEmptyIsSkipped", "=\n   \n \r\n", {}, {}},
-        ParseCase{"HeadersInAnyCase", "[firstletterexceptions]\nmr.=1\n[REPLACEWITH]\nx=y\n", {{"x", "y"}},
-                  {{"mr.", "1"}}},
-        ParseCase{"UnknownHeaderIsAWord", "[Other]\n", {{"[Other]", ""}}, {}},
-        ParseCase{"LastLineWithoutBreak", "a=b", {{"a", "b"}}, {}},
-        ParseCase{"EightBitBytesKept", "\x9A\x9D" "astny=\x9A\x9D" "astn\xFD\n", {{"\x9A\x9D" "astny", "\x9A\x9D" "astn\xFD"}},
-                  {}}),
+    testing::Values(ParseCase{"OnePairEach",
+                              "[ReplaceWith]\r\nteh=the\r\n\r\n[FirstLetterExceptions]\r\netc.=1\r\n",
+                              {{"teh", "the"}},
+                              {{"etc.", "1"}}},
+                    ParseCase{"BlanksAroundBothSides", "  adn  =  and  \n", {{"adn", "and"}}, {}},
+                    ParseCase{"NoEqualsSign", "lonely\n", {{"lonely", ""}}, {}},
+                    ParseCase{"NothingAfterEquals", "word=\n", {{"word", ""}}, {}},
+                    ParseCase{"OnlyTheFirstEqualsSplits", "a=b=c\n", {{"a", "b=c"}}, {}},
+                    ParseCase{"BothHalvesEmptyIsSkipped", "=\n   \n \r\n", {}, {}},
+                    ParseCase{"HeadersInAnyCase",
+                              "[firstletterexceptions]\nmr.=1\n[REPLACEWITH]\nx=y\n",
+                              {{"x", "y"}},
+                              {{"mr.", "1"}}},
+                    ParseCase{"UnknownHeaderIsAWord", "[Other]\n", {{"[Other]", ""}}, {}},
+                    ParseCase{"LastLineWithoutBreak", "a=b", {{"a", "b"}}, {}},
+                    ParseCase{"EightBitBytesKept",
+                              CP1250("šťastny=šťastný\n"),
+                              {{CP1250("šťastny"), CP1250("šťastný")}},
+                              {}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 TEST(CorrectionListFileTest, RoundTripsByteForByte) {

@@ -10,6 +10,7 @@
 #include "foundation/czech_encoding.h"
 #include "foundation/string_table.h"
 #include "platform/ui/progress_sink.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"

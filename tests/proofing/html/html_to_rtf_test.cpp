@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/code_page.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST(UnicodeToRtfTextTest, ConvertsUnitsToEightBitText) {
       {{269, 352, 283, 0}, Utf8ToCodePage("čŠě", "CP1250")},
       {{0x2013, 0x20AC, 0}, "\\endash \\u8364? "},
       {{0x0414, 0}, Utf8ToCodePage("Д", "CP1251")},
-      {{233, 0}, "\xE9"},
+      {{233, 0}, CP1250("é")},
       {{0x100, 'x', 0}, "x"},  // a zero byte writes nothing
   };
   for (const Case& c : cases)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_file_rights.h"
 #include "workspace/converters/plain_text.h"
@@ -193,12 +194,19 @@ TEST_F(FileClasses, OemFilesAreReadAndWrittenInTheDosCodePage) {
   };
   const Case cases[] = {
       // "Příliš žluťoučký kůň": CP852 and CP1250.
-      {"CP1250", "P\xFD\xA1li\xE7 \xA7lu\x9C" "ou\x9F" "k\xEC k\x85\xE5",
-       "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2"},
+      {"CP1250",
+       "P\xFD\xA1li\xE7 \xA7lu\x9C"
+       "ou\x9F"
+       "k\xEC k\x85\xE5",
+       CP1250("Příliš žluťoučký kůň")},
       // "Съешь": CP866 and CP1251.
       {"CP1251", "\x91\xEA\xA5\xE8\xEC", "\xD1\xFA\xE5\xF8\xFC"},
       // "Ça été": CP850 and CP1252.
-      {"CP1252", "\x80" "a \x82t\x82", "\xC7" "a \xE9t\xE9"},
+      {"CP1252",
+       "\x80"
+       "a \x82t\x82",
+       "\xC7"
+       "a \xE9t\xE9"},
   };
   const std::string path = (dir_ / "dos.txt").string();
   for (const Case& c : cases) {
@@ -283,10 +291,10 @@ struct PlainCase {
 
 TEST_F(FileClasses, PlainTextIsUtf8WhenValidAndTheCodePageOtherwise) {
   const PlainCase cases[] = {
-      {"utf-8", "\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\n", u"Žluťoučký\n", PlainTextForm::kUtf8, false},
+      {"utf-8", "Žluťoučký\n", u"Žluťoučký\n", PlainTextForm::kUtf8, false},
       {"utf-8 bom", "\xEF\xBB\xBF\xC5\xBD\r\nb", u"Ž\nb", PlainTextForm::kUtf8Bom, true},
       {"ascii", "plain\rold mac", u"plain\nold mac", PlainTextForm::kUtf8, false},
-      {"cp1250", "\x8Elu\x9Dou\xE8k\xFD\r\n", u"Žluťoučký\n", PlainTextForm::kCodePage, true},
+      {"cp1250", CP1250("Žluťoučký\r\n"), u"Žluťoučký\n", PlainTextForm::kCodePage, true},
       // An overlong form and a cut sequence are no UTF-8.
       {"overlong", "\xC0\xAF", u"ŔŻ", PlainTextForm::kCodePage, false},
       {"cut", "ab\xC5", u"abĹ", PlainTextForm::kCodePage, false},

@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <cerrno>
 #include <deque>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/converters/track_file.h"
@@ -170,11 +170,12 @@ struct OpenCase {
 
 TEST_F(PaneFiles, EachKindOfFileOpensIntoEitherPane) {
   const OpenCase cases[] = {
-      {"a.rtf", "{\\rtf1\\ansi\\ansicpg1250 P\\'f8\\'edli\\'9a {\\b tu\\'e8n\\'e9}\\par}", 1, false, "Příliš tučné\n", 1},
+      {"a.rtf", "{\\rtf1\\ansi\\ansicpg1250 P\\'f8\\'edli\\'9a {\\b tu\\'e8n\\'e9}\\par}", 1, false,
+       "Příliš tučné\n", 1},
       {"b.rtf", "{\\rtf1 Second {\\i line}.}", 2, false, "Second line.", 1},
       {"u.txt", "\xEF\xBB\xBFStr\xC3\xA1nka \xE2\x82\xAC\r\nDruh\xC3\xA1", 2, false, "Stránka €\nDruhá", 6},
-      {"u8.txt", "\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88", 1, false, "Žluťoučký kůň", 6},
-      {"w.txt", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2", 2, false, "Žluťoučký kůň", 6},
+      {"u8.txt", "Žluťoučký kůň", 1, false, "Žluťoučký kůň", 6},
+      {"w.txt", CP1250("Žluťoučký kůň"), 2, false, "Žluťoučký kůň", 6},
       {"d.txt", "P\xFD\xA1li\xE7 \xA7lu\x9Cou\x9Fk\xEC", 1, true, "Příliš žluťoučký", 7},
   };
   for (const OpenCase& c : cases) {
@@ -203,7 +204,7 @@ TEST_F(PaneFiles, EachKindOfFileOpensIntoEitherPane) {
 }
 
 TEST_F(PaneFiles, EachPaneIsSavedOnItsOwnInItsOwnForm) {
-  const std::string text = File("s.txt", "P\xF8\xEDli\x9A\r\n");  // CP1250 with CR LF
+  const std::string text = File("s.txt", CP1250("Příliš\r\n"));  // CP1250 with CR LF
   const std::string rich = File("t.rtf", "{\\rtf1\\ansi Target {\\b bold}.\\par}");
   ASSERT_TRUE(doc_->OpenDocumentFile(text));
   Activate(2);
@@ -213,7 +214,7 @@ TEST_F(PaneFiles, EachPaneIsSavedOnItsOwnInItsOwnForm) {
   Activate(1);
   ASSERT_TRUE(doc_->OnFileSave());
   // Saved in the code page and with the line ends it was read in.
-  EXPECT_EQ(ReadFileBytes(text), "P\xF8\xEDli\x9A\r\n\x9E");
+  EXPECT_EQ(ReadFileBytes(text), CP1250("Příliš\r\nž"));
   EXPECT_EQ(ReadFileBytes(rich), "{\\rtf1\\ansi Target {\\b bold}.\\par}");
   EXPECT_FALSE(source_.IsModified());
   EXPECT_TRUE(target_.IsModified());
@@ -246,7 +247,7 @@ TEST_F(PaneFiles, AnOemTextIsSavedBackInTheDosCodePage) {
   ASSERT_TRUE(doc_->OnFileSave());
   EXPECT_EQ(ReadFileBytes(path), "K\x85\xE5\r\n\xA7");
   // The next plain file opens as ordinary text again.
-  const std::string plain = File("plain.txt", "K\xC5\xAF\xC5\x88");
+  const std::string plain = File("plain.txt", "Kůň");
   ASSERT_TRUE(doc_->OpenDocumentFile(plain));
   EXPECT_EQ(PlainText(target_), "Kůň");
   EXPECT_EQ(doc_->GetPaneDocType(2), kDocTypeText);
@@ -272,7 +273,7 @@ TEST_F(PaneFiles, SaveAsProposesThePanesOwnNameAndAsksBeforePlainText) {
   // Yes writes UTF-8, the default of new text files.
   dialogs_.answers.push_back({path, kDocTypeText});
   EXPECT_TRUE(doc_->OnFileSaveAs());
-  EXPECT_EQ(ReadFileBytes(path), "P\xC5\x99\x65klad");
+  EXPECT_EQ(ReadFileBytes(path), "Překlad");
   EXPECT_EQ(doc_->GetPaneDocType(2), kDocTypeText);
   EXPECT_EQ(doc_->GetPanePath(2), path);
   EXPECT_EQ(doc_->GetPaneTitle(2), "out.txt");

@@ -1,10 +1,12 @@
+#include "workspace/richedit/rtf/rtf_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "tests/support/cp1250_literal.h"
 #include "workspace/richedit/rtf/format_flags.h"
-#include "workspace/richedit/rtf/rtf_reader.h"
 
 namespace {
 
