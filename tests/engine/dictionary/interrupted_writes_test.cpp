@@ -19,6 +19,7 @@
 
 #include "engine/dictionary/dictionary_entries.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/failing_writer.h"
 #include "tests/support/run_command.h"
 
@@ -43,11 +44,11 @@ const std::vector<Change>& Changes() {
   static const std::vector<Change> changes = {
       {"an edit with a new piece",
        [](DictionaryEntries& d) {
-         return WriteAt(d, 1, kEntryAllParts, "bank (money)", "banka (pen\xEC\x9En\xED \xFAstav)", "e", "n");
+         return WriteAt(d, 1, kEntryAllParts, "bank (money)", CP1250("banka (peněžní ústav)"), "e", "n");
        }},
       {"TYPE alone", [](DictionaryEntries& d) { return WriteAt(d, 4, kEntryType, "", "", "b", ""); }},
       {"a new entry",
-       [](DictionaryEntries& d) { return d.AppendNewEntry("river (stream)", "\xF8" "eka (tok)", "u", "n"); }},
+       [](DictionaryEntries& d) { return d.AppendNewEntry("river (stream)", CP1250("řeka (tok)"), "u", "n"); }},
       {"two entries swapped", [](DictionaryEntries& d) { return d.SwapEntries(1, 2) == 1 ? 0 : -1; }},
       {"the deleted-entries counter", [](DictionaryEntries& d) { return d.WritePartHeader("7"); }},
   };
@@ -57,11 +58,11 @@ const std::vector<Change>& Changes() {
 class InterruptedWritesTest : public DictionaryFixture {
  protected:
   void SetUp() override {
-    Build({{"bank", "banka", "E"}, {"bank", "b\xF8" "eh", "G"}, {"house (building)", "d\xF9m (budova)", ""},
+    Build({{"bank", "banka", "E"}, {"bank", CP1250("břeh"), "G"}, {"house (building)", CP1250("dům (budova)"), ""},
            {"tree", "strom", "B"}});
     // A piece in the part table's last record already, which a new piece
     // joins: its other pieces must outlive a torn write of that record.
-    ASSERT_EQ(Write(2, "bank (river)", "b\xF8" "eh (\xF8" "eky)", "G"), kEntryWritten);
+    ASSERT_EQ(Write(2, "bank (river)", CP1250("břeh (řeky)"), "G"), kEntryWritten);
     d4close(dict_.mainTable);
     d4close(dict_.partTable);
     dict_.mainTable = dict_.partTable = nullptr;
