@@ -373,7 +373,7 @@ int f4assign(FIELD4* field, std::string_view bytes) {
     return SetError(data->code, e4param, "no current record to assign to in " + data->path);
   char* to = data->record.data() + field->info.offset;
   size_t n = std::min(bytes.size(), size_t(field->info.len));
-  std::memcpy(to, bytes.data(), n);
+  if (n > 0) std::memcpy(to, bytes.data(), n);  // an empty view may have no data
   std::memset(to + n, ' ', size_t(field->info.len) - n);
   data->changed = true;
   return 0;
