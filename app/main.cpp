@@ -3,6 +3,7 @@
 
 #include "app/startup/quit_signals.h"
 #include "app/startup/zyl_app.h"
+#include "platform/speech/espeak_speech_library.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   // Before start-up, which already answers second starts: a session that
   // ends the program from then on must find the handler in place.
   QuitOnTerminationSignals();
-  CZylApp app;
+  // Speech through espeak-ng where it is installed; off without it.
+  CZylApp app(nullptr, CreateEspeakSpeechLibrary());
   switch (app.InitInstance(args)) {
     case CZylApp::StartResult::kHandedOver:
       return 0;

@@ -8,7 +8,7 @@
 
 #include "foundation/morphology.h"
 #include "phrase/synthesis/target_sentence.h"
-#include "tests/foundation/morph_container_fixture.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "tests/support/morph_container_fixture.h"
 
 namespace {
 

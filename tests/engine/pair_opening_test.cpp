@@ -23,7 +23,7 @@
 #include "foundation/string_table.h"
 #include "phrase/synthesis/model_word_lists.h"
 #include "platform/dbase/dbase.h"
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_file_rights.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/morphology.h"
 #include "foundation/packed_writer.h"
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/temp_dir.h"
 

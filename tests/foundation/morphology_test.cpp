@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/packed_writer.h"
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 

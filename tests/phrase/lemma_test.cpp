@@ -4,7 +4,7 @@
 #include "foundation/morphology.h"
 #include "foundation/packed_writer.h"
 #include "phrase/phrase.h"
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

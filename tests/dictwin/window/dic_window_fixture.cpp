@@ -23,7 +23,7 @@
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/support/offscreen_application.h"
 #include "workspace/document/trn_doc.h"
 

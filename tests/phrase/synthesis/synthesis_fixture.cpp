@@ -1,8 +1,7 @@
-// The small morphology containers of the foundation tests, built here too.
+// A small Czech lexicon for the synthesis tests.
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 
 #include "foundation/morphology.h"
-#include "tests/foundation/morph_container_fixture.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "tests/support/cp1250_literal.h"
 
 MorphLanguageData SynthesisCzechData() {

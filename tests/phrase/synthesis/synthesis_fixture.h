@@ -6,7 +6,7 @@
 
 #include "foundation/feature_set.h"
 #include "phrase/synthesis/target_word.h"
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/support/temp_dir.h"
 
 // A Czech lexicon for the synthesis: hrad, žena, mladý, dělat, nechat, být

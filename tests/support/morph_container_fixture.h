@@ -30,6 +30,8 @@ PackedSubFile RulesSubFile(const MorphLanguageData& language);
 inline constexpr const char* kCzechFillerLetters = "bcdfghjklmnprstvz";
 inline constexpr const char* kEnglishFillerLetters = "bcdfghjklmnprstvwz";
 std::vector<std::string> FillerWords(const char* firstLetters);
+// Appends the filler words to lexicon lines, each with `tag`.
+void AddFiller(std::vector<std::string>& lines, const char* firstLetters, const char* tag);
 
 // Czech: hrad, žena, mladý, dělat, a, hnát; plus filler lines so that the
 // lexicon spans many units and blocks.

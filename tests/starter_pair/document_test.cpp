@@ -20,7 +20,7 @@
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/recording_notifier.h"
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/richedit/format_bridge.h"
@@ -31,7 +31,7 @@ namespace {
 const std::filesystem::path kPairDir = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
 
 [[maybe_unused]] testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new OffscreenApplication("data_tests"));
+    testing::AddGlobalTestEnvironment(new OffscreenApplication("starter_pair_tests"));
 
 class RecordingFrame : public CTrnDocFrame {
  public:

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/parser/link_grammar_parser.h"
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/support/run_command.h"
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "phrase/phrase_array.h"
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"

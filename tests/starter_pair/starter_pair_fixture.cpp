@@ -1,4 +1,4 @@
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 
 namespace {
 

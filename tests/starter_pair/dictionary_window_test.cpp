@@ -12,7 +12,7 @@
 #include "dictwin/window/dic_dlg.h"
 #include "dictwin/window/dic_services.h"
 #include "foundation/phonetic.h"
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/document/trn_doc.h"
 

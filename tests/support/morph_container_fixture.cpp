@@ -1,4 +1,4 @@
-#include "tests/foundation/morph_container_fixture.h"
+#include "tests/support/morph_container_fixture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,13 +35,9 @@ std::vector<std::string> FillerWords(const char* firstLetters) {
   return words;
 }
 
-namespace {
-
 void AddFiller(std::vector<std::string>& lines, const char* firstLetters, const char* tag) {
   for (const std::string& word : FillerWords(firstLetters)) lines.push_back(word + "*" + tag);
 }
-
-}  // namespace
 
 std::string EncodeMorphTables(const MorphLanguageData& language) {
   std::vector<int> order(language.endings.size());

@@ -26,7 +26,7 @@
 #include "foundation/string_table.h"
 #include "platform/dbase/dbase.h"
 #include "tests/support/run_command.h"
-#include "tests/data/starter_pair_fixture.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/spell_checker.h"
 
