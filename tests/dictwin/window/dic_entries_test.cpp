@@ -4,6 +4,8 @@
 // Each test puts the pair's tables back as they were.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +173,34 @@ TEST_F(DicEntriesTest, QuickEditsOnlyWithTheClenOption) {
   EXPECT_TRUE(window->OnQuickEditKey({3, 0, false}));
   EXPECT_EQ(Column(*window, Model::kType)[0], "");
   EXPECT_EQ(Column(*window, Model::kTranslation)[0], "kočka");
+}
+
+TEST_F(DicEntriesTest, QuickEditKeysReachTheWindowOnlyWhileItIsActive) {
+  Profile().WriteProfileString("Tools", "Clen", "1");
+  std::string word = "cat";
+  auto window = OpenWindow(&word);
+  window->SetClock([] { return 0LL; });
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  PressKey(window->WordLine(), Qt::Key_F6);
+  EXPECT_EQ(Column(*window, Model::kClen)[0], "B");
+  // F4, Shift, N: TYPE N, the N taken from the word line.
+  PressKey(window->WordLine(), Qt::Key_F4);
+  PressKey(window->WordLine(), Qt::Key_Shift);
+  QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::ShiftModifier, QStringLiteral("N"));
+  QApplication::sendEvent(window->WordLine(), &n);
+  EXPECT_EQ(Column(*window, Model::kType)[0], "N");
+  EXPECT_EQ(window->WordLine()->text(), QString());
+
+  // Another window active: the key is the other window's.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(window->isActiveWindow());
+  PressKey(window->WordLine(), Qt::Key_F5);
+  EXPECT_EQ(Column(*window, Model::kClen)[0], "B");
 }
 
 TEST_F(DicEntriesTest, EveryCommandRefusesALockedDictionary) {
