@@ -199,6 +199,14 @@ class CTrnEngine {
   int WordNotFound() const { return wordNotFound_; }
   void SetWordNotFound(int on) { wordNotFound_ = on != 0 ? 1 : 0; }
   int SpellDic() const { return spellDic_; }
+  // The record the dictionary window deleted last in each language (index
+  // 0..14); -1 when none. Outside 0..14 nothing is kept.
+  int GetLastDeleted(int languageIndex) const {
+    return languageIndex >= 0 && languageIndex < 15 ? lastDeleted_[static_cast<size_t>(languageIndex)] : -1;
+  }
+  void SetLastDeleted(int languageIndex, int record) {
+    if (languageIndex >= 0 && languageIndex < 15) lastDeleted_[static_cast<size_t>(languageIndex)] = record;
+  }
   int Speaker() const { return speaker_; }
   void SetSpeaker(int speaker) { speaker_ = speaker; }
   int& Tts() { return tts_; }

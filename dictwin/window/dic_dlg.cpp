@@ -3,6 +3,7 @@
 // dic_dlg_history.cpp, status bar and timers in dic_dlg_status.cpp).
 #include "dictwin/window/dic_dlg.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <algorithm>
+#include <chrono>
 
 #include "app/ui/picture_pane.h"
 #include "app/ui/qt_text.h"
@@ -66,6 +68,22 @@ QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
 
 std::string TranslationSection() { return LoadResourceString(kStrSectionTranslation); }
 
+QuickKeyDown QuickKeyOf(const QKeyEvent& event) {
+  QuickKeyDown key;
+  const int code = event.key();
+  if (code >= Qt::Key_F3 && code <= Qt::Key_F9) key.function = code - Qt::Key_F1 + 1;
+  if (code >= Qt::Key_A && code <= Qt::Key_Z) key.character = static_cast<char>('A' + (code - Qt::Key_A));
+  if (code >= Qt::Key_0 && code <= Qt::Key_9) key.character = static_cast<char>('0' + (code - Qt::Key_0));
+  switch (code) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr:
+    case Qt::Key_Meta: case Qt::Key_CapsLock:
+      key.modifier = true;
+      break;
+    default: break;
+  }
+  return key;
+}
+
 }  // namespace
 
 CDicDlg::CDicDlg(CTrnDoc* document, std::string* word, int startRecord, int startMode, QWidget* parent)
@@ -75,6 +93,13 @@ CDicDlg::CDicDlg(CTrnDoc* document, std::string* word, int startRecord, int star
       m_nStartRecord(startRecord),
       m_nStartMode(startMode),
       browser_(document != nullptr ? document->Engine() : *g_pTrnEngine),
+      entries_(browser_.Engine()),
+      search_(browser_.Engine()),
+      clock_([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+      }),
       ownServices_(std::make_unique<CDicServices>()),
       services_(ownServices_.get()) {
   setObjectName(QStringLiteral("dictionaryWindow"));
@@ -98,6 +123,7 @@ CDicDlg::CDicDlg(CTrnDoc* document, std::string* word, int startRecord, int star
 }
 
 CDicDlg::~CDicDlg() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
   browser_.Engine().SetLoaderOwner({});
   if (timers_) {
     for (int id : {kStatusTimer, kHistoryTimer, kTypeTipTimer}) timers_->Stop(id);
@@ -145,11 +171,9 @@ void CDicDlg::BuildControls() {
     b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
-  // The entry commands come with the entry editor; until then they are grey.
   editButton_ = button(kStrEdit, "123");
   insertButton_ = button(kStrInsert, "125");
   deleteButton_ = button(kStrDelete, "126");
-  for (QPushButton* entry : {editButton_, insertButton_, deleteButton_}) entry->setEnabled(false);
   chooseButton_ = button(kStrChoose, "150");
   chooseButton2_ = button(kStrChoose, "151");
   cancelButton_ = button(kStrClose, "2");
@@ -218,6 +242,9 @@ void CDicDlg::ConnectControls() {
       OnOK(false);
   });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(editButton_, &QPushButton::clicked, this, [this] { OnEditEntry(); });
+  connect(insertButton_, &QPushButton::clicked, this, [this] { OnInsertEntry(); });
+  connect(deleteButton_, &QPushButton::clicked, this, [this] { OnDeleteEntry(); });
 }
 
 // ---- Set-up ----
@@ -261,8 +288,11 @@ void CDicDlg::InitDialog() {
   }
   Refresh();
   wordLine_->setModified(false);
-  // Start modes 1 (a new entry for the word) and 2 (its grammar) belong to
-  // the entry editor and the grammar window, which come later.
+  // Start mode 1 makes a new entry for the handed-in word once the window
+  // is up; mode 2 (its grammar) comes with the grammar window.
+  if (m_nStartMode == 1) QMetaObject::invokeMethod(this, [this] { OnInsertEntry(); }, Qt::QueuedConnection);
+  // The quick edits see every key while the window is the active one.
+  QCoreApplication::instance()->installEventFilter(this);
   direction_->setText(QStringLiteral("\u21C4"));
   m_nLayoutState = 1;
   RestartStatusTimer();
@@ -484,6 +514,15 @@ void CDicDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CDicDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // Only keys meant for this window: no other dialog (the editor among
+    // them) may be open over it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (isVisible() && isActiveWindow() && (modal == nullptr || modal == this) &&
+        static_cast<QWidget*>(watched)->window() == this &&
+        OnQuickEditKey(QuickKeyOf(*static_cast<QKeyEvent*>(event))))
+      return true;
+  }
   if (watched == scrollBar_ && event->type() == QEvent::Wheel) {
     OnMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
     return true;

@@ -11,10 +11,15 @@
 #include "dictwin/model/dic_browser.h"
 #include "dictwin/model/dic_keys.h"
 #include "dictwin/model/dic_layout.h"
+#include "dictwin/model/entry_commands.h"
 #include "dictwin/model/find_array.h"
+#include "dictwin/model/quick_edit_keys.h"
+#include "dictwin/model/search_lists.h"
 #include "dictwin/window/history_control.h"
 
 class CDicColumns;
+class CDicEdit;
+struct CDicEditSetup;
 class CDicServices;
 class CDicTimers;
 class CEditLine;
@@ -41,10 +46,13 @@ extern CFindArrayAll* g_pDicResults;
 // choose mode a double click or the choose button hands the selected
 // translation back and ends it with Accepted.
 //
-// The dictionary work itself is CDicBrowser's (dictwin/model); this class
-// shows it. The commands of the entry editor, the searches, speech, the
-// grammar window and the vocabulary trainer have their keys and buttons
-// here but do nothing yet. User-interface thread only.
+// The dictionary work itself is CDicBrowser's, CEntryCommands' and
+// CDicSearch's (dictwin/model); this class shows it. It edits entries in
+// the entry editor (CDicEdit), runs the quick edits of F3-F9 while it is
+// the active window, the list, field and type searches with their results
+// in the parallel-list dialog, and the export to the vocabulary trainer.
+// Speech and the grammar window have their keys here but do nothing yet.
+// User-interface thread only.
 class CDicDlg : public QDialog {
  public:
   static constexpr int kStatusTimer = 200;
@@ -56,14 +64,17 @@ class CDicDlg : public QDialog {
 
   // word (in and out, may be null): shown in the word line at the start;
   // in choose mode it receives the chosen translation. startRecord: shown
-  // first when 1 or more. startMode: 0 browse, 1 insert the word, 2 its
-  // grammar (those two not yet built).
+  // first when 1 or more. startMode: 0 browse, 1 a new entry for the word,
+  // 2 its grammar (not yet built).
   CDicDlg(CTrnDoc* document, std::string* word, int startRecord, int startMode, QWidget* parent = nullptr);
   ~CDicDlg() override;
   CDicDlg(const CDicDlg&) = delete;
   CDicDlg& operator=(const CDicDlg&) = delete;
 
   void SetChooseMode(bool on) { m_bChooseMode = on; }
+  // The clock of the quick edits' second key, in milliseconds (tests put
+  // in their own).
+  void SetClock(std::function<long long()> clock) { clock_ = std::move(clock); }
   // Not owned; null gives the window's own dialogs.
   void SetServices(CDicServices* services);
   void SetTimers(std::unique_ptr<CDicTimers> timers);
@@ -95,6 +106,26 @@ class CDicDlg : public QDialog {
   void UseSelectedTranslation();
   void OnChooseButton();
   void RunWordLineCommand(WordLineCommand command);
+
+  // The entry commands.
+  void OnEditEntry();
+  void EditEntry(int startField);
+  void OnInsertEntry();
+  void InsertTypedWordEntry();
+  void CopyEntry();
+  void OnDeleteEntry();
+  void UndoLastDelete();
+  void OnMoveEntryUp();
+  void OnMoveEntryDown();
+  // A key-down for the quick edits; true when it was taken.
+  bool OnQuickEditKey(const QuickKeyDown& key);
+
+  // The search lists and the trainer.
+  void OnListSearch();
+  void OnFieldSearch();
+  void SearchByType();
+  void ExportToTrainer();
+  void GetRowTexts(std::string& source, std::string& translation, std::string& clen, int row) const;
 
   // The look-up history.
   void ShowHistoryDropDown();
@@ -157,6 +188,13 @@ class CDicDlg : public QDialog {
   void ApplyLayout(const DicLayout& layout);
   void SetScrollRange();
   void SelectRow(int row);
+  CDicEditSetup EditorSetup(int startField);
+  void RunEntryEditor(CEntryCommands::Session& session);
+  bool Report(CEntryCommands::Status status);
+  void AfterEntryCommand(int selectRow);
+  CDicSearch::Options SearchOptions() const;
+  int ShowSearchResult(int list, int returnRecord);
+  void RunScan(bool byType);
   void ShowChooseButtons();
   void SaveHistory();
   void LoadHistory();
@@ -173,6 +211,10 @@ class CDicDlg : public QDialog {
   int m_nStartRecord;
   int m_nStartMode;
   CDicBrowser browser_;
+  CEntryCommands entries_;
+  CDicSearch search_;
+  CQuickEditKeys quickKeys_;
+  std::function<long long()> clock_;
   CFindArrayAll m_AllResults;
   std::unique_ptr<CDicServices> ownServices_;
   CDicServices* services_;

@@ -53,7 +53,7 @@ void CDicDlg::LookUpTypedWord() {
 void CDicDlg::OnOK(bool ctrl) {
   SetKeyboardDeadKeySpan(g_nDicDeadKeyFlag);
   if (ctrl) {
-    // Ctrl+Enter is the list search, which comes with the search lists.
+    OnListSearch();
     wordLine_->setModified(true);
   } else {
     LookUpTypedWord();
@@ -191,8 +191,11 @@ void CDicDlg::OnColumnKey(ColumnKey key, bool ctrl) {
       wordLine_->setFocus(Qt::OtherFocusReason);
       break;
     case ColumnKeyAction::kMoveEntryUp:
+      OnMoveEntryUp();
+      break;
     case ColumnKeyAction::kMoveEntryDown:
-      // Moving entries comes with the entry editor.
+      OnMoveEntryDown();
+      break;
     case ColumnKeyAction::kNone:
       break;
   }
@@ -210,7 +213,11 @@ void CDicDlg::OnColumnSelChange(int row, int column) {
 
 void CDicDlg::OnColumnDblClk(int row, int column) {
   OnColumnSelChange(row, column);
-  if (chooseButton_->isHidden()) return;  // editing the entry comes with the entry editor
+  if (chooseButton_->isHidden()) {
+    // The column clicked is the field the editor starts in.
+    EditEntry(m_nActiveColumn);
+    return;
+  }
   if (m_bChooseMode && m_bChooseButtonShown)
     UseSelectedTranslation();
   else
@@ -232,9 +239,38 @@ void CDicDlg::RunWordLineCommand(WordLineCommand command) {
     case WordLineCommand::kCopyHeadwordToLine:
       CopyHeadwordToLine();
       break;
+    case WordLineCommand::kInsertTypedWordEntry:
+      // Ctrl+D goes on into Ctrl+K: a copy of the selected entry follows.
+      InsertTypedWordEntry();
+      CopyEntry();
+      break;
+    case WordLineCommand::kCopyEntry:
+      CopyEntry();
+      break;
+    case WordLineCommand::kEditEntry:
+      EditEntry(1);
+      break;
+    case WordLineCommand::kInsertEntry:
+      OnInsertEntry();
+      break;
+    case WordLineCommand::kDeleteEntry:
+      OnDeleteEntry();
+      break;
+    case WordLineCommand::kUndoLastDelete:
+      UndoLastDelete();
+      break;
+    case WordLineCommand::kFieldSearch:
+      OnFieldSearch();
+      break;
+    case WordLineCommand::kTypeSearch:
+      SearchByType();
+      break;
+    case WordLineCommand::kExportToTrainer:
+      ExportToTrainer();
+      break;
     default:
-      // The entry editor, the searches, copying, speech, the grammar
-      // window and the vocabulary trainer take their keys when they come.
+      // Copying, speech and the grammar window take their keys when they
+      // come.
       break;
   }
 }

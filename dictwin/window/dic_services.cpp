@@ -1,10 +1,14 @@
 #include "dictwin/window/dic_services.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <map>
 
 #include "dictwin/crosslist/cross_dlg.h"
+#include "dictwin/entries/dic_edit.h"
+#include "dictwin/search/find_type_dlg.h"
+#include "dictwin/trainer/dorvane_dlg.h"
 #include "dictwin/window/word_not_found.h"
 
 bool CDicServices::AskWordNotFound(QWidget* parent) {
@@ -14,6 +18,16 @@ bool CDicServices::AskWordNotFound(QWidget* parent) {
 }
 
 int CDicServices::RunCrossDialog(CCrossDlg& dialog) { return dialog.exec(); }
+
+int CDicServices::RunEntryEditor(CDicEdit& editor) { return editor.exec(); }
+
+int CDicServices::RunFindTypeDialog(CFindTypeDlg& dialog) { return dialog.exec(); }
+
+int CDicServices::RunTrainerDialog(CDorvaneDlg& dialog) { return dialog.exec(); }
+
+std::string CDicServices::DocumentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toUtf8().toStdString();
+}
 
 void CDicServices::Beep() { QApplication::beep(); }
 

@@ -3,9 +3,14 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <string>
 
 class CCrossDlg;
+class CDicEdit;
+class CDorvaneDlg;
+class CFindTypeDlg;
 class QWidget;
+class SpellDialogService;
 
 // What the dictionary window asks of the program besides the engine: its
 // modal dialogs and the beep. The window's own show the dialogs; tests put
@@ -18,6 +23,15 @@ class CDicServices {
   virtual bool AskWordNotFound(QWidget* parent);
   // Runs the parallel-list dialog; QDialog::Accepted or Rejected.
   virtual int RunCrossDialog(CCrossDlg& dialog);
+  // The entry editor, the search-type dialog and the trainer's option
+  // dialog; QDialog::Accepted or Rejected.
+  virtual int RunEntryEditor(CDicEdit& editor);
+  virtual int RunFindTypeDialog(CFindTypeDlg& dialog);
+  virtual int RunTrainerDialog(CDorvaneDlg& dialog);
+  // The spelling dialog of the editor's fields; null: the editor's own.
+  virtual SpellDialogService* SpellDialog() { return nullptr; }
+  // The user's documents folder (lessons of a shared trainer go there).
+  virtual std::string DocumentsFolder();
   virtual void Beep();
 };
 

@@ -233,21 +233,59 @@ int DictionaryEntries::ComposeFields(std::string angl, std::string csky, const s
   return kEntryWritten;
 }
 
-void DictionaryEntries::AssignFields(const Fields& fields) {
-  if (loup_ != nullptr) f4assign(loup_, fields.loup);
-  f4assign(angl_, fields.angl);
-  f4assign(csky_, fields.csky);
-  if (part_ != nullptr) {
-    f4assign(rsta_, fields.anglLink.record);
-    f4assign(poza_, fields.anglLink.position);
-    f4assign(rstc_, fields.cskyLink.record);
-    f4assign(pozc_, fields.cskyLink.position);
+void DictionaryEntries::AssignFields(const Fields& fields, unsigned parts) {
+  if (parts & kEntrySides) {
+    if (loup_ != nullptr) f4assign(loup_, fields.loup);
+    f4assign(angl_, fields.angl);
+    f4assign(csky_, fields.csky);
+    if (part_ != nullptr) {
+      f4assign(rsta_, fields.anglLink.record);
+      f4assign(poza_, fields.anglLink.position);
+      f4assign(rstc_, fields.cskyLink.record);
+      f4assign(pozc_, fields.cskyLink.position);
+    }
   }
-  if (type_ != nullptr) f4assign(type_, fields.type);
-  if (clen_ != nullptr) f4assign(clen_, fields.clen);
+  if (type_ != nullptr && (parts & kEntryType)) f4assign(type_, fields.type);
+  if (clen_ != nullptr && (parts & kEntryClen)) f4assign(clen_, fields.clen);
+}
+
+// The writes of one change run journalled on both tables; the part table's
+// run ends first, so a process that dies between the two ends leaves the
+// entry put back, pointing at pieces that are still there.
+template <typename Change>
+int DictionaryEntries::Journalled(Change change) {
+  if (d4journalStart(mainTable) != 0) return TableFailed(), kEntryRefused;
+  if (partTable != nullptr && d4journalStart(partTable) != 0) {
+    d4journalEnd(mainTable);
+    return TableFailed(), kEntryRefused;
+  }
+  int result = change();
+  const bool reported = result != kEntryWritten && result != 1;
+  int ended = partTable != nullptr ? d4journalEnd(partTable) : 0;
+  if (d4journalEnd(mainTable) != 0) ended = -1;
+  if (ended != 0 || code->errorCode < 0) {
+    // A failure the change reported already is not reported twice.
+    if (reported) {
+      code->errorCode = 0;
+    } else {
+      TableFailed();
+      result = kEntryRefused;
+    }
+  }
+  return result;
 }
 
 int DictionaryEntries::WriteEntry(std::string* source, std::string* target, std::string* type,
+                                  std::string* clen) {
+  return WriteEntryParts(kEntryAllParts, source, target, type, clen);
+}
+
+int DictionaryEntries::WriteEntryParts(unsigned parts, std::string* source, std::string* target,
+                                       std::string* type, std::string* clen) {
+  return Journalled([&] { return WriteParts(parts, source, target, type, clen); });
+}
+
+int DictionaryEntries::WriteParts(unsigned parts, std::string* source, std::string* target, std::string* type,
                                   std::string* clen) {
   LockAttempts attempts(code);
   long record = d4recNoLow(mainTable);
@@ -256,23 +294,28 @@ int DictionaryEntries::WriteEntry(std::string* source, std::string* target, std:
   if (lock != 0) return TableFailed(), kEntryRefused;
 
   bool headwordChanged = false;
-  if (direction == 1 && part_ != nullptr && cind_ != nullptr) {
+  if ((parts & kEntrySides) && direction == 1 && part_ != nullptr && cind_ != nullptr) {
     std::string oldSource, oldTarget, oldType, oldClen;
     ReadEntry(oldSource, oldTarget, oldType, oldClen);
     headwordChanged = TrimBlanks(oldSource) != *source;
   }
-  const std::string& angl = direction == 1 ? *target : *source;
-  const std::string& csky = direction == 1 ? *source : *target;
-  Link oldAngl = ReadLink(rsta_, poza_);
-  Link oldCsky = ReadLink(rstc_, pozc_);
   Fields fields;
-  int result =
-      ComposeFields(angl, csky, *type, *clen, part_ ? &oldAngl : nullptr, part_ ? &oldCsky : nullptr, fields);
-  if (result != kEntryWritten) {
-    d4unlock(mainTable);
-    return result;
+  if (parts & kEntrySides) {
+    const std::string& angl = direction == 1 ? *target : *source;
+    const std::string& csky = direction == 1 ? *source : *target;
+    Link oldAngl = ReadLink(rsta_, poza_);
+    Link oldCsky = ReadLink(rstc_, pozc_);
+    int result =
+        ComposeFields(angl, csky, *type, *clen, part_ ? &oldAngl : nullptr, part_ ? &oldCsky : nullptr, fields);
+    if (result != kEntryWritten) {
+      d4unlock(mainTable);
+      return result;
+    }
+  } else {
+    fields.type = *type;
+    fields.clen = *clen;
   }
-  AssignFields(fields);
+  AssignFields(fields, parts);
   if (headwordChanged) f4assign(cind_, std::string(1, static_cast<char>(kCindChanged)));
   if (d4flush(mainTable) != 0) {
     d4unlock(mainTable);
@@ -284,7 +327,6 @@ int DictionaryEntries::WriteEntry(std::string* source, std::string* target, std:
 }
 
 int DictionaryEntries::AppendEntry(int copy, const std::string& headword) {
-  LockAttempts attempts(code);
   std::string source, target, type, clen;
   ReadEntry(source, target, type, clen);
   if (headword == "\x01")
@@ -296,6 +338,17 @@ int DictionaryEntries::AppendEntry(int copy, const std::string& headword) {
     type.clear();
     clen.clear();
   }
+  return AppendNewEntry(std::move(source), std::move(target), type, clen);
+}
+
+int DictionaryEntries::AppendNewEntry(std::string source, std::string target, const std::string& type,
+                                      const std::string& clen) {
+  return Journalled([&] { return AppendFields(std::move(source), std::move(target), type, clen); });
+}
+
+int DictionaryEntries::AppendFields(std::string source, std::string target, const std::string& type,
+                                    const std::string& clen) {
+  LockAttempts attempts(code);
   if (direction == 1) std::swap(source, target);
   // The pieces are stored first and the record is appended filled in, so a
   // refusal on the way leaves no half-made entry behind.
@@ -330,6 +383,10 @@ std::string SwapKey(std::string source, bool partTable, bool hasLoup) {
 }  // namespace
 
 int DictionaryEntries::SwapEntries(long recordA, long recordB) {
+  return Journalled([&] { return Swap(recordA, recordB); });
+}
+
+int DictionaryEntries::Swap(long recordA, long recordB) {
   LockAttempts attempts(code);
   struct Entry {
     std::string source, target, type, clen, cind;
@@ -413,13 +470,15 @@ void DictionaryEntries::ReadPartHeaderCounter(long& counter) {
 
 int DictionaryEntries::WritePartHeader(const std::string& text) {
   if (part_ == nullptr || d4recCountDo2(partTable) <= 1) return kEntryWritten;
-  LockAttempts attempts(code);
-  int lock = d4lockInternal(partTable, 1);
-  if (lock == r4locked) return kEntryLocked;
-  if (lock != 0 || d4goLow2(partTable, 1) != 0 || f4assign(part_, text) != 0 || d4flush(partTable) != 0) {
+  return Journalled([&] {
+    LockAttempts attempts(code);
+    int lock = d4lockInternal(partTable, 1);
+    if (lock == r4locked) return kEntryLocked;
+    if (lock != 0 || d4goLow2(partTable, 1) != 0 || f4assign(part_, text) != 0 || d4flush(partTable) != 0) {
+      d4unlock(partTable);
+      return TableFailed(), kEntryRefused;
+    }
     d4unlock(partTable);
-    return TableFailed(), kEntryRefused;
-  }
-  d4unlock(partTable);
-  return kEntryWritten;
+    return kEntryWritten;
+  });
 }

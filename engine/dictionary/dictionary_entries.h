@@ -11,6 +11,13 @@ struct FIELD4;
 inline constexpr int kMsgEntryTooLong = 2031;
 inline constexpr int kMsgPartTableFull = 2032;
 
+// The texts a write changes (WriteEntryParts). The two sides go together:
+// the capital code covers both.
+inline constexpr unsigned kEntrySides = 1;
+inline constexpr unsigned kEntryType = 2;
+inline constexpr unsigned kEntryClen = 4;
+inline constexpr unsigned kEntryAllParts = kEntrySides | kEntryType | kEntryClen;
+
 // Answers of the entry writes.
 inline constexpr int kEntryWritten = 0;
 inline constexpr int kEntryLocked = 50;   // a record lock was refused; nothing was changed
@@ -25,8 +32,10 @@ inline constexpr int kEntryRefused = -1;  // too long, part table full or a tabl
 //
 // Every write locks the records it changes, writes and flushes at once, and
 // either changes the entry completely or leaves it as it was: pieces are
-// stored in the part table before the entry is pointed at them. Calls come
-// from the user-interface thread only.
+// stored in the part table before the entry is pointed at them, and each
+// write runs journalled (platform/dbase/dbase.h), so one that fails half
+// way or is cut short by the end of the process is undone. Calls come from
+// the user-interface thread only.
 class DictionaryEntries {
  public:
   // Table state, set by whoever opens the pair. The tables are not owned.
@@ -56,11 +65,18 @@ class DictionaryEntries {
   // the caller's source and target are exchanged in place once written.
   // Answers kEntryWritten, kEntryLocked or kEntryRefused (with a message).
   int WriteEntry(std::string* source, std::string* target, std::string* type, std::string* clen);
+  // As WriteEntry, but only the named parts (kEntrySides, kEntryType,
+  // kEntryClen) are written; the stored bytes of the others stay as they are.
+  int WriteEntryParts(unsigned parts, std::string* source, std::string* target, std::string* type,
+                      std::string* clen);
   // Appends an entry filled from the current one: with copy 0 only its
   // headword, else all of it; a headword argument replaces the headword, and
   // the one character 01 gives an empty headword. The new record becomes
   // current. Nothing is appended when any part of the write is refused.
   int AppendEntry(int copy, const std::string& headword);
+  // Appends an entry holding the four texts (headword side first) in one
+  // write; it becomes current. Nothing is appended when any part is refused.
+  int AppendNewEntry(std::string source, std::string target, const std::string& type, const std::string& clen);
   // Exchanges two entries of the same headword. 1 when exchanged, 0 when the
   // headwords differ, kEntryLocked or kEntryRefused when nothing was written.
   // Both records are locked before either is written.
@@ -85,11 +101,16 @@ class DictionaryEntries {
     std::string type, clen;
   };
 
+  template <typename Change>
+  int Journalled(Change change);
+  int WriteParts(unsigned parts, std::string* source, std::string* target, std::string* type, std::string* clen);
+  int AppendFields(std::string source, std::string target, const std::string& type, const std::string& clen);
+  int Swap(long recordA, long recordB);
   int ComposeFields(std::string angl, std::string csky, const std::string& type, const std::string& clen,
                     const Link* oldAngl, const Link* oldCsky, Fields& out);
   int StoreContinuation(const std::string& continuation, const Link* old, Link& out);
   int StorePiece(const std::string& piece, Link& out);
-  void AssignFields(const Fields& fields);
+  void AssignFields(const Fields& fields, unsigned parts = kEntryAllParts);
   Link ReadLink(FIELD4* recordField, FIELD4* positionField) const;
   std::string ReadPiece(FIELD4* recordField, FIELD4* positionField);
   bool TableFailed();

@@ -107,8 +107,11 @@ int DictionaryCursor::Scan(int restart, const std::string& s1, const std::string
     const std::string padded = " " + text + " ";
     return Contains(padded, s1) || Contains(padded, s2) || (!s4.empty() && Contains(padded, s4));
   };
+  // The TYPE without the blanks that pad it to the field's width: the
+  // filter holds type characters, not field images.
   auto typeMatches = [&]() {
     std::string stored = bytesOf(f.type);
+    while (!stored.empty() && stored.back() == ' ') stored.pop_back();
     if (stored.empty()) stored = " ";
     return Contains(*typeFilter, stored);
   };

@@ -55,6 +55,18 @@
 //   the record and the end-of-file byte before the header's record count, so
 //   a torn append never leaves a count beyond the records written.
 //
+// Journal
+//   Changes that must land whole or not at all (a dictionary entry written
+//   over, two entries swapped) run between d4journalStart and d4journalEnd.
+//   Before such a run first writes over a record, its stored bytes go to a
+//   journal beside the table (the table's path with ".JNL" after it), made
+//   durable first; before its first append, the header's count. d4journalEnd
+//   makes the table durable and removes the journal. A run that does not
+//   end (the process died) or whose write failed leaves the journal: the
+//   handle then writes nothing more, and the next open of the table for
+//   writing first puts every saved record and the count back, so the table
+//   is as it was before the run. A read-only open leaves a journal alone.
+//
 // Threads: a connection and its tables belong to one thread at a time.
 
 #include <cstddef>
@@ -118,6 +130,17 @@ DATA4* d4open(CODE4* code, std::string_view path);
 int d4close(DATA4* data);
 // Writes a changed record buffer, then the header. 0 or an error code.
 int d4flush(DATA4* data);
+// Journalled runs (see Journal above); they nest, the outermost counts.
+// Both answer 0 or an error code; a read-only table keeps no journal.
+int d4journalStart(DATA4* data);
+int d4journalEnd(DATA4* data);
+// Whether the journal's writes are made durable (fdatasync): on by
+// default; tests that need no durability switch it off for speed.
+void d4syncWrites(bool on);
+// Where the layer's writes go: a pwrite-like function answering the bytes
+// written or -1. Null restores pwrite. Tests put in one that fails.
+using FileWriter = long (*)(int fd, const void* bytes, unsigned long length, long long offset);
+void d4fileWriter(FileWriter writer);
 // Accepted for the callers' read-optimisation switch; reads here always go
 // through the system's file cache, so there is nothing to switch. Answers 0.
 int d4optimize(DATA4* data, int on);

@@ -135,9 +135,21 @@ bool ReadAt(int fd, char* buffer, size_t length, long long offset) {
   return true;
 }
 
+namespace {
+
+long SystemWrite(int fd, const void* bytes, unsigned long length, long long offset) {
+  return ::pwrite(fd, bytes, length, offset);
+}
+
+FileWriter g_pfnFileWriter = SystemWrite;
+
+}  // namespace
+
+void d4fileWriter(FileWriter writer) { g_pfnFileWriter = writer != nullptr ? writer : SystemWrite; }
+
 bool WriteAt(int fd, const char* buffer, size_t length, long long offset) {
   while (length > 0) {
-    ssize_t n = ::pwrite(fd, buffer, length, offset);
+    ssize_t n = g_pfnFileWriter(fd, buffer, length, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     buffer += n;
@@ -221,15 +233,23 @@ int FlushRecord(DATA4* data) {
     return 0;
   }
   if (int rc = CheckWritable(data)) return rc;
+  if (int rc = JournalBeforeWrite(data, data->recNo)) {
+    data->changed = false;  // never written: the change is dropped
+    return rc;
+  }
   OwnKeys(data);
-  if (!WriteAt(data->fd, data->record.data(), data->record.size(), data->Offset(data->recNo)))
+  if (!WriteAt(data->fd, data->record.data(), data->record.size(), data->Offset(data->recNo))) {
+    JournalWriteFailed(data);
     return SetError(data->code, e4write,
                     "cannot write record " + std::to_string(data->recNo) + " of " + data->path);
+  }
   data->changed = false;
   UpdateKeys(data, uint32_t(data->recNo), data->record.data());
   std::string stamp = HeaderDateAndCount(data->Count());
-  if (!WriteAt(data->fd, stamp.data(), stamp.size(), 1))
+  if (!WriteAt(data->fd, stamp.data(), stamp.size(), 1)) {
+    JournalWriteFailed(data);
     return SetError(data->code, e4write, "cannot write the header of " + data->path);
+  }
   return 0;
 }
 
@@ -239,6 +259,13 @@ DATA4* d4open(CODE4* code, std::string_view path) {
   bool lockedOut = false;
   int fd = OpenFile(code, name, code->readOnly != 0, 0, &lockedOut);
   if (fd < 0) return nullptr;
+  // A run that was cut short is undone before anything reads the table.
+  std::string recoveryError;
+  if (code->readOnly == 0 && !lockedOut && !RecoverJournal(fd, name, &recoveryError)) {
+    ::close(fd);
+    SetError(code, e4write, name + ": " + recoveryError);
+    return nullptr;
+  }
   struct stat info {};
   fstat(fd, &info);
   std::string prefix(kDbfPrefixLen, '\0');
@@ -280,6 +307,8 @@ DATA4* d4create(CODE4* code, std::string_view path, const std::vector<FIELD4INFO
     if (lockedOut) SetError(code, e4lock, name + " is written by another process; not replaced");
     return nullptr;
   }
+  // A journal of an earlier table of that name must not undo the new one.
+  ::unlink((name + ".JNL").c_str());
   std::string bytes = BuildDbfHeader(layout);
   bytes += kDbfEofByte;
   if (::ftruncate(fd, 0) != 0 || !WriteAt(fd, bytes.data(), bytes.size(), 0)) {
@@ -293,6 +322,7 @@ DATA4* d4create(CODE4* code, std::string_view path, const std::vector<FIELD4INFO
 int d4close(DATA4* data) {
   if (data == nullptr) return -1;
   int rc = FlushRecord(data);
+  CloseJournal(data);
   CloseIndexes(data);
   Unmap(data);
   ::close(data->fd);  // also drops the file's locks
@@ -343,7 +373,7 @@ int f4assign(FIELD4* field, std::string_view bytes) {
     return SetError(data->code, e4param, "no current record to assign to in " + data->path);
   char* to = data->record.data() + field->info.offset;
   size_t n = std::min(bytes.size(), size_t(field->info.len));
-  std::memcpy(to, bytes.data(), n);
+  if (n > 0) std::memcpy(to, bytes.data(), n);  // an empty view may have no data
   std::memset(to + n, ' ', size_t(field->info.len) - n);
   data->changed = true;
   return 0;
@@ -394,16 +424,23 @@ int d4append(DATA4* data) {
   uint32_t n = data->Count() + 1;
   // The record and the end byte first, the count after: a torn append never
   // counts a record that is not there.
+  if (int rc = JournalBeforeWrite(data, 0)) {
+    data->appending = false;
+    SetEof(data);
+    return rc;
+  }
   OwnKeys(data);
   std::string bytes(data->record.begin(), data->record.end());
   bytes += kDbfEofByte;
   if (!WriteAt(data->fd, bytes.data(), bytes.size(), data->Offset(n))) {
+    JournalWriteFailed(data);
     data->appending = false;
     SetEof(data);
     return SetError(data->code, e4write, "cannot append to " + data->path);
   }
   std::string stamp = HeaderDateAndCount(n);
   if (!WriteAt(data->fd, stamp.data(), stamp.size(), 1)) {
+    JournalWriteFailed(data);
     data->appending = false;
     SetEof(data);
     return SetError(data->code, e4write, "cannot write the header of " + data->path);

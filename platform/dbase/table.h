@@ -152,6 +152,14 @@ struct DATA4 {
   size_t tagPos = 0;  // position of recNo in the selected tag's order
   bool tagPosValid = false;
 
+  // The journal of the writes since d4journalStart (journal.cpp).
+  int journalDepth = 0;                 // nested starts
+  int journalFd = -1;                   // open once the first write came
+  std::vector<uint32_t> journalRecords;  // records whose old bytes it holds
+  // A write of a journalled run failed: the table may be half written and
+  // is not written again by this handle; its next open undoes the run.
+  bool journalBroken = false;
+
   uint32_t Count() const { return layout.recCount; }
   long long Offset(long n) const {
     return (long long)layout.headerLen + (long long)(n - 1) * (long long)layout.recWidth;
@@ -175,9 +183,26 @@ void Unmap(DATA4* data);
 int ReadRecord(DATA4* data, long n);
 // Puts the cursor at the end of the file with a blank buffer.
 void SetEof(DATA4* data);
-// Full pread/pwrite; false on failure or a short transfer.
+// Full pread/pwrite; false on failure or a short transfer. Writes go
+// through the writer of d4fileWriter.
 bool ReadAt(int fd, char* buffer, size_t length, long long offset);
 bool WriteAt(int fd, const char* buffer, size_t length, long long offset);
+
+// Journal (journal.cpp).
+// Saves what a write of record n (0: an append) is about to change, when a
+// journalled run is going on; 0, or an error code when the journal cannot
+// be written (the write must then not happen) or the table is broken.
+int JournalBeforeWrite(DATA4* data, long n);
+// Notes a failed write: a journalled run breaks the table (see DATA4).
+void JournalWriteFailed(DATA4* data);
+// Undoes the run a journal beside the table records, before a table is
+// opened for writing (the caller holds the writer lock). False, with why,
+// when the journal is there but the table cannot be put back.
+bool RecoverJournal(int fd, const std::string& path, std::string* why);
+// Closes a journal left open (a broken run keeps its file).
+void CloseJournal(DATA4* data);
+// Makes the file's written bytes durable, unless syncing is switched off.
+bool SyncFile(int fd);
 
 inline const char* TAG4::Key(uint32_t recNo) const {
   if (ownKeys) return keys.data() + size_t(recNo - 1) * size_t(keyLen);

@@ -95,11 +95,12 @@ TEST_F(DicWindowTest, ChooseModeHandsBackTheTranslationCutBeforeItsNote) {
   EXPECT_EQ(again->result(), QDialog::Accepted);
 
   // Outside choose mode the choose button is not there and a double click
-  // chooses nothing.
+  // chooses nothing: it opens the entry editor on that field.
   std::string browse = "cat";
   auto browsing = OpenWindow(&browse);
   EXPECT_TRUE(browsing->findChild<QPushButton*>(QStringLiteral("150"))->isHidden());
   browsing->OnColumnDblClk(0, Model::kTranslation);
+  EXPECT_EQ(services_.entryEditors, 1);
   EXPECT_TRUE(browsing->isVisible());
   EXPECT_EQ(browse, "cat");
 }

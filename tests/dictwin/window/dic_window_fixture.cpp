@@ -9,8 +9,11 @@
 #include "dictwin/controls/dic_rows_model.h"
 #include "dictwin/controls/edit_line.h"
 #include "dictwin/crosslist/cross_dlg.h"
+#include "dictwin/entries/dic_edit.h"
 #include "dictwin/model/lookup_history.h"
 #include "dictwin/model/rec_array.h"
+#include "dictwin/search/find_type_dlg.h"
+#include "dictwin/trainer/dorvane_dlg.h"
 #include "dictwin/window/dic_dlg.h"
 #include "engine/dictionary/dictionary_entries.h"
 #include "engine/dictionary/entry_codec.h"
@@ -141,6 +144,23 @@ int RecordingDicServices::RunCrossDialog(CCrossDlg& dialog) {
   dialog.MoveSelection(chooseRow);
   dialog.done(QDialog::Accepted);
   return QDialog::Accepted;
+}
+
+int RecordingDicServices::RunEntryEditor(CDicEdit& editor) {
+  ++entryEditors;
+  editor.InitDialog();
+  return onEntryEditor ? onEntryEditor(editor) : QDialog::Rejected;
+}
+
+int RecordingDicServices::RunFindTypeDialog(CFindTypeDlg& dialog) {
+  ++findTypeDialogs;
+  return onFindTypeDialog ? onFindTypeDialog(dialog) : QDialog::Rejected;
+}
+
+int RecordingDicServices::RunTrainerDialog(CDorvaneDlg& dialog) {
+  ++trainerDialogs;
+  dialog.InitDialog();
+  return onTrainerDialog ? onTrainerDialog(dialog) : QDialog::Rejected;
 }
 
 void DicWindowTest::SetUp() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ class RecordingDicServices : public CDicServices {
  public:
   bool AskWordNotFound(QWidget* parent) override;
   int RunCrossDialog(CCrossDlg& dialog) override;
+  // The entry editor is set up and handed to onEntryEditor, which may fill
+  // its fields and answers the dialog's result; without it, Cancel.
+  int RunEntryEditor(CDicEdit& editor) override;
+  int RunFindTypeDialog(CFindTypeDlg& dialog) override;
+  int RunTrainerDialog(CDorvaneDlg& dialog) override;
+  std::string DocumentsFolder() override { return documentsFolder; }
   void Beep() override { ++beeps; }
 
   int notFoundAsked = 0;
@@ -42,6 +49,13 @@ class RecordingDicServices : public CDicServices {
   int crossRows = 0;     // the rows the last parallel list showed
   int chooseRow = -1;    // the row to pick in it; -1 cancels
   int beeps = 0;
+  int entryEditors = 0;
+  std::function<int(CDicEdit&)> onEntryEditor;
+  int findTypeDialogs = 0;
+  std::function<int(CFindTypeDlg&)> onFindTypeDialog;
+  int trainerDialogs = 0;
+  std::function<int(CDorvaneDlg&)> onTrainerDialog;
+  std::string documentsFolder;
 };
 
 // Timers that only note what runs; a test fires them with OnTimer.

@@ -22,6 +22,11 @@ struct FixtureEntry {
 
 class DictionaryFixture : public testing::Test {
  protected:
+  // The journal of each write need not be durable here: no test cuts the
+  // power.
+  DictionaryFixture() { d4syncWrites(false); }
+  ~DictionaryFixture() override { d4syncWrites(true); }
+
   // Builds DICT.DBF (and DICT2.DBF with only its header record when
   // withPart) and opens both for the entries object.
   void Build(const std::vector<FixtureEntry>& entries, bool withPart = true, int languageIndex = 2,

@@ -61,13 +61,14 @@ TEST_F(DictionaryScanTest, TextsAreFoundInHeadwordsAndTheirContinuations) {
   EXPECT_EQ(cursor_.ScanFind(1, "", "", "house", "", nullptr), 0);
 }
 
-TEST_F(DictionaryScanTest, TypeFilterMatchesTheStoredTypeText) {
+TEST_F(DictionaryScanTest, TypeFilterMatchesTheStoredTypeWithoutItsPadding) {
   BuildIndexed({{"house", "dum", "n"}, {"go", "jit", "v"}, {"green", "zeleny", ""}, {"houses", "domy", "n"}});
   Delete(1);
   ASSERT_EQ(cursor_.SetSequentialRead(1), 0);
   const std::string none;
-  const std::string nouns = "n         ";  // the stored TYPE text, padded to its width
-  const std::string verbsAndBlanks = "v         |          ";
+  // Type characters, whatever the field's width; a blank stands for none.
+  const std::string nouns = "nN";
+  const std::string verbsAndBlanks = "v ";
   EXPECT_EQ(Matches("", "", "", "", &none), (std::vector<long>{2, 3, 4}));
   EXPECT_EQ(Matches("", "", "", "", &nouns), (std::vector<long>{4}));
   EXPECT_EQ(Matches("", "", "", "", &verbsAndBlanks), (std::vector<long>{2, 3}));

@@ -1,0 +1,236 @@
+// The dictionary window's entry commands on the fixture pair: the editor's
+// round trip, insert and its Cancel, delete and its undo, moving entries,
+// the quick edits, and a read-only dictionary that every command refuses.
+// Each test puts the pair's tables back as they were.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cstdlib>
+#include <filesystem>
+
+#include "dictwin/controls/dic_rows_model.h"
+#include "dictwin/controls/edit_line.h"
+#include "dictwin/entries/dic_edit.h"
+#include "dictwin/model/quick_edit_keys.h"
+#include "dictwin/window/dic_dlg.h"
+#include "engine/trn_engine.h"
+#include "foundation/ini_profile.h"
+#include "foundation/settings_paths.h"
+#include "foundation/string_table.h"
+#include "tests/dictwin/window/dic_window_fixture.h"
+#include "tests/support/recording_notifier.h"
+#include "workspace/document/trn_doc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Model = CDicRowsModel;
+
+class DicEntriesTest : public DicWindowTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"ENCZ.DBF", "ENCZ2.DBF"}) saved_.push_back(ReadFileBytes(Table(name)));
+    DicWindowTest::SetUp();
+  }
+  void TearDown() override {
+    DicWindowTest::TearDown();
+    unsetenv("TRNLOCK");
+    WriteFileBytes(Table("ENCZ.DBF"), saved_[0]);
+    WriteFileBytes(Table("ENCZ2.DBF"), saved_[1]);
+  }
+
+  static fs::path Table(const char* name) { return fs::path(GetProgramDataFolder()) / name; }
+  bool TablesAsSaved() const {
+    return ReadFileBytes(Table("ENCZ.DBF")) == saved_[0] && ReadFileBytes(Table("ENCZ2.DBF")) == saved_[1];
+  }
+
+  // The editor answers OK after fill has changed its fields.
+  void EditorAnswers(std::function<void(CDicEdit&)> fill) {
+    services_.onEntryEditor = [fill](CDicEdit& editor) {
+      if (fill) fill(editor);
+      return static_cast<int>(QDialog::Accepted);
+    };
+  }
+
+  // Looks the word up again, as typing it would.
+  static void ShowWord(CDicDlg& window, const char* word) {
+    window.WordLine()->setText(QString::fromUtf8(word));
+    window.LookUpTypedWord();
+  }
+
+  std::vector<std::string> saved_;
+  RecordingNotifier notifier_;
+};
+
+TEST_F(DicEntriesTest, AnEditIsWrittenAndAPlainOkChangesNoByte) {
+  std::string word = "cat";
+  auto window = OpenWindow(&word);
+  ASSERT_EQ(Headword(*window, 0), "cat");
+
+  EditorAnswers(nullptr);
+  window->OnEditEntry();
+  EXPECT_EQ(services_.entryEditors, 1);
+  EXPECT_TRUE(TablesAsSaved());
+
+  EditorAnswers([](CDicEdit& editor) { editor.Field(2)->setText(QString::fromUtf8("kočička  domácí ")); });
+  window->OnColumnDblClk(0, Model::kTranslation);
+  EXPECT_EQ(Headword(*window, 0), "cat");
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "kočička domácí");
+  EXPECT_EQ(Column(*window, Model::kType)[0], "Z");  // untouched: as stored
+  EXPECT_FALSE(TablesAsSaved());
+}
+
+TEST_F(DicEntriesTest, CancelAfterInsertLeavesNoEntryAndOkAddsOne) {
+  std::string word = "bank";
+  auto window = OpenWindow(&word);
+  window->OnInsertEntry();
+  EXPECT_EQ(services_.entryEditors, 1);
+  EXPECT_TRUE(TablesAsSaved());
+  EXPECT_EQ(Column(*window, Model::kHeadword)[1], "bed");
+
+  EditorAnswers([](CDicEdit& editor) {
+    EXPECT_EQ(editor.Field(1)->text(), QStringLiteral("bank"));
+    editor.Field(2)->setText(QString::fromUtf8("břeh"));
+  });
+  window->OnInsertEntry();
+  // The new entry is the current one; its headword's entries follow the
+  // first one.
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "břeh");
+  ShowWord(*window, "bank");
+  const std::vector<std::string> headwords = Column(*window, Model::kHeadword);
+  const std::vector<std::string> translations = Column(*window, Model::kTranslation);
+  ASSERT_GE(headwords.size(), 3u);
+  EXPECT_EQ(headwords[0] + "|" + headwords[1] + "|" + headwords[2], "bank|bank|bed");
+  EXPECT_EQ(translations[0] + "|" + translations[1], "banka|břeh");
+}
+
+TEST_F(DicEntriesTest, MovingEntriesOfOneHeadword) {
+  std::string word = "bank";
+  auto window = OpenWindow(&word);
+  EditorAnswers([](CDicEdit& editor) { editor.Field(2)->setText(QString::fromUtf8("břeh")); });
+  window->OnInsertEntry();
+  ShowWord(*window, "bank");
+  ASSERT_EQ(Column(*window, Model::kTranslation)[1], "břeh");
+
+  window->OnColumnSelChange(1, 0);
+  window->OnMoveEntryUp();
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "břeh");
+  EXPECT_EQ(Column(*window, Model::kTranslation)[1], "banka");
+  EXPECT_EQ(window->SelectedRow(), 0);
+
+  window->OnMoveEntryDown();
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "banka");
+  EXPECT_EQ(Column(*window, Model::kTranslation)[1], "břeh");
+  EXPECT_EQ(window->SelectedRow(), 1);
+
+  // The next entry has another headword: no exchange, a beep.
+  window->OnMoveEntryDown();
+  EXPECT_EQ(services_.beeps, 1);
+  EXPECT_EQ(Column(*window, Model::kHeadword)[2], "bed");
+}
+
+TEST_F(DicEntriesTest, DeleteAndUndo) {
+  std::string word = "dog";
+  auto window = OpenWindow(&word);
+  ASSERT_EQ(Headword(*window, 0), "dog");
+  notifier_.answers.push_back(MessageResult::kNo);
+  window->OnDeleteEntry();
+  EXPECT_EQ(Headword(*window, 0), "dog");
+  EXPECT_TRUE(TablesAsSaved());
+
+  window->OnDeleteEntry();  // answered Yes
+  EXPECT_EQ(Headword(*window, 0), "door");
+  window->UndoLastDelete();
+  ShowWord(*window, "dog");
+  EXPECT_EQ(Headword(*window, 0), "dog");
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "pes");
+  // A second undo has nothing more to do.
+  window->UndoLastDelete();
+  ShowWord(*window, "dog");
+  EXPECT_EQ(Column(*window, Model::kHeadword)[1], "door");
+}
+
+TEST_F(DicEntriesTest, QuickEditsOnlyWithTheClenOption) {
+  std::string word = "cat";
+  auto window = OpenWindow(&word);
+  long long now = 0;
+  window->SetClock([&now] { return now; });
+  EXPECT_FALSE(window->OnQuickEditKey({5, 0, false}));
+  EXPECT_TRUE(TablesAsSaved());
+
+  Profile().WriteProfileString("Tools", "Clen", "1");
+  EXPECT_TRUE(window->OnQuickEditKey({5, 0, false}));
+  EXPECT_EQ(Column(*window, Model::kClen)[0], "A");
+  EXPECT_TRUE(window->OnQuickEditKey({9, 0, false}));
+  now = 200;
+  EXPECT_TRUE(window->OnQuickEditKey({0, '2', false}));
+  EXPECT_EQ(Column(*window, Model::kClen)[0], "A2");
+  EXPECT_TRUE(window->OnQuickEditKey({4, 0, false}));
+  now = 2000;  // too late: the N is a plain key
+  EXPECT_FALSE(window->OnQuickEditKey({0, 'N', false}));
+  EXPECT_TRUE(window->OnQuickEditKey({3, 0, false}));
+  EXPECT_EQ(Column(*window, Model::kType)[0], "");
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "kočka");
+}
+
+TEST_F(DicEntriesTest, QuickEditKeysReachTheWindowOnlyWhileItIsActive) {
+  Profile().WriteProfileString("Tools", "Clen", "1");
+  std::string word = "cat";
+  auto window = OpenWindow(&word);
+  window->SetClock([] { return 0LL; });
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  PressKey(window->WordLine(), Qt::Key_F6);
+  EXPECT_EQ(Column(*window, Model::kClen)[0], "B");
+  // F4, Shift, N: TYPE N, the N taken from the word line.
+  PressKey(window->WordLine(), Qt::Key_F4);
+  PressKey(window->WordLine(), Qt::Key_Shift);
+  QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::ShiftModifier, QStringLiteral("N"));
+  QApplication::sendEvent(window->WordLine(), &n);
+  EXPECT_EQ(Column(*window, Model::kType)[0], "N");
+  EXPECT_EQ(window->WordLine()->text(), QString());
+
+  // Another window active: the key is the other window's.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(window->isActiveWindow());
+  PressKey(window->WordLine(), Qt::Key_F5);
+  EXPECT_EQ(Column(*window, Model::kClen)[0], "B");
+}
+
+TEST_F(DicEntriesTest, EveryCommandRefusesALockedDictionary) {
+  setenv("TRNLOCK", "on", 1);
+  document_ = std::make_unique<CTrnDoc>();
+  document_->DeliverPendingMessages();
+  ASSERT_TRUE(document_->Engine().IsReadOnly());
+  Profile().WriteProfileString("Tools", "Clen", "1");
+  std::string word = "dog";
+  auto window = OpenWindow(&word);
+  EditorAnswers([](CDicEdit& editor) { editor.Field(2)->setText(QStringLiteral("x")); });
+  window->WordLine()->setText(QStringLiteral("dog"));
+  const std::vector<std::function<void()>> commands = {
+      [&] { window->OnEditEntry(); },        [&] { window->OnInsertEntry(); },
+      [&] { window->InsertTypedWordEntry(); }, [&] { window->CopyEntry(); },
+      [&] { window->OnDeleteEntry(); },      [&] { window->UndoLastDelete(); },
+      [&] { window->OnMoveEntryUp(); },      [&] { window->OnMoveEntryDown(); },
+      [&] { window->OnQuickEditKey({5, 0, false}); },
+  };
+  const std::string readOnly = LoadResourceString(87);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    notifier_.messages.clear();
+    commands[i]();
+    ASSERT_EQ(notifier_.messages.size(), 1u) << "command " << i;
+    EXPECT_EQ(notifier_.messages[0].text, readOnly) << "command " << i;
+  }
+  EXPECT_EQ(services_.entryEditors, 0);
+  window.reset();
+  document_.reset();
+  EXPECT_TRUE(TablesAsSaved());
+}
+
+}  // namespace
