@@ -1,8 +1,10 @@
 // trntool translate-file: translates an HTML page or a text file into a new
 // file with a language pair of the program's data folder; the markup of a
 // page stays as it is.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -13,11 +15,14 @@
 #include "engine/trn_engine.h"
 #include "foundation/code_page.h"
 #include "foundation/ini_profile.h"
+#include "platform/files/replace_file.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "platform/ui/notifier.h"
 #include "proofing/html/file_translation.h"
 #include "tools/command_registry.h"
+#include "tools/leftover_remover.h"
+#include "tools/private_settings.h"
 
 namespace {
 
@@ -40,28 +45,6 @@ class StderrNotifier : public Notifier {
     return request.buttons == MessageButtons::kYesNo || request.buttons == MessageButtons::kYesNoCancel
                ? MessageResult::kYes
                : MessageResult::kOk;
-  }
-};
-
-// The engine writes its options back to the settings file: it runs on a
-// private copy, so the command never changes the user's choices.
-struct PrivateSettings {
-  fs::path before, folder;
-  PrivateSettings() : before(Profile().Path()) {
-    std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) return;
-    folder = name.data();
-    std::error_code error;
-    const std::string user = GetUserSettingsPath();
-    if (!user.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, folder / "Zylan32.INI", error);
-    Profile().SetPath(folder / "Zylan32.INI");
-  }
-  ~PrivateSettings() {
-    Profile().SetPath(before);
-    std::error_code error;
-    if (!folder.empty()) fs::remove_all(folder, error);
   }
 };
 
@@ -125,11 +108,17 @@ int RunTranslateFile(const std::vector<std::string>& args) {
   }
   StderrNotifier notifier;
   Notifier* previous = SetNotifier(&notifier);
+  // A run that is killed leaves neither its settings folder nor its half
+  // written output behind.
+  LeftoverRemover remover;
+  ReplacementObserver* observerBefore = SetReplacementObserver(&remover);
   int status = 1;
   {
-    PrivateSettings settings;
-    if (settings.folder.empty()) {
-      std::fprintf(stderr, "trntool translate-file: cannot make a temporary settings file\n");
+    PrivateSettings settings(remover);
+    if (!settings.Ready()) {
+      std::fprintf(stderr, "trntool translate-file: cannot make a temporary settings folder in %s: %s\n",
+                   fs::temp_directory_path().c_str(), std::strerror(errno));
+      SetReplacementObserver(observerBefore);
       SetNotifier(previous);
       return 1;
     }
@@ -154,6 +143,7 @@ int RunTranslateFile(const std::vector<std::string>& args) {
       std::fprintf(stderr, "trntool translate-file: %s\n", e.what());
     }
   }
+  SetReplacementObserver(observerBefore);
   SetNotifier(previous);
   return status;
 }
