@@ -33,7 +33,7 @@ const char kSignTagStarts[] = ".;'?!:_-=+|$&@#^*()/\\";
 // the two marks after it.
 constexpr size_t kTextWindow = kHtmlSentenceLimit + 2;
 // Text already written goes from the window once there is this much of it.
-constexpr size_t kDropWritten = 256 * 1024;
+constexpr size_t kDropWritten = 64 * 1024;
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
