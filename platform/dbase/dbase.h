@@ -32,8 +32,10 @@
 //   A file that another program shrinks (a copy over it) or replaces (a new
 //   file under its name) under an open table is not read on: the next read
 //   answers e4read, its text saying what happened, and the table must be
-//   opened again. Reads from the map are guarded against the SIGBUS a page
-//   the file no longer holds would raise (map_guard.h).
+//   opened again. A page of the map that the file no longer holds reads as
+//   zeros instead of raising SIGBUS, and the read says so (map_guard.h);
+//   the file's size and identity are looked at every 50 ms of reading and
+//   whenever a read goes past the size seen.
 //
 // Tags
 //   A tag orders every record by the raw bytes of its key field, compared as

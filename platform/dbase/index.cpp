@@ -107,29 +107,18 @@ int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
 
 long g_nOrdersSorted = 0;
 
-// Copies the keys of records first..first+count-1 out of the table's map.
-struct KeyCopy {
-  const TAG4* tag;
-  char* to;
-  uint32_t first, count;
-};
-
-void CopyKeys(void* context) {
-  const auto* copy = static_cast<const KeyCopy*>(context);
-  const size_t length = size_t(copy->tag->keyLen);
-  for (uint32_t i = 0; i < copy->count; ++i)
-    std::memcpy(copy->to + size_t(i) * length, copy->tag->Key(copy->first + i), length);
-}
-
 // Every stored key in record order; false (with the error set) when the
 // table's file no longer holds them all.
 bool CopyAllKeys(const TAG4& tag, char* to) {
+  const size_t length = size_t(tag.keyLen);
   if (tag.ownKeys) {
-    std::memcpy(to, tag.keys.data(), size_t(tag.keyCount) * size_t(tag.keyLen));
+    std::memcpy(to, tag.keys.data(), size_t(tag.keyCount) * length);
     return true;
   }
-  KeyCopy copy{&tag, to, 1, tag.keyCount};
-  if (GuardedRead(CopyKeys, &copy)) return true;
+  const unsigned lost = LostPageReads();
+  for (uint32_t recNo = 1; recNo <= tag.keyCount; ++recNo)
+    std::memcpy(to + size_t(recNo - 1) * length, tag.Key(recNo), length);
+  if (LostPageReads() == lost) return true;
   TableChanged(tag.index->data, "shrank");
   return false;
 }
@@ -141,7 +130,9 @@ bool CopyKey(const TAG4& tag, uint32_t recNo, char* to) {
     std::memcpy(to, tag.Key(recNo), size_t(tag.keyLen));
     return true;
   }
-  if (GuardedCopy(to, tag.Key(recNo), size_t(tag.keyLen))) return true;
+  const unsigned lost = LostPageReads();
+  std::memcpy(to, tag.Key(recNo), size_t(tag.keyLen));
+  if (LostPageReads() == lost) return true;
   TableChanged(tag.index->data, "shrank");
   return false;
 }

@@ -41,7 +41,9 @@ constexpr int64_t kSettleSeconds = 2;
 bool g_bPersistOrders = true;
 OrderFileWriter g_pfnWriter = nullptr;
 
-uint64_t Checksum(const char* bytes, size_t length) {
+}  // namespace
+
+uint64_t OrderFileChecksum(const char* bytes, size_t length) {
   uint64_t a = 0x9E3779B97F4A7C15ull ^ length, b = 0xC2B2AE3D27D4EB4Full;
   size_t i = 0;
   for (; i + 16 <= length; i += 16) {
@@ -56,6 +58,10 @@ uint64_t Checksum(const char* bytes, size_t length) {
   for (; i < length; ++i) a = (a ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ull;
   return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (b >> 31);
 }
+
+namespace {
+
+uint64_t Checksum(const char* bytes, size_t length) { return OrderFileChecksum(bytes, length); }
 
 // Appends and takes fixed-size values.
 template <typename T>

@@ -12,11 +12,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 #include "platform/dbase/map_guard.h"
 
 namespace {
+
+// A clock read from memory: the file checks of the record reads go by it.
+int64_t CoarseMilliseconds() {
+  struct timespec now {};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 bool OfdLock(int fd, short type, long long start, long long length, int* error) {
   struct flock lock {};
@@ -53,6 +61,9 @@ DATA4* Attach(CODE4* code, std::string_view path, int fd, bool readOnly, DbfLayo
   data->readOnly = readOnly;
   data->layout = std::move(layout);
   data->record.assign(data->layout.recWidth, ' ');
+  data->fileCheckedAt = CoarseMilliseconds();
+  struct stat info {};
+  if (fstat(fd, &info) == 0) data->fileSize = info.st_size;
   data->fields.reserve(data->layout.fields.size());
   for (const DbfField& field : data->layout.fields) data->fields.push_back(FIELD4{data, field});
   code->open.push_back(data);
@@ -182,7 +193,9 @@ enum class Copied { kDone, kNotMapped, kFileShrank };
 Copied CopyMapped(DATA4* data, char* to, size_t length, long long offset) {
   const char* from = MappedBytes(data, offset, length);
   if (from == nullptr) return Copied::kNotMapped;
-  return GuardedCopy(to, from, length) ? Copied::kDone : Copied::kFileShrank;
+  const unsigned lost = LostPageReads();
+  std::memcpy(to, from, length);
+  return LostPageReads() == lost ? Copied::kDone : Copied::kFileShrank;
 }
 
 }  // namespace
@@ -190,16 +203,25 @@ Copied CopyMapped(DATA4* data, char* to, size_t length, long long offset) {
 std::string ReadFailure() { return errno != 0 ? std::strerror(errno) : "the file ends before it"; }
 
 int TableChanged(DATA4* data, std::string_view how) {
+  if (data->fileChanged.empty()) data->fileChanged = std::string(how);
   return SetError(data->code, e4read,
-                  data->path + " " + std::string(how) + " under this reader; it must be opened again");
+                  data->path + " " + data->fileChanged + " under this reader; it must be opened again");
 }
 
 bool FileHolds(DATA4* data, long long end) {
+  if (!data->fileChanged.empty()) {
+    TableChanged(data, data->fileChanged);
+    return false;
+  }
+  const int64_t now = CoarseMilliseconds();
+  if (end <= data->fileSize && now - data->fileCheckedAt < kFileCheckInterval) return true;
   struct stat open {}, named {};
   if (fstat(data->fd, &open) != 0) {
     TableChanged(data, "cannot be looked at");
     return false;
   }
+  data->fileSize = open.st_size;
+  data->fileCheckedAt = now;
   if (open.st_size < end) {
     TableChanged(data, "shrank");
     return false;
@@ -228,6 +250,12 @@ const char* MappedBytes(DATA4* data, long long offset, size_t length) {
     // The old map goes only once the new one stands: tags read keys from it.
     void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_SHARED, data->fd, 0);
     if (map == MAP_FAILED) return nullptr;
+    // A page the file loses later reads as zeros, not as the end of the
+    // process; without a guard the file is read instead.
+    if (!GuardMap(map, size_t(info.st_size))) {
+      ::munmap(map, size_t(info.st_size));
+      return nullptr;
+    }
     Unmap(data);
     data->map = static_cast<const char*>(map);
     data->mapLength = size_t(info.st_size);
@@ -236,7 +264,10 @@ const char* MappedBytes(DATA4* data, long long offset, size_t length) {
 }
 
 void Unmap(DATA4* data) {
-  if (data->map != nullptr) ::munmap(const_cast<char*>(data->map), data->mapLength);
+  if (data->map != nullptr) {
+    UnguardMap(data->map);
+    ::munmap(const_cast<char*>(data->map), data->mapLength);
+  }
   data->map = nullptr;
   data->mapLength = 0;
 }
@@ -254,9 +285,11 @@ int ReadRecord(DATA4* data, long n) {
   }
   if (copied == Copied::kNotMapped &&
       !ReadAt(data->fd, data->record.data(), data->record.size(), data->Offset(n))) {
+    const std::string why = ReadFailure();
     SetEof(data);
-    return SetError(data->code, e4read,
-                    "cannot read record " + std::to_string(n) + " of " + data->path + ": " + ReadFailure());
+    data->fileCheckedAt = 0;  // look at the file now
+    if (!FileHolds(data, end)) return data->code->errorCode;
+    return SetError(data->code, e4read, "cannot read record " + std::to_string(n) + " of " + data->path + ": " + why);
   }
   data->recNo = n;
   data->bof = data->eof = false;

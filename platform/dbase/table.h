@@ -47,7 +47,7 @@ struct TAG4 {
   int keyLen = 0;
   // Keys by record number. Until this process writes the table they are
   // read where they lie, in the table's map (no copy at open; every read of
-  // them is guarded, see map_guard.h); then they are copied here (ownKeys)
+  // them checks for pages the file lost, see map_guard.h); then they are copied here (ownKeys)
   // and kept up to date with the writes.
   ByteVector keys;  // stored key of record n at (n - 1) * keyLen
   bool ownKeys = false;
@@ -132,6 +132,14 @@ struct DATA4 {
   // under the path, locked against other writers by replacedFd.
   std::unique_ptr<FileReplacement> created;
   int replacedFd = -1;
+  // When the file was last looked at (milliseconds of a coarse clock) and
+  // the size it had then: looking costs more than reading a record, so it
+  // is done now and then, and whenever a read goes past that size.
+  int64_t fileCheckedAt = 0;
+  long long fileSize = 0;
+  // What another program did to the file ("shrank"...); once it is set,
+  // every read of the table fails until it is opened again.
+  std::string fileChanged;
   bool readOnly = false;
   bool writeForbidden = false;  // a foreign index lies beside it
   DbfLayout layout;
@@ -179,7 +187,9 @@ int TableChanged(DATA4* data, std::string_view how);
 // Why the last ReadAt failed, for a message.
 std::string ReadFailure();
 // Whether the file under the table's path is still the one open here and
-// holds `end` bytes; sets the error when not.
+// holds `end` bytes (looked at no more often than every kFileCheckInterval
+// while reads stay within the size seen); sets the error when not.
+inline constexpr int64_t kFileCheckInterval = 50;
 bool FileHolds(DATA4* data, long long end);
 // Reads record n (1..count) into the buffer and makes it current.
 int ReadRecord(DATA4* data, long n);
@@ -191,7 +201,7 @@ bool ReadAt(int fd, char* buffer, size_t length, long long offset);
 bool WriteAt(int fd, const char* buffer, size_t length, long long offset);
 
 // A stored key where it lies: in the tag's copy, or in the table's map,
-// where only a guarded read may touch it.
+// where a read must check LostPageReads (map_guard.h) around it.
 inline const char* TAG4::Key(uint32_t recNo) const {
   if (ownKeys) return keys.data() + size_t(recNo - 1) * size_t(keyLen);
   const DATA4* data = index->data;
@@ -219,6 +229,8 @@ void OpenOrderFile(INDEX4* index);
 // Fills the tag's entries from the side file; false when there is no
 // persisted order for it or it does not hold up (then the caller sorts).
 bool TakePersistedOrder(const TAG4& tag);
+// The checksum of the side file's head and of each order in it.
+uint64_t OrderFileChecksum(const char* bytes, size_t length);
 // Writes the sorted tags of the index to its side file when the table is
 // still as it was when the index opened. A refused write only means no
 // persistence.

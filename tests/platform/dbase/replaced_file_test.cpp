@@ -121,6 +121,9 @@ TEST_P(ReplacedTable, ATableCreatedAnewWhileItIsReadIsAnError) {
                                           return d4close(data) == 0 ? std::string() : code.errorText;
                                         });
   ASSERT_EQ(result, "");
+  // The old file is still there for this reader: it is told once the file
+  // under the name is looked at again (every 50 ms of reading).
+  usleep(80 * 1000);
   ExpectEveryReadRefused("replaced");
   EXPECT_EQ(d4close(reader_), 0);
   CODE4 code;
