@@ -36,7 +36,8 @@ template <typename Routine>
 void Run(benchmark::State& state, const std::string& input, const char* name, Routine routine) {
   const fs::path in = Write(name, input), out = Write(std::string(name) + ".out", "");
   SameText translator;
-  for (auto _ : state) benchmark::DoNotOptimize(routine(in.string(), out.string(), kOutputAsIs, &translator, nullptr));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(routine(in.string(), out.string(), kOutputAsIs, &translator, nullptr));
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input.size()));
   fs::remove(in);
   fs::remove(out);
@@ -45,7 +46,9 @@ void Run(benchmark::State& state, const std::string& input, const char* name, Ro
 // Real prose with its sentence marks taken out: one sentence to the end.
 void BM_TextWithoutMarks(benchmark::State& state) {
   std::string text = RealProse(size_t(state.range(0)) * 1024);
-  std::replace_if(text.begin(), text.end(), [](char c) { return std::string_view(".!?:;").find(c) != std::string_view::npos; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(),
+      [](char c) { return std::string_view(".!?:;").find(c) != std::string_view::npos; }, ' ');
   Run(state, text, "nomarks.txt", TranslateTextFile);
 }
 BENCHMARK(BM_TextWithoutMarks)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);

@@ -46,8 +46,8 @@ void BM_WriteOneKey(benchmark::State& state) {
   profile.SetSyncWrites(false);  // the file system's speed is not measured here
   int value = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        profile.WriteProfileString("Dictionary " + std::to_string(sections / 2), "LastWord", std::to_string(++value)));
+    benchmark::DoNotOptimize(profile.WriteProfileString("Dictionary " + std::to_string(sections / 2),
+                                                        "LastWord", std::to_string(++value)));
   fs::remove(path);
 }
 BENCHMARK(BM_WriteOneKey)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,8 @@ thread_local volatile unsigned t_lostPageReads = 0;
 bool ZeroLostPage(uintptr_t address) {
   for (Slot& slot : g_slots) {
     const uintptr_t start = slot.start.load(std::memory_order_acquire);
-    if (start == 0 || address < start || address - start >= slot.length.load(std::memory_order_acquire)) continue;
+    if (start == 0 || address < start || address - start >= slot.length.load(std::memory_order_acquire))
+      continue;
     const uintptr_t pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     void* page = reinterpret_cast<void*>(address & ~(pageSize - 1));
     return mmap(page, pageSize, PROT_READ, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) != MAP_FAILED;
@@ -74,7 +75,8 @@ bool GuardMap(const void* start, std::size_t length) {
   for (Slot& slot : g_slots) {
     uintptr_t free = 0;
     if (slot.start.load(std::memory_order_relaxed) != 0) continue;
-    if (!slot.start.compare_exchange_strong(free, reinterpret_cast<uintptr_t>(start), std::memory_order_acq_rel))
+    if (!slot.start.compare_exchange_strong(free, reinterpret_cast<uintptr_t>(start),
+                                            std::memory_order_acq_rel))
       continue;
     slot.length.store(length, std::memory_order_release);
     return true;

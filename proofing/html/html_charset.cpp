@@ -74,7 +74,8 @@ class MetaCharsets {
          meta = FindTag(text_, "<meta", meta + 1)) {
       // Both ends are kept between the tags, for the many unfinished
       // tags of a hostile page share them.
-      if (close_ == std::string_view::npos || close_ < meta) close_ = std::min(text_.find('>', meta), text_.size());
+      if (close_ == std::string_view::npos || close_ < meta)
+        close_ = std::min(text_.find('>', meta), text_.size());
       const size_t close = close_;
       // The first "charset = value" after the tag's name and before its end.
       if (valueAt_ == std::string_view::npos || valueAt_ < meta + 5) FindValue(meta + 5);

@@ -145,8 +145,8 @@ std::string ReplaceBytes(std::string_view text, std::string_view set, char repla
   return out;
 }
 
-std::string ReplaceTagsStartingWith(std::string_view text, std::string_view prefix, std::string_view replacement,
-                                    bool trailingBlanks) {
+std::string ReplaceTagsStartingWith(std::string_view text, std::string_view prefix,
+                                    std::string_view replacement, bool trailingBlanks) {
   const std::string lower = LowerText(prefix);
   auto close = NextByte(text, '>');
   Rewrite out(text);
@@ -312,7 +312,8 @@ std::string RemoveTitle(std::string_view text) {
   const size_t open = Find(text, "<title>", 0);
   if (open == kNone) return std::string(text);
   size_t last = kNone;
-  for (size_t at = Find(text, "</title>", open + 7); at != kNone; at = Find(text, "</title>", at + 1)) last = at;
+  for (size_t at = Find(text, "</title>", open + 7); at != kNone; at = Find(text, "</title>", at + 1))
+    last = at;
   if (last == kNone) return std::string(text);
   Rewrite out(text);
   out.Replace(open, last + 8, "");
@@ -450,7 +451,8 @@ std::string RemovePlainFontTags(std::string_view text) {
   return out.Done();
 }
 
-std::string ApplyFontAttribute(std::string_view text, std::string_view name, std::string_view code, bool dropTag) {
+std::string ApplyFontAttribute(std::string_view text, std::string_view name, std::string_view code,
+                               bool dropTag) {
   const std::string lower = LowerText(name) + "=@";
   // "NAME=@" with at least one digit after it.
   auto attribute = MakeNext([text, lower](size_t pos) {
@@ -484,8 +486,10 @@ std::string ReplaceHeadingEnds(std::string_view text, std::string_view replaceme
   Rewrite out(text);
   for (size_t at = Find(text, "</h", 0); at != kNone;) {
     size_t end = kNone;
-    if (at + 4 < text.size() && text[at + 4] == '>') end = at + 5;
-    else if (at + 3 < text.size() && text[at + 3] == '>') end = at + 4;
+    if (at + 4 < text.size() && text[at + 4] == '>')
+      end = at + 5;
+    else if (at + 3 < text.size() && text[at + 3] == '>')
+      end = at + 4;
     if (end == kNone) {
       at = Find(text, "</h", at + 1);
       continue;

@@ -22,8 +22,8 @@ std::string ReplaceLiteral(std::string_view text, std::string_view literal, std:
 std::string ReplaceBytes(std::string_view text, std::string_view set, char replacement);
 // "<NAME[^>]*>" (name given with its '<' or "</"); with trailingBlanks,
 // the blanks, tabs and bars after it too ("<DIV[^>]*>[\t| ]*").
-std::string ReplaceTagsStartingWith(std::string_view text, std::string_view prefix, std::string_view replacement,
-                                    bool trailingBlanks = false);
+std::string ReplaceTagsStartingWith(std::string_view text, std::string_view prefix,
+                                    std::string_view replacement, bool trailingBlanks = false);
 // "< *P[^>]*>": a '<', blanks, then the prefix.
 std::string ReplaceSpacedTagsStartingWith(std::string_view text, std::string_view prefix,
                                           std::string_view replacement);
@@ -57,7 +57,8 @@ std::string ColouredCellsToFonts(std::string_view text);
 std::string RemovePlainFontTags(std::string_view text);
 // "(<FONT[^>]*?(NAME=@([0-9]+))[^>]*>)" -> "($1)\\CODE($3) " (the tag kept),
 // or with dropTag "<FONT[^>]*?(NAME=@([0-9]+))[^>]*>" -> "\\CODE($2) ".
-std::string ApplyFontAttribute(std::string_view text, std::string_view name, std::string_view code, bool dropTag);
+std::string ApplyFontAttribute(std::string_view text, std::string_view name, std::string_view code,
+                               bool dropTag);
 // "</H.?>" -> replacement.
 std::string ReplaceHeadingEnds(std::string_view text, std::string_view replacement);
 // "<[^>]*>" -> "": every tag.

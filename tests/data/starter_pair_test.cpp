@@ -25,8 +25,8 @@
 #include "foundation/string_table.h"
 #include "passes/lookup/engine_lookups.h"
 #include "platform/dbase/dbase.h"
-#include "tests/support/run_command.h"
 #include "tests/data/starter_pair_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/spell_checker.h"
 

@@ -51,8 +51,8 @@ class TranslateFileCommand : public testing::Test {
 
   // Runs the command in the test's own temporary folder; answers its status.
   int Run(const fs::path& in, const fs::path& out, std::string* messages) {
-    return RunCommand("TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" +
-                          kTool + "' translate-file '" + in.string() + "' '" + out.string() + "'",
+    return RunCommand("TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() +
+                          "' '" + kTool + "' translate-file '" + in.string() + "' '" + out.string() + "'",
                       messages);
   }
 
@@ -73,7 +73,8 @@ TEST_F(TranslateFileCommand, AKilledRunLeavesNothingBehind) {
     dup2(quiet, 2);
     putenv(const_cast<char*>(tmp.c_str()));
     putenv(const_cast<char*>(data.c_str()));
-    execl(kTool.c_str(), kTool.c_str(), "translate-file", in.c_str(), out.c_str(), static_cast<char*>(nullptr));
+    execl(kTool.c_str(), kTool.c_str(), "translate-file", in.c_str(), out.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(child, 0);
@@ -85,7 +86,8 @@ TEST_F(TranslateFileCommand, AKilledRunLeavesNothingBehind) {
   ASSERT_TRUE(writing) << "the translation never started to write";
   EXPECT_TRUE(WIFSIGNALED(status)) << status;
   // Its remover takes the temporary output and the settings folder away.
-  EXPECT_TRUE(WaitFor([&] { return Temporaries(work_.Path()).empty() && fs::is_empty(temporary_.Path()); }, 20));
+  EXPECT_TRUE(
+      WaitFor([&] { return Temporaries(work_.Path()).empty() && fs::is_empty(temporary_.Path()); }, 20));
   EXPECT_FALSE(fs::exists(out));
 }
 
@@ -101,7 +103,8 @@ TEST_F(TranslateFileCommand, WhatAKilledRunLeftGoesWithTheNextRun) {
 
 TEST_F(TranslateFileCommand, AFullDiskIsSaidWithItsReason) {
   // A long script is copied as it stands: much output for little to translate.
-  WriteFileBytes(work_ / "in.html", "<script>" + std::string(64 * 1024, 'x') + "</script><p>The cat sleeps.</p>");
+  WriteFileBytes(work_ / "in.html",
+                 "<script>" + std::string(64 * 1024, 'x') + "</script><p>The cat sleeps.</p>");
   const fs::path full = work_ / "full";
   fs::create_directories(full);
   const std::string result = RunOnSmallFileSystem(full, 16 * 1024, [&]() -> std::string {

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Any part text at any position: a view inside the text, within the width.
   const std::string_view piece = PieceAt(text, positionByte, fieldWidth);
-  if (!piece.empty() && (piece.data() < text.data() || piece.data() + piece.size() > text.data() + text.size()))
+  if (!piece.empty() &&
+      (piece.data() < text.data() || piece.data() + piece.size() > text.data() + text.size()))
     std::abort();
   if (piece.size() > fieldWidth) std::abort();
 

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::count(result.begin(), result.end(), '<') > std::count(bytes.begin(), bytes.end(), '<') + 3)
       std::abort();
   } else if (mode == 1 && !translator.marking && bytes.compare(0, 3, "\xEF\xBB\xBF") != 0) {
-    const bool utf8 = IsValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    const bool utf8 =
+        IsValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
     if (!utf8 && result != bytes) std::abort();
   }
   SetNotifier(nullptr);

@@ -39,8 +39,8 @@ struct Table {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   static const Table table;
-  std::ofstream(table.cdx, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes),
-                                                                   static_cast<std::streamsize>(size));
+  std::ofstream(table.cdx, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
   CODE4 code;
   code.readOnly = 1;
   DATA4* data = d4open(&code, table.dbf);
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       seen.push_back(d4recNoLow(data));
     }
     if (code.errorCode < 0 || seen.size() != size_t(kRecords)) std::abort();
-    const bool someFieldSorted = std::any_of(fields.begin(), fields.end(), [](const std::vector<std::string>& v) {
-      return std::is_sorted(v.begin(), v.end());
-    });
+    const bool someFieldSorted =
+        std::any_of(fields.begin(), fields.end(),
+                    [](const std::vector<std::string>& v) { return std::is_sorted(v.begin(), v.end()); });
     if (!someFieldSorted) std::abort();
     std::sort(seen.begin(), seen.end());
     if (std::adjacent_find(seen.begin(), seen.end()) != seen.end()) std::abort();

@@ -77,7 +77,8 @@ class ReplacedTable : public testing::TestWithParam<bool> {
         {"skip", [](DATA4* data) { return d4skip(data, -1); }},
         {"seek", [](DATA4* data) { return d4seek(data, "word2999"); }},
         {"bottom", [](DATA4* data) { return d4bottom(data); }},
-        {"a tag sorted now", [](DATA4* data) {
+        {"a tag sorted now",
+         [](DATA4* data) {
            d4tagSelect(data, TagNamed(data, "CISLO"));
            return d4bottom(data);
          }},
@@ -251,19 +252,22 @@ TEST_F(SideFile, APipeInPlaceOfASideFileOrAnIndexIsNotWaitedFor) {
   const fs::path pipeIndex = dir_ / "pipe.cdx";
   ASSERT_EQ(mkfifo(pipeIndex.c_str(), 0600), 0);
   // A wait that never ends ends the child instead of the tests.
-  const std::string result = RunInChild([] { alarm(60); return std::string(); },
-                                        [&]() -> std::string {
-                                          CODE4 code;
-                                          DATA4* data = Open(code);
-                                          if (data == nullptr) return "not opened: " + code.errorText;
-                                          if (Walk(data) != Expected()) return "a wrong order";
-                                          if (i4open(data, pipeIndex.string()) != nullptr ||
-                                              code.errorCode != e4open)
-                                            return "a pipe opened as an index";
-                                          code.errorCode = 0;
-                                          d4close(data);
-                                          return std::string();
-                                        });
+  const std::string result = RunInChild(
+      [] {
+        alarm(60);
+        return std::string();
+      },
+      [&]() -> std::string {
+        CODE4 code;
+        DATA4* data = Open(code);
+        if (data == nullptr) return "not opened: " + code.errorText;
+        if (Walk(data) != Expected()) return "a wrong order";
+        if (i4open(data, pipeIndex.string()) != nullptr || code.errorCode != e4open)
+          return "a pipe opened as an index";
+        code.errorCode = 0;
+        d4close(data);
+        return std::string();
+      });
   EXPECT_EQ(result, "");
 }
 

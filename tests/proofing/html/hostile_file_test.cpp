@@ -65,8 +65,8 @@ class HostileFileTest : public testing::Test {
   int Html(const std::string& input, std::string& output) {
     WriteFileBytes(dir_ / "in.html", input);
     MarkingTranslator translator;
-    const int result = TranslateHtmlFile((dir_ / "in.html").string(), (dir_ / "out.html").string(), kOutputAsIs,
-                                         &translator, nullptr);
+    const int result = TranslateHtmlFile((dir_ / "in.html").string(), (dir_ / "out.html").string(),
+                                         kOutputAsIs, &translator, nullptr);
     output = ReadFileBytes(dir_ / "out.html");
     return result;
   }
@@ -84,20 +84,22 @@ struct HostilePage {
 const HostilePage kHostilePages[] = {
     {"DecimalReferencesInText", "<p>Look &#60;img src=x onerror=alert(1)&#62; here.</p>", "<img"},
     {"HexReferencesInText", "<p>&#x3C;script&#x3E;alert(1)&#x3C;/script&#x3E; and text</p>", "<script>"},
-    {"AnAttributeWithAnAngleBracket",
-     "<p title='a > b &#39; onmouseover=&#39;alert(1)'>Some words.</p>", "' onmouseover='"},
+    {"AnAttributeWithAnAngleBracket", "<p title='a > b &#39; onmouseover=&#39;alert(1)'>Some words.</p>",
+     "' onmouseover='"},
     {"AQuotedAttributeEndingOneLine", "<a href=\"x\" title=\"one > two\">A &#34; onclick=&#34;go()</a>",
      "\" onclick=\""},
     {"AComment", "<p>x</p><!-- a > b &#45;&#45;&#62;&#60;img src=x onerror=alert(1)&#62; --><p>End.</p>",
      "--><img"},
-    {"AScript", "<script>var s = 'a > b';</script><p>&#60;/p&#62;&#60;script&#62;alert(1)&#60;/script&#62;</p>",
+    {"AScript",
+     "<script>var s = 'a > b';</script><p>&#60;/p&#62;&#60;script&#62;alert(1)&#60;/script&#62;</p>",
      "<script>alert"},
     {"AStyle", "<style>p { color: red; }</style><p>&#60;style&#62;body{display:none}&#60;/style&#62;</p>",
      "<style>body"},
     {"ACdataSection", "<p>x</p><![CDATA[ y > z &#93;&#93;&#62;&#60;b&#62;bold ]]><p>Last.</p>", "]]><b>"},
 };
 
-class HostilePageTest : public HostileFileTest, public testing::WithParamInterface<std::tuple<HostilePage, bool>> {};
+class HostilePageTest : public HostileFileTest,
+                        public testing::WithParamInterface<std::tuple<HostilePage, bool>> {};
 
 // Each page, in the program's code page and in UTF-8, translated: the
 // markup the references spell is written as text, and a real HTML parser
@@ -130,14 +132,16 @@ if a != b:
     print('the elements differ:'); print(a); print(b); sys.exit(1)
 )PY");
   std::string out;
-  EXPECT_EQ(RunCommand("/usr/bin/python3 '" + (dir_ / "check.py").string() + "' '" + (dir_ / "in.html").string() +
-                           "' '" + (dir_ / "out.html").string() + "'",
+  EXPECT_EQ(RunCommand("/usr/bin/python3 '" + (dir_ / "check.py").string() + "' '" +
+                           (dir_ / "in.html").string() + "' '" + (dir_ / "out.html").string() + "'",
                        &out),
             0)
-      << out << "\n" << output;
+      << out << "\n"
+      << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, HostilePageTest, testing::Combine(testing::ValuesIn(kHostilePages), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Pages, HostilePageTest,
+                         testing::Combine(testing::ValuesIn(kHostilePages), testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "InUtf8" : "InWindows1250");
@@ -158,8 +162,8 @@ TEST_F(HostileFileTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
   ASSERT_EQ(Html("<p>One.</p>", output), 1);
   WriteFileBytes(dir_ / "in.txt", "One. Two.");
   MarkingTranslator translator;
-  ASSERT_EQ(TranslateTextFile((dir_ / "in.txt").string(), (dir_ / "out.txt").string(), kOutputAsIs, &translator,
-                              nullptr),
+  ASSERT_EQ(TranslateTextFile((dir_ / "in.txt").string(), (dir_ / "out.txt").string(), kOutputAsIs,
+                              &translator, nullptr),
             1);
   EXPECT_EQ(ReadFileBytes(dir_ / "victim"), "precious");
   EXPECT_FALSE(fs::is_symlink(dir_ / "out.txt"));
@@ -186,10 +190,12 @@ TEST_F(HostileFileTest, AFullDiskIsSaidAndLeavesNothing) {
     MarkingTranslator translator;
     for (const bool html : {true, false}) {
       const std::string target = (out / (html ? "out.html" : "out.txt")).string();
-      const int done = html ? TranslateHtmlFile((dir_ / "in.html").string(), target, kOutputAsIs, &translator, nullptr)
-                            : TranslateTextFile((dir_ / "in.html").string(), target, kOutputAsIs, &translator, nullptr);
+      const int done =
+          html ? TranslateHtmlFile((dir_ / "in.html").string(), target, kOutputAsIs, &translator, nullptr)
+               : TranslateTextFile((dir_ / "in.html").string(), target, kOutputAsIs, &translator, nullptr);
       if (done != 0) return "a full disk gave success";
-      if (notifier.LastText() != "no output\nNo space left on device") return "the message: " + notifier.LastText();
+      if (notifier.LastText() != "no output\nNo space left on device")
+        return "the message: " + notifier.LastText();
       if (!Names(out).empty()) return "left behind: " + Names(out).front();
     }
     return "";
@@ -209,15 +215,17 @@ TEST_F(HostileFileTest, AStaleTemporaryOfAKilledRunGoesWithTheNextRun) {
 TEST_F(HostileFileTest, TextWithoutSentenceMarksTakesLinearTime) {
   std::string prose = ReadFileBytes("/usr/share/common-licenses/GPL-3");
   ASSERT_FALSE(prose.empty());
-  std::replace_if(prose.begin(), prose.end(), [](char c) { return std::string_view(".!?:;").find(c) != std::string_view::npos; }, ' ');
+  std::replace_if(
+      prose.begin(), prose.end(),
+      [](char c) { return std::string_view(".!?:;").find(c) != std::string_view::npos; }, ' ');
   SameText translator;
   auto run = [&](size_t scale) {
     std::string text;
     while (text.size() < scale * 16 * 1024) text += prose;
     text.resize(scale * 16 * 1024);
     WriteFileBytes(dir_ / "in.txt", text);
-    ASSERT_EQ(TranslateTextFile((dir_ / "in.txt").string(), (dir_ / "out.txt").string(), kOutputAsIs, &translator,
-                                nullptr),
+    ASSERT_EQ(TranslateTextFile((dir_ / "in.txt").string(), (dir_ / "out.txt").string(), kOutputAsIs,
+                                &translator, nullptr),
               1);
   };
   EXPECT_LT(GrowthAt16x(run, 2), 48.0);
