@@ -1,10 +1,15 @@
 # The standard headers most files include, parsed once per target instead of
 # once per file (most of a file's compile time here); a Qt target adds the
-# Qt headers most of its files include.
+# Qt headers most of its files include. Only with clang: g++ 12 no longer
+# counts headers from a precompiled header as system headers, and its
+# optimiser's false alarms inside the string header (overflows of 2^63
+# bytes) then come out as warnings.
 set(TRN_PCH_STD <string> <string_view> <vector> <algorithm> <memory> <map> <functional> <filesystem>)
 set(TRN_PCH_QT <QApplication> <QWidget> <QPainter> <QTextDocument> <QTextCursor> <QKeyEvent>)
 function(trn_precompile_headers name)
-  target_precompile_headers(${name} PRIVATE ${TRN_PCH_STD} ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} PRIVATE ${TRN_PCH_STD} ${ARGN})
+  endif()
 endfunction()
 
 # trn_add_library(NAME): one static library from every .cpp below the calling

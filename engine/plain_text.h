@@ -5,20 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/sentence_ends.h"
+
 class CTrnEngine;
 
 // No sentence handed to the sentence driver is longer than this: a text
 // without sentence marks is cut at a blank before it.
-constexpr std::size_t kSentenceLimit = 1000;
+constexpr std::size_t kSentenceLimit = kMaxSentenceLength;
 
-// The end of the sentence that begins at `position` of an 8-bit text: after
-// a closing mark followed by a capital, a digit or '(', after ':', ';', '…'
-// and '—' (and ',' when `commaEnds`), at an empty line, and at a line break
-// that a capital follows; a blank right after the end belongs to the
-// sentence. At most kSentenceLimit characters are taken, cut at the last
-// blank when the limit falls inside a word. Letter case comes from the
-// selected case tables.
-std::size_t FindSentenceEndInText(std::string_view text, std::size_t position, bool commaEnds);
+// The cutting options of the engine's source language, direction and
+// comma option.
+SentenceCutOptions SentenceCutOptionsOf(const CTrnEngine& engine);
 
 // Translates a plain 8-bit text of any length sentence by sentence through
 // the engine's plain-text entry, handing each translated sentence to the

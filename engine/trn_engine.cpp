@@ -367,6 +367,14 @@ void CTrnEngine::LoadSearchOptions() {
   }
 }
 
+const char* CTrnEngine::GetSourceCodePage() const {
+  return direction_ == 0 ? CodePageOfLanguage(GetCurrentLanguageIndex()) : "CP1250";
+}
+
+const char* CTrnEngine::GetTargetCodePage() const {
+  return direction_ == 0 ? "CP1250" : CodePageOfLanguage(GetCurrentLanguageIndex());
+}
+
 void CTrnEngine::LoadReplacementList(int slot, CReplacement* list) {
   list->clear();
   std::string name = Str(kStrDataFileNames + 2 + slot);

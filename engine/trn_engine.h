@@ -146,6 +146,11 @@ class CTrnEngine {
   // State read by the document and the dictionary window.
   CODE4& Connection() { return connection_; }
   int GetDirection() const { return direction_; }
+  // The code pages of the open pair's source and target text: the foreign
+  // language's ("CP1251" for Russian) and Czech or Slovak's ("CP1250"),
+  // as the direction orders them.
+  const char* GetSourceCodePage() const;
+  const char* GetTargetCodePage() const;
   int GetDirectionPreference() const { return directionPreference_; }
   int GetLanguageIndex() const { return languageIndex_; }
   int GetLanguageIndexInList() const { return languageIndexInList_; }
@@ -159,6 +164,8 @@ class CTrnEngine {
   int SavedSearchOn() const { return savedSearchOn_; }
   int SavedSearchCount() const { return savedSearchCount_; }
   void SetHasLoup(int hasLoup) { hasLoup_ = hasLoup; }
+  // The main dictionary keeps capitalisation codes (field LOUP).
+  int HasLoupField() const { return hasLoup_; }
   std::mutex& LoaderLock() { return loaderLock_; }
   // 1 when "TRNLAN" is "off" (in any case); nothing in the program reads it.
   int TrnLanOff() const { return trnLanOff_; }
@@ -179,7 +186,10 @@ class CTrnEngine {
   short& TextEntryFlags() { return textEntryFlags_; }
   short& TranslationKind() { return translationKind_; }
   std::string& ExtraText() { return extraText_; }
+  // The WORDNOTFOUND option: the dictionary window offers its word-not-found
+  // dialog.
   int WordNotFound() const { return wordNotFound_; }
+  void SetWordNotFound(int on) { wordNotFound_ = on != 0 ? 1 : 0; }
   int SpellDic() const { return spellDic_; }
   int Speaker() const { return speaker_; }
   int& Tts() { return tts_; }
@@ -352,6 +362,18 @@ class CTrnEngine {
   int GetCurrentRowRect(UiRect& rect) const;
   int MoveSentenceCursor(int tokenMove, int rowMove);
   void ChooseCurrentRow();
+  // The meanings pop-up: the dictionary's translations of the headword of a
+  // token (the entry of its first variant that names a record), in the
+  // dictionary's order, at most `limit`, each with its record.
+  struct TokenMeaning {
+    int record = 0;
+    std::string translation;
+  };
+  std::vector<TokenMeaning> GetTokenMeanings(int token, int limit);
+  // Puts the meaning of `record` in place of the token's first variant
+  // (keeping its case note when the word classes agree) and regenerates the
+  // sentence. False when the token, its variants or the entry are missing.
+  bool ChooseTokenMeaning(int token, int record);
   void AddTranslationToToken(const std::string& text, int fixed);
   void OmitCurrentToken();
   int MovePhrase(int from, int to);

@@ -118,9 +118,11 @@ constexpr unsigned char kStandInCandidates[] = {0x81, 0x90, 0x88, 0x98, 0x83};
 
 }  // namespace
 
-KeptCharacters::KeptCharacters(const char* codePage) : codePage_(codePage) {
+namespace {
+
+// The UTF-8 form of each byte of a code page; "?" for an unassigned one.
+void FillByteTable(const char* codePage, std::string (&table)[256]) {
   for (int b = 0x80; b < 0x100; ++b) {
-    const std::string byte(1, static_cast<char>(b));
     iconv_t cd = Converter(codePage, "UTF-8");
     std::string utf8 = "?";
     if (cd != reinterpret_cast<iconv_t>(-1)) {
@@ -132,12 +134,21 @@ KeptCharacters::KeptCharacters(const char* codePage) : codePage_(codePage) {
       if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
         utf8.assign(out, static_cast<std::size_t>(outPtr - out));
     }
-    toUtf8_[b] = utf8;
+    table[b] = utf8;
   }
-  for (int b = 0; b < 0x80; ++b) toUtf8_[b] = std::string(1, static_cast<char>(b));
+  for (int b = 0; b < 0x80; ++b) table[b] = std::string(1, static_cast<char>(b));
+}
+
+}  // namespace
+
+KeptCharacters::KeptCharacters(const char* codePage, const char* outputCodePage) : codePage_(codePage) {
+  FillByteTable(outputCodePage != nullptr ? outputCodePage : codePage, toUtf8_);
+  std::string input[256];
+  if (outputCodePage != nullptr) FillByteTable(codePage, input);
   for (unsigned char candidate : kStandInCandidates) {
     // An assigned byte converts to something other than '?'.
-    if (toUtf8_[candidate] == "?") standIns_.push_back(static_cast<char>(candidate));
+    const bool free = toUtf8_[candidate] == "?" && (outputCodePage == nullptr || input[candidate] == "?");
+    if (free) standIns_.push_back(static_cast<char>(candidate));
   }
 }
 

@@ -21,10 +21,12 @@ std::string CodePageToUtf8(std::string_view text, const char* codePage);
 // stand-ins while there are enough, so a translation that moves words
 // around still brings each back. Text may come in pieces (a UTF-8 sequence
 // cut between two pieces is joined); positions count the 8-bit text made
-// so far.
+// so far. The text comes back in the output code page (a translation from
+// Russian into Czech: CP1251 in, CP1250 out); the stand-ins are bytes both
+// pages leave unassigned.
 class KeptCharacters {
  public:
-  explicit KeptCharacters(const char* codePage);
+  explicit KeptCharacters(const char* codePage, const char* outputCodePage = nullptr);
 
   // Appends the 8-bit form of the UTF-8 piece to `out`.
   void Encode(std::string_view utf8, std::string& out);

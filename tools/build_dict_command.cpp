@@ -79,6 +79,50 @@ void OrderSenses(std::vector<DictRecord>& records, size_t from, const SenseOrder
   }
 }
 
+// The first-sense list's senses that FreeDict lacks join their headword's
+// records (a headword FreeDict lacks gets its own at the end), and a
+// listed sense without word-class letters takes the list's.
+void AddListedSenses(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
+  std::vector<DictRecord> out(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(from));
+  std::set<std::string> done;
+  auto addMissing = [&](size_t start, size_t end) {
+    const std::string english = CodePageToUtf8(records[start].foreign, "CP1250");
+    const auto* listed = order.FirstSenses(english);
+    done.insert(english);
+    if (listed == nullptr) return;
+    for (const SenseOrder::ListedSense& sense : *listed) {
+      std::string czech;
+      if (!ToCodePage(sense.czech, czech)) continue;
+      bool found = false;
+      for (size_t i = start; i < end; ++i) {
+        std::string head = records[i].czech.substr(0, records[i].czech.find(" ("));
+        if (head != czech) continue;
+        found = true;
+        if (records[i].classes.empty()) records[i].classes = sense.classes;
+      }
+      if (!found) out.push_back({records[start].foreign, czech, "", sense.classes});
+    }
+  };
+  for (size_t start = from; start < records.size();) {
+    size_t end = start + 1;
+    while (end < records.size() && records[end].foreign == records[start].foreign) ++end;
+    addMissing(start, end);
+    for (size_t i = start; i < end; ++i) out.push_back(std::move(records[i]));
+    // Added senses were put before the group; OrderSenses sorts the group.
+    start = end;
+  }
+  records = std::move(out);
+  for (const auto& [english, listed] : order.AllFirstSenses()) {
+    if (done.count(english) != 0) continue;
+    std::string foreign;
+    if (!ToCodePage(english, foreign)) continue;
+    for (const SenseOrder::ListedSense& sense : listed) {
+      std::string czech;
+      if (ToCodePage(sense.czech, czech)) records.push_back({foreign, czech, "", sense.classes});
+    }
+  }
+}
+
 // Record order also gives a Czech word's senses in the reverse direction:
 // its chosen first meaning is moved before its other records.
 void ReorderForReverse(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
@@ -96,6 +140,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
           const std::string& dictd, const std::string& backDictd) {
   SenseOrder senseOrder;
   senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
+  senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_first_senses.txt"));
   long backLinks = 0;
   for (const DictdEntry& article : ReadDictd(backDictd + ".index", backDictd + ".dict.dz")) {
     const size_t newline = article.text.find('\n');
@@ -144,6 +189,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
     }
     records.push_back(std::move(record));
   }
+  AddListedSenses(records, handWritten, senseOrder);
   OrderSenses(records, handWritten, senseOrder);
   ReorderForReverse(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);

@@ -58,6 +58,11 @@ bool IsPlainCzechWord(const std::string& word) {
   return true;
 }
 
+std::string LowerFirst(std::string word) {
+  if (!word.empty()) word[0] = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(word[0]), 0));
+  return word;
+}
+
 bool IsPlainEnglishWord(const std::string& word) {
   if (word.empty()) return false;
   for (char c : word)
@@ -104,6 +109,52 @@ class CachedSpeller {
   const SpellChecker& checker_;
   std::unordered_map<std::string, bool> cache_;
 };
+
+// The form with the last long vowel of its first `stem` letters made short:
+// Czech shortens a stem's vowel in some forms (práce, pracím; bůh, boha).
+std::string ShortenedStem(std::string form, size_t stem) {
+  static const std::pair<unsigned char, unsigned char> kShort[] = {
+      {0xE1, 'a'}, {0xE9, 'e'}, {0xED, 'i'}, {0xFD, 'y'}, {0xF3, 'o'}, {0xFA, 'u'}, {0xF9, 'o'}};
+  for (size_t i = std::min(stem, form.size()); i-- > 0;)
+    for (const auto& [longVowel, shortVowel] : kShort)
+      if (static_cast<unsigned char>(form[i]) == longVowel) {
+        form[i] = static_cast<char>(shortVowel);
+        return form;
+      }
+  return {};
+}
+
+// The forms of a lemma that no paradigm fits whole, form by form: of each
+// paradigm form the spelling dictionary's spelling, as written or with the
+// stem's vowel shortened; the paradigm that keeps most, at least half.
+LexiconBuilder::Forms FormsOneByOne(const std::vector<ParadigmSource>& paradigms, const std::string& kind,
+                                    const std::string& lemma, CachedSpeller& czech,
+                                    const std::set<std::string>& othersForms) {
+  LexiconBuilder::Forms best;
+  for (const ParadigmSource& paradigm : paradigms) {
+    if (paradigm.kind != kind) continue;
+    const auto forms = GenerateForms(paradigm, lemma);
+    if (forms.empty() || !czech.Check(lemma)) continue;
+    const size_t stem = lemma.size() - paradigm.endings.front().ending.size();
+    LexiconBuilder::Forms kept;
+    std::set<std::string> distinct;
+    for (const auto& [form, tag] : forms) {
+      distinct.insert(form);
+      // A form of another word (rada, radám beside ráda) is not this one's.
+      if (czech.Check(form)) {
+        if (othersForms.count(form) == 0) kept.emplace_back(form, tag);
+      } else if (const std::string shortened = ShortenedStem(form, stem);
+                 !shortened.empty() && czech.Check(shortened) && othersForms.count(shortened) == 0) {
+        kept.emplace_back(shortened, tag);
+      }
+    }
+    std::set<std::string> keptDistinct;
+    for (const auto& form : kept) keptDistinct.insert(form.first);
+    if (keptDistinct.size() * 2 >= distinct.size() && kept.size() > best.size()) best = std::move(kept);
+  }
+  return best;
+}
+
 
 bool AllFormsPass(const LexiconBuilder::Forms& forms, CachedSpeller& speller, std::string* failed = nullptr) {
   for (const auto& form : forms) {
@@ -163,6 +214,7 @@ int Build(const Options& options) {
   const auto morphDir = options.dataDir / "morph";
   const std::vector<ParadigmSource> paradigms = ParseParadigms(ReadText(morphDir / "cs_paradigms.txt"));
   const std::vector<StoredWordSource> stored = ParseStoredWords(ReadText(morphDir / "cs_stored.txt"));
+  const std::vector<StoredWordSource> invariable = ParseInvariableWords(ReadText(morphDir / "cs_invariable.txt"));
   const std::vector<std::string> englishRules =
       ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"));
   const std::vector<IrregularVerb> irregular = ParseIrregularVerbs(ReadText(morphDir / "en_irregular.txt"));
@@ -279,9 +331,24 @@ int Build(const Options& options) {
   // reverse look-up treats them as any word it lacks.
   std::set<std::string> fromSpelling;
   int spellingReduced = 0, spellingFormsLeftOut = 0, spellingNoParadigm = 0;
-  for (const auto& [word, flags] : hunspellForms.Words()) {
+  int names = 0;
+  for (const auto& [entryWord, flags] : hunspellForms.Words()) {
+    // Place and personal names decline too (Praha, v Praze): the lexicon
+    // holds them in lower case, as it holds every word.
+    const bool name = entryWord.size() >= 3 && IsUpperLetter(static_cast<unsigned char>(entryWord[0]), 0);
+    const std::string word = name ? LowerFirst(entryWord) : entryWord;
     if (flags.empty() || czechDone.count(word) || !IsPlainCzechWord(word)) continue;
-    const std::set<std::string> forms = hunspellForms.Forms(word);
+    // A name that is also a common word (Ráda, ráda) or whose forms are
+    // (Moje) stays out: the common word keeps its own reading.
+    if (name && czech.Check(word)) continue;
+    std::set<std::string> forms;
+    for (const std::string& form : hunspellForms.Forms(entryWord)) {
+      if (!name) {
+        forms.insert(form);
+      } else if (const std::string lower = LowerFirst(form); !czech.Check(lower)) {
+        forms.insert(lower);
+      }
+    }
     const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
     ParadigmChoice choice;
     for (const char* kind : KindsToTry(word)) {
@@ -296,11 +363,49 @@ int Build(const Options& options) {
                               choice.forms);
     czechDone.insert(word);
     fromSpelling.insert(word);
+    if (name) ++names;
     if (choice.leftOut > 0) {
       ++spellingReduced;
       spellingFormsLeftOut += static_cast<int>(choice.leftOut);
     }
   }
+  // The spelling dictionary's words without affix flags: a noun or
+  // adjective whose other forms it lists as words of their own (práce,
+  // práci) keeps those of a paradigm's forms it lists; a word that is no
+  // form of a lemma and fits no paradigm does not inflect (přece, mnohem).
+  std::set<std::string> knownForms;
+  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
+    for (const auto& form : *forms) knownForms.insert(form.first);
+  int flaglessInflected = 0, flaglessInvariable = 0;
+  for (const auto& [word, flags] : hunspellForms.Words()) {
+    if (!flags.empty() || czechDone.count(word) || knownForms.count(word) || !IsPlainCzechWord(word)) continue;
+    ParadigmChoice choice;
+    for (const char* kind : KindsToTry(word)) {
+      choice = ChooseParadigm(
+          paradigms, kind, word, [&czech](const std::string& form) { return czech.Check(form); }, false, 2);
+      if (choice.paradigm != nullptr) break;
+    }
+    LexiconBuilder::Forms oneByOne;
+    if (choice.paradigm == nullptr || choice.forms.size() <= 1)
+      for (const char* kind : KindsToTry(word))
+        if (oneByOne.empty()) oneByOne = FormsOneByOne(paradigms, kind, word, czech, knownForms);
+    if (choice.paradigm != nullptr && choice.forms.size() > 1) {
+      czechLexicon.AddInflected(word.substr(0, word.size() - choice.paradigm->endings.front().ending.size()),
+                                choice.forms);
+      ++flaglessInflected;
+    } else if (oneByOne.size() > 1) {
+      czechLexicon.AddStored(oneByOne);
+      ++flaglessInflected;
+    } else {
+      czechLexicon.AddStored({{word, "D"}});
+      ++flaglessInvariable;
+    }
+    czechDone.insert(word);
+  }
+  note("words of the spelling dictionary without affix flags: " + std::to_string(flaglessInflected) +
+       " inflected by a paradigm, " + std::to_string(flaglessInvariable) + " as words that do not inflect; " +
+       std::to_string(names) + " names");
+
   // Whether the spelling dictionary takes a form of a lemma: by the
   // lemma's own affix forms where the lemma came from it, else by asking it.
   auto acceptsFormOf = [&](const std::string& lemma) -> std::function<bool(const std::string&)> {
@@ -432,6 +537,14 @@ int Build(const Options& options) {
   for (const std::string& adverb : adverbs) {
     czechLexicon.AddStored({{adverb, "D"}});
     czechDone.insert(adverb);
+  }
+
+  // Prepositions, conjunctions and particles: readings of their own, also
+  // of words that inflect as well (místo, the noun and the preposition).
+  for (const StoredWordSource& word : invariable) {
+    LexiconBuilder::Forms forms{{word.lemma, word.lemmaTag}};
+    forms.insert(forms.end(), word.forms.begin(), word.forms.end());
+    czechLexicon.AddStored(forms);
   }
 
   // ---- English ----

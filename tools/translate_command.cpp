@@ -48,13 +48,14 @@ constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrKeyDirection = 30;
 
-const char kCodePage[] = "CP1250";
+// The string tables' code page, in which the engine's messages come.
+const char kMessageCodePage[] = "CP1250";
 
 // The engine's messages, in UTF-8 on standard error.
 class Utf8StderrNotifier : public Notifier {
  public:
   MessageResult ShowMessageBox(const MessageRequest& request) override {
-    std::fprintf(stderr, "%s\n", CodePageToUtf8(request.text, kCodePage).c_str());
+    std::fprintf(stderr, "%s\n", CodePageToUtf8(request.text, kMessageCodePage).c_str());
     switch (request.buttons) {
       case MessageButtons::kYesNo:
       case MessageButtons::kYesNoCancel:
@@ -133,7 +134,10 @@ bool WriteOut(std::string_view bytes) {
 // memory used stays bounded by the longest sentence, not the longest line.
 // False when the output cannot be written.
 bool TranslateInput(CTrnEngine& engine, bool dump) {
-  KeptCharacters kept(kCodePage);
+  // The text goes in in the source language's code page and comes out in
+  // the target's.
+  const char* sourcePage = engine.GetSourceCodePage();
+  KeptCharacters kept(sourcePage, engine.GetTargetCodePage());
   std::string text;  // the 8-bit text of the current piece
   long lineNumber = 1;
   std::uint64_t lineStart = 0;
@@ -142,13 +146,13 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
     if (!writeFailed && !WriteOut(kept.Decode(translated, lineStart + end))) writeFailed = true;
     const bool blank = translated.find_first_not_of(" \t\r\n") == std::string_view::npos;
     if (dump && !blank && engine.PhraseArray() != nullptr) {
-      const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), kCodePage);
+      const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), sourcePage);
       std::fwrite(phrases.data(), 1, phrases.size(), stderr);
     }
   };
   auto onError = [&](std::string_view sentence, const char* why) {
     std::fprintf(stderr, "trntool translate: line %ld: a sentence is left untranslated (%s): %s\n",
-                 lineNumber, why, CodePageToUtf8(sentence, kCodePage).c_str());
+                 lineNumber, why, CodePageToUtf8(sentence, sourcePage).c_str());
   };
   auto translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
   std::vector<char> block(1 << 16);

@@ -10,6 +10,8 @@ std::vector<int> SettingsStringIds() {
       10,    11,  13,   28,    30, 32, 45, 96,  // sections and keys of the engine and the options
       17,    109, 1006, 61263,                  // index extension, data-folder variable, list files
       61221,                                    // the entry-type key of the options
+      31,    33,  133,  134,                    // the dictionary window's sections and keys
+      61231, 61232, 61255, 61256,               // its colour keys
   };
   for (int id = 80; id <= 86; ++id) ids.push_back(id);      // colour keys
   for (int id = 2101; id <= 2115; ++id) ids.push_back(id);  // dictionary files

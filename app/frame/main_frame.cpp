@@ -32,11 +32,13 @@
 #include "app/frame/mid_view.h"
 #include "app/frame/trn_doc_adapter.h"
 #include "app/ui/qt_text.h"
+#include "dictwin/window/dic_dlg.h"
 #include "engine/trn_engine.h"
 #include "foundation/ini_profile.h"
 #include "foundation/messages.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "proofing/keyboard/keyboard_emulation.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
@@ -97,6 +99,7 @@ constexpr int kStrMenuFile = 64000;
 constexpr int kStrMenuEdit = 64020;
 constexpr int kStrMenuTranslation = 64030;
 constexpr int kStrMenuView = 64040;
+constexpr int kStrMenuDictionary = 64060;
 constexpr int kStrMenuHelp = 64010;
 
 // One menu entry: its menu (a title string; 0 none: toolbar only), the
@@ -133,6 +136,12 @@ const MenuEntry kMenus[] = {
     {kStrMenuTranslation, 0, 0, kNoKey, nullptr},
     {kStrMenuTranslation, ID_SYNC_PREV_PARAGRAPH, 64033, kNoKey, "Alt+Up"},
     {kStrMenuTranslation, ID_SYNC_NEXT_PARAGRAPH, 64034, kNoKey, "Alt+Down"},
+    {kStrMenuDictionary, ID_DICTIONARY, 64061, kNoKey, "Ctrl+D"},
+    {kStrMenuDictionary, 0, 0, kNoKey, nullptr},
+    {kStrMenuDictionary, ID_DIC_TYPING_LOOKUP_2, 64062, kNoKey, nullptr},
+    {kStrMenuDictionary, ID_DIC_TYPING_LOOKUP_1, 64063, kNoKey, nullptr},
+    {kStrMenuDictionary, ID_BASICWORD, 64064, kNoKey, nullptr},
+    {kStrMenuDictionary, ID_WORDNOTFOUND, 64065, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_TOOLBAR, 64041, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_FORMATBAR, 64051, kNoKey, nullptr},
     {kStrMenuView, ID_VIEW_STATUS_BAR, 64042, kNoKey, nullptr},
@@ -179,7 +188,14 @@ const ToolButton kToolBar[] = {
     {0, nullptr, QStyle::SP_CustomBase},
     {ID_SYNC_NEXT_PARAGRAPH, "go-down", QStyle::SP_ArrowDown},
     {ID_SYNC_PREV_PARAGRAPH, "go-up", QStyle::SP_ArrowUp},
+    {0, nullptr, QStyle::SP_CustomBase},
+    {ID_DICTIONARY, "accessories-dictionary", QStyle::SP_FileDialogContentsView},
 };
+
+bool IsDictionaryOption(int commandId) {
+  return commandId == ID_DIC_TYPING_LOOKUP_1 || commandId == ID_DIC_TYPING_LOOKUP_2 || commandId == ID_BASICWORD ||
+         commandId == ID_WORDNOTFOUND;
+}
 
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
@@ -246,6 +262,33 @@ class CMainFrame::DocFrame : public CTrnDocFrame, public FileProgress {
   void AddToRecentFileList(const std::string& path) override { frame_->AddRecentFile(path); }
   void TitleChanged() override {
     if (frame_->trnDoc_) frame_->UpdateFrameTitle(FromCodePage(frame_->trnDoc_->GetTitle()));
+  }
+
+ private:
+  CMainFrame* frame_;
+};
+
+// The document's dialogs that the window's libraries provide: the
+// dictionary window.
+class CMainFrame::DocDialogs : public CTrnDocDialogs {
+ public:
+  explicit DocDialogs(CMainFrame* frame) : frame_(frame) {}
+
+  bool OpenDictionary(std::string& word, int record, int startMode, bool chooseMode) override {
+    CTrnDoc* document = frame_->trnDoc_.get();
+    if (document == nullptr) return false;
+    // The keyboard types the headword side's language while it is open.
+    const int keyboard = SwitchKeyboardLanguage(document->Engine().GetDirection() == 0 ? 1 : 0);
+    bool chosen = false;
+    {
+      CDicDlg dialog(document, &word, record, startMode, frame_);
+      dialog.SetChooseMode(chooseMode);
+      chosen = dialog.exec() == QDialog::Accepted;
+    }
+    SetKeyboardDeadKeySpan(g_nDocDeadKeyFlag);
+    SwitchKeyboardLanguage(keyboard);
+    frame_->UpdateFrameTitle(FromCodePage(document->GetTitle()));
+    return chosen;
   }
 
  private:
@@ -344,8 +387,10 @@ void CMainFrame::UseDocument(std::unique_ptr<CTrnDoc> document) {
   document_ = nullptr;
   trnDoc_ = std::move(document);
   docFrame_ = std::make_unique<DocFrame>(this);
+  docDialogs_ = std::make_unique<DocDialogs>(this);
   docAdapter_ = std::make_unique<TrnDocSentenceDocument>(trnDoc_.get());
   trnDoc_->SetFrame(docFrame_.get());
+  trnDoc_->SetDialogs(docDialogs_.get());
   trnDoc_->SetFileProgress(docFrame_.get());
   trnDoc_->InitPanes(splitter_->Source(), splitter_->Target());
   // The file commands act on the pane with the focus; until a pane takes
@@ -614,7 +659,7 @@ void CMainFrame::BuildMenus() {
                            entry.command == ID_VIEW_STATUS_BAR ||
                            entry.command == ID_ALWAYS_ON_TOP || entry.command == ID_PANE_SOURCE ||
                            entry.command == ID_PANE_MIDDLE || entry.command == ID_PANE_TARGET ||
-                           SkinOf(entry.command) >= 0;
+                           SkinOf(entry.command) >= 0 || IsDictionaryOption(entry.command);
     action->setCheckable(checkable);
     menu->addAction(action);
   }
@@ -683,6 +728,12 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH:
       return document_ != nullptr && document_->Engine() != nullptr;
+    case ID_DICTIONARY:
+    case ID_DIC_TYPING_LOOKUP_1:
+    case ID_DIC_TYPING_LOOKUP_2:
+    case ID_BASICWORD:
+    case ID_WORDNOTFOUND:
+      return trnDoc_ && trnDoc_->IsCommandEnabled(commandId);
     case ID_SKIN_0:
     case ID_SKIN_2:
     case ID_SKIN_3:
@@ -735,6 +786,7 @@ void CMainFrame::UpdateCommands() {
         action->setChecked(skinCurrent_ && skinCurrent_() == SkinOf(id));
         break;
       default:
+        if (IsDictionaryOption(id)) action->setChecked(trnDoc_ && trnDoc_->IsCommandChecked(id));
         break;
     }
   }
@@ -794,6 +846,13 @@ void CMainFrame::Run(int commandId) {
       trnDoc_->OnCommand(commandId);
       UpdateLineIndicator(true);
       UpdateLineIndicator(false);
+      break;
+    case ID_DICTIONARY:
+    case ID_DIC_TYPING_LOOKUP_1:
+    case ID_DIC_TYPING_LOOKUP_2:
+    case ID_BASICWORD:
+    case ID_WORDNOTFOUND:
+      trnDoc_->OnCommand(commandId);
       break;
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH:

@@ -174,9 +174,11 @@ class CMainFrame : public QMainWindow {
   CMainSplitter* splitter_ = nullptr;
   SentenceDocument* document_ = nullptr;
   class DocFrame;
+  class DocDialogs;
   // Declared in this order so that the document goes before its adapter and
-  // its link to the window.
+  // its links to the window.
   std::unique_ptr<DocFrame> docFrame_;
+  std::unique_ptr<DocDialogs> docDialogs_;
   std::unique_ptr<TrnDocSentenceDocument> docAdapter_;
   std::unique_ptr<CTrnDoc> trnDoc_;
   std::function<bool(const QString&)> openFileQuery_;

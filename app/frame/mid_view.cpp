@@ -18,13 +18,6 @@
 #include "foundation/ini_profile.h"
 #include "foundation/string_helpers.h"
 #include "foundation/string_table.h"
-#include "passes/lookup/word_compare.h"
-#include "passes/sentence_driver.h"
-#include "phrase/phrase.h"
-#include "phrase/phrase_array.h"
-#include "phrase/synthesis/target_functions.h"
-#include "phrase/synthesis/target_variant.h"
-#include "phrase/text_item.h"
 
 namespace {
 
@@ -366,35 +359,9 @@ void CMidView::HoverAt(const QPoint& point, bool overView) {
 bool CMidView::CollectMeanings(int token) {
   meaningRecords_.clear();
   meanings_.clear();
-  CTrnEngine* engine = document_->Engine();
-  CPhraseArray* phrases = engine->PhraseArray();
-  if (phrases == nullptr || token >= phrases->GetSize() || token >= engine->Sentence().GetSize())
-    return false;
-  const CPhrase& phrase = phrases->GetAt(token);
-  int found = 0;
-  for (int v = 0; v < phrase.GetVariantCount() && found <= 0; ++v) {
-    std::string text, sourceText, classes;
-    int score = 0, record = 0;
-    phrase.GetVariant(v, text, score, record, sourceText, classes);
-    if (record > 0) found = record;
-  }
-  std::string word;
-  if (found > 0) {
-    std::string source, target, type, clen;
-    int score = 0, record = 0;
-    if (engine->ReadTranslationEntry(found, source, target, score, record, type, clen)) word = source;
-  }
-  if (word.empty()) return false;
-  std::string source, target, type, clen;
-  int score = 0, record = 0;
-  engine->LookupFirstEntry(word, source, target, score, record, type, clen);
-  while (meanings_.size() < CIntelisense::kMaxLines && !source.empty() &&
-         CompareWordsNoCase(word, source, -1, 0) == 0) {
-    TrimRightSpaces(target);
-    if (target.empty()) break;
-    meaningRecords_.push_back(record);
-    meanings_.push_back(FromCodePage(target, "CP1250"));
-    engine->LookupNextEntry(source, target, score, record, type, clen);
+  for (const CTrnEngine::TokenMeaning& meaning : document_->Engine()->GetTokenMeanings(token, CIntelisense::kMaxLines)) {
+    meaningRecords_.push_back(meaning.record);
+    meanings_.push_back(FromCodePage(meaning.translation, "CP1250"));
   }
   return !meanings_.isEmpty();
 }
@@ -425,36 +392,8 @@ void CMidView::ApplyChosenMeaning() {
   CTrnEngine* engine = document_ != nullptr ? document_->Engine() : nullptr;
   if (engine == nullptr) return;
   const int line = popup_->Selection();
-  CPhraseArray* phrases = engine->PhraseArray();
-  if (line < 0 || line >= static_cast<int>(meaningRecords_.size()) || phrases == nullptr || shownToken_ < 0 ||
-      shownToken_ >= phrases->GetSize())
-    return;
-  CPhrase& phrase = phrases->GetAt(shownToken_);
-  if (phrase.GetVariantCount() < 1) return;
-  std::string text, sourceText, classes;
-  int score = 0, record = 0;
-  phrase.GetVariant(0, text, score, record, sourceText, classes);
-
-  std::string source, target, type, clen;
-  int value1 = 0, value2 = 0;
-  if (!engine->ReadTranslationEntry(meaningRecords_[static_cast<size_t>(line)], source, target, value1,
-                                    value2, type, clen))
-    return;
-  TrimRight(classes);
-  TrimRight(clen);
-  std::string caseNote;
-  if (clen.empty() || (!classes.empty() && clen.find(classes[0]) != std::string::npos))
-    phrase.GetCaseNote(1, caseNote);
-  phrase.SetItem(1, target, score, value2, type, clen);
-  std::string translation = target;
-  if (!caseNote.empty()) JoinVariantText(target, caseNote, translation);
-
-  TargetVariantAttributes attrs = TargetAttributesOf(phrase, 0, phrase.GetVariantCount());
-  attrs.fixed = phrase.fixed != 0 && phrase.GetVariantCount() == 1 ? 1 : 0;
-  ReplaceTargetVariant(engine, 0, shownToken_, phrase.codes[0], translation, value1, value2, type, clen,
-                       attrs);
-  RegenerateAfterChange(engine);
+  if (line < 0 || line >= static_cast<int>(meaningRecords_.size())) return;
+  if (!engine->ChooseTokenMeaning(shownToken_, meaningRecords_[static_cast<size_t>(line)])) return;
   HidePopup();
-  engine->RebuildSentenceModel();
   document_->UpdateSentenceViews();
 }

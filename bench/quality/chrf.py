@@ -2,7 +2,14 @@
 """Scores `trntool translate` on the English-Czech sentences beside this
 script with chrF (character n-grams up to 6, recall weighted by beta 2).
 
-Usage: bench/quality/chrf.py [--build DIR] [--worst N] [--save FILE] [TSV]
+Usage: bench/quality/chrf.py [--build DIR] [--worst N] [--save FILE]
+                              [--analysis-off] [--reverse] [TSV]
+
+TSV defaults to the first part (en_cs.tsv, sentences written for the check);
+en_cs_prose.tsv is the second part (real English prose). --analysis-off runs
+with the parser's analysis switched off (INFO=60 in the settings);
+--reverse translates the Czech references back into English (CZ-EN) and
+scores them against the English sources.
 
 Prints the corpus score (n-gram statistics summed over all sentences, as
 chrF is usually reported), the mean sentence score and the worst sentences.
@@ -13,6 +20,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 from collections import Counter
 
 MAX_N = 6
@@ -67,9 +75,17 @@ def read_pairs(path):
     return pairs
 
 
-def translate(tool, sources):
-    result = subprocess.run([tool, "translate", "--pair", "EN-CZ"], input="\n".join(sources) + "\n",
-                            capture_output=True, text=True, encoding="utf-8", errors="replace")
+def translate(tool, sources, pair="EN-CZ", analysis_off=False):
+    env = dict(os.environ)
+    with tempfile.TemporaryDirectory() as config:
+        # trntool copies the user's settings from here into its private folder.
+        if analysis_off:
+            os.makedirs(os.path.join(config, "Quenvar"))
+            with open(os.path.join(config, "Quenvar", "Zylan32.INI"), "w") as f:
+                f.write("[TOOLS]\nINFO=60\n")
+            env["XDG_CONFIG_HOME"] = config
+        result = subprocess.run([tool, "translate", "--pair", pair], input="\n".join(sources) + "\n", env=env,
+                                capture_output=True, text=True, encoding="utf-8", errors="replace")
     if result.returncode != 0:
         sys.exit("chrf: trntool translate failed:\n" + result.stderr)
     outputs = result.stdout.split("\n")
@@ -88,13 +104,17 @@ def main():
     parser.add_argument("--worst", type=int, default=15)
     parser.add_argument("--save")
     parser.add_argument("--compare", help="a file written by --save on an earlier run")
+    parser.add_argument("--analysis-off", action="store_true", help="translate with INFO=60")
+    parser.add_argument("--reverse", action="store_true", help="score Czech->English on the references")
     args = parser.parse_args()
 
     tool = os.path.join(args.build, "tools", "trntool")
     if not os.access(tool, os.X_OK):
         sys.exit("chrf: %s not found; build the release tree first" % tool)
     pairs = read_pairs(args.tsv)
-    outputs = translate(tool, [s for s, _ in pairs])
+    if args.reverse:
+        pairs = [(reference, source) for source, reference in pairs]
+    outputs = translate(tool, [s for s, _ in pairs], "CZ-EN" if args.reverse else "EN-CZ", args.analysis_off)
 
     total = [[0, 0, 0] for _ in range(MAX_N)]
     rows = []

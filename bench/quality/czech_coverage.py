@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """How much of everyday Czech the starter pair's morphology analyses: the
-share of the most frequent word forms of the counted Czech prose
-(data/dict/cs_frequency.txt) that analyse to a lemma.
+share of the running words of the counted Czech literature (the third
+column of data/dict/cs_frequency.txt: novels, sketches and sayings, the
+nearest to everyday prose; names and prepositions count like any word),
+and the share of the most frequent word forms of all the counted prose
+(literature, manual pages, office help) that analyse to a lemma.
 
 Usage: bench/quality/czech_coverage.py [--build DIR] [--top N] [--show N]
 
@@ -82,13 +85,26 @@ def main():
     if not os.path.exists(morph):
         sys.exit("czech_coverage: %s not found; build the release tree first" % morph)
     words = []
+    literature = {}
     with open(os.path.join(ROOT, "data", "dict", "cs_frequency.txt"), encoding="utf-8") as f:
         for line in f:
             if line.startswith("#"):
                 continue
-            words.append(line.rstrip("\n").split("\t")[1])
-            if len(words) == args.top:
-                break
+            fields = line.rstrip("\n").split("\t")
+            if len(words) < args.top:
+                words.append(fields[1])
+            if len(fields) > 2 and int(fields[2]) > 0:
+                literature[fields[1]] = int(fields[2])
+    running = sorted(literature)
+    found_running = set()
+    for i in range(0, len(running), 2000):
+        found_running |= analysed(tool, morph, running[i:i + 2000])
+    total_running = sum(literature.values())
+    print("running words of the literature: %.1f%% analyse (%d forms)" %
+          (100.0 * sum(literature[w] for w in found_running) / total_running, len(running)))
+    missing = sorted((w for w in running if w not in found_running), key=lambda w: -literature[w])
+    print("most frequent forms of the literature that do not analyse:")
+    print(" ".join(missing[:args.show]) + "\n")
     speller = Hunspell("/usr/share/hunspell/cs_CZ.aff", "/usr/share/hunspell/cs_CZ.dic")
     groups = {True: [0, 0, []], False: [0, 0, []]}
     found_words = analysed(tool, morph, words)

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "passes/driver/pass_list.h"
 #include "passes/driver/swap_phrase.h"
 
 class CFormatArray;
@@ -10,14 +12,37 @@ class CPhraseArray;
 class CTrnEngine;
 
 // Every pass the sentence driver and the regeneration routines call, in one
-// table, so that the order of the driver is fixed in one place and a pass
-// that is not yet built simply reports no change. Each entry is an operation
-// on the engine's phrase array; a non-zero result reports a change.
+// table, so that the order of the driver is fixed in one place and the
+// tests can watch or replace any pass. Each entry is an operation on the
+// engine's phrase array; a non-zero result reports a change. The entries,
+// their kinds and which of them regenerate the target sentence after a
+// change come from one list (passes/driver/pass_list.h).
 //
 // The table also holds the few services the driver's own steps need from
 // parts of the program that answer them elsewhere (the synthesis of the
 // target sentence, the general correction table, the inflected-form
 // look-up). All of it runs on the user-interface thread.
+
+// One entry: the operation, its name, and whether a change it reports
+// regenerates the target sentence. Assigning an operation replaces only
+// the operation (tests that let a real pass run, or record one).
+template <class Fn>
+struct PassSlot {
+  Fn run;
+  const char* name = "";
+  bool regenerates = false;
+
+  PassSlot& operator=(Fn operation) {
+    run = std::move(operation);
+    return *this;
+  }
+  template <class... Args>
+  auto operator()(Args&&... args) const {
+    return run(std::forward<Args>(args)...);
+  }
+  explicit operator bool() const { return static_cast<bool>(run); }
+};
+
 struct PassTable {
   using Pass = std::function<int(CPhraseArray&)>;
   using ModePass = std::function<int(CPhraseArray&, int)>;
@@ -30,81 +55,18 @@ struct PassTable {
   using MovePass = std::function<int(CPhraseArray&, SwapPhraseList&)>;
   using EngineStep = std::function<void(CTrnEngine*)>;
   using MoveStep = std::function<void(CTrnEngine*, int from, int to)>;
+  // 1 when the main dictionary holds the word or a form of it.
+  using FormService = std::function<int(CPhraseArray&, const std::string& word)>;
+  using LoadedService = std::function<int(CTrnEngine*)>;
+  using OpenService = std::function<int(CTrnEngine*, int languageNumber)>;
+  using LookupService = std::function<int(CTrnEngine*, const std::string& text, std::string& out, int place)>;
 
-  // Cutting and rewriting the sentence.
-  TokenizePass Tokenize;
-  TextPass SplitQuotingApostrophes;
-  SyntaxPass AnalyzeSyntax;
-  RunsPass ExpandContractions;
-  TextPass RewriteUntranslatedBeen;
+  static constexpr bool kRegenerate = true;
+  static constexpr bool kKeep = false;
 
-  // Passes before the target structure exists.
-  Pass DetectTitleCase;
-  ModePass FindProperNames;
-  Pass ApplyPhraseRules;
-  Pass ApplyPhraseRuleResults;
-  Pass ApplyWordRules;
-  Pass ResolveGermanPronouns;
-  Pass JoinHyphenCompounds;
-  Pass MatchMultiWordEntries;
-  Pass JoinGermanModalInfinitives;
-  ModePass ApplyParticipleAndPastForms;
-  Pass ResolveEnglishVerbGroups;
-  Pass ResolveNamePairs;
-  Pass MarkCapitalisedNames;
-  Pass MoveAdjectivesBeforeNouns;
-  Pass ResolveProperNames;
-
-  // The target structure and its generation steps.
-  Pass BuildTargetPhrases;
-  ModePass ReadTargetVariants;
-  Pass ApplyCaseAndImperative;
-  Pass CorrectMarkedVariants;
-  Pass GenerateAuxiliaryForms;
-  Pass VocalizePrepositions;
-  Pass ApplyPositionMarks;
-
-  // Choice among the variants and structure rules.
-  Pass SelectEdVerbs;
-  ModePass SelectWordClasses;
-  Pass InsertClauseCommas;
-  Pass SelectByParseTags;
-  Pass ApplyCollocationTranslations;
-  Pass SelectNounOrVerb;
-  Pass TranslateThat;
-  Pass SelectVerbPatterns;
-  Pass SelectClassesByContext;
-  Pass SelectCoordinatedClasses;
-  Pass SelectIngForms;
-  Pass ApplyInfinitivesAndParticiples;
-  Pass ApplyDoAuxiliary;
-  Pass ApplyTenseAndMood;
-  Pass ApplyGermanArticleCase;
-  Pass TranslateBeForms;
-  Pass PlaceReflexives;
-  Pass ApplyReverseDirection;
-  Pass JoinPhrasalVerbParticles;
-  MovePass ResolveSaxonGenitive;
-  Pass KeepDottedAbbreviations;
-  Pass SelectWordPairs;
-  Pass MatchPhraseDictionaries;
-  Pass RestoreBeenForms;
-  Pass ApplyProvideWith;
-
-  // Engine-level steps of the driver.
-  EngineStep RegenerateAfterChange;
-  MoveStep ApplyPhraseMove;
-  EngineStep GenerateTargetSentence;
-  EngineStep RegenerateTargetSentence;
-
-  // Services. FindEntryOfInflectedForm: 1 when the main dictionary holds the
-  // word or a form of it (all the tokenizer asks). The correction services
-  // answer for the engine's general table of corrected forms; OpenCorrect
-  // takes the language number less one.
-  std::function<int(CPhraseArray&, const std::string& word)> FindEntryOfInflectedForm;
-  std::function<int(CTrnEngine*)> IsCorrectLoaded;
-  std::function<int(CTrnEngine*, int languageNumber)> OpenCorrect;
-  std::function<int(CTrnEngine*, const std::string& text, std::string& out, int place)> LookupCorrect;
+#define TRN_PASS_FIELD(PASS, KIND, REGENERATES, IMPLEMENTATION) PassSlot<KIND> PASS;
+  TRN_PASS_TABLE(TRN_PASS_FIELD)
+#undef TRN_PASS_FIELD
 };
 
 // The table of the program: the passes built so far, and for the others an

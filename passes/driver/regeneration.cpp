@@ -75,6 +75,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
       passes.ReadTargetVariants(phrases, 0);
     }
     passes.MatchPhraseDictionaries(phrases);
+    passes.DropSubjectPronouns(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -106,6 +107,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     }
     passes.ApplyReverseDirection(phrases);
     passes.MatchPhraseDictionaries(phrases);
+    passes.DropSubjectPronouns(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

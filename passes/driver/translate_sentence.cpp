@@ -1,5 +1,7 @@
 #include <exception>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/trn_engine.h"
 #include "passes/driver/pass_table.h"
@@ -32,12 +34,22 @@ class SentenceRun {
 
   void Tokenize() {
     phrases_.DeleteAll();
-    passes_.Tokenize(phrases_, working_, runs_, flags_);
+    targetBuilt_ = false;
+    Run(passes_.Tokenize, working_, runs_, flags_);
   }
   void Regenerate() { passes_.RegenerateAfterChange(engine_); }
-  // Regenerates when the pass reported a change.
-  void AfterChange(int changed) {
-    if (changed) Regenerate();
+  // Runs a pass; a change it reports regenerates the target sentence when
+  // the list of passes says so and the target sentence exists.
+  template <class Fn, class... Args>
+  int Run(const PassSlot<Fn>& pass, Args&&... args) {
+    if constexpr (std::is_void_v<decltype(pass(phrases_, std::forward<Args>(args)...))>) {
+      pass(phrases_, std::forward<Args>(args)...);
+      return 0;
+    } else {
+      const int changed = pass(phrases_, std::forward<Args>(args)...);
+      if (changed && pass.regenerates && targetBuilt_) Regenerate();
+      return changed;
+    }
   }
   void StartFromText();
   Restart ThroughAnalysis();
@@ -56,6 +68,7 @@ class SentenceRun {
   std::string parse_;
   int contractionIndex_ = 0;
   int restarted_ = 0;
+  bool targetBuilt_ = false;  // the target sentence has been generated
   SwapPhraseList moves_;
 };
 
@@ -75,37 +88,37 @@ void SentenceRun::Run() {
 void SentenceRun::StartFromText() {
   Tokenize();
   rewrite_ = working_;
-  if (passes_.SplitQuotingApostrophes(phrases_, rewrite_) && !rewrite_.empty()) {
+  if (Run(passes_.SplitQuotingApostrophes, rewrite_) && !rewrite_.empty()) {
     working_ = rewrite_;
     Tokenize();
   }
-  passes_.AnalyzeSyntax(phrases_, &working_, parse_, 0);
+  Run(passes_.AnalyzeSyntax, &working_, parse_, 0);
 }
 
 SentenceRun::Restart SentenceRun::ThroughAnalysis() {
-  passes_.ExpandContractions(phrases_, contractionIndex_, runs_, flags_);
-  passes_.DetectTitleCase(phrases_);
-  passes_.FindProperNames(phrases_, 0);
-  passes_.ApplyPhraseRules(phrases_);
-  passes_.ApplyPhraseRuleResults(phrases_);
-  passes_.AnalyzeSyntax(phrases_, nullptr, parse_, 1);
-  passes_.ApplyWordRules(phrases_);
-  if (passes_.FindProperNames(phrases_, 1)) {
-    passes_.ApplyPhraseRules(phrases_);
-    passes_.ApplyPhraseRuleResults(phrases_);
+  Run(passes_.ExpandContractions, contractionIndex_, runs_, flags_);
+  Run(passes_.DetectTitleCase);
+  Run(passes_.FindProperNames, 0);
+  Run(passes_.ApplyPhraseRules);
+  Run(passes_.ApplyPhraseRuleResults);
+  Run(passes_.AnalyzeSyntax, nullptr, parse_, 1);
+  Run(passes_.ApplyWordRules);
+  if (Run(passes_.FindProperNames, 1)) {
+    Run(passes_.ApplyPhraseRules);
+    Run(passes_.ApplyPhraseRuleResults);
   }
-  passes_.ResolveGermanPronouns(phrases_);
-  passes_.AnalyzeSyntax(phrases_, nullptr, parse_, 2);
-  passes_.JoinHyphenCompounds(phrases_);
-  passes_.AnalyzeSyntax(phrases_, nullptr, parse_, 1);
-  passes_.MatchMultiWordEntries(phrases_);
-  passes_.JoinGermanModalInfinitives(phrases_);
-  passes_.ApplyParticipleAndPastForms(phrases_, 0);
-  passes_.ResolveEnglishVerbGroups(phrases_);
+  Run(passes_.ResolveGermanPronouns);
+  Run(passes_.AnalyzeSyntax, nullptr, parse_, 2);
+  Run(passes_.JoinHyphenCompounds);
+  Run(passes_.AnalyzeSyntax, nullptr, parse_, 1);
+  Run(passes_.MatchMultiWordEntries);
+  Run(passes_.JoinGermanModalInfinitives);
+  Run(passes_.ApplyParticipleAndPastForms, 0);
+  Run(passes_.ResolveEnglishVerbGroups);
 
   // Contractions found only now are expanded once, and the sentence is cut
   // again; with the index at 2 this never repeats.
-  if (++contractionIndex_ == 1 && passes_.ExpandContractions(phrases_, 1, runs_, flags_)) {
+  if (++contractionIndex_ == 1 && Run(passes_.ExpandContractions, 1, runs_, flags_)) {
     contractionIndex_ = 2;
     return Restart::FromTokens;
   }
@@ -113,68 +126,69 @@ SentenceRun::Restart SentenceRun::ThroughAnalysis() {
 }
 
 SentenceRun::Restart SentenceRun::ThroughSelection() {
-  passes_.AnalyzeSyntax(phrases_, &working_, parse_, 1);
-  passes_.ResolveNamePairs(phrases_);
-  passes_.MarkCapitalisedNames(phrases_);
-  passes_.MoveAdjectivesBeforeNouns(phrases_);
-  passes_.ResolveProperNames(phrases_);
-  passes_.BuildTargetPhrases(phrases_);
-  passes_.SelectEdVerbs(phrases_);
-  passes_.SelectWordClasses(phrases_, 0);
+  Run(passes_.AnalyzeSyntax, &working_, parse_, 1);
+  Run(passes_.ResolveNamePairs);
+  Run(passes_.MarkCapitalisedNames);
+  Run(passes_.MoveAdjectivesBeforeNouns);
+  Run(passes_.ResolveProperNames);
+  Run(passes_.BuildTargetPhrases);
+  Run(passes_.SelectEdVerbs);
+  Run(passes_.SelectWordClasses, 0);
 
-  if (passes_.InsertClauseCommas(phrases_)) {
+  if (Run(passes_.InsertClauseCommas)) {
     Regenerate();
   } else {
     passes_.GenerateTargetSentence(engine_);
-    passes_.ReadTargetVariants(phrases_, 0);
-    passes_.ApplyCaseAndImperative(phrases_);
-    passes_.CorrectMarkedVariants(phrases_);
-    passes_.GenerateAuxiliaryForms(phrases_);
+    Run(passes_.ReadTargetVariants, 0);
+    Run(passes_.ApplyCaseAndImperative);
+    Run(passes_.CorrectMarkedVariants);
+    Run(passes_.GenerateAuxiliaryForms);
   }
-  AfterChange(passes_.SelectByParseTags(phrases_));
-  AfterChange(passes_.ApplyCollocationTranslations(phrases_));
-  passes_.VocalizePrepositions(phrases_);
-  passes_.ApplyPositionMarks(phrases_);
-  AfterChange(passes_.SelectNounOrVerb(phrases_));
-  AfterChange(passes_.InsertClauseCommas(phrases_));
-  AfterChange(passes_.TranslateThat(phrases_));
-  AfterChange(passes_.SelectVerbPatterns(phrases_));
-  AfterChange(passes_.SelectEdVerbs(phrases_));
-  if (passes_.SelectWordClasses(phrases_, 1)) {
-    Regenerate();
-    AfterChange(passes_.SelectWordClasses(phrases_, 1));
-  }
-  AfterChange(passes_.SelectClassesByContext(phrases_));
-  AfterChange(passes_.SelectCoordinatedClasses(phrases_));
-  AfterChange(passes_.SelectIngForms(phrases_));
-  if (passes_.ApplyInfinitivesAndParticiples(phrases_)) {
+  targetBuilt_ = true;
+  Run(passes_.SelectByParseTags);
+  Run(passes_.ApplyCollocationTranslations);
+  Run(passes_.VocalizePrepositions);
+  Run(passes_.ApplyPositionMarks);
+  Run(passes_.SelectNounOrVerb);
+  Run(passes_.InsertClauseCommas);
+  Run(passes_.TranslateThat);
+  Run(passes_.SelectVerbPatterns);
+  Run(passes_.SelectEdVerbs);
+  // A change of the word classes is looked at once more after the
+  // regeneration it brought.
+  if (Run(passes_.SelectWordClasses, 1)) Run(passes_.SelectWordClasses, 1);
+  Run(passes_.SelectClassesByContext);
+  Run(passes_.SelectCoordinatedClasses);
+  Run(passes_.SelectIngForms);
+  if (Run(passes_.ApplyInfinitivesAndParticiples)) {
     if (InfinitiveRestart() != Restart::None) return Restart::FromContractions;
   }
-  AfterChange(passes_.ApplyDoAuxiliary(phrases_));
-  AfterChange(passes_.ApplyTenseAndMood(phrases_));
-  AfterChange(passes_.ApplyGermanArticleCase(phrases_));
-  passes_.TranslateBeForms(phrases_);
-  passes_.PlaceReflexives(phrases_);
-  passes_.ApplyReverseDirection(phrases_);
-  passes_.InsertClauseCommas(phrases_);
-  if (passes_.JoinPhrasalVerbParticles(phrases_)) {
-    passes_.MatchMultiWordEntries(phrases_);
-    passes_.ResolveProperNames(phrases_);
-    passes_.BuildTargetPhrases(phrases_);
+  Run(passes_.ApplyDoAuxiliary);
+  Run(passes_.ApplyTenseAndMood);
+  Run(passes_.ApplyGermanArticleCase);
+  Run(passes_.TranslateBeForms);
+  Run(passes_.PlaceReflexives);
+  Run(passes_.ApplyReverseDirection);
+  Run(passes_.InsertClauseCommas);
+  if (Run(passes_.JoinPhrasalVerbParticles)) {
+    Run(passes_.MatchMultiWordEntries);
+    Run(passes_.ResolveProperNames);
+    Run(passes_.BuildTargetPhrases);
     Regenerate();
   }
   ApplyMoves();
-  passes_.KeepDottedAbbreviations(phrases_);
-  if (passes_.SelectWordPairs(phrases_)) {
+  Run(passes_.KeepDottedAbbreviations);
+  if (Run(passes_.SelectWordPairs)) {
     Regenerate();
-    if (passes_.ApplyInfinitivesAndParticiples(phrases_)) {
+    if (Run(passes_.ApplyInfinitivesAndParticiples)) {
       if (InfinitiveRestart() != Restart::None) return Restart::FromContractions;
     }
   }
-  passes_.MatchPhraseDictionaries(phrases_);
-  if (restarted_) passes_.RestoreBeenForms(phrases_);
-  AfterChange(passes_.ApplyParticipleAndPastForms(phrases_, 1));
-  passes_.ApplyProvideWith(phrases_);
+  Run(passes_.MatchPhraseDictionaries);
+  if (restarted_) Run(passes_.RestoreBeenForms);
+  Run(passes_.ApplyParticipleAndPastForms, 1);
+  Run(passes_.ApplyProvideWith);
+  Run(passes_.DropSubjectPronouns);
   return Restart::None;
 }
 
@@ -188,7 +202,7 @@ SentenceRun::Restart SentenceRun::InfinitiveRestart() {
   }
   restarted_ = 1;
   rewrite_ = working_;
-  if (passes_.RewriteUntranslatedBeen(phrases_, rewrite_) && !rewrite_.empty()) {
+  if (Run(passes_.RewriteUntranslatedBeen, rewrite_) && !rewrite_.empty()) {
     moves_.clear();
     // The analysis cached for the old text does not fit the new one.
     parse_.clear();
@@ -210,10 +224,10 @@ int IndexOfPhrase(CPhraseArray& phrases, const CPhrase* phrase) {
 
 void SentenceRun::ApplyMoves() {
   moves_.clear();
-  if (!passes_.ResolveSaxonGenitive(phrases_, moves_)) return;
+  if (!Run(passes_.ResolveSaxonGenitive, moves_)) return;
   if (moves_.empty()) {
-    passes_.ResolveProperNames(phrases_);
-    passes_.BuildTargetPhrases(phrases_);
+    Run(passes_.ResolveProperNames);
+    Run(passes_.BuildTargetPhrases);
     Regenerate();
     return;
   }

@@ -252,7 +252,19 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
           if (i > 0) capital = true;
           continue;
         }
-        if (i == 0) continue;
+        if (i == 0) {
+          // At the sentence's start every word has a capital: a word the
+          // names table holds is a name there as well ("Peter sleeps.").
+          NameLookup name = LookUp(phrases, i);
+          if ((name.bits & 1) == 0) continue;
+          TrimBoth(name.translation);
+          TrimBoth(name.grammar);
+          AddName(phrase, name.translation.empty() ? code : name.translation, name.grammar);
+          changed = 1;
+          capital = false;
+          inside = true;
+          continue;
+        }
         AddName(phrase, code, capital ? "" : "H");
         changed = 1;
       }

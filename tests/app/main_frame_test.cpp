@@ -200,6 +200,34 @@ TEST_F(MainFrameTest, EveryMenuCommandIsWiredOrGrey) {
   EXPECT_EQ(QApplication::focusWidget(), frame.MidView());
 }
 
+// The dictionary menu: the window's command with its key, and the look-up
+// options as check marks of the document's state. Without a language pair
+// the dictionary cannot open.
+TEST_F(MainFrameTest, TheDictionaryMenuOpensTheWindowAndTogglesItsOptions) {
+  RecordingNotifier notifier;
+  CMainFrame frame;
+  auto owned = std::make_unique<CTrnDoc>();
+  CTrnDoc* document = owned.get();
+  document->DeliverPendingMessages();
+  frame.UseDocument(std::move(owned));
+  QAction* dictionary = frame.CommandAction(ID_DICTIONARY);
+  ASSERT_NE(dictionary, nullptr);
+  EXPECT_EQ(dictionary->text().toStdString(), "&Dictionary...");
+  EXPECT_EQ(dictionary->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_FALSE(dictionary->isEnabled());
+  QAction* typing = frame.CommandAction(ID_DIC_TYPING_LOOKUP_2);
+  ASSERT_NE(typing, nullptr);
+  EXPECT_TRUE(typing->isCheckable());
+  EXPECT_FALSE(typing->isChecked());
+  typing->trigger();
+  EXPECT_TRUE(typing->isChecked());
+  EXPECT_EQ(document->TypingLookup2(), 1);
+  QAction* baseWord = frame.CommandAction(ID_BASICWORD);
+  baseWord->trigger();
+  EXPECT_EQ(document->BasicWord(), 1);
+  EXPECT_TRUE(baseWord->isChecked());
+}
+
 TEST_F(MainFrameTest, LookCommandsSwitchTheLookAndMarkTheCurrentOne) {
   CMainFrame frame;
   QAction* modern = frame.CommandAction(32949);

@@ -94,11 +94,11 @@ TEST(ZylApp, WindowShowsTitleMenuAndAnEmptyDocumentInTheChosenLanguage) {
     const char* noPair;
   };
   const Case cases[] = {
-      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&View", "&Help"},
+      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&Dictionary", "&View", "&Help"},
        "The dictionary file cannot be opened."},
-      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Bearbeiten", "&Übersetzung", "&Ansicht", "&Hilfe"},
+      {"-Lg", "Unbenannt - Zylan32", {"&Datei", "&Bearbeiten", "&Übersetzung", "&Wörterbuch", "&Ansicht", "&Hilfe"},
        "The dictionary file cannot be opened."},
-      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "Úpr&avy", "&Překlad", "&Zobrazit", "&Nápověda"},
+      {"-lC", "Bez názvu - Zylan32", {"&Soubor", "Úpr&avy", "&Překlad", "S&lovník", "&Zobrazit", "&Nápověda"},
        "Soubor slovníku nelze otevřít."},
   };
   for (const Case& c : cases) {

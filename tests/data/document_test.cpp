@@ -60,8 +60,7 @@ bool IsBoldAt(CTrnEdit& edit, int position) {
 class StarterDocument : public testing::Test {
  protected:
   void SetUp() override {
-    if (!StarterPairBuilt())
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    TRN_REQUIRE_STARTER_PAIR();
     pair_.emplace(settings_.Path());
     std::string error;
     ASSERT_TRUE(pair_->Ready(&error)) << error;

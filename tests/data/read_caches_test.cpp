@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/run_command.h"
+#include "tests/data/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -67,8 +68,7 @@ std::string Translate(const fs::path& input, const std::string& uncached) {
 class ReadCaches : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kPairDir / "MORPH.DAT"))
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    TRN_REQUIRE_STARTER_PAIR();
   }
 };
 

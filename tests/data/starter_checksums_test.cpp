@@ -32,7 +32,7 @@ bool FileChecksum(const std::filesystem::path& path, uint64_t* size, uint32_t* c
 }
 
 TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
-  if (!StarterPairBuilt()) GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+  TRN_REQUIRE_STARTER_PAIR();
   const std::filesystem::path record = std::filesystem::path(TRN_TEST_DATA_DIR) / "starter_pair_checksums.txt";
   std::ifstream in(record);
   ASSERT_TRUE(in) << record;

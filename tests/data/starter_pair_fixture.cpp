@@ -1,6 +1,8 @@
 #include "tests/data/starter_pair_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
@@ -11,6 +13,29 @@ const std::filesystem::path& StarterPairFolder() {
 }
 
 bool StarterPairBuilt() { return std::filesystem::exists(StarterPairFolder() / "MORPH.DAT"); }
+
+bool StarterPairSwitchedOn() { return TRN_STARTER_PAIR_ON != 0; }
+
+std::string StarterPairProblem() {
+  const std::filesystem::path record = std::filesystem::path(TRN_TEST_DATA_DIR) / "starter_pair_checksums.txt";
+  std::ifstream in(record);
+  if (!in) return "cannot read " + record.string();
+  std::string problems;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name;
+    fields >> name;
+    std::error_code error;
+    const std::filesystem::path file = StarterPairFolder() / name;
+    if (!std::filesystem::is_regular_file(file, error)) {
+      problems += name + " is missing from " + StarterPairFolder().string() + "\n";
+    } else if (std::filesystem::file_size(file, error) == 0) {
+      problems += name + " is empty\n";
+    }
+  }
+  return problems;
+}
 
 StarterPairSetting::StarterPairSetting(const std::filesystem::path& profileFolder) {
   const char* data = std::getenv("TRN_DATA_DIR");

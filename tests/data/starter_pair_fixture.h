@@ -7,6 +7,21 @@
 const std::filesystem::path& StarterPairFolder();
 // Whether the build made the starter pair (TRN_BUILD_STARTER_PAIR).
 bool StarterPairBuilt();
+// Whether the build was asked to make it; then a missing or empty file of
+// the pair is a failure, not a reason to skip.
+bool StarterPairSwitchedOn();
+// Empty when every file the checksum record names is there and not empty;
+// else what is wrong.
+std::string StarterPairProblem();
+
+// In a test or its SetUp: skips when the build makes no starter pair, fails
+// when it should and the pair's files are missing or empty.
+#define TRN_REQUIRE_STARTER_PAIR()                                                                \
+  do {                                                                                            \
+    if (!StarterPairSwitchedOn()) GTEST_SKIP() << "the starter pair is switched off (TRN_BUILD_STARTER_PAIR)"; \
+    const std::string starterProblem = StarterPairProblem();                                      \
+    ASSERT_TRUE(starterProblem.empty()) << starterProblem;                                        \
+  } while (0)
 
 // The starter pair set up as the program finds it, for one test: the data
 // folder points at it and its files are opened read-only (the build's files

@@ -19,6 +19,7 @@
 #include "engine/trn_engine.h"
 #include "foundation/code_page.h"
 #include "foundation/ini_profile.h"
+#include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_file.h"
 #include "foundation/sort_keys.h"
@@ -40,11 +41,15 @@ const std::string kDic = "/usr/share/hunspell/cs_CZ.dic";
 std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 std::string Utf8(const std::string& cp1250) { return CodePageToUtf8(cp1250, "CP1250"); }
 
+std::string UpperFirst(std::string cp1250) {
+  if (!cp1250.empty()) cp1250[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(cp1250[0]), 0));
+  return cp1250;
+}
+
 class StarterPair : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!StarterPairBuilt())
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    TRN_REQUIRE_STARTER_PAIR();
   }
 };
 
@@ -389,7 +394,8 @@ TEST_F(StarterPair, EveryGeneratedCzechFormIsAWord) {
     threads.emplace_back([&, t] {
       const SpellChecker own(kAff, kDic);
       for (size_t i = t; i < all.size(); i += kThreads)
-        if (!own.Check(Utf8(all[i]))) rejectedBy[t].push_back(Utf8(all[i]));
+        // Names are held in lower case: "praze" is "Praze".
+        if (!own.Check(Utf8(all[i])) && !own.Check(Utf8(UpperFirst(all[i])))) rejectedBy[t].push_back(Utf8(all[i]));
     });
   }
   for (std::thread& thread : threads) thread.join();

@@ -12,57 +12,31 @@
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "tests/engine/sentence_driver_stub.h"
+#include "tests/support/sentence_cut_cases.h"
 
 namespace {
 
-struct CutCase {
-  const char* name;
-  std::string text;
-  size_t position;
-  bool commaEnds;
-  size_t end;
-};
+// The cut of the command line over the cutting cases of both callers.
+class SentenceCut : public testing::TestWithParam<SentenceCutCase> {};
 
-std::ostream& operator<<(std::ostream& out, const CutCase& c) { return out << c.name; }
-
-class SentenceCut : public testing::TestWithParam<CutCase> {};
-
-TEST_P(SentenceCut, EndsWhereTheNextSentenceBegins) {
-  SelectCaseAlphabet(2);
-  const CutCase& c = GetParam();
-  EXPECT_EQ(FindSentenceEndInText(c.text, c.position, c.commaEnds), c.end) << c.text.substr(0, 60);
+TEST_P(SentenceCut, WalksTheText) {
+  const SentenceCutCase& c = GetParam();
+  SentenceCutOptions options;
+  options.languageIndex = c.language;
+  options.commaEndsSentence = c.commaEnds;
+  std::vector<std::string> sentences;
+  for (int at = 0; at < static_cast<int>(c.text.size());) {
+    int end = 0;
+    ScanSentenceEnd(c.text, at, options, end);
+    ASSERT_GT(end, at) << "no progress at " << at;
+    sentences.push_back(c.text.substr(static_cast<size_t>(at), static_cast<size_t>(end - at)));
+    at = end;
+  }
+  EXPECT_EQ(sentences, c.sentences);
 }
 
-std::string Repeat(const std::string& part, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += part;
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SentenceCut,
-    testing::Values(CutCase{"PeriodThenCapital", "Hello world. Next one.", 0, false, 13},
-                    CutCase{"FromTheMiddle", "Hello world. Next one.", 13, false, 22},
-                    CutCase{"TitleIsNoEnd", "Dear Mr. Smith came. Then", 0, false, 21},
-                    CutCase{"CloseAbbreviation", "See e.g. this. Next", 0, false, 15},
-                    CutCase{"DigitAfterPeriod", "It costs 3.5 crowns.", 0, false, 11},
-                    CutCase{"Colon", "First part: second part", 0, false, 12},
-                    CutCase{"LowerCaseContinues", "He came. she left", 0, false, 17},
-                    CutCase{"QuestionMark", "Why? Because.", 0, false, 5},
-                    CutCase{"AccentedCapital",
-                            "Ano. \xC8"
-                            "ekal.",
-                            0, false, 5},
-                    CutCase{"BreakBeforeCapital", "Line one\nLine two", 0, false, 9},
-                    CutCase{"BreakBeforeLowerCase", "line one\nand more", 0, false, 17},
-                    CutCase{"EmptyLine", "a\r\n\r\nb", 0, false, 3},
-                    CutCase{"CommaWhenAsked", "one, two", 0, true, 5},
-                    CutCase{"CommaOtherwise", "one, two", 0, false, 8},
-                    CutCase{"LongTextCutAtABlank", Repeat("words ", 200), 0, false, 996},
-                    CutCase{"LongWordCutAtTheLimit", std::string(1200, 'x'), 0, false, kSentenceLimit},
-                    CutCase{"LimitOnABlank", Repeat("word ", 240), 0, false, 1000},
-                    CutCase{"Empty", "", 0, false, 0}),
-    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SentenceCut, testing::ValuesIn(SentenceCutCases()),
+                         [](const testing::TestParamInfo<SentenceCutCase>& info) { return info.param.name; });
 
 class PlainTextTest : public testing::Test {
  protected:

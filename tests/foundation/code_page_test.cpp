@@ -104,6 +104,19 @@ TEST(KeptCharacters, BrokenInputBecomesAQuestionMark) {
   for (const Case& c : cases) EXPECT_EQ(RoundTrip("CP1250", c.utf8, 1, Same), c.expected) << c.utf8;
 }
 
+// Russian in, Czech out: the text comes back in the target's code page,
+// and a kept character through a byte neither page assigns.
+TEST(KeptCharacters, ATranslationComesBackInTheOutputCodePage) {
+  KeptCharacters kept("CP1251", "CP1250");
+  std::string text;
+  kept.Encode("мир 🍕", text);
+  ASSERT_EQ(text.size(), 5u);
+  EXPECT_EQ(text.substr(0, 3), Utf8ToCodePage("мир", "CP1251"));
+  EXPECT_EQ(static_cast<unsigned char>(text[4]), 0x98);
+  const std::string czech = Utf8ToCodePage("svět ", "CP1250") + text[4];
+  EXPECT_EQ(kept.Decode(czech, kept.Position()), "svět 🍕");
+}
+
 TEST(KeptCharacters, EachPartOfATextTakesOnlyItsOwnCharacters) {
   // More distinct characters than stand-ins: ζ in the second part shares
   // its stand-in with one of the first part, which its translation dropped.

@@ -59,84 +59,76 @@ int RecordingPasses::Answer(const std::string& name) {
   return found != results.end() && found->second ? found->second() : 0;
 }
 
+// A recording operation for each kind of entry: its name and the arguments
+// that tell its calls apart; the services answer nothing.
+template <>
+PassTable::Pass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&) { return Answer(name); };
+}
+template <>
+PassTable::ModePass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&, int m) { return Answer(std::string(name) + "(" + std::to_string(m) + ")"); };
+}
+template <>
+PassTable::TextPass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&, std::string&) { return Answer(name); };
+}
+template <>
+PassTable::SyntaxPass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&, std::string* text, std::string&, int stage) {
+    return Answer(std::string(name) + "(" + (text != nullptr ? "text" : "none") + "," + std::to_string(stage) + ")");
+  };
+}
+template <>
+PassTable::RunsPass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&, int index, CFormatArray*, int) {
+    return Answer(std::string(name) + "(" + std::to_string(index) + ")");
+  };
+}
+template <>
+PassTable::TokenizePass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&, const std::string& text, const CFormatArray*, int flags) {
+    Answer(std::string(name) + "(" + text + "," + std::to_string(flags) + ")");
+  };
+}
+template <>
+PassTable::MovePass RecordingPasses::Recorder(const char* name) {
+  return [this, name](CPhraseArray&, SwapPhraseList&) { return Answer(name); };
+}
+template <>
+PassTable::EngineStep RecordingPasses::Recorder(const char* name) {
+  return [this, name](CTrnEngine*) { Answer(name); };
+}
+template <>
+PassTable::MoveStep RecordingPasses::Recorder(const char* name) {
+  return [this, name](CTrnEngine*, int from, int to) {
+    Answer(std::string(name) + "(" + std::to_string(from) + "," + std::to_string(to) + ")");
+  };
+}
+template <>
+PassTable::FormService RecordingPasses::Recorder(const char*) {
+  return [](CPhraseArray&, const std::string&) { return 0; };
+}
+template <>
+PassTable::LoadedService RecordingPasses::Recorder(const char*) {
+  return [](CTrnEngine*) { return 0; };
+}
+template <>
+PassTable::OpenService RecordingPasses::Recorder(const char*) {
+  return [](CTrnEngine*, int) { return 0; };
+}
+template <>
+PassTable::LookupService RecordingPasses::Recorder(const char*) {
+  return [](CTrnEngine*, const std::string&, std::string&, int) { return 0; };
+}
+
 RecordingPasses::RecordingPasses() {
-  PassTable& t = table;
-  auto plain = [this](const char* name) { return [this, name](CPhraseArray&) { return Answer(name); }; };
-  auto mode = [this](const char* name) {
-    return [this, name](CPhraseArray&, int m) {
-      return Answer(std::string(name) + "(" + std::to_string(m) + ")");
-    };
-  };
-  auto text = [this](const char* name) {
-    return [this, name](CPhraseArray&, std::string&) { return Answer(name); };
-  };
-  t.Tokenize = [this](CPhraseArray&, const std::string& text, const CFormatArray*, int flags) {
-    Answer("Tokenize(" + text + "," + std::to_string(flags) + ")");
-  };
-  t.SplitQuotingApostrophes = text("SplitQuotingApostrophes");
-  t.RewriteUntranslatedBeen = text("RewriteUntranslatedBeen");
-  t.AnalyzeSyntax = [this](CPhraseArray&, std::string* text, std::string&, int stage) {
-    return Answer("AnalyzeSyntax(" + std::string(text != nullptr ? "text" : "none") + "," +
-                  std::to_string(stage) + ")");
-  };
-  t.ExpandContractions = [this](CPhraseArray&, int index, CFormatArray*, int) {
-    return Answer("ExpandContractions(" + std::to_string(index) + ")");
-  };
-  t.DetectTitleCase = plain("DetectTitleCase");
-  t.FindProperNames = mode("FindProperNames");
-  t.ApplyPhraseRules = plain("ApplyPhraseRules");
-  t.ApplyPhraseRuleResults = plain("ApplyPhraseRuleResults");
-  t.ApplyWordRules = plain("ApplyWordRules");
-  t.ResolveGermanPronouns = plain("ResolveGermanPronouns");
-  t.JoinHyphenCompounds = plain("JoinHyphenCompounds");
-  t.MatchMultiWordEntries = plain("MatchMultiWordEntries");
-  t.JoinGermanModalInfinitives = plain("JoinGermanModalInfinitives");
-  t.ApplyParticipleAndPastForms = mode("ApplyParticipleAndPastForms");
-  t.ResolveEnglishVerbGroups = plain("ResolveEnglishVerbGroups");
-  t.ResolveNamePairs = plain("ResolveNamePairs");
-  t.MarkCapitalisedNames = plain("MarkCapitalisedNames");
-  t.MoveAdjectivesBeforeNouns = plain("MoveAdjectivesBeforeNouns");
-  t.ResolveProperNames = plain("ResolveProperNames");
-  t.BuildTargetPhrases = plain("BuildTargetPhrases");
-  t.ReadTargetVariants = mode("ReadTargetVariants");
-  t.ApplyCaseAndImperative = plain("ApplyCaseAndImperative");
-  t.CorrectMarkedVariants = plain("CorrectMarkedVariants");
-  t.GenerateAuxiliaryForms = plain("GenerateAuxiliaryForms");
-  t.VocalizePrepositions = plain("VocalizePrepositions");
-  t.ApplyPositionMarks = plain("ApplyPositionMarks");
-  t.SelectEdVerbs = plain("SelectEdVerbs");
-  t.SelectWordClasses = mode("SelectWordClasses");
-  t.InsertClauseCommas = plain("InsertClauseCommas");
-  t.SelectByParseTags = plain("SelectByParseTags");
-  t.ApplyCollocationTranslations = plain("ApplyCollocationTranslations");
-  t.SelectNounOrVerb = plain("SelectNounOrVerb");
-  t.TranslateThat = plain("TranslateThat");
-  t.SelectVerbPatterns = plain("SelectVerbPatterns");
-  t.SelectClassesByContext = plain("SelectClassesByContext");
-  t.SelectCoordinatedClasses = plain("SelectCoordinatedClasses");
-  t.SelectIngForms = plain("SelectIngForms");
-  t.ApplyInfinitivesAndParticiples = plain("ApplyInfinitivesAndParticiples");
-  t.ApplyDoAuxiliary = plain("ApplyDoAuxiliary");
-  t.ApplyTenseAndMood = plain("ApplyTenseAndMood");
-  t.ApplyGermanArticleCase = plain("ApplyGermanArticleCase");
-  t.TranslateBeForms = plain("TranslateBeForms");
-  t.PlaceReflexives = plain("PlaceReflexives");
-  t.ApplyReverseDirection = plain("ApplyReverseDirection");
-  t.JoinPhrasalVerbParticles = plain("JoinPhrasalVerbParticles");
-  t.ResolveSaxonGenitive = [this](CPhraseArray&, SwapPhraseList&) { return Answer("ResolveSaxonGenitive"); };
-  t.KeepDottedAbbreviations = plain("KeepDottedAbbreviations");
-  t.SelectWordPairs = plain("SelectWordPairs");
-  t.MatchPhraseDictionaries = plain("MatchPhraseDictionaries");
-  t.RestoreBeenForms = plain("RestoreBeenForms");
-  t.ApplyProvideWith = plain("ApplyProvideWith");
-  t.RegenerateAfterChange = [this](CTrnEngine*) { Answer("R"); };
-  t.ApplyPhraseMove = [this](CTrnEngine*, int from, int to) {
-    Answer("ApplyPhraseMove(" + std::to_string(from) + "," + std::to_string(to) + ")");
-  };
-  t.GenerateTargetSentence = [this](CTrnEngine*) { Answer("GenerateTargetSentence"); };
-  t.RegenerateTargetSentence = [this](CTrnEngine*) { Answer("RegenerateTargetSentence"); };
-  t.FindEntryOfInflectedForm = [](CPhraseArray&, const std::string&) { return 0; };
-  t.IsCorrectLoaded = [](CTrnEngine*) { return 0; };
-  t.OpenCorrect = [](CTrnEngine*, int) { return 0; };
-  t.LookupCorrect = [](CTrnEngine*, const std::string&, std::string&, int) { return 0; };
+  // Every entry of the list of passes, named and flagged as the program's
+  // table has it.
+#define TRN_RECORDING_ENTRY(PASS, KIND, REGENERATES, IMPLEMENTATION) \
+  table.PASS = {Recorder<PassTable::KIND>(#PASS), #PASS, PassTable::REGENERATES};
+  TRN_PASS_TABLE(TRN_RECORDING_ENTRY)
+#undef TRN_RECORDING_ENTRY
+  // The regeneration shows as "R" between the passes.
+  table.RegenerateAfterChange = [this](CTrnEngine*) { Answer("R"); };
 }

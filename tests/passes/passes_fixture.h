@@ -63,4 +63,6 @@ struct RecordingPasses {
 
  private:
   int Answer(const std::string& name);
+  template <class Kind>
+  Kind Recorder(const char* name);
 };

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "passes/driver/pass_list.h"
 #include "passes/driver/sentence_state.h"
 #include "passes/sentence_driver.h"
 #include "phrase/index_error.h"
@@ -23,71 +25,67 @@ Calls operator+(Calls a, const Calls& b) {
   return a;
 }
 
-Calls Start(const std::string& text) {
-  return {"Tokenize(" + text + ",0)", "SplitQuotingApostrophes", "AnalyzeSyntax(text,0)"};
+// The calls from `from` up to, not including, `to` (indices).
+Calls Slice(const Calls& calls, size_t from, size_t to) {
+  return Calls(calls.begin() + static_cast<long>(from), calls.begin() + static_cast<long>(to));
 }
 
-Calls Analysis(int contractionIndex) {
-  return {"ExpandContractions(" + std::to_string(contractionIndex) + ")",
-          "DetectTitleCase",
-          "FindProperNames(0)",
-          "ApplyPhraseRules",
-          "ApplyPhraseRuleResults",
-          "AnalyzeSyntax(none,1)",
-          "ApplyWordRules",
-          "FindProperNames(1)",
-          "ResolveGermanPronouns",
-          "AnalyzeSyntax(none,2)",
-          "JoinHyphenCompounds",
-          "AnalyzeSyntax(none,1)",
-          "MatchMultiWordEntries",
-          "JoinGermanModalInfinitives",
-          "ApplyParticipleAndPastForms(0)",
-          "ResolveEnglishVerbGroups"};
+size_t IndexOf(const Calls& calls, const std::string& call, size_t from = 0) {
+  const auto at = std::find(calls.begin() + static_cast<long>(from), calls.end(), call);
+  EXPECT_NE(at, calls.end()) << call << " was not called";
+  return static_cast<size_t>(at - calls.begin());
 }
 
-// From the second analysis up to the infinitive pass.
-const Calls kSelection = {"AnalyzeSyntax(text,1)",  "ResolveNamePairs",
-                          "MarkCapitalisedNames",   "MoveAdjectivesBeforeNouns",
-                          "ResolveProperNames",     "BuildTargetPhrases",
-                          "SelectEdVerbs",          "SelectWordClasses(0)",
-                          "InsertClauseCommas",     "GenerateTargetSentence",
-                          "ReadTargetVariants(0)",  "ApplyCaseAndImperative",
-                          "CorrectMarkedVariants",  "GenerateAuxiliaryForms",
-                          "SelectByParseTags",      "ApplyCollocationTranslations",
-                          "VocalizePrepositions",   "ApplyPositionMarks",
-                          "SelectNounOrVerb",       "InsertClauseCommas",
-                          "TranslateThat",          "SelectVerbPatterns",
-                          "SelectEdVerbs",          "SelectWordClasses(1)",
-                          "SelectClassesByContext", "SelectCoordinatedClasses",
-                          "SelectIngForms",         "ApplyInfinitivesAndParticiples"};
-
-const Calls kStructure = {"ApplyDoAuxiliary",        "ApplyTenseAndMood",        "ApplyGermanArticleCase",
-                          "TranslateBeForms",        "PlaceReflexives",          "ApplyReverseDirection",
-                          "InsertClauseCommas",      "JoinPhrasalVerbParticles", "ResolveSaxonGenitive",
-                          "KeepDottedAbbreviations", "SelectWordPairs"};
-
-Calls End(bool restarted) {
-  Calls end = {"MatchPhraseDictionaries"};
-  if (restarted) end.push_back("RestoreBeenForms");
-  return end + Calls{"ApplyParticipleAndPastForms(1)", "ApplyProvideWith"};
+// The passes of the list in its order, without those only a restart runs.
+Calls ListedPasses() {
+  Calls listed;
+#define TRN_LISTED(PASS, KIND, REGENERATES, IMPLEMENTATION) listed.push_back(#PASS);
+  TRN_TEXT_PASSES(TRN_LISTED)
+  TRN_SOURCE_PASSES(TRN_LISTED)
+  TRN_TARGET_PASSES(TRN_LISTED)
+  TRN_SELECTION_PASSES(TRN_LISTED)
+#undef TRN_LISTED
+  std::erase(listed, "RewriteUntranslatedBeen");
+  std::erase(listed, "RestoreBeenForms");
+  return listed;
 }
 
 class SentenceDriverTest : public PassesTest {
  protected:
   int Translate(const char* text) { return RunSentencePasses(Engine(), text, nullptr, 0, passes_.table); }
+  // The calls of the text's run through a table that changes nothing.
+  Calls PlainRun(const char* text) {
+    RecordingPasses plain;
+    RunSentencePasses(Engine(), text, nullptr, 0, plain.table);
+    return plain.calls;
+  }
   RecordingPasses passes_;
 };
 
-TEST_F(SentenceDriverTest, PlainSentenceRunsEveryPassOnceInOrder) {
+TEST_F(SentenceDriverTest, APlainRunMeetsEveryPassInTheOrderOfTheList) {
   Engine()->SetMaxVariants(6);
   EXPECT_EQ(Translate("He goes."), 1);
-  EXPECT_EQ(passes_.calls, Start("He goes.") + Analysis(0) + Calls{"ExpandContractions(1)"} + kSelection +
-                               kStructure + End(false));
+  Calls firstCalls;
+  for (const std::string& call : passes_.calls) {
+    const std::string name = call.substr(0, call.find('('));
+    if (std::find(firstCalls.begin(), firstCalls.end(), name) == firstCalls.end()) firstCalls.push_back(name);
+  }
+  const Calls listed = ListedPasses();
+  std::erase_if(firstCalls, [&](const std::string& name) {
+    return std::find(listed.begin(), listed.end(), name) == listed.end();
+  });
+  EXPECT_EQ(firstCalls, listed);
+  EXPECT_EQ(std::count(passes_.calls.begin(), passes_.calls.end(), "R"), 0);
   EXPECT_EQ(g_nVariantLimit, 6);
 }
 
-TEST_F(SentenceDriverTest, ChangesAreFollowedByRegenerationWhereAsked) {
+TEST_F(SentenceDriverTest, ChangesAreFollowedByRegenerationWhereTheListSaysSo) {
+  // Every listed pass reports a change; those the list marks regenerate
+  // once the target sentence exists.
+  std::map<std::string, bool> regenerates;
+#define TRN_FLAGGED(PASS, KIND, REGENERATES, IMPLEMENTATION) regenerates[#PASS] = PassTable::REGENERATES;
+  TRN_SELECTION_PASSES(TRN_FLAGGED)
+#undef TRN_FLAGGED
   for (const char* pass : {"SelectByParseTags", "ApplyDoAuxiliary", "ApplyParticipleAndPastForms(1)"}) {
     passes_.results[pass] = [] { return 1; };
   }
@@ -108,16 +106,26 @@ TEST_F(SentenceDriverTest, ChangesAreFollowedByRegenerationWhereAsked) {
   EXPECT_EQ(after("ApplyParticipleAndPastForms(1)"), "R");
   EXPECT_EQ(after("VocalizePrepositions"), "ApplyPositionMarks");
   EXPECT_EQ(after("TranslateBeForms"), "PlaceReflexives");
+  EXPECT_TRUE(regenerates["ApplyDoAuxiliary"]);
+  EXPECT_FALSE(regenerates["TranslateBeForms"]);
 }
 
 TEST_F(SentenceDriverTest, ContractionRestartCutsTheSameTextAgainOnce) {
+  const Calls plain = PlainRun("It's here.");
   passes_.results["ExpandContractions(1)"] = [] { return 1; };
   EXPECT_EQ(Translate("It's here."), 1);
-  EXPECT_EQ(passes_.calls, Start("It's here.") + Analysis(0) + Calls{"ExpandContractions(1)"} +
-                               Start("It's here.") + Analysis(2) + kSelection + kStructure + End(false));
+  // The run up to the late contractions, then the whole analysis again
+  // from the start with the index at 2, then the rest.
+  const size_t analysis = IndexOf(plain, "ExpandContractions(0)");
+  const size_t late = IndexOf(plain, "ExpandContractions(1)");
+  Calls again = Slice(plain, analysis, late);
+  again[0] = "ExpandContractions(2)";
+  EXPECT_EQ(passes_.calls, Slice(plain, 0, late + 1) + Slice(plain, 0, analysis) + again +
+                               Slice(plain, late + 1, plain.size()));
 }
 
 TEST_F(SentenceDriverTest, InfinitiveRestartRetokenizesTheRewriteOnlyOnce) {
+  const Calls plain = PlainRun("It has been done.");
   passes_.results["ApplyInfinitivesAndParticiples"] = [] { return 1; };
   passes_.results["SelectWordPairs"] = [] { return 1; };
   passes_.table.RewriteUntranslatedBeen = [this](CPhraseArray&, std::string& text) {
@@ -126,11 +134,17 @@ TEST_F(SentenceDriverTest, InfinitiveRestartRetokenizesTheRewriteOnlyOnce) {
     return 1;
   };
   EXPECT_EQ(Translate("It has been done."), 1);
-  const Calls expected = Start("It has been done.") + Analysis(0) + Calls{"ExpandContractions(1)"} +
-                         kSelection +
+  const size_t analysis = IndexOf(plain, "ExpandContractions(0)");
+  const size_t infinitives = IndexOf(plain, "ApplyInfinitivesAndParticiples") + 1;
+  const size_t pairs = IndexOf(plain, "SelectWordPairs") + 1;
+  const size_t dictionaries = IndexOf(plain, "MatchPhraseDictionaries") + 1;
+  // The rewrite is cut and analysed once more; the second infinitive
+  // change only regenerates; the forms of "been" come back at the end.
+  const Calls expected = Slice(plain, 0, infinitives) +
                          Calls{"RewriteUntranslatedBeen(It has been done.)", "Tokenize(It is done.,0)"} +
-                         Analysis(0) + Calls{"ExpandContractions(1)"} + kSelection + Calls{"R"} + kStructure +
-                         Calls{"R", "ApplyInfinitivesAndParticiples", "R"} + End(true);
+                         Slice(plain, analysis, infinitives) + Calls{"R"} + Slice(plain, infinitives, pairs) +
+                         Calls{"R", "ApplyInfinitivesAndParticiples", "R"} + Slice(plain, pairs, dictionaries) +
+                         Calls{"RestoreBeenForms"} + Slice(plain, dictionaries, plain.size());
   EXPECT_EQ(passes_.calls, expected);
 }
 
@@ -156,6 +170,7 @@ TEST_F(SentenceDriverTest, InfinitiveRestartForgetsTheAnalysisOfTheOldText) {
 }
 
 TEST_F(SentenceDriverTest, EmptyRewriteOnlyRegenerates) {
+  const Calls plain = PlainRun("been");
   passes_.results["ApplyInfinitivesAndParticiples"] = [] { return 1; };
   passes_.table.RewriteUntranslatedBeen = [this](CPhraseArray&, std::string& text) {
     passes_.calls.push_back("RewriteUntranslatedBeen");
@@ -163,8 +178,11 @@ TEST_F(SentenceDriverTest, EmptyRewriteOnlyRegenerates) {
     return 1;
   };
   EXPECT_EQ(Translate("been"), 1);
-  const Calls expected = Start("been") + Analysis(0) + Calls{"ExpandContractions(1)"} + kSelection +
-                         Calls{"RewriteUntranslatedBeen", "R"} + kStructure + End(true);
+  const size_t infinitives = IndexOf(plain, "ApplyInfinitivesAndParticiples") + 1;
+  const size_t dictionaries = IndexOf(plain, "MatchPhraseDictionaries") + 1;
+  const Calls expected = Slice(plain, 0, infinitives) + Calls{"RewriteUntranslatedBeen", "R"} +
+                         Slice(plain, infinitives, dictionaries) + Calls{"RestoreBeenForms"} +
+                         Slice(plain, dictionaries, plain.size());
   EXPECT_EQ(passes_.calls, expected);
 }
 

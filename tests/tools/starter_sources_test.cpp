@@ -92,6 +92,30 @@ TEST(FreeDict, SensesOfArticles) {
   EXPECT_FALSE(ParseFreeDictSense("", sense));
 }
 
+TEST(FreeDict, UsageLabelsAndGrammarNotesBecomeNotes) {
+  const struct {
+    const char* article;
+    const char* translation;
+    bool coarse;
+  } cases[] = {
+      // A label before the translation and a note after a dash move into
+      // the parenthesised note; a vulgar or slang sense is marked.
+      {"peter\nvulgárně penis\n", "penis (vulgárně)", true},
+      {"been\nbýt - předpřítomný čas\n", "být (předpřítomný čas)", false},
+      {"apply\npřiložit - archaicky\n", "přiložit (archaicky)", false},
+      {"cunt <n>\n [obsc] kunda\n", "kunda (obsc)", true},
+      {"chow\nhovor. jídlo (strava)\n", "jídlo (hovor.) (strava)", false},
+      // A plain translation is left as it is.
+      {"house <n>\ndům\n", "dům", false},
+  };
+  for (const auto& c : cases) {
+    FreeDictSense sense;
+    ASSERT_TRUE(ParseFreeDictSense(c.article, sense)) << c.article;
+    EXPECT_EQ(sense.translation, c.translation) << c.article;
+    EXPECT_EQ(sense.coarse, c.coarse) << c.article;
+  }
+}
+
 TEST(FreeDict, SenseWithoutMarkIsAVerbOnlyAsReflexiveInfinitive) {
   const std::pair<const char*, const char*> cases[] = {
       {"kouknout se", "C"},   {"v\xC5\xA1imnout si", "C"}, {"d\xC3\xADvat  se ", "C"}, {"j\xC3\xADt", ""},
@@ -160,6 +184,18 @@ TEST(StoredWords, LemmaBlocks) {
   EXPECT_EQ(words[0].forms[2], std::make_pair(std::string("byl"), std::string("Vswr")));
   EXPECT_THROW(ParseStoredWords("jsem V1s\n"), DataFileError);
   EXPECT_THROW(ParseStoredWords("lemma být\n"), DataFileError);
+}
+
+TEST(StoredWords, WordsThatDoNotInflect) {
+  const auto words = ParseInvariableWords("# prepositions\nna R6 R4\nže Cs\n");
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0].lemma, "na");
+  EXPECT_EQ(words[0].lemmaTag, "R6");
+  ASSERT_EQ(words[0].forms.size(), 1u);
+  EXPECT_EQ(words[0].forms[0], std::make_pair(std::string("na"), std::string("R4")));
+  EXPECT_EQ(words[1].lemma, Cp("že"));
+  EXPECT_TRUE(words[1].forms.empty());
+  EXPECT_THROW(ParseInvariableWords("na\n"), DataFileError);
 }
 
 TEST(EnglishForms, SuffixRulesOfTheAffixFile) {
@@ -285,6 +321,23 @@ TEST(SenseOrder, ChoosesTheFirstMeaningByMethod) {
       {"empty", {}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(order.Order(c.english, c.translations), c.expected) << c.english;
+}
+
+TEST(SenseOrder, ListedFirstSensesAndCoarseSensesLast) {
+  SenseOrder order;
+  order.AddFrequencies("900\tskupina\t50\n10\tbaterie\t1\n");
+  order.AddFirstSenses("# english czech classes\norder\tpořadí\tA\norder\tobjednávka\tA\nbad line\n");
+  ASSERT_NE(order.FirstSenses("order"), nullptr);
+  EXPECT_EQ(order.FirstSenses("order")->size(), 2u);
+  EXPECT_EQ(order.FirstSenses("order")->at(1).classes, "A");
+  EXPECT_EQ(order.FirstSenses("battery"), nullptr);
+  // The list's senses first in its order, whatever the frequencies say.
+  EXPECT_EQ(order.Order("order", {"skupina", "objednávka", "pořadí"}), (std::vector<size_t>{2, 1, 0}));
+  // A vulgar sense goes last; a narrowing note after the plain words, a
+  // note on the form's grammar does not.
+  EXPECT_EQ(order.Order("battery", {"penis (vulgárně)", "skupina", "baterie"}), (std::vector<size_t>{1, 2, 0}));
+  EXPECT_EQ(order.Order("castle", {"věž (v šachu)", "baterie"}), (std::vector<size_t>{1, 0}));
+  EXPECT_EQ(order.Order("bought", {"zakoupil", "skupina (PT a PP od buy)"}), (std::vector<size_t>{1, 0}));
 }
 
 // The reverse direction's first meaning by the same method, and one record

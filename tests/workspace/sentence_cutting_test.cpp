@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/letters.h"
+#include "tests/support/sentence_cut_cases.h"
 #include "workspace/editors/sentence_cutting.h"
 #include "workspace/editors/trn_edit.h"
 #include "workspace/richedit/format_bridge.h"
@@ -178,32 +179,17 @@ struct SentenceCase {
   int language = kLangEnglish;
 };
 
+// What only the editor's cutter does: lines, a caret inside the text and
+// format changes. The cases of plain text are shared with the command line
+// (tests/support/sentence_cut_cases.h, below).
 const SentenceCase kCases[] = {
-    {"PeriodThenCapital", {{"Hello world. Next one."}}, 0, 0, false, false, {"Hello world. ", "Next one."}},
-    {"MrIsAbbreviation", {{"Dear Mr. Smith came. It rained."}}, 0, 0, false, false,
-     {"Dear Mr. Smith came. ", "It rained."}},
-    {"MissAndMrsInAnyCase", {{"Dear MISS. Jones and Mrs. Smith came."}}, 0, 0, false, false,
-     {"Dear MISS. Jones and Mrs. Smith came."}},
-    {"PeriodShortlyAfterPeriod", {{"See e.g. this. Then that."}}, 0, 0, false, false,
-     {"See e.g. this. ", "Then that."}},
-    {"DigitAfterPeriod", {{"It costs 3.5 crowns."}}, 0, 0, false, false, {"It costs 3.", "5 crowns."}},
-    {"ColonCuts", {{"First part: second part"}}, 0, 0, false, false, {"First part: ", "second part"}},
-    {"SemicolonEllipsisDash", {{"One; two\x85 three\x97 four"}}, 0, 0, false, false,
-     {"One; ", "two\x85 ", "three\x97 ", "four"}},
-    {"CommaWithoutOption", {{"Yes, sir."}}, 0, 0, false, false, {"Yes, sir."}},
-    {"CommaWithOption", {{"Yes, sir."}}, 0, 0, true, false, {"Yes, ", "sir."}},
-    {"BreakBeforeLowerCase", {{"one line\r\ngoes on."}}, 0, 0, false, false, {"one line\r\ngoes on."}},
-    {"BreakBeforeCapital", {{"One.\r\nTwo."}}, 0, 0, false, false, {"One.\r\n", "Two."}},
-    {"BreakBeforeParenthesis", {{"One.\r\n(two)"}}, 0, 0, false, false, {"One.\r\n", "(two)"}},
-    {"BreakBeforeDigitAfterPeriod", {{"One.\r\n5 more"}}, 0, 0, false, false, {"One.\r\n", "5 more"}},
-    {"BreakBeforeDigitWithoutPeriod", {{"one\r\n5 more"}}, 0, 0, false, false, {"one\r\n5 more"}},
-    {"EmptyLineEnds", {{"one\r\n\r\ntwo"}}, 0, 0, false, false, {"one\r\n", "\r\ntwo"}},
-    {"CzechCapitalAfterPeriod", {{"Byl to \x9A" "patn\xFD den. \x8A" "est hodin."}}, 0, 0, false, false,
-     {"Byl to \x9Apatn\xFD den. ", "\x8A" "est hodin."}, kLangCzech},
     {"LineMode", {{"First line. Still first\r\nsecond, line\r\nthird"}}, 0, 0, false, true,
      {"First line. Still first\r\n", "second, line\r\n", "third"}},
     {"CaretAtEnd", {{"Hello."}}, 6, 0, false, false, {}},
     {"CaretInsideSentence", {{"Hello world. Next one."}}, 15, 0, false, false, {"Next one."}},
+    // A quote inside a sentence is no sentence start either.
+    {"CaretAfterAnOpeningQuote", {{"Click the \"Save\" button. Then close."}}, 11, 0, false, false,
+     {"Click the \"Save\" button. ", "Then close."}},
     // Format changes inside a sentence.
     {"BoldWordCutsWithFormats", {{"This is "}, {"bold", true}, {" text."}}, 0, kCutRespectFormats, false,
      false, {"This is ", "bold ", "text."}},
@@ -231,10 +217,26 @@ INSTANTIATE_TEST_SUITE_P(
              std::get<1>(info.param).name;
     });
 
+class SharedSentenceCutting : public testing::TestWithParam<std::tuple<Impl, SentenceCutCase>> {};
+
+TEST_P(SharedSentenceCutting, WalksTheText) {
+  const auto& [impl, c] = GetParam();
+  Subject subject(impl, {{c.text}}, c.commaEnds, c.language);
+  EXPECT_EQ(c.sentences, subject.Walk(0, 0, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedSentenceCutting,
+    testing::Combine(testing::Values(Impl::Buffer, Impl::Editor), testing::ValuesIn(SentenceCutCases())),
+    [](const testing::TestParamInfo<std::tuple<Impl, SentenceCutCase>>& info) {
+      return std::string(std::get<0>(info.param) == Impl::Buffer ? "Buffer_" : "Editor_") +
+             std::get<1>(info.param).name;
+    });
+
 class SentenceBound : public testing::TestWithParam<Impl> {};
 
-// Prose without any mark or break: the sentence stops at 1000 characters,
-// or 1001 when the character there is a space.
+// Prose without any mark or break: the sentence stops at the last blank
+// before 1000 characters, or at 1001 when the character there is a space.
 TEST_P(SentenceBound, LongTextIsCutAtTheBound) {
   const std::string prose =
       "the river ran slowly under the old stone bridge while the town slept and the "
@@ -249,7 +251,8 @@ TEST_P(SentenceBound, LongTextIsCutAtTheBound) {
     Subject subject(GetParam(), {{t}}, false);
     const std::vector<std::string> walk = subject.Walk(0, 0, false);
     ASSERT_FALSE(walk.empty());
-    EXPECT_EQ(spaceAtBound ? 1001u : 1000u, walk[0].size());
+    const size_t lastBlank = t.rfind(' ', 998);
+    EXPECT_EQ(spaceAtBound ? 1001u : lastBlank + 1, walk[0].size());
     ASSERT_EQ(2u, walk.size());
     EXPECT_TRUE(t == walk[0] + walk[1]) << "the two parts do not make the text";
   }

@@ -38,6 +38,65 @@ std::string CleanTranslation(std::string_view line) {
   return out;
 }
 
+// Usage labels that FreeDict writes before a translation ("vulgárně
+// penis") or after it ("přiložit - archaicky"): a translation never shows
+// them, the entry keeps them as its note.
+constexpr std::string_view kUsageLabels[] = {
+    "vulgárně", "vulg.", "hovorově", "hovor.", "slangově", "slang.", "expresivně", "expr.", "archaicky",
+    "zastarale", "zast.", "knižně", "kniž.", "hanlivě", "pejorativně", "familiárně", "ironicky", "přeneseně",
+    "přenes.", "žertovně", "obecně"};
+
+bool IsUsageLabel(std::string_view word) {
+  for (std::string_view label : kUsageLabels)
+    if (word == label) return true;
+  return false;
+}
+
+// Labels that make a sense the last choice of its headword.
+bool IsCoarseLabel(std::string_view label) {
+  return label == "vulgárně" || label == "vulg." || label == "obsc" || label == "vulg" || label == "slangově" ||
+         label == "slang." || label == "slang" || label == "hanlivě" || label == "pejorativně" || label == "pejor";
+}
+
+// The text of the "[...]" qualifiers of a line, blank-separated.
+std::vector<std::string> BracketLabels(std::string_view line) {
+  std::vector<std::string> labels;
+  for (size_t open = line.find('['); open != std::string_view::npos; open = line.find('[', open + 1)) {
+    const size_t close = line.find(']', open);
+    if (close == std::string_view::npos) break;
+    labels.emplace_back(Trim(line.substr(open + 1, close - open - 1)));
+  }
+  return labels;
+}
+
+// Moves usage labels and a trailing " - note" out of the translation into
+// a parenthesised note, which the engine never shows as a translation.
+void SplitUsageNotes(FreeDictSense& sense, std::vector<std::string> notes) {
+  std::string& text = sense.translation;
+  const size_t dash = text.find(" - ");
+  if (dash != std::string::npos && dash > 0 && text.find('(') > dash) {
+    notes.push_back(std::string(Trim(std::string_view(text).substr(dash + 3))));
+    text.erase(dash);
+  }
+  for (bool found = true; found;) {
+    found = false;
+    const size_t blank = text.find(' ');
+    if (blank != std::string::npos && IsUsageLabel(std::string_view(text).substr(0, blank))) {
+      notes.insert(notes.begin(), text.substr(0, blank));
+      text.erase(0, blank + 1);
+      found = true;
+    }
+  }
+  for (const std::string& note : notes) {
+    if (IsCoarseLabel(note)) sense.coarse = true;
+    const size_t open = text.find('(');
+    const std::string head = open == std::string::npos ? text : text.substr(0, open);
+    std::string trimmed(Trim(head));
+    const std::string rest = open == std::string::npos ? std::string() : " " + text.substr(open);
+    text = trimmed + " (" + note + ")" + rest;
+  }
+}
+
 }  // namespace
 
 bool ParseFreeDictSense(std::string_view article, FreeDictSense& sense) {
@@ -53,7 +112,12 @@ bool ParseFreeDictSense(std::string_view article, FreeDictSense& sense) {
     const std::string_view line = Trim(NextLine(article));
     if (line.empty() || line.starts_with("Note:")) continue;
     sense.translation = CleanTranslation(line);
-    if (!sense.translation.empty()) return !sense.headword.empty();
+    if (sense.translation.empty()) continue;
+    std::vector<std::string> coarse;
+    for (const std::string& label : BracketLabels(line))
+      if (IsCoarseLabel(label)) coarse.push_back(label);
+    SplitUsageNotes(sense, coarse);
+    return !sense.headword.empty() && !sense.translation.empty() && sense.translation.front() != '(';
   }
   return false;
 }

@@ -9,7 +9,9 @@
 struct FreeDictSense {
   std::string headword;     // UTF-8
   std::string pos;          // the mark between '<' and '>', "" when none
-  std::string translation;  // UTF-8, bracketed qualifiers and notes dropped
+  std::string translation;  // UTF-8, bracketed qualifiers dropped; usage labels and
+                            // grammar notes moved into a parenthesised note at its end
+  bool coarse = false;      // labelled vulgar, slang or pejorative
 };
 
 // False when the article holds no translation line.

@@ -77,6 +77,17 @@ std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8) {
   return words;
 }
 
+std::vector<StoredWordSource> ParseInvariableWords(std::string_view utf8) {
+  std::vector<StoredWordSource> words;
+  ForEachLine(utf8, [&](const std::vector<std::string_view>& parts, int lineNo) {
+    if (parts.size() < 2) throw DataFileError(Error(lineNo, "a word without a tag"));
+    StoredWordSource word{ToCodePage(parts[0], lineNo), ToCodePage(parts[1], lineNo), {}};
+    for (size_t i = 2; i < parts.size(); ++i) word.forms.emplace_back(word.lemma, ToCodePage(parts[i], lineNo));
+    words.push_back(std::move(word));
+  });
+  return words;
+}
+
 std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSource& paradigm,
                                                                std::string_view lemma) {
   std::vector<std::pair<std::string, std::string>> forms;
@@ -91,7 +102,7 @@ std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSou
 
 ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
                               std::string_view lemma, const std::function<bool(const std::string&)>& accepts,
-                              bool widest) {
+                              bool widest, int quarters) {
   ParadigmChoice choice;
   size_t bestAccepted = 0;
   size_t widestWhole = 0;
@@ -117,7 +128,7 @@ ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std:
     if (widestWhole > 0) continue;
     // The lemma itself must be a word, and a paradigm most of whose forms
     // are no words is the wrong one.
-    if (accepted.count(std::string(lemma)) == 0 || accepted.size() * 4 < distinct.size() * 3 ||
+    if (accepted.count(std::string(lemma)) == 0 || accepted.size() * 4 < distinct.size() * static_cast<size_t>(quarters) ||
         accepted.size() <= bestAccepted)
       continue;
     bestAccepted = accepted.size();

@@ -41,6 +41,9 @@ class DataFileError : public std::runtime_error {
 std::vector<ParadigmSource> ParseParadigms(std::string_view utf8);
 // "lemma WORD TAG" blocks of "FORM TAG..." lines.
 std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8);
+// "WORD TAG..." lines of words that do not inflect: one stored word each,
+// its first tag the dictionary tag, the others further readings.
+std::vector<StoredWordSource> ParseInvariableWords(std::string_view utf8);
 
 // The forms of a lemma by a paradigm, as (form, tag) pairs in paradigm
 // order; empty when the lemma does not end in the paradigm's first ending
@@ -50,8 +53,8 @@ std::vector<std::pair<std::string, std::string>> GenerateForms(const ParadigmSou
 
 // The paradigm a lemma of the given kind is inflected by. The first of the
 // kind whose every form `accepts` takes; failing that, the one with the
-// most accepted forms when they are at least three quarters of its distinct
-// forms, with only the accepted forms kept. `paradigm` is null when none
+// most accepted forms when they are at least `quarters` quarters of its
+// distinct forms (three unless asked), with only the accepted forms kept. `paradigm` is null when none
 // fits; `fits` tells whether some paradigm of the kind had the lemma's
 // ending at all. With `widest`, of the paradigms whose every form is
 // accepted the one with the most distinct forms takes (the first of
@@ -65,4 +68,4 @@ struct ParadigmChoice {
 };
 ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
                               std::string_view lemma, const std::function<bool(const std::string&)>& accepts,
-                              bool widest = false);
+                              bool widest = false, int quarters = 3);

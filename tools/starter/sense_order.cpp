@@ -36,6 +36,24 @@ void ForEachLine(std::string_view text, Fn&& fn) {
 
 }  // namespace
 
+bool HasCoarseNote(std::string_view czech) {
+  for (std::string_view note : {"(vulgárně)", "(vulg.)", "(obsc)", "(vulg)", "(slangově)", "(slang.)", "(slang)",
+                                "(hanlivě)", "(pejorativně)", "(pejor)"})
+    if (czech.find(note) != std::string_view::npos) return true;
+  return false;
+}
+
+// A parenthesised note that narrows the sense ("věž (v šachu)"), not one
+// that names the form's grammar ("koupil (PT a PP od buy)", "(mn. č.)").
+bool HasNarrowingNote(std::string_view czech) {
+  const size_t open = czech.find('(');
+  if (open == std::string_view::npos) return false;
+  const std::string_view note = czech.substr(open);
+  for (std::string_view grammar : {"PT", "PP", " od ", "čas", "(pl.)", "(mn."})
+    if (note.find(grammar) != std::string_view::npos) return false;
+  return true;
+}
+
 void SenseOrder::AddBackLinks(std::string_view czech, std::string_view englishLines) {
   // The headword may carry its pronunciation: "kniha /kɲˈiha/".
   const size_t slash = czech.find(" /");
@@ -79,6 +97,36 @@ void SenseOrder::AddFrequencies(std::string_view text) {
   });
 }
 
+void SenseOrder::AddFirstSenses(std::string_view text) {
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') return;
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return;
+    const std::string english(Trim(line.substr(0, tab)));
+    std::string_view rest = line.substr(tab + 1);
+    const size_t tab2 = rest.find('\t');
+    ListedSense sense{std::string(Trim(rest.substr(0, tab2))),
+                      tab2 == std::string_view::npos ? std::string() : std::string(Trim(rest.substr(tab2 + 1)))};
+    if (english.empty() || sense.czech.empty()) return;
+    firstSenses_[english].push_back(std::move(sense));
+  });
+}
+
+const std::vector<SenseOrder::ListedSense>* SenseOrder::FirstSenses(const std::string& english) const {
+  const auto found = firstSenses_.find(english);
+  return found == firstSenses_.end() ? nullptr : &found->second;
+}
+
+int SenseOrder::ListedPlace(const std::string& english, const std::string& czech) const {
+  const std::vector<ListedSense>* listed = FirstSenses(english);
+  if (listed == nullptr) return 1 << 20;
+  const std::string head(Trim(std::string_view(czech).substr(0, czech.find(" ("))));
+  for (size_t k = 0; k < listed->size(); ++k)
+    if ((*listed)[k].czech == head) return static_cast<int>(k);
+  return 1 << 20;
+}
+
 bool SenseOrder::LeadsBack(const std::string& czech, const std::string& english) const {
   const auto found = back_.find(czech);
   return found != back_.end() && found->second.count(LowerAscii(english)) != 0;
@@ -99,10 +147,13 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
   std::vector<size_t> order(translations.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   auto key = [&](size_t i) {
-    const std::string& czech = translations[i];
-    const bool single = czech.find(' ') == std::string::npos;
-    return std::make_tuple(!LeadsBack(czech, english), !single, single ? -LiteratureFrequency(czech) : 0L,
-                           single ? -Frequency(czech) : 0L, i);
+    // A note in parentheses is no part of the translation.
+    const std::string czech(Trim(std::string_view(translations[i]).substr(0, translations[i].find(" ("))));
+    // A sense with a note ("věž (v šachu)") is a narrower one: it goes
+    // after the plain single words, as a phrase does.
+    const bool single = czech.find(' ') == std::string::npos && !HasNarrowingNote(translations[i]);
+    return std::make_tuple(HasCoarseNote(translations[i]), ListedPlace(english, czech), !LeadsBack(czech, english),
+                           !single, single ? -LiteratureFrequency(czech) : 0L, single ? -Frequency(czech) : 0L, i);
   };
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
   return order;

@@ -7,9 +7,15 @@
 #include <utility>
 #include <vector>
 
+// Whether a translation carries a note that makes it a headword's last
+// choice (vulgar, slang, pejorative).
+bool HasCoarseNote(std::string_view czech);
+
 // Chooses the order of a headword's translations so that the first one, the
 // meaning a translation takes unless something else decides, is the most
 // likely one, by a method that works for any headword:
+//   0. a sense noted as vulgar, slang or pejorative goes last, a sense of
+//      the hand-checked first-sense list first;
 //   1. a Czech word whose own Czech-English entry leads back to the
 //      headword comes first;
 //   2. then a single word before a phrase;
@@ -23,6 +29,18 @@ class SenseOrder {
   // "frequency<TAB>form[<TAB>literature frequency]" lines, '#' comments
   // (UTF-8).
   void AddFrequencies(std::string_view text);
+
+  // The hand-checked first senses of frequent English words: lines
+  // "english<TAB>czech<TAB>class letters" (UTF-8), the first line of a word
+  // its default sense. A listed sense goes before every other sense of its
+  // headword, in the list's order.
+  void AddFirstSenses(std::string_view text);
+  struct ListedSense {
+    std::string czech;
+    std::string classes;
+  };
+  const std::vector<ListedSense>* FirstSenses(const std::string& english) const;
+  const std::map<std::string, std::vector<ListedSense>>& AllFirstSenses() const { return firstSenses_; }
 
   bool LeadsBack(const std::string& czech, const std::string& english) const;
   long Frequency(const std::string& czech) const;
@@ -45,6 +63,9 @@ class SenseOrder {
   size_t FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const;
 
  private:
+  int ListedPlace(const std::string& english, const std::string& czech) const;
+
+  std::map<std::string, std::vector<ListedSense>> firstSenses_;  // english -> its listed senses
   std::map<std::string, std::set<std::string>> back_;  // czech -> english words
   std::map<std::string, long> frequency_;
   std::map<std::string, long> literature_;

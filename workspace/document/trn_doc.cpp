@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QThread>
 
+#include "engine/engine_profile.h"
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "foundation/messages.h"
@@ -23,6 +24,9 @@ constexpr int kStrSourceTitle = 3;
 constexpr int kStrTargetTitle = 4;
 constexpr int kStrHomeLanguage = 29;
 constexpr int kStrSectionOptions = 32;
+constexpr int kStrSectionLanguages = 10;
+constexpr int kStrKeyTypingLookup1 = 133;
+constexpr int kStrKeyTypingLookup2 = 134;
 constexpr int kStrNothingTranslated = 61257;
 constexpr int kFormatsTravel = 2;  // format flags: the runs go with the text
 
@@ -84,12 +88,26 @@ CTrnDoc::CTrnDoc() {
   // pair of the same name is kept as it is.
   m_Engine.OpenDictionarySet(language, dataPath, m_Engine.GetDirectionPreference(), m_Engine.GetSubjectCodes());
   m_bBusy = 0;
+  const std::string languages = LoadResourceString(kStrSectionLanguages);
+  m_bTypingLookup1 = EngineProfileInt(languages, LoadResourceString(kStrKeyTypingLookup1), 0);
+  m_bTypingLookup2 = EngineProfileInt(languages, LoadResourceString(kStrKeyTypingLookup2), 0);
+  m_bBasicWord = EngineProfileInt(languages, "BASICWORD", 0);
+  m_nStoredDictionaryOptions[0] = m_bTypingLookup1;
+  m_nStoredDictionaryOptions[1] = m_bTypingLookup2;
+  m_nStoredDictionaryOptions[2] = m_bBasicWord;
   WriteAutoFlag(0);
 }
 
 CTrnDoc::~CTrnDoc() {
   if (m_pSrcEdit) m_pSrcEdit->SetHost(nullptr);
   if (m_pDstEdit) m_pDstEdit->SetHost(nullptr);
+  // Only a changed option rewrites the settings file.
+  const std::string languages = LoadResourceString(kStrSectionLanguages);
+  if (m_bTypingLookup1 != m_nStoredDictionaryOptions[0])
+    WriteEngineProfileInt(languages, LoadResourceString(kStrKeyTypingLookup1), m_bTypingLookup1);
+  if (m_bTypingLookup2 != m_nStoredDictionaryOptions[1])
+    WriteEngineProfileInt(languages, LoadResourceString(kStrKeyTypingLookup2), m_bTypingLookup2);
+  if (m_bBasicWord != m_nStoredDictionaryOptions[2]) WriteEngineProfileInt(languages, "BASICWORD", m_bBasicWord);
 }
 
 void CTrnDoc::SetDialogs(CTrnDocDialogs* dialogs) { m_pDialogs = dialogs ? dialogs : &m_defaultDialogs; }
@@ -482,8 +500,29 @@ bool CTrnDoc::IsCommandEnabled(int commandId) const {
     case ID_CUT_TRANSLATION: return m_pDstEdit && !m_pDstEdit->document()->isEmpty();
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH: return true;
+    case ID_DICTIONARY: return !m_bBusy && m_Engine.IsPairOpen() != 0;
+    case ID_DIC_TYPING_LOOKUP_1:
+    case ID_DIC_TYPING_LOOKUP_2:
+    case ID_WORDNOTFOUND:
+    case ID_BASICWORD: return true;
     default: return false;
   }
+}
+
+bool CTrnDoc::IsCommandChecked(int commandId) const {
+  switch (commandId) {
+    case ID_DIC_TYPING_LOOKUP_1: return m_bTypingLookup1 != 0;
+    case ID_DIC_TYPING_LOOKUP_2: return m_bTypingLookup2 != 0;
+    case ID_WORDNOTFOUND: return m_Engine.WordNotFound() != 0;
+    case ID_BASICWORD: return m_bBasicWord != 0;
+    default: return false;
+  }
+}
+
+void CTrnDoc::OnDictionary() {
+  if (m_bBusy || !m_Engine.IsPairOpen()) return;
+  std::string word;
+  m_pDialogs->OpenDictionary(word, 0, 0, false);
 }
 
 bool CTrnDoc::OnCommand(int commandId) {
@@ -498,6 +537,14 @@ bool CTrnDoc::OnCommand(int commandId) {
     case ID_CUT_TRANSLATION: OnCutTranslation(); return true;
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH: OnSyncParagraph(commandId); return true;
+    case ID_DICTIONARY: OnDictionary(); return true;
+    case ID_DIC_TYPING_LOOKUP_1: m_bTypingLookup1 = m_bTypingLookup1 ? 0 : 1; return true;
+    case ID_DIC_TYPING_LOOKUP_2: m_bTypingLookup2 = m_bTypingLookup2 ? 0 : 1; return true;
+    case ID_BASICWORD: m_bBasicWord = m_bBasicWord ? 0 : 1; return true;
+    case ID_WORDNOTFOUND:
+      m_Engine.SetWordNotFound(m_Engine.WordNotFound() ? 0 : 1);
+      WriteEngineProfileInt(LoadResourceString(kStrSectionOptions), "WORDNOTFOUND", m_Engine.WordNotFound());
+      return true;
     default: return false;
   }
 }
@@ -533,7 +580,10 @@ void CTrnDoc::EditToken(int row, int token) {
     m_Engine.GetCurrentTokenSource(word);
     const int record = GetPhraseItemRecord(&m_Engine, token, 1);
     m_nEditSide = forward ? 2 : 1;
-    if (m_pDialogs->OpenDictionary(word, record)) {
+    // The window hands a translation back when the word was edited in the
+    // middle view.
+    const bool choose = m_pFrame != nullptr && m_pFrame->IsSentenceViewActive();
+    if (m_pDialogs->OpenDictionary(word, record, 0, choose)) {
       m_Engine.AddTranslationToToken(word, 0);
       Refresh();
     }

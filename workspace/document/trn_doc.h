@@ -28,6 +28,12 @@ inline constexpr int ID_CUT_TRANSLATION = 32835;
 inline constexpr int ID_PANE_MIDDLE = 9500;
 inline constexpr int ID_SYNC_PREV_PARAGRAPH = 143;
 inline constexpr int ID_SYNC_NEXT_PARAGRAPH = 144;
+// The dictionary window and its options.
+inline constexpr int ID_DICTIONARY = 32776;
+inline constexpr int ID_DIC_TYPING_LOOKUP_2 = 32832;
+inline constexpr int ID_DIC_TYPING_LOOKUP_1 = 32833;
+inline constexpr int ID_WORDNOTFOUND = 32914;
+inline constexpr int ID_BASICWORD = 32932;
 
 // What the document needs of the main window and its middle view. The
 // window implements it; without one the document works on its editors
@@ -69,11 +75,15 @@ class CTrnDocDialogs {
   virtual ~CTrnDocDialogs() = default;
   // The translation dialog: the text in and out; true on OK.
   virtual bool EditTranslation(std::string& text, const QFont& font);
-  // The dictionary window on the word (in and out) at the record; true on
-  // OK. Without a dictionary window nothing is chosen.
-  virtual bool OpenDictionary(std::string& word, int record) {
+  // The dictionary window on the word (in and out) at the record, in a
+  // start mode (0 browse); in choose mode true when the user chose a
+  // translation, which the word then holds. Without a dictionary window
+  // nothing is chosen.
+  virtual bool OpenDictionary(std::string& word, int record, int startMode, bool chooseMode) {
     (void)word;
     (void)record;
+    (void)startMode;
+    (void)chooseMode;
     return false;
   }
   // The file dialog: the name (UTF-8 path) and the document type in and
@@ -192,8 +202,20 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   void UpdateSentenceViews(int flags, const std::string& tail);
   // Whether a command is offered now.
   bool IsCommandEnabled(int commandId) const;
+  // Whether a toggle command's menu item carries a check mark.
+  bool IsCommandChecked(int commandId) const;
   // Runs a command by number; false for one the document does not have.
   bool OnCommand(int commandId);
+  // The dictionary window on an empty word (command 32776).
+  void OnDictionary();
+
+  // The dictionary window's options: beep while typing when no headword
+  // begins with the typed text (1), move the list while typing (2), and
+  // fall back to a word's base form when a look-up finds nothing exact.
+  int TypingLookup1() const { return m_bTypingLookup1; }
+  int TypingLookup2() const { return m_bTypingLookup2; }
+  void SetTypingLookup2(int on) { m_bTypingLookup2 = on; }
+  int BasicWord() const { return m_bBasicWord; }
   void RunDocumentCommand(int commandId) override { OnCommand(commandId); }
 
   // Stops a running whole-text translation after the current sentence.
@@ -255,6 +277,11 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   // The blank tail of the sentence last translated interactively, which
   // every rewrite of its translation ends with.
   std::string m_strSentenceTail;
+  int m_bTypingLookup1 = 0;
+  int m_bTypingLookup2 = 0;
+  int m_bBasicWord = 0;
+  // The options as read, so that only a change is written back.
+  int m_nStoredDictionaryOptions[3] = {0, 0, 0};
   CTrnDocFrame* m_pFrame = nullptr;
   CTrnDocDialogs m_defaultDialogs;
   CTrnDocDialogs* m_pDialogs = &m_defaultDialogs;

@@ -1,24 +1,9 @@
 #include "workspace/editors/sentence_cutting.h"
 
 #include <algorithm>
-
-#include "foundation/letters.h"
+#include <string_view>
 
 namespace {
-
-constexpr unsigned char kEllipsis = 133;
-constexpr unsigned char kBullet = 149;
-constexpr unsigned char kDash = 151;
-
-bool IsBreakOrTab(unsigned char c) { return c == '\r' || c == '\n' || c == '\t'; }
-bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// Marks that close a sentence where no period does.
-bool IsClosingMark(unsigned char c) {
-  return c == '?' || c == '!' || c == kEllipsis || c == kDash || c == '"' || c == '_' || c == ':' ||
-         c == ';' || c == kBullet || c == ')';
-}
 
 bool SameFormat(const CTextFormat& a, const CTextFormat& b) {
   return a.para.IsEqual(b.para) && a.chr.IsEqual(b.chr);
@@ -29,7 +14,7 @@ class TextLock {
  public:
   explicit TextLock(CSentenceText& text) : text_(text), chars_(text.LockText()) {}
   ~TextLock() { text_.UnlockText(); }
-  const unsigned char* Chars() const { return reinterpret_cast<const unsigned char*>(chars_); }
+  std::string_view Text() const { return {chars_, static_cast<size_t>(text_.GetCachedTextLength())}; }
   const char* Raw() const { return chars_; }
 
  private:
@@ -37,125 +22,47 @@ class TextLock {
   const char* chars_;
 };
 
+// The editor's format probes, with its selection hidden while they run.
+class EditorFormats : public SentenceFormats {
+ public:
+  explicit EditorFormats(CSentenceText& text) : text_(text) { text_.SaveAndHideSelection(); }
+  ~EditorFormats() override { text_.RestoreSelection(); }
+  EditorFormats(const EditorFormats&) = delete;
+  EditorFormats& operator=(const EditorFormats&) = delete;
+
+  void SetReference(int index) override { text_.GetFormatAt(index, reference_); }
+  bool DiffersFromReference(int index) override { return !SameFormat(At(index), reference_); }
+  bool Differ(int a, int b) override { return !SameFormat(At(a), At(b)); }
+
+ private:
+  CTextFormat At(int index) {
+    CTextFormat f;
+    text_.GetFormatAt(index, f);
+    return f;
+  }
+  CSentenceText& text_;
+  CTextFormat reference_;
+};
+
+// Runs one scan over the locked text, with the format probes when asked.
+template <class Scan>
+void WithText(CSentenceText& text, int flags, Scan scan) {
+  TextLock lock(text);
+  if (flags & kCutRespectFormats) {
+    EditorFormats formats(text);
+    scan(lock.Text(), &formats);
+  } else {
+    scan(lock.Text(), nullptr);
+  }
+}
+
 }  // namespace
 
-bool CSentenceCutter::IsCapital(unsigned char c) const {
-  return IsLangCapital(options_.languageIndex, c, options_.forward);
-}
-
-bool CSentenceCutter::IsWordChar(unsigned char c) const {
-  return IsLangWordChar(options_.languageIndex, c, options_.forward);
-}
-
-bool CSentenceCutter::EndsPart(unsigned char c) const {
-  return c == ':' || c == ';' || c == kEllipsis || c == kDash || (c == ',' && options_.commaEndsSentence);
-}
-
-bool CSentenceCutter::NamedAbbreviation(const char* t, int q, int scanStart) const {
-  int k = q;
-  while (k > scanStart && t[k - 1] != ' ' && !EndsPart(static_cast<unsigned char>(t[k - 1]))) --k;
-  std::string word(t + k, t + q + 1);
-  MakeLangLower(options_.languageIndex, word, -1, options_.forward);
-  return word == "mr." || word == "miss." || word == "mrs.";
-}
-
-bool CSentenceCutter::IsAbbreviationPeriod(const char* t, int q, int scanStart) const {
-  if (NamedAbbreviation(t, q, scanStart)) return true;
-  for (int j = q - 1; j >= scanStart && j >= q - 5; --j) {
-    if (IsBreak(static_cast<unsigned char>(t[j]))) break;
-    if (t[j] == '.') return true;
-  }
-  return false;
-}
-
-bool CSentenceCutter::FormatChanged(int index, const CTextFormat& reference) {
-  CTextFormat f;
-  text_.GetFormatAt(index, f);
-  return !SameFormat(f, reference);
-}
-
 int CSentenceCutter::FindSentenceEnd(int position, int& end, int /*sentenceStart*/, int flags) {
-  TextLock lock(text_);
-  const unsigned char* t = lock.Chars();
-  const int n = text_.GetCachedTextLength();
-  position = std::clamp(position, 0, n);
-  const int limit = std::min(position + kMaxSentenceLength, n);
-  const bool formats = flags & kCutRespectFormats;
-  CTextFormat reference;
-  int fi = 0;
-  if (formats) {
-    text_.SaveAndHideSelection();
-    fi = std::max(std::min(position + 1, n - 1), 0);
-    text_.GetFormatAt(fi, reference);
-  }
-  const auto changed = [&](unsigned char c) { return formats && c >= ' ' && FormatChanged(fi, reference); };
-  const auto pastLast = [&] { return fi > n - 1; };
-
-  int state = 2;
   int code = kEndByText;
-  int q = position;
-  while (q < limit) {
-    const unsigned char c = t[q];
-    // An empty line, or the character after a mark that ends a part.
-    if (q >= position + 2 && c == '\r' && t[q - 2] == '\r') break;
-    if (q >= position + 1 && EndsPart(t[q - 1])) break;
-    if (IsBreakOrTab(c)) {
-      // A break goes on inside the sentence only before a lower-case word.
-      int r = q;
-      while (r < limit && IsBreakOrTab(t[r])) ++r;
-      const unsigned char after = r < n ? t[r] : 0;
-      if (r >= limit || IsBreak(after) || !IsWordChar(after) || IsCapital(after)) {
-        q = r;
-        break;
-      }
-    }
-    bool stop = false;
-    switch (state) {
-      case 2:
-        if (c == '.') {
-          if (!IsAbbreviationPeriod(lock.Raw(), q, position)) {
-            state = 0;
-            if (changed(c)) {
-              state = 3;
-              code = kEndByFormat;
-              if (pastLast() || c == ' ') ++q;
-            }
-          }
-        } else if (IsClosingMark(c)) {
-          code = kEndByMark;
-          state = 0;
-          if (changed(c)) {
-            if (pastLast() || c == ' ') ++q;
-            code = kEndByFormat;
-            stop = true;
-          }
-        } else if (changed(c)) {
-          if (pastLast() || c == ' ') ++q;
-          stop = true;
-        }
-        break;
-      case 0:
-        if (IsDigit(c) || c == '(' || (IsCapital(c) && c != '_')) {
-          stop = true;
-        } else if (changed(c)) {
-          if (pastLast() || c == ' ') ++q;
-          code = kEndByFormat;
-          stop = true;
-        } else if (IsWordChar(c)) {
-          state = 2;
-        }
-        break;
-      default:
-        stop = true;
-        break;
-    }
-    if (stop) break;
-    ++q;
-    ++fi;
-  }
-  q = std::min(q, n);
-  end = q < n && t[q] == ' ' ? q + 1 : q;
-  if (formats) text_.RestoreSelection();
+  WithText(text_, flags, [&](std::string_view text, SentenceFormats* formats) {
+    code = ScanSentenceEnd(text, position, options_, end, formats);
+  });
   return code;
 }
 
@@ -164,126 +71,15 @@ void CSentenceCutter::FindSentenceStart(int position, int& start, int flags) {
     start = 0;
     return;
   }
-  TextLock lock(text_);
-  const unsigned char* t = lock.Chars();
-  const int n = text_.GetCachedTextLength();
-  position = std::min(position, n);
-  const bool formats = flags & kCutRespectFormats;
-  CTextFormat reference;
-  if (formats) {
-    text_.SaveAndHideSelection();
-    text_.GetFormatAt(std::max(std::min(position + 1, n - 1), 0), reference);
-  }
-
-  int found = -1;
-  bool searchForward = false;
-  for (int k = position; found < 0;) {
-    const unsigned char c = t[k - 1];
-    if (EndsPart(c) || c == '.' || IsBreak(c) || c == '?' || c == '!' || c == '"' || c == '_' ||
-        c == kBullet || c == ')') {
-      found = k;
-    } else if (!formats) {
-      if (--k == 0) found = 0;
-    } else if (c >= ' ') {
-      CTextFormat before, after;
-      text_.GetFormatAt(k - 1, before);
-      text_.GetFormatAt(k + 1, after);
-      if (!SameFormat(before, after)) found = k;
-      else if (--k == 0) found = 0;
-    } else {
-      searchForward = true;
-      break;
-    }
-  }
-
-  if (searchForward) {
-    // A tab or other control character: the start is sought forward.
-    const int limit = std::min(position + kMaxSentenceLength, n);
-    int state = 0;
-    int q = position;
-    int fi = std::max(std::min(position + 1, n - 1), 0);
-    for (; q < limit; ++q, ++fi) {
-      const unsigned char c = t[q];
-      if (q >= position + 2 && c == '\r' && t[q - 2] == '\r') break;
-      if (q >= position + 1 && EndsPart(t[q - 1])) break;
-      const bool changed = c > ' ' && FormatChanged(fi, reference);
-      if (state == 0) {
-        if (c == '(' || (IsCapital(c) && c != '_')) break;
-        if (changed) break;
-        if (IsWordChar(c)) state = 2;
-      } else if (c == '!' || c == '"' || c == ')' || c == ':' || c == ';' || c == '?' || c == '_' ||
-                 c == kEllipsis || c == kBullet || c == kDash) {
-        if (changed) break;
-        state = 0;
-      } else if (c == '.') {
-        state = IsAbbreviationPeriod(lock.Raw(), q, position) ? 2 : 0;
-      } else if (changed) {
-        break;
-      }
-    }
-    found = q;
-  }
-  start = found < n && t[found] == ' ' ? found + 1 : found;
-  if (formats) text_.RestoreSelection();
+  WithText(text_, flags, [&](std::string_view text, SentenceFormats* formats) {
+    ScanSentenceStart(text, position, options_, start, formats);
+  });
 }
 
 void CSentenceCutter::FindSentenceStartBackward(int position, int& start, int flags) {
-  TextLock lock(text_);
-  const unsigned char* t = lock.Chars();
-  const int n = text_.GetCachedTextLength();
-  position = std::clamp(position, 0, n);
-  const int lower = std::max(position - kMaxSentenceLength, 0);
-  const bool formats = flags & kCutRespectFormats;
-  CTextFormat reference;
-  int fi = 0;
-  if (formats) {
-    text_.SaveAndHideSelection();
-    text_.GetFormatAt(std::max(std::min(position + 1, n - 1), 0), reference);
-    fi = std::max(std::min(position, n - 1), 0);
-  }
-  const auto changed = [&](unsigned char c) { return formats && c >= ' ' && FormatChanged(fi, reference); };
-
-  int state = 2;
-  for (int q = position - 1; q >= lower; --q, --fi) {
-    const unsigned char c = t[q];
-    if ((c == '\r' && q >= lower + 2 && t[q - 2] == '\r') || (q >= 1 && EndsPart(t[q - 1]))) {
-      start = q;
-      break;
-    }
-    if (IsBreakOrTab(c)) {
-      start = q + 1;
-      break;
-    }
-    if (state == 2) {
-      if (c == '(' || (IsCapital(c) && c != '_')) {
-        state = 1;
-        start = q;
-      } else if (changed(c)) {
-        start = q + 1;
-        break;
-      }
-      continue;
-    }
-    // State 1: a capital was found; what stands before it decides.
-    if (c == '.') {
-      if (NamedAbbreviation(lock.Raw(), q, lower)) state = 2;
-      else break;
-    } else if (c == '?' || c == '!' || c == kEllipsis || c == kDash || c == '"' || c == '_' ||
-               c == kBullet || c == ')') {
-      break;
-    } else if (changed(c)) {
-      start = q + 1;
-      break;
-    } else if (IsWordChar(c)) {
-      state = 2;
-    }
-  }
-  if (start > 0 && start <= n) {
-    bool onlySpaces = true;
-    for (int i = 0; i < start && onlySpaces; ++i) onlySpaces = t[i] == ' ';
-    if (onlySpaces) start = 0;
-  }
-  if (formats) text_.RestoreSelection();
+  WithText(text_, flags, [&](std::string_view text, SentenceFormats* formats) {
+    ScanSentenceStartBackward(text, position, options_, start, formats);
+  });
 }
 
 bool CSentenceCutter::GetSentenceRange(int& start, int& end, int flags, bool /*forward*/, bool lineMode) {

@@ -1,0 +1,34 @@
+#include "dictwin/window/word_not_found.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/ui/qt_text.h"
+#include "foundation/string_table.h"
+
+namespace {
+
+constexpr int kStrCaption = 10003;
+constexpr int kStrText = 10004;
+constexpr int kStrDontShow = 10005;
+
+QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
+
+}  // namespace
+
+CWordNotFound::CWordNotFound(QWidget* parent) : QDialog(parent), dontShow_(new QCheckBox(Text(kStrDontShow), this)) {
+  setWindowTitle(Text(kStrCaption));
+  dontShow_->setObjectName(QStringLiteral("101"));
+  auto* text = new QLabel(Text(kStrText), this);
+  text->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  layout->addWidget(dontShow_);
+  layout->addWidget(buttons);
+}
+
+bool CWordNotFound::DontShowAgain() const { return dontShow_->isChecked(); }

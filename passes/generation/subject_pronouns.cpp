@@ -1,0 +1,236 @@
+#include "passes/generation/subject_pronouns.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "foundation/string_helpers.h"
+#include "phrase/phrase_array.h"
+
+namespace {
+
+// Person 1-3 and number 's' or 'p' of a Czech form.
+struct PersonNumber {
+  int person = 0;
+  char number = 0;
+  bool operator==(const PersonNumber&) const = default;
+};
+
+struct NamedForm {
+  std::string_view text;
+  PersonNumber form;
+};
+
+// Nominative personal pronouns (code page 1250).
+constexpr std::array<NamedForm, 9> kSubjectPronouns = {{{"j\xE1", {1, 's'}},
+                                                        {"ty", {2, 's'}},
+                                                        {"on", {3, 's'}},
+                                                        {"ona", {3, 's'}},
+                                                        {"ono", {3, 's'}},
+                                                        {"my", {1, 'p'}},
+                                                        {"vy", {2, 'p'}},
+                                                        {"oni", {3, 'p'}},
+                                                        {"ony", {3, 'p'}}}};
+
+// The clitic auxiliaries of the past and the conditional; Czech puts them
+// second in their clause.
+constexpr std::array<NamedForm, 9> kClitics = {{{"jsem", {1, 's'}},
+                                                {"jsi", {2, 's'}},
+                                                {"jsme", {1, 'p'}},
+                                                {"jste", {2, 'p'}},
+                                                {"bych", {1, 's'}},
+                                                {"bys", {2, 's'}},
+                                                {"bychom", {1, 'p'}},
+                                                {"byste", {2, 'p'}},
+                                                {"by", {3, 0}}}};
+
+// Words before a pronoun that make it stressed: coordination, focus
+// particles, comparison ("i on", "jen já", "než ty").
+constexpr std::array<std::string_view, 12> kStressingWords = {
+    "a", "i", "ani", "nebo", "jen", "jenom", "pouze", "tak\xE9", "taky", "ne\x9E", "jako", "ani\x9E"};
+
+template <size_t N>
+const NamedForm* FindForm(const std::array<NamedForm, N>& table, std::string_view word) {
+  for (const NamedForm& entry : table)
+    if (entry.text == word) return &entry;
+  return nullptr;
+}
+
+std::string FirstVariantText(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  std::string text = phrase.items.GetAt(1).text;
+  CutAtParenthesis(text);
+  TrimRight(text);
+  TrimLeft(text);
+  return text;
+}
+
+std::string LowerWord(std::string word) {
+  MakeLowerCase(word);
+  return word;
+}
+
+std::string FirstWord(const std::string& text) {
+  std::string word;
+  GetNthWord(text, 1, word);
+  return LowerWord(word);
+}
+
+std::string LastWord(const std::string& text) {
+  std::string word;
+  GetNthWord(text, CountWords(text), word);
+  return LowerWord(word);
+}
+
+// The finite readings of a Czech word: present and future forms give
+// person and number ("V3s"); a past participle ("Vsfr") gives the number
+// with person 0, as it stands without an auxiliary only in the third
+// person. False when the word is no finite verb form.
+bool FiniteReading(const std::string& word, PersonNumber want) {
+  if (const NamedForm* clitic = FindForm(kClitics, word))
+    return clitic->form.person == want.person && (clitic->form.number == 0 || clitic->form.number == want.number);
+  std::array<char, 1024> buffer{};
+  std::string text = word;
+  AnalyzeWord(text, buffer.data(), static_cast<int>(buffer.size()));
+  std::string_view lines(buffer.data());
+  while (!lines.empty()) {
+    const size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t before = line.rfind('*', last - 1);
+    if (before == std::string_view::npos) continue;
+    std::string_view tag = line.substr(before + 1, last - before - 1);
+    if (tag.ends_with('^')) tag.remove_suffix(1);  // a negated form
+    if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p')) {
+      if (tag[1] - '0' == want.person && tag[2] == want.number) return true;
+    } else if (tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r') {
+      if (want.person == 3 && tag[1] == want.number) return true;
+    }
+  }
+  return false;
+}
+
+// A past participle ("četl"): a form of "jsem" before it is the past
+// auxiliary, not the copula of "jsem unavený".
+bool IsPastParticiple(const std::string& word) {
+  std::array<char, 1024> buffer{};
+  std::string text = word;
+  AnalyzeWord(text, buffer.data(), static_cast<int>(buffer.size()));
+  std::string_view lines(buffer.data());
+  while (!lines.empty()) {
+    const size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t before = line.rfind('*', last - 1);
+    if (before == std::string_view::npos) continue;
+    std::string_view tag = line.substr(before + 1, last - before - 1);
+    if (tag.ends_with('^')) tag.remove_suffix(1);
+    if (tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r') return true;
+  }
+  return false;
+}
+
+// Whether the clitic moves before this word: the conditional's always, the
+// past auxiliary before its participle.
+bool CliticMovesBefore(const std::string& clitic, const std::string& word) {
+  return clitic.starts_with("by") || IsPastParticiple(LowerWord(word));
+}
+
+bool IsPunctuation(const std::string& text) {
+  return text.size() == 1 && std::string_view(",;:-()\"").find(text[0]) != std::string_view::npos;
+}
+
+// The nearest phrase before i (or after, step 1) with a translation.
+int NearestWithText(const CPhraseArray& phrases, int i, int step) {
+  for (int k = i + step; k >= 0 && k < phrases.GetSize(); k += step) {
+    if (!FirstVariantText(phrases.GetAt(k)).empty()) return k;
+  }
+  return -1;
+}
+
+// "jsem četl" after a dropped pronoun at a clause's start: "četl jsem";
+// a clitic that is a phrase of its own goes behind the next phrase's first
+// word.
+void PutCliticSecond(CPhraseArray& phrases, int at) {
+  CPhrase& verb = phrases.GetAt(at);
+  const CTextItem old = verb.items.GetAt(1);
+  std::string text = old.text;
+  TrimLeft(text);
+  TrimRight(text);
+  const size_t blank = text.find(' ');
+  if (blank == std::string::npos) {
+    const int next = NearestWithText(phrases, at, 1);
+    if (FindForm(kClitics, LowerWord(text)) == nullptr || next < 0) return;
+    CPhrase& host = phrases.GetAt(next);
+    const CTextItem hostItem = host.items.GetAt(1);
+    std::string hostText = hostItem.text;
+    TrimLeft(hostText);
+    const size_t end = hostText.find(' ');
+    const std::string first = hostText.substr(0, end);
+    if (first.empty() || first.front() == '(' || IsPunctuation(first) ||
+        !CliticMovesBefore(LowerWord(text), first))
+      return;
+    hostText.insert(end == std::string::npos ? hostText.size() : end, " " + text);
+    host.SetItem(1, hostText, hostItem.score, hostItem.record, hostItem.sourceText, hostItem.classes);
+    verb.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
+    return;
+  }
+  std::string clitic = text.substr(0, blank);
+  if (FindForm(kClitics, LowerWord(clitic)) == nullptr) return;
+  std::string rest = text.substr(blank + 1);
+  TrimLeft(rest);
+  const size_t next = rest.find(' ');
+  const std::string word = rest.substr(0, next);
+  if (word.empty() || word.front() == '(' || !CliticMovesBefore(LowerWord(clitic), word)) return;
+  std::string tail = next == std::string::npos ? std::string() : rest.substr(next);
+  verb.SetItem(1, word + " " + clitic + tail, old.score, old.record, old.sourceText, old.classes);
+}
+
+void DropPronoun(CPhrase& phrase) {
+  const CTextItem old = phrase.items.GetAt(1);
+  phrase.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
+}
+
+}  // namespace
+
+int DropSubjectPronouns(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget) return 0;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string text = FirstVariantText(phrase);
+    if (CountWords(text) != 1) continue;
+    const NamedForm* pronoun = FindForm(kSubjectPronouns, LowerWord(text));
+    if (pronoun == nullptr) continue;
+    const int before = NearestWithText(phrases, i, -1);
+    const int after = NearestWithText(phrases, i, 1);
+    const std::string previous = before < 0 ? std::string() : FirstVariantText(phrases.GetAt(before));
+    const std::string next = after < 0 ? std::string() : FirstVariantText(phrases.GetAt(after));
+    const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
+    bool stressed = false;
+    for (std::string_view word : kStressingWords) stressed = stressed || lastBefore == word;
+    const std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
+    if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo") continue;
+    // The verb follows its subject, or in a question stands before it.
+    if (!firstAfter.empty() && FiniteReading(firstAfter, pronoun->form)) {
+      const bool clauseStart = before < 0 || IsPunctuation(previous) || lastBefore == "\x9E" "e" ||
+                               lastBefore == "ale" || lastBefore == "proto\x9E" "e" || lastBefore == "kdy\x9E";
+      DropPronoun(phrase);
+      if (clauseStart) PutCliticSecond(phrases, after);
+      changed = 1;
+    } else if (!lastBefore.empty() && FiniteReading(lastBefore, pronoun->form)) {
+      DropPronoun(phrase);
+      changed = 1;
+    }
+  }
+  SelectLexicon(mode);
+  return changed;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class CPhraseArray;
+
+// Czech leaves out a subject pronoun whose finite verb carries its person
+// ("Ona nese tašku." -> "Nese tašku."): a nominative personal pronoun next to
+// a verb form of its person and number loses its translation, unless
+// coordination, a focus particle or a comparison stresses it. A past or
+// conditional auxiliary that opened the clause behind the pronoun moves to
+// the second place ("Já jsem četl" -> "Četl jsem"). 1 when it dropped one.
+int DropSubjectPronouns(CPhraseArray& phrases);
