@@ -101,12 +101,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       return "unknown argument '" + args[i] + "'";
     }
   }
-  // A pair written from Czech or Slovak is the foreign pair's reverse.
-  const auto czechOrSlovak = [](const std::string& code) { return code == "CZ" || code == "SK"; };
-  if (czechOrSlovak(options.pair.source) && !czechOrSlovak(options.pair.target)) {
-    std::swap(options.pair.source, options.pair.target);
-    options.direction ^= 1;
-  }
+  TurnToForeignPair(options.pair, options.direction);
   return {};
 }
 

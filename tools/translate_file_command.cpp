@@ -29,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* kUsage =
-    "[--pair EN-CZ] [--text|--html] [--mode 1|2|3] IN OUT  (HTML when IN ends in .htm or .html, else text)";
+    "[--pair SOURCE-TARGET] [--text|--html] [--mode 1|2|3] IN OUT  (HTML when IN ends in .htm or .html,\n"
+    "else text; the pairs of translate: EN-CZ by default, CZ-EN translates from Czech)";
 
 constexpr int kStrPairNames = 2000;
 constexpr int kStrPairFiles = 2101;
@@ -48,11 +49,9 @@ class StderrNotifier : public Notifier {
   }
 };
 
-std::string PairName(std::string pair) {
-  // The pair code as every command reads it (letter case, DE, ES, CS).
-  PairCode code;
-  if (!ParsePairCode(pair, code)) return {};
-  pair = code.source + "-" + code.target;
+// The pair name ("English EN") of a foreign pair, or empty.
+std::string PairName(const PairCode& code) {
+  const std::string pair = code.source + "-" + code.target;
   for (int i = 0; i < kPairCount; ++i) {
     std::string name, file;
     if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
@@ -101,7 +100,11 @@ int RunTranslateFile(const std::vector<std::string>& args) {
                  dataFolder.c_str(), error.c_str());
     return 1;
   }
-  const std::string pairName = PairName(pair);
+  // The pair as translate reads it: CZ-EN is EN-CZ backwards.
+  PairCode code;
+  int direction = 0;
+  if (ParsePairCode(pair, code)) TurnToForeignPair(code, direction);
+  const std::string pairName = code.source.empty() ? std::string() : PairName(code);
   if (pairName.empty()) {
     std::fprintf(stderr, "trntool translate-file: unknown language pair %s\n", pair.c_str());
     return 1;
@@ -124,12 +127,12 @@ int RunTranslateFile(const std::vector<std::string>& args) {
     }
     const std::string languages = LoadResourceString(kStrSectionLanguages);
     Profile().WriteProfileString(languages, LoadResourceString(kStrKeyLanguage), pairName);
-    Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), 0);
+    Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), direction);
     setenv("TRNLOCK", "on", 1);  // translating never writes the dictionary
     try {
       auto engine = std::make_unique<CTrnEngine>();
       engine->DeliverPendingMessages();
-      if (!engine->IsPairOpen()) {
+      if (!engine->IsPairOpen() || engine->GetDirection() != direction) {
         std::fprintf(stderr, "trntool translate-file: the pair %s cannot be opened from %s\n", pair.c_str(),
                      dataFolder.c_str());
       } else {

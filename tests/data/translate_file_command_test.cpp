@@ -50,9 +50,10 @@ class TranslateFileCommand : public testing::Test {
   }
 
   // Runs the command in the test's own temporary folder; answers its status.
-  int Run(const fs::path& in, const fs::path& out, std::string* messages) {
+  int Run(const fs::path& in, const fs::path& out, std::string* messages, const std::string& options = {}) {
     return RunCommand("TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() +
-                          "' '" + kTool + "' translate-file '" + in.string() + "' '" + out.string() + "'",
+                          "' '" + kTool + "' translate-file " + options + " '" + in.string() + "' '" +
+                          out.string() + "'",
                       messages);
   }
 
@@ -116,6 +117,21 @@ TEST_F(TranslateFileCommand, AFullDiskIsSaidWithItsReason) {
     return "";
   });
   EXPECT_EQ(result, "");
+}
+
+// The pairs translate takes: written from Czech, the English pair runs
+// backwards.
+TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
+  WriteFileBytes(work_ / "in.txt", "Ko\xE8ka sp\xED.\n");  // Czech in Windows-1250
+  for (const char* pair : {"CZ-EN", "cs-en"}) {
+    std::string messages;
+    fs::remove(work_ / "out.txt");
+    ASSERT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, std::string("--pair ") + pair), 0) << pair << ": " << messages;
+    EXPECT_NE(ReadFileBytes(work_ / "out.txt").find("sleeps"), std::string::npos) << pair;
+  }
+  std::string messages;
+  EXPECT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, "--pair CZ-SK"), 1);
+  EXPECT_NE(messages.find("CZ-SK"), std::string::npos) << messages;
 }
 
 }  // namespace
