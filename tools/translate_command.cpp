@@ -4,6 +4,7 @@
 // length: it goes through sentence by sentence and the output follows as
 // each sentence is done.
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -152,6 +153,7 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
   auto translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
   std::vector<char> block(1 << 16);
   bool carriageReturn = false;  // a '\r' held back: it may end the line
+  bool nulSaid = false;
   for (;;) {
     const size_t got = std::fread(block.data(), 1, block.size(), stdin);
     if (got == 0) break;
@@ -167,6 +169,17 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
         carriageReturn = true;
         piece.remove_suffix(1);
       }
+      // A NUL would end the sentence the engine is given there: it goes in
+      // as a blank, said once a line.
+      std::string blanked;
+      if (piece.find('\0') != std::string_view::npos) {
+        blanked.assign(piece);
+        std::replace(blanked.begin(), blanked.end(), '\0', ' ');
+        piece = blanked;
+        if (!nulSaid)
+          std::fprintf(stderr, "trntool translate: line %ld: a NUL character is read as a blank\n", lineNumber);
+        nulSaid = true;
+      }
       kept.Encode(piece, text);
       if (newline == std::string_view::npos) {
         translator->Add(text);
@@ -179,6 +192,7 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
       if (!WriteOut("\n")) writeFailed = true;
       std::fflush(stdout);
       ++lineNumber;
+      nulSaid = false;
       lineStart = kept.Position();
       translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
     }

@@ -174,6 +174,19 @@ TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   EXPECT_EQ(run.lines[5], "Kočka spí.");
 }
 
+// A NUL inside a line is a blank, said with its line; the sentence goes on
+// past it.
+TEST_F(TranslateCommand, ANulIsABlankAndSaid) {
+  std::string text = "The dog sleeps.\nThe cat";
+  text += '\0';
+  text += "sleeps.\n";
+  const ToolRun run = Translate(text, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 2u) << run.errors;
+  EXPECT_EQ(run.lines[1], "Kočka spí.");
+  EXPECT_EQ(run.errors, "trntool translate: line 2: a NUL character is read as a blank\n");
+}
+
 TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   TempDir config;
   const fs::path ini = config.Path() / "Quenvar" / "Zylan32.INI";
