@@ -12,6 +12,7 @@
 #include "foundation/settings_paths.h"
 #include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
+#include "passes/lookup/engine_lookups.h"
 #include "phrase/engine_access.h"
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_sentence.h"
@@ -121,7 +122,10 @@ CTrnEngine::~CTrnEngine() {
   SaveOptions();
   SaveDataPaths();
   if (infoWindow_ != nullptr) infoWindow_->Close();
-  // Nothing may reach the engine once its document is gone.
+  // Nothing may reach the engine once its document is gone: neither the
+  // global pointer nor the word services the passes hold for it (a new
+  // engine made at the same address would find them).
+  SetWordServices(this, nullptr);
   if (g_pTrnEngine == this) g_pTrnEngine = nullptr;
 }
 

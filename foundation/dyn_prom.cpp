@@ -7,6 +7,7 @@
 #include <new>
 
 #include "foundation/messages.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 
@@ -643,16 +644,17 @@ int oDynProm::Load(RecordFile& file) {
 }
 
 int oDynProm::SaveToFile(const std::string& path, int formatTag) {
-  const std::string temporary = path + ".tmp~";
+  // The records go to the temporary file of the replacement, which nobody
+  // else can have made, and take the path when all are written.
+  FileReplacement replacement;
   RecordFile file;
-  if (!file.Open(temporary, RecordFile::Mode::Write)) {
+  if (!replacement.Open(path) || !file.Open(replacement.TempPath(), RecordFile::Mode::Write)) {
     ShowFileError(path, 'o');
     return 0;
   }
   const bool saved = Save(file, formatTag) != 0;
   const bool closed = file.Close();
-  if (!saved || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (!saved || !closed || !replacement.Commit()) {
     ShowFileError(path, 'w');
     return 0;
   }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "foundation/letters.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ bool SameName(std::string_view a, std::string_view b) {
         ToLowerLetter(static_cast<unsigned char>(b[i]), 0))
       return false;
   return true;
+}
+
+// The form under which a section is indexed: trimmed, its letters lowered
+// as SameName compares them.
+std::string IndexKey(std::string_view name) {
+  name = Trim(name);
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return key;
 }
 
 // The section name of a "[name]" line, or false for any other line.
@@ -75,6 +85,7 @@ void IniProfile::SetPath(std::filesystem::path path) {
   path_ = std::move(path);
   loaded_ = false;
   lines_.clear();
+  sections_.clear();
 }
 
 std::filesystem::path IniProfile::Path() const {
@@ -99,6 +110,7 @@ void IniProfile::Refresh() const {
   const Stamp now = ReadStamp();
   if (loaded_ && now == stamp_) return;
   lines_.clear();
+  sections_.clear();
   crlf_ = false;
   stamp_ = now;
   loaded_ = true;
@@ -125,16 +137,29 @@ void IniProfile::Refresh() const {
     lines_.push_back(std::move(line));
     pos = end + 1;
   }
+  IndexSections();
+}
+
+void IniProfile::IndexSections() const {
+  sections_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name;
+    if (SectionOf(lines_[i], name)) sections_.emplace(IndexKey(name), i);  // the first of a name counts
+  }
+}
+
+std::size_t IniProfile::SectionLine(std::string_view section) const {
+  const auto found = sections_.find(IndexKey(section));
+  return found == sections_.end() || found->second >= lines_.size() ? lines_.size() : found->second;
 }
 
 bool IniProfile::FindValue(std::string_view section, std::string_view key, std::string& value) const {
-  bool inSection = false;
-  for (const std::string& line : lines_) {
-    std::string_view name, lineKey, lineValue;
-    if (SectionOf(line, name)) {
-      if (inSection) return false;  // only the first section of the name counts
-      inSection = SameName(name, section);
-    } else if (inSection && EntryOf(line, lineKey, lineValue) && SameName(lineKey, key)) {
+  // Only the first section of the name counts, up to the next section.
+  std::string_view name, lineKey, lineValue;
+  for (std::size_t i = SectionLine(section) + 1; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    if (SectionOf(line, name)) return false;
+    if (EntryOf(line, lineKey, lineValue) && SameName(lineKey, key)) {
       lineValue = Trim(lineValue);
       if (lineValue.size() >= 2 && (lineValue.front() == '"' || lineValue.front() == '\'') &&
           lineValue.back() == lineValue.front())
@@ -194,41 +219,56 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
   if (path_.empty()) return false;
   Refresh();
   if (unreadable_) return false;
-  std::vector<std::string> lines = lines_;
   const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
 
-  // Find the first section of the name, its key, and its last entry line.
-  std::size_t sectionLine = lines.size(), lastEntry = lines.size();
-  bool done = false;
-  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
-    std::string_view name, lineKey, lineValue;
-    if (SectionOf(lines[i], name)) {
-      if (sectionLine != lines.size()) break;
-      if (SameName(name, section)) sectionLine = lastEntry = i;
-    } else if (sectionLine != lines.size()) {
-      if (!Trim(lines[i]).empty()) lastEntry = i;
-      if (EntryOf(lines[i], lineKey, lineValue) && SameName(lineKey, key)) {
-        lines[i] = std::string(lineKey) + "=" + std::string(value);
-        done = true;
-      }
+  // The first section of the name: its key, or its last entry line.
+  const std::size_t sectionLine = SectionLine(section);
+  std::size_t lastEntry = sectionLine;
+  std::string_view name, lineKey, lineValue;
+  for (std::size_t i = sectionLine + 1; i < lines_.size(); ++i) {
+    std::string& line = lines_[i];
+    if (SectionOf(line, name)) break;
+    if (!Trim(line).empty()) lastEntry = i;
+    if (EntryOf(line, lineKey, lineValue) && SameName(lineKey, key)) {
+      std::string changed = std::string(lineKey) + "=" + std::string(value);
+      // The same value again: the file stays as it is.
+      if (changed == line) return true;
+      std::swap(line, changed);
+      if (Saved()) return true;
+      std::swap(line, changed);
+      return false;
     }
   }
-  if (!done) {
-    if (sectionLine != lines.size()) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, entry);
-    } else {
-      if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-      lines.push_back("[" + std::string(Trim(section)) + "]");
-      lines.push_back(entry);
-    }
+  if (sectionLine != lines_.size()) {
+    // A new key at the end of its section; the sections after it move on.
+    const std::size_t at = lastEntry + 1;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    for (auto& [sectionName, line] : sections_)
+      if (line >= at) ++line;
+    if (Saved()) return true;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto& [sectionName, line] : sections_)
+      if (line > at) --line;
+    return false;
   }
-  if (!Save(lines)) {
+  // A new section at the end of the file.
+  const std::size_t before = lines_.size();
+  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  lines_.push_back("[" + std::string(Trim(section)) + "]");
+  lines_.push_back(entry);
+  sections_.emplace(IndexKey(section), lines_.size() - 2);
+  if (Saved()) return true;
+  sections_.erase(IndexKey(section));
+  lines_.resize(before);
+  return false;
+}
+
+bool IniProfile::Saved() {
+  if (!Save(lines_)) {
     loaded_ = false;  // read the file again next time
     return false;
   }
-  lines_ = std::move(lines);
   stamp_ = ReadStamp();
-  loaded_ = true;
   return true;
 }
 
@@ -263,26 +303,9 @@ bool IniProfile::Save(const std::vector<std::string>& lines) const {
     }
     if (fd >= 0) close(fd);
   }
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string tempName(1, '.');
-  tempName.append(target.filename().string()).append(".XXXXXX");
-  std::string temp = (folder / tempName).string();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-  bool ok = true;
-  for (std::size_t written = 0; ok && written < content.size();) {
-    const ssize_t n = write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) written += static_cast<std::size_t>(n);
-  }
-  ok = ok && (!syncWrites_ || fsync(fd) == 0);
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  FileReplacement file;
+  file.SetSync(syncWrites_);
+  return file.Open(target.string()) && file.Write(content) && file.Commit();
 }
 
 void IniProfile::SetSyncWrites(bool sync) {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A settings file in the classic INI form, read and written the way the
@@ -17,9 +18,12 @@
 //   - lines starting with ';' are comments; unknown lines are kept as they
 //     are when the file is written back.
 // Every write rewrites the whole file through a temporary file in the same
-// folder and a rename, so a crash leaves either the old file or the new one
-// (a link is followed and kept). A file that exists but cannot be read is
-// never written over.
+// folder and a rename (platform/files/replace_file.h), so a crash leaves
+// either the old file or the new one (a link is followed and kept); writing
+// a value a key already has leaves the file as it is. A file that exists but
+// cannot be read, or that its owner made read-only, is never written over.
+// The sections are indexed when the file is read, so a read or a write
+// looks at its own section only, however many the file holds.
 // A name or value holding a line break or NUL, a key starting with '[' or
 // ';' or holding '=', and a section name holding ']' are refused: they
 // would change the file's structure.
@@ -64,14 +68,20 @@ class IniProfile {
   Stamp ReadStamp() const;
 
   void Refresh() const;  // with mutex_ held
+  void IndexSections() const;
+  // The line of the first section of the name; lines_.size() when none.
+  std::size_t SectionLine(std::string_view section) const;
   bool FindValue(std::string_view section, std::string_view key, std::string& value) const;
   bool Save(const std::vector<std::string>& lines) const;
+  // Saves lines_; false (and the file read again next time) on failure.
+  bool Saved();
 
   mutable std::mutex mutex_;
   std::filesystem::path path_;
   mutable bool loaded_ = false;
   mutable Stamp stamp_;
   mutable std::vector<std::string> lines_;
+  mutable std::unordered_map<std::string, std::size_t> sections_;  // index key -> line
   mutable bool crlf_ = false;
   mutable bool unreadable_ = false;
   bool syncWrites_ = true;

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files/replace_file.h"
+
 std::string g_szPackedPath;
 int16_t g_nPackedBlocks = 0;
 std::array<PackedBlock, kPackedMaxBlocks> g_PackedBlocks;
@@ -351,7 +353,7 @@ Directory g_OpenDirectory;
 // Without the cache: the block last set up, kept while reads stay in it.
 BlockDecoder g_CurrentBlock;
 int g_nCurrentBlock = -1;
-FILE* g_pUnpackTarget = nullptr;
+FileReplacement* g_pUnpackTarget = nullptr;
 int64_t g_nUnpackTotal = 0;
 
 bool Fail(std::string why) {
@@ -684,7 +686,8 @@ int16_t ClosePackedFile() {
 
 int16_t FlushUnpackWindow(uint16_t count) {
   if (g_pUnpackTarget == nullptr || count > g_nUnitSize) return 0;
-  if (std::fwrite(g_abUnpackWindow.data(), 1, count, g_pUnpackTarget) != count) return 0;
+  if (!g_pUnpackTarget->Write(std::string_view(reinterpret_cast<const char*>(g_abUnpackWindow.data()), count)))
+    return 0;
   g_nUnpackTotal += count;
   return 1;
 }
@@ -695,9 +698,9 @@ int16_t UnpackPackedFile(const std::string& source, const std::string& target) {
   PackedInput in;
   if (!in.Open(source)) return Fail("cannot open the file as a regular file");
   // Written beside the target and renamed, so a failure leaves no half file.
-  const std::string partial = target + ".part";
-  g_pUnpackTarget = std::fopen(partial.c_str(), "wb");
-  if (g_pUnpackTarget == nullptr) return 0;
+  FileReplacement output;
+  if (!output.Open(target)) return Fail("cannot write " + target + ": " + ErrorText(output.Error()));
+  g_pUnpackTarget = &output;
   g_nUnpackTotal = 0;
 
   bool ok = false;
@@ -724,13 +727,8 @@ int16_t UnpackPackedFile(const std::string& source, const std::string& target) {
     offset = next;
   }
   g_CurrentBlock.Free();
-  ok = std::fclose(g_pUnpackTarget) == 0 && ok;
   g_pUnpackTarget = nullptr;
-  std::error_code error;
-  if (ok) std::filesystem::rename(partial, target, error);
-  if (!ok || error) {
-    std::filesystem::remove(partial, error);
-    return 0;
-  }
+  if (!ok) return 0;  // the temporary file goes with `output`
+  if (!output.Commit()) return Fail("cannot write " + target + ": " + ErrorText(output.Error()));
   return 1;
 }

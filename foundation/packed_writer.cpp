@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "foundation/packed_file.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 
@@ -453,17 +454,5 @@ std::string EncodePackedContainer(const std::vector<PackedSubFile>& subFiles) {
 }
 
 bool WritePackedFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path partial = path;
-  partial += ".part";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  std::error_code error;
-  if (ok) std::filesystem::rename(partial, path, error);
-  if (!ok || error) {
-    std::filesystem::remove(partial, error);
-    return false;
-  }
-  return true;
+  return ReplaceFileContents(path.string(), bytes);
 }

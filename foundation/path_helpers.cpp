@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/replace_file.h"
+
 void GetProgramPath(std::string& out) {
   std::error_code error;
   out = std::filesystem::read_symlink("/proc/self/exe", error).string();
@@ -115,9 +117,8 @@ namespace {
 long long CopyThroughTemporary(const std::string& source, const std::string& target, size_t blockSize) {
   std::FILE* in = std::fopen(source.c_str(), "rb");
   if (in == nullptr) return -1;
-  const std::string temporary = target + ".tmp~";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (out == nullptr) {
+  FileReplacement out;
+  if (!out.Open(target)) {
     std::fclose(in);
     return -1;
   }
@@ -125,21 +126,13 @@ long long CopyThroughTemporary(const std::string& source, const std::string& tar
   long long copied = 0;
   bool ok = true;
   size_t n;
-  while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
-    if (std::fwrite(block.data(), 1, n, out) != n) {
-      ok = false;
-      break;
-    }
+  while (ok && (n = std::fread(block.data(), 1, block.size(), in)) > 0) {
+    ok = out.Write(std::string_view(block.data(), n));
     copied += static_cast<long long>(n);
   }
   ok = ok && !std::ferror(in);
   std::fclose(in);
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return -1;
-  }
-  return copied;
+  return ok && out.Commit() ? copied : -1;
 }
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {

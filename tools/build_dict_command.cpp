@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/code_page.h"
+#include "platform/files/replace_file.h"
 #include "tools/command_registry.h"
 #include "tools/starter/dict_writer.h"
 #include "tools/starter/dictd_reader.h"
@@ -55,13 +56,9 @@ void WriteCorrectionList(const std::filesystem::path& source, const std::filesys
                                ": not code page 1250 text");
     out += text + '\n';
   }
-  const std::filesystem::path temporary = target.string() + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << out;
-    if (!file) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, target);
+  int error = 0;
+  if (!ReplaceFileContents(target.string(), out, &error))
+    throw std::runtime_error("cannot write " + target.string() + ": " + ErrorText(error));
 }
 
 // Puts each headword's FreeDict senses, records [from, end), in the order

@@ -138,11 +138,19 @@ struct Corpus {
   }
 };
 
+// Exit status 3, said on standard error: the data holds nothing for the
+// text (8-bit), which is no failure of the command.
+int NothingFound(const char* what, const std::string& text) {
+  std::fprintf(stderr, "trntool notes: %s \"%s\"\n", what, CodePageToUtf8(text, "CP1250").c_str());
+  return 3;
+}
+
 int RunNotes(const std::vector<std::string>& args) {
   const char* usage =
       "usage: trntool notes pron HEADWORD  (the pronunciation line)\n"
       "       trntool notes examples [--czech] PHRASE  (ranked example pairs)\n"
-      "       trntool notes grammar [--czech] QUERY  (the grammar window's lines)\n";
+      "       trntool notes grammar [--czech] QUERY  (the grammar window's lines)\n"
+      "Exit status 3: nothing found for the text (said on standard error).\n";
   if (args.size() < 2) {
     std::fputs(usage, stderr);
     return 2;
@@ -171,7 +179,9 @@ int RunNotes(const std::vector<std::string>& args) {
     std::string line;
     int sound = 0;
     GetWordInfo(sources, cache, text, "", line, sound);
-    std::printf("%s\n", PhoneticToIpa(line).c_str());
+    const std::string shown = PhoneticToIpa(line);
+    if (shown.find_first_not_of(' ') == std::string::npos) return NothingFound("no pronunciation of", text);
+    std::printf("%s\n", shown.c_str());
     return 0;
   }
   Corpus corpus;
@@ -186,7 +196,7 @@ int RunNotes(const std::vector<std::string>& args) {
       std::printf("%d\t%s\t%s\n", p.score, CodePageToUtf8(p.text1, "CP1250").c_str(),
                   CodePageToUtf8(p.text2, "CP1250").c_str());
     }
-    return pairs.empty() ? 3 : 0;
+    return pairs.empty() ? NothingFound("no example pairs hold", text) : 0;
   }
   if (args[0] == "grammar") {
     CFindArrayAll all;
@@ -196,7 +206,7 @@ int RunNotes(const std::vector<std::string>& args) {
       for (const std::string& line : GetLines(*list, CurrentGrammarView().view)) std::printf("%s\n", ShowText(line).c_str());
       std::printf("\n");
     }
-    return any ? 0 : 3;
+    return any ? 0 : NothingFound("the grammar notes say nothing of", text);
   }
   std::fputs(usage, stderr);
   return 2;
@@ -206,4 +216,7 @@ int RunNotes(const std::vector<std::string>& args) {
 
 TRN_COMMAND(build_notes, "build-notes", "NOTES.txt EXAMPLES.txt FOLDER  (grammar notes, pronunciations, examples)",
             RunBuildNotes);
-TRN_COMMAND(notes, "notes", "pron HEADWORD | examples [--czech] PHRASE | grammar [--czech] QUERY", RunNotes);
+TRN_COMMAND(notes, "notes",
+            "pron HEADWORD | examples [--czech] PHRASE | grammar [--czech] QUERY\n"
+            "(exit status 3 when the data holds nothing for the text, said on standard error)",
+            RunNotes);

@@ -1,6 +1,7 @@
 #include "tools/pair_code.h"
 
 #include <cstring>
+#include <utility>
 
 const char kPairCodeHelp[] =
     "A language pair is written SOURCE-TARGET, e.g. EN-CZ, from the codes EN English, GR (or DE) German,\n"
@@ -33,4 +34,12 @@ bool ParsePairCode(const std::string& text, PairCode& pair) {
   if (text.size() != 5 || text[2] != '-') return false;
   return ReadCode(text.substr(0, 2), pair.source) && ReadCode(text.substr(3, 2), pair.target) &&
          pair.source != pair.target;
+}
+
+void TurnToForeignPair(PairCode& pair, int& direction) {
+  const auto czechOrSlovak = [](const std::string& code) { return code == "CZ" || code == "SK"; };
+  if (czechOrSlovak(pair.source) && !czechOrSlovak(pair.target)) {
+    std::swap(pair.source, pair.target);
+    direction ^= 1;
+  }
 }

@@ -15,3 +15,8 @@ struct PairCode {
 // for GR, SP and CZ. False when the text is not of that form or names a
 // language the program does not know.
 bool ParsePairCode(const std::string& text, PairCode& pair);
+
+// A pair written from Czech or Slovak into a foreign language is that
+// language's pair translated backwards: `pair` becomes the foreign pair
+// and `direction` (0 forwards, 1 backwards) flips.
+void TurnToForeignPair(PairCode& pair, int& direction);

@@ -3,12 +3,8 @@
 // line for line. A line may hold any number of sentences and be of any
 // length: it goes through sentence by sentence and the output follows as
 // each sentence is done.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/random.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +30,8 @@
 #include "platform/dbase/dbase.h"
 #include "platform/ui/notifier.h"
 #include "tools/command_registry.h"
+#include "tools/leftover_remover.h"
+#include "tools/private_settings.h"
 
 namespace {
 
@@ -81,181 +79,6 @@ class NotifierScope {
   Notifier* before_;
 };
 
-// Removes the temporary settings folder once this process has ended,
-// however it ended (a stop signal, a crash, SIGKILL). Removing it from a
-// signal handler or a thread of this process races the threads that still
-// write settings and may make the folder again; a small process of its
-// own does not race: it reads the folder's name from a pipe and removes
-// the folder when the pipe closes, which happens only when every thread
-// of this process is gone. That process is a shell started without
-// copying this one (a copy's page tables and the faults its shared pages
-// cause afterwards cost more than the rest of a one-line translation's
-// start), in a process group of its own, so a terminal's Ctrl-C or hang-up
-// does not stop it before it has cleaned up.
-class FolderRemover {
- public:
-  FolderRemover() = default;
-  ~FolderRemover() {
-    if (names_ >= 0) ::close(names_);
-  }
-  FolderRemover(const FolderRemover&) = delete;
-  FolderRemover& operator=(const FolderRemover&) = delete;
-
-  // Makes a folder from the pattern (its trailing X's become random
-  // letters) and answers its path (empty on failure). Its name is sent to
-  // the remover before the folder is made, so there is no moment in which
-  // the folder exists and nobody would remove it; a name whose folder
-  // could not be made is taken back. When no remover can be started the
-  // folder is made here and only the normal end of the run removes it.
-  fs::path MakeFolder(const std::string& pattern) {
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (pattern.find('\n') != std::string::npos || !StartRemover()) return MakeHere(name);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string candidate = pattern;
-      if (!FillRandom(candidate)) break;
-      if (!Send(candidate + "\n")) break;
-      if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
-      // Taken back whatever the failure; the caller reports its cause.
-      const int error = errno;
-      const bool takenBack = Send("-\n");
-      errno = error;
-      if (!takenBack || error != EEXIST) break;
-    }
-    return fs::path();
-  }
-
- private:
-  static fs::path MakeHere(std::vector<char>& name) {
-    return mkdtemp(name.data()) != nullptr ? fs::path(name.data()) : fs::path();
-  }
-
-  // The pattern's trailing X's replaced by random letters and digits.
-  static bool FillRandom(std::string& name) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    size_t first = name.size();
-    while (first > 0 && name[first - 1] == 'X') --first;
-    if (first == name.size()) return false;
-    std::vector<unsigned char> random(name.size() - first);
-    if (getrandom(random.data(), random.size(), 0) != ssize_t(random.size())) return false;
-    for (size_t i = first; i < name.size(); ++i) name[i] = kLetters[random[i - first] % (sizeof kLetters - 1)];
-    return true;
-  }
-
-  bool Send(const std::string& line) {
-    for (size_t done = 0; done < line.size();) {
-      const ssize_t n = ::write(names_, line.data() + done, line.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      done += size_t(n);
-    }
-    return true;
-  }
-
-  // The remover reads names, a "-" taking the last one back, until the
-  // pipe closes; then it removes the last folder named, when it is there
-  // and this user's.
-  bool StartRemover() {
-    static constexpr char kScript[] =
-        "trap '' INT TERM HUP QUIT PIPE\n"
-        "folder=\n"
-        "while IFS= read -r line; do\n"
-        "  if [ \"$line\" = - ]; then folder=; else folder=$line; fi\n"
-        "done\n"
-        "if [ -n \"$folder\" ] && [ -d \"$folder\" ] && [ -O \"$folder\" ]; then exec rm -rf -- \"$folder\"; fi\n";
-    int channel[2];
-    if (pipe2(channel, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    // Holds none of the run's files open, so a pipeline reading the
-    // translation ends when the translation does.
-    posix_spawn_file_actions_adddup2(&actions, channel[0], 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    sigset_t none, stops;
-    sigemptyset(&none);
-    sigemptyset(&stops);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaddset(&stops, signal);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &stops);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    char shell[] = "/bin/sh", option[] = "-c", script[sizeof kScript];
-    std::memcpy(script, kScript, sizeof kScript);
-    char* argv[] = {shell, option, script, nullptr};
-    char path[] = "PATH=/usr/bin:/bin";
-    char* envp[] = {path, nullptr};
-    pid_t child = -1;
-    const int rc = posix_spawn(&child, shell, &actions, &attributes, argv, envp);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    ::close(channel[0]);
-    if (rc != 0) {
-      ::close(channel[1]);
-      return false;
-    }
-    names_ = channel[1];
-    return true;
-  }
-
-  int names_ = -1;
-};
-
-// The engine reads its options from the user's settings and writes them
-// back when it goes; it also looks for the dictionary settings there. The
-// command runs on private copies in a temporary settings folder, so
-// choosing a pair here never changes what the user chose in the program,
-// and no settings folder is made for the user.
-class PrivateSettings {
- public:
-  explicit PrivateSettings(FolderRemover& remover) : before_(Profile().Path()) {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr) configBefore_ = config;
-    hadConfig_ = config != nullptr;
-    const std::string userFolder = SettingsFolderName();
-
-    folder_ = remover.MakeFolder((fs::temp_directory_path() / "trntool-XXXXXXXXXX").string());
-    if (folder_.empty()) return;
-    const fs::path folder = folder_ / "Quenvar";
-    std::error_code error;
-    fs::create_directory(folder, error);
-    for (const char* file : {"Zylan32.INI", "ZYLDCTM.INI"}) {
-      const fs::path user = fs::path(userFolder) / file;
-      if (!userFolder.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, folder / file, error);
-    }
-    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-    Profile().SetPath(folder / "Zylan32.INI");
-    // The copy goes when the command ends: no need to wait for the disk.
-    Profile().SetSyncWrites(false);
-    ready_ = fs::is_directory(folder, error);
-  }
-  ~PrivateSettings() {
-    Profile().SetSyncWrites(true);
-    Profile().SetPath(before_);
-    if (hadConfig_) {
-      setenv("XDG_CONFIG_HOME", configBefore_.c_str(), 1);
-    } else {
-      unsetenv("XDG_CONFIG_HOME");
-    }
-    std::error_code error;
-    if (!folder_.empty()) fs::remove_all(folder_, error);
-  }
-  PrivateSettings(const PrivateSettings&) = delete;
-  PrivateSettings& operator=(const PrivateSettings&) = delete;
-
-  bool Ready() const { return ready_; }
-
- private:
-  fs::path before_;
-  fs::path folder_;
-  std::string configBefore_;
-  bool hadConfig_ = false;
-  bool ready_ = false;
-};
-
 struct Options {
   PairCode pair{"EN", "CZ"};
   std::string pairText = "EN-CZ";
@@ -279,12 +102,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       return "unknown argument '" + args[i] + "'";
     }
   }
-  // A pair written from Czech or Slovak is the foreign pair's reverse.
-  const auto czechOrSlovak = [](const std::string& code) { return code == "CZ" || code == "SK"; };
-  if (czechOrSlovak(options.pair.source) && !czechOrSlovak(options.pair.target)) {
-    std::swap(options.pair.source, options.pair.target);
-    options.direction ^= 1;
-  }
+  TurnToForeignPair(options.pair, options.direction);
   return {};
 }
 
@@ -335,6 +153,7 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
   auto translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
   std::vector<char> block(1 << 16);
   bool carriageReturn = false;  // a '\r' held back: it may end the line
+  bool nulSaid = false;
   for (;;) {
     const size_t got = std::fread(block.data(), 1, block.size(), stdin);
     if (got == 0) break;
@@ -350,6 +169,17 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
         carriageReturn = true;
         piece.remove_suffix(1);
       }
+      // A NUL would end the sentence the engine is given there: it goes in
+      // as a blank, said once a line.
+      std::string blanked;
+      if (piece.find('\0') != std::string_view::npos) {
+        blanked.assign(piece);
+        std::replace(blanked.begin(), blanked.end(), '\0', ' ');
+        piece = blanked;
+        if (!nulSaid)
+          std::fprintf(stderr, "trntool translate: line %ld: a NUL character is read as a blank\n", lineNumber);
+        nulSaid = true;
+      }
       kept.Encode(piece, text);
       if (newline == std::string_view::npos) {
         translator->Add(text);
@@ -362,6 +192,7 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
       if (!WriteOut("\n")) writeFailed = true;
       std::fflush(stdout);
       ++lineNumber;
+      nulSaid = false;
       lineStart = kept.Position();
       translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
     }
@@ -418,7 +249,7 @@ int RunTranslate(const std::vector<std::string>& args) {
 
   // An output that goes away ends the run with a failed write, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  FolderRemover remover;
+  LeftoverRemover remover;
   Utf8StderrNotifier notifier;
   NotifierScope notifierScope(&notifier);
   PrivateSettings settings(remover);

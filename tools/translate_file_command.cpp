@@ -1,8 +1,10 @@
 // trntool translate-file: translates an HTML page or a text file into a new
 // file with a language pair of the program's data folder; the markup of a
 // page stays as it is.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -15,16 +17,20 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "platform/files/replace_file.h"
 #include "platform/ui/notifier.h"
 #include "proofing/html/file_translation.h"
 #include "tools/command_registry.h"
+#include "tools/leftover_remover.h"
+#include "tools/private_settings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* kUsage =
-    "[--pair EN-CZ] [--text|--html] [--mode 1|2|3] IN OUT  (HTML when IN ends in .htm or .html, else text)";
+    "[--pair SOURCE-TARGET] [--text|--html] [--mode 1|2|3] IN OUT  (HTML when IN ends in .htm or .html,\n"
+    "else text; the pairs of translate: EN-CZ by default, CZ-EN translates from Czech)";
 
 constexpr int kStrPairNames = 2000;
 constexpr int kStrPairFiles = 2101;
@@ -43,33 +49,9 @@ class StderrNotifier : public Notifier {
   }
 };
 
-// The engine writes its options back to the settings file: it runs on a
-// private copy, so the command never changes the user's choices.
-struct PrivateSettings {
-  fs::path before, folder;
-  PrivateSettings() : before(Profile().Path()) {
-    std::string pattern = (fs::temp_directory_path() / "trntool-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) return;
-    folder = name.data();
-    std::error_code error;
-    const std::string user = GetUserSettingsPath();
-    if (!user.empty() && fs::is_regular_file(user, error)) fs::copy_file(user, folder / "Zylan32.INI", error);
-    Profile().SetPath(folder / "Zylan32.INI");
-  }
-  ~PrivateSettings() {
-    Profile().SetPath(before);
-    std::error_code error;
-    if (!folder.empty()) fs::remove_all(folder, error);
-  }
-};
-
-std::string PairName(std::string pair) {
-  // The pair code as every command reads it (letter case, DE, ES, CS).
-  PairCode code;
-  if (!ParsePairCode(pair, code)) return {};
-  pair = code.source + "-" + code.target;
+// The pair name ("English EN") of a foreign pair, or empty.
+std::string PairName(const PairCode& code) {
+  const std::string pair = code.source + "-" + code.target;
   for (int i = 0; i < kPairCount; ++i) {
     std::string name, file;
     if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
@@ -118,29 +100,39 @@ int RunTranslateFile(const std::vector<std::string>& args) {
                  dataFolder.c_str(), error.c_str());
     return 1;
   }
-  const std::string pairName = PairName(pair);
+  // The pair as translate reads it: CZ-EN is EN-CZ backwards.
+  PairCode code;
+  int direction = 0;
+  if (ParsePairCode(pair, code)) TurnToForeignPair(code, direction);
+  const std::string pairName = code.source.empty() ? std::string() : PairName(code);
   if (pairName.empty()) {
     std::fprintf(stderr, "trntool translate-file: unknown language pair %s\n", pair.c_str());
     return 1;
   }
   StderrNotifier notifier;
   Notifier* previous = SetNotifier(&notifier);
+  // A run that is killed leaves neither its settings folder nor its half
+  // written output behind.
+  LeftoverRemover remover;
+  ReplacementObserver* observerBefore = SetReplacementObserver(&remover);
   int status = 1;
   {
-    PrivateSettings settings;
-    if (settings.folder.empty()) {
-      std::fprintf(stderr, "trntool translate-file: cannot make a temporary settings file\n");
+    PrivateSettings settings(remover);
+    if (!settings.Ready()) {
+      std::fprintf(stderr, "trntool translate-file: cannot make a temporary settings folder in %s: %s\n",
+                   fs::temp_directory_path().c_str(), std::strerror(errno));
+      SetReplacementObserver(observerBefore);
       SetNotifier(previous);
       return 1;
     }
     const std::string languages = LoadResourceString(kStrSectionLanguages);
     Profile().WriteProfileString(languages, LoadResourceString(kStrKeyLanguage), pairName);
-    Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), 0);
+    Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), direction);
     setenv("TRNLOCK", "on", 1);  // translating never writes the dictionary
     try {
       auto engine = std::make_unique<CTrnEngine>();
       engine->DeliverPendingMessages();
-      if (!engine->IsPairOpen()) {
+      if (!engine->IsPairOpen() || engine->GetDirection() != direction) {
         std::fprintf(stderr, "trntool translate-file: the pair %s cannot be opened from %s\n", pair.c_str(),
                      dataFolder.c_str());
       } else {
@@ -154,6 +146,7 @@ int RunTranslateFile(const std::vector<std::string>& args) {
       std::fprintf(stderr, "trntool translate-file: %s\n", e.what());
     }
   }
+  SetReplacementObserver(observerBefore);
   SetNotifier(previous);
   return status;
 }

@@ -19,13 +19,28 @@ bool IsHelp(const char* arg) {
   return std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "help") == 0;
 }
 
+// A command's usage with every line after the first indented alike, below
+// the command's name, whatever blanks the usage text starts them with.
+std::string IndentedUsage(const char* usage) {
+  std::string out;
+  bool lineStart = false;
+  for (const char* c = usage; *c != '\0'; ++c) {
+    if (lineStart && *c == ' ') continue;
+    if (lineStart) out += "      ";
+    lineStart = *c == '\n';
+    out += *c;
+  }
+  return out;
+}
+
 void PrintCommandUsage(std::FILE* to, const TrnCommand& command) {
-  std::fprintf(to, "usage: trntool %s %s\n", command.name, command.usage);
+  std::fprintf(to, "usage: trntool %s %s\n", command.name, IndentedUsage(command.usage).c_str());
 }
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to, "usage: trntool COMMAND ARGS...   (trntool COMMAND --help for one command)\n");
-  for (const TrnCommand& command : TrnCommands()) std::fprintf(to, "  %s %s\n", command.name, command.usage);
+  for (const TrnCommand& command : TrnCommands())
+    std::fprintf(to, "  %s %s\n", command.name, IndentedUsage(command.usage).c_str());
   std::fprintf(to, "%s", kPairCodeHelp);
   std::fprintf(to, "Exit status: 0 success, 1 failure, 2 a usage error.\n");
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/corrections/correct.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 
@@ -284,31 +285,16 @@ CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
   if (!IsLoaded() || m_cut) return CorGrmSaveResult::kRefused;
 
   SortRecords();
-  std::filesystem::path temporary = m_path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return CorGrmSaveResult::kWriteFailed;
-    file << "! \\\\ !\n";
-    for (uint32_t i = 1; i <= GetCount(); ++i) {
-      const CorGrmRecord& record = *RecordAt(i);
-      if (IsMarkerRecord(record)) continue;
-      file << record.key << " \\\\ " << record.text;
-      if (record.classText[0] != '\0') file << " \\\\ " << record.classText;
-      file << '\n';
-    }
-    file.flush();
-    if (!file) {
-      file.close();
-      std::filesystem::remove(temporary, error);
-      return CorGrmSaveResult::kWriteFailed;
-    }
+  std::string text = "! \\\\ !\n";
+  for (uint32_t i = 1; i <= GetCount(); ++i) {
+    const CorGrmRecord& record = *RecordAt(i);
+    if (IsMarkerRecord(record)) continue;
+    text.append(record.key).append(" \\\\ ").append(record.text);
+    if (record.classText[0] != '\0') text.append(" \\\\ ").append(record.classText);
+    text += '\n';
   }
-  std::filesystem::rename(temporary, m_path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return CorGrmSaveResult::kWriteFailed;
-  }
+  // Beside the list, under a name nobody can plant, and renamed over it.
+  if (!ReplaceFileContents(m_path.string(), text)) return CorGrmSaveResult::kWriteFailed;
   return CorGrmSaveResult::kSaved;
 }
 

@@ -89,6 +89,7 @@ class WordServices {
 // dictionary, lists and options (made on first use and kept for the
 // process); null only for a null engine without registered services.
 // Registration and use happen on the user-interface thread; registered
-// services are not owned.
+// services are not owned. An engine's entry goes with the engine (its
+// destructor sets null), so services never outlive the engine they serve.
 WordServices* GetWordServices(CTrnEngine* engine);
 void SetWordServices(const CTrnEngine* engine, WordServices* services);

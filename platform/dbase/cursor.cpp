@@ -27,6 +27,10 @@ size_t CurrentPos(DATA4* data) {
 }
 
 int GoPos(DATA4* data, size_t pos) {
+  if (data->selected != nullptr) {
+    data->selected->Order();
+    if (Blocked(data)) return -1;  // the file shrank before the tag was sorted
+  }
   long recNo = data->selected != nullptr ? long(data->selected->RecAt(pos)) : long(pos + 1);
   if (int rc = ReadRecord(data, recNo)) return rc;
   if (data->selected != nullptr) {
@@ -99,6 +103,7 @@ int d4skip(DATA4* data, long n) {
     target = count + n;  // from the end, one back is the last record
   } else {
     target = (long long)CurrentPos(data) + n;
+    if (Blocked(data)) return -1;  // the file shrank under the tag
   }
   if (target < 0) {
     if (int rc = GoPos(data, 0)) return rc;
@@ -119,6 +124,8 @@ int d4seek(DATA4* data, std::string_view key) {
                                         : data->tagOrder[0];
   if (tag == nullptr) return SetError(data->code, e4param, "seek on " + data->path + " without an index tag");
   if (int rc = PrepareMove(data)) return rc;
+  tag->Order();
+  if (Blocked(data)) return -1;
   size_t length = std::min(key.size(), size_t(tag->keyLen));
   size_t pos = tag->PrefixLowerBound(key.data(), length);
   if (pos == tag->Count()) {

@@ -29,6 +29,13 @@
 //   record from the file (through a shared read-only map of it, which shows
 //   what any process wrote), so another program's flushed changes to records
 //   are seen; the tags are built at open and follow this handle's writes.
+//   A file that another program shrinks (a copy over it) or replaces (a new
+//   file under its name) under an open table is not read on: the next read
+//   answers e4read, its text saying what happened, and the table must be
+//   opened again. A page of the map that the file no longer holds reads as
+//   zeros instead of raising SIGBUS, and the read says so (map_guard.h);
+//   the file's size and identity are looked at every 50 ms of reading and
+//   whenever a read goes past the size seen.
 //
 // Tags
 //   A tag orders every record by the raw bytes of its key field, compared as
@@ -264,7 +271,12 @@ struct FIELD4INFO {
   int dec = 0;
 };
 // Creates or replaces the table (code page 1250, 1251 or 1252) and opens it
-// for writing. Null on failure; a table another process writes is left alone.
+// for writing. Null on failure; a table another process writes, or one its
+// owner made read-only, is left alone. The new table is written beside the
+// path (platform/files/replace_file.h) and takes the path at d4close, so
+// readers of the old one keep reading it and a create that does not end
+// (killed, or its connection gone first, or a write failed) leaves the old
+// table as it was.
 DATA4* d4create(CODE4* code, std::string_view path, const std::vector<FIELD4INFO>& fields,
                 int codePage = 1250);
 struct TAG4INFO {

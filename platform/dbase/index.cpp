@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/dbase/map_guard.h"
 #include "platform/dbase/table.h"
 
 namespace {
@@ -39,7 +40,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 // Reads a small file whole; false when it cannot be opened or is too large.
 int ReadDescriptor(const std::string& path, std::string* text, std::string* why) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not waiting for a writer when the path is a pipe: only a regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     *why = "cannot open " + path + ": " + std::strerror(errno);
     return e4open;
@@ -105,7 +107,35 @@ int BuildTags(DATA4* data, std::vector<std::unique_ptr<TAG4>>& tags) {
 
 long g_nOrdersSorted = 0;
 
+// Every stored key in record order; false (with the error set) when the
+// table's file no longer holds them all.
+bool CopyAllKeys(const TAG4& tag, char* to) {
+  const size_t length = size_t(tag.keyLen);
+  if (tag.ownKeys) {
+    std::memcpy(to, tag.keys.data(), size_t(tag.keyCount) * length);
+    return true;
+  }
+  const unsigned lost = LostPageReads();
+  for (uint32_t recNo = 1; recNo <= tag.keyCount; ++recNo)
+    std::memcpy(to + size_t(recNo - 1) * length, tag.Key(recNo), length);
+  if (LostPageReads() == lost) return true;
+  TableChanged(tag.index->data, "shrank");
+  return false;
+}
+
 }  // namespace
+
+bool CopyKey(const TAG4& tag, uint32_t recNo, char* to) {
+  if (tag.ownKeys) {
+    std::memcpy(to, tag.Key(recNo), size_t(tag.keyLen));
+    return true;
+  }
+  const unsigned lost = LostPageReads();
+  std::memcpy(to, tag.Key(recNo), size_t(tag.keyLen));
+  if (LostPageReads() == lost) return true;
+  TableChanged(tag.index->data, "shrank");
+  return false;
+}
 
 // Each key's first eight bytes, taken as a big-endian number, settle most
 // comparisons without touching the keys.
@@ -122,12 +152,16 @@ void TAG4::Order() const {
   const size_t length = size_t(keyLen);
   const uint32_t count = keyCount;
   // Keys still in the map may be changed by another process meanwhile; the
-  // sort needs keys that hold still, so it works on a copy of them.
+  // sort needs keys that hold still, so it works on a copy of them. A file
+  // that shrank leaves the tag empty, with the error set.
   ByteVector snapshot;
   if (!ownKeys) {
     snapshot.resize(size_t(count) * length);
-    for (uint32_t recNo = 1; recNo <= count; ++recNo)
-      std::memcpy(snapshot.data() + size_t(recNo - 1) * length, Key(recNo), length);
+    if (!CopyAllKeys(*this, snapshot.data())) {
+      ClearEntries();
+      ordered = true;
+      return;
+    }
   }
   const char* base = ownKeys ? keys.data() : snapshot.data();
   auto keyOf = [base, length](uint32_t recNo) { return base + size_t(recNo - 1) * length; };
@@ -196,28 +230,16 @@ size_t TAG4::PrefixLowerBound(const char* text, size_t length) const {
 
 size_t TAG4::PositionOf(uint32_t recNo) const {
   if (Count() == 0) return 0;
-  size_t pos = LowerBound(Key(recNo), recNo);
+  char key[256];
+  if (!CopyKey(*this, recNo, key)) return 0;
+  size_t pos = LowerBound(key, recNo);
   return pos < Count() ? pos : Count() - 1;
 }
 
-void TAG4::OwnEntries() const {
-  if (entryView == nullptr) return;
-  entries.assign(entryView, entryView + entryViewBytes);
-  entryView = nullptr;
-  entryViewBytes = 0;
-  entryMap.reset();
-}
-
-void TAG4::ClearEntries() const {
-  entries.clear();
-  entryView = nullptr;
-  entryViewBytes = 0;
-  entryMap.reset();
-}
+void TAG4::ClearEntries() const { entries.clear(); }
 
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   Order();
-  OwnEntries();
   char entry[256 + sizeof(uint32_t)];
   std::memcpy(entry, key, size_t(keyLen));
   std::memcpy(entry + keyLen, &recNo, sizeof recNo);
@@ -226,7 +248,6 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
 
 void TAG4::Erase(size_t pos) {
   Order();
-  OwnEntries();
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
 }
@@ -260,21 +281,21 @@ void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
 
 // A sorted tag takes its keys from its entries, so that they agree with the
 // order even where another process changed a record since.
-void OwnKeys(DATA4* data) {
+int OwnKeys(DATA4* data) {
   for (auto& index : data->indexes) {
     index->tableWritten = true;
     for (auto& tag : index->tags) {
       if (tag->ownKeys) continue;
       const size_t keyLen = size_t(tag->keyLen);
       ByteVector keys(size_t(tag->keyCount) * keyLen);
-      for (uint32_t recNo = 1; recNo <= tag->keyCount; ++recNo)
-        std::memcpy(keys.data() + size_t(recNo - 1) * keyLen, tag->Key(recNo), keyLen);
+      if (!CopyAllKeys(*tag, keys.data())) return data->code->errorCode;
       for (size_t pos = 0; tag->ordered && pos < tag->Count(); ++pos)
         std::memcpy(keys.data() + size_t(tag->RecAt(pos) - 1) * keyLen, tag->KeyAt(pos), keyLen);
       tag->keys = std::move(keys);
       tag->ownKeys = true;
     }
   }
+  return 0;
 }
 
 void CloseIndexes(DATA4* data) {
@@ -376,14 +397,8 @@ int i4create(CODE4* code, std::string_view path, const std::vector<TAG4INFO>& ta
       return SetError(code, e4index, name + ": bad tag '" + tag.name + "' or field '" + tag.field + "'");
     text += tag.name + ' ' + tag.field + '\n';
   }
-  std::string temp = name + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return SetError(code, e4open, "cannot create " + temp + ": " + std::strerror(errno));
-  bool ok = WriteAt(fd, text.data(), text.size(), 0);
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), name.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return SetError(code, e4write, "cannot write " + name + ": " + std::strerror(errno));
-  }
+  int error = 0;
+  if (!ReplaceFileContents(name, text, &error))
+    return SetError(code, e4write, "cannot write " + name + ": " + std::strerror(error));
   return 0;
 }

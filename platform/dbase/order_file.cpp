@@ -4,15 +4,16 @@
 // table exactly as it is (size, modification time, file identity, record
 // count and layout), its checksums hold and its entries form a sorted
 // permutation of the records; anything else is ignored and the order is
-// sorted anew. It is replaced whole (a temporary file renamed over it), so
-// an order taken from it is read where it lies in a private map of the file:
-// a later replacement makes a new file and leaves the mapped one as it was.
+// sorted anew. It is replaced whole (a temporary file renamed over it). An
+// order taken from it is read into memory and checked there, so nothing
+// another program does to the file later (a truncation, a copy over it)
+// reaches the order in use; a file that changes while it is read fails the
+// checks and the order is sorted anew.
 //
 // Layout (native byte order, marked): magic, byte-order mark, tag count,
 // the table's stamp, one section head per tag (name, key field, payload
 // place, payload checksum), the checksum of all that, then the payloads.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +41,9 @@ constexpr int64_t kSettleSeconds = 2;
 bool g_bPersistOrders = true;
 OrderFileWriter g_pfnWriter = nullptr;
 
-uint64_t Checksum(const char* bytes, size_t length) {
+}  // namespace
+
+uint64_t OrderFileChecksum(const char* bytes, size_t length) {
   uint64_t a = 0x9E3779B97F4A7C15ull ^ length, b = 0xC2B2AE3D27D4EB4Full;
   size_t i = 0;
   for (; i + 16 <= length; i += 16) {
@@ -55,6 +58,10 @@ uint64_t Checksum(const char* bytes, size_t length) {
   for (; i < length; ++i) a = (a ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ull;
   return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (b >> 31);
 }
+
+namespace {
+
+uint64_t Checksum(const char* bytes, size_t length) { return OrderFileChecksum(bytes, length); }
 
 // Appends and takes fixed-size values.
 template <typename T>
@@ -114,7 +121,9 @@ class SideFile {
     if (fd_ >= 0) ::close(fd_);
   }
   bool Open(const std::string& path, const TableStamp& stamp) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not waiting for a writer when the path is a pipe: only a regular
+    // file is read.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
     if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
     size_ = uint64_t(info.st_size);
@@ -153,12 +162,10 @@ class SideFile {
         return &section;
     return nullptr;
   }
-  // The whole file, mapped; null when it cannot be.
-  std::shared_ptr<const void> Map() const {
-    void* map = ::mmap(nullptr, size_t(size_), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
-    if (map == MAP_FAILED) return nullptr;
-    const size_t length = size_t(size_);
-    return std::shared_ptr<const void>(map, [length](const void* at) { ::munmap(const_cast<void*>(at), length); });
+  // A section's payload; false when the file no longer holds it.
+  bool Read(const OrderSection& section, ByteVector& bytes) const {
+    bytes.resize(size_t(section.length));
+    return ReadAt(fd_, bytes.data(), bytes.size(), (long long)section.offset);
   }
 
  private:
@@ -213,24 +220,20 @@ bool HoldsUp(const TAG4& tag, const char* entries, size_t bytes) {
     previousRec = recNo;
   }
   constexpr size_t kSamples = 64;
+  char key[256];
   for (size_t i = 0; i < kSamples && count > 0; ++i) {
     const size_t pos = i * (count - 1) / (kSamples - 1);
     const char* entry = entries + pos * stride;
-    if (std::memcmp(entry, tag.Key(Take<uint32_t>(entry + length)), length) != 0) return false;
+    if (!CopyKey(tag, Take<uint32_t>(entry + length), key) || std::memcmp(entry, key, length) != 0) return false;
   }
   return true;
 }
 
+// A cache: not worth waiting for the disk.
 bool WriteWhole(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  // A file already there (left by a crash, or planted) is not written through.
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = WriteAt(fd, bytes.data(), bytes.size(), 0);
-  ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  return false;
+  FileReplacement file;
+  file.SetSync(false);
+  return file.Open(path) && file.Write(bytes) && file.Commit();
 }
 
 }  // namespace
@@ -258,15 +261,11 @@ bool TakePersistedOrder(const TAG4& tag) {
   if (!file.Open(OrderFilePath(index), index->stamp)) return false;
   const OrderSection* section = file.Find(tag);
   if (section == nullptr) return false;
-  std::shared_ptr<const void> map = file.Map();
-  if (map == nullptr) return false;
-  const char* entries = static_cast<const char*>(map.get()) + section->offset;
-  const size_t bytes = size_t(section->length);
-  if (Checksum(entries, bytes) != section->checksum || !HoldsUp(tag, entries, bytes)) return false;
-  tag.entries.clear();
-  tag.entryView = entries;
-  tag.entryViewBytes = bytes;
-  tag.entryMap = std::move(map);
+  ByteVector entries;
+  if (!file.Read(*section, entries)) return false;
+  if (Checksum(entries.data(), entries.size()) != section->checksum || !HoldsUp(tag, entries.data(), entries.size()))
+    return false;
+  tag.entries = std::move(entries);
   return true;
 }
 

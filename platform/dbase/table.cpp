@@ -12,9 +12,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
+#include "platform/dbase/map_guard.h"
+
 namespace {
+
+// A clock read from memory: the file checks of the record reads go by it.
+int64_t CoarseMilliseconds() {
+  struct timespec now {};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 bool OfdLock(int fd, short type, long long start, long long length, int* error) {
   struct flock lock {};
@@ -51,6 +61,9 @@ DATA4* Attach(CODE4* code, std::string_view path, int fd, bool readOnly, DbfLayo
   data->readOnly = readOnly;
   data->layout = std::move(layout);
   data->record.assign(data->layout.recWidth, ' ');
+  data->fileCheckedAt = CoarseMilliseconds();
+  struct stat info {};
+  if (fstat(fd, &info) == 0) data->fileSize = info.st_size;
   data->fields.reserve(data->layout.fields.size());
   for (const DbfField& field : data->layout.fields) data->fields.push_back(FIELD4{data, field});
   code->open.push_back(data);
@@ -62,7 +75,8 @@ DATA4* Attach(CODE4* code, std::string_view path, int fd, bool readOnly, DbfLayo
 // read-only). -1 with the error set on failure.
 int OpenFile(CODE4* code, const std::string& path, bool readOnly, int extraFlags, bool* lockedOut) {
   *lockedOut = false;
-  int fd = ::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | extraFlags, 0666);
+  // Not waiting for a writer when the path is a pipe: only a regular file is opened.
+  int fd = ::open(path.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | extraFlags, 0666);
   if (fd < 0) {
     SetError(code, e4open, "cannot open " + path + ": " + std::strerror(errno));
     return -1;
@@ -83,7 +97,7 @@ int OpenFile(CODE4* code, const std::string& path, bool readOnly, int extraFlags
   }
   *lockedOut = true;
   if (extraFlags & O_CREAT) return -1;
-  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) SetError(code, e4open, "cannot open " + path + ": " + std::strerror(errno));
   return fd;
 }
@@ -93,7 +107,16 @@ int OpenFile(CODE4* code, const std::string& path, bool readOnly, int extraFlags
 CODE4::CODE4() = default;
 
 CODE4::~CODE4() {
-  while (!open.empty()) d4close(open.back());
+  // A table created and never closed was not finished: the one it would
+  // have replaced stays.
+  while (!open.empty()) {
+    DATA4* data = open.back();
+    if (data->created) {
+      data->changed = data->appending = false;
+      data->created->Abandon();
+    }
+    d4close(data);
+  }
 }
 
 int code4initLow(CODE4* code) {
@@ -127,6 +150,7 @@ bool ReadAt(int fd, char* buffer, size_t length, long long offset) {
   while (length > 0) {
     ssize_t n = ::pread(fd, buffer, length, offset);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = 0;  // the file ends first
     if (n <= 0) return false;
     buffer += n;
     length -= size_t(n);
@@ -151,6 +175,7 @@ bool WriteAt(int fd, const char* buffer, size_t length, long long offset) {
   while (length > 0) {
     ssize_t n = g_pfnFileWriter(fd, buffer, length, offset);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     buffer += n;
     length -= size_t(n);
@@ -173,16 +198,54 @@ namespace {
 
 bool g_bMapRecords = true;
 
-// Copies the bytes from the table's map. False when they are not in the
-// file or no map can be made: the caller reads them instead.
-bool CopyMapped(DATA4* data, char* to, size_t length, long long offset) {
+enum class Copied { kDone, kNotMapped, kFileShrank };
+
+// Copies the bytes from the table's map. kNotMapped when they are not in
+// the file or no map can be made: the caller reads them instead.
+Copied CopyMapped(DATA4* data, char* to, size_t length, long long offset) {
   const char* from = MappedBytes(data, offset, length);
-  if (from == nullptr) return false;
+  if (from == nullptr) return Copied::kNotMapped;
+  const unsigned lost = LostPageReads();
   std::memcpy(to, from, length);
-  return true;
+  return LostPageReads() == lost ? Copied::kDone : Copied::kFileShrank;
 }
 
 }  // namespace
+
+std::string ReadFailure() { return errno != 0 ? std::strerror(errno) : "the file ends before it"; }
+
+int TableChanged(DATA4* data, std::string_view how) {
+  if (data->fileChanged.empty()) data->fileChanged = std::string(how);
+  return SetError(data->code, e4read,
+                  data->path + " " + data->fileChanged + " under this reader; it must be opened again");
+}
+
+bool FileHolds(DATA4* data, long long end) {
+  if (!data->fileChanged.empty()) {
+    TableChanged(data, data->fileChanged);
+    return false;
+  }
+  const int64_t now = CoarseMilliseconds();
+  if (end <= data->fileSize && now - data->fileCheckedAt < kFileCheckInterval) return true;
+  struct stat open {}, named {};
+  if (fstat(data->fd, &open) != 0) {
+    TableChanged(data, "cannot be looked at");
+    return false;
+  }
+  data->fileSize = open.st_size;
+  data->fileCheckedAt = now;
+  if (open.st_size < end) {
+    TableChanged(data, "shrank");
+    return false;
+  }
+  // A table made here and not yet closed is not under its name yet.
+  if (data->created) return true;
+  if (stat(data->path.c_str(), &named) != 0 || named.st_dev != open.st_dev || named.st_ino != open.st_ino) {
+    TableChanged(data, "was replaced by another file");
+    return false;
+  }
+  return true;
+}
 
 void d4mapRecords(bool on) { g_bMapRecords = on; }
 
@@ -199,6 +262,12 @@ const char* MappedBytes(DATA4* data, long long offset, size_t length) {
     // The old map goes only once the new one stands: tags read keys from it.
     void* map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_SHARED, data->fd, 0);
     if (map == MAP_FAILED) return nullptr;
+    // A page the file loses later reads as zeros, not as the end of the
+    // process; without a guard the file is read instead.
+    if (!GuardMap(map, size_t(info.st_size))) {
+      ::munmap(map, size_t(info.st_size));
+      return nullptr;
+    }
     Unmap(data);
     data->map = static_cast<const char*>(map);
     data->mapLength = size_t(info.st_size);
@@ -207,16 +276,32 @@ const char* MappedBytes(DATA4* data, long long offset, size_t length) {
 }
 
 void Unmap(DATA4* data) {
-  if (data->map != nullptr) ::munmap(const_cast<char*>(data->map), data->mapLength);
+  if (data->map != nullptr) {
+    UnguardMap(data->map);
+    ::munmap(const_cast<char*>(data->map), data->mapLength);
+  }
   data->map = nullptr;
   data->mapLength = 0;
 }
 
 int ReadRecord(DATA4* data, long n) {
-  if (!CopyMapped(data, data->record.data(), data->record.size(), data->Offset(n)) &&
-      !ReadAt(data->fd, data->record.data(), data->record.size(), data->Offset(n))) {
+  const long long end = data->Offset(n) + (long long)data->record.size();
+  if (!FileHolds(data, end)) {
     SetEof(data);
-    return SetError(data->code, e4read, "cannot read record " + std::to_string(n) + " of " + data->path);
+    return data->code->errorCode;
+  }
+  const Copied copied = CopyMapped(data, data->record.data(), data->record.size(), data->Offset(n));
+  if (copied == Copied::kFileShrank) {
+    SetEof(data);
+    return TableChanged(data, "shrank");
+  }
+  if (copied == Copied::kNotMapped &&
+      !ReadAt(data->fd, data->record.data(), data->record.size(), data->Offset(n))) {
+    const std::string why = ReadFailure();
+    SetEof(data);
+    data->fileCheckedAt = 0;  // look at the file now
+    if (!FileHolds(data, end)) return data->code->errorCode;
+    return SetError(data->code, e4read, "cannot read record " + std::to_string(n) + " of " + data->path + ": " + why);
   }
   data->recNo = n;
   data->bof = data->eof = false;
@@ -237,18 +322,21 @@ int FlushRecord(DATA4* data) {
     data->changed = false;  // never written: the change is dropped
     return rc;
   }
-  OwnKeys(data);
+  if (int rc = OwnKeys(data)) return rc;
   if (!WriteAt(data->fd, data->record.data(), data->record.size(), data->Offset(data->recNo))) {
+    const int error = errno;
     JournalWriteFailed(data);
     return SetError(data->code, e4write,
-                    "cannot write record " + std::to_string(data->recNo) + " of " + data->path);
+                    "cannot write record " + std::to_string(data->recNo) + " of " + data->path + ": " +
+                        std::strerror(error));
   }
   data->changed = false;
   UpdateKeys(data, uint32_t(data->recNo), data->record.data());
   std::string stamp = HeaderDateAndCount(data->Count());
   if (!WriteAt(data->fd, stamp.data(), stamp.size(), 1)) {
+    const int error = errno;
     JournalWriteFailed(data);
-    return SetError(data->code, e4write, "cannot write the header of " + data->path);
+    return SetError(data->code, e4write, "cannot write the header of " + data->path + ": " + std::strerror(error));
   }
   return 0;
 }
@@ -301,22 +389,37 @@ DATA4* d4create(CODE4* code, std::string_view path, const std::vector<FIELD4INFO
     SetError(code, e4data, name + ": " + why);
     return nullptr;
   }
-  bool lockedOut = false;
-  int fd = OpenFile(code, name, false, O_CREAT, &lockedOut);
-  if (fd < 0) {
-    if (lockedOut) SetError(code, e4lock, name + " is written by another process; not replaced");
-    return nullptr;
+  // The table there now keeps its rows and its readers until the new one
+  // is finished; no other process may start writing it meanwhile.
+  int replacedFd = -1;
+  struct stat old {};
+  if (stat(name.c_str(), &old) == 0) {
+    replacedFd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int error = 0;
+    if (replacedFd >= 0 && !OfdLock(replacedFd, F_RDLCK, kWriterLockOffset, 1, &error) && IsConflict(error)) {
+      ::close(replacedFd);
+      SetError(code, e4lock, name + " is written by another process; not replaced");
+      return nullptr;
+    }
   }
   // A journal of an earlier table of that name must not undo the new one.
   ::unlink((name + ".JNL").c_str());
+  auto created = std::make_unique<FileReplacement>();
   std::string bytes = BuildDbfHeader(layout);
   bytes += kDbfEofByte;
-  if (::ftruncate(fd, 0) != 0 || !WriteAt(fd, bytes.data(), bytes.size(), 0)) {
-    ::close(fd);
-    SetError(code, e4write, "cannot write " + name + ": " + std::strerror(errno));
+  if (!created->Open(name) || !WriteAt(created->Descriptor(), bytes.data(), bytes.size(), 0)) {
+    const int error = created->Error() != 0 ? created->Error() : errno;
+    created->Abandon();
+    if (replacedFd >= 0) ::close(replacedFd);
+    SetError(code, error == EACCES ? e4open : e4write, "cannot create " + name + ": " + std::strerror(error));
     return nullptr;
   }
-  return Attach(code, name, fd, false, std::move(layout));
+  int error = 0;
+  OfdLock(created->Descriptor(), F_WRLCK, kWriterLockOffset, 1, &error);
+  DATA4* data = Attach(code, name, created->Descriptor(), false, std::move(layout));
+  data->created = std::move(created);
+  data->replacedFd = replacedFd;
+  return data;
 }
 
 int d4close(DATA4* data) {
@@ -325,7 +428,18 @@ int d4close(DATA4* data) {
   CloseJournal(data);
   CloseIndexes(data);
   Unmap(data);
-  ::close(data->fd);  // also drops the file's locks
+  if (data->created) {
+    // A table made here takes its path only whole: after a failed write
+    // the one it would have replaced stays.
+    if (data->code->errorCode < 0 || rc != 0) data->created->Abandon();
+    if (data->created->IsOpen() && !data->created->Commit())
+      rc = SetError(data->code, e4write,
+                    "cannot put " + data->path + " in place: " + std::strerror(data->created->Error()));
+    data->created.reset();
+  } else {
+    ::close(data->fd);  // also drops the file's locks
+  }
+  if (data->replacedFd >= 0) ::close(data->replacedFd);
   auto& open = data->code->open;
   open.erase(std::remove(open.begin(), open.end(), data), open.end());
   delete data;
@@ -429,21 +543,23 @@ int d4append(DATA4* data) {
     SetEof(data);
     return rc;
   }
-  OwnKeys(data);
+  if (int rc = OwnKeys(data)) return rc;
   std::string bytes(data->record.begin(), data->record.end());
   bytes += kDbfEofByte;
   if (!WriteAt(data->fd, bytes.data(), bytes.size(), data->Offset(n))) {
+    const int error = errno;
     JournalWriteFailed(data);
     data->appending = false;
     SetEof(data);
-    return SetError(data->code, e4write, "cannot append to " + data->path);
+    return SetError(data->code, e4write, "cannot append to " + data->path + ": " + std::strerror(error));
   }
   std::string stamp = HeaderDateAndCount(n);
   if (!WriteAt(data->fd, stamp.data(), stamp.size(), 1)) {
+    const int error = errno;
     JournalWriteFailed(data);
     data->appending = false;
     SetEof(data);
-    return SetError(data->code, e4write, "cannot write the header of " + data->path);
+    return SetError(data->code, e4write, "cannot write the header of " + data->path + ": " + std::strerror(error));
   }
   data->layout.recCount = n;
   AddKeys(data, n, data->record.data());

@@ -12,6 +12,7 @@
 
 #include "platform/dbase/dbase.h"
 #include "platform/dbase/dbf_header.h"
+#include "platform/files/replace_file.h"
 
 struct FIELD4 {
   DATA4* data = nullptr;
@@ -45,27 +46,23 @@ struct TAG4 {
   int fieldOffset = 0;  // of the key field in the record
   int keyLen = 0;
   // Keys by record number. Until this process writes the table they are
-  // read where they lie, in the table's map (no copy at open); then they are
-  // copied here (ownKeys) and kept up to date with the writes.
+  // read where they lie, in the table's map (no copy at open; every read of
+  // them checks for pages the file lost, see map_guard.h); then they are copied here (ownKeys)
+  // and kept up to date with the writes.
   ByteVector keys;  // stored key of record n at (n - 1) * keyLen
   bool ownKeys = false;
   uint32_t keyCount = 0;
   // The order: entries of the key followed by the record number, sorted.
   // Keeping the key inline makes a seek touch one place per step. Taken from
-  // the persisted order or sorted when first used: a tag nobody moves by
-  // costs nothing. A persisted order is read where it lies in the side
-  // file's map (entryView, kept alive by entryMap) until the tag changes.
+  // the persisted order (read from the side file, whose later changes then
+  // cannot reach it) or sorted when first used: a tag nobody moves by costs
+  // nothing.
   mutable ByteVector entries;
-  mutable const char* entryView = nullptr;
-  mutable size_t entryViewBytes = 0;
-  mutable std::shared_ptr<const void> entryMap;
   mutable bool ordered = false;
 
   size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
-  const char* EntryData() const { return entryView != nullptr ? entryView : entries.data(); }
-  size_t EntryBytes() const { return entryView != nullptr ? entryViewBytes : entries.size(); }
-  // Copies a mapped order into entries, before it is changed.
-  void OwnEntries() const;
+  const char* EntryData() const { return entries.data(); }
+  size_t EntryBytes() const { return entries.size(); }
   void ClearEntries() const;
   size_t Count() const {
     Order();
@@ -130,6 +127,19 @@ struct DATA4 {
   CODE4* code = nullptr;
   std::string path;
   int fd = -1;
+  // A table made by d4create lives in a temporary file beside its path
+  // until d4close puts it there; meanwhile the table it replaces stays
+  // under the path, locked against other writers by replacedFd.
+  std::unique_ptr<FileReplacement> created;
+  int replacedFd = -1;
+  // When the file was last looked at (milliseconds of a coarse clock) and
+  // the size it had then: looking costs more than reading a record, so it
+  // is done now and then, and whenever a read goes past that size.
+  int64_t fileCheckedAt = 0;
+  long long fileSize = 0;
+  // What another program did to the file ("shrank"...); once it is set,
+  // every read of the table fails until it is opened again.
+  std::string fileChanged;
   bool readOnly = false;
   bool writeForbidden = false;  // a foreign index lies beside it
   DbfLayout layout;
@@ -179,12 +189,23 @@ int FlushRecord(DATA4* data);
 const char* MappedBytes(DATA4* data, long long offset, size_t length);
 // Drops the table's map; the next read makes a new one.
 void Unmap(DATA4* data);
+// Sets the error of a table whose file another program shrank or replaced
+// under this handle; answers the code.
+int TableChanged(DATA4* data, std::string_view how);
+// Why the last ReadAt failed, for a message.
+std::string ReadFailure();
+// Whether the file under the table's path is still the one open here and
+// holds `end` bytes (looked at no more often than every kFileCheckInterval
+// while reads stay within the size seen); sets the error when not.
+inline constexpr int64_t kFileCheckInterval = 50;
+bool FileHolds(DATA4* data, long long end);
 // Reads record n (1..count) into the buffer and makes it current.
 int ReadRecord(DATA4* data, long n);
 // Puts the cursor at the end of the file with a blank buffer.
 void SetEof(DATA4* data);
-// Full pread/pwrite; false on failure or a short transfer. Writes go
-// through the writer of d4fileWriter.
+// Full pread/pwrite; false on failure or a short transfer, with errno
+// set (0 for a read past the end of the file). Writes go through the
+// writer of d4fileWriter.
 bool ReadAt(int fd, char* buffer, size_t length, long long offset);
 bool WriteAt(int fd, const char* buffer, size_t length, long long offset);
 
@@ -204,6 +225,8 @@ void CloseJournal(DATA4* data);
 // Makes the file's written bytes durable, unless syncing is switched off.
 bool SyncFile(int fd);
 
+// A stored key where it lies: in the tag's copy, or in the table's map,
+// where a read must check LostPageReads (map_guard.h) around it.
 inline const char* TAG4::Key(uint32_t recNo) const {
   if (ownKeys) return keys.data() + size_t(recNo - 1) * size_t(keyLen);
   const DATA4* data = index->data;
@@ -217,8 +240,11 @@ void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord);
 void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord);
 void CloseIndexes(DATA4* data);
 // Copies every tag's keys out of the map before this process writes the
-// table.
-void OwnKeys(DATA4* data);
+// table; an error code when the file no longer holds them.
+int OwnKeys(DATA4* data);
+// Copies a stored key (keyLen bytes) to `to`; false (with the error set)
+// when the table's file no longer holds it.
+bool CopyKey(const TAG4& tag, uint32_t recNo, char* to);
 
 // Persisted orders (order_file.cpp).
 // The side file of an index: the index's path and ".ord".
@@ -228,6 +254,8 @@ void OpenOrderFile(INDEX4* index);
 // Fills the tag's entries from the side file; false when there is no
 // persisted order for it or it does not hold up (then the caller sorts).
 bool TakePersistedOrder(const TAG4& tag);
+// The checksum of the side file's head and of each order in it.
+uint64_t OrderFileChecksum(const char* bytes, size_t length);
 // Writes the sorted tags of the index to its side file when the table is
 // still as it was when the index opened. A refused write only means no
 // persistence.

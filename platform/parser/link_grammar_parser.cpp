@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "foundation/code_page.h"
 #include "platform/parser/english_base_forms.h"
@@ -21,6 +22,19 @@ constexpr char kCodePage[] = "CP1250";
 // cheapest one a preferred linkage may be.
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
+
+// The sentence as the parser may take it, in UTF-8: every control
+// character goes in as a blank (a NUL would end the text early, and the
+// splitter is not safe on the others). Bytes the code page leaves
+// unassigned come out of the conversion as '?'.
+std::string ParserInput(std::string_view text) {
+  std::string blanked(text);
+  for (char& c : blanked) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return CodePageToUtf8(blanked, kCodePage);
+}
 
 // Words as written: runs of characters between blanks.
 int WordCount(const std::string& text) {
@@ -98,7 +112,9 @@ class LinkGrammarSession {
   }
 
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {
-    if (WordCount(utf8) > kLinkGrammarMostWords) return;
+    // The splitter stops the process on a text without a word.
+    const int words = WordCount(utf8);
+    if (words == 0 || words > kLinkGrammarMostWords) return;
     Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
     if (sentence == nullptr) return;
     parse_options_set_min_null_count(options_, 0);
@@ -192,7 +208,7 @@ class LinkGrammarParser final : public DependencyParser {
   explicit LinkGrammarParser(std::shared_ptr<LinkGrammarSession> session) : session_(std::move(session)) {}
   std::string Parse(const std::string& text) override {
     ParsedLinkage linkage;
-    if (!session_->Parse(CodePageToUtf8(text, kCodePage), linkage)) return {};
+    if (!session_->Parse(ParserInput(text), linkage)) return {};
     return Utf8ToCodePage(LinkageParserLines(linkage, session_->Bases()), kCodePage);
   }
 
@@ -215,7 +231,7 @@ class LinkGrammarAnalyser final : public SentenceAnalyser {
     parse.clear();
     if (!session_) return 0;
     ParsedLinkage linkage;
-    if (!session_->Parse(CodePageToUtf8(sentence, kCodePage), linkage)) return 0;
+    if (!session_->Parse(ParserInput(sentence), linkage)) return 0;
     std::string entries;
     for (const ParsedWord& word : linkage.words) entries += (entries.empty() ? "" : " ") + word.entry;
     first = Utf8ToCodePage(entries, kCodePage);

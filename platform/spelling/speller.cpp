@@ -15,6 +15,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/letters.h"
+#include "platform/files/replace_file.h"
 
 namespace fs = std::filesystem;
 
@@ -135,24 +136,9 @@ struct Speller::Impl {
     std::error_code error;
     const fs::path folder = userPath.parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
-    const fs::path temp = userPath.string() + ".tmp" + std::to_string(getpid());
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      if (!out) return false;
-      for (const std::string& word : userOrder) out << word << '\n';
-      out.flush();
-      if (!out) {
-        out.close();
-        fs::remove(temp, error);
-        return false;
-      }
-    }
-    fs::rename(temp, userPath, error);
-    if (error) {
-      fs::remove(temp, error);
-      return false;
-    }
-    return true;
+    std::string text;
+    for (const std::string& word : userOrder) text.append(word).append(1, '\n');
+    return ReplaceFileContents(userPath.string(), text);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/letters.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "platform/files/replace_file.h"
 
 namespace fs = std::filesystem;
 
@@ -107,24 +108,7 @@ bool WriteCorrectionList(const fs::path& path, const WordPairList& replacements,
         return false;
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-  const fs::path temp = path.string() + ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << FormatCorrectionList(replacements, exceptions);
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, error);
-      return false;
-    }
-  }
-  fs::rename(temp, path, error);
-  if (error) {
-    fs::remove(temp, error);
-    return false;
-  }
-  return true;
+  return ReplaceFileContents(path.string(), FormatCorrectionList(replacements, exceptions));
 }
 
 std::string TAutoCorrect::BaseName(int targetList, const std::string& language) {

@@ -1,28 +1,23 @@
 #include "proofing/html/file_translation.h"
 
-#include <iconv.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <boost/regex.hpp>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/trn_engine.h"
-#include "foundation/code_page.h"
 #include "foundation/czech_encoding.h"
 #include "foundation/escape_check.h"
 #include "foundation/messages.h"
 #include "foundation/sort_keys.h"
+#include "foundation/string_table.h"
+#include "platform/files/replace_file.h"
 #include "platform/ui/progress_sink.h"
+#include "proofing/html/html_escape.h"
 #include "proofing/html/html_scanner.h"
-#include "proofing/html/unicode_text.h"
+#include "proofing/html/translation_input.h"
 
 namespace fs = std::filesystem;
 
@@ -31,25 +26,14 @@ namespace {
 constexpr int kStrInputMissing = 200;
 constexpr int kStrOutputNotCreated = 201;
 constexpr size_t kReadBlock = 254;
-const char kCodePage[] = "CP1250";
 const char kSentenceMarks[] = ".!?:;";
-const char kCharsetHeader[] =
-    "<HTML><HEAD><META content=\"text/html; charset=windows-1250\" http-equiv=Content-Type>";
-const char kCharsetMeta[] = "<META content=\"text/html; charset=windows-1250\" http-equiv=Content-Type>";
 // A one-character text is translated after a tag whose name starts with one of these.
 const char kSignTagStarts[] = ".;'?!:_-=+|$&@#^*()/\\";
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::error_code error;
-  if (path.empty() || !fs::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = out.str();
-  return true;
-}
+// The text held ahead of the sentence being cut: the longest sentence and
+// the two marks after it.
+constexpr size_t kTextWindow = kHtmlSentenceLimit + 2;
+// Text already written goes from the window once there is this much of it.
+constexpr size_t kDropWritten = 64 * 1024;
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -57,35 +41,6 @@ bool SameFile(const std::string& a, const std::string& b) {
   const fs::path ca = fs::weakly_canonical(a, error);
   const fs::path cb = fs::weakly_canonical(b, error);
   return !error && ca == cb;
-}
-
-// Bytes of a charset iconv knows, as UTF-8; false when iconv does not know
-// it or the bytes do not fit it.
-bool CharsetToUtf8(std::string_view bytes, const std::string& charset, std::string& utf8) {
-  iconv_t cd = iconv_open("UTF-8", charset.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  utf8.assign(bytes.size() * 4 + 16, '\0');
-  char* in = const_cast<char*>(bytes.data());
-  size_t inLeft = bytes.size();
-  char* out = utf8.data();
-  size_t outLeft = utf8.size();
-  bool ok = true;
-  while (inLeft > 0) {
-    if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) {
-        const size_t used = utf8.size() - outLeft;
-        utf8.resize(utf8.size() * 2);
-        out = utf8.data() + used;
-        outLeft = utf8.size() - used;
-        continue;
-      }
-      ok = false;
-      break;
-    }
-  }
-  utf8.resize(utf8.size() - outLeft);
-  iconv_close(cd);
-  return ok;
 }
 
 std::string UpperAscii(std::string text) {
@@ -100,67 +55,12 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool IsProgramCharset(const std::string& charset) {
-  const std::string upper = UpperAscii(charset);
-  return upper == "WINDOWS-1250" || upper == "CP1250" || upper == "X-CP1250";
+// A message of the string table with the system's reason after it.
+void ShowMessageWithReason(int id, int error) {
+  std::string text = LoadResourceString(id);
+  if (error != 0) text += "\n" + ErrorText(error);
+  CurrentNotifier().ShowMessageBox({text, MessageButtons::kOk, MessageIcon::kError});
 }
-
-// The input in the engine's code page. converted tells that its bytes
-// changed (and an HTML page must declare its new charset).
-std::string ToProgramCodePage(const std::string& bytes, const std::string& declared, bool html, bool& converted) {
-  converted = false;
-  std::string charset = declared;
-  std::string_view body = bytes;
-  if (charset == "UTF-8" && body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
-  if (charset.empty() && IsValidUtf8(body) &&
-      std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-    charset = "UTF-8";
-  if (charset.empty() || IsProgramCharset(charset)) return bytes;
-  std::string utf8;
-  if (UpperAscii(charset) == "UTF-8" || UpperAscii(charset) == "UTF8") {
-    utf8 = std::string(body);
-  } else if (!CharsetToUtf8(body, charset, utf8)) {
-    return bytes;  // unknown charset: read as the program's own
-  }
-  converted = true;
-  return html ? Utf8ToCodePageWithReferences(utf8, kCodePage) : Utf8ToCodePage(utf8, kCodePage);
-}
-
-// The output, written through a temporary file beside it.
-class OutputFile {
- public:
-  bool Create(const std::string& path) {
-    path_ = path;
-    temp_ = path + ".tmp" + std::to_string(getpid());
-    out_.open(temp_, std::ios::binary | std::ios::trunc);
-    return out_.is_open();
-  }
-  bool Write(std::string_view bytes) {
-    if (!ok_) return false;
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ok_ = static_cast<bool>(out_);
-    return ok_;
-  }
-  // Puts the file in place; false (and no file) after a failed write.
-  bool Commit() {
-    out_.flush();
-    ok_ = ok_ && static_cast<bool>(out_);
-    out_.close();
-    std::error_code error;
-    if (ok_) fs::rename(temp_, path_, error);
-    if (!ok_ || error) {
-      fs::remove(temp_, error);
-      return false;
-    }
-    return true;
-  }
-  bool Ok() const { return ok_; }
-
- private:
-  std::string path_, temp_;
-  std::ofstream out_;
-  bool ok_ = true;
-};
 
 class Progress {
  public:
@@ -218,32 +118,37 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Writes a sentence: its leading and trailing blanks as they are, the rest
 // translated and converted.
-bool WriteTextSentence(OutputFile& out, const std::string& sentence, bool translate, int mode,
+bool WriteTextSentence(FileReplacement& out, std::string_view sentence, bool translate, int mode,
                        TextTranslator* translator) {
   if (!translate) return out.Write(sentence);
   size_t first = 0;
   while (first < sentence.size() && IsBlank(sentence[first])) ++first;
   size_t last = sentence.size();
   while (last > first && IsBlank(sentence[last - 1])) --last;
-  if (!out.Write(std::string_view(sentence).substr(0, first))) return false;
+  if (!out.Write(sentence.substr(0, first))) return false;
   if (last > first) {
     std::string translation;
-    TranslateTextPiece(sentence.substr(first, last - first), &translation, 1, translator);
+    TranslateTextPiece(std::string(sentence.substr(first, last - first)), &translation, 1, translator);
     ConvertOutput(translation, mode, translator);
     if (!out.Write(translation)) return false;
   }
-  return out.Write(std::string_view(sentence).substr(last));
+  return out.Write(sentence.substr(last));
 }
 
 // The end of the sentence that starts at pos: after its first mark (and
 // one more mark right after it), or at most the length limit (cut at a
-// blank where there is one), or the end of the text.
-size_t SentenceEnd(const std::string& text, size_t pos) {
+// blank where there is one), or the end of the text. Nothing beyond the
+// limit and the mark after it is looked at, so cutting a text is linear
+// however long it runs without a mark; `last` tells that the text ends
+// where it ends (else it holds at least kTextWindow bytes from pos).
+size_t SentenceEnd(std::string_view text, size_t pos, bool last) {
   const size_t limit = std::min(text.size(), pos + static_cast<size_t>(kHtmlSentenceLimit));
-  size_t mark = text.find_first_of(kSentenceMarks, pos);
+  const std::string_view ahead = text.substr(0, limit);
+  const size_t mark = ahead.find_first_of(kSentenceMarks, pos);
   // A blank line ends a paragraph and with it the sentence (a title, a
-  // list item without a mark); the blanks stay with the sentence before.
-  for (size_t k = text.find('\n', pos); k != std::string::npos && k < limit && k < mark; k = text.find('\n', k + 1)) {
+  // list item without a mark); the blanks stay with the sentence before
+  // (those beyond the window come as a sentence of blanks of their own).
+  for (size_t k = ahead.find('\n', pos); k != std::string_view::npos && k < mark; k = ahead.find('\n', k + 1)) {
     size_t j = k + 1;
     while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\r')) ++j;
     if (j < text.size() && text[j] == '\n') {
@@ -251,14 +156,56 @@ size_t SentenceEnd(const std::string& text, size_t pos) {
       return j;
     }
   }
-  if (mark != std::string::npos && mark < limit) {
-    if (mark + 1 < text.size() && std::strchr(kSentenceMarks, text[mark + 1]) != nullptr) ++mark;
+  if (mark != std::string_view::npos) {
+    if (mark + 1 < text.size() && text[mark + 1] != '\0' && std::strchr(kSentenceMarks, text[mark + 1]) != nullptr)
+      return mark + 2;
     return mark + 1;
   }
-  if (limit == text.size()) return limit;
+  if (limit == text.size() && last) return limit;
   for (size_t k = limit; k > pos + 1; --k)
     if (IsBlank(text[k - 1])) return k;
   return limit;
+}
+
+// How far the input has come: the bytes read less what waits in the window
+// (an estimate where the input is converted).
+uint64_t Consumed(const TranslationInput& input, size_t waiting) {
+  return input.BytesRead() > waiting ? input.BytesRead() - waiting : 0;
+}
+
+// Opens the input and the output beside its target (never over the input
+// itself); says which of the two failed, and why the output failed.
+bool OpenFiles(const std::string& inputPath, const std::string& outputPath, bool html, TranslationInput& input,
+               FileReplacement& out) {
+  if (!input.Open(inputPath, html)) {
+    ShowMessageWithReason(kStrInputMissing, input.Error());
+    return false;
+  }
+  if (outputPath.empty() || SameFile(inputPath, outputPath)) {
+    ShowMessageWithReason(kStrOutputNotCreated, 0);
+    return false;
+  }
+  if (!out.Open(outputPath)) {
+    ShowMessageWithReason(kStrOutputNotCreated, out.Error());
+    return false;
+  }
+  return true;
+}
+
+// Puts the output in place unless a read or a write failed (a full disk),
+// which is said with its reason; the result then is 0 and no output is left.
+int Finish(FileReplacement& out, const TranslationInput& input, bool writeFailed, int result) {
+  if (input.Error() != 0) {
+    out.Abandon();
+    ShowMessageWithReason(kStrInputMissing, input.Error());
+    return 0;
+  }
+  if (writeFailed || !out.Commit()) {
+    out.Abandon();
+    ShowMessageWithReason(kStrOutputNotCreated, out.Error());
+    return 0;
+  }
+  return result;
 }
 
 }  // namespace
@@ -270,8 +217,6 @@ int EngineTextTranslator::Direction() { return engine_.GetDirection(); }
 int EngineTextTranslator::LanguageIndex() { return engine_.GetLanguageIndex(); }
 void EngineTextTranslator::TranslateString(std::string& text) { engine_.TranslateString(text); }
 void EngineTextTranslator::ClearSentence() { engine_.Sentence().RemoveAll(); }
-
-// ---- pieces and charsets ----
 
 void TranslateTextPiece(const std::string& text, std::string* result, int /*plain*/, TextTranslator* translator) {
   *result = text;
@@ -293,96 +238,61 @@ void TranslateTextPiece(const std::string& text, std::string* result, int /*plai
   *result = out.empty() && !text.empty() ? text : out;
 }
 
-std::string DetectHtmlCharset(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return "UTF-8";
-  if (bytes.substr(0, 2) == "\xFF\xFE") return "UTF-16LE";
-  if (bytes.substr(0, 2) == "\xFE\xFF") return "UTF-16BE";
-  static const boost::regex meta(R"(<meta\b[^>]*?charset\s*=\s*["']?\s*([A-Za-z0-9_:.\-]+))", boost::regex::icase);
-  const std::string head(bytes.substr(0, 4096));
-  boost::smatch match;
-  if (boost::regex_search(head, match, meta)) return match[1].str();
-  return {};
-}
-
-std::string DeclareHtmlCharset(const std::string& page) {
-  static const boost::regex meta(R"((<meta\b[^>]*?charset\s*=\s*["']?\s*)([A-Za-z0-9_:.\-]+))", boost::regex::icase);
-  if (boost::regex_search(page, meta))
-    return boost::regex_replace(page, meta, "${1}windows-1250", boost::format_perl);
-  static const boost::regex headTag(R"(<head\b[^>]*>)", boost::regex::icase);
-  boost::smatch match;
-  if (boost::regex_search(page, match, headTag)) {
-    const size_t after = static_cast<size_t>(match.position(static_cast<boost::smatch::size_type>(0)) + match.length(0));
-    return page.substr(0, after) + kCharsetMeta + page.substr(after);
-  }
-  return kCharsetHeader + page;
-}
-
 // ---- the routines ----
-
-namespace {
-
-// Reads the input whole and creates the output beside it (never over the
-// input itself); says which of the two failed.
-bool OpenFiles(const std::string& inputPath, const std::string& outputPath, std::string& bytes, OutputFile& out) {
-  if (!ReadWholeFile(inputPath, bytes)) {
-    ShowResourceMessage(kStrInputMissing);
-    return false;
-  }
-  if (outputPath.empty() || SameFile(inputPath, outputPath) || !out.Create(outputPath)) {
-    ShowResourceMessage(kStrOutputNotCreated);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
                       TextTranslator* translator, ProgressSink* progressSink) {
   SentenceCleaner cleaner{translator};
-  std::string bytes;
-  OutputFile out;
-  if (!OpenFiles(inputPath, outputPath, bytes, out)) return 0;
-  std::string declared;
-  if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") declared = "UTF-8";
-  bool converted = false;
-  const std::string text = ToProgramCodePage(bytes, declared, false, converted);
+  TranslationInput input;
+  FileReplacement out;
+  if (!OpenFiles(inputPath, outputPath, false, input, out)) return 0;
   const bool translate = Translating(translator);
-  Progress progress(progressSink, text.size());
+  Progress progress(progressSink, input.Size());
   int result = 1;
+  bool writeFailed = false;
+  // The text from pos on is what is still to be written.
+  std::string text;
   size_t pos = 0;
-  while (pos < text.size()) {
+  bool more = true;
+  for (;;) {
+    while (more && text.size() - pos < kTextWindow) more = input.Next(text);
+    if (pos >= text.size()) break;
     if (Stopped(progress)) {
       result = 0;
       break;
     }
-    const size_t end = SentenceEnd(text, pos);
-    if (!WriteTextSentence(out, text.substr(pos, end - pos), translate, outputMode, translator)) break;
+    const size_t end = SentenceEnd(text, pos, !more);
+    if (!WriteTextSentence(out, std::string_view(text).substr(pos, end - pos), translate, outputMode, translator)) {
+      writeFailed = true;
+      break;
+    }
     pos = end;
-    progress.Done(pos);
+    progress.Done(Consumed(input, text.size() - pos));
+    if (pos >= kDropWritten) {
+      text.erase(0, pos);
+      pos = 0;
+    }
   }
-  if (!out.Commit()) return 0;
-  return result;
+  return Finish(out, input, writeFailed, result);
 }
 
 int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
                       TextTranslator* translator, ProgressSink* progressSink) {
   SentenceCleaner cleaner{translator};
-  std::string bytes;
-  OutputFile out;
-  if (!OpenFiles(inputPath, outputPath, bytes, out)) return 0;
-  bool converted = false;
-  std::string page = ToProgramCodePage(bytes, DetectHtmlCharset(bytes), true, converted);
+  TranslationInput input;
+  FileReplacement out;
+  if (!OpenFiles(inputPath, outputPath, true, input, out)) return 0;
   const bool translate = Translating(translator);
-  if (converted || (translate && translator->Direction() == 0)) page = DeclareHtmlCharset(page);
+  const bool declare = input.Converted() || (translate && translator->Direction() == 0);
 
-  Progress progress(progressSink, page.size());
+  Progress progress(progressSink, input.Size());
   CHtmlScanner scanner;
-  scanner.codePage = kCodePage;
+  scanner.codePage = "CP1250";
   int result = 1;
 
   // Translates the scanner's sentence, or writes it as it is when it is
-  // too short to be one; either way nothing of it is lost.
+  // too short to be one; either way nothing of it is lost, and what the
+  // scanner decoded is written as text, never as markup.
   auto writeSentence = [&]() {
     const size_t first = scanner.text.find_first_not_of(' ');
     const std::string s = first == std::string::npos ? std::string() : scanner.text.substr(first);
@@ -391,7 +301,7 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     if (s.size() == 1 && (tag == "A" || tag == "HREF" || (!tag.empty() && std::strchr(kSignTagStarts, tag[0]))))
       worth = true;
     if (!worth) {
-      const bool ok = out.Write(scanner.text);
+      const bool ok = out.Write(EscapeHtmlText(scanner.text));
       scanner.text.clear();
       return ok;
     }
@@ -412,15 +322,29 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     }
     ConvertOutput(translation, outputMode, translator);
     scanner.text.clear();
-    return out.Write(translation);
+    return out.Write(EscapeHtmlText(translation));
   };
 
+  // The page from pos on is still to be scanned; it is read ahead a block
+  // at a time.
+  std::string page, piece;
   size_t pos = 0;
+  bool more = true;
+  CharsetDeclarer declarer;
   bool failed = false;
-  while (pos < page.size() && result == 1 && !failed) {
+  for (;;) {
+    while (more && page.size() - pos < kReadBlock) {
+      piece.clear();
+      more = input.Next(piece);
+      if (declare)
+        declarer.Add(piece, !more, page);
+      else
+        page += piece;
+    }
+    if (pos >= page.size() || result != 1 || failed) break;
     const size_t blockLength = std::min(kReadBlock, page.size() - pos);
     const unsigned char* block = reinterpret_cast<const unsigned char*>(page.data() + pos);
-    progress.Done(pos + blockLength);
+    progress.Done(Consumed(input, page.size() - pos - blockLength));
     if (!translate) {
       failed = !out.Write(std::string_view(page).substr(pos, blockLength));
       pos += blockLength;
@@ -449,6 +373,10 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
       p += scanner.textEnd + 1;
     }
     pos += blockLength;
+    if (pos >= kDropWritten) {
+      page.erase(0, pos);
+      pos = 0;
+    }
   }
   // Text the page ends with, without a mark or a tag after it.
   if (result == 1 && !failed && translate && !scanner.text.empty() && scanner.state >= 2) {
@@ -456,6 +384,5 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     DecodeNumericEntities(&scanner);
     failed = !writeSentence();
   }
-  if (!out.Commit() || failed) return 0;
-  return result;
+  return Finish(out, input, failed, result);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "proofing/html/html_charset.h"
 
 class CTrnEngine;
 class ProgressSink;
@@ -47,14 +48,20 @@ inline constexpr int kOutputCp852 = 2;
 inline constexpr int kOutputSortKey = 3;
 
 // Both routines: 1 when the whole input was processed, 0 on an error (with
-// a message: 200 the input cannot be read, 201 the output cannot be
-// created, also when it is the input itself), on Esc and on cancel. The
-// output is written through a temporary file and put in place at the end
-// (with what was done so far after Esc or cancel); the input is never
-// touched. Without a translator, or without an open dictionary, the file
-// is copied. Input in UTF-8 or another charset named by a byte-order mark
-// or (HTML) by its charset declaration is converted to the engine's code
-// page first; an HTML page then declares the charset of its output.
+// a message and the system's reason: 200 the input cannot be read, 201 the
+// output cannot be created or written, also when it is the input itself or
+// a read-only file), on Esc and on cancel. Both read the input in blocks
+// and write as they go, so a file of any size takes little memory; the
+// output goes to a temporary file beside it (platform/files/replace_file.h),
+// put in place at the end (with what was done so far after Esc or cancel;
+// nothing after a failed read or write); the input is never touched.
+// Without a translator, or without an open dictionary, the file is copied.
+// Input in UTF-8 or another charset named by a byte-order mark or (HTML) by
+// its charset declaration is converted to the engine's code page first
+// (proofing/html/translation_input.h); an HTML page then declares the
+// charset of its output. Translated text is written into a page as text
+// (proofing/html/html_escape.h): a reference the scanner decoded never
+// becomes markup.
 int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
                       TextTranslator* translator, ProgressSink* progress);
 int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
@@ -63,12 +70,3 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
 // Translates a text of several sentences piece by piece (up to and
 // including each of ". ! ? : ;"); the text itself when that gives nothing.
 void TranslateTextPiece(const std::string& text, std::string* result, int plain, TextTranslator* translator);
-
-// The charset a page declares: its byte-order mark ("UTF-8", "UTF-16LE",
-// "UTF-16BE"), else the charset of its first META declaration within the
-// first 4096 bytes (as written); empty when it names none.
-std::string DetectHtmlCharset(std::string_view bytes);
-// Makes the page declare windows-1250: every charset declaration is set
-// to it; a page with none gets one after its HEAD tag, or, without HEAD,
-// the header "<HTML><HEAD><META ...>" in front.
-std::string DeclareHtmlCharset(const std::string& page);

@@ -52,6 +52,41 @@ void EvaluateTagName(CHtmlScanner* s) {
   }
 }
 
+// Passes over a tag's attributes from i: up to a '>' or '<' outside a
+// quoted value (not taken), or the block's end.
+int PassAttributes(CHtmlScanner* s, const unsigned char* b, int i, int n) {
+  for (; i < n; ++i) {
+    const unsigned char c = b[i];
+    if (s->attributeQuote != 0) {
+      if (c == static_cast<unsigned char>(s->attributeQuote)) s->attributeQuote = 0;
+      continue;
+    }
+    if (c == '>' || c == '<') break;
+    if ((c == '"' || c == '\'') && s->afterEquals) {
+      s->attributeQuote = static_cast<char>(c);
+      s->afterEquals = false;
+    } else if (c == '=') {
+      s->afterEquals = true;
+    } else if (c > 0x20) {
+      s->afterEquals = false;
+    }
+  }
+  return i;
+}
+
+void LeaveAttributes(CHtmlScanner* s) {
+  s->inAttributes = false;
+  s->attributeQuote = 0;
+  s->afterEquals = false;
+}
+
+void StartTag(CHtmlScanner* s) {
+  s->state = 1;
+  s->tagName.clear();
+  s->readingTagName = 1;
+  LeaveAttributes(s);
+}
+
 }  // namespace
 
 int ScanHtmlBlock(CHtmlScanner* s) {
@@ -68,6 +103,7 @@ int ScanHtmlBlock(CHtmlScanner* s) {
       s->tagNesting = 0;
       s->styleDepth = 0;
       s->readingTagName = 0;
+      LeaveAttributes(s);
       break;
     default:
       break;
@@ -82,9 +118,7 @@ int ScanHtmlBlock(CHtmlScanner* s) {
       case 0:
         if (c == '<') {
           s->tagNesting = 1;
-          s->state = 1;
-          s->tagName.clear();
-          s->readingTagName = 1;
+          StartTag(s);
           ++i;
         } else if (c == '>') {
           EvaluateTagName(s);
@@ -101,19 +135,23 @@ int ScanHtmlBlock(CHtmlScanner* s) {
         break;
 
       case 1:
-        if (c == '<') {
+        if (s->inAttributes && (s->attributeQuote != 0 || (c != '<' && c != '>'))) {
+          i = PassAttributes(s, b, i, n);  // on from the block before
+        } else if (c == '<') {
           s->tagName.clear();
           s->readingTagName = 1;
+          LeaveAttributes(s);
           ++i;
         } else if (c == ' ') {
           if (s->readingTagName && !s->tagName.empty()) {
             EvaluateTagName(s);
-            ++i;
-            while (i < n && b[i] != '>') ++i;  // the tag's attributes
+            s->inAttributes = true;
+            i = PassAttributes(s, b, i + 1, n);  // the tag's attributes
           } else {
             ++i;
           }
         } else if (c == '>') {
+          LeaveAttributes(s);
           EvaluateTagName(s);
           s->readingTagName = 0;
           if (s->tagNesting < 1) {
@@ -141,9 +179,7 @@ int ScanHtmlBlock(CHtmlScanner* s) {
         if (c == '<') {
           if (s->text.empty() || carried) {
             s->tagNesting = 1;
-            s->state = 1;
-            s->tagName.clear();
-            s->readingTagName = 1;
+            StartTag(s);
             ++i;
           } else {
             s->state = 3;  // the '<' is left for the next call

@@ -17,6 +17,14 @@ struct CHtmlScanner {
   int tagNesting = 0;       // '<' not yet closed by '>'
   int readingTagName = 0;   // characters after '<' still go into tagName
   int state = 0;            // 0 outside text, 1 in a tag, 2 in a text run, 3 sentence complete
+  // Passing over a tag's attributes (after the blank that ends its name):
+  // the quote of the value being passed (0 outside one), and whether the
+  // last byte that was no blank was '='. A '>' or '<' inside a quoted value
+  // belongs to the value (HTML allows both there), and a block may end in
+  // the middle of one.
+  bool inAttributes = false;
+  char attributeQuote = 0;
+  bool afterEquals = false;
   const unsigned char* block = nullptr;  // set by the caller before each call
   int blockLength = 0;
   int textStart = 0;  // result: where the current sentence's text begins; the bytes before are markup

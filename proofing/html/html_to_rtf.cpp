@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -11,11 +12,18 @@
 
 #include "foundation/code_page.h"
 #include "platform/ui/notifier.h"
+#include "proofing/html/rtf_passes.h"
 #include "proofing/html/unicode_text.h"
 
 namespace {
 
 std::string FontName(int font) { return "f" + std::to_string(font); }
+
+// Colour names an attribute may give, in the order they are replaced.
+constexpr std::pair<const char*, const char*> kNamedColours[] = {
+    {"silver", "C0C0C0"}, {"gray", "808080"}, {"maroon", "800000"}, {"red", "FF0000"},   {"purple", "800080"},
+    {"fuchsia", "FF00FF"}, {"green", "008000"}, {"lime", "00FF00"},  {"olive", "808000"}, {"navy", "000080"},
+    {"blue", "0000FF"},   {"teal", "008080"},  {"aqua", "00FFFF"}};
 
 // The default size in half-points that goes with the default font.
 const char* DefaultSize(int font) {
@@ -36,15 +44,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
-}
-
 std::string LowerAscii(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -52,16 +51,51 @@ std::string LowerAscii(std::string text) {
 }
 
 // Colour, size and face attributes turned into references of the RTF
-// tables: "#RRGGBB" into "@n" (n the colour's number in the table),
-// "size=N" into "size=@half-points", "face=name" into "face=@font ".
+// tables: "#RRGGBB" after "or=" into "@n" (n the colour's number in the
+// table), "size=N" into "size=@half-points", "face=name" into "face=@font ".
+// Each value found is replaced wherever it stands, as it is met from left to
+// right, in one pass over the text (a colour's number also replaces its
+// value where that stands earlier without "or=" before it).
 void ConvertAttributes(std::string& text, int defaultFont) {
   static const int kHalfPoints[9] = {0, 19, 22, 26, 30, 35, 40, 45, 50};
+  struct Rule {
+    std::string value, replacement;
+  };
   std::string colours = " \\red0\\green0\\blue125;";
   int counter = 1;
-  for (size_t i = 4; text.size() > 7 && i < text.size() - 7; ++i) {
-    if (text.compare(i - 3, 3, "or=") == 0 && text[i] == '#') {
+  std::unordered_map<std::string, std::string> colourRules;  // "#RRGGBB" -> "@n"
+  std::vector<Rule> sizeRules;                                // few: sizes 1 to 8
+  std::unordered_map<std::string, std::string> faceRules;
+  std::string out;
+  out.reserve(text.size());
+  auto endsWith = [&out](std::string_view tail) {
+    return out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    // A value replaced before stays replaced.
+    if (text[i] == '#' && i + 7 <= text.size()) {
+      const auto rule = colourRules.find(text.substr(i, 7));
+      if (rule != colourRules.end()) {
+        out += rule->second;
+        i += 7;
+        continue;
+      }
+    }
+    if (text.compare(i, 5, "size=") == 0) {
+      const auto rule = std::find_if(sizeRules.begin(), sizeRules.end(),
+                                     [&](const Rule& r) { return text.compare(i, r.value.size(), r.value) == 0; });
+      if (rule != sizeRules.end()) {
+        out += rule->replacement;
+        i += rule->value.size();
+        continue;
+      }
+    }
+    // The scan looks at the places from the fifth to the eighth last.
+    const bool inRange = out.size() >= 4 && i + 7 < text.size();
+    if (inRange && text[i] == '#' && endsWith("or=")) {
       int rgb[3];
-      bool ok = i + 6 < text.size();
+      bool ok = true;
       for (int k = 0; ok && k < 3; ++k) {
         const int high = HexDigit(text[i + 1 + 2 * k]), low = HexDigit(text[i + 2 + 2 * k]);
         ok = high >= 0 && low >= 0;
@@ -73,9 +107,13 @@ void ConvertAttributes(std::string& text, int defaultFont) {
         std::snprintf(entry, sizeof entry, "\\red%u\\green%u\\blue%u;", static_cast<unsigned>(rgb[0]),
                       static_cast<unsigned>(rgb[1]), static_cast<unsigned>(rgb[2]));
         colours += entry;
-        ReplaceAll(text, text.substr(i, 7), "@" + std::to_string(counter));
+        const std::string replacement = "@" + std::to_string(counter);
+        colourRules.emplace(text.substr(i, 7), replacement);
+        out += replacement;
+        i += 7;
+        continue;
       }
-    } else if (text.compare(i - 4, 4, "size") == 0 && text[i] == '=') {
+    } else if (inRange && text[i] == '=' && endsWith("size")) {
       size_t end = i + 1;
       while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '+')) ++end;
       const std::string collected = text.substr(i + 1, end - i - 1);
@@ -87,31 +125,64 @@ void ConvertAttributes(std::string& text, int defaultFont) {
         if (c < '0' || c > '9') numeric = false;
         number = number * 10 + (c - '0');
       }
-      if (numeric && number >= 1 && number <= 8)
-        ReplaceAll(text, "size=" + collected, "size=@" + std::to_string(kHalfPoints[number]));
-    } else if (text.compare(i - 4, 4, "face") == 0 && text[i] == '=' && text[i + 1] != '@') {
+      if (numeric && number >= 1 && number <= 8) {
+        // "size" is already written; the rule holds it too.
+        const std::string replacement = "size=@" + std::to_string(kHalfPoints[number]);
+        sizeRules.push_back({"size=" + collected, replacement});
+        out += replacement.substr(4);
+        i = end;
+        continue;
+      }
+    } else if (text[i] == '=' && i + 1 < text.size() && text[i + 1] != '@' && endsWith("face")) {
       std::string name, attribute;
       if (text[i + 1] == '"') {
         const size_t nameEnd = text.find_first_of("\",", i + 2);
         const size_t close = text.find('"', i + 2);
-        if (nameEnd == std::string::npos || close == std::string::npos) continue;
-        name = text.substr(i + 2, nameEnd - i - 2);
-        attribute = "face=" + text.substr(i + 1, close - i);
+        if (nameEnd != std::string::npos && close != std::string::npos) {
+          name = text.substr(i + 2, nameEnd - i - 2);
+          attribute = text.substr(i + 1, close - i);
+        }
       } else {
         size_t nameEnd = text.find_first_of(" ,>", i + 1);
         if (nameEnd == std::string::npos) nameEnd = text.size();
         name = text.substr(i + 1, nameEnd - i - 1);
-        attribute = "face=" + name;
+        attribute = name;
       }
-      const std::string lower = LowerAscii(name);
-      int font = defaultFont;
-      if (lower == "times new roman") font = kRtfFontTimes;
-      else if (lower == "arial") font = kRtfFontArial;
-      else if (lower == "verdana") font = kRtfFontVerdana;
-      ReplaceAll(text, attribute, "face=@" + std::to_string(font) + " ");
+      auto rule = faceRules.find(attribute);
+      // A face met before is replaced wherever it stands; a new one only
+      // where the scan looks.
+      if (rule == faceRules.end() && inRange && (!attribute.empty() || text[i + 1] != '"')) {
+        const std::string lower = LowerAscii(name);
+        int font = defaultFont;
+        if (lower == "times new roman") font = kRtfFontTimes;
+        else if (lower == "arial") font = kRtfFontArial;
+        else if (lower == "verdana") font = kRtfFontVerdana;
+        rule = faceRules.emplace(attribute, "=@" + std::to_string(font) + " ").first;
+      }
+      if (rule != faceRules.end()) {
+        out += rule->second;
+        i += 1 + attribute.size();
+        continue;
+      }
     }
+    out += text[i++];
   }
-  ReplaceAll(text, "{colortbl;}", "{\\colortbl ;" + colours + "}");
+  // Colours that stood before their first "or=", replaced too.
+  if (!colourRules.empty()) {
+    std::string done;
+    done.reserve(out.size());
+    for (size_t k = 0; k < out.size();) {
+      const auto rule = out[k] == '#' && k + 7 <= out.size() ? colourRules.find(out.substr(k, 7)) : colourRules.end();
+      if (rule != colourRules.end()) {
+        done += rule->second;
+        k += 7;
+      } else {
+        done += out[k++];
+      }
+    }
+    out.swap(done);
+  }
+  text = ReplaceLiteral(out, "{colortbl;}", "{\\colortbl ;" + colours + "}");
 }
 
 // The UTF-8 text as UTF-16 units (characters beyond the first plane as
@@ -193,7 +264,8 @@ std::string HexByte(unsigned value) {
 
 }  // namespace
 
-std::string RegexReplace(const char* pattern, const std::string& replacement, const std::string& text) {
+std::string RegexReplace(const char* pattern, const std::string& replacement, const std::string& text,
+                         std::string* failure) {
   // The patterns are few and fixed: each is compiled once.
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<const boost::regex>> compiled;
@@ -206,7 +278,10 @@ std::string RegexReplace(const char* pattern, const std::string& replacement, co
       expression = slot;
     }
     return boost::regex_replace(text, *expression, replacement, boost::format_all);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // A broken pattern, or one the library gave up on (too complex for the
+    // text): the caller is told, the text stays as it was.
+    if (failure != nullptr) *failure = error.what();
     return text;
   }
 }
@@ -227,10 +302,10 @@ std::string RtfHeader(int defaultFont) {
 
 std::string PrepareHtmlForRtf(const std::string& html, int* defaultFont) {
   int font = 0;
-  std::string text = RegexReplace("([{|}])", R"(\\($1))", html);
+  std::string text = EscapeRtfBraces(html);
   if (text.find("SourceURL:http") != std::string::npos || text.find("SourceURL:file") != std::string::npos) {
-    text = RegexReplace("<DIV[^>]*>[\t| ]*", R"(\\par )", text);
-    text = RegexReplace("< */ *DIV>", R"(\\par )", text);
+    text = ReplaceTagsStartingWith(text, "<DIV", "\\par ", true);
+    text = ReplaceSpacedTag(text, "DIV", true, "\\par ");
     font = kRtfFontArial;
   } else {
     font = kRtfFontTimes;
@@ -244,98 +319,79 @@ std::string PrepareHtmlForRtf(const std::string& html, int* defaultFont) {
   } else if (arial != none && times != none && verdana != none) {
     font = arial < times && arial < verdana ? kRtfFontArial : (times < verdana ? kRtfFontTimes : kRtfFontVerdana);
   }
-  text = RegexReplace("Version.*<!DOCTYPE[^>]*>", "", text);
+  text = RemoveClipboardHeader(text);
   text = RtfHeader(font) + text;
-  text = RegexReplace("%default_font ", FontName(font), text);
+  text = ReplaceLiteral(text, "%default_font ", FontName(font));
   // Line breaks and tabs of the HTML are blanks ('|' is text).
-  text = RegexReplace("[\n\r\t]", " ", text);
-  text = RegexReplace("<STRONG>", "<B>", text);
-  text = RegexReplace("</STRONG>", "</B>", text);
-  text = RegexReplace("<EM>", "<I>", text);
-  text = RegexReplace("</EM>", "</I>", text);
-  text = RegexReplace("&amp;", "&", text);
+  text = ReplaceBytes(text, "\n\r\t", ' ');
+  text = ReplaceLiteral(text, "<STRONG>", "<B>");
+  text = ReplaceLiteral(text, "</STRONG>", "</B>");
+  text = ReplaceLiteral(text, "<EM>", "<I>");
+  text = ReplaceLiteral(text, "</EM>", "</I>");
+  text = ReplaceLiteral(text, "&amp;", "&");
   if (defaultFont) *defaultFont = font;
   return text;
 }
 
+// Every pass of the conversion is linear in the text (proofing/html/rtf_passes.h),
+// so a page of any shape takes time in proportion to its length, and no
+// pass can be cut short by a regular-expression library's limits.
 std::string ConvertHtmlToRtf(const std::string& html) {
   int font = kRtfFontTimes;
   std::string text = PrepareHtmlForRtf(html, &font);
   const std::string size = DefaultSize(font);
-  struct Pass {
-    const char* pattern;
-    std::string replacement;
-  };
-  const std::string rule = R"(\\par{\\qc )" + std::string(76, '_') + R"(}\\par)";
-  const Pass passes[] = {
-      {"<!--.*?(-->)", ""},
-      {"<SCRIPT[^>]*>.*?(</SCRIPT>)", ""},
-      {"(<BR>)* *< */ *TD *>", R"(\\tab )"},
-      {"(<BR>)* < */ *TH *>", R"(\\tab )"},
-      {"<BR>", R"(\\par )"},
-      {"< *P[^>]*>", R"(\\par\\par )"},
-      {"</P[^>]*>", R"(\\par )"},
-      {"< *UL>", R"(\\par\\par )"},
-      {"</UL>", R"(\\par\\par )"},
-      {"<LI>|<OL>", R"(\\par\\bullet \\ )"},
-      {"<OPTION[^>]*>", R"(\\fs)" + size + R"(  \\bullet  )"},
-      {"< */ *DIV>", R"(\\par )"},
-      {"<HR>", rule},
-      {"<B> *", R"( \\b1 )"},
-      {"</B>", R"(\\b0 )"},
-      {"<I>", R"(\\i1 )"},
-      {"</I>", R"(\\i0 )"},
-      {"<U>", R"(\\ul )"},
-      {"</U>", R"(\\ul0 )"},
-      {"[\t| ]*</A>", R"(\\ul0\\cf0 \\ )"},
-      {"<A[^class=]*?(href=).*?(>) *", R"(\\b0\\cf1\\ul )"},
-      {"<CENTER>", R"(\\qc  )"},
-      {"</CENTER>", R"(\\par \\ql  )"},
-      {"<TITLE>(.*)</TITLE>", ""},
-      {"(<HEAD>|</HEAD>|</source>|<source([^>]*)>)", ""},
-      {"<STYLE[^>]*>.*?(</STYLE>)", ""},
-      {" *class=([^ ]*)", " color=($1)"},
-      {" *color=#FFFFFF", ""},
-      {" *color=silver", " color=#C0C0C0"},
-      {" *color=gray", " color=#808080"},
-      {" *color=maroon", " color=#800000"},
-      {" *color=red", " color=#FF0000"},
-      {" *color=purple", " color=#800080"},
-      {" *color=fuchsia", " color=#FF00FF"},
-      {" *color=green", " color=#008000"},
-      {" *color=lime", " color=#00FF00"},
-      {" *color=olive", " color=#808000"},
-      {" *color=navy", " color=#000080"},
-      {" *color=blue", " color=#0000FF"},
-      {" *color=teal", " color=#008080"},
-      {" *color=aqua", " color=#00FFFF"},
-      {"< *TD *(color=[^ ]*)[^>]*>([^</TD>]*)</TD>", R"(<FONT ($1)>($2)</FONT>\\par  )"},
-  };
-  for (const Pass& pass : passes) text = RegexReplace(pass.pattern, pass.replacement, text);
+  text = RemoveComments(text);
+  text = RemoveElements(text, "SCRIPT");
+  text = ReplaceCellEnds(text, "TD", false);
+  text = ReplaceCellEnds(text, "TH", true);
+  text = ReplaceLiteral(text, "<BR>", "\\par ");
+  text = ReplaceSpacedTagsStartingWith(text, "P", "\\par\\par ");
+  text = ReplaceTagsStartingWith(text, "</P", "\\par ");
+  text = ReplaceSpacedTag(text, "UL", false, "\\par\\par ");
+  text = ReplaceLiteral(text, "</UL>", "\\par\\par ");
+  text = ReplaceLiteral(text, "<LI>", "\\par\\bullet \\ ");  // "<LI>|<OL>": the two never overlap
+  text = ReplaceLiteral(text, "<OL>", "\\par\\bullet \\ ");
+  text = ReplaceTagsStartingWith(text, "<OPTION", "\\fs" + size + "  \\bullet  ");
+  text = ReplaceSpacedTag(text, "DIV", true, "\\par ");
+  text = ReplaceLiteral(text, "<HR>", "\\par{\\qc " + std::string(76, '_') + "}\\par");
+  text = ReplaceLiteral(text, "<B>", " \\b1 ", true);
+  text = ReplaceLiteral(text, "</B>", "\\b0 ");
+  text = ReplaceLiteral(text, "<I>", "\\i1 ");
+  text = ReplaceLiteral(text, "</I>", "\\i0 ");
+  text = ReplaceLiteral(text, "<U>", "\\ul ");
+  text = ReplaceLiteral(text, "</U>", "\\ul0 ");
+  text = ReplaceLinkEnds(text);
+  text = ReplaceLinkStarts(text);
+  text = ReplaceLiteral(text, "<CENTER>", "\\qc  ");
+  text = ReplaceLiteral(text, "</CENTER>", "\\par \\ql  ");
+  text = RemoveTitle(text);
+  text = RemoveHeadAndSource(text);
+  text = RemoveElements(text, "STYLE");
+  text = ClassToColor(text);
+  text = ReplaceColorValue(text, "#FFFFFF", "");
+  for (const auto& [name, hex] : kNamedColours) text = ReplaceColorValue(text, name, std::string(" color=#") + hex);
+  text = ColouredCellsToFonts(text);
 
   ConvertAttributes(text, font);
 
-  const Pass remaining[] = {
-      {"<FONT[^@|>]*>", ""},
-      {"(<FONT[^>]*?(size=@([0-9]+))[^>]*>)", R"(($1)\\fs($3) )"},
-      {"(<FONT[^>]*?(face=@([0-9]+))[^>]*>)", R"(($1)\\f($3) )"},
-      {"<FONT[^>]*?(color=@([0-9]+))[^>]*>", R"(\\cf($2) )"},
-      {"< */ *FONT>", R"(\\<SET_DEFAULT_FONT></FONT>)"},
-      {"<SET_DEFAULT_FONT>", FontName(font)},
-      {"< */ *FONT>", R"(\\cf0\\fs)" + size + " "},
-      {"<H1>", R"(\\par\\b1\\fs35 )"},
-      {"<H2>", R"(\\par\\b1\\fs30 )"},
-      {"<H3>", R"(\\par\\b1\\fs26 )"},
-      {"</H.?>", R"(\\par\\fs24\\b0 )"},
-      {"</TR>", R"(\\par )"},
-      {"<[^>]*>", ""},
-      {"&lt;", "<"},
-      {"&gt;", ">"},
-      {"&nbsp;", " "},
-      // Three paragraph marks with only blanks or tabs between become one.
-      {R"(\\par(?:[ \t]|\\tab)*\\par(?:[ \t]|\\tab)*\\par)", R"(\\par )"},
-  };
-  for (const Pass& pass : remaining) text = RegexReplace(pass.pattern, pass.replacement, text);
+  text = RemovePlainFontTags(text);
+  text = ApplyFontAttribute(text, "size", "fs", false);
+  text = ApplyFontAttribute(text, "face", "f", false);
+  text = ApplyFontAttribute(text, "color", "cf", true);
+  text = ReplaceSpacedTag(text, "FONT", true, "\\<SET_DEFAULT_FONT></FONT>");
+  text = ReplaceLiteral(text, "<SET_DEFAULT_FONT>", FontName(font));
+  text = ReplaceSpacedTag(text, "FONT", true, "\\cf0\\fs" + size + " ");
+  text = ReplaceLiteral(text, "<H1>", "\\par\\b1\\fs35 ");
+  text = ReplaceLiteral(text, "<H2>", "\\par\\b1\\fs30 ");
+  text = ReplaceLiteral(text, "<H3>", "\\par\\b1\\fs26 ");
+  text = ReplaceHeadingEnds(text, "\\par\\fs24\\b0 ");
+  text = ReplaceLiteral(text, "</TR>", "\\par ");
+  text = RemoveTags(text);
+  text = ReplaceLiteral(text, "&lt;", "<");
+  text = ReplaceLiteral(text, "&gt;", ">");
+  text = ReplaceLiteral(text, "&nbsp;", " ");
+  // Three paragraph marks with only blanks or tabs between become one.
+  text = CollapseParagraphMarks(text);
   return EncodeRtfCharacters(text, font);
 }
 

@@ -28,8 +28,11 @@ std::string ConvertHtmlToRtf(const std::string& html);
 std::string PrepareHtmlForRtf(const std::string& html, int* defaultFont);
 // Every match of the pattern (case ignored) replaced; in the replacement
 // "$n" is group n, "\\" one backslash, and parentheses only group. A
-// pattern the library cannot run leaves the text as it is.
-std::string RegexReplace(const char* pattern, const std::string& replacement, const std::string& text);
+// pattern the library cannot run (a broken one, or one too complex for the
+// text) leaves the text as it is and says why in *failure. The conversion
+// does not use it: its passes are written out (proofing/html/rtf_passes.h).
+std::string RegexReplace(const char* pattern, const std::string& replacement, const std::string& text,
+                         std::string* failure = nullptr);
 // The RTF header with its placeholders "{colortbl;}" and "%default_font ".
 std::string RtfHeader(int defaultFont);
 // The UTF-8 text rebuilt as 7-bit RTF, closed with " } " and a line feed.

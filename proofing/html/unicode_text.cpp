@@ -109,16 +109,51 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  const std::vector<char32_t> codes = DecodeUtf8(bytes);
-  size_t replacements = 0;
-  for (char32_t c : codes)
-    if (c == 0xFFFD) ++replacements;
-  if (replacements == 0) return true;
-  // A real U+FFFD in the text is encoded EF BF BD.
-  size_t encoded = 0;
-  for (size_t pos = bytes.find("\xEF\xBF\xBD"); pos != std::string_view::npos; pos = bytes.find("\xEF\xBF\xBD", pos + 3))
-    ++encoded;
-  return encoded == replacements;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t extra = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      if (c == 0xE0) low = 0xA0;   // no overlong forms
+      if (c == 0xED) high = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+      return false;
+    }
+    if (i + extra >= bytes.size()) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      const unsigned char cc = static_cast<unsigned char>(bytes[i + k]);
+      if (k == 1 ? (cc < low || cc > high) : (cc & 0xC0) != 0x80) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+size_t CompleteUtf8Length(std::string_view bytes) {
+  // The last byte that is not a continuation byte, among the last four.
+  size_t start = bytes.size();
+  for (size_t back = 1; back <= 4 && back <= bytes.size(); ++back) {
+    if ((static_cast<unsigned char>(bytes[bytes.size() - back]) & 0xC0) != 0x80) {
+      start = bytes.size() - back;
+      break;
+    }
+  }
+  if (start == bytes.size()) return bytes.size();
+  const unsigned char lead = static_cast<unsigned char>(bytes[start]);
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return bytes.size() - start < length ? start : bytes.size();
 }
 
 std::string Utf8ToCodePageWithReferences(std::string_view utf8, const char* codePage) {

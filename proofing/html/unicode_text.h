@@ -19,6 +19,9 @@ char32_t ByteToCodePoint(unsigned char byte, const char* codePage);
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
+// The length of the bytes without a UTF-8 sequence cut short at their end,
+// so that text read in blocks is decoded as it would be whole.
+size_t CompleteUtf8Length(std::string_view bytes);
 
 // UTF-8 text in a code page; a character the code page lacks becomes the
 // numeric reference "&#N;", so an HTML page keeps it.

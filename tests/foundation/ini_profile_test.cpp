@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/growth.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_file_rights.h"
 
@@ -102,6 +103,62 @@ TEST_F(IniProfileTest, CreatesTheFileAndKeepsCrLf) {
   Write("[A]\r\nx=1\r\n");
   ASSERT_TRUE(profile_.WriteProfileString("A", "y", "2"));
   EXPECT_EQ(Read(), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+TEST_F(IniProfileTest, KeysAddedToEarlierSectionsKeepLaterOnesFound) {
+  Write("[A]\nx=1\n\n[B]\ny=2\n[a]\nz=3\n[C]\nw=4\n");
+  ASSERT_TRUE(profile_.WriteProfileString("A", "new", "5"));
+  ASSERT_TRUE(profile_.WriteProfileString("B", "more", "6"));
+  ASSERT_TRUE(profile_.WriteProfileString("D", "last", "7"));
+  ASSERT_TRUE(profile_.WriteProfileString("B", "y", "8"));
+  EXPECT_EQ(Read(), "[A]\nx=1\nnew=5\n\n[B]\ny=8\nmore=6\n[a]\nz=3\n[C]\nw=4\n\n[D]\nlast=7\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {{"a", "new", "5"}, {"A", "z", "-"}, {"B", "more", "6"}, {"C", "w", "4"}, {"D", "last", "7"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(profile_.GetProfileString(c.section, c.key, "-"), c.expected) << c.section << c.key;
+    EXPECT_EQ(IniProfile(path_).GetProfileString(c.section, c.key, "-"), c.expected) << c.section << c.key;
+  }
+}
+
+TEST_F(IniProfileTest, AFileThatWentIsWrittenAnew) {
+  Write("[A]\nx=1\n\n[B]\ny=2\n");
+  ASSERT_EQ(profile_.GetProfileString("B", "y"), "2");
+  std::filesystem::remove(path_);
+  ASSERT_TRUE(profile_.WriteProfileString("B", "z", "3"));
+  EXPECT_EQ(Read(), "[B]\nz=3\n");
+}
+
+TEST_F(IniProfileTest, WritingTheValueAKeyHasLeavesTheFileAsItIs) {
+  Write("[A]\nx=1\n");
+  struct stat before {};
+  ASSERT_EQ(stat(path_.c_str(), &before), 0);
+  ASSERT_TRUE(profile_.WriteProfileString("A", "x", "1"));
+  struct stat after {};
+  ASSERT_EQ(stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  ASSERT_TRUE(profile_.WriteProfileString("A", "x", "2"));
+  EXPECT_EQ(Read(), "[A]\nx=2\n");
+}
+
+// A file of many sections: each read and write looks at its own section
+// only, so reading every section takes time in proportion to the file.
+TEST_F(IniProfileTest, ManySectionsAreReadInLinearTime) {
+  auto run = [&](size_t scale) {
+    const int sections = static_cast<int>(300 * scale);
+    std::string text;
+    for (int i = 0; i < sections; ++i)
+      text += "[Dictionary " + std::to_string(i) + "]\r\nPath=/dictionaries/user" + std::to_string(i) +
+              ".dbf\r\nLastWord=house\r\n";
+    Write(text);
+    IniProfile profile(path_);
+    for (int i = 0; i < sections; ++i)
+      ASSERT_EQ(profile.GetProfileString("dictionary " + std::to_string(i), "lastword"), "house");
+    ASSERT_TRUE(profile.WriteProfileString("Dictionary 1", "LastWord", "tree"));
+  };
+  EXPECT_LT(GrowthAt16x(run), 48.0);
 }
 
 TEST_F(IniProfileTest, RefusesWhatWouldChangeTheFileStructure) {

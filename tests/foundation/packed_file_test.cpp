@@ -123,6 +123,17 @@ TEST_P(PackedRoundTrip, ReadsBackAtRandomPositionsInSingleFilesAndContainers) {
   }
 }
 
+TEST_P(PackedRoundTrip, ALinkPlantedAtTheOldPartialNameIsNotWrittenThrough) {
+  WriteFileBytes(dir_ / "victim", "precious");
+  std::filesystem::create_symlink(dir_ / "victim", dir_ / "pair.dat.part");
+  std::filesystem::create_symlink(dir_ / "victim", dir_ / "unpacked.part");
+  const std::string text = LexiconText(5000);
+  ASSERT_TRUE(WritePackedFile(dir_ / "pair.dat", EncodePackedSubFile(SubFile(text, GetParam()), 0)));
+  ASSERT_EQ(UnpackPackedFile((dir_ / "pair.dat").string(), (dir_ / "unpacked").string()), 1);
+  EXPECT_EQ(ReadFileBytes(dir_ / "victim"), "precious");
+  EXPECT_EQ(ReadFileBytes(dir_ / "unpacked"), text);
+}
+
 TEST_P(PackedRoundTrip, ReadsTheUnitBeforeTheOneWhoseKeyReachesTheKey) {
   std::vector<Line> lines;
   const std::string text = LexiconText(60000, &lines);

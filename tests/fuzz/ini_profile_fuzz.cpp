@@ -1,5 +1,6 @@
 // Any bytes as a settings file: reads never fail, and a written value
-// always reads back, whatever the file held before.
+// always reads back, whatever the file held before. The file lives in
+// memory (tests/fuzz/fuzz_folder.h): the writes wait for no disk.
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,10 +11,10 @@
 #include <string>
 
 #include "foundation/ini_profile.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("trn-ini-fuzz-" + std::to_string(getpid()) + ".ini");
+  static const std::filesystem::path path = FuzzFolder() / "settings.ini";
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -34,7 +34,6 @@ TEST_F(NotesCommandTest, PrintsThePronunciationLineOfAHeadword) {
   const Case cases[] = {
       {"house", " [h\xCB\x88" "a\xCA\x8As]\n"},
       {"the house", " [\xC3\xB0\xC9\x99 h\xCB\x88" "a\xCA\x8As]\n"},
-      {"xyzzy", " \n"},
   };
   for (const Case& c : cases) {
     std::string out;
@@ -59,6 +58,26 @@ TEST_F(NotesCommandTest, PrintsRankedExamplePairsOnBothSides) {
     std::string out;
     EXPECT_EQ(Notes(c.args, &out), 0) << out;
     EXPECT_NE(out.find(c.holds), std::string::npos) << c.args << "\n" << out;
+  }
+}
+
+// Nothing found is exit status 3 with a message saying for what, never a
+// blank line or a silent status.
+TEST_F(NotesCommandTest, SaysWhenTheDataHoldsNothing) {
+  struct Case {
+    std::string args, said;
+  };
+  const Case cases[] = {
+      {"pron xyzzy", "trntool notes: no pronunciation of \"xyzzy\"\n"},
+      {"pron cat", "trntool notes: no pronunciation of \"cat\"\n"},
+      {"examples xyzzy", "trntool notes: no example pairs hold \"xyzzy\"\n"},
+      {"grammar xyzzy", "trntool notes: the grammar notes say nothing of \"xyzzy\"\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(Notes(c.args, &out), 3) << c.args;
+    EXPECT_TRUE(out.ends_with(c.said)) << c.args << "\n" << out;
+    if (c.args.starts_with("pron")) EXPECT_EQ(out, c.said) << "no blank line";
   }
 }
 

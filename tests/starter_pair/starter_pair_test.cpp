@@ -24,6 +24,7 @@
 #include "foundation/packed_file.h"
 #include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
+#include "passes/lookup/engine_lookups.h"
 #include "platform/dbase/dbase.h"
 #include "tests/support/run_command.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
@@ -498,6 +499,27 @@ TEST_F(StarterPairEngine, EngineLooksUpWordsInBothDirections) {
   EXPECT_TRUE(english.count("house")) << testing::PrintToString(english);
   // No case notes are derived in this direction.
   for (const Entry& e : reverse) EXPECT_EQ(e.target.find(".p.)"), std::string::npos) << e.target;
+}
+
+// Opening the pair, closing it and opening it again in the same place: the
+// second engine's passes look words up in its own dictionary, not through
+// what was left of the first (run under AddressSanitizer).
+TEST_F(StarterPairEngine, APairOpensAgainWhereItsLastEngineStood) {
+  std::optional<CTrnEngine> engine;
+  std::string first;
+  for (int round = 0; round < 2; ++round) {
+    engine.emplace();
+    ASSERT_EQ(engine->IsPairOpen(), 1) << testing::PrintToString(engine->PendingMessages());
+    s_EntryLookup entry;
+    GetWordServices(&*engine)->LookupFirstEntry("house", entry);
+    EXPECT_EQ(entry.source.substr(0, 5), "house");
+    std::string text = "The house is old.";
+    engine->TranslateString(text);
+    if (round == 0) first = text;
+    EXPECT_EQ(text, first);
+    EXPECT_NE(text, "The house is old.");
+    engine.reset();
+  }
 }
 
 TEST_F(StarterPair, DbfreadReadsTheMainTable) {

@@ -160,15 +160,32 @@ TEST_F(TranslateCommand, NounVerbHomographsFollowTheSentence) {
 }
 
 TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
-  // Broken UTF-8, control characters, punctuation alone and an over-long
-  // line: each gives one line out, and the last sentence still translates.
+  // Broken UTF-8, control characters, punctuation alone, an over-long
+  // line and a carriage return before a NUL after an unknown word (it once
+  // stopped the parser): each gives one line out, and the last sentence
+  // still translates.
   std::string text = "\xff\xfe broken \xc3\n\t\x01\x02\n...!?\n";
   for (int i = 0; i < 400; ++i) text += "cat ";
+  text += "\n;\xf3L\r";
+  text += '\0';
   text += "\nThe cat sleeps.\n";
   const ToolRun run = Translate(text, kPairDir);
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 5u) << run.errors;
-  EXPECT_EQ(run.lines[4], "Kočka spí.");
+  ASSERT_EQ(run.lines.size(), 6u) << run.errors;
+  EXPECT_EQ(run.lines[5], "Kočka spí.");
+}
+
+// A NUL inside a line is a blank, said with its line; the sentence goes on
+// past it.
+TEST_F(TranslateCommand, ANulIsABlankAndSaid) {
+  std::string text = "The dog sleeps.\nThe cat";
+  text += '\0';
+  text += "sleeps.\n";
+  const ToolRun run = Translate(text, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 2u) << run.errors;
+  EXPECT_EQ(run.lines[1], "Kočka spí.");
+  EXPECT_EQ(run.errors, "trntool translate: line 2: a NUL character is read as a blank\n");
 }
 
 TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {

@@ -1,13 +1,13 @@
 #include "tests/support/without_file_rights.h"
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <system_error>
+
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -40,45 +40,11 @@ void OpenToEveryone(const std::vector<std::filesystem::path>& folders) {
 
 std::string RunWithoutFileRights(const std::function<std::string()>& body) {
   if (geteuid() != 0) return body();
-  int channel[2];
-  if (pipe(channel) != 0) return std::string("pipe: ") + std::strerror(errno);
-  const pid_t child = fork();
-  if (child < 0) return std::string("fork: ") + std::strerror(errno);
-  if (child == 0) {
-    close(channel[0]);
-    std::string result;
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-      result = std::string("cannot become the user nobody: ") + std::strerror(errno);
-    } else {
-      // Nothing may leave the child but its answer: it must not go on
-      // running the rest of the tests.
-      try {
-        result = body();
-      } catch (const std::exception& error) {
-        result = std::string("exception: ") + error.what();
-      } catch (...) {
-        result = "an exception";
-      }
-    }
-    for (size_t written = 0; written < result.size();) {
-      const ssize_t n = write(channel[1], result.data() + written, result.size() - written);
-      if (n <= 0) break;
-      written += static_cast<size_t>(n);
-    }
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    result.append(buffer, static_cast<size_t>(n));
-  }
-  close(channel[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) result += " (the child process did not end normally)";
-  return result;
+  return RunInChild(
+      [] {
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+          return std::string("cannot become the user nobody: ") + std::strerror(errno);
+        return std::string();
+      },
+      body);
 }

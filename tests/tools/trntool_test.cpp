@@ -51,6 +51,25 @@ TEST(Trntool, DispatchesKnownCommandsAndRefusesUnknownOnes) {
   }
 }
 
+// The general help: each command's line starts "  NAME", and a usage that
+// goes on over more lines goes on indented below it, up to the closing
+// note on pairs.
+TEST(Trntool, HelpIndentsEveryContinuationLine) {
+  std::string out;
+  ASSERT_EQ(RunTrntool("--help", &out), 0);
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);
+  ASSERT_EQ(line.rfind("usage: trntool", 0), 0u) << line;
+  int commands = 0;
+  while (std::getline(lines, line) && !line.starts_with("A language pair")) {
+    EXPECT_EQ(line.rfind("  ", 0), 0u) << "not indented: " << line;
+    if (line.size() > 2 && line[2] != ' ') ++commands;
+    else EXPECT_EQ(line.rfind("      ", 0), 0u) << "a continuation not below the commands' usages: " << line;
+  }
+  EXPECT_GE(commands, 6);
+}
+
 TEST(Trntool, EveryCommandHasHelp) {
   const std::vector<std::string> names = CommandNames();
   ASSERT_GE(names.size(), 6u);

@@ -212,10 +212,21 @@ TEST_F(CorGrmTest, FailedSaveKeepsTheOldFile) {
   const auto path = Write("l", original);
   CCorGrm list;
   list.LoadNow(path, 1);
-  // A folder where the temporary file should go makes the write fail.
-  std::filesystem::create_directory(dir / "l.tmp");
+  // A list its owner made read-only is not replaced.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kWriteFailed);
   EXPECT_EQ(ReadFileBytes(path), original);
+}
+
+TEST_F(CorGrmTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
+  const auto path = Write("l", "b \\\\ 2\na \\\\ 1\n");
+  const auto victim = Write("victim", "precious");
+  std::filesystem::create_symlink(victim, dir / "l.tmp");
+  CCorGrm list;
+  list.LoadNow(path, 1);
+  EXPECT_EQ(list.SaveList(false), CorGrmSaveResult::kSaved);
+  EXPECT_EQ(ReadFileBytes(victim), "precious");
+  EXPECT_EQ(ReadFileBytes(path), "! \\\\ !\na \\\\ 1\nb \\\\ 2\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -329,6 +330,30 @@ TEST(WriteCreate, CodePageSetsTheLanguageDriverByte) {
     EXPECT_EQ(code.errorCode, e4data);
     code.errorCode = 0;
   }
+}
+
+// An append that finds the disk full says so, and the table it was making
+// is not put in place.
+TEST(FullDisk, AFailedAppendSaysWhy) {
+  TempDir dir;
+  const std::string result = RunOnSmallFileSystem(dir.Path(), 16 * 1024, [&]() -> std::string {
+    CODE4 code;
+    const std::string path = (dir / "full.dbf").string();
+    DATA4* data = d4create(&code, path, {{"TEXT", 'C', 200, 0}});
+    if (data == nullptr) return "not created: " + code.errorText;
+    for (int i = 0; i < 1000 && code.errorCode == 0; ++i) {
+      d4appendStart(data);
+      d4blank(data);
+      f4assign(d4field(data, "TEXT"), std::string(200, 'x'));
+      d4append(data);
+    }
+    if (code.errorCode != e4write) return "no write error: " + code.errorText;
+    if (code.errorText.find("No space left on device") == std::string::npos) return "no reason: " + code.errorText;
+    d4close(data);
+    if (access(path.c_str(), F_OK) == 0) return "a half table was put in place";
+    return "";
+  });
+  EXPECT_EQ(result, "");
 }
 
 }  // namespace

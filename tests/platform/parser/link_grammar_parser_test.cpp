@@ -187,4 +187,36 @@ TEST_F(LinkGrammarTest, TheWordBoundAloneDecidesWhetherASentenceIsAnalysed) {
   EXPECT_EQ(parse, "");
 }
 
+// Control characters reach the parser as blanks, and a text without a word
+// (an empty sentence once stopped the process in the parser's splitter)
+// gets no analysis.
+TEST_F(LinkGrammarTest, ControlCharactersAreBlanksToTheParser) {
+  auto parser = MakeLinkGrammarParser();
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_NE(parser, nullptr);
+  ASSERT_TRUE(analyser->Create({}));
+  struct Case {
+    std::string odd, blanked;
+  };
+  const Case cases[] = {
+      {";?L\r", ";?L "},
+      {";\xf3L\r", ";\xf3L "},
+      {"He\tis going\rhome.\x01", "He is going home. "},
+      {"a\x7f\x1b b\x0b", "a   b "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parser->Parse(c.odd), parser->Parse(c.blanked)) << c.blanked;
+    std::string first, parse, blankedFirst, blankedParse;
+    EXPECT_EQ(analyser->ProcessSentence(c.odd, first, parse),
+              analyser->ProcessSentence(c.blanked, blankedFirst, blankedParse));
+    EXPECT_EQ(parse, blankedParse) << c.blanked;
+  }
+  EXPECT_EQ(Lines(parser->Parse("He\tis going\rhome.")).size(), 5u);
+  for (const std::string& wordless : {std::string(), std::string(" \r"), std::string(1, '\0')}) {
+    EXPECT_EQ(parser->Parse(wordless), "");
+    std::string first, parse;
+    EXPECT_EQ(analyser->ProcessSentence(wordless, first, parse), 0);
+  }
+}
+
 }  // namespace

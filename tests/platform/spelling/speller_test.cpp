@@ -1,6 +1,7 @@
 #include "platform/spelling/speller.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,6 +114,18 @@ TEST(SpellerTest, AddedWordsPersistInTheUserListAndCountCapitalised) {
     bool correct;
   } cases[] = {{"zylorský", true}, {"Zylorský", true}, {"ZYLORSKÝ", true}, {"zyLorský", false}, {"zylorsky", false}};
   for (const auto& c : cases) EXPECT_EQ(next.IsWordCorrect(Cp(c.utf8)), c.correct) << c.utf8;
+}
+
+TEST(SpellerTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
+  TempDir dir;
+  const std::string user = (dir / "CZEN.USD").string();
+  WriteFileBytes(dir / "victim", "precious");
+  fs::create_symlink(dir / "victim", user + ".tmp" + std::to_string(getpid()));
+  Speller speller;
+  ASSERT_TRUE(speller.Open((dir / "CZEN.DIC").string(), user));
+  EXPECT_TRUE(speller.AddWord("slovoxyz"));
+  EXPECT_EQ(ReadFileBytes(dir / "victim"), "precious");
+  EXPECT_EQ(ReadFileBytes(user), "slovoxyz\n");
 }
 
 TEST(SpellerTest, AFailedWriteOfTheUserListIsReported) {

@@ -1,6 +1,7 @@
 #include "proofing/core/auto_correct.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -91,6 +92,15 @@ TEST(CorrectionListFileTest, MissingFilesAndRefusedWrites) {
   EXPECT_FALSE(WriteCorrectionList(dir / "list.ACR", {{"a\nb", "c"}}, {}));
   EXPECT_FALSE(WriteCorrectionList(dir / "list.ACR", {{"a=b", "c"}}, {}));
   EXPECT_EQ(ReadFileBytes(dir / "list.ACR"), "[ReplaceWith]\r\n[FirstLetterExceptions]\r\n");
+}
+
+TEST(CorrectionListFileTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
+  TempDir dir;
+  WriteFileBytes(dir / "victim", "precious");
+  fs::create_symlink(dir / "victim", dir / ("list.ACR.tmp" + std::to_string(getpid())));
+  ASSERT_TRUE(WriteCorrectionList(dir / "list.ACR", {{"teh", "the"}}, {}));
+  EXPECT_EQ(ReadFileBytes(dir / "victim"), "precious");
+  EXPECT_EQ(ReadFileBytes(dir / "list.ACR"), "[ReplaceWith]\r\nteh=the\r\n\r\n[FirstLetterExceptions]\r\n");
 }
 
 class AutoCorrectTest : public testing::Test {

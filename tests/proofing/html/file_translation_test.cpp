@@ -236,7 +236,7 @@ TEST_F(FileTranslationTest, AMissingInputCreatesNoOutput) {
   EXPECT_EQ(TranslateHtmlFile((dir_ / "in.html").string(), (dir_ / "file" / "out.html").string(), kOutputAsIs,
                               &translator, nullptr),
             0);
-  EXPECT_EQ(notifier_.LastText(), "no output");
+  EXPECT_EQ(notifier_.LastText(), "no output\nNot a directory");
 }
 
 TEST_F(FileTranslationTest, EscStopsWithThePartDoneSoFar) {

@@ -195,4 +195,33 @@ TEST(HtmlScannerTest, ReferencesFollowTheScannersCodePage) {
   EXPECT_EQ(scanner.text, Utf8ToCodePage("mañana ", "CP1252") + " &#269; ");
 }
 
+// A '>' or '<' inside a quoted attribute value belongs to the value: the
+// tag goes on to its real end, wherever the blocks are cut, and nothing of
+// the value is taken for text.
+TEST(HtmlScannerTest, QuotedAttributeValuesAreNeverText) {
+  const std::string page =
+      "<p title=\"a > b. c\" data-x = 'x<y>z' alt=don't>Text one.</p><a href=\"q\">Two</a>";
+  for (int blockSize = 1; blockSize <= static_cast<int>(page.size()); ++blockSize) {
+    SCOPED_TRACE(blockSize);
+    CHtmlScanner scanner;
+    std::vector<std::string> sentences;
+    for (int start = 0; start < static_cast<int>(page.size()); start += blockSize) {
+      const std::string block = page.substr(static_cast<size_t>(start), static_cast<size_t>(blockSize));
+      int p = 0;
+      while (p < static_cast<int>(block.size())) {
+        scanner.block = reinterpret_cast<const unsigned char*>(block.data()) + p;
+        scanner.blockLength = static_cast<int>(block.size()) - p;
+        scanner.textStart = scanner.textEnd = 0;
+        ScanHtmlBlock(&scanner);
+        if (scanner.state == 3) {
+          sentences.push_back(scanner.text);
+          scanner.text.clear();
+        }
+        p += scanner.textEnd + 1;
+      }
+    }
+    EXPECT_EQ(sentences, (std::vector<std::string>{"Text one.", "Two"}));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,138 @@
+// Replacing a file through a temporary file beside it: links are never
+// written through, read-only files are refused, failures leave the old file,
+// and temporaries of a writer that died go with the next replacement.
+#include "platform/files/replace_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/small_file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+unsigned ModeOf(const fs::path& path) {
+  struct stat info {};
+  stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+TEST(ReplaceFile, ReplacesWholeAndKeepsTheOldMode) {
+  TempDir dir;
+  const fs::path target = dir / "list.txt";
+  WriteFileBytes(target, "old");
+  chmod(target.c_str(), 0640);
+  int error = -1;
+  ASSERT_TRUE(ReplaceFileContents(target.string(), "new text", &error));
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(ReadFileBytes(target), "new text");
+  EXPECT_EQ(ModeOf(target), 0640u);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"list.txt"});
+
+  // A new file gets the usual permissions, not the temporary file's 0600.
+  const mode_t mask = umask(022);
+  const bool made = ReplaceFileContents((dir / "new.txt").string(), "x");
+  umask(mask);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(ModeOf(dir / "new.txt"), 0644u);
+}
+
+TEST(ReplaceFile, ALinkAtTheTargetIsReplacedNotWrittenThrough) {
+  TempDir dir;
+  const fs::path victim = dir / "victim";
+  WriteFileBytes(victim, "precious");
+  fs::create_symlink(victim, dir / "out.html");
+  ASSERT_TRUE(ReplaceFileContents((dir / "out.html").string(), "page"));
+  EXPECT_EQ(ReadFileBytes(victim), "precious");
+  EXPECT_FALSE(fs::is_symlink(dir / "out.html"));
+  EXPECT_EQ(ReadFileBytes(dir / "out.html"), "page");
+}
+
+TEST(ReplaceFile, AReadOnlyFileIsRefusedEvenForTheSuperuser) {
+  TempDir dir;
+  const fs::path target = dir / "kept.txt";
+  WriteFileBytes(target, "kept");
+  chmod(target.c_str(), 0444);
+  int error = 0;
+  EXPECT_FALSE(ReplaceFileContents(target.string(), "lost", &error));
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(ReadFileBytes(target), "kept");
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"kept.txt"});
+  EXPECT_TRUE(IsReadOnlyTarget(target.string()));
+  EXPECT_FALSE(IsReadOnlyTarget((dir / "missing").string()));
+}
+
+TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNoTemporary) {
+  TempDir dir;
+  const std::string result = RunOnSmallFileSystem(dir.Path(), 16 * 1024, [&]() -> std::string {
+    const fs::path target = dir / "out.txt";
+    WriteFileBytes(target, "old");
+    FileReplacement file;
+    if (!file.Open(target.string())) return "not opened: " + ErrorText(file.Error());
+    const bool written = file.Write(std::string(64 * 1024, 'x'));
+    if (written || file.Commit()) return "a write beyond the disk's end succeeded";
+    if (file.Error() != ENOSPC) return "the failure says: " + ErrorText(file.Error());
+    if (ReadFileBytes(target) != "old") return "the old file changed";
+    if (Names(dir.Path()) != std::vector<std::string>{"out.txt"}) return "a temporary file was left";
+    return "";
+  });
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(ErrorText(ENOSPC), "No space left on device");
+}
+
+TEST(ReplaceFile, StaleTemporariesGoButAWriterAtWorkKeepsItsOwn) {
+  TempDir dir;
+  const fs::path target = dir / "out.html";
+  WriteFileBytes(dir / ".out.html.trn-Ab12Cd", "left by a killed run");
+  WriteFileBytes(dir / ".out.html.trn-backup", "another stale one");
+  WriteFileBytes(dir / ".out.html.trn-notours", "not of the pattern");
+  WriteFileBytes(dir / "out.html.trn-Ab12Cd", "not of the pattern");
+  // Another writer of the same target, still at work: its file is locked.
+  FileReplacement other;
+  ASSERT_TRUE(other.Open(target.string()));
+  const std::string working = fs::path(other.TempPath()).filename().string();
+
+  FileReplacement file;
+  ASSERT_TRUE(file.Open(target.string()));
+  const std::string mine = fs::path(file.TempPath()).filename().string();
+  std::vector<std::string> expected = {".out.html.trn-notours", "out.html.trn-Ab12Cd", working, mine};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.Path()), expected);
+
+  ASSERT_TRUE(file.Write("page"));
+  ASSERT_TRUE(file.Commit());
+  other.Abandon();
+  EXPECT_EQ(ReadFileBytes(target), "page");
+  EXPECT_FALSE(fs::exists(dir / working));
+}
+
+TEST(ReplaceFile, AnAbandonedReplacementLeavesNothing) {
+  TempDir dir;
+  {
+    FileReplacement file;
+    ASSERT_TRUE(file.Open((dir / "a.txt").string()));
+    ASSERT_TRUE(file.Write("partial"));
+  }
+  EXPECT_TRUE(Names(dir.Path()).empty());
+  FileReplacement file;
+  EXPECT_FALSE(file.Open((dir / "no-folder" / "a.txt").string()));
+  EXPECT_EQ(file.Error(), ENOENT);
+}
+
+}  // namespace

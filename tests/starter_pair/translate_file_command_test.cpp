@@ -1,0 +1,137 @@
+// trntool translate-file over the starter pair when things go wrong: a run
+// that is killed leaves neither its half-written output nor its settings
+// folder behind, what a killed run left goes with the next run, and a full
+// disk is said with its reason.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_command.h"
+#include "tests/support/small_file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
+const std::string kTool = std::string(TRN_BINARY_DIR) + "/tools/trntool";
+
+// The temporary files of an output: ".NAME.trn-XXXXXX" beside it.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".trn-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+template <typename Done>
+bool WaitFor(Done done, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    if (done()) return true;
+    usleep(50000);
+  }
+  return done();
+}
+
+class TranslateFileCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kPairDir / "MORPH.DAT"))
+      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+  }
+
+  // Runs the command in the test's own temporary folder; answers its status.
+  int Run(const fs::path& in, const fs::path& out, std::string* messages, const std::string& options = {}) {
+    return RunCommand("TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() +
+                          "' '" + kTool + "' translate-file " + options + " '" + in.string() + "' '" +
+                          out.string() + "'",
+                      messages);
+  }
+
+  TempDir temporary_, work_;
+};
+
+TEST_F(TranslateFileCommand, AKilledRunLeavesNothingBehind) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "The cat sleeps on the table in the house. ";
+  WriteFileBytes(work_ / "in.txt", text);
+  const std::string tmp = "TMPDIR=" + temporary_.Path().string();
+  const std::string data = "TRN_DATA_DIR=" + kPairDir.string();
+  const std::string in = (work_ / "in.txt").string(), out = (work_ / "out.txt").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    putenv(const_cast<char*>(tmp.c_str()));
+    putenv(const_cast<char*>(data.c_str()));
+    execl(kTool.c_str(), kTool.c_str(), "translate-file", in.c_str(), out.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  // The output is being written once its temporary file is there.
+  const bool writing = WaitFor([&] { return !Temporaries(work_.Path()).empty(); }, 120);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(writing) << "the translation never started to write";
+  EXPECT_TRUE(WIFSIGNALED(status)) << status;
+  // Its remover takes the temporary output and the settings folder away.
+  EXPECT_TRUE(
+      WaitFor([&] { return Temporaries(work_.Path()).empty() && fs::is_empty(temporary_.Path()); }, 20));
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(TranslateFileCommand, WhatAKilledRunLeftGoesWithTheNextRun) {
+  WriteFileBytes(work_ / "in.html", "<p>The cat sleeps.</p>");
+  WriteFileBytes(work_ / ".out.html.trn-Ab12Cd", "<p>half a pa");
+  std::string messages;
+  ASSERT_EQ(Run(work_ / "in.html", work_ / "out.html", &messages), 0) << messages;
+  EXPECT_TRUE(Temporaries(work_.Path()).empty());
+  EXPECT_NE(ReadFileBytes(work_ / "out.html").find("</p>"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(temporary_.Path()));
+}
+
+TEST_F(TranslateFileCommand, AFullDiskIsSaidWithItsReason) {
+  // A long script is copied as it stands: much output for little to translate.
+  WriteFileBytes(work_ / "in.html",
+                 "<script>" + std::string(64 * 1024, 'x') + "</script><p>The cat sleeps.</p>");
+  const fs::path full = work_ / "full";
+  fs::create_directories(full);
+  const std::string result = RunOnSmallFileSystem(full, 16 * 1024, [&]() -> std::string {
+    std::string messages;
+    const int status = Run(work_ / "in.html", full / "out.html", &messages);
+    if (status != 1) return "status " + std::to_string(status) + ": " + messages;
+    if (messages.find("No space left on device") == std::string::npos) return "no reason given: " + messages;
+    if (!fs::is_empty(full)) return "something was left on the full disk";
+    return "";
+  });
+  EXPECT_EQ(result, "");
+}
+
+// The pairs translate takes: written from Czech, the English pair runs
+// backwards.
+TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
+  WriteFileBytes(work_ / "in.txt", "Ko\xE8ka sp\xED.\n");  // Czech in Windows-1250
+  for (const char* pair : {"CZ-EN", "cs-en"}) {
+    std::string messages;
+    fs::remove(work_ / "out.txt");
+    ASSERT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, std::string("--pair ") + pair), 0) << pair << ": " << messages;
+    EXPECT_NE(ReadFileBytes(work_ / "out.txt").find("sleeps"), std::string::npos) << pair;
+  }
+  std::string messages;
+  EXPECT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, "--pair CZ-SK"), 1);
+  EXPECT_NE(messages.find("CZ-SK"), std::string::npos) << messages;
+}
+
+}  // namespace
