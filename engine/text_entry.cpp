@@ -3,6 +3,7 @@
 #include "engine/plain_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
+#include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
@@ -79,6 +80,9 @@ void CTrnEngine::AppendPhraseTokens(int first, int last) {
 
 int CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
                               int flags, int clear, short kind) {
+  // The passes read the settings thousands of times a sentence; the file is
+  // looked at once.
+  IniProfile::ReadRun settingsReadOnce;
   translationKind_ = kind;
   RebaseFormatRuns(formats, flags);
   if (clear && targetFormats != nullptr) targetFormats->RemoveAll();
