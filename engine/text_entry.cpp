@@ -88,7 +88,20 @@ int CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatA
   if (clear && targetFormats != nullptr) targetFormats->RemoveAll();
   ApplyReplacements(text, formats, flags);
   NormalizeTypography(*text);
-  const int done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+  int done = 0;
+  {
+    // Look-ups are remembered for this sentence only; the cursor is left
+    // where its last look-up put it.
+    struct SentenceLookups {
+      CTrnEngine& engine;
+      explicit SentenceLookups(CTrnEngine& e) : engine(e) { engine.lookupMemo_.Start(); }
+      ~SentenceLookups() {
+        engine.CatchUpLookupCursor();
+        engine.lookupMemo_.Stop();
+      }
+    } lookups(*this);
+    done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+  }
   // Keep forms holds for one sentence only.
   SetNoSynthesis(0);
   sentence_.RemoveAll();
