@@ -7,6 +7,7 @@
 
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
+#include "foundation/ini_profile.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ void PlainTextTranslator::Finish() { TranslateReady(true); }
 
 void PlainTextTranslator::TranslateReady(bool atEnd) {
   while (start_ < pending_.size()) {
+    // The cut and the translation of a sentence look at the settings file
+    // once.
+    IniProfile::ReadRun settingsReadOnce;
     // Without the end of the text, cut only where everything the cut looks
     // at is already here.
     if (!atEnd && pending_.size() - start_ < kSentenceLimit + kLookahead) break;

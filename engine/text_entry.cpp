@@ -3,6 +3,7 @@
 #include "engine/plain_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
+#include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
@@ -79,12 +80,28 @@ void CTrnEngine::AppendPhraseTokens(int first, int last) {
 
 int CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatArray* targetFormats,
                               int flags, int clear, short kind) {
+  // The passes read the settings thousands of times a sentence; the file is
+  // looked at once.
+  IniProfile::ReadRun settingsReadOnce;
   translationKind_ = kind;
   RebaseFormatRuns(formats, flags);
   if (clear && targetFormats != nullptr) targetFormats->RemoveAll();
   ApplyReplacements(text, formats, flags);
   NormalizeTypography(*text);
-  const int done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+  int done = 0;
+  {
+    // Look-ups are remembered for this sentence only; the cursor is left
+    // where its last look-up put it.
+    struct SentenceLookups {
+      CTrnEngine& engine;
+      explicit SentenceLookups(CTrnEngine& e) : engine(e) { engine.lookupMemo_.Start(); }
+      ~SentenceLookups() {
+        engine.CatchUpLookupCursor();
+        engine.lookupMemo_.Stop();
+      }
+    } lookups(*this);
+    done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+  }
   // Keep forms holds for one sentence only.
   SetNoSynthesis(0);
   sentence_.RemoveAll();

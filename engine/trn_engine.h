@@ -13,6 +13,7 @@
 #include "engine/corrections/correction_context.h"
 #include "engine/dictionary/dictionary_cursor.h"
 #include "engine/dictionary/dictionary_entries.h"
+#include "engine/dictionary/lookup_memo.h"
 #include "engine/lookup_sources.h"
 #include "engine/more_wrd.h"
 #include "engine/replacement_list.h"
@@ -347,7 +348,7 @@ class CTrnEngine {
   PassLookupTable* LookupTable();
 
   // Entries prepared for the passes (no table: empty outputs).
-  void LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score, int& record,
+  void LookupFirstEntry(const std::string& word, std::string& source, std::string& target, int& score, int& record,
                         std::string& type, std::string& clen);
   void LookupNextEntry(std::string& source, std::string& target, int& score, int& record, std::string& type,
                        std::string& clen);
@@ -409,9 +410,14 @@ class CTrnEngine {
                     int clear, short kind);
   void AppendPhraseTokens(int first, int last);
   PassLookupContext LookupContext();
+  // Puts the cursor where the remembered look-ups stand, for anyone about
+  // to use it.
+  void CatchUpLookupCursor();
 
   LookupSources lookups_;
   std::unique_ptr<PassLookupTable> ownLookupTable_;
+  // The look-ups of the sentence being translated (EnterSentence).
+  LookupMemo lookupMemo_;
   CSentence sentence_;
 
  public:

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -76,7 +77,20 @@ bool ValidNames(std::string_view section, std::string_view key, std::string_view
          trimmedKey.front() != ';';
 }
 
+// The read run this thread is in (0: none) and how deeply its scopes nest.
+std::atomic<std::uint64_t> g_lastReadRun{0};
+thread_local std::uint64_t t_readRun = 0;
+thread_local int t_readRunDepth = 0;
+
 }  // namespace
+
+IniProfile::ReadRun::ReadRun() {
+  if (t_readRunDepth++ == 0) t_readRun = ++g_lastReadRun;
+}
+
+IniProfile::ReadRun::~ReadRun() {
+  if (--t_readRunDepth == 0) t_readRun = 0;
+}
 
 IniProfile::IniProfile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -106,8 +120,10 @@ IniProfile::Stamp IniProfile::ReadStamp() const {
   return stamp;
 }
 
-void IniProfile::Refresh() const {
+void IniProfile::Refresh(bool forWrite) const {
+  if (loaded_ && !forWrite && t_readRun != 0 && checkedRun_ == t_readRun) return;
   const Stamp now = ReadStamp();
+  checkedRun_ = t_readRun;
   if (loaded_ && now == stamp_) return;
   lines_.clear();
   sections_.clear();
@@ -217,7 +233,7 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
   if (!ValidNames(section, key, value)) return false;
   std::lock_guard lock(mutex_);
   if (path_.empty()) return false;
-  Refresh();
+  Refresh(true);
   if (unreadable_) return false;
   const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
 

@@ -56,6 +56,18 @@ class IniProfile {
   bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteProfileInt(std::string_view section, std::string_view key, int value);
 
+  // While one lives, reads on this thread look at each file's stamp once:
+  // the reads of one sentence's translation (thousands of them) cost one
+  // check, and see the file as it was at the first. A write still checks,
+  // and its change is seen at once. Runs nest; the outermost one counts.
+  class ReadRun {
+   public:
+    ReadRun();
+    ~ReadRun();
+    ReadRun(const ReadRun&) = delete;
+    ReadRun& operator=(const ReadRun&) = delete;
+  };
+
  private:
   // What tells that the file changed: every rewrite makes a new file, and
   // an edit in place changes the size or the times.
@@ -67,7 +79,9 @@ class IniProfile {
   };
   Stamp ReadStamp() const;
 
-  void Refresh() const;  // with mutex_ held
+  // With mutex_ held. Within a read run the stamp is checked once, unless
+  // for a write.
+  void Refresh(bool forWrite = false) const;
   void IndexSections() const;
   // The line of the first section of the name; lines_.size() when none.
   std::size_t SectionLine(std::string_view section) const;
@@ -80,6 +94,7 @@ class IniProfile {
   std::filesystem::path path_;
   mutable bool loaded_ = false;
   mutable Stamp stamp_;
+  mutable std::uint64_t checkedRun_ = 0;  // the read run that last checked the stamp
   mutable std::vector<std::string> lines_;
   mutable std::unordered_map<std::string, std::size_t> sections_;  // index key -> line
   mutable bool crlf_ = false;

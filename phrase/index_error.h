@@ -10,10 +10,11 @@ class PhraseIndexError : public std::out_of_range {
   explicit PhraseIndexError(const std::string& what) : std::out_of_range(what) {}
 };
 
-// Throws PhraseIndexError unless 0 <= index < count.
+[[noreturn]] void ThrowIndexError(long long index, long long count, const char* what);
+
+// Throws PhraseIndexError unless 0 <= index < count. The check is inline, on
+// every access of the passes; the message is built out of line.
 inline void CheckIndex(long long index, long long count, const char* what) {
-  if (index < 0 || index >= count) {
-    throw PhraseIndexError(std::string(what) + ": index " + std::to_string(index) + " outside 0.." +
-                           std::to_string(count - 1));
-  }
+  if (index < 0 || index >= count) [[unlikely]]
+    ThrowIndexError(index, count, what);
 }

@@ -7,16 +7,6 @@ int g_bNoSynthesis = 0;
 
 void SetNoSynthesis(int value) { g_bNoSynthesis = value; }
 
-CPhrase& CPhraseArray::GetAt(int i) {
-  CheckIndex(i, GetSize(), "phrase");
-  return *phrases_[i];
-}
-
-const CPhrase& CPhraseArray::GetAt(int i) const {
-  CheckIndex(i, GetSize(), "phrase");
-  return *phrases_[i];
-}
-
 void CPhraseArray::DeleteAll() {
   phrases_.clear();
   current = -1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "phrase/index_error.h"
 #include "phrase/phrase.h"
 
 class CTrnEngine;
@@ -34,8 +35,14 @@ class CPhraseArray {
 
   int GetSize() const { return static_cast<int>(phrases_.size()); }
   // Throws PhraseIndexError outside 0..size-1.
-  CPhrase& GetAt(int i);
-  const CPhrase& GetAt(int i) const;
+  CPhrase& GetAt(int i) {
+    CheckIndex(i, GetSize(), "phrase");
+    return *phrases_[i];
+  }
+  const CPhrase& GetAt(int i) const {
+    CheckIndex(i, GetSize(), "phrase");
+    return *phrases_[i];
+  }
   CPhrase& operator[](int i) { return GetAt(i); }
 
   // Deletes every phrase; current -1; the title flags stay.

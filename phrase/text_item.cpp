@@ -39,16 +39,6 @@ void CTextItem::Set(std::string_view value, int newScore, int newRecord, std::st
   classes.assign(newClasses);
 }
 
-CTextItem& CTextArray::GetAt(int i) {
-  CheckIndex(i, GetSize(), "phrase item");
-  return *items_[i];
-}
-
-const CTextItem& CTextArray::GetAt(int i) const {
-  CheckIndex(i, GetSize(), "phrase item");
-  return *items_[i];
-}
-
 void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,
                              std::string_view classes) {
   for (size_t i = 1; i < items_.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "phrase/index_error.h"
+
 // The case note of a variant text: from the nearest "(" before the first
 // "p.)" up to its ")", e.g. "(4.p.)"; the whole start of the text when no "("
 // precedes it; empty when the text holds no "p.)".
@@ -35,8 +37,14 @@ class CTextArray {
  public:
   int GetSize() const { return static_cast<int>(items_.size()); }
   // Throws PhraseIndexError outside 0..size-1.
-  CTextItem& GetAt(int i);
-  const CTextItem& GetAt(int i) const;
+  CTextItem& GetAt(int i) {
+    CheckIndex(i, GetSize(), "phrase item");
+    return *items_[i];
+  }
+  const CTextItem& GetAt(int i) const {
+    CheckIndex(i, GetSize(), "phrase item");
+    return *items_[i];
+  }
 
   void DeleteAll() { items_.clear(); }
   // An item 1..n with the same text and classes takes the new values when its

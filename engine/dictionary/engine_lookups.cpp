@@ -1,19 +1,20 @@
 // The engine's look-ups for the passes, on the sources of the open pair.
 #include <memory>
+#include <utility>
 
 #include "engine/dictionary/pass_lookups.h"
 #include "engine/trn_engine.h"
 
 namespace {
 
-void Unpack(const PassEntry& entry, std::string& source, std::string& target, int& score, int& record,
+void Unpack(PassEntry& entry, std::string& source, std::string& target, int& score, int& record,
             std::string& type, std::string& clen) {
-  source = entry.source;
-  target = entry.target;
+  source = std::move(entry.source);
+  target = std::move(entry.target);
   score = entry.score;
   record = entry.record;
-  type = entry.type;
-  clen = entry.clen;
+  type = std::move(entry.type);
+  clen = std::move(entry.clen);
 }
 
 // The engine's own dictionary, through its cursor operations so that the
@@ -37,7 +38,9 @@ class EngineLookupTable : public PassLookupTable {
 
 PassLookupTable* CTrnEngine::LookupTable() {
   if (lookups_.table != nullptr) return lookups_.table;
-  if (!IsDictionaryOpen()) return nullptr;
+  // As the cursor tells it, without asking the cursor: that would put it
+  // back where the remembered look-ups stand, for nothing.
+  if (dictionary_.mainTable == nullptr || dictionaryPath_.empty()) return nullptr;
   if (!ownLookupTable_) ownLookupTable_ = std::make_unique<EngineLookupTable>(*this);
   return ownLookupTable_.get();
 }
@@ -52,20 +55,26 @@ PassLookupContext CTrnEngine::LookupContext() {
   return context;
 }
 
-void CTrnEngine::LookupFirstEntry(std::string word, std::string& source, std::string& target, int& score,
+void CTrnEngine::CatchUpLookupCursor() {
+  if (!lookupMemo_.CursorBehind()) return;
+  const PassLookupContext context = LookupContext();
+  if (context.table != nullptr) lookupMemo_.CatchUp(context);
+}
+
+void CTrnEngine::LookupFirstEntry(const std::string& word, std::string& source, std::string& target, int& score,
                                   int& record, std::string& type, std::string& clen) {
   PassEntry entry;
   const PassLookupContext context = LookupContext();
-  if (context.table != nullptr) ::LookupFirstEntry(context, word, entry);
+  if (context.table != nullptr) lookupMemo_.LookupFirstEntry(context, word, entry);
   Unpack(entry, source, target, score, record, type, clen);
 }
 
 void CTrnEngine::LookupNextEntry(std::string& source, std::string& target, int& score, int& record,
                                  std::string& type, std::string& clen) {
-  PassEntry entry{source, target, score, record, type, clen};
+  PassEntry entry{std::move(source), std::move(target), score, record, std::move(type), std::move(clen)};
   const PassLookupContext context = LookupContext();
   if (context.table != nullptr)
-    ::LookupNextEntry(context, entry);
+    lookupMemo_.LookupNextEntry(context, entry);
   else
     entry.source.clear();
   Unpack(entry, source, target, score, record, type, clen);
@@ -75,7 +84,10 @@ int CTrnEngine::ReadTranslationEntry(int recordToRead, std::string& source, std:
                                      int& record, std::string& type, std::string& clen) {
   const PassLookupContext context = LookupContext();
   if (recordToRead != kNamesTableRecord && context.table == nullptr) return 0;
-  PassEntry entry{source, target, score, record, type, clen};
+  PassEntry entry{std::move(source), std::move(target), score, record, std::move(type), std::move(clen)};
+  // The read puts the cursor back where it found it, so where the
+  // remembered look-ups stand still holds after it.
+  LookupMemo::Hold hold(lookupMemo_);
   const int found = ::ReadTranslationEntry(context, recordToRead, entry);
   Unpack(entry, source, target, score, record, type, clen);
   return found;

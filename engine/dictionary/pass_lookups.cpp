@@ -97,7 +97,7 @@ constexpr SourceMarker kSourceMarkers[] = {
 // Steps shared by the three readers once the record is read (and, forward,
 // its target given a case note from its preposition).
 void PrepareEntry(const PassLookupContext& context, std::string& type, const std::string& clen,
-                  PassEntry& entry, bool cutReverseTarget) {
+                  PassEntry& entry, bool cutReverseTarget, ScoreChange* change = nullptr) {
   MakeUpperCase(type);
   entry.type = type.empty() ? " " : type;
   entry.clen = clen.empty() ? " " : clen;
@@ -125,9 +125,11 @@ void PrepareEntry(const PassLookupContext& context, std::string& type, const std
   TrimRightSpaces(entry.target);
   AppendCaseNote(entry.target, digits);
 
-  if (!type.empty() && !context.subjectCodes.empty() && Contains(context.subjectCodes, type[0]))
-    entry.score += 200;
-  if (digits == "-") entry.score /= 5;
+  ScoreChange made;
+  if (!type.empty() && !context.subjectCodes.empty() && Contains(context.subjectCodes, type[0])) made.added = 200;
+  made.divided = digits == "-";
+  entry.score = made.Apply(entry.score);
+  if (change != nullptr) *change = made;
 }
 
 // Reads the current record; the table's fields come padded with blanks,
@@ -237,12 +239,12 @@ void LookupFirstEntry(const PassLookupContext& context, const std::string& word,
   PrepareEntry(context, type, clen, entry, true);
 }
 
-void LookupNextEntry(const PassLookupContext& context, PassEntry& entry) {
+void LookupNextEntry(const PassLookupContext& context, PassEntry& entry, ScoreChange* change) {
   entry.source.clear();
   if (!context.table->NextCandidateEntry()) return;
   std::string type, clen;
   ReadCandidate(context, entry, type, clen);
-  PrepareEntry(context, type, clen, entry, false);
+  PrepareEntry(context, type, clen, entry, false, change);
 }
 
 int ReadTranslationEntry(const PassLookupContext& context, int record, PassEntry& entry) {

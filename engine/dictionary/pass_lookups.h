@@ -57,13 +57,21 @@ struct PassEntry {
   std::string clen;
 };
 
+// What a read did to the score it was given: added to it, then divided by
+// 5 when the entry's case note is "-".
+struct ScoreChange {
+  int added = 0;
+  bool divided = false;
+  int Apply(int score) const { return divided ? (score + added) / 5 : score + added; }
+};
+
 // The first entry for the word; entries whose TYPE holds '/' are passed
 // over unless no other candidate follows. Moves the table.
 void LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry);
 // The next candidate after the last one read; an empty source at the end.
 // Score, record, TYPE and CLEN keep their values until set again; the score
-// is added to, not reset.
-void LookupNextEntry(const PassLookupContext& context, PassEntry& entry);
+// is added to, not reset (and change, when given, says how).
+void LookupNextEntry(const PassLookupContext& context, PassEntry& entry, ScoreChange* change = nullptr);
 // Record kNamesTableRecord: looks the source up in the names table (target
 // and CLEN set; 1 found, 0 not). Any other record: reads it, leaves the
 // table where it was, returns 1.

@@ -10,5 +10,6 @@ DictionaryCursor& CTrnEngine::Cursor() {
   cursor_.searchCount = searchCount_;
   cursor_.savedSearchOn = savedSearchOn_;
   cursor_.savedSearchCount = savedSearchCount_;
+  CatchUpLookupCursor();
   return cursor_;
 }

@@ -275,7 +275,9 @@ int AnalyzeSyntax(CPhraseArray& phrases, const std::string* text, std::string& p
       if (key == phrases.parsedText) {
         output = phrases.parseResult;
       } else {
-        output = parser->Parse(sentence);
+        // Trimmed as the analyser's text is, so that the parser's cache of
+        // recent sentences answers the second of the two.
+        output = parser->Parse(std::string(Trimmed(key)));
         phrases.parsedText = key;
         phrases.parseResult = output;
       }

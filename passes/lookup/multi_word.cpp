@@ -161,7 +161,7 @@ class UnitMerger {
   int LongRunProbe(int s);
   void Search(int s);
   void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n);
-  bool PositionAllows(int s, int last, s_EntryLookup entry, const std::string& key);
+  bool PositionAllows(int s, int last, const s_EntryLookup& entry, const std::string& key);
   bool AcceptTwoWords(int s, int second, int chosenFirst, const std::string& key, const s_EntryLookup& entry);
   void ResolveOverlaps();
   void MergeAll();
@@ -205,7 +205,7 @@ int UnitMerger::LongRunProbe(int s) {
   return run;
 }
 
-bool UnitMerger::PositionAllows(int s, int last, s_EntryLookup entry, const std::string& key) {
+bool UnitMerger::PositionAllows(int s, int last, const s_EntryLookup& entry, const std::string& key) {
   std::string marks = entry.type;
   const bool anyMark = HasPositionMark(marks, '"') || HasPositionMark(marks, '@') || HasPositionMark(marks, ';');
   if (anyMark) {

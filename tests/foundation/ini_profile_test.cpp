@@ -96,6 +96,34 @@ TEST_F(IniProfileTest, WritesInPlaceAndAppends) {
   }
 }
 
+TEST_F(IniProfileTest, AReadRunSeesTheFileAsItWasAtItsFirstRead) {
+  Write("[One]\nA=1\n");
+  IniProfile other(path_);
+  {
+    IniProfile::ReadRun run;
+    EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 1);
+    ASSERT_TRUE(other.WriteProfileString("One", "A", "22"));
+    // Another object's change waits for the run's end; the run's own write
+    // is seen at once, and the write did not lose the other's change.
+    EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 1);
+    {
+      IniProfile::ReadRun nested;
+      EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 1);
+    }
+    EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 1);
+    ASSERT_TRUE(profile_.WriteProfileString("One", "B", "3"));
+    EXPECT_EQ(profile_.GetProfileInt("One", "B", 0), 3);
+    EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 22);
+    ASSERT_TRUE(other.WriteProfileString("One", "A", "4"));
+    EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 22);
+  }
+  EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 4);
+  {
+    IniProfile::ReadRun next;
+    EXPECT_EQ(profile_.GetProfileInt("One", "A", 0), 4);
+  }
+}
+
 TEST_F(IniProfileTest, CreatesTheFileAndKeepsCrLf) {
   ASSERT_TRUE(profile_.WriteProfileString("Options", "Mixed", "1"));
   EXPECT_EQ(Read(), "[Options]\nMixed=1\n");

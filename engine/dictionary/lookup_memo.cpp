@@ -1,0 +1,73 @@
+#include "engine/dictionary/lookup_memo.h"
+
+void LookupMemo::Start() {
+  Stop();
+  active_ = true;
+}
+
+void LookupMemo::Stop() {
+  active_ = false;
+  walks_.clear();
+  walk_ = nullptr;
+  walkWord_.clear();
+  walkStep_ = 0;
+  cursorBehind_ = false;
+}
+
+void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry) {
+  if (!active_) {
+    ::LookupFirstEntry(context, word, entry);
+    return;
+  }
+  auto [found, added] = walks_.try_emplace(word);
+  Walk& walk = found->second;
+  if (!added) {
+    entry = walk.front().entry;
+    if (walk_ != &walk || walkStep_ != 0) cursorBehind_ = true;
+  } else {
+    // A seek of its own: where the cursor stood no longer matters.
+    cursorBehind_ = false;
+    ::LookupFirstEntry(context, word, entry);
+    walk.push_back(Step{entry, ScoreChange{}, false});
+  }
+  walk_ = &walk;
+  walkWord_ = word;
+  walkStep_ = 0;
+}
+
+void LookupMemo::LookupNextEntry(const PassLookupContext& context, PassEntry& entry) {
+  if (!active_ || walk_ == nullptr) {
+    ::LookupNextEntry(context, entry);
+    return;
+  }
+  const std::size_t next = walkStep_ + 1;
+  // Only the steps up to a walk's end are remembered: what a read past the
+  // end finds is the table's to say.
+  const bool onRecord = walkStep_ < walk_->size() && !(*walk_)[walkStep_].end;
+  if (onRecord && next < walk_->size()) {
+    const Step& step = (*walk_)[next];
+    if (step.end) {
+      entry.source.clear();
+    } else {
+      const int score = step.change.Apply(entry.score);
+      entry = step.entry;
+      entry.score = score;
+    }
+    walkStep_ = next;
+    cursorBehind_ = true;
+    return;
+  }
+  CatchUp(context);
+  ScoreChange change;
+  ::LookupNextEntry(context, entry, &change);
+  if (onRecord && next == walk_->size()) walk_->push_back(Step{entry, change, entry.source.empty()});
+  walkStep_ = next;
+}
+
+void LookupMemo::CatchUp(const PassLookupContext& context) {
+  if (!cursorBehind_ || walk_ == nullptr) return;
+  cursorBehind_ = false;
+  PassEntry scratch;
+  ::LookupFirstEntry(context, walkWord_, scratch);
+  for (std::size_t k = 0; k < walkStep_; ++k) ::LookupNextEntry(context, scratch);
+}

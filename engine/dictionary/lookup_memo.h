@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/dictionary/pass_lookups.h"
+
+// The main-dictionary look-ups of one sentence, remembered: the passes look
+// the same words up many times over (each a seek and a decode), and within a
+// sentence the dictionary does not change. A remembered first entry, and the
+// further candidates read after it, are answered without touching the
+// table; the table's cursor then stays where the last real read left it,
+// and is put where the walk stands (CatchUp) only when something needs it:
+// a further candidate not yet remembered, or anyone else reading the
+// cursor.
+class LookupMemo {
+ public:
+  // Starts remembering, with nothing remembered.
+  void Start();
+  // Forgets everything and answers every look-up from the table again.
+  void Stop();
+  bool Active() const { return active_; }
+
+  void LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry);
+  void LookupNextEntry(const PassLookupContext& context, PassEntry& entry);
+
+  // True when the cursor is not where the walk of look-ups stands.
+  bool CursorBehind() const { return cursorBehind_ && !held_; }
+  // Moves the cursor to where the walk stands, by reading it again.
+  void CatchUp(const PassLookupContext& context);
+
+  // While one lives, the cursor counts as caught up: for a read that puts
+  // the cursor back where it found it.
+  class Hold {
+   public:
+    explicit Hold(LookupMemo& memo) : memo_(memo), was_(memo.held_) { memo_.held_ = true; }
+    ~Hold() { memo_.held_ = was_; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    LookupMemo& memo_;
+    bool was_;
+  };
+
+ private:
+  // One answer of a walk: the first entry, or a further candidate with
+  // what it did to the caller's score; end when no candidate followed.
+  struct Step {
+    PassEntry entry;
+    ScoreChange change;
+    bool end = false;
+  };
+  using Walk = std::vector<Step>;
+
+  bool active_ = false;
+  bool held_ = false;
+  std::unordered_map<std::string, Walk> walks_;
+  // The walk the look-ups are on (null: none known), its word and the step
+  // last answered. Map nodes stay where they are as the map grows.
+  Walk* walk_ = nullptr;
+  std::string walkWord_;
+  std::size_t walkStep_ = 0;
+  bool cursorBehind_ = false;
+};

@@ -1,0 +1,109 @@
+// The look-ups of a sentence, remembered: every answer and every place the
+// cursor is read from must be what the table itself gives.
+#include "engine/dictionary/lookup_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "tests/engine/fake_lookup_table.h"
+
+namespace {
+
+std::string Cz(const char* utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+
+std::vector<FakeEntry> Entries() {
+  return {
+      {"run", Cz("běžet"), "A", "C"},       {"run", Cz("utíkat (2.p.)"), "-", "C"},
+      {"run away", Cz("utéct"), "A/", "C"}, {"run out", Cz("dojít"), "B", "C"},
+      {"runner", Cz("běžec"), "A", "N"},    {"the", "ten", "", ""},
+      {"then", "potom", "-", "P"},          {"walk", Cz("jít"), "A", "C"},
+      {"walk", "chodit", "", "C"},          {"walker", "chodec", "", "N"},
+  };
+}
+
+// One step of a script: F word (first entry), N (next entry, given a
+// score of its own), R record (an entry read again by its record), C (the
+// cursor read by someone else).
+struct Step {
+  char op;
+  const char* word = "";
+  int record = 0;
+};
+
+// The answers of a script and the records the cursor was read at.
+std::vector<std::string> RunScript(const std::vector<Step>& script, bool remember) {
+  FakeTable table(Entries());
+  PassLookupContext context;
+  context.table = &table;
+  context.subjectCodes = "A";
+  LookupMemo memo;
+  if (remember) memo.Start();
+  std::vector<std::string> seen;
+  PassEntry entry;
+  for (const Step& step : script) {
+    switch (step.op) {
+      case 'F':
+        memo.LookupFirstEntry(context, step.word, entry);
+        break;
+      case 'N':
+        entry.score = 1000;
+        memo.LookupNextEntry(context, entry);
+        break;
+      case 'R': {
+        LookupMemo::Hold hold(memo);
+        ReadTranslationEntry(context, step.record, entry);
+        break;
+      }
+      case 'C':
+        if (memo.CursorBehind()) memo.CatchUp(context);
+        entry = PassEntry{};
+        entry.record = table.GetRecNo();
+        break;
+    }
+    seen.push_back(entry.source + "|" + entry.target + "|" + entry.type + "|" + entry.clen + "|" +
+                   std::to_string(entry.score) + "|" + std::to_string(entry.record));
+  }
+  return seen;
+}
+
+TEST(LookupMemo, AnswersAsTheTableDoes) {
+  const std::vector<std::vector<Step>> scripts = {
+      // The same word again, and its candidates again after another word.
+      {{'F', "run"}, {'N'}, {'N'}, {'N'}, {'N'}, {'F', "walk"}, {'F', "run"}, {'N'}, {'N'}, {'N'}, {'N'}},
+      // Reads past the end of a walk, first and then remembered.
+      {{'F', "then"}, {'N'}, {'N'}, {'F', "then"}, {'N'}, {'N'}, {'N'}},
+      // A remembered walk continued further than before.
+      {{'F', "walk"}, {'F', "run"}, {'N'}, {'F', "walk"}, {'F', "run"}, {'N'}, {'N'}, {'N'}},
+      // Entries read again by record keep the walk where it is.
+      {{'F', "run"}, {'N'}, {'F', "the"}, {'F', "run"}, {'N'}, {'R', "", 8}, {'N'}, {'C'}, {'N'}},
+      // Someone else reading the cursor after remembered answers.
+      {{'F', "walk"}, {'N'}, {'F', "then"}, {'F', "walk"}, {'N'}, {'C'}, {'N'}, {'N'}, {'C'}},
+      // A next entry without a first one.
+      {{'N'}, {'F', "walker"}, {'N'}, {'F', "walker"}, {'N'}, {'C'}},
+  };
+  for (size_t i = 0; i < scripts.size(); ++i)
+    EXPECT_EQ(RunScript(scripts[i], true), RunScript(scripts[i], false)) << "script " << i;
+}
+
+TEST(LookupMemo, ForgetsWhenStopped) {
+  FakeTable table(Entries());
+  PassLookupContext context;
+  context.table = &table;
+  LookupMemo memo;
+  memo.Start();
+  PassEntry entry;
+  memo.LookupFirstEntry(context, "walk", entry);
+  memo.LookupFirstEntry(context, "run", entry);
+  memo.LookupFirstEntry(context, "walk", entry);
+  EXPECT_TRUE(memo.CursorBehind());
+  memo.Stop();
+  EXPECT_FALSE(memo.CursorBehind());
+  // Not remembering, a look-up moves the cursor itself.
+  memo.LookupFirstEntry(context, "walker", entry);
+  EXPECT_EQ(table.GetRecNo(), 10);
+}
+
+}  // namespace
