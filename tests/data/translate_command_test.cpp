@@ -442,6 +442,13 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       {"Anna reads a book.", "Anna čte knihu."},
       {"Peter and Anna are friends.", "Peter a Anna jsou přátelé."},
       {"John has a car.", "John má auto."},
+      // A present form of "be" is the verb, not the pronoun "je", after a
+      // preposition's noun too.
+      {"The cat in the garden is black.", "Kočka v zahradě je černá."},
+      {"Her husband is a teacher.", "Její manžel je učitel."},
+      // "of" between nouns is the genitive alone.
+      {"The price of the car is high.", "Cena auta je vysoká."},
+      {"The roof of the house is red.", "Střecha domu je červená."},
       // Everyday sentences that stay right.
       {"The cat sleeps.", "Kočka spí."},
       {"I drink water.", "Piji vodu."},
