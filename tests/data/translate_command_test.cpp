@@ -449,6 +449,11 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       // "of" between nouns is the genitive alone.
       {"The price of the car is high.", "Cena auta je vysoká."},
       {"The roof of the house is red.", "Střecha domu je červená."},
+      // X's Y is Y of X in the genitive, X's determiner going with it; an
+      // unknown word shown in capitals still splits its "'s".
+      {"The dog's bed is small.", "Postel psa je malá."},
+      {"Her sister's dog sleeps.", "Pes její sestry spí."},
+      {"The students' books are new.", "Knihy studentů jsou nové."},
       // Everyday sentences that stay right.
       {"The cat sleeps.", "Kočka spí."},
       {"I drink water.", "Piji vodu."},
