@@ -460,6 +460,27 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
   });
 }
 
+TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
+  // "je" is first the verb, a listed first meaning beats the dictionary's
+  // other senses, and a form noted apart ("ženy (všeobecně)") takes the
+  // same first meaning as the bare form.
+  const struct {
+    const char* czech;
+    const char* english;
+  } cases[] = {
+      {"Soubor je prázdný.", "File is empty."},
+      {"Dům je starý.", "House is old."},
+      {"Ženy čtou knihu.", "Women read book."},
+      {"Okno je malé.", "Window is small."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.czech) + "\n";
+  const ToolRun run = Translate(input, kPairDir, "--reverse");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].english) << cases[i].czech;
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;
