@@ -472,6 +472,13 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
       {"Dům je starý.", "House is old."},
       {"Ženy čtou knihu.", "Women read book."},
       {"Okno je malé.", "Window is small."},
+      // The verb's person gives the English subject; the past auxiliary of
+      // the first or second person is that subject; a sentence-opening
+      // second person that asks nothing is a command.
+      {"Umím číst.", "I can read."},
+      {"Pracujeme doma.", "We work at home."},
+      {"Spíš?", "You sleep?"},
+      {"Otevřete okno.", "Open window."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.czech) + "\n";
