@@ -454,6 +454,10 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       {"The dog's bed is small.", "Postel psa je malá."},
       {"Her sister's dog sleeps.", "Pes její sestry spí."},
       {"The students' books are new.", "Knihy studentů jsou nové."},
+      // "by" names a passive's doer in the instrumental; fixed phrases
+      // with "by".
+      {"The dog was seen by the boy.", "Pes byl viděn chlapcem."},
+      {"He wrote the letter by hand.", "Napsal dopis ručně."},
       // Everyday sentences that stay right.
       {"The cat sleeps.", "Kočka spí."},
       {"I drink water.", "Piji vodu."},
