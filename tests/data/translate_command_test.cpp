@@ -321,8 +321,8 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   ExpectTranslations(cases);
   ExpectTranslations(cases, "60");
   // The parser's readings also make the opening verb an imperative.
-  ExpectTranslations({{"Tell me which is yours.", "\xC5\x98\x65kn\xC4\x9Bte m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."}});
-  ExpectTranslations({{"Tell me which is yours.", "\xC5\x98\xC3\xAD\x63i m\xC4\x9B kter\xC3\xA9 je va\xC5\xA1\x65."}}, "60");
+  ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}});
+  ExpectTranslations({{"Tell me which is yours.", "Říci mě který je váš."}}, "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
