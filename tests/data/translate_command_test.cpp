@@ -425,6 +425,7 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       {"The system is new.", "Systém je nový."},
       {"She reads the message.", "Čte zprávu."},
       {"The picture hangs on the wall.", "Obraz visí na stěně."},
+      {"The current directory is empty.", "Aktuální adresář je prázdný."},
       // A past form's own dictionary sense with a grammar note is not a
       // narrower sense than the others.
       {"They bought a house.", "Koupili dům."},
