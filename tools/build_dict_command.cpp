@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -123,6 +124,38 @@ void AddListedSenses(std::vector<DictRecord>& records, size_t from, const SenseO
   }
 }
 
+// A listed Czech first meaning that no record gives gets a record after its
+// English headword's others (a headword of its own at the end when there is
+// none), so the reverse direction can take it.
+void AddCzechFirstMeanings(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
+  std::set<std::pair<std::string, std::string>> present;
+  for (size_t i = from; i < records.size(); ++i)
+    present.emplace(records[i].foreign, records[i].czech.substr(0, records[i].czech.find(" (")));
+  std::map<std::string, std::vector<DictRecord>> addedAfter;  // english headword -> its new records
+  std::vector<DictRecord> newHeadwords;
+  for (const auto& [czechText, englishText] : order.CzechFirstMeanings()) {
+    std::string czech, foreign;
+    if (!ToCodePage(czechText, czech) || !ToCodePage(englishText, foreign)) continue;
+    if (present.count({foreign, czech}) != 0) continue;
+    addedAfter[foreign].push_back({foreign, czech, "", ""});
+  }
+  std::vector<DictRecord> out(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(from));
+  for (size_t start = from; start < records.size();) {
+    size_t end = start + 1;
+    while (end < records.size() && records[end].foreign == records[start].foreign) ++end;
+    for (size_t i = start; i < end; ++i) out.push_back(std::move(records[i]));
+    const auto added = addedAfter.find(out.back().foreign);
+    if (added != addedAfter.end()) {
+      for (DictRecord& record : added->second) out.push_back(std::move(record));
+      addedAfter.erase(added);
+    }
+    start = end;
+  }
+  for (auto& [foreign, added] : addedAfter)
+    for (DictRecord& record : added) out.push_back(std::move(record));
+  records = std::move(out);
+}
+
 // Record order also gives a Czech word's senses in the reverse direction:
 // its chosen first meaning is moved before its other records.
 void ReorderForReverse(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
@@ -141,6 +174,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   SenseOrder senseOrder;
   senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_first_senses.txt"));
+  senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_first_meanings.txt"));
   long backLinks = 0;
   for (const DictdEntry& article : ReadDictd(backDictd + ".index", backDictd + ".dict.dz")) {
     const size_t newline = article.text.find('\n');
@@ -191,6 +225,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   }
   AddListedSenses(records, handWritten, senseOrder);
   OrderSenses(records, handWritten, senseOrder);
+  AddCzechFirstMeanings(records, handWritten, senseOrder);
   ReorderForReverse(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);

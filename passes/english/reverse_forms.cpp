@@ -42,16 +42,107 @@ bool NeighbourFits(const CPhraseArray& phrases, int k) {
 
 enum class Outcome { kNext, kStop, kConvertedNext, kConvertedStop };
 
+bool Question(const CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    if (!phrases.GetAt(i).codes[0].empty()) return phrases.GetAt(i).codes[0] == "?";
+  }
+  return false;
+}
+
+constexpr uint32_t kPastForm = 0x10000000;
+constexpr uint32_t kFirstPerson = 0x8000;
+constexpr uint32_t kSecondPerson = 0x10000;
+
+// The person and number every verb reading of the phrase shares in the form
+// wanted (present or past); 0 when a reading is no verb or they differ.
+uint32_t SharedPersonNumber(const CPhrase& phrase, uint32_t form) {
+  uint32_t shared = 0;
+  if (phrase.features.GetCount() == 0) return 0;
+  for (int k = 0; k < phrase.features.GetCount(); ++k) {
+    const uint32_t v = phrase.features.GetAt(k);
+    if ((v & feature::kVerb) == 0 || (v & form) == 0) return 0;
+    const uint32_t personNumber = v & (feature::kPersonMask | feature::kNumberMask);
+    if (shared != 0 && personNumber != shared) return 0;
+    shared = personNumber;
+  }
+  return shared;
+}
+
+const char* EnglishSubject(uint32_t personNumber) {
+  const uint32_t person = personNumber & feature::kPersonMask;
+  const bool plural = (personNumber & feature::kPlural) != 0;
+  if (person == kFirstPerson) return plural ? "we" : "I";
+  if (person == kSecondPerson) return "you";
+  return nullptr;
+}
+
+// A translation that names its subject already ("you can") keeps it.
+void PutBefore(CPhrase& phrase, const std::string& subject) {
+  const PhraseVariant v = phrase.ReadVariant(0);
+  std::string text = " " + TrimBoth(v.text) + " ";
+  MakeLowerCase(text);
+  for (const char* named : {" i ", " you ", " we ", " he ", " she ", " it ", " they "})
+    if (Contains(text, named)) return;
+  phrase.SetItem(1, subject + " " + TrimBoth(v.text), v.score, v.record, v.marks, v.classes);
+}
+
+// Czech leaves the subject pronoun out, the verb telling the person; English
+// needs it: "Umím plavat." -> "I can swim". The past auxiliary of the first
+// and second person is that subject ("Viděli jsme" -> "we saw"). Only the
+// first finite verb of a sentence without a pronoun subject of its own.
+int AddEnglishSubjects(CPhraseArray& phrases) {
+  static const char* const kPronouns[] = {"j\xE1", "my", "ona", "oni", "ono", "ony", "on", "ty", "vy", nullptr};
+  static const std::map<std::string, uint32_t> kPastAuxiliaries = {
+      {"jsem", kFirstPerson | feature::kSingular}, {"jsi", kSecondPerson | feature::kSingular},
+      {"jsme", kFirstPerson | feature::kPlural},   {"jste", kSecondPerson | feature::kPlural}};
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    for (const char* const* p = kPronouns; *p != nullptr; ++p)
+      if (Word(phrases.GetAt(i)) == *p) return 0;
+  }
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    CPhrase& phrase = phrases.GetAt(i);
+    const auto auxiliary = kPastAuxiliaries.find(Word(phrase));
+    if (auxiliary != kPastAuxiliaries.end()) {
+      for (int k : {i - 1, i + 1, i + 2}) {
+        if (!HasVariants(phrases, k) || SharedPersonNumber(phrases.GetAt(k), kPastForm) == 0) continue;
+        const char* subject = EnglishSubject(auxiliary->second);
+        PutBefore(phrases.GetAt(k), subject);
+        const PhraseVariant v = phrase.ReadVariant(0);
+        phrase.SetItem(1, " ", v.score, v.record, v.marks, v.classes);
+        return 1;
+      }
+    }
+  }
+  // Else the sentence's first verb, when it is a plain present of the first
+  // or second person.
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!phrase.features.HasBits(feature::kVerb)) continue;
+    const uint32_t personNumber = SharedPersonNumber(phrase, feature::kFinite);
+    if (personNumber == 0) return 0;
+    const char* subject = EnglishSubject(personNumber);
+    if (subject == nullptr) return 0;
+    // A second person opening a sentence that asks nothing is a command
+    // ("Otevřete okno."): the form is the imperative's too.
+    if ((personNumber & feature::kPersonMask) == kSecondPerson && i == 0 && !Question(phrases)) return 0;
+    PutBefore(phrase, subject);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int ApplyReverseDirection(CPhraseArray& phrases) {
   if (!IsReverseDirection()) return 0;
-  WordServices* services = GetWordServices(phrases.owner);
-  if (services == nullptr || !services->IsCorLoaded()) return 0;
   const bool english = IsSourceLanguage("EN");
+  int changed = english ? AddEnglishSubjects(phrases) : 0;
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr || !services->IsCorLoaded()) return changed;
   const bool french = IsSourceLanguage("FR");
   const bool plain = PlainStatement(phrases);
-  int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() == 0) continue;

@@ -46,9 +46,16 @@ const char* const kFirstWordExpansions[] = {"do not", nullptr};
 // After these words a final "is" stands for "has".
 const char* const kHasAfter[] = {"been", "had", "got", "never", nullptr};
 
+// An untranslated word may be shown in capitals; it is still the word.
 bool IsUntranslated(const CPhrase& phrase) {
   const int count = phrase.GetVariantCount();
-  return count == 0 || (count == 1 && phrase.items.GetAt(1).text == phrase.codes[0]);
+  if (count == 0) return true;
+  if (count > 1) return false;
+  std::string shown = phrase.items.GetAt(1).text;
+  std::string code = phrase.codes[0];
+  MakeLowerCase(shown);
+  MakeLowerCase(code);
+  return shown == code;
 }
 
 bool EndsWith(const std::string& text, std::string_view end) {
@@ -218,6 +225,28 @@ int ExpandContractions(CPhraseArray& phrases, int index, CFormatArray*, int) {
 
 namespace {
 
+// In ascending order (IsCodeInList searches it).
+const char* const kPossessorDeterminers[] = {"her",  "his",   "its",  "my",   "our",
+                                             "that", "their", "these", "this", "those", "your", nullptr};
+
+// The possessive ending split off a word: "'s", or the bare apostrophe of a
+// plural ("my friends' flat").
+bool IsPossessiveEnding(CPhraseArray& phrases, int j) {
+  if (j <= 0 || j >= phrases.GetSize()) return false;
+  const std::string& code = phrases.GetAt(j).codes[0];
+  const std::string& before = phrases.GetAt(j - 1).codes[0];
+  return code == "'s" || (code == "'" && !before.empty() && (before.back() == 's' || before.back() == 'S') &&
+                          phrases.GetAt(j).spaceBefore.empty());
+}
+
+// A noun or a name followed by the split-off "'s" is a possessor whatever
+// its entry's marks: X's Y is always Y of X.
+bool IsNounBeforeApostropheS(CPhraseArray& phrases, int i) {
+  if (!IsPossessiveEnding(phrases, i + 1)) return false;
+  const std::string classes = phrases.GetAt(i).ReadVariant(0).classes;
+  return Contains(classes, "A") || Contains(classes, "#") || classes.find_first_not_of(' ') == std::string::npos;
+}
+
 void WriteFirst(CPhraseArray& phrases, int i, const PhraseVariant& v) {
   phrases.GetAt(i).SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
   WriteTargetVariant0(phrases, i, v.text, v.score, v.record, v.marks, v.classes);
@@ -233,15 +262,19 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
   for (int i = 0; i < phrases.GetSize();) {
     const CPhrase& possessor = phrases.GetAt(i);
     const PhraseVariant own = possessor.ReadVariant(0);
-    if (possessor.GetVariantCount() == 0 || !Contains(own.classes, "@") || possessor.parseInfo.tags.empty() ||
-        !Contains(possessor.parseInfo.tags[0], ">N")) {
+    const bool marked = Contains(own.classes, "@") && !possessor.parseInfo.tags.empty() &&
+                        Contains(possessor.parseInfo.tags[0], ">N");
+    if (possessor.GetVariantCount() == 0 || !(marked || IsNounBeforeApostropheS(phrases, i))) {
       ++i;
       continue;
     }
     int noun = -1;
     for (int j = i + 1; j < i + 4 && j < phrases.GetSize(); ++j) {
+      if (IsPossessiveEnding(phrases, j)) continue;
       const std::string classes = phrases.GetAt(j).ReadVariant(0).classes;
-      if (Contains(classes, "A")) {
+      // After a possessor's "'s" a word without a class is its noun too.
+      const bool classless = classes.find_first_not_of(' ') == std::string::npos;
+      if (Contains(classes, "A") || (classless && IsPossessiveEnding(phrases, j - 1))) {
         noun = j;
         break;
       }
@@ -254,7 +287,7 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
     result = 1;
     int possessed = -1;
     for (int k = i + 1; k <= noun;) {
-      if (phrases.GetAt(k).codes[0] == "'s") {
+      if (IsPossessiveEnding(phrases, k)) {
         phrases.DeletePhrase(k);
         DeleteTargetPhraseIfAny(phrases, k);
         --noun;
@@ -266,6 +299,24 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
     s_EntryLookup entry;
     if (possessed >= 0) {
       moves.push_back({&phrases.GetAt(i), &phrases.GetAt(possessed), -1, -1});
+      // "my brother's car": the possessor's own determiner goes with it
+      // (auto mého bratra); the second move lands it before the possessor.
+      if (i > 0 && phrases.GetAt(i - 1).IsCodeInList(kPossessorDeterminers, 0, 0)) {
+        moves.push_back({&phrases.GetAt(i - 1), &phrases.GetAt(possessed), -1, -1});
+        // The possessed noun opens the group now: it takes the blank before it.
+        CPhrase& determiner = phrases.GetAt(i - 1);
+        CPhrase& noun = phrases.GetAt(possessed);
+        std::swap(determiner.spaceBefore, noun.spaceBefore);
+        // At the sentence's start the capital goes with the place.
+        if (i - 1 == 0 && determiner.items.GetSize() > 0 && noun.items.GetSize() > 0) {
+          std::string& first = determiner.items.GetAt(0).text;
+          std::string& next = noun.items.GetAt(0).text;
+          if (!first.empty() && !next.empty() && IsUpperChar(static_cast<unsigned char>(first[0]))) {
+            first[0] = static_cast<char>(ToLowerChar(static_cast<unsigned char>(first[0])));
+            next[0] = static_cast<char>(ToUpperChar(static_cast<unsigned char>(next[0])));
+          }
+        }
+      }
       PhraseVariant v = phrases.GetAt(possessed).ReadVariant(0);
       if (!Contains(v.classes, "2")) {
         v.classes += "2";

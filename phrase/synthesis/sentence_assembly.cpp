@@ -96,6 +96,7 @@ class Assembly {
 
   void MainWalk();
   void Verb(int i);
+  bool ClauseOpensBetween(int from, int to);
   void PredicateAdjective(int i, uint32_t number, uint32_t gender);
   void Noun(int i);
   void Pronoun(int i);
@@ -213,6 +214,20 @@ void Assembly::RelativePronoun(int i) {
   relativeClause_ = false;
 }
 
+// A command reaches no verb of a clause it governs ("Tell me which is
+// yours": the "is" is no command): a relative or question word, "that" or
+// a comma between them opens that clause.
+bool Assembly::ClauseOpensBetween(int from, int to) {
+  static const char* const kOpeners[] = {",", "who", "which", "that", "what", "where", "when", "whether", "if",
+                                         "how", "why", nullptr};
+  for (int k = from + 1; k < to && k < n_; ++k) {
+    const std::string word = LowerCopy(W(k).sourceWord);
+    for (const char* const* opener = kOpeners; *opener != nullptr; ++opener)
+      if (word == *opener) return true;
+  }
+  return false;
+}
+
 void Assembly::Verb(int i) {
   CWrd& word = W(i);
   const CFeatureSet& phrase = word.phraseFeatures;
@@ -221,7 +236,7 @@ void Assembly::Verb(int i) {
   if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kInfinitive;
   Subject subject = subject_;
   if (subject.person != 0 && form == 0) form = kPresent;
-  const bool imperative = imperativeFrom_ >= 0 && i >= imperativeFrom_;
+  const bool imperative = imperativeFrom_ >= 0 && i >= imperativeFrom_ && !ClauseOpensBetween(imperativeFrom_, i);
   if (imperative) {
     if (subject.person == 0) subject.person = 0x10000;
     if (subject.number == 0) subject.number = feature::kPlural;

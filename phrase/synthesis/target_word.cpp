@@ -68,7 +68,17 @@ const std::string& CWrd::GetDisplayText(int wordFlag) const {
   return savedText.empty() ? baseText : savedText;
 }
 
-const std::string& CWrd::GetLemma() const { return formCount > 0 ? forms[0].text : baseText; }
+// A word the dictionary marks as a verb reads as its verb form when it has
+// one ("je" is "být", not the pronoun).
+const std::string& CWrd::GetLemma() const {
+  if (formCount == 0) return baseText;
+  if (classes.find('C') != std::string::npos) {
+    for (int k = 0; k < formCount; ++k) {
+      if (forms[k].features.HasBits(feature::kVerb)) return forms[k].text;
+    }
+  }
+  return forms[0].text;
+}
 
 void CWrd::SetVerbAgreement(uint32_t a, uint32_t b, uint32_t c) {
   uint32_t form = 0;

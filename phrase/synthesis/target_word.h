@@ -69,7 +69,8 @@ class CWrd {
   // The word's own dictionary text: savedText while a model word stands in
   // baseText, else baseText; never the inflected output.
   const std::string& GetOwnText() const { return savedText.empty() ? baseText : savedText; }
-  // The lemma of the first form, else baseText.
+  // The lemma of the first form (of the first verb form when the classes
+  // hold C), else baseText.
   const std::string& GetLemma() const;
   // Reads form entries from an analysis line's entries: stems with paradigm
   // numbers or stored forms with their own "*tag*"; at most kMaxForms, none

@@ -341,8 +341,8 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   ExpectTranslations(cases);
   ExpectTranslations(cases, "60");
   // The parser's readings also make the opening verb an imperative.
-  ExpectTranslations({{"Tell me which is yours.", "Řekněte mě které je vaše."}});
-  ExpectTranslations({{"Tell me which is yours.", "Říci mě které je vaše."}}, "60");
+  ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}});
+  ExpectTranslations({{"Tell me which is yours.", "Říci mě který je váš."}}, "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
@@ -449,6 +449,7 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       {"The system is new.", "Systém je nový."},
       {"She reads the message.", "Čte zprávu."},
       {"The picture hangs on the wall.", "Obraz visí na stěně."},
+      {"The current directory is empty.", "Aktuální adresář je prázdný."},
       // A past form's own dictionary sense with a grammar note is not a
       // narrower sense than the others.
       {"They bought a house.", "Koupili dům."},
@@ -466,10 +467,54 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       {"Anna reads a book.", "Anna čte knihu."},
       {"Peter and Anna are friends.", "Peter a Anna jsou přátelé."},
       {"John has a car.", "John má auto."},
+      // A present form of "be" is the verb, not the pronoun "je", after a
+      // preposition's noun too.
+      {"The cat in the garden is black.", "Kočka v zahradě je černá."},
+      {"Her husband is a teacher.", "Její manžel je učitel."},
+      // "of" between nouns is the genitive alone.
+      {"The price of the car is high.", "Cena auta je vysoká."},
+      {"The roof of the house is red.", "Střecha domu je červená."},
+      // X's Y is Y of X in the genitive, X's determiner going with it; an
+      // unknown word shown in capitals still splits its "'s".
+      {"The dog's bed is small.", "Postel psa je malá."},
+      {"Her sister's dog sleeps.", "Pes její sestry spí."},
+      {"The students' books are new.", "Knihy studentů jsou nové."},
+      // "by" names a passive's doer in the instrumental; fixed phrases
+      // with "by".
+      {"The dog was seen by the boy.", "Pes byl viděn chlapcem."},
+      {"He wrote the letter by hand.", "Napsal dopis ručně."},
       // Everyday sentences that stay right.
       {"The cat sleeps.", "Kočka spí."},
       {"I drink water.", "Piji vodu."},
   });
+}
+
+TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
+  // "je" is first the verb, a listed first meaning beats the dictionary's
+  // other senses, and a form noted apart ("ženy (všeobecně)") takes the
+  // same first meaning as the bare form.
+  const struct {
+    const char* czech;
+    const char* english;
+  } cases[] = {
+      {"Soubor je prázdný.", "File is empty."},
+      {"Dům je starý.", "House is old."},
+      {"Ženy čtou knihu.", "Women read book."},
+      {"Okno je malé.", "Window is small."},
+      // The verb's person gives the English subject; the past auxiliary of
+      // the first or second person is that subject; a sentence-opening
+      // second person that asks nothing is a command.
+      {"Umím číst.", "I can read."},
+      {"Pracujeme doma.", "We work at home."},
+      {"Spíš?", "You sleep?"},
+      {"Otevřete okno.", "Open window."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.czech) + "\n";
+  const ToolRun run = Translate(input, kPairDir, "--reverse");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].english) << cases[i].czech;
 }
 
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {

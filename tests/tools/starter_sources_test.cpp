@@ -379,6 +379,22 @@ TEST(SenseOrder, ReverseFirstMeaningAndRecordOrder) {
   EXPECT_EQ(std::set<size_t>(kept.begin(), kept.end()).size(), 4u);
 }
 
+// A hand-checked Czech first meaning comes before every other rule, and a
+// Czech word with a note groups with the bare word for the reverse order.
+TEST(SenseOrder, ListedCzechFirstMeaningLeads) {
+  SenseOrder order;
+  order.AddBackLinks("dítě", "baby\n");
+  order.AddCzechFirstMeanings("# comment\ndítě\tchild\nženy\twomen\n");
+  EXPECT_EQ(order.FirstReverse("dítě", {{"baby", 0}, {"child", 0}, {"kid", 0}}), 1u);
+  EXPECT_EQ(order.FirstReverse("ženy (všeobecně)", {{"womankind", 0}, {"women", 0}}), 1u);
+  // A word the list does not hold keeps the other rules.
+  EXPECT_EQ(order.FirstReverse("věc", {{"thing", 1}, {"affair", 1}}), 0u);
+
+  const std::vector<std::pair<std::string, std::string>> records = {{"womankind", "ženy (všeobecně)"},
+                                                                    {"women", "ženy"}};
+  EXPECT_EQ(OrderForBothDirections(records, order), (std::vector<size_t>{1, 0}));
+}
+
 // Negated verb forms and adverbs of adjectives, made by rule.
 TEST(CzechDerived, NegatedFormsAndAdverbCandidates) {
   EXPECT_EQ(NegatedTag("V3s"), "V3s^");

@@ -113,6 +113,18 @@ void SenseOrder::AddFirstSenses(std::string_view text) {
   });
 }
 
+void SenseOrder::AddCzechFirstMeanings(std::string_view text) {
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') return;
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return;
+    const std::string czech(Trim(line.substr(0, tab)));
+    const std::string english(Trim(line.substr(tab + 1)));
+    if (!czech.empty() && !english.empty()) czechFirst_.emplace(czech, english);
+  });
+}
+
 const std::vector<SenseOrder::ListedSense>* SenseOrder::FirstSenses(const std::string& english) const {
   const auto found = firstSenses_.find(english);
   return found == firstSenses_.end() ? nullptr : &found->second;
@@ -160,9 +172,11 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
 }
 
 size_t SenseOrder::FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const {
+  const auto listed = czechFirst_.find(std::string(Trim(std::string_view(czech).substr(0, czech.find(" (")))));
   auto key = [&](size_t i) {
     const ReverseCandidate& c = candidates[i];
-    return std::make_tuple(!LeadsBack(czech, c.english), c.place != 0, c.english.find(' ') != std::string::npos,
+    const bool isListed = listed != czechFirst_.end() && listed->second == c.english;
+    return std::make_tuple(!isListed, !LeadsBack(czech, c.english), c.place != 0, c.english.find(' ') != std::string::npos,
                            c.place, i);
   };
   size_t best = 0;
@@ -185,7 +199,12 @@ std::vector<size_t> OrderForBothDirections(const std::vector<std::pair<std::stri
   }
   // Reverse: the chosen record of a Czech word before its other records.
   std::unordered_map<std::string, std::vector<size_t>> byCzech;
-  for (size_t i = 0; i < n; ++i) byCzech[records[i].second].push_back(i);
+  // Keyed by the word without its note: "ženy (všeobecně)" and "ženy" are
+  // found by the same reverse key.
+  for (size_t i = 0; i < n; ++i) {
+    const std::string& czech = records[i].second;
+    byCzech[std::string(Trim(std::string_view(czech).substr(0, czech.find(" ("))))].push_back(i);
+  }
   std::vector<std::vector<size_t>> after(n);
   std::vector<int> waiting(n, 0);
   for (size_t i = 0; i < n; ++i) {

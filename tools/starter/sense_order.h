@@ -42,6 +42,12 @@ class SenseOrder {
   const std::vector<ListedSense>* FirstSenses(const std::string& english) const;
   const std::map<std::string, std::vector<ListedSense>>& AllFirstSenses() const { return firstSenses_; }
 
+  // The hand-checked first meanings of frequent Czech words in the reverse
+  // direction: lines "czech<TAB>english" (UTF-8). A listed meaning is the
+  // Czech word's first, before every rule of FirstReverse.
+  void AddCzechFirstMeanings(std::string_view text);
+  const std::map<std::string, std::string>& CzechFirstMeanings() const { return czechFirst_; }
+
   bool LeadsBack(const std::string& czech, const std::string& english) const;
   long Frequency(const std::string& czech) const;
   long LiteratureFrequency(const std::string& czech) const;
@@ -67,6 +73,7 @@ class SenseOrder {
 
   std::map<std::string, std::vector<ListedSense>> firstSenses_;  // english -> its listed senses
   std::map<std::string, std::set<std::string>> back_;  // czech -> english words
+  std::map<std::string, std::string> czechFirst_;       // czech -> its listed first meaning
   std::map<std::string, long> frequency_;
   std::map<std::string, long> literature_;
 };

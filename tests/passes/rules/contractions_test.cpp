@@ -132,6 +132,12 @@ TEST_F(ContractionsTest, PossessiveSplitsOffUnlessTheNameIsKnown) {
   Words({"John's", "tail"});
   EXPECT_EQ(ExpandContractions(Phrases(), 1, nullptr, 0), 1);
   EXPECT_EQ(CodesNow(), (Texts{"John's", "tail"}));
+  // An untranslated word shown in capitals is still untranslated.
+  Words({"cat's", "tail"});
+  Phrases()[0].AddVariant("cat's", 20000, 0, " ", " ");
+  Phrases()[0].AddVariant("CAT'S", 10, 0, " ", " ");
+  EXPECT_EQ(ExpandContractions(Phrases(), 2, nullptr, 0), 1);
+  EXPECT_EQ(CodesNow(), (Texts{"cat", "'s", "tail"}));
   // Not for other languages.
   LanguageScope german("GR");
   Words({"cat's"});
@@ -179,14 +185,36 @@ TEST_F(SaxonGenitiveTest, PossessorMovesToTheNounWhichTakesTheClass2) {
   EXPECT_EQ(Phrases()[0].items.GetAt(1).classes, "A@");
 }
 
+TEST_F(SaxonGenitiveTest, ANounBeforeTheEndingIsAPossessorWithoutTheMarks) {
+  // X's Y is Y of X for any noun: no dictionary mark or reading needed, and
+  // a plural's bare apostrophe is the same ending; X's determiner follows X.
+  Build({{"my", "B", ""}, {"brother", "A", "NH N"}, {"'s", " ", ""}, {"car", "A", ""}});
+  SwapPhraseList moves;
+  EXPECT_EQ(ResolveSaxonGenitive(Phrases(), moves), 1);
+  EXPECT_EQ(CodesNow(), (Texts{"my", "brother", "car"}));
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0].moved, &Phrases()[1]);
+  EXPECT_EQ(moves[0].target, &Phrases()[2]);
+  EXPECT_EQ(moves[1].moved, &Phrases()[0]);
+  EXPECT_EQ(moves[1].target, &Phrases()[2]);
+
+  Build({{"friends", "A", ""}, {"'", " ", ""}, {"flat", "A", ""}});
+  moves.clear();
+  EXPECT_EQ(ResolveSaxonGenitive(Phrases(), moves), 1);
+  EXPECT_EQ(CodesNow(), (Texts{"friends", "flat"}));
+  ASSERT_EQ(moves.size(), 1u);
+}
+
 TEST_F(SaxonGenitiveTest, NoConstructionFarAwayOrWithoutTheMarks) {
   struct Case {
     std::vector<Word> words;
   } cases[] = {
       {{{"John", "A@", ">N"}, {"'s", "B", ""}, {"very", "B", ""}, {"old", "B", ""}, {"car", "A", ""}}},
-      {{{"John", "A", ">N"}, {"'s", "B", ""}, {"car", "A", ""}}},
-      {{{"John", "A@", "NH N"}, {"'s", "B", ""}, {"car", "A", ""}}},
       {{{"John", "A@", ">N"}, {"'s", "B", ""}, {"runs", "C", ""}}},
+      // Without the marks only a noun, a name or a word without a class
+      // right before the ending is a possessor.
+      {{{"runs", "C", ""}, {"'s", "B", ""}, {"car", "A", ""}}},
+      {{{"John", "A", ">N"}, {"old", "B", ""}, {"car", "A", ""}}},
   };
   for (const Case& c : cases) {
     Build(c.words);
