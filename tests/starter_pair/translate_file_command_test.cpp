@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"
@@ -122,7 +123,7 @@ TEST_F(TranslateFileCommand, AFullDiskIsSaidWithItsReason) {
 // The pairs translate takes: written from Czech, the English pair runs
 // backwards.
 TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
-  WriteFileBytes(work_ / "in.txt", "Ko\xE8ka sp\xED.\n");  // Czech in Windows-1250
+  WriteFileBytes(work_ / "in.txt", CP1250("Kočka spí.\n"));  // Czech in Windows-1250
   for (const char* pair : {"CZ-EN", "cs-en"}) {
     std::string messages;
     fs::remove(work_ / "out.txt");
