@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-
 #include <set>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
+#include "workspace/document/language_commands.h"
 #include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 #include "workspace/richedit/find_replace_dlg.h"
@@ -81,7 +81,10 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
       ID_WATCH_TRANSLATE,
       ID_WATCH_COPY_BACK,
   };
-  EXPECT_EQ(grey, expected);
+  // and every language: none has its data installed here
+  std::set<int> expectedWithLanguages = expected;
+  for (const LanguageCommand& language : kLanguageCommands) expectedWithLanguages.insert(language.command);
+  EXPECT_EQ(grey, expectedWithLanguages);
 }
 
 TEST_F(FrameShell, PrintsTheSourcePaneToPdf) {

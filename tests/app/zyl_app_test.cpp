@@ -95,13 +95,20 @@ TEST(ZylApp, WindowShowsTitleMenuAndAnEmptyDocumentInTheChosenLanguage) {
     const char* noPair;
   };
   const Case cases[] = {
-      {"-lA", "Untitled - Zylan32", {"&File", "&Edit", "&Translation", "&Dictionary", "&View", "&Options", "&Help"},
+      {"-lA",
+       "Untitled - Zylan32",
+       {"&File", "&Edit", "&Translation", "&Dictionary", "&Language", "&Speech", "&View", "&Options",
+        "&Help"},
        "The dictionary file cannot be opened."},
-      {"-Lg", "Unbenannt - Zylan32",
-       {"&Datei", "&Bearbeiten", "&Übersetzung", "&Wörterbuch", "&Ansicht", "&Optionen", "&Hilfe"},
+      {"-Lg",
+       "Unbenannt - Zylan32",
+       {"&Datei", "&Bearbeiten", "&Übersetzung", "&Wörterbuch", "&Sprache", "Spr&achausgabe", "&Ansicht",
+        "&Optionen", "&Hilfe"},
        "The dictionary file cannot be opened."},
-      {"-lC", "Bez názvu - Zylan32",
-       {"&Soubor", "Úpr&avy", "&Překlad", "S&lovník", "&Zobrazit", "&Možnosti", "&Nápověda"},
+      {"-lC",
+       "Bez názvu - Zylan32",
+       {"&Soubor", "Úpr&avy", "&Překlad", "S&lovník", "&Jazyk", "&Řeč", "&Zobrazit", "&Možnosti",
+        "&Nápověda"},
        "Soubor slovníku nelze otevřít."},
   };
   for (const Case& c : cases) {
