@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStrChange = 64331;
 constexpr int kStrColorsTitle = 64332;
 constexpr int kStrTypeColorsTitle = 64333;
 constexpr int kStrFirstColorName = 64334;  // seven names of the display colours
@@ -58,19 +57,7 @@ CColorListDlg::CColorListDlg(const QString& title, const QString& helpTopic, con
   setWindowTitle(title);
   list_->setItemDelegate(new CColorListBox(list_));
   Fill();
-  if (list_->count() > 0) list_->setCurrentRow(0);
-  auto* change = new QPushButton(Text(kStrChange), this);
-  connect(change, &QPushButton::clicked, this, [this] { ChangeSelected(); });
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ChangeSelected(); });
-  auto* row = new QHBoxLayout;
-  row->addWidget(list_);
-  auto* side = new QVBoxLayout;
-  side->addWidget(change);
-  side->addStretch();
-  row->addLayout(side);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(row);
-  layout->addWidget(MakeButtons());
+  LayOutChangeableList(list_, [this] { ChangeSelected(); });
 }
 
 void CColorListDlg::Fill() {

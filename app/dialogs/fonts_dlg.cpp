@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kStrTitle = 64330;
-constexpr int kStrChange = 64331;
 
 QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
 
@@ -40,19 +39,7 @@ CFontsDlg::CFontsDlg(const CFontList& fonts, FontChooser chooser, QWidget* paren
   setObjectName(QStringLiteral("fontsDialog"));
   setWindowTitle(Text(kStrTitle));
   for (const CFontDef& def : fonts_.Defs()) list_->addItem(ShownName(def.name));
-  if (list_->count() > 0) list_->setCurrentRow(0);
-  auto* change = new QPushButton(Text(kStrChange), this);
-  connect(change, &QPushButton::clicked, this, [this] { ChangeSelected(); });
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ChangeSelected(); });
-  auto* row = new QHBoxLayout;
-  row->addWidget(list_);
-  auto* side = new QVBoxLayout;
-  side->addWidget(change);
-  side->addStretch();
-  row->addLayout(side);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(row);
-  layout->addWidget(MakeButtons());
+  LayOutChangeableList(list_, [this] { ChangeSelected(); });
 }
 
 void CFontsDlg::ChangeSelected() {

@@ -1,9 +1,15 @@
 #include "app/dialogs/help_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/help/help_viewer.h"
+#include "app/ui/qt_text.h"
+#include "foundation/string_table.h"
 
 CCSDialog::CCSDialog(const QString& helpTopic, QWidget* parent) : QDialog(parent), helpTopic_(helpTopic) {}
 
@@ -24,4 +30,21 @@ void CCSDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void CCSDialog::LayOutChangeableList(QListWidget* list, std::function<void()> change) {
+  constexpr int kStrChange = 64331;
+  if (list->count() > 0) list->setCurrentRow(0);
+  auto* button = new QPushButton(FromCodePage(LoadResourceString(kStrChange)), this);
+  connect(button, &QPushButton::clicked, this, change);
+  connect(list, &QListWidget::itemDoubleClicked, this, change);
+  auto* row = new QHBoxLayout;
+  row->addWidget(list);
+  auto* side = new QVBoxLayout;
+  side->addWidget(button);
+  side->addStretch();
+  row->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addWidget(MakeButtons());
 }

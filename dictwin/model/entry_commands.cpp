@@ -191,16 +191,14 @@ CEntryCommands::Status CEntryCommands::UndoDelete() {
   return Status::kDone;
 }
 
-CEntryCommands::Status CEntryCommands::MoveDown(int row, int rowCount, int& selectRow) {
-  if (Status status = CheckWritable(); status != Status::kDone) return status;
-  if (!ValidRow(row, rowCount)) return Status::kNoEntry;
-  const int top = engine_.GetRecNo();
-  if (engine_.SkipEntries(row) == 0) {
+CEntryCommands::Status CEntryCommands::SwapWithNeighbour(int row, int step, int top) {
+  // Row 0 is where the cursor stands already; a step up from it needs no skip.
+  if (engine_.SkipEntries(row) == 0 && !(step < 0 && row == 0)) {
     engine_.GoRecord(top);
     return Status::kNoEntry;
   }
   const int a = engine_.GetRecNo();
-  if (engine_.SkipEntries(1) == 0) {
+  if (engine_.SkipEntries(step) == 0) {
     engine_.GoRecord(top);
     return Status::kNoEntry;
   }
@@ -212,6 +210,13 @@ CEntryCommands::Status CEntryCommands::MoveDown(int row, int rowCount, int& sele
   engine_.GoRecord(top);
   engine_.GoGroupStart();
   engine_.GoGroupRecord(top);
+  return Status::kDone;
+}
+
+CEntryCommands::Status CEntryCommands::MoveDown(int row, int rowCount, int& selectRow) {
+  if (Status status = CheckWritable(); status != Status::kDone) return status;
+  if (!ValidRow(row, rowCount)) return Status::kNoEntry;
+  if (Status status = SwapWithNeighbour(row, 1, engine_.GetRecNo()); status != Status::kDone) return status;
   if (row == 0 && engine_.GetDirection() != 0) engine_.SkipEntries(-1);
   if (row == rowCount - 1) {
     engine_.SkipEntries(1);  // the moved entry scrolls into the last row
@@ -226,24 +231,7 @@ CEntryCommands::Status CEntryCommands::MoveDown(int row, int rowCount, int& sele
 CEntryCommands::Status CEntryCommands::MoveUp(int row, int rowCount, int& selectRow) {
   if (Status status = CheckWritable(); status != Status::kDone) return status;
   if (!ValidRow(row, rowCount)) return Status::kNoEntry;
-  const int top = engine_.GetRecNo();
-  if (engine_.SkipEntries(row) == 0 && row != 0) {
-    engine_.GoRecord(top);
-    return Status::kNoEntry;
-  }
-  const int a = engine_.GetRecNo();
-  if (engine_.SkipEntries(-1) == 0) {
-    engine_.GoRecord(top);
-    return Status::kNoEntry;
-  }
-  const int b = engine_.GetRecNo();
-  if (engine_.SwapEntries(a, b) != 1) {
-    engine_.GoRecord(top);
-    return Status::kSwapFailed;
-  }
-  engine_.GoRecord(top);
-  engine_.GoGroupStart();
-  engine_.GoGroupRecord(top);
+  if (Status status = SwapWithNeighbour(row, -1, engine_.GetRecNo()); status != Status::kDone) return status;
   const bool reverse = engine_.GetDirection() != 0;
   if (row == 1 && reverse) {
     engine_.SkipEntries(-1);

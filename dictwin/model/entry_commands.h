@@ -87,6 +87,9 @@ class CEntryCommands {
   bool IsReadOnly();
   bool ValidRow(int row, int rowCount) const { return row >= 0 && row < rowCount; }
   bool GoToRow(int remembered, int row);
+  // Swaps the entry of the row with the next (step 1) or previous (-1) and
+  // puts the cursor back at `top`, the first row; kDone when swapped.
+  Status SwapWithNeighbour(int row, int step, int top);
   void ReadStored(StoredEntry& stored);
   Status BeginNew(int copy, const std::string* headword, Session& session);
   Status QuickSet(int row, int rowCount, bool clen, const std::string& text, bool append);

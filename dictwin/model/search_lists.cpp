@@ -278,20 +278,24 @@ bool CDicSearch::Stale(const std::string& word, int kind) const {
   return resultKind_ != kind || word != g_LastListSearch[1] || engine_.GetDirection() != g_LastSearchDirection[1];
 }
 
-CDicSearch::Run CDicSearch::FieldSearch(const std::string& word, ProgressSink* progress, const HitCounter& count) {
-  Run run;
-  if (!engine_.IsDictionaryOpen()) return run;
-  if (Stale(word, 1)) {
+bool CDicSearch::ShowStored(const std::string& word, bool stale, Run& run) {
+  if (stale) {
     resultKind_ = 0;
     ClearSearchList(1);
     g_LastListSearch[1] = word;
     g_LastSearchDirection[1] = engine_.GetDirection();
   }
   run.returnRecord = engine_.GetRecNo();
-  if (g_CrossLists[1].GetSize() > 0) {
-    run.show = run.stored = true;
-    return run;
-  }
+  if (g_CrossLists[1].GetSize() == 0) return false;
+  run.show = run.stored = true;
+  return true;
+}
+
+CDicSearch::Run CDicSearch::FieldSearch(const std::string& word, ProgressSink* progress,
+                                        const HitCounter& count) {
+  Run run;
+  if (!engine_.IsDictionaryOpen()) return run;
+  if (ShowStored(word, Stale(word, 1), run)) return run;
   if (!word.empty()) run = Scan(word, nullptr, progress, count);
   resultKind_ = 1;
   return run;
@@ -301,17 +305,7 @@ CDicSearch::Run CDicSearch::TypeSearch(const std::string& word, const std::strin
                                        ProgressSink* progress, const HitCounter& count) {
   Run run;
   if (!engine_.IsDictionaryOpen()) return run;
-  if (settingsChanged || Stale(word, 2)) {
-    resultKind_ = 0;
-    ClearSearchList(1);
-    g_LastListSearch[1] = word;
-    g_LastSearchDirection[1] = engine_.GetDirection();
-  }
-  run.returnRecord = engine_.GetRecNo();
-  if (g_CrossLists[1].GetSize() > 0) {
-    run.show = run.stored = true;
-    return run;
-  }
+  if (ShowStored(word, settingsChanged || Stale(word, 2), run)) return run;
   if (!word.empty() || !typeSet.empty()) run = Scan(word, &typeSet, progress, count);
   resultKind_ = 2;
   return run;

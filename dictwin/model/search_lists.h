@@ -100,6 +100,10 @@ class CDicSearch {
     int record = 0;
   };
   bool Stale(const std::string& word, int kind) const;
+  // The field list's stored results for the word: dropped when stale (the
+  // word, direction or settings changed); true, with `run` set to show
+  // them, when some are left.
+  bool ShowStored(const std::string& word, bool stale, Run& run);
   Run Scan(const std::string& word, const std::string* typeSet, ProgressSink* progress, const HitCounter& count);
   void PositionOn(const std::string& text);
   Row ReadRow(bool clenBlank);
