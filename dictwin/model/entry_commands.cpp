@@ -40,6 +40,15 @@ bool CEntryCommands::GoToRow(int remembered, int row) {
   return row <= 0 || engine_.SkipEntries(row) != 0;
 }
 
+bool CEntryCommands::StartAtRow(int row, int rowCount, Session& session) {
+  if (!ValidRow(row, rowCount)) return false;
+  session = Session{};
+  session.remembered = engine_.GetRecNo();
+  if (GoToRow(session.remembered, row)) return true;
+  engine_.GoRecord(session.remembered);
+  return false;
+}
+
 void CEntryCommands::ReadStored(StoredEntry& stored) {
   engine_.ReadEntry(stored.headword, stored.translation, stored.type, stored.clen);
   for (std::string* text : {&stored.headword, &stored.translation, &stored.type, &stored.clen})
@@ -48,13 +57,7 @@ void CEntryCommands::ReadStored(StoredEntry& stored) {
 
 CEntryCommands::Status CEntryCommands::BeginEdit(int row, int rowCount, int startField, Session& session) {
   if (Status status = CheckWritable(); status != Status::kDone) return status;
-  if (!ValidRow(row, rowCount)) return Status::kNoEntry;
-  session = Session{};
-  session.remembered = engine_.GetRecNo();
-  if (!GoToRow(session.remembered, row)) {
-    engine_.GoRecord(session.remembered);
-    return Status::kNoEntry;
-  }
+  if (!StartAtRow(row, rowCount, session)) return Status::kNoEntry;
   session.record = engine_.GetRecNo();
   session.startField = startField;
   ReadStored(session.stored);
@@ -91,13 +94,7 @@ CEntryCommands::Status CEntryCommands::BeginNew(int copy, const std::string* hea
 CEntryCommands::Status CEntryCommands::BeginInsert(int row, int rowCount, const std::string* handedInWord,
                                                    Session& session) {
   if (Status status = CheckWritable(); status != Status::kDone) return status;
-  if (!ValidRow(row, rowCount)) return Status::kNoEntry;
-  session = Session{};
-  session.remembered = engine_.GetRecNo();
-  if (!GoToRow(session.remembered, row)) {
-    engine_.GoRecord(session.remembered);
-    return Status::kNoEntry;
-  }
+  if (!StartAtRow(row, rowCount, session)) return Status::kNoEntry;
   BeginNew(0, nullptr, session);
   MakeUpperCase(session.shown.type);
   session.initial = session.shown;
@@ -120,13 +117,7 @@ CEntryCommands::Status CEntryCommands::BeginInsertTyped(const std::string& typed
 CEntryCommands::Status CEntryCommands::BeginCopy(int row, int rowCount, Session& session) {
   if (!IsOpen()) return Status::kNoEntry;
   if (IsReadOnly() || TrnLockOn()) return Status::kReadOnly;
-  if (!ValidRow(row, rowCount)) return Status::kNoEntry;
-  session = Session{};
-  session.remembered = engine_.GetRecNo();
-  if (!GoToRow(session.remembered, row)) {
-    engine_.GoRecord(session.remembered);
-    return Status::kNoEntry;
-  }
+  if (!StartAtRow(row, rowCount, session)) return Status::kNoEntry;
   return BeginNew(1, nullptr, session);
 }
 

@@ -87,6 +87,9 @@ class CEntryCommands {
   bool IsReadOnly();
   bool ValidRow(int row, int rowCount) const { return row >= 0 && row < rowCount; }
   bool GoToRow(int remembered, int row);
+  // A new session on the row's entry, the cursor remembered; false (the
+  // cursor back) when the row has none.
+  bool StartAtRow(int row, int rowCount, Session& session);
   // Swaps the entry of the row with the next (step 1) or previous (-1) and
   // puts the cursor back at `top`, the first row; kDone when swapped.
   Status SwapWithNeighbour(int row, int step, int top);

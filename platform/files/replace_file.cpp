@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/files/path_parts.h"
+
 namespace {
 
 constexpr char kTempMark[] = ".trn-";
@@ -20,18 +22,6 @@ constexpr int kOpenAttempts = 8;
 constexpr size_t kBufferBytes = 64 * 1024;
 
 std::atomic<ReplacementObserver*> g_pObserver{nullptr};
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // ".NAME.trn-": what every temporary of the target starts with.
 std::string TempPrefix(const std::string& target) {

@@ -13,6 +13,7 @@
 #include "foundation/code_page.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "platform/files/path_parts.h"
 
 namespace {
 
@@ -31,19 +32,6 @@ std::atomic<unsigned> g_converterGeneration{0};
 std::map<std::string, std::shared_ptr<TextConverter>>& Converters() {
   static std::map<std::string, std::shared_ptr<TextConverter>> converters;
   return converters;
-}
-
-// The folder part of a path ("." when it has none).
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // A temporary file beside the target, so that the rename stays on one file
