@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
 
 #include "app/dialogs/settings_dialogs.h"
 #include "app/frame/document_area.h"
@@ -287,6 +288,17 @@ const ToolButton kToolBar[] = {
     {0, nullptr, QStyle::SP_CustomBase},
     {ID_DICTIONARY, "accessories-dictionary", QStyle::SP_FileDialogContentsView},
 };
+
+// The radio items' groups: the languages, the directions, the speakers,
+// the speeds and the one speech mode the menu shows as a radio item.
+int RadioGroupOf(int commandId) {
+  if (LanguageStringOfCommand(commandId) != 0) return 1;
+  if (commandId == ID_DIRECTION_0 || commandId == ID_DIRECTION_1) return 2;
+  if (commandId >= ID_SPEAKER_1 && commandId <= ID_SPEAKER_4) return 3;
+  if (TtsValueOfCommand(commandId) != 0) return 4;
+  if (commandId == ID_SPEECH_BORN) return 5;
+  return 0;
+}
 
 bool IsDictionaryOption(int commandId) {
   return commandId == ID_DIC_TYPING_LOOKUP_1 || commandId == ID_DIC_TYPING_LOOKUP_2 || commandId == ID_BASICWORD ||
@@ -754,6 +766,7 @@ QAction* CMainFrame::MakeAction(int commandId) {
 }
 
 void CMainFrame::BuildMenus() {
+  std::map<int, QActionGroup*> radioGroups;
   QMenu* menu = nullptr;
   int menuTitle = -1;
   for (const MenuEntry& entry : kMenus) {
@@ -781,13 +794,22 @@ void CMainFrame::BuildMenus() {
       action->setShortcut(QKeySequence(QString::fromLatin1(entry.key)));
     else if (entry.standardKey != kNoKey)
       action->setShortcuts(entry.standardKey);
-    const bool checkable = entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_FORMATBAR ||
-                           entry.command == ID_VIEW_STATUS_BAR || entry.command == ID_ALWAYS_ON_TOP ||
-                           entry.command == ID_PANE_SOURCE || entry.command == ID_PANE_MIDDLE ||
-                           entry.command == ID_PANE_TARGET || SkinOf(entry.command) >= 0 ||
-                           IsDictionaryOption(entry.command) ||
-                           IsLanguageDirectionOrSpeechCommand(entry.command);
+    const bool checkable =
+        entry.command == ID_VIEW_TOOLBAR || entry.command == ID_VIEW_FORMATBAR ||
+        entry.command == ID_VIEW_STATUS_BAR || entry.command == ID_ALWAYS_ON_TOP ||
+        entry.command == ID_PANE_SOURCE || entry.command == ID_PANE_MIDDLE ||
+        entry.command == ID_PANE_TARGET || SkinOf(entry.command) >= 0 || IsDictionaryOption(entry.command) ||
+        (IsLanguageDirectionOrSpeechCommand(entry.command) && entry.command != ID_DIRECTION_SWAP);
     action->setCheckable(checkable);
+    // Choices of one value show as radio items; the document sets the mark.
+    if (const int group = RadioGroupOf(entry.command)) {
+      QActionGroup*& actions = radioGroups[group];
+      if (actions == nullptr) {
+        actions = new QActionGroup(this);
+        actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      actions->addAction(action);
+    }
     menu->addAction(action);
   }
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
