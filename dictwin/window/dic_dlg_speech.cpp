@@ -1,12 +1,13 @@
 // Copying rows to the clipboard and speaking words of the dictionary window.
 #include <QClipboard>
-#include <algorithm>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "app/speech/speech_paths.h"
 #include "app/ui/qt_text.h"
 #include "dictwin/controls/edit_line.h"
 #include "dictwin/model/collect_translations.h"
+#include "dictwin/model/row_copy_text.h"
 #include "dictwin/window/dic_dlg.h"
 #include "engine/trn_engine.h"
 #include "foundation/string_helpers.h"
@@ -28,9 +29,7 @@ std::string CDicDlg::GetRowText(bool headword, int row) const {
 // The clipboard carries Unicode, so the text keeps its language's letters
 // whatever the keyboard layout; nothing is cut short.
 void CDicDlg::CopyRowText(bool headword) {
-  std::string text = GetRowText(headword, -1);
-  TrimRight(text);
-  if (!text.empty() && text.front() == '\t') text.erase(0, 1);
+  const std::string text = RowCopyText(GetRowText(headword, -1));
   QGuiApplication::clipboard()->setText(FromCodePage(text, headword ? HeadwordCodePage() : TranslationCodePage()));
 }
 

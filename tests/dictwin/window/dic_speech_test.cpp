@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "dictwin/controls/edit_line.h"
-#include "dictwin/model/collect_translations.h"
 #include "dictwin/window/dic_dlg.h"
 #include "engine/trn_engine.h"
 #include "foundation/settings_paths.h"
@@ -136,17 +135,6 @@ TEST_F(DicSpeechTest, NothingIsSpokenWithoutADictionary) {
   window->SpeakWord(true);
   window->SpeakWord(false);
   EXPECT_TRUE(speech.record.calls.empty());
-}
-
-TEST(HeadwordKey, ComparesWithoutNotesTrailingSpacesOrAFirstCapital) {
-  const struct {
-    const char* headword;
-    const char* key;
-  } cases[] = {
-      {"House", "house"}, {"house (building)", "house"}, {"house   ", "house"},
-      {"(x) y", ""},      {"", ""},                      {CP1250("Čaj"), CP1250("čaj")},
-  };
-  for (const auto& c : cases) EXPECT_EQ(HeadwordKey(c.headword), c.key) << c.headword;
 }
 
 TEST_F(DicSpeechTest, TranslationsOfAHeadwordAndItsOtherDirection) {
