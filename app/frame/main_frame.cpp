@@ -1,4 +1,5 @@
 #include "app/frame/main_frame.h"
+#include "app/frame/speak_command.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -188,6 +189,8 @@ const MenuEntry kMenus[] = {
     {kStrMenuLanguage, ID_DIRECTION_0, 64471, kNoKey, nullptr},
     {kStrMenuLanguage, ID_DIRECTION_1, 64472, kNoKey, nullptr},
     {kStrMenuLanguage, ID_DIRECTION_SWAP, 64473, kNoKey, nullptr},
+    {kStrMenuSpeech, ID_SPEAK, 64480, kNoKey, nullptr},
+    {kStrMenuSpeech, 0, 0, kNoKey, nullptr},
     {kStrMenuSpeech, ID_SPEECH_MIXED, 64475, kNoKey, nullptr},
     {kStrMenuSpeech, ID_SPEECH_BORN, 64476, kNoKey, nullptr},
     {kStrMenuSpeech, ID_SPEECH_SYNT, 64477, kNoKey, nullptr},
@@ -863,6 +866,8 @@ bool CMainFrame::IsWired(int commandId) const {
       return trnDoc_ && trnDoc_->IsFileCommandEnabled();
     case ID_STOP:
       return document_ != nullptr && document_->TranslatingAll();
+    case ID_SPEAK:
+      return trnDoc_ && CanSpeakSelection(*trnDoc_);
     case ID_TRANSLATE_ALL:
     case ID_REBUILD_TRANSLATION:
     case ID_NEW_FROM_CLIPBOARD:
@@ -997,6 +1002,9 @@ void CMainFrame::Run(int commandId) {
     case ID_STOP:
       if (trnDoc_) trnDoc_->StopTranslation();
       break;
+    case ID_SPEAK:
+      if (SpeakSelection(*trnDoc_)) RestorePanesAfterSpeaking();
+      break;
     case ID_TRANSLATE_ALL:
     case ID_REBUILD_TRANSLATION:
     case ID_NEW_FROM_CLIPBOARD:
@@ -1067,6 +1075,16 @@ void CMainFrame::TranslateSentence() {
   document_->TranslateSentence();
   UpdateLineIndicator(true);
   UpdateLineIndicator(false);
+}
+
+// Speaking leaves the pane that had the focus active, both editors
+// unpinned.
+void CMainFrame::RestorePanesAfterSpeaking() {
+  QWidget* focus = QApplication::focusWidget();
+  const int row = focus == splitter_->Target() ? 2 : focus == MidView() ? 1 : 0;
+  splitter_->Target()->SetPinned(0);
+  splitter_->Source()->SetPinned(0);
+  ActivatePane(row);
 }
 
 void CMainFrame::ActivatePane(int row) {

@@ -197,6 +197,7 @@ class CMainFrame : public QMainWindow {
   void UpdateCommands();
   QAction* MakeAction(int commandId);
   void Run(int commandId);
+  void RestorePanesAfterSpeaking();
   bool IsWired(int commandId) const;
   void PlaceOnScreen();
   bool IsShellCommandWired(int commandId) const;

@@ -51,7 +51,7 @@ extern CFindArrayAll* g_pDicResults;
 // the entry editor (CDicEdit), runs the quick edits of F3-F9 while it is
 // the active window, the list, field and type searches with their results
 // in the parallel-list dialog, and the export to the vocabulary trainer.
-// Speech and the grammar window have their keys here but do nothing yet.
+// The grammar window has its keys here but does nothing yet.
 // User-interface thread only.
 class CDicDlg : public QDialog {
  public:
@@ -126,6 +126,21 @@ class CDicDlg : public QDialog {
   void SearchByType();
   void ExportToTrainer();
   void GetRowTexts(std::string& source, std::string& translation, std::string& clen, int row) const;
+
+  // Copying and speaking (dic_dlg_speech.cpp). A row below 0 is the
+  // selected one.
+  static constexpr int kAgentContinueNotify = 0x4D6;
+  std::string GetRowText(bool headword, int row) const;
+  void CopyRowText(bool headword);
+  void OnCopyTarget();
+  void OnCopySource();
+  void SpeakWord(bool fromLine);
+  void OnSpeakSelected() { SpeakWord(false); }
+  // The voice stopped at `position` of the spoken text: the agent reads on.
+  void OnAgentContinue(int position);
+  // False when the other direction could not be opened (see
+  // dictwin/model/collect_translations.h).
+  bool CollectTranslations(bool swap, int record, int row, const std::string& word, std::string& out);
 
   // The look-up history.
   void ShowHistoryDropDown();

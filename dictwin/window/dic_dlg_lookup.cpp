@@ -259,6 +259,18 @@ void CDicDlg::RunWordLineCommand(WordLineCommand command) {
     case WordLineCommand::kUndoLastDelete:
       UndoLastDelete();
       break;
+    case WordLineCommand::kCopyTarget:
+      OnCopyTarget();
+      break;
+    case WordLineCommand::kCopySource:
+      OnCopySource();
+      break;
+    case WordLineCommand::kSpeakSelected:
+      OnSpeakSelected();
+      break;
+    case WordLineCommand::kSpeakTyped:
+      SpeakWord(true);
+      break;
     case WordLineCommand::kFieldSearch:
       OnFieldSearch();
       break;
@@ -269,8 +281,7 @@ void CDicDlg::RunWordLineCommand(WordLineCommand command) {
       ExportToTrainer();
       break;
     default:
-      // Copying, speech and the grammar window take their keys when they
-      // come.
+      // The grammar window takes its keys when it comes.
       break;
   }
 }

@@ -16,6 +16,7 @@
 #include "app/frame/document_area.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/shell_commands.h"
+#include "app/frame/speak_command.h"
 #include "foundation/ini_profile.h"
 #include "proofing/keyboard/keyboard_emulation.h"
 #include "tests/app/app_test_support.h"
@@ -73,6 +74,7 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
       ID_DICTIONARY,           // no language pair to look words up in
       32947, 32949, 32950, 32951,  // the looks: the application switches them
       ID_STOP,                 // no whole-text translation runs
+      ID_SPEAK,                // nothing selected in the source pane
       ID_REBUILD_TRANSLATION,  // no sentence in the sentence pane
       ID_NEW_FROM_CLIPBOARD,   // no text on the clipboard
       ID_CUT_TRANSLATION,      // the translation pane is empty

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/speech/speech_paths.h"
 #include "engine/trn_engine.h"
 #include "foundation/format_record.h"
 #include "proofing/core/spell_text.h"
@@ -300,6 +301,10 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   void SetTypingLookup2(int on) { m_bTypingLookup2 = on; }
   int BasicWord() const { return m_bBasicWord; }
   void RunDocumentCommand(int commandId) override { OnCommand(commandId); }
+  // Speech (trn_doc_speech.cpp): the engine's settings as the speak
+  // commands read them, and the agent reading on where the voice stopped.
+  SpeechSettings GetSpeechSettings() const;
+  void ContinueSpeech(int offset) override;
 
   // The commands of the edit menu and the options (trn_doc_commands.cpp):
   // whether the document has the command, whether it is offered now and

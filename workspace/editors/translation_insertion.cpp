@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/speech/speech_bridge.h"
 #include "workspace/editors/trn_edit.h"
 #include "workspace/richedit/format_bridge.h"
 #include "workspace/richedit/pane_code_page.h"
@@ -274,6 +275,10 @@ void CTrnEdit::StepParagraphsForward() {
 }
 
 bool CTrnEdit::HandleSystemKey(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    StopSpeech();
+    return true;
+  }
   if (!(event->modifiers() & Qt::AltModifier)) return false;
   switch (event->key()) {
     case Qt::Key_PageUp: StepParagraphsBack(); return true;
@@ -288,6 +293,10 @@ bool CTrnEdit::HandleSystemKey(QKeyEvent* event) {
       return true;
     default: return false;
   }
+}
+
+void CTrnEdit::OnSpeechContinue(int offset) {
+  if (host_) host_->ContinueSpeech(offset);
 }
 
 void CTrnEdit::keyPressEvent(QKeyEvent* event) {

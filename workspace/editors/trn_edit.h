@@ -26,6 +26,8 @@ class CTrnEditHost {
   // Runs a command of the document (the caret commands of Alt+Home and
   // Alt+End).
   virtual void RunDocumentCommand(int commandId) { (void)commandId; }
+  // The voice stopped at `offset` of the spoken text: the agent reads on.
+  virtual void ContinueSpeech(int offset) { (void)offset; }
 };
 
 // Appends the runs, neighbours of equal formats that touch or follow each
@@ -125,13 +127,19 @@ class CTrnEdit : public CEditorView, public CSentenceText {
   void StepParagraphsBack();
   void StepParagraphsForward();
 
+  // The speech library's notice that the voice stopped at `offset` of the
+  // text the speak command gave it (the editor is its notify handle).
+  static constexpr int kSpeechContinueNotify = 1238;
+  void OnSpeechContinue(int offset);
+
  protected:
   // Length of the text with CR LF breaks.
   int TextLength() { return Map().Length(); }
   // Puts the translation at the caret (replacing any selection).
   void PutTranslation(const std::string& text, const CFormatArray& runs, int flags);
   void keyPressEvent(QKeyEvent* event) override;
-  // The Alt keys shared by both panes; true when the key was taken.
+  // The Alt keys shared by both panes, and Esc, which stops speech; true
+  // when the key was taken.
   bool HandleSystemKey(QKeyEvent* event);
 
   void focusInEvent(QFocusEvent* event) override;
