@@ -268,6 +268,15 @@ void CDicDlg::RunWordLineCommand(WordLineCommand command) {
     case WordLineCommand::kExportToTrainer:
       ExportToTrainer();
       break;
+    case WordLineCommand::kGrammar:
+      OnGrammar();
+      break;
+    case WordLineCommand::kGrammarForSource:
+      GrammarForSourceRow(-1);
+      break;
+    case WordLineCommand::kGrammarForTarget:
+      GrammarForTargetRow(-1);
+      break;
     default:
       // Copying, speech and the grammar window take their keys when they
       // come.
