@@ -34,7 +34,8 @@ std::string TranslationHeadword(std::string_view headword) {
   return text;
 }
 
-std::string CollectTranslations(CTrnEngine& engine, bool swap, int record, int row, const std::string& word) {
+std::string CollectTranslations(CTrnEngine& engine, bool swap, int record, int row, const std::string& word,
+                                bool* swappedOut) {
   const int remembered = engine.GetRecNo();
   engine.GoRecord(record);
   if (row > 0) engine.SkipEntries(row);
@@ -43,6 +44,7 @@ std::string CollectTranslations(CTrnEngine& engine, bool swap, int record, int r
   const int standing = engine.GetRecNo();
   const bool swapped = swap && engine.SwitchDirection() != 0;
   if (swapped) engine.GoRecord(standing);
+  if (swappedOut != nullptr) *swappedOut = swapped;
   const std::string wanted = TranslationHeadword(word);
   std::string source, target, type, clen;
   int visited = 0;

@@ -23,9 +23,11 @@ std::string TranslationHeadword(std::string_view headword);
 
 // Every translation of a headword, joined by ", ": the entries next to the
 // one `row` entries after `record` whose headwords match (at most 300
-// visited). With swap the entries are read in the other direction. The
-// engine's cursor goes back to `record`.
-std::string CollectTranslations(CTrnEngine& engine, bool swap, int record, int row, const std::string& word);
+// visited). With swap the entries are read in the other direction;
+// *swapped (when given) says whether the switch to it worked. The engine's
+// cursor goes back to `record`.
+std::string CollectTranslations(CTrnEngine& engine, bool swap, int record, int row, const std::string& word,
+                                bool* swapped = nullptr);
 
 // Runs grammar searches into the dictionary window's all-results list. A
 // request for the query and direction of the last one shows what the list

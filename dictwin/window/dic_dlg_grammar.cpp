@@ -47,9 +47,11 @@ void CDicDlg::GrammarForTargetRow(int row) {
   const int record = engine.GetRecNo();
   std::string text = entry->translation;
   TrimRight(text);
-  const std::string translations = CollectTranslations(engine, true, record, row, text);
-  // The translation's grammar is asked in the other direction.
-  if (engine.SwitchDirection() != 0) {
+  bool swapped = false;
+  const std::string translations = CollectTranslations(engine, true, record, row, text, &swapped);
+  // The translation's grammar is asked in the other direction; a switch
+  // that failed once has said so and is not tried again.
+  if (swapped && engine.SwitchDirection() != 0) {
     OpenGrammarWindow(text, translations);
     engine.SwitchDirection();
   }

@@ -110,6 +110,18 @@ TEST_F(StarterGrammarWindow, ShowsNotesAndExamplesAndSearchesOnlyOnce) {
   EXPECT_EQ(shown, first);
 }
 
+TEST_F(StarterGrammarWindow, ATranslationIsAskedInTheOtherDirection) {
+  std::string shown;
+  services_.onWindow = [&](CGramDlg&) { shown = ShownLines(*g_pDicResults); };
+  ASSERT_FALSE(window_->Browser().Rows().empty());
+  window_->GrammarForTargetRow(0);
+  ASSERT_EQ(services_.windows, 1);
+  EXPECT_NE(shown.find("The house has a red roof."), std::string::npos) << shown;
+  // The window's own direction is back.
+  EXPECT_EQ(window_->Browser().Direction(), 0);
+  EXPECT_EQ(window_->Browser().Rows().front().headword, "house");
+}
+
 TEST_F(StarterGrammarWindow, CopiesTheSelectionAsUnicode) {
   QGuiApplication::clipboard()->clear();
   std::string copied;
