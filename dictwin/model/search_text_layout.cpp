@@ -283,8 +283,20 @@ std::vector<ListLayout> LayoutAll(CFindArrayAll& all, const SearchViewState& sta
   return layouts;
 }
 
+bool SelectedPart(const PlacedWord& word, int from, int to, SearchTextMeasurer& measurer, std::size_t& first,
+                  std::size_t& last) {
+  const std::string_view text(word.text);
+  first = 0;
+  last = text.size();
+  while (first < text.size() && word.x + measurer.TextExtent(text.substr(0, first + 1), word.font).cx <= from) {
+    ++first;
+  }
+  while (last > first && word.x + measurer.TextExtent(text.substr(0, last - 1), word.font).cx >= to) --last;
+  return last > first;
+}
+
 std::string CollectSelection(CFindArrayAll& all, const std::vector<ListLayout>& layouts,
-                             SearchTextMeasurer& measurer, int width) {
+                             SearchTextMeasurer& measurer, int width, const SelectionConverter& convert) {
   CBlck& block = *all.block;
   block.collected.clear();
   block.collecting = true;
@@ -305,21 +317,16 @@ std::string CollectSelection(CFindArrayAll& all, const std::vector<ListLayout>& 
       int from = 0;
       int to = 0;
       if (!block.SelectedSpan(0, width, from, to)) continue;
-      // The part of the word between the selection's edges, found by
-      // measuring growing prefixes.
       std::size_t first = 0;
-      std::size_t last = word.text.size();
-      while (first < word.text.size() &&
-             word.x + measurer.TextExtent(std::string_view(word.text).substr(0, first + 1), word.font).cx <= from) {
-        ++first;
-      }
-      while (last > first &&
-             word.x + measurer.TextExtent(std::string_view(word.text).substr(0, last - 1), word.font).cx >= to) {
-        --last;
-      }
-      if (last <= first) continue;
+      std::size_t last = 0;
+      if (!SelectedPart(word, from, to, measurer, first, last)) continue;
       if (lineHasText) block.Collect(" ");
-      block.Collect(std::string_view(word.text).substr(first, last - first));
+      const std::string_view part = std::string_view(word.text).substr(first, last - first);
+      if (convert) {
+        block.Collect(convert(part, word.font));
+      } else {
+        block.Collect(part);
+      }
       lineHasText = true;
     }
     if (lineHasText) collected = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,8 +96,18 @@ CFindArray::Rect LayoutList(CFindArray& list, const SearchViewState& state, Sear
 std::vector<ListLayout> LayoutAll(CFindArrayAll& all, const SearchViewState& state,
                                   SearchTextMeasurer& measurer, int width);
 
+// The characters [first, last) of a placed word that lie between the
+// selection's edges from and to, found by measuring growing prefixes; false
+// when none do.
+bool SelectedPart(const PlacedWord& word, int from, int to, SearchTextMeasurer& measurer, std::size_t& first,
+                  std::size_t& last);
+
+// Turns a collected part of a word into the copied text's form (the window
+// gives UTF-8 in the word's code page); none keeps the bytes.
+using SelectionConverter = std::function<std::string(std::string_view part, SearchFont font)>;
+
 // The text the selection covers, lines ended by CR LF, collected into the
 // block as the drawing would (words cut by the selection split by measuring
 // growing prefixes).
 std::string CollectSelection(CFindArrayAll& all, const std::vector<ListLayout>& layouts,
-                             SearchTextMeasurer& measurer, int width);
+                             SearchTextMeasurer& measurer, int width, const SelectionConverter& convert = {});

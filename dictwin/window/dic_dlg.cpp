@@ -289,8 +289,9 @@ void CDicDlg::InitDialog() {
   Refresh();
   wordLine_->setModified(false);
   // Start mode 1 makes a new entry for the handed-in word once the window
-  // is up; mode 2 (its grammar) comes with the grammar window.
+  // is up; mode 2 shows its grammar.
   if (m_nStartMode == 1) QMetaObject::invokeMethod(this, [this] { OnInsertEntry(); }, Qt::QueuedConnection);
+  if (m_nStartMode == 2) QMetaObject::invokeMethod(this, [this] { OnGrammar(); }, Qt::QueuedConnection);
   // The quick edits see every key while the window is the active one.
   QCoreApplication::instance()->installEventFilter(this);
   direction_->setText(QStringLiteral("\u21C4"));

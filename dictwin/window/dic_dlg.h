@@ -13,6 +13,7 @@
 #include "dictwin/model/dic_layout.h"
 #include "dictwin/model/entry_commands.h"
 #include "dictwin/model/find_array.h"
+#include "dictwin/model/grammar_request.h"
 #include "dictwin/model/quick_edit_keys.h"
 #include "dictwin/model/search_lists.h"
 #include "dictwin/window/history_control.h"
@@ -51,7 +52,8 @@ extern CFindArrayAll* g_pDicResults;
 // the entry editor (CDicEdit), runs the quick edits of F3-F9 while it is
 // the active window, the list, field and type searches with their results
 // in the parallel-list dialog, and the export to the vocabulary trainer.
-// The grammar window has its keys here but does nothing yet.
+// Copying and speaking go through the speech bridges. The grammar command
+// opens the grammar window (CGramDlg) over the window's all-results list.
 // User-interface thread only.
 class CDicDlg : public QDialog {
  public:
@@ -65,7 +67,7 @@ class CDicDlg : public QDialog {
   // word (in and out, may be null): shown in the word line at the start;
   // in choose mode it receives the chosen translation. startRecord: shown
   // first when 1 or more. startMode: 0 browse, 1 a new entry for the word,
-  // 2 its grammar (not yet built).
+  // 2 its grammar.
   CDicDlg(CTrnDoc* document, std::string* word, int startRecord, int startMode, QWidget* parent = nullptr);
   ~CDicDlg() override;
   CDicDlg(const CDicDlg&) = delete;
@@ -141,6 +143,14 @@ class CDicDlg : public QDialog {
   // False when the other direction could not be opened (see
   // dictwin/model/collect_translations.h).
   bool CollectTranslations(bool swap, int record, int row, const std::string& word, std::string& out);
+
+  // The grammar window: for the typed word, for a row's headword or
+  // translation (a negative row: the selection).
+  void OnGrammar();
+  void GrammarForSourceRow(int row);
+  void GrammarForTargetRow(int row);
+  void OpenGrammarWindow(const std::string& word, const std::string& translations);
+  const CGrammarRequest& GrammarRequest() const { return grammar_; }
 
   // The look-up history.
   void ShowHistoryDropDown();
@@ -231,6 +241,7 @@ class CDicDlg : public QDialog {
   CQuickEditKeys quickKeys_;
   std::function<long long()> clock_;
   CFindArrayAll m_AllResults;
+  CGrammarRequest grammar_;
   std::unique_ptr<CDicServices> ownServices_;
   CDicServices* services_;
   std::unique_ptr<CDicTimers> timers_;

@@ -280,6 +280,15 @@ void CDicDlg::RunWordLineCommand(WordLineCommand command) {
     case WordLineCommand::kExportToTrainer:
       ExportToTrainer();
       break;
+    case WordLineCommand::kGrammar:
+      OnGrammar();
+      break;
+    case WordLineCommand::kGrammarForSource:
+      GrammarForSourceRow(-1);
+      break;
+    case WordLineCommand::kGrammarForTarget:
+      GrammarForTargetRow(-1);
+      break;
     default:
       // The grammar window takes its keys when it comes.
       break;

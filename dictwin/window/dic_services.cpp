@@ -7,6 +7,7 @@
 
 #include "dictwin/crosslist/cross_dlg.h"
 #include "dictwin/entries/dic_edit.h"
+#include "dictwin/grammar/gram_dlg.h"
 #include "dictwin/search/find_type_dlg.h"
 #include "dictwin/trainer/dorvane_dlg.h"
 #include "dictwin/window/word_not_found.h"
@@ -24,6 +25,8 @@ int CDicServices::RunEntryEditor(CDicEdit& editor) { return editor.exec(); }
 int CDicServices::RunFindTypeDialog(CFindTypeDlg& dialog) { return dialog.exec(); }
 
 int CDicServices::RunTrainerDialog(CDorvaneDlg& dialog) { return dialog.exec(); }
+
+int CDicServices::RunGrammarWindow(CGramDlg& window) { return window.exec(); }
 
 std::string CDicServices::DocumentsFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toUtf8().toStdString();

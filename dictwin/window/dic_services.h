@@ -9,6 +9,7 @@ class CCrossDlg;
 class CDicEdit;
 class CDorvaneDlg;
 class CFindTypeDlg;
+class CGramDlg;
 class QWidget;
 class SpellDialogService;
 
@@ -28,6 +29,7 @@ class CDicServices {
   virtual int RunEntryEditor(CDicEdit& editor);
   virtual int RunFindTypeDialog(CFindTypeDlg& dialog);
   virtual int RunTrainerDialog(CDorvaneDlg& dialog);
+  virtual int RunGrammarWindow(CGramDlg& window);
   // The spelling dialog of the editor's fields; null: the editor's own.
   virtual SpellDialogService* SpellDialog() { return nullptr; }
   // The user's documents folder (lessons of a shared trainer go there).
