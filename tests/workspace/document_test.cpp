@@ -45,6 +45,7 @@ class Document : public testing::Test {
     Strings().Set(3, "Source text");
     Strings().Set(4, "Translation");
     Strings().Set(61257, "Nothing more to translate.");
+    Strings().Set(64590, "Nothing after the caret; Ctrl+Home for the whole text.");
     doc_ = std::make_unique<CTrnDoc>();
     doc_->DeliverPendingMessages();
     notifier_.messages.clear();
@@ -112,7 +113,8 @@ TEST_F(Document, NothingAfterTheCaretSaysSoOnce) {
   source_.SetSel(14, 14);
   doc_->OnTranslateAll();
   ASSERT_EQ(1u, notifier_.messages.size());
-  EXPECT_EQ("Nothing more to translate.", notifier_.LastText());
+  // Text before the caret: the message says how to translate it all.
+  EXPECT_EQ("Nothing after the caret; Ctrl+Home for the whole text.", notifier_.LastText());
   EXPECT_FALSE(source_.isReadOnly());
   EXPECT_FALSE(target_.isReadOnly());
   EXPECT_FALSE(doc_->IsBusy());
@@ -120,6 +122,13 @@ TEST_F(Document, NothingAfterTheCaretSaysSoOnce) {
   doc_->OnTranslateSentence();
   EXPECT_EQ(2u, notifier_.messages.size());
   EXPECT_FALSE(doc_->IsBusy());
+
+  // Only blanks before the caret: nothing to point the user to.
+  source_.SetPaneText("   ");
+  source_.SetSel(3, 3);
+  doc_->OnTranslateAll();
+  ASSERT_EQ(3u, notifier_.messages.size());
+  EXPECT_EQ("Nothing more to translate.", notifier_.LastText());
 }
 
 TEST_F(Document, EscBeforeTheFirstSentenceTranslatesNothingAndSaysNothing) {
