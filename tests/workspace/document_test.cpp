@@ -244,3 +244,28 @@ TEST_F(Document, CommandsWaitWhileBusy) {
 }
 
 }  // namespace
+
+// The pairs' data always has Czech on its home side: an interface of
+// another home language (Slovak) names Czech and says so.
+TEST_F(Document, TheHomeSideShownIsTheOneThePairsHave) {
+  struct {
+    const char* interfaceHome;  // string 29
+    const char* pairHome;       // the name of the pairs' home side
+    const char* shown;
+    bool missing;
+  } const cases[] = {
+      {"Slovak", "Czech", "Czech", true},
+      {"Czech", "Czech", "Czech", false},
+      {"Czech", "", "Czech", false},
+  };
+  const int direction = doc_->Engine().GetDirection();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interfaceHome);
+    Strings().Set(29, c.interfaceHome);
+    Strings().Set(64592, c.pairHome);
+    EXPECT_EQ(c.missing, CTrnDoc::InterfaceHomeIsMissing());
+    std::string name;
+    doc_->GetPaneLanguageName(direction != 0, name);
+    EXPECT_EQ(c.shown, name);
+  }
+}
