@@ -12,17 +12,16 @@ CMainSplitter::CMainSplitter(int upperHeight, int middleHeight, QWidget* parent)
       target_(new CDstEdit(this)) {
   source_->setObjectName(QStringLiteral("sourcePane"));
   target_->setObjectName(QStringLiteral("targetPane"));
+  // Every row keeps room for two lines of text.
+  const int minimum = std::max(kMinimumRowHeight, 2 * fontMetrics().lineSpacing() + 6);
   for (QWidget* pane :
        {static_cast<QWidget*>(source_), static_cast<QWidget*>(middle_), static_cast<QWidget*>(target_)}) {
-    pane->setMinimumHeight(kMinimumRowHeight);
+    pane->setMinimumHeight(minimum);
     addWidget(pane);
   }
   setChildrenCollapsible(false);
-  // Rows 0 and 1 keep their heights as the window grows; the target row
-  // takes the rest.
-  setStretchFactor(0, 0);
-  setStretchFactor(1, 0);
-  setStretchFactor(2, 1);
+  // The rows share what the window gains or loses.
+  for (int row = 0; row < 3; ++row) setStretchFactor(row, 1);
   setSizes({std::max(kMinimumRowHeight, upperHeight), std::max(kMinimumRowHeight, middleHeight), 80});
 }
 

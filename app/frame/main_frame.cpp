@@ -65,6 +65,7 @@ constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrDefaultPair = 2002;  // "English EN"
 constexpr int kStrMsgNoDictionary = 15;
+constexpr int kStrMsgPairHome = 64593;
 
 // Commands.
 constexpr int ID_FILE_NEW = 57600;
@@ -314,6 +315,20 @@ constexpr int kSingleSteps = 15;
 constexpr int kMinWidth = 230;
 constexpr int kMinHeight = 150;
 
+// A status pane that asks for its width but gives way, down to a few
+// characters, in a narrow window, so that the panes never overlap.
+class StatusPane : public QLabel {
+ public:
+  StatusPane(int width, QWidget* parent) : QLabel(parent), width_(width) {}
+  QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override {
+    return {std::min(width_, fontMetrics().averageCharWidth() * 4), QLabel::minimumSizeHint().height()};
+  }
+
+ private:
+  int width_;
+};
+
 const char kLayoutSection[] = "Screen Layout";
 
 QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
@@ -515,6 +530,8 @@ bool CMainFrame::OpenDocument() {
     return false;
   }
   UseDocument(std::move(document));
+  // The Slovak interface over Czech data: said once, the title shows Czech.
+  if (CTrnDoc::InterfaceHomeIsMissing()) QTimer::singleShot(0, this, [] { ShowResourceMessage(kStrMsgPairHome); });
   return true;
 }
 
@@ -692,9 +709,8 @@ QString CMainFrame::KeyboardIndicatorText(bool hasEmulation, int type, bool swit
 void CMainFrame::BuildStatusBar() {
   const int widths[3] = {190, 190, 95};
   for (int i = 0; i < 3; ++i) {
-    indicators_[i] = new QLabel(this);
+    indicators_[i] = new StatusPane(widths[i], this);
     indicators_[i]->setObjectName(QStringLiteral("indicator%1").arg(i + 1));
-    indicators_[i]->setMinimumWidth(widths[i]);
     statusBar()->addPermanentWidget(indicators_[i]);
   }
   // No keyboard emulation yet: its pane stays empty.

@@ -23,6 +23,7 @@
 #include "app/ui/message_box_service.h"
 #include "app/ui/qt_event_pump.h"
 #include "app/ui/qt_notifier.h"
+#include "app/ui/qt_translations.h"
 #include "app/ui/visual_style.h"
 #include "dictwin/model/find_array.h"
 #include "foundation/ini_profile.h"
@@ -92,6 +93,8 @@ CZylApp::~CZylApp() {
   m_pMainFrame.reset();
   UnloadSpeechLibraries();
   SetNotifier(m_pPreviousNotifier);
+  // Qt's English again for whatever outlives the program object.
+  InstallQtTranslation('\0');
   if (g_pApp == this) g_pApp = nullptr;
 }
 
@@ -123,6 +126,8 @@ CZylApp::StartResult CZylApp::InitInstance(const std::vector<std::string>& args)
   Profile().SetPath(FindOrCreateUserSettings());
   ReadInterfaceLanguage();
   CQX_RootApp::InitInstance();
+  // Qt's own texts (message-box buttons) in the language of the strings.
+  InstallQtTranslation(LoadedTableLetter());
   LoadFrameOptions();
   LoadUnitAbbreviations();
 

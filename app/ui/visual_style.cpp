@@ -23,6 +23,11 @@ QPalette LightPalette(QColor dialog, QColor button, QColor highlight) {
   palette.setColor(QPalette::ButtonText, Qt::black);
   palette.setColor(QPalette::Highlight, highlight);
   palette.setColor(QPalette::HighlightedText, Qt::white);
+  // setColor above set every group alike: a disabled item must read as grey.
+  const QColor grey(128, 128, 128);
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, grey);
+  palette.setColor(QPalette::Disabled, QPalette::Light, dialog.lighter(110));
   return palette;
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -248,24 +249,27 @@ TEST_F(MainFrameTest, LookCommandsSwitchTheLookAndMarkTheCurrentOne) {
 }
 
 TEST_F(MainFrameTest, GeometryIsWrittenAtClose) {
+  QList<int> shown;
   {
     CMainFrame frame;
     frame.show();
     frame.setGeometry(20, 30, 600, 450);
     frame.Document()->setSizes({100, 120, 200});
+    // The rows share what the window has: the heights it shows are kept.
+    shown = frame.Document()->sizes();
     frame.close();
   }
   EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MainW", 0), 600);
   EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MainH", 0), 450);
-  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "UpperH", 0), 100);
-  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MiddleH", 0), 120);
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "UpperH", 0), shown.value(0));
+  EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "MiddleH", 0), shown.value(1));
   EXPECT_EQ(Profile().GetProfileInt("Screen Layout", "OnTop", -1), 0);
 
   // Read back at the next start; "OnTop" other than 1 is off.
   Profile().WriteProfileInt("Screen Layout", "OnTop", 2);
   CMainFrame again;
-  EXPECT_EQ(again.Layout().upperHeight, 100);
-  EXPECT_EQ(again.Layout().middleHeight, 120);
+  EXPECT_EQ(again.Layout().upperHeight, shown.value(0));
+  EXPECT_EQ(again.Layout().middleHeight, shown.value(1));
   EXPECT_FALSE(again.AlwaysOnTop());
 }
 
@@ -279,6 +283,43 @@ TEST_F(MainFrameTest, OpensInsideTheAvailableScreen) {
   EXPECT_TRUE(area.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
   EXPECT_GE(frame.height(), 150);
   EXPECT_GE(frame.Document()->Pane(1)->minimumHeight(), CMainSplitter::kMinimumRowHeight);
+}
+
+// The panes' and the status panes' rectangles at a window size.
+struct FrameLayout {
+  int rows[3];
+  std::vector<QRect> status;
+};
+
+FrameLayout LayoutAt(CMainFrame& frame, QSize size) {
+  frame.resize(size);
+  QApplication::processEvents();
+  FrameLayout layout{};
+  for (int row = 0; row < 3; ++row) layout.rows[row] = frame.Document()->Pane(row)->height();
+  for (const char* name : {"indicator1", "indicator2", "indicator3"}) {
+    const QLabel* label = frame.findChild<QLabel*>(QString::fromLatin1(name));
+    if (label != nullptr && label->isVisible()) layout.status.push_back(label->geometry());
+  }
+  return layout;
+}
+
+TEST_F(MainFrameTest, PanesShareTheWindowAndStatusPanesNeverOverlap) {
+  CMainFrame frame;
+  frame.show();
+  const FrameLayout small = LayoutAt(frame, {320, 240});
+  const FrameLayout large = LayoutAt(frame, {1000, 760});
+  const int twoLines = 2 * frame.Document()->Source()->fontMetrics().lineSpacing();
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    // Every pane keeps room for two lines, and each grows with the window.
+    EXPECT_GE(small.rows[row], twoLines);
+    EXPECT_GT(large.rows[row], small.rows[row] + 50);
+  }
+  for (const FrameLayout* layout : {&small, &large}) {
+    ASSERT_EQ(3u, layout->status.size());
+    for (size_t i = 0; i + 1 < layout->status.size(); ++i)
+      EXPECT_LE(layout->status[i].right(), layout->status[i + 1].left()) << i;
+  }
 }
 
 TEST(MainFrameDrop, TheFirstLocalFileIsTakenWhole) {

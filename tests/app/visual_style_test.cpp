@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/ui/picture_pane.h"
 #include "app/ui/visual_style.h"
@@ -45,6 +47,37 @@ TEST(VisualStyle, EachLookHasItsOwnDialogColourAndSwitchingRepaintsWithIt) {
     EXPECT_EQ(PaintedAt(dialog, {0, 0}), GetDialogBackColor()) << look;
     EXPECT_EQ(PaintedAt(dialog, {39, 29}), GetDialogBackColor()) << look;
     EXPECT_EQ(QApplication::style()->name().compare(LookFor(look).styleName, Qt::CaseInsensitive), 0) << look;
+  }
+  ApplyVisualLook(0);
+}
+
+// The darkest pixel of the one item of a menu.
+int DarkestInMenu(bool enabled) {
+  QMenu menu;
+  QAction* action = menu.addAction(QStringLiteral("Translate Wholly"));
+  action->setEnabled(enabled);
+  menu.ensurePolished();
+  menu.resize(menu.sizeHint());
+  QImage image(menu.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  menu.render(&image);
+  // The item alone, not the menu's frame.
+  const QRect item = menu.actionGeometry(action).adjusted(2, 2, -2, -2);
+  int darkest = 255;
+  for (int y = item.top(); y <= item.bottom(); ++y)
+    for (int x = item.left(); x <= item.right(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+  return darkest;
+}
+
+TEST(VisualStyle, DisabledMenuItemsAreVisiblyGreyInEveryLook) {
+  for (int look = 0; look <= 4; ++look) {
+    ApplyVisualLook(look);
+    const int enabled = DarkestInMenu(true);
+    const int disabled = DarkestInMenu(false);
+    // Black text when enabled; a clear grey, far from black, when not.
+    EXPECT_LT(enabled, 60) << look;
+    EXPECT_GT(disabled, 90) << look;
+    EXPECT_LT(disabled, 200) << look;
   }
   ApplyVisualLook(0);
 }

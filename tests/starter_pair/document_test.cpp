@@ -235,4 +235,55 @@ TEST_F(StarterDocument, SentenceModeWithoutAutomaticInsertionWaitsForTheCommand)
   EXPECT_FALSE(doc_->IsCommandEnabled(ID_REBUILD_TRANSLATION));
 }
 
+void FocusIn(QWidget& widget) {
+  QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+  QApplication::sendEvent(&widget, &event);
+}
+
+// Whatever the program writes into the target is work to be saved: the
+// first focus on the pane must not take the flag back, and closing asks.
+TEST_F(StarterDocument, EveryTranslationMarksTheTargetModified) {
+  struct Case {
+    const char* name;
+    std::function<void(CTrnDoc&, CDstEdit&)> act;
+  };
+  const Case cases[] = {
+      {"translate all", [](CTrnDoc& doc, CDstEdit&) { doc.OnTranslateAll(); }},
+      {"one sentence", [](CTrnDoc& doc, CDstEdit&) { doc.OnTranslateSentence(); }},
+      {"a meaning chosen",
+       [](CTrnDoc& doc, CDstEdit& target) {
+         doc.OnTranslateSentence();
+         target.SetModified(false);
+         const int token = TokenWithAlternative(doc.Engine().Sentence());
+         ASSERT_GE(token, 0);
+         doc.EditToken(2, token);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc_.reset();
+    doc_ = std::make_unique<CTrnDoc>();
+    doc_->DeliverPendingMessages();
+    doc_->SetFrame(&frame_);
+    doc_->InitPanes(&source_, &target_);
+    ASSERT_TRUE(doc_->OnNewDocument());
+    source_.SetPaneText("The old house has a big room. The dog sleeps.");
+    doc_->Engine().TextEntryFlags() = 0;
+    doc_->Engine().Options().translateOptionC = 1;
+    source_.SetSel(0, 0);
+    c.act(*doc_, target_);
+    ASSERT_FALSE(TextOf(target_).empty());
+    FocusIn(target_);
+    EXPECT_TRUE(doc_->IsEditorModified(2));
+
+    source_.SetModified(false);
+    notifier_.messages.clear();
+    notifier_.answers = {MessageResult::kCancel};
+    doc_->SetSaveBothPanes(true);
+    EXPECT_FALSE(doc_->SaveModified());
+    EXPECT_EQ(1u, notifier_.messages.size());
+    doc_->SetSaveBothPanes(false);
+  }
+}
+
 }  // namespace

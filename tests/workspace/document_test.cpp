@@ -45,6 +45,7 @@ class Document : public testing::Test {
     Strings().Set(3, "Source text");
     Strings().Set(4, "Translation");
     Strings().Set(61257, "Nothing more to translate.");
+    Strings().Set(64590, "Nothing after the caret; Ctrl+Home for the whole text.");
     doc_ = std::make_unique<CTrnDoc>();
     doc_->DeliverPendingMessages();
     notifier_.messages.clear();
@@ -112,7 +113,8 @@ TEST_F(Document, NothingAfterTheCaretSaysSoOnce) {
   source_.SetSel(14, 14);
   doc_->OnTranslateAll();
   ASSERT_EQ(1u, notifier_.messages.size());
-  EXPECT_EQ("Nothing more to translate.", notifier_.LastText());
+  // Text before the caret: the message says how to translate it all.
+  EXPECT_EQ("Nothing after the caret; Ctrl+Home for the whole text.", notifier_.LastText());
   EXPECT_FALSE(source_.isReadOnly());
   EXPECT_FALSE(target_.isReadOnly());
   EXPECT_FALSE(doc_->IsBusy());
@@ -120,6 +122,13 @@ TEST_F(Document, NothingAfterTheCaretSaysSoOnce) {
   doc_->OnTranslateSentence();
   EXPECT_EQ(2u, notifier_.messages.size());
   EXPECT_FALSE(doc_->IsBusy());
+
+  // Only blanks before the caret: nothing to point the user to.
+  source_.SetPaneText("   ");
+  source_.SetSel(3, 3);
+  doc_->OnTranslateAll();
+  ASSERT_EQ(3u, notifier_.messages.size());
+  EXPECT_EQ("Nothing more to translate.", notifier_.LastText());
 }
 
 TEST_F(Document, EscBeforeTheFirstSentenceTranslatesNothingAndSaysNothing) {
@@ -235,3 +244,28 @@ TEST_F(Document, CommandsWaitWhileBusy) {
 }
 
 }  // namespace
+
+// The pairs' data always has Czech on its home side: an interface of
+// another home language (Slovak) names Czech and says so.
+TEST_F(Document, TheHomeSideShownIsTheOneThePairsHave) {
+  struct {
+    const char* interfaceHome;  // string 29
+    const char* pairHome;       // the name of the pairs' home side
+    const char* shown;
+    bool missing;
+  } const cases[] = {
+      {"Slovak", "Czech", "Czech", true},
+      {"Czech", "Czech", "Czech", false},
+      {"Czech", "", "Czech", false},
+  };
+  const int direction = doc_->Engine().GetDirection();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.interfaceHome);
+    Strings().Set(29, c.interfaceHome);
+    Strings().Set(64592, c.pairHome);
+    EXPECT_EQ(c.missing, CTrnDoc::InterfaceHomeIsMissing());
+    std::string name;
+    doc_->GetPaneLanguageName(direction != 0, name);
+    EXPECT_EQ(c.shown, name);
+  }
+}

@@ -125,6 +125,44 @@ INSTANTIATE_TEST_SUITE_P(
         TailCase{"LoneCarriageReturnTail", "Dog.", "Pes.\r", true, "Before. Pes.\r\n"}),
     [](const testing::TestParamInfo<TailCase>& info) { return std::string(info.param.name); });
 
+// A translation appended to a target that ends in a word is set apart from
+// it as its source sentence is from the text before it.
+TEST(TranslationInsertion, AppendedTranslationIsSetApartAsItsSourceIs) {
+  struct Case {
+    const char* name;
+    const char* target;      // before the insertion
+    const char* sourceText;  // its last sentence is translated
+    const char* translation;
+    const char* expected;
+  } const cases[] = {
+      {"SentenceAfterASpace", "Dobre rano.", "Good morning. The cat.", "Kocka.", "Dobre rano. Kocka."},
+      {"SentenceStartsAParagraph", "Dobre rano.", "Good morning.\r\nThe cat.", "Kocka.",
+       "Dobre rano.\r\nKocka."},
+      {"SentenceStartsTheSource", "Dobre rano.", "The cat.", "Kocka.", "Dobre rano.\r\nKocka."},
+      {"TargetEndsInASpace", "Dobre rano. ", "Good morning. The cat.", "Kocka.", "Dobre rano. Kocka."},
+      {"TargetEndsInAParagraph", "Dobre rano.\r\n", "Good morning. The cat.", "Kocka.",
+       "Dobre rano.\r\nKocka."},
+      {"EmptyTarget", "", "Good morning. The cat.", "Kocka.", "Kocka."},
+      {"TranslationStartsBlank", "Dobre rano.", "Good morning. The cat.", " Kocka.", "Dobre rano. Kocka."},
+  };
+  for (const Case& c : cases) {
+    for (const int flags : {0, 2}) {
+      SCOPED_TRACE(std::string(c.name) + (flags ? " with formats" : " plain"));
+      Panes panes;
+      const std::string source = c.sourceText;
+      const int start = static_cast<int>(source.rfind("The cat."));
+      panes.source.SetPaneText(source);
+      panes.source.SetSel(start, static_cast<int>(source.size()));
+      panes.target.SetPaneText(c.target);
+      CFormatArray runs;
+      const int n = static_cast<int>(std::string(c.translation).size());
+      if (flags) runs.Add(MakeRun(0, n - 1, false));
+      panes.target.InsertTranslation(c.translation, runs, flags);
+      EXPECT_EQ(c.expected, TextOf(panes.target));
+    }
+  }
+}
+
 TEST(TranslationInsertion, LoneLineFeedStartsANewParagraph) {
   Panes panes;
   SelectSource(panes, "One. Two.");

@@ -233,3 +233,24 @@ int DetectDocType(const std::string& path, FileError* error) {
   }
   return kDocTypeText;
 }
+
+bool IsHtmlFile(const std::string& path) {
+  for (const char* suffix : {".htm", ".html", ".xhtml"})
+    if (EndsWithNoCase(path, suffix)) return true;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char head[512] = {};
+  const ssize_t got = read(fd, head, sizeof head - 1);
+  close(fd);
+  if (got <= 0) return false;
+  std::string start(head, static_cast<size_t>(got));
+  if (start.compare(0, 3, "\xEF\xBB\xBF") == 0) start.erase(0, 3);
+  const size_t first = start.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return false;
+  std::string lower;
+  for (size_t i = first; i < start.size() && lower.size() < 14; ++i) {
+    const char c = start[i];
+    lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return lower.compare(0, 14, "<!doctype html") == 0 || lower.compare(0, 5, "<html") == 0;
+}

@@ -59,3 +59,7 @@ std::vector<std::string> GetDocTypeFilter(bool open);
 // -1 when it cannot be opened for reading, with the reason in error.
 int DetectDocType(const std::string& path, FileError* error = nullptr);
 bool IsTextDocType(int type);
+// An HTML page, by its name (.htm, .html, .xhtml) or by its first bytes
+// (a byte-order mark and blanks, then "<!doctype html" or "<html"). The
+// window does not open pages: their markup would be translated as text.
+bool IsHtmlFile(const std::string& path);

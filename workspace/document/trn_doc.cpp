@@ -26,12 +26,12 @@ namespace {
 
 constexpr int kStrSourceTitle = 3;
 constexpr int kStrTargetTitle = 4;
-constexpr int kStrHomeLanguage = 29;
 constexpr int kStrSectionOptions = 32;
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyTypingLookup1 = 133;
 constexpr int kStrKeyTypingLookup2 = 134;
 constexpr int kStrNothingTranslated = 61257;
+constexpr int kStrNothingAfterCaret = 64590;
 constexpr int kFormatsTravel = 2;  // format flags: the runs go with the text
 constexpr int kStrTranslatingText = 64452;
 // Text this long after the caret takes a while: a progress dialog shows.
@@ -242,7 +242,7 @@ void CTrnDoc::SetEditorModified(bool modified, int pane) {
 void CTrnDoc::GetPaneLanguageName(bool sourcePane, std::string& out) const {
   const bool foreign = sourcePane == (m_Engine.GetDirection() == 0);
   if (foreign) m_Engine.GetLanguageName(out);
-  else out = LoadResourceString(kStrHomeLanguage);
+  else out = PairHomeName();
 }
 
 bool CTrnDoc::CanCloseFrame() {
@@ -310,6 +310,7 @@ void CTrnDoc::OnTranslateAll() {
   }
   m_bBusy = 1;
   bool found = false;
+  bool textBeforeCaret = false;
   {
     WaitCursor wait;
     ClearSentenceModel();
@@ -328,8 +329,10 @@ void CTrnDoc::OnTranslateAll() {
       m_pSrcEdit->CollapseSelectionToEnd();
       int start = 0, end = 0;
       m_pSrcEdit->GetSel(start, end);
-      m_pSrcEdit->LockText();
+      const char* whole = m_pSrcEdit->LockText();
       const int total = m_pSrcEdit->GetCachedTextLength() - end;
+      textBeforeCaret =
+          std::any_of(whole, whole + end, [](char c) { return static_cast<unsigned char>(c) > ' '; });
       m_pSrcEdit->UnlockText();
       ProgressSink* progress = m_pFrame && total >= kLongText ? m_pFrame->BeginProgress(kStrTranslatingText) : nullptr;
       std::string text;
@@ -363,7 +366,10 @@ void CTrnDoc::OnTranslateAll() {
     m_bTranslating = 0;
     if (m_pSrcEdit) m_pSrcEdit->SetPinned(0);
   }
-  if (!found && !m_bCloseAfterTranslation) ShowMessage(kStrNothingTranslated);
+  // Translation starts at the caret: with text before it the user is told
+  // how to translate the whole text.
+  if (!found && !m_bCloseAfterTranslation)
+    ShowMessage(textBeforeCaret ? kStrNothingAfterCaret : kStrNothingTranslated);
   ClearSentenceModel();
   m_bTranslatingAll = 0;
   m_bBusy = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "workspace/model/tran_options.h"
 #include "workspace/model/type_colors.h"
 #include "workspace/model/view_colors.h"
+
+class QFileDialog;
 
 class Painter;
 class ProgressSink;
@@ -129,6 +132,9 @@ class CTrnDocDialogs {
   // The file dialog: the name (UTF-8 path) and the document type in and
   // out, the title a string number; true on OK.
   virtual bool PromptFileName(std::string& name, int titleId, bool open, int& type);
+  // Makes the suffix the dialog adds to a bare name follow the type chosen
+  // in its list (the filters are the document types' filter entries).
+  static void FollowChosenType(QFileDialog& dialog, const QStringList& filters, bool open);
 
  private:
   bool inPersonalFolder_ = true;
@@ -221,6 +227,12 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   // word of the middle view is edited its side decides; nothing without a
   // language pair.
   void AppendDirectionText(std::string& text) const;
+  // The home side of the language pairs as the interface names it: every
+  // pair's data translates to and from Czech, whatever the interface.
+  static std::string PairHomeName();
+  // The interface's own language is not the pairs' home side (the Slovak
+  // interface over Czech data): the user is told once what is used.
+  static bool InterfaceHomeIsMissing();
 
   // The paragraph buttons (143 back, 144 forward). The command steps both
   // panes one paragraph; while the button is held the window calls

@@ -31,6 +31,7 @@ constexpr int kStrAppTitle = 57344;
 constexpr int kStrSaveAsText = 61262;
 constexpr int kStrSaveTitle = 61441;
 constexpr int kStrAskToSave = 61699;
+constexpr int kStrHtmlNotOpened = 64591;
 
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
@@ -79,6 +80,19 @@ bool HasOwnFormats(const QTextDocument& document) {
 
 }  // namespace
 
+void CTrnDocDialogs::FollowChosenType(QFileDialog& dialog, const QStringList& filters, bool open) {
+  const auto follow = [&dialog, filters, open](const QString& filter) {
+    const int type = GetDocTypeAtIndex(static_cast<int>(filters.indexOf(filter)), open);
+    std::string extension = GetDocTypeExtension(type);
+    // A list of patterns or a wildcard names no one suffix.
+    extension = extension.substr(0, extension.find(' '));
+    const bool single = extension.size() > 1 && extension.find('*') == std::string::npos;
+    dialog.setDefaultSuffix(single ? FromCodePage(extension.substr(1)) : QString());
+  };
+  follow(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+}
+
 bool CTrnDocDialogs::PromptFileName(std::string& name, int titleId, bool open, int& type) {
   InitDocTypes();
   const std::vector<std::string> filter = GetDocTypeFilter(open);
@@ -93,8 +107,7 @@ bool CTrnDocDialogs::PromptFileName(std::string& name, int titleId, bool open, i
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(filters);
   if (index < filters.size()) dialog.selectNameFilter(filters[index]);
-  const std::string extension = GetDocTypeExtension(GetDocTypeAtIndex(index, open));
-  if (extension.size() > 1) dialog.setDefaultSuffix(FromCodePage(extension.substr(1)));
+  FollowChosenType(dialog, filters, open);
   // The first dialog opens in the user's documents.
   if (inPersonalFolder_ && name.find('/') == std::string::npos)
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -186,6 +199,12 @@ bool CTrnDoc::OnOpenDocument(const std::string& path) {
 
 bool CTrnDoc::OpenDocumentFile(const std::string& path) {
   if (m_bBusy || !ActiveEditor()) return false;
+  if (IsHtmlFile(path)) {
+    // Tags and entities would be translated as words: pages go through
+    // the file translation, which keeps the markup.
+    ShowMessage(kStrHtmlNotOpened);
+    return false;
+  }
   if (!SaveModified()) return false;
   if (!OnOpenDocument(path)) return false;
   SetPathName(path, true);

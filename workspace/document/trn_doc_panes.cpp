@@ -5,15 +5,26 @@
 namespace {
 
 constexpr int kStrHomeLanguage = 29;
+constexpr int kStrDataHomeLanguage = 64592;
 constexpr size_t kNameLetters = 3;
 
 }  // namespace
+
+std::string CTrnDoc::PairHomeName() {
+  std::string name = LoadResourceString(kStrDataHomeLanguage);
+  return name.empty() ? LoadResourceString(kStrHomeLanguage) : name;
+}
+
+bool CTrnDoc::InterfaceHomeIsMissing() {
+  const std::string wanted = LoadResourceString(kStrHomeLanguage);
+  return !wanted.empty() && wanted != PairHomeName();
+}
 
 void CTrnDoc::AppendDirectionText(std::string& text) const {
   if (!m_Engine.IsPairOpen()) return;
   std::string language;
   m_Engine.GetLanguageName(language);
-  const std::string home = LoadResourceString(kStrHomeLanguage);
+  const std::string home = PairHomeName();
   bool homeFirst = m_Engine.GetDirection() != 0;
   if (m_nEditSide == 1) homeFirst = true;
   if (m_nEditSide == 2) homeFirst = false;

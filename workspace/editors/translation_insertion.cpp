@@ -11,6 +11,7 @@
 
 #include "app/speech/speech_bridge.h"
 #include "workspace/editors/trn_edit.h"
+#include "workspace/model/translation_join.h"
 #include "workspace/richedit/format_bridge.h"
 #include "workspace/richedit/pane_code_page.h"
 
@@ -34,6 +35,15 @@ std::string CutBlankTail(std::string& text) {
 std::string ChooseTail(const std::string& own, const std::string& source) {
   if (source.size() >= own.size() && source.find(own) != std::string::npos) return source;
   return own;
+}
+
+// The character before a position as the join rule reads it: NUL at the
+// start, LF for a paragraph break, a space for any blank, else a letter.
+char CharacterBefore(const QTextDocument& document, int position) {
+  if (position <= 0) return '\0';
+  const QChar c = document.characterAt(position - 1);
+  if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) return '\n';
+  return c.isSpace() ? ' ' : 'x';
 }
 
 }  // namespace
@@ -97,20 +107,27 @@ void CTrnEdit::PutTranslation(const std::string& textIn, const CFormatArray& run
   std::string text = textIn;
   const std::string ownTail = CutBlankTail(text);
   std::string sourceTail;
+  char sourceBefore = '\0';
   if (CTrnEdit* source = host_ ? host_->SourceEditor() : nullptr) {
     int start = 0, end = 0;
     source->GetSel(start, end);
     std::string selected;
     source->GetTextRange(start, end, selected);
     sourceTail = BlankTail(selected);
+    std::string before;
+    if (start > 0) source->GetTextRange(start - 1, start, before);
+    if (!before.empty()) sourceBefore = before.back();
   }
   const char* codePage = PaneCodePage();
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
   if (cursor.hasSelection()) cursor.removeSelectedText();
+  // A translation put after earlier text is set apart from it.
+  const std::string join = TranslationJoin(CharacterBefore(*document(), cursor.position()),
+                                           text.empty() ? '\0' : text.front(), sourceBefore);
 
   if ((flags & 2) == 0) {
-    const std::string whole = text + NormalizeLineBreaks(ChooseTail(ownTail, sourceTail));
+    const std::string whole = join + text + NormalizeLineBreaks(ChooseTail(ownTail, sourceTail));
     cursor.insertText(PaneBytesToText(whole, codePage));
     if (!AllWhite(whole)) {
       ApplyCharFormat(cursor, insertFormat_.chr);
@@ -120,7 +137,7 @@ void CTrnEdit::PutTranslation(const std::string& textIn, const CFormatArray& run
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
-    SetModified(true);
+    MarkTranslated();
     return;
   }
 
@@ -151,6 +168,7 @@ void CTrnEdit::PutTranslation(const std::string& textIn, const CFormatArray& run
     cursor.setCharFormat(chr);
   };
 
+  insert(join, nullptr);
   CFormatArray merged;
   MergeFormatRuns(runs, merged);
   const int length = static_cast<int>(text.size());
@@ -189,6 +207,13 @@ void CTrnEdit::PutTranslation(const std::string& textIn, const CFormatArray& run
   }
   cursor.endEditBlock();
   setTextCursor(cursor);
+  MarkTranslated();
+}
+
+void CTrnEdit::MarkTranslated() {
+  // A translation is work to be saved: the next focus must not take the
+  // flag back as it does after the document filled the pane.
+  resetOnFocus_ = false;
   SetModified(true);
 }
 

@@ -137,6 +137,7 @@ class CTrnEdit : public CEditorView, public CSentenceText {
   int TextLength() { return Map().Length(); }
   // Puts the translation at the caret (replacing any selection).
   void PutTranslation(const std::string& text, const CFormatArray& runs, int flags);
+  void MarkTranslated();
   void keyPressEvent(QKeyEvent* event) override;
   // The Alt keys shared by both panes, and Esc, which stops speech; true
   // when the key was taken.

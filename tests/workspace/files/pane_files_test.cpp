@@ -1,6 +1,7 @@
 // Opening and saving texts pane by pane through the translation document.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -435,6 +436,35 @@ TEST_F(PaneFiles, OwnFormatsInAPlainTextAreKeptOnlyWhenTheUserSaysSo) {
   EXPECT_FALSE(source_.IsModified());
 }
 
+// An HTML page is refused with a message that names the file translation;
+// its tags never reach the pane as words.
+TEST_F(PaneFiles, HtmlPagesAreRefusedWithTheWayToTranslateThem) {
+  Strings().Set(64591, "Pages: trntool translate-file.");
+  struct Case {
+    const char* name;
+    const char* bytes;
+    bool opens;
+  } const cases[] = {
+      {"page.html", "<p>The cat.</p>", false},
+      {"PAGE.HTM", "The cat.", false},
+      {"page.txt", "\xEF\xBB\xBF  <!DOCTYPE html><html><body>The cat.</body></html>", false},
+      {"saved.txt", "\r\n<HTML><BODY>The cat.</BODY></HTML>", false},
+      {"notes.txt", "The cat < the dog.", true},
+      {"empty.txt", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source_.SetPaneText("Kept.");
+    source_.SetModified(false);
+    notifier_.messages.clear();
+    EXPECT_EQ(c.opens, doc_->OpenDocumentFile(File(c.name, c.bytes)));
+    if (c.opens) continue;
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ("Pages: trntool translate-file.", notifier_.LastText());
+    EXPECT_EQ("Kept.", PlainText(source_));
+  }
+}
+
 TEST_F(PaneFiles, RichTextFromAnOfficeSuiteOpensWithItsFormats) {
   Activate(2);
   ASSERT_TRUE(doc_->OpenDocumentFile(std::string(TRN_TEST_DATA_DIR) + "/office_formats.rtf"));
@@ -458,3 +488,37 @@ TEST_F(PaneFiles, RichTextFromAnOfficeSuiteOpensWithItsFormats) {
 }
 
 }  // namespace
+
+// A bare name typed into the save dialog gets the suffix of the type chosen
+// in its list, not the one offered first.
+TEST(SaveDialog, SuffixFollowsTheChosenType) {
+  RemoveConverters();
+  ResetDocTypes();
+  Strings().Set(140, "Rich text\nRich text (open)\n*.rtf");
+  Strings().Set(53, "Text\nText (open)\n*.txt");
+  Strings().Set(54, "DOS text\nDOS text (open)\n*.txt");
+  // The suffix a type's pattern names, without its dot.
+  const auto suffixOf = [](int index) {
+    const std::string extension = GetDocTypeExtension(GetDocTypeAtIndex(index, false));
+    return QString::fromStdString(extension.size() > 1 ? extension.substr(1) : std::string());
+  };
+  QStringList filters;
+  for (const std::string& entry : GetDocTypeFilter(false)) filters << QString::fromStdString(entry);
+  ASSERT_GE(filters.size(), 2) << filters.join(", ").toStdString();
+  QFileDialog dialog;
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.front());
+  CTrnDocDialogs::FollowChosenType(dialog, filters, false);
+  EXPECT_EQ(suffixOf(0), dialog.defaultSuffix());
+  EXPECT_EQ("rtf", dialog.defaultSuffix());
+  for (int index = filters.size() - 1; index >= 0; --index) {
+    emit dialog.filterSelected(filters[index]);
+    EXPECT_EQ(suffixOf(index), dialog.defaultSuffix()) << filters[index].toStdString();
+  }
+  const int text = GetDocTypeIndex(kDocTypeText, false);
+  ASSERT_GE(text, 0);
+  emit dialog.filterSelected(filters[text]);
+  EXPECT_EQ("txt", dialog.defaultSuffix());
+  Strings().Clear();
+  ResetDocTypes();
+}
