@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -23,17 +24,48 @@ constexpr char kCodePage[] = "CP1250";
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
 
+bool IsMark(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte > 0x20 && byte < 0x7F && !std::isalnum(byte);
+}
+
+// The splitter's tokenizer fails an assertion, and stops the process, on
+// some runs of marks ("[|???,u", "a {[;$a-!;\ u"): a run of three or more
+// goes in with blanks between its marks, except an ellipsis, which prose
+// has and the splitter reads.
+std::string SpaceOutLongMarkRuns(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && IsMark(text[end])) ++end;
+    if (end == i) {
+      out += text[i++];
+      continue;
+    }
+    const std::string_view run(text.data() + i, end - i);
+    const bool ellipsis = run.find_first_not_of('.') == std::string_view::npos;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      if (k > 0 && run.size() >= 3 && !ellipsis) out += ' ';
+      out += run[k];
+    }
+    i = end;
+  }
+  return out;
+}
+
 // The sentence as the parser may take it, in UTF-8: every control
 // character goes in as a blank (a NUL would end the text early, and the
-// splitter is not safe on the others). Bytes the code page leaves
-// unassigned come out of the conversion as '?'.
+// splitter is not safe on the others), and long runs of marks are spaced
+// out. Bytes the code page leaves unassigned come out of the conversion as
+// '?'.
 std::string ParserInput(std::string_view text) {
   std::string blanked(text);
   for (char& c : blanked) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
-  return CodePageToUtf8(blanked, kCodePage);
+  return SpaceOutLongMarkRuns(CodePageToUtf8(blanked, kCodePage));
 }
 
 // Words as written: runs of characters between blanks.

@@ -168,11 +168,11 @@ TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   for (int i = 0; i < 400; ++i) text += "cat ";
   text += "\n;\xf3L\r";
   text += '\0';
-  text += "\nThe cat sleeps.\n";
+  text += "\n[|?\xe7\xe9,u\nThe cat sleeps.\n";
   const ToolRun run = Translate(text, kPairDir);
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 6u) << run.errors;
-  EXPECT_EQ(run.lines[5], "Kočka spí.");
+  ASSERT_EQ(run.lines.size(), 7u) << run.errors;
+  EXPECT_EQ(run.lines[6], "Kočka spí.");
 }
 
 // A NUL inside a line is a blank, said with its line; the sentence goes on

@@ -203,6 +203,10 @@ TEST_F(LinkGrammarTest, ControlCharactersAreBlanksToTheParser) {
       {";\xf3L\r", ";\xf3L "},
       {"He\tis going\rhome.\x01", "He is going home. "},
       {"a\x7f\x1b b\x0b", "a   b "},
+      // runs of marks the splitter's tokenizer once stopped the program on
+      {"[|???,u", "[ | ? ? ? , u"},
+      {"a {[;$a-!;\\ u", "a { [ ; $a - ! ; \\ u"},
+      {"a \";{'{:a u", "a \" ; { ' { :a u"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parser->Parse(c.odd), parser->Parse(c.blanked)) << c.blanked;
