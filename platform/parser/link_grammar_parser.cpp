@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/code_page.h"
+#include "foundation/letters.h"
 #include "platform/parser/english_base_forms.h"
 #include "platform/parser/linkage_readings.h"
 
@@ -24,15 +25,20 @@ constexpr char kCodePage[] = "CP1250";
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
 
+// A character that is neither a letter, a digit nor a blank: punctuation,
+// a symbol (a copyright or section sign), a byte the code page leaves
+// unassigned.
 bool IsMark(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte > 0x20 && byte < 0x7F && !std::isalnum(byte);
+  if (byte <= 0x20 || byte == 0xA0) return false;
+  if (byte < 0x80) return byte != 0x7F && !std::isalnum(byte);
+  return !IsUpperChar(byte) && !IsLowerChar(byte);
 }
 
 // The splitter's tokenizer fails an assertion, and stops the process, on
-// some runs of marks ("[|???,u", "a {[;$a-!;\ u"): a run of three or more
-// goes in with blanks between its marks, except an ellipsis, which prose
-// has and the splitter reads.
+// some runs of marks ("[|???,u", a copyright sign before ",'"): a run of
+// three or more goes in with blanks between its marks, except an ellipsis,
+// which prose has and the splitter reads.
 std::string SpaceOutLongMarkRuns(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -65,7 +71,7 @@ std::string ParserInput(std::string_view text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
-  return SpaceOutLongMarkRuns(CodePageToUtf8(blanked, kCodePage));
+  return CodePageToUtf8(SpaceOutLongMarkRuns(blanked), kCodePage);
 }
 
 // Words as written: runs of characters between blanks.

@@ -205,6 +205,7 @@ TEST_F(LinkGrammarTest, ControlCharactersAreBlanksToTheParser) {
       {"a\x7f\x1b b\x0b", "a   b "},
       // runs of marks the splitter's tokenizer once stopped the program on
       {"[|???,u", "[ | ? ? ? , u"},
+      {"\xa9,'q(7", "\xa9 , 'q(7"},
       {"a {[;$a-!;\\ u", "a { [ ; $a - ! ; \\ u"},
       {"a \";{'{:a u", "a \" ; { ' { :a u"},
   };
