@@ -20,32 +20,32 @@ constexpr int kStrDataHeading = 64373;
 constexpr int kStrFirstLicence = 64374;
 constexpr int kLicences = 3;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
-QString CAboutDlg::VersionText() { return Text(kStrVersion).arg(QStringLiteral(TRN_VERSION)); }
+QString CAboutDlg::VersionText() { return ResourceText(kStrVersion).arg(QStringLiteral(TRN_VERSION)); }
 
 QString CAboutDlg::LicenceText() {
   QStringList paragraphs;
-  for (int i = 0; i < kLicences; ++i) paragraphs << Text(kStrFirstLicence + i);
+  for (int i = 0; i < kLicences; ++i) paragraphs << ResourceText(kStrFirstLicence + i);
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), licences_(new QLabel(LicenceText(), this)) {
   setObjectName(QStringLiteral("aboutDialog"));
-  setWindowTitle(Text(kStrTitle));
+  setWindowTitle(ResourceText(kStrTitle));
   auto* icon = new QLabel(this);
   const QString iconFile = QString::fromLocal8Bit((GetProgramDataFolder() + "zylan32.png").c_str());
   icon->setPixmap(QIcon(iconFile).pixmap(64, 64));
   icon->setAlignment(Qt::AlignTop);
-  auto* name = new QLabel(QStringLiteral("<b>%1</b>").arg(Text(kStrProgramTitle).toHtmlEscaped()), this);
+  auto* name =
+      new QLabel(QStringLiteral("<b>%1</b>").arg(ResourceText(kStrProgramTitle).toHtmlEscaped()), this);
   QFont big = name->font();
   big.setPointSizeF(big.pointSizeF() * 1.5);
   name->setFont(big);
-  auto* purpose = new QLabel(Text(kStrPurpose), this);
+  auto* purpose = new QLabel(ResourceText(kStrPurpose), this);
   purpose->setWordWrap(true);
-  auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(Text(kStrDataHeading).toHtmlEscaped()), this);
+  auto* heading =
+      new QLabel(QStringLiteral("<b>%1</b>").arg(ResourceText(kStrDataHeading).toHtmlEscaped()), this);
   licences_->setWordWrap(true);
   licences_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* text = new QVBoxLayout;

@@ -20,8 +20,6 @@ constexpr int kStrColorsTitle = 64332;
 constexpr int kStrTypeColorsTitle = 64333;
 constexpr int kStrFirstColorName = 64334;  // seven names of the display colours
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
 void CColorListBox::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -82,10 +80,10 @@ void CColorListDlg::ChangeSelected() {
 std::unique_ptr<CColorListDlg> MakeColorsDlg(const CViewColorSettings& colors, CColorListDlg::ColorChooser chooser,
                                              QWidget* parent) {
   std::vector<QString> names;
-  for (int i = 0; i < CViewColorSettings::kCount; ++i) names.push_back(Text(kStrFirstColorName + i));
-  auto dialog = std::make_unique<CColorListDlg>(Text(kStrColorsTitle), QStringLiteral("colors"), names,
-                                                std::vector<ColorRef>(colors.Colors().begin(), colors.Colors().end()),
-                                                std::move(chooser), parent);
+  for (int i = 0; i < CViewColorSettings::kCount; ++i) names.push_back(ResourceText(kStrFirstColorName + i));
+  auto dialog = std::make_unique<CColorListDlg>(
+      ResourceText(kStrColorsTitle), QStringLiteral("colors"), names,
+      std::vector<ColorRef>(colors.Colors().begin(), colors.Colors().end()), std::move(chooser), parent);
   dialog->setObjectName(QStringLiteral("colorsDialog"));
   return dialog;
 }
@@ -102,8 +100,8 @@ std::unique_ptr<CColorListDlg> MakeColorsDlgType(const CTypeColors& colors, CCol
     shown.push_back(colors.Colors()[static_cast<size_t>(i)]);
     typeIndexes.push_back(i);
   }
-  auto dialog = std::make_unique<CColorListDlg>(Text(kStrTypeColorsTitle), QStringLiteral("colors"), names,
-                                                std::move(shown), std::move(chooser), parent);
+  auto dialog = std::make_unique<CColorListDlg>(ResourceText(kStrTypeColorsTitle), QStringLiteral("colors"),
+                                                names, std::move(shown), std::move(chooser), parent);
   dialog->setObjectName(QStringLiteral("typeColorsDialog"));
   return dialog;
 }

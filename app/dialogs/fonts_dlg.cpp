@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kStrTitle = 64330;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 // "English EN": the name without its code.
 QString ShownName(const std::string& name) {
   const size_t blank = name.rfind(' ');
@@ -37,7 +35,7 @@ CFontsDlg::CFontsDlg(const CFontList& fonts, FontChooser chooser, QWidget* paren
     : CCSDialog(QStringLiteral("fonts"), parent), fonts_(fonts), chooser_(std::move(chooser)),
       list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("fontsDialog"));
-  setWindowTitle(Text(kStrTitle));
+  setWindowTitle(ResourceText(kStrTitle));
   for (const CFontDef& def : fonts_.Defs()) list_->addItem(ShownName(def.name));
   LayOutChangeableList(list_, [this] { ChangeSelected(); });
 }

@@ -35,7 +35,7 @@ void CCSDialog::keyPressEvent(QKeyEvent* event) {
 void CCSDialog::LayOutChangeableList(QListWidget* list, std::function<void()> change) {
   constexpr int kStrChange = 64331;
   if (list->count() > 0) list->setCurrentRow(0);
-  auto* button = new QPushButton(FromCodePage(LoadResourceString(kStrChange)), this);
+  auto* button = new QPushButton(ResourceText(kStrChange), this);
   connect(button, &QPushButton::clicked, this, change);
   connect(list, &QListWidget::itemDoubleClicked, this, change);
   auto* row = new QHBoxLayout;

@@ -20,8 +20,6 @@ constexpr int kStrAlternatives = 64361;
 constexpr int kStrTypes = 64362;
 constexpr int kStrSelected = 64363;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 // The record's field of each check box, in control order.
 int CTranOptions::*const kFields[] = {
     &CTranOptions::morphology,     &CTranOptions::commaEndsSentence, &CTranOptions::layoutOption,
@@ -36,10 +34,10 @@ CTranDlg::CTranDlg(const CTranOptions& options, const std::string& typeCodes, QW
     : CCSDialog(QStringLiteral("options"), parent), options_(options), alternatives_(new QSpinBox(this)),
       types_(new QListWidget(this)), codes_(new QLabel(this)) {
   setObjectName(QStringLiteral("translationOptionsDialog"));
-  setWindowTitle(Text(kStrTitle));
+  setWindowTitle(ResourceText(kStrTitle));
   auto* grid = new QGridLayout;
   for (int i = 0; i < 10; ++i) {
-    auto* check = new QCheckBox(Text(kStrFirstCheck + i), this);
+    auto* check = new QCheckBox(ResourceText(kStrFirstCheck + i), this);
     check->setChecked(options_.*kFields[i] != 0);
     checks_.push_back(check);
     grid->addWidget(check, i, 0);
@@ -51,7 +49,7 @@ CTranDlg::CTranDlg(const CTranOptions& options, const std::string& typeCodes, QW
   alternatives_->setRange(1, 50);
   alternatives_->setValue(options_.alternatives);
   auto* numbers = new QFormLayout;
-  numbers->addRow(Text(kStrAlternatives), alternatives_);
+  numbers->addRow(ResourceText(kStrAlternatives), alternatives_);
 
   // The entry types, selected as stored.
   types_->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -64,12 +62,12 @@ CTranDlg::CTranDlg(const CTranOptions& options, const std::string& typeCodes, QW
   TypesChanged();
   connect(types_, &QListWidget::itemSelectionChanged, this, [this] { TypesChanged(); });
   auto* typeColumn = new QVBoxLayout;
-  auto* typesLabel = new QLabel(Text(kStrTypes), this);
+  auto* typesLabel = new QLabel(ResourceText(kStrTypes), this);
   typesLabel->setBuddy(types_);  // the label's key takes the list
   typeColumn->addWidget(typesLabel);
   typeColumn->addWidget(types_);
   auto* shown = new QFormLayout;
-  shown->addRow(Text(kStrSelected), codes_);
+  shown->addRow(ResourceText(kStrSelected), codes_);
   typeColumn->addLayout(shown);
 
   auto* columns = new QGridLayout;

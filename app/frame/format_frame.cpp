@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kStrFormatBarTitle = 35;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
 CEditorView* CMainFrame::FormatTarget() const { return formatTarget_.data(); }
@@ -23,7 +21,7 @@ void CMainFrame::BuildFormatBar() {
   // Its own row under the main toolbar: both in one row do not fit a
   // window of the default width.
   addToolBarBreak(Qt::TopToolBarArea);
-  formatBar_ = new CFormatBar(Text(kStrFormatBarTitle), this);
+  formatBar_ = new CFormatBar(ResourceText(kStrFormatBarTitle), this);
   formatBar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
   addToolBar(Qt::TopToolBarArea, formatBar_);
 

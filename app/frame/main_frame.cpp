@@ -331,12 +331,10 @@ class StatusPane : public QLabel {
 
 const char kLayoutSection[] = "Screen Layout";
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 // A language item shows the language's name without its code ("English
 // EN"); speakers and speeds their number.
 QString MenuItemText(int commandId, int text) {
-  QString item = Text(text);
+  QString item = ResourceText(text);
   if (LanguageStringOfCommand(commandId) != 0) return item.section(QLatin1Char(' '), 0, 0);
   if (commandId >= ID_SPEAKER_1 && commandId <= ID_SPEAKER_4)
     return item.replace(QStringLiteral("%d"), QString::number(commandId - ID_SPEAKER_1 + 1));
@@ -664,8 +662,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 // ---- Title ----
 
 QString CMainFrame::FrameTitle(const QString& documentName) {
-  const QString name = documentName.isEmpty() ? Text(kStrUntitled) : documentName;
-  return name + QStringLiteral(" - ") + Text(kStrProgramTitle);
+  const QString name = documentName.isEmpty() ? ResourceText(kStrUntitled) : documentName;
+  return name + QStringLiteral(" - ") + ResourceText(kStrProgramTitle);
 }
 
 QString CMainFrame::BuildTitle(const QString& oldTitle, const QString& documentName,
@@ -688,7 +686,7 @@ void CMainFrame::UpdateFrameTitle(const QString& documentName) {
     setWindowTitle(FrameTitle(documentName));
     return;
   }
-  const QString name = documentName.isEmpty() ? Text(kStrUntitled) : documentName;
+  const QString name = documentName.isEmpty() ? ResourceText(kStrUntitled) : documentName;
   const QString title = BuildTitle(windowTitle(), name, document_->DirectionText());
   if (title != windowTitle()) setWindowTitle(title);
 }
@@ -702,8 +700,8 @@ QString CMainFrame::LineIndicatorText(const QString& label, const QString& langu
 
 QString CMainFrame::KeyboardIndicatorText(bool hasEmulation, int type, bool switching) {
   if (!hasEmulation) return QString();
-  if (type == 1) return Text(switching ? kStrKeyboardSystem : kStrKeyboardEmulation);
-  return switching ? Text(kStrKeyboardSwitching) : QString();
+  if (type == 1) return ResourceText(switching ? kStrKeyboardSystem : kStrKeyboardEmulation);
+  return switching ? ResourceText(kStrKeyboardSwitching) : QString();
 }
 
 void CMainFrame::BuildStatusBar() {
@@ -730,7 +728,8 @@ void CMainFrame::UpdateLineIndicator(bool source) {
   const QTextCursor cursor = editor->textCursor();
   const long count = editor->document()->blockCount();
   const long line = cursor.blockNumber();
-  pane->setText(LineIndicatorText(Text(source ? kStrSourceLabel : kStrTargetLabel), language, line, count));
+  pane->setText(
+      LineIndicatorText(ResourceText(source ? kStrSourceLabel : kStrTargetLabel), language, line, count));
 }
 
 QString CMainFrame::IndicatorText(int pane) const {
@@ -791,7 +790,7 @@ void CMainFrame::BuildMenus() {
   for (const MenuEntry& entry : kMenus) {
     if (entry.menu != menuTitle) {
       menuTitle = entry.menu;
-      menu = menuBar()->addMenu(Text(menuTitle));
+      menu = menuBar()->addMenu(ResourceText(menuTitle));
     }
     if (entry.command == 0) {
       menu->addSeparator();
@@ -849,7 +848,7 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::BuildToolBar() {
-  toolBar_ = addToolBar(Text(kStrToolBarTitle));
+  toolBar_ = addToolBar(ResourceText(kStrToolBarTitle));
   toolBar_->setObjectName(QStringLiteral("mainToolBar"));
   toolBar_->setIconSize(QSize(16, 16));
   for (const ToolButton& button : kToolBar) {

@@ -1,6 +1,7 @@
 #include "app/ui/qt_text.h"
 
 #include "foundation/code_page.h"
+#include "foundation/string_table.h"
 
 QString FromCodePage(std::string_view text, const char* codePage) {
   const std::string utf8 = CodePageToUtf8(text, codePage);
@@ -11,3 +12,5 @@ std::string ToCodePage(const QString& text, const char* codePage) {
   const QByteArray utf8 = text.toUtf8();
   return Utf8ToCodePage(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), codePage);
 }
+
+QString ResourceText(int id) { return FromCodePage(LoadResourceString(id)); }

@@ -8,3 +8,6 @@
 // iconv knows it; the program's own texts are in code page 1250.
 QString FromCodePage(std::string_view text, const char* codePage = "CP1250");
 std::string ToCodePage(const QString& text, const char* codePage = "CP1250");
+
+// A text of the string tables, by number, for a widget.
+QString ResourceText(int id);

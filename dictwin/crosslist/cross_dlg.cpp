@@ -31,8 +31,6 @@ constexpr char kLayoutSection[] = "Screen Layout 2";
 constexpr int kButtonWidth = 65;
 constexpr int kButtonHeight = 23;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 int ListCapacity() {
   const int capacity = Profile().GetProfileInt(LoadResourceString(32), "NUMLIST", 1000);
   return capacity < 1000 || capacity > 10000 ? 1000 : capacity;
@@ -46,9 +44,9 @@ CCrossDlg::CCrossDlg(int mode, CTrnDoc* document, QWidget* parent)
       document_(document),
       columns_(new CDicColumns(this)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)),
-      copy_(new QPushButton(Text(kStrCopy), this)),
-      clear_(new QPushButton(Text(kStrClearHistory), this)),
-      close_(new QPushButton(Text(kStrClose), this)) {
+      copy_(new QPushButton(ResourceText(kStrCopy), this)),
+      clear_(new QPushButton(ResourceText(kStrClearHistory), this)),
+      close_(new QPushButton(ResourceText(kStrClose), this)) {
   setObjectName(QStringLiteral("crossDialog"));
   setSizeGripEnabled(true);
   columns_->setObjectName(QStringLiteral("117"));

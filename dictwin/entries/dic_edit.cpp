@@ -35,8 +35,6 @@ constexpr int kFieldTop = 12;
 constexpr char kSection[] = "DICEDIT";
 const char* const kFieldNames[6] = {"124", "128", "129", "137", "138", "139"};
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 // A word field as the spelling check sees it: its text in its code page.
 class LineEditSpellTarget : public SpellTarget {
  public:
@@ -61,9 +59,9 @@ class LineEditSpellTarget : public SpellTarget {
 CDicEdit::CDicEdit(QWidget* parent, const CDicEditSetup& setup)
     : QDialog(parent),
       setup_(setup),
-      help_(new QPushButton(Text(kStrHelp), this)),
-      cancel_(new QPushButton(Text(kStrCancel), this)),
-      ok_(new QPushButton(Text(kStrOk), this)),
+      help_(new QPushButton(ResourceText(kStrHelp), this)),
+      cancel_(new QPushButton(ResourceText(kStrCancel), this)),
+      ok_(new QPushButton(ResourceText(kStrOk), this)),
       statusBar_(new QStatusBar(this)) {
   setObjectName(QStringLiteral("entryEditor"));
   caption_ = LoadResourceString(kStrCaption);

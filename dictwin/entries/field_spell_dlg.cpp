@@ -20,8 +20,6 @@ constexpr int kButtonTexts[] = {10073, 10074, 10075, 10076, 10077, 10052};  // i
 constexpr int kButtonIds[] = {103, 104, 105, 106, 107, 2};
 constexpr int kReplacementLimit = 31;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
 CFieldSpellDlg::CFieldSpellDlg(TSpellSession& session, const QFont& font, const char* codePage, QWidget* parent)
@@ -31,7 +29,7 @@ CFieldSpellDlg::CFieldSpellDlg(TSpellSession& session, const QFont& font, const 
       word_(new QLabel(this)),
       suggestions_(new QComboBox(this)) {
   setObjectName(QStringLiteral("fieldSpelling"));
-  setWindowTitle(Text(kStrCaption));
+  setWindowTitle(ResourceText(kStrCaption));
   word_->setObjectName(QStringLiteral("101"));
   word_->setFont(font);
   suggestions_->setObjectName(QStringLiteral("102"));
@@ -39,15 +37,15 @@ CFieldSpellDlg::CFieldSpellDlg(TSpellSession& session, const QFont& font, const 
   suggestions_->setFont(font);
   suggestions_->lineEdit()->setMaxLength(kReplacementLimit);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(Text(kStrNotKnown), this), 0, 0);
+  grid->addWidget(new QLabel(ResourceText(kStrNotKnown), this), 0, 0);
   grid->addWidget(word_, 0, 1, 1, 2);
-  grid->addWidget(new QLabel(Text(kStrChangeTo), this), 1, 0);
+  grid->addWidget(new QLabel(ResourceText(kStrChangeTo), this), 1, 0);
   grid->addWidget(suggestions_, 1, 1, 1, 2);
   void (CFieldSpellDlg::*const actions[])() = {&CFieldSpellDlg::Ignore, &CFieldSpellDlg::IgnoreAll,
                                                 &CFieldSpellDlg::Change, &CFieldSpellDlg::ChangeAll,
                                                 &CFieldSpellDlg::Add};
   for (int i = 0; i < 6; ++i) {
-    auto* button = new QPushButton(Text(kButtonTexts[i]), this);
+    auto* button = new QPushButton(ResourceText(kButtonTexts[i]), this);
     button->setObjectName(QString::number(kButtonIds[i]));
     button->setAutoDefault(false);
     if (i < 5)
@@ -66,7 +64,7 @@ void CFieldSpellDlg::ShowWord() {
   suggestions_->clear();
   for (const std::string& suggestion : session_.Suggestions())
     suggestions_->addItem(FromCodePage(suggestion, codePage_));
-  if (session_.NoSuggestion()) suggestions_->addItem(Text(kStrNoSuggestion));
+  if (session_.NoSuggestion()) suggestions_->addItem(ResourceText(kStrNoSuggestion));
   if (session_.Suggestions().empty()) suggestions_->setCurrentText(QString());
 }
 
@@ -83,7 +81,9 @@ void CFieldSpellDlg::IgnoreAll() { MoveOn(session_.IgnoreAll(session_.Word())); 
 
 void CFieldSpellDlg::Change() {
   const std::string text = ToCodePage(suggestions_->currentText(), codePage_);
-  if (text.empty() || (session_.NoSuggestion() && suggestions_->currentText() == Text(kStrNoSuggestion))) return;
+  if (text.empty() ||
+      (session_.NoSuggestion() && suggestions_->currentText() == ResourceText(kStrNoSuggestion)))
+    return;
   MoveOn(session_.Change(text));
 }
 

@@ -16,19 +16,17 @@ constexpr int kStrTypes = 10081;
 constexpr int kStrGroups[3] = {10082, 10083, 10084};
 constexpr int kTypedLimit = 50;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
 CFindTypeDlg::CFindTypeDlg(QWidget* parent) : QDialog(parent), typed_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("findTypeDialog"));
-  setWindowTitle(Text(kStrCaption));
+  setWindowTitle(ResourceText(kStrCaption));
   typed_->setObjectName(QStringLiteral("156"));
   typed_->setMaxLength(kTypedLimit);
   auto* form = new QFormLayout(this);
-  form->addRow(Text(kStrTypes), typed_);
+  form->addRow(ResourceText(kStrTypes), typed_);
   for (int i = 0; i < 3; ++i) {
-    groups_[i] = new QCheckBox(Text(kStrGroups[i]), this);
+    groups_[i] = new QCheckBox(ResourceText(kStrGroups[i]), this);
     groups_[i]->setObjectName(QString::number(101 + i));
     form->addRow(groups_[i]);
   }

@@ -18,22 +18,20 @@ constexpr int kStrFolderAgain = 10092;
 constexpr int kStrKeepBrackets = 10093;
 constexpr int kStrConfirm = 10094;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
 CDorvaneDlg::CDorvaneDlg(int flag, QWidget* parent)
     : QDialog(parent),
       folder_(new QLineEdit(this)),
-      keepBrackets_(new QCheckBox(Text(kStrKeepBrackets), this)),
-      confirm_(new QCheckBox(Text(kStrConfirm), this)) {
+      keepBrackets_(new QCheckBox(ResourceText(kStrKeepBrackets), this)),
+      confirm_(new QCheckBox(ResourceText(kStrConfirm), this)) {
   setObjectName(flag == 1 ? QStringLiteral("207") : QStringLiteral("208"));
-  setWindowTitle(Text(kStrCaption));
+  setWindowTitle(ResourceText(kStrCaption));
   m_bConfirmAdded = Profile().GetProfileInt("Tools", "DorvCheck", 1);
   folder_->setObjectName(QStringLiteral("157"));
   keepBrackets_->setObjectName(QStringLiteral("101"));
   confirm_->setObjectName(QStringLiteral("102"));
-  auto* text = new QLabel(Text(flag == 1 ? kStrFolder : kStrFolderAgain), this);
+  auto* text = new QLabel(ResourceText(flag == 1 ? kStrFolder : kStrFolderAgain), this);
   text->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDorvaneDlg::accept);

@@ -64,8 +64,6 @@ constexpr int kFirstTypeTip = 50000;
 constexpr int kTypeTipCount = 34;
 constexpr char kLayoutSection[] = "Dictionary Layout";
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 std::string TranslationSection() { return LoadResourceString(kStrSectionTranslation); }
 
 QuickKeyDown QuickKeyOf(const QKeyEvent& event) {
@@ -146,7 +144,7 @@ void CDicDlg::SetTimers(std::unique_ptr<CDicTimers> timers) {
 // ---- Controls ----
 
 void CDicDlg::BuildControls() {
-  banner_ = new QLabel(Text(kStrBanner), this);
+  banner_ = new QLabel(ResourceText(kStrBanner), this);
   banner_->setObjectName(QStringLiteral("156"));
   banner_->setWordWrap(false);
   banner_->setMargin(3);
@@ -157,7 +155,7 @@ void CDicDlg::BuildControls() {
   history_->setObjectName(QStringLiteral("160"));
   direction_ = new CZylButton(this);
   direction_->setObjectName(QStringLiteral("122"));
-  direction_->setToolTip(Text(kStrDirectionTip));
+  direction_->setToolTip(ResourceText(kStrDirectionTip));
   columns_ = new CDicColumns(this);
   columns_->setObjectName(QStringLiteral("117"));
   scrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -165,7 +163,7 @@ void CDicDlg::BuildControls() {
   scrollBar_->setFocusPolicy(Qt::NoFocus);
   scrollBar_->installEventFilter(this);
   auto button = [this](int textId, const char* name) {
-    auto* b = new QPushButton(Text(textId), this);
+    auto* b = new QPushButton(ResourceText(textId), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
@@ -201,7 +199,7 @@ void CDicDlg::BuildToolBar() {
   for (const Tool& tool : tools) {
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(tool.icon));
     if (icon.isNull()) icon = style()->standardIcon(tool.fallback);
-    QAction* action = toolBar_->addAction(icon, Text(tool.tip));
+    QAction* action = toolBar_->addAction(icon, ResourceText(tool.tip));
     action->setData(tool.command);
     action->setObjectName(QString::number(tool.command));
     const int command = tool.command;

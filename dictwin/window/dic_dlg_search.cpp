@@ -38,8 +38,6 @@ constexpr int kStrListResult = 1005;
 constexpr int kStrLessonTitle = 61259;
 constexpr int kStrLessonsFull = 10063;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 // The wait cursor while a search reads the dictionary.
 class WaitCursor {
  public:
@@ -70,7 +68,8 @@ int CDicDlg::ShowSearchResult(int list, int returnRecord) {
   const int rows = g_CrossLists[static_cast<size_t>(list)].GetSize();
   CCrossDlg dialog(list, m_pDocument, this);
   if (list == 1) dialog.SetSelection(g_CrossListPosition[1]);
-  dialog.SetTitle(Text(list == 0 ? kStrListResult : kStrFieldResult) + QStringLiteral(" (%1x)").arg(rows));
+  dialog.SetTitle(ResourceText(list == 0 ? kStrListResult : kStrFieldResult) +
+                  QStringLiteral(" (%1x)").arg(rows));
   const int result = services_->RunCrossDialog(dialog);
   const int row = dialog.ChosenRow();
   if (result == QDialog::Accepted && row >= 0 && row < dialog.RowCount()) {

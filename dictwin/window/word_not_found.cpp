@@ -14,14 +14,13 @@ constexpr int kStrCaption = 10003;
 constexpr int kStrText = 10004;
 constexpr int kStrDontShow = 10005;
 
-QString Text(int id) { return FromCodePage(LoadResourceString(id)); }
-
 }  // namespace
 
-CWordNotFound::CWordNotFound(QWidget* parent) : QDialog(parent), dontShow_(new QCheckBox(Text(kStrDontShow), this)) {
-  setWindowTitle(Text(kStrCaption));
+CWordNotFound::CWordNotFound(QWidget* parent)
+    : QDialog(parent), dontShow_(new QCheckBox(ResourceText(kStrDontShow), this)) {
+  setWindowTitle(ResourceText(kStrCaption));
   dontShow_->setObjectName(QStringLiteral("101"));
-  auto* text = new QLabel(Text(kStrText), this);
+  auto* text = new QLabel(ResourceText(kStrText), this);
   text->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
