@@ -39,23 +39,7 @@ std::atomic<EspeakSpeechLibrary*> g_active{nullptr};
 
 class EspeakSpeechLibrary : public SpeechLibrary {
  public:
-  explicit EspeakSpeechLibrary(EspeakOptions options) : options_(std::move(options)) {
-    const std::string path = options_.libraryPath.empty() ? TRN_ESPEAK_LIBRARY : options_.libraryPath;
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) return;
-    const bool complete =
-        Fetch(handle_, "espeak_Initialize", entries_.initialize) &&
-        Fetch(handle_, "espeak_SetSynthCallback", entries_.setCallback) &&
-        Fetch(handle_, "espeak_SetVoiceByName", entries_.setVoice) &&
-        Fetch(handle_, "espeak_SetParameter", entries_.setParameter) && Fetch(handle_, "espeak_Synth", entries_.synth) &&
-        Fetch(handle_, "espeak_IsPlaying", entries_.isPlaying) && Fetch(handle_, "espeak_Cancel", entries_.cancel) &&
-        Fetch(handle_, "espeak_Synchronize", entries_.synchronize) &&
-        Fetch(handle_, "espeak_Terminate", entries_.terminate);
-    if (!complete) {
-      dlclose(handle_);
-      handle_ = nullptr;
-    }
-  }
+  explicit EspeakSpeechLibrary(EspeakOptions options) : options_(std::move(options)) {}
 
   ~EspeakSpeechLibrary() override {
     if (initialised_) {
@@ -101,10 +85,10 @@ class EspeakSpeechLibrary : public SpeechLibrary {
   // Initialises espeak-ng on first use; false when it or its data is
   // missing. Without a sample sink it plays through the sound system.
   bool Ready() {
-    if (handle_ == nullptr) return false;
     if (initialised_) return true;
     if (triedInitialise_) return false;
     triedInitialise_ = true;
+    if (!Open()) return false;
     const espeak_AUDIO_OUTPUT output = options_.sampleSink ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK;
     // Without the flag a missing data folder ends the process.
     sampleRate_ = entries_.initialize(output, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
@@ -113,6 +97,28 @@ class EspeakSpeechLibrary : public SpeechLibrary {
     entries_.setCallback(&EspeakSpeechLibrary::OnSynth);
     initialised_ = true;
     return true;
+  }
+
+  // Opens the library on the first word rather than at start-up: with it
+  // come the sound system's libraries, which a user who never speaks does
+  // not need to wait for.
+  bool Open() {
+    const std::string path = options_.libraryPath.empty() ? TRN_ESPEAK_LIBRARY : options_.libraryPath;
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ == nullptr) return false;
+    const bool complete = Fetch(handle_, "espeak_Initialize", entries_.initialize) &&
+                          Fetch(handle_, "espeak_SetSynthCallback", entries_.setCallback) &&
+                          Fetch(handle_, "espeak_SetVoiceByName", entries_.setVoice) &&
+                          Fetch(handle_, "espeak_SetParameter", entries_.setParameter) &&
+                          Fetch(handle_, "espeak_Synth", entries_.synth) &&
+                          Fetch(handle_, "espeak_IsPlaying", entries_.isPlaying) &&
+                          Fetch(handle_, "espeak_Cancel", entries_.cancel) &&
+                          Fetch(handle_, "espeak_Synchronize", entries_.synchronize) &&
+                          Fetch(handle_, "espeak_Terminate", entries_.terminate);
+    if (complete) return true;
+    dlclose(handle_);
+    handle_ = nullptr;
+    return false;
   }
 
   int Speak(const std::string& utf8, int length, int notify) {

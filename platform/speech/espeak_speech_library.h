@@ -6,9 +6,9 @@
 
 #include "platform/speech/speech_library.h"
 
-// The speech library on espeak-ng, opened by its full path at start-up and
-// initialised on the first word spoken; without the library, its data or a
-// voice every call answers 0, with no message.
+// The speech library on espeak-ng, opened by its full path and initialised
+// on the first word spoken; without the library, its data or a voice every
+// call answers 0, with no message.
 //
 // The voices are the foreign languages the voice path reads, numbered as
 // the callers number them (voice_map.h); the agent reads the Czech side,
