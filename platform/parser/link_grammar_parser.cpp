@@ -1,8 +1,15 @@
 #include "platform/parser/link_grammar_parser.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -64,14 +71,57 @@ std::string SpaceOutLongMarkRuns(const std::string& text) {
 // character goes in as a blank (a NUL would end the text early, and the
 // splitter is not safe on the others), and long runs of marks are spaced
 // out. Bytes the code page leaves unassigned come out of the conversion as
-// '?'.
-std::string ParserInput(std::string_view text) {
+// '?'. `risky` tells whether a word of it has the shape the splitter may
+// stop the process on.
+struct ParserText {
+  std::string utf8;
+  bool risky = false;
+};
+
+// Marks that words of ordinary prose hold inside them ("U.S.", "don't",
+// "well-known"); the others are brackets, dashes, commas, symbols.
+bool IsBlank(char c) { return c == ' ' || c == '\xA0'; }
+
+bool IsWordMark(char c) { return c == '.' || c == '\'' || c == '-' || c == '\x92'; }
+
+// The splitter's tokenizer also fails an assertion on some words (between
+// blanks) that mix brackets, dashes and commas with letters ("a)p(,o-" with
+// an en dash, "()o'p)-"); no simpler rule than this one covers all found:
+// a word with a mark between two of its letters and two or more marks that
+// are not word marks. Prose rarely has such a word ("(e.g.,").
+bool HasRiskyWord(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    std::size_t end = i;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    int otherMarks = 0;
+    std::size_t firstLetter = end, lastLetter = end;
+    for (std::size_t k = i; k < end; ++k) {
+      if (!IsMark(text[k])) {
+        if (firstLetter == end) firstLetter = k;
+        lastLetter = k;
+      } else if (!IsWordMark(text[k])) {
+        ++otherMarks;
+      }
+    }
+    if (otherMarks >= 2 && firstLetter != end) {
+      for (std::size_t k = firstLetter + 1; k < lastLetter; ++k)
+        if (IsMark(text[k])) return true;
+    }
+    i = end;
+  }
+  return false;
+}
+
+ParserText ParserInput(std::string_view text) {
   std::string blanked(text);
   for (char& c : blanked) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
-  return CodePageToUtf8(SpaceOutLongMarkRuns(blanked), kCodePage);
+  const std::string spaced = SpaceOutLongMarkRuns(blanked);
+  return {CodePageToUtf8(spaced, kCodePage), HasRiskyWord(spaced)};
 }
 
 // Words as written: runs of characters between blanks.
@@ -111,9 +161,10 @@ class LinkGrammarSession {
 
   const EnglishBaseForms& Bases() const { return bases_; }
 
-  // The chosen linkage of the UTF-8 sentence; false when the parser found
-  // none in its time.
-  bool Parse(const std::string& utf8, ParsedLinkage& out) {
+  // The chosen linkage of the sentence; false when the parser found none
+  // in its time.
+  bool Parse(const ParserText& text, ParsedLinkage& out) {
+    const std::string& utf8 = text.utf8;
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& [text, linkage] : recent_) {
       if (text == utf8) {
@@ -122,7 +173,7 @@ class LinkGrammarSession {
       }
     }
     ParsedLinkage result;
-    ParseNow(utf8, result);
+    if (!text.risky || SplitsInChild(utf8)) ParseNow(utf8, result);
     recent_[recentNext_] = {utf8, result};
     recentNext_ = (recentNext_ + 1) % recent_.size();
     out = result;
@@ -147,6 +198,33 @@ class LinkGrammarSession {
     // Linkages sampled beyond the limit are the same on every run.
     parse_options_set_repeatable_rand(options_, true);
     parse_options_set_spell_guess(options_, 0);
+  }
+
+  // Splits the sentence in a child process: true when the splitter came
+  // back there, false when it stopped the child (or no child could be
+  // made), so that the sentence goes without analysis instead of stopping
+  // the program.
+  bool SplitsInChild(const std::string& utf8) {
+    if (WordCount(utf8) == 0) return true;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      // The default actions, not a handler the parent installed, and no
+      // report of the failed assertion.
+      for (const int signal : {SIGILL, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTRAP}) std::signal(signal, SIG_DFL);
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) dup2(null, STDERR_FILENO);
+      if (null >= 0) dup2(null, STDOUT_FILENO);
+      Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
+      if (sentence != nullptr) sentence_split(sentence, options_);
+      _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+      if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {

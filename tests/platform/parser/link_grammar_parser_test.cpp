@@ -224,4 +224,31 @@ TEST_F(LinkGrammarTest, ControlCharactersAreBlanksToTheParser) {
   }
 }
 
+// Words mixing brackets, dashes and commas with letters once stopped the
+// program in the parser's splitter (the bytes are the engine's 8-bit text:
+// 0x96 an en dash, 0x92 a closing quote). They come back, and the
+// sentence around them goes on to the parser.
+TEST_F(LinkGrammarTest, WordsTheSplitterFailsOnComeBack) {
+  auto parser = MakeLinkGrammarParser();
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_NE(parser, nullptr);
+  ASSERT_TRUE(analyser->Create({}));
+  const std::string failing[] = {
+      "a)p(,o\x96",
+      "\xd2)p(,\xf4\x96",
+      "()o\x92p)-",
+      "\xca@ 6\xa6[\xea\xbc\x92-Y\x86\xba\xb1,\xf3P\xad\xf1\x32h\x96",
+      "The cat sleeps a)p(,o\x96 at home.",
+  };
+  for (const std::string& text : failing) {
+    std::string first, parse;
+    EXPECT_EQ(parser->Parse(text), "") << text;
+    EXPECT_EQ(analyser->ProcessSentence(text, first, parse), 0) << text;
+  }
+  // A word of the same shape the splitter takes is parsed as ever.
+  const auto lines = Lines(parser->Parse("He went home (e.g., by bus)."));
+  EXPECT_NE(Find(lines, "went"), nullptr);
+  EXPECT_NE(Find(lines, "bus"), nullptr);
+}
+
 }  // namespace
