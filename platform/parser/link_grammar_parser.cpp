@@ -1,15 +1,8 @@
 #include "platform/parser/link_grammar_parser.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -17,6 +10,7 @@
 #include "foundation/code_page.h"
 #include "foundation/letters.h"
 #include "platform/parser/english_base_forms.h"
+#include "platform/parser/isolated_worker.h"
 #include "platform/parser/linkage_readings.h"
 
 #if TRN_WITH_LINKGRAMMAR
@@ -88,7 +82,8 @@ bool IsWordMark(char c) { return c == '.' || c == '\'' || c == '-' || c == '\x92
 // blanks) that mix brackets, dashes and commas with letters ("a)p(,o-" with
 // an en dash, "()o'p)-"); no simpler rule than this one covers all found:
 // a word with a mark between two of its letters and two or more marks that
-// are not word marks. Prose rarely has such a word ("(e.g.,").
+// are not word marks. Prose rarely has such a word ("(e.g.,"), and random
+// text holds no other shape found to fail.
 bool HasRiskyWord(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
@@ -173,7 +168,7 @@ class LinkGrammarSession {
       }
     }
     ParsedLinkage result;
-    if (!text.risky || SplitsInChild(utf8)) ParseNow(utf8, result);
+    if (!text.risky || splitter_.Run(utf8)) ParseNow(utf8, result);
     recent_[recentNext_] = {utf8, result};
     recentNext_ = (recentNext_ + 1) % recent_.size();
     out = result;
@@ -198,33 +193,6 @@ class LinkGrammarSession {
     // Linkages sampled beyond the limit are the same on every run.
     parse_options_set_repeatable_rand(options_, true);
     parse_options_set_spell_guess(options_, 0);
-  }
-
-  // Splits the sentence in a child process: true when the splitter came
-  // back there, false when it stopped the child (or no child could be
-  // made), so that the sentence goes without analysis instead of stopping
-  // the program.
-  bool SplitsInChild(const std::string& utf8) {
-    if (WordCount(utf8) == 0) return true;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-      // The default actions, not a handler the parent installed, and no
-      // report of the failed assertion.
-      for (const int signal : {SIGILL, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTRAP}) std::signal(signal, SIG_DFL);
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) dup2(null, STDERR_FILENO);
-      if (null >= 0) dup2(null, STDOUT_FILENO);
-      Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
-      if (sentence != nullptr) sentence_split(sentence, options_);
-      _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-      if (errno != EINTR) return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {
@@ -317,6 +285,14 @@ class LinkGrammarSession {
   // same sentence one after the other.
   std::array<std::pair<std::string, ParsedLinkage>, 4> recent_;
   size_t recentNext_ = 0;
+  // Sentences with a word of the shape the splitter may stop the process
+  // on are split here first.
+  IsolatedWorker splitter_{[this](const std::string& utf8) {
+    Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
+    if (sentence == nullptr) return;
+    sentence_split(sentence, options_);
+    sentence_delete(sentence);
+  }};
 };
 
 class LinkGrammarParser final : public DependencyParser {

@@ -1,0 +1,105 @@
+#include "platform/parser/isolated_worker.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+bool SendAll(int socket, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    // No SIGPIPE when the child has gone: the call fails instead.
+    const ssize_t sent = send(socket, bytes, size, MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    bytes += sent;
+    size -= static_cast<std::size_t>(sent);
+  }
+  return true;
+}
+
+bool ReceiveAll(int socket, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t got = recv(socket, bytes, size, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    bytes += got;
+    size -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+}  // namespace
+
+IsolatedWorker::~IsolatedWorker() { Stop(); }
+
+bool IsolatedWorker::Run(const std::string& text) {
+  if (child_ < 0 && !Start()) return false;
+  const auto size = static_cast<std::uint32_t>(text.size());
+  char answer = 0;
+  if (text.size() == size && SendAll(socket_, &size, sizeof size) && SendAll(socket_, text.data(), size) &&
+      ReceiveAll(socket_, &answer, 1) && answer == 1)
+    return true;
+  Stop();
+  return false;
+}
+
+bool IsolatedWorker::Start() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  // Output the program buffered must not come out twice.
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return false;
+  }
+  if (child == 0) {
+    close(ends[0]);
+    Serve(ends[1]);
+  }
+  close(ends[1]);
+  child_ = child;
+  socket_ = ends[0];
+  return true;
+}
+
+void IsolatedWorker::Serve(int socket) {
+  // The default actions, not the handlers the program installed, and no
+  // report of a failed assertion on the program's own output.
+  for (const int signal : {SIGILL, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTRAP}) std::signal(signal, SIG_DFL);
+  const int null = open("/dev/null", O_WRONLY);
+  if (null >= 0) {
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+  }
+  std::string text;
+  for (std::uint32_t size = 0; ReceiveAll(socket, &size, sizeof size);) {
+    text.resize(size);
+    if (size > 0 && !ReceiveAll(socket, text.data(), size)) break;
+    work_(text);
+    const char done = 1;
+    if (!SendAll(socket, &done, 1)) break;
+  }
+  // The program has closed its end: no destructors of its objects run here.
+  _exit(0);
+}
+
+void IsolatedWorker::Stop() {
+  if (child_ < 0) return;
+  close(socket_);  // the child reads the end of its input and leaves
+  int status = 0;
+  while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+  }
+  child_ = -1;
+  socket_ = -1;
+}

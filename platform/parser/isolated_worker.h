@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+// Runs a piece of work on texts in a child process of its own, so that a
+// library that stops the process on some text (a failed assertion) stops
+// only the child. The child is forked at the first call and serves every
+// later one; after it stopped, the next call forks a new one. The work sees
+// the memory the process had when the child was forked.
+class IsolatedWorker {
+ public:
+  explicit IsolatedWorker(std::function<void(const std::string&)> work) : work_(std::move(work)) {}
+  ~IsolatedWorker();
+  IsolatedWorker(const IsolatedWorker&) = delete;
+  IsolatedWorker& operator=(const IsolatedWorker&) = delete;
+
+  // True when the work came back on the text; false when it stopped the
+  // child, or no child could be made.
+  bool Run(const std::string& text);
+
+ private:
+  bool Start();
+  void Stop();
+  [[noreturn]] void Serve(int socket);
+
+  std::function<void(const std::string&)> work_;
+  pid_t child_ = -1;
+  int socket_ = -1;
+};

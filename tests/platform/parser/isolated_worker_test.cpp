@@ -1,0 +1,37 @@
+#include "platform/parser/isolated_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Work that stops its process on some texts, as a library's failed
+// assertion does, and remembers the last text in the memory it runs in.
+std::string lastSeen;
+
+void StopOnSome(const std::string& text) {
+  lastSeen = text;
+  if (text == "trap") std::raise(SIGILL);
+  if (text == "abort") std::abort();
+  if (text == "exit") std::_Exit(3);
+}
+
+TEST(IsolatedWorker, AStoppedChildFailsItsTextAndTheNextTextGetsANewOne) {
+  IsolatedWorker worker(StopOnSome);
+  struct Case {
+    std::string text;
+    bool comesBack;
+  };
+  const Case cases[] = {
+      {"fine", true}, {"trap", false}, {"after a trap", true}, {"abort", false}, {"", true},
+      {"exit", false}, {std::string(100000, 'x'), true}, {std::string("a\0b", 3), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(worker.Run(c.text), c.comesBack) << c.text.substr(0, 20);
+  // The work ran in the child: this process never saw the texts.
+  EXPECT_EQ(lastSeen, "");
+}
+
+}  // namespace
