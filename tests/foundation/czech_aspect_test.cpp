@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         AspectCase{"poslouchat", false}, AspectCase{"přicházet", false},
         // The prefixed imperfectives.
         AspectCase{"rozumět", false}, AspectCase{"vypadat", false}, AspectCase{"stát", false},
-        AspectCase{"", false}, AspectCase{"z", false}));
+        AspectCase{"", false}, AspectCase{"z", false}),
+    NamedBy([](const AspectCase& c) { return std::string(c.verb); }));
 
 }  // namespace

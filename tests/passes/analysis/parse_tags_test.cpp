@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 struct TagCase {
@@ -35,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A past participle comes before every other tag.
         TagCase{"NH N PL EN", "", "B"},
         TagCase{"NH N SG", "", "A"}, TagCase{"N< PREP", "", ""}, TagCase{"", "", ""},
-        TagCase{"AH ADV VA V", "BC", "PC"}, TagCase{"AH ADV VA V", "B", "P"}));
+        TagCase{"AH ADV VA V", "BC", "PC"}, TagCase{"AH ADV VA V", "B", "P"}),
+    NamedBy([](const TagCase& c) { return std::string(c.tags) + "_" + c.classes; }));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/passes/analysis/analysis_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{Repeat('x', 120), 100},
         // A blank right at position 100 is not within the text kept.
         CutCase{Repeat('a', 50) + " " + Repeat('b', 49) + " " + Repeat('c', 20), 50},
-        CutCase{Repeat('a', 99) + " " + Repeat('b', 1), 99}, CutCase{"short one", 9}));
+        CutCase{Repeat('a', 99) + " " + Repeat('b', 1), 99}, CutCase{"short one", 9}),
+    NamedBy([](const CutCase& c) { return std::to_string(c.sentence.size()) + "_letters"; }));
 
 TEST_F(AnalysisTest, InfoSixtySwitchesTheAnalysisOff) {
   SetInfo(60);

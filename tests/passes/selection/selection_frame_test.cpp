@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/passes/selection/selection_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NextCase{{kVerb, kParticle}, 0, 0, 2},
                     NextCase{{kVerb, kQuickly, kVerb}, 0, 0, 1}, NextCase{{kVerb, kQuickly, kVerb}, 0, 1, 2},
                     NextCase{{kVerb, kFly, kVerb}, 0, 1, 2}, NextCase{{kVerb, kLy, kVerb}, 0, 1, 1},
-                    NextCase{{kVerb}, 0, 0, 1}));
+                    NextCase{{kVerb}, 0, 0, 1}),
+    NamedBy([](const NextCase& c) { return "from_" + std::to_string(c.start) + "_skip_" + std::to_string(c.skipLy); }));
 
 TEST_F(SelectionTest, FixedFirstVariantKeepsItsChoice) {
   Make({{"light", {{CP1250("světlo"), "A", "*"}, {CP1250("lehký"), "B"}}}});

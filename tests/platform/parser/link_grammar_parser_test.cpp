@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 struct Line {
@@ -116,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceCase{"It's raining.", "'s", "be", "&AUX V PRES"},
                     SentenceCase{"I am going with my friend.", "am", "be", "AUX V PRES"},
                     SentenceCase{"I am going with my friend.", "going", "go", "VA ING"},
-                    SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}));
+                    SentenceCase{"We bought three new cars.", "three", "three", ">N NUM CARD"}),
+    NamedBy([](const SentenceCase& c) { return std::string(c.word) + "_in_" + c.sentence; }));
 
 TEST_F(LinkGrammarTest, FragmentWithoutCompleteLinkageGetsNoAnalysis) {
   auto parser = MakeLinkGrammarParser();

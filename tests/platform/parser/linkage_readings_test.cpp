@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 // A linkage from words ("He is.v going.v home.r .") and links
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BaseCase{"studied", 'v', "study"}, BaseCase{"watches", 'v', "watch"},
                     BaseCase{"children", 'n', "child"}, BaseCase{"boxes", 'n', "box"},
                     BaseCase{"cities", 'n', "city"}, BaseCase{"glass", 'n', "glass"},
-                    BaseCase{"better", 'a', "good"}, BaseCase{"the", 'x', "the"}));
+                    BaseCase{"better", 'a', "good"}, BaseCase{"the", 'x', "the"}),
+    NamedBy([](const BaseCase& c) { return std::string(c.word) + "_" + c.wordClass; }));
 
 TEST(EnglishBaseForms, LexiconRolesOfIrregularForms) {
   const EnglishBaseForms bases = Bases();

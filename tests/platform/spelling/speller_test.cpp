@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/code_page.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, SpellerLanguageTest,
                                          LanguageCase{"RUCZ.DIC", "CP1251", "дом", "домм"},
                                          LanguageCase{"FRCZ.DIC", "CP1252", "été", "étée"},
                                          LanguageCase{"SPCZ.DIC", "CP1252", "niño", "niñoo"},
-                                         LanguageCase{"ITCZ.DIC", "CP1252", "città", "cittàa"}));
+                                         LanguageCase{"ITCZ.DIC", "CP1252", "città", "cittàa"}),
+    NamedBy([](const LanguageCase& c) { return std::string(c.mainName); }));
 
 TEST(SpellerTest, OpeningFailsWithoutAKnownLanguageOrAUsableUserList) {
   TempDir dir;

@@ -11,6 +11,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "tests/support/case_name.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 
@@ -201,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"a \\b1 \\i0 word", 1, true, "word"}, // two control words in a row
                     WordCase{"end \\fs20", 3, false, ""},
                     WordCase{"  ...  ", 0, false, ""},
-                    WordCase{"příliš žluťoučký", 7, true, "žluťoučký"}));
+                    WordCase{"příliš žluťoučký", 7, true, "žluťoučký"}),
+    NamedBy([](const WordCase& c) { return std::string(c.text); }));
 
 TEST_F(SmallSpellTextTest, AWordAfterABackslashIsPassedOverAndTheCheckGoesOn) {
   StringSpellTarget target(Cp("xq \\yq zq \\wq"));
