@@ -162,17 +162,18 @@ TEST_F(TranslateCommand, NounVerbHomographsFollowTheSentence) {
 TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   // Broken UTF-8, control characters, punctuation alone, an over-long
   // line and a carriage return before a NUL after an unknown word (it once
-  // stopped the parser): each gives one line out, and the last sentence
-  // still translates.
+  // stopped the parser), words of brackets, dashes and letters (the
+  // parser's splitter stopped the program on them): each gives one line
+  // out, and the last sentence still translates.
   std::string text = "\xff\xfe broken \xc3\n\t\x01\x02\n...!?\n";
   for (int i = 0; i < 400; ++i) text += "cat ";
   text += "\n;\xf3L\r";
   text += '\0';
-  text += "\n[|?\xe7\xe9,u\nThe cat sleeps.\n";
+  text += "\n[|?\xe7\xe9,u\nŇ)p(,ô–\nThe cat sleeps ()o’p)- a)p(,o—\nThe cat sleeps.\n";
   const ToolRun run = Translate(text, kPairDir);
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 7u) << run.errors;
-  EXPECT_EQ(run.lines[6], "Kočka spí.");
+  ASSERT_EQ(run.lines.size(), 9u) << run.errors;
+  EXPECT_EQ(run.lines[8], "Kočka spí.");
 }
 
 // A NUL inside a line is a blank, said with its line; the sentence goes on
