@@ -76,7 +76,7 @@ bool IsolatedWorker::Start() {
 void IsolatedWorker::Serve(int socket) {
   // The default actions, not the handlers the program installed, and no
   // report of a failed assertion on the program's own output.
-  for (const int signal : {SIGILL, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTRAP}) std::signal(signal, SIG_DFL);
+  for (const int number : {SIGILL, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTRAP}) std::signal(number, SIG_DFL);
   const int null = open("/dev/null", O_WRONLY);
   if (null >= 0) {
     dup2(null, STDOUT_FILENO);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // Runs a piece of work on texts in a child process of its own, so that a
 // library that stops the process on some text (a failed assertion) stops
