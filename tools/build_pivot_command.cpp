@@ -351,8 +351,10 @@ std::string BuildContainer(const Options& options, SourceLexicon& source, long& 
   };
   const fs::path work = options.outDir / (std::string(options.language->code) + "-morph.check");
   storedByForm = 0;
+  std::string bytes;
   for (int round = 0; round < 2; ++round) {
-    if (!WritePackedFile(work, encode())) throw std::runtime_error("cannot write " + work.string());
+    bytes = encode();
+    if (!WritePackedFile(work, bytes)) throw std::runtime_error("cannot write " + work.string());
     if (!InitMorphology(options.language->code, work.string(), 0))
       throw std::runtime_error("the built container does not load: " + MorphologyError());
     SetReverseDirection(0);
@@ -366,9 +368,10 @@ std::string BuildContainer(const Options& options, SourceLexicon& source, long& 
     FreeMorphology();
     storedByForm += changed;
     if (changed == 0) break;
+    bytes.clear();
   }
   fs::remove(work);
-  return encode();
+  return bytes.empty() ? encode() : bytes;
 }
 
 int Build(const Options& options) {
