@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/code_page.h"
@@ -155,7 +156,9 @@ std::vector<std::string> ReadContainer(const fs::path& path) {
     ClosePackedFile();
     subFiles.push_back(std::move(bytes));
   }
-  if (subFiles.size() < 3) throw std::runtime_error(path.string() + " holds no Czech morphology");
+  if (subFiles.size() < 3)
+    throw std::runtime_error(path.string() + " holds no Czech morphology (build the starter pair first): " +
+                             PackedReadError());
   return subFiles;
 }
 
@@ -334,9 +337,8 @@ std::vector<DictRecord> BuildRecords(const Options& options,
 // The container with the language's sub-files put in, each lemma checked
 // through the reader: one the look-up cannot find by its stem is written
 // form by form.
-std::string BuildContainer(const Options& options, SourceLexicon& source, long& storedByForm) {
-  const fs::path morph = options.outDir / "MORPH.DAT";
-  std::vector<std::string> subFiles = ReadContainer(morph);
+std::string BuildContainer(const Options& options, std::vector<std::string> subFiles, SourceLexicon& source,
+                           long& storedByForm) {
   const size_t first = static_cast<size_t>(options.language->kind) * 3;
   if (subFiles.size() < first + 3) subFiles.resize(first + 3);
   auto encode = [&]() {
@@ -375,6 +377,8 @@ std::string BuildContainer(const Options& options, SourceLexicon& source, long& 
 }
 
 int Build(const Options& options) {
+  // The container comes first: without it nothing else is worth reading.
+  std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
   const auto articles = LoadSourceArticles(options.dictd);
@@ -388,7 +392,7 @@ int Build(const Options& options) {
   SourceLexicon source;
   BuildGermanLexicon(options, articles, translated, source);
   long storedByForm = 0;
-  const std::string container = BuildContainer(options, source, storedByForm);
+  const std::string container = BuildContainer(options, std::move(subFiles), source, storedByForm);
   if (!WritePackedFile(options.outDir / "MORPH.DAT", container))
     throw std::runtime_error("cannot write " + (options.outDir / "MORPH.DAT").string());
   std::printf(

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
 #include "tools/starter/german_forms.h"
 #include "tools/starter/pivot_senses.h"
 #include "tools/starter/sense_order.h"
@@ -147,6 +150,23 @@ TEST(PivotSenses, AWordClassTheArticleContradictsIsLeftOut) {
   PivotArticle unknown;
   ASSERT_TRUE(ParsePivotArticle("Blah <n>\nblah <n>\n", unknown));
   EXPECT_TRUE(PivotSenses({unknown}, f.english, f.order, 10).empty());
+}
+
+TEST(BuildPivotPair, RefusesUnknownLanguagesAndAMissingContainer) {
+  std::string out;
+  EXPECT_EQ(RunTrntool("build-pivot-pair --lang XX data out", &out), 2) << out;
+  out.clear();
+  EXPECT_EQ(RunTrntool("build-pivot-pair --lang EN data out", &out), 2) << out;  // no pivot for English
+  // The container the language's sub-files go into must be there; the
+  // folder stays without a dictionary.
+  TempDir empty;
+  out.clear();
+  EXPECT_EQ(RunTrntool("build-pivot-pair --lang DE '" + std::string(TRN_SOURCE_DIR) + "/data' '" +
+                           empty.Path().string() + "'",
+                       &out),
+            1);
+  EXPECT_NE(out.find("MORPH.DAT"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(empty.Path() / "GRCZ.DBF"));
 }
 
 }  // namespace
