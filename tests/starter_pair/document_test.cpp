@@ -17,6 +17,7 @@
 
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
+#include "tests/support/cp1250_literal.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/recording_notifier.h"
@@ -284,6 +285,23 @@ TEST_F(StarterDocument, EveryTranslationMarksTheTargetModified) {
     EXPECT_EQ(1u, notifier_.messages.size());
     doc_->SetSaveBothPanes(false);
   }
+}
+
+// The German language command opens the German-Czech pair the build makes
+// beside the starter pair, and the document translates German with it.
+TEST_F(StarterDocument, TheGermanCommandOpensTheGermanPair) {
+  if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
+  constexpr int kGermanCommand = 32812;
+  ASSERT_TRUE(doc_->IsCommandEnabled(kGermanCommand));
+  EXPECT_FALSE(doc_->IsCommandChecked(kGermanCommand));
+  ASSERT_TRUE(doc_->OnCommand(kGermanCommand));
+  EXPECT_TRUE(notifier_.messages.empty()) << notifier_.LastText();
+  ASSERT_TRUE(doc_->Engine().IsPairOpen());
+  std::string language;
+  doc_->Engine().GetLanguageName(language);
+  EXPECT_EQ(language, "German GR");
+  EXPECT_TRUE(doc_->IsCommandChecked(kGermanCommand));
+  EXPECT_EQ(Alone("Ich lese ein Buch."), CP1250("Čtu knihu."));
 }
 
 }  // namespace

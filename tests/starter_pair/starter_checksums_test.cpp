@@ -31,9 +31,10 @@ bool FileChecksum(const std::filesystem::path& path, uint64_t* size, uint32_t* c
   return true;
 }
 
-TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
-  TRN_REQUIRE_STARTER_PAIR();
-  const std::filesystem::path record = std::filesystem::path(TRN_TEST_DATA_DIR) / "starter_pair_checksums.txt";
+// Compares the files a record names with what the build made; `skipped` is
+// a file whose bytes depend on a switch the record was not made with.
+void ExpectRecordedFiles(const std::string& recordName, const std::string& skipped) {
+  const std::filesystem::path record = std::filesystem::path(TRN_TEST_DATA_DIR) / recordName;
   std::ifstream in(record);
   ASSERT_TRUE(in) << record;
   std::ostringstream now;
@@ -51,6 +52,10 @@ TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
     std::string recordedCrc;
     ASSERT_TRUE(fields >> name >> recordedSize >> recordedCrc) << "bad line: " << line;
     ++files;
+    if (name == skipped) {
+      now << line << '\n';
+      continue;
+    }
     uint64_t size = 0;
     uint32_t crc = 0;
     if (!FileChecksum(StarterPairFolder() / name, &size, &crc)) {
@@ -71,6 +76,19 @@ TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
   EXPECT_TRUE(same) << "If the language data or its builders changed on purpose, " << record
                     << " becomes:\n"
                     << now.str();
+}
+
+// The starter pair's record is of the default build, whose morphology
+// container holds the German lexicon as well.
+TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
+  TRN_REQUIRE_STARTER_PAIR();
+  ExpectRecordedFiles("starter_pair_checksums.txt", TRN_GERMAN_PAIR_ON ? "" : "MORPH.DAT");
+}
+
+TEST(StarterPairChecksums, TheGermanPairsFilesAreTheRecordedOnes) {
+  if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
+  TRN_REQUIRE_STARTER_PAIR();
+  ExpectRecordedFiles("german_pair_checksums.txt", "");
 }
 
 }  // namespace

@@ -611,7 +611,7 @@ TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
 }
 
 TEST_F(TranslateCommand, SaysWhenAPairIsNotInstalled) {
-  for (const char* pair : {"DE-CZ", "GR-CZ", "ru-cz"}) {
+  for (const char* pair : {"FR-CZ", "ES-CZ", "it-cz"}) {
     const ToolRun run = Translate("Hallo.\n", kPairDir, std::string("--pair ") + pair);
     EXPECT_EQ(run.status, 1) << pair;
     EXPECT_NE(run.errors.find("is not installed"), std::string::npos) << run.errors;

@@ -1,0 +1,111 @@
+// Acceptance of the German-Czech pair the build writes beside the starter
+// pair: the German lexicon in the shared morphology container analyses
+// verb, noun and adjective forms to their lemmas, and trntool translates
+// German sentences into Czech a reader accepts, through the German passes
+// and the German sentence assembly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/morphology.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
+#include "tests/support/cp1250_literal.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
+
+class GermanPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
+    TRN_REQUIRE_STARTER_PAIR();
+    ASSERT_TRUE(fs::exists(kPairDir / "GRCZ.DBF")) << "the German pair was not built in " << kPairDir;
+  }
+};
+
+// The analyses of a word in the German lexicon, one "entry*tag*bases" line
+// each.
+std::vector<std::string> Analyses(const std::string& word) {
+  std::vector<char> buffer(1024);
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> lines;
+  std::istringstream in(buffer.data());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
+  ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  SetReverseDirection(0);
+  SelectLexicon(2);
+  const struct {
+    const char* word;
+    const char* tag;
+    const char* lemma;
+  } cases[] = {
+      {"liest", "V3s", "lesen"},      {"gelesen", "Dp", "lesen"},         {"las", "D3s", "lesen"},
+      {CP1250("fängt"), "V3s", "fangen"}, {"angefangen", "Dp", "anfangen"}, {"macht", "V3s", "machen"},
+      {"gemacht", "Dp", "machen"},    {"bist", "V2s", "sein"},            {CP1250("hätte"), "K3s", "haben"},
+      {"hauses", "S2ns", "haus"},     {"tische", "S1mp", "tisch"},        {CP1250("schöne"), "A1", CP1250("schön")},
+      {"an", "F", "an"},
+  };
+  for (const auto& c : cases) {
+    const std::string wanted = std::string("*") + c.tag + "*";
+    bool found = false;
+    const std::vector<std::string> lines = Analyses(c.word);
+    for (const std::string& line : lines) {
+      const size_t tag = line.find(wanted);
+      if (tag == std::string::npos) continue;
+      const std::string bases = "," + line.substr(line.rfind('*') + 1) + ",";
+      found = found || bases.find(std::string(",") + c.lemma + ",") != std::string::npos;
+    }
+    std::string all;
+    for (const std::string& line : lines) all += line + " | ";
+    EXPECT_TRUE(found) << c.word << " " << c.tag << " " << c.lemma << ": " << all;
+  }
+  // A word of no German lexicon line: no analysis.
+  EXPECT_TRUE(Analyses("xqzt").empty());
+  FreeMorphology();
+}
+
+TEST_F(GermanPair, TranslatesSentencesIntoCzech) {
+  const struct {
+    const char* german;
+    const char* czech;
+  } cases[] = {
+      {"Ich lese ein Buch.", "Čtu knihu."},
+      {"Das Haus ist sehr schön.", "Dům je velmi krásný."},
+      {"Du trinkst Wasser.", "Piješ vodu."},
+      {"Ich habe einen Hund.", "Mám psa."},
+      {"Der Tisch ist neu.", "Stůl je nový."},
+      // The perfect: the auxiliary goes, the participle carries the past.
+      {"Sie hat das Buch gelesen.", "Četla knihu."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.german) + "\n";
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  std::string out;
+  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                                    "/tools/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() +
+                                    "'",
+                                &out);
+  ASSERT_EQ(status, 0) << out;
+  std::istringstream lines(out);
+  for (const auto& c : cases) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.german << " in:\n" << out;
+    EXPECT_EQ(line, c.czech) << c.german;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The builders of a pair into Czech through English: German word forms with
+// their tags, the reading of a FreeDict source-English article and the
+// choice and order of the Czech senses an English word leads to.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/cp1250_literal.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+#include "tools/starter/german_forms.h"
+#include "tools/starter/pivot_senses.h"
+#include "tools/starter/sense_order.h"
+
+namespace {
+
+// A small table of strong verbs written as the data file is.
+const std::map<std::string, GermanStrongVerb>& StrongVerbs() {
+  static const std::map<std::string, GermanStrongVerb> verbs = [] {
+    std::string text = "# comment\n";
+    text += CP1250("fangen fängst fängt fing gefangen\n");
+    text += "stehen stehst steht stand gestanden\nlesen liest liest las gelesen\n";
+    return ParseGermanStrongVerbs(text);
+  }();
+  return verbs;
+}
+
+// The form of the infinitive's forms with the tag; "" when none has it.
+std::string FormWithTag(const GermanForms& forms, const std::string& tag) {
+  for (const auto& [form, formTag] : forms)
+    if (formTag == tag) return form;
+  return {};
+}
+
+TEST(GermanForms, VerbsAreConjugatedWeakStrongAndWithPrefixes) {
+  const struct {
+    const char* infinitive;
+    const char* tag;
+    const char* form;
+  } cases[] = {
+      {"machen", "V3s", "macht"},       {"machen", "Dp", "gemacht"},        {"machen", "D3p", "machten"},
+      {"arbeiten", "V3s", "arbeitet"},  {"arbeiten", "D1s", "arbeitete"},   {"arbeiten", "Dp", "gearbeitet"},
+      {"tanzen", "V2s", "tanzt"},       {"wandern", "V1s", "wandere"},      {"studieren", "Dp", "studiert"},
+      {"besuchen", "Dp", "besucht"},    {"lesen", "V3s", "liest"},          {"lesen", "D1p", "lasen"},
+      {"lesen", "D2s", "lasest"},       {"fangen", "V3s", CP1250("fängt")}, {"anfangen", "V3s", CP1250("anfängt")},
+      {"anfangen", "Dp", "angefangen"}, {"verstehen", "Dp", "verstanden"},  {"aufmachen", "Dp", "aufgemacht"},
+      {"aufmachen", "V1p", "aufmachen"}, {"lesen", "V0", "lesen"},
+  };
+  for (const auto& c : cases) {
+    const GermanForms forms = GermanVerbForms(c.infinitive, StrongVerbs());
+    ASSERT_FALSE(forms.empty()) << c.infinitive;
+    EXPECT_EQ(forms.front(), (std::pair<std::string, std::string>(c.infinitive, "V0"))) << c.infinitive;
+    EXPECT_EQ(FormWithTag(forms, c.tag), c.form) << c.infinitive << " " << c.tag;
+  }
+  // No infinitive ending: nothing to conjugate.
+  EXPECT_TRUE(GermanVerbForms("ab", StrongVerbs()).empty());
+  EXPECT_TRUE(GermanVerbForms("x", StrongVerbs()).empty());
+}
+
+TEST(GermanForms, AStrongVerbLineNeedsFiveWords) {
+  EXPECT_THROW(ParseGermanStrongVerbs("gehen gehst geht ging\n"), std::runtime_error);
+  EXPECT_EQ(ParseGermanStrongVerbs("\n# nothing\n").size(), 0u);
+}
+
+TEST(GermanForms, NounFormsAreGenitivesOrPlurals) {
+  const GermanForms tisch = GermanNounForms("tisch", 'm', {"tisch", "tische", "tisches", "tischen"});
+  const GermanForms expected{{"tisch", "S1ms"}, {"tische", "S1mp"}, {"tisches", "S2ms"}, {"tischen", "S1mp"}};
+  EXPECT_EQ(tisch, expected);
+  // A feminine noun has no genitive in -s.
+  EXPECT_EQ(FormWithTag(GermanNounForms("frau", 'f', {"frauen"}), "S1fp"), "frauen");
+  const GermanForms schoen = GermanAdjectiveForms(CP1250("schön"), {CP1250("schöne"), CP1250("schön")});
+  EXPECT_EQ(schoen, (GermanForms{{CP1250("schön"), "A0"}, {CP1250("schöne"), "A1"}}));
+}
+
+TEST(PivotArticle, ReadsHeadwordClassGenderAndEnglishWords) {
+  PivotArticle article;
+  ASSERT_TRUE(ParsePivotArticle("Haus /haus/ <neut, n, sg>\nhouse <n>, home <n>\n   Synonym: {Heim}\n", article));
+  EXPECT_EQ(article.headword, "Haus");
+  EXPECT_EQ(article.classes, "A");
+  EXPECT_EQ(article.gender, 'n');
+  EXPECT_FALSE(article.plural);
+  EXPECT_EQ(article.english, (std::vector<std::string>{"house", "home"}));
+
+  ASSERT_TRUE(ParsePivotArticle("gehen /ge:en/ <v, intr>\n [geogr.] reach sth. <v>, go <v>, go <v>, walk/run <v>\n",
+                                article));
+  EXPECT_EQ(article.classes, "C");
+  EXPECT_EQ(article.english, (std::vector<std::string>{"go"}));  // "sth." and "/" phrases left out
+
+  const char* refused[] = {
+      "",                                  // nothing
+      "Haus <neut, n>",                    // no translation line
+      "Haus <neut, n>\n\n",                // an empty one
+      "fängt /f/\ntraps, entraps\n",       // no class: a form of another headword
+      "Haus <neut, n>\nsb.'s house <n>\n",  // no English word alone
+  };
+  for (const char* text : refused) EXPECT_FALSE(ParsePivotArticle(text, article)) << text;
+}
+
+// English-Czech senses and back links for the pivot's tests.
+struct PivotFixture {
+  EnglishCzechSenses english;
+  SenseOrder order;
+  PivotFixture() {
+    // "dům" leads back to "house"; nothing leads back to "instituce".
+    order.AddBackLinks("dům /duːm/", "house, building");
+    for (const char* czech : {"dům", "firma", "domácnost", "stavení"}) english.Add("house", czech, "A");
+    for (const char* czech : {"domov", "domů", "doma", "rodina", "dům"}) english.Add("home", czech, "A");
+    english.Add("establishment", "podnik", "A");
+    english.Add("establishment", "instituce", "A");
+    english.Add("institution", "instituce", "A");
+    english.Add("institution", "ústav", "A");
+    english.Add("go", "jít", "C");
+    english.Add("go", "jet", "C");
+    english.Add("go", "dům", "A");  // a noun sense a verb must not take
+  }
+};
+
+std::vector<std::string> Czech(const std::vector<PivotCzechSense>& senses) {
+  std::vector<std::string> out;
+  for (const PivotCzechSense& sense : senses) out.push_back(sense.czech);
+  return out;
+}
+
+TEST(PivotSenses, KeepsFirstSensesLinksBackAndAgreementInThatOrder) {
+  const PivotFixture f;
+  PivotArticle institution, house, home;
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\nestablishment <n>, institution <n>\n", institution));
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\nhouse <n>\n", house));
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\nhome <n>\n", home));
+  // "dům" leads back and comes first although the dictionary lists the
+  // institution first; "instituce" (two English words agree) before the
+  // single first senses; "firma" and "domů", neither first, nor linked
+  // back, nor agreed on, are left out.
+  const std::vector<PivotCzechSense> senses = PivotSenses({institution, house, home}, f.english, f.order, 10);
+  EXPECT_EQ(Czech(senses), (std::vector<std::string>{"dům", "instituce", "podnik", "domov"}));
+  EXPECT_EQ(senses.front().classes, "A");
+  EXPECT_EQ(PivotSenses({institution, house, home}, f.english, f.order, 2).size(), 2u);
+}
+
+TEST(PivotSenses, AWordClassTheArticleContradictsIsLeftOut) {
+  const PivotFixture f;
+  PivotArticle verb;
+  ASSERT_TRUE(ParsePivotArticle("gehen <v>\ngo <v>\n", verb));
+  EXPECT_EQ(Czech(PivotSenses({verb}, f.english, f.order, 10)), (std::vector<std::string>{"jít"}));
+  PivotArticle unknown;
+  ASSERT_TRUE(ParsePivotArticle("Blah <n>\nblah <n>\n", unknown));
+  EXPECT_TRUE(PivotSenses({unknown}, f.english, f.order, 10).empty());
+}
+
+TEST(BuildPivotPair, RefusesUnknownLanguagesAndAMissingContainer) {
+  std::string out;
+  EXPECT_EQ(RunTrntool("build-pivot-pair --lang XX data out", &out), 2) << out;
+  out.clear();
+  EXPECT_EQ(RunTrntool("build-pivot-pair --lang EN data out", &out), 2) << out;  // no pivot for English
+  // The container the language's sub-files go into must be there; the
+  // folder stays without a dictionary.
+  TempDir empty;
+  out.clear();
+  EXPECT_EQ(RunTrntool("build-pivot-pair --lang DE '" + std::string(TRN_SOURCE_DIR) + "/data' '" +
+                           empty.Path().string() + "'",
+                       &out),
+            1);
+  EXPECT_NE(out.find("MORPH.DAT"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(empty.Path() / "GRCZ.DBF"));
+}
+
+}  // namespace
