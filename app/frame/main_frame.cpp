@@ -490,6 +490,7 @@ CMainFrame::~CMainFrame() {
   disconnect(focusWatch_);
   disconnect(clipboardWatch_);
   disconnect(targetWatch_);
+  disconnect(sourceWatch_);
   disconnect(formatWatch_);
   disconnect(activationWatch_);
   CEditorView::SetContextMenuMaker(nullptr);
@@ -851,6 +852,14 @@ void CMainFrame::BuildMenus() {
   });
   targetWatch_ = connect(splitter_->Target()->document(), &QTextDocument::contentsChanged, this,
                          [this] { UpdateCommands(); });
+  // Select all and the spelling check follow whether the source holds text;
+  // each keystroke asks no more than that.
+  sourceWatch_ = connect(splitter_->Source()->document(), &QTextDocument::contentsChanged, this, [this] {
+    const bool empty = splitter_->Source()->document()->isEmpty();
+    if (empty == sourceEmpty_) return;
+    sourceEmpty_ = empty;
+    UpdateCommands();
+  });
 }
 
 void CMainFrame::BuildToolBar() {

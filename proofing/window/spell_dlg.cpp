@@ -119,17 +119,16 @@ void TSpellDlg::showEvent(QShowEvent* event) {
     move(left, top);
 }
 
-void TSpellDlg::SetFieldFont(QWidget* control, bool homeFont) {
-  // Text reaches Qt as Unicode, so the language needs no character set of
-  // its own: the control's font in the dialogs' face.
-  (void)homeFont;
+void TSpellDlg::UseWordFace(QWidget* control) {
+  // Text reaches Qt as Unicode, so neither the language nor the home text
+  // needs a character set of its own: the control's font in one face.
   QFont font = control->font();
   font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   control->setFont(font);
 }
 
 void TSpellDlg::ShowWord() {
-  SetFieldFont(word_, false);
+  UseWordFace(word_);
   word_->setText(FromCodePage(session_.Word(), CodePage()));
   FillSuggestionBox();
 }
@@ -149,7 +148,7 @@ void TSpellDlg::FillSuggestionBox() {
     suggestions_->setCurrentIndex(0);
   }
   suggestions_->lineEdit()->setMaxLength(kReplacementLimit);
-  SetFieldFont(suggestions_, session_.NoSuggestion());
+  UseWordFace(suggestions_);
   Button(kSuggestButton)->setEnabled(false);
 }
 

@@ -55,7 +55,7 @@ class TSpellDlg : public QDialog {
   void ShowWord();
   void FillSuggestionBox();
   void MoveOn(bool more);
-  void SetFieldFont(QWidget* control, bool homeFont);
+  void UseWordFace(QWidget* control);
   std::string EditText(int limit);
   const char* CodePage();
 

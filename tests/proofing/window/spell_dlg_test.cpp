@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -181,6 +183,23 @@ TEST_F(SpellDialogTest, WithSuggestionsOffTheSuggestButtonWaitsForTypedText) {
   EXPECT_TRUE(dialog.enabledAfterTyping);
   EXPECT_EQ(dialog.firstAfter, "seděla");
   EXPECT_FALSE(dialog.enabledAfterSuggest);
+  EXPECT_EQ(U8(target.Value()), "Na stromě seděla kočka.");
+}
+
+TEST_F(SpellDialogTest, ADoubleClickInTheBoxChangesTheWord) {
+  StringSpellTarget target(Cp("Na stromě sedela kočka."));
+  class DoubleClick : public SpellDialogService {
+   public:
+    bool Run(TSpellSession& session) override {
+      TSpellDlg dialog(session, 0, nullptr);
+      QLineEdit* edit = dialog.Suggestions()->lineEdit();
+      QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(4, 4), edit->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &click);
+      return dialog.result() == QDialog::Accepted;
+    }
+  } dialog;
+  EXPECT_EQ(Check(target, dialog), 1);
   EXPECT_EQ(U8(target.Value()), "Na stromě seděla kočka.");
 }
 
