@@ -4,6 +4,9 @@
 
 #include "app/dialogs/tran_dlg.h"
 #include "proofing/keyboard/keyboard_emulation.h"
+#include "proofing/window/autocorrect_options_dlg.h"
+#include "proofing/window/spell_dlg.h"
+#include "proofing/window/spell_options_dlg.h"
 
 namespace {
 
@@ -67,4 +70,19 @@ bool CSettingsDialogs::RunTypeColors(CTypeColors& colors, bool& changed) {
 bool CSettingsDialogs::PickColor(ColorRef& colour) {
   KeyboardOff keyboard;
   return chooseColor_ && chooseColor_(colour, parent_);
+}
+
+bool CSettingsDialogs::SpellDialogRun::Run(TSpellSession& session) {
+  TSpellDlg dialog(session, 0, owner_.parent_);
+  return owner_.Run(dialog);
+}
+
+bool CSettingsDialogs::RunSpellOptions(TSpeller& speller) {
+  TSpellOptionsDlg dialog(speller, true, parent_);
+  return Run(dialog);
+}
+
+bool CSettingsDialogs::RunAutoCorrectOptions(CTrnEdit& editor) {
+  TAutocorrectOptionsDlg dialog(editor.AutoCorrect(), editor.font(), editor.PaneCodePage(), parent_);
+  return Run(dialog);
 }

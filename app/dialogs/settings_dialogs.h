@@ -26,12 +26,26 @@ class CSettingsDialogs : public CTrnDocSettingsDialogs {
   bool RunColors(CViewColorSettings& colors, bool& changed) override;
   bool RunTypeColors(CTypeColors& colors, bool& changed) override;
   bool PickColor(ColorRef& colour) override;
+  SpellDialogService* SpellDialog() override { return &spellDialog_; }
+  bool RunSpellOptions(TSpeller& speller) override;
+  bool RunAutoCorrectOptions(CTrnEdit& editor) override;
 
  private:
+  // The spelling dialog of a check, run as every other dialog here.
+  class SpellDialogRun : public SpellDialogService {
+   public:
+    explicit SpellDialogRun(CSettingsDialogs& owner) : owner_(owner) {}
+    bool Run(TSpellSession& session) override;
+
+   private:
+    CSettingsDialogs& owner_;
+  };
+
   bool Run(QDialog& dialog);
 
   QWidget* parent_;
   DialogRunner run_;
   CFontsDlg::FontChooser chooseFont_ = &CFontsDlg::ChooseWithFontDialog;
   CColorListDlg::ColorChooser chooseColor_ = &CColorListDlg::ChooseWithColorDialog;
+  SpellDialogRun spellDialog_{*this};
 };

@@ -240,6 +240,12 @@ const MenuEntry kMenus[] = {
     {kStrMenuOptions, ID_COLOR_61255, 64409, kNoKey, nullptr},
     {kStrMenuOptions, ID_COLOR_61256, 64410, kNoKey, nullptr},
     {kStrMenuOptions, 0, 0, kNoKey, nullptr},
+    {kStrMenuOptions, ID_SPELL_CHECK, 64430, kNoKey, "Shift+F7"},
+    {kStrMenuOptions, ID_SPELL_SOURCE, 64431, kNoKey, nullptr},
+    {kStrMenuOptions, ID_SPELL_TARGET, 64432, kNoKey, nullptr},
+    {kStrMenuOptions, ID_SPELL_OPTIONS, 64433, kNoKey, nullptr},
+    {kStrMenuOptions, ID_AUTOCORRECT_OPTIONS, 64434, kNoKey, nullptr},
+    {kStrMenuOptions, 0, 0, kNoKey, nullptr},
     {kStrMenuOptions, ID_CHECKTYPE, 64412, kNoKey, nullptr},
     {kStrMenuOptions, ID_SEARCHON, 64413, kNoKey, nullptr},
     {kStrMenuOptions, ID_SPELLDIC, 64414, kNoKey, nullptr},
@@ -484,6 +490,7 @@ CMainFrame::~CMainFrame() {
   disconnect(focusWatch_);
   disconnect(clipboardWatch_);
   disconnect(targetWatch_);
+  disconnect(sourceWatch_);
   disconnect(formatWatch_);
   disconnect(activationWatch_);
   CEditorView::SetContextMenuMaker(nullptr);
@@ -845,6 +852,14 @@ void CMainFrame::BuildMenus() {
   });
   targetWatch_ = connect(splitter_->Target()->document(), &QTextDocument::contentsChanged, this,
                          [this] { UpdateCommands(); });
+  // Select all and the spelling check follow whether the source holds text;
+  // each keystroke asks no more than that.
+  sourceWatch_ = connect(splitter_->Source()->document(), &QTextDocument::contentsChanged, this, [this] {
+    const bool empty = splitter_->Source()->document()->isEmpty();
+    if (empty == sourceEmpty_) return;
+    sourceEmpty_ = empty;
+    UpdateCommands();
+  });
 }
 
 void CMainFrame::BuildToolBar() {

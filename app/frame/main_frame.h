@@ -251,6 +251,8 @@ class CMainFrame : public QMainWindow {
   QMetaObject::Connection formatWatch_;
   QMetaObject::Connection clipboardWatch_;
   QMetaObject::Connection targetWatch_;
+  QMetaObject::Connection sourceWatch_;
+  bool sourceEmpty_ = true;
   QMetaObject::Connection activationWatch_;
   std::unique_ptr<QPrinter> printer_;
   RecentFileList recent_;

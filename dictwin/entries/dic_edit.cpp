@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "app/ui/qt_text.h"
-#include "dictwin/entries/field_spell_dlg.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "proofing/core/spell_text.h"
 #include "proofing/keyboard/keyboard_emulation.h"
+#include "proofing/window/spell_dlg.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ bool CDicEdit::SpellCheckField(bool homeLanguage, int field) {
   std::unique_ptr<SpellDialogService> own;
   SpellDialogService* dialog = spellDialog_;
   if (dialog == nullptr) {
-    own = std::make_unique<CFieldSpellService>(Field(field)->font(), CodePageOf(field));
+    own = std::make_unique<CSpellDialogService>(1, Field(field));
     dialog = own.get();
   }
   check.CheckRange(0, static_cast<int>(target.Text().size()), dialog);

@@ -60,6 +60,8 @@ class TAutoCorrect {
   // otherwise the list of the language named (a pair name, "English EN").
   void Open(int targetList, const std::string& language);
   bool IsOpen() const { return open_; }
+  int TargetList() const { return targetList_; }
+  const std::string& Language() const { return language_; }
 
   // 1 when the first letter of a sentence is to be capitalised.
   int IsCapitalizeSentenceOn() const;

@@ -122,6 +122,8 @@ class TSpellSession {
   explicit TSpellSession(TSpellText& text) : text_(text) { BuildSuggestions(); }
 
   const std::string& Word() const { return text_.Word(); }
+  // The scanner: its speller, its language (the dialog's fonts).
+  TSpellText& Text() { return text_; }
   // Up to 10 suggestions; empty when the AlwaysSuggest option is off.
   const std::vector<std::string>& Suggestions() const { return suggestions_; }
   // Suggestions were asked for and none was found (the dialog then shows

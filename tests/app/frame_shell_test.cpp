@@ -79,6 +79,9 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
       ID_NEW_FROM_CLIPBOARD,   // no text on the clipboard
       ID_CUT_TRANSLATION,      // the translation pane is empty
       ID_SELECT_ALL_ACTIVE,    // the source pane is empty
+      ID_SPELL_CHECK,          // both panes are empty: nothing to check
+      ID_SPELL_SOURCE,
+      ID_SPELL_TARGET,
       ID_WATCH_CLEAR_TARGET,   // the clipboard is not watched
       ID_WATCH_TRANSLATE,
       ID_WATCH_COPY_BACK,

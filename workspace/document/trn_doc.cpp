@@ -169,6 +169,7 @@ void CTrnDoc::InitPanes(CSrcEdit* source, CDstEdit* target) {
   if (m_pDstEdit) m_pDstEdit->ApplyFontToAll(&TargetLanguageFont());
   // A new spelling instance for the new document.
   m_pSpeller = std::make_unique<TSpeller>();
+  ReopenAutoCorrect();
 }
 
 bool CTrnDoc::OnNewDocument() {

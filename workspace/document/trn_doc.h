@@ -56,6 +56,11 @@ inline constexpr int ID_COLOR_61232 = 32829;
 inline constexpr int ID_CHECKTYPE = 32854;
 inline constexpr int ID_SEARCHON = 32842;
 inline constexpr int ID_SPELLDIC = 32929;
+inline constexpr int ID_SPELL_CHECK = 32921;
+inline constexpr int ID_SPELL_OPTIONS = 32922;
+inline constexpr int ID_AUTOCORRECT_OPTIONS = 32923;
+inline constexpr int ID_SPELL_SOURCE = 145;
+inline constexpr int ID_SPELL_TARGET = 146;
 inline constexpr int ID_SCROLLING = 32924;
 inline constexpr int ID_STATUS = 32913;
 inline constexpr int ID_AUTO_INSERT = 32804;
@@ -175,6 +180,20 @@ class CTrnDocSettingsDialogs {
   // The colour dialog on a colour, in and out; true on OK.
   virtual bool PickColor(ColorRef& colour) {
     (void)colour;
+    return false;
+  }
+  // The spelling dialog a check asks about each unknown word; without one
+  // every unknown word is passed over.
+  virtual SpellDialogService* SpellDialog() { return nullptr; }
+  // The spelling options on the document's speller; true on OK.
+  virtual bool RunSpellOptions(TSpeller& speller) {
+    (void)speller;
+    return false;
+  }
+  // The correction options of an editor (its lists and switches); true on
+  // OK, after which the editor corrects with what was saved.
+  virtual bool RunAutoCorrectOptions(CTrnEdit& editor) {
+    (void)editor;
     return false;
   }
 };
@@ -323,6 +342,16 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   // whether its menu item carries a check mark.
   static bool IsOptionCommand(int commandId);
   bool IsOptionCommandEnabled(int commandId) const;
+  // Spelling and correction (trn_doc_spelling.cpp): the check of the active
+  // pane's selection (or from the caret to the end), of a whole pane, the
+  // spelling options and the active editor's correction options.
+  static bool IsSpellCommand(int commandId);
+  bool IsSpellCommandEnabled(int commandId) const;
+  bool OnSpellCommand(int commandId);
+  // 1 when the check ran to its end, 0 when cancelled or not run.
+  int OnSpellCheck();
+  // Opens each editor's correction lists for the pane's language.
+  void ReopenAutoCorrect();
   bool IsOptionChecked(int commandId) const;
   // The edit commands (cut, copy, paste, find...) act on pane 1 or 2.
   bool IsEditCommandEnabled() const { return m_nActivePane == 1 || m_nActivePane == 2; }

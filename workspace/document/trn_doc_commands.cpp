@@ -56,7 +56,9 @@ bool CTrnDoc::IsOptionCommand(int commandId) {
     case ID_NO_SYNTHESIS:
     case ID_RELOAD_CORRECTIONS:
     case ID_SAVE_CORRECTIONS: return true;
-    default: return FindColorKey(commandId) != nullptr || CDocToggles::Find(commandId) != nullptr;
+    default:
+      return FindColorKey(commandId) != nullptr || CDocToggles::Find(commandId) != nullptr ||
+             IsSpellCommand(commandId);
   }
 }
 
@@ -69,7 +71,7 @@ bool CTrnDoc::IsOptionCommandEnabled(int commandId) const {
     case ID_SEARCHON:
       // The list searches are off for the pair: the toggle has no meaning.
       return m_Engine.SearchOn() != 0;
-    default: return IsOptionCommand(commandId);
+    default: return IsSpellCommand(commandId) ? IsSpellCommandEnabled(commandId) : IsOptionCommand(commandId);
   }
 }
 
@@ -85,6 +87,7 @@ bool CTrnDoc::IsOptionChecked(int commandId) const {
 
 bool CTrnDoc::OnOptionCommand(int commandId) {
   if (!IsOptionCommand(commandId)) return false;
+  if (IsSpellCommand(commandId)) return OnSpellCommand(commandId);
   CTrnEdit* editors[2] = {m_pSrcEdit, m_pDstEdit};
   switch (commandId) {
     case ID_SELECT_ALL_ACTIVE:

@@ -137,5 +137,6 @@ int CTrnDoc::SwitchLanguage(const std::string& name, int refreshFonts) {
   const EditorLanguage language = CurrentLanguage();
   for (CTrnEdit* editor : {static_cast<CTrnEdit*>(m_pSrcEdit), static_cast<CTrnEdit*>(m_pDstEdit)})
     if (editor) editor->SetLanguage(language);
+  ReopenAutoCorrect();
   return 1;
 }

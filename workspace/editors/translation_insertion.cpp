@@ -327,6 +327,7 @@ void CTrnEdit::OnSpeechContinue(int offset) {
 void CTrnEdit::keyPressEvent(QKeyEvent* event) {
   if (HandleSystemKey(event)) return;
   CEditorView::keyPressEvent(event);
+  CorrectTyping(event);
 }
 
 void CDstEdit::keyPressEvent(QKeyEvent* event) {
@@ -355,4 +356,5 @@ void CDstEdit::keyPressEvent(QKeyEvent* event) {
                                       (Qt::ControlModifier | Qt::ShiftModifier))
     insertAtCaret_ = true;
   CEditorView::keyPressEvent(event);
+  CorrectTyping(event);
 }

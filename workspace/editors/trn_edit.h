@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/format_record.h"
+#include "proofing/core/auto_correct.h"
 #include "workspace/editors/sentence_cutting.h"
 #include "workspace/editors/sentence_text.h"
 #include "workspace/richedit/editor_view.h"
@@ -127,6 +128,10 @@ class CTrnEdit : public CEditorView, public CSentenceText {
   void StepParagraphsBack();
   void StepParagraphsForward();
 
+  // Correction while typing; the document opens the lists of the pane's
+  // language.
+  TAutoCorrect& AutoCorrect() { return autoCorrect_; }
+
   // The speech library's notice that the voice stopped at `offset` of the
   // text the speak command gave it (the editor is its notify handle).
   static constexpr int kSpeechContinueNotify = 1238;
@@ -139,6 +144,10 @@ class CTrnEdit : public CEditorView, public CSentenceText {
   void PutTranslation(const std::string& text, const CFormatArray& runs, int flags);
   void MarkTranslated();
   void keyPressEvent(QKeyEvent* event) override;
+  // After a typed character that breaks a word, with no selection: the word
+  // before it is replaced from the correction list, and the first letter of
+  // a sentence becomes a capital.
+  void CorrectTyping(const QKeyEvent* event);
   // The Alt keys shared by both panes, and Esc, which stops speech; true
   // when the key was taken.
   bool HandleSystemKey(QKeyEvent* event);
@@ -161,6 +170,7 @@ class CTrnEdit : public CEditorView, public CSentenceText {
 
   CTrnEditHost* host_ = nullptr;
   CKeyboardLanguage* keyboard_;
+  TAutoCorrect autoCorrect_;
   EditorLanguage language_;
   std::string cache_;
   int locks_ = 0;

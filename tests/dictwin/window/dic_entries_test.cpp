@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +20,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
+#include "proofing/window/spell_dlg.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
 #include "tests/support/recording_notifier.h"
 #include "workspace/document/trn_doc.h"
@@ -80,6 +82,34 @@ TEST_F(DicEntriesTest, AnEditIsWrittenAndAPlainOkChangesNoByte) {
   EXPECT_EQ(Column(*window, Model::kTranslation)[0], "kočička domácí");
   EXPECT_EQ(Column(*window, Model::kType)[0], "Z");  // untouched: as stored
   EXPECT_FALSE(TablesAsSaved());
+}
+
+// With the spelling option on, OK checks each field in its language in the
+// spelling dialog of a field; the corrected entry is the one written.
+TEST_F(DicEntriesTest, OkChecksTheSpellingOfTheFieldsFirst) {
+  std::string word = "cat";
+  auto window = OpenWindow(&word);
+  class ChangeToFirstSuggestion : public SpellDialogService {
+   public:
+    bool Run(TSpellSession& session) override {
+      TSpellDlg dialog(session, 1, nullptr);
+      while (dialog.result() != QDialog::Accepted) {
+        shown.push_back(dialog.Word().toStdString());
+        dialog.Button(105)->click();
+      }
+      return true;
+    }
+    std::vector<std::string> shown;
+  } dialog;
+  services_.onEntryEditor = [&dialog](CDicEdit& editor) {
+    editor.Field(2)->setText(QString::fromUtf8("sedela"));
+    editor.SetSpelling(true, &dialog);
+    editor.accept();
+    return static_cast<int>(QDialog::Accepted);
+  };
+  window->OnEditEntry();
+  EXPECT_EQ(dialog.shown, std::vector<std::string>{"sedela"});
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "seděla");
 }
 
 TEST_F(DicEntriesTest, CancelAfterInsertLeavesNoEntryAndOkAddsOne) {

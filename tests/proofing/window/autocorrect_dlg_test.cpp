@@ -1,0 +1,133 @@
+// The automatic-correction dialogs: the lists and switches edited, saved on
+// OK and read back by the editor's correction.
+#include "proofing/window/autocorrect_options_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/ini_profile.h"
+#include "foundation/string_table.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class AutoCorrectDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = getenv("XDG_CONFIG_HOME");
+    oldConfig_ = old ? old : "";
+    setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+    Profile().SetPath(home_ / "Zylan32.INI");
+    for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
+             {2000, "Czech CZ"}, {2002, "English EN"}, {2101, "CZEN.DBF"}, {2103, "ENCZ.DBF"},
+             {61264, "AutoCorrect"}, {61265, "options"}})
+      Strings().Set(id, text);
+    lists_.Open(0, "English EN");
+  }
+  void TearDown() override {
+    Strings().Clear();
+    Profile().SetPath({});
+    setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+  }
+  static void Enter(TAutocorrectOptionsDlg& dialog, const char* word, const char* replacement) {
+    dialog.WordEdit()->setText(QString::fromUtf8(word));
+    dialog.ReplacementEdit()->setText(QString::fromUtf8(replacement));
+  }
+  static QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+  }
+
+  TempDir home_;
+  std::string oldConfig_;
+  TAutoCorrect lists_;
+  QFont font_;
+};
+
+TEST_F(AutoCorrectDialogTest, EditsReachTheFilesOnOkAndTheCorrectionAtOnce) {
+  ASSERT_FALSE(lists_.ListPath().empty());
+  TAutocorrectOptionsDlg dialog(lists_, font_, "CP1250", nullptr);
+  EXPECT_EQ(dialog.windowTitle(), "AutoCorrect : English EN options");
+  // The feature starts off: its four switches wait for it.
+  EXPECT_FALSE(dialog.Box(111)->isChecked());
+  EXPECT_FALSE(dialog.Box(108)->isEnabled());
+  dialog.Box(111)->setChecked(true);
+  EXPECT_TRUE(dialog.Box(108)->isEnabled());
+  dialog.Box(107)->setChecked(false);
+
+  Enter(dialog, " teh ", "the");
+  dialog.Add();
+  Enter(dialog, "adn", "nad");
+  dialog.Add();
+  Enter(dialog, "", "lost");  // nothing to replace: refused
+  dialog.Add();
+  dialog.List()->setCurrentRow(1);
+  Enter(dialog, "adn", "and");
+  dialog.Replace();
+  Enter(dialog, "wiht", "with");
+  dialog.Add();
+  dialog.List()->setCurrentRow(2);
+  dialog.Delete();
+  EXPECT_EQ(Items(dialog.List()), (QStringList{"teh\nthe", "adn\nand"}));
+
+  dialog.SetExceptionsRunner([this](WordPairList& exceptions) {
+    TExceptionsDlg exceptionsDialog(exceptions, font_, "CP1250", nullptr);
+    for (const char* word : {"etc.", "mr.", "  "}) {
+      exceptionsDialog.WordEdit()->setText(QString::fromUtf8(word));
+      exceptionsDialog.Add();
+    }
+    exceptionsDialog.List()->setCurrentRow(1);
+    exceptionsDialog.Delete();
+    EXPECT_EQ(Items(exceptionsDialog.List()), QStringList{"etc.\n"});
+    exceptionsDialog.accept();
+  });
+  dialog.Exceptions();
+  EXPECT_EQ(dialog.ExceptionList(), (WordPairList{{"etc.", "1"}}));
+  dialog.accept();
+  EXPECT_TRUE(dialog.Saved());
+
+  EXPECT_EQ(ReadFileBytes(lists_.ListPath()),
+            "[ReplaceWith]\r\nteh=the\r\nadn=and\r\n\r\n[FirstLetterExceptions]\r\netc.=1\r\n");
+  EXPECT_EQ(Profile().GetProfileInt("Tools", "GlobalCorrect", 0), 1);
+  // The owner reopened its lists: the editor corrects with them now.
+  EXPECT_EQ(lists_.ReplaceWord("teh"), "the");
+  EXPECT_EQ(lists_.ReplaceWord("Adn"), "And");
+  EXPECT_EQ(lists_.IsFirstLetterException("etc."), 1);
+  EXPECT_EQ(lists_.IsCapitalizeSentenceOn(), 1);
+  EXPECT_FALSE(lists_.LoadSwitches().correctTwoInitCaps);
+
+  // A new dialog shows what was saved.
+  TAutocorrectOptionsDlg again(lists_, font_, "CP1250", nullptr);
+  EXPECT_TRUE(again.Box(111)->isChecked());
+  EXPECT_FALSE(again.Box(107)->isChecked());
+  EXPECT_EQ(Items(again.List()), (QStringList{"teh\nthe", "adn\nand"}));
+}
+
+TEST_F(AutoCorrectDialogTest, CancelLeavesTheFilesAsTheyWere) {
+  ASSERT_TRUE(lists_.SaveLists({{"teh", "the"}}, {}));
+  const std::string before = ReadFileBytes(lists_.ListPath());
+  TAutocorrectOptionsDlg dialog(lists_, font_, "CP1250", nullptr);
+  dialog.List()->setCurrentRow(0);
+  dialog.Delete();
+  Enter(dialog, "hte", "the");
+  dialog.Add();
+  dialog.Box(111)->setChecked(true);
+  dialog.reject();
+  EXPECT_EQ(ReadFileBytes(lists_.ListPath()), before);
+  EXPECT_EQ(Profile().GetProfileInt("Tools", "GlobalCorrect", 0), 0);
+
+  WordPairList exceptions{{"mr.", "1"}};
+  TExceptionsDlg exceptionsDialog(exceptions, font_, "CP1250", nullptr);
+  exceptionsDialog.WordEdit()->setText("etc.");
+  exceptionsDialog.Add();
+  exceptionsDialog.reject();
+  EXPECT_EQ(exceptions, (WordPairList{{"mr.", "1"}}));
+}
+
+}  // namespace
