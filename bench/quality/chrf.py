@@ -3,10 +3,11 @@
 script with chrF (character n-grams up to 6, recall weighted by beta 2).
 
 Usage: bench/quality/chrf.py [--build DIR] [--worst N] [--save FILE]
-                              [--analysis-off] [--reverse] [TSV]
+                              [--analysis-off] [--reverse] [--pair EN-SK] [TSV]
 
 TSV defaults to the first part (en_cs.tsv, sentences written for the check);
-en_cs_prose.tsv is the second part (real English prose). --analysis-off runs
+en_cs_prose.tsv is the second part (real English prose); en_sk_prose.tsv,
+with --pair EN-SK, scores the English-Slovak pair. --analysis-off runs
 with the parser's analysis switched off (INFO=60 in the settings);
 --reverse translates the Czech references back into English (CZ-EN) and
 scores them against the English sources.
@@ -106,6 +107,7 @@ def main():
     parser.add_argument("--compare", help="a file written by --save on an earlier run")
     parser.add_argument("--analysis-off", action="store_true", help="translate with INFO=60")
     parser.add_argument("--reverse", action="store_true", help="score Czech->English on the references")
+    parser.add_argument("--pair", default="EN-CZ", help="the pair to translate with, e.g. EN-SK for en_sk_prose.tsv")
     args = parser.parse_args()
 
     tool = os.path.join(args.build, "tools", "trntool")
@@ -114,7 +116,7 @@ def main():
     pairs = read_pairs(args.tsv)
     if args.reverse:
         pairs = [(reference, source) for source, reference in pairs]
-    outputs = translate(tool, [s for s, _ in pairs], "CZ-EN" if args.reverse else "EN-CZ", args.analysis_off)
+    outputs = translate(tool, [s for s, _ in pairs], "-".join(reversed(args.pair.split("-"))) if args.reverse else args.pair, args.analysis_off)
 
     total = [[0, 0, 0] for _ in range(MAX_N)]
     rows = []
