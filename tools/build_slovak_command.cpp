@@ -4,7 +4,7 @@
 // FreeDict dictionary read backwards, and its morphology container
 // (MORPH.DSK) from the hand-written Slovak paradigms, checked against
 // Hunspell's Slovak dictionary, with the English sub-files of the Czech
-// pair's container.
+// pair's container and the English phrase rules giving Slovak words.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +22,7 @@
 #include "tools/starter/dict_writer.h"
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/freedict_sense.h"
+#include "tools/starter/morph_builder.h"
 #include "tools/starter/paradigm_data.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/slovak_morphology.h"
@@ -141,8 +142,17 @@ int Build(const Options& options) {
   };
   const std::filesystem::path czechContainer =
       options.czechContainer.empty() ? options.outDir / "MORPH.DAT" : options.czechContainer;
+  std::map<std::string, std::string> ruleWords;
+  std::istringstream ruleLines(ReadText(options.dataDir / "rules" / "en_sk_phrase_words.txt"));
+  for (std::string line; std::getline(ruleLines, line);) {
+    const size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    ruleWords[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  const std::string rules = EncodePhraseRuleSubFile(ParsePhraseRuleSource(
+      PhraseRulesInSlovak(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"), ruleWords)));
   const SlovakLexiconReport lexicon =
-      BuildSlovakContainer(source, accepts, czechContainer, options.outDir / "MORPH.DSK");
+      BuildSlovakContainer(source, accepts, czechContainer, rules, options.outDir / "MORPH.DSK");
 
   std::printf(
       "English-Slovak dictionary: %ld entries (%zu hand-written) from %zu Slovak articles, %ld part records; left "

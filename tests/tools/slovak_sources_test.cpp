@@ -97,7 +97,9 @@ TEST(SlovakArticle, CzechLikenessAndWordClasses) {
     const char* english;
     const char* classes;
   } classes[] = {{"bežať", "run", "C"},      {"bohatý", "rich", "B"},  {"cudzí", "foreign", "B"},
-                 {"krásny", "beautiful", "B"}, {"chytro", "quickly", "P"}, {"mesto", "town", "A"},
+                 {"krásny", "beautiful", ""},  {"noviny", "newspaper", ""}, {"radosť", "joy", "A"},
+                 {"pätnásť", "fifteen", "N"}, {"dvadsať", "twenty", "N"}, {"niesť", "carry", "C"},
+                 {"bolesť", "pain", "A"}, {"časť", "part", "A"}, {"rásť", "grow", "C"}, {"chytro", "quickly", "P"}, {"mesto", "town", "A"},
                  {"chlieb", "bread", "A"},   {"cestovný pas", "passport", ""}, {"", "x", ""}};
   for (const auto& c : classes) EXPECT_EQ(SlovakClassLetters(c.slovak, c.english), c.classes) << c.slovak;
 }
@@ -124,6 +126,10 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
       {"robiť", "verb", "V1s", "robím"},       {"súdiť", "verb", "V1s", "súdim"},
       {"volať", "verb", "V3p", "volajú"},      {"čítať", "verb", "V1s", "čítam"},
       {"pracovať", "verb", "V3s", "pracuje"},  {"rozumieť", "verb", "V3p", "rozumejú"},
+      {"kuchyňa", "noun", "S2sf", "kuchyne"},  {"pieseň", "noun", "S7sf", "piesňou"},
+      {"noc", "noun", "S7sf", "nocou"},        {"horúci", "adj", "A2sm", "horúceho"},
+      {"držať", "verb", "V3p", "držia"},       {"žiť", "verb", "V1s", "žijem"},
+      {"dostať", "verb", "V1s", "dostanem"},   {"priniesť", "verb", "Vsmr", "priniesol"},
   };
   const auto accepts = [&slovak](const std::string& form) { return slovak.Check(CodePageToUtf8(form, "CP1250")); };
   for (const auto& c : cases) {

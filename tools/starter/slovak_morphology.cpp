@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -52,6 +53,35 @@ LexiconBuilder::Forms WithLemma(const StoredWordSource& word) {
   return forms;
 }
 
+// A rule line with each quoted text given by the table.
+std::string RuleLineInSlovak(const std::string& line, const std::map<std::string, std::string>& words) {
+  std::string out;
+  size_t at = 0;
+  for (;;) {
+    const size_t open = line.find('"', at);
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) break;
+    out.append(line, at, open + 1 - at);
+    const std::string text = line.substr(open + 1, close - open - 1);
+    for (size_t start = 0;;) {
+      const size_t bar = text.find('|', start);
+      const std::string word = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+      const bool blank = word.find_first_not_of(' ') == std::string::npos;
+      const auto found = words.find(word);
+      if (!blank && found == words.end())
+        throw std::runtime_error("the phrase rules' text \"" + word + "\" has no Slovak word");
+      out += blank ? word : found->second;
+      if (bar == std::string::npos) break;
+      out += '|';
+      start = bar + 1;
+    }
+    out += '"';
+    at = close + 1;
+  }
+  out.append(line, at, std::string::npos);
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadSubFilesFrom(const std::filesystem::path& container, int first) {
@@ -78,10 +108,22 @@ std::vector<std::string> ReadSubFilesFrom(const std::filesystem::path& container
   return subFiles;
 }
 
+std::string PhraseRulesInSlovak(const std::string& rulesUtf8, const std::map<std::string, std::string>& words) {
+  std::istringstream in(rulesUtf8);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    const size_t first = line.find_first_not_of(" \t");
+    const bool comment = first != std::string::npos && line.compare(first, 2, "//") == 0;
+    out += comment ? line : RuleLineInSlovak(line, words);
+    out += '\n';
+  }
+  return out;
+}
+
 SlovakLexiconReport BuildSlovakContainer(const SlovakLexiconSource& source,
                                          const std::function<bool(const std::string&)>& accepts,
                                          const std::filesystem::path& sourceContainer,
-                                         const std::filesystem::path& out) {
+                                         const std::string& sourceRules, const std::filesystem::path& out) {
   SlovakLexiconReport report;
   MorphTableBuilder tables;
   for (const ParadigmSource& paradigm : source.paradigms) {
@@ -115,7 +157,9 @@ SlovakLexiconReport BuildSlovakContainer(const SlovakLexiconSource& source,
   }
 
   std::vector<std::string> subFiles{tables.Encode(), EncodeLexicon(lexicon.Lines()), EncodeEmptyPhraseRules()};
-  const std::vector<std::string> sourceSubFiles = ReadSubFilesFrom(sourceContainer, 3);
+  std::vector<std::string> sourceSubFiles = ReadSubFilesFrom(sourceContainer, 3);
+  if (sourceSubFiles.size() < 3) throw std::runtime_error(sourceContainer.string() + " has no English phrase rules");
+  sourceSubFiles[2] = sourceRules;
   std::vector<bool> isLexicon;
   auto encode = [&]() {
     subFiles[1] = EncodeLexicon(lexicon.Lines());

@@ -89,8 +89,16 @@ bool LooksLikeCzech(std::string_view slovakUtf8, std::string_view czechUtf8) {
 
 std::string SlovakClassLetters(std::string_view slovakUtf8, std::string_view englishUtf8) {
   if (slovakUtf8.empty() || slovakUtf8.find(' ') != std::string_view::npos) return "";
+  // Nouns in -osť, -esť and -asť (radosť, bolesť, časť) and the numerals in
+  // -násť and -dsať end as infinitives do (niesť, rásť).
+  if (slovakUtf8.ends_with("osť") || (slovakUtf8.ends_with("esť") && !slovakUtf8.ends_with("iesť")) ||
+      (slovakUtf8.ends_with("asť") && !slovakUtf8.ends_with("dsať")))
+    return "A";
+  if (slovakUtf8.ends_with("násť") || slovakUtf8.ends_with("dsať")) return "N";
   if (slovakUtf8.ends_with("ť")) return "C";
-  if (slovakUtf8.ends_with("ý") || slovakUtf8.ends_with("í") || slovakUtf8.ends_with("y")) return "B";
+  if (slovakUtf8.ends_with("ý") || slovakUtf8.ends_with("í")) return "B";
+  // Adjectives after a long syllable end in -y as plural nouns do.
+  if (slovakUtf8.ends_with("y")) return "";
   if ((slovakUtf8.ends_with("o") || slovakUtf8.ends_with("e")) && englishUtf8.ends_with("ly")) return "P";
   return "A";
 }

@@ -41,7 +41,8 @@ std::vector<ReversedSense> ReverseArticles(const std::vector<SlovakArticle>& art
 bool LooksLikeCzech(std::string_view slovakUtf8, std::string_view czechUtf8);
 
 // The dictionary's word-class letters of a Slovak sense by its ending: "C"
-// for an infinitive in -ť, "B" for an adjective in -ý, -y or -í, "P" for
-// an adverb in -o or -e that translates an English word in -ly, "A" for any
-// other single word, "" for a phrase.
+// for an infinitive in -ť (not the nouns in -osť, -esť and -asť, "A", nor
+// the numerals in -násť and -dsať, "N"), "B" for an adjective in -ý or -í, "" for a word in
+// -y (an adjective or a plural noun) and for a phrase, "P" for an adverb in
+// -o or -e that translates an English word in -ly, "A" for any other word.
 std::string SlovakClassLetters(std::string_view slovakUtf8, std::string_view englishUtf8);
