@@ -11,13 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "foundation/code_page.h"
+#include "foundation/pair_target.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
+#include "tests/support/offscreen_application.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
+#include "workspace/document/trn_doc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+[[maybe_unused]] testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new OffscreenApplication("starter_pair_tests"));
 
 #define TRN_REQUIRE_SLOVAK_PAIR()                                                                    \
   do {                                                                                               \
@@ -119,6 +126,43 @@ TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
   EXPECT_NE(status, 0);
   EXPECT_TRUE(lines.empty());
   EXPECT_NE(errors.find("EN-SK is not installed (no ENSK.DBF"), std::string::npos) << errors;
+}
+
+// The window's document opens the Slovak pair from the English language
+// command when the settings name Slovak as the target, and the Czech pair
+// again when they name Czech.
+TEST(SlovakPair, LanguageCommandOpensThePairTheSettingsName) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  TempDir settings("trn-slovak");
+  StarterPairSetting pair(settings.Path());
+  std::string error;
+  ASSERT_TRUE(pair.Ready(&error)) << error;
+  constexpr int kEnglishCommand = 32811;
+  const struct {
+    const char* target;
+    const char* dictionary;
+    const char* translation;  // of "The house is big."
+  } cases[] = {{"SK", "ENSK.DBF", "Dom je veľký."}, {"CZ", "ENCZ.DBF", ""}, {"SK", "ENSK.DBF", "Dom je veľký."}};
+  auto doc = std::make_unique<CTrnDoc>();
+  doc->DeliverPendingMessages();
+  for (const auto& c : cases) {
+    SetTargetLanguageCode(c.target);
+    ASSERT_TRUE(doc->OnLanguageCommand(kEnglishCommand));
+    ASSERT_TRUE(doc->Engine().IsPairOpen()) << c.target;
+    EXPECT_EQ(fs::path(doc->Engine().GetDictionaryPath()).filename(), c.dictionary);
+    std::string sentence = "The house is big.";
+    CFormatArray sourceRuns, targetRuns;
+    doc->Engine().TranslateDocumentSentence(&sentence, &sourceRuns, &targetRuns, 0, 1);
+    const std::string utf8 = CodePageToUtf8(sentence, "CP1250");
+    if (*c.translation != '\0') {
+      EXPECT_EQ(utf8, c.translation);
+    } else {
+      EXPECT_NE(utf8, "Dom je veľký.");
+    }
+  }
+  doc.reset();
+  SetTargetLanguageCode("CZ");
 }
 
 }  // namespace
