@@ -148,7 +148,8 @@ TEST(SlovakPair, LanguageCommandOpensThePairTheSettingsName) {
   doc->DeliverPendingMessages();
   for (const auto& c : cases) {
     SetTargetLanguageCode(c.target);
-    ASSERT_TRUE(doc->OnLanguageCommand(kEnglishCommand));
+    ASSERT_TRUE(doc->OnCommand(kEnglishCommand));
+    EXPECT_TRUE(doc->IsCommandChecked(kEnglishCommand)) << c.target;
     ASSERT_TRUE(doc->Engine().IsPairOpen()) << c.target;
     EXPECT_EQ(fs::path(doc->Engine().GetDictionaryPath()).filename(), c.dictionary);
     std::string sentence = "The house is big.";
