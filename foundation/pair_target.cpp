@@ -25,7 +25,9 @@ void SetTargetLanguageCode(std::string_view code) {
 }
 
 std::string DataFileForTarget(std::string fileName, std::string_view target) {
-  if (IsCode(target, "SK") && fileName.size() >= 4 && IsCode(std::string_view(fileName).substr(2, 2), "CZ")) {
+  const std::string_view name(fileName);
+  if (IsCode(target, "SK") && name.size() >= 4 && !IsCode(name.substr(0, 2), "SK") &&
+      IsCode(name.substr(2, 2), "CZ")) {
     fileName[2] = 'S';
     fileName[3] = 'K';
   }

@@ -18,7 +18,7 @@ void SetTargetLanguageCode(std::string_view code);
 // The data file of a pair for a target: the file name with its letters 3
 // and 4 ("CZ") made the target's when the target is "SK" and they are
 // "CZ"; otherwise the name as it is ("SKCZ.DBF", the Slovak-Czech pair,
-// keeps its name, its target letters being in the first pair).
+// keeps its name).
 std::string DataFileForTarget(std::string fileName, std::string_view target);
 
 // The morphology container of a pair: the common file's name with its last

@@ -58,7 +58,7 @@ TEST(PairTarget, SettingChoosesTheSlovakFiles) {
   Strings().Set(10, "Languages");
   Strings().Set(2002, "English EN");
   Strings().Set(2103, "ENCZ.DBF");
-  const std::string saved = Profile().GetProfileString("Languages", "TARGET", "");
+  Profile().SetPath(data.Path() / "Zylan32.INI");
 
   const struct {
     const char* written;
@@ -76,7 +76,7 @@ TEST(PairTarget, SettingChoosesTheSlovakFiles) {
   Profile().WriteProfileString("Languages", "TARGET", "");
   EXPECT_EQ(TargetLanguageCode(), "CZ");
 
-  Profile().WriteProfileString("Languages", "TARGET", saved);
+  Profile().SetPath({});
   Strings().Clear();
   if (savedData) {
     setenv("TRN_DATA_DIR", savedData->c_str(), 1);

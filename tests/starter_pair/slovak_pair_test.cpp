@@ -38,9 +38,10 @@ std::vector<std::string> Translate(const std::string& input, const fs::path& dat
   WriteFileBytes(temp.Path() / "in.txt", input);
   const fs::path outPath = temp.Path() / "out.txt", errPath = temp.Path() / "err.txt";
   std::string ignored;
-  *status = RunCommand("TRN_DATA_DIR='" + dataDir.string() + "/' '" + TRN_BINARY_DIR + "/tools/trntool' translate " +
-                           args + " < '" + (temp.Path() / "in.txt").string() + "' > '" + outPath.string() +
-                           "' 2> '" + errPath.string() + "'",
+  // In braces: RunCommand sends the group's own standard error on to its output.
+  *status = RunCommand("{ TRN_DATA_DIR='" + dataDir.string() + "/' '" + TRN_BINARY_DIR +
+                           "/tools/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
+                           "' > '" + outPath.string() + "' 2> '" + errPath.string() + "'; }",
                        &ignored);
   *errors = ReadFileBytes(errPath);
   std::vector<std::string> lines;

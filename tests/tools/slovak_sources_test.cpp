@@ -60,7 +60,7 @@ TEST(SlovakArticle, SensesRankedByCzechLikenessThenMainSenseThenSpecificity) {
       {"smer", {"way", "direction"}},
       {"spôsob", {"manner", "way", "fashion", "mode"}},
       {"kľúč", {"key"}},
-      {"kláves", {"key"}},
+      {"tlačidlo", {"key"}},
       {"cesta", {"road"}},  // a repeated pair counts once
   };
   // The Czech pair's first sense of "key" is "klíč": the like Slovak word
@@ -72,7 +72,7 @@ TEST(SlovakArticle, SensesRankedByCzechLikenessThenMainSenseThenSpecificity) {
   });
   std::map<std::string, std::vector<std::string>> byHeadword;
   for (const ReversedSense& sense : senses) byHeadword[sense.english].push_back(sense.slovak);
-  EXPECT_EQ(byHeadword["key"], (std::vector<std::string>{"kľúč", "kláves"}));
+  EXPECT_EQ(byHeadword["key"], (std::vector<std::string>{"kľúč", "tlačidlo"}));
   EXPECT_EQ(byHeadword["way"], (std::vector<std::string>{"cesta", "smer", "spôsob"}));
   // Main sense of its article first, then the article with fewer words.
   EXPECT_EQ(byHeadword["route"], (std::vector<std::string>{"trať", "cesta"}));
@@ -121,7 +121,7 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
       {"žena", "noun", "S7sf", "ženou"},       {"škola", "noun", "S3pf", "školám"},
       {"lúka", "noun", "S3pf", "lúkam"},       {"ulica", "noun", "S3pf", "uliciam"},
       {"mesto", "noun", "S7sn", "mestom"},     {"číslo", "noun", "S1pn", "čísla"},
-      {"strom", "noun", "S2sw", "stromu"},     {"chlapec", "noun", "S1pm", "chlapci"},
+      {"obchod", "noun", "S2sw", "obchodu"},     {"chlapec", "noun", "S1pm", "chlapci"},
       {"pekný", "adj", "A2sf", "peknej"},      {"krásny", "adj", "A7sm", "krásnym"},
       {"robiť", "verb", "V1s", "robím"},       {"súdiť", "verb", "V1s", "súdim"},
       {"volať", "verb", "V3p", "volajú"},      {"čítať", "verb", "V1s", "čítam"},
