@@ -10,6 +10,7 @@
 #include "engine/trn_engine.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
+#include "foundation/pair_target.h"
 #include "foundation/path_helpers.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_helpers.h"
@@ -173,7 +174,8 @@ void CTrnEngine::OpenPair(const std::string& dictionaryPath, int direction) {
   // One container serves every language; the language file's name gives the
   // source language code.
   const std::string folder = GetProgramDataFolder();
-  const std::string commonFile = ResolveDataFile(folder + Str(kStrMorphologyFiles));
+  const std::string commonFile =
+      ResolveDataFile(folder + MorphologyFileForDictionary(Str(kStrMorphologyFiles), dictionaryPath));
   const std::string languageFile = folder + Str(kStrMorphologyFiles + languageIndex_);
   const int16_t endingsOnly = languageIndex_ >= 8 || options_.fullMorphology == 0 ? 1 : 0;
   if (InitMorphology(languageFile, commonFile, endingsOnly) == 0) return abandon(kStrMsgMorphologyFailed);

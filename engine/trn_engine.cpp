@@ -9,6 +9,7 @@
 #include "foundation/letters.h"
 #include "foundation/messages.h"
 #include "foundation/morphology.h"
+#include "foundation/pair_target.h"
 #include "foundation/settings_paths.h"
 #include "foundation/sort_keys.h"
 #include "foundation/string_table.h"
@@ -410,7 +411,7 @@ void CTrnEngine::ApplyReplacements(std::string* text, CFormatArray* formats, int
 void CTrnEngine::LoadMorphology() {
   FreeMorphology();
   const std::string folder = GetProgramDataFolder();
-  const std::string commonFile = folder + Str(kStrMorphologyFiles);
+  const std::string commonFile = folder + MorphologyFileForDictionary(Str(kStrMorphologyFiles), dictionaryPath_);
   const std::string languageFile = folder + Str(kStrMorphologyFiles + ::GetLanguageIndex(languageName_));
   const int16_t endingsOnly = options_.fullMorphology == 0 ? 1 : 0;
   if (InitMorphology(languageFile, commonFile, endingsOnly) == 0) ShowMessage(kStrMsgMorphologyFailed);

@@ -5,6 +5,7 @@
 
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
+#include "foundation/pair_target.h"
 #include "foundation/path_helpers.h"
 #include "foundation/string_table.h"
 
@@ -100,7 +101,8 @@ int GetDictIniInt(std::string_view section, std::string_view key, int defaultVal
 
 int FindLanguageData(std::string_view pairName, std::string& path) {
   path.clear();
-  const std::string name = LoadResourceString(2101 + GetLanguageIndex(pairName));
+  const std::string name =
+      DataFileForTarget(LoadResourceString(2101 + GetLanguageIndex(pairName)), TargetLanguageCode());
   if (name.empty()) return 0;
 
   std::vector<std::string> folders;

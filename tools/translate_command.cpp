@@ -23,6 +23,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_file.h"
+#include "foundation/pair_target.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "phrase/phrase_array.h"
@@ -108,11 +109,13 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
 
 // The pair name ("English EN") of a pair: the language whose code is the
 // source and whose dictionary file pairs it with the target. Empty when
-// the string table knows no such pair; `file` gets the dictionary's name.
+// the string table knows no such pair; `file` gets the dictionary's name
+// (a pair into Slovak names the Czech pair's file with "SK" for "CZ").
 std::string FindPairName(const PairCode& pair, std::string& file) {
   for (int i = 0; i < kPairCount; ++i) {
     std::string name;
     if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
+    file = DataFileForTarget(file, pair.target);
     if (name.size() < 3 || name.compare(name.size() - 2, 2, pair.source) != 0) continue;
     if (file.size() >= 4 && file.compare(0, 2, pair.source) == 0 && file.compare(2, 2, pair.target) == 0)
       return name;
@@ -258,6 +261,7 @@ int RunTranslate(const std::vector<std::string>& args) {
                  fs::temp_directory_path().c_str(), std::strerror(errno));
     return 1;
   }
+  SetTargetLanguageCode(dictionaryFile.substr(2, 2));
   std::string dictionaryPath;
   if (!FindLanguageData(pairName, dictionaryPath)) {
     std::fprintf(stderr, "trntool translate: the language pair %s is not installed (no %s in %s)\n",

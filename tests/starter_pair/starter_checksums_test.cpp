@@ -4,7 +4,6 @@
 // A change of the language data changes them on purpose: the failure prints
 // the new record to put in that file.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,21 +14,6 @@
 #include "tests/starter_pair/starter_pair_fixture.h"
 
 namespace {
-
-// CRC-32 of the file, with a dBASE table's date of last update (bytes 1-3
-// of its header) counted as zeros: the writer stamps the day it ran.
-bool FileChecksum(const std::filesystem::path& path, uint64_t* size, uint32_t* crc) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (extension == ".DBF" && bytes.size() >= 4) bytes.replace(1, 3, 3, '\0');
-  *size = bytes.size();
-  *crc = static_cast<uint32_t>(
-      crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-  return true;
-}
 
 // Compares the files a record names with what the build made; `skipped` is
 // a file whose bytes depend on a switch the record was not made with.

@@ -1,7 +1,11 @@
 #include "tests/starter_pair/starter_pair_fixture.h"
 
+#include <zlib.h>
+
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "foundation/ini_profile.h"
@@ -15,6 +19,19 @@ const std::filesystem::path& StarterPairFolder() {
 bool StarterPairBuilt() { return std::filesystem::exists(StarterPairFolder() / "MORPH.DAT"); }
 
 bool StarterPairSwitchedOn() { return TRN_STARTER_PAIR_ON != 0; }
+
+bool FileChecksum(const std::filesystem::path& path, uint64_t* size, uint32_t* crc) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (extension == ".DBF" && bytes.size() >= 4) bytes.replace(1, 3, 3, '\0');
+  *size = bytes.size();
+  *crc = static_cast<uint32_t>(
+      crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+  return true;
+}
 
 std::string StarterPairProblem() {
   const std::filesystem::path record = std::filesystem::path(TRN_TEST_DATA_DIR) / "starter_pair_checksums.txt";

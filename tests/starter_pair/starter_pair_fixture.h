@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,11 @@ bool StarterPairSwitchedOn();
 // Empty when every file the checksum record names is there and not empty;
 // else what is wrong.
 std::string StarterPairProblem();
+
+// Size and CRC-32 of a pair file, with a dBASE table's date of last update
+// (bytes 1-3 of its header) counted as zeros: the writer stamps the day it
+// ran. False when the file cannot be read.
+bool FileChecksum(const std::filesystem::path& path, uint64_t* size, uint32_t* crc);
 
 // In a test or its SetUp: skips when the build makes no starter pair, fails
 // when it should and the pair's files are missing or empty.

@@ -1,0 +1,170 @@
+// The starter English-Slovak pair the build writes beside the English-Czech
+// one: its files are the recorded ones, byte for byte, and
+// `trntool translate --pair EN-SK` gives Slovak with Slovak inflection.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/pair_target.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
+#include "tests/support/offscreen_application.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+#include "workspace/document/trn_doc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[maybe_unused]] testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new OffscreenApplication("starter_pair_tests"));
+
+#define TRN_REQUIRE_SLOVAK_PAIR()                                                                    \
+  do {                                                                                               \
+    if (!TRN_SLOVAK_PAIR_ON) GTEST_SKIP() << "the English-Slovak pair is switched off (TRN_BUILD_SLOVAK_PAIR)"; \
+  } while (0)
+
+// Runs `trntool translate ARGS` over the data folder; standard output's lines.
+std::vector<std::string> Translate(const std::string& input, const fs::path& dataDir, const std::string& args,
+                                   int* status, std::string* errors) {
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  const fs::path outPath = temp.Path() / "out.txt", errPath = temp.Path() / "err.txt";
+  std::string ignored;
+  // In braces: RunCommand sends the group's own standard error on to its output.
+  *status = RunCommand("{ TRN_DATA_DIR='" + dataDir.string() + "/' '" + TRN_BINARY_DIR +
+                           "/tools/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
+                           "' > '" + outPath.string() + "' 2> '" + errPath.string() + "'; }",
+                       &ignored);
+  *errors = ReadFileBytes(errPath);
+  std::vector<std::string> lines;
+  std::istringstream out(ReadFileBytes(outPath));
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(SlovakPair, TheBuiltFilesAreTheRecordedOnes) {
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const fs::path record = fs::path(TRN_TEST_DATA_DIR) / "slovak_pair_checksums.txt";
+  std::ifstream in(record);
+  ASSERT_TRUE(in) << record;
+  std::ostringstream now;
+  bool same = true;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') {
+      now << line << '\n';
+      continue;
+    }
+    std::istringstream fields(line);
+    std::string name, recordedCrc;
+    uint64_t recordedSize = 0;
+    ASSERT_TRUE(fields >> name >> recordedSize >> recordedCrc) << "bad line: " << line;
+    uint64_t size = 0;
+    uint32_t crc = 0;
+    ASSERT_TRUE(FileChecksum(StarterPairFolder() / name, &size, &crc)) << name << " is missing";
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", crc);
+    if (size != recordedSize || recordedCrc != hex) {
+      ADD_FAILURE() << name << ": " << size << " bytes, CRC " << hex << "; recorded " << recordedSize;
+      same = false;
+    }
+    now << name << ' ' << size << ' ' << hex << '\n';
+  }
+  EXPECT_TRUE(same) << "If the language data or its builders changed on purpose, " << record << " becomes:\n"
+                    << now.str();
+}
+
+// Everyday sentences: Slovak words and forms (verbs in person and number,
+// the locative and instrumental, the accusative of an animate noun), where
+// the Czech pair would write Czech.
+TEST(SlovakPair, TranslatesIntoSlovak) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const struct {
+    const char* english;
+    const char* slovak;
+  } cases[] = {
+      {"The house is big.", "Dom je veľký."},
+      {"The woman reads a book.", "Žena číta knihu."},
+      {"We live in a small town.", "My žijeme v malom meste."},
+      {"My brother works in the city.", "Môj brat pracuje v meste."},
+      {"The old man has a dog.", "Starý muž má psa."},
+      {"We will travel by train.", "My budeme cestovať vlakom."},
+      {"I can not sleep.", "Ja nemôžem spať."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.english) + "\n";
+  int status = -1;
+  std::string errors;
+  const auto lines = Translate(input, StarterPairFolder(), "--pair EN-SK", &status, &errors);
+  ASSERT_EQ(status, 0) << errors;
+  ASSERT_EQ(lines.size(), std::size(cases)) << errors;
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
+  // The same data folder still gives Czech for EN-CZ.
+  const auto czech = Translate("The house is big.\n", StarterPairFolder(), "--pair EN-CZ", &status, &errors);
+  ASSERT_EQ(status, 0) << errors;
+  ASSERT_EQ(czech.size(), 1u);
+  EXPECT_NE(czech[0], "Dom je veľký.");
+}
+
+// Without the Slovak files the pair is refused by name, whatever the Czech
+// pair's files are.
+TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TempDir data;
+  fs::copy(StarterPairFolder() / "strings", data.Path() / "strings", fs::copy_options::recursive);
+  for (const char* name : {"ENCZ.DBF", "ENCZ.CDX", "MORPH.DAT"}) fs::copy_file(StarterPairFolder() / name, data.Path() / name);
+  int status = -1;
+  std::string errors;
+  const auto lines = Translate("The house is big.\n", data.Path(), "--pair EN-SK", &status, &errors);
+  EXPECT_NE(status, 0);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_NE(errors.find("EN-SK is not installed (no ENSK.DBF"), std::string::npos) << errors;
+}
+
+// The window's document opens the Slovak pair from the English language
+// command when the settings name Slovak as the target, and the Czech pair
+// again when they name Czech.
+TEST(SlovakPair, LanguageCommandOpensThePairTheSettingsName) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  TempDir settings("trn-slovak");
+  StarterPairSetting pair(settings.Path());
+  std::string error;
+  ASSERT_TRUE(pair.Ready(&error)) << error;
+  constexpr int kEnglishCommand = 32811;
+  const struct {
+    const char* target;
+    const char* dictionary;
+    const char* translation;  // of "The house is big."
+  } cases[] = {{"SK", "ENSK.DBF", "Dom je veľký."}, {"CZ", "ENCZ.DBF", ""}, {"SK", "ENSK.DBF", "Dom je veľký."}};
+  auto doc = std::make_unique<CTrnDoc>();
+  doc->DeliverPendingMessages();
+  for (const auto& c : cases) {
+    SetTargetLanguageCode(c.target);
+    ASSERT_TRUE(doc->OnCommand(kEnglishCommand));
+    EXPECT_TRUE(doc->IsCommandChecked(kEnglishCommand)) << c.target;
+    ASSERT_TRUE(doc->Engine().IsPairOpen()) << c.target;
+    EXPECT_EQ(fs::path(doc->Engine().GetDictionaryPath()).filename(), c.dictionary);
+    std::string sentence = "The house is big.";
+    CFormatArray sourceRuns, targetRuns;
+    doc->Engine().TranslateDocumentSentence(&sentence, &sourceRuns, &targetRuns, 0, 1);
+    const std::string utf8 = CodePageToUtf8(sentence, "CP1250");
+    if (*c.translation != '\0') {
+      EXPECT_EQ(utf8, c.translation);
+    } else {
+      EXPECT_NE(utf8, "Dom je veľký.");
+    }
+  }
+  doc.reset();
+  SetTargetLanguageCode("CZ");
+}
+
+}  // namespace
