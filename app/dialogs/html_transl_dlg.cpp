@@ -112,6 +112,10 @@ CHtmlTranslDlg::CHtmlTranslDlg(QWidget* parent, TextTranslator* translator)
   QPushButton* close = buttons->addButton(ResourceText(kStrClose), QDialogButtonBox::RejectRole);
   grid->addWidget(buttons, 2, 2, 2, 1, Qt::AlignTop);
 
+  // Tab goes from one path to the other; the browse buttons come after.
+  setTabOrder(input_, output_);
+  setTabOrder(output_, browseInput_);
+  setTabOrder(browseInput_, browseOutput_);
   SetFileKind(1);
   SetOutputMode(kOutputAsIs);
   connect(browseInput_, &QPushButton::clicked, this, [this] { Browse(false); });
