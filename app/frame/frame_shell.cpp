@@ -75,7 +75,9 @@ bool CMainFrame::IsShellCommand(int commandId) {
     case ID_WATCH_CLIPBOARD:
     case ID_WATCH_CLEAR_TARGET:
     case ID_WATCH_TRANSLATE:
-    case ID_WATCH_COPY_BACK: return true;
+    case ID_WATCH_COPY_BACK:
+    case ID_TRANSLATE_FILE:
+    case ID_KEYBOARD_SETTINGS: return true;
     default: return CTrnDoc::IsOptionCommand(commandId);
   }
 }
@@ -86,7 +88,9 @@ bool CMainFrame::IsShellCommandWired(int commandId) const {
     case ID_PRINTER_SETUP:
     case ID_PRINT_SOURCE:
     case ID_PRINT_TARGET:
-    case ID_WATCH_CLIPBOARD: return true;
+    case ID_WATCH_CLIPBOARD:
+    case ID_TRANSLATE_FILE: return true;
+    case ID_KEYBOARD_SETTINGS: return g_pKbd != nullptr;
     case ID_HELP:
     case ID_CONTEXT_HELP: return !CHelpViewer::GuideFile(GuideLetter()).empty();
     case ID_FILE_PRINT:
@@ -159,6 +163,8 @@ void CMainFrame::RunShellCommand(int commandId) {
     case ID_WATCH_CLEAR_TARGET: clipboard_.ToggleClearTarget(); return;
     case ID_WATCH_TRANSLATE: clipboard_.ToggleTranslate(); return;
     case ID_WATCH_COPY_BACK: clipboard_.ToggleCopyBack(); return;
+    case ID_TRANSLATE_FILE: TranslateFiles(); return;
+    case ID_KEYBOARD_SETTINGS: EditKeyboardSettings(); return;
     default:
       if (trnDoc_) trnDoc_->OnCommand(commandId);
       if (commandId == ID_FONTS || commandId == ID_COLORS || commandId == ID_TRANSLATION_OPTIONS)

@@ -206,6 +206,9 @@ class CMainFrame : public QMainWindow {
   void ShowFindDialog(bool replace);
   void FindNext();
   void ShowAbout();
+  // Files and keyboards (proofing_commands.cpp).
+  void TranslateFiles();
+  void EditKeyboardSettings();
   void ShowPreview(CEditorView* view);
   CEditorView* ActiveEditorView() const;
   QMenu* MakeContextMenu(CEditorView* view);

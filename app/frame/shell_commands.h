@@ -17,3 +17,5 @@ inline constexpr int ID_WATCH_CLIPBOARD = 32837;
 inline constexpr int ID_WATCH_CLEAR_TARGET = 32838;
 inline constexpr int ID_WATCH_TRANSLATE = 32839;
 inline constexpr int ID_WATCH_COPY_BACK = 32856;
+inline constexpr int ID_KEYBOARD_SETTINGS = 32797;
+inline constexpr int ID_TRANSLATE_FILE = 32858;

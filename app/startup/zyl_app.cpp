@@ -11,7 +11,9 @@
 #include "app/base/app_profile.h"
 #include "app/base/interface_language.h"
 #include "app/frame/document_area.h"
+#include "app/frame/key_remap_filter.h"
 #include "app/frame/main_frame.h"
+#include "app/frame/system_layout_switcher.h"
 #include "app/options/measure_units.h"
 #include "app/speech/speech_bridge.h"
 #include "app/splash/splash_wnd.h"
@@ -28,6 +30,7 @@
 #include "dictwin/model/find_array.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
+#include "proofing/keyboard/keyboard_emulation.h"
 #include "workspace/document/trn_doc.h"
 
 namespace {
@@ -91,6 +94,7 @@ CZylApp::CZylApp(MessageBoxService* boxes, std::unique_ptr<SpeechLibrary> speech
 CZylApp::~CZylApp() {
   m_pHandOver.reset();
   m_pMainFrame.reset();
+  StopKeyboard();
   UnloadSpeechLibraries();
   SetNotifier(m_pPreviousNotifier);
   // Qt's English again for whatever outlives the program object.
@@ -128,6 +132,7 @@ CZylApp::StartResult CZylApp::InitInstance(const std::vector<std::string>& args)
   CQX_RootApp::InitInstance();
   // Qt's own texts (message-box buttons) in the language of the strings.
   InstallQtTranslation(LoadedTableLetter());
+  StartKeyboard();
   LoadFrameOptions();
   LoadUnitAbbreviations();
 
@@ -202,12 +207,31 @@ void CZylApp::CreateMainFrame(bool show) {
   }
 }
 
+void CZylApp::StartKeyboard() {
+  CreateKeyboardEmulation();
+  m_pLayoutSwitcher = CreateSystemLayoutSwitcher();
+  SetLayoutSwitcher(m_pLayoutSwitcher.get());
+  LoadLanguageKeyboardLayouts();
+  m_pKeyFilter = std::make_unique<KeyRemapFilter>();
+  qApp->installEventFilter(m_pKeyFilter.get());
+}
+
+void CZylApp::StopKeyboard() {
+  if (!m_pKeyFilter) return;  // not started, or stopped already
+  m_pKeyFilter.reset();
+  // Saves the keyboard settings.
+  DestroyKeyboardEmulation();
+  if (CurrentLayoutSwitcher() == m_pLayoutSwitcher.get()) SetLayoutSwitcher(nullptr);
+  m_pLayoutSwitcher.reset();
+}
+
 int CZylApp::ExitInstance() {
   RecordCleanExit();
   m_pHandOver.reset();
   SaveFrameOptions();
   m_pNotifier->SetWindow(nullptr);
   m_pMainFrame.reset();
+  StopKeyboard();
   return CQX_RootApp::ExitInstance();
 }
 

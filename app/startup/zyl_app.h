@@ -16,6 +16,8 @@
 
 class CMainFrame;
 class HandOverServer;
+class KeyRemapFilter;
+class LayoutSwitcher;
 class MessageBoxService;
 class Notifier;
 class QtEventPump;
@@ -100,6 +102,9 @@ class CZylApp : public CQX_RootApp {
  private:
   int GetCommandLineLanguage();
   void CreateMainFrame(bool show);
+  // The keyboard component, its key filter and the system's layout back end.
+  void StartKeyboard();
+  void StopKeyboard();
   StartResult PrintFromCommandLine();
 
   CEditorCommandLineInfo m_cmdInfo;
@@ -107,6 +112,8 @@ class CZylApp : public CQX_RootApp {
   std::unique_ptr<QtNotifier> m_pNotifier;
   Notifier* m_pPreviousNotifier = nullptr;
   std::unique_ptr<QtEventPump> m_pEventPump;
+  std::unique_ptr<LayoutSwitcher> m_pLayoutSwitcher;
+  std::unique_ptr<KeyRemapFilter> m_pKeyFilter;
   std::unique_ptr<CMainFrame> m_pMainFrame;
   std::unique_ptr<HandOverServer> m_pHandOver;
   int m_nHandOverTimeoutMs;

@@ -24,6 +24,7 @@ class CBarDlg : public QDialog, public ProgressSink {
   bool IsCancelled() override { return m_bCancelled; }
   void Stop() { m_bCancelled = true; }
   const QPushButton* StopButton() const { return m_stop; }
+  QPushButton* StopButton() { return m_stop; }
 
   int Percent() const { return m_nPercent; }
   int Count() const { return m_nCount; }

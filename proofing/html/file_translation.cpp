@@ -194,7 +194,13 @@ bool OpenFiles(const std::string& inputPath, const std::string& outputPath, bool
 
 // Puts the output in place unless a read or a write failed (a full disk),
 // which is said with its reason; the result then is 0 and no output is left.
+// A run stopped by Esc or the Stop button leaves no output either: half a
+// page put in place of a good older file would pass for a finished one.
 int Finish(FileReplacement& out, const TranslationInput& input, bool writeFailed, int result) {
+  if (result == 0) {
+    out.Abandon();
+    return 0;
+  }
   if (input.Error() != 0) {
     out.Abandon();
     ShowMessageWithReason(kStrInputMissing, input.Error());

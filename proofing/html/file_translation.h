@@ -53,8 +53,9 @@ inline constexpr int kOutputSortKey = 3;
 // a read-only file), on Esc and on cancel. Both read the input in blocks
 // and write as they go, so a file of any size takes little memory; the
 // output goes to a temporary file beside it (platform/files/replace_file.h),
-// put in place at the end (with what was done so far after Esc or cancel;
-// nothing after a failed read or write); the input is never touched.
+// put in place at the end (nothing after Esc, cancel or a failed read or
+// write: an older file of that name stays as it was); the input is never
+// touched.
 // Without a translator, or without an open dictionary, the file is copied.
 // Input in UTF-8 or another charset named by a byte-order mark or (HTML) by
 // its charset declaration is converted to the engine's code page first

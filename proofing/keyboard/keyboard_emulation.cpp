@@ -6,6 +6,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/settings_paths.h"
 #include "proofing/keyboard/key_remap_tables.h"
+#include "proofing/keyboard/layout_switcher.h"
 
 namespace {
 
@@ -154,7 +155,15 @@ int CKbd::SelectLanguage(int primary) {
   const int before = primaryCurrent_;
   primaryCurrent_ = primary ? 1 : 0;
   remap_.Clear();
+  if (settings_.system && active_)
+    ActivateLayoutById(KeyboardForLanguage(keyboards_, primaryCurrent_ ? settings_.primLang : settings_.secLang));
   return before;
+}
+
+void CKbd::LoadLanguageLayouts() {
+  keyboards_ = LoadKeyboardSettings(settingsPath_);
+  if (settings_.system)
+    ActivateLayoutById(KeyboardForLanguage(keyboards_, primaryCurrent_ ? settings_.primLang : settings_.secLang));
 }
 
 int CKbd::SetLanguage(int primary, int languageIndex) {
@@ -208,7 +217,12 @@ int DestroyKeyboardEmulation() {
   });
 }
 
-int LoadLanguageKeyboardLayouts() { return 0; }
+int LoadLanguageKeyboardLayouts() {
+  return Guarded([] {
+    if (g_pKbd) g_pKbd->LoadLanguageLayouts();
+    return 0;
+  });
+}
 
 int EnableKeyboardEmulation(int on) {
   return Guarded([on] { return g_pKbd ? g_pKbd->Enable(on) : 0; });

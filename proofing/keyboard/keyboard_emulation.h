@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+
+#include "proofing/keyboard/keyboard_layouts.h"
 
 // The keyboard component: two keyboard languages (primary and secondary),
 // each with a remap table, and the dead-key state between keystrokes. The
@@ -89,6 +92,14 @@ class CKbd {
   // Takes the values chosen in the keyboard settings dialog.
   void ApplySettings(const KeyboardSettings& chosen);
 
+  // The system layout chosen for each language (switched with the
+  // keyboard language while "System" is set and a back end exists).
+  void SetKeyboards(CKeyboards list) { keyboards_ = std::move(list); }
+  const CKeyboards& Keyboards() const { return keyboards_; }
+  // Reads the list from the settings file and puts the current language's
+  // layout in force when "System" is set.
+  void LoadLanguageLayouts();
+
   KeyRemapResult RemapKey(const KeyStroke& key);
   void ClearDeadKey() { remap_.Clear(); }
 
@@ -113,6 +124,7 @@ class CKbd {
   int installedPrimary_ = -1, installedSecondary_ = -1;
   bool installedPrimaryUs_ = false, installedSecondaryUs_ = false;
   KeyRemapState remap_;
+  CKeyboards keyboards_;
 };
 
 // The one keyboard component; null when there is none.
@@ -128,8 +140,8 @@ int SetKeyboardLayoutSwitching(int value);
 int SetKeyboardLanguage(int primary, int languageIndex);
 int IsPrimaryKeyboardLanguage();
 int SetKeyboardDeadKeySpan(int flag);
-// Switching the system's keyboard layout is not possible from a program
-// here: 0, nothing found or changed.
+// Switching the system's keyboard layout for a language code is not
+// offered: 0, nothing found or changed.
 int ActivateLanguageKeyboardLayout(int languageCode);
 // The key filter's entry: 1 deliver the (possibly changed) character, 0
 // swallow it as a dead key; 1 with the character unchanged when there is

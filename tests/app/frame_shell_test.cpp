@@ -85,6 +85,7 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
       ID_WATCH_CLEAR_TARGET,   // the clipboard is not watched
       ID_WATCH_TRANSLATE,
       ID_WATCH_COPY_BACK,
+      ID_KEYBOARD_SETTINGS,    // no keyboard component in this window
   };
   // and every language: none has its data installed here
   std::set<int> expectedWithLanguages = expected;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -239,16 +240,19 @@ TEST_F(FileTranslationTest, AMissingInputCreatesNoOutput) {
   EXPECT_EQ(notifier_.LastText(), "no output\nNot a directory");
 }
 
-TEST_F(FileTranslationTest, EscStopsWithThePartDoneSoFar) {
+TEST_F(FileTranslationTest, EscStopsAndLeavesTheOlderOutputAsItWas) {
   FakeEventPump pump;
   pump.Push(EventPump::Pending::Other);
   pump.Push(EventPump::Pending::Other);
   pump.Push(EventPump::Pending::EscapeKey);
   MarkingTranslator translator;
+  WriteFileBytes(dir_ / "out.html", "older");
   std::string output;
   EXPECT_EQ(Html("<P>One. Two. Three. Four. Five.</P>", output, &translator), 0);
-  EXPECT_EQ(output, kHeader + "<P>[One.] [Two.]");
+  EXPECT_EQ(translator.pieces.size(), 2u);  // stopped after two sentences
+  EXPECT_EQ(output, "older");
   EXPECT_TRUE(pump.queue.empty());  // the Esc was taken
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 2);
 }
 
 TEST_F(FileTranslationTest, ProgressRisesToTheEndAndCancelStops) {
@@ -267,9 +271,9 @@ TEST_F(FileTranslationTest, ProgressRisesToTheEndAndCancelStops) {
   EXPECT_EQ(Html("", output, &translator, kOutputAsIs, &empty), 1);
   RecordingProgress cancelling;
   cancelling.cancelAt = 60;
+  fs::remove(dir_ / "out.html");
   EXPECT_EQ(Html(page, output, &translator, kOutputAsIs, &cancelling), 0);
-  EXPECT_LT(output.size(), page.size());
-  EXPECT_FALSE(output.empty());
+  EXPECT_FALSE(fs::exists(dir_ / "out.html"));
 }
 
 struct TextCase {
