@@ -1,5 +1,6 @@
 #include "platform/parser/parse_ahead_pool.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -15,6 +16,16 @@ constexpr int kMostWorkers = 7;
 // A worker starts for every this many sentences queued: loading its parser
 // costs about what parsing as many sentences does.
 constexpr std::size_t kSentencesPerWorker = 64;
+
+// Each worker's parses allocate and free in an arena of its own, which the
+// allocator would grow and shrink with a system call each time: freed
+// memory stays for the next sentence instead.
+void KeepFreedMemory() {
+  constexpr int kTrimThreshold = 256 << 20;
+  constexpr int kTopPad = 64 << 20;
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  mallopt(M_TOP_PAD, kTopPad);
+}
 
 }  // namespace
 
@@ -41,6 +52,7 @@ void ParseAheadPool::Submit(const std::vector<std::string>& sentences) {
       queue_.push_back(sentence);
     }
     const std::size_t wanted = std::min<std::size_t>(mostWorkers_, (queue_.size() + kSentencesPerWorker - 1) / kSentencesPerWorker);
+    if (workers_.empty() && wanted > 0) KeepFreedMemory();
     while (workers_.size() < wanted) workers_.emplace_back([this] { Work(); });
   }
   queued_.notify_all();
