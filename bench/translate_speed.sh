@@ -3,7 +3,8 @@
 # documentation texts Debian ships, one sentence a line; see
 # bench/data/real_english_text.py) and prints words per CPU second, system
 # calls per word, peak memory and the start-up time of a one-line
-# translation. With --apertium it measures Apertium's English-Spanish pair
+# translation. Run it under taskset to give it a number of cores: long
+# texts parse ahead on all but one of them. With --apertium it measures Apertium's English-Spanish pair
 # on the same text beside it, when that is installed. Build a release tree
 # first, e.g.
 #   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j3
@@ -42,7 +43,7 @@ echo "text: $lines_in sentences, $words words, $distinct distinct words"
 measure() {
   local name=$1
   shift
-  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" < "$text" > "$work/out" 2> "$work/err" || {
+  /usr/bin/time -f '%U %S %M %e' -o "$work/time" "$@" < "$text" > "$work/out" 2> "$work/err" || {
     echo "translate_speed: $name failed:" >&2
     cat "$work/err" >&2
     exit 1
@@ -53,7 +54,7 @@ measure() {
     echo "translate_speed: $name: $lines_in sentences in, $lines_out lines out" >&2
     exit 1
   fi
-  read -r user sys peak < <(tail -n 1 "$work/time")
+  read -r user sys peak wall < <(tail -n 1 "$work/time")
   local calls="-"
   if command -v strace > /dev/null; then
     strace -f -c -o "$work/strace" "$@" < "$text" > /dev/null 2>&1 || true
@@ -71,9 +72,10 @@ measure() {
     if [ -z "$best_cpu" ] || [ "$cpu_ms" -lt "$best_cpu" ]; then best_cpu=$cpu_ms; fi
     if [ -z "$best_wall" ] || [ "$wall_ms" -lt "$best_wall" ]; then best_wall=$wall_ms; fi
   done
-  awk -v n="$name" -v w="$words" -v u="$user" -v s="$sys" -v m="$peak" -v c="$calls" -v b="$best_cpu" -v bw="$best_wall" 'BEGIN {
+  awk -v n="$name" -v w="$words" -v u="$user" -v s="$sys" -v e="$wall" -v m="$peak" -v c="$calls" -v b="$best_cpu" -v bw="$best_wall" 'BEGIN {
     cpu = u + s
     printf "%-22s %8.0f words per CPU second (%.2f s user, %.2f s system)\n", n, (cpu > 0 ? w / cpu : 0), u, s
+    printf "%-22s %8.0f words per wall second (%.2f s)\n", "", (e > 0 ? w / e : 0), e
     printf "%-22s %8s system calls per word\n", "", (c == "-" ? "-" : sprintf("%.2f", c / w))
     printf "%-22s %8.1f MB peak memory\n", "", m / 1024
     printf "%-22s %8d ms CPU to translate one line (start-up), %d ms wall\n", "", b, bw

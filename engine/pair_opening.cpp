@@ -332,13 +332,7 @@ void CTrnEngine::OpenDictionarySet(const std::string& languageName, const std::s
     CloseCorrectionTables();
     OpenCorrectionTables();
     SetLookupSources();
-    // With the analysis off the parser is never asked, and loading its
-    // dictionaries would be most of the start-up time.
-    const int info = EngineProfileInt("TOOLS", "INFO", 0);
-    if (g_pszLangCode != nullptr && EqualsNoCase(g_pszLangCode, "en") && !parser_ && info != kParserOff &&
-        info != kAnalysisOff) {
-      parser_ = LoadDependencyParser();
-    }
+    ApplyAnalysisSetting();
   }
   if (partTableOpen_) {
     long counter = 0;
@@ -408,3 +402,15 @@ int CTrnEngine::OpenExampleTables() {
 }
 
 void CTrnEngine::SetParser(std::unique_ptr<DependencyParser> parser) { parser_ = std::move(parser); }
+
+void CTrnEngine::ApplyAnalysisSetting() {
+  // With the analysis off the parser is never asked, and loading its
+  // dictionaries would be most of the start-up time.
+  const int info = EngineProfileInt("TOOLS", "INFO", 0);
+  if (info == kParserOff || info == kAnalysisOff) {
+    parser_.reset();
+    return;
+  }
+  if (IsPairOpen() && g_pszLangCode != nullptr && EqualsNoCase(g_pszLangCode, "en") && !parser_)
+    parser_ = LoadDependencyParser();
+}

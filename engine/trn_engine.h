@@ -456,6 +456,9 @@ class CTrnEngine {
   DependencyParser* Parser() { return parser_.get(); }
   // Installs a parser as if the pair opening had loaded it (null unloads).
   void SetParser(std::unique_ptr<DependencyParser> parser);
+  // Loads the parser of an open English pair, or releases it, as the
+  // analysis setting ("TOOLS" / "INFO") now asks.
+  void ApplyAnalysisSetting();
   // Opens the example corpus of the current language into the engine's
   // handles (the grammar window asks before its first search); 1 when ready.
   int OpenExampleTables();

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/parse_ahead.h"
 #include "engine/plain_text.h"
 #include "engine/trn_engine.h"
 #include "foundation/code_page.h"
@@ -129,6 +130,17 @@ bool WriteOut(std::string_view bytes) {
   return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
 }
 
+// Hands the whole lines of a block read to the parser to parse ahead; the
+// line the block cuts off is left to be parsed in turn.
+void ParseLinesAhead(CTrnEngine& engine, std::string_view block, const char* sourcePage) {
+  std::vector<std::string> lines;
+  for (std::size_t newline; (newline = block.find('\n')) != std::string_view::npos;) {
+    lines.push_back(Utf8ToCodePage(block.substr(0, newline), sourcePage));
+    block.remove_prefix(newline + 1);
+  }
+  ParseSentencesAhead(engine, std::vector<std::string_view>(lines.begin(), lines.end()));
+}
+
 // Reads standard input in blocks and translates it line for line; the
 // memory used stays bounded by the longest sentence, not the longest line.
 // False when the output cannot be written.
@@ -161,6 +173,7 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
     const size_t got = std::fread(block.data(), 1, block.size(), stdin);
     if (got == 0) break;
     std::string_view rest(block.data(), got);
+    ParseLinesAhead(engine, rest, sourcePage);
     while (!rest.empty() && !writeFailed) {
       const size_t newline = rest.find('\n');
       std::string_view piece = rest.substr(0, newline);

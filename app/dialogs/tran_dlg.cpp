@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/ui/qt_text.h"
 #include "foundation/string_table.h"
@@ -19,14 +20,16 @@ constexpr int kStrFirstCheck = 64351;  // the texts of controls 101 to 110
 constexpr int kStrAlternatives = 64361;
 constexpr int kStrTypes = 64362;
 constexpr int kStrSelected = 64363;
+constexpr int kStrSentenceAnalysis = 64364;  // the text of control 111
 
 // The record's field of each check box, in control order.
 int CTranOptions::*const kFields[] = {
     &CTranOptions::morphology,     &CTranOptions::commaEndsSentence, &CTranOptions::layoutOption,
     &CTranOptions::untranslatedUpper, &CTranOptions::autoInsert,     &CTranOptions::focusTargetAfter,
     &CTranOptions::capitalsOption, &CTranOptions::textOption1,       &CTranOptions::translateLines,
-    &CTranOptions::formatsTravel,
+    &CTranOptions::formatsTravel,  &CTranOptions::sentenceAnalysis,
 };
+constexpr int kChecks = static_cast<int>(std::size(kFields));
 
 }  // namespace
 
@@ -36,8 +39,9 @@ CTranDlg::CTranDlg(const CTranOptions& options, const std::string& typeCodes, QW
   setObjectName(QStringLiteral("translationOptionsDialog"));
   setWindowTitle(ResourceText(kStrTitle));
   auto* grid = new QGridLayout;
-  for (int i = 0; i < 10; ++i) {
-    auto* check = new QCheckBox(ResourceText(kStrFirstCheck + i), this);
+  for (int i = 0; i < kChecks; ++i) {
+    const int text = i + kMorphology == kSentenceAnalysis ? kStrSentenceAnalysis : kStrFirstCheck + i;
+    auto* check = new QCheckBox(ResourceText(text), this);
     check->setChecked(options_.*kFields[i] != 0);
     checks_.push_back(check);
     grid->addWidget(check, i, 0);

@@ -16,7 +16,7 @@ class QSpinBox;
 // copy; the caller takes Options() and TypeCodes() on OK.
 class CTranDlg : public CCSDialog {
  public:
-  // The controls by their numbers (101 to 110).
+  // The controls by their numbers (101 to 111).
   enum Control {
     kMorphology = 101,
     kCommaEndsSentence,
@@ -28,6 +28,7 @@ class CTranDlg : public CCSDialog {
     kColourUntranslated,
     kTranslateLines,
     kFormatsTravel,
+    kSentenceAnalysis,
   };
 
   CTranDlg(const CTranOptions& options, const std::string& typeCodes, QWidget* parent);

@@ -20,8 +20,6 @@ constexpr int kAnalysisOff = 60;
 constexpr int kShowAll = 57;
 constexpr int kShowParseFirst = 58;
 constexpr int kShowSummaryFirst = 59;
-// The analyser is given at most this much of a sentence.
-constexpr size_t kAnalyserTextLimit = 100;
 
 // One line of the parser: word form, base form, the remaining columns and
 // the readings they hold.
@@ -148,18 +146,6 @@ std::string AssembledSentence(CTrnEngine* engine, int count) {
   return text;
 }
 
-std::string CutForAnalyser(std::string text) {
-  if (text.size() <= kAnalyserTextLimit) return text;
-  text.resize(kAnalyserTextLimit);
-  for (size_t p = kAnalyserTextLimit - 1; p >= 1; --p) {
-    if (text[p] == ' ') {
-      text.resize(p);
-      break;
-    }
-  }
-  return text;
-}
-
 std::string ReadingSummary(const CPhraseArray& phrases) {
   std::string summary;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -251,8 +237,9 @@ int AnalyzeSyntax(CPhraseArray& phrases, const std::string* text, std::string& p
   if (info != kAnalysisOff) {
     std::string first;
     if (analyserStage && analyser.IsCreated() && parseCache.empty()) {
-      const std::string sentence =
-          CutForAnalyser(std::string(Trimmed(AssembledSentence(engine, phrases.GetSize()))));
+      // The whole sentence, as the parser gets it: a cut one parses worse
+      // or not at all, and costs a parse of its own.
+      const std::string sentence(Trimmed(AssembledSentence(engine, phrases.GetSize())));
       if (!sentence.empty()) {
         std::string firstOut, parseOut;
         const int result = analyser.ProcessSentence(sentence, firstOut, parseOut);

@@ -19,6 +19,13 @@ struct FIELD4 {
   DbfField info;
 };
 
+// Memory for a large array of keys or entries: a few megabytes filled at
+// once (an order read whole, a sort's copy of the keys) take huge pages
+// where the system offers them, as faulting them in a page at a time costs
+// more than the filling.
+void* AllocateLargeBytes(std::size_t bytes);
+void FreeLargeBytes(void* memory, std::size_t bytes) noexcept;
+
 // Bytes that are written over before they are read, so not cleared first.
 template <typename T>
 struct UninitializedAllocator : std::allocator<T> {
@@ -29,6 +36,8 @@ struct UninitializedAllocator : std::allocator<T> {
   UninitializedAllocator() = default;
   template <typename U>
   UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLargeBytes(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeLargeBytes(p, n * sizeof(T)); }
   template <typename U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The optional dependency parser of English pairs. It is a separate library
 // that may or may not be installed; the engine loads it when an English pair
@@ -15,6 +16,10 @@ class DependencyParser {
   // one reading per column (a blank-separated tag string such as "NH N SG"
   // or "VA V PRES SG3"). Empty when the parser gives nothing.
   virtual std::string Parse(const std::string& text) = 0;
+  // Sentences of the text that Parse will be asked for next, in order: a
+  // parser that can parses them ahead on other threads. What Parse answers
+  // does not change.
+  virtual void ParseAhead(const std::vector<std::string>& sentences) { (void)sentences; }
 };
 
 // The installed parser, or null (silently) when none is installed. A back

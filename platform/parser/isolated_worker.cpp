@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,9 +46,12 @@ bool IsolatedWorker::Run(const std::string& text) {
   if (child_ < 0 && !Start()) return false;
   const auto size = static_cast<std::uint32_t>(text.size());
   char answer = 0;
+  answered_ = false;
   if (text.size() == size && SendAll(socket_, &size, sizeof size) && SendAll(socket_, text.data(), size) &&
-      ReceiveAll(socket_, &answer, 1) && answer == 1)
+      ReceiveAll(socket_, &answer, 1) && answer == 1) {
+    answered_ = true;
     return true;
+  }
   Stop();
   return false;
 }
@@ -68,6 +72,10 @@ bool IsolatedWorker::Start() {
     Serve(ends[1]);
   }
   close(ends[1]);
+  // A child that hangs (a lock another thread held when it was forked)
+  // fails its text instead of stopping the program.
+  const timeval limit{answerSeconds_, 0};
+  setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   child_ = child;
   socket_ = ends[0];
   return true;
@@ -97,6 +105,7 @@ void IsolatedWorker::Serve(int socket) {
 void IsolatedWorker::Stop() {
   if (child_ < 0) return;
   close(socket_);  // the child reads the end of its input and leaves
+  if (!answered_) kill(child_, SIGKILL);  // or it is stuck and never will
   int status = 0;
   while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
   }

@@ -13,7 +13,10 @@
 // the memory the process had when the child was forked.
 class IsolatedWorker {
  public:
-  explicit IsolatedWorker(std::function<void(const std::string&)> work) : work_(std::move(work)) {}
+  // A child that gives no answer within `answerSeconds` is killed and its
+  // text fails.
+  explicit IsolatedWorker(std::function<void(const std::string&)> work, int answerSeconds = 30)
+      : work_(std::move(work)), answerSeconds_(answerSeconds) {}
   ~IsolatedWorker();
   IsolatedWorker(const IsolatedWorker&) = delete;
   IsolatedWorker& operator=(const IsolatedWorker&) = delete;
@@ -28,6 +31,9 @@ class IsolatedWorker {
   [[noreturn]] void Serve(int socket);
 
   std::function<void(const std::string&)> work_;
+  int answerSeconds_;
   pid_t child_ = -1;
   int socket_ = -1;
+  // Whether the child answered the last text; one that did not is killed.
+  bool answered_ = true;
 };

@@ -12,6 +12,7 @@
 #include "platform/parser/english_base_forms.h"
 #include "platform/parser/isolated_worker.h"
 #include "platform/parser/linkage_readings.h"
+#include "platform/parser/parse_ahead_pool.h"
 
 #if TRN_WITH_LINKGRAMMAR
 #include <link-grammar/dict-api.h>
@@ -25,6 +26,7 @@ constexpr char kCodePage[] = "CP1250";
 // cheapest one a preferred linkage may be.
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
+constexpr int kShortLinkWords = 8;
 
 // A character that is neither a letter, a digit nor a blank: punctuation,
 // a symbol (a copyright or section sign), a byte the code page leaves
@@ -60,17 +62,6 @@ std::string SpaceOutLongMarkRuns(const std::string& text) {
   }
   return out;
 }
-
-// The sentence as the parser may take it, in UTF-8: every control
-// character goes in as a blank (a NUL would end the text early, and the
-// splitter is not safe on the others), and long runs of marks are spaced
-// out. Bytes the code page leaves unassigned come out of the conversion as
-// '?'. `risky` tells whether a word of it has the shape the splitter may
-// stop the process on.
-struct ParserText {
-  std::string utf8;
-  bool risky = false;
-};
 
 // Marks that words of ordinary prose hold inside them ("U.S.", "don't",
 // "well-known"); the others are brackets, dashes, commas, symbols.
@@ -109,14 +100,18 @@ bool HasRiskyWord(std::string_view text) {
   return false;
 }
 
-ParserText ParserInput(std::string_view text) {
+// The sentence as the parser may take it, in UTF-8: every control
+// character goes in as a blank (a NUL would end the text early, and the
+// splitter is not safe on the others), and long runs of marks are spaced
+// out. Bytes the code page leaves unassigned come out of the conversion as
+// '?'.
+std::string ParserInput(std::string_view text) {
   std::string blanked(text);
   for (char& c : blanked) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
-  const std::string spaced = SpaceOutLongMarkRuns(blanked);
-  return {CodePageToUtf8(spaced, kCodePage), HasRiskyWord(spaced)};
+  return CodePageToUtf8(SpaceOutLongMarkRuns(blanked), kCodePage);
 }
 
 // Words as written: runs of characters between blanks.
@@ -131,55 +126,11 @@ int WordCount(const std::string& text) {
   return count;
 }
 
-// One loaded dictionary with its parse options, shared by the parser and
-// the analyser of every engine: loading takes most of a second.
-class LinkGrammarSession {
+// One loaded dictionary with its parse options: what one thread parses
+// with.
+class LinkGrammarCore {
  public:
-  static std::shared_ptr<LinkGrammarSession> Shared(const std::string& dictionary) {
-    static std::mutex mutex;
-    // Never torn down: freeing a loaded dictionary when the process ends
-    // costs about a tenth of what loading it did, for nothing.
-    static auto* sessions = new std::map<std::string, std::shared_ptr<LinkGrammarSession>>();
-    std::lock_guard<std::mutex> lock(mutex);
-    auto found = sessions->find(dictionary);
-    if (found != sessions->end()) return found->second;
-    std::shared_ptr<LinkGrammarSession> session(new LinkGrammarSession(dictionary));
-    if (session->dictionary_ == nullptr) session.reset();
-    (*sessions)[dictionary] = session;  // a failed load is not tried again
-    return session;
-  }
-
-  ~LinkGrammarSession() {
-    if (options_ != nullptr) parse_options_delete(options_);
-    if (dictionary_ != nullptr) dictionary_delete(dictionary_);
-  }
-
-  const EnglishBaseForms& Bases() const { return bases_; }
-
-  // The chosen linkage of the sentence; false when the parser found none
-  // in its time.
-  bool Parse(const ParserText& text, ParsedLinkage& out) {
-    const std::string& utf8 = text.utf8;
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (const auto& [text, linkage] : recent_) {
-      if (text == utf8) {
-        out = linkage;
-        return !linkage.words.empty();
-      }
-    }
-    ParsedLinkage result;
-    if (!text.risky || splitter_.Run(utf8)) ParseNow(utf8, result);
-    recent_[recentNext_] = {utf8, result};
-    recentNext_ = (recentNext_ + 1) % recent_.size();
-    out = result;
-    return !result.words.empty();
-  }
-
- private:
-  explicit LinkGrammarSession(const std::string& dictionary)
-      : bases_([this](const std::string& word) {
-          return dictionary_ != nullptr && dictionary_word_is_known(dictionary_, word.c_str());
-        }) {
+  explicit LinkGrammarCore(const std::string& dictionary) {
     // The parser reports a missing dictionary through its error handler;
     // the caller shows the fallback instead.
     lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr);
@@ -190,11 +141,36 @@ class LinkGrammarSession {
     // sentence within the word bound, so a busy machine parses alike.
     parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
     parse_options_set_linkage_limit(options_, 100);
+    // Most links span at most this many words: parses take a fifth less
+    // time, and the translations score as before on the quality checks.
+    parse_options_set_short_length(options_, kShortLinkWords);
     // Linkages sampled beyond the limit are the same on every run.
     parse_options_set_repeatable_rand(options_, true);
     parse_options_set_spell_guess(options_, 0);
   }
 
+  ~LinkGrammarCore() {
+    if (options_ != nullptr) parse_options_delete(options_);
+    if (dictionary_ != nullptr) dictionary_delete(dictionary_);
+  }
+
+  LinkGrammarCore(const LinkGrammarCore&) = delete;
+  LinkGrammarCore& operator=(const LinkGrammarCore&) = delete;
+
+  bool Loaded() const { return dictionary_ != nullptr; }
+  bool Knows(const std::string& word) const {
+    return dictionary_ != nullptr && dictionary_word_is_known(dictionary_, word.c_str());
+  }
+
+  // The chosen linkage of the UTF-8 sentence; false when the parser found
+  // none in its time.
+  bool Parse(const std::string& utf8, ParsedLinkage& out) {
+    out = ParsedLinkage();
+    if (!HasRiskyWord(Utf8ToCodePage(utf8, kCodePage)) || splitter_.Run(utf8)) ParseNow(utf8, out);
+    return !out.words.empty();
+  }
+
+ private:
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {
     // The splitter stops the process on a text without a word.
     const int words = WordCount(utf8);
@@ -279,12 +255,6 @@ class LinkGrammarSession {
 
   Dictionary dictionary_ = nullptr;
   Parse_Options options_ = nullptr;
-  EnglishBaseForms bases_;
-  std::mutex mutex_;
-  // The last sentences parsed: the parser and the analyser ask for the
-  // same sentence one after the other.
-  std::array<std::pair<std::string, ParsedLinkage>, 4> recent_;
-  size_t recentNext_ = 0;
   // Sentences with a word of the shape the splitter may stop the process
   // on are split here first.
   IsolatedWorker splitter_{[this](const std::string& utf8) {
@@ -295,17 +265,114 @@ class LinkGrammarSession {
   }};
 };
 
+// The parser of a dictionary shared by the parser and the analyser of every
+// engine: loading takes most of a second. Sentences handed to ParseAhead
+// are parsed on worker threads, each with a dictionary of its own.
+class LinkGrammarSession {
+ public:
+  static std::shared_ptr<LinkGrammarSession> Shared(const std::string& dictionary) {
+    static std::mutex mutex;
+    // Never torn down: freeing a loaded dictionary when the process ends
+    // costs about a tenth of what loading it did, for nothing.
+    static auto* sessions = new std::map<std::string, std::shared_ptr<LinkGrammarSession>>();
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = sessions->find(dictionary);
+    if (found != sessions->end()) return found->second;
+    std::shared_ptr<LinkGrammarSession> session(new LinkGrammarSession(dictionary));
+    if (!session->core_.Loaded()) session.reset();
+    (*sessions)[dictionary] = session;  // a failed load is not tried again
+    return session;
+  }
+
+  const EnglishBaseForms& Bases() const { return bases_; }
+
+  // The chosen linkage of the UTF-8 sentence; false when the parser found
+  // none in its time.
+  bool Parse(const std::string& utf8, ParsedLinkage& out) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [text, linkage] : recent_) {
+      if (text == utf8) {
+        out = linkage;
+        return !linkage.words.empty();
+      }
+    }
+    ParsedLinkage result;
+    if (!pool_ || !pool_->Take(utf8, result)) core_.Parse(utf8, result);
+    recent_[recentNext_] = {utf8, result};
+    recentNext_ = (recentNext_ + 1) % recent_.size();
+    out = result;
+    return !result.words.empty();
+  }
+
+  // A worker pool for the parser's dictionary, not started until the
+  // first sentences are submitted.
+  std::unique_ptr<ParseAheadPool> MakePool() const {
+    const int workers = ParseAheadPool::WorkersForThisMachine();
+    if (workers == 0) return nullptr;
+    return std::make_unique<ParseAheadPool>(workers, [dictionary = dictionary_] {
+      auto core = std::make_shared<LinkGrammarCore>(dictionary);
+      ParseAheadPool::ParseFunction parse;
+      if (core->Loaded())
+        parse = [core](const std::string& text, ParsedLinkage& out) { core->Parse(text, out); };
+      return parse;
+    });
+  }
+
+  // Parses answer from the pool's results while it is attached.
+  void Attach(ParseAheadPool* pool) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pool_ = pool;
+  }
+  void Detach(const ParseAheadPool* pool) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (pool_ == pool) pool_ = nullptr;
+  }
+
+ private:
+  explicit LinkGrammarSession(const std::string& dictionary)
+      : dictionary_(dictionary), core_(dictionary), bases_([this](const std::string& word) {
+          return core_.Knows(word);
+        }) {}
+
+  std::string dictionary_;
+  LinkGrammarCore core_;
+  EnglishBaseForms bases_;
+  std::mutex mutex_;
+  // The last sentences parsed: the parser and the analyser ask for the
+  // same sentence one after the other.
+  std::array<std::pair<std::string, ParsedLinkage>, 4> recent_;
+  size_t recentNext_ = 0;
+  ParseAheadPool* pool_ = nullptr;
+};
+
 class LinkGrammarParser final : public DependencyParser {
  public:
   explicit LinkGrammarParser(std::shared_ptr<LinkGrammarSession> session) : session_(std::move(session)) {}
+  ~LinkGrammarParser() override {
+    if (pool_) session_->Detach(pool_.get());
+  }
   std::string Parse(const std::string& text) override {
     ParsedLinkage linkage;
     if (!session_->Parse(ParserInput(text), linkage)) return {};
     return Utf8ToCodePage(LinkageParserLines(linkage, session_->Bases()), kCodePage);
   }
+  void ParseAhead(const std::vector<std::string>& sentences) override {
+    if (sentences.size() < 2 && !pool_) return;
+    if (!pool_) {
+      pool_ = session_->MakePool();
+      if (!pool_) return;
+      session_->Attach(pool_.get());
+    }
+    std::vector<std::string> inputs;
+    inputs.reserve(sentences.size());
+    for (const std::string& sentence : sentences) inputs.push_back(ParserInput(sentence));
+    pool_->Submit(inputs);
+  }
 
  private:
   std::shared_ptr<LinkGrammarSession> session_;
+  // Workers of the sentences parsed ahead; they stop with the parser.
+  std::unique_ptr<ParseAheadPool> pool_;
 };
 
 class LinkGrammarAnalyser final : public SentenceAnalyser {

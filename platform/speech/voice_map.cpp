@@ -1,6 +1,7 @@
 #include "platform/speech/voice_map.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

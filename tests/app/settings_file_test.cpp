@@ -136,3 +136,8 @@ TEST(SettingsFile, ProjectTemplateSetsMoreMeaningsInTheSectionOfEveryTable) {
     EXPECT_EQ(projectTemplate.GetProfileInt(section, "SKIN", -1), 2);
   }
 }
+
+TEST(SettingsFile, ProjectTemplateLeavesTheSentenceAnalysisOff) {
+  const IniProfile projectTemplate(SourceFolder() + "/data/settings/Zylan32.CFG");
+  EXPECT_EQ(projectTemplate.GetProfileInt("TOOLS", "INFO", 0), 60);
+}

@@ -159,6 +159,7 @@ void CTrnDoc::OnTranslationOptions() {
   std::string typeCodes = LoadTypeCodes();
   if (!m_pSettingsDialogs->RunTranslationOptions(m_tranOptions, typeCodes)) return;
   m_tranOptions.SaveDialogKeys(typeCodes);
+  m_Engine.ApplyAnalysisSetting();
   const OptionsApplied applied = ApplyOptionsToEngine(m_tranOptions, m_Engine, OptionsCopy::kDialog);
   m_Engine.SetSubjectCodes(typeCodes);
   if (applied.morphologyChanged) m_Engine.LoadMorphology();

@@ -17,6 +17,9 @@ constexpr int kFirstTypeName = 50000;
 constexpr int kTypeNames = 34;
 constexpr int kMorphologyLanguages = 8;  // language indexes below it have full morphology
 
+// The "INFO" value that switches the analysis of English sentences off.
+constexpr int kAnalysisOff = 60;
+
 int Bit(int mask, int bit) { return (mask >> bit) & 1; }
 
 std::string Section() { return LoadResourceString(kStrSectionTranslation); }
@@ -47,12 +50,17 @@ void CTranOptions::Load() {
   focusTargetAfter = EngineProfileInt(section, "DOWN", 1) != 0 ? 1 : 0;
   // A number outside the dialog's range would make every token list huge.
   alternatives = std::clamp(EngineProfileInt(section, LoadResourceString(kStrKeyAlternatives), 3), 1, 50);
+  sentenceAnalysis = EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff ? 1 : 0;
 }
 
 void CTranOptions::SaveDialogKeys(const std::string& typeCodes) const {
   const std::string section = Section();
   WriteEngineProfileInt(section, LoadResourceString(kStrKeyAlternatives), alternatives);
   WriteEngineProfileString(section, LoadResourceString(kStrKeyTypeCodes), typeCodes);
+  // Switched on, a diagnostic display chosen in the file stays chosen.
+  const int info = EngineProfileInt("TOOLS", "INFO", 0);
+  if (sentenceAnalysis == 0 && info != kAnalysisOff) WriteEngineProfileInt("TOOLS", "INFO", kAnalysisOff);
+  if (sentenceAnalysis != 0 && info == kAnalysisOff) WriteEngineProfileInt("TOOLS", "INFO", 0);
 }
 
 void CTranOptions::NormalizeFormatFields() {

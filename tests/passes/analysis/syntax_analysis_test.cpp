@@ -131,35 +131,30 @@ TEST_F(AnalysisTest, RejectedSentenceLeavesTheCacheEmpty) {
   EXPECT_TRUE(cache.empty());
 }
 
-struct CutCase {
-  std::string sentence;
-  size_t handedOver;
-};
+class AnalyserTextTest : public AnalysisTest, public testing::WithParamInterface<std::string> {};
 
-class AnalyserCutTest : public AnalysisTest, public testing::WithParamInterface<CutCase> {};
-
-TEST_P(AnalyserCutTest, LongSentenceIsCutAtTheLastBlank) {
-  MakeSentence(GetParam().sentence);
+// The analyser and the parser are given the same text, however long, so
+// that one parse answers both.
+TEST_P(AnalyserTextTest, AnalyserAndParserGetTheWholeSentence) {
+  MakeSentence(GetParam());
+  UseParser(DogLines());
   UseAnalyser(kDogParse);
   std::string cache;
   AnalyzeSyntax(Phrases(), nullptr, cache, 2);
+  AnalyzeSyntax(Phrases(), nullptr, cache, 1);
   ASSERT_EQ(analyserLog_.sentences.size(), 1u);
-  EXPECT_EQ(analyserLog_.sentences[0], GetParam().sentence.substr(0, GetParam().handedOver));
+  ASSERT_EQ(parserTexts_.size(), 1u);
+  EXPECT_EQ(analyserLog_.sentences[0], GetParam());
+  EXPECT_EQ(parserTexts_[0], GetParam());
 }
 
 std::string Repeat(char c, size_t n) { return std::string(n, c); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lengths, AnalyserCutTest,
-    testing::Values(
-        // 130 characters whose last blank within the first 100 is at 87.
-        CutCase{Repeat('a', 40) + " " + Repeat('b', 46) + " " + Repeat('c', 42), 87},
-        // 120 characters without a blank: the first 100 go.
-        CutCase{Repeat('x', 120), 100},
-        // A blank right at position 100 is not within the text kept.
-        CutCase{Repeat('a', 50) + " " + Repeat('b', 49) + " " + Repeat('c', 20), 50},
-        CutCase{Repeat('a', 99) + " " + Repeat('b', 1), 99}, CutCase{"short one", 9}),
-    NamedBy([](const CutCase& c) { return std::to_string(c.sentence.size()) + "_letters"; }));
+    Lengths, AnalyserTextTest,
+    testing::Values(Repeat('a', 40) + " " + Repeat('b', 46) + " " + Repeat('c', 42), Repeat('x', 120),
+                    Repeat('a', 99) + " " + Repeat('b', 1), "short one"),
+    NamedBy([](const std::string& s) { return std::to_string(s.size()) + "_characters"; }));
 
 TEST_F(AnalysisTest, InfoSixtySwitchesTheAnalysisOff) {
   SetInfo(60);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // Work that stops its process on some texts, as a library's failed
@@ -17,17 +19,18 @@ void StopOnSome(const std::string& text) {
   if (text == "trap") std::raise(SIGILL);
   if (text == "abort") std::abort();
   if (text == "exit") std::_Exit(3);
+  if (text == "hang") pause();
 }
 
 TEST(IsolatedWorker, AStoppedChildFailsItsTextAndTheNextTextGetsANewOne) {
-  IsolatedWorker worker(StopOnSome);
+  IsolatedWorker worker(StopOnSome, 1);
   struct Case {
     std::string text;
     bool comesBack;
   };
   const Case cases[] = {
       {"fine", true}, {"trap", false}, {"after a trap", true}, {"abort", false}, {"", true},
-      {"exit", false}, {std::string(100000, 'x'), true}, {std::string("a\0b", 3), true},
+      {"exit", false}, {"hang", false}, {"after a hang", true}, {std::string(100000, 'x'), true}, {std::string("a\0b", 3), true},
   };
   for (const Case& c : cases) EXPECT_EQ(worker.Run(c.text), c.comesBack) << c.text.substr(0, 20);
   // The work ran in the child: this process never saw the texts.

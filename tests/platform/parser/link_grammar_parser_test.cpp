@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -252,6 +254,52 @@ TEST_F(LinkGrammarTest, WordsTheSplitterFailsOnComeBack) {
   const auto lines = Lines(parser->Parse("He went home (e.g., by bus)."));
   EXPECT_NE(Find(lines, "went"), nullptr);
   EXPECT_NE(Find(lines, "bus"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Sentences of running text from licence texts every Debian system has:
+// lines joined, cut after '.', '?' or '!' before a blank; those of four to
+// twenty words, which parse quickly.
+std::vector<std::string> LicenceSentences(size_t wanted) {
+  std::vector<std::string> sentences;
+  for (const char* path : {"/usr/share/common-licenses/GPL-3", "/usr/share/common-licenses/Apache-2.0",
+                           "/usr/share/common-licenses/MPL-2.0", "/usr/share/common-licenses/GFDL-1.3",
+                           "/usr/share/common-licenses/LGPL-2.1", "/usr/share/common-licenses/Artistic"}) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string joined;
+    for (size_t i = 0; i < text.size() && sentences.size() < wanted; ++i) {
+      const char c = text[i];
+      const bool blank = c == '\n' || c == '\t' || c == ' ';
+      if (!blank) joined += c;
+      else if (!joined.empty() && joined.back() != ' ') joined += ' ';
+      if ((c == '.' || c == '?' || c == '!') && i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\n')) {
+        const auto blanks = std::count(joined.begin(), joined.end(), ' ');
+        if (blanks >= 3 && blanks < 20) sentences.push_back(joined);
+        joined.clear();
+      }
+    }
+  }
+  return sentences;
+}
+
+TEST_F(LinkGrammarTest, SentencesParsedAheadOnWorkersGiveWhatParsingInTurnGives) {
+  const std::vector<std::string> sentences = LicenceSentences(200);
+  ASSERT_EQ(sentences.size(), 200u) << "the licence texts are missing";
+  std::vector<std::string> inTurn;
+  {
+    auto parser = MakeLinkGrammarParser();
+    for (const std::string& sentence : sentences) inTurn.push_back(parser->Parse(sentence));
+  }
+  auto parser = MakeLinkGrammarParser();
+  parser->ParseAhead(sentences);
+  for (size_t k = 0; k < sentences.size(); ++k) EXPECT_EQ(parser->Parse(sentences[k]), inTurn[k]) << sentences[k];
+  // Many sentences have an analysis, so the comparison says something.
+  EXPECT_GT(std::count_if(inTurn.begin(), inTurn.end(), [](const std::string& lines) { return !lines.empty(); }),
+            50);
 }
 
 }  // namespace

@@ -207,6 +207,28 @@ TEST_F(Options, TypeCodesFollowTheListOrder) {
   EXPECT_EQ(Stored("Translation", "Number of alternatives"), "7");
 }
 
+TEST_F(Options, SentenceAnalysisIsInfoNotSixtyAndKeepsADiagnosticDisplay) {
+  // INFO as stored, the box as read, the box as saved, INFO after.
+  struct Case {
+    const char* stored;
+    int read, saved;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"", 1, 1, ""},       {"", 1, 0, "60"},   {"60", 0, 0, "60"},
+      {"60", 0, 1, "0"},    {"58", 1, 1, "58"}, {"58", 1, 0, "60"},
+  };
+  for (const Case& c : cases) {
+    Profile().WriteProfileString("TOOLS", "INFO", c.stored);
+    CTranOptions o;
+    o.Load();
+    EXPECT_EQ(o.sentenceAnalysis, c.read) << c.stored;
+    o.sentenceAnalysis = c.saved;
+    o.SaveDialogKeys("");
+    EXPECT_EQ(Stored("TOOLS", "INFO"), c.after) << c.stored << " saved " << c.saved;
+  }
+}
+
 TEST(OptionRecord, FormatFlagsFollowTheFormatsField) {
   CTranOptions o;
   o.formatsTravel = 1;
