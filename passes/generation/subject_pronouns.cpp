@@ -124,6 +124,13 @@ bool FiniteReading(const std::string& word, PersonNumber want) {
   });
 }
 
+bool AnyFiniteReading(const std::string& word) {
+  for (int person = 1; person <= 3; ++person)
+    for (char number : {'s', 'p'})
+      if (FiniteReading(word, {person, number})) return true;
+  return false;
+}
+
 // A past participle ("četl"): a form of "jsem" before it is the past
 // auxiliary, not the copula of "jsem unavený".
 bool IsPastParticiple(const std::string& word) { return AnyReadingTag(word, IsPastParticipleTag); }
@@ -184,6 +191,15 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
   verb.SetItem(1, word + " " + clitic + tail, old.score, old.record, old.sourceText, old.classes);
 }
 
+bool IsQuestion(const CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    const std::string& code = phrases.GetAt(i).codes[0];
+    if (code.find_first_not_of(" ") == std::string::npos) continue;
+    return code.find('?') != std::string::npos;
+  }
+  return false;
+}
+
 void DropPronoun(CPhrase& phrase) {
   const CTextItem old = phrase.items.GetAt(1);
   phrase.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
@@ -218,8 +234,19 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       DropPronoun(phrase);
       if (clauseStart) PutCliticSecond(phrases, after);
       changed = 1;
-    } else if (!lastBefore.empty() && FiniteReading(lastBefore, pronoun->form)) {
-      DropPronoun(phrase);
+    } else if (lastBefore.empty()) {
+      continue;
+    } else if (IsQuestion(phrases)) {
+      // Only a question puts its subject after the verb.
+      if (FiniteReading(lastBefore, pronoun->form)) {
+        DropPronoun(phrase);
+        changed = 1;
+      }
+    } else if (pronoun->text == "ono" && AnyFiniteReading(lastBefore)) {
+      // In a statement a neuter pronoun after the verb is the object "it",
+      // which Czech says as "to".
+      const CTextItem old = phrase.items.GetAt(1);
+      phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
       changed = 1;
     }
   }

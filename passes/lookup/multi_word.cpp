@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/trn_engine.h"
+#include "foundation/czech_aspect.h"
 #include "foundation/gram_tags.h"
 #include "foundation/letters.h"
 #include "foundation/string_helpers.h"
@@ -162,6 +163,7 @@ class UnitMerger {
   void Search(int s);
   void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n);
   bool PositionAllows(int s, int last, const s_EntryLookup& entry, const std::string& key);
+  bool ParticleBeforePronoun(int second);
   bool AcceptTwoWords(int s, int second, int chosenFirst, const std::string& key, const s_EntryLookup& entry);
   void ResolveOverlaps();
   void MergeAll();
@@ -228,6 +230,18 @@ bool UnitMerger::PositionAllows(int s, int last, const s_EntryLookup& entry, con
   return !HasPositionMark(marks, '-');
 }
 
+// Particles that make a phrasal verb with the verb before them (sorted).
+const char* const kAdverbialParticles[] = {"away", "back", "down", "off", "out", "up", nullptr};
+
+// An adverbial particle the parser reads as a preposition of a personal
+// pronoun after it stood behind that pronoun ("turned it off", moved to
+// "turned off it").
+bool UnitMerger::ParticleBeforePronoun(int second) {
+  const int after = NextWord(second);
+  return IsInSortedList(At(second).codes[0], kAdverbialParticles) != 0 && after < Size() &&
+         Contains(FirstReading(At(after)), "PRON");
+}
+
 bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::string& key,
                                 const s_EntryLookup& entry) {
   CPhrase& first = At(s);
@@ -276,6 +290,15 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
                          (Contains(firstClasses, "B") &&
                           (Contains(readings, ">N") || Contains(readings, " A ") || Contains(readings, "EN")));
   const std::string& chosen = first.codes[chosenFirst];
+  // A classless unit translated by a Czech infinitive is a verb's unit: an
+  // inflected form the parser reads as a verb joins it ("picked up").
+  const bool verbClass =
+      Contains(firstClasses, "C") ||
+      (firstClasses.find_first_not_of(' ') == std::string::npos &&
+       IsCzechInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' '))));
+  if (verbClass && Contains(firstReading, "VA") && IsInSortedList(At(second).codes[0], kAdverbialParticles) != 0 &&
+      (!Contains(FirstReading(At(second)), "PREP") || ParticleBeforePronoun(second)))
+    return true;
   if (answer == -1) return CompareWordsLoose(first.codes[0], chosen, 0) == 0 || byClasses;
   return chosen == first.codes[0] || byClasses || (readings.empty() && CompareWordsLoose(key, entry.source, 0) == 0);
 }

@@ -71,6 +71,26 @@ bool MarkObject(CPhraseArray& phrases, SelectionRun& run, int i, const char* wor
   return false;
 }
 
+// The verb as written or as its lemma ("turned" as "turn") and the particle
+// form one headword.
+bool BelongsTogether(CPhraseArray& phrases, const CPhrase& verb, const std::string& particle) {
+  for (int k = 0; k < verb.GetCodeCount() && k < CPhrase::kCodeCount; ++k) {
+    if (verb.codes[k].empty()) continue;
+    std::string candidate = verb.codes[k] + " " + particle;
+    s_EntryLookup found;
+    if (phrases.LookupWordAnyCase(candidate, found, 1) != 0) candidate = found.source;
+    if (!found.source.empty() && CompareHeadwords(candidate, found.source) == 0) return true;
+  }
+  return false;
+}
+
+// "to" that the parser reads as the mark of the infinitive after it ("is
+// required to install") is no preposition: Czech says the bare infinitive.
+bool IsInfinitiveMarker(const CPhrase& phrase) {
+  return Lower(phrase.codes[0]) == "to" && !phrase.parseInfo.tags.empty() &&
+         Has(phrase.parseInfo.tags[0], "INFMARK");
+}
+
 }  // namespace
 
 void RereadVariantTranslation(CPhrase& phrase, int k, CTrnEngine* engine, int t) {
@@ -100,10 +120,7 @@ int JoinPhrasalVerbParticles(CPhraseArray& phrases) {
     for (int i = b - 1; i >= 0 && i >= b - kLookBack; --i) {
       CPhrase& verb = phrases.GetAt(i);
       if (verb.GetVariantCount() < 1 || !Has(verb.ReadVariant(0).classes, "C")) continue;
-      std::string candidate = verb.codes[0] + " " + particle.codes[0];
-      s_EntryLookup found;
-      if (phrases.LookupWordAnyCase(candidate, found, 1) != 0) candidate = found.source;
-      if (!found.source.empty() && CompareHeadwords(candidate, found.source) == 0) {
+      if (BelongsTogether(phrases, verb, particle.codes[0])) {
         phrases.MovePhrase(b, i + 1);
         phrases.GetAt(i).marks[0] = 1;
         changed = 1;
@@ -121,7 +138,12 @@ int ApplyProvideWith(CPhraseArray& phrases) {
   SelectionRun run(phrases);
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (phrase.GetVariantCount() < 1 || !HasTwoCaseNotes(phrase.ReadVariant(0).text)) continue;
+    if (phrase.GetVariantCount() < 1) continue;
+    if (IsInfinitiveMarker(phrase)) {
+      run.RewriteFirst(i, {"(inf.)", kMarkerScore, kMarkerRecord, "", ""}, false);
+      continue;
+    }
+    if (!HasTwoCaseNotes(phrase.ReadVariant(0).text)) continue;
     const std::string code = Lower(phrase.codes[0]);
     if (code == "provide" || code == "provides")
       MarkObject(phrases, run, i, "with", "(4.p.)", false);

@@ -1,8 +1,10 @@
 #include <string>
 
+#include "foundation/czech_aspect.h"
 #include "foundation/gram_tags.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
+#include "foundation/string_helpers.h"
 #include "passes/driver/sentence_state.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/language_guard.h"
@@ -54,6 +56,8 @@ class CodeLookup {
   // The entry for code k; the word becomes the headword when one is taken.
   void FindEntry(int k, std::string& word);
   void AddEntries(int k, const std::string& word);
+  bool OffersLemmaVerbs(int k) const;
+  void AddLemmaVerbs(const std::string& word);
   void MarkMultiWord(int k, const std::string& word);
   void MarkNotFound(int k, const std::string& word);
 
@@ -132,7 +136,10 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
     MakeLowerCase(lower);
     if (lower.find("not") != std::string::npos || lower.find("n't") != std::string::npos) hasVariants = false;
   }
-  if (phrase_.extra == 0 && hasVariants && Subjects().empty()) return;
+  if (phrase_.extra == 0 && hasVariants && Subjects().empty()) {
+    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word);
+    return;
+  }
 
   const bool plural = entry_.type.find(kPluralMark) != std::string::npos;
   int added = 0;
@@ -160,6 +167,43 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
   if (added > 0 && phrase_.GetCodeCount() > 0 && word.size() > 2 &&
       word.compare(word.size() - 2, 2, "ly") == 0) {
     phrase_.extra = 0;
+  }
+}
+
+// An English form whose own entries hold no verb ("visited": navštívený,
+// "picked": vybraný) may still be its lemma's verb; the parser's reading
+// chooses between them later.
+bool CodeLookup::OffersLemmaVerbs(int k) const {
+  if (k == 0 || !IsSourceLanguage("EN") || IsReverseDirection()) return false;
+  if (CompareHeadwords(phrase_.codes[0], entry_.source) == 0) return false;
+  // Only a past form: an "-ing" or "-s" form keeps its noun, and after a
+  // form of "be" a participle is the passive's.
+  const std::string& form = phrase_.codes[0];
+  if (form.ends_with("ing") || form.ends_with("s")) return false;
+  if (state_.i > 0) {
+    static const char* const kBeForms[] = {"am", "are", "be", "been", "being", "is", "was", "were", nullptr};
+    if (IsInSortedList(phrases_.GetAt(state_.i - 1).codes[0], kBeForms) != 0) return false;
+  }
+  for (int j = 0; j < phrase_.GetVariantCount(); ++j)
+    if (phrase_.ReadVariant(j).classes.find('C') != std::string::npos) return false;
+  return true;
+}
+
+// A sense is a verb by its class, or, without a class, by a Czech
+// infinitive as its translation's first word.
+bool IsVerbSense(const s_EntryLookup& entry) {
+  if (entry.clen.find('C') != std::string::npos) return true;
+  return entry.clen.find_first_not_of(' ') == std::string::npos &&
+         IsCzechInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' ')));
+}
+
+void CodeLookup::AddLemmaVerbs(const std::string& word) {
+  const int count = phrase_.GetVariantCount();
+  int score = count > 0 ? phrase_.ReadVariant(count - 1).score - 1 : entry_.score;
+  while (!Full()) {
+    if (IsVerbSense(entry_)) phrase_.AddVariant(entry_.target, score--, entry_.record, entry_.type, entry_.clen);
+    state_.services->LookupNextEntry(entry_);
+    if (entry_.source.empty() || CompareHeadwords(word, entry_.source) != 0) break;
   }
 }
 

@@ -295,6 +295,24 @@ TEST_F(TranslateCommand, ParserReadingsKeepCasesAndCommands) {
   });
 }
 
+TEST_F(TranslateCommand, PhrasalVerbsPastFormsAndInfinitives) {
+  // A particle after a pronoun object joins its verb in the past too, the
+  // pronoun after the verb being the object "to"; a verb and a preposition
+  // with its own object stay apart; "to" the parser reads as the mark of an
+  // infinitive leaves the bare Czech infinitive; a past form whose own
+  // entries hold no verb offers its lemma's verb.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  ExpectTranslations({
+      {"He picked it up.", "Zvedl to."},
+      {"He turned it off.", "Vypnul to."},
+      {"She gave it back.", "Vrátila to."},
+      {"The picture hangs on the wall.", "Obraz visí na stěně."},
+      {"I am ready to help.", "Jsem připravený pomáhat."},
+      {"The dog ran away.", "Pes utekl."},
+      {"The children picked the apples.", "Děti vybraly jablka."},
+  });
+}
+
 TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   // Negation written as part of the verb, the present form as the future
   // of a perfective verb, the imperfective present for a continuous group,

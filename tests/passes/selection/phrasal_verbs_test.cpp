@@ -44,6 +44,16 @@ TEST_P(ParticleTest, ParticleJoinsItsVerb) {
 
 const Word kTurn{"Turn", {{CP1250("otočit"), "C"}}};
 
+TEST_F(PhrasalVerbTest, PastFormJoinsByItsLemma) {
+  // "He turned it off": the headword is the lemma's, "turn off".
+  dictionary_.Add("turn off", "vypnout", " ", "C");
+  Make({{"He", {{"on", "O"}}}, {"turned", {{CP1250("otočil"), "C"}}}, {"it", {{"ono", " "}}}, kOff});
+  Phrases()[1].codes[1] = "turn";
+  EXPECT_EQ(JoinPhrasalVerbParticles(Phrases()), 1);
+  EXPECT_EQ(Codes(), (Texts{"He", "turned", "off", "it"}));
+  EXPECT_EQ(Phrases()[1].marks[0], 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleTest,
     testing::Values(
@@ -128,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                                {"NH PRON", "VA V PRES SG3", "NH N PL", "INFMARK>", "VA V INF"},
                                3,
                                "(inf.)"},
+                    MarkerCase{"InfinitiveMarkAfterAnAdjective",
+                               {{"required", {{CP1250("nutné"), "B"}}},
+                                {"to", {{"k", " "}}},
+                                {"install", {{"nainstalovat", "C"}}}},
+                               {"VP EN", "INFMARK> INFMARK", "VA V INF"},
+                               1,
+                               "(inf.)"},
+                    MarkerCase{"PrepositionToKept",
+                               {{"go", {{CP1250("jít"), "C"}}}, {"to", {{"k", " "}}}, {"work", {{"práce", "A"}}}},
+                               {"VA V INF", "!c AH PREP", "NH N SG"},
+                               -1,
+                               ""},
                     MarkerCase{"JoinedToEndsTheWalk",
                                {{"allows", {{CP1250("umožňuje 3.p., 4.p."), "C"}}},
                                 {"users", {{CP1250("uživatelům"), "A"}}},
