@@ -84,9 +84,9 @@ std::string RuleLineInSlovak(const std::string& line, const std::map<std::string
 
 }  // namespace
 
-std::vector<std::string> ReadSubFilesFrom(const std::filesystem::path& container, int first) {
+std::vector<std::string> ReadSubFilesFrom(const std::filesystem::path& container, int first, int count) {
   std::vector<std::string> subFiles;
-  for (int index = first;; ++index) {
+  for (int index = first; index < first + count; ++index) {
     if (OpenPackedSubFile(container.string(), static_cast<int16_t>(index)) == 0) break;
     std::string bytes;
     std::vector<char> chunk(kReadChunk);
@@ -157,7 +157,7 @@ SlovakLexiconReport BuildSlovakContainer(const SlovakLexiconSource& source,
   }
 
   std::vector<std::string> subFiles{tables.Encode(), EncodeLexicon(lexicon.Lines()), EncodeEmptyPhraseRules()};
-  std::vector<std::string> sourceSubFiles = ReadSubFilesFrom(sourceContainer, 3);
+  std::vector<std::string> sourceSubFiles = ReadSubFilesFrom(sourceContainer, 3, 3);  // the English three only
   if (sourceSubFiles.size() < 3) throw std::runtime_error(sourceContainer.string() + " has no English phrase rules");
   sourceSubFiles[2] = sourceRules;
   std::vector<bool> isLexicon;

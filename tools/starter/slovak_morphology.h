@@ -44,7 +44,7 @@ SlovakLexiconReport BuildSlovakContainer(const SlovakLexiconSource& source,
                                          const std::filesystem::path& sourceContainer,
                                          const std::string& sourceRules, const std::filesystem::path& out);
 
-// The uncompressed bytes of every sub-file of a container from `first` on,
-// until the container has no more. Throws std::runtime_error when the
-// container holds fewer.
-std::vector<std::string> ReadSubFilesFrom(const std::filesystem::path& container, int first);
+// The uncompressed bytes of at most `count` sub-files of a container from
+// `first` on, fewer where the container ends. Throws std::runtime_error when
+// it holds none of them.
+std::vector<std::string> ReadSubFilesFrom(const std::filesystem::path& container, int first, int count);
