@@ -43,8 +43,10 @@ TEST(ParseAheadPool, EverySentenceGetsItsOwnResultInOrder) {
     ParseAheadPool pool(c.mostWorkers, SlowEcho(parsers, parses));
     const std::vector<std::string> sentences = Sentences(c.sentences);
     pool.Submit(sentences);
-    // The passes are busy with the sentence before: the workers start.
-    while (parses.load() < c.workers) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The passes are busy with the sentence before: the workers start. One
+    // worker may parse twice before the next has made its parser.
+    while (parsers.load() < c.workers || parses.load() < c.workers)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     int taken = 0;
     for (const std::string& sentence : sentences) {
       ParsedLinkage linkage;
