@@ -33,6 +33,7 @@
 #include "tools/starter/freedict_sense.h"
 #include "tools/starter/hunspell_forms.h"
 #include "tools/starter/lexicon_builder.h"
+#include "tools/starter/lexicon_check.h"
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/paradigm_data.h"
 #include "tools/starter/spell_checker.h"
@@ -173,27 +174,6 @@ struct Options {
   std::string hunspell = "/usr/share/hunspell";
   std::string report;
 };
-
-// Analyses of a word in the open lexicon name the lemma among their bases.
-bool AnalysesTo(const std::string& form, const std::string& lemma) {
-  std::vector<char> out(1024);
-  AnalyzeWord(form, out.data(), static_cast<int>(out.size()));
-  std::string_view text(out.data());
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const size_t star = line.rfind('*');
-    if (star == std::string_view::npos) continue;
-    std::string_view bases = line.substr(star + 1);
-    while (!bases.empty()) {
-      const size_t comma = bases.find(',');
-      if (bases.substr(0, comma) == lemma) return true;
-      bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
-    }
-  }
-  return false;
-}
 
 // Whether the look-up finds a form's paradigm line: it searches for the
 // first min(n, 4) letters of the word, n being the word's stem length by the

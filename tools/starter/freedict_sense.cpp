@@ -2,15 +2,9 @@
 
 #include <stdexcept>
 
-namespace {
+#include "tools/starter/source_text.h"
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-    text.remove_suffix(1);
-  return text;
-}
+namespace {
 
 std::string_view NextLine(std::string_view& text) {
   const size_t end = text.find('\n');
@@ -64,7 +58,7 @@ std::vector<std::string> BracketLabels(std::string_view line) {
   for (size_t open = line.find('['); open != std::string_view::npos; open = line.find('[', open + 1)) {
     const size_t close = line.find(']', open);
     if (close == std::string_view::npos) break;
-    labels.emplace_back(Trim(line.substr(open + 1, close - open - 1)));
+    labels.emplace_back(TrimField(line.substr(open + 1, close - open - 1)));
   }
   return labels;
 }
@@ -75,7 +69,7 @@ void SplitUsageNotes(FreeDictSense& sense, std::vector<std::string> notes) {
   std::string& text = sense.translation;
   const size_t dash = text.find(" - ");
   if (dash != std::string::npos && dash > 0 && text.find('(') > dash) {
-    notes.push_back(std::string(Trim(std::string_view(text).substr(dash + 3))));
+    notes.push_back(std::string(TrimField(std::string_view(text).substr(dash + 3))));
     text.erase(dash);
   }
   for (bool found = true; found;) {
@@ -91,7 +85,7 @@ void SplitUsageNotes(FreeDictSense& sense, std::vector<std::string> notes) {
     if (IsCoarseLabel(note)) sense.coarse = true;
     const size_t open = text.find('(');
     const std::string head = open == std::string::npos ? text : text.substr(0, open);
-    std::string trimmed(Trim(head));
+    std::string trimmed(TrimField(head));
     const std::string rest = open == std::string::npos ? std::string() : " " + text.substr(open);
     text = trimmed + " (" + note + ")" + rest;
   }
@@ -101,15 +95,15 @@ void SplitUsageNotes(FreeDictSense& sense, std::vector<std::string> notes) {
 
 bool ParseFreeDictSense(std::string_view article, FreeDictSense& sense) {
   sense = {};
-  std::string_view head = Trim(NextLine(article));
+  std::string_view head = TrimField(NextLine(article));
   const size_t open = head.rfind('<');
   if (open != std::string_view::npos && head.back() == '>') {
-    sense.pos = std::string(Trim(head.substr(open + 1, head.size() - open - 2)));
-    head = Trim(head.substr(0, open));
+    sense.pos = std::string(TrimField(head.substr(open + 1, head.size() - open - 2)));
+    head = TrimField(head.substr(0, open));
   }
   sense.headword = std::string(head);
   while (!article.empty()) {
-    const std::string_view line = Trim(NextLine(article));
+    const std::string_view line = TrimField(NextLine(article));
     if (line.empty() || line.starts_with("Note:")) continue;
     sense.translation = CleanTranslation(line);
     if (sense.translation.empty()) continue;
@@ -140,11 +134,11 @@ std::string ClassLettersForSense(const FreeDictSense& sense) {
   if (!sense.pos.empty()) return ClassLettersForPos(sense.pos);
   // An infinitive ends in "t" or "ti"; a reflexive one is followed by its
   // pronoun "se" or "si", which no noun or adjective takes.
-  const std::string_view text = Trim(sense.translation);
+  const std::string_view text = TrimField(sense.translation);
   const size_t blank = text.rfind(' ');
   if (blank == std::string_view::npos || blank == 0) return {};
   const std::string_view pronoun = text.substr(blank + 1);
-  std::string_view verb = Trim(text.substr(0, blank));
+  std::string_view verb = TrimField(text.substr(0, blank));
   const size_t before = verb.rfind(' ');
   if (before != std::string_view::npos) verb = verb.substr(before + 1);
   if (pronoun != "se" && pronoun != "si") return {};
@@ -159,20 +153,20 @@ std::vector<FunctionWordEntry> ParseFunctionWords(std::string_view text) {
     ++lineNo;
     std::string_view line = NextLine(text);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (Trim(line).empty() || Trim(line).front() == '#') continue;
+    if (TrimField(line).empty() || TrimField(line).front() == '#') continue;
     const size_t tab1 = line.find('\t');
     if (tab1 == std::string_view::npos)
       throw std::runtime_error("function words, line " + std::to_string(lineNo) + ": no tab");
     const size_t tab2 = line.find('\t', tab1 + 1);
     FunctionWordEntry entry;
-    entry.english = std::string(Trim(line.substr(0, tab1)));
+    entry.english = std::string(TrimField(line.substr(0, tab1)));
     entry.czech =
-        std::string(Trim(line.substr(tab1 + 1, tab2 == std::string_view::npos ? tab2 : tab2 - tab1 - 1)));
+        std::string(TrimField(line.substr(tab1 + 1, tab2 == std::string_view::npos ? tab2 : tab2 - tab1 - 1)));
     if (tab2 != std::string_view::npos) {
       const size_t tab3 = line.find('\t', tab2 + 1);
       entry.classes =
-          std::string(Trim(line.substr(tab2 + 1, tab3 == std::string_view::npos ? tab3 : tab3 - tab2 - 1)));
-      if (tab3 != std::string_view::npos) entry.marks = std::string(Trim(line.substr(tab3 + 1)));
+          std::string(TrimField(line.substr(tab2 + 1, tab3 == std::string_view::npos ? tab3 : tab3 - tab2 - 1)));
+      if (tab3 != std::string_view::npos) entry.marks = std::string(TrimField(line.substr(tab3 + 1)));
     }
     if (entry.english.empty())
       throw std::runtime_error("function words, line " + std::to_string(lineNo) + ": no English word");

@@ -4,15 +4,9 @@
 #include <set>
 #include <tuple>
 
-namespace {
+#include "tools/starter/source_text.h"
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-    text.remove_suffix(1);
-  return text;
-}
+namespace {
 
 // The text without its "[...]", "(...)" and "<...>" parts, blanks reduced.
 std::string WithoutBrackets(std::string_view text) {
@@ -58,7 +52,7 @@ std::vector<std::string> Marks(std::string_view header) {
   const size_t close = header.rfind('>');
   if (open == std::string_view::npos || close == std::string_view::npos || close < open) return marks;
   for (std::string_view mark : SplitItems(header.substr(open + 1, close - open - 1)))
-    marks.emplace_back(Trim(mark));
+    marks.emplace_back(TrimField(mark));
   return marks;
 }
 
@@ -120,15 +114,15 @@ bool ParsePivotArticle(std::string_view article, PivotArticle& out) {
   if (firstEnd == std::string_view::npos) return false;
   const std::string_view header = article.substr(0, firstEnd);
   const size_t headEnd = header.find_first_of("/<(");
-  out.headword = std::string(Trim(header.substr(0, headEnd)));
+  out.headword = std::string(TrimField(header.substr(0, headEnd)));
   ReadMarks(Marks(header), out);
   std::string_view rest = article.substr(firstEnd + 1);
   const std::string_view line = rest.substr(0, rest.find('\n'));
   // An article without a word class is most often a form of another
   // headword ("fängt": traps), whose own articles serve it.
-  if (out.headword.empty() || (out.classes.empty() && out.gender == 0) || Trim(line).empty()) return false;
+  if (out.headword.empty() || (out.classes.empty() && out.gender == 0) || TrimField(line).empty()) return false;
   for (std::string_view item : SplitItems(line)) {
-    std::string english = WithoutBrackets(Trim(item));
+    std::string english = WithoutBrackets(TrimField(item));
     if (english.empty() || english.find("sth") != std::string::npos || english.find("sb.") != std::string::npos ||
         english.find('/') != std::string::npos || english.find('.') != std::string::npos)
       continue;

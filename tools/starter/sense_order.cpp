@@ -6,15 +6,9 @@
 #include <tuple>
 #include <unordered_map>
 
-namespace {
+#include "tools/starter/source_text.h"
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-    text.remove_suffix(1);
-  return text;
-}
+namespace {
 
 // Lower case of ASCII letters; the Czech words compared here are already in
 // lower case, and English headwords differ from their entries only in ASCII.
@@ -57,14 +51,14 @@ bool HasNarrowingNote(std::string_view czech) {
 void SenseOrder::AddBackLinks(std::string_view czech, std::string_view englishLines) {
   // The headword may carry its pronunciation: "kniha /kɲˈiha/".
   const size_t slash = czech.find(" /");
-  const std::string head = LowerAscii(Trim(czech.substr(0, slash)));
+  const std::string head = LowerAscii(TrimField(czech.substr(0, slash)));
   if (head.empty()) return;
   ForEachLine(englishLines, [&](std::string_view line) {
-    line = Trim(line);
+    line = TrimField(line);
     if (line.empty() || line.starts_with("Note:")) return;
     while (!line.empty()) {
       const size_t cut = line.find_first_of(",;");
-      std::string_view word = Trim(line.substr(0, cut));
+      std::string_view word = TrimField(line.substr(0, cut));
       if (word.starts_with("to ")) word.remove_prefix(3);  // verbs: "to read"
       if (!word.empty()) back_[head].insert(LowerAscii(word));
       line.remove_prefix(cut == std::string_view::npos ? line.size() : cut + 1);
@@ -78,7 +72,7 @@ void SenseOrder::AddFrequencies(std::string_view text) {
     std::vector<std::string_view> fields;
     while (true) {
       const size_t tab = line.find('\t');
-      fields.push_back(Trim(line.substr(0, tab)));
+      fields.push_back(TrimField(line.substr(0, tab)));
       if (tab == std::string_view::npos) break;
       line.remove_prefix(tab + 1);
     }
@@ -99,15 +93,15 @@ void SenseOrder::AddFrequencies(std::string_view text) {
 
 void SenseOrder::AddFirstSenses(std::string_view text) {
   ForEachLine(text, [&](std::string_view line) {
-    line = Trim(line);
+    line = TrimField(line);
     if (line.empty() || line.front() == '#') return;
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return;
-    const std::string english(Trim(line.substr(0, tab)));
+    const std::string english(TrimField(line.substr(0, tab)));
     std::string_view rest = line.substr(tab + 1);
     const size_t tab2 = rest.find('\t');
-    ListedSense sense{std::string(Trim(rest.substr(0, tab2))),
-                      tab2 == std::string_view::npos ? std::string() : std::string(Trim(rest.substr(tab2 + 1)))};
+    ListedSense sense{std::string(TrimField(rest.substr(0, tab2))),
+                      tab2 == std::string_view::npos ? std::string() : std::string(TrimField(rest.substr(tab2 + 1)))};
     if (english.empty() || sense.czech.empty()) return;
     firstSenses_[english].push_back(std::move(sense));
   });
@@ -115,12 +109,12 @@ void SenseOrder::AddFirstSenses(std::string_view text) {
 
 void SenseOrder::AddCzechFirstMeanings(std::string_view text) {
   ForEachLine(text, [&](std::string_view line) {
-    line = Trim(line);
+    line = TrimField(line);
     if (line.empty() || line.front() == '#') return;
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return;
-    const std::string czech(Trim(line.substr(0, tab)));
-    const std::string english(Trim(line.substr(tab + 1)));
+    const std::string czech(TrimField(line.substr(0, tab)));
+    const std::string english(TrimField(line.substr(tab + 1)));
     if (!czech.empty() && !english.empty()) czechFirst_.emplace(czech, english);
   });
 }
@@ -133,7 +127,7 @@ const std::vector<SenseOrder::ListedSense>* SenseOrder::FirstSenses(const std::s
 int SenseOrder::ListedPlace(const std::string& english, const std::string& czech) const {
   const std::vector<ListedSense>* listed = FirstSenses(english);
   if (listed == nullptr) return 1 << 20;
-  const std::string head(Trim(std::string_view(czech).substr(0, czech.find(" ("))));
+  const std::string head(TrimField(std::string_view(czech).substr(0, czech.find(" ("))));
   for (size_t k = 0; k < listed->size(); ++k)
     if ((*listed)[k].czech == head) return static_cast<int>(k);
   return 1 << 20;
@@ -160,7 +154,7 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   auto key = [&](size_t i) {
     // A note in parentheses is no part of the translation.
-    const std::string czech(Trim(std::string_view(translations[i]).substr(0, translations[i].find(" ("))));
+    const std::string czech(TrimField(std::string_view(translations[i]).substr(0, translations[i].find(" ("))));
     // A sense with a note ("věž (v šachu)") is a narrower one: it goes
     // after the plain single words, as a phrase does.
     const bool single = czech.find(' ') == std::string::npos && !HasNarrowingNote(translations[i]);
@@ -172,7 +166,7 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
 }
 
 size_t SenseOrder::FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const {
-  const auto listed = czechFirst_.find(std::string(Trim(std::string_view(czech).substr(0, czech.find(" (")))));
+  const auto listed = czechFirst_.find(std::string(TrimField(std::string_view(czech).substr(0, czech.find(" (")))));
   auto key = [&](size_t i) {
     const ReverseCandidate& c = candidates[i];
     const bool isListed = listed != czechFirst_.end() && listed->second == c.english;
@@ -203,7 +197,7 @@ std::vector<size_t> OrderForBothDirections(const std::vector<std::pair<std::stri
   // found by the same reverse key.
   for (size_t i = 0; i < n; ++i) {
     const std::string& czech = records[i].second;
-    byCzech[std::string(Trim(std::string_view(czech).substr(0, czech.find(" ("))))].push_back(i);
+    byCzech[std::string(TrimField(std::string_view(czech).substr(0, czech.find(" ("))))].push_back(i);
   }
   std::vector<std::vector<size_t>> after(n);
   std::vector<int> waiting(n, 0);

@@ -10,33 +10,12 @@
 #include "foundation/packed_file.h"
 #include "foundation/packed_writer.h"
 #include "tools/starter/lexicon_builder.h"
+#include "tools/starter/lexicon_check.h"
 #include "tools/starter/morph_builder.h"
 
 namespace {
 
 constexpr uint16_t kReadChunk = 32768;
-
-// Whether an analysis of the form in the open lexicon names the lemma among
-// its bases ("...*tag*base,base").
-bool AnalysesTo(const std::string& form, const std::string& lemma) {
-  std::vector<char> out(1024);
-  AnalyzeWord(form, out.data(), static_cast<int>(out.size()));
-  std::string_view text(out.data());
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const size_t star = line.rfind('*');
-    if (star == std::string_view::npos) continue;
-    std::string_view bases = line.substr(star + 1);
-    while (!bases.empty()) {
-      const size_t comma = bases.find(',');
-      if (bases.substr(0, comma) == lemma) return true;
-      bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
-    }
-  }
-  return false;
-}
 
 // The look-up searches by the first min(n, 4) letters of a form, n being
 // its stem length by the ending table (at least 3): so many letters must lie

@@ -6,15 +6,10 @@
 #include <tuple>
 #include <utility>
 
+#include "tools/starter/source_text.h"
+
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
 
 // Splits at commas outside parentheses.
 std::vector<std::string> SplitList(std::string_view text) {
@@ -26,7 +21,7 @@ std::vector<std::string> SplitList(std::string_view text) {
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
     if (c != ',' || depth > 0) continue;
-    const std::string_view part = Trim(text.substr(start, i - start));
+    const std::string_view part = TrimField(text.substr(start, i - start));
     if (!part.empty()) parts.emplace_back(part);
     start = i + 1;
   }
@@ -64,7 +59,7 @@ bool ParseSlovakArticle(std::string_view article, SlovakArticle& parsed) {
   std::string_view head = article.substr(0, newline);
   const size_t slash = head.find(" /");
   if (slash != std::string_view::npos) head = head.substr(0, slash);
-  head = Trim(head);
+  head = TrimField(head);
   if (head.empty()) return false;
   parsed.slovak = std::string(head);
   std::string_view rest = article.substr(newline + 1);
