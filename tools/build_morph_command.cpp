@@ -36,17 +36,10 @@
 #include "tools/starter/lexicon_check.h"
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/paradigm_data.h"
+#include "tools/starter/source_files.h"
 #include "tools/starter/spell_checker.h"
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 std::string ToUtf8(const std::string& cp1250) { return CodePageToUtf8(cp1250, "CP1250"); }
 

@@ -31,6 +31,7 @@
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/pivot_senses.h"
 #include "tools/starter/sense_order.h"
+#include "tools/starter/source_files.h"
 
 namespace {
 
@@ -60,21 +61,7 @@ struct Options {
   std::string explain;  // a headword whose English senses are shown
 };
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 std::string ToCp1250(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
-
-// Code page 1250 text, or false when the text has letters it lacks.
-bool ToCodePage(const std::string& utf8, std::string& out) {
-  out = ToCp1250(utf8);
-  return CodePageToUtf8(out, "CP1250") == utf8;
-}
 
 std::string Lower(std::string word) {
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));

@@ -27,25 +27,12 @@
 #include "tools/starter/sense_order.h"
 #include "tools/starter/slovak_morphology.h"
 #include "tools/starter/slovak_senses.h"
+#include "tools/starter/source_files.h"
 #include "tools/starter/spell_checker.h"
 
 namespace {
 
 constexpr int kEnglishIndex = 2;
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// Code page 1250 text, or false when the text has letters it lacks.
-bool ToCodePage(const std::string& utf8, std::string& out) {
-  out = Utf8ToCodePage(utf8, "CP1250");
-  return CodePageToUtf8(out, "CP1250") == utf8;
-}
 
 // A Slovak word the lexicon can hold: lower-case letters of its alphabet.
 bool IsPlainSlovakWord(const std::string& word) {
