@@ -1099,6 +1099,8 @@ void CMainFrame::Run(int commandId) {
         OpenRecentFile(commandId - ID_FILE_MRU_FIRST);
       else if (IsShellCommand(commandId))
         RunShellCommand(commandId);
+      else if (IsLanguageDirectionOrSpeechCommand(commandId) && trnDoc_)
+        trnDoc_->OnCommand(commandId);  // the Language and Speech menus
       break;
   }
   UpdateCommands();

@@ -93,6 +93,21 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
   EXPECT_EQ(grey, expectedWithLanguages);
 }
 
+// The Language and Speech menus act through the document: a command chosen
+// there is the document's, and its mark moves in the menu.
+TEST_F(FrameShell, LanguageAndSpeechMenuCommandsReachTheDocument) {
+  int chosen = 0;
+  for (const int id : {ID_DIRECTION_1, ID_DIRECTION_0, ID_SPEAKER_1 + 1, ID_SPEAKER_1}) {
+    QAction* action = frame_->CommandAction(id);
+    ASSERT_NE(action, nullptr) << id;
+    if (!action->isEnabled()) continue;  // not installed here: nothing to choose
+    action->trigger();
+    EXPECT_TRUE(frame_->CommandAction(id)->isChecked()) << id;
+    ++chosen;
+  }
+  EXPECT_GE(chosen, 2);
+}
+
 TEST_F(FrameShell, PrintsTheSourcePaneToPdf) {
   TempDir dir;
   const std::string pdf = (dir / "source.pdf").string();
