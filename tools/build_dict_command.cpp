@@ -177,11 +177,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   // grammar, which no frequency or back link tells.
   for (const char* name : {"en_cs_function_words.txt"}) {
     for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(dataDir / "dict" / name))) {
-      DictRecord record;
-      if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
-        throw std::runtime_error(std::string(name) + ": '" + entry.english + "' is not code page 1250 text");
-      record.classes = entry.classes;
-      record.type = entry.marks;
+      DictRecord record = HandWrittenRecord(entry, name);
       if (!seen.emplace(record.foreign, record.czech).second) continue;
       records.push_back(std::move(record));
     }

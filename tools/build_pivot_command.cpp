@@ -283,13 +283,8 @@ std::vector<DictRecord> BuildRecords(const Options& options,
   std::set<std::string> written;
   const std::string name = std::string(options.language->dataName) + "_cs_function_words.txt";
   for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / name))) {
-    DictRecord record;
-    if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
-      throw std::runtime_error(name + ": '" + entry.english + "' is not code page 1250 text");
-    record.classes = entry.classes;
-    record.type = entry.marks;
     written.insert(entry.english);
-    records.push_back(std::move(record));
+    records.push_back(HandWrittenRecord(entry, name));
   }
   handWritten = records.size();
   for (const auto& [headword, list] : articles) {

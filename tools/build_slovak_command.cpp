@@ -61,11 +61,7 @@ std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::s
   std::vector<DictRecord> records;
   for (const char* name : {"en_sk_function_words.txt", "en_sk_everyday.txt"}) {
     for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(dictDir / name))) {
-      DictRecord record;
-      if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
-        throw std::runtime_error(std::string(name) + ": '" + entry.english + "' is not code page 1250 text");
-      record.classes = entry.classes;
-      record.type = entry.marks;
+      DictRecord record = HandWrittenRecord(entry, name);
       if (!seen.emplace(record.foreign, record.czech).second) continue;
       records.push_back(std::move(record));
     }

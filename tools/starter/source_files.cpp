@@ -18,3 +18,12 @@ bool ToCodePage(const std::string& utf8, std::string& out) {
   out = Utf8ToCodePage(utf8, "CP1250");
   return CodePageToUtf8(out, "CP1250") == utf8;
 }
+
+DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file) {
+  DictRecord record;
+  if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
+    throw std::runtime_error(file + ": '" + entry.english + "' is not code page 1250 text");
+  record.classes = entry.classes;
+  record.type = entry.marks;
+  return record;
+}

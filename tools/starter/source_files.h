@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/starter/dict_writer.h"
+#include "tools/starter/freedict_sense.h"
+
 // The whole of a source file. Throws std::runtime_error when it cannot be
 // read: a data build never goes on without one of its sources.
 std::string ReadText(const std::filesystem::path& path);
@@ -10,3 +13,8 @@ std::string ReadText(const std::filesystem::path& path);
 // UTF-8 text in code page 1250, or false when the text has letters the code
 // page lacks.
 bool ToCodePage(const std::string& utf8, std::string& out);
+
+// A hand-written entry of `file` as a dictionary record. Throws
+// std::runtime_error when a side is not code page 1250 text: a data file
+// with such a line is a mistake to mend, not a word to pass over.
+DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file);
