@@ -230,7 +230,30 @@ int TranslateThat(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (Word(phrase) != "that" || phrase.GetVariantCount() == 0) continue;
-    const std::string chosen = ThatChoice(phrases, i).Decide();
+    std::string chosen = ThatChoice(phrases, i).Decide();
+    const std::string ze = "\x9E" "e";
+    if (chosen == ze && i > 0 && HasVariants(phrases, i - 1)) {
+      Variant prev = phrases.GetAt(i - 1).ReadVariant(0);
+      std::string lower = CutTrim(prev.text);
+      MakeLowerCase(lower);
+      if (lower == ze || EndsWith(lower, " " + ze)) {
+        // The unit before already ends in the conjunction ("it seems" ->
+        // "vypadá to že"), and wants its comma.
+        chosen = " ";
+        std::string text = CutTrim(prev.text);
+        if (text.size() > ze.size() + 1 && text[text.size() - ze.size() - 2] != ',') {
+          text.insert(text.size() - ze.size() - 1, " ,");
+          prev.text = text;
+          WriteBack(phrases, i - 1, prev, false);
+        }
+      } else if (!lower.empty() && kCommaPunctuation.find(lower.back()) == std::string_view::npos &&
+                 lower != "a" && !EndsWith(lower, " a") && lower != "i" && lower != "ani" && lower != "nebo") {
+        // Czech opens the clause with a comma, unless "a", "i", "ani" or
+        // "nebo" join it to one before.
+        prev.text = TrimRightCopy(prev.text) + " ,";
+        WriteBack(phrases, i - 1, prev, false);
+      }
+    }
     int best = 0;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);
     Variant taken{chosen, best, 0, "", ""};

@@ -72,9 +72,11 @@ std::string LowerWord(std::string word) {
   return word;
 }
 
+// The first word without a comma the clause rules put behind it ("řekla,").
 std::string FirstWord(const std::string& text) {
   std::string word;
   GetNthWord(text, 1, word);
+  TrimRightPunctuation(word, 1);
   return LowerWord(word);
 }
 
@@ -205,6 +207,24 @@ void DropPronoun(CPhrase& phrase) {
   phrase.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
 }
 
+// A pronoun merged with its verb into one unit ("he is" -> "on je") goes
+// as the pronoun alone would, unless a word before stresses it.
+bool DropPronounOfUnit(CPhraseArray& phrases, int i, const std::string& text) {
+  const NamedForm* pronoun = FindForm(kSubjectPronouns, FirstWord(text));
+  if (pronoun == nullptr || !FiniteReading(LastWord(text), pronoun->form)) return false;
+  const int before = NearestWithText(phrases, i, -1);
+  const std::string previous = before < 0 ? std::string() : FirstVariantText(phrases.GetAt(before));
+  const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
+  for (std::string_view word : kStressingWords)
+    if (lastBefore == word) return false;
+  CPhrase& phrase = phrases.GetAt(i);
+  const CTextItem old = phrase.items.GetAt(1);
+  std::string verb;
+  GetNthWord(text, 2, verb);
+  phrase.SetItem(1, verb, old.score, old.record, old.sourceText, old.classes);
+  return true;
+}
+
 }  // namespace
 
 int DropSubjectPronouns(CPhraseArray& phrases) {
@@ -212,9 +232,14 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
   int changed = 0;
+  int verbWithSubject = -1;  // the verb whose subject pronoun went before it
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const std::string text = FirstVariantText(phrase);
+    if (CountWords(text) == 2 && DropPronounOfUnit(phrases, i, text)) {
+      changed = 1;
+      continue;
+    }
     if (CountWords(text) != 1) continue;
     const NamedForm* pronoun = FindForm(kSubjectPronouns, LowerWord(text));
     if (pronoun == nullptr) continue;
@@ -233,18 +258,19 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
                                lastBefore == "ale" || lastBefore == "proto\x9E" "e" || lastBefore == "kdy\x9E";
       DropPronoun(phrase);
       if (clauseStart) PutCliticSecond(phrases, after);
+      verbWithSubject = after;
       changed = 1;
     } else if (lastBefore.empty()) {
       continue;
-    } else if (IsQuestion(phrases)) {
+    } else if (IsQuestion(phrases) && before != verbWithSubject) {
       // Only a question puts its subject after the verb.
       if (FiniteReading(lastBefore, pronoun->form)) {
         DropPronoun(phrase);
         changed = 1;
       }
     } else if (pronoun->text == "ono" && AnyFiniteReading(lastBefore)) {
-      // In a statement a neuter pronoun after the verb is the object "it",
-      // which Czech says as "to".
+      // A neuter pronoun after a verb that has its subject (any verb in a
+      // statement) is the object "it", which Czech says as "to".
       const CTextItem old = phrase.items.GetAt(1);
       phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
       changed = 1;

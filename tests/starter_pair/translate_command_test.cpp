@@ -335,6 +335,9 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           {"They are working.", "Pracují."},
           {"We are not sleeping.", "Nespíme."},
           {"She is reading.", "Čte."},
+          // A question's subject before the verb leaves the pronoun after
+          // it the object.
+          {"Did he read it?", "Četl to?"},
       },
       "60");
 }
