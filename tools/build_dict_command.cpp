@@ -24,6 +24,7 @@
 #include "tools/starter/freedict_sense.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/source_files.h"
+#include "tools/starter/verb_cases.h"
 
 namespace {
 
@@ -209,6 +210,8 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   AddListedSenses(records, handWritten, senseOrder);
   OrderSenses(records, handWritten, senseOrder);
   AddCzechFirstMeanings(records, handWritten, senseOrder);
+  const int withCase =
+      AddVerbCases(records, handWritten, ParseVerbCases(ReadText(dataDir / "dict" / "cs_verb_cases.txt")));
   ReorderForReverse(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
@@ -218,8 +221,9 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   std::printf(
       "Main dictionary: %ld entries (%zu hand-written), %ld part records; left out: %ld senses not in code "
       "page "
-      "1250, %ld over-long; senses ordered with %ld Czech-English articles\n",
-      result.records, handWritten, result.partRecords, leftOut, result.skipped, backLinks);
+      "1250, %ld over-long; senses ordered with %ld Czech-English articles; %d verb senses given their "
+      "object's case\n",
+      result.records, handWritten, result.partRecords, leftOut, result.skipped, backLinks, withCase);
   return 0;
 }
 

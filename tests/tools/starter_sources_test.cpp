@@ -24,6 +24,7 @@
 #include "tools/starter/paradigm_data.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/spell_checker.h"
+#include "tools/starter/verb_cases.h"
 
 namespace {
 
@@ -151,6 +152,21 @@ TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
   EXPECT_EQ(entries[3].marks, "@");
   EXPECT_THROW(ParseFunctionWords("the a 0\n"), std::runtime_error);
   EXPECT_THROW(ParseFunctionWords("\tx\t0\n"), std::runtime_error);
+}
+
+TEST(VerbCases, OnlyASenseThatIsTheVerbGetsItsCase) {
+  const VerbCases cases = ParseVerbCases("# comment\npomáhat\t3\nbát se\t2  # fear\n\n");
+  ASSERT_EQ(cases.size(), 2u);
+  std::vector<DictRecord> records = {{"in", "v (6.p.)", "", "6"},          {"help", Cp("pomáhat"), "", "C"},
+                                     {"fear", Cp("bát se"), "", ""},       {"helps", Cp("pomáhá"), "", "C"},
+                                     {"help out", Cp("pomáhat s"), "", ""}};
+  EXPECT_EQ(AddVerbCases(records, 1, cases), 2);
+  EXPECT_EQ(records[1].czech, Cp("pomáhat (3.p.)"));
+  EXPECT_EQ(records[2].czech, Cp("bát se (2.p.)"));
+  EXPECT_EQ(records[3].czech, Cp("pomáhá"));     // a form, not the verb's dictionary form
+  EXPECT_EQ(records[4].czech, Cp("pomáhat s"));  // more than the verb
+  for (const char* broken : {"pomáhat\n", "pomáhat\t1\n", "pomáhat\t33\n", "\t3\n"})
+    EXPECT_THROW(ParseVerbCases(broken), std::runtime_error) << broken;
 }
 
 TEST(Paradigms, BlocksOfEndingsAndTags) {
