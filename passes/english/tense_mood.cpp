@@ -63,8 +63,10 @@ class TenseAndMood {
   bool Infinitive(int i, Variant v) {
     const CPhrase& phrase = p_.GetAt(i);
     const std::string& reading = FirstReading(phrase);
-    if (Contains(v.classes, "\x9A") || WillOrShall(phrase.codes[0]) || !InfinitiveReading(reading) ||
-        Contains(reading, "NEG"))
+    // A verb a "did" or "have" before it asked for a past form (the "'"
+    // mark) is no infinitive, whatever the reading of "not" between.
+    if (Contains(v.classes, "\x9A") || Contains(v.classes, "'") || WillOrShall(phrase.codes[0]) ||
+        !InfinitiveReading(reading) || Contains(reading, "NEG"))
       return false;
     const std::string text = CutTrim(v.text);
     if (CountWordsTrimmed(text) > 1) return true;

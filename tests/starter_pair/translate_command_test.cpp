@@ -338,6 +338,14 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           // A question's subject before the verb leaves the pronoun after
           // it the object.
           {"Did he read it?", "Četl to?"},
+          // "did not" asks for the past also where the reading of "not"
+          // leaves the verb an infinitive; "rozumět" governs the dative.
+          {"They did not understand the question.", "Nerozuměli otázce."},
+          {"She did not eat.", "Nejedla."},
+          // An explicit "that" gets its comma, and once only after a unit
+          // that ends in the conjunction.
+          {"She said that she was tired.", "Řekla, že byla unavená."},
+          {"It seems that he lied.", "Vypadá to, že lhal."},
       },
       "60");
 }
