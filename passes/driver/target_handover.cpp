@@ -1,5 +1,6 @@
 #include "passes/driver/target_handover.h"
 
+#include <cstring>
 #include <string>
 
 #include "foundation/letters.h"
@@ -128,8 +129,13 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
     std::string code = phrase.codes[0];
     MakeLowerCase(code);
     if (!Contains(code, "not") && !Contains(code, "n't")) continue;
-    std::string following = next.items.GetAt(1).text.substr(0, 2);
+    std::string following = next.items.GetAt(1).text;
     MakeLowerCase(following);
+    // Past of the first and second person: the auxiliary before the
+    // negated participle ("jsem nejedl").
+    for (const char* auxiliary : {"jsem ", "jsi ", "jsme ", "jste ", "som ", "si ", "sme ", "ste "})
+      if (following.starts_with(auxiliary)) following.erase(0, std::strlen(auxiliary));
+    following = following.substr(0, 2);
     // The negation may stand in the verb before "not" too: a modal or the
     // conditional (by nemohl, nemusíte).
     bool negatedBefore = false;

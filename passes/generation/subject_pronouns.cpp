@@ -254,10 +254,12 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
     if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo") continue;
     // The verb follows its subject, or in a question stands before it.
     if (!firstAfter.empty() && FiniteReading(firstAfter, pronoun->form)) {
-      const bool clauseStart = before < 0 || IsPunctuation(previous) || lastBefore == "\x9E" "e" ||
-                               lastBefore == "ale" || lastBefore == "proto\x9E" "e" || lastBefore == "kdy\x9E";
+      // The clitic goes behind the verb where the verb opens the clause; a
+      // subordinating "že", "protože" or "když" holds the first place
+      // itself ("že jsi mi dal").
+      const bool verbFirst = before < 0 || IsPunctuation(previous) || lastBefore == "ale";
       DropPronoun(phrase);
-      if (clauseStart) PutCliticSecond(phrases, after);
+      if (verbFirst) PutCliticSecond(phrases, after);
       verbWithSubject = after;
       changed = 1;
     } else if (lastBefore.empty()) {

@@ -353,7 +353,10 @@ void CWrd::AddAuxiliaries(const CFeatureSet& required, const CFeatureSet& formFe
     if (fixed == 0) AppendAuxiliary(prefix, required, kConditionalAuxiliaries);
     if (required.HasBits(0x100)) prefix += "ne";
   } else if (required.HasBits(0x10000010)) {
-    if (!Contains(classes, "'") && fixed == 0) AppendAuxiliary(prefix, required, kPastAuxiliaries);
+    // A German participle's auxiliary is a word of its own ("habe" ->
+    // "jsem"); an English "did" or "have" before the verb is left blank.
+    if ((!Contains(classes, "'") || IsSourceLanguage("EN")) && fixed == 0)
+      AppendAuxiliary(prefix, required, kPastAuxiliaries);
     if (required.HasBits(0x100)) prefix += "ne";
   } else if (required.HasBits(0x110) || required.HasBits(0x102) || formFeatures.HasBits(0x100)) {
     prefix = "ne";

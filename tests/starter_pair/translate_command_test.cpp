@@ -342,6 +342,10 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           // leaves the verb an infinitive; "rozumět" governs the dative.
           {"They did not understand the question.", "Nerozuměli otázce."},
           {"She did not eat.", "Nejedla."},
+          // The first and second person keep the auxiliary, behind the verb
+          // at the clause's start and after a subordinating conjunction.
+          {"We did not buy the house.", "Nekoupili jsme dům."},
+          {"I did not eat, but I drank.", "Nejedl jsem, ale pil jsem."},
           // An explicit "that" gets its comma, and once only after a unit
           // that ends in the conjunction.
           {"She said that she was tired.", "Řekla, že byla unavená."},
