@@ -27,6 +27,11 @@ bool HasLForm(const std::string& text) {
   return false;
 }
 
+bool IsNot(std::string code) {
+  MakeLowerCase(code);
+  return code == "not";
+}
+
 bool InfinitiveReading(const std::string& reading) {
   if (Contains(reading, " INF ")) return true;
   const size_t at = reading.find(" INF");
@@ -77,7 +82,9 @@ class TenseAndMood {
       if (!afterTo) {
         // A phrase without variants has no marks to test.
         const std::string marks = prev.GetVariantCount() > 0 ? prev.ReadVariant(0).marks : std::string();
-        if (WillOrShall(prev.codes[0]) || Contains(FirstReading(prev), "NEG") ||
+        // "not" is the negation the parser's reading would name, also where
+        // the word rules read it otherwise.
+        if (WillOrShall(prev.codes[0]) || Contains(FirstReading(prev), "NEG") || IsNot(prev.codes[0]) ||
             marks.find_first_of("\x9A\xEC\xA7") != std::string::npos)
           return true;
       }

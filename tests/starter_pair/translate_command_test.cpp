@@ -345,6 +345,9 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           // The first and second person keep the auxiliary, behind the verb
           // at the clause's start and after a subordinating conjunction.
           {"We did not buy the house.", "Nekoupili jsme dům."},
+          // "do not" leaves a finite verb, as with the parser's reading.
+          {"She does not work here.", "Nepracuje tu."},
+          {"We do not need help.", "Nepotřebujeme pomoc."},
           {"I did not eat, but I drank.", "Nejedl jsem, ale pil jsem."},
           // An explicit "that" gets its comma, and once only after a unit
           // that ends in the conjunction.
