@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "foundation/czech_aspect.h"
 #include "foundation/gram_tags.h"
@@ -57,7 +58,8 @@ class CodeLookup {
   void FindEntry(int k, std::string& word);
   void AddEntries(int k, const std::string& word);
   bool OffersLemmaVerbs(int k) const;
-  void AddLemmaVerbs(const std::string& word);
+  bool ThirdPersonAfterSubject(const std::string& form) const;
+  void AddLemmaVerbs(const std::string& word, bool verbFirst);
   void MarkMultiWord(int k, const std::string& word);
   void MarkNotFound(int k, const std::string& word);
 
@@ -137,7 +139,7 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
     if (lower.find("not") != std::string::npos || lower.find("n't") != std::string::npos) hasVariants = false;
   }
   if (phrase_.extra == 0 && hasVariants && Subjects().empty()) {
-    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word);
+    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word, phrase_.codes[0].ends_with("s"));
     return;
   }
 
@@ -170,6 +172,16 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
   }
 }
 
+// An "-s" form right after a subject pronoun is the verb ("it works",
+// "which means"), before its noun senses.
+bool CodeLookup::ThirdPersonAfterSubject(const std::string& form) const {
+  if (form.size() < 4 || form.ends_with("ss") || form.ends_with("'s") || state_.i == 0) return false;
+  static const char* const kSubjects[] = {"he", "it", "she", "that", "this", "which", "who", nullptr};
+  std::string before = phrases_.GetAt(state_.i - 1).codes[0];
+  MakeLowerCase(before);
+  return IsInSortedList(before, kSubjects) != 0;
+}
+
 // An English form whose own entries hold no verb ("visited": navštívený,
 // "picked": vybraný) may still be its lemma's verb; the parser's reading
 // chooses between them later.
@@ -179,7 +191,7 @@ bool CodeLookup::OffersLemmaVerbs(int k) const {
   // Only a past form: an "-ing" or "-s" form keeps its noun, and after a
   // form of "be" a participle is the passive's.
   const std::string& form = phrase_.codes[0];
-  if (form.ends_with("ing") || form.ends_with("s")) return false;
+  if (form.ends_with("ing") || (form.ends_with("s") && !ThirdPersonAfterSubject(form))) return false;
   if (state_.i > 0) {
     static const char* const kBeForms[] = {"am", "are", "be", "been", "being", "is", "was", "were", nullptr};
     if (IsInSortedList(phrases_.GetAt(state_.i - 1).codes[0], kBeForms) != 0) return false;
@@ -197,13 +209,24 @@ bool IsVerbSense(const s_EntryLookup& entry) {
          IsCzechInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' ')));
 }
 
-void CodeLookup::AddLemmaVerbs(const std::string& word) {
+void CodeLookup::AddLemmaVerbs(const std::string& word, bool verbFirst) {
+  // The form's own senses go after the verbs where the verb comes first,
+  // else the verbs after them.
+  std::vector<PhraseVariant> own;
+  if (verbFirst) {
+    for (int j = 0; j < phrase_.GetVariantCount(); ++j) own.push_back(phrase_.ReadVariant(j));
+    phrase_.DeleteItems(1, phrase_.GetVariantCount());
+  }
   const int count = phrase_.GetVariantCount();
-  int score = count > 0 ? phrase_.ReadVariant(count - 1).score - 1 : entry_.score;
+  int score = !own.empty() ? own.front().score : count > 0 ? phrase_.ReadVariant(count - 1).score - 1 : entry_.score;
   while (!Full()) {
     if (IsVerbSense(entry_)) phrase_.AddVariant(entry_.target, score--, entry_.record, entry_.type, entry_.clen);
     state_.services->LookupNextEntry(entry_);
     if (entry_.source.empty() || CompareHeadwords(word, entry_.source) != 0) break;
+  }
+  for (const PhraseVariant& variant : own) {
+    if (Full()) break;
+    phrase_.AddVariant(variant.text, score--, variant.record, variant.marks, variant.classes);
   }
 }
 

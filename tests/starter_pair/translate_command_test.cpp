@@ -348,6 +348,9 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           // "do not" leaves a finite verb, as with the parser's reading.
           {"She does not work here.", "Nepracuje tu."},
           {"We do not need help.", "Nepotřebujeme pomoc."},
+          // An "-s" form after a subject pronoun is its lemma's verb, also
+          // where the form's own entries are nouns only.
+          {"He likes cats.", "Má rád kočky."},
           {"I did not eat, but I drank.", "Nejedl jsem, ale pil jsem."},
           // An explicit "that" gets its comma, and once only after a unit
           // that ends in the conjunction.
