@@ -81,7 +81,8 @@
   X(MatchPhraseDictionaries, Pass, kKeep, MatchPhraseDictionaries)                 \
   X(RestoreBeenForms, Pass, kKeep, RestoreBeenForms)                               \
   X(ApplyProvideWith, Pass, kKeep, ApplyProvideWith)                               \
-  X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)
+  X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                         \
+  X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)
 
 // Engine-level steps of the driver.
 #define TRN_ENGINE_STEPS(X)                                                        \

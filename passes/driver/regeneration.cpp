@@ -76,6 +76,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     }
     passes.MatchPhraseDictionaries(phrases);
     passes.DropSubjectPronouns(phrases);
+    passes.PutObjectPronounsInCase(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -108,6 +109,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.ApplyReverseDirection(phrases);
     passes.MatchPhraseDictionaries(phrases);
     passes.DropSubjectPronouns(phrases);
+    passes.PutObjectPronounsInCase(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

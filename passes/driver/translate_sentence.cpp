@@ -189,6 +189,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.ApplyParticipleAndPastForms, 1);
   Run(passes_.ApplyProvideWith);
   Run(passes_.DropSubjectPronouns);
+  Run(passes_.PutObjectPronounsInCase);
   return Restart::None;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
+#include "passes/driver/language_guards.h"
 #include "phrase/phrase_array.h"
 
 namespace {
@@ -277,6 +278,98 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
       changed = 1;
     }
+  }
+  SelectLexicon(mode);
+  return changed;
+}
+
+namespace {
+
+// A Czech object pronoun in the genitive, dative, accusative and
+// instrumental, by the text the look-up gave it (code page 1250).
+struct ObjectForms {
+  std::string_view english;
+  std::array<std::string_view, 3> given;  // the texts the look-up may give
+  std::string_view genitive, dative, accusative, instrumental;
+};
+
+constexpr std::array<ObjectForms, 7> kObjectForms = {{
+    {"me", {"m\xEC", "mne", "m\xEC"}, "m\xEC", "mi", "m\xEC", "mnou"},
+    {"him", {"jeho", "ho", "jej"}, "ho", "mu", "ho", "j\xEDm"},
+    {"her", {"ji", "ji", "ji"}, "j\xED", "j\xED", "ji", "j\xED"},
+    {"us", {"n\xE1s", "n\xE1s", "n\xE1s"}, "n\xE1s", "n\xE1m", "n\xE1s", "n\xE1mi"},
+    {"them", {"je", "jich", "n\xEC"}, "jich", "jim", "je", "jimi"},
+    {"you", {"t\xEC", "ty", "tebe"}, "t\xEC", "ti", "t\xEC", "tebou"},
+    {"you", {"v\xE1s", "vy", "v\xE1s"}, "v\xE1s", "v\xE1m", "v\xE1s", "v\xE1mi"},
+}};
+
+// The case digit a verb's entry carries (its type's second character),
+// '4' for none.
+char GovernedCase(const CPhrase& verb) {
+  const std::string marks = verb.ReadVariant(0).marks;
+  const char digit = marks.size() >= 2 ? marks[1] : ' ';
+  return digit == '2' || digit == '3' || digit == '7' ? digit : '4';
+}
+
+// The genitive, dative or instrumental a phrase translated by a case alone
+// stands for ("of" -> "(2.p.)"), else 0.
+char CaseNoteOf(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return 0;
+  std::string text = phrase.items.GetAt(1).text;
+  TrimLeft(text);
+  TrimRight(text);
+  return text.size() == 6 && text.starts_with('(') && text.ends_with(".p.)") && (text[1] == '2' || text[1] == '3' || text[1] == '7')
+             ? text[1]
+             : 0;
+}
+
+bool IsVerbPhrase(const CPhrase& phrase, const std::string& text) {
+  if (phrase.ReadVariant(0).classes.find('C') != std::string::npos) return true;
+  const std::string last = LastWord(text);
+  return AnyFiniteReading(last) || AnyReadingTag(last, [](std::string_view tag) { return tag == "V0"; });
+}
+
+}  // namespace
+
+int PutObjectPronounsInCase(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string text = LowerWord(FirstVariantText(phrase));
+    if (CountWords(text) != 1) continue;
+    std::string english = phrase.codes[0];
+    MakeLowerCase(english);
+    const ObjectForms* forms = nullptr;
+    for (const ObjectForms& candidate : kObjectForms)
+      for (std::string_view given : candidate.given)
+        if (candidate.english == english && given == text) forms = &candidate;
+    // "ty" and "vy" after a question's verb are its subject.
+    if (forms == nullptr || ((text == "ty" || text == "vy") && IsQuestion(phrases))) continue;
+    char governed = CaseNoteOf(phrases.GetAt(i - 1));  // "of" -> "(2.p.)"
+    if (governed == 0) {
+      const int before = NearestWithText(phrases, i, -1);
+      if (before < 0 || before != i - 1) continue;
+      const std::string verbText = FirstVariantText(phrases.GetAt(before));
+      if (!IsVerbPhrase(phrases.GetAt(before), verbText)) continue;
+      governed = GovernedCase(phrases.GetAt(before));
+      // A unit of several words ("look at") governs by its last word,
+      // which its entry names when it does.
+      if (governed == '4' && CountWords(phrases.GetAt(before).codes[0]) > 1) continue;
+    }
+    std::string_view wanted;
+    switch (governed) {
+      case '2': wanted = forms->genitive; break;
+      case '3': wanted = forms->dative; break;
+      case '7': wanted = forms->instrumental; break;
+      default: wanted = forms->accusative; break;
+    }
+    if (wanted == text) continue;
+    const CTextItem old = phrase.items.GetAt(1);
+    phrase.SetItem(1, std::string(wanted), old.score, old.record, old.sourceText, old.classes);
+    changed = 1;
   }
   SelectLexicon(mode);
   return changed;

@@ -9,3 +9,9 @@ class CPhraseArray;
 // conditional auxiliary that opened the clause behind the pronoun moves to
 // the second place ("Já jsem četl" -> "Četl jsem"). 1 when it dropped one.
 int DropSubjectPronouns(CPhraseArray& phrases);
+
+// An English object pronoun right after its verb takes the case the verb's
+// entry governs, the accusative when it names none, in the short form a
+// Czech object takes ("helps him" -> "pomáhá mu", "will call you" -> "zavolá
+// tě", "is afraid of them" -> "bojí se jich"). 1 when it changed one.
+int PutObjectPronounsInCase(CPhraseArray& phrases);

@@ -351,6 +351,11 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           // An "-s" form after a subject pronoun is its lemma's verb, also
           // where the form's own entries are nouns only.
           {"He likes cats.", "Má rád kočky."},
+          // An object pronoun takes the case its verb governs, or that
+          // "of" stands for, in the short form of an object.
+          {"They did not understand me.", "Nerozuměli mi."},
+          {"He is afraid of them.", "Bojí se jich."},
+          {"She saw him yesterday.", "Viděla ho včera."},
           {"I did not eat, but I drank.", "Nejedl jsem, ale pil jsem."},
           // An explicit "that" gets its comma, and once only after a unit
           // that ends in the conjunction.
