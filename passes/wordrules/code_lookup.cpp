@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/czech_aspect.h"
@@ -172,6 +174,25 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
   }
 }
 
+// Whether the first word of a Czech translation has a verb's reading.
+bool IsCzechVerbForm(const std::string& text) {
+  std::string word;
+  GetNthWord(text, 1, word);
+  if (word.empty()) return false;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  SelectLexicon(mode);
+  // An analysis line ends in "*TAG*..."; a verb's tags start with 'V'.
+  const std::string_view lines(buffer.data());
+  for (size_t at = lines.find("*V"); at != std::string_view::npos; at = lines.find("*V", at + 1))
+    if (at + 2 < lines.size() && (lines[at + 2] == '0' || (lines[at + 2] >= '1' && lines[at + 2] <= '3') ||
+                                  lines[at + 2] == 's' || lines[at + 2] == 'p'))
+      return true;
+  return false;
+}
+
 // An "-s" form right after a subject pronoun is the verb ("it works",
 // "which means"), before its noun senses.
 bool CodeLookup::ThirdPersonAfterSubject(const std::string& form) const {
@@ -196,8 +217,13 @@ bool CodeLookup::OffersLemmaVerbs(int k) const {
     static const char* const kBeForms[] = {"am", "are", "be", "been", "being", "is", "was", "were", nullptr};
     if (IsInSortedList(phrases_.GetAt(state_.i - 1).codes[0], kBeForms) != 0) return false;
   }
-  for (int j = 0; j < phrase_.GetVariantCount(); ++j)
-    if (phrase_.ReadVariant(j).classes.find('C') != std::string::npos) return false;
+  for (int j = 0; j < phrase_.GetVariantCount(); ++j) {
+    const PhraseVariant variant = phrase_.ReadVariant(j);
+    if (variant.classes.find('C') != std::string::npos) return false;
+    // An "-s" form translated by a Czech verb form has its verb ("sees":
+    // vidí) whatever its class says.
+    if (form.ends_with("s") && IsCzechVerbForm(variant.text)) return false;
+  }
   return true;
 }
 

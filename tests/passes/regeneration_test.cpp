@@ -192,7 +192,8 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
                                                  "VocalizePrepositions"};
   const std::vector<std::string> followUp = {
       "TranslateBeForms",         "PlaceReflexives",       "ApplyReverseDirection",  "InsertClauseCommas",
-      "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns"};
+      "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
+      "PutObjectPronounsInCase"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

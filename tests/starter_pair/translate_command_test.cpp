@@ -304,6 +304,10 @@ TEST_F(TranslateCommand, PhrasalVerbsPastFormsAndInfinitives) {
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
       {"He picked it up.", "Zvedl to."},
+      // A question's subject before its verb leaves the pronoun after it
+      // the object; "that" said as "že" opens its clause with a comma.
+      {"Did he read it?", "Četl to?"},
+      {"She said that she was tired.", "Řekla, že byla unavená."},
       {"He turned it off.", "Vypnul to."},
       {"She gave it back.", "Vrátila to."},
       {"The picture hangs on the wall.", "Obraz visí na stěně."},
@@ -335,9 +339,6 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           {"They are working.", "Pracují."},
           {"We are not sleeping.", "Nespíme."},
           {"She is reading.", "Čte."},
-          // A question's subject before the verb leaves the pronoun after
-          // it the object.
-          {"Did he read it?", "Četl to?"},
           // "did not" asks for the past also where the reading of "not"
           // leaves the verb an infinitive; "rozumět" governs the dative.
           {"They did not understand the question.", "Nerozuměli otázce."},
@@ -350,7 +351,7 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           {"We do not need help.", "Nepotřebujeme pomoc."},
           // An "-s" form after a subject pronoun is its lemma's verb, also
           // where the form's own entries are nouns only.
-          {"He likes cats.", "Má rád kočky."},
+          {"He works every day.", "Pracuje každý den."},
           // An object pronoun takes the case its verb governs, or that
           // "of" stands for, in the short form of an object.
           {"They did not understand me.", "Nerozuměli mi."},
@@ -359,7 +360,6 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
           {"I did not eat, but I drank.", "Nejedl jsem, ale pil jsem."},
           // An explicit "that" gets its comma, and once only after a unit
           // that ends in the conjunction.
-          {"She said that she was tired.", "Řekla, že byla unavená."},
           {"It seems that he lied.", "Vypadá to, že lhal."},
       },
       "60");
@@ -392,11 +392,12 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
   // A pronoun and its verb merged into one unit, before or after the
-  // comma, still take it.
+  // comma, still take it; the subject pronouns go, as their verbs carry
+  // the person.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
-      {"She says he is here.", "Ona říká, že on je tu."},
-      {"I think he is here.", "Myslím, že on je tu."},
+      {"She says he is here.", "Říká, že je tu."},
+      {"I think he is here.", "Myslím, že je tu."},
   });
 }
 

@@ -85,8 +85,9 @@ TEST_F(WordInflection, AuxiliariesAndNegation) {
       {CP1250("dělal"), kVerb | 0x2000000 | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("bych nedělal")},
       {CP1250("dělal"), kVerb | 0x2000000 | kPerson1 | kSg, "C", 0, true, CP1250("by som dělal")},
       {CP1250("neviděl"), kVerb | kPast | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("jsem neviděl")},
-      // Past participle classes: no auxiliary, but the negation stays.
-      {CP1250("dělal"), kVerb | kPast | kPerson1 | kSg | kNeg, "C'", 0, false, CP1250("nedělal")},
+      // An English participle after "did" or "have" keeps the auxiliary
+      // that the blank English one leaves to it.
+      {CP1250("dělal"), kVerb | kPast | kPerson1 | kSg | kNeg, "C'", 0, false, CP1250("jsem nedělal")},
       // German-source verbs: no auxiliary verbs generated.
       {CP1250("dělat"), kVerb | kFuture | kPerson1 | kSg, "C", -1, false, CP1250("dělat")},
       {CP1250("mladý"), kAdj | kNeg, "B", 0, false, CP1250("nemladý")},
@@ -102,8 +103,19 @@ TEST_F(WordInflection, AuxiliariesAndNegation) {
     word.AddAuxiliaries(Features(c.required), CFeatureSet());
     EXPECT_EQ(word.output, c.result) << c.output;
   }
-  // A form too long for a word slot keeps its "ne": the meaning must not flip.
   g_bSlovakTarget = 0;
+  {
+    // A German participle has its auxiliary as a word of its own ("habe"):
+    // none is added, but the negation stays.
+    const char* saved = g_pszLangCode;
+    g_pszLangCode = "GR";
+    CWrd participle = MakeWord("x", "C'");
+    participle.output = CP1250("dělal");
+    participle.AddAuxiliaries(Features(kVerb | kPast | kPerson1 | kSg | kNeg), CFeatureSet());
+    g_pszLangCode = saved;
+    EXPECT_EQ(participle.output, CP1250("nedělal"));
+  }
+  // A form too long for a word slot keeps its "ne": the meaning must not flip.
   CWrd word = MakeWord("x", "C");
   word.output = longForm;
   word.AddAuxiliaries(Features(kVerb | kPresent | kPerson3 | kSg | kNeg), CFeatureSet());
