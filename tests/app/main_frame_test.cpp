@@ -110,8 +110,8 @@ TEST_F(MainFrameTest, IndicatorTexts) {
   QTextCursor cursor = source->textCursor();
   cursor.setPosition(5);
   source->setTextCursor(cursor);
-  EXPECT_EQ(frame.IndicatorText(1), " Source English, 2/3 ");
-  EXPECT_EQ(frame.IndicatorText(2), " Target Czech, 1/1 ");
+  EXPECT_EQ(frame.IndicatorText(1), " Source: English, 2/3 ");
+  EXPECT_EQ(frame.IndicatorText(2), " Target: Czech, 1/1 ");
   EXPECT_EQ(frame.IndicatorText(3), "");
 }
 
