@@ -111,6 +111,7 @@ class PlainText : public CSentenceText {
 };
 
 enum class Impl { Buffer, Editor };
+[[maybe_unused]] void PrintTo(Impl impl, std::ostream* out) { *out << (impl == Impl::Buffer ? "Buffer" : "Editor"); }
 
 // One of the two implementations holding the spans.
 class Subject {
