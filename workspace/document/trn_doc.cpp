@@ -468,6 +468,9 @@ void CTrnDoc::UpdateSentenceViews(int flags, const std::string& tailIn) {
                                   m_Engine.Options().assemblyOption, 1);
     if (!tail.empty()) m_strSentenceTail = tail;
     else tail = m_strSentenceTail;
+    // The model keeps the sentence's own trailing blanks; the source's tail
+    // replaces them, or the sentence would end in both.
+    if (!tail.empty()) text.resize(text.size() - BlankTail(text).size());
     text += tail;
     if (m_pDstEdit) m_pDstEdit->ReplaceLastTranslation(text, m_Engine.TargetFormats(), textFlags);
     SendPaneCommand(true);
