@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -333,6 +334,18 @@ class StatusPane : public QLabel {
   QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
   QSize minimumSizeHint() const override {
     return {std::min(width_, fontMetrics().averageCharWidth() * 4), QLabel::minimumSizeHint().height()};
+  }
+  // The text as the pane shows it: when the window leaves too little room,
+  // its start and an ellipsis rather than a letter cut in half.
+  QString ShownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), ShownText(), foregroundRole());
   }
 
  private:
@@ -741,6 +754,11 @@ void CMainFrame::UpdateLineIndicator(bool source) {
   const long line = cursor.blockNumber();
   pane->setText(
       LineIndicatorText(ResourceText(source ? kStrSourceLabel : kStrTargetLabel), language, line, count));
+}
+
+QString CMainFrame::IndicatorShownText(int pane) const {
+  if (pane < 1 || pane > 3 || indicators_[pane - 1] == nullptr) return IndicatorText(pane);
+  return static_cast<const StatusPane*>(indicators_[pane - 1])->ShownText();
 }
 
 QString CMainFrame::IndicatorText(int pane) const {

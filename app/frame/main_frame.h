@@ -125,6 +125,8 @@ class CMainFrame : public QMainWindow {
   void UpdateLineIndicator(bool source);
   // Panes 1-3: source line, target line, keyboard; 4-6: Caps Lock, Num
   // Lock, Scroll Lock.
+  // The line and keyboard panes' texts as shown, shortened to their width.
+  QString IndicatorShownText(int pane) const;
   QString IndicatorText(int pane) const;
   // Where the lock panes read the keys from (the display's by default).
   void SetLockKeyState(std::unique_ptr<LockKeyState> state);

@@ -8,17 +8,6 @@
 #include "workspace/document/trn_doc.h"
 #include "workspace/editors/trn_edit.h"
 
-namespace {
-
-// "English EN": the name without its code.
-QString WithoutCode(std::string name) {
-  const size_t blank = name.rfind(' ');
-  if (blank != std::string::npos) name.resize(blank);
-  return FromCodePage(name);
-}
-
-}  // namespace
-
 TrnDocSentenceDocument::TrnDocSentenceDocument(CTrnDoc* document) : doc_(document) {}
 
 CTrnEngine* TrnDocSentenceDocument::Engine() {
@@ -51,7 +40,7 @@ QString TrnDocSentenceDocument::PaneLanguageName(bool source) {
   if (!doc_->Engine().IsPairOpen()) return QString();
   std::string name;
   doc_->GetPaneLanguageName(source, name);
-  return WithoutCode(name);
+  return FromCodePage(name);
 }
 
 QString TrnDocSentenceDocument::DirectionText() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/print_fields.h"
+
 #include <filesystem>
 
 #include "app/base/root_app.h"
@@ -16,6 +18,7 @@ struct LetterCase {
   const char* text;
   int language;
 };
+TRN_PRINT_FIELDS(LetterCase, 2)
 
 class LetterToLanguage : public testing::TestWithParam<LetterCase> {};
 
@@ -53,6 +56,7 @@ struct Choice {
   int language;        // the language decided
   char table;          // the string table loaded
 };
+TRN_PRINT_FIELDS(Choice, 7)
 
 class LanguageChoice : public testing::TestWithParam<Choice> {};
 

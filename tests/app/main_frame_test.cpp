@@ -110,8 +110,8 @@ TEST_F(MainFrameTest, IndicatorTexts) {
   QTextCursor cursor = source->textCursor();
   cursor.setPosition(5);
   source->setTextCursor(cursor);
-  EXPECT_EQ(frame.IndicatorText(1), " Source English, 2/3 ");
-  EXPECT_EQ(frame.IndicatorText(2), " Target Czech, 1/1 ");
+  EXPECT_EQ(frame.IndicatorText(1), " Source: English, 2/3 ");
+  EXPECT_EQ(frame.IndicatorText(2), " Target: Czech, 1/1 ");
   EXPECT_EQ(frame.IndicatorText(3), "");
 }
 
@@ -320,6 +320,34 @@ TEST_F(MainFrameTest, PanesShareTheWindowAndStatusPanesNeverOverlap) {
     for (size_t i = 0; i + 1 < layout->status.size(); ++i)
       EXPECT_LE(layout->status[i].right(), layout->status[i + 1].left()) << i;
   }
+}
+
+TEST_F(MainFrameTest, ALineIndicatorTooNarrowForItsTextEndsInAnEllipsis) {
+  CMainFrame frame;
+  CTrnEngine engine;
+  FakeSentenceDocument document(&engine);
+  frame.SetDocument(&document);
+  frame.show();
+  for (const QSize size : {QSize(320, 240), QSize(1000, 760)}) {
+    frame.resize(size);
+    QApplication::processEvents();
+    const QLabel* label = frame.findChild<QLabel*>(QStringLiteral("indicator1"));
+    ASSERT_NE(label, nullptr);
+    const QString shown = frame.IndicatorShownText(1);
+    const bool fits = label->fontMetrics().horizontalAdvance(frame.IndicatorText(1)) <= label->contentsRect().width();
+    SCOPED_TRACE(size.width());
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    if (fits) {
+      EXPECT_EQ(shown, frame.IndicatorText(1));
+    } else {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(frame.IndicatorText(1).startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+  }
+  // At the small size the text is long enough not to fit.
+  frame.resize(320, 240);
+  QApplication::processEvents();
+  EXPECT_NE(frame.IndicatorShownText(1), frame.IndicatorText(1));
 }
 
 TEST(MainFrameDrop, TheFirstLocalFileIsTakenWhole) {

@@ -70,6 +70,11 @@ TEST(SettingsFile, NoHomeMeansNoSettingsFile) {
 }
 
 enum class CopyFault { kNoTemplate, kTemplateIsFolder, kWriteFailsAtSecondBlock, kWriteFailsAtOnce };
+[[maybe_unused]] void PrintTo(CopyFault fault, std::ostream* out) {
+  constexpr const char* kNames[] = {"no template", "template is a folder", "write fails at the second block",
+                                    "write fails at once"};
+  *out << kNames[static_cast<int>(fault)];
+}
 
 class FailedCopy : public testing::TestWithParam<CopyFault> {};
 

@@ -38,3 +38,15 @@ TEST(StringTables, SettingsNamesAreTheSameInEveryTable) {
   // The list names strings that exist, not only ones to come.
   EXPECT_GE(present, 40);
 }
+
+// The status bar names the panes' languages from every table.
+TEST(StringTables, EveryTableNamesEveryLanguage) {
+  for (const InterfaceLanguage& language : kInterfaceLanguages) {
+    StringTable table;
+    ASSERT_TRUE(table.LoadFile(SourceFolder() + "/data/strings/" + language.letter + ".txt"));
+    for (int id = 2040; id <= 2054; ++id) {
+      std::string name;
+      EXPECT_TRUE(table.Lookup(id, name) && !name.empty()) << "string " << id << " in table " << language.letter;
+    }
+  }
+}

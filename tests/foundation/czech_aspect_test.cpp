@@ -8,6 +8,7 @@
 
 #include "foundation/code_page.h"
 #include "tests/support/case_name.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct AspectCase {
   const char* verb;  // UTF-8
   bool perfective;
 };
+TRN_PRINT_FIELDS(AspectCase, 2)
 
 class CzechAspectTest : public testing::TestWithParam<AspectCase> {};
 

@@ -13,6 +13,11 @@
 #include "foundation/packed_writer.h"
 #include "tests/support/temp_dir.h"
 
+// The kind's name, found by argument lookup in its own (global) namespace.
+[[maybe_unused]] static void PrintTo(PackedBlockKind kind, std::ostream* out) {
+  *out << (kind == PackedBlockKind::Stored ? "stored" : kind == PackedBlockKind::Fixed ? "fixed" : "dynamic");
+}
+
 namespace {
 
 // Key of a line: its first four bytes after the '\n', big-endian, so lines

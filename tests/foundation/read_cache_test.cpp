@@ -16,6 +16,7 @@
 #include "foundation/packed_file.h"
 #include "foundation/packed_writer.h"
 #include "tests/support/morph_container_fixture.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -71,6 +72,7 @@ struct Change {
   const char* name;
   bool replace;  // a new file renamed over the old one, else written in place
 };
+TRN_PRINT_FIELDS(Change, 2)
 
 class ContainerChange : public testing::TestWithParam<Change> {
  protected:

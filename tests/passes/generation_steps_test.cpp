@@ -12,6 +12,7 @@
 #include "passes/rules/phrase_rule_results.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -247,6 +248,7 @@ struct ClauseAfterWordCase {
   std::string reading;             // first reading of the word right before
   const char* expected;
 };
+TRN_PRINT_FIELDS(ClauseAfterWordCase, 4)
 
 class ClauseAfterWordTest : public GenerationStepsTest,
                             public ::testing::WithParamInterface<ClauseAfterWordCase> {};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/print_fields.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,6 +31,7 @@ struct LayerCase {
   int status;
   const char* said;  // part of what the check prints; empty when it passes
 };
+TRN_PRINT_FIELDS(LayerCase, 5)
 
 class LayerCheck : public ::testing::TestWithParam<LayerCase> {};
 

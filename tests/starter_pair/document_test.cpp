@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTextCursor>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -56,6 +57,14 @@ bool IsBoldAt(CTrnEdit& edit, int position) {
   edit.GetFormatAt(position, f);
   edit.RestoreSelection();
   return (f.chr.dwEffects & CFE_BOLD) != 0;
+}
+
+CCharFormat CharFormatAt(CTrnEdit& edit, int position) {
+  edit.SaveAndHideSelection();
+  CTextFormat f;
+  edit.GetFormatAt(position, f);
+  edit.RestoreSelection();
+  return f.chr;
 }
 
 class StarterDocument : public testing::Test {
@@ -151,6 +160,73 @@ TEST_F(StarterDocument, BoldAndNormalRunsFollowTheSource) {
   EXPECT_NE(std::string::npos, text.find(boldText));
 }
 
+// A sentence in bold, in italics or in a face of its own keeps it in its
+// translation, the plain sentence before it stays plain: with the whole
+// text translated and sentence by sentence, formats travelling as the
+// options set them.
+TEST_F(StarterDocument, TheFormatOfASourceSentenceReachesItsTranslation) {
+  struct Case {
+    const char* name;
+    uint32_t mask;
+    uint32_t effects;
+    const char* face;
+    bool wholeText;
+  };
+  const Case cases[] = {
+      {"bold, whole text", CFM_BOLD, CFE_BOLD, "", true},
+      {"italic, whole text", CFM_ITALIC, CFE_ITALIC, "", true},
+      {"face, whole text", CFM_FACE, 0, "DejaVu Serif", true},
+      {"bold, one sentence", CFM_BOLD, CFE_BOLD, "", false},
+      {"italic, one sentence", CFM_ITALIC, CFE_ITALIC, "", false},
+  };
+  const std::string plain = "The dog is big. ";
+  const std::string formatted = "The house is old.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    target_.SetPaneText("");
+    source_.SetPaneText(plain + formatted);
+    // The new text takes the format the old one ended in: plain first.
+    source_.SetSel(0, static_cast<int>((plain + formatted).size()));
+    QTextCursor all = source_.textCursor();
+    CCharFormat reset;
+    reset.dwMask = CFM_BOLD | CFM_ITALIC | CFM_FACE;
+    std::snprintf(reset.szFaceName, sizeof(reset.szFaceName), "%s", "DejaVu Sans");
+    ApplyCharFormat(all, reset);
+    source_.SetSel(static_cast<int>(plain.size()), static_cast<int>((plain + formatted).size()));
+    QTextCursor cursor = source_.textCursor();
+    CCharFormat format;
+    format.dwMask = c.mask;
+    format.dwEffects = c.effects;
+    std::snprintf(format.szFaceName, sizeof(format.szFaceName), "%s", c.face);
+    ApplyCharFormat(cursor, format);
+    source_.SetSel(0, 0);
+    doc_->Engine().TextEntryFlags() = 3;
+    if (c.wholeText) {
+      doc_->OnTranslateAll();
+    } else {
+      doc_->OnTranslateSentence();
+      doc_->OnTranslateSentence();
+    }
+    EXPECT_TRUE(notifier_.messages.empty()) << notifier_.LastText();
+
+    const std::string text = TextOf(target_);
+    const std::string first = Alone(plain);
+    ASSERT_EQ(0u, text.find(first)) << text;
+    ASSERT_GT(text.size(), first.size() + 1) << text;
+    EXPECT_EQ(std::string::npos, text.find("  ")) << text;
+    const auto carries = [&](int position) {
+      const CCharFormat at = CharFormatAt(target_, position);
+      if (c.mask == CFM_FACE) return std::string(at.szFaceName) == c.face;
+      return (at.dwEffects & c.mask) != 0;
+    };
+    for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+      if (static_cast<unsigned char>(text[i]) <= ' ') continue;
+      const bool inFormatted = i >= static_cast<int>(first.size());
+      EXPECT_EQ(inFormatted, carries(i + 1)) << "at " << i << " of " << text;
+    }
+  }
+}
+
 TEST_F(StarterDocument, EscStopsAfterTheCurrentSentence) {
   FakeEventPump pump;
   pump.gate = [&] { return !TextOf(target_).empty(); };
@@ -210,10 +286,11 @@ TEST_F(StarterDocument, SentenceModeWritesAndRewritesTheTarget) {
   EXPECT_NE(first, changed);
   EXPECT_EQ(0u, changed.find("Hotovo. "));
 
-  // The next sentence goes after it.
+  // The next sentence goes after it, one space apart as in the source.
   doc_->OnTranslateSentence();
   EXPECT_EQ(0u, TextOf(target_).find(changed));
   EXPECT_GT(TextOf(target_).size(), changed.size());
+  EXPECT_EQ(std::string::npos, TextOf(target_).find("  ")) << TextOf(target_);
 }
 
 TEST_F(StarterDocument, SentenceModeWithoutAutomaticInsertionWaitsForTheCommand) {

@@ -9,6 +9,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/letters.h"
+#include "tests/support/print_fields.h"
 
 struct SentenceCutCase {
   std::string name;
@@ -17,6 +18,7 @@ struct SentenceCutCase {
   std::vector<std::string> sentences;
   int language = kLangEnglish;
 };
+TRN_PRINT_FIELDS(SentenceCutCase, 5)
 
 inline std::string RepeatText(const std::string& part, int times) {
   std::string out;

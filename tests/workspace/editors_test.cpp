@@ -14,6 +14,7 @@
 
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 #include "workspace/editors/keyboard_language.h"
 #include "workspace/editors/trn_edit.h"
@@ -41,6 +42,7 @@ struct FontRule {
   bool fontBold, fontItalic, fontUnderline;
   uint32_t expected;  // bold, italic and underline afterwards
 };
+TRN_PRINT_FIELDS(FontRule, 6)
 
 class FontRules : public testing::TestWithParam<FontRule> {};
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 #include "workspace/richedit/pane_code_page.h"
 #include "workspace/richedit/position_map.h"
 #include "workspace/richedit/rich_text_document.h"
@@ -36,6 +37,7 @@ struct CharCase {
   const char* name;
   CCharFormat format;
 };
+TRN_PRINT_FIELDS(CharCase, 2)
 
 class CharBridge : public testing::TestWithParam<CharCase> {};
 

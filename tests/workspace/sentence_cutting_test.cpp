@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/letters.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/sentence_cut_cases.h"
 #include "workspace/editors/sentence_cutting.h"
 #include "workspace/editors/trn_edit.h"
@@ -23,6 +24,7 @@ struct Span {
   bool bold = false;
   bool centred = false;  // only on spans that start their paragraph
 };
+TRN_PRINT_FIELDS(Span, 3)
 
 CTextFormat FormatOf(bool bold, bool centred) {
   CTextFormat f;
@@ -109,6 +111,7 @@ class PlainText : public CSentenceText {
 };
 
 enum class Impl { Buffer, Editor };
+[[maybe_unused]] void PrintTo(Impl impl, std::ostream* out) { *out << (impl == Impl::Buffer ? "Buffer" : "Editor"); }
 
 // One of the two implementations holding the spans.
 class Subject {
@@ -178,6 +181,7 @@ struct SentenceCase {
   std::vector<std::string> sentences;
   int language = kLangEnglish;
 };
+TRN_PRINT_FIELDS(SentenceCase, 8)
 
 // What only the editor's cutter does: lines, a caret inside the text and
 // format changes. The cases of plain text are shared with the command line

@@ -13,6 +13,7 @@
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "foundation/messages.h"
+#include "foundation/pair_target.h"
 #include "foundation/string_table.h"
 #include "phrase/phrase_access.h"
 #include "platform/ui/event_pump.h"
@@ -20,6 +21,7 @@
 #include "workspace/document/language_commands.h"
 #include "workspace/document/settings_fonts.h"
 #include "workspace/document/tran_edit_dialog.h"
+#include "workspace/model/language_names.h"
 #include "workspace/richedit/pane_code_page.h"
 
 namespace {
@@ -242,8 +244,17 @@ void CTrnDoc::SetEditorModified(bool modified, int pane) {
 
 void CTrnDoc::GetPaneLanguageName(bool sourcePane, std::string& out) const {
   const bool foreign = sourcePane == (m_Engine.GetDirection() == 0);
-  if (foreign) m_Engine.GetLanguageName(out);
-  else out = PairHomeName();
+  const int foreignIndex = m_Engine.GetLanguageIndex();
+  // The interface's own name of the language; the pair's name, an
+  // identifier of its data, only where the table has none.
+  out = InterfaceLanguageName(foreign ? foreignIndex : HomeLanguageIndex(foreignIndex, TargetLanguageCode()));
+  if (!out.empty()) return;
+  if (!foreign) {
+    out = PairHomeName();
+    return;
+  }
+  m_Engine.GetLanguageName(out);
+  out = PairNameWithoutCode(out);
 }
 
 bool CTrnDoc::CanCloseFrame() {
@@ -457,6 +468,9 @@ void CTrnDoc::UpdateSentenceViews(int flags, const std::string& tailIn) {
                                   m_Engine.Options().assemblyOption, 1);
     if (!tail.empty()) m_strSentenceTail = tail;
     else tail = m_strSentenceTail;
+    // The model keeps the sentence's own trailing blanks; the source's tail
+    // replaces them, or the sentence would end in both.
+    if (!tail.empty()) text.resize(text.size() - BlankTail(text).size());
     text += tail;
     if (m_pDstEdit) m_pDstEdit->ReplaceLastTranslation(text, m_Engine.TargetFormats(), textFlags);
     SendPaneCommand(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/print_fields.h"
+
 #include "passes/analysis/syntax_analysis.h"
 #include "tests/passes/analysis/analysis_fixture.h"
 
@@ -15,6 +17,7 @@ struct LabelCase {
   Tags after;
   int marked;
 };
+TRN_PRINT_FIELDS(LabelCase, 6)
 
 class ConstituentRuleTest : public AnalysisTest, public testing::WithParamInterface<LabelCase> {};
 
@@ -98,6 +101,7 @@ struct LinkCase {
   std::vector<std::string> labels;  // per phrase, "-" when it has no link
   std::vector<int> levels;
 };
+TRN_PRINT_FIELDS(LinkCase, 3)
 
 class LinkWalkTest : public AnalysisTest, public testing::WithParamInterface<LinkCase> {};
 

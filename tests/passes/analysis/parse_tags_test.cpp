@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ struct TagCase {
   const char* classes;
   const char* letters;
 };
+TRN_PRINT_FIELDS(TagCase, 3)
 
 class ParseTagsTest : public testing::TestWithParam<TagCase> {};
 

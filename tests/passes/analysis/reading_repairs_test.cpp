@@ -3,6 +3,7 @@
 #include "passes/analysis/syntax_analysis.h"
 #include "tests/passes/analysis/analysis_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct RepairCase {
   std::vector<int> blank = {};  // phrases whose one translation is empty
   int stage = 1;
 };
+TRN_PRINT_FIELDS(RepairCase, 7)
 
 class ReadingRepairTest : public AnalysisTest, public testing::WithParamInterface<RepairCase> {};
 
@@ -164,6 +166,7 @@ struct DigitCase {
   int i;
   int expected;
 };
+TRN_PRINT_FIELDS(DigitCase, 4)
 
 class CaseDigitTest : public AnalysisTest, public testing::WithParamInterface<DigitCase> {};
 

@@ -12,6 +12,7 @@
 #include "engine/trn_engine.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/print_fields.h"
 
 struct Var {
   std::string text;
@@ -20,6 +21,7 @@ struct Var {
   int score = 100;
   int record = 0;
 };
+TRN_PRINT_FIELDS(Var, 5)
 
 struct Word {
   std::string code;
@@ -27,6 +29,7 @@ struct Word {
   std::string reading = "";  // first reading of the parse note; none when empty
   std::string base = "";     // base form of the parse note
 };
+TRN_PRINT_FIELDS(Word, 4)
 
 class EnglishPassTest : public testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "passes/english/word_forms.h"
 #include "tests/passes/english/english_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ struct ThirdPlaceCase {
   const char* going;  // the -ing word's first variant afterwards
   const char* is;     // and that of "is"
 };
+TRN_PRINT_FIELDS(ThirdPlaceCase, 5)
 
 class IngAtThirdPlaceTest : public EnglishPassTest, public testing::WithParamInterface<ThirdPlaceCase> {};
 
@@ -162,6 +164,7 @@ struct WouldCase {
   const char* wouldMark;
   const char* verbFront;
 };
+TRN_PRINT_FIELDS(WouldCase, 5)
 
 class WouldTest : public EnglishPassTest, public testing::WithParamInterface<WouldCase> {};
 
@@ -267,6 +270,7 @@ struct MoodCase {
   const char* classes;
   const char* text;
 };
+TRN_PRINT_FIELDS(MoodCase, 5)
 
 class TenseMoodTest : public EnglishPassTest, public testing::WithParamInterface<MoodCase> {};
 
@@ -379,6 +383,7 @@ struct BeCase {
   const char* text;
   const char* result;
 };
+TRN_PRINT_FIELDS(BeCase, 5)
 
 class BeFormTest : public EnglishPassTest, public testing::WithParamInterface<BeCase> {};
 
@@ -504,6 +509,7 @@ struct ThatCase {
   int that;
   const char* result;
 };
+TRN_PRINT_FIELDS(ThatCase, 4)
 
 class ThatTest : public EnglishPassTest, public testing::WithParamInterface<ThatCase> {};
 
@@ -651,6 +657,7 @@ struct ReverseCase {
   const char* text;
   const char* result;
 };
+TRN_PRINT_FIELDS(ReverseCase, 5)
 
 class ReverseFormTest : public EnglishPassTest, public testing::WithParamInterface<ReverseCase> {};
 

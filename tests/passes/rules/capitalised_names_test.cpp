@@ -14,6 +14,7 @@
 #include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct NameVar {
   std::string text;
   int record = 0;
 };
+TRN_PRINT_FIELDS(NameVar, 2)
 
 struct NameWord {
   std::string code;
@@ -30,6 +32,7 @@ struct NameWord {
   std::string reading = "";       // first reading; empty: none
   std::string parseWord = "=";    // "=" the code itself
 };
+TRN_PRINT_FIELDS(NameWord, 4)
 
 class CapitalisedNamesTest : public EngineWordsTest {
  protected:
@@ -71,6 +74,7 @@ struct PairCase {
   std::vector<NameWord> words;
   Texts names;
 };
+TRN_PRINT_FIELDS(PairCase, 3)
 
 class NamePairTest : public CapitalisedNamesTest, public testing::WithParamInterface<PairCase> {
  protected:
@@ -174,6 +178,7 @@ struct MarkCase {
   std::vector<NameWord> words;
   Texts names;
 };
+TRN_PRINT_FIELDS(MarkCase, 3)
 
 class MarkNamesTest : public CapitalisedNamesTest, public testing::WithParamInterface<MarkCase> {
  protected:

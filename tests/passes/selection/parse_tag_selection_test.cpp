@@ -3,6 +3,7 @@
 #include "passes/selection/selection_passes.h"
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct TagCase {
   std::vector<Readings> readings;  // per word; empty: none
   Texts chosen;
 };
+TRN_PRINT_FIELDS(TagCase, 4)
 
 class ParseTagSelectionTest : public SelectionTest, public testing::WithParamInterface<TagCase> {
  protected:

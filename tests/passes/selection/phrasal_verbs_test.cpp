@@ -4,6 +4,7 @@
 
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct ParticleCase {
   Texts codes;
   int changed;
 };
+TRN_PRINT_FIELDS(ParticleCase, 4)
 
 class ParticleTest : public PhrasalVerbTest, public testing::WithParamInterface<ParticleCase> {};
 
@@ -85,6 +87,7 @@ struct MarkerCase {
   int marked;                         // the word that gets the marker, -1 none
   const char* marker;
 };
+TRN_PRINT_FIELDS(MarkerCase, 5)
 
 class MarkerTest : public PhrasalVerbTest, public testing::WithParamInterface<MarkerCase> {};
 

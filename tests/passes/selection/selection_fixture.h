@@ -12,6 +12,7 @@
 #include "engine/trn_engine.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/print_fields.h"
 
 struct Var {
   std::string text;
@@ -20,11 +21,13 @@ struct Var {
   int score = 100;
   int record = 0;
 };
+TRN_PRINT_FIELDS(Var, 5)
 
 struct Word {
   std::string code;
   std::vector<Var> variants;
 };
+TRN_PRINT_FIELDS(Word, 2)
 
 class SelectionTest : public testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct NextCase {
   int skipLy;
   int expected;
 };
+TRN_PRINT_FIELDS(NextCase, 4)
 
 class NextWordTest : public SelectionTest, public testing::WithParamInterface<NextCase> {};
 

@@ -4,6 +4,7 @@
 
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct PatternCase {
   bool parser;
   Texts chosen;
 };
+TRN_PRINT_FIELDS(PatternCase, 5)
 
 class VerbPatternTest : public SelectionTest, public testing::WithParamInterface<PatternCase> {};
 
@@ -308,6 +310,7 @@ struct CodeCase {
   int word;
   const char* chosen;
 };
+TRN_PRINT_FIELDS(CodeCase, 4)
 
 class ContextCodeTest : public SelectionTest, public testing::WithParamInterface<CodeCase> {};
 

@@ -10,6 +10,7 @@
 #include "phrase/synthesis/target_functions.h"
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -69,6 +70,7 @@ struct PairCase {
   Texts chosen;
   bool changed;  // a pair was found (the choice may stay the same)
 };
+TRN_PRINT_FIELDS(PairCase, 6)
 
 class WordPairCases : public WordPairTest, public testing::WithParamInterface<PairCase> {};
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ struct SentenceCase {
   const char* base;
   const char* reading;
 };
+TRN_PRINT_FIELDS(SentenceCase, 4)
 
 class LinkGrammarWords : public LinkGrammarTest, public testing::WithParamInterface<SentenceCase> {};
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/support/case_name.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ struct BaseCase {
   char wordClass;
   const char* base;
 };
+TRN_PRINT_FIELDS(BaseCase, 3)
 
 class EnglishBase : public testing::TestWithParam<BaseCase> {};
 

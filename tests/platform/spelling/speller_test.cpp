@@ -10,6 +10,7 @@
 
 #include "foundation/code_page.h"
 #include "tests/support/case_name.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct LanguageCase {
   const char* known;    // UTF-8
   const char* unknown;  // UTF-8, a misspelling of known
 };
+TRN_PRINT_FIELDS(LanguageCase, 4)
 
 class SpellerLanguageTest : public testing::TestWithParam<LanguageCase> {};
 

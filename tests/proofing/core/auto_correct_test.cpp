@@ -11,6 +11,7 @@
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct ParseCase {
   WordPairList replacements;
   WordPairList exceptions;
 };
+TRN_PRINT_FIELDS(ParseCase, 4)
 
 class CorrectionListParseTest : public testing::TestWithParam<ParseCase> {};
 

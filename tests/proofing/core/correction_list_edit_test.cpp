@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/print_fields.h"
+
 #include "proofing/core/dialog_placement.h"
 
 namespace {
@@ -28,6 +30,7 @@ struct RefusedCase {
   const char* word;
   const char* replacement;
 };
+TRN_PRINT_FIELDS(RefusedCase, 4)
 
 class RefusedEdit : public testing::TestWithParam<RefusedCase> {};
 
@@ -61,6 +64,7 @@ struct PlacementCase {
   bool placed;
   int top;
 };
+TRN_PRINT_FIELDS(PlacementCase, 4)
 
 class FieldDialogPlacement : public testing::TestWithParam<PlacementCase> {};
 

@@ -12,6 +12,7 @@
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "tests/support/case_name.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 
@@ -175,6 +176,7 @@ struct WordCase {
   bool found;
   const char* word;
 };
+TRN_PRINT_FIELDS(WordCase, 4)
 
 class FindWordTest : public SmallSpellTextTest, public testing::WithParamInterface<WordCase> {};
 

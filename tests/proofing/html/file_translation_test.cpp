@@ -13,6 +13,7 @@
 #include "platform/ui/progress_sink.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/fake_event_pump.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
@@ -93,6 +94,7 @@ struct HtmlCase {
   std::string input;
   std::string output;  // after the charset header
 };
+TRN_PRINT_FIELDS(HtmlCase, 3)
 
 class HtmlPageTest : public FileTranslationTest, public testing::WithParamInterface<HtmlCase> {};
 
@@ -281,6 +283,7 @@ struct TextCase {
   std::string input;
   std::string output;
 };
+TRN_PRINT_FIELDS(TextCase, 3)
 
 class TextFileTest : public FileTranslationTest, public testing::WithParamInterface<TextCase> {};
 

@@ -16,6 +16,7 @@
 #include "proofing/html/file_translation.h"
 #include "tests/support/growth.h"
 #include "tests/support/peak_heap.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"
 #include "tests/support/small_file_system.h"
@@ -80,6 +81,7 @@ struct HostilePage {
   std::string body;     // what follows the page's head
   const char* planted;  // markup the decoded references spell
 };
+TRN_PRINT_FIELDS(HostilePage, 3)
 
 const HostilePage kHostilePages[] = {
     {"DecimalReferencesInText", "<p>Look &#60;img src=x onerror=alert(1)&#62; here.</p>", "<img"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/print_fields.h"
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@ struct SentenceEndCase {
   bool ends;        // a sentence is complete before the run's end
   std::string text;
 };
+TRN_PRINT_FIELDS(SentenceEndCase, 4)
 
 class SentenceEndTest : public testing::TestWithParam<SentenceEndCase> {};
 
@@ -156,6 +159,7 @@ struct EntityCase {
   std::string text;
   std::string decoded;
 };
+TRN_PRINT_FIELDS(EntityCase, 3)
 
 class EntityTest : public testing::TestWithParam<EntityCase> {};
 

@@ -11,6 +11,7 @@
 #include "foundation/settings_paths.h"
 #include "proofing/keyboard/key_remap_tables.h"
 #include "proofing/keyboard/window_hook.h"
+#include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -47,6 +48,7 @@ struct SequenceCase {
   std::vector<const char*> expected;  // UTF-8 character, or "" for dead
   const char* codePage = "CP1250";
 };
+TRN_PRINT_FIELDS(SequenceCase, 6)
 
 class KeySequenceTest : public testing::TestWithParam<SequenceCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/print_fields.h"
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ struct CapCase {
   const char* label;
   const char* codePage;
 };
+TRN_PRINT_FIELDS(CapCase, 7)
 
 class PreviewCapTest : public testing::TestWithParam<CapCase> {};
 

@@ -10,6 +10,7 @@
 
 #include "foundation/letters.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct ParseCase {
   const char* lastWord;
   const char* previousSentenceWord;
 };
+TRN_PRINT_FIELDS(ParseCase, 3)
 
 class ParserCorrectTest : public testing::TestWithParam<ParseCase> {};
 
@@ -74,6 +76,7 @@ struct TypingCase {
   const char* after;
   bool capitalize;
 };
+TRN_PRINT_FIELDS(TypingCase, 3)
 
 class TypingTest : public testing::TestWithParam<TypingCase> {};
 

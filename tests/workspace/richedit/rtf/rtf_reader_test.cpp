@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/print_fields.h"
 #include "workspace/richedit/rtf/format_flags.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct TextCase {
   std::string rtf;
   std::string text;  // UTF-8
 };
+TRN_PRINT_FIELDS(TextCase, 3)
 
 class RtfReaderText : public testing::TestWithParam<TextCase> {};
 

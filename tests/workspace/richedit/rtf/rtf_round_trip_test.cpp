@@ -1,6 +1,8 @@
 // Our own RTF reads back with every field of every run unchanged.
 #include <gtest/gtest.h>
 
+#include "tests/support/print_fields.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ struct RoundTripCase {
   const char* name;
   std::vector<Piece> pieces;
 };
+TRN_PRINT_FIELDS(RoundTripCase, 2)
 
 RtfDocument Build(const std::vector<Piece>& pieces) {
   RtfDocument doc;
