@@ -302,8 +302,8 @@ std::string ClassesFromCzech(const std::string& czech) {
 }
 
 // French, Spanish or Italian: the hand-written irregular words, then each
-// translated headword the spelling dictionary knows, with the forms the
-// language's rules give its word classes.
+// translated headword with the forms the language's rules give its word
+// classes; a verb only where the spelling dictionary knows its infinitive.
 void BuildRomanceLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
                          const TranslatedWords& translated, SourceLexicon& out) {
   const PivotLanguage& language = *options.language;
@@ -316,13 +316,13 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
     const auto found = translated.find(headwordUtf8);
     std::string headword;
     if (found == translated.end() || !ToCodePage(headwordUtf8, headword, language.codePage) ||
-        !IsLexiconWord(headword) || IsLangUpper(language.langIndex, static_cast<unsigned char>(headword[0]), true) ||
-        known.count(headword) == 0)
+        !IsLexiconWord(headword) || IsLangUpper(language.langIndex, static_cast<unsigned char>(headword[0]), true))
       continue;
     std::string classes = found->second;
     for (const PivotArticle& article : list) classes += article.classes;
     const RomanceLanguage romance = RomanceOf(language);
-    if (classes.find('C') != std::string::npos) AddLemma(out, RomanceVerbForms(romance, headword));
+    if (classes.find('C') != std::string::npos && known.count(headword) != 0)
+      AddLemma(out, RomanceVerbForms(romance, headword));
     if (classes.find('A') != std::string::npos) AddLemma(out, RomanceNounForms(romance, headword));
     if (classes.find('B') != std::string::npos) AddLemma(out, RomanceAdjectiveForms(romance, headword));
     if (classes.find('P') != std::string::npos) AddLemma(out, {{headword, "Y"}});
@@ -366,8 +366,7 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       record.foreign = foreign;
       record.classes = sense.classes;
       std::string& classes = translated[headword];
-      if (options.language->classless && classes.empty())
-        classes = sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
+      if (options.language->classless) classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
       records.push_back(std::move(record));
     }
   }
