@@ -83,7 +83,7 @@ TEST(WestEuropeanToCzechLetters, LettersCodePage1250LacksLoseTheirAccent) {
     EXPECT_EQ(CodePageToUtf8(word, "CP1250"), c.expected) << c.utf8;
   }
   LangCode french("FR");
-  EXPECT_EQ(Normalized(Utf8ToCodePage("à côté", "CP1252")), "a cote");
+  EXPECT_EQ(Normalized(Utf8ToCodePage("à côté", "CP1252").c_str()), "a cote");
 }
 
 TEST(GenderTags, CompatiblePairs) {
