@@ -154,14 +154,43 @@ void StripAccents(std::string& word) {
   word.swap(out);
 }
 
+void WestEuropeanToCzechLetters(std::string& word) {
+  // Code page 1252 letters whose byte is another letter in code page 1250.
+  static constexpr struct {
+    unsigned char byte;
+    const char* plain;
+  } kDiffering[] = {
+      {0x8C, "OE"}, {0x9C, "oe"}, {0x9F, "Y"}, {0xC0, "A"}, {0xC3, "A"}, {0xC5, "A"}, {0xC6, "AE"},
+      {0xC8, "E"},  {0xCA, "E"},  {0xCC, "I"}, {0xCF, "I"}, {0xD0, "D"}, {0xD1, "N"}, {0xD2, "O"},
+      {0xD5, "O"},  {0xD8, "O"},  {0xD9, "U"}, {0xDB, "U"}, {0xDE, "TH"}, {0xE0, "a"}, {0xE3, "a"},
+      {0xE5, "a"},  {0xE6, "ae"}, {0xE8, "e"}, {0xEA, "e"}, {0xEC, "i"}, {0xEF, "i"}, {0xF0, "d"},
+      {0xF1, "n"},  {0xF2, "o"},  {0xF5, "o"}, {0xF8, "o"}, {0xF9, "u"}, {0xFB, "u"}, {0xFE, "th"},
+      {0xFF, "y"}};
+  std::string out;
+  out.reserve(word.size() + 2);
+  for (const char c : word) {
+    const char* plain = nullptr;
+    for (const auto& letter : kDiffering)
+      if (letter.byte == static_cast<unsigned char>(c)) plain = letter.plain;
+    if (plain != nullptr)
+      out += plain;
+    else
+      out += c;
+  }
+  word.swap(out);
+}
+
 void NormalizeForeignWord(std::string& word) {
   const char* code = g_pszLangCode;
-  const bool russian =
-      code[0] != '\0' && (code[0] | 0x20) == 'r' && (code[1] | 0x20) == 'u' && code[2] == '\0';
-  if (russian)
+  const auto is = [code](const char* name) {
+    return code[0] != '\0' && (code[0] | 0x20) == name[0] && (code[1] | 0x20) == name[1] && code[2] == '\0';
+  };
+  if (is("ru")) {
     TransliterateCyrillic(word, false);
-  else
-    StripAccents(word);
+    return;
+  }
+  if (is("fr") || is("sp") || is("it")) WestEuropeanToCzechLetters(word);
+  StripAccents(word);
 }
 
 int16_t HaveSameStem(std::string_view a, std::string_view b) {

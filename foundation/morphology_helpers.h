@@ -10,6 +10,11 @@
 // Russian (code "RU"): Cyrillic of code page 1251 to Czech Latin letters;
 // other languages: "ß" to "ss" and accents stripped (code page 1250).
 void NormalizeForeignWord(std::string& word);
+// A French, Spanish or Italian word (code page 1252) in the letters of code
+// page 1250: the letters both code pages hold at the same byte stay ("é",
+// "ç", "ü"), the others lose their accent ("à" a, "ñ" n, "œ" oe), so that
+// the word reads right in Czech text.
+void WestEuropeanToCzechLetters(std::string& word);
 // 1 when the common beginning of a and b covers both words' stems.
 int16_t HaveSameStem(std::string_view a, std::string_view b);
 // The ending of the paradigm's first ending string whose tag is compatible

@@ -30,6 +30,7 @@
 #include "tools/starter/lexicon_builder.h"
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/pivot_senses.h"
+#include "tools/starter/romance_forms.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/source_files.h"
 
@@ -45,11 +46,21 @@ struct PivotLanguage {
   const char* dataName;   // prefix of its hand-written files: "de"
   const char* hunspell;   // "de_DE"
   const char* dictd;      // the FreeDict source-English dictionary
+  const char* codePage;   // of the source side
+  bool classless;         // its dictionary marks no word classes
 };
 
 constexpr PivotLanguage kLanguages[] = {
-    {"GR", 3, 2, "de", "de_DE", "/usr/share/dictd/freedict-deu-eng"},
+    {"GR", 3, 2, "de", "de_DE", "/usr/share/dictd/freedict-deu-eng", "CP1250", false},
+    {"FR", 6, 4, "fr", "fr_FR", "/usr/share/dictd/freedict-fra-eng", "CP1252", false},
+    {"SP", 7, 5, "es", "es_ES", "/usr/share/dictd/freedict-spa-eng", "CP1252", true},
+    {"IT", 5, 6, "it", "it_IT", "/usr/share/dictd/freedict-ita-eng", "CP1252", true},
 };
+
+RomanceLanguage RomanceOf(const PivotLanguage& language) {
+  const std::string code = language.code;
+  return code == "FR" ? RomanceLanguage::kFrench : code == "SP" ? RomanceLanguage::kSpanish : RomanceLanguage::kItalian;
+}
 
 constexpr size_t kSensesPerHeadword = 5;
 
@@ -61,7 +72,8 @@ struct Options {
   std::string explain;  // a headword whose English senses are shown
 };
 
-std::string ToCp1250(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+// Headword (UTF-8) -> the word classes of its senses.
+using TranslatedWords = std::map<std::string, std::string>;
 
 std::string Lower(std::string word) {
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
@@ -103,7 +115,7 @@ EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& o
 
 // Every article of the source-English dictionary whose headword is one
 // word, by headword (UTF-8), in the order of the dictionary.
-std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::string& dictd) {
+std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::string& dictd, bool classless) {
   const std::string index = ReadText(dictd + ".index");
   const std::string data = ReadGzipFile(dictd + ".dict.dz");
   std::map<std::string, std::vector<PivotArticle>> articles;
@@ -122,7 +134,7 @@ std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::s
     if (offset < 0 || length < 0 || static_cast<unsigned long long>(offset + length) > data.size())
       throw DictdError("an article of " + dictd + " lies outside its data");
     PivotArticle article;
-    if (!ParsePivotArticle(std::string_view(data).substr(offset, length), article)) continue;
+    if (!ParsePivotArticle(std::string_view(data).substr(offset, length), article, classless)) continue;
     if (article.headword.find(' ') != std::string::npos) continue;
     articles[article.headword].push_back(std::move(article));
   }
@@ -177,7 +189,7 @@ bool AnalysesTo(const std::string& form, const std::string& lemma) {
 }
 
 // Lemmas of the hand-written list: "lemma/TAG form/TAG ..." lines.
-std::vector<GermanForms> ParseWordForms(const std::string& utf8) {
+std::vector<GermanForms> ParseWordForms(const std::string& utf8, const char* codePage) {
   std::vector<GermanForms> lemmas;
   std::istringstream in(utf8);
   int lineNo = 0;
@@ -190,7 +202,7 @@ std::vector<GermanForms> ParseWordForms(const std::string& utf8) {
       const size_t slash = item.find('/');
       if (slash == std::string::npos || slash == 0 || slash + 1 == item.size())
         throw std::runtime_error("word forms, line " + std::to_string(lineNo) + ": '" + item + "' is no form/TAG");
-      forms.emplace_back(ToCp1250(item.substr(0, slash)), item.substr(slash + 1));
+      forms.emplace_back(Utf8ToCodePage(item.substr(0, slash), codePage), item.substr(slash + 1));
     }
     if (!forms.empty()) lemmas.push_back(std::move(forms));
   }
@@ -210,49 +222,55 @@ struct SourceLexicon {
   MorphTableBuilder tables;
   LexiconBuilder lexicon{tables};
   std::vector<std::string> formLines;  // lines of forms written one by one
+  std::set<std::pair<std::string, std::string>> done;  // lemma, its tag
   long lemmas = 0;
 };
 
+// A lemma whose forms share a stem long enough for the look-up is
+// inflected by a paradigm; a participle off that stem (German "ge-"), and
+// every form of a lemma without one, get lines of their own.
+void AddLemma(SourceLexicon& out, const GermanForms& forms) {
+  if (forms.empty() || !out.done.emplace(forms.front().first, forms.front().second).second) return;
+  for (const auto& form : forms)
+    if (!IsLexiconWord(form.first)) return;
+  const std::string& lemma = forms.front().first;
+  const std::string& lemmaTag = forms.front().second;
+  GermanForms inflected, alone;
+  for (const auto& form : forms) (form.second == "Dp" ? alone : inflected).push_back(form);
+  const size_t stem = CommonStem(inflected);
+  std::erase_if(alone, [&](const auto& form) {
+    const bool onStem = form.first.compare(0, stem, lemma, 0, stem) == 0;
+    if (onStem) inflected.push_back(form);
+    return onStem;
+  });
+  if (stem < 3) {
+    alone = forms;
+  } else {
+    out.lexicon.AddInflected(std::string_view(lemma).substr(0, stem), inflected);
+  }
+  for (const auto& [form, tag] : alone) out.formLines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+  ++out.lemmas;
+}
+
+std::string SourceText(const Options& options, const std::string& utf8) {
+  return Utf8ToCodePage(utf8, options.language->codePage);
+}
+
 void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
-                        const std::set<std::string>& translated, SourceLexicon& out) {
+                        const TranslatedWords& translated, SourceLexicon& out) {
   const fs::path morphDir = options.dataDir / "morph";
   std::map<std::string, GermanStrongVerb> strong;
   for (auto& [infinitive, verb] : ParseGermanStrongVerbs(ReadText(morphDir / "de_strong_verbs.txt"))) {
-    GermanStrongVerb converted{ToCp1250(verb.infinitive), ToCp1250(verb.present2), ToCp1250(verb.present3),
-                               ToCp1250(verb.past), ToCp1250(verb.participle)};
+    GermanStrongVerb converted{SourceText(options, verb.infinitive), SourceText(options, verb.present2),
+                               SourceText(options, verb.present3), SourceText(options, verb.past),
+                               SourceText(options, verb.participle)};
     strong[converted.infinitive] = converted;
   }
-  const std::string aff = ToCp1250(ReadText(options.hunspell + "/" + options.language->hunspell + ".aff"));
-  const std::string dic = ToCp1250(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic"));
+  const std::string aff = SourceText(options, ReadText(options.hunspell + "/" + options.language->hunspell + ".aff"));
+  const std::string dic = SourceText(options, ReadText(options.hunspell + "/" + options.language->hunspell + ".dic"));
   const HunspellForms spelling(aff, dic);
-  std::set<std::pair<std::string, std::string>> done;  // lemma, its tag
-  // A lemma whose forms share a stem long enough for the look-up is
-  // inflected by a paradigm; a participle with "ge-" before that stem, and
-  // every form of a lemma without one, get lines of their own.
-  auto add = [&](const GermanForms& forms) {
-    if (forms.empty() || !done.emplace(forms.front().first, forms.front().second).second) return;
-    for (const auto& form : forms)
-      if (!IsLexiconWord(form.first)) return;
-    const std::string& lemma = forms.front().first;
-    const std::string& lemmaTag = forms.front().second;
-    GermanForms inflected, alone;
-    for (const auto& form : forms) (form.second == "Dp" ? alone : inflected).push_back(form);
-    const size_t stem = CommonStem(inflected);
-    std::erase_if(alone, [&](const auto& form) {
-      const bool onStem = form.first.compare(0, stem, lemma, 0, stem) == 0;
-      if (onStem) inflected.push_back(form);
-      return onStem;
-    });
-    if (stem < 3) {
-      alone = forms;
-    } else {
-      out.lexicon.AddInflected(std::string_view(lemma).substr(0, stem), inflected);
-    }
-    for (const auto& [form, tag] : alone) out.formLines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
-    ++out.lemmas;
-  };
-  for (const GermanForms& forms : ParseWordForms(ReadText(morphDir / "de_words.txt"))) add(forms);
-  for (const auto& [infinitive, verb] : strong) add(GermanVerbForms(infinitive, strong));
+  for (const GermanForms& forms : ParseWordForms(ReadText(morphDir / "de_words.txt"), "CP1250")) AddLemma(out, forms);
+  for (const auto& [infinitive, verb] : strong) AddLemma(out, GermanVerbForms(infinitive, strong));
   for (const auto& [headwordUtf8, list] : articles) {
     std::string headword;
     if (translated.count(headwordUtf8) == 0 || !ToCodePage(headwordUtf8, headword) || !IsLexiconWord(headword)) continue;
@@ -264,12 +282,50 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
     }
     const bool capital = IsUpperLetter(static_cast<unsigned char>(headword[0]), 0);
     if (capital && classes.count("A") != 0 && gender != 0) {
-      add(GermanNounForms(Lower(headword), gender, Lowered(spelling.Forms(headword, "SPENTR"))));
+      AddLemma(out, GermanNounForms(Lower(headword), gender, Lowered(spelling.Forms(headword, "SPENTR"))));
     }
     if (capital) continue;
-    if (classes.count("C") != 0 && headword.ends_with("n")) add(GermanVerbForms(headword, strong));
-    if (classes.count("B") != 0) add(GermanAdjectiveForms(headword, Lowered(spelling.Forms(headword, "A"))));
-    if (classes.count("P") != 0) add({{headword, "Y"}});
+    if (classes.count("C") != 0 && headword.ends_with("n")) AddLemma(out, GermanVerbForms(headword, strong));
+    if (classes.count("B") != 0) AddLemma(out, GermanAdjectiveForms(headword, Lowered(spelling.Forms(headword, "A"))));
+    if (classes.count("P") != 0) AddLemma(out, {{headword, "Y"}});
+  }
+}
+
+// The word classes of a headword whose dictionary names none, from the
+// Czech of its first sense: an infinitive ("-t", "-ci") is a verb, a hard
+// or soft adjective ending an adjective, anything else a noun.
+std::string ClassesFromCzech(const std::string& czech) {
+  const std::string word = czech.substr(0, czech.find_first_of(" ("));
+  if (word.ends_with("t") || word.ends_with("ci")) return "C";
+  if (word.ends_with("ý") || word.ends_with("í")) return "B";
+  return "A";
+}
+
+// French, Spanish or Italian: the hand-written irregular words, then each
+// translated headword with the forms the language's rules give its word
+// classes; a verb only where the spelling dictionary knows its infinitive.
+void BuildRomanceLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
+                         const TranslatedWords& translated, SourceLexicon& out) {
+  const PivotLanguage& language = *options.language;
+  const std::string words = std::string(language.dataName) + "_words.txt";
+  for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / words), language.codePage))
+    AddLemma(out, forms);
+  const std::map<std::string, std::string> known = ParseDicWords(
+      SourceText(options, ReadText(options.hunspell + "/" + language.hunspell + ".dic")));
+  for (const auto& [headwordUtf8, list] : articles) {
+    const auto found = translated.find(headwordUtf8);
+    std::string headword;
+    if (found == translated.end() || !ToCodePage(headwordUtf8, headword, language.codePage) ||
+        !IsLexiconWord(headword) || IsLangUpper(language.langIndex, static_cast<unsigned char>(headword[0]), true))
+      continue;
+    std::string classes = found->second;
+    for (const PivotArticle& article : list) classes += article.classes;
+    const RomanceLanguage romance = RomanceOf(language);
+    if (classes.find('C') != std::string::npos && known.count(headword) != 0)
+      AddLemma(out, RomanceVerbForms(romance, headword));
+    if (classes.find('A') != std::string::npos) AddLemma(out, RomanceNounForms(romance, headword));
+    if (classes.find('B') != std::string::npos) AddLemma(out, RomanceAdjectiveForms(romance, headword));
+    if (classes.find('P') != std::string::npos) AddLemma(out, {{headword, "Y"}});
   }
 }
 
@@ -278,13 +334,13 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
 std::vector<DictRecord> BuildRecords(const Options& options,
                                      const std::map<std::string, std::vector<PivotArticle>>& articles,
                                      const EnglishCzechSenses& english, const SenseOrder& order,
-                                     size_t& handWritten, std::set<std::string>& translated) {
+                                     size_t& handWritten, TranslatedWords& translated) {
   std::vector<DictRecord> records;
   std::set<std::string> written;
   const std::string name = std::string(options.language->dataName) + "_cs_function_words.txt";
   for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / name))) {
     written.insert(entry.english);
-    records.push_back(HandWrittenRecord(entry, name));
+    records.push_back(HandWrittenRecord(entry, name, options.language->codePage));
   }
   handWritten = records.size();
   for (const auto& [headword, list] : articles) {
@@ -303,14 +359,15 @@ std::vector<DictRecord> BuildRecords(const Options& options,
         std::fprintf(stderr, "\n");
       }
     }
-    if (written.count(headword) != 0 || !ToCodePage(headword, foreign)) continue;
+    if (written.count(headword) != 0 || !ToCodePage(headword, foreign, options.language->codePage)) continue;
     for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword)) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
       record.foreign = foreign;
       record.classes = sense.classes;
+      std::string& classes = translated[headword];
+      if (options.language->classless) classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
       records.push_back(std::move(record));
-      translated.insert(headword);
     }
   }
   return records;
@@ -363,16 +420,20 @@ int Build(const Options& options) {
   std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
-  const auto articles = LoadSourceArticles(options.dictd);
+  const auto articles = LoadSourceArticles(options.dictd, options.language->classless);
   size_t handWritten = 0;
-  std::set<std::string> translated;  // headwords that got a sense
+  TranslatedWords translated;
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
   fs::create_directories(options.outDir);
   const std::string base = std::string(options.language->code) + "CZ";
   const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);
 
   SourceLexicon source;
-  BuildGermanLexicon(options, articles, translated, source);
+  if (std::string(options.language->code) == "GR") {
+    BuildGermanLexicon(options, articles, translated, source);
+  } else {
+    BuildRomanceLexicon(options, articles, translated, source);
+  }
   long storedByForm = 0;
   const std::string container = BuildContainer(options, std::move(subFiles), source, storedByForm);
   if (!WritePackedFile(options.outDir / "MORPH.DAT", container))
@@ -414,7 +475,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   }
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
-                 "usage: trntool build-pivot-pair --lang GR [--dictd PREFIX] [--english-dictd PREFIX] "
+                 "usage: trntool build-pivot-pair --lang GR|FR|SP|IT [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
@@ -432,7 +493,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
-            "--lang GR [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
+            "--lang GR|FR|SP|IT [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

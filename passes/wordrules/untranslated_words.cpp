@@ -43,10 +43,12 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
     return true;
   }
   if (IsSourceLanguage("SK")) return false;
-  // Russian words are written in Latin letters; other words keep their
-  // accents (a name such as "Zürich" stays itself), and in capitals ß, which
-  // has no capital of its own, becomes "SS".
+  // Russian words are written in Latin letters, French, Spanish and Italian
+  // ones in the letters of the Czech text's code page; other words keep
+  // their accents (a name such as "Zürich" stays itself), and in capitals
+  // ß, which has no capital of its own, becomes "SS".
   if (IsSourceLanguage("RU")) NormalizeForeignWord(w);
+  if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) WestEuropeanToCzechLetters(w);
   if (services != nullptr && services->GetUntranslatedUpper()) {
     std::string upper;
     for (char ch : w) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/code_page.h"
 #include "foundation/gram_tags.h"
 #include "foundation/morphology.h"
 #include "tests/support/cp1250_literal.h"
@@ -63,6 +64,26 @@ TEST(NormalizeForeignWord, OtherLanguagesStripAccents) {
   EXPECT_EQ(Normalized("a-1 \x80"), "a-1 \x80");
   LangCode none("");
   EXPECT_EQ(Normalized(CP1250("été")), "ete");
+}
+
+// French, Spanish and Italian words (code page 1252) keep the accented
+// letters code page 1250 holds at the same byte and lose the others.
+TEST(WestEuropeanToCzechLetters, LettersCodePage1250LacksLoseTheirAccent) {
+  const struct {
+    const char* utf8;
+    const char* expected;  // code page 1250, written in UTF-8
+  } cases[] = {
+      {"jusqu'à", "jusqu'a"}, {"niño", "nino"},       {"città", "citta"}, {"cœur", "coeur"},
+      {"été", "été"},         {"garçon", "garçon"},  {"Ñandú", "Nandú"}, {"PERCHÈ", "PERCHE"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string word = Utf8ToCodePage(c.utf8, "CP1252");
+    WestEuropeanToCzechLetters(word);
+    EXPECT_EQ(CodePageToUtf8(word, "CP1250"), c.expected) << c.utf8;
+  }
+  LangCode french("FR");
+  EXPECT_EQ(Normalized(Utf8ToCodePage("à côté", "CP1252").c_str()), "a cote");
 }
 
 TEST(GenderTags, CompatiblePairs) {

@@ -364,21 +364,34 @@ TEST_F(StarterDocument, EveryTranslationMarksTheTargetModified) {
   }
 }
 
-// The German language command opens the German-Czech pair the build makes
-// beside the starter pair, and the document translates German with it.
-TEST_F(StarterDocument, TheGermanCommandOpensTheGermanPair) {
-  if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
-  constexpr int kGermanCommand = 32812;
-  ASSERT_TRUE(doc_->IsCommandEnabled(kGermanCommand));
-  EXPECT_FALSE(doc_->IsCommandChecked(kGermanCommand));
-  ASSERT_TRUE(doc_->OnCommand(kGermanCommand));
-  EXPECT_TRUE(notifier_.messages.empty()) << notifier_.LastText();
-  ASSERT_TRUE(doc_->Engine().IsPairOpen());
-  std::string language;
-  doc_->Engine().GetLanguageName(language);
-  EXPECT_EQ(language, "German GR");
-  EXPECT_TRUE(doc_->IsCommandChecked(kGermanCommand));
-  EXPECT_EQ(Alone("Ich lese ein Buch."), CP1250("Čtu knihu."));
+// Each language command opens the pair the build makes beside the starter
+// pair for its language, and the document translates that language with it.
+TEST_F(StarterDocument, TheLanguageCommandsOpenTheirPairs) {
+  const struct {
+    int command;
+    bool built;
+    const char* name;
+    const char* source;
+    const char* czech;
+  } cases[] = {
+      {32812, TRN_GERMAN_PAIR_ON != 0, "German GR", "Ich lese ein Buch.", CP1250("Čtu knihu.")},
+      {32814, TRN_FRENCH_PAIR_ON != 0, "French FR", "La maison est grande.", CP1250("Dům je velký.")},
+      {32816, TRN_SPANISH_PAIR_ON != 0, "Spanish SP", "El libro es nuevo.", CP1250("Kniha je nová.")},
+      {32815, TRN_ITALIAN_PAIR_ON != 0, "Italian IT", "Il cane beve acqua.", CP1250("Pes pije vodu.")},
+  };
+  for (const auto& c : cases) {
+    if (!c.built) continue;  // switched off in this build: nothing to open
+    ASSERT_TRUE(doc_->IsCommandEnabled(c.command)) << c.name;
+    EXPECT_FALSE(doc_->IsCommandChecked(c.command)) << c.name;
+    ASSERT_TRUE(doc_->OnCommand(c.command)) << c.name;
+    EXPECT_TRUE(notifier_.messages.empty()) << c.name << ": " << notifier_.LastText();
+    ASSERT_TRUE(doc_->Engine().IsPairOpen()) << c.name;
+    std::string language;
+    doc_->Engine().GetLanguageName(language);
+    EXPECT_EQ(language, c.name);
+    EXPECT_TRUE(doc_->IsCommandChecked(c.command)) << c.name;
+    EXPECT_EQ(Alone(c.source), c.czech) << c.name;
+  }
 }
 
 }  // namespace

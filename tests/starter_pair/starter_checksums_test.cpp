@@ -63,16 +63,28 @@ void ExpectRecordedFiles(const std::string& recordName, const std::string& skipp
 }
 
 // The starter pair's record is of the default build, whose morphology
-// container holds the German lexicon as well.
+// container holds the German, French, Spanish and Italian lexicons as well.
 TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
   TRN_REQUIRE_STARTER_PAIR();
-  ExpectRecordedFiles("starter_pair_checksums.txt", TRN_GERMAN_PAIR_ON ? "" : "MORPH.DAT");
+  const bool allPivotPairs = TRN_GERMAN_PAIR_ON && TRN_FRENCH_PAIR_ON && TRN_SPANISH_PAIR_ON && TRN_ITALIAN_PAIR_ON;
+  ExpectRecordedFiles("starter_pair_checksums.txt", allPivotPairs ? "" : "MORPH.DAT");
 }
 
-TEST(StarterPairChecksums, TheGermanPairsFilesAreTheRecordedOnes) {
-  if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
+TEST(StarterPairChecksums, ThePivotPairsFilesAreTheRecordedOnes) {
+  const struct {
+    bool built;
+    const char* record;
+  } pairs[] = {
+      {TRN_GERMAN_PAIR_ON != 0, "german_pair_checksums.txt"},
+      {TRN_FRENCH_PAIR_ON != 0, "french_pair_checksums.txt"},
+      {TRN_SPANISH_PAIR_ON != 0, "spanish_pair_checksums.txt"},
+      {TRN_ITALIAN_PAIR_ON != 0, "italian_pair_checksums.txt"},
+  };
   TRN_REQUIRE_STARTER_PAIR();
-  ExpectRecordedFiles("german_pair_checksums.txt", "");
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.record);
+    if (pair.built) ExpectRecordedFiles(pair.record, "");  // a pair switched off has no files to check
+  }
 }
 
 }  // namespace

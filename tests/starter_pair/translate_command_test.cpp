@@ -656,7 +656,8 @@ TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
 }
 
 TEST_F(TranslateCommand, SaysWhenAPairIsNotInstalled) {
-  for (const char* pair : {"FR-CZ", "ES-CZ", "it-cz"}) {
+  // No Slovak target but English has its pair.
+  for (const char* pair : {"FR-SK", "ES-SK", "it-sk"}) {
     const ToolRun run = Translate("Hallo.\n", kPairDir, std::string("--pair ") + pair);
     EXPECT_EQ(run.status, 1) << pair;
     EXPECT_NE(run.errors.find("is not installed"), std::string::npos) << run.errors;

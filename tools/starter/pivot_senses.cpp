@@ -77,6 +77,14 @@ bool SharesClass(const std::string& a, const std::string& b) {
 
 std::string CzechHead(const std::string& czech) { return czech.substr(0, czech.find(" (")); }
 
+// The length of a leading sense number "12. ", 0 when there is none.
+size_t SenseNumberLength(std::string_view line) {
+  size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || line.substr(digits, 2) != ". ") return 0;
+  return digits + 2;
+}
+
 }  // namespace
 
 void EnglishCzechSenses::Add(const std::string& english, const std::string& czech, const std::string& classes) {
@@ -108,7 +116,7 @@ const std::vector<PivotCzechSense>* EnglishCzechSenses::Find(const std::string& 
   return found == senses_.end() ? nullptr : &found->second;
 }
 
-bool ParsePivotArticle(std::string_view article, PivotArticle& out) {
+bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classless) {
   out = PivotArticle();
   const size_t firstEnd = article.find('\n');
   if (firstEnd == std::string_view::npos) return false;
@@ -117,10 +125,19 @@ bool ParsePivotArticle(std::string_view article, PivotArticle& out) {
   out.headword = std::string(TrimField(header.substr(0, headEnd)));
   ReadMarks(Marks(header), out);
   std::string_view rest = article.substr(firstEnd + 1);
-  const std::string_view line = rest.substr(0, rest.find('\n'));
+  std::string_view line = rest.substr(0, rest.find('\n'));
+  // Senses numbered "1. house", "2. home" are read as one line of items.
+  std::string numbered;
+  for (std::string_view next = line; SenseNumberLength(next) > 0;) {
+    numbered += (numbered.empty() ? "" : ", ") + std::string(next.substr(SenseNumberLength(next)));
+    rest.remove_prefix(std::min(rest.size(), next.size() + 1));
+    next = rest.substr(0, rest.find('\n'));
+  }
+  if (!numbered.empty()) line = numbered;
   // An article without a word class is most often a form of another
   // headword ("fängt": traps), whose own articles serve it.
-  if (out.headword.empty() || (out.classes.empty() && out.gender == 0) || TrimField(line).empty()) return false;
+  if (out.headword.empty() || (!classless && out.classes.empty() && out.gender == 0) || TrimField(line).empty())
+    return false;
   for (std::string_view item : SplitItems(line)) {
     std::string english = WithoutBrackets(TrimField(item));
     if (english.empty() || english.find("sth") != std::string::npos || english.find("sb.") != std::string::npos ||

@@ -42,7 +42,9 @@ struct PivotArticle {
 
 // False when the article has no word class, no translation line or no
 // English word standing alone (a phrase with "sth." or a slash is left out).
-bool ParsePivotArticle(std::string_view article, PivotArticle& out);
+// A dictionary that marks no word class at all is read with `classless`:
+// its articles are taken without one.
+bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classless = false);
 
 // The Czech senses of one headword from its articles. A sense is kept
 // where it is an English word's first sense in the English pair, where it

@@ -1,0 +1,149 @@
+// Acceptance of the French-, Spanish- and Italian-Czech pairs the build
+// writes beside the starter pair: each language's lexicon in the shared
+// morphology container analyses verb, noun and adjective forms to their
+// lemmas, and trntool translates sentences of the language into Czech a
+// reader accepts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/morphology.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
+
+struct AnalysisCase {
+  const char* word;  // UTF-8
+  const char* tag;
+  const char* lemma;  // UTF-8
+};
+
+struct SentenceCase {
+  const char* source;  // UTF-8
+  const char* czech;
+};
+
+struct RomancePair {
+  const char* code;  // "FR"
+  bool built;        // the build switch
+  std::vector<AnalysisCase> analyses;
+  std::vector<SentenceCase> sentences;
+};
+
+const std::vector<RomancePair>& Pairs() {
+  static const std::vector<RomancePair> pairs = {
+      {"FR",
+       TRN_FRENCH_PAIR_ON != 0,
+       {{"parlons", "0", "parler"},
+        {"cherche", "S", "chercher"},
+        {"mangé", "Dp", "manger"},
+        {"finissent", "0", "finir"},
+        {"sont", "0", "être"},
+        {"maisons", "S", "maison"},
+        {"grandes", "Ap", "grand"}},
+       {{"Le chat mange une souris.", "Kočka jí myš."},
+        {"Je parle avec mon ami.", "Mluvím s mým přítelem."},
+        {"La maison est grande.", "Dům je velký."},
+        {"Nous cherchons un appartement.", "Hledáme byt."}}},
+      {"SP",
+       TRN_SPANISH_PAIR_ON != 0,
+       {{"habla", "S", "hablar"},
+        {"bebió", "D", "beber"},
+        {"tiene", "S", "tener"},
+        {"ciudades", "S", "ciudad"},
+        {"nuevas", "Ap", "nuevo"}},
+       {{"La casa es grande.", "Dům je velký."},
+        {"El libro es nuevo.", "Kniha je nová."},
+        {"El perro bebe agua.", "Pes pije vodu."}}},
+      {"IT",
+       TRN_ITALIAN_PAIR_ON != 0,
+       {{"parla", "S", "parlare"},
+        {"parlato", "Dp", "parlare"},
+        {"hanno", "0", "avere"},
+        {"libri", "S", "libro"},
+        {"nuova", "Af", "nuovo"}},
+       {{"La casa è grande.", "Dům je velký."},
+        {"Il libro è nuovo.", "Kniha je nová."},
+        {"Il cane beve acqua.", "Pes pije vodu."}}},
+  };
+  return pairs;
+}
+
+class RomancePairs : public ::testing::TestWithParam<size_t> {
+ protected:
+  void SetUp() override {
+    if (!Pair().built) GTEST_SKIP() << Pair().code << "-CZ is switched off in this build";
+    TRN_REQUIRE_STARTER_PAIR();
+    ASSERT_TRUE(fs::exists(kPairDir / (std::string(Pair().code) + "CZ.DBF")))
+        << Pair().code << "-CZ was not built in " << kPairDir;
+  }
+  const RomancePair& Pair() const { return Pairs()[GetParam()]; }
+};
+
+std::string Cp1252(const char* utf8) { return Utf8ToCodePage(utf8, "CP1252"); }
+
+// The analyses of a word in the open lexicon, one "entry*tag*bases" line each.
+std::vector<std::string> Analyses(const std::string& word) {
+  std::vector<char> buffer(1024);
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> lines;
+  std::istringstream in(buffer.data());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_P(RomancePairs, TheLexiconAnalysesFormsToTheirLemmas) {
+  ASSERT_EQ(InitMorphology(Pair().code, (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  SetReverseDirection(0);
+  SelectLexicon(2);
+  for (const AnalysisCase& c : Pair().analyses) {
+    const std::string wanted = std::string("*") + c.tag + "*";
+    const std::string lemma = "," + Cp1252(c.lemma) + ",";
+    bool found = false;
+    std::string all;
+    for (const std::string& line : Analyses(Cp1252(c.word))) {
+      all += CodePageToUtf8(line, "CP1252") + " | ";
+      if (line.find(wanted) == std::string::npos) continue;
+      found = found || ("," + line.substr(line.rfind('*') + 1) + ",").find(lemma) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << c.word << " " << c.tag << " " << c.lemma << ": " << all;
+  }
+  EXPECT_TRUE(Analyses("xqzt").empty());
+  FreeMorphology();
+}
+
+TEST_P(RomancePairs, TranslatesSentencesIntoCzech) {
+  std::string input;
+  for (const SentenceCase& c : Pair().sentences) input += std::string(c.source) + "\n";
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  std::string out;
+  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                                    "/tools/trntool' translate --pair " + Pair().code + "-CZ < '" +
+                                    (temp.Path() / "in.txt").string() + "'",
+                                &out);
+  ASSERT_EQ(status, 0) << out;
+  std::istringstream lines(out);
+  for (const SentenceCase& c : Pair().sentences) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.source << " in:\n" << out;
+    EXPECT_EQ(line, c.czech) << c.source;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrenchSpanishItalian, RomancePairs, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::string(Pairs()[info.param].code);
+                         });
+
+}  // namespace
