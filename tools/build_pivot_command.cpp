@@ -30,6 +30,7 @@
 #include "tools/starter/lexicon_builder.h"
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/pivot_senses.h"
+#include "tools/starter/russian_forms.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/source_files.h"
 
@@ -45,10 +46,13 @@ struct PivotLanguage {
   const char* dataName;   // prefix of its hand-written files: "de"
   const char* hunspell;   // "de_DE"
   const char* dictd;      // the FreeDict source-English dictionary
+  const char* codePage = "CP1250";
+  bool readBackwards = false;  // dictd is English-source, read from its translations
 };
 
 constexpr PivotLanguage kLanguages[] = {
     {"GR", 3, 2, "de", "de_DE", "/usr/share/dictd/freedict-deu-eng"},
+    {"RU", 4, 3, "ru", "ru_RU", "/usr/share/dictd/freedict-eng-rus", "CP1251", true},
 };
 
 constexpr size_t kSensesPerHeadword = 5;
@@ -99,6 +103,16 @@ EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& o
   }
   senses.Order(order);
   return senses;
+}
+
+// Every article of an English-source dictionary read backwards, by source
+// word (UTF-8).
+std::map<std::string, std::vector<PivotArticle>> LoadReversedArticles(const std::string& dictd) {
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  for (const DictdEntry& entry : ReadDictd(dictd + ".index", dictd + ".dict.dz"))
+    for (PivotArticle& article : ParseReversedArticle(entry.text))
+      articles[article.headword].push_back(std::move(article));
+  return articles;
 }
 
 // Every article of the source-English dictionary whose headword is one
@@ -177,7 +191,7 @@ bool AnalysesTo(const std::string& form, const std::string& lemma) {
 }
 
 // Lemmas of the hand-written list: "lemma/TAG form/TAG ..." lines.
-std::vector<GermanForms> ParseWordForms(const std::string& utf8) {
+std::vector<GermanForms> ParseWordForms(const std::string& utf8, const char* codePage = "CP1250") {
   std::vector<GermanForms> lemmas;
   std::istringstream in(utf8);
   int lineNo = 0;
@@ -190,7 +204,7 @@ std::vector<GermanForms> ParseWordForms(const std::string& utf8) {
       const size_t slash = item.find('/');
       if (slash == std::string::npos || slash == 0 || slash + 1 == item.size())
         throw std::runtime_error("word forms, line " + std::to_string(lineNo) + ": '" + item + "' is no form/TAG");
-      forms.emplace_back(ToCp1250(item.substr(0, slash)), item.substr(slash + 1));
+      forms.emplace_back(Utf8ToCodePage(item.substr(0, slash), codePage), item.substr(slash + 1));
     }
     if (!forms.empty()) lemmas.push_back(std::move(forms));
   }
@@ -210,26 +224,13 @@ struct SourceLexicon {
   MorphTableBuilder tables;
   LexiconBuilder lexicon{tables};
   std::vector<std::string> formLines;  // lines of forms written one by one
-  long lemmas = 0;
-};
-
-void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
-                        const std::set<std::string>& translated, SourceLexicon& out) {
-  const fs::path morphDir = options.dataDir / "morph";
-  std::map<std::string, GermanStrongVerb> strong;
-  for (auto& [infinitive, verb] : ParseGermanStrongVerbs(ReadText(morphDir / "de_strong_verbs.txt"))) {
-    GermanStrongVerb converted{ToCp1250(verb.infinitive), ToCp1250(verb.present2), ToCp1250(verb.present3),
-                               ToCp1250(verb.past), ToCp1250(verb.participle)};
-    strong[converted.infinitive] = converted;
-  }
-  const std::string aff = ToCp1250(ReadText(options.hunspell + "/" + options.language->hunspell + ".aff"));
-  const std::string dic = ToCp1250(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic"));
-  const HunspellForms spelling(aff, dic);
   std::set<std::pair<std::string, std::string>> done;  // lemma, its tag
+  long lemmas = 0;
+
   // A lemma whose forms share a stem long enough for the look-up is
   // inflected by a paradigm; a participle with "ge-" before that stem, and
   // every form of a lemma without one, get lines of their own.
-  auto add = [&](const GermanForms& forms) {
+  void Add(const GermanForms& forms) {
     if (forms.empty() || !done.emplace(forms.front().first, forms.front().second).second) return;
     for (const auto& form : forms)
       if (!IsLexiconWord(form.first)) return;
@@ -246,11 +247,26 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
     if (stem < 3) {
       alone = forms;
     } else {
-      out.lexicon.AddInflected(std::string_view(lemma).substr(0, stem), inflected);
+      lexicon.AddInflected(std::string_view(lemma).substr(0, stem), inflected);
     }
-    for (const auto& [form, tag] : alone) out.formLines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
-    ++out.lemmas;
-  };
+    for (const auto& [form, tag] : alone) formLines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+    ++lemmas;
+  }
+};
+
+void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
+                        const std::map<std::string, std::string>& translated, SourceLexicon& out) {
+  const fs::path morphDir = options.dataDir / "morph";
+  std::map<std::string, GermanStrongVerb> strong;
+  for (auto& [infinitive, verb] : ParseGermanStrongVerbs(ReadText(morphDir / "de_strong_verbs.txt"))) {
+    GermanStrongVerb converted{ToCp1250(verb.infinitive), ToCp1250(verb.present2), ToCp1250(verb.present3),
+                               ToCp1250(verb.past), ToCp1250(verb.participle)};
+    strong[converted.infinitive] = converted;
+  }
+  const std::string aff = ToCp1250(ReadText(options.hunspell + "/" + options.language->hunspell + ".aff"));
+  const std::string dic = ToCp1250(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic"));
+  const HunspellForms spelling(aff, dic);
+  auto add = [&](const GermanForms& forms) { out.Add(forms); };
   for (const GermanForms& forms : ParseWordForms(ReadText(morphDir / "de_words.txt"))) add(forms);
   for (const auto& [infinitive, verb] : strong) add(GermanVerbForms(infinitive, strong));
   for (const auto& [headwordUtf8, list] : articles) {
@@ -273,18 +289,58 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
   }
 }
 
+// Russian lemmas are the translated words in lower case, their forms all
+// Hunspell's rules make of them; the word class comes from the Czech senses
+// and the ending.
+void BuildRussianLexicon(const Options& options, const std::map<std::string, std::string>& translated,
+                         SourceLexicon& out) {
+  const char* codePage = options.language->codePage;
+  const std::string prefix = options.hunspell + "/" + options.language->hunspell;
+  const HunspellForms spelling(Utf8ToCodePage(ReadText(prefix + ".aff"), codePage),
+                               Utf8ToCodePage(ReadText(prefix + ".dic"), codePage));
+  for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / "ru_words.txt"), codePage))
+    out.Add(forms);
+  for (const auto& [headwordUtf8, classes] : translated) {
+    std::string headword;
+    if (!ToCodePage(headwordUtf8, headword, codePage) || IsUpperLetter(static_cast<unsigned char>(headword[0]), 1))
+      continue;
+    const char wordClass = RussianWordClass(headword, classes);
+    if (wordClass == 0) continue;
+    // The spelling dictionary has many words only with "е" for "ё" (byte
+    // B8 of code page 1251), as most Russian text writes them.
+    std::set<std::string> forms = spelling.Forms(headword);
+    if (forms.empty()) {
+      std::string plain = headword;
+      std::replace(plain.begin(), plain.end(), '\xB8', '\xE5');
+      forms = spelling.Forms(plain);
+    }
+    out.Add(RussianLemmaForms(headword, wordClass, forms));
+  }
+}
+
 // The dictionary's records: the hand-written function words, then each
 // headword's senses through English.
 std::vector<DictRecord> BuildRecords(const Options& options,
                                      const std::map<std::string, std::vector<PivotArticle>>& articles,
                                      const EnglishCzechSenses& english, const SenseOrder& order,
-                                     size_t& handWritten, std::set<std::string>& translated) {
+                                     size_t& handWritten, std::map<std::string, std::string>& translated) {
   std::vector<DictRecord> records;
   std::set<std::string> written;
+  const char* codePage = options.language->codePage;
   const std::string name = std::string(options.language->dataName) + "_cs_function_words.txt";
   for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / name))) {
     written.insert(entry.english);
-    records.push_back(HandWrittenRecord(entry, name));
+    records.push_back(HandWrittenRecord(entry, name, codePage));
+  }
+  // Everyday words where the source dictionary is thin, inflected as the
+  // dictionary's own words are.
+  const std::string everyday = std::string(options.language->dataName) + "_cs_words.txt";
+  if (fs::exists(options.dataDir / "dict" / everyday)) {
+    for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / everyday))) {
+      written.insert(entry.english);
+      translated[entry.english] += entry.classes;
+      records.push_back(HandWrittenRecord(entry, everyday, codePage));
+    }
   }
   handWritten = records.size();
   for (const auto& [headword, list] : articles) {
@@ -303,14 +359,14 @@ std::vector<DictRecord> BuildRecords(const Options& options,
         std::fprintf(stderr, "\n");
       }
     }
-    if (written.count(headword) != 0 || !ToCodePage(headword, foreign)) continue;
+    if (written.count(headword) != 0 || !ToCodePage(headword, foreign, codePage)) continue;
     for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword)) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
       record.foreign = foreign;
       record.classes = sense.classes;
       records.push_back(std::move(record));
-      translated.insert(headword);
+      translated[headword] += sense.classes;
     }
   }
   return records;
@@ -363,16 +419,21 @@ int Build(const Options& options) {
   std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
-  const auto articles = LoadSourceArticles(options.dictd);
+  const auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
+                                                        : LoadSourceArticles(options.dictd);
   size_t handWritten = 0;
-  std::set<std::string> translated;  // headwords that got a sense
+  std::map<std::string, std::string> translated;  // headwords that got a sense, their senses' classes
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
   fs::create_directories(options.outDir);
   const std::string base = std::string(options.language->code) + "CZ";
   const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);
 
   SourceLexicon source;
-  BuildGermanLexicon(options, articles, translated, source);
+  if (options.language->readBackwards) {
+    BuildRussianLexicon(options, translated, source);
+  } else {
+    BuildGermanLexicon(options, articles, translated, source);
+  }
   long storedByForm = 0;
   const std::string container = BuildContainer(options, std::move(subFiles), source, storedByForm);
   if (!WritePackedFile(options.outDir / "MORPH.DAT", container))
@@ -414,7 +475,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   }
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
-                 "usage: trntool build-pivot-pair --lang GR [--dictd PREFIX] [--english-dictd PREFIX] "
+                 "usage: trntool build-pivot-pair --lang GR|RU [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
@@ -432,7 +493,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
-            "--lang GR [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
+            "--lang GR|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

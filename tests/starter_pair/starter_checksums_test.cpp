@@ -63,16 +63,22 @@ void ExpectRecordedFiles(const std::string& recordName, const std::string& skipp
 }
 
 // The starter pair's record is of the default build, whose morphology
-// container holds the German lexicon as well.
+// container holds the German and Russian lexicons as well.
 TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
   TRN_REQUIRE_STARTER_PAIR();
-  ExpectRecordedFiles("starter_pair_checksums.txt", TRN_GERMAN_PAIR_ON ? "" : "MORPH.DAT");
+  ExpectRecordedFiles("starter_pair_checksums.txt", TRN_GERMAN_PAIR_ON && TRN_RUSSIAN_PAIR_ON ? "" : "MORPH.DAT");
 }
 
 TEST(StarterPairChecksums, TheGermanPairsFilesAreTheRecordedOnes) {
   if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
   TRN_REQUIRE_STARTER_PAIR();
   ExpectRecordedFiles("german_pair_checksums.txt", "");
+}
+
+TEST(StarterPairChecksums, TheRussianPairsFilesAreTheRecordedOnes) {
+  if (TRN_RUSSIAN_PAIR_ON == 0) GTEST_SKIP() << "the Russian pair is switched off (TRN_BUILD_RUSSIAN_PAIR)";
+  TRN_REQUIRE_STARTER_PAIR();
+  ExpectRecordedFiles("russian_pair_checksums.txt", "");
 }
 
 }  // namespace

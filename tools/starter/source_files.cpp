@@ -14,15 +14,15 @@ std::string ReadText(const std::filesystem::path& path) {
   return out.str();
 }
 
-bool ToCodePage(const std::string& utf8, std::string& out) {
-  out = Utf8ToCodePage(utf8, "CP1250");
-  return CodePageToUtf8(out, "CP1250") == utf8;
+bool ToCodePage(const std::string& utf8, std::string& out, const char* codePage) {
+  out = Utf8ToCodePage(utf8, codePage);
+  return CodePageToUtf8(out, codePage) == utf8;
 }
 
-DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file) {
+DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file, const char* foreignCodePage) {
   DictRecord record;
-  if (!ToCodePage(entry.english, record.foreign) || !ToCodePage(entry.czech, record.czech))
-    throw std::runtime_error(file + ": '" + entry.english + "' is not code page 1250 text");
+  if (!ToCodePage(entry.english, record.foreign, foreignCodePage) || !ToCodePage(entry.czech, record.czech))
+    throw std::runtime_error(file + ": '" + entry.english + "' is not text of its code page");
   record.classes = entry.classes;
   record.type = entry.marks;
   return record;
