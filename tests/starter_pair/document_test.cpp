@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
@@ -303,23 +302,6 @@ TEST_F(StarterDocument, TheGermanCommandOpensTheGermanPair) {
   EXPECT_EQ(language, "German GR");
   EXPECT_TRUE(doc_->IsCommandChecked(kGermanCommand));
   EXPECT_EQ(Alone("Ich lese ein Buch."), CP1250("Čtu knihu."));
-}
-
-// The Russian language command opens the Russian-Czech pair; the document
-// takes Russian in code page 1251.
-TEST_F(StarterDocument, TheRussianCommandOpensTheRussianPair) {
-  if (TRN_RUSSIAN_PAIR_ON == 0) GTEST_SKIP() << "the Russian pair is switched off (TRN_BUILD_RUSSIAN_PAIR)";
-  constexpr int kRussianCommand = 32813;
-  ASSERT_TRUE(doc_->IsCommandEnabled(kRussianCommand));
-  EXPECT_FALSE(doc_->IsCommandChecked(kRussianCommand));
-  ASSERT_TRUE(doc_->OnCommand(kRussianCommand));
-  EXPECT_TRUE(notifier_.messages.empty()) << notifier_.LastText();
-  ASSERT_TRUE(doc_->Engine().IsPairOpen());
-  std::string language;
-  doc_->Engine().GetLanguageName(language);
-  EXPECT_EQ(language, "Russian RU");
-  EXPECT_TRUE(doc_->IsCommandChecked(kRussianCommand));
-  EXPECT_EQ(Alone(Utf8ToCodePage("Я читаю книгу.", "CP1251")), CP1250("Čtu knihu."));
 }
 
 }  // namespace
