@@ -71,8 +71,10 @@ extern LexiconKeyFn g_pfnLexiconKey;
 // pair; nullptr before InitMorphology.
 char* MorphLookupBuffer();
 
-// The 71 letters of lexicon order.
-extern const unsigned char g_szLexiconAlphabet[72];
+// The letters of lexicon order; a lexicon key is a five-digit number of
+// base kLexiconLetters + 1 (0 for a missing letter).
+inline constexpr int kLexiconLetters = 72;
+extern const unsigned char g_szLexiconAlphabet[kLexiconLetters + 1];
 // Place of a byte in the lexicon alphabet, counted from 1; 0 outside it.
 int LexiconRank(unsigned char ch);
 

@@ -140,7 +140,10 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   std::string word;
   if (input.size() < 3) word.assign(3 - input.size(), '-');
   word += input;
-  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  // Russian words are lowered through the case pair that holds every
+  // Cyrillic capital: the first pair leaves Ч and Я as they are.
+  const int casePair = g_nLangKind == 3 && g_nTableSet == 1 ? 1 : 0;
+  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), casePair));
 
   const int n = std::max<int>(GetStemLength(word), 3);
   std::string keyText = "\n";

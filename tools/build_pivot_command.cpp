@@ -31,6 +31,7 @@
 #include "tools/starter/morph_builder.h"
 #include "tools/starter/pivot_senses.h"
 #include "tools/starter/romance_forms.h"
+#include "tools/starter/russian_forms.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/source_files.h"
 
@@ -48,13 +49,15 @@ struct PivotLanguage {
   const char* dictd;      // the FreeDict source-English dictionary
   const char* codePage;   // of the source side
   bool classless;         // its dictionary marks no word classes
+  bool readBackwards;     // dictd is English-source, read from its translations
 };
 
 constexpr PivotLanguage kLanguages[] = {
-    {"GR", 3, 2, "de", "de_DE", "/usr/share/dictd/freedict-deu-eng", "CP1250", false},
-    {"FR", 6, 4, "fr", "fr_FR", "/usr/share/dictd/freedict-fra-eng", "CP1252", false},
-    {"SP", 7, 5, "es", "es_ES", "/usr/share/dictd/freedict-spa-eng", "CP1252", true},
-    {"IT", 5, 6, "it", "it_IT", "/usr/share/dictd/freedict-ita-eng", "CP1252", true},
+    {"GR", 3, 2, "de", "de_DE", "/usr/share/dictd/freedict-deu-eng", "CP1250", false, false},
+    {"FR", 6, 4, "fr", "fr_FR", "/usr/share/dictd/freedict-fra-eng", "CP1252", false, false},
+    {"SP", 7, 5, "es", "es_ES", "/usr/share/dictd/freedict-spa-eng", "CP1252", true, false},
+    {"IT", 5, 6, "it", "it_IT", "/usr/share/dictd/freedict-ita-eng", "CP1252", true, false},
+    {"RU", 4, 3, "ru", "ru_RU", "/usr/share/dictd/freedict-eng-rus", "CP1251", false, true},
 };
 
 RomanceLanguage RomanceOf(const PivotLanguage& language) {
@@ -111,6 +114,16 @@ EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& o
   }
   senses.Order(order);
   return senses;
+}
+
+// Every article of an English-source dictionary read backwards, by source
+// word (UTF-8).
+std::map<std::string, std::vector<PivotArticle>> LoadReversedArticles(const std::string& dictd) {
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  for (const DictdEntry& entry : ReadDictd(dictd + ".index", dictd + ".dict.dz"))
+    for (PivotArticle& article : ParseReversedArticle(entry.text))
+      articles[article.headword].push_back(std::move(article));
+  return articles;
 }
 
 // Every article of the source-English dictionary whose headword is one
@@ -329,6 +342,34 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
   }
 }
 
+// Russian lemmas are the translated words in lower case, their forms all
+// Hunspell's rules make of them; the word class comes from the Czech senses
+// and the ending.
+void BuildRussianLexicon(const Options& options, const TranslatedWords& translated, SourceLexicon& out) {
+  const char* codePage = options.language->codePage;
+  const std::string prefix = options.hunspell + "/" + options.language->hunspell;
+  const HunspellForms spelling(Utf8ToCodePage(ReadText(prefix + ".aff"), codePage),
+                               Utf8ToCodePage(ReadText(prefix + ".dic"), codePage));
+  for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / "ru_words.txt"), codePage))
+    AddLemma(out, forms);
+  for (const auto& [headwordUtf8, classes] : translated) {
+    std::string headword;
+    if (!ToCodePage(headwordUtf8, headword, codePage) || IsUpperLetter(static_cast<unsigned char>(headword[0]), 1))
+      continue;
+    const char wordClass = RussianWordClass(headword, classes);
+    if (wordClass == 0) continue;
+    // The spelling dictionary has many words only with "е" for "ё" (byte
+    // B8 of code page 1251), as most Russian text writes them.
+    std::set<std::string> forms = spelling.Forms(headword);
+    if (forms.empty()) {
+      std::string plain = headword;
+      std::replace(plain.begin(), plain.end(), '\xB8', '\xE5');
+      forms = spelling.Forms(plain);
+    }
+    AddLemma(out, RussianLemmaForms(headword, wordClass, forms));
+  }
+}
+
 // The dictionary's records: the hand-written function words, then each
 // headword's senses through English.
 std::vector<DictRecord> BuildRecords(const Options& options,
@@ -341,6 +382,16 @@ std::vector<DictRecord> BuildRecords(const Options& options,
   for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / name))) {
     written.insert(entry.english);
     records.push_back(HandWrittenRecord(entry, name, options.language->codePage));
+  }
+  // Everyday words where the source dictionary is thin, inflected as the
+  // dictionary's own words are.
+  const std::string everyday = std::string(options.language->dataName) + "_cs_words.txt";
+  if (fs::exists(options.dataDir / "dict" / everyday)) {
+    for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / everyday))) {
+      written.insert(entry.english);
+      translated[entry.english] += entry.classes;
+      records.push_back(HandWrittenRecord(entry, everyday, options.language->codePage));
+    }
   }
   handWritten = records.size();
   for (const auto& [headword, list] : articles) {
@@ -366,7 +417,11 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       record.foreign = foreign;
       record.classes = sense.classes;
       std::string& classes = translated[headword];
-      if (options.language->classless) classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
+      if (options.language->classless) {
+        classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
+      } else if (options.language->readBackwards) {
+        classes += sense.classes;
+      }
       records.push_back(std::move(record));
     }
   }
@@ -420,7 +475,8 @@ int Build(const Options& options) {
   std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
-  const auto articles = LoadSourceArticles(options.dictd, options.language->classless);
+  const auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
+                                                        : LoadSourceArticles(options.dictd, options.language->classless);
   size_t handWritten = 0;
   TranslatedWords translated;
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
@@ -431,6 +487,8 @@ int Build(const Options& options) {
   SourceLexicon source;
   if (std::string(options.language->code) == "GR") {
     BuildGermanLexicon(options, articles, translated, source);
+  } else if (options.language->readBackwards) {
+    BuildRussianLexicon(options, translated, source);
   } else {
     BuildRomanceLexicon(options, articles, translated, source);
   }
@@ -475,7 +533,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   }
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
-                 "usage: trntool build-pivot-pair --lang GR|FR|SP|IT [--dictd PREFIX] [--english-dictd PREFIX] "
+                 "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
@@ -493,7 +551,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
-            "--lang GR|FR|SP|IT [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
+            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

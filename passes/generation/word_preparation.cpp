@@ -24,6 +24,13 @@ const char* const kNameMarkers[] = {"#I", "#O", "#H", "#M", "#K", "#N", "#S",
 
 bool Contains(std::string_view text, char ch) { return text.find(ch) != std::string_view::npos; }
 
+// A word's first letter that the lexicon may know; the Russian "ч" (byte F7
+// of code page 1251) is one, outside the split test's letters.
+bool IsWordInitial(unsigned char initial, int russianFlag) {
+  const unsigned char lower = ToLowerLetter(initial, russianFlag);
+  return Contains(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) || (russianFlag != 0 && lower == 0xF7);
+}
+
 bool AllNumberChars(std::string_view text) {
   for (char ch : text) {
     if (!Contains(kNumberChars, ch)) return false;
@@ -154,7 +161,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
 
   int16_t number = 0;
   const unsigned char initial = static_cast<unsigned char>(codes[0][0]);
-  if (Contains(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) && initial != '-' && plain) {
+  if (IsWordInitial(initial, flag) && initial != '-' && plain) {
     pendingCode.clear();
     std::string lower = codes[0];
     MakeLowerCase(lower);

@@ -12,7 +12,8 @@ namespace {
 uint32_t Key(const std::string& text) { return LexiconKey(text.data(), static_cast<int>(text.size())); }
 
 uint32_t Digits(int a, int b, int c, int d, int e) {
-  return (((static_cast<uint32_t>(a) * 72 + b) * 72 + c) * 72 + d) * 72 + e;
+  constexpr uint32_t base = kLexiconLetters + 1;
+  return (((static_cast<uint32_t>(a) * base + b) * base + c) * base + d) * base + e;
 }
 
 TEST(LexiconKey, TakesUpToFiveAlphabetLettersAfterTheFirstNewline) {
@@ -27,6 +28,18 @@ TEST(LexiconKey, TakesUpToFiveAlphabetLettersAfterTheFirstNewline) {
   // Keys follow lexicon order, so units can be found by key.
   EXPECT_LT(Key("\nchata"), Key("\nhrad"));
   EXPECT_LT(Key("\nhrad"), Key(CP1250("\nhráš")));
+}
+
+// Russian words in code page 1251: every lower-case letter, "ч" (F7) and
+// "ё" (B8) too, is a letter of the alphabet, so a word beginning with one
+// has a key of its own in lexicon order.
+TEST(LexiconKey, EveryRussianLowerCaseLetterCounts) {
+  for (int c = 0xE0; c <= 0xFF; ++c) EXPECT_GT(LexiconRank(static_cast<unsigned char>(c)), 0) << c;
+  EXPECT_GT(LexiconRank(0xB8), 0);
+  EXPECT_EQ(Key("\n\xF7\xF2\xEE"), Digits(kLexiconLetters, LexiconRank(0xF2), LexiconRank(0xEE), 0, 0));  // что
+  EXPECT_LT(Key("\n\xF6\xE5\xED\xE0"), Key("\n\xF7\xE0\xF1"));  // цена before час
+  EXPECT_LT(Key("\n\xB8\xE6"), Key("\n\xF7\xE0\xF1"));            // ёж before час
+  EXPECT_EQ(CompareLexiconText("\xF7\xE0\xF1", "\xFF\xE4"), 1);         // час after яд
 }
 
 TEST(LexiconOrder, RanksByTheLexiconAlphabet) {

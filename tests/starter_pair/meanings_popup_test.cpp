@@ -2,7 +2,8 @@
 // document, offscreen: a sentence translated into the target pane, the
 // meanings pop-up over one of its words, another meaning chosen from it
 // rewriting that sentence's translation; the whole text translated from
-// the window's command; a close during that translation.
+// the window's command; a close during that translation; the Russian pair
+// opened from the Language menu.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -63,6 +64,32 @@ void Type(QWidget* widget, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(widget, &release);
   }
+}
+
+// The Russian command of the Language menu opens the Russian-Czech pair the
+// build makes beside the starter pair; Russian typed into the source pane
+// comes out in Czech.
+TEST_F(StarterWindow, TheRussianLanguageCommandOpensTheRussianPair) {
+  if (TRN_RUSSIAN_PAIR_ON == 0) GTEST_SKIP() << "the Russian pair is switched off (TRN_BUILD_RUSSIAN_PAIR)";
+  constexpr int kRussianCommand = 32813;
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenDocument());
+  QAction* russian = frame.CommandAction(kRussianCommand);
+  ASSERT_NE(russian, nullptr);
+  ASSERT_TRUE(russian->isEnabled());
+  russian->trigger();
+  EXPECT_TRUE(frame.CommandAction(kRussianCommand)->isChecked());
+  std::string language;
+  frame.TrnDocument()->Engine().GetLanguageName(language);
+  EXPECT_EQ(language, "Russian RU");
+  CMainSplitter* panes = frame.Document();
+  panes->Source()->setPlainText(QStringLiteral("Я читаю книгу."));
+  QTextCursor cursor = panes->Source()->textCursor();
+  cursor.setPosition(0);
+  panes->Source()->setTextCursor(cursor);
+  frame.CommandAction(ID_TRANSLATE_SENTENCE)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(panes->Target()->toPlainText().trimmed(), QStringLiteral("Čtu knihu."));
 }
 
 TEST_F(StarterWindow, AnotherMeaningOfBankChangesOnlyThatSentence) {

@@ -63,10 +63,12 @@ void ExpectRecordedFiles(const std::string& recordName, const std::string& skipp
 }
 
 // The starter pair's record is of the default build, whose morphology
-// container holds the German, French, Spanish and Italian lexicons as well.
+// container holds the German, French, Spanish, Italian and Russian lexicons
+// as well.
 TEST(StarterPairChecksums, TheBuiltFilesAreTheRecordedOnes) {
   TRN_REQUIRE_STARTER_PAIR();
-  const bool allPivotPairs = TRN_GERMAN_PAIR_ON && TRN_FRENCH_PAIR_ON && TRN_SPANISH_PAIR_ON && TRN_ITALIAN_PAIR_ON;
+  const bool allPivotPairs = TRN_GERMAN_PAIR_ON && TRN_FRENCH_PAIR_ON && TRN_SPANISH_PAIR_ON && TRN_ITALIAN_PAIR_ON &&
+                             TRN_RUSSIAN_PAIR_ON;
   ExpectRecordedFiles("starter_pair_checksums.txt", allPivotPairs ? "" : "MORPH.DAT");
 }
 
@@ -79,6 +81,7 @@ TEST(StarterPairChecksums, ThePivotPairsFilesAreTheRecordedOnes) {
       {TRN_FRENCH_PAIR_ON != 0, "french_pair_checksums.txt"},
       {TRN_SPANISH_PAIR_ON != 0, "spanish_pair_checksums.txt"},
       {TRN_ITALIAN_PAIR_ON != 0, "italian_pair_checksums.txt"},
+      {TRN_RUSSIAN_PAIR_ON != 0, "russian_pair_checksums.txt"},
   };
   TRN_REQUIRE_STARTER_PAIR();
   for (const auto& pair : pairs) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 #include "tools/starter/german_forms.h"
+#include "foundation/code_page.h"
 #include "tools/starter/pivot_senses.h"
+#include "tools/starter/russian_forms.h"
 #include "tools/starter/sense_order.h"
 
 namespace {
@@ -99,6 +102,54 @@ TEST(PivotArticle, ReadsHeadwordClassGenderAndEnglishWords) {
       "Haus <neut, n>\nsb.'s house <n>\n",  // no English word alone
   };
   for (const char* text : refused) EXPECT_FALSE(ParsePivotArticle(text, article)) << text;
+}
+
+TEST(PivotArticle, AnEnglishSourceArticleReadBackwardsGivesOneArticlePerWord) {
+  const std::vector<PivotArticle> read =
+      ParseReversedArticle("American /əmerikən/\n1. американский\n2. американец, янки (разг.)\n");
+  std::vector<std::string> heads;
+  for (const PivotArticle& article : read) {
+    heads.push_back(article.headword);
+    EXPECT_EQ(article.english, (std::vector<std::string>{"American"}));
+    EXPECT_TRUE(article.classes.empty());
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"американский", "американец", "янки"}));
+  const char* refused[] = {
+      "",                                            // nothing
+      "00-database-info\nThis is a dictionary\n",   // the database's own article
+      "Aral Sea /aɹəl/\nАральское море\n",          // an English phrase
+      "tea /tiː/\nчёрный чай\n",                    // only a Russian phrase
+  };
+  for (const char* text : refused) EXPECT_TRUE(ParseReversedArticle(text).empty()) << text;
+}
+
+std::string Cp1251(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+
+TEST(RussianForms, TheWordClassComesFromTheSensesAndTheEnding) {
+  const struct {
+    const char* lemma;
+    const char* classes;
+    char wanted;
+  } cases[] = {
+      {"читать", "C", 'C'}, {"учиться", "", 'C'},  {"новый", "B", 'B'},  {"большой", "", 'B'},
+      {"книга", "A", 'A'},  {"дом", "", 'A'},       {"быстро", "P", 'P'}, {"читать", "A", 0},
+      {"книга", "C", 0},    {"новый", "AB", 'B'},  {"ночь", "A", 'A'},    {"помочь", "C", 'C'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RussianWordClass(Cp1251(c.lemma), c.classes), c.wanted) << c.lemma << " " << c.classes;
+}
+
+TEST(RussianForms, OnlyTheLemmaHasABaseFormTag) {
+  const std::set<std::string> forms = {Cp1251("читать"), Cp1251("читаю"), Cp1251("читала")};
+  const RussianForms verb = RussianLemmaForms(Cp1251("читать"), 'C', forms);
+  ASSERT_EQ(verb.size(), 3u);
+  EXPECT_EQ(verb[0], std::make_pair(Cp1251("читать"), std::string("0")));
+  for (size_t i = 1; i < verb.size(); ++i)
+    EXPECT_EQ(verb[i].second, verb[i].first == Cp1251("читала") ? "D" : "Sv") << i;
+  const RussianForms noun = RussianLemmaForms(Cp1251("книга"), 'A', {Cp1251("книги")});
+  EXPECT_EQ(noun, (RussianForms{{Cp1251("книга"), "S"}, {Cp1251("книги"), "Sn"}}));
+  EXPECT_EQ(RussianLemmaForms(Cp1251("быстро"), 'P', {Cp1251("быстрее")}), (RussianForms{{Cp1251("быстро"), "Y"}}));
+  EXPECT_TRUE(RussianLemmaForms(Cp1251("книга"), 0, {}).empty());
 }
 
 // English-Czech senses and back links for the pivot's tests.

@@ -149,6 +149,34 @@ bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classle
   return !out.english.empty();
 }
 
+std::vector<PivotArticle> ParseReversedArticle(std::string_view article) {
+  std::vector<PivotArticle> out;
+  const size_t firstEnd = article.find('\n');
+  if (firstEnd == std::string_view::npos) return out;
+  const std::string english(TrimField(article.substr(0, article.substr(0, firstEnd).find_first_of("/<("))));
+  if (english.empty() || english.starts_with("00") || english.find(' ') != std::string::npos) return out;
+  std::string_view rest = article.substr(firstEnd + 1);
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = TrimField(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    // A numbered sense: "2. американец".
+    const size_t dot = line.find(". ");
+    if (dot != std::string_view::npos && dot > 0 && line.find_first_not_of("0123456789") == dot)
+      line.remove_prefix(dot + 2);
+    for (std::string_view item : SplitItems(line)) {
+      const std::string word = WithoutBrackets(TrimField(item));
+      if (word.empty() || word.find_first_of(" ./") != std::string::npos) continue;
+      if (std::any_of(out.begin(), out.end(), [&](const PivotArticle& a) { return a.headword == word; })) continue;
+      PivotArticle reversed;
+      reversed.headword = word;
+      reversed.english.push_back(english);
+      out.push_back(std::move(reversed));
+    }
+  }
+  return out;
+}
+
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
                                          size_t limit) {

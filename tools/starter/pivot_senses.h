@@ -46,6 +46,13 @@ struct PivotArticle {
 // its articles are taken without one.
 bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classless = false);
 
+// The articles an English-source FreeDict article gives read backwards:
+// "house /haʊs/\n1. дом, здание\n2. ..." gives one article per source word
+// of one word, each with the English headword as its only English word and
+// no word class (the dictionary marks none). Empty for the database's own
+// articles and for an English headword of more than one word.
+std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
+
 // The Czech senses of one headword from its articles. A sense is kept
 // where it is an English word's first sense in the English pair, where it
 // leads back to the English word (the Czech-English dictionary gives that

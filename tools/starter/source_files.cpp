@@ -19,8 +19,7 @@ bool ToCodePage(const std::string& utf8, std::string& out, const char* codePage)
   return CodePageToUtf8(out, codePage) == utf8;
 }
 
-DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file,
-                             const char* foreignCodePage) {
+DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file, const char* foreignCodePage) {
   DictRecord record;
   if (!ToCodePage(entry.english, record.foreign, foreignCodePage) || !ToCodePage(entry.czech, record.czech))
     throw std::runtime_error(file + ": '" + entry.english + "' is not text of its code page");

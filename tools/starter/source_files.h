@@ -10,8 +10,8 @@
 // read: a data build never goes on without one of its sources.
 std::string ReadText(const std::filesystem::path& path);
 
-// UTF-8 text in code page 1250 (or the one named), or false when the text
-// has letters the code page lacks.
+// UTF-8 text in a code page (1250 unless named), or false when the text has
+// letters the code page lacks.
 bool ToCodePage(const std::string& utf8, std::string& out, const char* codePage = "CP1250");
 
 // A hand-written entry of `file` as a dictionary record, its foreign side in

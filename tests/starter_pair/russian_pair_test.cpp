@@ -1,0 +1,101 @@
+// Acceptance of the Russian-Czech pair the build writes beside the starter
+// pair: the Russian lexicon in the shared morphology container analyses
+// inflected forms, written in code page 1251, to their lemmas, and trntool
+// translates Russian sentences given in UTF-8 into Czech a reader accepts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/morphology.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
+
+class RussianPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (TRN_RUSSIAN_PAIR_ON == 0) GTEST_SKIP() << "the Russian pair is switched off (TRN_BUILD_RUSSIAN_PAIR)";
+    TRN_REQUIRE_STARTER_PAIR();
+    ASSERT_TRUE(fs::exists(kPairDir / "RUCZ.DBF")) << "the Russian pair was not built in " << kPairDir;
+  }
+};
+
+std::string Cp1251(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+
+// Whether the lexicon names `lemma` a base form of `word` (both UTF-8).
+bool AnalysesTo(const std::string& word, const std::string& lemma, std::string& seen) {
+  std::vector<char> buffer(1024);
+  AnalyzeWord(Cp1251(word), buffer.data(), static_cast<int>(buffer.size()));
+  seen = CodePageToUtf8(buffer.data(), "CP1251");
+  std::istringstream in(buffer.data());
+  for (std::string line; std::getline(in, line);) {
+    const std::string bases = "," + line.substr(line.rfind('*') + 1) + ",";
+    if (bases.find("," + Cp1251(lemma) + ",") != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(RussianPair, TheLexiconAnalysesFormsToTheirLemmas) {
+  ASSERT_EQ(InitMorphology("RU", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  SetReverseDirection(0);
+  SelectLexicon(2);
+  const struct {
+    const char* word;
+    const char* lemma;
+  } cases[] = {
+      {"книги", "книга"},     {"книгу", "книга"},     {"городе", "город"},  {"новую", "новый"},
+      {"большого", "большой"}, {"читает", "читать"}, {"читали", "читать"}, {"работаем", "работать"},
+      // Words with "ч", and capitals the first case pair lacks (Ч, Я).
+      {"ночью", "ночь"},      {"читали", "читать"},   {"Чёрная", "чёрный"}, {"Человека", "человек"},
+      // Verbs the spelling dictionary gives no forms, written form by form.
+      {"идёт", "идти"},       {"хочет", "хотеть"},
+  };
+  for (const auto& c : cases) {
+    std::string seen;
+    EXPECT_TRUE(AnalysesTo(c.word, c.lemma, seen)) << c.word << " -> " << c.lemma << ": " << seen;
+  }
+  std::string seen;
+  EXPECT_FALSE(AnalysesTo("кщзт", "кщзт", seen)) << seen;
+  FreeMorphology();
+}
+
+TEST_F(RussianPair, TranslatesSentencesIntoCzech) {
+  const struct {
+    const char* russian;
+    const char* czech;
+  } cases[] = {
+      {"Я читаю книгу.", "Čtu knihu."},
+      {"Дети живут в доме.", "Děti žijí v domě."},
+      {"Мы работаем в большом городе.", "Pracujeme ve velkém městě."},
+      {"Чёрная кошка спит.", "Černá kočka spí."},
+      {"Яблоко лежит на столе.", "Jablko leží na stole."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.russian) + "\n";
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  std::string out;
+  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                                    "/tools/trntool' translate --pair RU-CZ < '" + (temp.Path() / "in.txt").string() +
+                                    "'",
+                                &out);
+  ASSERT_EQ(status, 0) << out;
+  std::istringstream lines(out);
+  for (const auto& c : cases) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.russian << " in:\n" << out;
+    EXPECT_EQ(line, c.czech) << c.russian;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Russian word forms with their source-language tags, text in code page
+// 1251. The source tags of Russian carry the word class only: a lemma gets
+// its class's base-form tag ("S" a noun, "A" an adjective, "0" a verb's
+// infinitive, "Y" an adverb), every other form a longer tag of the same
+// class ("Sn", "Aa", "Sv" a finite verb, "D" a past form), so that the
+// analysis names the lemma alone as the form's base.
+
+using RussianForms = std::vector<std::pair<std::string, std::string>>;  // form, tag
+
+// The word class of a lemma as a dictionary class letter ('A' noun, 'B'
+// adjective, 'C' verb, 'P' adverb), or 0 when neither its senses' classes
+// nor its ending say. `classes` are the class letters its Czech senses
+// have; the ending decides where they disagree with it (an infinitive ends
+// in "-ть", "-ти" or "-чь", an adjective in "-ый", "-ий" or "-ой").
+char RussianWordClass(std::string_view lemma, std::string_view classes);
+
+// A lemma of class `wordClass` (as above) with its other forms, each
+// tagged; the lemma comes first. Forms equal to the lemma are left out.
+RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const std::set<std::string>& otherForms);
