@@ -5,27 +5,14 @@
 #include <cerrno>
 
 #include "foundation/code_page.h"
+#include "proofing/html/html_charset.h"
 
 namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-// "WINDOWS-1250" and "CP1250" are one charset; so are "UTF8" and "UTF-8".
-std::string CanonicalName(const std::string& name) {
-  std::string upper = Upper(name);
-  if (upper.rfind("WINDOWS-", 0) == 0) upper = "CP" + upper.substr(8);
-  if (upper == "UTF8") upper = "UTF-8";
-  return upper;
-}
-
-bool IsUtf8(const std::string& name) { return CanonicalName(name) == "UTF-8"; }
+bool IsUtf8(const std::string& name) { return SameCharset(name, "UTF-8"); }
 
 // The length of the UTF-8 sequence a lead byte starts; 0 for a byte that
 // starts none.
@@ -93,10 +80,9 @@ size_t Iconv(iconv_t cd, std::string_view in, std::string& out, std::string_view
 }
 
 std::string MarkOf(const std::string& name) {
-  const std::string canonical = CanonicalName(name);
-  if (canonical == "UTF-8") return "\xEF\xBB\xBF";
-  if (canonical == "UTF-16LE") return "\xFF\xFE";
-  if (canonical == "UTF-16BE") return "\xFE\xFF";
+  if (IsUtf8(name)) return "\xEF\xBB\xBF";
+  if (SameCharset(name, "UTF-16LE")) return "\xFF\xFE";
+  if (SameCharset(name, "UTF-16BE")) return "\xFE\xFF";
   return {};
 }
 
@@ -111,14 +97,6 @@ bool IsKnownEncoding(const std::string& name) {
   if (out == kNoConverter) return false;
   iconv_close(out);
   return true;
-}
-
-bool SameEncoding(const std::string& a, const std::string& b) { return CanonicalName(a) == CanonicalName(b); }
-
-std::string HtmlCharsetName(const std::string& name) {
-  const std::string canonical = CanonicalName(name);
-  if (canonical.rfind("CP125", 0) == 0) return "windows-" + canonical.substr(2);
-  return name;
 }
 
 TextEncoding DetectEncoding(std::string_view head, const std::string& fallbackCodePage) {

@@ -11,12 +11,6 @@
 // Whether iconv can convert from and to the charset.
 bool IsKnownEncoding(const std::string& name);
 
-// Tells "CP1250" and "windows-1250" for one charset, letter case aside.
-bool SameEncoding(const std::string& a, const std::string& b);
-
-// The name to declare in an HTML page: "windows-1250" for "CP1250".
-std::string HtmlCharsetName(const std::string& name);
-
 // A charset as found or chosen: its iconv name and whether the text starts
 // with (or is to start with) a byte-order mark.
 struct TextEncoding {

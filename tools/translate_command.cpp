@@ -48,9 +48,6 @@ const char* kUsage =
     "      text is UTF-8, else the source language's code page; the output is in the input's charset\n"
     "      (the target language's code page for guessed code-page input) unless --output-encoding NAME)";
 
-constexpr int kStrPairNames = 2000;  // "English EN" ...
-constexpr int kStrPairFiles = 2101;  // "ENCZ.DBF" ...
-constexpr int kPairCount = 15;
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrKeyDirection = 30;
@@ -116,23 +113,6 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     }
   }
   TurnToForeignPair(options.pair, options.direction);
-  return {};
-}
-
-// The pair name ("English EN") of a pair: the language whose code is the
-// source and whose dictionary file pairs it with the target. Empty when
-// the string table knows no such pair; `file` gets the dictionary's name
-// (a pair into Slovak names the Czech pair's file with "SK" for "CZ").
-std::string FindPairName(const PairCode& pair, std::string& file) {
-  for (int i = 0; i < kPairCount; ++i) {
-    std::string name;
-    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
-    file = DataFileForTarget(file, pair.target);
-    if (name.size() < 3 || name.compare(name.size() - 2, 2, pair.source) != 0) continue;
-    if (file.size() >= 4 && file.compare(0, 2, pair.source) == 0 && file.compare(2, 2, pair.target) == 0)
-      return name;
-  }
-  file.clear();
   return {};
 }
 
