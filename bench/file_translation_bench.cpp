@@ -32,7 +32,8 @@ fs::path Write(const std::string& name, const std::string& bytes) {
   return path;
 }
 
-template <typename Routine>
+using Routine = int (*)(const std::string&, const std::string&, int, TextTranslator*, ProgressSink*);
+
 void Run(benchmark::State& state, const std::string& input, const char* name, Routine routine) {
   const fs::path in = Write(name, input), out = Write(std::string(name) + ".out", "");
   SameText translator;

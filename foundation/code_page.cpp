@@ -175,7 +175,10 @@ void KeptCharacters::EncodeCharacter(std::string_view sequence, std::uint64_t po
   }
   if (found->second >= 0) {
     out.push_back(static_cast<char>(found->second));
-  } else if (standIns_.empty()) {
+    return;
+  }
+  ++uncarried_;
+  if (standIns_.empty()) {
     out.push_back('?');
   } else {
     const unsigned char standIn = StandInFor(key);
@@ -211,6 +214,7 @@ void KeptCharacters::Encode(std::string_view utf8, std::string& out) {
       break;
     }
     if (length == 0 || valid < length) {
+      ++uncarried_;
       out.push_back('?');
       i += std::max<std::size_t>(valid, 1);
       continue;
@@ -223,6 +227,7 @@ void KeptCharacters::Encode(std::string_view utf8, std::string& out) {
 
 void KeptCharacters::Flush(std::string& out) {
   if (incomplete_.empty()) return;
+  ++uncarried_;
   out.push_back('?');
   ++position_;
   incomplete_.clear();

@@ -38,6 +38,9 @@ class KeptCharacters {
   std::string Decode(std::string_view text, std::uint64_t end);
 
   std::uint64_t Position() const { return position_; }
+  // How many characters so far the code page could not carry (kept in a
+  // stand-in or become '?'): the engine cannot read them as letters.
+  std::uint64_t Uncarried() const { return uncarried_; }
 
  private:
   struct Kept {
@@ -56,4 +59,5 @@ class KeptCharacters {
   std::unordered_map<std::string, unsigned char> standInOf_;
   std::string toUtf8_[256];
   std::uint64_t position_ = 0;
+  std::uint64_t uncarried_ = 0;
 };

@@ -3,11 +3,18 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/pair_target.h"
+#include "foundation/string_table.h"
+
 const char kPairCodeHelp[] =
     "A language pair is written SOURCE-TARGET, e.g. EN-CZ, from the codes EN English, GR (or DE) German,\n"
     "RU Russian, FR French, SP (or ES) Spanish, IT Italian, CZ (or CS) Czech, SK Slovak.\n";
 
 namespace {
+
+constexpr int kStrPairNames = 2000;  // "English EN" ...
+constexpr int kStrPairFiles = 2101;  // "ENCZ.DBF" ...
+constexpr int kPairCount = 15;
 
 const char* const kCodes[] = {"EN", "GR", "RU", "FR", "SP", "IT", "CZ", "SK"};
 const char* const kAliases[][2] = {{"DE", "GR"}, {"ES", "SP"}, {"CS", "CZ"}};
@@ -42,4 +49,17 @@ void TurnToForeignPair(PairCode& pair, int& direction) {
     std::swap(pair.source, pair.target);
     direction ^= 1;
   }
+}
+
+std::string FindPairName(const PairCode& pair, std::string& file) {
+  for (int i = 0; i < kPairCount; ++i) {
+    std::string name;
+    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
+    file = DataFileForTarget(file, pair.target);
+    if (name.size() < 3 || name.compare(name.size() - 2, 2, pair.source) != 0) continue;
+    if (file.size() >= 4 && file.compare(0, 2, pair.source) == 0 && file.compare(2, 2, pair.target) == 0)
+      return name;
+  }
+  file.clear();
+  return {};
 }

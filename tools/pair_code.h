@@ -20,3 +20,10 @@ bool ParsePairCode(const std::string& text, PairCode& pair);
 // language's pair translated backwards: `pair` becomes the foreign pair
 // and `direction` (0 forwards, 1 backwards) flips.
 void TurnToForeignPair(PairCode& pair, int& direction);
+
+// The pair name ("English EN") of a pair: the language whose code is the
+// source and whose dictionary file pairs it with the target. Empty when
+// the program's string table knows no such pair; `file` gets the
+// dictionary's name (a pair into Slovak names the Czech pair's file with
+// "SK" for "CZ").
+std::string FindPairName(const PairCode& pair, std::string& file);

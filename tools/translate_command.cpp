@@ -34,19 +34,20 @@
 #include "tools/command_registry.h"
 #include "tools/leftover_remover.h"
 #include "tools/private_settings.h"
+#include "tools/text_encoding.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* kUsage =
-    "[--pair SOURCE-TARGET] [--reverse] [--dump]  (translates UTF-8 standard input line for line; the\n"
-    "      pair defaults to EN-CZ; CZ-EN, like EN-CZ --reverse, translates from Czech; --dump prints\n"
-    "      every sentence's phrases to standard error)";
+    "[--pair SOURCE-TARGET] [--reverse] [--dump] [--encoding NAME] [--output-encoding NAME]\n"
+    "      (translates standard input line for line; the pair defaults to EN-CZ; CZ-EN, like\n"
+    "      EN-CZ --reverse, translates from Czech; --dump prints every sentence's phrases to standard\n"
+    "      error; the input's charset is NAME, else found from a byte-order mark, else UTF-8 when the\n"
+    "      text is UTF-8, else the source language's code page; the output is in the input's charset\n"
+    "      (the target language's code page for guessed code-page input) unless --output-encoding NAME)";
 
-constexpr int kStrPairNames = 2000;  // "English EN" ...
-constexpr int kStrPairFiles = 2101;  // "ENCZ.DBF" ...
-constexpr int kPairCount = 15;
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrKeyDirection = 30;
@@ -85,7 +86,9 @@ struct Options {
   PairCode pair{"EN", "CZ"};
   std::string pairText = "EN-CZ";
   int direction = 0;
-  bool dump = false;  // the phrases of every sentence to standard error
+  bool dump = false;           // the phrases of every sentence to standard error
+  std::string encoding;        // of the input; empty: found from the text
+  std::string outputEncoding;  // empty: as the input
 };
 
 // An empty answer, or what is wrong with the arguments.
@@ -95,6 +98,11 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       options.direction = 1;
     } else if (args[i] == "--dump") {
       options.dump = true;
+    } else if (args[i] == "--encoding" || args[i] == "--output-encoding") {
+      if (i + 1 >= args.size()) return args[i] + " needs a charset name such as UTF-8 or ISO-8859-2";
+      std::string& name = args[i] == "--encoding" ? options.encoding : options.outputEncoding;
+      name = args[++i];
+      if (!IsKnownEncoding(name)) return "unknown encoding '" + name + "' (see iconv --list)";
     } else if (args[i] == "--pair") {
       if (i + 1 >= args.size()) return "--pair needs a language pair such as EN-CZ";
       options.pairText = args[++i];
@@ -105,23 +113,6 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     }
   }
   TurnToForeignPair(options.pair, options.direction);
-  return {};
-}
-
-// The pair name ("English EN") of a pair: the language whose code is the
-// source and whose dictionary file pairs it with the target. Empty when
-// the string table knows no such pair; `file` gets the dictionary's name
-// (a pair into Slovak names the Czech pair's file with "SK" for "CZ").
-std::string FindPairName(const PairCode& pair, std::string& file) {
-  for (int i = 0; i < kPairCount; ++i) {
-    std::string name;
-    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
-    file = DataFileForTarget(file, pair.target);
-    if (name.size() < 3 || name.compare(name.size() - 2, 2, pair.source) != 0) continue;
-    if (file.size() >= 4 && file.compare(0, 2, pair.source) == 0 && file.compare(2, 2, pair.target) == 0)
-      return name;
-  }
-  file.clear();
   return {};
 }
 
@@ -141,22 +132,41 @@ void ParseLinesAhead(CTrnEngine& engine, std::string_view block, const char* sou
   ParseSentencesAhead(engine, std::vector<std::string_view>(lines.begin(), lines.end()));
 }
 
+// The charset of the output: the one asked for; else the input's when it
+// is Unicode or was named; else (text guessed to be in the source
+// language's code page) the target language's code page.
+TextEncoding OutputEncoding(const Options& options, const TextEncoding& input, const char* targetPage) {
+  if (!options.outputEncoding.empty()) return {options.outputEncoding, false};
+  if (!options.encoding.empty() || input.name.rfind("UTF-", 0) == 0) return input;
+  return {targetPage, false};
+}
+
 // Reads standard input in blocks and translates it line for line; the
 // memory used stays bounded by the longest sentence, not the longest line.
 // False when the output cannot be written.
-bool TranslateInput(CTrnEngine& engine, bool dump) {
+bool TranslateInput(CTrnEngine& engine, const Options& options) {
   // The text goes in in the source language's code page and comes out in
   // the target's.
   const char* sourcePage = engine.GetSourceCodePage();
   KeptCharacters kept(sourcePage, engine.GetTargetCodePage());
+  std::vector<char> block(1 << 16);
+  size_t got = std::fread(block.data(), 1, block.size(), stdin);
+  const std::string_view head(block.data(), got);
+  const TextEncoding input =
+      options.encoding.empty() ? DetectEncoding(head, sourcePage) : TextEncoding{options.encoding, false};
+  TextDecoder decoder(input, sourcePage);
+  TextEncoder encoder(OutputEncoding(options, input, engine.GetTargetCodePage()));
   std::string text;  // the 8-bit text of the current piece
   long lineNumber = 1;
   std::uint64_t lineStart = 0;
   bool writeFailed = false;
+  auto write = [&](std::string_view utf8) {
+    if (!writeFailed && !WriteOut(encoder.Encode(utf8))) writeFailed = true;
+  };
   auto sink = [&](std::string_view translated, std::uint64_t end) {
-    if (!writeFailed && !WriteOut(kept.Decode(translated, lineStart + end))) writeFailed = true;
+    write(kept.Decode(translated, lineStart + end));
     const bool blank = translated.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    if (dump && !blank && engine.PhraseArray() != nullptr) {
+    if (options.dump && !blank && engine.PhraseArray() != nullptr) {
       const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), sourcePage);
       std::fwrite(phrases.data(), 1, phrases.size(), stderr);
     }
@@ -166,13 +176,10 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
                  lineNumber, why, CodePageToUtf8(sentence, sourcePage).c_str());
   };
   auto translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
-  std::vector<char> block(1 << 16);
   bool carriageReturn = false;  // a '\r' held back: it may end the line
-  bool nulSaid = false;
-  for (;;) {
-    const size_t got = std::fread(block.data(), 1, block.size(), stdin);
-    if (got == 0) break;
-    std::string_view rest(block.data(), got);
+  bool nulSaid = false, uncarriedSaid = false;
+  // Translates a piece of the UTF-8 input; a line ends at each newline.
+  auto translate = [&](std::string_view rest) {
     ParseLinesAhead(engine, rest, sourcePage);
     while (!rest.empty() && !writeFailed) {
       const size_t newline = rest.find('\n');
@@ -193,10 +200,18 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
         std::replace(blanked.begin(), blanked.end(), '\0', ' ');
         piece = blanked;
         if (!nulSaid)
-          std::fprintf(stderr, "trntool translate: line %ld: a NUL character is read as a blank\n", lineNumber);
+          std::fprintf(stderr, "trntool translate: line %ld: a NUL character is read as a blank\n",
+                       lineNumber);
         nulSaid = true;
       }
+      const std::uint64_t uncarried = kept.Uncarried();
       kept.Encode(piece, text);
+      if (kept.Uncarried() != uncarried && !uncarriedSaid)
+        std::fprintf(stderr,
+                     "trntool translate: line %ld: characters the pair's code page (%s) lacks pass through "
+                     "untranslated\n",
+                     lineNumber, sourcePage);
+      uncarriedSaid = uncarriedSaid || kept.Uncarried() != uncarried;
       if (newline == std::string_view::npos) {
         translator->Add(text);
         break;
@@ -205,14 +220,25 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
       translator->Add(text);
       translator->Finish();
       carriageReturn = false;
-      if (!WriteOut("\n")) writeFailed = true;
+      write("\n");
       std::fflush(stdout);
       ++lineNumber;
-      nulSaid = false;
+      nulSaid = uncarriedSaid = false;
       lineStart = kept.Position();
       translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
     }
-    if (writeFailed) break;
+  };
+  std::string utf8;
+  while (got > 0 && !writeFailed) {
+    utf8.clear();
+    decoder.Decode(std::string_view(block.data(), got), utf8);
+    translate(utf8);
+    got = std::fread(block.data(), 1, block.size(), stdin);
+  }
+  if (!writeFailed) {
+    utf8.clear();
+    decoder.Finish(utf8);
+    translate(utf8);
   }
   if (!writeFailed) {
     text.clear();
@@ -221,6 +247,12 @@ bool TranslateInput(CTrnEngine& engine, bool dump) {
     translator->Add(text);
     translator->Finish();
   }
+  if (encoder.Lost() > 0)
+    std::fprintf(
+        stderr,
+        "trntool translate: the translation holds %llu characters that %s lacks: '?' stands for them\n",
+        static_cast<unsigned long long>(encoder.Lost()),
+        OutputEncoding(options, input, engine.GetTargetCodePage()).name.c_str());
   return !writeFailed && !std::ferror(stdout) && std::fflush(stdout) == 0;
 }
 
@@ -298,7 +330,7 @@ int RunTranslate(const std::vector<std::string>& args) {
                    options.pairText.c_str(), options.direction ? " (reverse)" : "", dictionaryPath.c_str());
       return 1;
     }
-    if (!TranslateInput(*engine, options.dump)) {
+    if (!TranslateInput(*engine, options)) {
       if (errno != EPIPE)
         std::fprintf(stderr, "trntool translate: cannot write the translation: %s\n", std::strerror(errno));
       return 1;

@@ -15,6 +15,7 @@
 #include "engine/trn_engine.h"
 #include "foundation/code_page.h"
 #include "foundation/ini_profile.h"
+#include "foundation/pair_target.h"
 #include "foundation/settings_paths.h"
 #include "foundation/string_table.h"
 #include "platform/files/replace_file.h"
@@ -22,19 +23,23 @@
 #include "proofing/html/file_translation.h"
 #include "tools/command_registry.h"
 #include "tools/leftover_remover.h"
+#include "tools/pair_code.h"
 #include "tools/private_settings.h"
+#include "tools/text_encoding.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* kUsage =
-    "[--pair SOURCE-TARGET] [--text|--html] [--mode 1|2|3] IN OUT  (HTML when IN ends in .htm or .html,\n"
-    "else text; the pairs of translate: EN-CZ by default, CZ-EN translates from Czech)";
+    "[--pair SOURCE-TARGET] [--text|--html] [--mode 1|2|3] [--encoding NAME] [--output-encoding NAME]\n"
+    "      IN OUT  (HTML when IN ends in .htm or .html, else text; the pairs of translate: EN-CZ by\n"
+    "      default, CZ-EN translates from Czech; the input's charset is NAME, else found from a\n"
+    "      byte-order mark or a page's charset, else UTF-8 when the file is UTF-8, else the source\n"
+    "      language's code page; OUT is in the input's charset when it is Unicode or named, else in\n"
+    "      the target language's code page, unless --output-encoding NAME; a page declares it; --mode 2\n"
+    "      (code page 852) and 3 (sort keys) write the engine's bytes)";
 
-constexpr int kStrPairNames = 2000;
-constexpr int kStrPairFiles = 2101;
-constexpr int kPairCount = 15;
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrKeyDirection = 30;
@@ -49,19 +54,6 @@ class StderrNotifier : public Notifier {
   }
 };
 
-// The pair name ("English EN") of a foreign pair, or empty.
-std::string PairName(const PairCode& code) {
-  const std::string pair = code.source + "-" + code.target;
-  for (int i = 0; i < kPairCount; ++i) {
-    std::string name, file;
-    if (!Strings().Lookup(kStrPairNames + i, name) || !Strings().Lookup(kStrPairFiles + i, file)) continue;
-    if (name.size() >= 3 && name.compare(name.size() - 2, 2, pair.substr(0, 2)) == 0 && file.size() >= 4 &&
-        file.compare(0, 2, pair.substr(0, 2)) == 0 && file.compare(2, 2, pair.substr(3, 2)) == 0)
-      return name;
-  }
-  return {};
-}
-
 bool IsHtmlName(const std::string& path) {
   std::string ext = fs::path(path).extension().string();
   for (char& c : ext)
@@ -69,30 +61,87 @@ bool IsHtmlName(const std::string& path) {
   return ext == ".htm" || ext == ".html" || ext == ".xhtml";
 }
 
-int RunTranslateFile(const std::vector<std::string>& args) {
+struct Arguments {
   std::string pair = "EN-CZ";
   int kind = 0;  // 0 by name, 1 text, 2 HTML
   int mode = kOutputAsIs;
+  std::string encoding, outputEncoding;
   std::vector<std::string> paths;
-  bool bad = false;
+};
+
+// An empty answer, or what is wrong with the arguments.
+std::string ParseArguments(const std::vector<std::string>& args, Arguments& parsed) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--pair" && i + 1 < args.size()) {
-      pair = args[++i];
+    const bool valued = args[i] == "--pair" || args[i] == "--mode" || args[i] == "--encoding" ||
+                        args[i] == "--output-encoding";
+    if (valued && i + 1 >= args.size()) return args[i] + " needs a value";
+    if (args[i] == "--pair") {
+      parsed.pair = args[++i];
     } else if (args[i] == "--text") {
-      kind = 1;
+      parsed.kind = 1;
     } else if (args[i] == "--html") {
-      kind = 2;
-    } else if (args[i] == "--mode" && i + 1 < args.size()) {
-      mode = std::atoi(args[++i].c_str());
-      bad = bad || mode < 1 || mode > 3;
+      parsed.kind = 2;
+    } else if (args[i] == "--mode") {
+      parsed.mode = std::atoi(args[++i].c_str());
+      if (parsed.mode < 1 || parsed.mode > 3) return "--mode takes 1, 2 or 3";
+    } else if (args[i] == "--encoding" || args[i] == "--output-encoding") {
+      std::string& name = args[i] == "--encoding" ? parsed.encoding : parsed.outputEncoding;
+      name = args[++i];
+      if (!IsKnownEncoding(name)) return "unknown encoding '" + name + "' (see iconv --list)";
     } else {
-      paths.push_back(args[i]);
+      parsed.paths.push_back(args[i]);
     }
   }
-  if (bad || paths.size() != 2 || paths[0].empty() || paths[1].empty()) {
-    std::fprintf(stderr, "usage: trntool translate-file %s\n", kUsage);
+  if (parsed.mode != kOutputAsIs && !parsed.outputEncoding.empty())
+    return "--output-encoding goes with --mode 1 only";
+  if (parsed.paths.size() != 2 || parsed.paths[0].empty() || parsed.paths[1].empty())
+    return "an input and an output file are needed";
+  return {};
+}
+
+// Says on standard error what the input's reading met, by line.
+void SayInputNotice(long line, InputNotice notice, const char* codePage, bool html) {
+  if (notice == InputNotice::kNul)
+    std::fprintf(stderr, "trntool translate-file: line %ld: a NUL character is read as a blank\n", line);
+  else
+    std::fprintf(stderr, "trntool translate-file: line %ld: characters the pair's code page (%s) lacks %s\n",
+                 line, codePage, html ? "stay untranslated as character references" : "are written as '?'");
+}
+
+// Translates the file; --mode 2 and 3 write the engine's bytes as they are.
+bool Translate(const std::vector<std::string>& paths, bool html, const Arguments& parsed, CTrnEngine& engine,
+               TextTranslator& translator) {
+  if (parsed.mode != kOutputAsIs)
+    return html ? TranslateHtmlFile(paths[0], paths[1], parsed.mode, &translator, nullptr)
+                : TranslateTextFile(paths[0], paths[1], parsed.mode, &translator, nullptr);
+  FileCharsets charsets;
+  charsets.input = parsed.encoding;
+  charsets.output = parsed.outputEncoding;
+  charsets.sourcePage = engine.GetSourceCodePage();
+  charsets.targetPage = engine.GetTargetCodePage();
+  const std::string sourcePage = charsets.sourcePage;
+  charsets.notices = [&sourcePage, html](long line, InputNotice notice) {
+    SayInputNotice(line, notice, sourcePage.c_str(), html);
+  };
+  const int done = html ? TranslateHtmlFile(paths[0], paths[1], kOutputAsIs, &translator, nullptr, charsets)
+                        : TranslateTextFile(paths[0], paths[1], kOutputAsIs, &translator, nullptr, charsets);
+  if (charsets.lost > 0)
+    std::fprintf(stderr, "trntool translate-file: the output holds %llu characters that %s lacks: %s\n",
+                 static_cast<unsigned long long>(charsets.lost), charsets.written.c_str(),
+                 html ? "they are written as character references" : "'?' stands for them");
+  return done != 0;
+}
+
+int RunTranslateFile(const std::vector<std::string>& args) {
+  Arguments parsed;
+  const std::string wrong = ParseArguments(args, parsed);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "trntool translate-file: %s\nusage: trntool translate-file %s\n", wrong.c_str(),
+                 kUsage);
     return 2;
   }
+  const std::vector<std::string>& paths = parsed.paths;
+  const std::string& pair = parsed.pair;
   const std::string dataFolder = GetProgramDataFolder();
   std::string error;
   if (!LoadStringTable(dataFolder, 'A', &error)) {
@@ -104,7 +153,8 @@ int RunTranslateFile(const std::vector<std::string>& args) {
   PairCode code;
   int direction = 0;
   if (ParsePairCode(pair, code)) TurnToForeignPair(code, direction);
-  const std::string pairName = code.source.empty() ? std::string() : PairName(code);
+  std::string dictionaryFile;
+  const std::string pairName = code.source.empty() ? std::string() : FindPairName(code, dictionaryFile);
   if (pairName.empty()) {
     std::fprintf(stderr, "trntool translate-file: unknown language pair %s\n", pair.c_str());
     return 1;
@@ -125,6 +175,7 @@ int RunTranslateFile(const std::vector<std::string>& args) {
       SetNotifier(previous);
       return 1;
     }
+    SetTargetLanguageCode(dictionaryFile.substr(2, 2));
     const std::string languages = LoadResourceString(kStrSectionLanguages);
     Profile().WriteProfileString(languages, LoadResourceString(kStrKeyLanguage), pairName);
     Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), direction);
@@ -137,10 +188,8 @@ int RunTranslateFile(const std::vector<std::string>& args) {
                      dataFolder.c_str());
       } else {
         EngineTextTranslator translator(*engine);
-        const bool html = kind == 2 || (kind == 0 && IsHtmlName(paths[0]));
-        const int done = html ? TranslateHtmlFile(paths[0], paths[1], mode, &translator, nullptr)
-                              : TranslateTextFile(paths[0], paths[1], mode, &translator, nullptr);
-        status = done ? 0 : 1;
+        const bool html = parsed.kind == 2 || (parsed.kind == 0 && IsHtmlName(paths[0]));
+        status = Translate(paths, html, parsed, *engine, translator) ? 0 : 1;
       }
     } catch (const std::exception& e) {
       std::fprintf(stderr, "trntool translate-file: %s\n", e.what());

@@ -104,7 +104,11 @@ void IsolatedWorker::Serve(int socket) {
 
 void IsolatedWorker::Stop() {
   if (child_ < 0) return;
-  close(socket_);  // the child reads the end of its input and leaves
+  // The child reads the end of its input and leaves; shut down, not only
+  // closed, since another worker's child forked later holds a copy of this
+  // end and would keep it open.
+  shutdown(socket_, SHUT_RDWR);
+  close(socket_);
   if (!answered_) kill(child_, SIGKILL);  // or it is stuck and never will
   int status = 0;
   while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {

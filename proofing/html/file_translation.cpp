@@ -15,6 +15,7 @@
 #include "foundation/string_table.h"
 #include "platform/files/replace_file.h"
 #include "platform/ui/progress_sink.h"
+#include "proofing/html/encoded_output.h"
 #include "proofing/html/html_escape.h"
 #include "proofing/html/html_scanner.h"
 #include "proofing/html/translation_input.h"
@@ -118,21 +119,22 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Writes a sentence: its leading and trailing blanks as they are, the rest
 // translated and converted.
-bool WriteTextSentence(FileReplacement& out, std::string_view sentence, bool translate, int mode,
-                       TextTranslator* translator) {
-  if (!translate) return out.Write(sentence);
+bool WriteTextSentence(EncodedOutput& out, const FileCharsets& pages, std::string_view sentence,
+                       bool translate, int mode, TextTranslator* translator) {
+  const char* source = pages.sourcePage.c_str();
+  if (!translate) return out.Write(sentence, source);
   size_t first = 0;
   while (first < sentence.size() && IsBlank(sentence[first])) ++first;
   size_t last = sentence.size();
   while (last > first && IsBlank(sentence[last - 1])) --last;
-  if (!out.Write(sentence.substr(0, first))) return false;
+  if (!out.Write(sentence.substr(0, first), source)) return false;
   if (last > first) {
     std::string translation;
     TranslateTextPiece(std::string(sentence.substr(first, last - first)), &translation, 1, translator);
     ConvertOutput(translation, mode, translator);
-    if (!out.Write(translation)) return false;
+    if (!out.Write(translation, pages.targetPage.c_str())) return false;
   }
-  return out.Write(sentence.substr(last));
+  return out.Write(sentence.substr(last), source);
 }
 
 // The end of the sentence that starts at pos: after its first mark (and
@@ -148,7 +150,8 @@ size_t SentenceEnd(std::string_view text, size_t pos, bool last) {
   // A blank line ends a paragraph and with it the sentence (a title, a
   // list item without a mark); the blanks stay with the sentence before
   // (those beyond the window come as a sentence of blanks of their own).
-  for (size_t k = ahead.find('\n', pos); k != std::string_view::npos && k < mark; k = ahead.find('\n', k + 1)) {
+  for (size_t k = ahead.find('\n', pos); k != std::string_view::npos && k < mark;
+       k = ahead.find('\n', k + 1)) {
     size_t j = k + 1;
     while (j < text.size() && (text[j] == ' ' || text[j] == '\t' || text[j] == '\r')) ++j;
     if (j < text.size() && text[j] == '\n') {
@@ -157,7 +160,8 @@ size_t SentenceEnd(std::string_view text, size_t pos, bool last) {
     }
   }
   if (mark != std::string_view::npos) {
-    if (mark + 1 < text.size() && text[mark + 1] != '\0' && std::strchr(kSentenceMarks, text[mark + 1]) != nullptr)
+    if (mark + 1 < text.size() && text[mark + 1] != '\0' &&
+        std::strchr(kSentenceMarks, text[mark + 1]) != nullptr)
       return mark + 2;
     return mark + 1;
   }
@@ -175,9 +179,12 @@ uint64_t Consumed(const TranslationInput& input, size_t waiting) {
 
 // Opens the input and the output beside its target (never over the input
 // itself); says which of the two failed, and why the output failed.
-bool OpenFiles(const std::string& inputPath, const std::string& outputPath, bool html, TranslationInput& input,
-               FileReplacement& out) {
-  if (!input.Open(inputPath, html)) {
+bool OpenFiles(const std::string& inputPath, const std::string& outputPath, bool html,
+               const FileCharsets* charsets, TranslationInput& input, FileReplacement& out) {
+  const bool opened = charsets == nullptr
+                          ? input.Open(inputPath, html)
+                          : input.Open(inputPath, html, charsets->input, charsets->sourcePage);
+  if (!opened) {
     ShowMessageWithReason(kStrInputMissing, input.Error());
     return false;
   }
@@ -214,6 +221,30 @@ int Finish(FileReplacement& out, const TranslationInput& input, bool writeFailed
   return result;
 }
 
+bool IsUnicodeName(const std::string& charset) { return SameCharset(charset.substr(0, 4), "UTF-"); }
+
+// The charset the output is written in (empty: the bytes as they come),
+// and whether it starts with a byte-order mark.
+std::string OutputCharset(const TranslationInput& input, FileCharsets* charsets, bool& mark) {
+  mark = false;
+  if (charsets == nullptr) return {};
+  std::string written = charsets->output;
+  if (written.empty() && input.IsAscii()) written = "UTF-8";
+  if (written.empty())
+    written =
+        !charsets->input.empty() || IsUnicodeName(input.Charset()) ? input.Charset() : charsets->targetPage;
+  mark = charsets->output.empty() && input.HasMark() && SameCharset(written, input.Charset());
+  charsets->written = written;
+  return written;
+}
+
+const FileCharsets kProgramPages;
+
+int TranslateText(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                  TextTranslator* translator, ProgressSink* progressSink, FileCharsets* charsets);
+int TranslateHtml(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                  TextTranslator* translator, ProgressSink* progressSink, FileCharsets* charsets);
+
 }  // namespace
 
 // ---- the engine adapter ----
@@ -224,7 +255,8 @@ int EngineTextTranslator::LanguageIndex() { return engine_.GetLanguageIndex(); }
 void EngineTextTranslator::TranslateString(std::string& text) { engine_.TranslateString(text); }
 void EngineTextTranslator::ClearSentence() { engine_.Sentence().RemoveAll(); }
 
-void TranslateTextPiece(const std::string& text, std::string* result, int /*plain*/, TextTranslator* translator) {
+void TranslateTextPiece(const std::string& text, std::string* result, int /*plain*/,
+                        TextTranslator* translator) {
   *result = text;
   if (translator == nullptr) return;
   std::string out;
@@ -248,10 +280,37 @@ void TranslateTextPiece(const std::string& text, std::string* result, int /*plai
 
 int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
                       TextTranslator* translator, ProgressSink* progressSink) {
+  return TranslateText(inputPath, outputPath, outputMode, translator, progressSink, nullptr);
+}
+
+int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progressSink, FileCharsets& charsets) {
+  return TranslateText(inputPath, outputPath, outputMode, translator, progressSink, &charsets);
+}
+
+int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progressSink) {
+  return TranslateHtml(inputPath, outputPath, outputMode, translator, progressSink, nullptr);
+}
+
+int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progressSink, FileCharsets& charsets) {
+  return TranslateHtml(inputPath, outputPath, outputMode, translator, progressSink, &charsets);
+}
+
+namespace {
+
+int TranslateText(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                  TextTranslator* translator, ProgressSink* progressSink, FileCharsets* charsets) {
   SentenceCleaner cleaner{translator};
   TranslationInput input;
+  if (charsets != nullptr) input.SetNoticeSink(charsets->notices);
   FileReplacement out;
-  if (!OpenFiles(inputPath, outputPath, false, input, out)) return 0;
+  if (!OpenFiles(inputPath, outputPath, false, charsets, input, out)) return 0;
+  bool mark = false;
+  const std::string written = OutputCharset(input, charsets, mark);
+  EncodedOutput writer(out, written, mark, false);
+  const FileCharsets& pages = charsets != nullptr ? *charsets : kProgramPages;
   const bool translate = Translating(translator);
   Progress progress(progressSink, input.Size());
   int result = 1;
@@ -268,7 +327,8 @@ int TranslateTextFile(const std::string& inputPath, const std::string& outputPat
       break;
     }
     const size_t end = SentenceEnd(text, pos, !more);
-    if (!WriteTextSentence(out, std::string_view(text).substr(pos, end - pos), translate, outputMode, translator)) {
+    if (!WriteTextSentence(writer, pages, std::string_view(text).substr(pos, end - pos), translate,
+                           outputMode, translator)) {
       writeFailed = true;
       break;
     }
@@ -279,21 +339,28 @@ int TranslateTextFile(const std::string& inputPath, const std::string& outputPat
       pos = 0;
     }
   }
+  if (charsets != nullptr) charsets->lost = writer.Lost();
   return Finish(out, input, writeFailed, result);
 }
 
-int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
-                      TextTranslator* translator, ProgressSink* progressSink) {
+int TranslateHtml(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                  TextTranslator* translator, ProgressSink* progressSink, FileCharsets* charsets) {
   SentenceCleaner cleaner{translator};
   TranslationInput input;
+  if (charsets != nullptr) input.SetNoticeSink(charsets->notices);
   FileReplacement out;
-  if (!OpenFiles(inputPath, outputPath, true, input, out)) return 0;
+  if (!OpenFiles(inputPath, outputPath, true, charsets, input, out)) return 0;
+  bool mark = false;
+  const std::string written = OutputCharset(input, charsets, mark);
+  EncodedOutput writer(out, written, mark, true);
+  const char* source = charsets != nullptr ? charsets->sourcePage.c_str() : "CP1250";
+  const char* target = charsets != nullptr ? charsets->targetPage.c_str() : "CP1250";
   const bool translate = Translating(translator);
-  const bool declare = input.Converted() || (translate && translator->Direction() == 0);
+  const bool declare = !written.empty() || input.Converted() || (translate && translator->Direction() == 0);
 
   Progress progress(progressSink, input.Size());
   CHtmlScanner scanner;
-  scanner.codePage = "CP1250";
+  scanner.codePage = source;
   int result = 1;
 
   // Translates the scanner's sentence, or writes it as it is when it is
@@ -304,10 +371,11 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     const std::string s = first == std::string::npos ? std::string() : scanner.text.substr(first);
     const std::string tag = UpperAscii(TrimSpaces(scanner.tagName));
     bool worth = s.size() >= 2 || (s.size() == 1 && static_cast<unsigned char>(s[0]) == 0x95);
-    if (s.size() == 1 && (tag == "A" || tag == "HREF" || (!tag.empty() && std::strchr(kSignTagStarts, tag[0]))))
+    if (s.size() == 1 &&
+        (tag == "A" || tag == "HREF" || (!tag.empty() && std::strchr(kSignTagStarts, tag[0]))))
       worth = true;
     if (!worth) {
-      const bool ok = out.Write(EscapeHtmlText(scanner.text));
+      const bool ok = writer.Write(EscapeHtmlText(scanner.text), source);
       scanner.text.clear();
       return ok;
     }
@@ -328,7 +396,7 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     }
     ConvertOutput(translation, outputMode, translator);
     scanner.text.clear();
-    return out.Write(EscapeHtmlText(translation));
+    return writer.Write(EscapeHtmlText(translation), target);
   };
 
   // The page from pos on is still to be scanned; it is read ahead a block
@@ -336,7 +404,7 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
   std::string page, piece;
   size_t pos = 0;
   bool more = true;
-  CharsetDeclarer declarer;
+  CharsetDeclarer declarer(written.empty() ? std::string("windows-1250") : HtmlCharsetName(written));
   bool failed = false;
   for (;;) {
     while (more && page.size() - pos < kReadBlock) {
@@ -352,7 +420,7 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     const unsigned char* block = reinterpret_cast<const unsigned char*>(page.data() + pos);
     progress.Done(Consumed(input, page.size() - pos - blockLength));
     if (!translate) {
-      failed = !out.Write(std::string_view(page).substr(pos, blockLength));
+      failed = !writer.Write(std::string_view(page).substr(pos, blockLength), source);
       pos += blockLength;
       if (Stopped(progress)) result = 0;
       continue;
@@ -368,7 +436,8 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
       scanner.textStart = scanner.textEnd = 0;
       ScanHtmlBlock(&scanner);
       if (scanner.textStart > 0 &&
-          !out.Write(std::string_view(reinterpret_cast<const char*>(block + p), scanner.textStart))) {
+          !writer.Write(std::string_view(reinterpret_cast<const char*>(block + p), scanner.textStart),
+                        source)) {
         failed = true;
         break;
       }
@@ -390,5 +459,8 @@ int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPat
     DecodeNumericEntities(&scanner);
     failed = !writeSentence();
   }
+  if (charsets != nullptr) charsets->lost = writer.Lost();
   return Finish(out, input, failed, result);
 }
+
+}  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "proofing/html/html_charset.h"
+#include "proofing/html/translation_input.h"
 
 class CTrnEngine;
 class ProgressSink;
@@ -67,6 +69,26 @@ int TranslateTextFile(const std::string& inputPath, const std::string& outputPat
                       TextTranslator* translator, ProgressSink* progress);
 int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
                       TextTranslator* translator, ProgressSink* progress);
+
+// The charsets of a file translation, for a caller that names them: the
+// input's (empty: found from the file as above), the engine's code pages,
+// and the output's (empty: the input's when it is Unicode or named, with
+// its byte-order mark when it had one, else the target's code page). A
+// page declares the charset it is written in. After the run `written`
+// holds that charset and `lost` the characters it lacked.
+struct FileCharsets {
+  std::string input;
+  std::string sourcePage = "CP1250";
+  std::string targetPage = "CP1250";
+  std::string output;
+  InputNoticeSink notices;
+  std::string written;
+  std::uint64_t lost = 0;
+};
+int TranslateTextFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progress, FileCharsets& charsets);
+int TranslateHtmlFile(const std::string& inputPath, const std::string& outputPath, int outputMode,
+                      TextTranslator* translator, ProgressSink* progress, FileCharsets& charsets);
 
 // Translates a text of several sentences piece by piece (up to and
 // including each of ". ! ? : ;"); the text itself when that gives nothing.

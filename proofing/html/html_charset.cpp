@@ -7,10 +7,9 @@ namespace {
 constexpr size_t kDetectBytes = 4096;
 constexpr size_t kFirstPiece = 64 * 1024;
 constexpr size_t kLongestHeldTag = 4096;
-const char kCharsetHeader[] =
-    "<HTML><HEAD><META content=\"text/html; charset=windows-1250\" http-equiv=Content-Type>";
-const char kCharsetMeta[] = "<META content=\"text/html; charset=windows-1250\" http-equiv=Content-Type>";
-const char kProgramCharset[] = "windows-1250";
+std::string CharsetMeta(const std::string& charset) {
+  return "<META content=\"text/html; charset=" + charset + "\" http-equiv=Content-Type>";
+}
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -107,14 +106,14 @@ class MetaCharsets {
   size_t valueStart_ = 0, valueEnd_ = 0;
 };
 
-// Appends the text with every META charset value set to the program's;
+// Appends the text with every META charset value set to the charset;
 // answers how many there were.
-int RewriteMetaCharsets(std::string_view text, std::string& out) {
+int RewriteMetaCharsets(std::string_view text, const std::string& charset, std::string& out) {
   MetaCharsets metas(text);
   int count = 0;
   size_t done = 0, start = 0, end = 0;
   while (metas.Next(done, start, end)) {
-    out.append(text.substr(done, start - done)).append(kProgramCharset);
+    out.append(text.substr(done, start - done)).append(charset);
     done = end;
     ++count;
   }
@@ -131,21 +130,40 @@ size_t AfterHeadTag(std::string_view text) {
   return close == std::string_view::npos ? close : close + 1;
 }
 
-void DeclareInto(std::string_view page, std::string& out) {
+void DeclareInto(std::string_view page, const std::string& charset, std::string& out) {
   std::string rewritten;
-  if (RewriteMetaCharsets(page, rewritten) > 0) {
+  if (RewriteMetaCharsets(page, charset, rewritten) > 0) {
     out += rewritten;
     return;
   }
   const size_t after = AfterHeadTag(page);
   if (after == std::string_view::npos) {
-    out.append(kCharsetHeader).append(page);
+    out.append("<HTML><HEAD>").append(CharsetMeta(charset)).append(page);
   } else {
-    out.append(page.substr(0, after)).append(kCharsetMeta).append(page.substr(after));
+    out.append(page.substr(0, after)).append(CharsetMeta(charset)).append(page.substr(after));
   }
 }
 
+std::string CanonicalCharset(const std::string& name) {
+  std::string upper = name;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (upper.rfind("WINDOWS-", 0) == 0) upper = "CP" + upper.substr(8);
+  if (upper == "UTF8") upper = "UTF-8";
+  return upper;
+}
+
 }  // namespace
+
+bool SameCharset(const std::string& a, const std::string& b) {
+  return CanonicalCharset(a) == CanonicalCharset(b);
+}
+
+std::string HtmlCharsetName(const std::string& name) {
+  for (const char* page : {"CP1250", "CP1251", "CP1252"})
+    if (SameCharset(name, page)) return std::string("windows-") + (page + 2);
+  return name;
+}
 
 std::string DetectHtmlCharset(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return "UTF-8";
@@ -157,9 +175,9 @@ std::string DetectHtmlCharset(std::string_view bytes) {
   return {};
 }
 
-std::string DeclareHtmlCharset(const std::string& page) {
+std::string DeclareHtmlCharset(const std::string& page, const std::string& charset) {
   std::string out;
-  DeclareInto(page, out);
+  DeclareInto(page, charset, out);
   return out;
 }
 
@@ -186,8 +204,8 @@ void CharsetDeclarer::Flush(std::string_view text, std::string& out) {
   if (text.empty() && started_) return;
   if (!started_) {
     started_ = true;
-    DeclareInto(text, out);
+    DeclareInto(text, charset_, out);
   } else {
-    RewriteMetaCharsets(text, out);
+    RewriteMetaCharsets(text, charset_, out);
   }
 }

@@ -16,23 +16,16 @@ namespace {
 
 constexpr size_t kBlock = 64 * 1024;
 constexpr size_t kHeadBytes = 4096;
-const char kCodePage[] = "CP1250";
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
+bool IsUtf8Name(const std::string& charset) { return SameCharset(charset, "UTF-8"); }
 
-bool IsProgramCharset(const std::string& charset) {
-  const std::string upper = UpperAscii(charset);
-  return upper == "WINDOWS-1250" || upper == "CP1250" || upper == "X-CP1250";
-}
-
-bool IsUtf8Name(const std::string& charset) {
-  const std::string upper = UpperAscii(charset);
-  return upper == "UTF-8" || upper == "UTF8";
+// The byte-order mark a charset's text may start with.
+std::string_view MarkOf(const std::string& charset) {
+  if (IsUtf8Name(charset)) return "\xEF\xBB\xBF";
+  if (SameCharset(charset, "UTF-16LE")) return "\xFF\xFE";
+  if (SameCharset(charset, "UTF-16BE")) return "\xFE\xFF";
+  return {};
 }
 
 // Converts what iconv can of `in` to UTF-8, appended to `out`; answers the
@@ -61,6 +54,11 @@ size_t IconvToUtf8(iconv_t cd, std::string_view in, std::string& out, bool stric
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   return in.size() - inLeft;
+}
+
+// A NUL would end the sentence the engine is given: it is read as a blank.
+void BlankNuls(std::string& text, size_t from) {
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '\0', ' ');
 }
 
 }  // namespace
@@ -106,6 +104,7 @@ bool TranslationInput::LooksLikeUtf8() {
     if (!IsValidUtf8(std::string_view(carried).substr(0, complete))) return false;
     carried.erase(0, complete);
   }
+  ascii_ = error_ == 0 && !anyHigh;
   return error_ == 0 && anyHigh && carried.empty();
 }
 
@@ -125,8 +124,12 @@ bool TranslationInput::AllBytesFit(const std::string& charset) {
   return fits && error_ == 0 && carried.empty();
 }
 
-bool TranslationInput::Open(const std::string& path, bool html) {
+bool TranslationInput::Open(const std::string& path, bool html) { return Open(path, html, {}, "CP1250"); }
+
+bool TranslationInput::Open(const std::string& path, bool html, const std::string& named,
+                            const std::string& codePage) {
   html_ = html;
+  codePage_ = codePage;
   if (path.empty()) return false;
   // Not waiting for a writer when the path is a pipe; only a regular file
   // is read.
@@ -141,14 +144,20 @@ bool TranslationInput::Open(const std::string& path, bool html) {
 
   std::string charset = html ? DetectHtmlCharset(head) : std::string();
   if (!html && head.compare(0, 3, "\xEF\xBB\xBF") == 0) charset = "UTF-8";
-  if (charset == "UTF-8" && head.compare(0, 3, "\xEF\xBB\xBF") == 0) bodyStart_ = 3;
-  if (charset == "UTF-16LE" || charset == "UTF-16BE") bodyStart_ = 2;
+  if (!html && head.compare(0, 2, "\xFF\xFE") == 0) charset = "UTF-16LE";
+  if (!html && head.compare(0, 2, "\xFE\xFF") == 0) charset = "UTF-16BE";
+  if (!named.empty()) charset = named;
+  const std::string_view mark = MarkOf(charset);
+  if (!mark.empty() && head.compare(0, mark.size(), mark) == 0) bodyStart_ = mark.size();
 
   if (charset.empty()) {
     if (LooksLikeUtf8()) mode_ = Mode::kUtf8;
   } else if (IsUtf8Name(charset)) {
     mode_ = Mode::kUtf8;
-  } else if (!IsProgramCharset(charset) && Rewind() && AllBytesFit(charset)) {
+  } else if (SameCharset(charset, codePage_)) {
+    mode_ = Mode::kAsIs;
+  } else if (Rewind() && (!named.empty() || AllBytesFit(charset))) {
+    charset_ = charset;
     iconv_ = iconv_open("UTF-8", charset.c_str());
     if (iconv_ == kNoConverter) iconv_ = nullptr;
     mode_ = iconv_ != nullptr ? Mode::kIconv : Mode::kAsIs;
@@ -159,8 +168,50 @@ bool TranslationInput::Open(const std::string& path, bool html) {
   return Rewind();
 }
 
-void TranslationInput::DecodeUtf8Piece(std::string_view utf8, std::string& text) const {
-  text += html_ ? Utf8ToCodePageWithReferences(utf8, kCodePage) : Utf8ToCodePage(utf8, kCodePage);
+std::string TranslationInput::Charset() const {
+  switch (mode_) {
+    case Mode::kUtf8:
+      return "UTF-8";
+    case Mode::kIconv:
+      return charset_;
+    default:
+      return codePage_;
+  }
+}
+
+void TranslationInput::Notice(InputNotice notice, bool& said) {
+  if (!said) notices_(line_, notice);
+  said = true;
+}
+
+// Tells the notice sink of the NULs and (with checkCharacters, in UTF-8)
+// of the characters the code page lacks, with their lines.
+void TranslationInput::NoteLines(std::string_view text, bool checkCharacters) {
+  if (!notices_) return;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (c == '\n') {
+      ++line_;
+      nulSaid_ = uncarriedSaid_ = false;
+    } else if (c == 0) {
+      Notice(InputNotice::kNul, nulSaid_);
+    } else if (c >= 0x80 && checkCharacters) {
+      unsigned char byte = 0;
+      if (!CodePointToByte(NextUtf8(text, pos), codePage_.c_str(), byte))
+        Notice(InputNotice::kUncarried, uncarriedSaid_);
+      continue;
+    }
+    ++pos;
+  }
+}
+
+void TranslationInput::DecodeUtf8Piece(std::string_view utf8, std::string& text) {
+  NoteLines(utf8, true);
+  const size_t start = text.size();
+  text +=
+      html_ ? Utf8ToCodePageWithReferences(utf8, codePage_.c_str()) : Utf8ToCodePage(utf8, codePage_.c_str());
+  BlankNuls(text, start);
 }
 
 bool TranslationInput::Next(std::string& text) {
@@ -176,9 +227,13 @@ bool TranslationInput::Next(std::string& text) {
     return false;
   }
   switch (mode_) {
-    case Mode::kAsIs:
+    case Mode::kAsIs: {
+      NoteLines(block, false);
+      const size_t start = text.size();
       text += block;
+      BlankNuls(text, start);
       break;
+    }
     case Mode::kUtf8: {
       pending_ += block;
       const size_t complete = CompleteUtf8Length(pending_);

@@ -65,10 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The declaration of the charset adds at most three tags.
     if (std::count(result.begin(), result.end(), '<') > std::count(bytes.begin(), bytes.end(), '<') + 3)
       std::abort();
-  } else if (mode == 1 && !translator.marking && bytes.compare(0, 3, "\xEF\xBB\xBF") != 0) {
+  } else if (mode == 1 && !translator.marking && bytes.compare(0, 3, "\xEF\xBB\xBF") != 0 &&
+             bytes.compare(0, 2, "\xFF\xFE") != 0 && bytes.compare(0, 2, "\xFE\xFF") != 0) {
     const bool utf8 =
         IsValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
-    if (!utf8 && result != bytes) std::abort();
+    // Text in the code page comes back as it was, a NUL as a blank.
+    std::string expected = bytes;
+    std::replace(expected.begin(), expected.end(), '\0', ' ');
+    if (!utf8 && result != expected) std::abort();
   }
   SetNotifier(nullptr);
   return 0;

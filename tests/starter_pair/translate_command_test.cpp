@@ -165,7 +165,7 @@ TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   // stopped the parser), words of brackets, dashes and letters (the
   // parser's splitter stopped the program on them): each gives one line
   // out, and the last sentence still translates.
-  std::string text = "\xff\xfe broken \xc3\n\t\x01\x02\n...!?\n";
+  std::string text = "\xff\xff broken \xc3\n\t\x01\x02\n...!?\n";
   for (int i = 0; i < 400; ++i) text += "cat ";
   text += "\n;\xf3L\r";
   text += '\0';
@@ -173,7 +173,8 @@ TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   const ToolRun run = Translate(text, kPairDir);
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 9u) << run.errors;
-  EXPECT_EQ(run.lines[8], "Kočka spí.");
+  // Bytes that are not UTF-8: read, and written, in the code page.
+  EXPECT_EQ(run.lines[8], CP1250("Kočka spí."));
 }
 
 // A NUL inside a line is a blank, said with its line; the sentence goes on
@@ -187,6 +188,64 @@ TEST_F(TranslateCommand, ANulIsABlankAndSaid) {
   ASSERT_EQ(run.lines.size(), 2u) << run.errors;
   EXPECT_EQ(run.lines[1], "Kočka spí.");
   EXPECT_EQ(run.errors, "trntool translate: line 2: a NUL character is read as a blank\n");
+}
+
+// The bytes of UTF-16 text, little- or big-endian, with the byte-order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes;
+  for (const char16_t unit : std::u16string(u"\uFEFF") + std::u16string(text)) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
+// The input's charset is found or named; the translation comes out in it
+// (a text guessed to be in the code page comes out in the target's), and
+// what the pair's code page cannot carry is said with its line.
+TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string args;
+    int status;
+    std::string output;
+    std::string errors;
+  } cases[] = {
+      {"UTF-8", "The cat sleeps.\n", "", 0, "Kočka spí.\n", ""},
+      {"UTF-8 with a mark", "\xEF\xBB\xBFThe cat sleeps.\n", "", 0, "\xEF\xBB\xBFKočka spí.\n", ""},
+      {"UTF-16LE", Utf16(u"The cat sleeps.\nThe dog sleeps.\n", false), "", 0,
+       Utf16(u"Kočka spí.\nPes spí.\n", false), ""},
+      {"UTF-16BE", Utf16(u"The cat sleeps.\n", true), "", 0, Utf16(u"Kočka spí.\n", true), ""},
+      {"code page bytes", "The caf\xE9 sleeps.\n", "", 0, CP1250("Káva spí.\n"), ""},
+      {"named charset", "The caf\xE9 sleeps.\n", "--encoding ISO-8859-1 --output-encoding UTF-8", 0,
+       "Káva spí.\n", ""},
+      {"UTF-16 out", "The cat sleeps.\n", "--output-encoding UTF-16BE", 0,
+       Utf16(u"Kočka spí.\n", true).substr(2), ""},
+      {"a character the code page lacks", "The cat sleeps.\nThe \xE2\x98\x83 cat sleeps.\n", "", 0,
+       "Kočka spí.\n\xE2\x98\x83 kočka spí.\n",
+       "trntool translate: line 2: characters the pair's code page (CP1250) lacks pass through "
+       "untranslated\n"},
+      {"unknown charset", "The cat sleeps.\n", "--encoding NO-SUCH-CHARSET", 2, "",
+       "trntool translate: unknown encoding 'NO-SUCH-CHARSET'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir temp;
+    WriteFileBytes(temp.Path() / "in.txt", c.input);
+    std::string ignored;
+    const int status = RunCommand(
+        "{ TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/tools/trntool' translate " +
+            c.args + " < '" + (temp.Path() / "in.txt").string() + "' > '" + (temp.Path() / "out").string() +
+            "' 2> '" + (temp.Path() / "err").string() + "'; }",
+        &ignored);
+    const std::string errors = ReadFileBytes(temp.Path() / "err");
+    EXPECT_EQ(status, c.status) << errors;
+    EXPECT_EQ(ReadFileBytes(temp.Path() / "out"), c.output);
+    EXPECT_EQ(errors.substr(0, c.errors.size()), c.errors);
+    if (c.errors.empty()) EXPECT_EQ(errors, "");
+  }
 }
 
 TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {

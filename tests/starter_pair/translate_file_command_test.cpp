@@ -130,9 +130,75 @@ TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
     ASSERT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, std::string("--pair ") + pair), 0) << pair << ": " << messages;
     EXPECT_NE(ReadFileBytes(work_ / "out.txt").find("sleeps"), std::string::npos) << pair;
   }
+  // Into Slovak, as translate takes it.
+  WriteFileBytes(work_ / "en.txt", "The cat sleeps.\n");
   std::string messages;
+  ASSERT_EQ(Run(work_ / "en.txt", work_ / "sk.txt", &messages, "--pair EN-SK"), 0) << messages;
+  EXPECT_EQ(ReadFileBytes(work_ / "sk.txt"), "Mačka spí.\n");
   EXPECT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, "--pair CZ-SK"), 1);
   EXPECT_NE(messages.find("CZ-SK"), std::string::npos) << messages;
+}
+
+// The bytes of UTF-16 text, little- or big-endian, with the byte-order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes;
+  for (const char16_t unit : std::u16string(u"\uFEFF") + std::u16string(text)) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
+// The output is in the input's charset or the one asked for, a page
+// declares it, and what the reading met is said with its line.
+TEST_F(TranslateFileCommand, WritesTheInputsCharsetAndSaysWhatItMet) {
+  const struct {
+    const char* name;
+    const char* file;
+    std::string input;
+    std::string options;
+    int status;
+    std::string output;
+    std::string message;  // in what the run printed
+  } cases[] = {
+      {"UTF-8", "in.txt", "The cat sleeps.\n", "", 0, "Kočka spí.\n", ""},
+      {"UTF-8 with a mark", "in.txt", "\xEF\xBB\xBFThe cat sleeps.\n", "", 0, "\xEF\xBB\xBFKočka spí.\n", ""},
+      {"UTF-16LE", "in.txt", Utf16(u"The cat sleeps.\n", false), "", 0, Utf16(u"Kočka spí.\n", false), ""},
+      {"UTF-16BE", "in.txt", Utf16(u"The cat sleeps.\n", true), "", 0, Utf16(u"Kočka spí.\n", true), ""},
+      {"Latin-1 named", "in.txt", "The caf\xE9 sleeps.\n", "--encoding ISO-8859-1", 0, "K\xE1va sp\xED.\n",
+       ""},
+      {"a NUL in a line", "in.txt", std::string("The cat\0sleeps. The dog sleeps.\n", 32), "", 0,
+       "Kočka spí. Pes spí.\n", "line 1: a NUL character is read as a blank"},
+      {"a character the code page lacks", "in.txt", "The cat sleeps.\nThe \xE2\x98\x83 dog sleeps.\n", "", 0,
+       "Kočka spí.\n? pes spí.\n", "line 2: characters the pair's code page (CP1250) lacks"},
+      {"an unknown charset", "in.txt", "The cat sleeps.\n", "--output-encoding NO-SUCH-CHARSET", 2, "",
+       "unknown encoding 'NO-SUCH-CHARSET'"},
+      {"a page's declaration", "in.html",
+       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head>"
+       "<body><p>The cat sleeps.</p></body></html>",
+       "", 0,
+       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"></head>"
+       "<body><p>Kočka spí.</p></body></html>",
+       ""},
+      {"a page in the charset asked for", "in.html", "<html><head></head><p>The cat sleeps.</p>",
+       "--output-encoding ISO-8859-2", 0,
+       "<html><head><META content=\"text/html; charset=ISO-8859-2\" http-equiv=Content-Type>"
+       "</head><p>Ko\xE8ka sp\xED.</p>",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(work_ / "out");
+    WriteFileBytes(work_ / c.file, c.input);
+    std::string messages;
+    EXPECT_EQ(Run(work_ / c.file, work_ / "out", &messages, c.options), c.status) << messages;
+    if (c.status == 0) EXPECT_EQ(ReadFileBytes(work_ / "out"), c.output);
+    if (c.message.empty())
+      EXPECT_EQ(messages, "");
+    else
+      EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
 }
 
 }  // namespace
