@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "proofing/html/html_charset.h"
 
@@ -25,6 +26,10 @@ class TextTranslator {
   virtual void TranslateString(std::string& text) = 0;
   // Empties the sentence shown in the middle pane.
   virtual void ClearSentence() {}
+  // Text about to be translated (8-bit, the engine's code page): the
+  // translator may prepare its sentences ahead, on other threads. What it
+  // translates does not change.
+  virtual void TextAhead(std::string_view text) { (void)text; }
 };
 
 class EngineTextTranslator : public TextTranslator {
@@ -35,6 +40,7 @@ class EngineTextTranslator : public TextTranslator {
   int LanguageIndex() override;
   void TranslateString(std::string& text) override;
   void ClearSentence() override;
+  void TextAhead(std::string_view text) override;
 
  private:
   CTrnEngine& engine_;
