@@ -1,10 +1,10 @@
 #include "platform/parser/link_grammar_library.h"
 
 #include <dlfcn.h>
+#include <gnu/libc-version.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <string>
 
 #if TRN_WITH_LINKGRAMMAR
@@ -12,10 +12,11 @@
 namespace {
 
 // The absolute path of the C library this test runs with: a library that
-// opens but holds none of the parser's functions.
+// opens but holds none of the parser's functions. (A function no sanitizer
+// intercepts, so its address lies in the library itself.)
 std::string CLibraryPath() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&std::strlen), &info) == 0 || info.dli_fname == nullptr) return {};
+  if (dladdr(reinterpret_cast<void*>(&gnu_get_libc_version), &info) == 0 || info.dli_fname == nullptr) return {};
   return info.dli_fname;
 }
 
