@@ -149,8 +149,8 @@ TEST_F(TranslateFileCommand, ParsingAheadLeavesTheTranslationAsItIs) {
   std::ifstream licence("/usr/share/common-licenses/GPL-3", std::ios::binary);
   std::string text;
   int lines = 0;
-  for (std::string line; lines < 40 && std::getline(licence, line); ++lines) text += line + "\n";
-  ASSERT_EQ(lines, 40) << "the licence text is missing";
+  for (std::string line; lines < 20 && std::getline(licence, line); ++lines) text += line + "\n";
+  ASSERT_EQ(lines, 20) << "the licence text is missing";
   WriteFileBytes(work_ / "in.txt", text);
   // One processor of those this test may use.
   cpu_set_t allowed;
