@@ -92,6 +92,8 @@ IniProfile::ReadRun::~ReadRun() {
   if (--t_readRunDepth == 0) t_readRun = 0;
 }
 
+std::uint64_t IniProfile::ReadRun::Current() { return t_readRun; }
+
 IniProfile::IniProfile(std::filesystem::path path) : path_(std::move(path)) {}
 
 void IniProfile::SetPath(std::filesystem::path path) {

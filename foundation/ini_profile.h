@@ -60,12 +60,16 @@ class IniProfile {
   // the reads of one sentence's translation (thousands of them) cost one
   // check, and see the file as it was at the first. A write still checks,
   // and its change is seen at once. Runs nest; the outermost one counts.
+  // The packed data files' cache (foundation/packed_file.h) keeps to the
+  // same runs.
   class ReadRun {
    public:
     ReadRun();
     ~ReadRun();
     ReadRun(const ReadRun&) = delete;
     ReadRun& operator=(const ReadRun&) = delete;
+    // The run this thread is in, unique in the process; 0 outside any.
+    static std::uint64_t Current();
   };
 
  private:

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/ini_profile.h"
 #include "platform/files/replace_file.h"
 
 std::string g_szPackedPath;
@@ -322,9 +323,13 @@ struct ContainerCache {
   // write in the same clock tick from none: it is then read anew at every
   // open.
   bool trusted = false;
+  // The settings read run (IniProfile::ReadRun) in which the file was last
+  // found unchanged: within it the file is not looked at again.
+  std::uint64_t checkedRun = 0;
 
   void Drop() {
     trusted = false;
+    checkedRun = 0;
     path.clear();
     in.reset();
     identity = FileIdentity{};
@@ -424,16 +429,23 @@ bool LocateSubFile(const PackedInput& in, int index, Directory* directory) {
   return LoadDirectory(in, end, directory);
 }
 
-// Makes the cache hold `path` as it is now: one stat when nothing changed.
+// Makes the cache hold `path` as it is now: one stat when nothing changed,
+// and none when it was found unchanged earlier in this thread's read run (a
+// sentence's translation switches between the lexicons hundreds of times).
 bool RefreshCache(const std::string& path) {
+  const std::uint64_t run = IniProfile::ReadRun::Current();
+  if (run != 0 && g_Cache.checkedRun == run && g_Cache.in != nullptr && g_Cache.trusted && g_Cache.path == path)
+    return true;
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
     g_Cache.Drop();
     ++g_nGeneration;
     return Fail(std::string("cannot open the file: ") + std::strerror(errno));
   }
-  if (g_Cache.in != nullptr && g_Cache.trusted && g_Cache.path == path && g_Cache.identity == FileIdentity::Of(st))
+  if (g_Cache.in != nullptr && g_Cache.trusted && g_Cache.path == path && g_Cache.identity == FileIdentity::Of(st)) {
+    g_Cache.checkedRun = run;
     return true;
+  }
   g_Cache.Drop();
   ++g_nGeneration;
   auto in = std::make_unique<PackedInput>();
@@ -445,6 +457,7 @@ bool RefreshCache(const std::string& path) {
   clock_gettime(CLOCK_REALTIME, &now);
   const int64_t nowNs = int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
   g_Cache.trusted = nowNs - g_Cache.identity.modified > kRecentWrite;
+  g_Cache.checkedRun = run;
   return true;
 }
 

@@ -90,6 +90,11 @@ void IsolatedWorker::Serve(int socket) {
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
   }
+  // Nothing but its own channel: a copy of another worker's end (workers
+  // on other threads fork too) would keep that worker's child from ever
+  // reading the end of its input, and stopping it would wait for ever.
+  if (socket > STDERR_FILENO + 1) close_range(STDERR_FILENO + 1, static_cast<unsigned>(socket) - 1, 0);
+  close_range(static_cast<unsigned>(socket) + 1, ~0U, 0);
   std::string text;
   for (std::uint32_t size = 0; ReceiveAll(socket, &size, sizeof size);) {
     text.resize(size);

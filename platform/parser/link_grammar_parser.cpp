@@ -15,8 +15,7 @@
 #include "platform/parser/parse_ahead_pool.h"
 
 #if TRN_WITH_LINKGRAMMAR
-#include <link-grammar/dict-api.h>
-#include <link-grammar/link-includes.h>
+#include "platform/parser/link_grammar_library.h"
 
 namespace {
 
@@ -130,28 +129,29 @@ int WordCount(const std::string& text) {
 // with.
 class LinkGrammarCore {
  public:
-  explicit LinkGrammarCore(const std::string& dictionary) {
+  explicit LinkGrammarCore(const std::string& dictionary) : lg_(InstalledLinkGrammarLibrary()) {
+    if (lg_ == nullptr) return;
     // The parser reports a missing dictionary through its error handler;
     // the caller shows the fallback instead.
-    lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr);
-    dictionary_ = dictionary_create_lang(dictionary.c_str());
-    options_ = parse_options_create();
-    parse_options_set_verbosity(options_, 0);
+    lg_->lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr);
+    dictionary_ = lg_->dictionary_create_lang(dictionary.c_str());
+    options_ = lg_->parse_options_create();
+    lg_->parse_options_set_verbosity(options_, 0);
     // The time limit is only a safety net far above the parse time of a
     // sentence within the word bound, so a busy machine parses alike.
-    parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
-    parse_options_set_linkage_limit(options_, 100);
+    lg_->parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
+    lg_->parse_options_set_linkage_limit(options_, 100);
     // Most links span at most this many words: parses take a fifth less
     // time, and the translations score as before on the quality checks.
-    parse_options_set_short_length(options_, kShortLinkWords);
+    lg_->parse_options_set_short_length(options_, kShortLinkWords);
     // Linkages sampled beyond the limit are the same on every run.
-    parse_options_set_repeatable_rand(options_, true);
-    parse_options_set_spell_guess(options_, 0);
+    lg_->parse_options_set_repeatable_rand(options_, true);
+    lg_->parse_options_set_spell_guess(options_, 0);
   }
 
   ~LinkGrammarCore() {
-    if (options_ != nullptr) parse_options_delete(options_);
-    if (dictionary_ != nullptr) dictionary_delete(dictionary_);
+    if (options_ != nullptr) lg_->parse_options_delete(options_);
+    if (dictionary_ != nullptr) lg_->dictionary_delete(dictionary_);
   }
 
   LinkGrammarCore(const LinkGrammarCore&) = delete;
@@ -159,7 +159,7 @@ class LinkGrammarCore {
 
   bool Loaded() const { return dictionary_ != nullptr; }
   bool Knows(const std::string& word) const {
-    return dictionary_ != nullptr && dictionary_word_is_known(dictionary_, word.c_str());
+    return dictionary_ != nullptr && lg_->dictionary_word_is_known(dictionary_, word.c_str());
   }
 
   // The chosen linkage of the UTF-8 sentence; false when the parser found
@@ -175,19 +175,19 @@ class LinkGrammarCore {
     // The splitter stops the process on a text without a word.
     const int words = WordCount(utf8);
     if (words == 0 || words > kLinkGrammarMostWords) return;
-    Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
+    Sentence sentence = lg_->sentence_create(utf8.c_str(), dictionary_);
     if (sentence == nullptr) return;
-    parse_options_set_min_null_count(options_, 0);
-    parse_options_set_max_null_count(options_, 0);
-    if (sentence_split(sentence, options_) != 0) {
-      sentence_delete(sentence);
+    lg_->parse_options_set_min_null_count(options_, 0);
+    lg_->parse_options_set_max_null_count(options_, 0);
+    if (lg_->sentence_split(sentence, options_) != 0) {
+      lg_->sentence_delete(sentence);
       return;
     }
     // A sentence without a complete linkage (a fragment, a heading) gets no
     // analysis: readings around unlinked words mislead more than they help.
-    const int count = sentence_parse(sentence, options_);
-    if (count > 0 && !parse_options_timer_expired(options_)) Choose(sentence, utf8, count, out);
-    sentence_delete(sentence);
+    const int count = lg_->sentence_parse(sentence, options_);
+    if (count > 0 && !lg_->parse_options_timer_expired(options_)) Choose(sentence, utf8, count, out);
+    lg_->sentence_delete(sentence);
   }
 
   void Choose(Sentence sentence, const std::string& utf8, int count, ParsedLinkage& out) {
@@ -196,10 +196,10 @@ class LinkGrammarCore {
     int unused = 0, bestPenalty = 0;
     bool have = false;
     for (int k = 0; k < compared; ++k) {
-      Linkage raw = linkage_create(k, sentence, options_);
+      Linkage raw = lg_->linkage_create(k, sentence, options_);
       if (raw == nullptr) continue;
-      const double cost = linkage_disjunct_cost(raw);
-      const int nulls = linkage_unused_word_cost(raw);
+      const double cost = lg_->linkage_disjunct_cost(raw);
+      const int nulls = lg_->linkage_unused_word_cost(raw);
       if (!have) {
         cheapest = cost;
         unused = nulls;
@@ -213,21 +213,21 @@ class LinkGrammarCore {
         }
         have = true;
       }
-      linkage_delete(raw);
+      lg_->linkage_delete(raw);
       if (have && bestPenalty == 0) break;
     }
   }
 
-  static ParsedLinkage Read(Linkage raw, const std::string& utf8) {
+  ParsedLinkage Read(Linkage raw, const std::string& utf8) {
     ParsedLinkage linkage;
-    const int n = linkage_get_num_words(raw);
+    const int n = lg_->linkage_get_num_words(raw);
     std::vector<int> index(n, -1);
     for (int w = 0; w < n; ++w) {
-      std::string entry = linkage_get_word(raw, w);
+      std::string entry = lg_->linkage_get_word(raw, w);
       if (entry == "LEFT-WALL" || entry == "RIGHT-WALL") continue;
       if (entry.size() > 2 && entry.front() == '[' && entry.back() == ']') entry = entry.substr(1, entry.size() - 2);
-      const int start = linkage_get_word_byte_start(raw, w);
-      const int end = linkage_get_word_byte_end(raw, w);
+      const int start = lg_->linkage_get_word_byte_start(raw, w);
+      const int end = lg_->linkage_get_word_byte_end(raw, w);
       ParsedWord word;
       word.entry = entry;
       if (start >= 0 && end > start && static_cast<size_t>(end) <= utf8.size())
@@ -237,31 +237,34 @@ class LinkGrammarCore {
       index[w] = static_cast<int>(linkage.words.size());
       linkage.words.push_back(std::move(word));
     }
-    const int links = static_cast<int>(linkage_get_num_links(raw));
+    const int links = static_cast<int>(lg_->linkage_get_num_links(raw));
     for (int k = 0; k < links; ++k) {
-      const int left = static_cast<int>(linkage_get_link_lword(raw, k));
-      const int right = static_cast<int>(linkage_get_link_rword(raw, k));
+      const int left = static_cast<int>(lg_->linkage_get_link_lword(raw, k));
+      const int right = static_cast<int>(lg_->linkage_get_link_rword(raw, k));
       if (left < 0 || right < 0 || left >= n || right >= n) continue;
-      const std::string label = linkage_get_link_label(raw, k);
+      const std::string label = lg_->linkage_get_link_label(raw, k);
       if (index[left] >= 0) linkage.words[index[left]].links.push_back({label, index[right], true});
       if (index[right] >= 0) linkage.words[index[right]].links.push_back({label, index[left], false});
     }
-    if (char* tree = linkage_print_constituent_tree(raw, SINGLE_LINE)) {
+    if (char* tree = lg_->linkage_print_constituent_tree(raw, SINGLE_LINE)) {
       linkage.tree = tree;
-      linkage_free_constituent_tree_str(tree);
+      lg_->linkage_free_constituent_tree_str(tree);
     }
     return linkage;
   }
 
+  // Null when the library cannot be opened; the dictionary then stays
+  // unloaded.
+  const LinkGrammarLibrary* lg_;
   Dictionary dictionary_ = nullptr;
   Parse_Options options_ = nullptr;
   // Sentences with a word of the shape the splitter may stop the process
   // on are split here first.
   IsolatedWorker splitter_{[this](const std::string& utf8) {
-    Sentence sentence = sentence_create(utf8.c_str(), dictionary_);
+    Sentence sentence = lg_->sentence_create(utf8.c_str(), dictionary_);
     if (sentence == nullptr) return;
-    sentence_split(sentence, options_);
-    sentence_delete(sentence);
+    lg_->sentence_split(sentence, options_);
+    lg_->sentence_delete(sentence);
   }};
 };
 

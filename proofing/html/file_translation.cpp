@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/parse_ahead.h"
 #include "engine/trn_engine.h"
 #include "foundation/czech_encoding.h"
 #include "foundation/escape_check.h"
@@ -254,6 +255,7 @@ int EngineTextTranslator::Direction() { return engine_.GetDirection(); }
 int EngineTextTranslator::LanguageIndex() { return engine_.GetLanguageIndex(); }
 void EngineTextTranslator::TranslateString(std::string& text) { engine_.TranslateString(text); }
 void EngineTextTranslator::ClearSentence() { engine_.Sentence().RemoveAll(); }
+void EngineTextTranslator::TextAhead(std::string_view text) { ParseSentencesAhead(engine_, {text}); }
 
 void TranslateTextPiece(const std::string& text, std::string* result, int /*plain*/,
                         TextTranslator* translator) {
@@ -318,9 +320,18 @@ int TranslateText(const std::string& inputPath, const std::string& outputPath, i
   // The text from pos on is what is still to be written.
   std::string text;
   size_t pos = 0;
+  // Whole lines from here on have not been handed to the translator ahead.
+  size_t ahead = 0;
   bool more = true;
   for (;;) {
     while (more && text.size() - pos < kTextWindow) more = input.Next(text);
+    if (translate) {
+      const size_t lineEnd = more ? text.rfind('\n') : text.size() - 1;
+      if (lineEnd != std::string::npos && lineEnd + 1 > ahead) {
+        translator->TextAhead(std::string_view(text).substr(ahead, lineEnd + 1 - ahead));
+        ahead = lineEnd + 1;
+      }
+    }
     if (pos >= text.size()) break;
     if (Stopped(progress)) {
       result = 0;
@@ -336,6 +347,7 @@ int TranslateText(const std::string& inputPath, const std::string& outputPath, i
     progress.Done(Consumed(input, text.size() - pos));
     if (pos >= kDropWritten) {
       text.erase(0, pos);
+      ahead -= std::min(ahead, pos);
       pos = 0;
     }
   }

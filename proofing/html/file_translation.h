@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "proofing/html/html_charset.h"
 #include "proofing/html/translation_input.h"
@@ -27,6 +28,10 @@ class TextTranslator {
   virtual void TranslateString(std::string& text) = 0;
   // Empties the sentence shown in the middle pane.
   virtual void ClearSentence() {}
+  // Text about to be translated (8-bit, the engine's code page): the
+  // translator may prepare its sentences ahead, on other threads. What it
+  // translates does not change.
+  virtual void TextAhead(std::string_view text) { (void)text; }
 };
 
 class EngineTextTranslator : public TextTranslator {
@@ -37,6 +42,7 @@ class EngineTextTranslator : public TextTranslator {
   int LanguageIndex() override;
   void TranslateString(std::string& text) override;
   void ClearSentence() override;
+  void TextAhead(std::string_view text) override;
 
  private:
   CTrnEngine& engine_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ini_profile.h"
 #include "foundation/morphology.h"
 #include "foundation/packed_file.h"
 #include "foundation/packed_writer.h"
@@ -106,6 +107,32 @@ TEST_P(ContainerChange, SubFileIsReadAnewAfterTheChangeCheck) {
   EXPECT_NE(PackedDataGeneration(), generation);
   EXPECT_EQ(ReadAll(), after);
   EXPECT_EQ(g_nPackedTotal, static_cast<int32_t>(after.size()));
+}
+
+TEST_P(ContainerChange, WithinOneReadRunTheFileIsLookedAtOnce) {
+  // A sentence's translation opens the lexicons hundreds of times: within
+  // its settings read run the file is taken as it was at the first open,
+  // and the next run sees the change.
+  const std::string before(5000, 'b');
+  std::string after;
+  for (int i = 0; after.size() < 6000; ++i) after += std::to_string(i * 104729 % 10007) + ' ';
+  ASSERT_TRUE(WritePackedFile(path_, EncodePackedContainer({SubFile("zero"), SubFile(before)})));
+  Age(path_);
+  uint32_t generation = 0;
+  {
+    IniProfile::ReadRun sentence;
+    ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
+    ASSERT_EQ(ReadAll(), before);
+    generation = PackedDataGeneration();
+    ASSERT_TRUE(Rewrite(EncodePackedContainer({SubFile("zero"), SubFile(after)})));
+    ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
+    EXPECT_EQ(PackedDataGeneration(), generation);
+    EXPECT_EQ(ReadAll(), before);
+  }
+  IniProfile::ReadRun next;
+  ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
+  EXPECT_NE(PackedDataGeneration(), generation);
+  EXPECT_EQ(ReadAll(), after);
 }
 
 TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {

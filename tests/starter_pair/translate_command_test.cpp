@@ -328,6 +328,24 @@ TEST_F(TranslateCommand, TheVerbAgreesWithTheYouShown) {
   }
 }
 
+TEST_F(TranslateCommand, TheParserLibraryLoadsOnlyWithTheAnalysisOn) {
+  // The loader's own record of the libraries it opens: a run with the
+  // analysis off never opens the parser's library, one with it on does.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  const struct {
+    const char* info;
+    bool loads;
+  } cases[] = {{"60", false}, {"0", true}};
+  for (const auto& c : cases) {
+    TempDir config;
+    const ToolRun run = Translate("The cat sleeps.\n", kPairDir, "", AnalysisSettings(config, c.info) + " LD_DEBUG=files");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0], "Kočka spí.");
+    EXPECT_EQ(run.errors.find("liblink-grammar") != std::string::npos, c.loads) << "INFO=" << c.info;
+  }
+}
+
 TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
   // With the analysis the -ing word is the verb, in the present of the
   // group's subject; "be" and "not" go into its form.

@@ -3,15 +3,20 @@
 // folder behind, what a killed run left goes with the next run, and a full
 // disk is said with its reason.
 #include <fcntl.h>
+#include <sched.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/parser/link_grammar_parser.h"
+#include "platform/parser/parse_ahead_pool.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/small_file_system.h"
@@ -199,6 +204,48 @@ TEST_F(TranslateFileCommand, WritesTheInputsCharsetAndSaysWhatItMet) {
     else
       EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
   }
+}
+
+// With the analysis on, the sentences of a text file are parsed ahead on
+// worker threads; the translation is the one a run on a single processor
+// (no workers) gives, byte for byte.
+TEST_F(TranslateFileCommand, ParsingAheadLeavesTheTranslationAsItIs) {
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  if (ParseAheadPool::WorkersForThisMachine() == 0) GTEST_SKIP() << "one processor: no workers to compare with";
+  std::ifstream licence("/usr/share/common-licenses/GPL-3", std::ios::binary);
+  std::string text;
+  int lines = 0;
+  for (std::string line; lines < 20 && std::getline(licence, line); ++lines) text += line + "\n";
+  ASSERT_EQ(lines, 20) << "the licence text is missing";
+  WriteFileBytes(work_ / "in.txt", text);
+  // One processor of those this test may use.
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int processor = 0;
+  while (!CPU_ISSET(processor, &allowed)) ++processor;
+  const std::string single = "taskset -c " + std::to_string(processor) + " ";
+  std::string outputs[3];
+  const struct {
+    const char* info;
+    std::string prefix;
+  } runs[] = {{"0", ""}, {"0", single}, {"60", ""}};
+  for (int k = 0; k < 3; ++k) {
+    TempDir config;
+    fs::create_directories(config.Path() / "Quenvar");
+    WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", std::string("[TOOLS]\r\nINFO=") + runs[k].info + "\r\n");
+    const fs::path out = work_ / ("out" + std::to_string(k) + ".txt");
+    std::string messages;
+    ASSERT_EQ(RunCommand(runs[k].prefix + "env XDG_CONFIG_HOME='" + config.Path().string() + "' TMPDIR='" +
+                             temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" + kTool +
+                             "' translate-file '" + (work_ / "in.txt").string() + "' '" + out.string() + "'",
+                         &messages),
+              0)
+        << messages;
+    outputs[k] = ReadFileBytes(out);
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  // The analysis changed the translation, so the comparison says something.
+  EXPECT_NE(outputs[0], outputs[2]);
 }
 
 }  // namespace

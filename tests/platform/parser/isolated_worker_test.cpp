@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +37,28 @@ TEST(IsolatedWorker, AStoppedChildFailsItsTextAndTheNextTextGetsANewOne) {
   for (const Case& c : cases) EXPECT_EQ(worker.Run(c.text), c.comesBack) << c.text.substr(0, 20);
   // The work ran in the child: this process never saw the texts.
   EXPECT_EQ(lastSeen, "");
+}
+
+TEST(IsolatedWorker, AWorkerStopsWhileAnotherWorkersChildLives) {
+  // Workers on the threads that parse ahead each have a child; a child
+  // must not keep another worker's end of its channel open, or that
+  // worker's child never reads the end of its input and stopping it waits
+  // for ever. Done in a process of its own that an alarm ends.
+  const pid_t tester = fork();
+  ASSERT_GE(tester, 0);
+  if (tester == 0) {
+    alarm(20);
+    auto first = std::make_unique<IsolatedWorker>(StopOnSome);
+    auto second = std::make_unique<IsolatedWorker>(StopOnSome);
+    const bool ran = first->Run("one") && second->Run("two");
+    first.reset();
+    second.reset();
+    _exit(ran ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(tester, &status, 0), tester);
+  ASSERT_TRUE(WIFEXITED(status)) << "the workers did not stop";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
