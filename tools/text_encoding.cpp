@@ -2,9 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "foundation/code_page.h"
+#include "foundation/iconv_run.h"
 #include "proofing/html/html_charset.h"
 
 namespace {
@@ -54,29 +56,22 @@ size_t WellFormedLength(std::string_view bytes) {
 // Answers the bytes taken: a sequence cut at the end stays untaken.
 size_t Iconv(iconv_t cd, std::string_view in, std::string& out, std::string_view replacement,
              std::uint64_t& lost, bool fromUtf8) {
-  char* inPtr = const_cast<char*>(in.data());
-  size_t inLeft = in.size();
-  char buffer[8192];
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, sizeof buffer - outLeft);
-    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    if (errno == EINVAL) break;
+  std::string_view rest = in;
+  while (!rest.empty()) {
+    const int stop = IconvAppend(cd, rest, out);
+    if (stop == 0 || stop == EINVAL) break;
     // From UTF-8 the whole character goes; else one byte.
     size_t skip = 1;
     if (fromUtf8) {
-      const size_t length = WellFormedLength(std::string_view(inPtr, inLeft));
+      const size_t length = WellFormedLength(rest);
       skip = length == 0 || length == std::string_view::npos ? 1 : length;
     }
     out.append(replacement);
     ++lost;
-    inPtr += skip;
-    inLeft -= skip;
+    rest.remove_prefix(std::min(skip, rest.size()));
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  return in.size() - inLeft;
+  return in.size() - rest.size();
 }
 
 std::string MarkOf(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "foundation/code_page.h"
+#include "foundation/iconv_run.h"
 #include "foundation/utf8.h"
 #include "platform/files/replace_file.h"
 #include "proofing/html/html_charset.h"
@@ -22,23 +23,7 @@ std::string_view MarkOf(const std::string& charset) {
 
 // Converts all of `in` it can; answers false at a character it cannot
 // write (left at the front of `in`).
-bool ConvertRun(iconv_t cd, std::string_view& in, std::string& out) {
-  char* inPtr = const_cast<char*>(in.data());
-  size_t inLeft = in.size();
-  char buffer[8192];
-  bool whole = true;
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, sizeof buffer - outLeft);
-    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    whole = false;
-    break;
-  }
-  in.remove_prefix(in.size() - inLeft);
-  return whole;
-}
+bool ConvertRun(iconv_t cd, std::string_view& in, std::string& out) { return IconvAppend(cd, in, out) == 0; }
 
 }  // namespace
 

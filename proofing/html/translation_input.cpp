@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "foundation/code_page.h"
+#include "foundation/iconv_run.h"
 #include "proofing/html/html_charset.h"
 #include "proofing/html/unicode_text.h"
 
@@ -33,27 +34,20 @@ std::string_view MarkOf(const std::string& charset) {
 // byte that fits no character stops the conversion (errno EILSEQ), else it
 // becomes '?'.
 size_t IconvToUtf8(iconv_t cd, std::string_view in, std::string& out, bool strict, bool& failed) {
-  char* inPtr = const_cast<char*>(in.data());
-  size_t inLeft = in.size();
-  char buffer[16 * 1024];
+  std::string_view rest = in;
   failed = false;
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, sizeof buffer - outLeft);
-    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    if (errno == EINVAL) break;  // cut short: the rest comes with the next block
+  while (!rest.empty()) {
+    const int stop = IconvAppend(cd, rest, out);
+    if (stop == 0 || stop == EINVAL) break;  // cut short: the rest comes with the next block
     if (strict) {
       failed = true;
       break;
     }
     out += '?';
-    ++inPtr;
-    --inLeft;
+    rest.remove_prefix(1);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  return in.size() - inLeft;
+  return in.size() - rest.size();
 }
 
 // A NUL would end the sentence the engine is given: it is read as a blank.
