@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/morphology.h"
+#include "tests/starter_pair/pair_sentences_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
@@ -78,34 +79,15 @@ TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
 }
 
 TEST_F(GermanPair, TranslatesSentencesIntoCzech) {
-  const struct {
-    const char* german;
-    const char* czech;
-  } cases[] = {
-      {"Ich lese ein Buch.", "Čtu knihu."},
-      {"Das Haus ist sehr schön.", "Dům je velmi krásný."},
-      {"Du trinkst Wasser.", "Piješ vodu."},
-      {"Ich habe einen Hund.", "Mám psa."},
-      {"Der Tisch ist neu.", "Stůl je nový."},
-      // The perfect: the auxiliary goes, the participle carries the past.
-      {"Sie hat das Buch gelesen.", "Četla knihu."},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.german) + "\n";
-  TempDir temp;
-  WriteFileBytes(temp.Path() / "in.txt", input);
-  std::string out;
-  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
-                                    "/tools/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() +
-                                    "'",
-                                &out);
-  ASSERT_EQ(status, 0) << out;
-  std::istringstream lines(out);
-  for (const auto& c : cases) {
-    std::string line;
-    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.german << " in:\n" << out;
-    EXPECT_EQ(line, c.czech) << c.german;
-  }
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Ich lese ein Buch.", "Čtu knihu."},
+                                      {"Das Haus ist sehr schön.", "Dům je velmi krásný."},
+                                      {"Du trinkst Wasser.", "Piješ vodu."},
+                                      {"Ich habe einen Hund.", "Mám psa."},
+                                      {"Der Tisch ist neu.", "Stůl je nový."},
+                                      // The perfect: the auxiliary goes, the participle carries the past.
+                                      {"Sie hat das Buch gelesen.", "Četla knihu."},
+                                  });
 }
 
 }  // namespace

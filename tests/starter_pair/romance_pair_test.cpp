@@ -12,6 +12,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/morphology.h"
+#include "tests/starter_pair/pair_sentences_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
@@ -28,16 +29,11 @@ struct AnalysisCase {
   const char* lemma;  // UTF-8
 };
 
-struct SentenceCase {
-  const char* source;  // UTF-8
-  const char* czech;
-};
-
 struct RomancePair {
   const char* code;  // "FR"
   bool built;        // the build switch
   std::vector<AnalysisCase> analyses;
-  std::vector<SentenceCase> sentences;
+  std::vector<PairSentence> sentences;
 };
 
 const std::vector<RomancePair>& Pairs() {
@@ -123,22 +119,7 @@ TEST_P(RomancePairs, TheLexiconAnalysesFormsToTheirLemmas) {
 }
 
 TEST_P(RomancePairs, TranslatesSentencesIntoCzech) {
-  std::string input;
-  for (const SentenceCase& c : Pair().sentences) input += std::string(c.source) + "\n";
-  TempDir temp;
-  WriteFileBytes(temp.Path() / "in.txt", input);
-  std::string out;
-  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
-                                    "/tools/trntool' translate --pair " + Pair().code + "-CZ < '" +
-                                    (temp.Path() / "in.txt").string() + "'",
-                                &out);
-  ASSERT_EQ(status, 0) << out;
-  std::istringstream lines(out);
-  for (const SentenceCase& c : Pair().sentences) {
-    std::string line;
-    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.source << " in:\n" << out;
-    EXPECT_EQ(line, c.czech) << c.source;
-  }
+  ExpectPairTranslations(std::string(Pair().code) + "-CZ", Pair().sentences);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrenchSpanishItalian, RomancePairs, ::testing::Values(0, 1, 2),

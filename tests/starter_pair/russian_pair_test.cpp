@@ -11,6 +11,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/morphology.h"
+#include "tests/starter_pair/pair_sentences_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
@@ -70,32 +71,13 @@ TEST_F(RussianPair, TheLexiconAnalysesFormsToTheirLemmas) {
 }
 
 TEST_F(RussianPair, TranslatesSentencesIntoCzech) {
-  const struct {
-    const char* russian;
-    const char* czech;
-  } cases[] = {
-      {"Я читаю книгу.", "Čtu knihu."},
-      {"Дети живут в доме.", "Děti žijí v domě."},
-      {"Мы работаем в большом городе.", "Pracujeme ve velkém městě."},
-      {"Чёрная кошка спит.", "Černá kočka spí."},
-      {"Яблоко лежит на столе.", "Jablko leží na stole."},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.russian) + "\n";
-  TempDir temp;
-  WriteFileBytes(temp.Path() / "in.txt", input);
-  std::string out;
-  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
-                                    "/tools/trntool' translate --pair RU-CZ < '" + (temp.Path() / "in.txt").string() +
-                                    "'",
-                                &out);
-  ASSERT_EQ(status, 0) << out;
-  std::istringstream lines(out);
-  for (const auto& c : cases) {
-    std::string line;
-    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.russian << " in:\n" << out;
-    EXPECT_EQ(line, c.czech) << c.russian;
-  }
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Я читаю книгу.", "Čtu knihu."},
+                                      {"Дети живут в доме.", "Děti žijí v domě."},
+                                      {"Мы работаем в большом городе.", "Pracujeme ve velkém městě."},
+                                      {"Чёрная кошка спит.", "Černá kočka spí."},
+                                      {"Яблоко лежит на столе.", "Jablko leží na stole."},
+                                  });
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace {
 
@@ -188,17 +189,6 @@ TEST_F(TranslateCommand, ANulIsABlankAndSaid) {
   ASSERT_EQ(run.lines.size(), 2u) << run.errors;
   EXPECT_EQ(run.lines[1], "Kočka spí.");
   EXPECT_EQ(run.errors, "trntool translate: line 2: a NUL character is read as a blank\n");
-}
-
-// The bytes of UTF-16 text, little- or big-endian, with the byte-order mark.
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-  std::string bytes;
-  for (const char16_t unit : std::u16string(u"\uFEFF") + std::u16string(text)) {
-    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
 }
 
 // The input's charset is found or named; the translation comes out in it

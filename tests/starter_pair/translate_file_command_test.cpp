@@ -21,6 +21,7 @@
 #include "tests/support/run_command.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace {
 
@@ -142,17 +143,6 @@ TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
   EXPECT_EQ(ReadFileBytes(work_ / "sk.txt"), "Mačka spí.\n");
   EXPECT_EQ(Run(work_ / "in.txt", work_ / "out.txt", &messages, "--pair CZ-SK"), 1);
   EXPECT_NE(messages.find("CZ-SK"), std::string::npos) << messages;
-}
-
-// The bytes of UTF-16 text, little- or big-endian, with the byte-order mark.
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-  std::string bytes;
-  for (const char16_t unit : std::u16string(u"\uFEFF") + std::u16string(text)) {
-    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
 }
 
 // The output is in the input's charset or the one asked for, a page

@@ -1,0 +1,29 @@
+#include "tests/starter_pair/pair_sentences_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+
+void ExpectPairTranslations(const std::string& pair, const std::vector<PairSentence>& cases) {
+  const std::filesystem::path data = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
+  std::string input;
+  for (const PairSentence& c : cases) input += std::string(c.source) + "\n";
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  std::string out;
+  const int status = RunCommand("TRN_DATA_DIR='" + data.string() + "' '" + TRN_BINARY_DIR +
+                                    "/tools/trntool' translate --pair " + pair + " < '" +
+                                    (temp.Path() / "in.txt").string() + "'",
+                                &out);
+  ASSERT_EQ(status, 0) << out;
+  std::istringstream lines(out);
+  for (const PairSentence& c : cases) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.source << " in:\n" << out;
+    EXPECT_EQ(line, c.czech) << c.source;
+  }
+}

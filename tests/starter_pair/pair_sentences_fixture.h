@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A source sentence (UTF-8) and the Czech a reader accepts for it.
+struct PairSentence {
+  const char* source;
+  const char* czech;
+};
+
+// Translates the sentences with `trntool translate --pair PAIR` over the
+// built data, in one run, and expects each line's Czech.
+void ExpectPairTranslations(const std::string& pair, const std::vector<PairSentence>& cases);
