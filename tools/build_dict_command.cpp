@@ -25,6 +25,7 @@
 #include "tools/starter/sense_order.h"
 #include "tools/starter/source_files.h"
 #include "tools/starter/verb_cases.h"
+#include "tools/value_options.h"
 
 namespace {
 
@@ -230,16 +231,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
 int RunBuildDict(const std::vector<std::string>& args) {
   std::string dictd = "/usr/share/dictd/freedict-eng-ces";
   std::string backDictd = "/usr/share/dictd/freedict-ces-eng";
-  std::vector<std::string> rest;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--dictd" && i + 1 < args.size()) {
-      dictd = args[++i];
-    } else if (args[i] == "--back-dictd" && i + 1 < args.size()) {
-      backDictd = args[++i];
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
+  const std::vector<std::string> rest = TakeValueOptions(args, {{"--dictd", &dictd}, {"--back-dictd", &backDictd}});
   if (rest.size() != 2) {
     std::fprintf(stderr, "usage: trntool build-dict [--dictd PREFIX] [--back-dictd PREFIX] DATADIR OUTDIR\n");
     return 2;

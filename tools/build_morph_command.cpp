@@ -38,6 +38,7 @@
 #include "tools/starter/paradigm_data.h"
 #include "tools/starter/source_files.h"
 #include "tools/starter/spell_checker.h"
+#include "tools/value_options.h"
 
 namespace {
 
@@ -641,18 +642,8 @@ int Build(const Options& options) {
 
 int RunBuildMorph(const std::vector<std::string>& args) {
   Options options;
-  std::vector<std::string> rest;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--dictd" && i + 1 < args.size()) {
-      options.dictd = args[++i];
-    } else if (args[i] == "--hunspell" && i + 1 < args.size()) {
-      options.hunspell = args[++i];
-    } else if (args[i] == "--report" && i + 1 < args.size()) {
-      options.report = args[++i];
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
+  const std::vector<std::string> rest = TakeValueOptions(
+      args, {{"--dictd", &options.dictd}, {"--hunspell", &options.hunspell}, {"--report", &options.report}});
   if (rest.size() != 2) {
     std::fprintf(
         stderr, "usage: trntool build-morph [--dictd PREFIX] [--hunspell DIR] [--report FILE] DATADIR OUT\n");

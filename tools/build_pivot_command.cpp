@@ -34,6 +34,7 @@
 #include "tools/starter/russian_forms.h"
 #include "tools/starter/sense_order.h"
 #include "tools/starter/source_files.h"
+#include "tools/value_options.h"
 
 namespace {
 
@@ -506,26 +507,14 @@ int Build(const Options& options) {
 
 int RunBuildPivotPair(const std::vector<std::string>& args) {
   Options options;
-  std::vector<std::string> rest;
   std::string language;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--lang" && hasValue) {
-      language = args[++i];
-    } else if (args[i] == "--dictd" && hasValue) {
-      options.dictd = args[++i];
-    } else if (args[i] == "--english-dictd" && hasValue) {
-      options.englishDictd = args[++i];
-    } else if (args[i] == "--back-dictd" && hasValue) {
-      options.backDictd = args[++i];
-    } else if (args[i] == "--explain" && hasValue) {
-      options.explain = args[++i];
-    } else if (args[i] == "--hunspell" && hasValue) {
-      options.hunspell = args[++i];
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
+  const std::vector<std::string> rest =
+      TakeValueOptions(args, {{"--lang", &language},
+                              {"--dictd", &options.dictd},
+                              {"--english-dictd", &options.englishDictd},
+                              {"--back-dictd", &options.backDictd},
+                              {"--explain", &options.explain},
+                              {"--hunspell", &options.hunspell}});
   PairCode pair;
   if (ParsePairCode(language + "-CZ", pair)) {
     for (const PivotLanguage& known : kLanguages)

@@ -29,6 +29,7 @@
 #include "tools/starter/slovak_senses.h"
 #include "tools/starter/source_files.h"
 #include "tools/starter/spell_checker.h"
+#include "tools/value_options.h"
 
 namespace {
 
@@ -150,18 +151,10 @@ int Build(const Options& options) {
 
 int RunBuildSlovak(const std::vector<std::string>& args) {
   Options options;
-  std::vector<std::string> rest;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--dictd" && i + 1 < args.size()) {
-      options.dictd = args[++i];
-    } else if (args[i] == "--hunspell" && i + 1 < args.size()) {
-      options.hunspell = args[++i];
-    } else if (args[i] == "--czech-morph" && i + 1 < args.size()) {
-      options.czechContainer = args[++i];
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
+  std::string czechContainer;
+  const std::vector<std::string> rest = TakeValueOptions(
+      args, {{"--dictd", &options.dictd}, {"--hunspell", &options.hunspell}, {"--czech-morph", &czechContainer}});
+  options.czechContainer = czechContainer;
   if (rest.size() != 2) {
     std::fprintf(stderr,
                  "usage: trntool build-slovak [--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR "

@@ -1,11 +1,11 @@
 #include "passes/driver/target_handover.h"
 
-#include <cstring>
 #include <string>
 
 #include "foundation/letters.h"
 #include "foundation/string_helpers.h"
 #include "passes/driver/language_guards.h"
+#include "passes/english/english_passes.h"
 #include "phrase/engine_access.h"
 #include "phrase/phrase_array.h"
 #include "phrase/synthesis/target_functions.h"
@@ -133,8 +133,7 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
     MakeLowerCase(following);
     // Past of the first and second person: the auxiliary before the
     // negated participle ("jsem nejedl").
-    for (const char* auxiliary : {"jsem ", "jsi ", "jsme ", "jste ", "som ", "si ", "sme ", "ste "})
-      if (following.starts_with(auxiliary)) following.erase(0, std::strlen(auxiliary));
+    if (StartsWithPastAuxiliary(following)) following.erase(0, following.find(' ') + 1);
     following = following.substr(0, 2);
     // The negation may stand in the verb before "not" too: a modal or the
     // conditional (by nemohl, nemusíte).

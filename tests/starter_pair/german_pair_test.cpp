@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/morphology.h"
-#include "tests/starter_pair/pair_sentences_fixture.h"
+#include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
@@ -32,17 +32,6 @@ class GermanPair : public ::testing::Test {
     ASSERT_TRUE(fs::exists(kPairDir / "GRCZ.DBF")) << "the German pair was not built in " << kPairDir;
   }
 };
-
-// The analyses of a word in the German lexicon, one "entry*tag*bases" line
-// each.
-std::vector<std::string> Analyses(const std::string& word) {
-  std::vector<char> buffer(1024);
-  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
-  std::vector<std::string> lines;
-  std::istringstream in(buffer.data());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
   ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();

@@ -12,7 +12,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/morphology.h"
-#include "tests/starter_pair/pair_sentences_fixture.h"
+#include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
@@ -87,16 +87,6 @@ class RomancePairs : public ::testing::TestWithParam<size_t> {
 };
 
 std::string Cp1252(const char* utf8) { return Utf8ToCodePage(utf8, "CP1252"); }
-
-// The analyses of a word in the open lexicon, one "entry*tag*bases" line each.
-std::vector<std::string> Analyses(const std::string& word) {
-  std::vector<char> buffer(1024);
-  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
-  std::vector<std::string> lines;
-  std::istringstream in(buffer.data());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST_P(RomancePairs, TheLexiconAnalysesFormsToTheirLemmas) {
   ASSERT_EQ(InitMorphology(Pair().code, (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();

@@ -11,7 +11,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/morphology.h"
-#include "tests/starter_pair/pair_sentences_fixture.h"
+#include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"

@@ -15,6 +15,7 @@
 #include "foundation/string_table.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_settings_folder.h"
 #include "workspace/document/trn_doc.h"
 
 namespace {
@@ -49,10 +50,6 @@ class SpellingDialogs : public CTrnDocSettingsDialogs {
 class TypingAndSpelling : public testing::Test {
  protected:
   void SetUp() override {
-    const char* old = getenv("XDG_CONFIG_HOME");
-    oldConfig_ = old ? old : "";
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-    Profile().SetPath(dir_ / "Zylan32.INI");
     Profile().SetSyncWrites(false);
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
              {3, "Source text"}, {4, "Translation"}, {68, "The spelling check is complete."},
@@ -70,8 +67,6 @@ class TypingAndSpelling : public testing::Test {
     doc_.reset();
     Strings().Clear();
     Profile().SetSyncWrites(true);
-    Profile().SetPath({});
-    setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
   }
   static void Type(CTrnEdit& edit, const QString& text) {
     for (const QChar c : text) {
@@ -91,7 +86,7 @@ class TypingAndSpelling : public testing::Test {
   }
 
   TempDir dir_;
-  std::string oldConfig_;
+  TestSettingsFolder settings_{dir_.Path()};
   RecordingNotifier notifier_;
   SpellingDialogs dialogs_;
   CSrcEdit source_;

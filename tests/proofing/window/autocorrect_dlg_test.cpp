@@ -13,16 +13,13 @@
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_settings_folder.h"
 
 namespace {
 
 class AutoCorrectDialogTest : public testing::Test {
  protected:
   void SetUp() override {
-    const char* old = getenv("XDG_CONFIG_HOME");
-    oldConfig_ = old ? old : "";
-    setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
-    Profile().SetPath(home_ / "Zylan32.INI");
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
              {2000, "Czech CZ"}, {2002, "English EN"}, {2101, "CZEN.DBF"}, {2103, "ENCZ.DBF"},
              {61264, "AutoCorrect"}, {61265, "options"}})
@@ -31,8 +28,6 @@ class AutoCorrectDialogTest : public testing::Test {
   }
   void TearDown() override {
     Strings().Clear();
-    Profile().SetPath({});
-    setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
   }
   static void Enter(TAutocorrectOptionsDlg& dialog, const char* word, const char* replacement) {
     dialog.WordEdit()->setText(QString::fromUtf8(word));
@@ -45,7 +40,7 @@ class AutoCorrectDialogTest : public testing::Test {
   }
 
   TempDir home_;
-  std::string oldConfig_;
+  TestSettingsFolder settings_{home_.Path()};
   TAutoCorrect lists_;
   QFont font_;
 };

@@ -21,6 +21,7 @@
 #include "proofing/window/spell_options_dlg.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_settings_folder.h"
 
 namespace {
 
@@ -66,18 +67,11 @@ class SpellDialogScript : public SpellDialogService {
 class SpellDialogTest : public testing::Test {
  protected:
   void SetUp() override {
-    // A settings folder of its own: the user's words start empty.
-    const char* old = getenv("XDG_CONFIG_HOME");
-    oldConfig_ = old ? old : "";
-    setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
-    Profile().SetPath(home_ / "Zylan32.INI");
     Strings().Set(2101, "CZEN.DBF");
     Strings().Set(2030, "(no suggestions)");
   }
   void TearDown() override {
     Strings().Clear();
-    Profile().SetPath({});
-    setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
   }
   // A check of the whole text with a fresh speller of the Czech files.
   int Check(StringSpellTarget& target, SpellDialogService& dialog) {
@@ -87,8 +81,9 @@ class SpellDialogTest : public testing::Test {
     return text.CheckRange(0, static_cast<int>(target.Value().size()), &dialog);
   }
 
+  // A settings folder of its own: the user's words start empty.
   TempDir home_;
-  std::string oldConfig_;
+  TestSettingsFolder settings_{home_.Path()};
   RecordingNotifier notifier_;
 };
 

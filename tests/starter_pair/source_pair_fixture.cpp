@@ -1,10 +1,11 @@
-#include "tests/starter_pair/pair_sentences_fixture.h"
+#include "tests/starter_pair/source_pair_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
+#include "foundation/morphology.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,4 +27,13 @@ void ExpectPairTranslations(const std::string& pair, const std::vector<PairSente
     ASSERT_TRUE(std::getline(lines, line)) << "no translation of " << c.source << " in:\n" << out;
     EXPECT_EQ(line, c.czech) << c.source;
   }
+}
+
+std::vector<std::string> Analyses(const std::string& word) {
+  std::vector<char> buffer(1024);
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  std::vector<std::string> lines;
+  std::istringstream in(buffer.data());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
