@@ -26,7 +26,7 @@ class HandTimers : public CDicTimers {
 };
 
 TEST(StarterDictionaryWindow, HouseIsLookedUpWithItsPronunciation) {
-  if (!StarterPairBuilt()) GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+  TRN_REQUIRE_STARTER_PAIR();
   TempDir settings("trn-dicwin-starter");
   StarterPairSetting pair(settings.Path());
   std::string error;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 
@@ -17,9 +18,7 @@ const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
 class NotesCommandTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kPairDir / "ENCZ.GRM") || !fs::exists(kPairDir / "ENTCX70.DBF")) {
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
-    }
+    TRN_REQUIRE_STARTER_PAIR();
   }
   static int Notes(const std::string& args, std::string* out) {
     return RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/tools/trntool' notes " + args,

@@ -17,6 +17,7 @@
 
 #include "platform/parser/link_grammar_parser.h"
 #include "platform/parser/parse_ahead_pool.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/small_file_system.h"
@@ -52,8 +53,7 @@ bool WaitFor(Done done, int seconds) {
 class TranslateFileCommand : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kPairDir / "MORPH.DAT"))
-      GTEST_SKIP() << "the starter pair is not built (TRN_BUILD_STARTER_PAIR is off)";
+    TRN_REQUIRE_STARTER_PAIR();
   }
 
   // Runs the command in the test's own temporary folder; answers its status.
