@@ -42,6 +42,14 @@ bool StartsWithCapital(std::string_view text) {
   return false;
 }
 
+// English names of peoples and languages ("Czech", "English", "German",
+// "Chinese", "Italian") are adjectives first, unlike the names of places.
+bool NamesPeopleOrLanguage(std::string_view english) {
+  for (std::string_view ending : {"ch", "sh", "ese", "ian", "ean", "man", "ic"})
+    if (english.size() > ending.size() + 1 && english.ends_with(ending)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool HasCoarseNote(std::string_view czech) {
@@ -174,7 +182,8 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
     const bool single = czech.find(' ') == std::string::npos && !HasNarrowingNote(translations[i]);
     // A capitalised headword is a name first: "Prague" is Praha before the
     // adjective pražský.
-    const bool nameBeforeOther = StartsWithCapital(english) && !StartsWithCapital(czech);
+    const bool nameBeforeOther =
+        StartsWithCapital(english) && !NamesPeopleOrLanguage(english) && !StartsWithCapital(czech);
     return std::make_tuple(HasCoarseNote(translations[i]), ListedPlace(english, czech), nameBeforeOther,
                            !LeadsBack(czech, english),
                            !single, single ? -LiteratureFrequency(czech) : 0L, single ? -Frequency(czech) : 0L, i);
