@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/czech_aspect.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
@@ -290,9 +291,10 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
         DropPronoun(phrase);
         changed = 1;
       }
-    } else if (pronoun->text == "ono" && AnyFiniteReading(lastBefore)) {
+    } else if (pronoun->text == "ono" && (AnyFiniteReading(lastBefore) || IsCzechInfinitive(lastBefore))) {
       // A neuter pronoun after a verb that has its subject (any verb in a
-      // statement) is the object "it", which Czech says as "to".
+      // statement) or after an infinitive is the object "it", which Czech
+      // says as "to".
       const CTextItem old = phrase.items.GetAt(1);
       phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
       changed = 1;
