@@ -504,6 +504,18 @@ TEST_F(TranslateCommand, ClauseRulesOfEnglishReadAsCzech) {
   ExpectTranslations(cases, "60");
 }
 
+TEST_F(TranslateCommand, AnSFormOpeningTheSentenceDescribes) {
+  // A manual's "Sets the time." says what a command does: the third person,
+  // while the base form opening a sentence still commands.
+  ExpectTranslations(
+      {
+          {"Sets the time.", "Nastaví čas."},
+          {"Deletes the file.", "Maže soubor."},
+          {"Close the door.", "Zavřete dveře."},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, FormsOfBeAgreeWithTheirSubject) {
   // The past of "být" takes its subject's gender and number and, in the
   // first and second person, its auxiliary; a question's verb agrees with
