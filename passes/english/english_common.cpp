@@ -88,4 +88,14 @@ bool ParserLoaded(const CPhraseArray& phrases) {
          EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff;
 }
 
+bool IsThirdPersonForm(const CPhrase& phrase) {
+  std::string word = TrimRightCopy(phrase.codes[0]);
+  MakeLowerCase(word);
+  if (word.size() < 3 || !EndsWith(word, "s") || EndsWith(word, "ss")) return false;
+  const std::string base = word.substr(0, word.size() - 1);
+  for (const std::string& code : phrase.codes)
+    if (code == base) return true;
+  return false;
+}
+
 }  // namespace english

@@ -39,4 +39,8 @@ void WriteBack(CPhraseArray& phrases, int i, const Variant& v, bool withCaseNote
 // The outside English parser is installed.
 bool ParserLoaded(const CPhraseArray& phrases);
 
+// An "-s" form whose base form is among the word's codes ("Sets the
+// number": it sets); it describes, as an imperative is the base form.
+bool IsThirdPersonForm(const CPhrase& phrase);
+
 }  // namespace english

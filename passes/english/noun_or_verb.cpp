@@ -81,7 +81,8 @@ class ClauseStarts {
                           (i + 2 < n_ && Contains(Classes(i + 2), "C")) || !NounOrUnknown(last.classes);
     // A bare verb opening the sentence is an imperative (Close the door.).
     const std::string word = TrimRightCopy(p_.GetAt(i).codes[0]);
-    const bool imperative = i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing");
+    const bool imperative =
+        i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing") && !IsThirdPersonForm(p_.GetAt(i));
     if (!skipVerb && Choose(i, 'C', last, imperative)) return;
     // A verb there already (Wait for me.) takes only the mark.
     if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&

@@ -114,7 +114,7 @@ class TenseAndMood {
   }
 
   bool Imperative(int i, Variant v) {
-    if (!Contains(FirstReading(p_.GetAt(i)), "IMP") || oneWord_) return false;
+    if (!Contains(FirstReading(p_.GetAt(i)), "IMP") || oneWord_ || IsThirdPersonForm(p_.GetAt(i))) return false;
     if (!Contains(v.classes, "\xED")) v.classes += "\xED";
     Refresh(p_, i, v.record, v.text);
     Write(i, v);

@@ -290,21 +290,26 @@ bool IsOneOf(unsigned char ch, std::string_view set) {
 
 // The preposition as it should stand before a word beginning with c (0: no
 // word of two or more letters follows). Empty when it stays as it is.
-std::string VocalizedForm(const std::string& word, unsigned char c, bool onlyWord) {
+std::string VocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
   std::string lower = word;
   MakeLowerCase(lower);
   const bool consonant = c != 0 && !IsVowelChar(c);
   constexpr std::string_view kSibilants = "sz\x9A\x9E";
-  if (lower == "v" && consonant && IsOneOf(c, "vfw")) return word + "e";
+  // A sibilant and another consonant after it ("ve stodole", "ke škole",
+  // "ve čtvrtek") take the vowel too.
+  const bool sibilantCluster = consonant && IsOneOf(c, "sz\x9A\x9E\xE8") && c2 != 0 && !IsVowelChar(c2);
+  const bool vNeedsVowel = consonant && (IsOneOf(c, "vfw") || sibilantCluster);
+  const bool kNeedsVowel = consonant && (IsOneOf(c, "kgq") || sibilantCluster);
+  if (lower == "v" && vNeedsVowel) return word + "e";
   if ((lower == "s" || lower == "z") && consonant && IsOneOf(c, kSibilants)) return word + "e";
-  if (lower == "k" && consonant && IsOneOf(c, "kgq")) return word + "e";
+  if (lower == "k" && kNeedsVowel) return word + "e";
   if (!onlyWord) return {};
-  if (lower == "ve" && !(consonant && IsOneOf(c, "vfw"))) return word.substr(0, 1);
+  if (lower == "ve" && !vNeedsVowel) return word.substr(0, 1);
   if (lower == "ze" && !(consonant && IsOneOf(c, kSibilants))) return word.substr(0, 1);
   if (lower == "ke") {
     if (consonant && c == 'p')
       return word.substr(0, 1) + (IsUpperChar(static_cast<unsigned char>(word[1])) ? "U" : "u");
-    if (!(consonant && IsOneOf(c, "kgq"))) return word.substr(0, 1);
+    if (!kNeedsVowel) return word.substr(0, 1);
   }
   return {};
 }
@@ -343,7 +348,8 @@ int VocalizePrepositions(CPhraseArray& phrases) {
         GetNthWord(following, 1, next);
       }
       const unsigned char c = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[0])) : 0;
-      const std::string changed = VocalizedForm(word, c, words == 1);
+      const unsigned char c2 = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[1])) : 0;
+      const std::string changed = VocalizedForm(word, c, c2, words == 1);
       if (!joined.empty()) joined += ' ';
       joined += changed.empty() ? word : changed;
     }

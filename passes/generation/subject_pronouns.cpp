@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/czech_aspect.h"
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
 #include "foundation/string_helpers.h"
@@ -51,6 +52,20 @@ constexpr std::array<NamedForm, 9> kClitics = {{{"jsem", {1, 's'}},
 // particles, comparison ("i on", "jen já", "než ty").
 constexpr std::array<std::string_view, 12> kStressingWords = {
     "a", "i", "ani", "nebo", "jen", "jenom", "pouze", "tak\xE9", "taky", "ne\x9E", "jako", "ani\x9E"};
+
+// Adverbs that stand between a subject and its verb ("it also keeps": také
+// zachovává); the verb after them still carries the person. An English
+// "-ly" word is one too.
+constexpr std::array<std::string_view, 14> kMidAdverbs = {
+    "tak\xE9", "b\xECn\xECn\xEC", "obvykle", "\xE8" "asto", "v\x9E" "dy", "nikdy", "u\x9E",
+    "ji\x9E",  "je\x9At\xEC",        "nyn\xED",  "te\xEF",     "pak",   "st\xE1le", "pr\xE1v\xEC"};
+
+bool IsMidAdverb(const CPhrase& phrase, const std::string& czech) {
+  for (std::string_view word : kMidAdverbs)
+    if (czech == word) return true;
+  const std::string& english = phrase.codes[0];
+  return english.size() > 4 && english.ends_with("ly");
+}
 
 template <size_t N>
 const NamedForm* FindForm(const std::array<NamedForm, N>& table, std::string_view word) {
@@ -251,8 +266,13 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
     const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
     bool stressed = false;
     for (std::string_view word : kStressingWords) stressed = stressed || lastBefore == word;
-    const std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
+    std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
     if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo") continue;
+    if (after >= 0 && CountWords(next) == 1 && IsMidAdverb(phrases.GetAt(after), LowerWord(next))) {
+      const int verb = NearestWithText(phrases, after, 1);
+      const std::string verbText = verb < 0 ? std::string() : FirstVariantText(phrases.GetAt(verb));
+      if (!verbText.empty() && FiniteReading(FirstWord(verbText), pronoun->form)) firstAfter = FirstWord(verbText);
+    }
     // The verb follows its subject, or in a question stands before it.
     if (!firstAfter.empty() && FiniteReading(firstAfter, pronoun->form)) {
       // The clitic goes behind the verb where the verb opens the clause; a
@@ -271,9 +291,10 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
         DropPronoun(phrase);
         changed = 1;
       }
-    } else if (pronoun->text == "ono" && AnyFiniteReading(lastBefore)) {
+    } else if (pronoun->text == "ono" && (AnyFiniteReading(lastBefore) || IsCzechInfinitive(lastBefore))) {
       // A neuter pronoun after a verb that has its subject (any verb in a
-      // statement) is the object "it", which Czech says as "to".
+      // statement) or after an infinitive is the object "it", which Czech
+      // says as "to".
       const CTextItem old = phrase.items.GetAt(1);
       phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
       changed = 1;

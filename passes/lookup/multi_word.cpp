@@ -242,10 +242,33 @@ bool UnitMerger::ParticleBeforePronoun(int second) {
          Contains(FirstReading(At(after)), "PRON");
 }
 
+// Words that open a noun phrase after a preposition; a capitalised word
+// inside the sentence is a name.
+const char* const kNounPhraseOpeners[] = {"a",   "an",   "her", "his",  "its",   "my",
+                                          "our", "that", "the", "their", "this", "your", nullptr};
+
+bool OpensNounPhrase(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  return IsInSortedList(code, kNounPhraseOpeners) != 0 ||
+         (!code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0));
+}
+
+// Verbs whose "in" is a particle with an object after it ("fill in the
+// form"); they keep their unit.
+const char* const kParticleInVerbs[] = {"check", "fill", "give", "hand", "key",  "lock", "log",
+                                        "plug",  "send", "sign", "tuck", "turn", "type", nullptr};
+
 bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::string& key,
                                 const s_EntryLookup& entry) {
   CPhrase& first = At(s);
   const std::string firstReading = FirstReading(first);
+  // A verb and "in" before a noun phrase is the verb and the place ("live
+  // in a small town", "work in Prague"), not the phrasal verb of the unit.
+  const int place = NextWord(second);
+  if (IsSourceLanguage("EN") && IsVerbEntry(entry) && CompareWordsLoose(At(second).codes[0], "in", 0) == 0 &&
+      place < Size() && OpensNounPhrase(At(place)) && first.IsCodeInList(kParticleInVerbs, 0, 0) == 0 &&
+      (first.codes[1].empty() || first.IsCodeInList(kParticleInVerbs, 1, 0) == 0))
+    return false;
   // A form of "be" that the parser reads before a verb is that verb's
   // auxiliary: with a neighbour ("they are", "are not" before "working") it
   // is no unit, as the verb group needs it.

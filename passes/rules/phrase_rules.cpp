@@ -328,7 +328,8 @@ bool RuleRun::ApplyResult(std::string_view rule, const std::vector<std::string_v
 // passed-over "not" inside a verb group the rule has coded goes to the
 // group's first finite verb and is no longer translated on its own.
 void RuleRun::JoinNegation(int first, int end) {
-  constexpr uint32_t kFiniteForms = 0x2000000 | 0x4000000 | 0x8000000 | 0x10000000;
+  // The imperative counts: "do not" + verb is a negated imperative.
+  constexpr uint32_t kFiniteForms = 0x1000000 | 0x2000000 | 0x4000000 | 0x8000000 | 0x10000000;
   int negation = -1, verb = -1;
   for (int k = first; k < end; ++k) {
     if (deleted_[k]) continue;

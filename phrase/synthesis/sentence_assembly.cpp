@@ -236,7 +236,10 @@ void Assembly::Verb(int i) {
   if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kInfinitive;
   Subject subject = subject_;
   if (subject.person != 0 && form == 0) form = kPresent;
-  const bool imperative = imperativeFrom_ >= 0 && i >= imperativeFrom_ && !ClauseOpensBetween(imperativeFrom_, i);
+  // A form the phrase rules asked for ("Do not touch": the negated
+  // imperative) counts as an imperative mark.
+  const bool imperative = (form == kImperative && !question_) ||
+                          (imperativeFrom_ >= 0 && i >= imperativeFrom_ && !ClauseOpensBetween(imperativeFrom_, i));
   if (imperative) {
     if (subject.person == 0) subject.person = 0x10000;
     if (subject.number == 0) subject.number = feature::kPlural;

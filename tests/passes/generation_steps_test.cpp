@@ -72,6 +72,14 @@ TEST_F(GenerationStepsTest, VocalisedPrepositions) {
       {{CP1250("byl v Vídni")}, {CP1250("byl ve Vídni")}},
       {{"jsem ve", "Praze"}, {"jsem ve", "Praze"}},
       {{"v", "", "Vlasti"}, {"ve", "", "Vlasti"}},
+      // A sibilant and a consonant after it take the vowel; a sibilant and
+      // a vowel do not.
+      {{"v", CP1250("staré")}, {"ve", CP1250("staré")}},
+      {{"v", CP1250("škole")}, {"ve", CP1250("škole")}},
+      {{"v", CP1250("čtvrtek")}, {"ve", CP1250("čtvrtek")}},
+      {{"k", "stolu"}, {"ke", "stolu"}},
+      {{"ve", CP1250("sobotu")}, {"v", CP1250("sobotu")}},
+      {{"k", CP1250("sestře")}, {"k", CP1250("sestře")}},
   };
   for (const Case& c : cases) {
     MakeFirsts(c.in);

@@ -475,6 +475,47 @@ TEST_F(TranslateCommand, MustNotForbids) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, ClauseRulesOfEnglishReadAsCzech) {
+  // One or two sentences a rule: "Do not" forbids, "please" asks, a place
+  // name declines after "in" (no phrasal unit "work in"), a verb of
+  // movement takes "do", a determiner agrees, the modal "may" is "moci",
+  // "this" before its verb is "to", "there is" says only that something
+  // is, a weekday and a time of day take their Czech case, a sibilant
+  // cluster vocalises "v", a subject pronoun goes past an adverb, "see" is
+  // the verb "vidět"; with the analysis on and off.
+  const std::vector<SentenceCase> cases = {
+      {"Do not touch the dog.", "Nedotkněte se psa."},
+      {"Please read the manual.", "Prosím čtěte příručku."},
+      {"Please close the door.", "Prosím zavřete dveře."},
+      {"I work in Prague.", "Pracuji v Praze."},
+      {"The children go to school.", "Děti jdou do školy."},
+      {"Some systems may fail.", "Některé systémy mohou selhat."},
+      {"This is my brother's car.", "To je auto mého bratra."},
+      {"There is a problem.", "Je problém."},
+      {"There is no bread.", "Není chléb."},
+      {"My wife bakes bread on Saturday.", "Moje manželka peče chléb v sobotu."},
+      {"He is at home.", "Je doma."},
+      {"Mice live in the old barn.", "Myši žijí ve staré stodole."},
+      {"It also preserves the owner.", "Také udržuje majitele."},
+      {"Did you see the new bridge?", "Viděl jsi nový most?"},
+      {"The file is on the screen.", "Soubor je na obrazovce."},
+  };
+  ExpectTranslations(cases);
+  ExpectTranslations(cases, "60");
+}
+
+TEST_F(TranslateCommand, AnSFormOpeningTheSentenceDescribes) {
+  // A manual's "Sets the time." says what a command does: the third person,
+  // while the base form opening a sentence still commands.
+  ExpectTranslations(
+      {
+          {"Sets the time.", "Nastaví čas."},
+          {"Deletes the file.", "Maže soubor."},
+          {"Close the door.", "Zavřete dveře."},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, FormsOfBeAgreeWithTheirSubject) {
   // The past of "být" takes its subject's gender and number and, in the
   // first and second person, its auxiliary; a question's verb agrees with

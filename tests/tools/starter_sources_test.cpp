@@ -357,6 +357,26 @@ TEST(SenseOrder, ListedFirstSensesAndCoarseSensesLast) {
   EXPECT_EQ(order.Order("bought", {"zakoupil", "skupina (PT a PP od buy)"}), (std::vector<size_t>{1, 0}));
 }
 
+// A capitalised headword names a place first, before the adjective made
+// from it; names of peoples and languages keep the adjective first.
+TEST(SenseOrder, NamesOfPlacesBeforeTheirAdjectives) {
+  SenseOrder order;
+  order.AddFrequencies("900\tpražský\t50\n500\tčeský\t90\n300\tněmecký\t20\n");
+  const struct {
+    const char* english;
+    std::vector<std::string> translations;
+    std::vector<size_t> expected;
+  } cases[] = {
+      {"Prague", {"pražský", "Praha"}, {1, 0}},
+      {"Germany", {"německý", "Německo"}, {1, 0}},
+      {"Vienna", {"vídeňský", "Řím", "Vídeň"}, {1, 2, 0}},
+      {"Czech", {"Čech", "český"}, {1, 0}},
+      {"German", {"Němec", "německý"}, {1, 0}},
+      {"prague", {"pražský", "Praha"}, {0, 1}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(order.Order(c.english, c.translations), c.expected) << c.english;
+}
+
 // The reverse direction's first meaning by the same method, and one record
 // order that serves both directions.
 TEST(SenseOrder, ReverseFirstMeaningAndRecordOrder) {

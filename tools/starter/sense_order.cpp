@@ -28,6 +28,28 @@ void ForEachLine(std::string_view text, Fn&& fn) {
   }
 }
 
+// A capital letter of English or Czech at the start of UTF-8 text.
+bool StartsWithCapital(std::string_view text) {
+  if (text.empty()) return false;
+  const auto first = static_cast<unsigned char>(text[0]);
+  if (first >= 'A' && first <= 'Z') return true;
+  if (text.size() < 2) return false;
+  const auto second = static_cast<unsigned char>(text[1]);
+  // Á É Í Ó Ú Ý; Č Ď Ě; Ň Ř Š Ť Ů Ž.
+  if (first == 0xC3) return second == 0x81 || second == 0x89 || second == 0x8D || second == 0x93 || second == 0x9A || second == 0x9D;
+  if (first == 0xC4) return second == 0x8C || second == 0x8E || second == 0x9A;
+  if (first == 0xC5) return second == 0x87 || second == 0x98 || second == 0xA0 || second == 0xA4 || second == 0xAE || second == 0xBD;
+  return false;
+}
+
+// English names of peoples and languages ("Czech", "English", "German",
+// "Chinese", "Italian") are adjectives first, unlike the names of places.
+bool NamesPeopleOrLanguage(std::string_view english) {
+  for (std::string_view ending : {"ch", "sh", "ese", "ian", "ean", "man", "ic"})
+    if (english.size() > ending.size() + 1 && english.ends_with(ending)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool HasCoarseNote(std::string_view czech) {
@@ -158,7 +180,12 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
     // A sense with a note ("věž (v šachu)") is a narrower one: it goes
     // after the plain single words, as a phrase does.
     const bool single = czech.find(' ') == std::string::npos && !HasNarrowingNote(translations[i]);
-    return std::make_tuple(HasCoarseNote(translations[i]), ListedPlace(english, czech), !LeadsBack(czech, english),
+    // A capitalised headword is a name first: "Prague" is Praha before the
+    // adjective pražský.
+    const bool nameBeforeOther =
+        StartsWithCapital(english) && !NamesPeopleOrLanguage(english) && !StartsWithCapital(czech);
+    return std::make_tuple(HasCoarseNote(translations[i]), ListedPlace(english, czech), nameBeforeOther,
+                           !LeadsBack(czech, english),
                            !single, single ? -LiteratureFrequency(czech) : 0L, single ? -Frequency(czech) : 0L, i);
   };
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
