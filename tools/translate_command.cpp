@@ -335,6 +335,13 @@ int RunTranslate(const std::vector<std::string>& args) {
         std::fprintf(stderr, "trntool translate: cannot write the translation: %s\n", std::strerror(errno));
       return 1;
     }
+    // All is written and flushed. Closing the engine would only save its
+    // settings into the private copy that goes now and hand back memory
+    // the end of the process hands back anyway: a short text's run would
+    // spend more on that than on translating.
+    settings.RemoveFolder();
+    std::fflush(stderr);
+    std::_Exit(0);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "trntool translate: %s\n", failure.what());
     return 1;
