@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/dbase/map_guard.h"
 #include "platform/dbase/table.h"
 
 namespace {
+
+// A mapped order whose side file lost pages read zeros: its positions and
+// record numbers mean nothing now.
+int OrderLost(DATA4* data) {
+  SetEof(data);
+  return TableChanged(data, "lost its order file");
+}
 
 // Writes a changed buffer (or drops an unfinished append) before a move.
 int PrepareMove(DATA4* data) {
@@ -31,7 +39,9 @@ int GoPos(DATA4* data, size_t pos) {
     data->selected->Order();
     if (Blocked(data)) return -1;  // the file shrank before the tag was sorted
   }
+  const unsigned lost = LostPageReads();
   long recNo = data->selected != nullptr ? long(data->selected->RecAt(pos)) : long(pos + 1);
+  if (LostPageReads() != lost) return OrderLost(data);
   if (int rc = ReadRecord(data, recNo)) return rc;
   if (data->selected != nullptr) {
     data->tagPos = pos;
@@ -127,12 +137,15 @@ int d4seek(DATA4* data, std::string_view key) {
   tag->Order();
   if (Blocked(data)) return -1;
   size_t length = std::min(key.size(), size_t(tag->keyLen));
+  const unsigned lost = LostPageReads();
   size_t pos = tag->PrefixLowerBound(key.data(), length);
   if (pos == tag->Count()) {
+    if (LostPageReads() != lost) return OrderLost(data);
     SetEof(data);
     return r4eof;
   }
   uint32_t recNo = tag->RecAt(pos);
+  if (LostPageReads() != lost) return OrderLost(data);
   if (int rc = ReadRecord(data, long(recNo))) return rc;
   if (tag == data->selected) {
     data->tagPos = pos;

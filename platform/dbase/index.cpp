@@ -236,10 +236,31 @@ size_t TAG4::PositionOf(uint32_t recNo) const {
   return pos < Count() ? pos : Count() - 1;
 }
 
-void TAG4::ClearEntries() const { entries.clear(); }
+TAG4::~TAG4() { ReleaseOrderMap(mapped); }
+
+void TAG4::ClearEntries() const {
+  ReleaseOrderMap(mapped);
+  entries.clear();
+}
+
+void TAG4::OwnEntries() const {
+  if (mapped.data == nullptr) return;
+  const unsigned lost = LostPageReads();
+  ByteVector copy(mapped.bytes);
+  std::memcpy(copy.data(), mapped.data, mapped.bytes);
+  ReleaseOrderMap(mapped);
+  if (LostPageReads() != lost || !OrderHoldsUp(*this, copy.data(), copy.size())) {
+    entries.clear();
+    ordered = false;
+    return;
+  }
+  entries = std::move(copy);
+}
 
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   Order();
+  OwnEntries();
+  if (!ordered) return;  // dropped: sorted anew, with this key, when next used
   char entry[256 + sizeof(uint32_t)];
   std::memcpy(entry, key, size_t(keyLen));
   std::memcpy(entry + keyLen, &recNo, sizeof recNo);
@@ -248,6 +269,8 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
 
 void TAG4::Erase(size_t pos) {
   Order();
+  OwnEntries();
+  if (!ordered) return;
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
 }
@@ -286,6 +309,8 @@ int OwnKeys(DATA4* data) {
     index->tableWritten = true;
     for (auto& tag : index->tags) {
       if (tag->ownKeys) continue;
+      // The record numbers below index the copy: they must hold up.
+      if (tag->ordered) tag->OwnEntries();
       const size_t keyLen = size_t(tag->keyLen);
       ByteVector keys(size_t(tag->keyCount) * keyLen);
       if (!CopyAllKeys(*tag, keys.data())) return data->code->errorCode;

@@ -4,16 +4,21 @@
 // table exactly as it is (size, modification time, file identity, record
 // count and layout), its checksums hold and its entries form a sorted
 // permutation of the records; anything else is ignored and the order is
-// sorted anew. It is replaced whole (a temporary file renamed over it). An
-// order taken from it is read into memory and checked there, so nothing
-// another program does to the file later (a truncation, a copy over it)
-// reaches the order in use; a file that changes while it is read fails the
-// checks and the order is sorted anew.
+// sorted anew. It is replaced whole (a temporary file renamed over it), so
+// an order taken from it is used where it lies, in a private map of the old
+// file: reading a few megabytes into fresh memory cost more than the rest of
+// a short translation's start. The map is guarded (map_guard.h): a file that
+// another program shrinks in place reads as zeros, never a crash, and a file
+// that changes while it is checked fails the checks and the order is sorted
+// anew. Before this process writes the table the entries are copied out of
+// the map and checked again (TAG4::OwnEntries), so record numbers that index
+// memory always hold up. Where no map can be made the order is read.
 //
 // Layout (native byte order, marked): magic, byte-order mark, tag count,
 // the table's stamp, one section head per tag (name, key field, payload
 // place, payload checksum), the checksum of all that, then the payloads.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +27,7 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/dbase/map_guard.h"
 #include "platform/dbase/table.h"
 
 namespace {
@@ -167,6 +173,25 @@ class SideFile {
     bytes.resize(size_t(section.length));
     return ReadAt(fd_, bytes.data(), bytes.size(), (long long)section.offset);
   }
+  // A section's payload in a guarded private map, its pages all mapped at
+  // once (the checks read them all); false when none can be made.
+  bool Map(const OrderSection& section, OrderMap& map) const {
+    const uint64_t page = uint64_t(sysconf(_SC_PAGESIZE));
+    if (section.length == 0 || page == 0) return false;
+    const uint64_t start = section.offset / page * page;
+    const size_t length = size_t(section.offset + section.length - start);
+    void* at = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, off_t(start));
+    if (at == MAP_FAILED) return false;
+    if (!GuardMap(at, length)) {
+      ::munmap(at, length);
+      return false;
+    }
+    map.start = at;
+    map.length = length;
+    map.data = static_cast<const char*>(at) + (section.offset - start);
+    map.bytes = size_t(section.length);
+    return true;
+  }
 
  private:
   int fd_ = -1;
@@ -254,6 +279,15 @@ void OpenOrderFile(INDEX4* index) {
   index->stampOldEnough = int64_t(info.st_mtim.tv_sec) + kSettleSeconds < int64_t(now.tv_sec);
 }
 
+bool OrderHoldsUp(const TAG4& tag, const char* entries, size_t bytes) { return HoldsUp(tag, entries, bytes); }
+
+void ReleaseOrderMap(OrderMap& map) noexcept {
+  if (map.start == nullptr) return;
+  UnguardMap(map.start);
+  ::munmap(map.start, map.length);
+  map = OrderMap{};
+}
+
 bool TakePersistedOrder(const TAG4& tag) {
   const INDEX4* index = tag.index;
   if (!g_bPersistOrders || index == nullptr || !index->stampTaken || index->tableWritten) return false;
@@ -261,10 +295,23 @@ bool TakePersistedOrder(const TAG4& tag) {
   if (!file.Open(OrderFilePath(index), index->stamp)) return false;
   const OrderSection* section = file.Find(tag);
   if (section == nullptr) return false;
+  OrderMap map;
+  if (file.Map(*section, map)) {
+    const unsigned lost = LostPageReads();
+    if (Checksum(map.data, map.bytes) != section->checksum || !HoldsUp(tag, map.data, map.bytes) ||
+        LostPageReads() != lost) {
+      ReleaseOrderMap(map);
+      return false;
+    }
+    tag.ClearEntries();
+    tag.mapped = map;
+    return true;
+  }
   ByteVector entries;
   if (!file.Read(*section, entries)) return false;
   if (Checksum(entries.data(), entries.size()) != section->checksum || !HoldsUp(tag, entries.data(), entries.size()))
     return false;
+  tag.ClearEntries();
   tag.entries = std::move(entries);
   return true;
 }
