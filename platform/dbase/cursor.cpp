@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/dbase/map_guard.h"
 #include "platform/dbase/table.h"
 
 namespace {
 
-// A mapped order whose side file lost pages read zeros: its positions and
-// record numbers mean nothing now.
-int OrderLost(DATA4* data) {
+// A record number of an order taken from a side file that its writer checked
+// is trusted, not checked whole: one the table does not have (a forged or
+// damaged file whose checksums agree) ends the move with an error, never a
+// read outside the table.
+bool NamesNoRecord(const TAG4* tag, long recNo) { return recNo < 1 || recNo > long(tag->keyCount); }
+
+int OrderBroken(DATA4* data) {
   SetEof(data);
-  return TableChanged(data, "lost its order file");
+  return SetError(data->code, e4read, "the order of " + data->path + " names a record the table does not have");
 }
 
 // Writes a changed buffer (or drops an unfinished append) before a move.
@@ -39,9 +42,8 @@ int GoPos(DATA4* data, size_t pos) {
     data->selected->Order();
     if (Blocked(data)) return -1;  // the file shrank before the tag was sorted
   }
-  const unsigned lost = LostPageReads();
   long recNo = data->selected != nullptr ? long(data->selected->RecAt(pos)) : long(pos + 1);
-  if (LostPageReads() != lost) return OrderLost(data);
+  if (data->selected != nullptr && NamesNoRecord(data->selected, recNo)) return OrderBroken(data);
   if (int rc = ReadRecord(data, recNo)) return rc;
   if (data->selected != nullptr) {
     data->tagPos = pos;
@@ -137,15 +139,13 @@ int d4seek(DATA4* data, std::string_view key) {
   tag->Order();
   if (Blocked(data)) return -1;
   size_t length = std::min(key.size(), size_t(tag->keyLen));
-  const unsigned lost = LostPageReads();
   size_t pos = tag->PrefixLowerBound(key.data(), length);
   if (pos == tag->Count()) {
-    if (LostPageReads() != lost) return OrderLost(data);
     SetEof(data);
     return r4eof;
   }
   uint32_t recNo = tag->RecAt(pos);
-  if (LostPageReads() != lost) return OrderLost(data);
+  if (NamesNoRecord(tag, long(recNo))) return OrderBroken(data);
   if (int rc = ReadRecord(data, long(recNo))) return rc;
   if (tag == data->selected) {
     data->tagPos = pos;

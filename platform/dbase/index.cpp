@@ -143,6 +143,9 @@ void TAG4::Order() const {
   if (ordered) return;
   if (TakePersistedOrder(*this)) {
     ordered = true;
+    // Written again in the second version, which later opens need not
+    // check whole.
+    if (index->olderOrderFile) PersistOrders(index);
     return;
   }
   struct Item {
@@ -236,30 +239,22 @@ size_t TAG4::PositionOf(uint32_t recNo) const {
   return pos < Count() ? pos : Count() - 1;
 }
 
-TAG4::~TAG4() { ReleaseOrderMap(mapped); }
-
 void TAG4::ClearEntries() const {
-  ReleaseOrderMap(mapped);
   entries.clear();
+  entriesUnchecked = false;
 }
 
-void TAG4::OwnEntries() const {
-  if (mapped.data == nullptr) return;
-  const unsigned lost = LostPageReads();
-  ByteVector copy(mapped.bytes);
-  std::memcpy(copy.data(), mapped.data, mapped.bytes);
-  ReleaseOrderMap(mapped);
-  if (LostPageReads() != lost || !OrderHoldsUp(*this, copy.data(), copy.size())) {
-    entries.clear();
-    ordered = false;
-    return;
-  }
-  entries = std::move(copy);
+void TAG4::CheckEntries() const {
+  if (!entriesUnchecked) return;
+  entriesUnchecked = false;
+  if (OrderHoldsUp(*this, entries.data(), entries.size())) return;
+  ClearEntries();
+  ordered = false;
 }
 
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   Order();
-  OwnEntries();
+  CheckEntries();
   if (!ordered) return;  // dropped: sorted anew, with this key, when next used
   char entry[256 + sizeof(uint32_t)];
   std::memcpy(entry, key, size_t(keyLen));
@@ -269,7 +264,7 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
 
 void TAG4::Erase(size_t pos) {
   Order();
-  OwnEntries();
+  CheckEntries();
   if (!ordered) return;
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
@@ -310,7 +305,7 @@ int OwnKeys(DATA4* data) {
     for (auto& tag : index->tags) {
       if (tag->ownKeys) continue;
       // The record numbers below index the copy: they must hold up.
-      if (tag->ordered) tag->OwnEntries();
+      tag->CheckEntries();
       const size_t keyLen = size_t(tag->keyLen);
       ByteVector keys(size_t(tag->keyCount) * keyLen);
       if (!CopyAllKeys(*tag, keys.data())) return data->code->errorCode;

@@ -49,21 +49,7 @@ struct UninitializedAllocator : std::allocator<T> {
 };
 using ByteVector = std::vector<char, UninitializedAllocator<char>>;
 
-// A persisted order taken where it lies: a private read-only map of its
-// bytes in the side file, guarded against the file shrinking (map_guard.h).
-struct OrderMap {
-  void* start = nullptr;  // the map, from a page boundary
-  size_t length = 0;
-  const char* data = nullptr;  // the entries in it
-  size_t bytes = 0;
-};
-
 struct TAG4 {
-  TAG4() = default;
-  ~TAG4();
-  TAG4(const TAG4&) = delete;
-  TAG4& operator=(const TAG4&) = delete;
-
   INDEX4* index = nullptr;
   std::string name;
   int fieldOffset = 0;  // of the key field in the record
@@ -77,22 +63,23 @@ struct TAG4 {
   uint32_t keyCount = 0;
   // The order: entries of the key followed by the record number, sorted.
   // Keeping the key inline makes a seek touch one place per step. Taken from
-  // the persisted order (mapped where it lies in the side file, see
-  // order_file.cpp) or sorted when first used: a tag nobody moves by costs
-  // nothing. Mapped entries are in `mapped`, others in `entries`.
+  // the persisted order (read from the side file, whose later changes then
+  // cannot reach it) or sorted when first used: a tag nobody moves by costs
+  // nothing.
   mutable ByteVector entries;
-  mutable OrderMap mapped;
   mutable bool ordered = false;
+  // Taken from a side file whose writer checked it: trusted for reads, and
+  // checked here before any write relies on its record numbers.
+  mutable bool entriesUnchecked = false;
 
   size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
-  const char* EntryData() const { return mapped.data != nullptr ? mapped.data : entries.data(); }
-  size_t EntryBytes() const { return mapped.data != nullptr ? mapped.bytes : entries.size(); }
+  const char* EntryData() const { return entries.data(); }
+  size_t EntryBytes() const { return entries.size(); }
   void ClearEntries() const;
-  // Copies mapped entries into `entries` before they are changed or trusted
-  // for writing, checking them again there; entries that no longer hold up
-  // (the side file changed under the map) are dropped, and the tag is
-  // sorted anew when next used.
-  void OwnEntries() const;
+  // Checks entries taken unchecked before a write relies on them; entries
+  // that do not hold up are dropped, and the tag is sorted anew when next
+  // used.
+  void CheckEntries() const;
   size_t Count() const {
     Order();
     return EntryBytes() / Stride();
@@ -149,6 +136,7 @@ struct INDEX4 {
   bool stampTaken = false;
   bool stampOldEnough = false;  // the table was last changed well before the index opened
   bool tableWritten = false;    // by this process since: nothing more is persisted
+  bool olderOrderFile = false;  // an order was taken from a first-version side file
   std::vector<OrderSection> sections;  // of a side file whose header matched
 };
 
@@ -286,8 +274,6 @@ bool TakePersistedOrder(const TAG4& tag);
 // Whether the bytes are a sorted permutation of the tag's records whose
 // keys, where sampled, agree with the table.
 bool OrderHoldsUp(const TAG4& tag, const char* entries, size_t bytes);
-// Unmaps a mapped order (nothing when none).
-void ReleaseOrderMap(OrderMap& map) noexcept;
 // The checksum of the side file's head and of each order in it.
 uint64_t OrderFileChecksum(const char* bytes, size_t length);
 // Writes the sorted tags of the index to its side file when the table is
