@@ -320,7 +320,13 @@ int RunTranslate(const std::vector<std::string>& args) {
   setenv("TRNLOCK", "on", 1);
 
   try {
-    auto engine = std::make_unique<CTrnEngine>();
+    std::unique_ptr<CTrnEngine> engine;
+    {
+      // Opening the pair reads the settings a few dozen times; nobody else
+      // writes this private copy, so its stamp is looked at once.
+      IniProfile::ReadRun settingsReads;
+      engine = std::make_unique<CTrnEngine>();
+    }
     engine->DeliverPendingMessages();
     std::string opened;
     engine->GetLanguageName(opened);
