@@ -254,8 +254,6 @@ void TAG4::CheckEntries() const {
 
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   Order();
-  CheckEntries();
-  if (!ordered) return;  // dropped: sorted anew, with this key, when next used
   char entry[256 + sizeof(uint32_t)];
   std::memcpy(entry, key, size_t(keyLen));
   std::memcpy(entry + keyLen, &recNo, sizeof recNo);
@@ -264,8 +262,6 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
 
 void TAG4::Erase(size_t pos) {
   Order();
-  CheckEntries();
-  if (!ordered) return;
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
 }
@@ -275,6 +271,7 @@ void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       if (std::memcmp(tag->Key(recNo), newKey, size_t(tag->keyLen)) == 0) continue;
+      tag->CheckEntries();
       if (!tag->ordered) {
         // The order is sorted from the keys when first used.
         std::memcpy(tag->keys.data() + size_t(recNo - 1) * size_t(tag->keyLen), newKey, size_t(tag->keyLen));
@@ -291,6 +288,7 @@ void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
   for (auto& index : data->indexes)
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
+      tag->CheckEntries();
       tag->keys.insert(tag->keys.end(), newKey, newKey + tag->keyLen);
       tag->keyCount = recNo;
       if (tag->ordered) tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
