@@ -3,19 +3,23 @@
 # documentation texts Debian ships, one sentence a line; see
 # bench/data/real_english_text.py) and prints words per CPU second, system
 # calls per word, peak memory and the start-up time of a one-line
-# translation. Run it under taskset to give it a number of cores: long
-# texts parse ahead on all but one of them. With --apertium it measures Apertium's English-Spanish pair
-# on the same text beside it, when that is installed. Build a release tree
-# first, e.g.
+# translation (the best and the median of 20 runs, in CPU time of the
+# program and the helper it starts). Run it under taskset to give it a
+# number of cores: long texts parse ahead on all but one of them. With
+# --apertium it measures Apertium's English-Spanish pair on the same text
+# beside it, when that is installed; with --analysis-off trntool translates
+# with the syntactic analysis switched off (INFO=60 in the settings it
+# copies). Build a release tree first, e.g.
 #   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j3
-# Usage: bench/translate_speed.sh [--apertium] [BUILD_DIR] [PAIR] [MAX_WORDS]
+# Usage: bench/translate_speed.sh [--apertium] [--analysis-off] [BUILD_DIR] [PAIR] [MAX_WORDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 apertium=0
-if [ "${1:-}" = "--apertium" ]; then
-  apertium=1
+analysis_off=0
+while [ "${1:-}" = "--apertium" ] || [ "${1:-}" = "--analysis-off" ]; do
+  if [ "$1" = "--apertium" ]; then apertium=1; else analysis_off=1; fi
   shift
-fi
+done
 build=${1:-build}
 pair=${2:-EN-CZ}
 max_words=${3:-30000}
@@ -28,6 +32,12 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ "$analysis_off" = 1 ]; then
+  # trntool copies the user's settings from here into its private folder.
+  mkdir -p "$work/config/Quenvar"
+  printf '[TOOLS]\nINFO=60\n' > "$work/config/Quenvar/Zylan32.INI"
+  export XDG_CONFIG_HOME="$work/config"
+fi
 text="$work/text.txt"
 python3 bench/data/real_english_text.py "$max_words" > "$text"
 words=$(wc -w < "$text")
@@ -60,25 +70,23 @@ measure() {
     strace -f -c -o "$work/strace" "$@" < "$text" > /dev/null 2>&1 || true
     calls=$(awk '$NF == "total" { print $(NF-2) }' "$work/strace")
   fi
-  # Start-up: the best of five one-line translations, in CPU time (what a
-  # busy machine does not inflate much) and in wall time.
-  local best_cpu="" best_wall=""
+  # Start-up: one-line translations, in CPU time to the millisecond (the
+  # best is what a busy machine inflates least) and the best wall time.
+  local best_cpu median_cpu best_wall=""
+  read -r best_cpu median_cpu < <(python3 bench/one_line_cpu.py 20 "The licence is free." "$@")
   for _ in 1 2 3 4 5; do
-    echo "The licence is free." | /usr/bin/time -f '%U %S %e' -o "$work/one" "$@" > /dev/null 2>&1
-    read -r one_user one_sys one_wall < <(tail -n 1 "$work/one")
-    local cpu_ms wall_ms
-    cpu_ms=$(awk -v u="$one_user" -v s="$one_sys" 'BEGIN { printf "%d", (u + s) * 1000 }')
-    wall_ms=$(awk -v w="$one_wall" 'BEGIN { printf "%d", w * 1000 }')
-    if [ -z "$best_cpu" ] || [ "$cpu_ms" -lt "$best_cpu" ]; then best_cpu=$cpu_ms; fi
+    echo "The licence is free." | /usr/bin/time -f '%e' -o "$work/one" "$@" > /dev/null 2>&1
+    local wall_ms
+    wall_ms=$(awk -v w="$(tail -n 1 "$work/one")" 'BEGIN { printf "%d", w * 1000 }')
     if [ -z "$best_wall" ] || [ "$wall_ms" -lt "$best_wall" ]; then best_wall=$wall_ms; fi
   done
-  awk -v n="$name" -v w="$words" -v u="$user" -v s="$sys" -v e="$wall" -v m="$peak" -v c="$calls" -v b="$best_cpu" -v bw="$best_wall" 'BEGIN {
+  awk -v n="$name" -v w="$words" -v u="$user" -v s="$sys" -v e="$wall" -v m="$peak" -v c="$calls" -v b="$best_cpu" -v mc="$median_cpu" -v bw="$best_wall" 'BEGIN {
     cpu = u + s
     printf "%-22s %8.0f words per CPU second (%.2f s user, %.2f s system)\n", n, (cpu > 0 ? w / cpu : 0), u, s
     printf "%-22s %8.0f words per wall second (%.2f s)\n", "", (e > 0 ? w / e : 0), e
     printf "%-22s %8s system calls per word\n", "", (c == "-" ? "-" : sprintf("%.2f", c / w))
     printf "%-22s %8.1f MB peak memory\n", "", m / 1024
-    printf "%-22s %8d ms CPU to translate one line (start-up), %d ms wall\n", "", b, bw
+    printf "%-22s %8.1f ms CPU to translate one line (start-up; median %.1f ms), %d ms wall\n", "", b, mc, bw
   }'
 }
 

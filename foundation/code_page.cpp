@@ -46,7 +46,26 @@ iconv_t Converter(const char* from, const char* to) {
   return converters.Get(from, to);
 }
 
+// Whether the charset writes ASCII as ASCII: the program's code pages, the
+// ISO ones and UTF-8 do (UTF-16 and EBCDIC do not).
+bool KeepsAscii(std::string_view name) {
+  auto startsWith = [name](std::string_view prefix) {
+    return name.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), name.begin(),
+                      [](char p, char c) { return p == (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c); });
+  };
+  return startsWith("CP125") || startsWith("WINDOWS-125") || startsWith("ISO-8859-") || startsWith("ISO8859-") ||
+         ((startsWith("UTF-8") || startsWith("UTF8")) && name.size() <= 5);
+}
+
+bool AllAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string Convert(std::string_view in, const char* from, const char* to, bool inIsUtf8) {
+  // Most texts of the interface and of English input are ASCII: they read
+  // the same in both charsets, and no converter need be looked up.
+  if (AllAscii(in) && KeepsAscii(from) && KeepsAscii(to)) return std::string(in);
   std::string out;
   iconv_t cd = Converter(from, to);
   if (cd == reinterpret_cast<iconv_t>(-1)) {

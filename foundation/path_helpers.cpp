@@ -12,10 +12,15 @@
 
 #include "platform/files/replace_file.h"
 
+// Read once: the program's data folder is found from it again and again
+// while a pair opens, and the path a process was started from stays its own.
 void GetProgramPath(std::string& out) {
-  std::error_code error;
-  out = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  if (error) out.clear();
+  static const std::string program = [] {
+    std::error_code error;
+    std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    return error ? std::string() : path;
+  }();
+  out = program;
 }
 
 void GetFileFolder(std::string_view path, std::string& out) {

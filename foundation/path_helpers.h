@@ -6,7 +6,8 @@
 // File-name parts, folders and file copies. Paths are plain 8-bit strings
 // with '/' as the folder separator; no path has a fixed length.
 
-// Full path of the running program; empty when it cannot be read.
+// Full path of the running program (as it was at the first call); empty
+// when it cannot be read.
 void GetProgramPath(std::string& out);
 // The part up to and including the last '/'; empty when there is none.
 void GetFileFolder(std::string_view path, std::string& out);

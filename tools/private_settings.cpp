@@ -38,6 +38,11 @@ PrivateSettings::~PrivateSettings() {
   } else {
     unsetenv("XDG_CONFIG_HOME");
   }
+  RemoveFolder();
+}
+
+void PrivateSettings::RemoveFolder() {
   std::error_code error;
   if (!folder_.empty()) fs::remove_all(folder_, error);
+  folder_.clear();
 }

@@ -20,6 +20,8 @@ class PrivateSettings {
   PrivateSettings& operator=(const PrivateSettings&) = delete;
 
   bool Ready() const { return ready_; }
+  // Removes the folder now, for a run that ends without unwinding.
+  void RemoveFolder();
 
  private:
   std::filesystem::path before_;

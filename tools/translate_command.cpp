@@ -320,7 +320,13 @@ int RunTranslate(const std::vector<std::string>& args) {
   setenv("TRNLOCK", "on", 1);
 
   try {
-    auto engine = std::make_unique<CTrnEngine>();
+    std::unique_ptr<CTrnEngine> engine;
+    {
+      // Opening the pair reads the settings a few dozen times; nobody else
+      // writes this private copy, so its stamp is looked at once.
+      IniProfile::ReadRun settingsReads;
+      engine = std::make_unique<CTrnEngine>();
+    }
     engine->DeliverPendingMessages();
     std::string opened;
     engine->GetLanguageName(opened);
@@ -335,6 +341,13 @@ int RunTranslate(const std::vector<std::string>& args) {
         std::fprintf(stderr, "trntool translate: cannot write the translation: %s\n", std::strerror(errno));
       return 1;
     }
+    // All is written and flushed. Closing the engine would only save its
+    // settings into the private copy that goes now and hand back memory
+    // the end of the process hands back anyway: a short text's run would
+    // spend more on that than on translating.
+    settings.RemoveFolder();
+    std::fflush(stderr);
+    std::_Exit(0);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "trntool translate: %s\n", failure.what());
     return 1;

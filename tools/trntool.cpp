@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/command_registry.h"
+#include "tools/huge_page_heap.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ const std::vector<TrnCommand>& TrnCommands() { return Registry(); }
 TrnCommandRegistrar::TrnCommandRegistrar(const TrnCommand& command) { Registry().push_back(command); }
 
 int main(int argc, char** argv) {
+  BackHeapWithHugePages();
   if (argc < 2) {
     PrintUsage(stderr);
     return 2;

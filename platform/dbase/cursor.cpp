@@ -7,6 +7,17 @@
 
 namespace {
 
+// A record number of an order taken from a side file that its writer checked
+// is trusted, not checked whole: one the table does not have (a forged or
+// damaged file whose checksums agree) ends the move with an error, never a
+// read outside the table.
+bool NamesNoRecord(const TAG4* tag, long recNo) { return recNo < 1 || recNo > long(tag->keyCount); }
+
+int OrderBroken(DATA4* data) {
+  SetEof(data);
+  return SetError(data->code, e4read, "the order of " + data->path + " names a record the table does not have");
+}
+
 // Writes a changed buffer (or drops an unfinished append) before a move.
 int PrepareMove(DATA4* data) {
   if (data->appending) {
@@ -32,6 +43,7 @@ int GoPos(DATA4* data, size_t pos) {
     if (Blocked(data)) return -1;  // the file shrank before the tag was sorted
   }
   long recNo = data->selected != nullptr ? long(data->selected->RecAt(pos)) : long(pos + 1);
+  if (data->selected != nullptr && NamesNoRecord(data->selected, recNo)) return OrderBroken(data);
   if (int rc = ReadRecord(data, recNo)) return rc;
   if (data->selected != nullptr) {
     data->tagPos = pos;
@@ -133,6 +145,7 @@ int d4seek(DATA4* data, std::string_view key) {
     return r4eof;
   }
   uint32_t recNo = tag->RecAt(pos);
+  if (NamesNoRecord(tag, long(recNo))) return OrderBroken(data);
   if (int rc = ReadRecord(data, long(recNo))) return rc;
   if (tag == data->selected) {
     data->tagPos = pos;

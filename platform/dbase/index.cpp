@@ -143,6 +143,9 @@ void TAG4::Order() const {
   if (ordered) return;
   if (TakePersistedOrder(*this)) {
     ordered = true;
+    // Written again in the second version, which later opens need not
+    // check whole.
+    if (index->olderOrderFile) PersistOrders(index);
     return;
   }
   struct Item {
@@ -236,7 +239,18 @@ size_t TAG4::PositionOf(uint32_t recNo) const {
   return pos < Count() ? pos : Count() - 1;
 }
 
-void TAG4::ClearEntries() const { entries.clear(); }
+void TAG4::ClearEntries() const {
+  entries.clear();
+  entriesUnchecked = false;
+}
+
+void TAG4::CheckEntries() const {
+  if (!entriesUnchecked) return;
+  entriesUnchecked = false;
+  if (OrderHoldsUp(*this, entries.data(), entries.size())) return;
+  ClearEntries();
+  ordered = false;
+}
 
 void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   Order();
@@ -257,6 +271,7 @@ void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
       if (std::memcmp(tag->Key(recNo), newKey, size_t(tag->keyLen)) == 0) continue;
+      tag->CheckEntries();
       if (!tag->ordered) {
         // The order is sorted from the keys when first used.
         std::memcpy(tag->keys.data() + size_t(recNo - 1) * size_t(tag->keyLen), newKey, size_t(tag->keyLen));
@@ -273,6 +288,7 @@ void AddKeys(DATA4* data, uint32_t recNo, const char* newRecord) {
   for (auto& index : data->indexes)
     for (auto& tag : index->tags) {
       const char* newKey = newRecord + tag->fieldOffset;
+      tag->CheckEntries();
       tag->keys.insert(tag->keys.end(), newKey, newKey + tag->keyLen);
       tag->keyCount = recNo;
       if (tag->ordered) tag->Insert(tag->LowerBound(newKey, recNo), newKey, recNo);
@@ -286,6 +302,8 @@ int OwnKeys(DATA4* data) {
     index->tableWritten = true;
     for (auto& tag : index->tags) {
       if (tag->ownKeys) continue;
+      // The record numbers below index the copy: they must hold up.
+      tag->CheckEntries();
       const size_t keyLen = size_t(tag->keyLen);
       ByteVector keys(size_t(tag->keyCount) * keyLen);
       if (!CopyAllKeys(*tag, keys.data())) return data->code->errorCode;

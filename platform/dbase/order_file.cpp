@@ -3,7 +3,8 @@
 // keys again. The file is a cache: it is used only when written for the
 // table exactly as it is (size, modification time, file identity, record
 // count and layout), its checksums hold and its entries form a sorted
-// permutation of the records; anything else is ignored and the order is
+// permutation of the records (checked by the reader, or for a file of the
+// second version by its writer); anything else is ignored and the order is
 // sorted anew. It is replaced whole (a temporary file renamed over it). An
 // order taken from it is read into memory and checked there, so nothing
 // another program does to the file later (a truncation, a copy over it)
@@ -26,7 +27,13 @@
 
 namespace {
 
+// A file of the first version is checked whole when read. The second one's
+// writer checked every order it holds before writing it, so a reader whose
+// checksums agree checks only that a few keys agree with the table (and
+// checks the order whole before this process writes the table): checking a
+// large order whole cost more than a short translation.
 constexpr char kMagic[16] = {'T', 'R', 'N', '-', 'D', 'B', 'F', '-', 'O', 'R', 'D', 'E', 'R', ' ', '1', '\n'};
+constexpr char kMagicChecked[16] = {'T', 'R', 'N', '-', 'D', 'B', 'F', '-', 'O', 'R', 'D', 'E', 'R', ' ', '2', '\n'};
 constexpr uint32_t kByteOrder = 0x01020304u;
 constexpr size_t kStampBytes = 56;
 constexpr size_t kFixedBytes = sizeof kMagic + 8 + kStampBytes;
@@ -129,7 +136,10 @@ class SideFile {
     size_ = uint64_t(info.st_size);
     char fixed[kFixedBytes];
     if (size_ < kFixedBytes + 8 || !ReadAt(fd_, fixed, sizeof fixed, 0)) return false;
-    if (std::memcmp(fixed, kMagic, sizeof kMagic) != 0 || Take<uint32_t>(fixed + 16) != kByteOrder) return false;
+    checkedWhenWritten_ = std::memcmp(fixed, kMagicChecked, sizeof kMagicChecked) == 0;
+    if ((!checkedWhenWritten_ && std::memcmp(fixed, kMagic, sizeof kMagic) != 0) ||
+        Take<uint32_t>(fixed + 16) != kByteOrder)
+      return false;
     const uint32_t count = Take<uint32_t>(fixed + 20);
     if (count > kMaxSections) return false;
     const size_t headBytes = kFixedBytes + size_t(count) * kSectionBytes;
@@ -155,6 +165,7 @@ class SideFile {
     }
     return next == size_;
   }
+  bool CheckedWhenWritten() const { return checkedWhenWritten_; }
   const OrderSection* Find(const TAG4& tag) const {
     for (const OrderSection& section : sections_)
       if (section.name == tag.name && section.fieldOffset == uint32_t(tag.fieldOffset) &&
@@ -171,6 +182,7 @@ class SideFile {
  private:
   int fd_ = -1;
   uint64_t size_ = 0;
+  bool checkedWhenWritten_ = false;
   std::vector<OrderSection> sections_;
 };
 
@@ -200,7 +212,8 @@ int CompareKeys(const char* a, const char* b, size_t length) {
   return 0;
 }
 
-bool HoldsUp(const TAG4& tag, const char* entries, size_t bytes) {
+// The entries are a sorted permutation of the tag's records.
+bool IsSortedPermutation(const TAG4& tag, const char* entries, size_t bytes) {
   const size_t stride = tag.Stride(), length = size_t(tag.keyLen);
   const uint32_t count = tag.keyCount;
   if (bytes != size_t(count) * stride) return false;
@@ -219,14 +232,33 @@ bool HoldsUp(const TAG4& tag, const char* entries, size_t bytes) {
     previous = entry;
     previousRec = recNo;
   }
-  constexpr size_t kSamples = 64;
+  return true;
+}
+
+// The entries are as many as the tag's records, and the keys of a spread of
+// them agree with the table. Each sample reads a page of the table that the
+// translation may never need, and a page read first costs much on some
+// systems: a file its writer checked gets a few, as its stamp and checksums
+// already tie it to the table.
+constexpr size_t kSamplesOfAnUncheckedFile = 64, kSamplesOfACheckedFile = 4;
+
+bool SamplesAgree(const TAG4& tag, const char* entries, size_t bytes, size_t samples) {
+  const size_t stride = tag.Stride(), length = size_t(tag.keyLen);
+  const uint32_t count = tag.keyCount;
+  if (bytes != size_t(count) * stride) return false;
   char key[256];
-  for (size_t i = 0; i < kSamples && count > 0; ++i) {
-    const size_t pos = i * (count - 1) / (kSamples - 1);
+  for (size_t i = 0; i < samples && count > 0; ++i) {
+    const size_t pos = i * (count - 1) / (samples - 1);
     const char* entry = entries + pos * stride;
-    if (!CopyKey(tag, Take<uint32_t>(entry + length), key) || std::memcmp(entry, key, length) != 0) return false;
+    const auto recNo = Take<uint32_t>(entry + length);
+    if (recNo < 1 || recNo > count || !CopyKey(tag, recNo, key) || std::memcmp(entry, key, length) != 0)
+      return false;
   }
   return true;
+}
+
+bool HoldsUp(const TAG4& tag, const char* entries, size_t bytes) {
+  return IsSortedPermutation(tag, entries, bytes) && SamplesAgree(tag, entries, bytes, kSamplesOfAnUncheckedFile);
 }
 
 // A cache: not worth waiting for the disk.
@@ -237,6 +269,8 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
 }
 
 }  // namespace
+
+bool OrderHoldsUp(const TAG4& tag, const char* entries, size_t bytes) { return HoldsUp(tag, entries, bytes); }
 
 void d4persistOrders(bool on) { g_bPersistOrders = on; }
 void d4orderFileWriter(OrderFileWriter writer) { g_pfnWriter = writer; }
@@ -255,7 +289,7 @@ void OpenOrderFile(INDEX4* index) {
 }
 
 bool TakePersistedOrder(const TAG4& tag) {
-  const INDEX4* index = tag.index;
+  INDEX4* index = tag.index;
   if (!g_bPersistOrders || index == nullptr || !index->stampTaken || index->tableWritten) return false;
   SideFile file;
   if (!file.Open(OrderFilePath(index), index->stamp)) return false;
@@ -263,13 +297,19 @@ bool TakePersistedOrder(const TAG4& tag) {
   if (section == nullptr) return false;
   ByteVector entries;
   if (!file.Read(*section, entries)) return false;
-  if (Checksum(entries.data(), entries.size()) != section->checksum || !HoldsUp(tag, entries.data(), entries.size()))
+  if (Checksum(entries.data(), entries.size()) != section->checksum) return false;
+  const bool checked = file.CheckedWhenWritten();
+  if (checked ? !SamplesAgree(tag, entries.data(), entries.size(), kSamplesOfACheckedFile)
+              : !HoldsUp(tag, entries.data(), entries.size()))
     return false;
   tag.entries = std::move(entries);
+  tag.entriesUnchecked = checked;
+  if (!checked) index->olderOrderFile = true;
   return true;
 }
 
 void PersistOrders(INDEX4* index) {
+  index->olderOrderFile = false;
   if (!g_bPersistOrders || !index->stampTaken || !index->stampOldEnough || index->tableWritten) return;
   // Only for the table as it was when the index opened.
   struct stat info {};
@@ -277,11 +317,14 @@ void PersistOrders(INDEX4* index) {
   // Tags not sorted here keep what the file held for them.
   for (auto& tag : index->tags)
     if (!tag->ordered && TakePersistedOrder(*tag)) tag->ordered = true;
+  index->olderOrderFile = false;
+  // Each order is checked here, once, so that readers need not.
   std::vector<const TAG4*> tags;
   for (auto& tag : index->tags)
-    if (tag->ordered && tag->name.size() < kNameBytes) tags.push_back(tag.get());
+    if (tag->ordered && tag->name.size() < kNameBytes && HoldsUp(*tag, tag->EntryData(), tag->EntryBytes()))
+      tags.push_back(tag.get());
   if (tags.empty()) return;
-  std::string bytes(kMagic, sizeof kMagic);
+  std::string bytes(kMagicChecked, sizeof kMagicChecked);
   Put(&bytes, kByteOrder);
   Put(&bytes, uint32_t(tags.size()));
   PutStamp(&bytes, index->stamp);

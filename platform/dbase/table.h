@@ -68,11 +68,18 @@ struct TAG4 {
   // nothing.
   mutable ByteVector entries;
   mutable bool ordered = false;
+  // Taken from a side file whose writer checked it: trusted for reads, and
+  // checked here before any write relies on its record numbers.
+  mutable bool entriesUnchecked = false;
 
   size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
   const char* EntryData() const { return entries.data(); }
   size_t EntryBytes() const { return entries.size(); }
   void ClearEntries() const;
+  // Checks entries taken unchecked before a write relies on them; entries
+  // that do not hold up are dropped, and the tag is sorted anew when next
+  // used.
+  void CheckEntries() const;
   size_t Count() const {
     Order();
     return EntryBytes() / Stride();
@@ -129,6 +136,7 @@ struct INDEX4 {
   bool stampTaken = false;
   bool stampOldEnough = false;  // the table was last changed well before the index opened
   bool tableWritten = false;    // by this process since: nothing more is persisted
+  bool olderOrderFile = false;  // an order was taken from a first-version side file
   std::vector<OrderSection> sections;  // of a side file whose header matched
 };
 
@@ -263,6 +271,9 @@ void OpenOrderFile(INDEX4* index);
 // Fills the tag's entries from the side file; false when there is no
 // persisted order for it or it does not hold up (then the caller sorts).
 bool TakePersistedOrder(const TAG4& tag);
+// Whether the bytes are a sorted permutation of the tag's records whose
+// keys, where sampled, agree with the table.
+bool OrderHoldsUp(const TAG4& tag, const char* entries, size_t bytes);
 // The checksum of the side file's head and of each order in it.
 uint64_t OrderFileChecksum(const char* bytes, size_t length);
 // Writes the sorted tags of the index to its side file when the table is

@@ -41,6 +41,28 @@ TEST(CodePage, CodePagesToUtf8) {
   EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(longText, "CP1250"), "CP1250"), longText);
 }
 
+// ASCII passes through the charsets that write it as ASCII untouched, and
+// is still converted for those that do not.
+TEST(CodePage, AsciiKeepsItsBytesOnlyWhereTheCharsetDoes) {
+  struct Case {
+    const char* from;
+    const char* to;
+    std::string text, expected;
+  } cases[] = {
+      {"UTF-8", "CP1250", "The cat.", "The cat."},
+      {"UTF-8", "cp1251", "The cat.", "The cat."},
+      {"CP1252", "UTF-8", "a\tb\n", "a\tb\n"},
+      {"ISO-8859-2", "UTF-8", "plain", "plain"},
+      {"UTF-8", "UTF-16LE", "Cat", std::string("C\0a\0t\0", 6)},
+      {"UTF-16LE", "UTF-8", std::string("C\0a\0", 4), "Ca"},
+      {"UTF-8", "CP1250", "Cat \xC5\xA1", "Cat \x9A"},  // one letter beyond ASCII: converted
+  };
+  for (const Case& c : cases) {
+    const std::string out = std::string(c.from) == "UTF-8" ? Utf8ToCodePage(c.text, c.to) : CodePageToUtf8(c.text, c.from);
+    EXPECT_EQ(out, c.expected) << c.from << " -> " << c.to;
+  }
+}
+
 }  // namespace
 
 namespace {

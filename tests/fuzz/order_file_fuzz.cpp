@@ -2,7 +2,11 @@
 // table's and (for inputs of an even length) its checksums made right,
 // so that the search reaches the sections and the orders: every walk in
 // every tag is the table's records in their keys' order, whatever the file
-// held. A side file that does not hold up is sorted anew, never trusted.
+// held. A side file that does not hold up is sorted anew, never trusted,
+// with one exception: a file of the version whose writer checked its orders
+// whole is checked by a spread of keys only, so a forged one (right
+// checksums over wrong entries) may give a walk out of order; its walks
+// still read records of the table only, or end with an error.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,13 +60,15 @@ struct Table {
     times[0].tv_sec -= 3600;
     times[1] = times[0];
     utimensat(AT_FDCWD, dbf.c_str(), times, 0);
-    Walk();  // sorts and writes a good side file
+    Walk(false);  // sorts and writes a good side file
     stamp = ReadAll(ord).substr(kStampAt, kStampBytes);
     if (stamp.size() != kStampBytes) std::abort();
     d4orderFileWriter(NoWrite);  // from now on the side file stays as each input made it
   }
-  // Walks both tags; aborts when a walk is not the records in key order.
-  void Walk() const {
+  // Walks both tags; aborts when a walk is not the records in key order
+  // (or, for a forged checked file, when it reads a record the table does
+  // not have).
+  void Walk(bool forgedChecked) const {
     CODE4 code;
     code.readOnly = 1;
     DATA4* data = d4open(&code, dbf);
@@ -74,9 +80,16 @@ struct Table {
       std::string previous;
       for (int rc = d4top(data); rc == 0; rc = d4skip(data, 1)) {
         const std::string key = f4str(field);
+        const long recNo = d4recNoLow(data);
+        if (recNo < 1 || recNo > kRecords) std::abort();
+        if (forgedChecked) continue;
         if (!seen.empty() && key < previous) std::abort();
         previous = key;
-        seen.push_back(d4recNoLow(data));
+        seen.push_back(recNo);
+      }
+      if (forgedChecked) {
+        code.errorCode = 0;
+        continue;
       }
       std::sort(seen.begin(), seen.end());
       if (code.errorCode < 0 || seen.size() != size_t(kRecords)) std::abort();
@@ -119,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   std::ofstream(table.ord, std::ios::binary | std::ios::trunc) << bytes;
-  table.Walk();
+  const bool forgedChecked = size % 2 == 0 && bytes.size() >= kFixedBytes && bytes[14] == '2';
+  table.Walk(forgedChecked);
   return 0;
 }

@@ -217,6 +217,10 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
        "Kočka spí.\n\xE2\x98\x83 kočka spí.\n",
        "trntool translate: line 2: characters the pair's code page (CP1250) lacks pass through "
        "untranslated\n"},
+      // Said after the last line, as the run ends.
+      {"a character the output charset lacks", "The cat sleeps.\n", "--output-encoding ISO-8859-1", 0,
+       "Ko?ka sp\xED.\n",
+       "trntool translate: the translation holds 1 characters that ISO-8859-1 lacks: '?' stands for them\n"},
       {"unknown charset", "The cat sleeps.\n", "--encoding NO-SUCH-CHARSET", 2, "",
        "trntool translate: unknown encoding 'NO-SUCH-CHARSET'"},
   };

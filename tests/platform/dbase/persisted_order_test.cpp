@@ -1,7 +1,10 @@
 // Tag orders kept in a side file beside the index: taken on the next open
 // when the table is unchanged, and sorted anew (never trusted) when the file
 // is broken or stale, when another process changed the table, or when the
-// file cannot be written.
+// file cannot be written. A file of the first version is checked whole and
+// written again in the second, whose writer checked it; an order that does
+// not hold up after all never leads a read outside the table nor a write
+// astray.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,12 +12,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/dbase/dbase.h"
+#include "platform/dbase/table.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,6 +43,43 @@ void Age(const fs::path& path) {
   times[0].tv_sec -= 3600;
   times[1] = times[0];
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// The side file's layout, as its tests change it.
+constexpr size_t kVersionAt = 14, kCountAt = 20, kFixedBytes = 80, kSectionBytes = 48;
+constexpr size_t kSectionPlaceAt = 24, kSectionChecksumAt = 40;
+
+template <typename T>
+T TakeAt(const std::string& bytes, size_t at) {
+  T value;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+template <typename T>
+void PutAt(std::string& bytes, size_t at, T value) {
+  std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+// The side file with its checksums made to agree with what it now holds,
+// as only someone forging it would.
+std::string WithChecksums(std::string bytes) {
+  const uint32_t count = TakeAt<uint32_t>(bytes, kCountAt);
+  const size_t head = kFixedBytes + size_t(count) * kSectionBytes;
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t at = kFixedBytes + size_t(i) * kSectionBytes;
+    const auto offset = TakeAt<uint64_t>(bytes, at + kSectionPlaceAt);
+    const auto length = TakeAt<uint64_t>(bytes, at + kSectionPlaceAt + 8);
+    PutAt(bytes, at + kSectionChecksumAt, OrderFileChecksum(bytes.data() + offset, size_t(length)));
+  }
+  PutAt(bytes, head, OrderFileChecksum(bytes.data(), head));
+  return bytes;
+}
+
+// Entries of the first section (stride bytes each), counted from its start.
+void SwapEntries(std::string& bytes, size_t stride, size_t a, size_t b) {
+  const auto offset = size_t(TakeAt<uint64_t>(bytes, kFixedBytes + kSectionPlaceAt));
+  std::swap_ranges(bytes.begin() + long(offset + a * stride), bytes.begin() + long(offset + (a + 1) * stride),
+                   bytes.begin() + long(offset + b * stride));
 }
 
 int g_writes = 0;
@@ -275,6 +317,74 @@ TEST_P(PersistedOrder, ATakenOrderOutlivesItsSideFileBeingReplaced) {
   EXPECT_EQ(d4seek(data, "word123"), 0);
   EXPECT_EQ(d4seek(data, "word1230"), r4after);
   EXPECT_EQ(d4ordersSorted(), before);
+  ASSERT_EQ(d4close(data), 0);
+}
+
+TEST_P(PersistedOrder, AFirstVersionFileIsCheckedWholeAndWrittenAgainChecked) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  const std::string checked = ReadFileBytes(side_);
+  ASSERT_EQ(checked.substr(0, 16), "TRN-DBF-ORDER 2\n");
+  std::string first = checked;
+  first[kVersionAt] = '1';
+  struct Case {
+    const char* name;
+    bool swapped;  // two entries out of order, the checksums made to agree
+    long sorts;    // how many orders the open sorts
+  };
+  for (const Case& c : {Case{"as written", false, 0}, Case{"two entries swapped", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = first;
+    if (c.swapped) SwapEntries(bytes, 18, 10, 11);
+    WriteFileBytes(side_, WithChecksums(bytes));
+    const long before = d4ordersSorted();
+    EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+    EXPECT_EQ(d4ordersSorted(), before + c.sorts);
+    EXPECT_EQ(ReadFileBytes(side_), checked);
+  }
+}
+
+TEST_P(PersistedOrder, ACheckedFileThatDoesNotHoldUpNeverLeadsOutsideTheTable) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  const std::string checked = ReadFileBytes(side_);
+  // Entry 1 lies between the sampled ones: its record number is not looked at.
+  std::string foreign = checked;
+  PutAt(foreign, size_t(TakeAt<uint64_t>(foreign, kFixedBytes + kSectionPlaceAt)) + 18 + 14, uint32_t(9999));
+  WriteFileBytes(side_, WithChecksums(foreign));
+  {
+    CODE4 code;
+    code.readOnly = 1;
+    DATA4* data = d4open(&code, table_.string());
+    ASSERT_NE(data, nullptr) << code.errorText;
+    ASSERT_NE(i4open(data, index_.string()), nullptr) << code.errorText;
+    EXPECT_EQ(Walk(data, "SLOVO", "SLOVO").size(), 1u);
+    EXPECT_LT(code.errorCode, 0);
+    EXPECT_NE(code.errorText.find("names a record the table does not have"), std::string::npos) << code.errorText;
+    d4close(data);
+  }
+
+  // Two entries swapped: the reads stay in the table; the first write checks
+  // the order whole and sorts it anew.
+  std::string swapped = checked;
+  SwapEntries(swapped, 18, 10, 11);
+  WriteFileBytes(side_, WithChecksums(swapped));
+  CODE4 code;
+  DATA4* data = d4open(&code, table_.string());
+  ASSERT_NE(data, nullptr) << code.errorText;
+  ASSERT_NE(i4open(data, index_.string()), nullptr) << code.errorText;
+  const long before = d4ordersSorted();
+  const std::vector<std::string> taken = Walk(data, "SLOVO", "SLOVO");
+  EXPECT_EQ(d4ordersSorted(), before);
+  EXPECT_NE(taken, expected);
+  EXPECT_EQ(Sorted(taken), expected);
+  ASSERT_EQ(d4seek(data, "word399"), 0);
+  ASSERT_EQ(f4assign(d4field(data, "SLOVO"), "zebra"), 0);
+  ASSERT_EQ(d4flush(data), 0) << code.errorText;
+  std::vector<std::string> words = AllWords();
+  std::replace(words.begin(), words.end(), std::string("word399"), std::string("zebra"));
+  EXPECT_EQ(Walk(data, "SLOVO", "SLOVO"), Sorted(words));
+  EXPECT_EQ(d4ordersSorted(), before + 1);
   ASSERT_EQ(d4close(data), 0);
 }
 
