@@ -126,10 +126,12 @@ int WordCount(const std::string& text) {
 }
 
 // One loaded dictionary with its parse options: what one thread parses
-// with.
+// with. Risky sentences are split first in its own guarded child, or in
+// `splitter` when given one (a child shared by the cores of the workers).
 class LinkGrammarCore {
  public:
-  explicit LinkGrammarCore(const std::string& dictionary) : lg_(InstalledLinkGrammarLibrary()) {
+  explicit LinkGrammarCore(const std::string& dictionary, IsolatedWorker* splitter = nullptr)
+      : lg_(InstalledLinkGrammarLibrary()), splitter_(splitter != nullptr ? *splitter : ownSplitter_) {
     if (lg_ == nullptr) return;
     // The parser reports a missing dictionary through its error handler;
     // the caller shows the fallback instead.
@@ -158,6 +160,7 @@ class LinkGrammarCore {
   LinkGrammarCore& operator=(const LinkGrammarCore&) = delete;
 
   bool Loaded() const { return dictionary_ != nullptr; }
+  IsolatedWorker& Splitter() { return splitter_; }
   bool Knows(const std::string& word) const {
     return dictionary_ != nullptr && lg_->dictionary_word_is_known(dictionary_, word.c_str());
   }
@@ -259,13 +262,14 @@ class LinkGrammarCore {
   Dictionary dictionary_ = nullptr;
   Parse_Options options_ = nullptr;
   // Sentences with a word of the shape the splitter may stop the process
-  // on are split here first.
-  IsolatedWorker splitter_{[this](const std::string& utf8) {
+  // on are split in a child first.
+  IsolatedWorker ownSplitter_{[this](const std::string& utf8) {
     Sentence sentence = lg_->sentence_create(utf8.c_str(), dictionary_);
     if (sentence == nullptr) return;
     lg_->sentence_split(sentence, options_);
     lg_->sentence_delete(sentence);
   }};
+  IsolatedWorker& splitter_;
 };
 
 // The parser of a dictionary shared by the parser and the analyser of every
@@ -309,11 +313,16 @@ class LinkGrammarSession {
 
   // A worker pool for the parser's dictionary, not started until the
   // first sentences are submitted.
-  std::unique_ptr<ParseAheadPool> MakePool() const {
+  // The workers split their risky sentences in this session's child,
+  // forked here, before they start: one child forked from a process that
+  // has threads and fills new memory costs far more than it saves.
+  std::unique_ptr<ParseAheadPool> MakePool() {
     const int workers = ParseAheadPool::WorkersForThisMachine();
     if (workers == 0) return nullptr;
-    return std::make_unique<ParseAheadPool>(workers, [dictionary = dictionary_] {
-      auto core = std::make_shared<LinkGrammarCore>(dictionary);
+    IsolatedWorker* splitter = &core_.Splitter();
+    splitter->Prepare();
+    return std::make_unique<ParseAheadPool>(workers, [dictionary = dictionary_, splitter] {
+      auto core = std::make_shared<LinkGrammarCore>(dictionary, splitter);
       ParseAheadPool::ParseFunction parse;
       if (core->Loaded())
         parse = [core](const std::string& text, ParsedLinkage& out) { core->Parse(text, out); };
