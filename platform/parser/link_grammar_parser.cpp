@@ -380,6 +380,10 @@ class LinkGrammarParser final : public DependencyParser {
     for (const std::string& sentence : sentences) inputs.push_back(ParserInput(sentence));
     pool_->Submit(inputs);
   }
+  void ForgetAhead() override {
+    if (pool_) pool_->Forget();
+  }
+  long AnsweredAhead() const override { return pool_ ? pool_->Taken() : 0; }
 
  private:
   std::shared_ptr<LinkGrammarSession> session_;

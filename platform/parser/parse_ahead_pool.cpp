@@ -75,6 +75,7 @@ bool ParseAheadPool::Take(const std::string& sentence, ParsedLinkage& out) {
   });
   out = std::move(job->second.linkage);
   jobs_.erase(job);
+  ++taken_;
   ForgetPassedOver(order);
   return true;
 }
@@ -82,6 +83,17 @@ bool ParseAheadPool::Take(const std::string& sentence, ParsedLinkage& out) {
 std::size_t ParseAheadPool::Held() {
   std::lock_guard<std::mutex> lock(mutex_);
   return jobs_.size();
+}
+
+void ParseAheadPool::Forget() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.clear();
+  std::erase_if(jobs_, [](const auto& job) { return job.second.state != Job::State::kRunning; });
+}
+
+long ParseAheadPool::Taken() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return taken_;
 }
 
 void ParseAheadPool::ForgetPassedOver(std::uint64_t taken) {

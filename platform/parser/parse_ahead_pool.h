@@ -42,6 +42,11 @@ class ParseAheadPool {
 
   // Sentences queued or parsed and not yet taken.
   std::size_t Held();
+  // Drops the queued sentences and the results not taken; a sentence a
+  // worker is on keeps its result.
+  void Forget();
+  // Results handed out by Take.
+  long Taken();
 
   // The workers a machine gives the parse-ahead: the processors this
   // process may run on, less the one that runs the passes.
@@ -63,6 +68,7 @@ class ParseAheadPool {
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
   std::uint64_t nextOrder_ = 0;
+  long taken_ = 0;
   bool stopping_ = false;
   int mostWorkers_;
   ParserMaker makeParser_;
