@@ -23,8 +23,8 @@ class DependencyParser {
   // The sentences handed ahead and not started are dropped: the text they
   // came from is no longer being translated.
   virtual void ForgetAhead() {}
-  // Sentences Parse answered from a parse made ahead.
-  virtual long AnsweredAhead() const { return 0; }
+  // Sentences Parse was asked for that had been handed ahead.
+  virtual long FoundAhead() const { return 0; }
 };
 
 // The installed parser, or null (silently) when none is installed. A back

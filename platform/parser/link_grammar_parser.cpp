@@ -125,35 +125,34 @@ int WordCount(const std::string& text) {
   return count;
 }
 
-// One loaded dictionary with its parse options: what one thread parses
-// with. Risky sentences are split first in its own guarded child, or in
-// `splitter` when given one (a child shared by the cores of the workers).
+// A dictionary with parse options of its own: what one thread parses with.
+// Risky sentences are split first in a guarded child.
 class LinkGrammarCore {
  public:
-  explicit LinkGrammarCore(const std::string& dictionary, IsolatedWorker* splitter = nullptr)
-      : lg_(InstalledLinkGrammarLibrary()), splitter_(splitter != nullptr ? *splitter : ownSplitter_) {
+  // Loads the dictionary; risky sentences go to a child of its own.
+  explicit LinkGrammarCore(const std::string& dictionary)
+      : lg_(InstalledLinkGrammarLibrary()), splitter_(ownSplitter_) {
     if (lg_ == nullptr) return;
-    // The parser reports a missing dictionary through its error handler;
-    // the caller shows the fallback instead.
-    lg_->lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr);
+    SilenceErrors();
     dictionary_ = lg_->dictionary_create_lang(dictionary.c_str());
-    options_ = lg_->parse_options_create();
-    lg_->parse_options_set_verbosity(options_, 0);
-    // The time limit is only a safety net far above the parse time of a
-    // sentence within the word bound, so a busy machine parses alike.
-    lg_->parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
-    lg_->parse_options_set_linkage_limit(options_, 100);
-    // Most links span at most this many words: parses take a fifth less
-    // time, and the translations score as before on the quality checks.
-    lg_->parse_options_set_short_length(options_, kShortLinkWords);
-    // Linkages sampled beyond the limit are the same on every run.
-    lg_->parse_options_set_repeatable_rand(options_, true);
-    lg_->parse_options_set_spell_guess(options_, 0);
+    if (dictionary_ != nullptr) CreateOptions();
+  }
+
+  // Parses with the dictionary `owner` loaded, on another thread (the
+  // library reads a loaded dictionary from several threads at once, each
+  // with options of its own), and splits risky sentences in `owner`'s
+  // child. Loading a dictionary for each worker cost more than half a
+  // second of processor time each. `owner` outlives this core.
+  explicit LinkGrammarCore(LinkGrammarCore& owner)
+      : lg_(owner.lg_), dictionary_(owner.dictionary_), ownsDictionary_(false), splitter_(owner.splitter_) {
+    if (lg_ == nullptr || dictionary_ == nullptr) return;
+    SilenceErrors();
+    CreateOptions();
   }
 
   ~LinkGrammarCore() {
     if (options_ != nullptr) lg_->parse_options_delete(options_);
-    if (dictionary_ != nullptr) lg_->dictionary_delete(dictionary_);
+    if (dictionary_ != nullptr && ownsDictionary_) lg_->dictionary_delete(dictionary_);
   }
 
   LinkGrammarCore(const LinkGrammarCore&) = delete;
@@ -174,6 +173,25 @@ class LinkGrammarCore {
   }
 
  private:
+  // The parser reports a missing dictionary through its error handler (one
+  // for each thread); the caller shows the fallback instead.
+  void SilenceErrors() { lg_->lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr); }
+
+  void CreateOptions() {
+    options_ = lg_->parse_options_create();
+    lg_->parse_options_set_verbosity(options_, 0);
+    // The time limit is only a safety net far above the parse time of a
+    // sentence within the word bound, so a busy machine parses alike.
+    lg_->parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
+    lg_->parse_options_set_linkage_limit(options_, 100);
+    // Most links span at most this many words: parses take a fifth less
+    // time, and the translations score as before on the quality checks.
+    lg_->parse_options_set_short_length(options_, kShortLinkWords);
+    // Linkages sampled beyond the limit are the same on every run.
+    lg_->parse_options_set_repeatable_rand(options_, true);
+    lg_->parse_options_set_spell_guess(options_, 0);
+  }
+
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {
     // The splitter stops the process on a text without a word.
     const int words = WordCount(utf8);
@@ -260,6 +278,7 @@ class LinkGrammarCore {
   // unloaded.
   const LinkGrammarLibrary* lg_;
   Dictionary dictionary_ = nullptr;
+  bool ownsDictionary_ = true;
   Parse_Options options_ = nullptr;
   // Sentences with a word of the shape the splitter may stop the process
   // on are split in a child first.
@@ -313,16 +332,17 @@ class LinkGrammarSession {
 
   // A worker pool for the parser's dictionary, not started until the
   // first sentences are submitted.
-  // The workers split their risky sentences in this session's child,
-  // forked here, before they start: one child forked from a process that
-  // has threads and fills new memory costs far more than it saves.
+  // The workers parse with this session's dictionary (sessions live as
+  // long as the process) and split their risky sentences in this
+  // session's child, forked here, before they start: a child forked from a
+  // process whose threads go on filling new memory costs far more than it
+  // saves.
   std::unique_ptr<ParseAheadPool> MakePool() {
     const int workers = ParseAheadPool::WorkersForThisMachine();
     if (workers == 0) return nullptr;
-    IsolatedWorker* splitter = &core_.Splitter();
-    splitter->Prepare();
-    return std::make_unique<ParseAheadPool>(workers, [dictionary = dictionary_, splitter] {
-      auto core = std::make_shared<LinkGrammarCore>(dictionary, splitter);
+    core_.Splitter().Prepare();
+    return std::make_unique<ParseAheadPool>(workers, [owner = &core_] {
+      auto core = std::make_shared<LinkGrammarCore>(*owner);
       ParseAheadPool::ParseFunction parse;
       if (core->Loaded())
         parse = [core](const std::string& text, ParsedLinkage& out) { core->Parse(text, out); };
@@ -342,11 +362,10 @@ class LinkGrammarSession {
 
  private:
   explicit LinkGrammarSession(const std::string& dictionary)
-      : dictionary_(dictionary), core_(dictionary), bases_([this](const std::string& word) {
+      : core_(dictionary), bases_([this](const std::string& word) {
           return core_.Knows(word);
         }) {}
 
-  std::string dictionary_;
   LinkGrammarCore core_;
   EnglishBaseForms bases_;
   std::mutex mutex_;
@@ -383,7 +402,7 @@ class LinkGrammarParser final : public DependencyParser {
   void ForgetAhead() override {
     if (pool_) pool_->Forget();
   }
-  long AnsweredAhead() const override { return pool_ ? pool_->Taken() : 0; }
+  long FoundAhead() const override { return pool_ ? pool_->Found() : 0; }
 
  private:
   std::shared_ptr<LinkGrammarSession> session_;

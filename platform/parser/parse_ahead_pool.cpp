@@ -62,6 +62,7 @@ bool ParseAheadPool::Take(const std::string& sentence, ParsedLinkage& out) {
   std::unique_lock<std::mutex> lock(mutex_);
   auto job = jobs_.find(sentence);
   if (job == jobs_.end()) return false;
+  ++found_;
   const std::uint64_t order = job->second.order;
   if (job->second.state == Job::State::kQueued) {
     queue_.erase(std::find(queue_.begin(), queue_.end(), sentence));
@@ -75,7 +76,6 @@ bool ParseAheadPool::Take(const std::string& sentence, ParsedLinkage& out) {
   });
   out = std::move(job->second.linkage);
   jobs_.erase(job);
-  ++taken_;
   ForgetPassedOver(order);
   return true;
 }
@@ -91,9 +91,9 @@ void ParseAheadPool::Forget() {
   std::erase_if(jobs_, [](const auto& job) { return job.second.state != Job::State::kRunning; });
 }
 
-long ParseAheadPool::Taken() {
+long ParseAheadPool::Found() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return taken_;
+  return found_;
 }
 
 void ParseAheadPool::ForgetPassedOver(std::uint64_t taken) {

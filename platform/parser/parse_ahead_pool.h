@@ -45,8 +45,9 @@ class ParseAheadPool {
   // Drops the queued sentences and the results not taken; a sentence a
   // worker is on keeps its result.
   void Forget();
-  // Results handed out by Take.
-  long Taken();
+  // Sentences Take was asked for that had been submitted (and not
+  // forgotten): parsed by a worker, or still queued.
+  long Found();
 
   // The workers a machine gives the parse-ahead: the processors this
   // process may run on, less the one that runs the passes.
@@ -68,7 +69,7 @@ class ParseAheadPool {
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
   std::uint64_t nextOrder_ = 0;
-  long taken_ = 0;
+  long found_ = 0;
   bool stopping_ = false;
   int mostWorkers_;
   ParserMaker makeParser_;

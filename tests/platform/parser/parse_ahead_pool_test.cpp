@@ -100,7 +100,7 @@ TEST(ParseAheadPool, WorkersWithoutAParserLeaveEverySentenceToTheCaller) {
   EXPECT_EQ(pool.Held(), 0u);
 }
 
-TEST(ParseAheadPool, ForgettingDropsWhatWasNotTakenAndCountsOnlyWhatWas) {
+TEST(ParseAheadPool, ForgettingDropsWhatWasNotTakenAndItIsFoundNoMore) {
   std::atomic<int> parsers = 0, parses = 0;
   ParseAheadPool pool(2, SlowEcho(parsers, parses));
   const std::vector<std::string> sentences = Sentences(300);
@@ -112,7 +112,7 @@ TEST(ParseAheadPool, ForgettingDropsWhatWasNotTakenAndCountsOnlyWhatWas) {
   waitForParses(2);
   ParsedLinkage linkage;
   ASSERT_TRUE(pool.Take(sentences[0], linkage));
-  EXPECT_EQ(pool.Taken(), 1);
+  EXPECT_EQ(pool.Found(), 1);
   pool.Forget();
   const int parsedAtForget = parses.load();
   // Only the sentences the two workers were on are still parsed.
@@ -126,7 +126,7 @@ TEST(ParseAheadPool, ForgettingDropsWhatWasNotTakenAndCountsOnlyWhatWas) {
   waitForParses(settled + 1);
   ASSERT_TRUE(pool.Take(sentences[250], linkage));
   EXPECT_EQ(linkage.words[0].text, sentences[250]);
-  EXPECT_EQ(pool.Taken(), 2);
+  EXPECT_EQ(pool.Found(), 2);
 }
 
 TEST(ParseAheadPool, StopsWithWorkStillQueued) {
