@@ -1,6 +1,7 @@
 #include "platform/parser/parse_ahead_pool.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -112,6 +113,8 @@ void ParseAheadPool::ForgetPassedOver(std::uint64_t taken) {
 }
 
 void ParseAheadPool::Work() {
+  // Named so that a profile or a debugger tells the workers apart.
+  pthread_setname_np(pthread_self(), "parse-ahead");
   const ParseFunction parse = makeParser_();
   if (!parse) return;
   for (;;) {
