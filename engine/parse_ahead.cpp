@@ -1,5 +1,6 @@
 #include "engine/parse_ahead.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr int kAnalysisOff = 60;
 // How far past the sentence limit a cut may look.
 constexpr std::size_t kLookahead = 256;
+// Bytes of a text handed ahead at a time: a few hundred sentences, what the
+// workers parse in about the time the passes take for half of them.
+constexpr std::size_t kAheadWindow = 32 << 10;
 
 }  // namespace
 
@@ -38,4 +42,25 @@ void ParseSentencesAhead(CTrnEngine& engine, const std::vector<std::string_view>
     }
   }
   parser->ParseAhead(sentences);
+}
+
+void ForgetSentencesAhead(CTrnEngine& engine) {
+  if (DependencyParser* parser = engine.Parser()) parser->ForgetAhead();
+}
+
+std::pair<std::size_t, std::size_t> NextStretchAhead(std::string_view text, std::size_t reached, std::size_t handed,
+                                                     std::size_t window) {
+  const std::size_t first = std::max(reached, handed);
+  if (first >= text.size() || handed > reached + window / 2) return {first, first};
+  std::size_t last = std::min(text.size(), first + std::max<std::size_t>(window, 1));
+  const std::size_t lineEnd = text.find_first_of("\r\n", last > 0 ? last - 1 : 0);
+  last = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+  return {first, last};
+}
+
+void TextParsedAhead::Follow(CTrnEngine& engine, std::string_view text, std::size_t reached) {
+  const auto [first, last] = NextStretchAhead(text, reached, handed_, kAheadWindow);
+  if (first == last) return;
+  ParseSentencesAhead(engine, {text.substr(first, last - first)});
+  handed_ = last;
 }

@@ -20,6 +20,11 @@ class DependencyParser {
   // parser that can parses them ahead on other threads. What Parse answers
   // does not change.
   virtual void ParseAhead(const std::vector<std::string>& sentences) { (void)sentences; }
+  // The sentences handed ahead and not started are dropped: the text they
+  // came from is no longer being translated.
+  virtual void ForgetAhead() {}
+  // Sentences Parse was asked for that had been handed ahead.
+  virtual long FoundAhead() const { return 0; }
 };
 
 // The installed parser, or null (silently) when none is installed. A back

@@ -42,7 +42,13 @@ bool ReceiveAll(int socket, void* data, std::size_t size) {
 
 IsolatedWorker::~IsolatedWorker() { Stop(); }
 
+void IsolatedWorker::Prepare() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (child_ < 0) Start();
+}
+
 bool IsolatedWorker::Run(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (child_ < 0 && !Start()) return false;
   const auto size = static_cast<std::uint32_t>(text.size());
   char answer = 0;

@@ -125,16 +125,59 @@ int WordCount(const std::string& text) {
   return count;
 }
 
-// One loaded dictionary with its parse options: what one thread parses
-// with.
+// A dictionary with parse options of its own: what one thread parses with.
+// Risky sentences are split first in a guarded child.
 class LinkGrammarCore {
  public:
-  explicit LinkGrammarCore(const std::string& dictionary) : lg_(InstalledLinkGrammarLibrary()) {
+  // Loads the dictionary; risky sentences go to a child of its own.
+  explicit LinkGrammarCore(const std::string& dictionary)
+      : lg_(InstalledLinkGrammarLibrary()), splitter_(ownSplitter_) {
     if (lg_ == nullptr) return;
-    // The parser reports a missing dictionary through its error handler;
-    // the caller shows the fallback instead.
-    lg_->lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr);
+    SilenceErrors();
     dictionary_ = lg_->dictionary_create_lang(dictionary.c_str());
+    if (dictionary_ != nullptr) CreateOptions();
+  }
+
+  // Parses with the dictionary `owner` loaded, on another thread (the
+  // library reads a loaded dictionary from several threads at once, each
+  // with options of its own), and splits risky sentences in `owner`'s
+  // child. Loading a dictionary for each worker cost more than half a
+  // second of processor time each. `owner` outlives this core.
+  explicit LinkGrammarCore(LinkGrammarCore& owner)
+      : lg_(owner.lg_), dictionary_(owner.dictionary_), ownsDictionary_(false), splitter_(owner.splitter_) {
+    if (lg_ == nullptr || dictionary_ == nullptr) return;
+    SilenceErrors();
+    CreateOptions();
+  }
+
+  ~LinkGrammarCore() {
+    if (options_ != nullptr) lg_->parse_options_delete(options_);
+    if (dictionary_ != nullptr && ownsDictionary_) lg_->dictionary_delete(dictionary_);
+  }
+
+  LinkGrammarCore(const LinkGrammarCore&) = delete;
+  LinkGrammarCore& operator=(const LinkGrammarCore&) = delete;
+
+  bool Loaded() const { return dictionary_ != nullptr; }
+  IsolatedWorker& Splitter() { return splitter_; }
+  bool Knows(const std::string& word) const {
+    return dictionary_ != nullptr && lg_->dictionary_word_is_known(dictionary_, word.c_str());
+  }
+
+  // The chosen linkage of the UTF-8 sentence; false when the parser found
+  // none in its time.
+  bool Parse(const std::string& utf8, ParsedLinkage& out) {
+    out = ParsedLinkage();
+    if (!HasRiskyWord(Utf8ToCodePage(utf8, kCodePage)) || splitter_.Run(utf8)) ParseNow(utf8, out);
+    return !out.words.empty();
+  }
+
+ private:
+  // The parser reports a missing dictionary through its error handler (one
+  // for each thread); the caller shows the fallback instead.
+  void SilenceErrors() { lg_->lg_error_set_handler([](lg_errinfo*, void*) {}, nullptr); }
+
+  void CreateOptions() {
     options_ = lg_->parse_options_create();
     lg_->parse_options_set_verbosity(options_, 0);
     // The time limit is only a safety net far above the parse time of a
@@ -149,28 +192,6 @@ class LinkGrammarCore {
     lg_->parse_options_set_spell_guess(options_, 0);
   }
 
-  ~LinkGrammarCore() {
-    if (options_ != nullptr) lg_->parse_options_delete(options_);
-    if (dictionary_ != nullptr) lg_->dictionary_delete(dictionary_);
-  }
-
-  LinkGrammarCore(const LinkGrammarCore&) = delete;
-  LinkGrammarCore& operator=(const LinkGrammarCore&) = delete;
-
-  bool Loaded() const { return dictionary_ != nullptr; }
-  bool Knows(const std::string& word) const {
-    return dictionary_ != nullptr && lg_->dictionary_word_is_known(dictionary_, word.c_str());
-  }
-
-  // The chosen linkage of the UTF-8 sentence; false when the parser found
-  // none in its time.
-  bool Parse(const std::string& utf8, ParsedLinkage& out) {
-    out = ParsedLinkage();
-    if (!HasRiskyWord(Utf8ToCodePage(utf8, kCodePage)) || splitter_.Run(utf8)) ParseNow(utf8, out);
-    return !out.words.empty();
-  }
-
- private:
   void ParseNow(const std::string& utf8, ParsedLinkage& out) {
     // The splitter stops the process on a text without a word.
     const int words = WordCount(utf8);
@@ -257,15 +278,17 @@ class LinkGrammarCore {
   // unloaded.
   const LinkGrammarLibrary* lg_;
   Dictionary dictionary_ = nullptr;
+  bool ownsDictionary_ = true;
   Parse_Options options_ = nullptr;
   // Sentences with a word of the shape the splitter may stop the process
-  // on are split here first.
-  IsolatedWorker splitter_{[this](const std::string& utf8) {
+  // on are split in a child first.
+  IsolatedWorker ownSplitter_{[this](const std::string& utf8) {
     Sentence sentence = lg_->sentence_create(utf8.c_str(), dictionary_);
     if (sentence == nullptr) return;
     lg_->sentence_split(sentence, options_);
     lg_->sentence_delete(sentence);
   }};
+  IsolatedWorker& splitter_;
 };
 
 // The parser of a dictionary shared by the parser and the analyser of every
@@ -309,11 +332,17 @@ class LinkGrammarSession {
 
   // A worker pool for the parser's dictionary, not started until the
   // first sentences are submitted.
-  std::unique_ptr<ParseAheadPool> MakePool() const {
+  // The workers parse with this session's dictionary (sessions live as
+  // long as the process) and split their risky sentences in this
+  // session's child, forked here, before they start: a child forked from a
+  // process whose threads go on filling new memory costs far more than it
+  // saves.
+  std::unique_ptr<ParseAheadPool> MakePool() {
     const int workers = ParseAheadPool::WorkersForThisMachine();
     if (workers == 0) return nullptr;
-    return std::make_unique<ParseAheadPool>(workers, [dictionary = dictionary_] {
-      auto core = std::make_shared<LinkGrammarCore>(dictionary);
+    core_.Splitter().Prepare();
+    return std::make_unique<ParseAheadPool>(workers, [owner = &core_] {
+      auto core = std::make_shared<LinkGrammarCore>(*owner);
       ParseAheadPool::ParseFunction parse;
       if (core->Loaded())
         parse = [core](const std::string& text, ParsedLinkage& out) { core->Parse(text, out); };
@@ -333,11 +362,10 @@ class LinkGrammarSession {
 
  private:
   explicit LinkGrammarSession(const std::string& dictionary)
-      : dictionary_(dictionary), core_(dictionary), bases_([this](const std::string& word) {
+      : core_(dictionary), bases_([this](const std::string& word) {
           return core_.Knows(word);
         }) {}
 
-  std::string dictionary_;
   LinkGrammarCore core_;
   EnglishBaseForms bases_;
   std::mutex mutex_;
@@ -371,6 +399,10 @@ class LinkGrammarParser final : public DependencyParser {
     for (const std::string& sentence : sentences) inputs.push_back(ParserInput(sentence));
     pool_->Submit(inputs);
   }
+  void ForgetAhead() override {
+    if (pool_) pool_->Forget();
+  }
+  long FoundAhead() const override { return pool_ ? pool_->Found() : 0; }
 
  private:
   std::shared_ptr<LinkGrammarSession> session_;

@@ -1,6 +1,7 @@
 #include "platform/parser/parse_ahead_pool.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -62,6 +63,7 @@ bool ParseAheadPool::Take(const std::string& sentence, ParsedLinkage& out) {
   std::unique_lock<std::mutex> lock(mutex_);
   auto job = jobs_.find(sentence);
   if (job == jobs_.end()) return false;
+  ++found_;
   const std::uint64_t order = job->second.order;
   if (job->second.state == Job::State::kQueued) {
     queue_.erase(std::find(queue_.begin(), queue_.end(), sentence));
@@ -84,6 +86,17 @@ std::size_t ParseAheadPool::Held() {
   return jobs_.size();
 }
 
+void ParseAheadPool::Forget() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.clear();
+  std::erase_if(jobs_, [](const auto& job) { return job.second.state != Job::State::kRunning; });
+}
+
+long ParseAheadPool::Found() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return found_;
+}
+
 void ParseAheadPool::ForgetPassedOver(std::uint64_t taken) {
   if (taken < kPassedOverSlack) return;
   const std::uint64_t before = taken - kPassedOverSlack;
@@ -100,6 +113,8 @@ void ParseAheadPool::ForgetPassedOver(std::uint64_t taken) {
 }
 
 void ParseAheadPool::Work() {
+  // Named so that a profile or a debugger tells the workers apart.
+  pthread_setname_np(pthread_self(), "parse-ahead");
   const ParseFunction parse = makeParser_();
   if (!parse) return;
   for (;;) {

@@ -42,6 +42,12 @@ class ParseAheadPool {
 
   // Sentences queued or parsed and not yet taken.
   std::size_t Held();
+  // Drops the queued sentences and the results not taken; a sentence a
+  // worker is on keeps its result.
+  void Forget();
+  // Sentences Take was asked for that had been submitted (and not
+  // forgotten): parsed by a worker, or still queued.
+  long Found();
 
   // The workers a machine gives the parse-ahead: the processors this
   // process may run on, less the one that runs the passes.
@@ -63,6 +69,7 @@ class ParseAheadPool {
   std::deque<std::string> queue_;
   std::map<std::string, Job> jobs_;
   std::uint64_t nextOrder_ = 0;
+  long found_ = 0;
   bool stopping_ = false;
   int mostWorkers_;
   ParserMaker makeParser_;

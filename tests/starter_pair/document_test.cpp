@@ -7,15 +7,19 @@
 #include <QApplication>
 #include <QTextCursor>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/engine_profile.h"
 #include "foundation/ini_profile.h"
 #include "foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
@@ -27,6 +31,7 @@
 #include "workspace/document/trn_doc.h"
 #include "workspace/richedit/format_bridge.h"
 #include "workspace/richedit/rtf/format_flags.h"
+#include "platform/parser/dependency_parser.h"
 
 namespace {
 
@@ -392,6 +397,83 @@ TEST_F(StarterDocument, TheLanguageCommandsOpenTheirPairs) {
     EXPECT_TRUE(doc_->IsCommandChecked(c.command)) << c.name;
     EXPECT_EQ(Alone(c.source), c.czech) << c.name;
   }
+}
+
+// Paragraphs of real prose, each on one line.
+std::vector<std::string> LicenceParagraphs(const char* path, const std::string& from, int count) {
+  std::ifstream licence(path);
+  std::vector<std::string> paragraphs;
+  std::string paragraph;
+  bool started = false;
+  for (std::string line; static_cast<int>(paragraphs.size()) < count && std::getline(licence, line);) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) {
+      if (started && !paragraph.empty()) paragraphs.push_back(paragraph);
+      paragraph.clear();
+      continue;
+    }
+    if (!started) {
+      started = line.substr(first) == from;
+      continue;
+    }
+    paragraph += (paragraph.empty() ? "" : " ") + line.substr(first);
+  }
+  return paragraphs;
+}
+
+// With the analysis on, Translate All hands the sentences after the caret
+// to the parser's workers; the translation is the one a single processor
+// (no workers) gives, byte for byte.
+TEST_F(StarterDocument, TranslateAllGivesTheSameTextWithTheParseWorkersAsWithout) {
+  const int infoBefore = EngineProfileInt("TOOLS", "INFO", 0);
+  WriteEngineProfileInt("TOOLS", "INFO", 0);
+  doc_->Engine().ApplyAnalysisSetting();
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  const auto putBack = [&] {
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    WriteEngineProfileInt("TOOLS", "INFO", infoBefore);
+    doc_->Engine().ApplyAnalysisSetting();
+  };
+  if (doc_->Engine().Parser() == nullptr || CPU_COUNT(&allowed) < 2) {
+    putBack();
+    GTEST_SKIP() << "no parser, or one processor: no workers to compare with";
+  }
+  const std::vector<std::string> paragraphs = LicenceParagraphs("/usr/share/common-licenses/GPL-3", "Preamble", 4);
+  ASSERT_EQ(paragraphs.size(), 4u) << "the licence text is missing";
+  std::string text;
+  for (const std::string& paragraph : paragraphs) text += paragraph + "\r\n";
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  int processor = 0;
+  while (!CPU_ISSET(processor, &allowed)) ++processor;
+  CPU_SET(processor, &one);
+  std::string translations[2];
+  long foundAhead[2] = {};
+  for (int run = 0; run < 2; ++run) {
+    // The first run on one processor: the parser makes no workers.
+    if (run == 0) ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    source_.SetPaneText(text);
+    target_.SetPaneText("");
+    source_.SetSel(0, 0);
+    doc_->OnTranslateAll();
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    translations[run] = TextOf(target_);
+    foundAhead[run] = doc_->Engine().Parser()->FoundAhead();
+  }
+  EXPECT_TRUE(notifier_.messages.empty()) << notifier_.LastText();
+  EXPECT_EQ(translations[0], translations[1]);
+  EXPECT_EQ(foundAhead[0], 0);
+  // Every paragraph's sentences had been handed ahead.
+  EXPECT_GE(foundAhead[1], static_cast<long>(paragraphs.size()));
+  // The analysis changes the translation, so the comparison says something.
+  WriteEngineProfileInt("TOOLS", "INFO", 60);
+  doc_->Engine().ApplyAnalysisSetting();
+  source_.SetSel(0, 0);
+  target_.SetPaneText("");
+  doc_->OnTranslateAll();
+  EXPECT_NE(TextOf(target_), translations[0]);
+  putBack();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/engine_profile.h"
+#include "engine/parse_ahead.h"
 #include "foundation/ini_profile.h"
 #include "foundation/letters.h"
 #include "foundation/messages.h"
@@ -310,6 +311,16 @@ void CTrnDoc::PrepareTarget() {
   if ((flags & kFormatsTravel) && m_pDstEdit) m_pDstEdit->SetTargetCharSet(m_pDstEdit->PaneCharSet());
 }
 
+void CTrnDoc::FollowAhead(TextParsedAhead& ahead) {
+  int start = 0, reached = 0;
+  m_pSrcEdit->GetSel(start, reached);
+  const char* whole = m_pSrcEdit->LockText();
+  const int length = m_pSrcEdit->GetCachedTextLength();
+  if (whole != nullptr && reached >= 0 && reached <= length)
+    ahead.Follow(m_Engine, std::string_view(whole, static_cast<size_t>(length)), static_cast<size_t>(reached));
+  m_pSrcEdit->UnlockText();
+}
+
 void CTrnDoc::OnTranslateAll() {
   if (m_bBusy) return;
   m_bTranslatingAll = 1;
@@ -348,6 +359,10 @@ void CTrnDoc::OnTranslateAll() {
       m_pSrcEdit->UnlockText();
       ProgressSink* progress = m_pFrame && total >= kLongText ? m_pFrame->BeginProgress(kStrTranslatingText) : nullptr;
       std::string text;
+      // The sentences after the caret are parsed ahead on other processors
+      // while the passes translate the earlier ones.
+      TextParsedAhead ahead(static_cast<size_t>(end));
+      FollowAhead(ahead);
       // Asked before the next sentence is selected, so that after a stop the
       // selection is the last sentence translated.
       while (m_bTranslating && m_pSrcEdit->GetSentenceAtCaret(text, sourceRuns, flags, true, lines)) {
@@ -372,7 +387,9 @@ void CTrnDoc::OnTranslateAll() {
           m_pFrame->UpdateLineIndicator(1);
           m_pFrame->UpdateLineIndicator(0);
         }
+        FollowAhead(ahead);
       }
+      ForgetSentencesAhead(m_Engine);
       if (progress) m_pFrame->EndProgress();
     }
     m_bTranslating = 0;

@@ -23,6 +23,7 @@ class QFileDialog;
 
 class Painter;
 class ProgressSink;
+class TextParsedAhead;
 class TextMeasurer;
 
 // Command numbers of the document's translation commands and of the pane
@@ -395,6 +396,9 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   static int PaneSlot(int pane) { return pane == 1 ? 0 : pane == 2 ? 1 : 2; }
   EditorLanguage CurrentLanguage() const;
   void PrepareTarget();
+  // Hands the parser the next stretch of the source text after the
+  // selection, when the translation nears the end of what it was handed.
+  void FollowAhead(TextParsedAhead& ahead);
   void Refresh();
   void SendPaneCommand(bool post);
   void WaitOrEscape(int milliseconds);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +61,44 @@ TEST(IsolatedWorker, AWorkerStopsWhileAnotherWorkersChildLives) {
   ASSERT_EQ(waitpid(tester, &status, 0), tester);
   ASSERT_TRUE(WIFEXITED(status)) << "the workers did not stop";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(IsolatedWorker, PrepareForksTheChildWithTheMemoryOfThatMoment) {
+  // The work stops its child when the memory it sees says "after".
+  static std::string moment;
+  const auto stopAfter = [](const std::string&) {
+    if (moment == "after") std::abort();
+  };
+  for (const bool prepared : {true, false}) {
+    moment = "before";
+    IsolatedWorker worker(stopAfter, 5);
+    if (prepared) worker.Prepare();
+    moment = "after";
+    EXPECT_EQ(worker.Run("text"), prepared) << (prepared ? "prepared" : "forked at the first text");
+  }
+  moment.clear();
+}
+
+TEST(IsolatedWorker, ThreadsSharingOneWorkerEachGetTheAnswerToTheirOwnTexts) {
+  IsolatedWorker worker(StopOnSome, 5);
+  worker.Prepare();
+  constexpr int kThreads = 4;
+  constexpr int kTexts = 30;
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int k = 0; k < kTexts; ++k) {
+        // Every seventh text of the last thread stops the child the others
+        // share too.
+        const bool stops = t == kThreads - 1 && k % 7 == 0;
+        const std::string text = stops ? "abort" : "text " + std::to_string(t) + " " + std::to_string(k);
+        if (worker.Run(text) == stops) ++wrong[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 }  // namespace

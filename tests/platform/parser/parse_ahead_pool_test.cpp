@@ -100,6 +100,35 @@ TEST(ParseAheadPool, WorkersWithoutAParserLeaveEverySentenceToTheCaller) {
   EXPECT_EQ(pool.Held(), 0u);
 }
 
+TEST(ParseAheadPool, ForgettingDropsWhatWasNotTakenAndItIsFoundNoMore) {
+  std::atomic<int> parsers = 0, parses = 0;
+  ParseAheadPool pool(2, SlowEcho(parsers, parses));
+  const std::vector<std::string> sentences = Sentences(300);
+  pool.Submit(sentences);
+  const auto waitForParses = [&](int count) {
+    while (parses.load() < count) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  // The workers take the queue in order: the first sentence has started.
+  waitForParses(2);
+  ParsedLinkage linkage;
+  ASSERT_TRUE(pool.Take(sentences[0], linkage));
+  EXPECT_EQ(pool.Found(), 1);
+  pool.Forget();
+  const int parsedAtForget = parses.load();
+  // Only the sentences the two workers were on are still parsed.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_LE(parses.load(), parsedAtForget + 2);
+  EXPECT_LE(pool.Held(), 2u);
+  // A forgotten sentence is unknown to the pool; submitted anew, it parses.
+  EXPECT_FALSE(pool.Take(sentences[250], linkage));
+  const int settled = parses.load();
+  pool.Submit({sentences[250]});
+  waitForParses(settled + 1);
+  ASSERT_TRUE(pool.Take(sentences[250], linkage));
+  EXPECT_EQ(linkage.words[0].text, sentences[250]);
+  EXPECT_EQ(pool.Found(), 2);
+}
+
 TEST(ParseAheadPool, StopsWithWorkStillQueued) {
   std::atomic<int> parsers = 0, parses = 0;
   {
