@@ -1,0 +1,533 @@
+#include "passes/english/reverse_clause.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "foundation/feature_set.h"
+#include "foundation/letters.h"
+#include "foundation/morphology.h"
+#include "foundation/string_helpers.h"
+#include "passes/english/english_common.h"
+#include "passes/english/word_forms.h"
+#include "phrase/phrase_array.h"
+
+using namespace english;
+
+namespace reverse_clause {
+namespace {
+
+constexpr uint32_t kPastForm = 0x10000000;
+constexpr uint32_t kImperative = 0x1000000;
+constexpr uint32_t kFirstPerson = feature::kCase1;
+constexpr uint32_t kSecondPerson = feature::kCase1 << 1;
+constexpr uint32_t kThirdPerson = feature::kCase1 << 2;
+
+std::string Text(const CPhrase& phrase) { return phrase.GetVariantCount() == 0 ? std::string() : phrase.ReadVariant(0).text; }
+
+void SetText(CPhrase& phrase, const std::string& text) {
+  const Variant v = phrase.ReadVariant(0);
+  phrase.SetItem(1, text, v.score, v.record, v.marks, v.classes);
+}
+
+bool Blank(const CPhrase& phrase) { return TrimBoth(Text(phrase)).empty(); }
+
+std::string Lower(std::string text) {
+  MakeLowerCase(text);
+  return text;
+}
+
+std::string FirstWordOf(const std::string& text) {
+  const std::string t = TrimBoth(text);
+  return t.substr(0, t.find(' '));
+}
+
+std::string LastWordOf(const std::string& text) {
+  const std::string t = TrimBoth(text);
+  const size_t blank = t.rfind(' ');
+  return blank == std::string::npos ? t : t.substr(blank + 1);
+}
+
+template <typename Pred>
+bool AnyReading(const CPhrase& phrase, Pred pred) {
+  for (int k = 0; k < phrase.features.GetCount(); ++k)
+    if (pred(phrase.features.GetAt(k))) return true;
+  return false;
+}
+
+template <typename Pred>
+bool AllReadings(const CPhrase& phrase, Pred pred) {
+  if (phrase.features.GetCount() == 0) return false;
+  for (int k = 0; k < phrase.features.GetCount(); ++k)
+    if (!pred(phrase.features.GetAt(k))) return false;
+  return true;
+}
+
+bool IsVerbReading(uint32_t v) { return (v & feature::kVerb) != 0; }
+bool IsFiniteOrPast(uint32_t v) { return IsVerbReading(v) && (v & (feature::kFinite | kPastForm)) != 0; }
+bool HasCase(uint32_t v, int n) { return (v & (feature::kCase1 << (n - 1))) != 0; }
+
+// The nearest phrase after i with an English text, -1 when none.
+int NextWithText(const CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize(); ++k)
+    if (HasVariants(phrases, k) && !Blank(phrases.GetAt(k))) return k;
+  return -1;
+}
+
+int PreviousWithText(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k)
+    if (HasVariants(phrases, k) && !Blank(phrases.GetAt(k))) return k;
+  return -1;
+}
+
+// The active past participle ("četl", "viděla"), not the passive ("viděn").
+bool IsLParticiple(const CPhrase& phrase) {
+  const std::string w = Word(phrase);
+  const bool ending = EndsWith(w, "l") || EndsWith(w, "la") || EndsWith(w, "lo") || EndsWith(w, "li") || EndsWith(w, "ly");
+  return ending && AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm) != 0; });
+}
+
+// The analyses of an English word: (tag, lemma) pairs.
+struct EnglishReading {
+  std::string tag, lemma;
+};
+
+std::vector<EnglishReading> AnalyseEnglish(const std::string& word) {
+  std::vector<EnglishReading> readings;
+  if (word.empty() || word.size() > 40) return readings;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);  // the target's lexicon in this direction
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  SelectLexicon(mode);
+  std::string_view lines(buffer.data());
+  while (!lines.empty()) {
+    const size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos) continue;
+    const size_t second = line.find('*', first + 1);
+    if (second == std::string_view::npos) continue;
+    const size_t third = line.find_first_of("*,", second + 1);
+    std::string lemma(line.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
+    if (!lemma.empty() && lemma.front() == '-') lemma.erase(0, 1);
+    readings.push_back({std::string(line.substr(first + 1, second - first - 1)), lemma});
+  }
+  return readings;
+}
+
+// The base form of an English past or participle ("flew", "flown": fly).
+std::string EnglishBase(const std::string& word) {
+  for (const EnglishReading& r : AnalyseEnglish(Lower(word)))
+    if ((r.tag == "D" || r.tag == "Dp" || r.tag == "S") && !r.lemma.empty()) return r.lemma;
+  return word;
+}
+
+bool HasEnglishTag(const std::string& word, std::string_view tag) {
+  for (const EnglishReading& r : AnalyseEnglish(Lower(word)))
+    if (r.tag == tag) return true;
+  return false;
+}
+
+// English subject pronouns a translation may begin with.
+bool IsSubjectPronoun(const std::string& word) {
+  static constexpr std::array<std::string_view, 7> kSubjects = {"i", "you", "he", "she", "it", "we", "they"};
+  const std::string w = Lower(word);
+  for (std::string_view s : kSubjects)
+    if (w == s) return true;
+  return false;
+}
+
+// Splits "we flown" into the subject pronoun and the rest.
+void SplitSubject(const std::string& text, std::string& subject, std::string& rest) {
+  const std::string t = TrimBoth(text);
+  const std::string first = FirstWordOf(t);
+  if (first.size() < t.size() && IsSubjectPronoun(first)) {
+    subject = first + " ";
+    rest = t.substr(first.size() + 1);
+  } else {
+    subject.clear();
+    rest = t;
+  }
+}
+
+// Whether the sentence names a subject of the verb's number: a nominative
+// noun or pronoun, or an English subject pronoun a rule put in already.
+bool HasSubject(const CPhraseArray& phrases, uint32_t number) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase)) continue;
+    if (IsSubjectPronoun(FirstWordOf(Text(phrase)))) return true;
+    if (AnyReading(phrase, [&](uint32_t v) {
+          return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) && HasCase(v, 1) &&
+                 (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0);
+        }))
+      return true;
+  }
+  return false;
+}
+
+// The verb readings' shared person, number and gender; 0 when they differ
+// in person or number.
+uint32_t VerbPersonNumber(const CPhrase& phrase) {
+  uint32_t shared = 0;
+  for (int k = 0; k < phrase.features.GetCount(); ++k) {
+    const uint32_t v = phrase.features.GetAt(k);
+    if (!IsFiniteOrPast(v)) continue;
+    const uint32_t pn = v & (feature::kPersonMask | feature::kNumberMask);
+    if (shared != 0 && (shared & ~feature::kGenderMask) != pn) return 0;
+    shared = pn | ((shared & feature::kGenderMask) == 0 ? (v & feature::kGenderMask) : (shared & feature::kGenderMask));
+  }
+  return shared;
+}
+
+int FirstFiniteVerb(const CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    const CPhrase& phrase = phrases.GetAt(i);
+    if (!AnyReading(phrase, IsFiniteOrPast)) continue;
+    // A command has no subject to add or to own anything.
+    return AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; }) ? -1 : i;
+  }
+  return -1;
+}
+
+bool IsFutureOfBe(const std::string& word) {
+  static constexpr std::array<std::string_view, 6> kForms = {"budu", "bude\x9A", "bude", "budeme", "budete", "budou"};
+  const std::string w = StartsWith(word, "ne") ? word.substr(2) : word;
+  for (std::string_view f : kForms)
+    if (w == f) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string IndefiniteArticle(const std::string& word) {
+  const std::string w = Lower(word);
+  if (w.empty()) return "a";
+  // "u" read as "you" and "one" take "a"; a silent "h" takes "an".
+  for (std::string_view start : {"uni", "use", "usu", "uti", "eu", "one", "once"})
+    if (StartsWith(w, start)) return "a";
+  for (std::string_view start : {"hour", "honest", "honour", "honor", "heir"})
+    if (StartsWith(w, start)) return "an";
+  return std::string_view("aeiou").find(w.front()) != std::string_view::npos ? "an" : "a";
+}
+
+int KeepClauseCommas(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !StartsWith(phrase.codes[0], ", ")) continue;
+    const std::string text = TrimBoth(Text(phrase));
+    if (text.empty() || text.front() == ',') continue;
+    SetText(phrase, ", " + text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int DropReflexives(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string w = Word(phrase);
+    if (!HasVariants(phrases, i) || (w != "se" && w != "si") || Blank(phrase)) continue;
+    // "se" before an instrumental is the preposition "with".
+    const int next = NextWithText(phrases, i);
+    if (w == "se" && next >= 0 &&
+        AnyReading(phrases.GetAt(next), [](uint32_t v) { return !IsVerbReading(v) && HasCase(v, 7); }))
+      continue;
+    SetText(phrase, "");
+    // Before a mark that joins the word ("washes ."), the blank goes too.
+    if (i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).spaceBefore.empty()) phrase.spaceBefore.clear();
+    changed = 1;
+  }
+  return changed;
+}
+
+int PreferSimplePast(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !IsLParticiple(phrase) || phrase.features.HasBits(feature::kNegation)) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    if (rest.empty() || rest.find(' ') != std::string::npos || IsEnglishPastWord(rest)) continue;
+    // A participle that is no simple past as well ("flown", not "put").
+    if (!HasEnglishTag(rest, "Dp") || HasEnglishTag(rest, "D")) continue;
+    const std::string past = EnglishPast(EnglishBase(rest));
+    if (past.empty() || past == rest) continue;
+    SetText(phrase, subject + past);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateFutureBe(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string w = Word(phrase);
+    if (!HasVariants(phrases, i) || !IsFutureOfBe(w)) continue;
+    const int next = NextWithText(phrases, i);
+    const bool beforeVerb =
+        next >= 0 && AllReadings(phrases.GetAt(next), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+    std::string text = StartsWith(w, "ne") ? "will not" : "will";
+    if (!beforeVerb) text += " be";
+    if (TrimBoth(Text(phrase)) == text) continue;
+    SetText(phrase, text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int NegateVerbs(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 13> kAuxiliaries = {
+      "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might"};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !StartsWith(Word(phrase), "ne") || IsFutureOfBe(Word(phrase))) continue;
+    if (!AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kNegation); })) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const std::string lower = " " + Lower(rest) + " ";
+    if (rest.empty() || Contains(lower, " not ") || Contains(lower, "n't ") || Contains(lower, " no ") ||
+        Contains(lower, "cannot"))
+      continue;
+    const std::string first = FirstWordOf(rest);
+    bool auxiliary = false;
+    for (std::string_view a : kAuxiliaries) auxiliary = auxiliary || Lower(first) == a;
+    std::string text;
+    if (auxiliary) {
+      text = first + " not" + rest.substr(first.size());
+    } else {
+      const uint32_t pn = VerbPersonNumber(phrase);
+      const bool past = AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+      const bool thirdSingular = (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kSingular);
+      const std::string base = EnglishBase(first) + rest.substr(first.size());
+      text = (past ? "did not " : thirdSingular ? "does not " : "do not ") + base;
+    }
+    SetText(phrase, subject + text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int AddThirdPersonSubject(CPhraseArray& phrases) {
+  const int i = FirstFiniteVerb(phrases);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  const uint32_t pn = VerbPersonNumber(verb);
+  if ((pn & feature::kPersonMask) != kThirdPerson || Blank(verb)) return 0;
+  const bool plural = (pn & feature::kPlural) != 0;
+  if (HasSubject(phrases, plural ? feature::kPlural : feature::kSingular)) return 0;
+  const std::string first = FirstWordOf(Text(verb));
+  if (first.empty() || IsSubjectPronoun(first)) return 0;
+  std::string subject = "he";
+  const bool be = Word(verb) == "je" || Word(verb) == "nen\xED" || IsFutureOfBe(Word(verb));
+  if (plural) {
+    subject = "they";
+  } else if (IsLParticiple(verb) && (pn & feature::kGenderMask) == feature::kFeminine) {
+    subject = "she";
+  } else if ((IsLParticiple(verb) && (pn & feature::kGenderMask) == feature::kNeuter) || be) {
+    subject = "it";
+  }
+  SetText(verb, subject + " " + TrimBoth(Text(verb)));
+  return 1;
+}
+
+int InvertQuestions(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 14> kAuxiliaries = {
+      "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might", "do"};
+  int last = phrases.GetSize() - 1;
+  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
+  if (last < 0 || phrases.GetAt(last).codes[0] != "?") return 0;
+  const int i = FirstFiniteVerb(phrases);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  std::string subject, rest;
+  SplitSubject(Text(verb), subject, rest);
+  if (subject.empty() || rest.empty()) return 0;
+  const std::string first = FirstWordOf(rest);
+  const std::string tail = rest.substr(first.size());
+  std::string who = TrimBoth(subject);
+  if (who != "I") MakeLowerCase(who);
+  bool auxiliary = false;
+  for (std::string_view a : kAuxiliaries) auxiliary = auxiliary || Lower(first) == a;
+  std::string text;
+  if (auxiliary) {
+    text = first + " " + who + tail;
+  } else if (rest.find(' ') == std::string::npos) {
+    const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+    const std::string base = EnglishBase(first);
+    const bool third = who == "he" || who == "she" || who == "it";
+    text = std::string(past ? "did " : third ? "does " : "do ") + who + " " + base;
+  } else {
+    return 0;
+  }
+  SetText(verb, text);
+  return 1;
+}
+
+int MoveObjectPronouns(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 7> kObjects = {"me", "him", "her", "us", "them", "you", "it"};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& pronoun = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string text = Lower(TrimBoth(Text(pronoun)));
+    bool object = false;
+    for (std::string_view o : kObjects) object = object || text == o;
+    if (!object || !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); })) continue;
+    int target = NextWithText(phrases, i);
+    if (target < 0) continue;
+    const int verbBefore = PreviousWithText(phrases, i);
+    const bool afterModal = verbBefore >= 0 && AnyReading(phrases.GetAt(verbBefore), IsFiniteOrPast) &&
+                            AnyReading(phrases.GetAt(target), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+    if (!afterModal && !AnyReading(phrases.GetAt(target), IsFiniteOrPast)) continue;
+    // After a modal the object belongs to the infinitive ("can help me").
+    const int after = NextWithText(phrases, target);
+    if (after >= 0 && AllReadings(phrases.GetAt(after), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
+      target = after;
+    CPhrase& verb = phrases.GetAt(target);
+    SetText(verb, TrimBoth(Text(verb)) + " " + text);
+    SetText(pronoun, " ");
+    changed = 1;
+    i = target;
+  }
+  return changed;
+}
+
+int TranslateOwnPossessive(CPhraseArray& phrases) {
+  std::string possessive = "his";
+  const int verb = FirstFiniteVerb(phrases);
+  if (verb >= 0) {
+    const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
+    const bool plural = (pn & feature::kPlural) != 0;
+    const std::string subject = Lower(FirstWordOf(Text(phrases.GetAt(verb))));
+    if ((pn & feature::kPersonMask) == kFirstPerson || subject == "i" || subject == "we")
+      possessive = plural || subject == "we" ? "our" : "my";
+    else if ((pn & feature::kPersonMask) == kSecondPerson || subject == "you")
+      possessive = "your";
+    else if (plural || subject == "they")
+      possessive = "their";
+    else if (subject == "she" || (IsLParticiple(phrases.GetAt(verb)) && (pn & feature::kGenderMask) == feature::kFeminine))
+      possessive = "her";
+  }
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    bool own = false;
+    for (const std::string& code : phrase.codes) own = own || Lower(code) == "sv\xF9j";
+    if (!own || TrimBoth(Text(phrase)) == possessive) continue;
+    SetText(phrase, possessive);
+    changed = 1;
+  }
+  return changed;
+}
+
+namespace {
+
+// Nouns English does not count: they take no "a" ("water", "advice").
+bool IsUncountable(const std::string& word) {
+  static constexpr std::array<std::string_view, 48> kMass = {
+      "advice",   "air",      "bread",     "butter",   "cheese",    "coffee",  "data",     "education",
+      "electricity", "equipment", "evidence", "food",   "fruit",     "fun",     "furniture", "gold",
+      "grass",    "hair",     "happiness", "health",   "help",      "homework", "information", "knowledge",
+      "love",     "luck",     "luggage",   "meat",     "milk",      "money",   "music",    "news",
+      "oil",      "paper",    "progress",  "rain",     "research",  "rice",    "salt",     "sand",
+      "snow",     "software", "sugar",     "tea",      "traffic",   "water",   "weather",  "work"};
+  const std::string w = Lower(word);
+  for (std::string_view m : kMass)
+    if (w == m) return true;
+  return false;
+}
+
+// Words that already stand in the article's place.
+bool IsDeterminer(const std::string& word) {
+  static constexpr std::array<std::string_view, 34> kDeterminers = {
+      "the",   "a",    "an",    "this",    "that",  "these",   "those",   "my",    "your",
+      "his",   "her",  "its",   "our",     "their", "some",    "any",     "no",    "every",
+      "each",  "which", "what", "whose",   "all",   "both",    "either",  "neither", "another",
+      "many",  "much", "few",   "several", "one's", "one\xB4s", "own"};
+  const std::string w = Lower(word);
+  if (EndsWith(w, "'s")) return true;
+  if (!w.empty() && w.front() >= '0' && w.front() <= '9') return true;
+  for (std::string_view d : kDeterminers)
+    if (w == d) return true;
+  return false;
+}
+
+// The class letters of the chosen sense: 'A' a noun, 'B' an adjective.
+bool SenseClass(const CPhrase& phrase, char letter) { return Contains(phrase.ReadVariant(0).classes, std::string(1, letter)); }
+
+bool IsNounPhrase(const CPhrase& phrase) {
+  if (SenseClass(phrase, 'B')) return false;
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kNoun) != 0; }) &&
+         !AnyReading(phrase, [](uint32_t v) {
+           return (v & (feature::kVerb | feature::kPronoun | feature::kPreposition)) != 0 ||
+                  ((v & feature::kAdjective) != 0 && (v & feature::kNoun) == 0);
+         });
+}
+
+bool IsAdjectivePhrase(const CPhrase& phrase) {
+  if (IsDeterminer(FirstWordOf(Text(phrase)))) return false;
+  if (SenseClass(phrase, 'B')) return true;
+  return !SenseClass(phrase, 'A') && AnyReading(phrase, [](uint32_t v) { return (v & feature::kAdjective) != 0; }) &&
+         !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kVerb | feature::kPronoun)) != 0; });
+}
+
+bool IsPrepositionPhrase(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
+}
+
+}  // namespace
+
+int AddArticles(CPhraseArray& phrases) {
+  const int verb = FirstFiniteVerb(phrases);
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& noun = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !IsNounPhrase(noun) || Blank(noun)) continue;
+    const std::string text = TrimBoth(Text(noun));
+    const std::string head = FirstWordOf(text);
+    // Names, words left untranslated and plurals take no article.
+    if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head)) continue;
+    if (AllReadings(noun, [](uint32_t v) { return (v & feature::kNoun) == 0 || (v & feature::kPlural) != 0; }))
+      continue;
+    // The article goes before the adjectives of the noun.
+    int start = i;
+    while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)) &&
+           !Blank(phrases.GetAt(start - 1)))
+      --start;
+    const int before = PreviousWithText(phrases, start);
+    const std::string previous = before < 0 ? std::string() : Lower(LastWordOf(Text(phrases.GetAt(before))));
+    if (IsDeterminer(previous) || (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
+                                     return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);
+                                   })))
+      continue;
+    const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
+    const bool genitiveOnly = AllReadings(noun, [](uint32_t v) { return (v & feature::kNoun) == 0 || HasCase(v, 2); }) &&
+                              !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
+    std::string article = "the";
+    if (!afterPreposition && genitiveOnly && before >= 0 && IsNounPhrase(phrases.GetAt(before))) {
+      article = "of the";
+    } else if (!afterPreposition && verb >= 0 && i > verb && AnyReading(noun, [](uint32_t v) {
+                 // Neuters and inanimates say the accusative as the nominative.
+                 const bool sameAsNominative = HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
+                 return (v & feature::kNoun) && (HasCase(v, 4) || sameAsNominative);
+               })) {
+      if (IsUncountable(head)) continue;
+      article = IndefiniteArticle(FirstWordOf(Text(phrases.GetAt(start))));
+    }
+    CPhrase& first = phrases.GetAt(start);
+    SetText(first, article + " " + TrimBoth(Text(first)));
+    changed = 1;
+  }
+  return changed;
+}
+
+}  // namespace reverse_clause

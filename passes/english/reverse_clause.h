@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class CPhraseArray;
+
+// English clause rules of the Czech-English direction: what Czech leaves to
+// its endings and word order, English says with words and their places.
+namespace reverse_clause {
+
+// ", který" keeps its comma in the English text ("dog, who").
+int KeepClauseCommas(CPhraseArray& phrases);
+// The reflexive "se"/"si" has no English word ("myje se" -> "washes").
+int DropReflexives(CPhraseArray& phrases);
+// A Czech past form reads as the English simple past, not the participle.
+int PreferSimplePast(CPhraseArray& phrases);
+// "budu", "nebude": the future auxiliary "will", with "be" before no verb.
+int TranslateFutureBe(CPhraseArray& phrases);
+// A negated Czech verb gets "not" or "do not" in English.
+int NegateVerbs(CPhraseArray& phrases);
+// A subjectless third-person verb gets "he", "she", "it" or "they".
+int AddThirdPersonSubject(CPhraseArray& phrases);
+// A question puts its auxiliary, or "do", before the subject.
+int InvertQuestions(CPhraseArray& phrases);
+// An object pronoun Czech puts before its verb follows it in English.
+int MoveObjectPronouns(CPhraseArray& phrases);
+// "svůj" as the subject's possessive ("my", "his", "their").
+int TranslateOwnPossessive(CPhraseArray& phrases);
+// English singular nouns take an article where Czech has none; a genitive
+// after a noun takes "of".
+int AddArticles(CPhraseArray& phrases);
+
+// "a" or "an" by the sound of the next word's spelling.
+std::string IndefiniteArticle(const std::string& word);
+
+}  // namespace reverse_clause
