@@ -30,6 +30,11 @@ void SetText(CPhrase& phrase, const std::string& text) {
   phrase.SetItem(1, text, v.score, v.record, v.marks, v.classes);
 }
 
+// The class letters of the chosen sense: 'A' a noun, 'B' an adjective.
+bool SenseClass(const CPhrase& phrase, char letter) {
+  return phrase.GetVariantCount() > 0 && Contains(phrase.ReadVariant(0).classes, std::string(1, letter));
+}
+
 bool Blank(const CPhrase& phrase) { return TrimBoth(Text(phrase)).empty(); }
 
 std::string Lower(std::string text) {
@@ -117,10 +122,22 @@ std::vector<EnglishReading> AnalyseEnglish(const std::string& word) {
   return readings;
 }
 
-// The base form of an English past or participle ("flew", "flown": fly).
+// The base form of an English past, participle or third person ("flew",
+// "flown": fly); the spelling rules where the lexicon lacks the word.
 std::string EnglishBase(const std::string& word) {
-  for (const EnglishReading& r : AnalyseEnglish(Lower(word)))
+  const std::string w = Lower(word);
+  for (const EnglishReading& r : AnalyseEnglish(w))
     if ((r.tag == "D" || r.tag == "Dp" || r.tag == "S") && !r.lemma.empty()) return r.lemma;
+  if (w.size() > 4 && (EndsWith(w, "ied") || EndsWith(w, "ies"))) return w.substr(0, w.size() - 3) + "y";
+  if (w.size() > 4 && EndsWith(w, "ed")) {
+    const std::string stem = w.substr(0, w.size() - 2);
+    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2] && std::string_view("lsz").find(stem.back()) == std::string_view::npos)
+      return stem.substr(0, stem.size() - 1);  // "stopped"
+    return AnalyseEnglish(stem).empty() && !AnalyseEnglish(stem + "e").empty() ? stem + "e" : stem;
+  }
+  for (std::string_view ending : {"sses", "shes", "ches", "xes", "oes"})
+    if (EndsWith(w, ending)) return w.substr(0, w.size() - 2);
+  if (w.size() > 3 && EndsWith(w, "s") && !EndsWith(w, "ss")) return w.substr(0, w.size() - 1);
   return word;
 }
 
@@ -182,13 +199,28 @@ uint32_t VerbPersonNumber(const CPhrase& phrase) {
   return shared;
 }
 
+bool IsQuestion(const CPhraseArray& phrases) {
+  int last = phrases.GetSize() - 1;
+  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
+  return last >= 0 && phrases.GetAt(last).codes[0] == "?";
+}
+
 int FirstFiniteVerb(const CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     if (!HasVariants(phrases, i)) continue;
     const CPhrase& phrase = phrases.GetAt(i);
-    if (!AnyReading(phrase, IsFiniteOrPast)) continue;
-    // A command has no subject to add or to own anything.
-    return AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; }) ? -1 : i;
+    // An adjective or noun that a verb form spells alike ("bílí") is no verb.
+    if (!AnyReading(phrase, IsFiniteOrPast) || SenseClass(phrase, 'A') || SenseClass(phrase, 'B')) continue;
+    // A command has no subject to add or to own anything; a second person
+    // opening a sentence that asks nothing is one too ("Otevřete okno.").
+    if (AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; })) return -1;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const bool opening = PreviousWithText(phrases, i) < 0;
+    if (opening && subject.empty() && !IsQuestion(phrases) &&
+        (VerbPersonNumber(phrase) & feature::kPersonMask) == kSecondPerson)
+      return -1;
+    return i;
   }
   return -1;
 }
@@ -282,6 +314,19 @@ int TranslateFutureBe(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// A negative pronoun or adverb ("nikdy", "nic", "nikdo", "žádný").
+bool HasNegativeWord(const CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const std::string w = Word(phrases.GetAt(i));
+    if (StartsWith(w, "nik") || StartsWith(w, "nic") || StartsWith(w, "\x9E\xE1" "dn")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int NegateVerbs(CPhraseArray& phrases) {
   static constexpr std::array<std::string_view, 13> kAuxiliaries = {
       "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might"};
@@ -290,8 +335,21 @@ int NegateVerbs(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || !StartsWith(Word(phrase), "ne") || IsFutureOfBe(Word(phrase))) continue;
     if (!AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kNegation); })) continue;
+    // An entry of the negative verb itself ("nesouhlasit": disagree), and
+    // Czech's double negation ("nikdy nepije": never drinks), say it once.
+    if (StartsWith(Lower(phrase.headword), "ne")) continue;
     std::string subject, rest;
     SplitSubject(Text(phrase), subject, rest);
+    if (HasNegativeWord(phrases)) {
+      // The verb keeps its tense: "nikdy neviděla" -> "never saw".
+      const bool past = AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+      const std::string first = FirstWordOf(rest);
+      const std::string form = past && !IsEnglishPastWord(first) ? EnglishPast(first) : std::string();
+      if (form.empty() || first.empty()) continue;
+      SetText(phrase, subject + form + rest.substr(first.size()));
+      changed = 1;
+      continue;
+    }
     const std::string lower = " " + Lower(rest) + " ";
     if (rest.empty() || Contains(lower, " not ") || Contains(lower, "n't ") || Contains(lower, " no ") ||
         Contains(lower, "cannot"))
@@ -323,6 +381,19 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
   if ((pn & feature::kPersonMask) != kThirdPerson || Blank(verb)) return 0;
   const bool plural = (pn & feature::kPlural) != 0;
   if (HasSubject(phrases, plural ? feature::kPlural : feature::kSingular)) return 0;
+  // A noun before the verb with no preposition before it is the subject the
+  // analysis missed ("Týden má": the week has).
+  for (int k = 0; k < i; ++k) {
+    const CPhrase& before = phrases.GetAt(k);
+    const int previous = PreviousWithText(phrases, k);
+    const std::string word = FirstWordOf(Text(before));
+    // A word shown in capitals is one the dictionary lacks, often a name.
+    const bool unknown = word.size() > 1 && IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
+                         IsUpperLetter(static_cast<unsigned char>(word[1]), 0);
+    if (HasVariants(phrases, k) && !Blank(before) && (SenseClass(before, 'A') || unknown) &&
+        (previous < 0 || !AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; })))
+      return 0;
+  }
   const std::string first = FirstWordOf(Text(verb));
   if (first.empty() || IsSubjectPronoun(first)) return 0;
   std::string subject = "he";
@@ -341,9 +412,7 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
 int InvertQuestions(CPhraseArray& phrases) {
   static constexpr std::array<std::string_view, 14> kAuxiliaries = {
       "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might", "do"};
-  int last = phrases.GetSize() - 1;
-  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
-  if (last < 0 || phrases.GetAt(last).codes[0] != "?") return 0;
+  if (!IsQuestion(phrases)) return 0;
   const int i = FirstFiniteVerb(phrases);
   if (i < 0) return 0;
   CPhrase& verb = phrases.GetAt(i);
@@ -448,11 +517,11 @@ bool IsUncountable(const std::string& word) {
 
 // Words that already stand in the article's place.
 bool IsDeterminer(const std::string& word) {
-  static constexpr std::array<std::string_view, 34> kDeterminers = {
+  static constexpr std::array<std::string_view, 38> kDeterminers = {
       "the",   "a",    "an",    "this",    "that",  "these",   "those",   "my",    "your",
       "his",   "her",  "its",   "our",     "their", "some",    "any",     "no",    "every",
       "each",  "which", "what", "whose",   "all",   "both",    "either",  "neither", "another",
-      "many",  "much", "few",   "several", "one's", "one\xB4s", "own"};
+      "many",  "much", "few",   "several", "one's", "one\xB4s", "own", "more", "less", "enough", "lot"};
   const std::string w = Lower(word);
   if (EndsWith(w, "'s")) return true;
   if (!w.empty() && w.front() >= '0' && w.front() <= '9') return true;
@@ -460,9 +529,6 @@ bool IsDeterminer(const std::string& word) {
     if (w == d) return true;
   return false;
 }
-
-// The class letters of the chosen sense: 'A' a noun, 'B' an adjective.
-bool SenseClass(const CPhrase& phrase, char letter) { return Contains(phrase.ReadVariant(0).classes, std::string(1, letter)); }
 
 bool IsNounPhrase(const CPhrase& phrase) {
   if (SenseClass(phrase, 'B')) return false;
@@ -474,7 +540,9 @@ bool IsNounPhrase(const CPhrase& phrase) {
 }
 
 bool IsAdjectivePhrase(const CPhrase& phrase) {
-  if (IsDeterminer(FirstWordOf(Text(phrase)))) return false;
+  if (IsDeterminer(FirstWordOf(Text(phrase))) || IsDeterminer(LastWordOf(Text(phrase))) ||
+      AnyReading(phrase, [](uint32_t v) { return (v & (feature::kPronoun | feature::kNumeral)) != 0; }))
+    return false;
   if (SenseClass(phrase, 'B')) return true;
   return !SenseClass(phrase, 'A') && AnyReading(phrase, [](uint32_t v) { return (v & feature::kAdjective) != 0; }) &&
          !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kVerb | feature::kPronoun)) != 0; });
@@ -486,18 +554,136 @@ bool IsPrepositionPhrase(const CPhrase& phrase) {
 
 }  // namespace
 
+namespace {
+
+bool HoldsFunctionWord(const std::string& text) {
+  static constexpr std::array<std::string_view, 14> kWords = {"of", "to", "in", "on", "at", "for", "with", "by", "from",
+                                                              "the", "a", "an", "about", "into"};
+  const std::string lower = " " + Lower(TrimBoth(text)) + " ";
+  for (std::string_view w : kWords)
+    if (Contains(lower, " " + std::string(w) + " ")) return true;
+  return false;
+}
+
+bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) == 0; }
+
+// The article a noun group takes by its place: "the" for a subject or
+// after a preposition, "a" for an object, "of the" for a genitive after a
+// noun; empty for none.
+std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb, const std::string& head,
+                       const std::string& firstWord) {
+  const bool genitiveOnly = !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
+  if (afterPreposition)
+    return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
+  if (genitiveOnly) return afterNoun ? "of the" : "";
+  if (afterVerb && AnyReading(noun, [](uint32_t v) {
+        // Neuters and inanimates say the accusative as the nominative.
+        const bool sameAsNominative = HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
+        return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
+      }))
+    return IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
+  return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); }) ? "the" : "";
+}
+
+}  // namespace
+
+namespace {
+
+// Adverbs English puts between the subject and its verb.
+bool IsMidAdverb(const std::string& text) {
+  static constexpr std::array<std::string_view, 15> kAdverbs = {
+      "never", "always", "often", "already", "just",  "usually", "sometimes", "still",
+      "also",  "even",   "only",  "rarely",  "seldom", "really", "ever"};
+  const std::string w = Lower(TrimBoth(text));
+  for (std::string_view a : kAdverbs)
+    if (w == a) return true;
+  return false;
+}
+
+}  // namespace
+
+int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    std::string subject, rest;
+    SplitSubject(Text(verb), subject, rest);
+    if (subject.empty()) continue;
+    int first = i;
+    for (int k = PreviousWithText(phrases, i); k >= 0 && IsMidAdverb(Text(phrases.GetAt(k))); k = PreviousWithText(phrases, k))
+      first = k;
+    if (first == i) continue;
+    CPhrase& adverb = phrases.GetAt(first);
+    SetText(adverb, subject + TrimBoth(Text(adverb)));
+    SetText(verb, rest);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateThirdPersonPossessives(CPhraseArray& phrases) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPossessives = {
+      {{"jeho", "his"}, {"jej\xED", "her"}, {"jejich", "their"}}};
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string w = Word(phrase);
+    for (const auto& [czech, english] : kPossessives) {
+      if (w != czech) continue;
+      // Before a noun group the genitive pronoun is a possessive ("jeho
+      // rodiče": his parents), not the object "him".
+      const int next = NextWithText(phrases, i);
+      if (next < 0 || !(IsNounPhrase(phrases.GetAt(next)) || IsAdjectivePhrase(phrases.GetAt(next)))) continue;
+      if (TrimBoth(Text(phrase)) == english) continue;
+      SetText(phrase, std::string(english));
+      changed = 1;
+    }
+  }
+  return changed;
+}
+
+int TidyBlanks(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !Blank(phrase) || phrase.spaceBefore.empty() ||
+        !phrases.GetAt(i + 1).spaceBefore.empty())
+      continue;
+    phrase.spaceBefore.clear();
+    changed = 1;
+  }
+  return changed;
+}
+
 int AddArticles(CPhraseArray& phrases) {
   const int verb = FirstFiniteVerb(phrases);
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || !IsNounPhrase(noun) || Blank(noun)) continue;
-    const std::string text = TrimBoth(Text(noun));
-    const std::string head = FirstWordOf(text);
-    // Names, words left untranslated and plurals take no article.
+    std::string head = FirstWordOf(Text(noun));
+    // The sentence's first word has its capital from the Czech; a word the
+    // English lexicon knows in lower case is no name.
+    const bool opening = PreviousWithText(phrases, i) < 0 && head.size() > 1 &&
+                         IsUpperLetter(static_cast<unsigned char>(head[0]), 0) &&
+                         IsLowerLetter(static_cast<unsigned char>(head[1]), 0) && !AnalyseEnglish(Lower(head)).empty();
+    // Another sense written with a capital makes the word a name ("Petr").
+    bool nameSense = false;
+    for (int k = 1; k < noun.GetVariantCount(); ++k) {
+      const std::string other = TrimBoth(noun.ReadVariant(k).text);
+      nameSense = nameSense || (!other.empty() && IsUpperLetter(static_cast<unsigned char>(other[0]), 0));
+    }
+    if (opening && nameSense) continue;
+    if (opening) {
+      head = Lower(head);
+      SetText(noun, head + TrimBoth(Text(noun)).substr(head.size()));
+    }
+    // Names and words left untranslated take no article.
     if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head)) continue;
-    if (AllReadings(noun, [](uint32_t v) { return (v & feature::kNoun) == 0 || (v & feature::kPlural) != 0; }))
-      continue;
+    // A translation that brings its own preposition or article ("of the day").
+    if (HoldsFunctionWord(Text(noun))) continue;
     // The article goes before the adjectives of the noun.
     int start = i;
     while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)) &&
@@ -510,19 +696,10 @@ int AddArticles(CPhraseArray& phrases) {
                                    })))
       continue;
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
-    const bool genitiveOnly = AllReadings(noun, [](uint32_t v) { return (v & feature::kNoun) == 0 || HasCase(v, 2); }) &&
-                              !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
-    std::string article = "the";
-    if (!afterPreposition && genitiveOnly && before >= 0 && IsNounPhrase(phrases.GetAt(before))) {
-      article = "of the";
-    } else if (!afterPreposition && verb >= 0 && i > verb && AnyReading(noun, [](uint32_t v) {
-                 // Neuters and inanimates say the accusative as the nominative.
-                 const bool sameAsNominative = HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
-                 return (v & feature::kNoun) && (HasCase(v, 4) || sameAsNominative);
-               })) {
-      if (IsUncountable(head)) continue;
-      article = IndefiniteArticle(FirstWordOf(Text(phrases.GetAt(start))));
-    }
+    const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before));
+    const std::string article = ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,
+                                           FirstWordOf(Text(phrases.GetAt(start))));
+    if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));
     changed = 1;

@@ -30,6 +30,14 @@ int TranslateOwnPossessive(CPhraseArray& phrases);
 // after a noun takes "of".
 int AddArticles(CPhraseArray& phrases);
 
+// A subject pronoun goes before "never", "already", "just" and their kind.
+int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);
+// "jeho", "její", "jejich" before a noun: "his", "her", "their".
+int TranslateThirdPersonPossessives(CPhraseArray& phrases);
+// A word left out before a mark that joins its word ("sleep .") takes its
+// blank with it.
+int TidyBlanks(CPhraseArray& phrases);
+
 // "a" or "an" by the sound of the next word's spelling.
 std::string IndefiniteArticle(const std::string& word);
 

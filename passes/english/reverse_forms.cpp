@@ -152,8 +152,11 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AddThirdPersonSubject(phrases);
     changed |= InvertQuestions(phrases);
     changed |= TranslateOwnPossessive(phrases);
+    changed |= TranslateThirdPersonPossessives(phrases);
     changed |= MoveObjectPronouns(phrases);
+    changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= AddArticles(phrases);
+    changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr || !services->IsCorLoaded()) return changed;
