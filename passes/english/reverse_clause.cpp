@@ -169,13 +169,17 @@ void SplitSubject(const std::string& text, std::string& subject, std::string& re
   }
 }
 
-// Whether the sentence names a subject of the verb's number: a nominative
-// noun or pronoun, or an English subject pronoun a rule put in already.
-bool HasSubject(const CPhraseArray& phrases, uint32_t number) {
+// Whether the sentence names a subject of the verb at `verb`: a nominative
+// noun or pronoun before it, or after it of its number, or an English
+// subject pronoun a rule put in already.
+bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
+    const uint32_t number = i < verb ? 0 : verbNumber;
     const CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || Blank(phrase)) continue;
     if (IsSubjectPronoun(FirstWordOf(Text(phrase)))) return true;
+    // A preposition that spells like a noun ("do") is no subject.
+    if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; })) continue;
     if (AnyReading(phrase, [&](uint32_t v) {
           return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) && HasCase(v, 1) &&
                  (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0);
@@ -327,6 +331,69 @@ bool HasNegativeWord(const CPhraseArray& phrases) {
 
 }  // namespace
 
+namespace {
+
+bool IsGladForm(const std::string& word) {
+  for (std::string_view form : {"r\xE1" "d", "r\xE1" "da", "r\xE1" "do", "r\xE1" "di", "r\xE1" "dy"})
+    if (word == form) return true;
+  return false;
+}
+
+struct HaveForm {
+  std::string_view czech;
+  std::string_view subject;  // empty for the third person singular
+};
+
+// The present of "mít" with the English subject its person gives.
+constexpr std::array<HaveForm, 6> kHaveForms = {
+    {{"m\xE1m", "I"}, {"m\xE1\x9A", "you"}, {"m\xE1", ""}, {"m\xE1me", "we"}, {"m\xE1te", "you"}, {"maj\xED", "they"}}};
+
+}  // namespace
+
+int TranslateLike(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string w = Word(verb);
+    const bool negative = StartsWith(w, "ne");
+    const std::string bare = negative ? w.substr(2) : w;
+    const size_t blank = bare.find(' ');
+    // "mám rád" the dictionary joined into one unit, or "má" + "ráda".
+    if (blank != std::string::npos) {
+      if (!IsGladForm(bare.substr(blank + 1))) continue;
+      for (const HaveForm& form : kHaveForms) {
+        if (bare.substr(0, blank) != form.czech) continue;
+        std::string subject = form.subject.empty() ? std::string() : std::string(form.subject) + " ";
+        if (form.subject.empty() && !HasSubject(phrases, i, feature::kSingular)) subject = "he ";
+        const std::string like = negative ? (form.subject.empty() ? "does not like" : "do not like")
+                                          : (form.subject.empty() ? "likes" : "like");
+        SetText(verb, subject + like);
+        changed = 1;
+      }
+      continue;
+    }
+    bool have = false;
+    for (const std::string& code : verb.codes) have = have || Lower(code) == "m\xEDt";
+    const int next = NextWithText(phrases, i);
+    if (!have || next != i + 1 || !IsGladForm(Word(phrases.GetAt(next)))) continue;
+    const uint32_t pn = VerbPersonNumber(verb);
+    const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+    const bool thirdSingular = (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kSingular) && !past;
+    std::string like = past ? "liked" : thirdSingular ? "likes" : "like";
+    if (negative) like = std::string(past ? "did" : thirdSingular ? "does" : "do") + " not like";
+    // A third person without a subject: "rád" tells the gender ("ráda": she).
+    const std::string glad = Word(phrases.GetAt(next));
+    const bool plural = (pn & feature::kPlural) != 0;
+    if ((pn & feature::kPersonMask) == kThirdPerson && !HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular))
+      like = std::string(plural ? "they " : EndsWith(glad, "a") ? "she " : EndsWith(glad, "o") ? "it " : "he ") + like;
+    SetText(verb, like);
+    SetText(phrases.GetAt(next), " ");
+    changed = 1;
+  }
+  return changed;
+}
+
 int NegateVerbs(CPhraseArray& phrases) {
   static constexpr std::array<std::string_view, 13> kAuxiliaries = {
       "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might"};
@@ -373,6 +440,29 @@ int NegateVerbs(CPhraseArray& phrases) {
   return changed;
 }
 
+int DropDoubledSubjects(CPhraseArray& phrases) {
+  const int i = FirstFiniteVerb(phrases);
+  if (i <= 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  std::string subject, rest;
+  SplitSubject(Text(verb), subject, rest);
+  const std::string who = Lower(TrimBoth(subject));
+  if (rest.empty() || (who != "he" && who != "she" && who != "it" && who != "they")) return 0;
+  // A noun in the nominative before the verb, no preposition before it.
+  bool named = false;
+  for (int k = 0; k < i && !named; ++k) {
+    const CPhrase& before = phrases.GetAt(k);
+    const int previous = PreviousWithText(phrases, k);
+    const bool afterPreposition =
+        previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; });
+    named = HasVariants(phrases, k) && !Blank(before) && !afterPreposition &&
+            AnyReading(before, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1) && !(v & feature::kPreposition); });
+  }
+  if (!named) return 0;
+  SetText(verb, rest);
+  return 1;
+}
+
 int AddThirdPersonSubject(CPhraseArray& phrases) {
   const int i = FirstFiniteVerb(phrases);
   if (i < 0) return 0;
@@ -380,7 +470,7 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
   const uint32_t pn = VerbPersonNumber(verb);
   if ((pn & feature::kPersonMask) != kThirdPerson || Blank(verb)) return 0;
   const bool plural = (pn & feature::kPlural) != 0;
-  if (HasSubject(phrases, plural ? feature::kPlural : feature::kSingular)) return 0;
+  if (HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular)) return 0;
   // A noun before the verb with no preposition before it is the subject the
   // analysis missed ("Týden má": the week has).
   for (int k = 0; k < i; ++k) {

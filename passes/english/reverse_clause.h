@@ -16,8 +16,13 @@ int DropReflexives(CPhraseArray& phrases);
 int PreferSimplePast(CPhraseArray& phrases);
 // "budu", "nebude": the future auxiliary "will", with "be" before no verb.
 int TranslateFutureBe(CPhraseArray& phrases);
+// "mít rád": like.
+int TranslateLike(CPhraseArray& phrases);
 // A negated Czech verb gets "not" or "do not" in English.
 int NegateVerbs(CPhraseArray& phrases);
+// A pronoun the verb's translation brings ("jsou": they are) goes when a
+// noun before the verb is its subject.
+int DropDoubledSubjects(CPhraseArray& phrases);
 // A subjectless third-person verb gets "he", "she", "it" or "they".
 int AddThirdPersonSubject(CPhraseArray& phrases);
 // A question puts its auxiliary, or "do", before the subject.

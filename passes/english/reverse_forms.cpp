@@ -147,8 +147,10 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropReflexives(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
+    changed |= TranslateLike(phrases);
     changed |= NegateVerbs(phrases);
     changed |= AddEnglishSubjects(phrases);
+    changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
     changed |= InvertQuestions(phrases);
     changed |= TranslateOwnPossessive(phrases);

@@ -663,6 +663,9 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Miluje svou sestru.", "He loves his sister."},
       {"Potkal jsem jeho rodiče.", "I met his parents."},
       {"Myje se.", "He washes."},
+      // "mít rád" is "like", "ráda" telling a subject's gender.
+      {"Nemá ráda ryby.", "She does not like fishes."},
+      {"Petr má rád kávu.", "Peter likes café."},
       // The subject goes before "just", "never"; a relative clause keeps its comma.
       {"Právě jsem jedl.", "I just ate."},
       {"Pes, který spal, utekl.", "The dog, who slept, fled."},
