@@ -263,6 +263,62 @@ int KeepClauseCommas(CPhraseArray& phrases) {
   return changed;
 }
 
+int TranslateOpeningPrepositions(CPhraseArray& phrases) {
+  // The one-letter prepositions, which a capital at a sentence's start
+  // makes look like a letter or a unit ("V" volt, "K" kelvin).
+  static constexpr std::array<std::pair<char, std::string_view>, 6> kPrepositions = {
+      {{'v', "in"}, {'k', "to"}, {'s', "with"}, {'z', "from"}, {'u', "at"}, {'o', "about"}}};
+  const int i = NextWithText(phrases, -1);
+  if (i < 0) return 0;
+  CPhrase& phrase = phrases.GetAt(i);
+  const std::string code = phrase.codes[0];
+  if (code.size() != 1 || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) || TrimBoth(Text(phrase)) != code ||
+      !AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
+    return 0;
+  for (const auto& [letter, english] : kPrepositions) {
+    if (Word(phrase) != std::string(1, letter)) continue;
+    SetText(phrase, std::string(english));
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// English nouns of people whose Czech words are feminine or neuter.
+bool IsPersonNoun(const std::string& word) {
+  static constexpr std::array<std::string_view, 20> kPeople = {
+      "woman", "women", "girl",   "girls",    "wife",   "mother", "sister", "sisters", "daughter", "daughters",
+      "child", "children", "person", "people", "aunt", "grandmother", "lady", "ladies", "baby", "friend"};
+  const std::string w = Lower(word);
+  for (std::string_view p : kPeople)
+    if (w == p) return true;
+  return false;
+}
+
+}  // namespace
+
+int TranslateRelativePronouns(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& relative = phrases.GetAt(i);
+    std::string w = Word(relative);
+    if (StartsWith(w, ", ")) w = w.substr(2);
+    const std::string text = Lower(TrimBoth(Text(relative)));
+    if (!HasVariants(phrases, i) || !StartsWith(w, "kter") || (text != "who" && text != ", who")) continue;
+    // "who" for persons, "that" for things: the noun before tells.
+    int noun = i - 1;
+    while (noun >= 0 && !(HasVariants(phrases, noun) && AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kNoun) != 0; })))
+      --noun;
+    if (noun < 0 || IsPersonNoun(LastWordOf(Text(phrases.GetAt(noun)))) ||
+        AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }))
+      continue;
+    SetText(relative, StartsWith(text, ",") ? ", that" : "that");
+    changed = 1;
+  }
+  return changed;
+}
+
 int DropReflexives(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -630,7 +686,9 @@ bool IsNounPhrase(const CPhrase& phrase) {
 }
 
 bool IsAdjectivePhrase(const CPhrase& phrase) {
+  // "to" declines as an adjective but reads "it".
   if (IsDeterminer(FirstWordOf(Text(phrase))) || IsDeterminer(LastWordOf(Text(phrase))) ||
+      IsSubjectPronoun(FirstWordOf(Text(phrase))) ||
       AnyReading(phrase, [](uint32_t v) { return (v & (feature::kPronoun | feature::kNumeral)) != 0; }))
     return false;
   if (SenseClass(phrase, 'B')) return true;
@@ -748,6 +806,11 @@ int TidyBlanks(CPhraseArray& phrases) {
 }
 
 int AddArticles(CPhraseArray& phrases) {
+  // A word on its own, as a heading or a look-up, stays bare.
+  int words = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i)
+    if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) && phrases.GetAt(i).features.GetCount() > 0) ++words;
+  if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {

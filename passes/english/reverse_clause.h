@@ -10,6 +10,10 @@ namespace reverse_clause {
 
 // ", který" keeps its comma in the English text ("dog, who").
 int KeepClauseCommas(CPhraseArray& phrases);
+// A sentence-opening "V", "K", "S", "Z", "U" or "O" is the preposition.
+int TranslateOpeningPrepositions(CPhraseArray& phrases);
+// "který" after a thing is "that", after a person "who".
+int TranslateRelativePronouns(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
 int DropReflexives(CPhraseArray& phrases);
 // A Czech past form reads as the English simple past, not the participle.

@@ -144,6 +144,8 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   if (english) {
     using namespace reverse_clause;
     changed |= KeepClauseCommas(phrases);
+    changed |= TranslateOpeningPrepositions(phrases);
+    changed |= TranslateRelativePronouns(phrases);
     changed |= DropReflexives(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
