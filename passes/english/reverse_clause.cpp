@@ -719,11 +719,13 @@ bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature
 // after a preposition, "a" for an object, "of the" for a genitive after a
 // noun; empty for none.
 std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb, const std::string& head,
-                       const std::string& firstWord) {
+                       const std::string& firstWord, bool question) {
   const bool genitiveOnly = !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
   if (afterPreposition)
     return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
   if (genitiveOnly) return afterNoun ? "of the" : "";
+  // A question's subject follows its verb ("Kdy začíná film?").
+  if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
   if (afterVerb && AnyReading(noun, [](uint32_t v) {
         // Neuters and inanimates say the accusative as the nominative.
         const bool sameAsNominative = HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
@@ -792,6 +794,46 @@ int TranslateThirdPersonPossessives(CPhraseArray& phrases) {
   return changed;
 }
 
+int AskWithDo(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 16> kAuxiliaries = {
+      "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might", "do", "does", "did"};
+  if (!IsQuestion(phrases)) return 0;
+  const int i = FirstFiniteVerb(phrases);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  const std::string text = TrimBoth(Text(verb));
+  if (text.empty() || text.find(' ') != std::string::npos || IsSubjectPronoun(text)) return 0;
+  for (std::string_view a : kAuxiliaries)
+    if (Lower(text) == a) return 0;
+  const uint32_t pn = VerbPersonNumber(verb);
+  if ((pn & feature::kPersonMask) != kThirdPerson) return 0;
+  const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+  const std::string auxiliary = past ? "did" : (pn & feature::kPlural) ? "do" : "does";
+  const std::string base = EnglishBase(text);
+  const int after = NextWithText(phrases, i);
+  const int before = PreviousWithText(phrases, i);
+  // "Kdy začíná film?": when does the film start.
+  if (after >= 0 && IsNounPhrase(phrases.GetAt(after)) &&
+      AnyReading(phrases.GetAt(after), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); })) {
+    SetText(verb, auxiliary);
+    CPhrase& noun = phrases.GetAt(after);
+    SetText(noun, TrimBoth(Text(noun)) + " " + base);
+    return 1;
+  }
+  // "Proč dítě pláče?": why does the child cry; a question word opens it.
+  if (before > 0 && IsNounPhrase(phrases.GetAt(before)) &&
+      AnyReading(phrases.GetAt(before), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); })) {
+    int start = before;
+    while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1))) --start;
+    if (PreviousWithText(phrases, start) < 0) return 0;
+    CPhrase& first = phrases.GetAt(start);
+    SetText(first, auxiliary + " " + TrimBoth(Text(first)));
+    SetText(verb, base);
+    return 1;
+  }
+  return 0;
+}
+
 int TidyBlanks(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
@@ -812,6 +854,7 @@ int AddArticles(CPhraseArray& phrases) {
     if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) && phrases.GetAt(i).features.GetCount() > 0) ++words;
   if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
+  const bool question = IsQuestion(phrases);
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
@@ -851,7 +894,7 @@ int AddArticles(CPhraseArray& phrases) {
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
     const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before));
     const std::string article = ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,
-                                           FirstWordOf(Text(phrases.GetAt(start))));
+                                           FirstWordOf(Text(phrases.GetAt(start))), question);
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

@@ -43,6 +43,8 @@ int AddArticles(CPhraseArray& phrases);
 int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);
 // "jeho", "její", "jejich" before a noun: "his", "her", "their".
 int TranslateThirdPersonPossessives(CPhraseArray& phrases);
+// A question whose subject is a noun asks with "do", "does" or "did".
+int AskWithDo(CPhraseArray& phrases);
 // A word left out before a mark that joins its word ("sleep .") takes its
 // blank with it.
 int TidyBlanks(CPhraseArray& phrases);

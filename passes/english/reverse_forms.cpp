@@ -160,6 +160,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= MoveObjectPronouns(phrases);
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= AddArticles(phrases);
+    changed |= AskWithDo(phrases);
     changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);
