@@ -543,7 +543,12 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
   const std::string first = FirstWordOf(Text(verb));
   if (first.empty() || IsSubjectPronoun(first)) return 0;
   std::string subject = "he";
-  const bool be = Word(verb) == "je" || Word(verb) == "nen\xED" || IsFutureOfBe(Word(verb));
+  // Weather verbs have no person behind them: "prší", it rains.
+  bool impersonal = false;
+  for (const std::string& code : verb.codes)
+    for (std::string_view weather : {"pr\x9A" "et", "sn\xEC\x9E" "it", "mrznout", "h\xF8" "m\xEDt", "sv\xEDtat", "st\xEDm\xE1vat"})
+      impersonal = impersonal || Lower(code) == weather;
+  const bool be = Word(verb) == "je" || Word(verb) == "nen\xED" || IsFutureOfBe(Word(verb)) || impersonal;
   if (plural) {
     subject = "they";
   } else if (IsLParticiple(verb) && (pn & feature::kGenderMask) == feature::kFeminine) {

@@ -647,6 +647,7 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       // gender or number; "je" and "bude" without a subject read "it".
       {"Nepřišla domů.", "She did not come home."},
       {"Bude pršet.", "It will rain."},
+      {"Pršelo celý den.", "It rained all day."},
       // Negation: "not" after an auxiliary, else "do", "does" or "did";
       // with "nikdy" Czech negates twice and English once.
       {"Nebudu spát.", "I will not sleep."},
@@ -657,6 +658,9 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       // Questions put the auxiliary or "do" first.
       {"Můžeš mi pomoci?", "Can you help me?"},
       {"Viděl jsi ho?", "Did you see him?"},
+      {"Kdy začíná koncert?", "When does the concert start?"},
+      // A capital at the start does not make "V" a letter.
+      {"V létě jezdíme k moři.", "In the summer we ride to the sea."},
       // Object pronouns follow the verb; "svůj" is the subject's, "jeho"
       // before a noun "his"; the reflexive has no word.
       {"Učitel mi dal knihu.", "The teacher gave me a book."},
@@ -669,6 +673,8 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       // The subject goes before "just", "never"; a relative clause keeps its comma.
       {"Právě jsem jedl.", "I just ate."},
       {"Pes, který spal, utekl.", "The dog, who slept, fled."},
+      {"Kniha, která leží na stole, je nová.", "The book, that lies on the table, is new."},
+      {"Znám ženu, která zpívá.", "I know a woman, who sings."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.czech) + "\n";
