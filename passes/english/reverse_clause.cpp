@@ -23,7 +23,9 @@ constexpr uint32_t kFirstPerson = feature::kCase1;
 constexpr uint32_t kSecondPerson = feature::kCase1 << 1;
 constexpr uint32_t kThirdPerson = feature::kCase1 << 2;
 
-std::string Text(const CPhrase& phrase) { return phrase.GetVariantCount() == 0 ? std::string() : phrase.ReadVariant(0).text; }
+std::string Text(const CPhrase& phrase) {
+  return phrase.GetVariantCount() == 0 ? std::string() : phrase.ReadVariant(0).text;
+}
 
 void SetText(CPhrase& phrase, const std::string& text) {
   const Variant v = phrase.ReadVariant(0);
@@ -88,7 +90,8 @@ int PreviousWithText(const CPhraseArray& phrases, int i) {
 // The active past participle ("četl", "viděla"), not the passive ("viděn").
 bool IsLParticiple(const CPhrase& phrase) {
   const std::string w = Word(phrase);
-  const bool ending = EndsWith(w, "l") || EndsWith(w, "la") || EndsWith(w, "lo") || EndsWith(w, "li") || EndsWith(w, "ly");
+  const bool ending =
+      EndsWith(w, "l") || EndsWith(w, "la") || EndsWith(w, "lo") || EndsWith(w, "li") || EndsWith(w, "ly");
   return ending && AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm) != 0; });
 }
 
@@ -115,7 +118,8 @@ std::vector<EnglishReading> AnalyseEnglish(const std::string& word) {
     const size_t second = line.find('*', first + 1);
     if (second == std::string_view::npos) continue;
     const size_t third = line.find_first_of("*,", second + 1);
-    std::string lemma(line.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
+    std::string lemma(line.substr(
+        second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
     if (!lemma.empty() && lemma.front() == '-') lemma.erase(0, 1);
     readings.push_back({std::string(line.substr(first + 1, second - first - 1)), lemma});
   }
@@ -131,7 +135,8 @@ std::string EnglishBase(const std::string& word) {
   if (w.size() > 4 && (EndsWith(w, "ied") || EndsWith(w, "ies"))) return w.substr(0, w.size() - 3) + "y";
   if (w.size() > 4 && EndsWith(w, "ed")) {
     const std::string stem = w.substr(0, w.size() - 2);
-    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2] && std::string_view("lsz").find(stem.back()) == std::string_view::npos)
+    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2] &&
+        std::string_view("lsz").find(stem.back()) == std::string_view::npos)
       return stem.substr(0, stem.size() - 1);  // "stopped"
     return AnalyseEnglish(stem).empty() && !AnalyseEnglish(stem + "e").empty() ? stem + "e" : stem;
   }
@@ -181,8 +186,8 @@ bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
     // A preposition that spells like a noun ("do") is no subject.
     if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; })) continue;
     if (AnyReading(phrase, [&](uint32_t v) {
-          return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) && HasCase(v, 1) &&
-                 (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0);
+          return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) &&
+                 HasCase(v, 1) && (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0);
         }))
       return true;
   }
@@ -198,7 +203,8 @@ uint32_t VerbPersonNumber(const CPhrase& phrase) {
     if (!IsFiniteOrPast(v)) continue;
     const uint32_t pn = v & (feature::kPersonMask | feature::kNumberMask);
     if (shared != 0 && (shared & ~feature::kGenderMask) != pn) return 0;
-    shared = pn | ((shared & feature::kGenderMask) == 0 ? (v & feature::kGenderMask) : (shared & feature::kGenderMask));
+    shared = pn | ((shared & feature::kGenderMask) == 0 ? (v & feature::kGenderMask)
+                                                        : (shared & feature::kGenderMask));
   }
   return shared;
 }
@@ -230,7 +236,8 @@ int FirstFiniteVerb(const CPhraseArray& phrases) {
 }
 
 bool IsFutureOfBe(const std::string& word) {
-  static constexpr std::array<std::string_view, 6> kForms = {"budu", "bude\x9A", "bude", "budeme", "budete", "budou"};
+  static constexpr std::array<std::string_view, 6> kForms = {"budu",   "bude\x9A", "bude",
+                                                             "budeme", "budete",   "budou"};
   const std::string w = StartsWith(word, "ne") ? word.substr(2) : word;
   for (std::string_view f : kForms)
     if (w == f) return true;
@@ -272,7 +279,8 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases) {
   if (i < 0) return 0;
   CPhrase& phrase = phrases.GetAt(i);
   const std::string code = phrase.codes[0];
-  if (code.size() != 1 || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) || TrimBoth(Text(phrase)) != code ||
+  if (code.size() != 1 || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) ||
+      TrimBoth(Text(phrase)) != code ||
       !AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
     return 0;
   for (const auto& [letter, english] : kPrepositions) {
@@ -288,8 +296,9 @@ namespace {
 // English nouns of people whose Czech words are feminine or neuter.
 bool IsPersonNoun(const std::string& word) {
   static constexpr std::array<std::string_view, 20> kPeople = {
-      "woman", "women", "girl",   "girls",    "wife",   "mother", "sister", "sisters", "daughter", "daughters",
-      "child", "children", "person", "people", "aunt", "grandmother", "lady", "ladies", "baby", "friend"};
+      "woman",   "women",       "girl",      "girls",  "wife",     "mother", "sister",
+      "sisters", "daughter",    "daughters", "child",  "children", "person", "people",
+      "aunt",    "grandmother", "lady",      "ladies", "baby",     "friend"};
   const std::string w = Lower(word);
   for (std::string_view p : kPeople)
     if (w == p) return true;
@@ -308,7 +317,9 @@ int TranslateRelativePronouns(CPhraseArray& phrases) {
     if (!HasVariants(phrases, i) || !StartsWith(w, "kter") || (text != "who" && text != ", who")) continue;
     // "who" for persons, "that" for things: the noun before tells.
     int noun = i - 1;
-    while (noun >= 0 && !(HasVariants(phrases, noun) && AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kNoun) != 0; })))
+    while (noun >= 0 && !(HasVariants(phrases, noun) && AnyReading(phrases.GetAt(noun), [](uint32_t v) {
+                            return (v & feature::kNoun) != 0;
+                          })))
       --noun;
     if (noun < 0 || IsPersonNoun(LastWordOf(Text(phrases.GetAt(noun)))) ||
         AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }))
@@ -342,7 +353,8 @@ int PreferSimplePast(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (!HasVariants(phrases, i) || !IsLParticiple(phrase) || phrase.features.HasBits(feature::kNegation)) continue;
+    if (!HasVariants(phrases, i) || !IsLParticiple(phrase) || phrase.features.HasBits(feature::kNegation))
+      continue;
     std::string subject, rest;
     SplitSubject(Text(phrase), subject, rest);
     if (rest.empty() || rest.find(' ') != std::string::npos || IsEnglishPastWord(rest)) continue;
@@ -363,8 +375,9 @@ int TranslateFutureBe(CPhraseArray& phrases) {
     const std::string w = Word(phrase);
     if (!HasVariants(phrases, i) || !IsFutureOfBe(w)) continue;
     const int next = NextWithText(phrases, i);
-    const bool beforeVerb =
-        next >= 0 && AllReadings(phrases.GetAt(next), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+    const bool beforeVerb = next >= 0 && AllReadings(phrases.GetAt(next), [](uint32_t v) {
+                              return IsVerbReading(v) && (v & feature::kInfinitive);
+                            });
     std::string text = StartsWith(w, "ne") ? "will not" : "will";
     if (!beforeVerb) text += " be";
     if (TrimBoth(Text(phrase)) == text) continue;
@@ -380,7 +393,11 @@ namespace {
 bool HasNegativeWord(const CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     const std::string w = Word(phrases.GetAt(i));
-    if (StartsWith(w, "nik") || StartsWith(w, "nic") || StartsWith(w, "\x9E\xE1" "dn")) return true;
+    if (StartsWith(w, "nik") || StartsWith(w, "nic") ||
+        StartsWith(w,
+                   "\x9E\xE1"
+                   "dn"))
+      return true;
   }
   return false;
 }
@@ -390,7 +407,16 @@ bool HasNegativeWord(const CPhraseArray& phrases) {
 namespace {
 
 bool IsGladForm(const std::string& word) {
-  for (std::string_view form : {"r\xE1" "d", "r\xE1" "da", "r\xE1" "do", "r\xE1" "di", "r\xE1" "dy"})
+  for (std::string_view form : {"r\xE1"
+                                "d",
+                                "r\xE1"
+                                "da",
+                                "r\xE1"
+                                "do",
+                                "r\xE1"
+                                "di",
+                                "r\xE1"
+                                "dy"})
     if (word == form) return true;
   return false;
 }
@@ -401,8 +427,12 @@ struct HaveForm {
 };
 
 // The present of "mít" with the English subject its person gives.
-constexpr std::array<HaveForm, 6> kHaveForms = {
-    {{"m\xE1m", "I"}, {"m\xE1\x9A", "you"}, {"m\xE1", ""}, {"m\xE1me", "we"}, {"m\xE1te", "you"}, {"maj\xED", "they"}}};
+constexpr std::array<HaveForm, 6> kHaveForms = {{{"m\xE1m", "I"},
+                                                 {"m\xE1\x9A", "you"},
+                                                 {"m\xE1", ""},
+                                                 {"m\xE1me", "we"},
+                                                 {"m\xE1te", "you"},
+                                                 {"maj\xED", "they"}}};
 
 }  // namespace
 
@@ -435,14 +465,20 @@ int TranslateLike(CPhraseArray& phrases) {
     if (!have || next != i + 1 || !IsGladForm(Word(phrases.GetAt(next)))) continue;
     const uint32_t pn = VerbPersonNumber(verb);
     const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
-    const bool thirdSingular = (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kSingular) && !past;
+    const bool thirdSingular =
+        (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kSingular) && !past;
     std::string like = past ? "liked" : thirdSingular ? "likes" : "like";
     if (negative) like = std::string(past ? "did" : thirdSingular ? "does" : "do") + " not like";
     // A third person without a subject: "rád" tells the gender ("ráda": she).
     const std::string glad = Word(phrases.GetAt(next));
     const bool plural = (pn & feature::kPlural) != 0;
-    if ((pn & feature::kPersonMask) == kThirdPerson && !HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular))
-      like = std::string(plural ? "they " : EndsWith(glad, "a") ? "she " : EndsWith(glad, "o") ? "it " : "he ") + like;
+    if ((pn & feature::kPersonMask) == kThirdPerson &&
+        !HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular))
+      like = std::string(plural                ? "they "
+                         : EndsWith(glad, "a") ? "she "
+                         : EndsWith(glad, "o") ? "it "
+                                               : "he ") +
+             like;
     SetText(verb, like);
     SetText(phrases.GetAt(next), " ");
     changed = 1;
@@ -457,7 +493,8 @@ int NegateVerbs(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || !StartsWith(Word(phrase), "ne") || IsFutureOfBe(Word(phrase))) continue;
-    if (!AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kNegation); })) continue;
+    if (!AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kNegation); }))
+      continue;
     // An entry of the negative verb itself ("nesouhlasit": disagree), and
     // Czech's double negation ("nikdy nepije": never drinks), say it once.
     if (StartsWith(Lower(phrase.headword), "ne")) continue;
@@ -509,10 +546,13 @@ int DropDoubledSubjects(CPhraseArray& phrases) {
   for (int k = 0; k < i && !named; ++k) {
     const CPhrase& before = phrases.GetAt(k);
     const int previous = PreviousWithText(phrases, k);
-    const bool afterPreposition =
-        previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; });
-    named = HasVariants(phrases, k) && !Blank(before) && !afterPreposition &&
-            AnyReading(before, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1) && !(v & feature::kPreposition); });
+    const bool afterPreposition = previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) {
+                                    return (v & feature::kPreposition) != 0;
+                                  });
+    named =
+        HasVariants(phrases, k) && !Blank(before) && !afterPreposition && AnyReading(before, [](uint32_t v) {
+          return (v & feature::kNoun) && HasCase(v, 1) && !(v & feature::kPreposition);
+        });
   }
   if (!named) return 0;
   SetText(verb, rest);
@@ -537,7 +577,8 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
     const bool unknown = word.size() > 1 && IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
                          IsUpperLetter(static_cast<unsigned char>(word[1]), 0);
     if (HasVariants(phrases, k) && !Blank(before) && (SenseClass(before, 'A') || unknown) &&
-        (previous < 0 || !AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; })))
+        (previous < 0 ||
+         !AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; })))
       return 0;
   }
   const std::string first = FirstWordOf(Text(verb));
@@ -546,7 +587,14 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
   // Weather verbs have no person behind them: "prší", it rains.
   bool impersonal = false;
   for (const std::string& code : verb.codes)
-    for (std::string_view weather : {"pr\x9A" "et", "sn\xEC\x9E" "it", "mrznout", "h\xF8" "m\xEDt", "sv\xEDtat", "st\xEDm\xE1vat"})
+    for (std::string_view weather : {"pr\x9A"
+                                     "et",
+                                     "sn\xEC\x9E"
+                                     "it",
+                                     "mrznout",
+                                     "h\xF8"
+                                     "m\xEDt",
+                                     "sv\xEDtat", "st\xEDm\xE1vat"})
       impersonal = impersonal || Lower(code) == weather;
   const bool be = Word(verb) == "je" || Word(verb) == "nen\xED" || IsFutureOfBe(Word(verb)) || impersonal;
   if (plural) {
@@ -562,7 +610,8 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
 
 int InvertQuestions(CPhraseArray& phrases) {
   static constexpr std::array<std::string_view, 14> kAuxiliaries = {
-      "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might", "do"};
+      "is",   "are",    "am",   "was",   "were", "can",   "could",
+      "must", "should", "will", "would", "may",  "might", "do"};
   if (!IsQuestion(phrases)) return 0;
   const int i = FirstFiniteVerb(phrases);
   if (i < 0) return 0;
@@ -600,16 +649,21 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
     const std::string text = Lower(TrimBoth(Text(pronoun)));
     bool object = false;
     for (std::string_view o : kObjects) object = object || text == o;
-    if (!object || !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); })) continue;
+    if (!object ||
+        !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); }))
+      continue;
     int target = NextWithText(phrases, i);
     if (target < 0) continue;
     const int verbBefore = PreviousWithText(phrases, i);
     const bool afterModal = verbBefore >= 0 && AnyReading(phrases.GetAt(verbBefore), IsFiniteOrPast) &&
-                            AnyReading(phrases.GetAt(target), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+                            AnyReading(phrases.GetAt(target), [](uint32_t v) {
+                              return IsVerbReading(v) && (v & feature::kInfinitive);
+                            });
     if (!afterModal && !AnyReading(phrases.GetAt(target), IsFiniteOrPast)) continue;
     // After a modal the object belongs to the infinitive ("can help me").
     const int after = NextWithText(phrases, target);
-    if (after >= 0 && AllReadings(phrases.GetAt(after), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
+    if (after >= 0 && AllReadings(phrases.GetAt(after),
+                                  [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
       target = after;
     CPhrase& verb = phrases.GetAt(target);
     SetText(verb, TrimBoth(Text(verb)) + " " + text);
@@ -633,7 +687,8 @@ int TranslateOwnPossessive(CPhraseArray& phrases) {
       possessive = "your";
     else if (plural || subject == "they")
       possessive = "their";
-    else if (subject == "she" || (IsLParticiple(phrases.GetAt(verb)) && (pn & feature::kGenderMask) == feature::kFeminine))
+    else if (subject == "she" ||
+             (IsLParticiple(phrases.GetAt(verb)) && (pn & feature::kGenderMask) == feature::kFeminine))
       possessive = "her";
   }
   int changed = 0;
@@ -654,12 +709,12 @@ namespace {
 // Nouns English does not count: they take no "a" ("water", "advice").
 bool IsUncountable(const std::string& word) {
   static constexpr std::array<std::string_view, 48> kMass = {
-      "advice",   "air",      "bread",     "butter",   "cheese",    "coffee",  "data",     "education",
-      "electricity", "equipment", "evidence", "food",   "fruit",     "fun",     "furniture", "gold",
-      "grass",    "hair",     "happiness", "health",   "help",      "homework", "information", "knowledge",
-      "love",     "luck",     "luggage",   "meat",     "milk",      "money",   "music",    "news",
-      "oil",      "paper",    "progress",  "rain",     "research",  "rice",    "salt",     "sand",
-      "snow",     "software", "sugar",     "tea",      "traffic",   "water",   "weather",  "work"};
+      "advice",      "air",       "bread",     "butter", "cheese",   "coffee",   "data",        "education",
+      "electricity", "equipment", "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",
+      "grass",       "hair",      "happiness", "health", "help",     "homework", "information", "knowledge",
+      "love",        "luck",      "luggage",   "meat",   "milk",     "money",    "music",       "news",
+      "oil",         "paper",     "progress",  "rain",   "research", "rice",     "salt",        "sand",
+      "snow",        "software",  "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
   const std::string w = Lower(word);
   for (std::string_view m : kMass)
     if (w == m) return true;
@@ -669,10 +724,10 @@ bool IsUncountable(const std::string& word) {
 // Words that already stand in the article's place.
 bool IsDeterminer(const std::string& word) {
   static constexpr std::array<std::string_view, 38> kDeterminers = {
-      "the",   "a",    "an",    "this",    "that",  "these",   "those",   "my",    "your",
-      "his",   "her",  "its",   "our",     "their", "some",    "any",     "no",    "every",
-      "each",  "which", "what", "whose",   "all",   "both",    "either",  "neither", "another",
-      "many",  "much", "few",   "several", "one's", "one\xB4s", "own", "more", "less", "enough", "lot"};
+      "the",     "a",     "an",       "this",  "that",   "these",   "those",   "my",    "your", "his",
+      "her",     "its",   "our",      "their", "some",   "any",     "no",      "every", "each", "which",
+      "what",    "whose", "all",      "both",  "either", "neither", "another", "many",  "much", "few",
+      "several", "one's", "one\xB4s", "own",   "more",   "less",    "enough",  "lot"};
   const std::string w = Lower(word);
   if (EndsWith(w, "'s")) return true;
   if (!w.empty() && w.front() >= '0' && w.front() <= '9') return true;
@@ -697,7 +752,8 @@ bool IsAdjectivePhrase(const CPhrase& phrase) {
       AnyReading(phrase, [](uint32_t v) { return (v & (feature::kPronoun | feature::kNumeral)) != 0; }))
     return false;
   if (SenseClass(phrase, 'B')) return true;
-  return !SenseClass(phrase, 'A') && AnyReading(phrase, [](uint32_t v) { return (v & feature::kAdjective) != 0; }) &&
+  return !SenseClass(phrase, 'A') &&
+         AnyReading(phrase, [](uint32_t v) { return (v & feature::kAdjective) != 0; }) &&
          !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kVerb | feature::kPronoun)) != 0; });
 }
 
@@ -710,8 +766,8 @@ bool IsPrepositionPhrase(const CPhrase& phrase) {
 namespace {
 
 bool HoldsFunctionWord(const std::string& text) {
-  static constexpr std::array<std::string_view, 14> kWords = {"of", "to", "in", "on", "at", "for", "with", "by", "from",
-                                                              "the", "a", "an", "about", "into"};
+  static constexpr std::array<std::string_view, 14> kWords = {
+      "of", "to", "in", "on", "at", "for", "with", "by", "from", "the", "a", "an", "about", "into"};
   const std::string lower = " " + Lower(TrimBoth(text)) + " ";
   for (std::string_view w : kWords)
     if (Contains(lower, " " + std::string(w) + " ")) return true;
@@ -723,9 +779,10 @@ bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature
 // The article a noun group takes by its place: "the" for a subject or
 // after a preposition, "a" for an object, "of the" for a genitive after a
 // noun; empty for none.
-std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb, const std::string& head,
-                       const std::string& firstWord, bool question) {
-  const bool genitiveOnly = !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
+std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb,
+                       const std::string& head, const std::string& firstWord, bool question) {
+  const bool genitiveOnly =
+      !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
   if (afterPreposition)
     return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
   if (genitiveOnly) return afterNoun ? "of the" : "";
@@ -733,7 +790,8 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
   if (afterVerb && AnyReading(noun, [](uint32_t v) {
         // Neuters and inanimates say the accusative as the nominative.
-        const bool sameAsNominative = HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
+        const bool sameAsNominative =
+            HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
         return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
       }))
     return IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
@@ -747,8 +805,8 @@ namespace {
 // Adverbs English puts between the subject and its verb.
 bool IsMidAdverb(const std::string& text) {
   static constexpr std::array<std::string_view, 15> kAdverbs = {
-      "never", "always", "often", "already", "just",  "usually", "sometimes", "still",
-      "also",  "even",   "only",  "rarely",  "seldom", "really", "ever"};
+      "never", "always", "often", "already", "just",   "usually", "sometimes", "still",
+      "also",  "even",   "only",  "rarely",  "seldom", "really",  "ever"};
   const std::string w = Lower(TrimBoth(text));
   for (std::string_view a : kAdverbs)
     if (w == a) return true;
@@ -766,7 +824,8 @@ int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
     SplitSubject(Text(verb), subject, rest);
     if (subject.empty()) continue;
     int first = i;
-    for (int k = PreviousWithText(phrases, i); k >= 0 && IsMidAdverb(Text(phrases.GetAt(k))); k = PreviousWithText(phrases, k))
+    for (int k = PreviousWithText(phrases, i); k >= 0 && IsMidAdverb(Text(phrases.GetAt(k)));
+         k = PreviousWithText(phrases, k))
       first = k;
     if (first == i) continue;
     CPhrase& adverb = phrases.GetAt(first);
@@ -790,7 +849,8 @@ int TranslateThirdPersonPossessives(CPhraseArray& phrases) {
       // Before a noun group the genitive pronoun is a possessive ("jeho
       // rodiče": his parents), not the object "him".
       const int next = NextWithText(phrases, i);
-      if (next < 0 || !(IsNounPhrase(phrases.GetAt(next)) || IsAdjectivePhrase(phrases.GetAt(next)))) continue;
+      if (next < 0 || !(IsNounPhrase(phrases.GetAt(next)) || IsAdjectivePhrase(phrases.GetAt(next))))
+        continue;
       if (TrimBoth(Text(phrase)) == english) continue;
       SetText(phrase, std::string(english));
       changed = 1;
@@ -801,7 +861,8 @@ int TranslateThirdPersonPossessives(CPhraseArray& phrases) {
 
 int AskWithDo(CPhraseArray& phrases) {
   static constexpr std::array<std::string_view, 16> kAuxiliaries = {
-      "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might", "do", "does", "did"};
+      "is",     "are",  "am",    "was", "were",  "can", "could", "must",
+      "should", "will", "would", "may", "might", "do",  "does",  "did"};
   if (!IsQuestion(phrases)) return 0;
   const int i = FirstFiniteVerb(phrases);
   if (i < 0) return 0;
@@ -829,7 +890,8 @@ int AskWithDo(CPhraseArray& phrases) {
   if (before > 0 && IsNounPhrase(phrases.GetAt(before)) &&
       AnyReading(phrases.GetAt(before), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); })) {
     int start = before;
-    while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1))) --start;
+    while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)))
+      --start;
     if (PreviousWithText(phrases, start) < 0) return 0;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, auxiliary + " " + TrimBoth(Text(first)));
@@ -856,7 +918,8 @@ int AddArticles(CPhraseArray& phrases) {
   // A word on its own, as a heading or a look-up, stays bare.
   int words = 0;
   for (int i = 0; i < phrases.GetSize(); ++i)
-    if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) && phrases.GetAt(i).features.GetCount() > 0) ++words;
+    if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) && phrases.GetAt(i).features.GetCount() > 0)
+      ++words;
   if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
   const bool question = IsQuestion(phrases);
@@ -869,7 +932,8 @@ int AddArticles(CPhraseArray& phrases) {
     // English lexicon knows in lower case is no name.
     const bool opening = PreviousWithText(phrases, i) < 0 && head.size() > 1 &&
                          IsUpperLetter(static_cast<unsigned char>(head[0]), 0) &&
-                         IsLowerLetter(static_cast<unsigned char>(head[1]), 0) && !AnalyseEnglish(Lower(head)).empty();
+                         IsLowerLetter(static_cast<unsigned char>(head[1]), 0) &&
+                         !AnalyseEnglish(Lower(head)).empty();
     // Another sense written with a capital makes the word a name ("Petr").
     bool nameSense = false;
     for (int k = 1; k < noun.GetVariantCount(); ++k) {
@@ -882,7 +946,8 @@ int AddArticles(CPhraseArray& phrases) {
       SetText(noun, head + TrimBoth(Text(noun)).substr(head.size()));
     }
     // Names and words left untranslated take no article.
-    if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head)) continue;
+    if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
+      continue;
     // A translation that brings its own preposition or article ("of the day").
     if (HoldsFunctionWord(Text(noun))) continue;
     // The article goes before the adjectives of the noun.
@@ -893,7 +958,8 @@ int AddArticles(CPhraseArray& phrases) {
     const int before = PreviousWithText(phrases, start);
     const std::string previous = before < 0 ? std::string() : Lower(LastWordOf(Text(phrases.GetAt(before))));
     if (IsDeterminer(previous) || (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
-                                     return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);
+                                     return (v & (feature::kPronoun | feature::kNumeral)) != 0 &&
+                                            (v & feature::kAdjective);
                                    })))
       continue;
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));

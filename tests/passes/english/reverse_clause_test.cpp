@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "passes/english/reverse_clause.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -9,9 +9,9 @@ TEST(IndefiniteArticle, FollowsTheSoundOfTheSpelling) {
     const char* word;
     const char* article;
   } cases[] = {
-      {"book", "a"},       {"apple", "an"},   {"Egg", "an"},     {"idea", "an"},   {"orange", "an"},
-      {"umbrella", "an"},  {"user", "a"},     {"university", "a"}, {"euro", "a"},  {"one", "a"},
-      {"hour", "an"},      {"honest", "an"},  {"house", "a"},    {"", "a"},
+      {"book", "a"},      {"apple", "an"},  {"Egg", "an"},       {"idea", "an"}, {"orange", "an"},
+      {"umbrella", "an"}, {"user", "a"},    {"university", "a"}, {"euro", "a"},  {"one", "a"},
+      {"hour", "an"},     {"honest", "an"}, {"house", "a"},      {"", "a"},
   };
   for (const auto& c : cases) EXPECT_EQ(reverse_clause::IndefiniteArticle(c.word), c.article) << c.word;
 }
