@@ -1,5 +1,6 @@
 #include "passes/english/reverse_clause.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -177,9 +178,15 @@ void SplitSubject(const std::string& text, std::string& subject, std::string& re
 // Whether the sentence names a subject of the verb at `verb`: a nominative
 // noun or pronoun before it, or after it of its number, or an English
 // subject pronoun a rule put in already.
+bool IsQuestion(const CPhraseArray& phrases);
+
 bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
+  const bool question = IsQuestion(phrases);
   for (int i = 0; i < phrases.GetSize(); ++i) {
     const uint32_t number = i < verb ? 0 : verbNumber;
+    // After the verb of a statement a neuter or inanimate noun, its
+    // nominative spelt as its accusative, is the object more often.
+    const uint32_t objectLike = i > verb && !question ? feature::kNeuter | feature::kMasculineInanimate : 0;
     const CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || Blank(phrase)) continue;
     if (IsSubjectPronoun(FirstWordOf(Text(phrase)))) return true;
@@ -187,7 +194,9 @@ bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
     if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; })) continue;
     if (AnyReading(phrase, [&](uint32_t v) {
           return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) &&
-                 HasCase(v, 1) && (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0);
+                 HasCase(v, 1) && (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0) &&
+                 ((v & feature::kNoun) == 0 || (v & objectLike) == 0 ||
+                  (v & feature::kGenderMask & ~objectLike) != 0);
         }))
       return true;
   }
@@ -349,6 +358,52 @@ int DropReflexives(CPhraseArray& phrases) {
   return changed;
 }
 
+int TranslateConditionals(CPhraseArray& phrases) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kClitics = {
+      {{"bych", "I"}, {"bys", "you"}, {"bychom", "we"}, {"byste", "you"}, {"by", ""}}};
+  int changed = 0;
+  for (int c = 0; c < phrases.GetSize(); ++c) {
+    CPhrase& clitic = phrases.GetAt(c);
+    if (!HasVariants(phrases, c)) continue;
+    const std::string w = Word(clitic);
+    const auto* found =
+        std::find_if(kClitics.begin(), kClitics.end(), [&](const auto& k) { return k.first == w; });
+    if (found == kClitics.end()) continue;
+    // The participle stands next to its auxiliary: "udělal bych", "bych udělal".
+    int p = PreviousWithText(phrases, c);
+    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = NextWithText(phrases, c);
+    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) continue;
+    CPhrase& participle = phrases.GetAt(p);
+    const uint32_t pn = VerbPersonNumber(participle);
+    std::string subject(found->second);
+    if (subject.empty() &&
+        !HasSubject(phrases, p, (pn & feature::kPlural) ? feature::kPlural : feature::kSingular)) {
+      const uint32_t gender = pn & feature::kGenderMask;
+      subject = (pn & feature::kPlural)        ? "they"
+                : gender == feature::kFeminine ? "she"
+                : gender == feature::kNeuter   ? "it"
+                                               : "he";
+    }
+    bool have = false;
+    for (const std::string& code : participle.codes) have = have || Lower(code) == "m\xEDt";
+    const bool negative =
+        participle.features.HasBits(feature::kNegation) && StartsWith(Word(participle), "ne");
+    std::string rest, named;
+    SplitSubject(Text(participle), named, rest);
+    std::string verb = have ? "should" : "would";
+    if (negative) verb += " not";
+    if (!have) {
+      const std::string first = FirstWordOf(rest);
+      if (first.empty()) continue;
+      verb += " " + EnglishBase(first) + rest.substr(first.size());
+    }
+    SetText(participle, (subject.empty() ? std::string() : subject + " ") + verb);
+    SetText(clitic, " ");
+    changed = 1;
+  }
+  return changed;
+}
+
 int PreferSimplePast(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -358,8 +413,13 @@ int PreferSimplePast(CPhraseArray& phrases) {
     std::string subject, rest;
     SplitSubject(Text(phrase), subject, rest);
     if (rest.empty() || rest.find(' ') != std::string::npos || IsEnglishPastWord(rest)) continue;
-    // A participle that is no simple past as well ("flown", not "put").
-    if (!HasEnglishTag(rest, "Dp") || HasEnglishTag(rest, "D")) continue;
+    bool modal = false;
+    for (std::string_view m : {"should", "would", "could", "can", "must", "will", "may", "might", "shall"})
+      modal = modal || Lower(rest) == m;
+    if (modal) continue;
+    // A participle that is no simple past as well ("flown", not "put"), or
+    // a base form ("bite").
+    if (!(HasEnglishTag(rest, "Dp") || HasEnglishTag(rest, "0")) || HasEnglishTag(rest, "D")) continue;
     const std::string past = EnglishPast(EnglishBase(rest));
     if (past.empty() || past == rest) continue;
     SetText(phrase, subject + past);

@@ -16,6 +16,9 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases);
 int TranslateRelativePronouns(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
 int DropReflexives(CPhraseArray& phrases);
+// The conditional: "udělal bych" -> "I would do", "měli bychom" -> "we
+// should".
+int TranslateConditionals(CPhraseArray& phrases);
 // A Czech past form reads as the English simple past, not the participle.
 int PreferSimplePast(CPhraseArray& phrases);
 // "budu", "nebude": the future auxiliary "will", with "be" before no verb.

@@ -147,6 +147,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
     changed |= DropReflexives(phrases);
+    changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
