@@ -339,6 +339,21 @@ int TranslateRelativePronouns(CPhraseArray& phrases) {
   return changed;
 }
 
+int MarkPlease(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    // "prosím" read as "please" is a particle, not "I ask" wanting a subject.
+    if (!HasVariants(phrases, i) || Word(phrase) != "pros\xEDm" ||
+        Lower(TrimBoth(Text(phrase))) != "please" || !phrase.features.HasBits(feature::kVerb))
+      continue;
+    phrase.features.RemoveAll();
+    phrase.features.Add(feature::kAdverb);
+    changed = 1;
+  }
+  return changed;
+}
+
 int DropReflexives(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -950,7 +965,10 @@ int AskWithDo(CPhraseArray& phrases) {
   if (before > 0 && IsNounPhrase(phrases.GetAt(before)) &&
       AnyReading(phrases.GetAt(before), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); })) {
     int start = before;
-    while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)))
+    // The group's adjectives and determiner ("tato funkce": this function).
+    while (start > 0 && HasVariants(phrases, start - 1) &&
+           (IsAdjectivePhrase(phrases.GetAt(start - 1)) ||
+            IsDeterminer(LastWordOf(Text(phrases.GetAt(start - 1))))))
       --start;
     if (PreviousWithText(phrases, start) < 0) return 0;
     CPhrase& first = phrases.GetAt(start);

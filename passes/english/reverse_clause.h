@@ -14,6 +14,8 @@ int KeepClauseCommas(CPhraseArray& phrases);
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
 // "který" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
+// "prosím" as "please" is no verb.
+int MarkPlease(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
 int DropReflexives(CPhraseArray& phrases);
 // The conditional: "udělal bych" -> "I would do", "měli bychom" -> "we

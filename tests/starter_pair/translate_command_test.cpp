@@ -655,6 +655,11 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Nikdy neviděla moře.", "She never saw sea."},
       // The simple past, not the participle; the past auxiliary is the subject.
       {"Letěli jsme domů.", "We flew home."},
+      {"Pokousal ho.", "He bit him."},
+      // The conditional: "would", with "mít" "should".
+      {"Udělal bych to.", "I would do it."},
+      {"Koupila by si auto.", "She would buy a car."},
+      {"Měli bychom jít domů.", "We should head home."},
       // Questions put the auxiliary or "do" first.
       {"Můžeš mi pomoci?", "Can you help me?"},
       {"Viděl jsi ho?", "Did you see him?"},
