@@ -339,6 +339,39 @@ int TranslateRelativePronouns(CPhraseArray& phrases) {
   return changed;
 }
 
+int TranslateLoanwords(CPhraseArray& phrases) {
+  // Czech case endings on an English word ("commitu", "commity"); the
+  // plural ones give an English plural.
+  static constexpr std::array<std::pair<std::string_view, bool>, 10> kEndings = {{{"\xF9m", true},
+                                                                                  {"ech", true},
+                                                                                  {"ami", true},
+                                                                                  {"y", true},
+                                                                                  {"\xF9", true},
+                                                                                  {"em", false},
+                                                                                  {"u", false},
+                                                                                  {"e", false},
+                                                                                  {"a", false},
+                                                                                  {"ovi", false}}};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string code = phrase.codes[0];
+    if (!HasVariants(phrases, i) || phrase.untranslated == 0 || code.size() < 5 ||
+        code.find(' ') != std::string::npos || !IsLowerLetter(static_cast<unsigned char>(code[0]), 0))
+      continue;
+    for (const auto& [ending, plural] : kEndings) {
+      if (!EndsWith(code, ending)) continue;
+      const std::string stem = code.substr(0, code.size() - ending.size());
+      if (stem.size() < 3 || AnalyseEnglish(stem).empty()) continue;
+      const std::string english = plural ? EnglishPlural(stem) : stem;
+      SetText(phrase, english.empty() ? stem : english);
+      changed = 1;
+      break;
+    }
+  }
+  return changed;
+}
+
 int MarkPlease(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {

@@ -14,6 +14,8 @@ int KeepClauseCommas(CPhraseArray& phrases);
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
 // "který" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
+// An untranslated English word with a Czech ending: "commitu" -> "commit".
+int TranslateLoanwords(CPhraseArray& phrases);
 // "prosím" as "please" is no verb.
 int MarkPlease(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").

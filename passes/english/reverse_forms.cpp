@@ -146,6 +146,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
+    changed |= TranslateLoanwords(phrases);
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
     changed |= TranslateConditionals(phrases);

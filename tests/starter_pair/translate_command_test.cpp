@@ -675,6 +675,8 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       // "mít rád" is "like", "ráda" telling a subject's gender.
       {"Nemá ráda ryby.", "She does not like fishes."},
       {"Petr má rád kávu.", "Peter likes café."},
+      // An English word with a Czech ending takes the English form.
+      {"Pošlete commity.", "Send commits."},
       // The subject goes before "just", "never"; a relative clause keeps its comma.
       {"Právě jsem jedl.", "I just ate."},
       {"Pes, který spal, utekl.", "The dog, who slept, fled."},
