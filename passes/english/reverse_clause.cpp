@@ -229,7 +229,9 @@ int FirstFiniteVerb(const CPhraseArray& phrases) {
     if (!HasVariants(phrases, i)) continue;
     const CPhrase& phrase = phrases.GetAt(i);
     // An adjective or noun that a verb form spells alike ("bílí") is no verb.
-    if (!AnyReading(phrase, IsFiniteOrPast) || SenseClass(phrase, 'A') || SenseClass(phrase, 'B')) continue;
+    if (!AnyReading(phrase, IsFiniteOrPast) || SenseClass(phrase, 'A') || SenseClass(phrase, 'B') ||
+        AnyReading(phrase, [](uint32_t v) { return (v & feature::kNumeral) != 0; }))
+      continue;
     // A command has no subject to add or to own anything; a second person
     // opening a sentence that asks nothing is one too ("Otevřete okno.").
     if (AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; })) return -1;
@@ -831,11 +833,12 @@ bool IsUncountable(const std::string& word) {
 
 // Words that already stand in the article's place.
 bool IsDeterminer(const std::string& word) {
-  static constexpr std::array<std::string_view, 38> kDeterminers = {
+  static constexpr std::array<std::string_view, 48> kDeterminers = {
       "the",     "a",     "an",       "this",  "that",   "these",   "those",   "my",    "your", "his",
       "her",     "its",   "our",      "their", "some",   "any",     "no",      "every", "each", "which",
       "what",    "whose", "all",      "both",  "either", "neither", "another", "many",  "much", "few",
-      "several", "one's", "one\xB4s", "own",   "more",   "less",    "enough",  "lot"};
+      "several", "one's", "one\xB4s", "own",   "more",   "less",    "enough",  "lot",   "one",  "two",
+      "three",   "four",  "five",     "six",   "seven",  "eight",   "nine",    "ten"};
   const std::string w = Lower(word);
   if (EndsWith(w, "'s")) return true;
   if (!w.empty() && w.front() >= '0' && w.front() <= '9') return true;
