@@ -8,6 +8,7 @@
 #include "passes/driver/language_guards.h"
 #include "passes/english/english_common.h"
 #include "passes/english/english_passes.h"
+#include "passes/english/reverse_clause.h"
 #include "passes/english/word_forms.h"
 #include "passes/rules/rule_helpers.h"
 #include "phrase/phrase_array.h"
@@ -60,7 +61,8 @@ uint32_t SharedPersonNumber(const CPhrase& phrase, uint32_t form) {
   if (phrase.features.GetCount() == 0) return 0;
   for (int k = 0; k < phrase.features.GetCount(); ++k) {
     const uint32_t v = phrase.features.GetAt(k);
-    if ((v & feature::kVerb) == 0 || (v & form) == 0) return 0;
+    if ((v & feature::kVerb) == 0) continue;  // a noun or adverb homograph ("vidím")
+    if ((v & form) == 0) return 0;
     const uint32_t personNumber = v & (feature::kPersonMask | feature::kNumberMask);
     if (shared != 0 && personNumber != shared) return 0;
     shared = personNumber;
@@ -138,7 +140,32 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
 int ApplyReverseDirection(CPhraseArray& phrases) {
   if (!IsReverseDirection()) return 0;
   const bool english = IsSourceLanguage("EN");
-  int changed = english ? AddEnglishSubjects(phrases) : 0;
+  int changed = 0;
+  if (english) {
+    using namespace reverse_clause;
+    changed |= KeepClauseCommas(phrases);
+    changed |= TranslateOpeningPrepositions(phrases);
+    changed |= TranslateRelativePronouns(phrases);
+    changed |= TranslateLoanwords(phrases);
+    changed |= MarkPlease(phrases);
+    changed |= DropReflexives(phrases);
+    changed |= TranslateConditionals(phrases);
+    changed |= PreferSimplePast(phrases);
+    changed |= TranslateFutureBe(phrases);
+    changed |= TranslateLike(phrases);
+    changed |= NegateVerbs(phrases);
+    changed |= AddEnglishSubjects(phrases);
+    changed |= DropDoubledSubjects(phrases);
+    changed |= AddThirdPersonSubject(phrases);
+    changed |= InvertQuestions(phrases);
+    changed |= TranslateOwnPossessive(phrases);
+    changed |= TranslateThirdPersonPossessives(phrases);
+    changed |= MoveObjectPronouns(phrases);
+    changed |= PutSubjectsBeforeAdverbs(phrases);
+    changed |= AddArticles(phrases);
+    changed |= AskWithDo(phrases);
+    changed |= TidyBlanks(phrases);
+  }
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr || !services->IsCorLoaded()) return changed;
   const bool french = IsSourceLanguage("FR");

@@ -650,22 +650,83 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
 TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
   // "je" is first the verb, a listed first meaning beats the dictionary's
   // other senses, and a form noted apart ("ženy (všeobecně)") takes the
-  // same first meaning as the bare form.
+  // same first meaning as the bare form. A singular subject takes "the",
+  // an object "a".
   const struct {
     const char* czech;
     const char* english;
   } cases[] = {
-      {"Soubor je prázdný.", "File is empty."},
-      {"Dům je starý.", "House is old."},
-      {"Ženy čtou knihu.", "Women read book."},
-      {"Okno je malé.", "Window is small."},
+      {"Soubor je prázdný.", "The file is empty."},
+      {"Dům je starý.", "The house is old."},
+      {"Ženy čtou knihu.", "Women read a book."},
+      {"Okno je malé.", "The window is small."},
       // The verb's person gives the English subject; the past auxiliary of
       // the first or second person is that subject; a sentence-opening
       // second person that asks nothing is a command.
       {"Umím číst.", "I can read."},
       {"Pracujeme doma.", "We work at home."},
-      {"Spíš?", "You sleep?"},
-      {"Otevřete okno.", "Open window."},
+      {"Spíš?", "Do you sleep?"},
+      {"Otevřete okno.", "Open the window."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.czech) + "\n";
+  const ToolRun run = Translate(input, kPairDir, "--reverse");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(run.lines[i], cases[i].english) << cases[i].czech;
+}
+
+TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
+  // What Czech says by endings and word order English says with words and
+  // their places.
+  const struct {
+    const char* czech;
+    const char* english;
+  } cases[] = {
+      // A subject or a noun after a preposition takes "the", an object "a"
+      // before its adjectives, a genitive after a noun "of".
+      {"Chlapec viděl velkého psa.", "The boy saw a big dog."},
+      {"Pták letěl nad lesem.", "The bird flew over the forest."},
+      {"Kniha mého bratra je nová.", "The book of my brother is new."},
+      // A subjectless third person gets its pronoun by the participle's
+      // gender or number; "je" and "bude" without a subject read "it".
+      {"Nepřišla domů.", "She did not come home."},
+      {"Bude pršet.", "It will rain."},
+      {"Pršelo celý den.", "It rained all day."},
+      // Negation: "not" after an auxiliary, else "do", "does" or "did";
+      // with "nikdy" Czech negates twice and English once.
+      {"Nebudu spát.", "I will not sleep."},
+      {"Nepracuje.", "He does not work."},
+      {"Nikdy neviděla moře.", "She never saw sea."},
+      // The simple past, not the participle; the past auxiliary is the subject.
+      {"Letěli jsme domů.", "We flew home."},
+      {"Pokousal ho.", "He bit him."},
+      // The conditional: "would", with "mít" "should".
+      {"Udělal bych to.", "I would do it."},
+      {"Koupila by si auto.", "She would buy a car."},
+      {"Měli bychom jít domů.", "We should head home."},
+      // Questions put the auxiliary or "do" first.
+      {"Můžeš mi pomoci?", "Can you help me?"},
+      {"Viděl jsi ho?", "Did you see him?"},
+      {"Kdy začíná koncert?", "When does the concert start?"},
+      // A capital at the start does not make "V" a letter.
+      {"V létě jezdíme k moři.", "In the summer we ride to the sea."},
+      // Object pronouns follow the verb; "svůj" is the subject's, "jeho"
+      // before a noun "his"; the reflexive has no word.
+      {"Učitel mi dal knihu.", "The teacher gave me a book."},
+      {"Miluje svou sestru.", "He loves his sister."},
+      {"Potkal jsem jeho rodiče.", "I met his parents."},
+      {"Myje se.", "He washes."},
+      // "mít rád" is "like", "ráda" telling a subject's gender.
+      {"Nemá ráda ryby.", "She does not like fishes."},
+      {"Petr má rád kávu.", "Peter likes café."},
+      // An English word with a Czech ending takes the English form.
+      {"Pošlete commity.", "Send commits."},
+      // The subject goes before "just", "never"; a relative clause keeps its comma.
+      {"Právě jsem jedl.", "I just ate."},
+      {"Pes, který spal, utekl.", "The dog, who slept, fled."},
+      {"Kniha, která leží na stole, je nová.", "The book, that lies on the table, is new."},
+      {"Znám ženu, která zpívá.", "I know a woman, who sings."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.czech) + "\n";

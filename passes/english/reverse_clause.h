@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+class CPhraseArray;
+
+// English clause rules of the Czech-English direction: what Czech leaves to
+// its endings and word order, English says with words and their places.
+namespace reverse_clause {
+
+// ", který" keeps its comma in the English text ("dog, who").
+int KeepClauseCommas(CPhraseArray& phrases);
+// A sentence-opening "V", "K", "S", "Z", "U" or "O" is the preposition.
+int TranslateOpeningPrepositions(CPhraseArray& phrases);
+// "který" after a thing is "that", after a person "who".
+int TranslateRelativePronouns(CPhraseArray& phrases);
+// An untranslated English word with a Czech ending: "commitu" -> "commit".
+int TranslateLoanwords(CPhraseArray& phrases);
+// "prosím" as "please" is no verb.
+int MarkPlease(CPhraseArray& phrases);
+// The reflexive "se"/"si" has no English word ("myje se" -> "washes").
+int DropReflexives(CPhraseArray& phrases);
+// The conditional: "udělal bych" -> "I would do", "měli bychom" -> "we
+// should".
+int TranslateConditionals(CPhraseArray& phrases);
+// A Czech past form reads as the English simple past, not the participle.
+int PreferSimplePast(CPhraseArray& phrases);
+// "budu", "nebude": the future auxiliary "will", with "be" before no verb.
+int TranslateFutureBe(CPhraseArray& phrases);
+// "mít rád": like.
+int TranslateLike(CPhraseArray& phrases);
+// A negated Czech verb gets "not" or "do not" in English.
+int NegateVerbs(CPhraseArray& phrases);
+// A pronoun the verb's translation brings ("jsou": they are) goes when a
+// noun before the verb is its subject.
+int DropDoubledSubjects(CPhraseArray& phrases);
+// A subjectless third-person verb gets "he", "she", "it" or "they".
+int AddThirdPersonSubject(CPhraseArray& phrases);
+// A question puts its auxiliary, or "do", before the subject.
+int InvertQuestions(CPhraseArray& phrases);
+// An object pronoun Czech puts before its verb follows it in English.
+int MoveObjectPronouns(CPhraseArray& phrases);
+// "svůj" as the subject's possessive ("my", "his", "their").
+int TranslateOwnPossessive(CPhraseArray& phrases);
+// English singular nouns take an article where Czech has none; a genitive
+// after a noun takes "of".
+int AddArticles(CPhraseArray& phrases);
+
+// A subject pronoun goes before "never", "already", "just" and their kind.
+int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);
+// "jeho", "její", "jejich" before a noun: "his", "her", "their".
+int TranslateThirdPersonPossessives(CPhraseArray& phrases);
+// A question whose subject is a noun asks with "do", "does" or "did".
+int AskWithDo(CPhraseArray& phrases);
+// A word left out before a mark that joins its word ("sleep .") takes its
+// blank with it.
+int TidyBlanks(CPhraseArray& phrases);
+
+// "a" or "an" by the sound of the next word's spelling.
+std::string IndefiniteArticle(const std::string& word);
+
+}  // namespace reverse_clause
