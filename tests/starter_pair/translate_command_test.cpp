@@ -386,10 +386,9 @@ TEST_F(TranslateCommand, PhrasalVerbsPastFormsAndInfinitives) {
 
 TEST_F(TranslateCommand, ThePairsCorrectionDataMendsTheTranslation) {
   // With the analysis off. The phrase table: English states said with
-  // "mít" or a dative, set phrases, "ono" after a preposition, the future
-  // of a verb of motion. The collocation list: the verb or adjective its
-  // object or noun asks for. The English number list: a noun in "-s" that
-  // is singular.
+  // "mít" or a dative, set phrases, "ono" after a preposition, "wait for".
+  // The collocation list: the verb or adjective its object or noun asks
+  // for. The English number list: a noun in "-s" that is singular.
   ExpectTranslations(
       {
           {"I am sorry.", "Je mi líto."},
@@ -398,7 +397,10 @@ TEST_F(TranslateCommand, ThePairsCorrectionDataMendsTheTranslation) {
           {"Thank you very much.", "Děkuji vám mnohokrát."},
           {"We talked about it.", "Mluvili jsme o tom."},
           {"Happy birthday!", "Všechno nejlepší k narozeninám!"},
+          {"We are waiting for the bus.", "Čekáme na autobus."},
           {"He broke the law.", "Porušil zákon."},
+          {"He drives a car.", "Řídí auto."},
+          {"She asked a question.", "Položila otázku."},
           {"She made a decision.", "Učinila rozhodnutí."},
           {"The traffic was heavy.", "Provoz byl hustý."},
           {"Physics is difficult.", "Fyzika je obtížná."},
@@ -408,13 +410,15 @@ TEST_F(TranslateCommand, ThePairsCorrectionDataMendsTheTranslation) {
 
 TEST_F(TranslateCommand, CommandsAndParticiplesThroughTheCorrectionData) {
   // With the parser's readings: the general correction table gives a
-  // command the imperative of a verb whose stem changes; a past form the
-  // dictionary holds as a headword takes its collocation too; the
-  // participle list gives a participle after its noun the long form.
+  // command the imperative of a verb whose stem changes; "be born" is the
+  // reflexive "narodit se"; a past form the dictionary holds as a headword
+  // takes its collocation too; the participle list gives a participle
+  // after its noun the long form.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
       {"Buy a car!", "Kupte auto!"},
       {"Sit here!", "Seďte tu!"},
+      {"I was born in Prague.", "Narodil jsem se v Praze."},
       {"We missed the train.", "Zmeškali jsme vlak."},
       {"I like the film chosen by my sister.", "Líbí se mi film vybraný mojí sestrou."},
   });
@@ -422,8 +426,9 @@ TEST_F(TranslateCommand, CommandsAndParticiplesThroughTheCorrectionData) {
 
 TEST_F(TranslateCommand, WordPairsAndCzechFormsThroughTheirTables) {
   // The word-pair table, read with "TOOLS"/"DVOJICE" on, chooses the
-  // adjective that goes with its noun; the inflected-forms table gives a
-  // Czech verb form the morphology lacks its verb and tense.
+  // translations of an adjective and its noun that go together; the
+  // inflected-forms table gives a Czech verb form the morphology lacks its
+  // verb and tense.
   TempDir config;
   fs::create_directories(config.Path() / "Quenvar");
   WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nDVOJICE=1\r\n");
