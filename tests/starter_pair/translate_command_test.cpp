@@ -509,9 +509,10 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   };
   ExpectTranslations(cases);
   ExpectTranslations(cases, "60");
-  // The parser's readings also make the opening verb an imperative.
+  // The opening verb is an imperative: by the parser's reading, and without
+  // it by the verb class of its sense.
   ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}});
-  ExpectTranslations({{"Tell me which is yours.", "Říci mě který je váš."}}, "60");
+  ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}}, "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
