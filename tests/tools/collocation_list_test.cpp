@@ -44,14 +44,19 @@ TEST(CollocationList, RefusesALineOfAnotherShapeNamingIt) {
   }
 }
 
-TEST(CollocationList, MarksTheSensesOfItsClassAndThoseWithoutOne) {
-  std::vector<DictRecord> records = {{"break", Cp("zlomit"), "", "C"},  {"break", Cp("přestávka"), "", "A"},
-                                     {"broke", Cp("rozbil"), "", " "},  {"breakfast", Cp("snídaně"), "", "A"},
-                                     {"break", Cp("rozbít"), "", "CF"}, {"break", Cp("lámat"), "", "C"}};
-  const auto collocations = ParseCollocations("break,broke\tC\tlaw\tporušit\n");
-  // Records before `from` (the hand-written ones) stay as they are.
-  EXPECT_EQ(MarkCollocationSenses(records, 1, collocations), 2);
-  const char* const classes[] = {"C", "A", "CF", "A", "CF", "CF"};
+TEST(CollocationList, MarksTheSensesOfItsClassAndThoseWithoutOneThatReadAsIt) {
+  std::vector<DictRecord> records = {
+      {"break", Cp("zlomit"), "", "C"},  {"break", Cp("přestávka"), "", "A"}, {"broke", Cp("rozbil"), "", " "},
+      {"breakfast", Cp("snídaně"), "", "A"}, {"break", Cp("rozbít"), "", "CF"}, {"break", Cp("lámat"), "", "C"},
+      {"break", Cp("zlom"), "", ""},     {"heavy", Cp("těžký"), "", ""},        {"heavy", Cp("tíha"), "", ""},
+      {"breaks", Cp("láme"), "", ""},    {"breaks", Cp("přestávky"), "", ""},   {"broke", Cp("láme"), "", ""}};
+  const auto collocations =
+      ParseCollocations("break,breaks,broke\tC\tlaw\tporušit\nheavy\tB\train\tsilný\n");
+  // Records before `from` (the hand-written ones) stay as they are; a sense
+  // without a class whose Czech word is of another class takes no mark.
+  // A present form reads as a verb only for an English "-s" form.
+  EXPECT_EQ(MarkCollocationSenses(records, 1, collocations), 4);
+  const char* const classes[] = {"C", "A", "CF", "A", "CF", "CF", "", "BF", "", "CF", "", ""};
   for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].classes, classes[i]) << i;
 }
 

@@ -1,8 +1,10 @@
 #include "tools/starter/collocation_list.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "tools/starter/source_files.h"
 
@@ -20,6 +22,32 @@ std::vector<std::string> SplitAt(const std::string& line, char separator) {
 }
 
 bool HasNoClass(const std::string& classes) { return classes.find_first_not_of(' ') == std::string::npos; }
+
+bool EndsWith(const std::string& word, std::string_view ending) {
+  return word.size() >= ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// Whether a sense without a class reads as the class by its Czech word
+// (code page 1250): a verb by its infinitive or its past form, or, for an
+// English "-s" form, by the third person's ending; an adjective by its long
+// ending. A noun sense of a verb ("make": "druh") takes no collocation.
+bool LooksLike(char wordClass, const std::string& english, const std::string& czech) {
+  const std::string word = czech.substr(0, czech.find(' '));
+  if (wordClass == 'C') {
+    for (std::string_view ending : {"t", "ti", "ci", "ct", "l", "la", "lo", "li", "ly"})
+      if (EndsWith(word, ending)) return true;
+    if (!EndsWith(english, "s")) return false;
+    for (std::string_view ending : {"e", "\xEC", "\xED", "\xE1"})
+      if (EndsWith(word, ending)) return true;
+    return false;
+  }
+  if (wordClass == 'B') {
+    for (std::string_view ending : {"\xFD", "\xED", "\xE1", "\xE9"})
+      if (EndsWith(word, ending)) return true;
+    return false;
+  }
+  return true;
+}
 
 // ASCII only: the headwords of the list are plain English words.
 std::string LowerAscii(std::string text) {
@@ -79,12 +107,17 @@ int MarkCollocationSenses(std::vector<DictRecord>& records, size_t from, const s
     DictRecord& record = records[i];
     if (record.classes.find('F') != std::string::npos) continue;
     const auto letters = lettersOf.find(record.foreign);
-    if (letters == lettersOf.end() ||
-        (!HasNoClass(record.classes) && record.classes.find_first_of(letters->second) == std::string::npos))
+    if (letters == lettersOf.end()) continue;
+    if (HasNoClass(record.classes)) {
+      // A sense without a class takes the collocation's where its Czech
+      // word reads as that class, so that the passes read it so too.
+      const auto fits = [&](char letter) { return LooksLike(letter, record.foreign, record.czech); };
+      const auto letter = std::find_if(letters->second.begin(), letters->second.end(), fits);
+      if (letter == letters->second.end()) continue;
+      record.classes = std::string(1, *letter);
+    } else if (record.classes.find_first_of(letters->second) == std::string::npos) {
       continue;
-    // A sense without a class takes the collocation's, so that the passes
-    // still read it as that word class.
-    if (HasNoClass(record.classes)) record.classes = letters->second.substr(0, 1);
+    }
     record.classes += 'F';
     ++marked;
   }

@@ -29,6 +29,7 @@ std::string CollocationListText(const std::vector<Collocation>& collocations);
 
 // Marks the senses, records [from, end), that the collocations name: a
 // record of one of the forms whose classes hold the collocation's class
-// letter, or no class at all (it then takes the collocation's class
-// letter), gains the class 'F'. Returns the number of records marked.
+// letter, or that has no class and a Czech word of that class (it then
+// takes the letter), gains the class 'F'. Returns the number of records
+// marked.
 int MarkCollocationSenses(std::vector<DictRecord>& records, size_t from, const std::vector<Collocation>& collocations);
