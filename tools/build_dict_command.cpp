@@ -4,7 +4,10 @@
 // dictionary, one record per sense, a headword's senses in the order
 // SenseOrder chooses (record order gives the reverse direction's first
 // meanings as well), the Czech number and ending lists CORR.CZ and
-// CORR.CZ0, and the phrase dictionary CORRECT.CZL.
+// CORR.CZ0, the phrase dictionary CORRECT.CZL, and the pair's other
+// correction lists from pair/: the collocation list CORRF.EN (whose senses
+// it marks F), CORRX.EN, CORR.PJS, CORR.EN, CORR.EN0 and the general
+// correction table CORR.A.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include "foundation/code_page.h"
 #include "platform/files/replace_file.h"
 #include "tools/command_registry.h"
+#include "tools/starter/collocation_list.h"
 #include "tools/starter/dict_writer.h"
 #include "tools/starter/dictd_reader.h"
 #include "tools/starter/freedict_sense.h"
@@ -213,18 +217,29 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   AddCzechFirstMeanings(records, handWritten, senseOrder);
   const int withCase =
       AddVerbCases(records, handWritten, ParseVerbCases(ReadText(dataDir / "dict" / "cs_verb_cases.txt")));
+  const std::vector<Collocation> collocations =
+      ParseCollocations(ReadText(dataDir / "pair" / "collocations_en.txt"));
+  const int collocationSenses = MarkCollocationSenses(records, handWritten, collocations);
   ReorderForReverse(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
   WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ");
   WriteCorrectionList(dataDir / "dict" / "corr_cz0.txt", outDir / "CORR.CZ0");
   WriteCorrectionList(dataDir / "dict" / "correct_czl.txt", outDir / "CORRECT.CZL");
+  int error = 0;
+  if (!ReplaceFileContents((outDir / "CORRF.EN").string(), CollocationListText(collocations), &error))
+    throw std::runtime_error("cannot write " + (outDir / "CORRF.EN").string() + ": " + ErrorText(error));
+  const std::pair<const char*, const char*> lists[] = {{"corrx_en.txt", "CORRX.EN"}, {"corr_pjs.txt", "CORR.PJS"},
+                                                       {"corr_en.txt", "CORR.EN"},   {"corr_en0.txt", "CORR.EN0"},
+                                                       {"corr_a.txt", "CORR.A"}};
+  for (const auto& [source, target] : lists) WriteCorrectionList(dataDir / "pair" / source, outDir / target);
   std::printf(
       "Main dictionary: %ld entries (%zu hand-written), %ld part records; left out: %ld senses not in code "
       "page "
       "1250, %ld over-long; senses ordered with %ld Czech-English articles; %d verb senses given their "
-      "object's case\n",
-      result.records, handWritten, result.partRecords, leftOut, result.skipped, backLinks, withCase);
+      "object's case; %d senses marked for %zu collocations\n",
+      result.records, handWritten, result.partRecords, leftOut, result.skipped, backLinks, withCase,
+      collocationSenses, collocations.size());
   return 0;
 }
 

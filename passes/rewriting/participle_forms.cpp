@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
+#include "foundation/string_helpers.h"
 #include "passes/lookup/engine_lookups.h"
 #include "passes/lookup/language_guard.h"
 #include "passes/rewriting/sentence_rewriting.h"
@@ -38,9 +41,37 @@ bool IsParticipleCandidate(const CPhrase& phrase, const std::string& classes) {
   return classes.find('C') != std::string::npos && AnyReadingHolds(phrase, ">N");
 }
 
+// Forms of "být" (code page 1250): a short passive participle after one
+// is the predicate ("byl viděn") and keeps its short form.
+constexpr std::string_view kBeForms[] = {
+    "je",     "jsou",   "jsem",   "jsi",    "jsme",   "jste",        "byl",     "byla",    "bylo",
+    "byli",   "byly",   "b\xFDt", "bude",   "budou",  "budu",        "bude\x9A", "budeme",  "budete",
+    "nen\xED", "nejsou", "nebyl",  "nebyla", "nebylo", "nebyli",      "nebyly",  "nebude",  "nebudou"};
+
+bool IsBeForm(std::string word) {
+  MakeLowerCase(word);
+  return std::find(std::begin(kBeForms), std::end(kBeForms), word) != std::end(kBeForms);
+}
+
+// The last word of the nearest phrase before i that has a translation.
+std::string WordBefore(CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& before = phrases.GetAt(k);
+    if (before.GetVariantCount() == 0) continue;
+    std::string text = before.items.GetAt(1).text;
+    CutAtParenthesis(text);
+    text = TrimmedRight(text);
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    const size_t blank = text.rfind(' ');
+    return blank == std::string::npos ? text : text.substr(blank + 1);
+  }
+  return {};
+}
+
 // The words before a note in brackets or an alternative after '/' go
-// through the PJS list; true when one of them was replaced.
-bool RewriteWords(WordServices& services, const std::string& text, std::string& out) {
+// through the PJS list, except one after a form of "být"; true when one of
+// them was replaced.
+bool RewriteWords(WordServices& services, const std::string& text, std::string previous, std::string& out) {
   const size_t cut = text.find_first_of("(/");
   const std::string wordPart = TrimmedRight(text.substr(0, cut));
   const std::string rest = cut == std::string::npos ? std::string() : text.substr(cut);
@@ -53,7 +84,9 @@ bool RewriteWords(WordServices& services, const std::string& text, std::string& 
     const size_t end = std::min(wordPart.find(' ', pos), wordPart.size());
     std::string word = wordPart.substr(pos, end - pos);
     pos = end;
-    if (services.ReplacePjsPrefix(word) != 0) replaced = true;
+    const std::string written = word;
+    if (!IsBeForm(previous) && services.ReplacePjsPrefix(word) != 0) replaced = true;
+    previous = written;
     if (!out.empty()) out.push_back(' ');
     out += word;
   }
@@ -89,7 +122,7 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
       highest = std::max(highest, v.score);
       if (!IsParticipleCandidate(phrase, v.classes)) continue;
       std::string text;
-      if (!RewriteWords(*services, v.text, text)) continue;
+      if (!RewriteWords(*services, v.text, WordBefore(phrases, i), text)) continue;
       phrase.SetItem(k + 1, text, v.score, v.record, v.marks, v.classes);
       changed = 1;
       if (pass == 1 && k == 0) {

@@ -137,6 +137,31 @@ TEST_F(SentenceRewritingTest, ParticiplesGoThroughTheList) {
   }
 }
 
+TEST_F(SentenceRewritingTest, AParticipleAfterAFormOfBeKeepsItsShortForm) {
+  // The short form is the predicate of a passive ("byl udělán"); the long
+  // one is what a noun takes ("úkol udělaný včas").
+  dict_.pjs = {{CP1250("án"), CP1250("aný")}};
+  struct Case {
+    const char* before;
+    const char* variant;
+    const char* expected;
+  } cases[] = {
+      {"byl", CP1250("udělán"), CP1250("udělán")},
+      {"Jsou", CP1250("udělán"), CP1250("udělán")},
+      {CP1250("nebude"), CP1250("udělán"), CP1250("udělán")},
+      {CP1250("úkol"), CP1250("udělán"), CP1250("udělaný")},
+      // Inside one translation the word before counts the same way.
+      {CP1250("úkol"), CP1250("byl udělán"), CP1250("byl udělán")},
+      {"byl", CP1250("rychle udělán"), CP1250("rychle udělaný")},
+  };
+  for (const auto& c : cases) {
+    MakePhrases({{"it", {{c.before, "", "A"}}}, {"done", {{c.variant, "", "B"}}}});
+    const bool expectChange = std::string(c.expected) != c.variant;
+    EXPECT_EQ(ApplyParticipleAndPastForms(Phrases(), 0), expectChange ? 1 : 0) << c.before << " " << c.variant;
+    EXPECT_EQ(FirstTexts()[1], c.expected) << c.before << " " << c.variant;
+  }
+}
+
 TEST_F(SentenceRewritingTest, PastReadingOfVerbsWithoutAPastForm) {
   dict_.Add("cut", CP1250("krájet"), " ", "C");
   struct Case {

@@ -388,6 +388,63 @@ TEST_F(TranslateCommand, PhrasalVerbsPastFormsAndInfinitives) {
   });
 }
 
+TEST_F(TranslateCommand, ThePairsCorrectionDataMendsTheTranslation) {
+  // With the analysis off. The phrase table: English states said with
+  // "mít" or a dative, set phrases, "ono" after a preposition, "wait for".
+  // The collocation list: the verb or adjective its object or noun asks
+  // for. The English number list: a noun in "-s" that is singular.
+  ExpectTranslations(
+      {
+          {"I am sorry.", "Je mi líto."},
+          {"I am hungry.", "Mám hlad."},
+          {"What is your name?", "Jak se jmenuješ?"},
+          {"Thank you very much.", "Děkuji vám mnohokrát."},
+          {"We talked about it.", "Mluvili jsme o tom."},
+          {"Happy birthday!", "Všechno nejlepší k narozeninám!"},
+          {"We are waiting for the bus.", "Čekáme na autobus."},
+          {"He broke the law.", "Porušil zákon."},
+          {"He drives a car.", "Řídí auto."},
+          {"She asked a question.", "Položila otázku."},
+          {"She made a decision.", "Učinila rozhodnutí."},
+          {"The traffic was heavy.", "Provoz byl hustý."},
+          {"Physics is difficult.", "Fyzika je obtížná."},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, CommandsAndParticiplesThroughTheCorrectionData) {
+  // With the parser's readings: the general correction table gives a
+  // command the imperative of a verb whose stem changes; "be born" is the
+  // reflexive "narodit se"; a past form the dictionary holds as a headword
+  // takes its collocation too; the participle list gives a participle
+  // after its noun the long form.
+  if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
+  ExpectTranslations({
+      {"Buy a car!", "Kupte auto!"},
+      {"Sit here!", "Seďte tu!"},
+      {"I was born in Prague.", "Narodil jsem se v Praze."},
+      {"We missed the train.", "Zmeškali jsme vlak."},
+      {"I like the film chosen by my sister.", "Líbí se mi film vybraný mojí sestrou."},
+  });
+}
+
+TEST_F(TranslateCommand, WordPairsAndCzechFormsThroughTheirTables) {
+  // The word-pair table, read with "TOOLS"/"DVOJICE" on, chooses the
+  // translations of an adjective and its noun that go together; the
+  // inflected-forms table gives a Czech verb form the morphology lacks its
+  // verb and tense.
+  TempDir config;
+  fs::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nDVOJICE=1\r\n");
+  const ToolRun pairs =
+      Translate("We had a long time.\n", kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  ASSERT_EQ(pairs.status, 0) << pairs.errors;
+  EXPECT_EQ(pairs.lines, std::vector<std::string>{"Měli jsme dlouhou dobu."});
+  const ToolRun back = Translate("Pojedu domů.\n", kPairDir, "--reverse");
+  ASSERT_EQ(back.status, 0) << back.errors;
+  EXPECT_EQ(back.lines, std::vector<std::string>{"Will ride home."});
+}
+
 TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
   // Negation written as part of the verb, the present form as the future
   // of a perfective verb, the imperfective present for a continuous group,
@@ -456,9 +513,10 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   };
   ExpectTranslations(cases);
   ExpectTranslations(cases, "60");
-  // The parser's readings also make the opening verb an imperative.
+  // The opening verb is an imperative: by the parser's reading, and without
+  // it by the verb class of its sense.
   ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}});
-  ExpectTranslations({{"Tell me which is yours.", "Říci mě který je váš."}}, "60");
+  ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}}, "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
