@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -101,6 +102,30 @@ inline constexpr int kLookupBufferSize = 4096;
 // the word into out (always NUL-terminated when capacity > 0). The word
 // itself is not changed. Returns the number of lines written.
 int16_t AnalyzeWord(std::string_view word, char* out, int capacity);
+// Calls visit(line) for each analysis line of the word, without its
+// newline, until one call answers true; answers whether one did.
+template <typename Visit>
+bool AnyAnalysisLine(std::string_view word, Visit visit) {
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  std::string_view lines(buffer.data());
+  while (!lines.empty()) {
+    const size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    if (visit(line)) return true;
+  }
+  return false;
+}
+// Whether a comma-separated list of base forms ("hrát,hrát se") names the lemma.
+inline bool NamesBase(std::string_view bases, std::string_view lemma) {
+  while (!bases.empty()) {
+    const size_t comma = bases.find(',');
+    if (bases.substr(0, comma) == lemma) return true;
+    bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
+  }
+  return false;
+}
 // Answers of AnalyzeWord are kept per lexicon, table set and word until the
 // morphology is set up again or the packed data changes. Forgets them all.
 void ForgetWordAnalyses();

@@ -73,24 +73,19 @@ std::vector<EnglishReading> AnalyseEnglish(const std::string& word) {
   if (word.empty() || word.size() > 40) return readings;
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);  // the target's lexicon in this direction
-  std::array<char, 1024> buffer{};
-  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
-  SelectLexicon(mode);
-  std::string_view lines(buffer.data());
-  while (!lines.empty()) {
-    const size_t end = lines.find('\n');
-    const std::string_view line = lines.substr(0, end);
-    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  AnyAnalysisLine(word, [&](std::string_view line) {
     const size_t first = line.find('*');
-    if (first == std::string_view::npos) continue;
+    if (first == std::string_view::npos) return false;
     const size_t second = line.find('*', first + 1);
-    if (second == std::string_view::npos) continue;
+    if (second == std::string_view::npos) return false;
     const size_t third = line.find_first_of("*,", second + 1);
     std::string lemma(line.substr(
         second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
     if (!lemma.empty() && lemma.front() == '-') lemma.erase(0, 1);
     readings.push_back({std::string(line.substr(first + 1, second - first - 1)), lemma});
-  }
+    return false;
+  });
+  SelectLexicon(mode);
   return readings;
 }
 

@@ -106,23 +106,15 @@ std::string LastWord(const std::string& text) {
 // last starred field, a negation mark dropped) that `accept` takes.
 template <typename Accept>
 bool AnyReadingTag(const std::string& word, Accept accept) {
-  std::array<char, 1024> buffer{};
-  std::string text = word;
-  AnalyzeWord(text, buffer.data(), static_cast<int>(buffer.size()));
-  std::string_view lines(buffer.data());
-  while (!lines.empty()) {
-    const size_t end = lines.find('\n');
-    const std::string_view line = lines.substr(0, end);
-    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  return AnyAnalysisLine(word, [&](std::string_view line) {
     const size_t last = line.rfind('*');
-    if (last == std::string_view::npos || last == 0) continue;
+    if (last == std::string_view::npos || last == 0) return false;
     const size_t before = line.rfind('*', last - 1);
-    if (before == std::string_view::npos) continue;
+    if (before == std::string_view::npos) return false;
     std::string_view tag = line.substr(before + 1, last - before - 1);
     if (tag.ends_with('^')) tag.remove_suffix(1);  // a negated form
-    if (accept(tag)) return true;
-  }
-  return false;
+    return static_cast<bool>(accept(tag));
+  });
 }
 
 // A past participle's tag ("Vsfr": number, gender, then 'r').

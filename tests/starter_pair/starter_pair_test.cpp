@@ -63,25 +63,17 @@ struct Golden {
 // lexicon line gives one tag per word: the first of its paradigm that makes
 // the word, or with the Czech tables a later base-form tag (ženy: S1pf).
 bool AnalysedAs(const std::string& word, const std::string& tag, const std::string& lemma, std::string* out) {
-  std::vector<char> buffer(1024);
-  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
-  *out = buffer.data();
-  std::string_view text(buffer.data());
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  out->clear();
+  bool found = false;
+  AnyAnalysisLine(word, [&](std::string_view line) {
+    out->append(line).append("\n");
     const size_t last = line.rfind('*');
     const size_t before = last == std::string_view::npos ? last : line.rfind('*', last - 1);
-    if (before == std::string_view::npos || line.substr(before + 1, last - before - 1) != tag) continue;
-    std::string_view bases = line.substr(last + 1);
-    while (!bases.empty()) {
-      const size_t comma = bases.find(',');
-      if (bases.substr(0, comma) == lemma) return true;
-      bases.remove_prefix(comma == std::string_view::npos ? bases.size() : comma + 1);
-    }
-  }
-  return false;
+    if (before != std::string_view::npos && line.substr(before + 1, last - before - 1) == tag)
+      found = found || NamesBase(line.substr(last + 1), lemma);
+    return false;
+  });
+  return found;
 }
 
 TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
