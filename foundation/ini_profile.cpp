@@ -99,6 +99,16 @@ IniProfile::IniProfile(std::filesystem::path path) : path_(std::move(path)) {}
 void IniProfile::SetPath(std::filesystem::path path) {
   std::lock_guard lock(mutex_);
   path_ = std::move(path);
+  inMemory_ = false;
+  loaded_ = false;
+  lines_.clear();
+  sections_.clear();
+}
+
+void IniProfile::SetPathInMemory(std::filesystem::path path) {
+  std::lock_guard lock(mutex_);
+  path_ = std::move(path);
+  inMemory_ = true;
   loaded_ = false;
   lines_.clear();
   sections_.clear();
@@ -123,6 +133,7 @@ IniProfile::Stamp IniProfile::ReadStamp() const {
 }
 
 void IniProfile::Refresh(bool forWrite) const {
+  if (loaded_ && inMemory_) return;  // what the file held at first, and the writes since
   if (loaded_ && !forWrite && t_readRun != 0 && checkedRun_ == t_readRun) return;
   const Stamp now = ReadStamp();
   checkedRun_ = t_readRun;
@@ -138,8 +149,8 @@ void IniProfile::Refresh(bool forWrite) const {
   std::ostringstream content;
   if (!in || !(content << in.rdbuf())) {
     // Reads give defaults, but a write must not replace what could not be read.
-    unreadable_ = content.str().empty() && now.size > 0;
-    if (unreadable_) return;
+    unreadable_ = content.str().empty() && now.size > 0 && !inMemory_;
+    if (content.str().empty()) return;
   }
   const std::string text = content.str();
   std::size_t pos = 0;
@@ -234,7 +245,7 @@ bool IniProfile::WriteProfileInt(std::string_view section, std::string_view key,
 bool IniProfile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
   if (!ValidNames(section, key, value)) return false;
   std::lock_guard lock(mutex_);
-  if (path_.empty()) return false;
+  if (path_.empty() && !inMemory_) return false;
   Refresh(true);
   if (unreadable_) return false;
   const std::string entry = std::string(Trim(key)) + "=" + std::string(value);
@@ -282,6 +293,7 @@ bool IniProfile::WriteProfileString(std::string_view section, std::string_view k
 }
 
 bool IniProfile::Saved() {
+  if (inMemory_) return true;
   if (!Save(lines_)) {
     loaded_ = false;  // read the file again next time
     return false;

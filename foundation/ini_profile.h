@@ -28,8 +28,9 @@
 // ';' or holding '=', and a section name holding ']' are refused: they
 // would change the file's structure.
 //
-// The file is read on first use and read again when it changes on disk.
-// All members may be called from any thread.
+// The file is read on first use and read again when it changes on disk
+// (unless it is kept in memory, SetPathInMemory). All members may be called
+// from any thread.
 class IniProfile {
  public:
   IniProfile() = default;
@@ -38,6 +39,12 @@ class IniProfile {
   // Points the profile at another file (empty: none; reads give defaults
   // and writes fail).
   void SetPath(std::filesystem::path path);
+  // Points the profile at a file that is read once, on first use, and never
+  // written: writes change only what this profile answers, and go with it
+  // (or with the next SetPath). A file that cannot be read, or no file at
+  // all, starts it empty. For a run that must leave the user's settings as
+  // they are while the engine writes its options.
+  void SetPathInMemory(std::filesystem::path path);
   std::filesystem::path Path() const;
   // Whether each rewrite waits until the file is on the disk and goes
   // through a new file (the default). A temporary copy that goes when the
@@ -104,6 +111,7 @@ class IniProfile {
   mutable bool crlf_ = false;
   mutable bool unreadable_ = false;
   bool syncWrites_ = true;
+  bool inMemory_ = false;
 };
 
 // The user's settings file, shared by the whole program. The front points

@@ -73,6 +73,12 @@ std::string GetProgramDataFolder() {
 
 namespace {
 
+// The user's dictionary settings, for reading: naming it makes no folder.
+std::string UserDictSettingsName() {
+  const std::string folder = SettingsFolderName();
+  return folder.empty() ? std::string() : folder + "ZYLDCTM.INI";
+}
+
 // The program's own dictionary settings file, when it has one.
 std::string ProgramDictSettings() {
   const std::string folder = GetProgramDataFolder();
@@ -94,7 +100,7 @@ void AddFolders(std::string_view list, std::vector<std::string>& folders) {
 
 int GetDictIniInt(std::string_view section, std::string_view key, int defaultValue) {
   std::string path = ProgramDictSettings();
-  if (path.empty()) path = GetDictSettingsPath(0);
+  if (path.empty()) path = UserDictSettingsName();
   if (path.empty()) return defaultValue;
   return IniProfile(path).GetProfileInt(section, key, defaultValue);
 }
@@ -106,7 +112,7 @@ int FindLanguageData(std::string_view pairName, std::string& path) {
   if (name.empty()) return 0;
 
   std::vector<std::string> folders;
-  const std::string userSettings = GetDictSettingsPath(0);
+  const std::string userSettings = UserDictSettingsName();
   if (!userSettings.empty())
     AddFolders(IniProfile(userSettings).GetProfileString("DIRECTORIES", "PATH"), folders);
   const std::string programSettings = ProgramDictSettings();

@@ -23,7 +23,8 @@ std::string GetDictSettingsPath(int common = 0);
 std::string GetProgramDataFolder();
 
 // An integer of the dictionary settings: from "ZYLDCTM1.INI" in the data
-// folder when that file exists, else from the user's "ZYLDCTM.INI".
+// folder when that file exists, else from the user's "ZYLDCTM.INI". Reading
+// them makes no settings folder (nor does FindLanguageData).
 int GetDictIniInt(std::string_view section, std::string_view key, int defaultValue);
 
 // Finds the data file of the language of a pair name (its name is string

@@ -2,31 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/random.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
-
-// The pattern's trailing X's replaced by random letters and digits.
-bool FillRandom(std::string& name) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  size_t first = name.size();
-  while (first > 0 && name[first - 1] == 'X') --first;
-  if (first == name.size()) return false;
-  std::vector<unsigned char> random(name.size() - first);
-  if (getrandom(random.data(), random.size(), 0) != ssize_t(random.size())) return false;
-  for (size_t i = first; i < name.size(); ++i) name[i] = kLetters[random[i - first] % (sizeof kLetters - 1)];
-  return true;
-}
 
 // The remover reads lines "+PATH" (remove it) and "-PATH" (it is gone or
 // kept: forget it) until the pipe closes; then it removes each path still
@@ -55,26 +37,6 @@ constexpr char kScript[] =
 
 LeftoverRemover::~LeftoverRemover() {
   if (names_ >= 0) ::close(names_);
-}
-
-fs::path LeftoverRemover::MakeFolder(const std::string& pattern) {
-  if (pattern.find('\n') != std::string::npos || !StartRemover()) {
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    return mkdtemp(name.data()) != nullptr ? fs::path(name.data()) : fs::path();
-  }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = pattern;
-    if (!FillRandom(candidate)) break;
-    if (!Send("+" + candidate + "\n", candidate)) break;
-    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
-    // Taken back whatever the failure; the caller reports its cause.
-    const int error = errno;
-    const bool takenBack = Send("-" + candidate + "\n", candidate);
-    errno = error;
-    if (!takenBack || error != EEXIST) break;
-  }
-  return fs::path();
 }
 
 bool LeftoverRemover::Send(const std::string& line, const std::string& path) {

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "platform/files/replace_file.h"
 
-// Removes the temporary folders and files of a trntool run once the run's
-// process has ended, however it ended (a stop signal, a crash, SIGKILL).
-// Removing them from a signal handler or a thread of this process races
-// the threads that still write settings and may make a folder again; a
-// small process of its own does not race: it reads the paths from a pipe
-// and removes them when the pipe closes, which happens only when every
-// thread of this process is gone. That process is a shell started without
-// copying this one (a copy's page tables and the faults its shared pages
-// cause afterwards cost more than the rest of a one-line translation's
-// start), in a process group of its own, so a terminal's Ctrl-C or hang-up
-// does not stop it before it has cleaned up.
+// Removes the temporary files of a trntool run once the run's process has
+// ended, however it ended (a stop signal, a crash, SIGKILL). Removing them
+// from a signal handler or a thread of this process races the threads that
+// still write; a small process of its own does not race: it reads the paths
+// from a pipe and removes them when the pipe closes, which happens only when
+// every thread of this process is gone. That process is a shell started
+// without copying this one (a copy's page tables and the faults its shared
+// pages cause afterwards cost more than a short run's start), in a process
+// group of its own, so a terminal's Ctrl-C or hang-up does not stop it
+// before it has cleaned up. It is started with the first path it is told
+// of, so a run that writes no file starts none.
 //
 // As a ReplacementObserver it is told of the temporary file of every file
 // replacement (platform/files/replace_file.h), which a killed run would leave
@@ -26,14 +25,6 @@ class LeftoverRemover : public ReplacementObserver {
   ~LeftoverRemover() override;
   LeftoverRemover(const LeftoverRemover&) = delete;
   LeftoverRemover& operator=(const LeftoverRemover&) = delete;
-
-  // Makes a folder from the pattern (its trailing X's become random
-  // letters) and answers its path (empty on failure). Its name is sent to
-  // the remover before the folder is made, so there is no moment in which
-  // the folder exists and nobody would remove it; a name whose folder could
-  // not be made is taken back. When no remover can be started the folder is
-  // made here and only the normal end of the run removes it.
-  std::filesystem::path MakeFolder(const std::string& pattern);
 
   void Made(const std::string& tempPath) override { Send("+" + tempPath + "\n", tempPath); }
   void Ended(const std::string& tempPath) override { Send("-" + tempPath + "\n", tempPath); }

@@ -32,7 +32,6 @@
 #include "platform/dbase/dbase.h"
 #include "platform/ui/notifier.h"
 #include "tools/command_registry.h"
-#include "tools/leftover_remover.h"
 #include "tools/private_settings.h"
 #include "tools/text_encoding.h"
 
@@ -297,15 +296,9 @@ int RunTranslate(const std::vector<std::string>& args) {
 
   // An output that goes away ends the run with a failed write, not a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  LeftoverRemover remover;
   Utf8StderrNotifier notifier;
   NotifierScope notifierScope(&notifier);
-  PrivateSettings settings(remover);
-  if (!settings.Ready()) {
-    std::fprintf(stderr, "trntool translate: cannot make a temporary settings folder in %s: %s\n",
-                 fs::temp_directory_path().c_str(), std::strerror(errno));
-    return 1;
-  }
+  PrivateSettings settings;
   SetTargetLanguageCode(dictionaryFile.substr(2, 2));
   std::string dictionaryPath;
   if (!FindLanguageData(pairName, dictionaryPath)) {
@@ -342,10 +335,9 @@ int RunTranslate(const std::vector<std::string>& args) {
       return 1;
     }
     // All is written and flushed. Closing the engine would only save its
-    // settings into the private copy that goes now and hand back memory
-    // the end of the process hands back anyway: a short text's run would
-    // spend more on that than on translating.
-    settings.RemoveFolder();
+    // settings into the copy in memory and hand back memory the end of the
+    // process hands back anyway: a short text's run would spend more on
+    // that than on translating.
     std::fflush(stderr);
     std::_Exit(0);
   } catch (const std::exception& failure) {

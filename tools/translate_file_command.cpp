@@ -1,10 +1,8 @@
 // trntool translate-file: translates an HTML page or a text file into a new
 // file with a language pair of the program's data folder; the markup of a
 // page stays as it is.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -161,20 +159,12 @@ int RunTranslateFile(const std::vector<std::string>& args) {
   }
   StderrNotifier notifier;
   Notifier* previous = SetNotifier(&notifier);
-  // A run that is killed leaves neither its settings folder nor its half
-  // written output behind.
+  // A run that is killed leaves no half written output behind.
   LeftoverRemover remover;
   ReplacementObserver* observerBefore = SetReplacementObserver(&remover);
   int status = 1;
   {
-    PrivateSettings settings(remover);
-    if (!settings.Ready()) {
-      std::fprintf(stderr, "trntool translate-file: cannot make a temporary settings folder in %s: %s\n",
-                   fs::temp_directory_path().c_str(), std::strerror(errno));
-      SetReplacementObserver(observerBefore);
-      SetNotifier(previous);
-      return 1;
-    }
+    PrivateSettings settings;
     SetTargetLanguageCode(dictionaryFile.substr(2, 2));
     const std::string languages = LoadResourceString(kStrSectionLanguages);
     Profile().WriteProfileString(languages, LoadResourceString(kStrKeyLanguage), pairName);

@@ -236,11 +236,19 @@ bool IsSortedPermutation(const TAG4& tag, const char* entries, size_t bytes) {
 }
 
 // The entries are as many as the tag's records, and the keys of a spread of
-// them agree with the table. Each sample reads a page of the table that the
-// translation may never need, and a page read first costs much on some
-// systems: a file its writer checked gets a few, as its stamp and checksums
-// already tie it to the table.
+// them agree with the table. A file its writer checked gets a few, as its
+// stamp and checksums already tie it to the table.
 constexpr size_t kSamplesOfAnUncheckedFile = 64, kSamplesOfACheckedFile = 4;
+
+// A sampled key, read from the file rather than through the table's map:
+// a page of the map touched first costs a fault (dear on some systems) for
+// a record the translation may never need. False when the file no longer
+// holds it; the order is then not taken, and sorting it finds the loss.
+bool ReadSampleKey(const TAG4& tag, uint32_t recNo, char* to) {
+  if (tag.ownKeys) return CopyKey(tag, recNo, to);
+  const DATA4* data = tag.index->data;
+  return ReadAt(data->fd, to, size_t(tag.keyLen), data->Offset(long(recNo)) + tag.fieldOffset);
+}
 
 bool SamplesAgree(const TAG4& tag, const char* entries, size_t bytes, size_t samples) {
   const size_t stride = tag.Stride(), length = size_t(tag.keyLen);
@@ -251,7 +259,7 @@ bool SamplesAgree(const TAG4& tag, const char* entries, size_t bytes, size_t sam
     const size_t pos = i * (count - 1) / (samples - 1);
     const char* entry = entries + pos * stride;
     const auto recNo = Take<uint32_t>(entry + length);
-    if (recNo < 1 || recNo > count || !CopyKey(tag, recNo, key) || std::memcmp(entry, key, length) != 0)
+    if (recNo < 1 || recNo > count || !ReadSampleKey(tag, recNo, key) || std::memcmp(entry, key, length) != 0)
       return false;
   }
   return true;

@@ -291,6 +291,50 @@ TEST_F(IniProfileTest, UnreadableFileIsNeverWrittenOver) {
   EXPECT_EQ(Read(), "[A]\nx=1\n");
 }
 
+TEST_F(IniProfileTest, AProfileKeptInMemoryNeverWritesItsFile) {
+  const std::string text = "; kept\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n";
+  Write(text);
+  profile_.SetPathInMemory(path_);
+  EXPECT_EQ(profile_.GetProfileInt("A", "x", 0), 1);
+  ASSERT_TRUE(profile_.WriteProfileInt("A", "x", 5));
+  ASSERT_TRUE(profile_.WriteProfileString("A", "new", "n"));
+  ASSERT_TRUE(profile_.WriteProfileString("C", "z", "3"));
+  EXPECT_FALSE(profile_.WriteProfileString("A", "bad\nkey", "v"));
+  // An edit on disk meanwhile is not seen: the profile answers what the
+  // file held at first and its own writes.
+  Write("[A]\nx=9\n");
+  EXPECT_EQ(profile_.GetProfileInt("A", "x", 0), 5);
+  EXPECT_EQ(profile_.GetProfileString("a", "NEW"), "n");
+  EXPECT_EQ(profile_.GetProfileInt("B", "y", 0), 2);
+  EXPECT_EQ(profile_.GetProfileInt("C", "z", 0), 3);
+  EXPECT_EQ(Read(), "[A]\nx=9\n");
+  EXPECT_EQ(FilesInFolder(), 1);
+  // Pointed at a file again, it reads and writes that file.
+  profile_.SetPath(path_);
+  EXPECT_EQ(profile_.GetProfileInt("A", "x", 0), 9);
+  ASSERT_TRUE(profile_.WriteProfileInt("A", "x", 4));
+  EXPECT_EQ(Read(), "[A]\nx=4\n");
+}
+
+TEST_F(IniProfileTest, AProfileKeptInMemoryStartsEmptyWithoutAReadableFile) {
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+  };
+  const Case cases[] = {{"no file", dir_ / "missing.ini"},
+                        {"no folder", dir_ / "no" / "such" / "file.ini"},
+                        {"no path", {}},
+                        {"a folder", dir_.Path()}};
+  for (const Case& c : cases) {
+    IniProfile profile;
+    profile.SetPathInMemory(c.path);
+    EXPECT_EQ(profile.GetProfileInt("A", "x", 7), 7) << c.name;
+    ASSERT_TRUE(profile.WriteProfileInt("A", "x", 8)) << c.name;
+    EXPECT_EQ(profile.GetProfileInt("A", "x", 7), 8) << c.name;
+    EXPECT_EQ(FilesInFolder(), 0) << c.name;
+  }
+}
+
 TEST_F(IniProfileTest, ProcessWideProfileCanBePointedAtATestFile) {
   Write("[Colors]\nNoTranslated=255,0,255\n");
   Profile().SetPath(path_);

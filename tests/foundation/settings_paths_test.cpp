@@ -137,4 +137,18 @@ TEST_F(LanguageData, DictionarySettingsIntegersPreferTheProgramFile) {
   EXPECT_EQ(GetDictIniInt("TOOLS", "NONE", -4), -4);
 }
 
+TEST_F(LanguageData, ReadingTheDictionarySettingsMakesNoSettingsFolder) {
+  // A user who never started the program has no settings folder; a look at
+  // the dictionary settings must not make one.
+  const std::filesystem::path config = root_.Path() / "fresh";
+  ScopedEnv fresh("XDG_CONFIG_HOME", config.string());
+  EXPECT_EQ(GetDictIniInt("TOOLS", "NET", -2), -2);
+  std::filesystem::remove(root_.Path() / "data" / "zyldctm1.ini");
+  EXPECT_EQ(GetDictIniInt("TOOLS", "NET", -3), -3);
+  std::string path;
+  ASSERT_EQ(FindLanguageData("English EN", path), 1);
+  EXPECT_EQ(ReadFileBytes(path), "env");
+  EXPECT_FALSE(std::filesystem::exists(config));
+}
+
 }  // namespace

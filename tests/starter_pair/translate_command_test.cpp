@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,12 +244,22 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
   }
 }
 
+// The files of a folder and their bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = ReadFileBytes(entry.path());
+  return files;
+}
+
 TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   TempDir config;
-  const fs::path ini = config.Path() / "Quenvar" / "Zylan32.INI";
-  fs::create_directories(ini.parent_path());
-  const std::string settings = "[Languages]\nLanguage=German GR\nDirection=0\n";
-  WriteFileBytes(ini, settings);
+  const fs::path folder = config.Path() / "Quenvar";
+  fs::create_directories(folder);
+  // Another pair chosen, and dictionary settings naming no folder of the
+  // pair: the run chooses its own pair and finds it in the data folder.
+  WriteFileBytes(folder / "Zylan32.INI", "[Languages]\r\nLanguage=German GR\r\nDirection=0\r\n[TOOLS]\r\nINFO=60\r\n");
+  WriteFileBytes(folder / "ZYLDCTM.INI", "[DIRECTORIES]\nPATH=/nonexistent\n[TOOLS]\nNET=0\n");
+  const auto before = FolderBytes(folder);
   const ToolRun run =
       Translate("Kočka spí.\n", kPairDir, "--reverse", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
   ASSERT_EQ(run.status, 0) << run.errors;
@@ -258,7 +269,7 @@ TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   EXPECT_EQ(run.lines[0].find("spí"), std::string::npos) << run.lines[0];
   // The first meaning of kočka in this direction is the everyday one.
   EXPECT_NE(run.lines[0].find("at sleeps"), std::string::npos) << run.lines[0];
-  EXPECT_EQ(ReadFileBytes(ini), settings);
+  EXPECT_EQ(FolderBytes(folder), before);
 }
 
 TEST_F(TranslateCommand, EverySentenceOfALineStartsItsOwnWay) {
@@ -843,31 +854,36 @@ pid_t StartWaitingTranslation(const fs::path& temporary, int& input) {
   return child;
 }
 
+// Whether the process holds the pair's dictionary open: it has started
+// translating and waits for its input.
+bool HoldsThePairOpen(pid_t process) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (!error && target.filename() == "ENCZ.DBF") return true;
+  }
+  return false;
+}
+
 TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
   for (int signal : {SIGTERM, SIGINT, SIGKILL}) {
     TempDir temporary;
     int input = -1;
     const pid_t child = StartWaitingTranslation(temporary.Path(), input);
     ASSERT_GT(child, 0);
-    // Its temporary settings appear once it has started.
-    bool made = false;
-    for (int i = 0; i < 1200 && !made; ++i) {
-      made = !fs::is_empty(temporary.Path());
-      if (!made) usleep(50000);
+    bool started = false;
+    for (int i = 0; i < 1200 && !started; ++i) {
+      started = HoldsThePairOpen(child);
+      if (!started) usleep(50000);
     }
     kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);
     close(input);
-    EXPECT_TRUE(made) << signal;
+    EXPECT_TRUE(started) << signal;
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
-    // The folder goes once the stopped program is gone, in a moment.
-    bool removed = false;
-    for (int i = 0; i < 200 && !removed; ++i) {
-      removed = fs::is_empty(temporary.Path());
-      if (!removed) usleep(50000);
-    }
-    EXPECT_TRUE(removed) << signal;
+    // The settings were kept in memory: nothing was made to be removed.
+    EXPECT_TRUE(fs::is_empty(temporary.Path())) << signal;
   }
 }
 

@@ -1,6 +1,6 @@
 // trntool translate-file over the starter pair when things go wrong: a run
-// that is killed leaves neither its half-written output nor its settings
-// folder behind, what a killed run left goes with the next run, and a full
+// that is killed leaves neither its half-written output nor any temporary
+// file behind, what a killed run left goes with the next run, and a full
 // disk is said with its reason.
 #include <fcntl.h>
 #include <sched.h>
@@ -93,7 +93,8 @@ TEST_F(TranslateFileCommand, AKilledRunLeavesNothingBehind) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(writing) << "the translation never started to write";
   EXPECT_TRUE(WIFSIGNALED(status)) << status;
-  // Its remover takes the temporary output and the settings folder away.
+  // Its remover takes the temporary output away; its settings were only in
+  // memory, so the temporary folder holds nothing either.
   EXPECT_TRUE(
       WaitFor([&] { return Temporaries(work_.Path()).empty() && fs::is_empty(temporary_.Path()); }, 20));
   EXPECT_FALSE(fs::exists(out));

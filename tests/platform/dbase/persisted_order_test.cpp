@@ -344,6 +344,22 @@ TEST_P(PersistedOrder, AFirstVersionFileIsCheckedWholeAndWrittenAgainChecked) {
   }
 }
 
+TEST_P(PersistedOrder, ACheckedFileWhoseSampledKeyDisagreesIsSortedAnew) {
+  const std::vector<std::string> expected = Sorted(AllWords());
+  ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  const std::string checked = ReadFileBytes(side_);
+  // The first entry (always sampled) names the record of the second one,
+  // whose key is another: the stamp and the checksums agree, the table not.
+  std::string forged = checked;
+  const size_t entries = size_t(TakeAt<uint64_t>(forged, kFixedBytes + kSectionPlaceAt));
+  PutAt(forged, entries + 14, TakeAt<uint32_t>(forged, entries + 18 + 14));
+  WriteFileBytes(side_, WithChecksums(forged));
+  const long before = d4ordersSorted();
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4ordersSorted(), before + 1);
+  EXPECT_EQ(ReadFileBytes(side_), checked);  // written again as it was
+}
+
 TEST_P(PersistedOrder, ACheckedFileThatDoesNotHoldUpNeverLeadsOutsideTheTable) {
   const std::vector<std::string> expected = Sorted(AllWords());
   ASSERT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
