@@ -56,16 +56,29 @@ std::string GetDictSettingsPath(int common) {
   return folder.empty() ? std::string() : folder + "ZYLDCTM.INI";
 }
 
+namespace {
+
+// share/zylan32 of the installation beside the program, when it is there.
+std::string DataFolderBesideProgram() {
+  std::string program, folder;
+  GetProgramPath(program);
+  GetFileFolder(program, folder);
+  if (!folder.empty()) folder += "../share/zylan32";
+  return IsDirectory(folder) ? folder : std::string();
+}
+
+}  // namespace
+
 std::string GetProgramDataFolder() {
   std::string folder;
   if (const char* data = NonEmptyEnv("TRN_DATA_DIR")) {
     folder = data;
   } else {
-    std::string program;
-    GetProgramPath(program);
-    GetFileFolder(program, folder);
-    if (!folder.empty()) folder += "../share/zylan32";
-    if (!IsDirectory(folder)) folder = TRN_BUILD_DATA_DIR;
+    // Asked for at every file the engine opens: once found, the folder is
+    // not looked at again; a missing one is looked for at every call.
+    static const std::string found = DataFolderBesideProgram();
+    folder = found.empty() ? DataFolderBesideProgram() : found;
+    if (folder.empty()) folder = TRN_BUILD_DATA_DIR;
   }
   AddBackslash(folder);
   return folder;
