@@ -17,11 +17,13 @@ void* AllocateLargeBytes(std::size_t bytes) {
     if (memory == nullptr) throw std::bad_alloc();
     return memory;
   }
-  // Whole huge pages, so the advice covers only this block.
-  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  // Aligned to a huge page but no larger than asked: the rest of its last
+  // huge page stays free for the blocks that follow, which in a heap backed
+  // by huge pages then share that page instead of faulting in another. The
+  // advice covers only the huge pages the block fills alone.
   void* memory = nullptr;
-  if (rounded < bytes || posix_memalign(&memory, kHugePage, rounded) != 0) throw std::bad_alloc();
-  madvise(memory, rounded, MADV_HUGEPAGE);  // advice only: without it, small pages
+  if (posix_memalign(&memory, kHugePage, bytes) != 0) throw std::bad_alloc();
+  madvise(memory, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // advice only: without it, small pages
   return memory;
 }
 
