@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "foundation/code_page_tables.h"
+
 namespace {
 
 // Bytes to step over at a UTF-8 character that cannot be converted: its
@@ -110,10 +112,14 @@ std::string Convert(std::string_view in, const char* from, const char* to, bool 
 }  // namespace
 
 std::string Utf8ToCodePage(std::string_view utf8, const char* codePage) {
+  std::string out;
+  if (TableFromUtf8(utf8, codePage, out)) return out;
   return Convert(utf8, "UTF-8", codePage, true);
 }
 
 std::string CodePageToUtf8(std::string_view text, const char* codePage) {
+  std::string out;
+  if (TableToUtf8(text, codePage, out)) return out;
   return Convert(text, codePage, "UTF-8", false);
 }
 
@@ -141,6 +147,14 @@ namespace {
 
 // The UTF-8 form of each byte of a code page; "?" for an unassigned one.
 void FillByteTable(const char* codePage, std::string (&table)[256]) {
+  std::string none;
+  if (TableToUtf8(std::string_view(), codePage, none)) {  // one of the program's own pages
+    for (int b = 0; b < 0x100; ++b) {
+      const char byte = static_cast<char>(b);
+      TableToUtf8(std::string_view(&byte, 1), codePage, table[b]);
+    }
+    return;
+  }
   for (int b = 0x80; b < 0x100; ++b) {
     iconv_t cd = Converter(codePage, "UTF-8");
     std::string utf8 = "?";
