@@ -25,7 +25,14 @@ constexpr char kCodePage[] = "CP1250";
 // cheapest one a preferred linkage may be.
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
-constexpr int kShortLinkWords = 8;
+// The parser builds and ranks at most this many linkages of a sentence (a
+// repeatable sample when it has more): 50 took 6% fewer instructions than
+// 100 on real prose and scored as high on the quality checks; 24, 12 lower.
+constexpr int kLinkagesRanked = 50;
+// Most links span at most this many words: 6 took 15% fewer instructions
+// than 8 on real prose and scored as high on the quality checks, though 2%
+// fewer sentences get a complete linkage.
+constexpr int kShortLinkWords = 6;
 
 // A character that is neither a letter, a digit nor a blank: punctuation,
 // a symbol (a copyright or section sign), a byte the code page leaves
@@ -183,9 +190,7 @@ class LinkGrammarCore {
     // The time limit is only a safety net far above the parse time of a
     // sentence within the word bound, so a busy machine parses alike.
     lg_->parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
-    lg_->parse_options_set_linkage_limit(options_, 100);
-    // Most links span at most this many words: parses take a fifth less
-    // time, and the translations score as before on the quality checks.
+    lg_->parse_options_set_linkage_limit(options_, kLinkagesRanked);
     lg_->parse_options_set_short_length(options_, kShortLinkWords);
     // Linkages sampled beyond the limit are the same on every run.
     lg_->parse_options_set_repeatable_rand(options_, true);
