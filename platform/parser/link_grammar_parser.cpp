@@ -25,7 +25,14 @@ constexpr char kCodePage[] = "CP1250";
 // cheapest one a preferred linkage may be.
 constexpr int kLinkagesCompared = 12;
 constexpr double kCostSlack = 0.75;
-constexpr int kShortLinkWords = 8;
+// The parser builds and ranks at most this many linkages of a sentence (a
+// repeatable sample when it has more): 50 took 6% fewer instructions than
+// 100 on real prose and scored as high on the quality checks; 24, 12 lower.
+constexpr int kLinkagesRanked = 50;
+// Most links span at most this many words: 6 took 15% fewer instructions
+// than 8 on real prose and scored as high on the quality checks, though 2%
+// fewer sentences get a complete linkage.
+constexpr int kShortLinkWords = 6;
 
 // A character that is neither a letter, a digit nor a blank: punctuation,
 // a symbol (a copyright or section sign), a byte the code page leaves
@@ -183,9 +190,7 @@ class LinkGrammarCore {
     // The time limit is only a safety net far above the parse time of a
     // sentence within the word bound, so a busy machine parses alike.
     lg_->parse_options_set_max_parse_time(options_, kLinkGrammarSafetySeconds);
-    lg_->parse_options_set_linkage_limit(options_, 100);
-    // Most links span at most this many words: parses take a fifth less
-    // time, and the translations score as before on the quality checks.
+    lg_->parse_options_set_linkage_limit(options_, kLinkagesRanked);
     lg_->parse_options_set_short_length(options_, kShortLinkWords);
     // Linkages sampled beyond the limit are the same on every run.
     lg_->parse_options_set_repeatable_rand(options_, true);
@@ -211,32 +216,37 @@ class LinkGrammarCore {
     lg_->sentence_delete(sentence);
   }
 
+  // The preferred linkage among the first few within the cost slack; only
+  // the chosen one's constituent tree is made, as only it is read.
   void Choose(Sentence sentence, const std::string& utf8, int count, ParsedLinkage& out) {
     const int compared = std::min(count, kLinkagesCompared);
     double cheapest = 0;
     int unused = 0, bestPenalty = 0;
-    bool have = false;
+    Linkage best = nullptr;
     for (int k = 0; k < compared; ++k) {
       Linkage raw = lg_->linkage_create(k, sentence, options_);
       if (raw == nullptr) continue;
       const double cost = lg_->linkage_disjunct_cost(raw);
       const int nulls = lg_->linkage_unused_word_cost(raw);
-      if (!have) {
+      if (best == nullptr) {
         cheapest = cost;
         unused = nulls;
       }
-      if (!have || (nulls == unused && cost <= cheapest + kCostSlack)) {
+      if (best == nullptr || (nulls == unused && cost <= cheapest + kCostSlack)) {
         ParsedLinkage candidate = Read(raw, utf8);
         const int penalty = LinkagePreferencePenalty(candidate);
-        if (!have || penalty < bestPenalty) {
+        if (best == nullptr || penalty < bestPenalty) {
           out = std::move(candidate);
           bestPenalty = penalty;
+          std::swap(best, raw);
         }
-        have = true;
       }
-      lg_->linkage_delete(raw);
-      if (have && bestPenalty == 0) break;
+      if (raw != nullptr) lg_->linkage_delete(raw);
+      if (best != nullptr && bestPenalty == 0) break;
     }
+    if (best == nullptr) return;
+    out.tree = ConstituentTree(best);
+    lg_->linkage_delete(best);
   }
 
   ParsedLinkage Read(Linkage raw, const std::string& utf8) {
@@ -267,11 +277,16 @@ class LinkGrammarCore {
       if (index[left] >= 0) linkage.words[index[left]].links.push_back({label, index[right], true});
       if (index[right] >= 0) linkage.words[index[right]].links.push_back({label, index[left], false});
     }
+    return linkage;
+  }
+
+  std::string ConstituentTree(Linkage raw) {
+    std::string text;
     if (char* tree = lg_->linkage_print_constituent_tree(raw, SINGLE_LINE)) {
-      linkage.tree = tree;
+      text = tree;
       lg_->linkage_free_constituent_tree_str(tree);
     }
-    return linkage;
+    return text;
   }
 
   // Null when the library cannot be opened; the dictionary then stays

@@ -81,6 +81,38 @@ TEST_F(LinkGrammarTest, BeWithIngFormReadsAsContinuousVerb) {
   EXPECT_EQ(working->readings, std::vector<std::string>{"VA ING"});
 }
 
+// The parser ranks the -ing word of these first as a noun object of "be";
+// the analysis prefers a later linkage with the -ing word as a verb. The
+// bracketed parse must come from that chosen linkage, not the first.
+struct ChosenLinkageCase {
+  const char* sentence;
+  const char* entries;
+  const char* parse;
+};
+TRN_PRINT_FIELDS(ChosenLinkageCase, 3)
+
+class LinkGrammarChosen : public LinkGrammarTest, public testing::WithParamInterface<ChosenLinkageCase> {};
+
+TEST_P(LinkGrammarChosen, TreeAndEntriesComeFromThePreferredLinkage) {
+  const ChosenLinkageCase& c = GetParam();
+  auto analyser = MakeLinkGrammarAnalyser();
+  ASSERT_TRUE(analyser->Create("unused"));
+  std::string first, parse;
+  ASSERT_EQ(analyser->ProcessSentence(c.sentence, first, parse), 1);
+  EXPECT_EQ(first, c.entries);
+  EXPECT_EQ(parse, c.parse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IngAfterBe, LinkGrammarChosen,
+    testing::Values(ChosenLinkageCase{"They are working.", "they are.v working.v .",
+                                      "(S (NP-PRO They) (VP are (VP working)) .)"},
+                    ChosenLinkageCase{"It is raining.", "it is.v raining.v .", "(S (NP-PRO It) (VP is (VP raining)) .)"},
+                    ChosenLinkageCase{"The children were playing outside.",
+                                      "the children.p were.v-d playing.v outside.r .",
+                                      "(S (NP The children) (VP were (VP playing (PP outside))) .)"}),
+    NamedBy([](const ChosenLinkageCase& c) { return std::string(c.sentence); }));
+
 struct SentenceCase {
   const char* sentence;
   const char* word;
