@@ -4,7 +4,7 @@
 # bench/data/real_english_text.py) and prints words per CPU second, system
 # calls per word, peak memory and the start-up time of a one-line
 # translation (the best and the median of 20 runs, in CPU time of the
-# program and the helper it starts). Run it under taskset to give it a
+# program and of any process it starts). Run it under taskset to give it a
 # number of cores: long texts parse ahead on all but one of them. With
 # --apertium it measures Apertium's English-Spanish pair on the same text
 # beside it, when that is installed; with --analysis-off trntool translates
