@@ -314,13 +314,15 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
                           (Contains(readings, ">N") || Contains(readings, " A ") || Contains(readings, "EN")));
   const std::string& chosen = first.codes[chosenFirst];
   // A classless unit translated by a Czech infinitive is a verb's unit: an
-  // inflected form the parser reads as a verb joins it ("picked up").
-  const bool verbClass =
-      Contains(firstClasses, "C") ||
-      (firstClasses.find_first_not_of(' ') == std::string::npos &&
-       IsCzechInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' '))));
-  if (verbClass && Contains(firstReading, "VA") && IsInSortedList(At(second).codes[0], kAdverbialParticles) != 0 &&
-      (!Contains(FirstReading(At(second)), "PREP") || ParticleBeforePronoun(second)))
+  // inflected form the parser reads as a verb joins it ("picked up"). Asked
+  // last: the lexicon look-up costs more than the other tests together.
+  const auto verbClass = [&] {
+    return Contains(firstClasses, "C") ||
+           (firstClasses.find_first_not_of(' ') == std::string::npos &&
+            IsCzechInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' '))));
+  };
+  if (Contains(firstReading, "VA") && IsInSortedList(At(second).codes[0], kAdverbialParticles) != 0 &&
+      (!Contains(FirstReading(At(second)), "PREP") || ParticleBeforePronoun(second)) && verbClass())
     return true;
   if (answer == -1) return CompareWordsLoose(first.codes[0], chosen, 0) == 0 || byClasses;
   return chosen == first.codes[0] || byClasses || (readings.empty() && CompareWordsLoose(key, entry.source, 0) == 0);
@@ -359,14 +361,17 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
       continue;
     }
     const s_EntryLookup entry = Lookup(newKey, kSearchScore);
-    if (newLength == 2 && !AcceptTwoWords(s, next, current.codes[0], newKey, entry)) continue;
     const int compared =
         newLength == 2 ? CompareWordsLoose(newKey, entry.source, 0) : CompareWordsLoose(entry.source, newKey, 0);
+    // A key that is no entry leads on only where an entry starts with it;
+    // where it leads nowhere the two words' test is not worth its look-ups.
+    const bool leadsOn = compared != 0 && newLength < kLongestUnit && entry.source.size() > newKey.size() &&
+                         CompareWordsNoCase(newKey, entry.source, static_cast<int>(newKey.size()), 1) == 0 &&
+                         entry.source[newKey.size()] == ' ' && goOn && start.unitLength < kLongestUnit;
+    if (compared != 0 && !leadsOn) continue;
+    if (newLength == 2 && !AcceptTwoWords(s, next, current.codes[0], newKey, entry)) continue;
     if (compared != 0) {
-      const bool prefix = newLength < kLongestUnit && entry.source.size() > newKey.size() &&
-                          CompareWordsNoCase(newKey, entry.source, static_cast<int>(newKey.size()), 1) == 0 &&
-                          entry.source[newKey.size()] == ' ';
-      if (prefix && goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
+      Extend(s, newKey, newLength, next, current, best, n);
       continue;
     }
     // A word a rule has made a verb joins only a unit that is a verb
