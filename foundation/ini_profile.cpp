@@ -96,19 +96,14 @@ std::uint64_t IniProfile::ReadRun::Current() { return t_readRun; }
 
 IniProfile::IniProfile(std::filesystem::path path) : path_(std::move(path)) {}
 
-void IniProfile::SetPath(std::filesystem::path path) {
-  std::lock_guard lock(mutex_);
-  path_ = std::move(path);
-  inMemory_ = false;
-  loaded_ = false;
-  lines_.clear();
-  sections_.clear();
-}
+void IniProfile::SetPath(std::filesystem::path path) { PointAt(std::move(path), false); }
 
-void IniProfile::SetPathInMemory(std::filesystem::path path) {
+void IniProfile::SetPathInMemory(std::filesystem::path path) { PointAt(std::move(path), true); }
+
+void IniProfile::PointAt(std::filesystem::path path, bool inMemory) {
   std::lock_guard lock(mutex_);
   path_ = std::move(path);
-  inMemory_ = true;
+  inMemory_ = inMemory;
   loaded_ = false;
   lines_.clear();
   sections_.clear();

@@ -80,6 +80,8 @@ class IniProfile {
   };
 
  private:
+  void PointAt(std::filesystem::path path, bool inMemory);
+
   // What tells that the file changed: every rewrite makes a new file, and
   // an edit in place changes the size or the times.
   struct Stamp {

@@ -46,15 +46,20 @@ std::string GetSettingsFolder(int /*common*/) {
   return IsDirectory(folder) ? folder : std::string();
 }
 
-std::string GetUserSettingsPath(int common) {
-  const std::string folder = GetSettingsFolder(common);
-  return folder.empty() ? std::string() : folder + "Zylan32.INI";
+namespace {
+
+constexpr char kDictSettingsFile[] = "ZYLDCTM.INI";
+
+// The file of that name in the folder; none without a folder.
+std::string FileIn(const std::string& folder, const char* name) {
+  return folder.empty() ? std::string() : folder + name;
 }
 
-std::string GetDictSettingsPath(int common) {
-  const std::string folder = GetSettingsFolder(common);
-  return folder.empty() ? std::string() : folder + "ZYLDCTM.INI";
-}
+}  // namespace
+
+std::string GetUserSettingsPath(int common) { return FileIn(GetSettingsFolder(common), "Zylan32.INI"); }
+
+std::string GetDictSettingsPath(int common) { return FileIn(GetSettingsFolder(common), kDictSettingsFile); }
 
 namespace {
 
@@ -87,10 +92,7 @@ std::string GetProgramDataFolder() {
 namespace {
 
 // The user's dictionary settings, for reading: naming it makes no folder.
-std::string UserDictSettingsName() {
-  const std::string folder = SettingsFolderName();
-  return folder.empty() ? std::string() : folder + "ZYLDCTM.INI";
-}
+std::string UserDictSettingsName() { return FileIn(SettingsFolderName(), kDictSettingsFile); }
 
 // The program's own dictionary settings file, when it has one.
 std::string ProgramDictSettings() {
