@@ -71,10 +71,7 @@ bool IsPersonNoun(const std::string& word) {
       "woman",   "women",       "girl",      "girls",  "wife",     "mother", "sister",
       "sisters", "daughter",    "daughters", "child",  "children", "person", "people",
       "aunt",    "grandmother", "lady",      "ladies", "baby",     "friend"};
-  const std::string w = Lower(word);
-  for (std::string_view p : kPeople)
-    if (w == p) return true;
-  return false;
+  return IsOneOf(Lower(word), kPeople);
 }
 
 }  // namespace
@@ -386,8 +383,7 @@ int NegateVerbs(CPhraseArray& phrases) {
         Contains(lower, "cannot"))
       continue;
     const std::string first = FirstWordOf(rest);
-    bool auxiliary = false;
-    for (std::string_view a : kAuxiliaries) auxiliary = auxiliary || Lower(first) == a;
+    const bool auxiliary = IsOneOf(Lower(first), kAuxiliaries);
     std::string text;
     if (auxiliary) {
       text = first + " not" + rest.substr(first.size());
@@ -494,8 +490,7 @@ int InvertQuestions(CPhraseArray& phrases) {
   const std::string tail = rest.substr(first.size());
   std::string who = TrimBoth(subject);
   if (who != "I") MakeLowerCase(who);
-  bool auxiliary = false;
-  for (std::string_view a : kAuxiliaries) auxiliary = auxiliary || Lower(first) == a;
+  const bool auxiliary = IsOneOf(Lower(first), kAuxiliaries);
   std::string text;
   if (auxiliary) {
     text = first + " " + who + tail;
@@ -518,9 +513,7 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
     CPhrase& pronoun = phrases.GetAt(i);
     if (!HasVariants(phrases, i)) continue;
     const std::string text = Lower(TrimBoth(Text(pronoun)));
-    bool object = false;
-    for (std::string_view o : kObjects) object = object || text == o;
-    if (!object ||
+    if (!IsOneOf(text, kObjects) ||
         !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); }))
       continue;
     int target = NextWithText(phrases, i);

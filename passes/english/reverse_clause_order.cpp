@@ -28,10 +28,7 @@ bool IsUncountable(const std::string& word) {
       "love",        "luck",      "luggage",   "meat",   "milk",     "money",    "music",       "news",
       "oil",         "paper",     "progress",  "rain",   "research", "rice",     "salt",        "sand",
       "snow",        "software",  "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
-  const std::string w = Lower(word);
-  for (std::string_view m : kMass)
-    if (w == m) return true;
-  return false;
+  return IsOneOf(Lower(word), kMass);
 }
 
 // Words that already stand in the article's place.
@@ -45,9 +42,7 @@ bool IsDeterminer(const std::string& word) {
   const std::string w = Lower(word);
   if (EndsWith(w, "'s")) return true;
   if (!w.empty() && w.front() >= '0' && w.front() <= '9') return true;
-  for (std::string_view d : kDeterminers)
-    if (w == d) return true;
-  return false;
+  return IsOneOf(w, kDeterminers);
 }
 
 bool IsNounPhrase(const CPhrase& phrase) {
@@ -121,10 +116,7 @@ bool IsMidAdverb(const std::string& text) {
   static constexpr std::array<std::string_view, 15> kAdverbs = {
       "never", "always", "often", "already", "just",   "usually", "sometimes", "still",
       "also",  "even",   "only",  "rarely",  "seldom", "really",  "ever"};
-  const std::string w = Lower(TrimBoth(text));
-  for (std::string_view a : kAdverbs)
-    if (w == a) return true;
-  return false;
+  return IsOneOf(Lower(TrimBoth(text)), kAdverbs);
 }
 
 }  // namespace
@@ -183,8 +175,7 @@ int AskWithDo(CPhraseArray& phrases) {
   CPhrase& verb = phrases.GetAt(i);
   const std::string text = TrimBoth(Text(verb));
   if (text.empty() || text.find(' ') != std::string::npos || IsSubjectPronoun(text)) return 0;
-  for (std::string_view a : kAuxiliaries)
-    if (Lower(text) == a) return 0;
+  if (IsOneOf(Lower(text), kAuxiliaries)) return 0;
   const uint32_t pn = VerbPersonNumber(verb);
   if ((pn & feature::kPersonMask) != kThirdPerson) return 0;
   const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });

@@ -118,10 +118,7 @@ bool HasEnglishTag(const std::string& word, std::string_view tag) {
 // English subject pronouns a translation may begin with.
 bool IsSubjectPronoun(const std::string& word) {
   static constexpr std::array<std::string_view, 7> kSubjects = {"i", "you", "he", "she", "it", "we", "they"};
-  const std::string w = Lower(word);
-  for (std::string_view s : kSubjects)
-    if (w == s) return true;
-  return false;
+  return IsOneOf(Lower(word), kSubjects);
 }
 
 // Splits "we flown" into the subject pronoun and the rest.

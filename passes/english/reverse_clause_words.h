@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,11 @@ void SetText(CPhrase& phrase, const std::string& text);
 bool SenseClass(const CPhrase& phrase, char letter);
 inline bool Blank(const CPhrase& phrase) { return english::TrimBoth(Text(phrase)).empty(); }
 std::string Lower(std::string text);
+// Whether the word is one of the listed words, as written.
+template <typename Words>
+bool IsOneOf(std::string_view word, const Words& words) {
+  return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
 std::string FirstWordOf(const std::string& text);
 std::string LastWordOf(const std::string& text);
 template <typename Pred>
