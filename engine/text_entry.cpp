@@ -90,14 +90,15 @@ int CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatA
   NormalizeTypography(*text);
   int done = 0;
   {
-    // Look-ups are remembered for this sentence only; the cursor is left
-    // where its last look-up put it.
+    // Look-ups are remembered from sentence to sentence while the tables
+    // and settings they depend on stay as they are; between sentences the
+    // cursor is left where the walk of look-ups stands.
     struct SentenceLookups {
       CTrnEngine& engine;
-      explicit SentenceLookups(CTrnEngine& e) : engine(e) { engine.lookupMemo_.Start(); }
+      explicit SentenceLookups(CTrnEngine& e) : engine(e) { engine.lookupMemo_.Start(engine.LookupScope()); }
       ~SentenceLookups() {
         engine.CatchUpLookupCursor();
-        engine.lookupMemo_.Stop();
+        engine.lookupMemo_.Pause();
       }
     } lookups(*this);
     done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));

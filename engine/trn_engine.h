@@ -410,13 +410,15 @@ class CTrnEngine {
                     int clear, short kind);
   void AppendPhraseTokens(int first, int last);
   PassLookupContext LookupContext();
+  // What remembered look-ups hold for now.
+  LookupMemo::Scope LookupScope() const;
   // Puts the cursor where the remembered look-ups stand, for anyone about
   // to use it.
   void CatchUpLookupCursor();
 
   LookupSources lookups_;
   std::unique_ptr<PassLookupTable> ownLookupTable_;
-  // The look-ups of the sentence being translated (EnterSentence).
+  // The look-ups of the sentences translated (EnterSentence), remembered.
   LookupMemo lookupMemo_;
   CSentence sentence_;
 

@@ -239,6 +239,13 @@ int CCorrect::Seek(std::string_view key, std::string& orig, std::string& transl,
 // 1 with the value; 0 when the key is not in the table (the value is left
 // alone); -1 when its long value cannot be read (the value is then empty).
 int CCorrect::LookupInTable(std::string_view key, std::string& value, std::string& code) const {
+  code.clear();
+  // Most keys sought are not there: no field is read for them.
+  if (!IsTableOpen() || *m_ppData == nullptr || *m_ppIndex == nullptr) return 0;
+  if (d4seek(*m_ppData, key) != r4success) {
+    if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
+    return 0;
+  }
   std::string orig;
   std::string transl;
   std::string gram;

@@ -4,6 +4,8 @@
 
 #include "engine/dictionary/pass_lookups.h"
 #include "engine/trn_engine.h"
+#include "foundation/morphology.h"
+#include "platform/dbase/dbase.h"
 
 namespace {
 
@@ -53,6 +55,19 @@ PassLookupContext CTrnEngine::LookupContext() {
   context.namesTable = lookups_.namesTable;
   context.engine = this;
   return context;
+}
+
+LookupMemo::Scope CTrnEngine::LookupScope() const {
+  LookupMemo::Scope scope;
+  scope.table = dictionary_.mainTable;
+  scope.order = dictionary_.mainTable != nullptr ? d4tagSelected(dictionary_.mainTable) : nullptr;
+  scope.direction = direction_;
+  scope.subjectCodes = subjectCodes_;
+  scope.searchOn = savedSearchOn_;
+  scope.searchCount = savedSearchCount_;
+  scope.language = g_pszLangCode != nullptr ? g_pszLangCode : "";
+  scope.tableChanges = d4changeCount();
+  return scope;
 }
 
 void CTrnEngine::CatchUpLookupCursor() {

@@ -1,17 +1,34 @@
 #include "engine/dictionary/lookup_memo.h"
 
-void LookupMemo::Start() {
-  Stop();
+namespace {
+
+// More distinct words than a long document holds; a few megabytes.
+constexpr std::size_t kMostWalks = 50000;
+
+}  // namespace
+
+void LookupMemo::Start(const Scope& scope) {
+  if (!(scope == scope_) || kept_.size() > kMostWalks) {
+    Stop();
+    scope_ = scope;
+  }
+  Pause();
   active_ = true;
 }
 
-void LookupMemo::Stop() {
+void LookupMemo::Pause() {
   active_ = false;
   walks_.clear();
+  passing_.clear();
   walk_ = nullptr;
   walkWord_.clear();
   walkStep_ = 0;
   cursorBehind_ = false;
+}
+
+void LookupMemo::Stop() {
+  Pause();
+  kept_.clear();
 }
 
 void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry) {
@@ -19,9 +36,16 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
     ::LookupFirstEntry(context, word, entry);
     return;
   }
-  auto [found, added] = walks_.try_emplace(word);
-  Walk& walk = found->second;
-  if (!added) {
+  auto [found, added] = walks_.try_emplace(word, nullptr);
+  bool fresh = false;
+  if (added) {
+    auto& store = word.find(' ') == std::string::npos ? kept_ : passing_;
+    auto kept = store.try_emplace(word);
+    found->second = &kept.first->second;
+    fresh = kept.second;
+  }
+  Walk& walk = *found->second;
+  if (!fresh) {
     entry = walk.front().entry;
     if (walk_ != &walk || walkStep_ != 0) cursorBehind_ = true;
   } else {

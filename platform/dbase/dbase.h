@@ -156,6 +156,12 @@ int d4optimize(DATA4* data, int on);
 // compare them. Tables already open switch at their next read.
 void d4mapRecords(bool on);
 
+// Counts the changes made through this layer in this process: tables and
+// indexes opened, created or closed, records written or appended, a table
+// found changed under its reader. A reader that remembers what it read
+// keeps it while the count stands.
+unsigned long d4changeCount();
+
 // Fields: numbers from 1. A missing name gives null or -1 and sets no error.
 FIELD4* d4field(DATA4* data, std::string_view name);  // names compared without case
 FIELD4* d4fieldJ(DATA4* data, int number);

@@ -325,6 +325,7 @@ void CloseIndexes(DATA4* data) {
 
 INDEX4* i4open(DATA4* data, std::string_view path) {
   if (Blocked(data)) return nullptr;
+  NoteTableChange();
   std::string name(path);
   std::string text, why;
   if (int rc = ReadDescriptor(name, &text, &why)) {
@@ -389,6 +390,7 @@ INDEX4* i4open(DATA4* data, std::string_view path) {
 
 int i4close(INDEX4* index) {
   if (index == nullptr) return -1;
+  NoteTableChange();
   DATA4* data = index->data;
   for (auto& tag : index->tags) {
     if (data->selected == tag.get()) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -54,6 +55,7 @@ bool Positioned(const DATA4* data) {
 
 // Builds the handle around an open file whose header was read.
 DATA4* Attach(CODE4* code, std::string_view path, int fd, bool readOnly, DbfLayout layout) {
+  NoteTableChange();
   auto* data = new DATA4;
   data->code = code;
   data->path = std::string(path);
@@ -214,7 +216,16 @@ Copied CopyMapped(DATA4* data, char* to, size_t length, long long offset) {
 
 std::string ReadFailure() { return errno != 0 ? std::strerror(errno) : "the file ends before it"; }
 
+namespace {
+std::atomic<unsigned long> g_nTableChanges{0};
+}  // namespace
+
+void NoteTableChange() { g_nTableChanges.fetch_add(1, std::memory_order_relaxed); }
+
+unsigned long d4changeCount() { return g_nTableChanges.load(std::memory_order_relaxed); }
+
 int TableChanged(DATA4* data, std::string_view how) {
+  NoteTableChange();
   if (data->fileChanged.empty()) data->fileChanged = std::string(how);
   return SetError(data->code, e4read,
                   data->path + " " + data->fileChanged + " under this reader; it must be opened again");
@@ -313,6 +324,7 @@ int ReadRecord(DATA4* data, long n) {
 
 int FlushRecord(DATA4* data) {
   if (!data->changed || data->appending) return 0;
+  NoteTableChange();
   if (data->eof || data->recNo < 1 || data->recNo > long(data->Count())) {
     data->changed = false;
     return 0;
@@ -424,6 +436,7 @@ DATA4* d4create(CODE4* code, std::string_view path, const std::vector<FIELD4INFO
 
 int d4close(DATA4* data) {
   if (data == nullptr) return -1;
+  NoteTableChange();
   int rc = FlushRecord(data);
   CloseJournal(data);
   CloseIndexes(data);
@@ -536,6 +549,7 @@ int d4append(DATA4* data) {
     return SetError(data->code, e4param, "d4append without d4appendStart on " + data->path);
   if (data->Count() == 0xFFFFFFFFu) return SetError(data->code, e4write, data->path + " is full");
   uint32_t n = data->Count() + 1;
+  NoteTableChange();
   // The record and the end byte first, the count after: a torn append never
   // counts a record that is not there.
   if (int rc = JournalBeforeWrite(data, 0)) {

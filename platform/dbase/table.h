@@ -19,6 +19,9 @@ struct FIELD4 {
   DbfField info;
 };
 
+// Adds one to d4changeCount.
+void NoteTableChange();
+
 // Memory for a large array of keys or entries: a few megabytes filled at
 // once (an order read whole, a sort's copy of the keys) take huge pages
 // where the system offers them, as faulting them in a page at a time costs

@@ -106,4 +106,40 @@ TEST(LookupMemo, ForgetsWhenStopped) {
   EXPECT_EQ(table.GetRecNo(), 10);
 }
 
+// From sentence to sentence the answers for single words stay while the
+// scope does; a table written (another change count) makes the memo read
+// the table again.
+TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
+  FakeTable table(Entries());
+  PassLookupContext context;
+  context.table = &table;
+  LookupMemo memo;
+  LookupMemo::Scope scope;
+  scope.table = &table;
+  scope.tableChanges = 7;
+  PassEntry entry;
+  memo.Start(scope);
+  memo.LookupFirstEntry(context, "run away", entry);
+  memo.LookupFirstEntry(context, "walk", entry);
+  EXPECT_EQ(entry.target, Cz("jít (4.p.)"));
+  memo.Pause();
+  EXPECT_FALSE(memo.Active());
+
+  table.reverse = true;  // the table now answers otherwise
+  memo.Start(scope);
+  memo.LookupFirstEntry(context, "walk", entry);
+  EXPECT_EQ(entry.target, Cz("jít (4.p.)"));
+  EXPECT_TRUE(memo.CursorBehind());  // answered from memory
+  // A run of words is remembered for its sentence only.
+  memo.LookupFirstEntry(context, "run away", entry);
+  EXPECT_EQ(entry.target, "run away");
+  memo.Pause();
+
+  scope.tableChanges = 8;
+  memo.Start(scope);
+  memo.LookupFirstEntry(context, "walk", entry);
+  EXPECT_EQ(entry.target, "walk");
+  EXPECT_FALSE(memo.CursorBehind());
+}
+
 }  // namespace

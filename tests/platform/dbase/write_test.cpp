@@ -43,6 +43,35 @@ class WriteTest : public testing::Test {
   CODE4 code_;
 };
 
+// The change count moves with every write, open and close, and stands
+// still while the tables are only read: readers keep what they remembered.
+TEST_F(WriteTest, ChangeCountMovesWithWritesOnly) {
+  unsigned long count = d4changeCount();
+  auto moved = [&count] {
+    const unsigned long now = d4changeCount();
+    const bool changed = now != count;
+    count = now;
+    return changed;
+  };
+  DATA4* data = OpenIndexed();
+  EXPECT_TRUE(moved());
+  ASSERT_EQ(d4seek(data, "cat"), 0);
+  EXPECT_EQ(d4skip(data, 1), 0);
+  EXPECT_EQ(d4flush(data), 0);  // nothing changed: nothing written
+  EXPECT_FALSE(moved());
+  ASSERT_EQ(f4assign(d4field(data, "NUM"), "9"), 0);
+  EXPECT_EQ(d4flush(data), 0);
+  EXPECT_TRUE(moved());
+  ASSERT_EQ(d4appendStart(data), 0);
+  ASSERT_EQ(f4assign(d4field(data, "WORD"), "eel"), 0);
+  ASSERT_EQ(d4append(data), 0);
+  EXPECT_TRUE(moved());
+  EXPECT_EQ(d4seek(data, "eel"), 0);
+  EXPECT_FALSE(moved());
+  d4close(data);
+  EXPECT_TRUE(moved());
+}
+
 TEST_F(WriteTest, KeyEditReordersTheTagWhenTheCursorMoves) {
   DATA4* data = OpenIndexed();
   ASSERT_EQ(d4seek(data, "apple"), 0);
