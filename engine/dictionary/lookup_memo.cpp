@@ -21,7 +21,7 @@ void LookupMemo::Pause() {
   walks_.clear();
   passing_.clear();
   walk_ = nullptr;
-  walkWord_.clear();
+  walkWord_ = nullptr;
   walkStep_ = 0;
   cursorBehind_ = false;
 }
@@ -36,15 +36,15 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
     ::LookupFirstEntry(context, word, entry);
     return;
   }
-  auto [found, added] = walks_.try_emplace(word, nullptr);
+  auto found = walks_.find(std::string_view(word));
   bool fresh = false;
-  if (added) {
+  if (found == walks_.end()) {
     auto& store = word.find(' ') == std::string::npos ? kept_ : passing_;
-    auto kept = store.try_emplace(word);
-    found->second = &kept.first->second;
-    fresh = kept.second;
+    auto [node, added] = store.try_emplace(word);
+    found = walks_.emplace(std::string_view(node->first), &*node).first;
+    fresh = added;
   }
-  Walk& walk = *found->second;
+  Walk& walk = found->second->second;
   if (!fresh) {
     entry = walk.front().entry;
     if (walk_ != &walk || walkStep_ != 0) cursorBehind_ = true;
@@ -55,7 +55,7 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
     walk.push_back(Step{entry, ScoreChange{}, false});
   }
   walk_ = &walk;
-  walkWord_ = word;
+  walkWord_ = &found->second->first;
   walkStep_ = 0;
 }
 
@@ -92,6 +92,6 @@ void LookupMemo::CatchUp(const PassLookupContext& context) {
   if (!cursorBehind_ || walk_ == nullptr) return;
   cursorBehind_ = false;
   PassEntry scratch;
-  ::LookupFirstEntry(context, walkWord_, scratch);
+  ::LookupFirstEntry(context, *walkWord_, scratch);
   for (std::size_t k = 0; k < walkStep_; ++k) ::LookupNextEntry(context, scratch);
 }

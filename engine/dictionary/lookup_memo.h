@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -86,11 +87,12 @@ class LookupMemo {
   // cache misses of the large map.
   std::unordered_map<std::string, Walk> kept_;
   std::unordered_map<std::string, Walk> passing_;
-  std::unordered_map<std::string, Walk*> walks_;
+  // Its keys are those of the other two maps' nodes, which it points at.
+  std::unordered_map<std::string_view, std::pair<const std::string, Walk>*> walks_;
   // The walk the look-ups are on (null: none known), its word and the step
   // last answered. Map nodes stay where they are as the map grows.
   Walk* walk_ = nullptr;
-  std::string walkWord_;
+  const std::string* walkWord_ = nullptr;
   std::size_t walkStep_ = 0;
   bool cursorBehind_ = false;
 };
