@@ -93,23 +93,23 @@ int CompareLexiconTextExact(std::string_view a, std::string_view b) {
 }
 
 int16_t TagMatchesPattern(std::string_view tag, std::string_view patterns) {
-  size_t start = 0;
-  while (start <= patterns.size()) {
-    size_t end = patterns.find('*', start);
-    if (end == std::string_view::npos) end = patterns.size();
-    const std::string_view pattern = patterns.substr(start, end - start);
-    if (tag.size() >= pattern.size()) {
-      bool same = true;
-      for (size_t i = 0; i < pattern.size() && same; ++i) same = pattern[i] == '+' || pattern[i] == tag[i];
-      if (same) {
-        if (tag.size() == pattern.size()) return 1;
-        const char next = tag[pattern.size()];
-        if (next == '^' || next == '#' || next == '$') return 1;
-      }
+  size_t p = 0;
+  for (;;) {
+    // Walk the pattern while it fits the tag, then skip what is left of it.
+    size_t i = 0;
+    while (p < patterns.size() && patterns[p] != '*' && i < tag.size() &&
+           (patterns[p] == '+' || patterns[p] == tag[i])) {
+      ++p;
+      ++i;
     }
-    start = end + 1;
+    if (p == patterns.size() || patterns[p] == '*') {
+      if (i == tag.size() || tag[i] == '^' || tag[i] == '#' || tag[i] == '$') return 1;
+    } else {
+      while (p < patterns.size() && patterns[p] != '*') ++p;
+    }
+    if (p == patterns.size()) return 0;
+    ++p;
   }
-  return 0;
 }
 
 int16_t GetStemLength(std::string_view word) {

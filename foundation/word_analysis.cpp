@@ -34,7 +34,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // One lexicon line: collects the word's tag and the entry's base forms.
 class LineAnalysis {
  public:
-  LineAnalysis(std::string_view word, const char* patterns)
+  LineAnalysis(std::string_view word, std::string_view patterns)
       : word_(word), patterns_(patterns), czech_(g_nTableSet == 2) {}
 
   // False when a part leaves the tag empty: the line then yields nothing.
@@ -102,7 +102,7 @@ class LineAnalysis {
   }
 
   std::string_view word_;
-  const char* patterns_;
+  std::string_view patterns_;
   bool czech_;
   std::string tag_;
   std::string bases_;
