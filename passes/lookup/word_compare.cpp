@@ -48,6 +48,7 @@ int CompareLowered(std::string_view a, std::string_view b) {
   const unsigned char* lower = SelectedLowerCaseMap();
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
     const unsigned char x = lower[static_cast<unsigned char>(a[i])];
     const unsigned char y = lower[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;
@@ -110,8 +111,8 @@ int CommonPrefixLengthNoCase(std::string_view a, std::string_view b) {
   const unsigned char* lower = SelectedLowerCaseMap();
   const size_t limit = std::min(a.size(), b.size());
   size_t count = 0;
-  while (count < limit &&
-         lower[static_cast<unsigned char>(a[count])] == lower[static_cast<unsigned char>(b[count])])
+  while (count < limit && (a[count] == b[count] || lower[static_cast<unsigned char>(a[count])] ==
+                                                      lower[static_cast<unsigned char>(b[count])]))
     ++count;
   return static_cast<int>(count);
 }
