@@ -272,8 +272,10 @@ class TextSet {
         anyText_ = true;
       } else {
         first_[static_cast<unsigned char>(text[0])] = true;
-        if (text.size() == 1) second_.fill(true);
-        else second_[static_cast<unsigned char>(text[1])] = true;
+        if (text.size() == 1)
+          second_.fill(true);
+        else
+          second_[static_cast<unsigned char>(text[1])] = true;
       }
     }
   }
@@ -423,7 +425,8 @@ int16_t HasAuxiliaryVerb(std::string_view text) {
                                         "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
   static const char* const kSlovakStart[] = {"som ", "si ", "sme ", "ste ", nullptr};
   static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak);
-  return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, kSlovakStart) : ContainsAny(text, kCzechSet, kCzechStart);
+  return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, kSlovakStart)
+                         : ContainsAny(text, kCzechSet, kCzechStart);
 }
 
 int16_t HasInnerAuxiliaryVerb(std::string_view text) {

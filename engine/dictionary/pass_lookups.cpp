@@ -81,8 +81,10 @@ constexpr CaseQuestion kSecondPrepositions[] = {
 // preposition and the blank before it.
 constexpr size_t LongestPreposition() {
   size_t longest = 0;
-  for (const CaseQuestion& p : kFirstPrepositions) longest = std::max(longest, std::string_view(p.text).size());
-  for (const CaseQuestion& p : kSecondPrepositions) longest = std::max(longest, std::string_view(p.text).size());
+  for (const CaseQuestion& p : kFirstPrepositions)
+    longest = std::max(longest, std::string_view(p.text).size());
+  for (const CaseQuestion& p : kSecondPrepositions)
+    longest = std::max(longest, std::string_view(p.text).size());
   return longest;
 }
 constexpr size_t kPrepositionTail = LongestPreposition() + 1;
@@ -223,7 +225,8 @@ void AddCaseFromPreposition(std::string& target, const std::string& clen) {
   const size_t lastSpace = word.rfind(' ');
   const bool longLastWord = lastSpace != std::string_view::npos && word.size() - lastSpace - 1 >= 3;
   if (!longLastWord) {
-    std::string reversed(word.rbegin(), word.rbegin() + static_cast<std::ptrdiff_t>(std::min(word.size(), kPrepositionTail)));
+    std::string reversed(
+        word.rbegin(), word.rbegin() + static_cast<std::ptrdiff_t>(std::min(word.size(), kPrepositionTail)));
     MakeLowerCase(reversed);
     char digit = 0;
     for (const CaseQuestion& preposition : kFirstPrepositions) {

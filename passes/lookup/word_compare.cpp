@@ -69,7 +69,8 @@ bool FoldsSpellingVariants() {
 }
 
 std::string_view TrimmedRightPunctuation(std::string_view text, size_t minimum) {
-  while (text.size() > minimum && IsPunctuationChar(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (text.size() > minimum && IsPunctuationChar(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -112,7 +113,7 @@ int CommonPrefixLengthNoCase(std::string_view a, std::string_view b) {
   const size_t limit = std::min(a.size(), b.size());
   size_t count = 0;
   while (count < limit && (a[count] == b[count] || lower[static_cast<unsigned char>(a[count])] ==
-                                                      lower[static_cast<unsigned char>(b[count])]))
+                                                       lower[static_cast<unsigned char>(b[count])]))
     ++count;
   return static_cast<int>(count);
 }

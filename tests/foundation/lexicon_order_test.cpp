@@ -86,11 +86,12 @@ TEST(TagPattern, EmptyPatternsAndPatternsLongerThanTheTag) {
     const char* patterns;
     int expected;
   } cases[] = {
-      {"", "", 1},     {"A", "", 0},      {"^", "", 1},        {"A", "B*", 0},    {"", "B*", 1},
-      {"AB", "A**AB", 1}, {"A", "AB*A", 1}, {"A", "AB", 0},     {"A#x", "A", 1},   {"AB", "+", 0},
-      {"A", "+", 1},   {"", "+", 0},      {"AB", "+B*C", 1},   {"CB", "A+*+C", 0}, {"Cx", "A+*+C*C+", 1},
+      {"", "", 1},        {"A", "", 0},     {"^", "", 1},      {"A", "B*", 0},     {"", "B*", 1},
+      {"AB", "A**AB", 1}, {"A", "AB*A", 1}, {"A", "AB", 0},    {"A#x", "A", 1},    {"AB", "+", 0},
+      {"A", "+", 1},      {"", "+", 0},     {"AB", "+B*C", 1}, {"CB", "A+*+C", 0}, {"Cx", "A+*+C*C+", 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(TagMatchesPattern(c.tag, c.patterns), c.expected) << c.tag << " " << c.patterns;
+  for (const auto& c : cases)
+    EXPECT_EQ(TagMatchesPattern(c.tag, c.patterns), c.expected) << c.tag << " " << c.patterns;
 }
 
 class StemLengthTest : public ::testing::Test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "passes/lookup/engine_lookups.h"
 #include "foundation/letters.h"
 #include "foundation/string_helpers.h"
+#include "passes/lookup/engine_lookups.h"
 #include "phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
@@ -64,8 +64,9 @@ std::string LoweredCopy(std::string text) {
 int SignOf(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
 int LeadingOfCopies(const std::string& a, const std::string& b, size_t n) {
-  return SignOf(std::string_view(a).substr(0, std::min(n, a.size())).compare(
-      std::string_view(b).substr(0, std::min(n, b.size()))));
+  return SignOf(std::string_view(a)
+                    .substr(0, std::min(n, a.size()))
+                    .compare(std::string_view(b).substr(0, std::min(n, b.size()))));
 }
 
 int NoCaseOfCopies(const std::string& a, const std::string& b, int n, int prefix) {
