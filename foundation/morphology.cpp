@@ -112,6 +112,37 @@ int16_t TagMatchesPattern(std::string_view tag, std::string_view patterns) {
   }
 }
 
+TagPatternSet::TagPatternSet(std::string_view patterns) : patterns_(patterns) {
+  const std::string_view all(patterns_);
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(all.find('*', start), all.size());
+    const std::string_view pattern = all.substr(start, end - start);
+    if (pattern.empty()) {
+      hasEmpty_ = true;
+      for (const unsigned char mark : {'^', '#', '$'}) byFirst_[mark].push_back(pattern);
+    } else if (pattern[0] == '+') {
+      for (auto& list : byFirst_) list.push_back(pattern);
+    } else {
+      byFirst_[static_cast<unsigned char>(pattern[0])].push_back(pattern);
+    }
+    if (end == all.size()) break;
+    start = end + 1;
+  }
+}
+
+bool TagPatternSet::Matches(std::string_view tag) const {
+  if (tag.empty()) return hasEmpty_;
+  for (const std::string_view pattern : byFirst_[static_cast<unsigned char>(tag[0])]) {
+    if (tag.size() < pattern.size()) continue;
+    size_t i = 0;
+    while (i < pattern.size() && (pattern[i] == '+' || pattern[i] == tag[i])) ++i;
+    if (i < pattern.size()) continue;
+    if (i == tag.size() || tag[i] == '^' || tag[i] == '#' || tag[i] == '$') return true;
+  }
+  return false;
+}
+
 int16_t GetStemLength(std::string_view word) {
   const MorphTables& tables = CurrentTables();
   if (!tables.HasEndings()) return static_cast<int16_t>(std::max(static_cast<int>(word.size()) - 4, 3));
