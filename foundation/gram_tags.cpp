@@ -1,6 +1,9 @@
 #include "foundation/gram_tags.h"
 
+#include <array>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "foundation/letters.h"
 #include "foundation/morphology.h"
@@ -256,9 +259,48 @@ char CaseDigit(uint32_t value) {
   return 0;
 }
 
-bool ContainsAny(std::string_view text, const char* const* anywhere, const char* const* atStart) {
-  for (; *anywhere != nullptr; ++anywhere)
-    if (text.find(*anywhere) != std::string_view::npos) return true;
+// Texts looked for together in one walk over a text: a text can begin only
+// at a byte that begins one of them and is followed by a byte that comes
+// second in one of them, so the rest are tried only there.
+class TextSet {
+ public:
+  explicit TextSet(const char* const* texts) {
+    for (; *texts != nullptr; ++texts) {
+      const std::string_view text(*texts);
+      texts_.push_back(text);
+      if (text.empty()) {
+        anyText_ = true;
+      } else {
+        first_[static_cast<unsigned char>(text[0])] = true;
+        if (text.size() == 1)
+          second_.fill(true);
+        else
+          second_[static_cast<unsigned char>(text[1])] = true;
+      }
+    }
+  }
+
+  bool FoundIn(std::string_view text) const {
+    if (anyText_) return true;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (!first_[static_cast<unsigned char>(text[i])]) continue;
+      if (i + 1 < n && !second_[static_cast<unsigned char>(text[i + 1])]) continue;
+      for (const std::string_view candidate : texts_)
+        if (text.substr(i, candidate.size()) == candidate) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string_view> texts_;
+  std::array<bool, 256> first_{};
+  std::array<bool, 256> second_{};
+  bool anyText_ = false;
+};
+
+bool ContainsAny(std::string_view text, const TextSet& anywhere, const char* const* atStart) {
+  if (anywhere.FoundIn(text)) return true;
   for (; atStart != nullptr && *atStart != nullptr; ++atStart)
     if (text.substr(0, std::strlen(*atStart)) == *atStart) return true;
   return false;
@@ -382,7 +424,9 @@ int16_t HasAuxiliaryVerb(std::string_view text) {
   static const char* const kSlovak[] = {" som",   " si",       " sme",  " ste",    " by",      "by ",
                                         "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
   static const char* const kSlovakStart[] = {"som ", "si ", "sme ", "ste ", nullptr};
-  return g_bSlovakTarget ? ContainsAny(text, kSlovak, kSlovakStart) : ContainsAny(text, kCzech, kCzechStart);
+  static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak);
+  return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, kSlovakStart)
+                         : ContainsAny(text, kCzechSet, kCzechStart);
 }
 
 int16_t HasInnerAuxiliaryVerb(std::string_view text) {
@@ -391,5 +435,6 @@ int16_t HasInnerAuxiliaryVerb(std::string_view text) {
                                        "bude ", "budeme ", "budem ", "budete ", "budou ", nullptr};
   static const char* const kSlovak[] = {" som",   " si",       " sme",  " ste",    " by",      " (-.p.)",
                                         "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
-  return g_bSlovakTarget ? ContainsAny(text, kSlovak, nullptr) : ContainsAny(text, kCzech, nullptr);
+  static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak);
+  return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, nullptr) : ContainsAny(text, kCzechSet, nullptr);
 }

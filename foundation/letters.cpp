@@ -236,6 +236,8 @@ void MakeLowerCase(std::string& text) {
   for (char& c : text) c = static_cast<char>(map[static_cast<unsigned char>(c)]);
 }
 
+const unsigned char* SelectedLowerCaseMap() { return Selected().lower.data(); }
+
 std::string LowerLeadingChars(bool lower, char* buffer, int n) {
   if (lower) {
     const auto& map = Selected().lower;

@@ -82,6 +82,9 @@ void StrToUpper(char* buffer);
 void StrToLower(char* buffer);
 void MakeUpperCase(std::string& text);
 void MakeLowerCase(std::string& text);
+// The selected pair's lower-case map, 256 entries (the one MakeLowerCase
+// uses), so that a comparison can fold case byte by byte without a copy.
+const unsigned char* SelectedLowerCaseMap();
 // With lower set, lowers the first min(n, length) characters of the buffer
 // in place; returns the whole buffer as a string either way.
 std::string LowerLeadingChars(bool lower, char* buffer, int n);

@@ -93,23 +93,54 @@ int CompareLexiconTextExact(std::string_view a, std::string_view b) {
 }
 
 int16_t TagMatchesPattern(std::string_view tag, std::string_view patterns) {
-  size_t start = 0;
-  while (start <= patterns.size()) {
-    size_t end = patterns.find('*', start);
-    if (end == std::string_view::npos) end = patterns.size();
-    const std::string_view pattern = patterns.substr(start, end - start);
-    if (tag.size() >= pattern.size()) {
-      bool same = true;
-      for (size_t i = 0; i < pattern.size() && same; ++i) same = pattern[i] == '+' || pattern[i] == tag[i];
-      if (same) {
-        if (tag.size() == pattern.size()) return 1;
-        const char next = tag[pattern.size()];
-        if (next == '^' || next == '#' || next == '$') return 1;
-      }
+  size_t p = 0;
+  for (;;) {
+    // Walk the pattern while it fits the tag, then skip what is left of it.
+    size_t i = 0;
+    while (p < patterns.size() && patterns[p] != '*' && i < tag.size() &&
+           (patterns[p] == '+' || patterns[p] == tag[i])) {
+      ++p;
+      ++i;
     }
+    if (p == patterns.size() || patterns[p] == '*') {
+      if (i == tag.size() || tag[i] == '^' || tag[i] == '#' || tag[i] == '$') return 1;
+    } else {
+      while (p < patterns.size() && patterns[p] != '*') ++p;
+    }
+    if (p == patterns.size()) return 0;
+    ++p;
+  }
+}
+
+TagPatternSet::TagPatternSet(std::string_view patterns) : patterns_(patterns) {
+  const std::string_view all(patterns_);
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(all.find('*', start), all.size());
+    const std::string_view pattern = all.substr(start, end - start);
+    if (pattern.empty()) {
+      hasEmpty_ = true;
+      for (const unsigned char mark : {'^', '#', '$'}) byFirst_[mark].push_back(pattern);
+    } else if (pattern[0] == '+') {
+      for (auto& list : byFirst_) list.push_back(pattern);
+    } else {
+      byFirst_[static_cast<unsigned char>(pattern[0])].push_back(pattern);
+    }
+    if (end == all.size()) break;
     start = end + 1;
   }
-  return 0;
+}
+
+bool TagPatternSet::Matches(std::string_view tag) const {
+  if (tag.empty()) return hasEmpty_;
+  for (const std::string_view pattern : byFirst_[static_cast<unsigned char>(tag[0])]) {
+    if (tag.size() < pattern.size()) continue;
+    size_t i = 0;
+    while (i < pattern.size() && (pattern[i] == '+' || pattern[i] == tag[i])) ++i;
+    if (i < pattern.size()) continue;
+    if (i == tag.size() || tag[i] == '^' || tag[i] == '#' || tag[i] == '$') return true;
+  }
+  return false;
 }
 
 int16_t GetStemLength(std::string_view word) {

@@ -136,6 +136,22 @@ int16_t GetStemLength(std::string_view word);
 // Base-form tag patterns: '*'-separated, '+' matches any one character; a
 // longer tag matches when its next character is '^', '#' or '$'.
 int16_t TagMatchesPattern(std::string_view tag, std::string_view patterns);
+// The same test over a fixed list, sorted once by the patterns' first
+// characters: a tag is tried only against the patterns that can fit it.
+class TagPatternSet {
+ public:
+  explicit TagPatternSet(std::string_view patterns);
+  TagPatternSet(const TagPatternSet&) = delete;
+  TagPatternSet& operator=(const TagPatternSet&) = delete;
+  bool Matches(std::string_view tag) const;
+
+ private:
+  std::string patterns_;
+  // Per first byte of a tag: the patterns that begin with it or with '+',
+  // and for '^', '#' and '$' also an empty pattern.
+  std::array<std::vector<std::string_view>, 256> byFirst_;
+  bool hasEmpty_ = false;
+};
 
 uint32_t LexiconKey(const char* text, int length);
 // -1, 0 or 1 by lexicon order of the first differing characters; the end of

@@ -110,6 +110,28 @@ const std::string& ScaleMarks(int langIndex) {
   return g_szScaleMarksLatin;
 }
 
+// Appends the text the key stands for.
+void AppendKeyText(const KeyTable& table, std::string_view key, std::string& out) {
+  out.reserve(out.size() + key.size() + 4);
+  const size_t n = key.size();
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(key[i]);
+    if (ch == kSortKeyEscape && i + 1 < n) {
+      out += key[++i];
+    } else if (IsCode(table, ch)) {
+      const unsigned char letter = table.letters[ch - kFirstCode];
+      if (table.czechDigraph && letter == 0x01)
+        out += "Ch";
+      else if (table.czechDigraph && letter == 0x02)
+        out += "ch";
+      else
+        out += static_cast<char>(letter);
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+}
+
 }  // namespace
 
 void MakeSortKey(int langIndex, std::string& text, bool useLang) {
@@ -136,26 +158,30 @@ void MakeSortKey(int langIndex, std::string& text, bool useLang) {
 void SortKeyToText(int langIndex, std::string& text, bool useLang) {
   const KeyTable* table = KeyTableFor(langIndex, useLang);
   if (table == nullptr) return;
-  std::string out;
-  out.reserve(text.size() + 4);
+  // Decoded in place: each byte or escaped pair gives one byte, so the
+  // writing never overtakes the reading. Only a "Ch" or "ch" slot gives two;
+  // from the first of them on, the rest goes through a copy.
   const size_t n = text.size();
+  size_t written = 0;
   for (size_t i = 0; i < n; ++i) {
     const unsigned char ch = static_cast<unsigned char>(text[i]);
     if (ch == kSortKeyEscape && i + 1 < n) {
-      out += text[++i];
+      text[written++] = text[++i];
     } else if (IsCode(*table, ch)) {
       const unsigned char letter = table->letters[ch - kFirstCode];
-      if (table->czechDigraph && letter == 0x01)
-        out += "Ch";
-      else if (table->czechDigraph && letter == 0x02)
-        out += "ch";
-      else
-        out += static_cast<char>(letter);
+      if (table->czechDigraph && (letter == 0x01 || letter == 0x02)) {
+        std::string rest;
+        AppendKeyText(*table, std::string_view(text).substr(i), rest);
+        text.resize(written);
+        text += rest;
+        return;
+      }
+      text[written++] = static_cast<char>(letter);
     } else {
-      out += static_cast<char>(ch);
+      text[written++] = static_cast<char>(ch);
     }
   }
-  text.swap(out);
+  text.resize(written);
 }
 
 int GetSyllableMarkCount(int langIndex) { return static_cast<int>(ScaleMarks(langIndex).size() / 2); }

@@ -166,10 +166,11 @@ namespace {
 
 // Byte order of the two texts lowered with the selected case alphabet.
 int CompareNoCase(std::string_view a, const char* b) {
+  const unsigned char* lower = SelectedLowerCaseMap();
   size_t i = 0;
   for (; i < a.size() && b[i] != '\0'; ++i) {
-    const unsigned char x = ToLowerChar(static_cast<unsigned char>(a[i]));
-    const unsigned char y = ToLowerChar(static_cast<unsigned char>(b[i]));
+    const unsigned char x = lower[static_cast<unsigned char>(a[i])];
+    const unsigned char y = lower[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;
   }
   if (i < a.size()) return 1;

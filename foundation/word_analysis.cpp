@@ -16,10 +16,10 @@ constexpr size_t kMaxBases = 126;
 constexpr size_t kMaxFormWithTag = 63;
 constexpr int kKeyTextWord = 40;
 
-const char* BaseFormPatterns() {
-  static const char* const kCzech = "S1s+*S1p+*A1sm*A1sy*A1sx*A1su*A1pm*A1px*P1++*N1px*V0*R+*D*C+";
-  static const char* const kGerman = "0*V0*S1s*S1ms*S1fs*S1ns*C+*T+*R*F*P+*A0*Y";
-  static const char* const kOther = "0*S*0A*A*P+*C+*R*Y*T+";
+const TagPatternSet& BaseFormPatterns() {
+  static const TagPatternSet kCzech("S1s+*S1p+*A1sm*A1sy*A1sx*A1su*A1pm*A1px*P1++*N1px*V0*R+*D*C+");
+  static const TagPatternSet kGerman("0*V0*S1s*S1ms*S1fs*S1ns*C+*T+*R*F*P+*A0*Y");
+  static const TagPatternSet kOther("0*S*0A*A*P+*C+*R*Y*T+");
   auto codeIs = [](const char* code) {
     return g_pszLangCode[0] != '\0' && (g_pszLangCode[0] & 0xDF) == code[0] &&
            (g_pszLangCode[1] & 0xDF) == code[1] && g_pszLangCode[2] == '\0';
@@ -34,7 +34,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // One lexicon line: collects the word's tag and the entry's base forms.
 class LineAnalysis {
  public:
-  LineAnalysis(std::string_view word, const char* patterns)
+  LineAnalysis(std::string_view word, const TagPatternSet& patterns)
       : word_(word), patterns_(patterns), czech_(g_nTableSet == 2) {}
 
   // False when a part leaves the tag empty: the line then yields nothing.
@@ -65,9 +65,7 @@ class LineAnalysis {
   const std::string& Bases() const { return bases_; }
 
  private:
-  bool Accepted(std::string_view tag) const {
-    return tag_.empty() || (czech_ && TagMatchesPattern(tag, patterns_));
-  }
+  bool Accepted(std::string_view tag) const { return tag_.empty() || (czech_ && patterns_.Matches(tag)); }
 
   void AddBase(std::string_view form) {
     const size_t added = form.size() + (bases_.empty() ? 0 : 1);
@@ -77,7 +75,7 @@ class LineAnalysis {
   }
 
   void TagPart(std::string_view stem, std::string_view tag) {
-    if (TagMatchesPattern(tag, patterns_)) {
+    if (patterns_.Matches(tag)) {
       std::string_view base = stem;
       while (!base.empty() && base.front() == '-') base.remove_prefix(1);
       AddBase(base);
@@ -95,14 +93,14 @@ class LineAnalysis {
       if (stem.size() + ending.size() + tag.size() > kMaxFormWithTag) return false;
       form.assign(stem);
       form += ending;
-      if (TagMatchesPattern(tag, patterns_)) AddBase(form);
+      if (patterns_.Matches(tag)) AddBase(form);
       if (form == word_ && Accepted(tag)) tag_.assign(tag);
       return true;
     });
   }
 
   std::string_view word_;
-  const char* patterns_;
+  const TagPatternSet& patterns_;
   bool czech_;
   std::string tag_;
   std::string bases_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CFormatArray;
 class CTrnEngine;
@@ -35,4 +36,4 @@ void ApplyPhraseMove(CTrnEngine* engine, int from, int to);
 int HasSeparableApostropheS(CTrnEngine* engine, const std::string& word);
 // 0 when the headwords are equal, allowing "ß"/"ss" in German and ё/е in
 // Russian sources; otherwise the plain comparison.
-int CompareHeadwords(const std::string& a, const std::string& b);
+int CompareHeadwords(std::string_view a, std::string_view b);

@@ -154,23 +154,22 @@ void CPhrase::MarkPluralNoun(std::string_view word, std::string_view base) {
 
 int CPhrase::IsCodeInList(const char* const* list, int i, int mode) const {
   if (i < 0 || i >= GetCodeCount()) return 0;
-  std::string code = codes[i];
-  MakeLowerCase(code);
+  // IsInSortedList folds case itself; lowering first would change neither
+  // the comparison nor where the blanks are.
+  const std::string_view code = codes[i];
   if (mode == 0) return IsInSortedList(code, list) ? 1 : 0;
-  if (mode == 1) return IsInSortedList(std::string_view(code).substr(0, code.find(' ')), list) ? 1 : 0;
+  if (mode == 1) return IsInSortedList(code.substr(0, code.find(' ')), list) ? 1 : 0;
   size_t pos = 0;
   while (pos < code.size()) {
     while (pos < code.size() && code[pos] == ' ') ++pos;
     size_t end = code.find(' ', pos);
-    if (end == std::string::npos) end = code.size();
-    if (end > pos && IsInSortedList(std::string_view(code).substr(pos, end - pos), list)) return 1;
+    if (end == std::string_view::npos) end = code.size();
+    if (end > pos && IsInSortedList(code.substr(pos, end - pos), list)) return 1;
     pos = end;
   }
   return 0;
 }
 
 int IsWordInList(const char* const* list, std::string_view text, int firstWord) {
-  std::string word(firstWord ? text.substr(0, text.find(' ')) : text);
-  MakeLowerCase(word);
-  return IsInSortedList(word, list) ? 1 : 0;
+  return IsInSortedList(firstWord ? text.substr(0, text.find(' ')) : text, list) ? 1 : 0;
 }

@@ -12,9 +12,18 @@ namespace {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-void TrimRightWhite(std::string& text) {
-  while (!text.empty() && IsWhite(text.back())) text.pop_back();
+std::string_view TrimmedRightWhite(std::string_view text) {
+  while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+  return text;
 }
+
+std::string_view TrimmedWhite(std::string_view text) {
+  text = TrimmedRightWhite(text);
+  while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+void TrimRightWhite(std::string& text) { text.resize(TrimmedRightWhite(text).size()); }
 
 void TrimWhite(std::string& text) {
   TrimRightWhite(text);
@@ -67,6 +76,18 @@ constexpr CaseQuestion kSecondPrepositions[] = {
     {"op", '6'},
     {"orp", '4'},
 };
+
+// The test reads no further into the reversed word than the longest
+// preposition and the blank before it.
+constexpr size_t LongestPreposition() {
+  size_t longest = 0;
+  for (const CaseQuestion& p : kFirstPrepositions)
+    longest = std::max(longest, std::string_view(p.text).size());
+  for (const CaseQuestion& p : kSecondPrepositions)
+    longest = std::max(longest, std::string_view(p.text).size());
+  return longest;
+}
+constexpr size_t kPrepositionTail = LongestPreposition() + 1;
 
 // The reversed text is the preposition, or ends in a blank and it.
 bool EndsWithPreposition(std::string_view reversed, std::string_view preposition) {
@@ -184,13 +205,12 @@ void AppendCaseNote(std::string& target, std::string digits) {
   target += ')';
 }
 
-void AddCaseFromPreposition(std::string& target, std::string clen) {
+void AddCaseFromPreposition(std::string& target, const std::string& clen) {
   if (Contains(clen, '?')) return;
 
   const size_t open = target.find('(');
   if (open != std::string::npos && open + 1 < target.size()) {
-    std::string note = target.substr(open + 1);
-    TrimWhite(note);
+    const std::string_view note = TrimmedWhite(std::string_view(target).substr(open + 1));
     for (const CaseQuestion& question : kLeadingQuestions) {
       if (note.starts_with(question.text)) {
         WriteCaseNote(target, question.digit);
@@ -200,13 +220,13 @@ void AddCaseFromPreposition(std::string& target, std::string clen) {
     if (!note.empty() && std::any_of(note.begin(), note.end(), IsCaseDigit)) return;
   }
 
-  std::string word = target.substr(0, open);
-  TrimRightWhite(word);
+  const std::string_view word = TrimmedRightWhite(std::string_view(target).substr(0, open));
 
   const size_t lastSpace = word.rfind(' ');
-  const bool longLastWord = lastSpace != std::string::npos && word.size() - lastSpace - 1 >= 3;
+  const bool longLastWord = lastSpace != std::string_view::npos && word.size() - lastSpace - 1 >= 3;
   if (!longLastWord) {
-    std::string reversed(word.rbegin(), word.rend());
+    std::string reversed(
+        word.rbegin(), word.rbegin() + static_cast<std::ptrdiff_t>(std::min(word.size(), kPrepositionTail)));
     MakeLowerCase(reversed);
     char digit = 0;
     for (const CaseQuestion& preposition : kFirstPrepositions) {

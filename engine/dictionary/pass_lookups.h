@@ -18,7 +18,7 @@ void AppendCaseNote(std::string& target, std::string digits);
 // Gives a target without a case note the case its question word, its
 // trailing preposition or its infinitive ending asks for, as " (4.p.)".
 // A CLEN holding '?' turns this off.
-void AddCaseFromPreposition(std::string& target, std::string clen);
+void AddCaseFromPreposition(std::string& target, const std::string& clen);
 
 // The main dictionary as the look-ups move over it. The engine answers it
 // with its cursor and entry reader; ReadEntry swaps the sides in the

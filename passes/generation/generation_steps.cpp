@@ -66,7 +66,7 @@ struct Variant : PhraseVariant {
 
 bool ReadVariant(const CPhrase& phrase, int j, Variant& v) {
   if (j < 0 || j >= phrase.GetVariantCount()) return false;
-  static_cast<PhraseVariant&>(v) = phrase.ReadVariant(j);
+  phrase.GetVariant(j, v.text, v.score, v.record, v.marks, v.classes);  // into v's own buffers
   phrase.GetCaseNote(j + 1, v.note);
   return true;
 }

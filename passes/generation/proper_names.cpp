@@ -41,7 +41,7 @@ using Variant = PhraseVariant;
 
 bool ReadFirst(const CPhrase& phrase, Variant& v) {
   if (phrase.GetVariantCount() == 0) return false;
-  v = phrase.ReadVariant(0);
+  phrase.GetVariant(0, v.text, v.score, v.record, v.marks, v.classes);  // into v's own buffers
   return true;
 }
 

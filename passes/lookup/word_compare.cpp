@@ -41,9 +41,19 @@ int CompareFolded(std::string_view a, std::string_view b, std::string_view from,
   return ByteCompare(x, y);
 }
 
-// strncmp over the first n bytes, a text ending counting as NUL.
-int CompareLeading(std::string_view a, std::string_view b, size_t n) {
-  return ByteCompare(a.substr(0, std::min(n, a.size())), b.substr(0, std::min(n, b.size())));
+// Sign of the byte comparison of the two texts lowered with the selected
+// case pair, without lowering a copy (the bytes compare unsigned, and a
+// text that is a prefix of the other is the lesser).
+int CompareLowered(std::string_view a, std::string_view b) {
+  const unsigned char* lower = SelectedLowerCaseMap();
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    const unsigned char x = lower[static_cast<unsigned char>(a[i])];
+    const unsigned char y = lower[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 std::string Lowered(std::string_view text) {
@@ -52,52 +62,65 @@ std::string Lowered(std::string_view text) {
   return copy;
 }
 
+// German and Russian headwords fold spelling variants in the forward
+// direction only.
+bool FoldsSpellingVariants() {
+  return !IsReverseDirection() && (IsSourceLanguage("GR") || IsSourceLanguage("RU"));
+}
+
+std::string_view TrimmedRightPunctuation(std::string_view text, size_t minimum) {
+  while (text.size() > minimum && IsPunctuationChar(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
-int CompareHeadwords(const std::string& a, const std::string& b) {
+int CompareHeadwords(std::string_view a, std::string_view b) {
   const int r = ByteCompare(a, b);
   if (r == 0 || IsReverseDirection()) return r;
   if (IsSourceLanguage("GR")) {
     constexpr std::string_view kSharpS = "\xDF";
-    if (a.find(kSharpS) != std::string::npos) return CompareFolded(a, b, kSharpS, "ss");
-    if (a.find("ss") != std::string::npos) return CompareFolded(a, b, "ss", kSharpS);
+    if (a.find(kSharpS) != std::string_view::npos) return CompareFolded(a, b, kSharpS, "ss");
+    if (a.find("ss") != std::string_view::npos) return CompareFolded(a, b, "ss", kSharpS);
     return r;
   }
   if (IsSourceLanguage("RU")) {
     constexpr std::string_view kYo = "\xB8";
     constexpr std::string_view kYe = "\xE5";
-    if (a.find(kYo) != std::string::npos) return CompareFolded(a, b, kYo, kYe);
-    if (a.find(kYe) != std::string::npos) return CompareFolded(a, b, kYe, kYo);
+    if (a.find(kYo) != std::string_view::npos) return CompareFolded(a, b, kYo, kYe);
+    if (a.find(kYe) != std::string_view::npos) return CompareFolded(a, b, kYe, kYo);
   }
   return r;
 }
 
-int CompareWordsNoCase(const std::string& a, const std::string& b, int n, int prefix) {
+int CompareWordsNoCase(std::string_view a, std::string_view b, int n, int prefix) {
   if (prefix) {
+    // Bytes equal as written are equal lowered too, so one lowered pass
+    // over the leading n bytes answers both tests.
     const size_t length = n < 0 ? a.size() : static_cast<size_t>(n);
-    if (CompareLeading(a, b, length) == 0) return 0;
-    return CompareLeading(Lowered(a), Lowered(b), length);
+    return CompareLowered(a.substr(0, std::min(length, a.size())), b.substr(0, std::min(length, b.size())));
   }
+  if (!FoldsSpellingVariants()) return CompareLowered(a, b);
   if (CompareHeadwords(a, b) == 0) return 0;
+  const int r = CompareLowered(a, b);
+  if (r == 0) return 0;
   return CompareHeadwords(Lowered(a), Lowered(b));
 }
 
-int CommonPrefixLengthNoCase(const std::string& a, const std::string& b) {
-  const std::string x = Lowered(a);
-  const std::string y = Lowered(b);
-  const size_t limit = std::min(x.size(), y.size());
+int CommonPrefixLengthNoCase(std::string_view a, std::string_view b) {
+  const unsigned char* lower = SelectedLowerCaseMap();
+  const size_t limit = std::min(a.size(), b.size());
   size_t count = 0;
-  while (count < limit && x[count] == y[count]) ++count;
+  while (count < limit && (a[count] == b[count] || lower[static_cast<unsigned char>(a[count])] ==
+                                                       lower[static_cast<unsigned char>(b[count])]))
+    ++count;
   return static_cast<int>(count);
 }
 
-int CompareWordsLoose(const std::string& a, const std::string& b, int exact) {
+int CompareWordsLoose(std::string_view a, std::string_view b, int exact) {
   if (exact ? CompareHeadwords(a, b) == 0 : CompareWordsNoCase(a, b, -1, 0) == 0) return 0;
-  std::string x(a);
-  std::string y(b);
-  TrimRightPunctuation(x, 2);
-  TrimRightPunctuation(y, 2);
-  return CompareHeadwords(x, y);
+  return CompareHeadwords(TrimmedRightPunctuation(a, 2), TrimmedRightPunctuation(b, 2));
 }
 
 int HasSeparableApostropheS(CTrnEngine* engine, const std::string& word) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "foundation/letters.h"
 #include "passes/lookup/engine_lookups.h"
@@ -25,10 +26,11 @@ bool Matches(const std::string& word, const s_EntryLookup& entry) {
   return CompareWordsNoCase(word, entry.source, -1, 0) == 0;
 }
 
-int Deliver(int result, const s_EntryLookup& found, s_EntryLookup& out) {
-  const int score = out.score;
-  out = found;
-  out.score = score + found.score;
+// The found entry is the caller's to hand over: it is moved, not copied.
+int Deliver(int result, s_EntryLookup&& found, s_EntryLookup& out) {
+  const int score = out.score + found.score;
+  out = std::move(found);
+  out.score = score;
   return result;
 }
 
@@ -39,30 +41,31 @@ int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out,
   s_EntryLookup a;
   LookupFirst(owner, word, a);
   const int prefixA = CommonPrefixLengthNoCase(word, a.source);
-  if (Matches(word, a)) return Deliver(1, a, out);
-  if (word.empty() || !IsUpperLetter(static_cast<unsigned char>(word[0]), flag)) return Deliver(0, a, out);
+  if (Matches(word, a)) return Deliver(1, std::move(a), out);
+  if (word.empty() || !IsUpperLetter(static_cast<unsigned char>(word[0]), flag))
+    return Deliver(0, std::move(a), out);
 
   s_EntryLookup b;
   std::string tried = word;
   tried[0] = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(tried[0]), flag));
   LookupFirst(owner, tried, b);
-  if (Matches(tried, b)) return Deliver(2, b, out);
+  if (Matches(tried, b)) return Deliver(2, std::move(b), out);
 
   std::string lower = word;
   ToLowerLetters(lower.data(), flag);
   LookupFirst(owner, lower, b);
   int prefixB = CommonPrefixLengthNoCase(lower, b.source);
-  if (Matches(lower, b)) return Deliver(2, b, out);
+  if (Matches(lower, b)) return Deliver(2, std::move(b), out);
 
   if (IsSourceLanguage("GR")) {
     tried = lower;
     tried[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(tried[0]), 0));
     LookupFirst(owner, tried, b);
     prefixB = CommonPrefixLengthNoCase(tried, b.source);
-    if (Matches(tried, b)) return Deliver(2, b, out);
+    if (Matches(tried, b)) return Deliver(2, std::move(b), out);
   }
-  if (strict) return Deliver(0, a, out);
-  return prefixB > prefixA ? Deliver(2, b, out) : Deliver(1, a, out);
+  if (strict) return Deliver(0, std::move(a), out);
+  return prefixB > prefixA ? Deliver(2, std::move(b), out) : Deliver(1, std::move(a), out);
 }
 
 int CPhraseArray::LookupWordOrSingular(const std::string& word, s_EntryLookup& out, int strict) {

@@ -43,6 +43,13 @@ class Clauses {
  private:
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
   PhraseVariant First(int i) const { return p_.GetAt(i).ReadVariant(0); }
+  // Variant 0 of phrase i read in place, for a test that reads it at once;
+  // an empty item when the phrase has none, as First gives.
+  const CTextItem& FirstItem(int i) const {
+    static const CTextItem kNone;
+    const CPhrase& phrase = p_.GetAt(i);
+    return phrase.GetVariantCount() > 0 ? phrase.items.GetAt(1) : kNone;
+  }
   bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kArticles, 0, 0); }
   bool Pronoun(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kPronouns, 0, 0); }
   std::string Trim(const std::string& c) const { return TrimRightBlanks(c); }
@@ -58,8 +65,8 @@ class Clauses {
 
   // Ends a clause even as its first phrase.
   bool HardEnd(int i) const {
-    const PhraseVariant f = First(i);
-    if (!f.text.empty() && kEndSet.find(f.text[0]) != std::string_view::npos) return true;
+    const std::string& first = FirstItem(i).text;
+    if (!first.empty() && kEndSet.find(first[0]) != std::string_view::npos) return true;
     std::string code = p_.GetAt(i).codes[0];
     const size_t a = code.find_first_not_of(' ');
     const size_t b = code.find_last_not_of(' ');
@@ -71,7 +78,7 @@ class Clauses {
   int ClauseEnd(int s) const {
     for (int i = s; i < n_; ++i) {
       if (!Variants(i)) continue;
-      if (i > s && (HasAnyOf(First(i).classes, "JX09") || Article(i))) return i;
+      if (i > s && (HasAnyOf(FirstItem(i).classes, "JX09") || Article(i))) return i;
       if (HardEnd(i)) return i;
     }
     return n_;
@@ -84,7 +91,7 @@ class Clauses {
       SelectOptions trimmed;
       trimmed.trimVariants = trimmed.trimEntries = true;
       // Rule A: a clause mark after a verb makes the verb an adjective.
-      if (english_ && Has(f.classes, '8') && p > s && Variants(p - 1) && Has(First(p - 1).classes, 'C')) {
+      if (english_ && Has(f.classes, '8') && p > s && Variants(p - 1) && Has(FirstItem(p - 1).classes, 'C')) {
         SelectOptions o = trimmed;
         o.rewriteFromVariant = true;
         const SelectOutcome out = run_.Select(p - 1, [](const std::string& c) { return Has(c, 'B'); }, o);
@@ -110,7 +117,7 @@ class Clauses {
   // verb, number or particle; an adjective only before a conjunction.
   void RuleB(int p, int last, int e) {
     for (int q = p + 1; q <= last; ++q)
-      if (Variants(q) && Has(First(q).classes, 'A')) return;
+      if (Variants(q) && Has(FirstItem(q).classes, 'A')) return;
     for (int q = p + 1; q <= last; ++q) {
       if (!Variants(q) || (e < n_ && q == e - 1)) continue;
       const bool conjunctionAfter = q + 1 <= last && Variants(q + 1) && Conjunction(q + 1);
@@ -191,7 +198,7 @@ class Clauses {
   void PhaseTwo(int s, int last) {
     const int flag = SourceLetterFlag();
     for (int r = last; r >= s; --r) {
-      if (!Variants(r) || r < 1 || !Has(First(r).classes, 'A')) continue;
+      if (!Variants(r) || r < 1 || !Has(FirstItem(r).classes, 'A')) continue;
       int right = r;
       bool passedConjunction = false;
       int x = r - 1;
@@ -247,10 +254,10 @@ class Clauses {
       SelectOptions o;
       o.trimVariants = o.trimEntries = true;
       if (HasAnyOf(classes, "QYHOITZ") || Pronoun(p)) {
-        if (next.GetVariantCount() > 1 && Has(First(p + 1).classes, 'A'))
+        if (next.GetVariantCount() > 1 && Has(FirstItem(p + 1).classes, 'A'))
           run_.Select(p + 1, [](const std::string& c) { return !Has(c, 'A'); }, o);
       } else if (Has(classes, 'B')) {
-        if (next.GetVariantCount() > 1 && Has(First(p + 1).classes, 'C'))
+        if (next.GetVariantCount() > 1 && Has(FirstItem(p + 1).classes, 'C'))
           run_.Select(p + 1, [](const std::string& c) { return !Has(c, 'C'); }, o);
       }
     }

@@ -47,6 +47,11 @@ TEST(AddCaseFromPreposition, CaseFromNoteQuestionPrepositionOrInfinitive) {
       {CP1250("tančí"), "C", CP1250("tančí")},     // t at the start is no infinitive
       {CP1250("jít na"), "C?", CP1250("jít na")},  // '?' turns it off
       {"slovo (", "C", "slovo ("},
+      {"abcdefgh k", "", "abcdefgh k (3.p.)"},  // a long word before the preposition
+      {"abcdefghk", "", "abcdefghk"},           // one long word ending like one
+      {"podpod", "", "podpod"},
+      {"k  \t", "", "k (3.p.)"},
+      {CP1250("jít na  (x)"), "C", CP1250("jít na (4.p.)")},
   };
   for (const PrepositionCase& c : cases) {
     std::string target = c.target;

@@ -68,4 +68,4 @@ int HasSeparableApostropheS(CTrnEngine*, const std::string& word) {
   return std::find(words.begin(), words.end(), word) != words.end() ? 1 : 0;
 }
 
-int CompareHeadwords(const std::string& a, const std::string& b) { return a.compare(b); }
+int CompareHeadwords(std::string_view a, std::string_view b) { return a.compare(b); }

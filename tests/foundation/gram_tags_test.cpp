@@ -165,6 +165,39 @@ TEST(ScoreWordMatch, Table) {
     EXPECT_EQ(ScoreWordMatch(c.list, c.word), c.expected) << c.list << " " << c.word;
 }
 
+// Where in the text an auxiliary stands: at the start, at the end, cut off
+// by the end, or only nearly there.
+TEST(AuxiliaryVerbs, FoundAtEveryPlaceOfTheText) {
+  TagContext czech(1, "EN", 0);
+  const struct {
+    const char* text;
+    int inner;
+  } cases[] = {
+      {"", 0},
+      {" ", 0},
+      {" by", 1},
+      {" b", 0},
+      {"udělal by", 1},
+      {"udělal bys to", 1},
+      {"udělal byt", 1},  // " by" begins the word
+      {"byt", 0},
+      {CP1250("budeš"), 0},
+      {CP1250("budeš "), 1},
+      {CP1250("já budu psát"), 1},
+      {"budu", 0},
+      {"psal jste", 1},
+      {"psal js", 0},
+      {"psal (-.p.)", 1},
+      {"psal (-.p", 0},
+      {"bbudou psát", 1},
+      {"kabát", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HasInnerAuxiliaryVerb(c.text), c.inner) << c.text;
+  EXPECT_EQ(HasAuxiliaryVerb("bys "), 1);
+  EXPECT_EQ(HasAuxiliaryVerb("bys"), 0);
+  EXPECT_EQ(HasAuxiliaryVerb("jsme tu"), 1);
+}
+
 TEST(AuxiliaryVerbs, CzechAndSlovak) {
   {
     TagContext czech(1, "EN", 0);

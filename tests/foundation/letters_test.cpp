@@ -267,6 +267,21 @@ TEST_F(SelectedPairTest, EveryLetterOfTheSelectedPairRoundTrips) {
   }
 }
 
+// Comparisons that fold case on the fly rely on this: a text lowered once
+// compares like the text itself, and no byte lowers to or from a blank.
+TEST_F(SelectedPairTest, LoweringTwiceChangesNothing) {
+  for (int index : {kLangCzech, kLangRussian}) {
+    SelectCaseAlphabet(index);
+    const unsigned char* lower = SelectedLowerCaseMap();
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char ch = static_cast<unsigned char>(b);
+      EXPECT_EQ(lower[ch], ToLowerChar(ch)) << index << " " << b;
+      EXPECT_EQ(lower[lower[ch]], lower[ch]) << index << " " << b;
+      EXPECT_EQ(lower[ch] == ' ', ch == ' ') << index << " " << b;
+    }
+  }
+}
+
 TEST_F(SelectedPairTest, LeadingCharsAndVowels) {
   std::string buffer = CP1250("ČÁSTI");
   EXPECT_EQ(LowerLeadingChars(true, buffer.data(), 2), CP1250("čáSTI"));

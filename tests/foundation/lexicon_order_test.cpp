@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/morphology.h"
 #include "tests/support/cp1250_literal.h"
@@ -78,6 +79,38 @@ TEST(TagPattern, MatchesSameLengthWithWildcardsAndMarkedTails) {
   for (const auto& c : cases) EXPECT_EQ(TagMatchesPattern(c.tag, czech), c.expected) << c.tag;
   EXPECT_EQ(TagMatchesPattern("0", "0*S*0A"), 1);
   EXPECT_EQ(TagMatchesPattern("0A", "0*S*0A"), 1);
+}
+
+TEST(TagPattern, EmptyPatternsAndPatternsLongerThanTheTag) {
+  const struct {
+    const char* tag;
+    const char* patterns;
+    int expected;
+  } cases[] = {
+      {"", "", 1},        {"A", "", 0},     {"^", "", 1},      {"A", "B*", 0},     {"", "B*", 1},
+      {"AB", "A**AB", 1}, {"A", "AB*A", 1}, {"A", "AB", 0},    {"A#x", "A", 1},    {"AB", "+", 0},
+      {"A", "+", 1},      {"", "+", 0},     {"AB", "+B*C", 1}, {"CB", "A+*+C", 0}, {"Cx", "A+*+C*C+", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TagMatchesPattern(c.tag, c.patterns), c.expected) << c.tag << " " << c.patterns;
+}
+
+// The set sorted by first characters answers as the plain walk does, for
+// every short tag over the letters the patterns use and a few others.
+TEST(TagPattern, SetAnswersAsTheWalkOverThePatterns) {
+  const char* const lists[] = {
+      "S1s+*S1p+*A1sm*V0*R+*D*C+", "0*S*0A*A*P+*C+*R*Y*T+", "", "*", "A**AB", "+B*C", "A+*+C*C+", "B*", "+"};
+  const std::string letters = "ABCS01s^#x";
+  std::vector<std::string> tags = {""};
+  for (size_t from = 0; from < tags.size(); ++from) {
+    if (tags[from].size() == 3) break;
+    for (const char c : letters) tags.push_back(tags[from] + c);
+  }
+  for (const char* list : lists) {
+    const TagPatternSet set(list);
+    for (const std::string& tag : tags)
+      ASSERT_EQ(set.Matches(tag), TagMatchesPattern(tag, list) != 0) << tag << " " << list;
+  }
 }
 
 class StemLengthTest : public ::testing::Test {

@@ -42,6 +42,11 @@ TEST(SortKey, TextComesBack) {
   EXPECT_EQ(Text(8, Key(8, "chyba CHyba")), "chyba CHyba");
   EXPECT_EQ(Text(4, Key(4, "\xF5\xEB\xE5\xE1")), "\xF5\xEB\xE5\xE1");
   EXPECT_EQ(Text(3, Key(3, CP1250("Straße"))), CP1250("Straße"));
+  // Escaped bytes before, between and after digraphs, which decode to two bytes.
+  for (const char* text : {"[a] chata", "x[Ch]ch", "CHch[", "ach", CP1250("žluťoučký [kůň] chrochtá")}) {
+    EXPECT_EQ(Text(0, Key(0, text)), text);
+    EXPECT_EQ(Text(10, Key(10, text)), text);
+  }
 }
 
 // Every byte must survive the round trip in every table, including bytes no
