@@ -193,6 +193,7 @@ void TAG4::Order() const {
     std::memcpy(to + length, &item.recNo, sizeof item.recNo);
     to += Stride();
   }
+  ++entriesChanges;
   ordered = true;
   ++g_nOrdersSorted;
   PersistOrders(index);
@@ -219,8 +220,54 @@ size_t TAG4::LowerBound(const char* key, uint32_t recNo) const {
   return lo;
 }
 
+namespace {
+
+// Up to the first eight bytes of a text as a big-endian number, zeros after
+// its end.
+uint64_t HeadOf(const char* text, size_t length) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 8; ++i) head = (head << 8) | (i < length ? static_cast<unsigned char>(text[i]) : 0u);
+  return head;
+}
+
+}  // namespace
+
+void TAG4::NarrowBySeekHeads(const char* text, size_t length, size_t& lo, size_t& hi) const {
+  const size_t count = hi;
+  if (seekHeadsAt != entriesChanges) {
+    seekHeads.clear();
+    seekHeads.reserve(count / kSeekStep + 1);
+    for (size_t pos = 0; pos < count; pos += kSeekStep) seekHeads.push_back(HeadOf(KeyAt(pos), size_t(keyLen)));
+    seekHeadsAt = entriesChanges;
+  }
+  // Whether the key at sample k is below the text over length bytes: the
+  // heads settle it unless they agree and the text is longer than a head.
+  const size_t shown = std::min<size_t>(length, 8);
+  const uint64_t mask = shown == 0 ? 0 : ~uint64_t{0} << (8 * (8 - shown));
+  const uint64_t textHead = HeadOf(text, shown) & mask;
+  auto below = [&](size_t k) {
+    const uint64_t keyHead = seekHeads[k] & mask;
+    if (keyHead != textHead) return keyHead < textHead;
+    if (length <= 8) return false;
+    return std::memcmp(KeyAt(k * kSeekStep) + 8, text + 8, length - 8) < 0;
+  };
+  size_t first = 0, last = seekHeads.size();
+  while (first < last) {
+    const size_t mid = first + (last - first) / 2;
+    if (below(mid))
+      first = mid + 1;
+    else
+      last = mid;
+  }
+  // Sample `first` is the first not below the text; the answer lies after
+  // the sample before it and no further than this one.
+  if (first > 0) lo = (first - 1) * kSeekStep + 1;
+  if (first < seekHeads.size()) hi = first * kSeekStep;
+}
+
 size_t TAG4::PrefixLowerBound(const char* text, size_t length) const {
   size_t lo = 0, hi = Count();
+  if (hi >= 4 * kSeekStep) NarrowBySeekHeads(text, length, lo, hi);
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
     if (std::memcmp(KeyAt(mid), text, length) < 0)
@@ -240,6 +287,7 @@ size_t TAG4::PositionOf(uint32_t recNo) const {
 }
 
 void TAG4::ClearEntries() const {
+  ++entriesChanges;
   entries.clear();
   entriesUnchecked = false;
 }
@@ -258,12 +306,14 @@ void TAG4::Insert(size_t pos, const char* key, uint32_t recNo) {
   std::memcpy(entry, key, size_t(keyLen));
   std::memcpy(entry + keyLen, &recNo, sizeof recNo);
   entries.insert(entries.begin() + long(pos * Stride()), entry, entry + Stride());
+  ++entriesChanges;
 }
 
 void TAG4::Erase(size_t pos) {
   Order();
   auto at = entries.begin() + long(pos * Stride());
   entries.erase(at, at + long(Stride()));
+  ++entriesChanges;
 }
 
 void UpdateKeys(DATA4* data, uint32_t recNo, const char* newRecord) {

@@ -311,6 +311,7 @@ bool TakePersistedOrder(const TAG4& tag) {
               : !HoldsUp(tag, entries.data(), entries.size()))
     return false;
   tag.entries = std::move(entries);
+  ++tag.entriesChanges;
   tag.entriesUnchecked = checked;
   if (!checked) index->olderOrderFile = true;
   return true;

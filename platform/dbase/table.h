@@ -74,6 +74,16 @@ struct TAG4 {
   // Taken from a side file whose writer checked it: trusted for reads, and
   // checked here before any write relies on its record numbers.
   mutable bool entriesUnchecked = false;
+  // Counts the changes of the entries; whatever is made from them notes
+  // the count it was made at.
+  mutable uint64_t entriesChanges = 0;
+  // The first eight key bytes (big-endian) of every kSeekStep-th entry: a
+  // seek narrows its search there, in a few cache lines, before it touches
+  // the entries, which lie a cache miss apart. Made when first needed after
+  // the entries change.
+  static constexpr size_t kSeekStep = 32;
+  mutable std::vector<uint64_t> seekHeads;
+  mutable uint64_t seekHeadsAt = ~uint64_t{0};
 
   size_t Stride() const { return size_t(keyLen) + sizeof(uint32_t); }
   const char* EntryData() const { return entries.data(); }
@@ -103,6 +113,11 @@ struct TAG4 {
   void Erase(size_t pos);
   // Takes the persisted order or sorts the stored keys, unless that was done.
   void Order() const;
+
+ private:
+  // Narrows [lo, hi) to the stretch between two seek heads that holds the
+  // first position whose key's first length bytes are not below the text.
+  void NarrowBySeekHeads(const char* text, size_t length, size_t& lo, size_t& hi) const;
 };
 
 // What a persisted order is checked against: the table as it was when the

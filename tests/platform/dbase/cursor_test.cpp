@@ -1,6 +1,11 @@
 // Seeking and moving through a table in tag order and in physical order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/cp1250_literal.h"
@@ -160,6 +165,68 @@ TEST_F(CursorTest, FieldsByNameAndNumber) {
   EXPECT_EQ(f4str(word), "catch ");
   EXPECT_EQ(d4recWidthLow(data_), 10u);
   EXPECT_EQ(std::string(d4recordLow(data_), 10), " catch 5  ");
+}
+
+// A long order is searched through every 32nd key's first bytes first:
+// every seek must land where a search over all the keys lands, for keys
+// that share their first eight bytes and more, for texts shorter and
+// longer than eight bytes, and after writes that move keys.
+TEST(CursorLongOrder, SeeksLandWhereTheWholeOrderSays) {
+  TempDir dir;
+  CODE4 code;
+  std::vector<std::string> words;
+  for (int i = 0; i < 300; ++i) {
+    const std::string n = std::to_string(1000 + i * 7);
+    words.push_back(i % 3 == 0 ? "common prefix " + n : i % 3 == 1 ? "w" + n : "common prefiy" + n);
+  }
+  Rows rows;
+  for (const std::string& w : words) rows.push_back({w});
+  MakeTable(dir / "l.dbf", {{"WORD", 'C', 20, 0}}, rows);
+  MakeIndex(dir / "l.cdx", {{"WORD", "WORD"}});
+  DATA4* data = d4open(&code, (dir / "l.dbf").string());
+  ASSERT_NE(data, nullptr) << code.errorText;
+  ASSERT_NE(i4open(data, (dir / "l.cdx").string()), nullptr) << code.errorText;
+  ASSERT_EQ(d4tagSelect(data, d4tagNext(data, nullptr)), 0);
+
+  // What a seek must answer: the first key (padded to the field) whose
+  // first bytes are not below the text, found by walking them all.
+  auto expected = [&words](const std::string& text) {
+    std::vector<std::pair<std::string, long>> keys;
+    for (size_t i = 0; i < words.size(); ++i) keys.push_back({words[i] + std::string(20 - words[i].size(), ' '), long(i + 1)});
+    std::sort(keys.begin(), keys.end());
+    const size_t length = std::min<size_t>(text.size(), 20);
+    for (const auto& [key, recNo] : keys) {
+      const int c = key.compare(0, length, text, 0, length);
+      if (c >= 0) return std::make_pair(c == 0 ? 0 : r4after, recNo);
+    }
+    return std::make_pair(int(r4eof), 0L);
+  };
+  auto check = [&](const char* when) {
+    std::vector<std::string> texts = {"", "a", "common", "common prefix", "common prefix 1", "common prefiy",
+                                      "common prefiz", "w", "w1500", "w9", "zzz", "common prefix 9999999999"};
+    for (const std::string& w : words) {
+      texts.push_back(w);
+      texts.push_back(w.substr(0, w.size() - 1));
+      texts.push_back(w + "0");
+    }
+    for (const std::string& text : texts) {
+      const auto [rc, recNo] = expected(text);
+      ASSERT_EQ(d4seek(data, text), rc) << when << ": " << text;
+      if (rc != r4eof) EXPECT_EQ(d4recNoLow(data), recNo) << when << ": " << text;
+    }
+  };
+  check("as built");
+  // A key written anew moves in the order; one appended joins it.
+  ASSERT_EQ(d4goLow2(data, 5), 0);
+  ASSERT_EQ(f4assign(d4field(data, "WORD"), "common prefix 0"), 0);
+  ASSERT_EQ(d4flush(data), 0);
+  words[4] = "common prefix 0";
+  ASSERT_EQ(d4appendStart(data), 0);
+  ASSERT_EQ(f4assign(d4field(data, "WORD"), "w1000"), 0);
+  ASSERT_EQ(d4append(data), 0);
+  words.push_back("w1000");
+  check("after writes");
+  d4close(data);
 }
 
 TEST(CursorEmptyTable, IsAtItsBeginningAndEndAtOnce) {
