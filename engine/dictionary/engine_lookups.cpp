@@ -59,6 +59,7 @@ PassLookupContext CTrnEngine::LookupContext() {
 
 LookupMemo::Scope CTrnEngine::LookupScope() const {
   LookupMemo::Scope scope;
+  scope.source = lookups_.table;
   scope.table = dictionary_.mainTable;
   scope.order = dictionary_.mainTable != nullptr ? d4tagSelected(dictionary_.mainTable) : nullptr;
   scope.direction = direction_;

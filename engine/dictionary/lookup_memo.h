@@ -22,6 +22,7 @@ class LookupMemo {
  public:
   // What the answers depend on besides the word.
   struct Scope {
+    const void* source = nullptr;  // the look-up table the passes read
     const void* table = nullptr;
     const void* order = nullptr;
     int direction = 0;
