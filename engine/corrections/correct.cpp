@@ -240,7 +240,8 @@ int CCorrect::Seek(std::string_view key, std::string& orig, std::string& transl,
 // alone); -1 when its long value cannot be read (the value is then empty).
 int CCorrect::LookupInTable(std::string_view key, std::string& value, std::string& code) const {
   code.clear();
-  // Most keys sought are not there: no field is read for them.
+  // Most keys sought are not there: no field is read for them (a key that
+  // is there Seek seeks again and reads).
   if (!IsTableOpen() || *m_ppData == nullptr || *m_ppIndex == nullptr) return 0;
   if (d4seek(*m_ppData, key) != r4success) {
     if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;

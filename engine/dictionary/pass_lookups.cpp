@@ -25,12 +25,7 @@ std::string_view TrimmedWhite(std::string_view text) {
 
 void TrimRightWhite(std::string& text) { text.resize(TrimmedRightWhite(text).size()); }
 
-void TrimWhite(std::string& text) {
-  TrimRightWhite(text);
-  size_t start = 0;
-  while (start < text.size() && IsWhite(text[start])) ++start;
-  text.erase(0, start);
-}
+void TrimWhite(std::string& text) { text = std::string(TrimmedWhite(text)); }
 
 bool IsCaseDigit(char c) { return c >= '1' && c <= '7'; }
 
