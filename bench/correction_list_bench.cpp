@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/corrections/cor_grm.h"
+#include "4-translation/engine/corrections/cor_grm.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 
 namespace {
 

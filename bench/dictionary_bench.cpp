@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/dictionary/dictionary_entries.h"
-#include "engine/dictionary/entry_codec.h"
-#include "platform/dbase/dbase.h"
+#include "4-translation/engine/dictionary/dictionary_entries.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
+#include "1-platform/dbase/dbase.h"
 
 namespace {
 

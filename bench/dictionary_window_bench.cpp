@@ -23,15 +23,15 @@
 
 #include <unistd.h>
 
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/model/dic_browser.h"
-#include "dictwin/window/dic_dlg.h"
-#include "dictwin/window/dic_services.h"
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "5-models/dictwin_model/dic_browser.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "7-front/dictwin/window/dic_services.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include <unistd.h>
 
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
-#include "workspace/document/trn_doc.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 max_words=${2:-10000}
-tool="$build/tools/trntool"
+tool="$build/bin/trntool"
 bench="$build/bench/document_bench"
 for program in "$tool" "$bench"; do
   if [ ! -x "$program" ]; then

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <random>
 
-#include "foundation/dyn_prom.h"
+#include "2-foundation/dyn_prom.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/real_text.h"
-#include "proofing/html/file_translation.h"
+#include "5-models/html/file_translation.h"
 
 namespace {
 

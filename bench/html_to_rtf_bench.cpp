@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/real_text.h"
-#include "proofing/html/html_to_rtf.h"
+#include "5-models/html/html_to_rtf.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/ini_profile.h"
+#include "2-foundation/ini_profile.h"
 
 namespace {
 

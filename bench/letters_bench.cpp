@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/letters.h"
-#include "foundation/sort_array.h"
-#include "foundation/sort_utils.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/sort_array.h"
+#include "2-foundation/sort_utils.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/morphology.h"
-#include "foundation/packed_writer.h"
-#include "foundation/sort_keys.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_writer.h"
+#include "2-foundation/sort_keys.h"
 
 namespace {
 

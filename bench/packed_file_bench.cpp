@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/packed_file.h"
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_file.h"
+#include "2-foundation/packed_writer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/morphology.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 #include "tests/support/morph_container_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // after every pass and every user edit.
 #include <benchmark/benchmark.h>
 
-#include "phrase/phrase_array.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 
 namespace {
 

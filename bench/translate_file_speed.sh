@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 page=${2:-/usr/share/doc/base-passwd/users-and-groups.html}
 pair=${3:-EN-CZ}
-tool="$build/tools/trntool"
+tool="$build/bin/trntool"
 for need in "$tool" "$page"; do
   if [ ! -e "$need" ]; then echo "translate_file_speed: $need not found" >&2; exit 1; fi
 done

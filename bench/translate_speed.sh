@@ -23,7 +23,7 @@ done
 build=${1:-build}
 pair=${2:-EN-CZ}
 max_words=${3:-30000}
-tool="$build/tools/trntool"
+tool="$build/bin/trntool"
 
 if [ ! -x "$tool" ]; then
   echo "translate_speed: $tool not found; build $build first" >&2

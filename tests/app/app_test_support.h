@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/message_box_service.h"
+#include "7-front/qt_kit/message_box_service.h"
 #include "tests/support/temp_dir.h"
 
 // Sets an environment variable (or removes it, with nullopt) for its

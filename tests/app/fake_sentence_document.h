@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame/sentence_document.h"
-#include "engine/sentence.h"
-#include "engine/trn_engine.h"
+#include "7-front/app/frame/sentence_document.h"
+#include "4-translation/engine/sentence.h"
+#include "4-translation/engine/trn_engine.h"
 
 // A document that records what the window asks of it, over an engine
 // whose sentence model the test fills by hand.

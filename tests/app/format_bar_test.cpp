@@ -2,7 +2,7 @@
 // the bar follows the selection of the editor that had the focus and
 // changes it; the colour tables; the lock panes on an injected key state;
 // the bars' places and visibility across a restart.
-#include "app/frame/format_bar.h"
+#include "7-front/app/frame/format_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,16 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/document_area.h"
-#include "app/frame/lock_indicators.h"
-#include "app/frame/main_frame.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/lock_indicators.h"
+#include "7-front/app/frame/main_frame.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
-#include "workspace/editors/trn_edit.h"
-#include "workspace/richedit/format_bridge.h"
-#include "workspace/richedit/rtf/format_flags.h"
+#include "7-front/workspace/editors/trn_edit.h"
+#include "7-front/workspace/richedit/format_bridge.h"
+#include "5-models/rtf/format_flags.h"
 
 namespace {
 

@@ -13,20 +13,20 @@
 #include <set>
 #include <string>
 
-#include "app/frame/document_area.h"
-#include "app/frame/main_frame.h"
-#include "app/frame/shell_commands.h"
-#include "app/frame/speak_command.h"
-#include "foundation/ini_profile.h"
-#include "proofing/keyboard/keyboard_emulation.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/main_frame.h"
+#include "7-front/app/frame/shell_commands.h"
+#include "7-front/app/frame/speak_command.h"
+#include "2-foundation/ini_profile.h"
+#include "5-models/keyboard/keyboard_emulation.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/language_commands.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/editors/trn_edit.h"
-#include "workspace/richedit/find_replace_dlg.h"
+#include "7-front/workspace/document/language_commands.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/editors/trn_edit.h"
+#include "7-front/workspace/richedit/find_replace_dlg.h"
 
 namespace {
 

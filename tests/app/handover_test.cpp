@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <future>
 
-#include "app/startup/handover_channel.h"
-#include "app/startup/handover_client.h"
-#include "app/startup/handover_server.h"
-#include "foundation/ini_profile.h"
+#include "7-front/app/startup/handover_channel.h"
+#include "7-front/app/startup/handover_client.h"
+#include "7-front/app/startup/handover_server.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/app/app_test_support.h"
 
 namespace fs = std::filesystem;
@@ -182,7 +182,7 @@ TEST(HandOver, SecondProgramEndsAndTheFirstComesForward) {
   Instance running(Q(shown));
   ASSERT_TRUE(running.server.Listen());
 
-  const QString program = QStringLiteral(TRN_BINARY_DIR "/app/zylan32");
+  const QString program = QStringLiteral(TRN_BINARY_DIR "/bin/zylan32");
   ASSERT_TRUE(QFile::exists(program));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");

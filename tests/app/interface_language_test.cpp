@@ -1,4 +1,4 @@
-#include "app/base/interface_language.h"
+#include "7-front/app/base/interface_language.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "app/base/root_app.h"
-#include "app/startup/command_line.h"
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "7-front/app/base/root_app.h"
+#include "7-front/app/startup/command_line.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 
 namespace {

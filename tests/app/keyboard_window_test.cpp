@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/keyboard_layout_dlg.h"
-#include "app/dialogs/keyboard_settings_dlg.h"
-#include "app/frame/document_area.h"
-#include "app/frame/key_remap_filter.h"
-#include "app/frame/main_frame.h"
-#include "app/frame/shell_commands.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "proofing/keyboard/keyboard_emulation.h"
-#include "proofing/keyboard/layout_switcher.h"
+#include "7-front/app/dialogs/keyboard_layout_dlg.h"
+#include "7-front/app/dialogs/keyboard_settings_dlg.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/key_remap_filter.h"
+#include "7-front/app/frame/main_frame.h"
+#include "7-front/app/frame/shell_commands.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "5-models/keyboard/keyboard_emulation.h"
+#include "5-models/keyboard/layout_switcher.h"
 #include "tests/app/app_test_support.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/editors/trn_edit.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 

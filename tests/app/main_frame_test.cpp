@@ -1,7 +1,7 @@
 // The main window without a display: the stored geometry and its clamps,
 // the title, the status-bar texts, the press-and-hold buttons on a clock the
 // test drives, the commands of the menus and dropped files.
-#include "app/frame/main_frame.h"
+#include "7-front/app/frame/main_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/document_area.h"
-#include "app/frame/mid_view.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/mid_view.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/fake_sentence_document.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/editors/trn_edit.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 

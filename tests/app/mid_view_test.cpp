@@ -1,7 +1,7 @@
 // The middle view without a display: its keys, dragging a word, clicks on
 // the cells, the wheel over the scroll range and the meanings pop-up's
 // keys and clicks.
-#include "app/frame/mid_view.h"
+#include "7-front/app/frame/mid_view.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <filesystem>
 
-#include "app/frame/intelisense.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "7-front/app/frame/intelisense.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/fake_sentence_document.h"
 

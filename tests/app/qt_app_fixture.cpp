@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/offscreen_application.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/qt_translations.h"
+#include "7-front/qt_kit/qt_translations.h"
 
 #include <gtest/gtest.h>
 

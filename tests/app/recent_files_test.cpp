@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/recent_files.h"
-#include "foundation/ini_profile.h"
+#include "7-front/app/frame/recent_files.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

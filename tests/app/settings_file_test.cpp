@@ -1,13 +1,13 @@
-#include "app/startup/settings_file.h"
+#include "7-front/app/startup/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "app/base/app_profile.h"
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "7-front/app/base/app_profile.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 
 namespace fs = std::filesystem;

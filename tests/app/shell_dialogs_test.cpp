@@ -14,22 +14,22 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/dialogs/about_dlg.h"
-#include "app/dialogs/colors_dlg.h"
-#include "app/dialogs/fonts_dlg.h"
-#include "app/dialogs/settings_dialogs.h"
-#include "app/dialogs/tran_dlg.h"
-#include "app/help/help_viewer.h"
-#include "app/ui/bar_dlg.h"
-#include "app/ui/info_dlg.h"
-#include "engine/trn_engine.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "7-front/app/dialogs/about_dlg.h"
+#include "7-front/app/dialogs/colors_dlg.h"
+#include "7-front/app/dialogs/fonts_dlg.h"
+#include "7-front/app/dialogs/settings_dialogs.h"
+#include "7-front/app/dialogs/tran_dlg.h"
+#include "7-front/app/help/help_viewer.h"
+#include "7-front/qt_kit/bar_dlg.h"
+#include "7-front/qt_kit/info_dlg.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/run_command.h"
-#include "workspace/model/type_colors.h"
-#include "workspace/model/view_colors.h"
+#include "5-models/workspace_model/type_colors.h"
+#include "5-models/workspace_model/view_colors.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/document_area.h"
-#include "app/frame/main_frame.h"
-#include "app/frame/speak_command.h"
-#include "engine/trn_engine.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/main_frame.h"
+#include "7-front/app/frame/speak_command.h"
+#include "4-translation/engine/trn_engine.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/recording_speech.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/editors/trn_edit.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 

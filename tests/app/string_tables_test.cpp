@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <map>
 
-#include "app/base/interface_language.h"
-#include "app/base/settings_strings.h"
-#include "foundation/string_table.h"
+#include "7-front/app/base/interface_language.h"
+#include "7-front/app/base/settings_strings.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 
 TEST(StringTables, EveryInterfaceLanguageHasATable) {

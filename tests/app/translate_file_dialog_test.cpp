@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/html_transl_dlg.h"
-#include "app/frame/main_frame.h"
-#include "app/frame/shell_commands.h"
-#include "app/ui/bar_dlg.h"
-#include "foundation/string_table.h"
-#include "proofing/html/file_translation.h"
-#include "proofing/keyboard/keyboard_emulation.h"
+#include "7-front/app/dialogs/html_transl_dlg.h"
+#include "7-front/app/frame/main_frame.h"
+#include "7-front/app/frame/shell_commands.h"
+#include "7-front/qt_kit/bar_dlg.h"
+#include "2-foundation/string_table.h"
+#include "5-models/html/file_translation.h"
+#include "5-models/keyboard/keyboard_emulation.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <QPainter>
 #include <QProgressBar>
 
-#include "app/speech/speech_bridge.h"
-#include "app/splash/splash_wnd.h"
-#include "app/ui/bar_dlg.h"
-#include "app/ui/picture_helpers.h"
-#include "app/ui/qt_event_pump.h"
-#include "app/ui/qt_notifier.h"
-#include "app/ui/qt_painter.h"
-#include "app/ui/qt_text_measurer.h"
-#include "app/ui/scia_images.h"
-#include "foundation/escape_check.h"
-#include "foundation/string_table.h"
+#include "3-services/speech_bridge/speech_bridge.h"
+#include "7-front/app/splash/splash_wnd.h"
+#include "7-front/qt_kit/bar_dlg.h"
+#include "7-front/qt_kit/picture_helpers.h"
+#include "7-front/qt_kit/qt_event_pump.h"
+#include "7-front/qt_kit/qt_notifier.h"
+#include "7-front/qt_kit/qt_painter.h"
+#include "7-front/qt_kit/qt_text_measurer.h"
+#include "7-front/qt_kit/scia_images.h"
+#include "2-foundation/escape_check.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/ui/picture_pane.h"
-#include "app/ui/visual_style.h"
+#include "7-front/qt_kit/picture_pane.h"
+#include "7-front/qt_kit/visual_style.h"
 #include "tests/app/app_test_support.h"
 
 namespace {

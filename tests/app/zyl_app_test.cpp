@@ -1,4 +1,4 @@
-#include "app/startup/zyl_app.h"
+#include "7-front/app/startup/zyl_app.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <QPrinter>
 #include <filesystem>
 
-#include "app/base/app_profile.h"
-#include "app/base/settings_strings.h"
-#include "app/frame/document_area.h"
-#include "app/frame/main_frame.h"
-#include "app/options/measure_units.h"
-#include "app/startup/start_flag.h"
-#include "foundation/ini_profile.h"
-#include "foundation/messages.h"
-#include "foundation/string_table.h"
+#include "7-front/app/base/app_profile.h"
+#include "7-front/app/base/settings_strings.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/main_frame.h"
+#include "7-front/app/options/measure_units.h"
+#include "7-front/app/startup/start_flag.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/messages.h"
+#include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/run_command.h"
 
@@ -314,7 +314,7 @@ TEST(ZylApp, VisualStyleIsStoredAndAnUnknownOneOnlyBeeps) {
 
 TEST(DesktopEntry, IsValid) {
   std::string out;
-  EXPECT_EQ(RunCommand("desktop-file-validate " + SourceFolder() + "/app/desktop/zylan32.desktop", &out), 0)
+  EXPECT_EQ(RunCommand("desktop-file-validate " + SourceFolder() + "/7-front/app/desktop/zylan32.desktop", &out), 0)
       << out;
   EXPECT_EQ(out, "");
 }

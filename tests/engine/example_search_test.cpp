@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/more_wrd.h"
-#include "foundation/letters.h"
-#include "foundation/string_table.h"
+#include "4-translation/engine/more_wrd.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
-#include "tools/starter/example_corpus_writer.h"
+#include "6-cli/starter/example_corpus_writer.h"
 
 namespace {
 

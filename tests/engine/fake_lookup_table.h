@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/dictionary/pass_lookups.h"
+#include "4-translation/engine/dictionary/pass_lookups.h"
 
 struct FakeEntry {
   std::string source, target, type, clen;

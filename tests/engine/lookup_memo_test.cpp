@@ -1,13 +1,13 @@
 // The look-ups of a sentence, remembered: every answer and every place the
 // cursor is read from must be what the table itself gives.
-#include "engine/dictionary/lookup_memo.h"
+#include "4-translation/engine/dictionary/lookup_memo.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 #include "tests/engine/fake_lookup_table.h"
 
 namespace {

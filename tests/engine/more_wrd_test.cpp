@@ -1,6 +1,6 @@
 // The packed numbers of the example corpus and the opening and closing of
 // its tables through the engine's handle slots.
-#include "engine/more_wrd.h"
+#include "4-translation/engine/more_wrd.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/string_table.h"
-#include "platform/dbase/dbase.h"
+#include "2-foundation/string_table.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The stretches of a text handed to the parser ahead of the translation:
 // whole lines, about a window at a time, and none while more than half a
 // window lies handed and not yet reached.
-#include "engine/parse_ahead.h"
+#include "4-translation/engine/parse_ahead.h"
 
 #include <gtest/gtest.h>
 

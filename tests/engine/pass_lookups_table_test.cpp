@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/dictionary/cursor_lookup_table.h"
-#include "engine/dictionary/pass_lookups.h"
+#include "4-translation/engine/dictionary/cursor_lookup_table.h"
+#include "4-translation/engine/dictionary/pass_lookups.h"
 #include "tests/engine/dictionary/cursor_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

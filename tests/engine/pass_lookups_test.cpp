@@ -1,15 +1,15 @@
 // Look-ups of the passes: case notes from notes, prepositions and verbs, and
 // the three entry readers over a small in-memory dictionary.
-#include "engine/dictionary/pass_lookups.h"
+#include "4-translation/engine/dictionary/pass_lookups.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/corrections/correct.h"
-#include "engine/trn_engine.h"
-#include "foundation/string_helpers.h"
+#include "4-translation/engine/corrections/correct.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/string_helpers.h"
 #include "tests/engine/fake_lookup_table.h"
 #include "tests/engine/sentence_driver_stub.h"
 #include "tests/support/cp1250_literal.h"

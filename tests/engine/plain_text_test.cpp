@@ -1,16 +1,16 @@
 // Plain text of any length through the engine: where sentences are cut,
 // and that the text reaches the driver one bounded sentence at a time and
 // comes back whole, in order, as it goes.
-#include "engine/plain_text.h"
+#include "4-translation/engine/plain_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "foundation/letters.h"
-#include "foundation/morphology.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
 #include "tests/engine/sentence_driver_stub.h"
 #include "tests/support/sentence_cut_cases.h"
 

@@ -1,4 +1,4 @@
-#include "engine/replacement_list.h"
+#include "4-translation/engine/replacement_list.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/format_record.h"
+#include "2-foundation/format_record.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The scan of text data files with case folding, word boundaries, entries
 // and record markers, and the cache of whole files keyed by their path.
-#include "engine/search_buffer.h"
+#include "4-translation/engine/search_buffer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/letters.h"
+#include "2-foundation/letters.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentence.h"
-#include "engine/trn_engine.h"
-#include "foundation/format_record.h"
-#include "foundation/morphology.h"
+#include "4-translation/engine/sentence.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/format_record.h"
+#include "2-foundation/morphology.h"
 #include "tests/engine/fake_lookup_table.h"
 #include "tests/support/cp1250_literal.h"
 

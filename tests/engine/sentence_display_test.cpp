@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
-#include "platform/ui/painter.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "1-platform/ui/painter.h"
 #include "tests/engine/sentence_driver_stub.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/trn_engine.h"
-#include "passes/sentence_driver.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/passes/sentence_driver.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/engine/sentence_driver_stub.h"
 
 StubDriver& Driver() {

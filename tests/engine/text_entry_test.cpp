@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "foundation/format_record.h"
-#include "foundation/morphology.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/format_record.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/engine/sentence_driver_stub.h"
 #include "tests/support/cp1250_literal.h"
 

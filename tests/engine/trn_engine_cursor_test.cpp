@@ -2,8 +2,8 @@
 // one answers safely and moves nothing.
 #include <gtest/gtest.h>
 
-#include "engine/trn_engine.h"
-#include "foundation/ini_profile.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 // The engine object with a settings file, string table and notifier of the
 // test's own: defaults, the settings and options it reads and writes, the
 // replacement lists and the messages it holds until the front is up.
-#include "engine/trn_engine.h"
+#include "4-translation/engine/trn_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/engine_profile.h"
-#include "foundation/code_page.h"
-#include "foundation/format_record.h"
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
-#include "phrase/phrase_array.h"
-#include "platform/parser/sentence_analyser.h"
+#include "4-translation/engine/engine_profile.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/format_record.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "3-services/parser/sentence_analyser.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 

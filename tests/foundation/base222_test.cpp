@@ -1,5 +1,5 @@
 // Two-character numbers of the dictionary tables.
-#include "foundation/base222.h"
+#include "2-foundation/base222.h"
 
 #include <gtest/gtest.h>
 

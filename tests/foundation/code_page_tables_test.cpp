@@ -1,7 +1,7 @@
 // The program's code pages converted by table give what the C library's
 // converters give, byte for byte: every byte of each page, the characters
 // of Unicode they may hold and a spread of the others, and malformed UTF-8.
-#include "foundation/code_page_tables.h"
+#include "2-foundation/code_page_tables.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -1,12 +1,12 @@
 // The aspect of Czech verbs from their word formation.
-#include "foundation/czech_aspect.h"
+#include "2-foundation/czech_aspect.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 #include "tests/support/case_name.h"
 #include "tests/support/print_fields.h"
 

@@ -1,10 +1,10 @@
-#include "foundation/czech_encoding.h"
+#include "2-foundation/czech_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "foundation/letter_tables.h"
+#include "2-foundation/letter_tables.h"
 
 namespace {
 

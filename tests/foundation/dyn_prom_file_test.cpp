@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/dyn_prom.h"
-#include "foundation/string_table.h"
+#include "2-foundation/dyn_prom.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // Paged record arrays: indices, growth, editing, sorting, searching, layers.
-#include "foundation/dyn_prom.h"
+#include "2-foundation/dyn_prom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Esc check of long operations over a fake event queue.
-#include "foundation/escape_check.h"
+#include "2-foundation/escape_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Feature sets: uniqueness, order, growth, field look-ups and copies.
-#include "foundation/feature_set.h"
+#include "2-foundation/feature_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Format runs: what IsEqual compares, what Copy leaves alone, array growth.
-#include "foundation/format_record.h"
+#include "2-foundation/format_record.h"
 
 #include <gtest/gtest.h>
 

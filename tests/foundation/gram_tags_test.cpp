@@ -1,12 +1,12 @@
 // Tag parsing and encoding, tag weights, word scores and auxiliary verbs.
-#include "foundation/gram_tags.h"
+#include "2-foundation/gram_tags.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/morphology.h"
-#include "foundation/packed_writer.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/temp_dir.h"

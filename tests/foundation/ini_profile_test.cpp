@@ -1,4 +1,4 @@
-#include "foundation/ini_profile.h"
+#include "2-foundation/ini_profile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "foundation/letters.h"
+#include "2-foundation/letters.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/letter_tables.h"
-#include "foundation/string_table.h"
+#include "2-foundation/letter_tables.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

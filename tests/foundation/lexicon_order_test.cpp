@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

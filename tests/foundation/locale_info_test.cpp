@@ -1,5 +1,5 @@
 // Locale answers for the identifiers the language resources carry.
-#include "foundation/locale_info.h"
+#include "2-foundation/locale_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "foundation/messages.h"
+#include "2-foundation/messages.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 

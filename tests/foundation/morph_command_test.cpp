@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"

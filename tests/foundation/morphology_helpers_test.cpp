@@ -1,14 +1,14 @@
 // Foreign-word normalisation, stems, paradigm endings and the tokenizer.
-#include "foundation/morphology_helpers.h"
+#include "2-foundation/morphology_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "foundation/code_page.h"
-#include "foundation/gram_tags.h"
-#include "foundation/morphology.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/morphology.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

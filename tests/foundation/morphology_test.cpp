@@ -1,12 +1,12 @@
 // Language set-up and word analysis over small containers built by our packer.
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"

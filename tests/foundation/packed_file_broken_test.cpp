@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/packed_file.h"
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_file.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Packed data files: what the writer makes reads back byte for byte, by
 // position and by key, and broken files fail with status 0.
-#include "foundation/packed_file.h"
+#include "2-foundation/packed_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/temp_dir.h"
 
 // The kind's name, found by argument lookup in its own (global) namespace.

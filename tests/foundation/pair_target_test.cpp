@@ -1,6 +1,6 @@
 // The target language of the installed pairs: the file names of a pair
 // into Slovak and the setting that chooses it.
-#include "foundation/pair_target.h"
+#include "2-foundation/pair_target.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

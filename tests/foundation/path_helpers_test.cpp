@@ -1,5 +1,5 @@
 // File-name parts, folders and copies.
-#include "foundation/path_helpers.h"
+#include "2-foundation/path_helpers.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

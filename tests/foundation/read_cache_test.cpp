@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ini_profile.h"
-#include "foundation/morphology.h"
-#include "foundation/packed_file.h"
-#include "foundation/packed_writer.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_file.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"

@@ -1,5 +1,5 @@
 // The settings folder, the data folder and the search for language data.
-#include "foundation/settings_paths.h"
+#include "2-foundation/settings_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

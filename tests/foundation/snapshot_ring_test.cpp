@@ -1,5 +1,5 @@
 // The snapshot history ring.
-#include "foundation/snapshot_ring.h"
+#include "2-foundation/snapshot_ring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Sort keys and their inverse, the alphabet scale and the text conversions.
-#include "foundation/sort_keys.h"
+#include "2-foundation/sort_keys.h"
 
 #include <gtest/gtest.h>
 

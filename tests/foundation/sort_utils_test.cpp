@@ -1,4 +1,4 @@
-#include "foundation/sort_utils.h"
+#include "2-foundation/sort_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/sort_array.h"
+#include "2-foundation/sort_array.h"
 
 namespace {
 

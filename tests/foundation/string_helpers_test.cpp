@@ -1,12 +1,12 @@
 // Word, space, list, number and colour helpers; character recoding.
-#include "foundation/string_helpers.h"
+#include "2-foundation/string_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "foundation/letters.h"
-#include "foundation/text_recode.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/text_recode.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "proofing/core/auto_correct.h"
+#include "5-models/proofing/auto_correct.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

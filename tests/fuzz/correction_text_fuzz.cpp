@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/corrections/cor_grm.h"
-#include "engine/corrections/correct.h"
-#include "engine/corrections/correction_lookups.h"
-#include "engine/corrections/list_lookups.h"
+#include "4-translation/engine/corrections/cor_grm.h"
+#include "4-translation/engine/corrections/correct.h"
+#include "4-translation/engine/corrections/correction_lookups.h"
+#include "4-translation/engine/corrections/list_lookups.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char folder[] = "/tmp/correction-fuzz-XXXXXX";

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 
 namespace {
 

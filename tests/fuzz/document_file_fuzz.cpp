@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "workspace/converters/plain_text.h"
-#include "workspace/converters/track_file.h"
-#include "workspace/doctypes/doc_types.h"
+#include "5-models/converters/plain_text.h"
+#include "5-models/converters/track_file.h"
+#include "5-models/doctypes/doc_types.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/dyn_prom.h"
+#include "2-foundation/dyn_prom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char path[] = "/tmp/dyn-prom-fuzz-XXXXXX";

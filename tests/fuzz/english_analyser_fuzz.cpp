@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/parser/link_grammar_parser.h"
+#include "3-services/parser/link_grammar_parser.h"
 
 namespace {
 

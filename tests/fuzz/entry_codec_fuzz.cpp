@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/dictionary/entry_codec.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

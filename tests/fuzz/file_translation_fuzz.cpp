@@ -12,9 +12,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/ui/notifier.h"
-#include "proofing/html/file_translation.h"
-#include "proofing/html/unicode_text.h"
+#include "1-platform/ui/notifier.h"
+#include "5-models/html/file_translation.h"
+#include "5-models/html/unicode_text.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "dictwin/model/find_array.h"
-#include "dictwin/model/search_text_layout.h"
-#include "engine/search_buffer.h"
-#include "foundation/string_table.h"
+#include "5-models/dictwin_model/find_array.h"
+#include "5-models/dictwin_model/search_text_layout.h"
+#include "4-translation/engine/search_buffer.h"
+#include "2-foundation/string_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "proofing/html/html_scanner.h"
+#include "5-models/html/html_scanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CHtmlScanner scanner;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "proofing/html/html_to_rtf.h"
+#include "5-models/html/html_to_rtf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;  // the passes are linear; long inputs only slow the search

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 namespace {

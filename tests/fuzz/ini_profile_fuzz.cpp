@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/ini_profile.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

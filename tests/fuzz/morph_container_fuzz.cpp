@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/fuzz/fuzz_folder.h"
-#include "workspace/converters/track_file.h"
+#include "5-models/converters/track_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = (FuzzFolder() / "oem.txt").string();

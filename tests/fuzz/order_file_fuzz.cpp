@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
-#include "platform/dbase/table.h"
+#include "1-platform/dbase/dbase.h"
+#include "1-platform/dbase/table.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 namespace {

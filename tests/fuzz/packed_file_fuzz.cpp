@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/packed_file.h"
+#include "2-foundation/packed_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "workspace/richedit/rtf/rtf_reader.h"
-#include "workspace/richedit/rtf/rtf_writer.h"
+#include "5-models/rtf/rtf_reader.h"
+#include "5-models/rtf/rtf_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RtfDocument doc;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/format_record.h"
-#include "foundation/morphology.h"
-#include "passes/driver/tokenizer.h"
-#include "passes/generation/generation_steps.h"
-#include "phrase/phrase_array.h"
+#include "2-foundation/format_record.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/driver/tokenizer.h"
+#include "4-translation/passes/generation/generation_steps.h"
+#include "4-translation/phrase/phrase_array.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/messages.h"
-#include "foundation/string_table.h"
+#include "2-foundation/messages.h"
+#include "2-foundation/string_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

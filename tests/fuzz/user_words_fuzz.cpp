@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/spelling/speller.h"
+#include "3-services/spelling/speller.h"
 #include "tests/fuzz/fuzz_folder.h"
 
 namespace {

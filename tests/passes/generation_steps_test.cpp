@@ -1,6 +1,6 @@
 // The target generation steps: vocalised prepositions, auxiliaries of German
 // sources, corrected forms, adjective order and position marks.
-#include "passes/generation/generation_steps.h"
+#include "4-translation/passes/generation/generation_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "passes/driver/target_handover.h"
-#include "passes/rules/phrase_rule_results.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/rules/phrase_rule_results.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"

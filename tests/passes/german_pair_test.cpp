@@ -16,17 +16,17 @@
 #include <utility>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
-#include "passes/wordrules/word_rules.h"
-#include "phrase/phrase_array.h"
-#include "phrase/structure_dump.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/structure_dump.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
-#include "tools/starter/dict_writer.h"
-#include "tools/starter/morph_builder.h"
+#include "6-cli/starter/dict_writer.h"
+#include "6-cli/starter/morph_builder.h"
 
 namespace {
 

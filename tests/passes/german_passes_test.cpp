@@ -1,6 +1,6 @@
 // The German passes: pronouns by their verbs, infinitives joined to their
 // modal verbs, and nouns after the plural article.
-#include "passes/german/german_passes.h"
+#include "4-translation/passes/german/german_passes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "passes/driver/sentence_driver.h"
-#include "passes/driver/target_handover.h"
-#include "passes/driver/tokenizer.h"
+#include "4-translation/passes/driver/sentence_driver.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/driver/tokenizer.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "passes/sentence_driver.h"
+#include "4-translation/passes/sentence_driver.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -1,8 +1,8 @@
 #include "tests/passes/passes_fixture.h"
 
-#include "foundation/morphology.h"
-#include "passes/sentence_driver.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/sentence_driver.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 
 void PassesTest::SetUp() {
   savedCode_ = g_pszLangCode;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "passes/driver/pass_table.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/passes/driver/pass_table.h"
+#include "4-translation/phrase/phrase_array.h"
 
 struct VariantDesc {
   std::string text;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "passes/rules/contractions.h"
-#include "passes/sentence_driver.h"
+#include "4-translation/passes/rules/contractions.h"
+#include "4-translation/passes/sentence_driver.h"
 #include "tests/passes/passes_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Handing the phrases to the target structure, reading it back, and the
 // user-change routines with their guards.
-#include "passes/driver/regeneration.h"
+#include "4-translation/passes/driver/regeneration.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "passes/driver/target_handover.h"
-#include "passes/sentence_driver.h"
-#include "phrase/index_error.h"
-#include "phrase/synthesis/target_functions.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/sentence_driver.h"
+#include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/synthesis/target_functions.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"

@@ -1,7 +1,7 @@
 // The sentence driver over a pass table that records every call: the order
 // of the passes, the two restarts, the phrase moves with the spacing repair,
 // a failing pass and an empty text.
-#include "passes/driver/sentence_driver.h"
+#include "4-translation/passes/driver/sentence_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "passes/driver/pass_list.h"
-#include "passes/driver/sentence_state.h"
-#include "passes/sentence_driver.h"
-#include "phrase/index_error.h"
+#include "4-translation/passes/driver/pass_list.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/sentence_driver.h"
+#include "4-translation/phrase/index_error.h"
 #include "tests/passes/passes_fixture.h"
 
 namespace {

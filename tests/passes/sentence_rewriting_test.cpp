@@ -1,16 +1,16 @@
 // Rewriting the sentence text (quoting apostrophes, untranslated "been")
 // and the participle and past forms.
-#include "passes/rewriting/sentence_rewriting.h"
+#include "4-translation/passes/rewriting/sentence_rewriting.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "passes/driver/sentence_driver.h"
-#include "passes/driver/target_handover.h"
-#include "passes/driver/tokenizer.h"
-#include "phrase/synthesis/target_functions.h"
+#include "4-translation/passes/driver/sentence_driver.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/driver/tokenizer.h"
+#include "4-translation/phrase/synthesis/target_functions.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"

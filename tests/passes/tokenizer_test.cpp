@@ -1,6 +1,6 @@
 // The tokenizer: pieces, spacing and format-run indexes of a sentence, with
 // a main dictionary that knows a few words.
-#include "passes/driver/tokenizer.h"
+#include "4-translation/passes/driver/tokenizer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/format_record.h"
+#include "2-foundation/format_record.h"
 #include "tests/passes/passes_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

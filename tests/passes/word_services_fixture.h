@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/letters.h"
-#include "foundation/morphology.h"
-#include "passes/lookup/engine_lookups.h"
-#include "phrase/phrase_array.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/phrase/phrase_array.h"
 
 // A small main dictionary and lists kept in memory for the pass tests. The
 // entries are ordered by their lower-cased headwords (ties in insertion

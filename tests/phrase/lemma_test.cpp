@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/gram_tags.h"
-#include "foundation/morphology.h"
-#include "foundation/packed_writer.h"
-#include "phrase/phrase.h"
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_writer.h"
+#include "4-translation/phrase/phrase.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/temp_dir.h"
 

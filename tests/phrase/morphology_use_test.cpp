@@ -2,10 +2,10 @@
 // pair, over tables set up by the test.
 #include <gtest/gtest.h>
 
-#include "foundation/gram_tags.h"
-#include "foundation/morphology.h"
-#include "phrase/phrase.h"
-#include "phrase/synthesis/target_word.h"
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/phrase.h"
+#include "4-translation/phrase/synthesis/target_word.h"
 
 namespace {
 

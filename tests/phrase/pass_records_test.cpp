@@ -1,4 +1,4 @@
-#include "phrase/pass_records.h"
+#include "4-translation/phrase/pass_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "phrase/phrase_array.h"
+#include "4-translation/phrase/phrase_array.h"
 
 #include <gtest/gtest.h>
 
-#include "phrase/index_error.h"
+#include "4-translation/phrase/index_error.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST(PhraseArray, RulePrefixComparison) {
 
 }  // namespace
 
-#include "phrase/structure_dump.h"
+#include "4-translation/phrase/structure_dump.h"
 
 namespace {
 

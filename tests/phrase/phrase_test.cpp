@@ -1,8 +1,8 @@
-#include "phrase/phrase.h"
+#include "4-translation/phrase/phrase.h"
 
 #include <gtest/gtest.h>
 
-#include "phrase/index_error.h"
+#include "4-translation/phrase/index_error.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "phrase/index_error.h"
-#include "phrase/phrase_array.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/morphology.h"
-#include "phrase/index_error.h"
-#include "phrase/structure_dump.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/structure_dump.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 
 namespace {
 
@@ -466,7 +466,7 @@ TEST(TargetSentence, DumpShowsPhrasesVariantsAndWords) {
 
 }  // namespace
 
-#include "phrase/phrase.h"
+#include "4-translation/phrase/phrase.h"
 
 namespace {
 

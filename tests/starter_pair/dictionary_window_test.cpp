@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/picture_pane.h"
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/model/find_array.h"
-#include "dictwin/window/dic_dlg.h"
-#include "dictwin/window/dic_services.h"
-#include "foundation/phonetic.h"
+#include "7-front/qt_kit/picture_pane.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "5-models/dictwin_model/find_array.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "7-front/dictwin/window/dic_services.h"
+#include "2-foundation/phonetic.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -19,19 +19,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_profile.h"
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "4-translation/engine/engine_profile.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/richedit/format_bridge.h"
-#include "workspace/richedit/rtf/format_flags.h"
-#include "platform/parser/dependency_parser.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/richedit/format_bridge.h"
+#include "5-models/rtf/format_flags.h"
+#include "3-services/parser/dependency_parser.h"
 
 namespace {
 

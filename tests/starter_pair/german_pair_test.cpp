@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"

@@ -12,16 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/grammar/gram_dlg.h"
-#include "dictwin/model/find_array.h"
-#include "dictwin/model/grammar_view.h"
-#include "dictwin/window/dic_dlg.h"
-#include "dictwin/window/dic_services.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "7-front/dictwin/grammar/gram_dlg.h"
+#include "5-models/dictwin_model/find_array.h"
+#include "5-models/dictwin_model/grammar_view.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "7-front/dictwin/window/dic_services.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

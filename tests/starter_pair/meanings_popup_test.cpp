@@ -17,20 +17,20 @@
 #include <optional>
 #include <string>
 
-#include "app/frame/document_area.h"
-#include "app/frame/intelisense.h"
-#include "app/frame/main_frame.h"
-#include "app/frame/mid_view.h"
-#include "app/ui/qt_text.h"
-#include "engine/trn_engine.h"
-#include "platform/ui/event_pump.h"
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
-#include "phrase/phrase_array.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/intelisense.h"
+#include "7-front/app/frame/main_frame.h"
+#include "7-front/app/frame/mid_view.h"
+#include "7-front/qt_kit/qt_text.h"
+#include "4-translation/engine/trn_engine.h"
+#include "1-platform/ui/event_pump.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/editors/trn_edit.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 

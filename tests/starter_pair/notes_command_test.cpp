@@ -21,7 +21,7 @@ class NotesCommandTest : public testing::Test {
     TRN_REQUIRE_STARTER_PAIR();
   }
   static int Notes(const std::string& args, std::string* out) {
-    return RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/tools/trntool' notes " + args,
+    return RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' notes " + args,
                       out);
   }
 };

@@ -59,7 +59,7 @@ std::string Translate(const fs::path& input, const std::string& uncached) {
   std::string messages;
   const int status =
       RunCommand("TRN_UNCACHED='" + uncached + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
-                     "/tools/trntool' translate < '" + input.string() + "' > '" + out.string() + "'",
+                     "/bin/trntool' translate < '" + input.string() + "' > '" + out.string() + "'",
                  &messages);
   EXPECT_EQ(status, 0) << messages;
   return ReadFileBytes(out);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/morphology.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/morphology.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/pair_target.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/pair_target.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::vector<std::string> Translate(const std::string& input, const fs::path& dat
   std::string ignored;
   // In braces: RunCommand sends the group's own standard error on to its output.
   *status = RunCommand("{ TRN_DATA_DIR='" + dataDir.string() + "/' '" + TRN_BINARY_DIR +
-                           "/tools/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
+                           "/bin/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
                            "' > '" + outPath.string() + "' 2> '" + errPath.string() + "'; }",
                        &ignored);
   *errors = ReadFileBytes(errPath);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,7 +17,7 @@ void ExpectPairTranslations(const std::string& pair, const std::vector<PairSente
   WriteFileBytes(temp.Path() / "in.txt", input);
   std::string out;
   const int status = RunCommand("TRN_DATA_DIR='" + data.string() + "' '" + TRN_BINARY_DIR +
-                                    "/tools/trntool' translate --pair " + pair + " < '" +
+                                    "/bin/trntool' translate --pair " + pair + " < '" +
                                     (temp.Path() / "in.txt").string() + "'",
                                 &out);
   ASSERT_EQ(status, 0) << out;

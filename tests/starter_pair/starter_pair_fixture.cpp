@@ -8,8 +8,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 
 const std::filesystem::path& StarterPairFolder() {
   static const std::filesystem::path folder = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";

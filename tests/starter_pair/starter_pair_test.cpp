@@ -16,20 +16,20 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/letters.h"
-#include "foundation/morphology.h"
-#include "foundation/packed_file.h"
-#include "foundation/sort_keys.h"
-#include "foundation/string_table.h"
-#include "passes/lookup/engine_lookups.h"
-#include "platform/dbase/dbase.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_file.h"
+#include "2-foundation/sort_keys.h"
+#include "2-foundation/string_table.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/support/run_command.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "tools/starter/spell_checker.h"
+#include "6-cli/starter/spell_checker.h"
 
 namespace {
 

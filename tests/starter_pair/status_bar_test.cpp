@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "app/frame/document_area.h"
-#include "app/frame/main_frame.h"
-#include "foundation/string_table.h"
+#include "7-front/app/frame/document_area.h"
+#include "7-front/app/frame/main_frame.h"
+#include "2-foundation/string_table.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/editors/trn_edit.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/parser/link_grammar_parser.h"
+#include "3-services/parser/link_grammar_parser.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
@@ -44,7 +44,7 @@ ToolRun Translate(const std::string& input, const fs::path& dataDir, const std::
   ToolRun run;
   run.status =
       RunCommand("{ " + environment + " TRN_DATA_DIR='" + dataDir.string() + "' '" + TRN_BINARY_DIR +
-                     "/tools/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
+                     "/bin/trntool' translate " + args + " < '" + (temp.Path() / "in.txt").string() +
                      "' > '" + outPath.string() + "' 2> '" + errPath.string() + "'; }",
                  &ignored);
   std::istringstream out(ReadFileBytes(outPath));
@@ -232,7 +232,7 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
     WriteFileBytes(temp.Path() / "in.txt", c.input);
     std::string ignored;
     const int status = RunCommand(
-        "{ TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/tools/trntool' translate " +
+        "{ TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' translate " +
             c.args + " < '" + (temp.Path() / "in.txt").string() + "' > '" + (temp.Path() / "out").string() +
             "' 2> '" + (temp.Path() / "err").string() + "'; }",
         &ignored);
@@ -829,7 +829,7 @@ TEST_F(TranslateCommand, LeavesNoFilesBehind) {
 pid_t StartWaitingTranslation(const fs::path& temporary, int& input) {
   int channel[2];
   if (pipe(channel) != 0) return -1;
-  const std::string tool = std::string(TRN_BINARY_DIR) + "/tools/trntool";
+  const std::string tool = std::string(TRN_BINARY_DIR) + "/bin/trntool";
   const std::string tmp = "TMPDIR=" + temporary.string();
   const std::string data = "TRN_DATA_DIR=" + kPairDir.string();
   const pid_t child = fork();

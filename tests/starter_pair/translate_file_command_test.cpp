@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/parser/link_grammar_parser.h"
-#include "platform/parser/parse_ahead_pool.h"
+#include "3-services/parser/link_grammar_parser.h"
+#include "3-services/parser/parse_ahead_pool.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-const std::string kTool = std::string(TRN_BINARY_DIR) + "/tools/trntool";
+const std::string kTool = std::string(TRN_BINARY_DIR) + "/bin/trntool";
 
 // The temporary files of an output: ".NAME.trn-XXXXXX" beside it.
 std::vector<std::string> Temporaries(const fs::path& folder) {

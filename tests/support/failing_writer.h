@@ -9,7 +9,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 
 class InterruptingWriter {
  public:

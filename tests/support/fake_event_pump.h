@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/event_pump.h"
+#include "1-platform/ui/event_pump.h"
 
 // An event queue filled by the test; records what was dropped and what was
 // handled. Installs itself as the pump while it lives. A test can hold the

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_writer.h"
 
 // Small morphology containers for the tests, written with our packer.
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/notifier.h"
+#include "1-platform/ui/notifier.h"
 
 // A notifier for tests: installed for its lifetime, it records every message
 // and answers with the queued answers, then with the first button.

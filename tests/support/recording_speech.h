@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/speech/speech_bridge.h"
-#include "platform/speech/speech_library.h"
+#include "3-services/speech_bridge/speech_bridge.h"
+#include "3-services/speech/speech_library.h"
 
 // A speech library that records every call as a line ("open 1",
 // "read 5 <text> notify 0", "stop", "agent 513 <text>") and answers as the

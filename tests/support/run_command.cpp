@@ -15,5 +15,5 @@ int RunCommand(const std::string& command, std::string* out) {
 }
 
 int RunTrntool(const std::string& args, std::string* out) {
-  return RunCommand(std::string(TRN_BINARY_DIR) + "/tools/trntool " + args, out);
+  return RunCommand(std::string(TRN_BINARY_DIR) + "/bin/trntool " + args, out);
 }

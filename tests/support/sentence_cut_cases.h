@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/letters.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/letters.h"
 #include "tests/support/print_fields.h"
 
 struct SentenceCutCase {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/ini_profile.h"
+#include "2-foundation/ini_profile.h"
 
 // Settings of a test's own while it lives: the settings file `folder`/
 // Zylan32.INI and the user's settings folder under `folder`/config

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "tools/starter/collocation_list.h"
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/collocation_list.h"
 
 namespace {
 

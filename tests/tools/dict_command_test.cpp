@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 #include "tests/support/run_command.h"
 

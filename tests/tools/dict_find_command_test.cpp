@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 #include "tests/support/run_command.h"
 

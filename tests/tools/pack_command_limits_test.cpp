@@ -10,8 +10,8 @@
 #include <chrono>
 #include <string>
 
-#include "foundation/packed_file.h"
-#include "foundation/packed_writer.h"
+#include "2-foundation/packed_file.h"
+#include "2-foundation/packed_writer.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +37,7 @@ ToolRun RunPack(const std::vector<std::string>& args, const std::filesystem::pat
     if (fd < 0) _exit(127);
     dup2(fd, 1);
     dup2(fd, 2);
-    const std::string tool = std::string(TRN_BINARY_DIR) + "/tools/trntool";
+    const std::string tool = std::string(TRN_BINARY_DIR) + "/bin/trntool";
     std::vector<const char*> argv = {tool.c_str(), "pack"};
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     argv.push_back(nullptr);

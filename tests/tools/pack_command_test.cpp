@@ -13,7 +13,7 @@ namespace {
 
 int RunPack(const std::string& args, const std::filesystem::path& out) {
   const std::string command =
-      std::string(TRN_BINARY_DIR) + "/tools/trntool pack " + args + " >'" + out.string() + "' 2>&1";
+      std::string(TRN_BINARY_DIR) + "/bin/trntool pack " + args + " >'" + out.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

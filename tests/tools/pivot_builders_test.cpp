@@ -14,11 +14,11 @@
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
-#include "tools/starter/german_forms.h"
-#include "foundation/code_page.h"
-#include "tools/starter/pivot_senses.h"
-#include "tools/starter/russian_forms.h"
-#include "tools/starter/sense_order.h"
+#include "6-cli/starter/german_forms.h"
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/pivot_senses.h"
+#include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/sense_order.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "foundation/code_page.h"
-#include "tools/starter/pivot_senses.h"
-#include "tools/starter/romance_forms.h"
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/pivot_senses.h"
+#include "6-cli/starter/romance_forms.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "tools/starter/paradigm_data.h"
-#include "tools/starter/slovak_senses.h"
-#include "tools/starter/spell_checker.h"
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/slovak_senses.h"
+#include "6-cli/starter/spell_checker.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
-#include "tools/starter/czech_derived.h"
-#include "tools/starter/dictd_reader.h"
-#include "tools/starter/english_forms.h"
-#include "tools/starter/freedict_sense.h"
-#include "tools/starter/hunspell_forms.h"
-#include "tools/starter/morph_builder.h"
-#include "tools/starter/paradigm_data.h"
-#include "tools/starter/sense_order.h"
-#include "tools/starter/spell_checker.h"
-#include "tools/starter/verb_cases.h"
+#include "6-cli/starter/czech_derived.h"
+#include "6-cli/starter/dictd_reader.h"
+#include "6-cli/starter/english_forms.h"
+#include "6-cli/starter/freedict_sense.h"
+#include "6-cli/starter/hunspell_forms.h"
+#include "6-cli/starter/morph_builder.h"
+#include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/sense_order.h"
+#include "6-cli/starter/spell_checker.h"
+#include "6-cli/starter/verb_cases.h"
 
 namespace {
 

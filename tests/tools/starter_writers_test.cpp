@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/dictionary/dictionary_entries.h"
-#include "foundation/base222.h"
-#include "foundation/code_page.h"
-#include "foundation/morphology.h"
-#include "foundation/packed_writer.h"
-#include "foundation/sort_keys.h"
-#include "platform/dbase/dbase.h"
+#include "4-translation/engine/dictionary/dictionary_entries.h"
+#include "2-foundation/base222.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_writer.h"
+#include "2-foundation/sort_keys.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/support/temp_dir.h"
-#include "tools/starter/dict_writer.h"
-#include "tools/starter/lexicon_builder.h"
-#include "tools/starter/morph_builder.h"
+#include "6-cli/starter/dict_writer.h"
+#include "6-cli/starter/lexicon_builder.h"
+#include "6-cli/starter/morph_builder.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
-#include "platform/ui/progress_sink.h"
-#include "workspace/document/trn_doc.h"
+#include "1-platform/ui/progress_sink.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

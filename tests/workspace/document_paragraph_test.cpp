@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/support/recording_notifier.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

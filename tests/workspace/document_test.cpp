@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/recording_notifier.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

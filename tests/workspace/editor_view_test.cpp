@@ -11,11 +11,11 @@
 
 #include <string>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/editors/trn_edit.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 

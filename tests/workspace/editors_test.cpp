@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/editors/keyboard_language.h"
-#include "workspace/editors/trn_edit.h"
-#include "workspace/richedit/format_bridge.h"
-#include "workspace/richedit/rtf/format_flags.h"
+#include "7-front/workspace/editors/keyboard_language.h"
+#include "7-front/workspace/editors/trn_edit.h"
+#include "7-front/workspace/richedit/format_bridge.h"
+#include "5-models/rtf/format_flags.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "workspace/richedit/format_bridge.h"
+#include "7-front/workspace/richedit/format_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"
-#include "workspace/richedit/pane_code_page.h"
-#include "workspace/richedit/position_map.h"
-#include "workspace/richedit/rich_text_document.h"
-#include "workspace/richedit/rtf/format_flags.h"
-#include "workspace/richedit/rtf/rtf_reader.h"
-#include "workspace/richedit/rtf/rtf_writer.h"
+#include "7-front/workspace/richedit/pane_code_page.h"
+#include "7-front/workspace/richedit/position_map.h"
+#include "7-front/workspace/richedit/rich_text_document.h"
+#include "5-models/rtf/format_flags.h"
+#include "5-models/rtf/rtf_reader.h"
+#include "5-models/rtf/rtf_writer.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/document/language_commands.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/language_commands.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <tuple>
 #include <vector>
 
-#include "foundation/letters.h"
+#include "2-foundation/letters.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/sentence_cut_cases.h"
-#include "workspace/editors/sentence_cutting.h"
-#include "workspace/editors/trn_edit.h"
-#include "workspace/richedit/format_bridge.h"
-#include "workspace/richedit/rtf/format_flags.h"
+#include "7-front/workspace/editors/sentence_cutting.h"
+#include "7-front/workspace/editors/trn_edit.h"
+#include "7-front/workspace/richedit/format_bridge.h"
+#include "5-models/rtf/format_flags.h"
 
 namespace {
 

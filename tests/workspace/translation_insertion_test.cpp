@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "workspace/editors/trn_edit.h"
-#include "workspace/richedit/rtf/format_flags.h"
+#include "7-front/workspace/editors/trn_edit.h"
+#include "5-models/rtf/format_flags.h"
 
 namespace {
 

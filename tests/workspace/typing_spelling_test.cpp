@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_settings_folder.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

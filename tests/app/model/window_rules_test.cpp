@@ -1,12 +1,12 @@
 // The main window's rules without a window: which clipboard changes it
 // takes up for automatic translation, step by step as a user meets them;
 // the files a picture path stands for; where the information window opens.
-#include "app/model/clipboard_watch.h"
+#include "5-models/app_model/clipboard_watch.h"
 
 #include <gtest/gtest.h>
 
-#include "app/model/info_placement.h"
-#include "app/model/picture_search.h"
+#include "5-models/app_model/info_placement.h"
+#include "5-models/app_model/picture_search.h"
 
 namespace {
 

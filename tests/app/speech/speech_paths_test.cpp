@@ -1,6 +1,6 @@
 // The speak commands' shared rules over a recording speech library.
 
-#include "app/speech/speech_paths.h"
+#include "3-services/speech_bridge/speech_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "dictwin/model/alphabet_scale.h"
-#include "dictwin/model/dic_display_rules.h"
-#include "dictwin/model/dic_keys.h"
-#include "dictwin/model/dic_layout.h"
-#include "dictwin/model/dic_lookup_rules.h"
-#include "dictwin/model/dic_status_rules.h"
-#include "dictwin/model/pasted_text.h"
-#include "foundation/code_page.h"
-#include "foundation/letters.h"
-#include "foundation/sort_keys.h"
+#include "5-models/dictwin_model/alphabet_scale.h"
+#include "5-models/dictwin_model/dic_display_rules.h"
+#include "5-models/dictwin_model/dic_keys.h"
+#include "5-models/dictwin_model/dic_layout.h"
+#include "5-models/dictwin_model/dic_lookup_rules.h"
+#include "5-models/dictwin_model/dic_status_rules.h"
+#include "5-models/dictwin_model/pasted_text.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/sort_keys.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // the search-type dialog, without a window.
 #include <gtest/gtest.h>
 
-#include "dictwin/model/entry_rules.h"
-#include "dictwin/model/quick_edit_keys.h"
-#include "dictwin/model/type_set.h"
-#include "engine/dictionary/dictionary_entries.h"
+#include "5-models/dictwin_model/entry_rules.h"
+#include "5-models/dictwin_model/quick_edit_keys.h"
+#include "5-models/dictwin_model/type_set.h"
+#include "4-translation/engine/dictionary/dictionary_entries.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The grammar and example file search: records found, their conversion for
 // display, the bracket look-up of pronunciations.
-#include "dictwin/model/find_array.h"
+#include "5-models/dictwin_model/find_array.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/search_buffer.h"
+#include "4-translation/engine/search_buffer.h"
 #include "tests/dictwin/model/grammar_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 
 GrammarFiles::GrammarFiles() : folder_(std::getenv("TRN_DATA_DIR")) {
   Strings().Clear();

@@ -1,10 +1,10 @@
 // The grammar request's tidy query and the headword form its translations
 // are matched by.
-#include "dictwin/model/grammar_request.h"
+#include "5-models/dictwin_model/grammar_request.h"
 
 #include <gtest/gtest.h>
 
-#include "dictwin/model/collect_translations.h"
+#include "5-models/dictwin_model/collect_translations.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // The grammar view's content: notes of every word and of the phrase,
 // examples from the example file with their retries, colours, phrase results.
-#include "dictwin/model/grammar_view.h"
+#include "5-models/dictwin_model/grammar_view.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/search_buffer.h"
-#include "foundation/ini_profile.h"
+#include "4-translation/engine/search_buffer.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/dictwin/model/grammar_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

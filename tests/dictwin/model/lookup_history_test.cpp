@@ -1,14 +1,14 @@
 // The look-up history of the dictionary window, its settings keys per pair
 // and direction, and the rows of the parallel-list dialog.
-#include "dictwin/model/lookup_history.h"
+#include "5-models/dictwin_model/lookup_history.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dictwin/model/rec_array.h"
-#include "foundation/ini_profile.h"
+#include "5-models/dictwin_model/rec_array.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "dictwin/model/collect_translations.h"
-#include "dictwin/model/row_copy_text.h"
+#include "5-models/dictwin_model/collect_translations.h"
+#include "5-models/dictwin_model/row_copy_text.h"
 #include "tests/support/cp1250_literal.h"
 
 TEST(RowCopyText, TrimsAndDropsTheIndentButNeverCuts) {

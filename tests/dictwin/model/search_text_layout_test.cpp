@@ -1,6 +1,6 @@
 // Display text of result lists, their layout by a fixed-width measurer, the
 // selection and the copied text.
-#include "dictwin/model/search_text_layout.h"
+#include "5-models/dictwin_model/search_text_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The export of entries to the vocabulary trainer's lessons: the pair's
 // texts, lesson 01 from the template, the next lesson when one is full, the
 // stop after lesson 99, and tables another dBASE reader still reads.
-#include "dictwin/model/trainer_export.h"
+#include "5-models/dictwin_model/trainer_export.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "foundation/letters.h"
-#include "platform/dbase/dbase.h"
+#include "2-foundation/letters.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 

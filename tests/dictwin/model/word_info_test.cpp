@@ -1,6 +1,6 @@
 // The pronunciation line of a headword from the pronunciation list, the
 // grammar notes by offset, and the notes look-up while the list loads.
-#include "engine/word_info.h"
+#include "4-translation/engine/word_info.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <mutex>
 #include <string>
 
-#include "dictwin/model/find_array.h"
-#include "engine/corrections/cor_grm.h"
-#include "engine/corrections/correction_context.h"
-#include "engine/search_buffer.h"
-#include "foundation/phonetic.h"
-#include "foundation/string_table.h"
-#include "platform/dbase/dbase.h"
+#include "5-models/dictwin_model/find_array.h"
+#include "4-translation/engine/corrections/cor_grm.h"
+#include "4-translation/engine/corrections/correction_context.h"
+#include "4-translation/engine/search_buffer.h"
+#include "2-foundation/phonetic.h"
+#include "2-foundation/string_table.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/dictwin/model/grammar_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -1,7 +1,7 @@
 // The dictionary window offscreen over a small English-Czech pair: the
 // columns, look-up, Enter and Esc, choose mode, the word-not-found dialog,
 // paging, the wheel, the direction swap and the window's placement.
-#include "dictwin/window/dic_dlg.h"
+#include "7-front/dictwin/window/dic_dlg.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,16 +10,16 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "dictwin/controls/dic_columns.h"
-#include "dictwin/controls/dic_rows_model.h"
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/controls/popup.h"
-#include "dictwin/model/alphabet_scale.h"
-#include "engine/trn_engine.h"
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
+#include "7-front/dictwin/controls/dic_columns.h"
+#include "7-front/dictwin/controls/dic_rows_model.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "7-front/dictwin/controls/popup.h"
+#include "5-models/dictwin_model/alphabet_scale.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -11,19 +11,19 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dictwin/controls/dic_rows_model.h"
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/entries/dic_edit.h"
-#include "dictwin/model/quick_edit_keys.h"
-#include "dictwin/window/dic_dlg.h"
-#include "engine/trn_engine.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
-#include "proofing/window/spell_dlg.h"
+#include "7-front/dictwin/controls/dic_rows_model.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "7-front/dictwin/entries/dic_edit.h"
+#include "5-models/dictwin_model/quick_edit_keys.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
+#include "7-front/proofing/spell_dlg.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
 #include "tests/support/recording_notifier.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

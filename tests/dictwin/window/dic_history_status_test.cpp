@@ -8,23 +8,23 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "app/ui/picture_pane.h"
-#include "dictwin/controls/dic_columns.h"
-#include "dictwin/controls/dic_rows_model.h"
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/controls/popup.h"
-#include "dictwin/crosslist/cross_dlg.h"
-#include "dictwin/model/lookup_history.h"
-#include "dictwin/model/rec_array.h"
-#include "dictwin/window/dic_dlg.h"
-#include "engine/engine_profile.h"
-#include "engine/trn_engine.h"
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/letters.h"
+#include "7-front/qt_kit/picture_pane.h"
+#include "7-front/dictwin/controls/dic_columns.h"
+#include "7-front/dictwin/controls/dic_rows_model.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "7-front/dictwin/controls/popup.h"
+#include "7-front/dictwin/crosslist/cross_dlg.h"
+#include "5-models/dictwin_model/lookup_history.h"
+#include "5-models/dictwin_model/rec_array.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "4-translation/engine/engine_profile.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/letters.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
 #include "tests/support/cp1250_literal.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

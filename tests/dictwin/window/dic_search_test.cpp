@@ -6,18 +6,18 @@
 #include <QLineEdit>
 #include <filesystem>
 
-#include "dictwin/controls/dic_rows_model.h"
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/entries/dic_edit.h"
-#include "dictwin/model/rec_array.h"
-#include "dictwin/model/search_lists.h"
-#include "dictwin/search/find_type_dlg.h"
-#include "dictwin/window/dic_dlg.h"
-#include "foundation/code_page.h"
-#include "foundation/settings_paths.h"
+#include "7-front/dictwin/controls/dic_rows_model.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "7-front/dictwin/entries/dic_edit.h"
+#include "5-models/dictwin_model/rec_array.h"
+#include "5-models/dictwin_model/search_lists.h"
+#include "7-front/dictwin/search/find_type_dlg.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/settings_paths.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
 #include "tests/support/recording_notifier.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <QGuiApplication>
 #include <filesystem>
 
-#include "dictwin/controls/edit_line.h"
-#include "dictwin/window/dic_dlg.h"
-#include "engine/trn_engine.h"
-#include "foundation/settings_paths.h"
+#include "7-front/dictwin/controls/edit_line.h"
+#include "7-front/dictwin/window/dic_dlg.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/settings_paths.h"
 #include "tests/dictwin/window/dic_window_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/recording_speech.h"
-#include "workspace/document/trn_doc.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 

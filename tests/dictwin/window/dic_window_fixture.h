@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "dictwin/window/dic_services.h"
+#include "7-front/dictwin/window/dic_services.h"
 #include "tests/support/temp_dir.h"
 
 class CDicDlg;

@@ -1,7 +1,7 @@
 // The grammar window over lists built in the test: each side's text is
 // drawn and copied in its own code page, the place and size kept within the
 // screen, and a view with nothing selected copies nothing.
-#include "dictwin/grammar/gram_dlg.h"
+#include "7-front/dictwin/grammar/gram_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <string>
 
-#include "dictwin/model/find_array.h"
-#include "foundation/ini_profile.h"
+#include "5-models/dictwin_model/find_array.h"
+#include "2-foundation/ini_profile.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/corrections/cor_grm.h"
+#include "4-translation/engine/corrections/cor_grm.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/corrections/cor_grm.h"
+#include "4-translation/engine/corrections/cor_grm.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // Correction lists: the line parse, loading, sorting, look-ups with class
 // filters, the ending-replacement lists and saving.
-#include "engine/corrections/cor_grm.h"
+#include "4-translation/engine/corrections/cor_grm.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/corrections/correct.h"
-#include "engine/corrections/correct_tw.h"
-#include "engine/corrections/correction_loading.h"
-#include "engine/corrections/correction_lookups.h"
-#include "foundation/string_table.h"
+#include "4-translation/engine/corrections/correct.h"
+#include "4-translation/engine/corrections/correct_tw.h"
+#include "4-translation/engine/corrections/correction_loading.h"
+#include "4-translation/engine/corrections/correction_lookups.h"
+#include "2-foundation/string_table.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,13 +1,13 @@
 // Keyed correction stores read from text files: where a key matches, the
 // value cut, the A<B>C forms, the word-by-word fallback and the file names.
-#include "engine/corrections/correct.h"
+#include "4-translation/engine/corrections/correct.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/corrections/correction_lookups.h"
-#include "foundation/string_table.h"
+#include "4-translation/engine/corrections/correction_lookups.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/printable.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // The engine's look-ups in its correction lists: X list, number lists,
 // ending lists and the two ending replacements.
-#include "engine/corrections/list_lookups.h"
+#include "4-translation/engine/corrections/list_lookups.h"
 
 #include <gtest/gtest.h>
 

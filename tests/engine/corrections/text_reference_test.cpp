@@ -1,5 +1,5 @@
 // Five-byte references into a companion text file.
-#include "engine/corrections/text_reference.h"
+#include "4-translation/engine/corrections/text_reference.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/dictionary/dictionary_cursor.h"
-#include "platform/dbase/dbase.h"
+#include "4-translation/engine/dictionary/dictionary_cursor.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 
 class CursorFixture : public DictionaryFixture {

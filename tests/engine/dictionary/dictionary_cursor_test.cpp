@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/dictionary/entry_codec.h"
-#include "platform/dbase/dbase.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/engine/dictionary/cursor_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/dictionary/entry_codec.h"
-#include "foundation/base222.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
+#include "2-foundation/base222.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 
 namespace {

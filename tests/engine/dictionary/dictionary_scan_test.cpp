@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
-#include "platform/ui/progress_sink.h"
+#include "1-platform/dbase/dbase.h"
+#include "1-platform/ui/progress_sink.h"
 #include "tests/engine/dictionary/cursor_fixture.h"
 #include "tests/support/fake_event_pump.h"
 

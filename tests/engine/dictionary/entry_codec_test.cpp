@@ -1,11 +1,11 @@
-#include "engine/dictionary/entry_codec.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "foundation/base222.h"
-#include "foundation/sort_keys.h"
+#include "2-foundation/base222.h"
+#include "2-foundation/sort_keys.h"
 #include "tests/support/printable.h"
 
 namespace {

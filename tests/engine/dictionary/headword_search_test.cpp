@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "foundation/letters.h"
-#include "foundation/sort_keys.h"
-#include "platform/dbase/dbase.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/sort_keys.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/engine/dictionary/cursor_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

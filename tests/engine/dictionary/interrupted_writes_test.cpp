@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/dictionary/dictionary_entries.h"
+#include "4-translation/engine/dictionary/dictionary_entries.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/failing_writer.h"

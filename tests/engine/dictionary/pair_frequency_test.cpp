@@ -1,13 +1,13 @@
 // Word-pair frequencies: both parts brought to base forms through the COR
 // table, the reflexive pronoun put first, and only exact pairs counted.
-#include "engine/dictionary/pair_frequency.h"
+#include "4-translation/engine/dictionary/pair_frequency.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/corrections/correct.h"
-#include "engine/corrections/correct_tw.h"
+#include "4-translation/engine/corrections/correct.h"
+#include "4-translation/engine/corrections/correct_tw.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 

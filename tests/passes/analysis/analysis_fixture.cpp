@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/engine_profile.h"
-#include "foundation/ini_profile.h"
+#include "4-translation/engine/engine_profile.h"
+#include "2-foundation/ini_profile.h"
 
 void AnalysisTest::SetUp() {
   Profile().SetPath(dir_.Path() / "Zylan32.INI");

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
-#include "platform/parser/dependency_parser.h"
-#include "platform/parser/sentence_analyser.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "3-services/parser/dependency_parser.h"
+#include "3-services/parser/sentence_analyser.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/temp_dir.h"
 

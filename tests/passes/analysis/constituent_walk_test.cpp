@@ -2,7 +2,7 @@
 
 #include "tests/support/print_fields.h"
 
-#include "passes/analysis/syntax_analysis.h"
+#include "4-translation/passes/analysis/syntax_analysis.h"
 #include "tests/passes/analysis/analysis_fixture.h"
 
 namespace {

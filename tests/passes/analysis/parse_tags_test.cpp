@@ -1,4 +1,4 @@
-#include "passes/analysis/parse_tags.h"
+#include "4-translation/passes/analysis/parse_tags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "passes/analysis/syntax_analysis.h"
+#include "4-translation/passes/analysis/syntax_analysis.h"
 #include "tests/passes/analysis/analysis_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"

@@ -1,4 +1,4 @@
-#include "passes/analysis/syntax_analysis.h"
+#include "4-translation/passes/analysis/syntax_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/morphology.h"
-#include "passes/english/english_passes.h"
-#include "passes/english/verb_groups.h"
-#include "passes/english/word_forms.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/english/english_passes.h"
+#include "4-translation/passes/english/verb_groups.h"
+#include "4-translation/passes/english/word_forms.h"
 #include "tests/passes/english/english_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "phrase/phrase_array.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "phrase/phrase.h"
+#include "4-translation/phrase/phrase.h"
 #include "tests/passes/word_services_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/trn_engine.h"
-#include "passes/lookup/engine_lookups.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
 #include "tests/passes/word_services_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "passes/lookup/engine_lookups.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

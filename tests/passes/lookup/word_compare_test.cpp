@@ -1,4 +1,4 @@
-#include "passes/lookup/word_compare.h"
+#include "4-translation/passes/lookup/word_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/letters.h"
-#include "foundation/string_helpers.h"
-#include "passes/lookup/engine_lookups.h"
-#include "phrase/phrase_array.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

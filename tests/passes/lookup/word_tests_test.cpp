@@ -1,9 +1,9 @@
-#include "passes/lookup/word_tests.h"
+#include "4-translation/passes/lookup/word_tests.h"
 
 #include <gtest/gtest.h>
 
-#include "phrase/phrase.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/phrase/phrase.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

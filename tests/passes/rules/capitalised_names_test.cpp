@@ -1,7 +1,7 @@
 // Capitalised words inside a sentence taken as names: pairs of a first name
 // and a surname through the names table, and common words written with a
 // capital.
-#include "passes/rules/capitalised_names.h"
+#include "4-translation/passes/rules/capitalised_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"

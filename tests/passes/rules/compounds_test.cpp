@@ -1,12 +1,12 @@
 // Collocation translations, hyphen compounds and dotted words.
-#include "passes/rules/compounds.h"
+#include "4-translation/passes/rules/compounds.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "phrase/phrase_array.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -1,5 +1,5 @@
 // Contractions written out, apostrophes split off, and the possessive X's Y.
-#include "passes/rules/contractions.h"
+#include "4-translation/passes/rules/contractions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"

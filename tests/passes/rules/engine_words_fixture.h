@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 
 // A test whose engine looks words up in the fixture's dictionary in memory.

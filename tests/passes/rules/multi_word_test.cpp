@@ -1,6 +1,6 @@
 // Runs of words merged into one dictionary headword, and the reading check
 // of two-word units.
-#include "passes/lookup/multi_word.h"
+#include "4-translation/passes/lookup/multi_word.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

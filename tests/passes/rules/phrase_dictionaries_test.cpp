@@ -1,12 +1,12 @@
 // Post-editing the chosen translation with the phrase dictionaries.
-#include "passes/rules/phrase_dictionaries.h"
+#include "4-translation/passes/rules/phrase_dictionaries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "phrase/phrase_array.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

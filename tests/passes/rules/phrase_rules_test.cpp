@@ -1,5 +1,5 @@
 // The phrase-rule pass: matching, results, merges, guards and the rule check.
-#include "passes/rules/phrase_rules.h"
+#include "4-translation/passes/rules/phrase_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/morphology.h"
-#include "phrase/phrase_array.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

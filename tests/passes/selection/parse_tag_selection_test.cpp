@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "passes/selection/selection_passes.h"
+#include "4-translation/passes/selection/selection_passes.h"
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"

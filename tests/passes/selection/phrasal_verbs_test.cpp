@@ -1,4 +1,4 @@
-#include "passes/rules/phrasal_verbs.h"
+#include "4-translation/passes/rules/phrasal_verbs.h"
 
 #include <gtest/gtest.h>
 

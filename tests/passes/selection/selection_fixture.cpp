@@ -1,8 +1,8 @@
 #include "tests/passes/selection/selection_fixture.h"
 
-#include "passes/driver/target_handover.h"
-#include "phrase/synthesis/target_functions.h"
-#include "platform/parser/dependency_parser.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/phrase/synthesis/target_functions.h"
+#include "3-services/parser/dependency_parser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "passes/selection/selection_frame.h"
+#include "4-translation/passes/selection/selection_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "passes/selection/selection_passes.h"
+#include "4-translation/passes/selection/selection_passes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/engine_profile.h"
-#include "foundation/ini_profile.h"
-#include "foundation/morphology.h"
-#include "passes/driver/target_handover.h"
-#include "passes/selection/selection_passes.h"
-#include "phrase/synthesis/target_functions.h"
+#include "4-translation/engine/engine_profile.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/selection/selection_passes.h"
+#include "4-translation/phrase/synthesis/target_functions.h"
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"

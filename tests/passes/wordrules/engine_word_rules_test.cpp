@@ -1,9 +1,9 @@
 // The word passes on a real engine: its look-ups, lists and options.
 #include <gtest/gtest.h>
 
-#include "engine/trn_engine.h"
-#include "passes/lookup/engine_lookups.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/engine/fake_lookup_table.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/support/cp1250_literal.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "passes/wordrules/word_rules.h"
+#include "4-translation/passes/wordrules/word_rules.h"
 
 std::vector<std::string> Codes(CPhraseArray& phrases) {
   std::vector<std::string> codes;

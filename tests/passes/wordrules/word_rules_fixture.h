@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "passes/driver/sentence_state.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/phrase/phrase_array.h"
 
 // The first code of every phrase, in order.
 std::vector<std::string> Codes(CPhraseArray& phrases);

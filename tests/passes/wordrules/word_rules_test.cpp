@@ -1,9 +1,9 @@
-#include "passes/wordrules/word_rules.h"
+#include "4-translation/passes/wordrules/word_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "passes/driver/sentence_state.h"
-#include "phrase/phrase_array.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
 #include "tests/passes/wordrules/word_rules_fixture.h"
 #include "tests/support/cp1250_literal.h"

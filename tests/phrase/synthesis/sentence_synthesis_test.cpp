@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/morphology.h"
-#include "phrase/index_error.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

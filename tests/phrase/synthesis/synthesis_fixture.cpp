@@ -1,7 +1,7 @@
 // A small Czech lexicon for the synthesis tests.
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 
-#include "foundation/morphology.h"
+#include "2-foundation/morphology.h"
 #include "tests/support/cp1250_literal.h"
 
 MorphLanguageData SynthesisCzechData() {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/feature_set.h"
-#include "phrase/synthesis/target_word.h"
+#include "2-foundation/feature_set.h"
+#include "4-translation/phrase/synthesis/target_word.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/temp_dir.h"
 

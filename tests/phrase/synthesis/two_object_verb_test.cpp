@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "phrase/synthesis/synthesis_text.h"
-#include "phrase/synthesis/target_sentence.h"
+#include "4-translation/phrase/synthesis/synthesis_text.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/trn_engine.h"
-#include "phrase/synthesis/target_phrase.h"
-#include "platform/parser/dependency_parser.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/phrase/synthesis/target_phrase.h"
+#include "3-services/parser/dependency_parser.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/morphology.h"
-#include "phrase/synthesis/model_word_lists.h"
-#include "phrase/synthesis/personal_pronouns.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/synthesis/model_word_lists.h"
+#include "4-translation/phrase/synthesis/personal_pronouns.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 #include "tests/support/cp1250_literal.h"
 

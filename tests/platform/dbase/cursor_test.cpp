@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"

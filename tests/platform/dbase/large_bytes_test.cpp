@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/dbase/table.h"
+#include "1-platform/dbase/table.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 
 namespace {
 

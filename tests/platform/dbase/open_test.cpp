@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 

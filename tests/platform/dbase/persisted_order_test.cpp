@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
-#include "platform/dbase/table.h"
+#include "1-platform/dbase/dbase.h"
+#include "1-platform/dbase/table.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/run_command.h"

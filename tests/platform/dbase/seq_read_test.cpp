@@ -2,7 +2,7 @@
 // table's current record kept in step with what was read.
 #include <gtest/gtest.h>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/temp_dir.h"
 

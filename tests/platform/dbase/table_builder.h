@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 
 using Rows = std::vector<std::vector<std::string>>;
 

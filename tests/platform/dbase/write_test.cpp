@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/dbase/dbase.h"
+#include "1-platform/dbase/dbase.h"
 #include "tests/platform/dbase/table_builder.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"

@@ -1,7 +1,7 @@
 // Replacing a file through a temporary file beside it: links are never
 // written through, read-only files are refused, failures leave the old file,
 // and temporaries of a writer that died go with the next replacement.
-#include "platform/files/replace_file.h"
+#include "1-platform/files/replace_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/parser/isolated_worker.h"
+#include "3-services/parser/isolated_worker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/parser/link_grammar_library.h"
+#include "3-services/parser/link_grammar_library.h"
 
 #include <dlfcn.h>
 #include <gnu/libc-version.h>

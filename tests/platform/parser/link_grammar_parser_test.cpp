@@ -1,4 +1,4 @@
-#include "platform/parser/link_grammar_parser.h"
+#include "3-services/parser/link_grammar_parser.h"
 
 #include <gtest/gtest.h>
 

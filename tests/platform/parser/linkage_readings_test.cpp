@@ -1,4 +1,4 @@
-#include "platform/parser/linkage_readings.h"
+#include "3-services/parser/linkage_readings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/parser/sentence_analyser.h"
+#include "3-services/parser/sentence_analyser.h"
 
 TEST(NullSentenceAnalyser, NeverCreatesAndGivesNoParse) {
   auto analyser = MakeNullSentenceAnalyser();

@@ -1,7 +1,7 @@
 // Sentences parsed ahead on worker threads: each result is the one its
 // sentence parses to, handed out once, whatever order the workers finish
 // in; what was never submitted, or not yet started, is left to the caller.
-#include "platform/parser/parse_ahead_pool.h"
+#include "3-services/parser/parse_ahead_pool.h"
 
 #include <gtest/gtest.h>
 

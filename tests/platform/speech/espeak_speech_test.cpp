@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/speech/espeak_speech_library.h"
-#include "platform/speech/voice_map.h"
+#include "3-services/speech/espeak_speech_library.h"
+#include "3-services/speech/voice_map.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/spelling/speller.h"
+#include "3-services/spelling/speller.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 #include "tests/support/case_name.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"

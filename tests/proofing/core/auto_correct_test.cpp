@@ -1,4 +1,4 @@
-#include "proofing/core/auto_correct.h"
+#include "5-models/proofing/auto_correct.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"

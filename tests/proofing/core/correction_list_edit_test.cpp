@@ -1,12 +1,12 @@
 // The correction dialogs' edits of their lists, and where the spelling
 // dialog of a one-line field goes.
-#include "proofing/core/correction_list_edit.h"
+#include "5-models/proofing/correction_list_edit.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/print_fields.h"
 
-#include "proofing/core/dialog_placement.h"
+#include "5-models/proofing/dialog_placement.h"
 
 namespace {
 

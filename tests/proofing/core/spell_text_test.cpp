@@ -1,4 +1,4 @@
-#include "proofing/core/spell_text.h"
+#include "5-models/proofing/spell_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/recording_notifier.h"

@@ -1,4 +1,4 @@
-#include "proofing/html/file_kind.h"
+#include "5-models/html/file_kind.h"
 
 #include <gtest/gtest.h>
 

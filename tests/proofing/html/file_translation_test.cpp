@@ -1,4 +1,4 @@
-#include "proofing/html/file_translation.h"
+#include "5-models/html/file_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/czech_encoding.h"
-#include "foundation/string_table.h"
-#include "platform/ui/progress_sink.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/czech_encoding.h"
+#include "2-foundation/string_table.h"
+#include "1-platform/ui/progress_sink.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/fake_event_pump.h"
 #include "tests/support/print_fields.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/string_table.h"
-#include "proofing/html/file_translation.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/string_table.h"
+#include "5-models/html/file_translation.h"
 #include "tests/support/growth.h"
 #include "tests/support/peak_heap.h"
 #include "tests/support/print_fields.h"

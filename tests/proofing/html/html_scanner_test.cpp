@@ -1,4 +1,4 @@
-#include "proofing/html/html_scanner.h"
+#include "5-models/html/html_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "proofing/html/html_to_rtf.h"
+#include "5-models/html/html_to_rtf.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
+#include "2-foundation/code_page.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 

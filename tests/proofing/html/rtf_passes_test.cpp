@@ -2,7 +2,7 @@
 // expression does: both run over the same texts (made of the pieces the
 // patterns look for, in random order) and must give the same result. Then
 // the passes take linear time where the expressions take quadratic.
-#include "proofing/html/rtf_passes.h"
+#include "5-models/html/rtf_passes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "proofing/html/html_to_rtf.h"
+#include "5-models/html/html_to_rtf.h"
 #include "tests/support/growth.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "proofing/keyboard/keyboard_emulation.h"
+#include "5-models/keyboard/keyboard_emulation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "proofing/keyboard/key_remap_tables.h"
-#include "proofing/keyboard/window_hook.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "5-models/keyboard/key_remap_tables.h"
+#include "5-models/keyboard/window_hook.h"
 #include "tests/support/print_fields.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,15 +1,15 @@
-#include "proofing/keyboard/keyboard_layouts.h"
+#include "5-models/keyboard/keyboard_layouts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
-#include "proofing/keyboard/keyboard_emulation.h"
-#include "proofing/keyboard/layout_switcher.h"
-#include "proofing/keyboard/xkb_layout_names.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
+#include "5-models/keyboard/keyboard_emulation.h"
+#include "5-models/keyboard/layout_switcher.h"
+#include "5-models/keyboard/xkb_layout_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The automatic-correction dialogs: the lists and switches edited, saved on
 // OK and read back by the editor's correction.
-#include "proofing/window/autocorrect_options_dlg.h"
+#include "7-front/proofing/autocorrect_options_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_settings_folder.h"
 

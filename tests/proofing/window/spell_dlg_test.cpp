@@ -1,6 +1,6 @@
 // The spelling dialog stepping through the unknown words of a Czech text
 // (Debian's Czech dictionary), its suggestion box and its options.
-#include "proofing/window/spell_dlg.h"
+#include "7-front/proofing/spell_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/code_page.h"
-#include "foundation/ini_profile.h"
-#include "foundation/settings_paths.h"
-#include "foundation/string_table.h"
-#include "proofing/window/spell_options_dlg.h"
+#include "2-foundation/code_page.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/settings_paths.h"
+#include "2-foundation/string_table.h"
+#include "7-front/proofing/spell_options_dlg.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_settings_folder.h"

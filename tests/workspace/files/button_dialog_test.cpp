@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/string_table.h"
-#include "workspace/richedit/button_dialog.h"
+#include "2-foundation/string_table.h"
+#include "7-front/workspace/richedit/button_dialog.h"
 
 namespace {
 

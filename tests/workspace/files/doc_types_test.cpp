@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/converters/track_file.h"
-#include "workspace/doctypes/doc_types.h"
+#include "5-models/converters/track_file.h"
+#include "5-models/doctypes/doc_types.h"
 
 namespace {
 

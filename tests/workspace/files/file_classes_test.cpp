@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_file_rights.h"
-#include "workspace/converters/plain_text.h"
-#include "workspace/converters/track_file.h"
-#include "workspace/richedit/editor_doc.h"
+#include "5-models/converters/plain_text.h"
+#include "5-models/converters/track_file.h"
+#include "7-front/workspace/richedit/editor_doc.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/recording_notifier.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/converters/track_file.h"
-#include "workspace/doctypes/doc_types.h"
-#include "workspace/document/trn_doc.h"
-#include "workspace/richedit/button_dialog.h"
+#include "5-models/converters/track_file.h"
+#include "5-models/doctypes/doc_types.h"
+#include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/richedit/button_dialog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "workspace/model/language_names.h"
+#include "5-models/workspace_model/language_names.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/string_table.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {

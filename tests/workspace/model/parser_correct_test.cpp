@@ -1,6 +1,6 @@
 // The editors' word parser and the correction of a word when a break is
 // typed after it.
-#include "workspace/model/parser_correct.h"
+#include "5-models/workspace_model/parser_correct.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "foundation/letters.h"
+#include "2-foundation/letters.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"
 

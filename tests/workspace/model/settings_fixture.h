@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/ini_profile.h"
-#include "foundation/string_table.h"
+#include "2-foundation/ini_profile.h"
+#include "2-foundation/string_table.h"
 #include "tests/support/temp_dir.h"
 
 // A settings file of the test's own and the string names the settings use;

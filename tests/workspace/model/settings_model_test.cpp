@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "tests/workspace/model/settings_fixture.h"
-#include "workspace/model/font_def.h"
-#include "workspace/model/font_list.h"
-#include "workspace/model/tran_options.h"
-#include "workspace/model/type_colors.h"
-#include "workspace/model/view_colors.h"
+#include "5-models/workspace_model/font_def.h"
+#include "5-models/workspace_model/font_list.h"
+#include "5-models/workspace_model/tran_options.h"
+#include "5-models/workspace_model/type_colors.h"
+#include "5-models/workspace_model/view_colors.h"
 
 namespace {
 

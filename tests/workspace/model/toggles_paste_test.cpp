@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/trn_engine.h"
+#include "4-translation/engine/trn_engine.h"
 #include "tests/workspace/model/settings_fixture.h"
-#include "workspace/model/doc_toggles.h"
-#include "workspace/model/paste_rules.h"
-#include "workspace/model/tran_options.h"
+#include "5-models/workspace_model/doc_toggles.h"
+#include "5-models/workspace_model/paste_rules.h"
+#include "5-models/workspace_model/tran_options.h"
 
 namespace {
 

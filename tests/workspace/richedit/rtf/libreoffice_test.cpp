@@ -10,9 +10,9 @@
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
-#include "workspace/richedit/rtf/format_flags.h"
-#include "workspace/richedit/rtf/rtf_reader.h"
-#include "workspace/richedit/rtf/rtf_writer.h"
+#include "5-models/rtf/format_flags.h"
+#include "5-models/rtf/rtf_reader.h"
+#include "5-models/rtf/rtf_writer.h"
 
 namespace {
 

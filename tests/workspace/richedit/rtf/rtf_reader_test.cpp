@@ -1,4 +1,4 @@
-#include "workspace/richedit/rtf/rtf_reader.h"
+#include "5-models/rtf/rtf_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/print_fields.h"
-#include "workspace/richedit/rtf/format_flags.h"
+#include "5-models/rtf/format_flags.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "workspace/richedit/rtf/format_flags.h"
-#include "workspace/richedit/rtf/rtf_reader.h"
-#include "workspace/richedit/rtf/rtf_writer.h"
+#include "5-models/rtf/format_flags.h"
+#include "5-models/rtf/rtf_reader.h"
+#include "5-models/rtf/rtf_writer.h"
 
 namespace {
 

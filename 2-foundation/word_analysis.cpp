@@ -1,0 +1,265 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_file.h"
+
+namespace {
+
+constexpr int kUnitSize = g_nUnitSize;
+constexpr size_t kMaxTag = 10;
+constexpr size_t kMaxBases = 126;
+constexpr size_t kMaxFormWithTag = 63;
+constexpr int kKeyTextWord = 40;
+
+const TagPatternSet& BaseFormPatterns() {
+  static const TagPatternSet kCzech("S1s+*S1p+*A1sm*A1sy*A1sx*A1su*A1pm*A1px*P1++*N1px*V0*R+*D*C+");
+  static const TagPatternSet kGerman("0*V0*S1s*S1ms*S1fs*S1ns*C+*T+*R*F*P+*A0*Y");
+  static const TagPatternSet kOther("0*S*0A*A*P+*C+*R*Y*T+");
+  auto codeIs = [](const char* code) {
+    return g_pszLangCode[0] != '\0' && (g_pszLangCode[0] & 0xDF) == code[0] &&
+           (g_pszLangCode[1] & 0xDF) == code[1] && g_pszLangCode[2] == '\0';
+  };
+  if (g_nTableSet == 2 || codeIs("SK")) return kCzech;
+  if (codeIs("GR")) return kGerman;
+  return kOther;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One lexicon line: collects the word's tag and the entry's base forms.
+class LineAnalysis {
+ public:
+  LineAnalysis(std::string_view word, const TagPatternSet& patterns)
+      : word_(word), patterns_(patterns), czech_(g_nTableSet == 2) {}
+
+  // False when a part leaves the tag empty: the line then yields nothing.
+  bool Run(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size()) {
+      const size_t stemStart = i;
+      while (i < line.size() && line[i] != '*' && !IsDigit(line[i])) ++i;
+      const std::string_view stem = line.substr(stemStart, i - stemStart);
+      if (i < line.size() && IsDigit(line[i])) {
+        int paradigm = 0;
+        for (; i < line.size() && IsDigit(line[i]); ++i)
+          paradigm = std::min(paradigm * 10 + (line[i] - '0'), 0x7FFF);
+        if (i < line.size() && line[i] == '*') ++i;
+        ParadigmPart(stem, paradigm);
+      } else if (i < line.size()) {
+        const size_t tagStart = ++i;
+        while (i < line.size() && line[i] != '*') ++i;
+        TagPart(stem, line.substr(tagStart, std::min(i - tagStart, kMaxTag)));
+        if (i < line.size()) ++i;
+      }
+      if (tag_.empty()) return false;
+    }
+    return !tag_.empty() && !bases_.empty();
+  }
+
+  const std::string& Tag() const { return tag_; }
+  const std::string& Bases() const { return bases_; }
+
+ private:
+  bool Accepted(std::string_view tag) const { return tag_.empty() || (czech_ && patterns_.Matches(tag)); }
+
+  void AddBase(std::string_view form) {
+    const size_t added = form.size() + (bases_.empty() ? 0 : 1);
+    if (bases_.size() + added > kMaxBases) return;
+    if (!bases_.empty()) bases_ += ',';
+    bases_ += form;
+  }
+
+  void TagPart(std::string_view stem, std::string_view tag) {
+    if (patterns_.Matches(tag)) {
+      std::string_view base = stem;
+      while (!base.empty() && base.front() == '-') base.remove_prefix(1);
+      AddBase(base);
+    }
+    if (stem == word_ && Accepted(tag)) tag_.assign(tag);
+  }
+
+  void ParadigmPart(std::string_view stem, int paradigm) {
+    std::string form;
+    CurrentTables().ForEachEnding(paradigm, [&](std::string_view endingString) {
+      const size_t star = endingString.find('*');
+      const std::string_view ending = endingString.substr(0, star);
+      const std::string_view tag =
+          star == std::string_view::npos ? std::string_view() : endingString.substr(star + 1, kMaxTag);
+      if (stem.size() + ending.size() + tag.size() > kMaxFormWithTag) return false;
+      form.assign(stem);
+      form += ending;
+      if (patterns_.Matches(tag)) AddBase(form);
+      if (form == word_ && Accepted(tag)) tag_.assign(tag);
+      return true;
+    });
+  }
+
+  std::string_view word_;
+  const TagPatternSet& patterns_;
+  bool czech_;
+  std::string tag_;
+  std::string bases_;
+};
+
+// Appends "line*tag*bases\n" when it fits; returns the lines added (0 or 1).
+int AppendLine(std::string_view line, std::string_view word, char* out, int capacity, int& used) {
+  LineAnalysis analysis(word, BaseFormPatterns());
+  if (!analysis.Run(line)) return 0;
+  const size_t needed = line.size() + analysis.Tag().size() + analysis.Bases().size() + 3;
+  if (used + needed >= static_cast<size_t>(capacity)) return 0;
+  char* p = out + used;
+  auto put = [&p](std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+  };
+  put(line);
+  *p++ = '*';
+  put(analysis.Tag());
+  *p++ = '*';
+  put(analysis.Bases());
+  *p++ = '\n';
+  *p = '\0';
+  used = static_cast<int>(p - out);
+  return 1;
+}
+
+int16_t LookUpWord(std::string_view input, char* out, int capacity) {
+  char* buffer = MorphLookupBuffer();
+  if (buffer == nullptr || !g_bLexiconOpen || (g_nLexiconMode == 1 && g_bSourceOnly) || input.empty())
+    return 0;
+
+  // The caller's word stays as it is: the look-up works on a prepared copy.
+  input = input.substr(0, kMaxAnalyzedWord);
+  std::string word;
+  if (input.size() < 3) word.assign(3 - input.size(), '-');
+  word += input;
+  // Russian words are lowered through the case pair that holds every
+  // Cyrillic capital: the first pair leaves Ч and Я as they are.
+  const int casePair = g_nLangKind == 3 && g_nTableSet == 1 ? 1 : 0;
+  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), casePair));
+
+  const int n = std::max<int>(GetStemLength(word), 3);
+  std::string keyText = "\n";
+  keyText += std::string_view(word).substr(0, kKeyTextWord);
+  const uint32_t key = g_pfnLexiconKey(keyText.data(), std::min(n + 1, static_cast<int>(keyText.size())));
+
+  std::memset(buffer, 0, kLookupBufferSize + 1);
+  int32_t position = 0;
+  if (!ReadPackedUnitByKey(key, &position, buffer)) return 0;
+  size_t length = strnlen(buffer, kUnitSize);
+  int32_t nextPosition = position + kUnitSize;
+  bool atEnd = length < static_cast<size_t>(kUnitSize);
+
+  std::string prefix = "\n";
+  prefix += std::string_view(word).substr(0, std::min(n, 4));
+  const char* firstLine = static_cast<const char*>(std::memchr(buffer, '\n', length));
+  size_t scan = firstLine ? static_cast<size_t>(firstLine - buffer) : length;
+  int used = 0;
+  int16_t lines = 0;
+  for (;;) {
+    const std::string_view data(buffer, length);
+    size_t keep = std::string_view::npos;  // where the unread tail starts when more data is needed
+    const size_t hit = data.find(prefix, scan);
+    if (hit != std::string_view::npos) {
+      size_t lineEnd = data.find('\n', hit + 1);
+      if (lineEnd == std::string_view::npos && !atEnd) {
+        keep = hit;
+      } else {
+        if (lineEnd == std::string_view::npos) lineEnd = length;
+        const std::string_view line = data.substr(hit + 1, lineEnd - hit - 1);
+        size_t k = prefix.size() - 1;
+        while (k < word.size() && k < line.size() && word[k] == line[k]) ++k;
+        if (k >= line.size() || LexiconRank(static_cast<unsigned char>(line[k])) == 0)
+          lines += static_cast<int16_t>(AppendLine(line, word, out, capacity, used));
+        scan = lineEnd;
+        continue;
+      }
+    } else {
+      if (atEnd) break;
+      const size_t last = data.rfind('\n');
+      if (last == std::string_view::npos) break;
+      const size_t previous = last == 0 ? std::string_view::npos : data.rfind('\n', last - 1);
+      // A line that ranks equal to the word is one of its own ("svěř21" for
+      // "svěř"): more of them may follow in the next unit.
+      if (previous != std::string_view::npos &&
+          CompareLexiconText(data.substr(previous + 1, last - previous - 1), word) > 0)
+        break;  // the lexicon has passed the word
+      keep = last;
+    }
+
+    // More data: keep the unread tail and read the next unit behind it.
+    const size_t tail = length - keep;
+    if (tail > static_cast<size_t>(kUnitSize)) break;
+    std::memmove(buffer, buffer + keep, tail);
+    std::memset(buffer + tail, 0, kLookupBufferSize + 1 - tail);
+    uint16_t copied = 0;
+    if (!ReadPackedData(nextPosition, kUnitSize, buffer + tail, &copied)) break;
+    const size_t got = strnlen(buffer + tail, copied);
+    if (got == 0) break;  // the end of the lexicon
+    nextPosition += kUnitSize;
+    atEnd = got < static_cast<size_t>(kUnitSize);
+    length = tail + got;
+    scan = 0;
+  }
+  return lines;
+}
+
+// Results of earlier look-ups: a text repeats its words, and the passes ask
+// for the same word several times. Valid for one morphology set-up and one
+// state of the packed data.
+struct AnalysisMemo {
+  bool enabled = true;
+  uint32_t generation = 0;
+  std::unordered_map<std::string, std::pair<std::string, int16_t>> results;
+};
+
+AnalysisMemo& Memo() {
+  static AnalysisMemo memo;
+  return memo;
+}
+
+// Far more distinct words than a long document holds.
+constexpr size_t kMaxMemoWords = 200000;
+
+}  // namespace
+
+void ForgetWordAnalyses() { std::unordered_map<std::string, std::pair<std::string, int16_t>>().swap(Memo().results); }
+
+void SetWordAnalysisMemoEnabled(bool enabled) {
+  Memo().enabled = enabled;
+  ForgetWordAnalyses();
+}
+
+int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
+  if (out == nullptr || capacity <= 0) return 0;
+  out[0] = '\0';
+  AnalysisMemo& memo = Memo();
+  if (!memo.enabled || MorphLookupBuffer() == nullptr) return LookUpWord(input, out, capacity);
+  if (memo.generation != PackedDataGeneration()) {
+    ForgetWordAnalyses();
+    memo.generation = PackedDataGeneration();
+  }
+  // The lexicon, the table set and the room given all shape the answer.
+  std::string key;
+  key.reserve(input.size() + 8);
+  key += static_cast<char>(g_nLexiconMode);
+  key += static_cast<char>(g_nTableSet);
+  key += static_cast<char>(g_bLexiconOpen);
+  key.append(reinterpret_cast<const char*>(&capacity), sizeof capacity);
+  key += input;
+  auto found = memo.results.find(key);
+  if (found == memo.results.end()) {
+    const int16_t lines = LookUpWord(input, out, capacity);
+    if (memo.results.size() >= kMaxMemoWords) ForgetWordAnalyses();
+    memo.results.emplace(std::move(key), std::make_pair(std::string(out), lines));
+    return lines;
+  }
+  const std::string& text = found->second.first;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return found->second.second;
+}

@@ -1,0 +1,110 @@
+#include "4-translation/engine/corrections/correct_tw.h"
+
+#include <climits>
+#include <system_error>
+
+#include "4-translation/engine/corrections/correct.h"
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The decimal count of a numeric field: leading white space skipped, digits
+// read up to the first other character; 0 without digits.
+int ParseCount(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX) value = INT_MAX;  // a count beyond the int range is clamped
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+}  // namespace
+
+CCorrectTW::~CCorrectTW() { Close(); }
+
+std::filesystem::path CCorrectTW::GetFullPath(int languageNumber) const {
+  const std::filesystem::path folder =
+      m_context != nullptr ? m_context->programFolder : std::filesystem::path();
+  return folder / GetFileName(languageNumber);
+}
+
+std::string CCorrectTW::GetFileName(int) const { return "TW"; }
+
+std::string CCorrectTW::GetTableName(const std::string& fileName) const { return fileName; }
+
+int CCorrectTW::Open(int languageNumber, CODE4* code, DATA4** dataSlot, INDEX4** indexSlot) {
+  const std::filesystem::path path = GetFullPath(languageNumber);
+  const std::string table = GetTableName(path.filename().string());
+  if (table.empty()) return 0;
+  const std::filesystem::path folder = path.parent_path();
+  return OpenTable(folder / (table + ".DBF"), folder / (table + ".CDX"), code, dataSlot, indexSlot);
+}
+
+int CCorrectTW::OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath,
+                          CODE4* code, DATA4** dataSlot, INDEX4** indexSlot) {
+  Close();
+  std::error_code error;
+  if (code == nullptr || dataSlot == nullptr || indexSlot == nullptr) return 0;
+  if (!std::filesystem::is_regular_file(tablePath, error) ||
+      !std::filesystem::is_regular_file(indexPath, error))
+    return 0;
+  if (*dataSlot != nullptr) return 0;  // the slot holds another table: leave it alone
+  m_pCode = code;
+  m_ppData = dataSlot;
+  m_ppIndex = indexSlot;
+  const int savedReadOnly = code->readOnly;
+  code->readOnly = 1;
+  const auto fail = [&] {
+    code->readOnly = savedReadOnly;
+    Close();
+    return 0;
+  };
+  *dataSlot = d4open(code, tablePath.string());
+  CheckError(0);
+  if (*dataSlot == nullptr) return fail();
+  *indexSlot = i4open(*dataSlot, indexPath.string());
+  if (CheckError(0) != 0 || *indexSlot == nullptr) return fail();
+  m_bIndexOpened = 1;
+  if (d4fieldNumber(*dataSlot, "ANGL") <= 0 || d4fieldNumber(*dataSlot, "CETNOST") <= 0) return fail();
+  d4tagSelect(*dataSlot, d4tagNext(*dataSlot, nullptr));
+  code->readOnly = savedReadOnly;
+  return 1;
+}
+
+void CCorrectTW::Close() {
+  if (IsOpen()) {
+    CloseTableSlots(m_pCode, m_ppData, m_ppIndex, m_bIndexOpened);
+  }
+  m_pCode = nullptr;
+  m_ppData = nullptr;
+  m_ppIndex = nullptr;
+}
+
+int CCorrectTW::IsOpen() const { return m_pCode != nullptr && m_ppData != nullptr && m_ppIndex != nullptr; }
+
+int CCorrectTW::CheckError(int messageId) { return CheckConnectionError(m_pCode, messageId, m_context); }
+
+int CCorrectTW::Seek(std::string_view key, std::string& angl, int& count) const {
+  angl.clear();
+  count = 0;
+  if (!IsOpen() || *m_ppData == nullptr) return 0;
+  DATA4* data = *m_ppData;
+  const int found = d4seek(data, key);
+  if (found != r4success && found != r4after) {
+    if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
+    return 0;
+  }
+  if (const FIELD4* field = d4field(data, "ANGL")) angl = std::string(TrimBlanks(f4str(field)));
+  if (const FIELD4* field = d4field(data, "CETNOST")) count = ParseCount(f4str(field));
+  return found == r4success ? 1 : 2;
+}

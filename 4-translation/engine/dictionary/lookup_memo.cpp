@@ -1,0 +1,97 @@
+#include "4-translation/engine/dictionary/lookup_memo.h"
+
+namespace {
+
+// More distinct words than a long document holds; a few megabytes.
+constexpr std::size_t kMostWalks = 50000;
+
+}  // namespace
+
+void LookupMemo::Start(const Scope& scope) {
+  if (!(scope == scope_) || kept_.size() > kMostWalks) {
+    Stop();
+    scope_ = scope;
+  }
+  Pause();
+  active_ = true;
+}
+
+void LookupMemo::Pause() {
+  active_ = false;
+  walks_.clear();
+  passing_.clear();
+  walk_ = nullptr;
+  walkWord_ = nullptr;
+  walkStep_ = 0;
+  cursorBehind_ = false;
+}
+
+void LookupMemo::Stop() {
+  Pause();
+  kept_.clear();
+}
+
+void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry) {
+  if (!active_) {
+    ::LookupFirstEntry(context, word, entry);
+    return;
+  }
+  auto found = walks_.find(std::string_view(word));
+  bool fresh = false;
+  if (found == walks_.end()) {
+    auto& store = word.find(' ') == std::string::npos ? kept_ : passing_;
+    auto [node, added] = store.try_emplace(word);
+    found = walks_.emplace(std::string_view(node->first), &*node).first;
+    fresh = added;
+  }
+  Walk& walk = found->second->second;
+  if (!fresh) {
+    entry = walk.front().entry;
+    if (walk_ != &walk || walkStep_ != 0) cursorBehind_ = true;
+  } else {
+    // A seek of its own: where the cursor stood no longer matters.
+    cursorBehind_ = false;
+    ::LookupFirstEntry(context, word, entry);
+    walk.push_back(Step{entry, ScoreChange{}, false});
+  }
+  walk_ = &walk;
+  walkWord_ = &found->second->first;
+  walkStep_ = 0;
+}
+
+void LookupMemo::LookupNextEntry(const PassLookupContext& context, PassEntry& entry) {
+  if (!active_ || walk_ == nullptr) {
+    ::LookupNextEntry(context, entry);
+    return;
+  }
+  const std::size_t next = walkStep_ + 1;
+  // Only the steps up to a walk's end are remembered: what a read past the
+  // end finds is the table's to say.
+  const bool onRecord = walkStep_ < walk_->size() && !(*walk_)[walkStep_].end;
+  if (onRecord && next < walk_->size()) {
+    const Step& step = (*walk_)[next];
+    if (step.end) {
+      entry.source.clear();
+    } else {
+      const int score = step.change.Apply(entry.score);
+      entry = step.entry;
+      entry.score = score;
+    }
+    walkStep_ = next;
+    cursorBehind_ = true;
+    return;
+  }
+  CatchUp(context);
+  ScoreChange change;
+  ::LookupNextEntry(context, entry, &change);
+  if (onRecord && next == walk_->size()) walk_->push_back(Step{entry, change, entry.source.empty()});
+  walkStep_ = next;
+}
+
+void LookupMemo::CatchUp(const PassLookupContext& context) {
+  if (!cursorBehind_ || walk_ == nullptr) return;
+  cursorBehind_ = false;
+  PassEntry scratch;
+  ::LookupFirstEntry(context, *walkWord_, scratch);
+  for (std::size_t k = 0; k < walkStep_; ++k) ::LookupNextEntry(context, scratch);
+}

@@ -1,0 +1,153 @@
+#include "4-translation/passes/driver/target_handover.h"
+
+#include <string>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_passes.h"
+#include "4-translation/phrase/engine_access.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/synthesis/target_functions.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void AddMarkOnce(std::string& marks, char mark) {
+  if (marks.find(mark) == std::string::npos) marks.push_back(mark);
+}
+
+// An English plural noun whose rule features are still empty takes the
+// features of the word, so the target noun is plural too.
+void CarryEnglishPlural(CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0 || !IsSourceLanguage("EN")) return;
+  const std::string& code = phrase.codes[0];
+  if (code.size() <= 2 || !EndsWith(code, "s") || EndsWith(code, "ss")) return;
+  if (!phrase.features.HasBits(0x401) || phrase.targetFeatures.GetCount() != 0) return;
+  if (Contains(phrase.items.GetAt(1).classes, "A")) phrase.targetFeatures.AddSet(phrase.features);
+}
+
+}  // namespace
+
+int TargetVariantsOf(CTrnEngine* engine, int i) {
+  const CPhrArr& target = EngineTargetSentence(engine);
+  if (i < 0 || i >= target.GetSize()) return 0;
+  return GetTargetVariantCount(engine, i);
+}
+
+int BuildTargetPhrases(CPhraseArray& phrases) {
+  CTrnEngine* engine = phrases.owner;
+  ClearTargetPhrases(engine);
+  int toState = 0;
+  int noteState = 0;
+  std::string text, marks, classes;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    CarryEnglishPlural(phrase);
+    AddTargetPhrase(engine, phrase.targetFeatures);
+
+    const std::string& code = phrase.codes[0];
+    if (code == "to" || code.starts_with("to ") || Contains(code, ",")) {
+      toState = 1;
+    } else if (toState == 1) {
+      toState = 2;
+    } else if (toState == 2) {
+      toState = 0;
+    }
+
+    const int count = phrase.GetVariantCount();
+    for (int j = 0; j < count; ++j) {
+      int score = 0;
+      int record = 0;
+      phrase.GetVariant(j, text, score, record, marks, classes);
+      if (toState == 2 && !Contains(classes, "!t")) classes += "!t";
+      if (!marks.empty() && (marks[0] == '*' || marks[0] == '!' || marks[0] == '#')) {
+        if (marks[0] == '#') phrase.fixed = 1;
+        if (score < 10001) {
+          score = score > 0 ? score + 10000 : 10001;
+          phrase.SetItem(j + 1, text, score, record, marks, classes);
+        }
+      }
+      if (j == 0) {
+        if (noteState != 0) AddMarkOnce(marks, '+');
+        if (Contains(text, "(:.p.)")) {
+          noteState = 1;
+        } else if (Contains(text, "(%.p.)")) {
+          noteState = 2;
+          AddMarkOnce(marks, '+');
+        }
+      }
+      if (!phrase.parseInfo.tags.empty()) {
+        marks += '=';
+        marks += phrase.parseInfo.tags[0];
+      }
+      AddTargetVariant(engine, code, text, score, record, marks, classes,
+                       TargetAttributesOf(phrase, j, count));
+    }
+  }
+  return 0;
+}
+
+int ReadTargetVariants(CPhraseArray& phrases, int keep) {
+  CTrnEngine* engine = phrases.owner;
+  std::string text, marks, classes, note;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const bool keepOwn = phrase.replaced == 1 && keep == 0;
+    if (!keepOwn) phrase.DeleteVariants();
+    const int count = TargetVariantsOf(engine, i);
+    for (int j = 0; j < count; ++j) {
+      int score = 0;
+      int record = 0;
+      GetTargetVariantText(engine, i, j, text, score, record, marks, classes, note);
+      for (size_t at = text.find(",,"); at != std::string::npos; at = text.find(",,", at + 1))
+        text.erase(at, 1);
+      const size_t lastEqual = marks.rfind('=');
+      if (lastEqual != std::string::npos) marks.resize(lastEqual);
+      if (j == 0 && keepOwn) {
+        if (!Contains(classes, "B")) break;
+        phrase.DeleteVariants();
+      }
+      phrase.AddVariant(text, score, record, marks, classes);
+      phrase.SetCaseNote(j + 1, note);
+    }
+  }
+
+  if (!IsSourceLanguage("EN")) return 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const CPhrase& next = phrases.GetAt(i + 1);
+    if (phrase.GetVariantCount() == 0 || next.GetVariantCount() == 0) continue;
+    std::string own = phrase.items.GetAt(1).text;
+    TrimRight(own);
+    if (!own.empty()) continue;
+    std::string code = phrase.codes[0];
+    MakeLowerCase(code);
+    if (!Contains(code, "not") && !Contains(code, "n't")) continue;
+    std::string following = next.items.GetAt(1).text;
+    MakeLowerCase(following);
+    // Past of the first and second person: the auxiliary before the
+    // negated participle ("jsem nejedl").
+    if (StartsWithPastAuxiliary(following)) following.erase(0, following.find(' ') + 1);
+    following = following.substr(0, 2);
+    // The negation may stand in the verb before "not" too: a modal or the
+    // conditional (by nemohl, nemusíte).
+    bool negatedBefore = false;
+    if (i > 0 && phrases.GetAt(i - 1).GetVariantCount() > 0) {
+      std::string before = " " + phrases.GetAt(i - 1).items.GetAt(1).text;
+      MakeLowerCase(before);
+      negatedBefore = Contains(before, " ne");
+    }
+    if (following == "ne" || negatedBefore) {
+      phrase.DeleteItems(2, -1);
+    } else if (phrase.GetVariantCount() > 1) {
+      phrase.DeleteItems(1, 1);
+    }
+  }
+  return 0;
+}

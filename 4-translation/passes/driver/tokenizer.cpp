@@ -1,0 +1,173 @@
+#include "4-translation/passes/driver/tokenizer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/format_record.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/char_sets.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/driver/pass_table.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+constexpr std::string_view kTokenDelimiters = " \t\r\n";
+constexpr size_t kWholeTokenLimit = 10;
+
+// A whole token keeps all its characters as code 0. Keeping only the first
+// ten and passing the rest through as whitespace would print that rest
+// untouched even where the word itself is masked as untranslated.
+void SetWholeToken(CPhrase& phrase, std::string_view token, int run) {
+  phrase.SetToken(token, 0, run);
+  if (token.size() > kWholeTokenLimit) {
+    phrase.spaceAfter.erase(0, token.size() - kWholeTokenLimit);
+    phrase.codes[0].assign(token);
+  }
+}
+
+// Address mode: an earlier '.' glued to the following text ("www.x.cz").
+bool IsAddressMode(CPhraseArray& phrases) {
+  const int count = phrases.GetSize();
+  for (int i = 0; i < count; ++i) {
+    const CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.codes[0] != "." || !phrase.spaceAfter.empty()) continue;
+    if (i == count - 1 || phrases.GetAt(i + 1).spaceBefore.empty()) return true;
+  }
+  return false;
+}
+
+bool IsDictionaryForm(CPhraseArray& phrases, const std::string& word) {
+  const auto& find = ActivePassTable().FindEntryOfInflectedForm;
+  if (!find) return false;
+  if (find(phrases, word)) return true;
+  std::string lower = word;
+  MakeLowerCase(lower);
+  return lower != word && find(phrases, lower);
+}
+
+int HyphenSetting(const CPhraseArray& phrases) {
+  const int split = phrases.owner != nullptr ? phrases.owner->GetSplitOption() : 0;
+  return !IsReverseDirection() && IsSourceLanguage("EN") && split == 0 ? 1 : 0;
+}
+
+size_t RunLength(std::string_view text, bool inside, std::string_view set) {
+  size_t n = 0;
+  while (n < text.size() && IsInSet(set, text[n]) == inside) ++n;
+  return n;
+}
+
+}  // namespace
+
+int RunIndexAt(const CFormatArray* runs, int flags, int position) {
+  if ((flags & 2) == 0 || runs == nullptr || runs->IsEmpty()) return -1;
+  long long start = runs->GetAt(0).start;
+  for (int k = 0; k < runs->GetSize(); ++k) {
+    const s_Format& run = runs->GetAt(k);
+    const long long length = static_cast<long long>(run.end) - run.start;
+    if (length > 0) {
+      if (position >= start && position < start + length) return k;
+      start += length;
+    }
+  }
+  return -1;
+}
+
+int IsSplittableToken(std::string_view token) {
+  std::string copy(token);
+  TrimRightPunctuation(copy, 2);
+  if (copy.size() >= 50) return 0;
+  int run = 0;
+  int isolated = 0;
+  for (char ch : copy) {
+    const char lower = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(ch), 0));
+    if (IsInSet(kSplitWordChars, lower)) {
+      ++run;
+    } else {
+      if (run < 2) ++isolated;
+      run = 0;
+    }
+  }
+  if (isolated > 3) return 0;
+  if (copy.size() > 3) return 1;
+  return isolated > 1 ? 0 : 1;
+}
+
+int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
+  if (text.empty()) return 0;
+  const int hyphen = HyphenSetting(phrases);
+  const bool address = (mode & kFirstPiece) == 0 && IsAddressMode(phrases);
+
+  if (text.size() >= 2 && text.front() == '&' && text.back() == ';') return static_cast<int>(text.size());
+
+  std::string working(text);
+  std::string_view delimiters = kPieceDelimiters;
+  int attemptMode = mode;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const size_t firstHyphen = working.find('-');
+    delimiters = kPieceDelimiters;
+    if (hyphen == 1 && !working.empty() &&
+        (firstHyphen == std::string::npos || (firstHyphen != 0 && (attemptMode & kFirstSplitToken) == 0 &&
+                                              IsUpperLetter(static_cast<unsigned char>(working[0]), 0)))) {
+      delimiters = kPieceDelimitersNoHyphen;
+    }
+    if (IsDictionaryForm(phrases, working)) return static_cast<int>(working.size());
+    size_t kept = working.size();
+    while (kept > 0 && IsInSet(delimiters, working[kept - 1])) --kept;
+    if (kept == working.size() || kept == 0) break;
+    working.resize(kept);
+    attemptMode &= ~kFirstSplitToken;
+  }
+
+  size_t length;
+  if (!address) {
+    length = RunLength(text, IsInSet(delimiters, text[0]), delimiters);
+  } else if (IsInSet(kAddressChars, text[0])) {
+    length = RunLength(text, true, kAddressChars);
+  } else {
+    length = RunLength(text, IsInSet(kAddressPunctuation, text[0]), kAddressPunctuation);
+  }
+  return static_cast<int>(length);
+}
+
+void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* runs, int flags) {
+  size_t previousEnd = 0;
+  bool splitSeen = false;
+  for (;;) {
+    const size_t start = text.find_first_not_of(kTokenDelimiters, previousEnd);
+    if (start == std::string_view::npos) break;
+    size_t end = text.find_first_of(kTokenDelimiters, start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view token = text.substr(start, end - start);
+
+    CPhrase* phrase = &phrases.AddPhrase();
+    if (start > previousEnd) phrase->spaceBefore.append(text.substr(previousEnd, start - previousEnd));
+
+    if (IsSplittableToken(token)) {
+      const int mode = (splitSeen ? 0 : kFirstSplitToken) | kFirstPiece;
+      splitSeen = true;
+      size_t from = 0;
+      size_t to = static_cast<size_t>(NextPieceLength(phrases, token, mode));
+      if (to == 0 || to > token.size()) to = token.size();
+      for (;;) {
+        phrase->SetToken(token.substr(from, to - from), 1,
+                         RunIndexAt(runs, flags, static_cast<int>(start + from)));
+        const size_t next =
+            to < token.size() ? static_cast<size_t>(NextPieceLength(phrases, token.substr(to), 0)) : 0;
+        if (next == 0) break;
+        from = to;
+        to = std::min(token.size(), to + next);
+        phrase = &phrases.AddPhrase();
+      }
+    } else {
+      SetWholeToken(*phrase, token, RunIndexAt(runs, flags, static_cast<int>(start)));
+    }
+    previousEnd = end;
+  }
+  if (previousEnd < text.size() && phrases.GetSize() > 0) {
+    phrases.GetAt(phrases.GetSize() - 1).spaceAfter.append(text.substr(previousEnd));
+  }
+}

@@ -1,0 +1,188 @@
+// Forms of "být" agreeing with the English form of "be", and the reflexive
+// "se"/"si" moved in front of a verb after a content word.
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/english_passes.h"
+#include "4-translation/passes/rules/rule_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace english;
+
+namespace {
+
+const char* const kArticles[] = {"a", "an", "the", nullptr};
+
+
+// "is" searches three forms; the others two.
+struct BeTable {
+  const char* trigger;
+  std::vector<std::string> forms;
+  std::string replacement;
+};
+
+std::vector<BeTable> Families() {
+  const bool sk = g_bSlovakTarget != 0;
+  const std::string are = sk ? "s\xFA" : "jsou";
+  const std::string be = sk ? "by\x9D" : "b\xFDt";
+  return {{"is", {sk ? "som" : "jsem", are, be}, "je"}, {"are", {"je", be}, are}, {"be", {"je", are}, be}};
+}
+
+bool TriggerApplies(const std::string& word, const std::string& trigger) {
+  return word == trigger || EndsWith(word, " " + trigger) || StartsWith(word, trigger + " ") ||
+         Contains(word, " " + trigger + " ");
+}
+
+// Where form f stands in t as a word of its own; npos when it does not.
+size_t FormPosition(const std::string& t, const std::string& f) {
+  if (t == f || StartsWith(t, f + " ")) return 0;
+  const size_t inside = t.find(" " + f + " ");
+  if (inside != std::string::npos) return inside + 1;
+  const size_t last = t.find(" " + f);
+  if (last != std::string::npos && last + 1 + f.size() == t.size()) return last + 1;
+  return std::string::npos;
+}
+
+}  // namespace
+
+int TranslateBeForms(CPhraseArray& phrases) {
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
+  const std::vector<BeTable> families = Families();
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    CPhrase& phrase = phrases.GetAt(i);
+    Variant v = phrase.ReadVariant(0);
+    const std::string word = Word(phrase);
+    s_EntryLookup entry;
+    if (ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {
+      std::string headword = entry.source, target = entry.target, text = v.text;
+      MakeLowerCase(headword);
+      MakeLowerCase(target);
+      MakeLowerCase(text);
+      if (headword == word && target == text) continue;
+    }
+    std::string t = v.text;
+    for (const BeTable& family : families) {
+      if (!TriggerApplies(word, family.trigger)) continue;
+      for (const std::string& form : family.forms) {
+        const size_t p = FormPosition(t, form);
+        if (p == std::string::npos) continue;
+        t = t.substr(0, p) + family.replacement + t.substr(p + form.size());
+        break;
+      }
+    }
+    if (t != v.text) phrase.SetItem(1, t, v.score, v.record, v.marks, v.classes);
+  }
+  return 0;
+}
+
+namespace {
+
+bool IngEnding(const std::string& word) {
+  if (Contains(word, "ing ")) return true;
+  const size_t at = word.find("ing");
+  return at == std::string::npos ? word.size() < 3 : at + 3 == word.size();
+}
+
+// Characters from the end of the text back to its last blank (all but the
+// first character when there is none).
+int LastWordLength(const std::string& text) {
+  const size_t blank = text.rfind(' ');
+  if (blank == std::string::npos) return text.empty() ? 0 : static_cast<int>(text.size()) - 1;
+  return static_cast<int>(text.size() - blank - 1);
+}
+
+// Position of " r " in t, or of a final " r"; npos when neither.
+size_t ReflexiveAt(const std::string& t, const std::string& r) {
+  const size_t inside = t.find(" " + r + " ");
+  if (inside != std::string::npos) return inside;
+  const size_t last = t.find(" " + r);
+  if (last != std::string::npos && last + 1 + r.size() == t.size()) return last;
+  return std::string::npos;
+}
+
+}  // namespace
+
+int PlaceReflexives(CPhraseArray& phrases) {
+  if (IsReverseDirection()) return 0;
+  const bool english = IsSourceLanguage("EN");
+  std::string previousClasses;
+  bool textSeen = false;
+  bool numberOrArticle = false;
+  if (HasVariants(phrases, 0)) {
+    const Variant first = phrases.GetAt(0).ReadVariant(0);
+    previousClasses = first.classes;
+    textSeen = !TrimBoth(first.text).empty();
+  }
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    CPhrase& phrase = phrases.GetAt(i);
+    const Variant v = phrase.ReadVariant(0);
+    if (Contains(v.marks, "%")) continue;
+    const std::string t = TrimRightCopy(v.text);
+    const std::string word = Word(phrase);
+    bool tryMove = !(IngEnding(word) || previousClasses.find_first_of("?CBJ") != std::string::npos ||
+                     t.size() <= 4 || numberOrArticle || !textSeen);
+    std::string reflexive;
+    size_t b = std::string::npos;
+    if (tryMove) {
+      b = ReflexiveAt(t, "se");
+      if (b != std::string::npos) {
+        s_EntryLookup entry;
+        entry.source = phrase.codes[0];
+        WordServices* services = GetWordServices(phrases.owner);
+        const bool read = services != nullptr && services->ReadTranslationEntry(v.record, entry) != 0;
+        if (!read || entry.target.empty() || ReflexiveAt(entry.target, "se") != std::string::npos)
+          reflexive = "se";
+        else
+          b = std::string::npos;
+      }
+      if (reflexive.empty()) {
+        b = ReflexiveAt(t, "si");
+        if (b != std::string::npos) reflexive = "si";
+      }
+    }
+    bool write = !reflexive.empty();
+    if (write) {
+      std::string before = phrases.GetAt(i - 1).codes[0];
+      MakeLowerCase(before);
+      before = TrimBoth(before);
+      if (before == "," || before == "to") {
+        write = false;
+      } else if (HasVariants(phrases, i - 1)) {
+        std::string prev = phrases.GetAt(i - 1).ReadVariant(0).text;
+        MakeLowerCase(prev);
+        prev = CutTrim(prev);
+        if (prev == "a" || prev == "i" || prev == "ani" || prev == "nebo" || prev.size() == 1)
+          write = false;
+        else
+          write = LastWordLength(prev) > 4;
+      }
+    }
+    if (write) {
+      std::string k = TrimRightCopy(t.substr(0, b));
+      const size_t blank = k.rfind(' ');
+      if (blank != std::string::npos) {
+        const std::string j = k.substr(blank + 1);
+        k.erase(blank + 1);
+        write = LastWordLength(TrimBoth(k)) > 4;
+        k += reflexive + " " + j;
+      } else {
+        k = reflexive + " " + k;
+      }
+      size_t rest = t.find_first_not_of(' ', b);
+      rest = rest == std::string::npos ? t.size() : std::min(t.size(), rest + reflexive.size());
+      std::string r = t.substr(rest);
+      if (write) phrase.SetItem(1, k + r, v.score, v.record, v.marks, v.classes);
+    }
+    previousClasses = v.classes;
+    numberOrArticle = v.classes.find_first_of("09") != std::string::npos ||
+                      (english && phrase.IsCodeInList(kArticles, 0, 0));
+    textSeen = textSeen || !TrimBoth(t).empty();
+  }
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include "4-translation/passes/english/english_common.h"
+
+#include "4-translation/engine/engine_profile.h"
+#include "4-translation/engine/trn_engine.h"
+#include "2-foundation/letters.h"
+#include "4-translation/passes/rules/rule_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/text_item.h"
+
+namespace english {
+
+bool HasVariants(const CPhraseArray& phrases, int i) {
+  return i >= 0 && i < phrases.GetSize() && phrases.GetAt(i).GetVariantCount() > 0;
+}
+
+const std::string& FirstReading(const CPhrase& phrase) {
+  static const std::string none;
+  return phrase.parseInfo.tags.empty() ? none : phrase.parseInfo.tags.front();
+}
+
+std::string Word(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word;
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
+}
+
+std::string TrimRightCopy(std::string text) {
+  const size_t end = text.find_last_not_of(' ');
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+std::string TrimBoth(std::string text) {
+  text = TrimRightCopy(std::move(text));
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+std::string CutTrim(std::string text) {
+  const size_t open = text.find('(');
+  if (open != std::string::npos) text.erase(open);
+  return TrimBoth(std::move(text));
+}
+
+std::string RemoveChars(std::string text, std::string_view set) {
+  std::string out;
+  for (char c : text)
+    if (set.find(c) == std::string_view::npos) out.push_back(c);
+  return out;
+}
+
+bool Refresh(CPhraseArray& phrases, int i, int record, std::string& text) {
+  s_EntryLookup entry;
+  if (!ReadEntry(GetWordServices(phrases.owner), record, phrases.GetAt(i).codes[0], entry)) return false;
+  text = entry.target;
+  return true;
+}
+
+void WriteBack(CPhraseArray& phrases, int i, const Variant& v, bool withCaseNote) {
+  CPhrase& phrase = phrases.GetAt(i);
+  std::string note;
+  if (withCaseNote) phrase.GetCaseNote(1, note);
+  phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
+  std::string joined;
+  if (withCaseNote)
+    JoinVariantText(v.text, note, joined);
+  else
+    joined = v.text;
+  WriteTargetVariant0(phrases, i, joined, v.score, v.record, v.marks, v.classes);
+}
+
+// The parser counts as loaded only while the analysis is on (TOOLS/INFO
+// other than 60): switched off, its readings never come and the fallbacks
+// run, as in the selection passes.
+bool ParserLoaded(const CPhraseArray& phrases) {
+  constexpr int kAnalysisOff = 60;
+  return phrases.owner != nullptr && phrases.owner->Parser() != nullptr &&
+         EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff;
+}
+
+bool IsThirdPersonForm(const CPhrase& phrase) {
+  std::string word = TrimRightCopy(phrase.codes[0]);
+  MakeLowerCase(word);
+  if (word.size() < 3 || !EndsWith(word, "s") || EndsWith(word, "ss")) return false;
+  const std::string base = word.substr(0, word.size() - 1);
+  for (const std::string& code : phrase.codes)
+    if (code == base) return true;
+  return false;
+}
+
+}  // namespace english

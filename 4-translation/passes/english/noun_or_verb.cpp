@@ -1,0 +1,165 @@
+// The first word of an English clause: a capitalised noun with no verb close
+// after it is an imperative; a Czech -l participle before a noun, adjective
+// or verb is an adjective ("used cars").
+#include <algorithm>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/driver/regeneration.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/english_passes.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/selection/selection_frame.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace english;
+
+namespace {
+
+const char* const kArticles[] = {"a", "an", "the", nullptr};
+
+class ClauseStarts {
+ public:
+  explicit ClauseStarts(CPhraseArray& phrases) : p_(phrases), n_(phrases.GetSize()) {}
+
+  int Run() {
+    question_ = n_ > 0 && StartsWithAny(TrimBoth(p_.GetAt(n_ - 1).codes[0]), "?");
+    bool clauseStart = true, noCapital = false;
+    for (int i = 0; i < n_; ++i) {
+      CPhrase& phrase = p_.GetAt(i);
+      const std::string code = TrimRightCopy(phrase.codes[0]);
+      if (code.empty()) continue;
+      if (Contains(code, ",")) {
+        clauseStart = noCapital = true;
+        continue;
+      }
+      if (!HasVariants(p_, i)) {
+        clauseStart = noCapital = false;
+        continue;
+      }
+      if (Contains(phrase.ReadVariant(0).classes, "P")) {
+        noCapital = true;
+        continue;
+      }
+      const bool capital = IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
+      if (!clauseStart || (!noCapital && !capital)) {
+        clauseStart = noCapital = false;
+        continue;
+      }
+      // A gerund subject ("Swimming is fun") ends the pass.
+      if (code.size() > 4 && capital && EndsWith(code, "ing") && i + 1 < n_) {
+        const CPhrase& after = p_.GetAt(i + 1);
+        if (!after.parseInfo.tags.empty()) {
+          const std::string& reading = FirstReading(after);
+          if (Contains(reading, " V ") || Contains(reading, "&VP")) return changed_;
+        } else if (HasVariants(p_, i + 1) && Contains(after.ReadVariant(0).classes, "C")) {
+          return changed_;
+        }
+      }
+      if (i + 1 < n_ && !StartsWithAny(TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!")) Examine(i);
+      clauseStart = noCapital = false;
+    }
+    return changed_;
+  }
+
+ private:
+  static bool StartsWithAny(const std::string& text, std::string_view set) {
+    return !text.empty() && set.find(text[0]) != std::string_view::npos;
+  }
+  std::string Classes(int k) const { return HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string(); }
+
+  // A noun, or a word whose first variant carries no class at all.
+  static bool NounOrUnknown(const std::string& classes) {
+    return Contains(classes, "A") || TrimBoth(classes).empty();
+  }
+
+  void Examine(int i) {
+    Variant last = p_.GetAt(i).ReadVariant(0);
+    const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(kArticles, 0, 0)) ||
+                          Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
+                          (i + 2 < n_ && Contains(Classes(i + 2), "C")) || !NounOrUnknown(last.classes);
+    // A bare verb opening the sentence is an imperative (Close the door.).
+    const std::string word = TrimRightCopy(p_.GetAt(i).codes[0]);
+    const bool imperative =
+        i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing") && !IsThirdPersonForm(p_.GetAt(i));
+    if (!skipVerb && Choose(i, 'C', last, imperative)) return;
+    // A verb there already (Wait for me.) takes only the mark.
+    if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&
+        !Contains(Classes(i + 1), "C") && !ParserLoaded(p_) && !Contains(last.classes, "\xED")) {
+      last.classes = TrimRightCopy(last.classes) + "\xED";
+      WriteBack(p_, i, last);
+      changed_ = 1;
+      return;
+    }
+    std::string text = last.text;
+    const size_t open = text.find('(');
+    if (open != std::string::npos) text.erase(open);
+    text = TrimRightCopy(text);
+    if (!EndsWith(text, "l") || !Contains(last.classes, "C")) return;
+    bool fits = HasAny(Classes(i + 1), "JAC");
+    if (!fits && HasVariants(p_, i + 1)) {
+      const std::string next = CutTrim(p_.GetAt(i + 1).ReadVariant(0).text);
+      fits = next.size() <= 2 && next.find_first_of("0123456789") == std::string::npos;
+    }
+    if (fits) Choose(i, 'B', last);
+  }
+
+  static bool HasAny(const std::string& text, const char* set) { return text.find_first_of(set) != std::string::npos; }
+
+  // The sense of word i with the class letter; `last` is the last variant
+  // looked at. True when the phrase changed.
+  bool Choose(int i, char letter, Variant& last, bool imperative = false) {
+    // The imperative mark of the target classes.
+    auto mark = [imperative](Variant v) {
+      if (imperative && !Contains(v.classes, "\xED")) v.classes = TrimRightCopy(v.classes) + "\xED";
+      return v;
+    };
+    // With the parser its readings choose the senses; a word it reads as an
+    // imperative whose translation carries no class, which the selection by
+    // readings cannot judge, still takes its verb sense here.
+    if (ParserLoaded(p_) && !(letter == 'C' && Contains(FirstReading(p_.GetAt(i)), "IMP") &&
+                              TrimBoth(last.classes).empty()))
+      return false;
+    CPhrase& phrase = p_.GetAt(i);
+    int best = 0;
+    const int count = std::min(3, phrase.GetVariantCount());
+    for (int j = 0; j < count; ++j) {
+      Variant v = phrase.ReadVariant(j);
+      if (j == 0 && FindEntryMarker(v.marks) >= 0) return false;
+      last = v;
+      best = std::max(best, v.score);
+      if (TrimRightCopy(v.classes).find(letter) == std::string::npos) continue;
+      if (j > 0 && p_.owner != nullptr) ChoosePhraseVariant(p_.owner, j + 1, i);
+      WriteBack(p_, i, mark(v));
+      changed_ = 1;
+      return true;
+    }
+    WordServices* services = GetWordServices(p_.owner);
+    if (services == nullptr) return false;
+    s_EntryLookup entry;
+    services->LookupFirstEntry(phrase.codes[0], entry);
+    for (int examined = 0; examined < 3; ++examined) {
+      if (entry.source.empty() || CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) != 0) return false;
+      if (TrimRightCopy(entry.clen).find(letter) != std::string::npos) {
+        WriteBack(p_, i, mark(Variant{entry.target, best, entry.record, entry.type, entry.clen}));
+        changed_ = 1;
+        return true;
+      }
+      services->LookupNextEntry(entry);
+    }
+    return false;
+  }
+
+  CPhraseArray& p_;
+  const int n_;
+  int changed_ = 0;
+  bool question_ = false;
+};
+
+}  // namespace
+
+int SelectNounOrVerb(CPhraseArray& phrases) {
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
+  return ClauseStarts(phrases).Run();
+}

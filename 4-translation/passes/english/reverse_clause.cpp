@@ -1,0 +1,571 @@
+#include "4-translation/passes/english/reverse_clause.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
+#include "4-translation/passes/english/word_forms.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace english;
+
+namespace reverse_clause {
+
+std::string IndefiniteArticle(const std::string& word) {
+  const std::string w = Lower(word);
+  if (w.empty()) return "a";
+  // "u" read as "you" and "one" take "a"; a silent "h" takes "an".
+  for (std::string_view start : {"uni", "use", "usu", "uti", "eu", "one", "once"})
+    if (StartsWith(w, start)) return "a";
+  for (std::string_view start : {"hour", "honest", "honour", "honor", "heir"})
+    if (StartsWith(w, start)) return "an";
+  return std::string_view("aeiou").find(w.front()) != std::string_view::npos ? "an" : "a";
+}
+
+int KeepClauseCommas(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !StartsWith(phrase.codes[0], ", ")) continue;
+    const std::string text = TrimBoth(Text(phrase));
+    if (text.empty() || text.front() == ',') continue;
+    SetText(phrase, ", " + text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateOpeningPrepositions(CPhraseArray& phrases) {
+  // The one-letter prepositions, which a capital at a sentence's start
+  // makes look like a letter or a unit ("V" volt, "K" kelvin).
+  static constexpr std::array<std::pair<char, std::string_view>, 6> kPrepositions = {
+      {{'v', "in"}, {'k', "to"}, {'s', "with"}, {'z', "from"}, {'u', "at"}, {'o', "about"}}};
+  const int i = NextWithText(phrases, -1);
+  if (i < 0) return 0;
+  CPhrase& phrase = phrases.GetAt(i);
+  const std::string code = phrase.codes[0];
+  if (code.size() != 1 || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) ||
+      TrimBoth(Text(phrase)) != code ||
+      !AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
+    return 0;
+  for (const auto& [letter, english] : kPrepositions) {
+    if (Word(phrase) != std::string(1, letter)) continue;
+    SetText(phrase, std::string(english));
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// English nouns of people whose Czech words are feminine or neuter.
+bool IsPersonNoun(const std::string& word) {
+  static constexpr std::array<std::string_view, 20> kPeople = {
+      "woman",   "women",       "girl",      "girls",  "wife",     "mother", "sister",
+      "sisters", "daughter",    "daughters", "child",  "children", "person", "people",
+      "aunt",    "grandmother", "lady",      "ladies", "baby",     "friend"};
+  return IsOneOf(Lower(word), kPeople);
+}
+
+}  // namespace
+
+int TranslateRelativePronouns(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& relative = phrases.GetAt(i);
+    std::string w = Word(relative);
+    if (StartsWith(w, ", ")) w = w.substr(2);
+    const std::string text = Lower(TrimBoth(Text(relative)));
+    if (!HasVariants(phrases, i) || !StartsWith(w, "kter") || (text != "who" && text != ", who")) continue;
+    // "who" for persons, "that" for things: the noun before tells.
+    int noun = i - 1;
+    while (noun >= 0 && !(HasVariants(phrases, noun) && AnyReading(phrases.GetAt(noun), [](uint32_t v) {
+                            return (v & feature::kNoun) != 0;
+                          })))
+      --noun;
+    if (noun < 0 || IsPersonNoun(LastWordOf(Text(phrases.GetAt(noun)))) ||
+        AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }))
+      continue;
+    SetText(relative, StartsWith(text, ",") ? ", that" : "that");
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateLoanwords(CPhraseArray& phrases) {
+  // Czech case endings on an English word ("commitu", "commity"); the
+  // plural ones give an English plural.
+  static constexpr std::array<std::pair<std::string_view, bool>, 10> kEndings = {{{"\xF9m", true},
+                                                                                  {"ech", true},
+                                                                                  {"ami", true},
+                                                                                  {"y", true},
+                                                                                  {"\xF9", true},
+                                                                                  {"em", false},
+                                                                                  {"u", false},
+                                                                                  {"e", false},
+                                                                                  {"a", false},
+                                                                                  {"ovi", false}}};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string code = phrase.codes[0];
+    if (!HasVariants(phrases, i) || phrase.untranslated == 0 || code.size() < 5 ||
+        code.find(' ') != std::string::npos || !IsLowerLetter(static_cast<unsigned char>(code[0]), 0))
+      continue;
+    for (const auto& [ending, plural] : kEndings) {
+      if (!EndsWith(code, ending)) continue;
+      const std::string stem = code.substr(0, code.size() - ending.size());
+      if (stem.size() < 3 || AnalyseEnglish(stem).empty()) continue;
+      const std::string english = plural ? EnglishPlural(stem) : stem;
+      SetText(phrase, english.empty() ? stem : english);
+      changed = 1;
+      break;
+    }
+  }
+  return changed;
+}
+
+int MarkPlease(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    // "prosím" read as "please" is a particle, not "I ask" wanting a subject.
+    if (!HasVariants(phrases, i) || Word(phrase) != "pros\xEDm" ||
+        Lower(TrimBoth(Text(phrase))) != "please" || !phrase.features.HasBits(feature::kVerb))
+      continue;
+    phrase.features.RemoveAll();
+    phrase.features.Add(feature::kAdverb);
+    changed = 1;
+  }
+  return changed;
+}
+
+int DropReflexives(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string w = Word(phrase);
+    if (!HasVariants(phrases, i) || (w != "se" && w != "si") || Blank(phrase)) continue;
+    // "se" before an instrumental is the preposition "with".
+    const int next = NextWithText(phrases, i);
+    if (w == "se" && next >= 0 &&
+        AnyReading(phrases.GetAt(next), [](uint32_t v) { return !IsVerbReading(v) && HasCase(v, 7); }))
+      continue;
+    SetText(phrase, "");
+    // Before a mark that joins the word ("washes ."), the blank goes too.
+    if (i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).spaceBefore.empty()) phrase.spaceBefore.clear();
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateConditionals(CPhraseArray& phrases) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kClitics = {
+      {{"bych", "I"}, {"bys", "you"}, {"bychom", "we"}, {"byste", "you"}, {"by", ""}}};
+  int changed = 0;
+  for (int c = 0; c < phrases.GetSize(); ++c) {
+    CPhrase& clitic = phrases.GetAt(c);
+    if (!HasVariants(phrases, c)) continue;
+    const std::string w = Word(clitic);
+    const auto* found =
+        std::find_if(kClitics.begin(), kClitics.end(), [&](const auto& k) { return k.first == w; });
+    if (found == kClitics.end()) continue;
+    // The participle stands next to its auxiliary: "udělal bych", "bych udělal".
+    int p = PreviousWithText(phrases, c);
+    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = NextWithText(phrases, c);
+    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) continue;
+    CPhrase& participle = phrases.GetAt(p);
+    const uint32_t pn = VerbPersonNumber(participle);
+    std::string subject(found->second);
+    if (subject.empty() &&
+        !HasSubject(phrases, p, (pn & feature::kPlural) ? feature::kPlural : feature::kSingular)) {
+      const uint32_t gender = pn & feature::kGenderMask;
+      subject = (pn & feature::kPlural)        ? "they"
+                : gender == feature::kFeminine ? "she"
+                : gender == feature::kNeuter   ? "it"
+                                               : "he";
+    }
+    bool have = false;
+    for (const std::string& code : participle.codes) have = have || Lower(code) == "m\xEDt";
+    const bool negative =
+        participle.features.HasBits(feature::kNegation) && StartsWith(Word(participle), "ne");
+    std::string rest, named;
+    SplitSubject(Text(participle), named, rest);
+    std::string verb = have ? "should" : "would";
+    if (negative) verb += " not";
+    if (!have) {
+      const std::string first = FirstWordOf(rest);
+      if (first.empty()) continue;
+      verb += " " + EnglishBase(first) + rest.substr(first.size());
+    }
+    SetText(participle, (subject.empty() ? std::string() : subject + " ") + verb);
+    SetText(clitic, " ");
+    changed = 1;
+  }
+  return changed;
+}
+
+int PreferSimplePast(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !IsLParticiple(phrase) || phrase.features.HasBits(feature::kNegation))
+      continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    if (rest.empty() || rest.find(' ') != std::string::npos || IsEnglishPastWord(rest)) continue;
+    bool modal = false;
+    for (std::string_view m : {"should", "would", "could", "can", "must", "will", "may", "might", "shall"})
+      modal = modal || Lower(rest) == m;
+    if (modal) continue;
+    // A participle that is no simple past as well ("flown", not "put"), or
+    // a base form ("bite").
+    if (!(HasEnglishTag(rest, "Dp") || HasEnglishTag(rest, "0")) || HasEnglishTag(rest, "D")) continue;
+    const std::string past = EnglishPast(EnglishBase(rest));
+    if (past.empty() || past == rest) continue;
+    SetText(phrase, subject + past);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateFutureBe(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string w = Word(phrase);
+    if (!HasVariants(phrases, i) || !IsFutureOfBe(w)) continue;
+    const int next = NextWithText(phrases, i);
+    const bool beforeVerb = next >= 0 && AllReadings(phrases.GetAt(next), [](uint32_t v) {
+                              return IsVerbReading(v) && (v & feature::kInfinitive);
+                            });
+    std::string text = StartsWith(w, "ne") ? "will not" : "will";
+    if (!beforeVerb) text += " be";
+    if (TrimBoth(Text(phrase)) == text) continue;
+    SetText(phrase, text);
+    changed = 1;
+  }
+  return changed;
+}
+
+namespace {
+
+// A negative pronoun or adverb ("nikdy", "nic", "nikdo", "žádný").
+bool HasNegativeWord(const CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const std::string w = Word(phrases.GetAt(i));
+    if (StartsWith(w, "nik") || StartsWith(w, "nic") ||
+        StartsWith(w,
+                   "\x9E\xE1"
+                   "dn"))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+bool IsGladForm(const std::string& word) {
+  for (std::string_view form : {"r\xE1"
+                                "d",
+                                "r\xE1"
+                                "da",
+                                "r\xE1"
+                                "do",
+                                "r\xE1"
+                                "di",
+                                "r\xE1"
+                                "dy"})
+    if (word == form) return true;
+  return false;
+}
+
+struct HaveForm {
+  std::string_view czech;
+  std::string_view subject;  // empty for the third person singular
+};
+
+// The present of "mít" with the English subject its person gives.
+constexpr std::array<HaveForm, 6> kHaveForms = {{{"m\xE1m", "I"},
+                                                 {"m\xE1\x9A", "you"},
+                                                 {"m\xE1", ""},
+                                                 {"m\xE1me", "we"},
+                                                 {"m\xE1te", "you"},
+                                                 {"maj\xED", "they"}}};
+
+}  // namespace
+
+int TranslateLike(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string w = Word(verb);
+    const bool negative = StartsWith(w, "ne");
+    const std::string bare = negative ? w.substr(2) : w;
+    const size_t blank = bare.find(' ');
+    // "mám rád" the dictionary joined into one unit, or "má" + "ráda".
+    if (blank != std::string::npos) {
+      if (!IsGladForm(bare.substr(blank + 1))) continue;
+      for (const HaveForm& form : kHaveForms) {
+        if (bare.substr(0, blank) != form.czech) continue;
+        std::string subject = form.subject.empty() ? std::string() : std::string(form.subject) + " ";
+        if (form.subject.empty() && !HasSubject(phrases, i, feature::kSingular)) subject = "he ";
+        const std::string like = negative ? (form.subject.empty() ? "does not like" : "do not like")
+                                          : (form.subject.empty() ? "likes" : "like");
+        SetText(verb, subject + like);
+        changed = 1;
+      }
+      continue;
+    }
+    bool have = false;
+    for (const std::string& code : verb.codes) have = have || Lower(code) == "m\xEDt";
+    const int next = NextWithText(phrases, i);
+    if (!have || next != i + 1 || !IsGladForm(Word(phrases.GetAt(next)))) continue;
+    const uint32_t pn = VerbPersonNumber(verb);
+    const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+    const bool thirdSingular =
+        (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kSingular) && !past;
+    std::string like = past ? "liked" : thirdSingular ? "likes" : "like";
+    if (negative) like = std::string(past ? "did" : thirdSingular ? "does" : "do") + " not like";
+    // A third person without a subject: "rád" tells the gender ("ráda": she).
+    const std::string glad = Word(phrases.GetAt(next));
+    const bool plural = (pn & feature::kPlural) != 0;
+    if ((pn & feature::kPersonMask) == kThirdPerson &&
+        !HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular))
+      like = std::string(plural                ? "they "
+                         : EndsWith(glad, "a") ? "she "
+                         : EndsWith(glad, "o") ? "it "
+                                               : "he ") +
+             like;
+    SetText(verb, like);
+    SetText(phrases.GetAt(next), " ");
+    changed = 1;
+  }
+  return changed;
+}
+
+int NegateVerbs(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 13> kAuxiliaries = {
+      "is", "are", "am", "was", "were", "can", "could", "must", "should", "will", "would", "may", "might"};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !StartsWith(Word(phrase), "ne") || IsFutureOfBe(Word(phrase))) continue;
+    if (!AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kNegation); }))
+      continue;
+    // An entry of the negative verb itself ("nesouhlasit": disagree), and
+    // Czech's double negation ("nikdy nepije": never drinks), say it once.
+    if (StartsWith(Lower(phrase.headword), "ne")) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    if (HasNegativeWord(phrases)) {
+      // The verb keeps its tense: "nikdy neviděla" -> "never saw".
+      const bool past = AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+      const std::string first = FirstWordOf(rest);
+      const std::string form = past && !IsEnglishPastWord(first) ? EnglishPast(first) : std::string();
+      if (form.empty() || first.empty()) continue;
+      SetText(phrase, subject + form + rest.substr(first.size()));
+      changed = 1;
+      continue;
+    }
+    const std::string lower = " " + Lower(rest) + " ";
+    if (rest.empty() || Contains(lower, " not ") || Contains(lower, "n't ") || Contains(lower, " no ") ||
+        Contains(lower, "cannot"))
+      continue;
+    const std::string first = FirstWordOf(rest);
+    const bool auxiliary = IsOneOf(Lower(first), kAuxiliaries);
+    std::string text;
+    if (auxiliary) {
+      text = first + " not" + rest.substr(first.size());
+    } else {
+      const uint32_t pn = VerbPersonNumber(phrase);
+      const bool past = AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+      const bool thirdSingular = (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kSingular);
+      const std::string base = EnglishBase(first) + rest.substr(first.size());
+      text = (past ? "did not " : thirdSingular ? "does not " : "do not ") + base;
+    }
+    SetText(phrase, subject + text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int DropDoubledSubjects(CPhraseArray& phrases) {
+  const int i = FirstFiniteVerb(phrases);
+  if (i <= 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  std::string subject, rest;
+  SplitSubject(Text(verb), subject, rest);
+  const std::string who = Lower(TrimBoth(subject));
+  if (rest.empty() || (who != "he" && who != "she" && who != "it" && who != "they")) return 0;
+  // A noun in the nominative before the verb, no preposition before it.
+  bool named = false;
+  for (int k = 0; k < i && !named; ++k) {
+    const CPhrase& before = phrases.GetAt(k);
+    const int previous = PreviousWithText(phrases, k);
+    const bool afterPreposition = previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) {
+                                    return (v & feature::kPreposition) != 0;
+                                  });
+    named =
+        HasVariants(phrases, k) && !Blank(before) && !afterPreposition && AnyReading(before, [](uint32_t v) {
+          return (v & feature::kNoun) && HasCase(v, 1) && !(v & feature::kPreposition);
+        });
+  }
+  if (!named) return 0;
+  SetText(verb, rest);
+  return 1;
+}
+
+int AddThirdPersonSubject(CPhraseArray& phrases) {
+  const int i = FirstFiniteVerb(phrases);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  const uint32_t pn = VerbPersonNumber(verb);
+  if ((pn & feature::kPersonMask) != kThirdPerson || Blank(verb)) return 0;
+  const bool plural = (pn & feature::kPlural) != 0;
+  if (HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular)) return 0;
+  // A noun before the verb with no preposition before it is the subject the
+  // analysis missed ("Týden má": the week has).
+  for (int k = 0; k < i; ++k) {
+    const CPhrase& before = phrases.GetAt(k);
+    const int previous = PreviousWithText(phrases, k);
+    const std::string word = FirstWordOf(Text(before));
+    // A word shown in capitals is one the dictionary lacks, often a name.
+    const bool unknown = word.size() > 1 && IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
+                         IsUpperLetter(static_cast<unsigned char>(word[1]), 0);
+    if (HasVariants(phrases, k) && !Blank(before) && (SenseClass(before, 'A') || unknown) &&
+        (previous < 0 ||
+         !AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; })))
+      return 0;
+  }
+  const std::string first = FirstWordOf(Text(verb));
+  if (first.empty() || IsSubjectPronoun(first)) return 0;
+  std::string subject = "he";
+  // Weather verbs have no person behind them: "prší", it rains.
+  bool impersonal = false;
+  for (const std::string& code : verb.codes)
+    for (std::string_view weather : {"pr\x9A"
+                                     "et",
+                                     "sn\xEC\x9E"
+                                     "it",
+                                     "mrznout",
+                                     "h\xF8"
+                                     "m\xEDt",
+                                     "sv\xEDtat", "st\xEDm\xE1vat"})
+      impersonal = impersonal || Lower(code) == weather;
+  const bool be = Word(verb) == "je" || Word(verb) == "nen\xED" || IsFutureOfBe(Word(verb)) || impersonal;
+  if (plural) {
+    subject = "they";
+  } else if (IsLParticiple(verb) && (pn & feature::kGenderMask) == feature::kFeminine) {
+    subject = "she";
+  } else if ((IsLParticiple(verb) && (pn & feature::kGenderMask) == feature::kNeuter) || be) {
+    subject = "it";
+  }
+  SetText(verb, subject + " " + TrimBoth(Text(verb)));
+  return 1;
+}
+
+int InvertQuestions(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 14> kAuxiliaries = {
+      "is",   "are",    "am",   "was",   "were", "can",   "could",
+      "must", "should", "will", "would", "may",  "might", "do"};
+  if (!IsQuestion(phrases)) return 0;
+  const int i = FirstFiniteVerb(phrases);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  std::string subject, rest;
+  SplitSubject(Text(verb), subject, rest);
+  if (subject.empty() || rest.empty()) return 0;
+  const std::string first = FirstWordOf(rest);
+  const std::string tail = rest.substr(first.size());
+  std::string who = TrimBoth(subject);
+  if (who != "I") MakeLowerCase(who);
+  const bool auxiliary = IsOneOf(Lower(first), kAuxiliaries);
+  std::string text;
+  if (auxiliary) {
+    text = first + " " + who + tail;
+  } else if (rest.find(' ') == std::string::npos) {
+    const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+    const std::string base = EnglishBase(first);
+    const bool third = who == "he" || who == "she" || who == "it";
+    text = std::string(past ? "did " : third ? "does " : "do ") + who + " " + base;
+  } else {
+    return 0;
+  }
+  SetText(verb, text);
+  return 1;
+}
+
+int MoveObjectPronouns(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 7> kObjects = {"me", "him", "her", "us", "them", "you", "it"};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& pronoun = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string text = Lower(TrimBoth(Text(pronoun)));
+    if (!IsOneOf(text, kObjects) ||
+        !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); }))
+      continue;
+    int target = NextWithText(phrases, i);
+    if (target < 0) continue;
+    const int verbBefore = PreviousWithText(phrases, i);
+    const bool afterModal = verbBefore >= 0 && AnyReading(phrases.GetAt(verbBefore), IsFiniteOrPast) &&
+                            AnyReading(phrases.GetAt(target), [](uint32_t v) {
+                              return IsVerbReading(v) && (v & feature::kInfinitive);
+                            });
+    if (!afterModal && !AnyReading(phrases.GetAt(target), IsFiniteOrPast)) continue;
+    // After a modal the object belongs to the infinitive ("can help me").
+    const int after = NextWithText(phrases, target);
+    if (after >= 0 && AllReadings(phrases.GetAt(after),
+                                  [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
+      target = after;
+    CPhrase& verb = phrases.GetAt(target);
+    SetText(verb, TrimBoth(Text(verb)) + " " + text);
+    SetText(pronoun, " ");
+    changed = 1;
+    i = target;
+  }
+  return changed;
+}
+
+int TranslateOwnPossessive(CPhraseArray& phrases) {
+  std::string possessive = "his";
+  const int verb = FirstFiniteVerb(phrases);
+  if (verb >= 0) {
+    const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
+    const bool plural = (pn & feature::kPlural) != 0;
+    const std::string subject = Lower(FirstWordOf(Text(phrases.GetAt(verb))));
+    if ((pn & feature::kPersonMask) == kFirstPerson || subject == "i" || subject == "we")
+      possessive = plural || subject == "we" ? "our" : "my";
+    else if ((pn & feature::kPersonMask) == kSecondPerson || subject == "you")
+      possessive = "your";
+    else if (plural || subject == "they")
+      possessive = "their";
+    else if (subject == "she" ||
+             (IsLParticiple(phrases.GetAt(verb)) && (pn & feature::kGenderMask) == feature::kFeminine))
+      possessive = "her";
+  }
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    bool own = false;
+    for (const std::string& code : phrase.codes) own = own || Lower(code) == "sv\xF9j";
+    if (!own || TrimBoth(Text(phrase)) == possessive) continue;
+    SetText(phrase, possessive);
+    changed = 1;
+  }
+  return changed;
+}
+
+}  // namespace reverse_clause

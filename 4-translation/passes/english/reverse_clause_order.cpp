@@ -1,0 +1,285 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
+#include "4-translation/passes/english/word_forms.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace english;
+
+namespace reverse_clause {
+
+namespace {
+
+// Nouns English does not count: they take no "a" ("water", "advice").
+bool IsUncountable(const std::string& word) {
+  static constexpr std::array<std::string_view, 48> kMass = {
+      "advice",      "air",       "bread",     "butter", "cheese",   "coffee",   "data",        "education",
+      "electricity", "equipment", "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",
+      "grass",       "hair",      "happiness", "health", "help",     "homework", "information", "knowledge",
+      "love",        "luck",      "luggage",   "meat",   "milk",     "money",    "music",       "news",
+      "oil",         "paper",     "progress",  "rain",   "research", "rice",     "salt",        "sand",
+      "snow",        "software",  "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
+  return IsOneOf(Lower(word), kMass);
+}
+
+// Words that already stand in the article's place.
+bool IsDeterminer(const std::string& word) {
+  static constexpr std::array<std::string_view, 48> kDeterminers = {
+      "the",     "a",     "an",       "this",  "that",   "these",   "those",   "my",    "your", "his",
+      "her",     "its",   "our",      "their", "some",   "any",     "no",      "every", "each", "which",
+      "what",    "whose", "all",      "both",  "either", "neither", "another", "many",  "much", "few",
+      "several", "one's", "one\xB4s", "own",   "more",   "less",    "enough",  "lot",   "one",  "two",
+      "three",   "four",  "five",     "six",   "seven",  "eight",   "nine",    "ten"};
+  const std::string w = Lower(word);
+  if (EndsWith(w, "'s")) return true;
+  if (!w.empty() && w.front() >= '0' && w.front() <= '9') return true;
+  return IsOneOf(w, kDeterminers);
+}
+
+bool IsNounPhrase(const CPhrase& phrase) {
+  if (SenseClass(phrase, 'B')) return false;
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kNoun) != 0; }) &&
+         !AnyReading(phrase, [](uint32_t v) {
+           return (v & (feature::kVerb | feature::kPronoun | feature::kPreposition)) != 0 ||
+                  ((v & feature::kAdjective) != 0 && (v & feature::kNoun) == 0);
+         });
+}
+
+bool IsAdjectivePhrase(const CPhrase& phrase) {
+  // "to" declines as an adjective but reads "it".
+  if (IsDeterminer(FirstWordOf(Text(phrase))) || IsDeterminer(LastWordOf(Text(phrase))) ||
+      IsSubjectPronoun(FirstWordOf(Text(phrase))) ||
+      AnyReading(phrase, [](uint32_t v) { return (v & (feature::kPronoun | feature::kNumeral)) != 0; }))
+    return false;
+  if (SenseClass(phrase, 'B')) return true;
+  return !SenseClass(phrase, 'A') &&
+         AnyReading(phrase, [](uint32_t v) { return (v & feature::kAdjective) != 0; }) &&
+         !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kVerb | feature::kPronoun)) != 0; });
+}
+
+bool IsPrepositionPhrase(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
+}
+
+}  // namespace
+
+namespace {
+
+bool HoldsFunctionWord(const std::string& text) {
+  static constexpr std::array<std::string_view, 14> kWords = {
+      "of", "to", "in", "on", "at", "for", "with", "by", "from", "the", "a", "an", "about", "into"};
+  const std::string lower = " " + Lower(TrimBoth(text)) + " ";
+  for (std::string_view w : kWords)
+    if (Contains(lower, " " + std::string(w) + " ")) return true;
+  return false;
+}
+
+bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) == 0; }
+
+// The article a noun group takes by its place: "the" for a subject or
+// after a preposition, "a" for an object, "of the" for a genitive after a
+// noun; empty for none.
+std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb,
+                       const std::string& head, const std::string& firstWord, bool question) {
+  const bool genitiveOnly =
+      !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
+  if (afterPreposition)
+    return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
+  if (genitiveOnly) return afterNoun ? "of the" : "";
+  // A question's subject follows its verb ("Kdy začíná film?").
+  if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
+  if (afterVerb && AnyReading(noun, [](uint32_t v) {
+        // Neuters and inanimates say the accusative as the nominative.
+        const bool sameAsNominative =
+            HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
+        return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
+      }))
+    return IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
+  return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); }) ? "the" : "";
+}
+
+}  // namespace
+
+namespace {
+
+// Adverbs English puts between the subject and its verb.
+bool IsMidAdverb(const std::string& text) {
+  static constexpr std::array<std::string_view, 15> kAdverbs = {
+      "never", "always", "often", "already", "just",   "usually", "sometimes", "still",
+      "also",  "even",   "only",  "rarely",  "seldom", "really",  "ever"};
+  return IsOneOf(Lower(TrimBoth(text)), kAdverbs);
+}
+
+}  // namespace
+
+int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    std::string subject, rest;
+    SplitSubject(Text(verb), subject, rest);
+    if (subject.empty()) continue;
+    int first = i;
+    for (int k = PreviousWithText(phrases, i); k >= 0 && IsMidAdverb(Text(phrases.GetAt(k)));
+         k = PreviousWithText(phrases, k))
+      first = k;
+    if (first == i) continue;
+    CPhrase& adverb = phrases.GetAt(first);
+    SetText(adverb, subject + TrimBoth(Text(adverb)));
+    SetText(verb, rest);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateThirdPersonPossessives(CPhraseArray& phrases) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPossessives = {
+      {{"jeho", "his"}, {"jej\xED", "her"}, {"jejich", "their"}}};
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string w = Word(phrase);
+    for (const auto& [czech, english] : kPossessives) {
+      if (w != czech) continue;
+      // Before a noun group the genitive pronoun is a possessive ("jeho
+      // rodiče": his parents), not the object "him".
+      const int next = NextWithText(phrases, i);
+      if (next < 0 || !(IsNounPhrase(phrases.GetAt(next)) || IsAdjectivePhrase(phrases.GetAt(next))))
+        continue;
+      if (TrimBoth(Text(phrase)) == english) continue;
+      SetText(phrase, std::string(english));
+      changed = 1;
+    }
+  }
+  return changed;
+}
+
+int AskWithDo(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 16> kAuxiliaries = {
+      "is",     "are",  "am",    "was", "were",  "can", "could", "must",
+      "should", "will", "would", "may", "might", "do",  "does",  "did"};
+  if (!IsQuestion(phrases)) return 0;
+  const int i = FirstFiniteVerb(phrases);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  const std::string text = TrimBoth(Text(verb));
+  if (text.empty() || text.find(' ') != std::string::npos || IsSubjectPronoun(text)) return 0;
+  if (IsOneOf(Lower(text), kAuxiliaries)) return 0;
+  const uint32_t pn = VerbPersonNumber(verb);
+  if ((pn & feature::kPersonMask) != kThirdPerson) return 0;
+  const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+  const std::string auxiliary = past ? "did" : (pn & feature::kPlural) ? "do" : "does";
+  const std::string base = EnglishBase(text);
+  const int after = NextWithText(phrases, i);
+  const int before = PreviousWithText(phrases, i);
+  // "Kdy začíná film?": when does the film start.
+  if (after >= 0 && IsNounPhrase(phrases.GetAt(after)) &&
+      AnyReading(phrases.GetAt(after), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); })) {
+    SetText(verb, auxiliary);
+    CPhrase& noun = phrases.GetAt(after);
+    SetText(noun, TrimBoth(Text(noun)) + " " + base);
+    return 1;
+  }
+  // "Proč dítě pláče?": why does the child cry; a question word opens it.
+  if (before > 0 && IsNounPhrase(phrases.GetAt(before)) &&
+      AnyReading(phrases.GetAt(before), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); })) {
+    int start = before;
+    // The group's adjectives and determiner ("tato funkce": this function).
+    while (start > 0 && HasVariants(phrases, start - 1) &&
+           (IsAdjectivePhrase(phrases.GetAt(start - 1)) ||
+            IsDeterminer(LastWordOf(Text(phrases.GetAt(start - 1))))))
+      --start;
+    if (PreviousWithText(phrases, start) < 0) return 0;
+    CPhrase& first = phrases.GetAt(start);
+    SetText(first, auxiliary + " " + TrimBoth(Text(first)));
+    SetText(verb, base);
+    return 1;
+  }
+  return 0;
+}
+
+int TidyBlanks(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !Blank(phrase) || phrase.spaceBefore.empty() ||
+        !phrases.GetAt(i + 1).spaceBefore.empty())
+      continue;
+    phrase.spaceBefore.clear();
+    changed = 1;
+  }
+  return changed;
+}
+
+int AddArticles(CPhraseArray& phrases) {
+  // A word on its own, as a heading or a look-up, stays bare.
+  int words = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i)
+    if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) && phrases.GetAt(i).features.GetCount() > 0)
+      ++words;
+  if (words < 2) return 0;
+  const int verb = FirstFiniteVerb(phrases);
+  const bool question = IsQuestion(phrases);
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& noun = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !IsNounPhrase(noun) || Blank(noun)) continue;
+    std::string head = FirstWordOf(Text(noun));
+    // The sentence's first word has its capital from the Czech; a word the
+    // English lexicon knows in lower case is no name.
+    const bool opening = PreviousWithText(phrases, i) < 0 && head.size() > 1 &&
+                         IsUpperLetter(static_cast<unsigned char>(head[0]), 0) &&
+                         IsLowerLetter(static_cast<unsigned char>(head[1]), 0) &&
+                         !AnalyseEnglish(Lower(head)).empty();
+    // Another sense written with a capital makes the word a name ("Petr").
+    bool nameSense = false;
+    for (int k = 1; k < noun.GetVariantCount(); ++k) {
+      const std::string other = TrimBoth(noun.ReadVariant(k).text);
+      nameSense = nameSense || (!other.empty() && IsUpperLetter(static_cast<unsigned char>(other[0]), 0));
+    }
+    if (opening && nameSense) continue;
+    if (opening) {
+      head = Lower(head);
+      SetText(noun, head + TrimBoth(Text(noun)).substr(head.size()));
+    }
+    // Names and words left untranslated take no article.
+    if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
+      continue;
+    // A translation that brings its own preposition or article ("of the day").
+    if (HoldsFunctionWord(Text(noun))) continue;
+    // The article goes before the adjectives of the noun.
+    int start = i;
+    while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)) &&
+           !Blank(phrases.GetAt(start - 1)))
+      --start;
+    const int before = PreviousWithText(phrases, start);
+    const std::string previous = before < 0 ? std::string() : Lower(LastWordOf(Text(phrases.GetAt(before))));
+    if (IsDeterminer(previous) || (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
+                                     return (v & (feature::kPronoun | feature::kNumeral)) != 0 &&
+                                            (v & feature::kAdjective);
+                                   })))
+      continue;
+    const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
+    const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before));
+    const std::string article = ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,
+                                           FirstWordOf(Text(phrases.GetAt(start))), question);
+    if (article.empty()) continue;
+    CPhrase& first = phrases.GetAt(start);
+    SetText(first, article + " " + TrimBoth(Text(first)));
+    changed = 1;
+  }
+  return changed;
+}
+
+}  // namespace reverse_clause

@@ -1,0 +1,215 @@
+#include "4-translation/passes/english/reverse_clause_words.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/word_forms.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace english;
+
+namespace reverse_clause {
+
+std::string Text(const CPhrase& phrase) {
+  return phrase.GetVariantCount() == 0 ? std::string() : phrase.ReadVariant(0).text;
+}
+
+void SetText(CPhrase& phrase, const std::string& text) {
+  const Variant v = phrase.ReadVariant(0);
+  phrase.SetItem(1, text, v.score, v.record, v.marks, v.classes);
+}
+
+// The class letters of the chosen sense: 'A' a noun, 'B' an adjective.
+bool SenseClass(const CPhrase& phrase, char letter) {
+  return phrase.GetVariantCount() > 0 && Contains(phrase.ReadVariant(0).classes, std::string(1, letter));
+}
+
+std::string Lower(std::string text) {
+  MakeLowerCase(text);
+  return text;
+}
+
+std::string FirstWordOf(const std::string& text) {
+  const std::string t = TrimBoth(text);
+  return t.substr(0, t.find(' '));
+}
+
+std::string LastWordOf(const std::string& text) {
+  const std::string t = TrimBoth(text);
+  const size_t blank = t.rfind(' ');
+  return blank == std::string::npos ? t : t.substr(blank + 1);
+}
+
+// The nearest phrase after i with an English text, -1 when none.
+int NextWithText(const CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize(); ++k)
+    if (HasVariants(phrases, k) && !Blank(phrases.GetAt(k))) return k;
+  return -1;
+}
+
+int PreviousWithText(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k)
+    if (HasVariants(phrases, k) && !Blank(phrases.GetAt(k))) return k;
+  return -1;
+}
+
+// The active past participle ("četl", "viděla"), not the passive ("viděn").
+bool IsLParticiple(const CPhrase& phrase) {
+  const std::string w = Word(phrase);
+  const bool ending =
+      EndsWith(w, "l") || EndsWith(w, "la") || EndsWith(w, "lo") || EndsWith(w, "li") || EndsWith(w, "ly");
+  return ending && AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm) != 0; });
+}
+
+std::vector<EnglishReading> AnalyseEnglish(const std::string& word) {
+  std::vector<EnglishReading> readings;
+  if (word.empty() || word.size() > 40) return readings;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);  // the target's lexicon in this direction
+  AnyAnalysisLine(word, [&](std::string_view line) {
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos) return false;
+    const size_t second = line.find('*', first + 1);
+    if (second == std::string_view::npos) return false;
+    const size_t third = line.find_first_of("*,", second + 1);
+    std::string lemma(line.substr(
+        second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
+    if (!lemma.empty() && lemma.front() == '-') lemma.erase(0, 1);
+    readings.push_back({std::string(line.substr(first + 1, second - first - 1)), lemma});
+    return false;
+  });
+  SelectLexicon(mode);
+  return readings;
+}
+
+// The base form of an English past, participle or third person ("flew",
+// "flown": fly); the spelling rules where the lexicon lacks the word.
+std::string EnglishBase(const std::string& word) {
+  const std::string w = Lower(word);
+  for (const EnglishReading& r : AnalyseEnglish(w))
+    if ((r.tag == "D" || r.tag == "Dp" || r.tag == "S") && !r.lemma.empty()) return r.lemma;
+  if (w.size() > 4 && (EndsWith(w, "ied") || EndsWith(w, "ies"))) return w.substr(0, w.size() - 3) + "y";
+  if (w.size() > 4 && EndsWith(w, "ed")) {
+    const std::string stem = w.substr(0, w.size() - 2);
+    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2] &&
+        std::string_view("lsz").find(stem.back()) == std::string_view::npos)
+      return stem.substr(0, stem.size() - 1);  // "stopped"
+    return AnalyseEnglish(stem).empty() && !AnalyseEnglish(stem + "e").empty() ? stem + "e" : stem;
+  }
+  for (std::string_view ending : {"sses", "shes", "ches", "xes", "oes"})
+    if (EndsWith(w, ending)) return w.substr(0, w.size() - 2);
+  if (w.size() > 3 && EndsWith(w, "s") && !EndsWith(w, "ss")) return w.substr(0, w.size() - 1);
+  return word;
+}
+
+bool HasEnglishTag(const std::string& word, std::string_view tag) {
+  for (const EnglishReading& r : AnalyseEnglish(Lower(word)))
+    if (r.tag == tag) return true;
+  return false;
+}
+
+// English subject pronouns a translation may begin with.
+bool IsSubjectPronoun(const std::string& word) {
+  static constexpr std::array<std::string_view, 7> kSubjects = {"i", "you", "he", "she", "it", "we", "they"};
+  return IsOneOf(Lower(word), kSubjects);
+}
+
+// Splits "we flown" into the subject pronoun and the rest.
+void SplitSubject(const std::string& text, std::string& subject, std::string& rest) {
+  const std::string t = TrimBoth(text);
+  const std::string first = FirstWordOf(t);
+  if (first.size() < t.size() && IsSubjectPronoun(first)) {
+    subject = first + " ";
+    rest = t.substr(first.size() + 1);
+  } else {
+    subject.clear();
+    rest = t;
+  }
+}
+
+// Whether the sentence names a subject of the verb at `verb`: a nominative
+// noun or pronoun before it, or after it of its number, or an English
+// subject pronoun a rule put in already.
+bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
+  const bool question = IsQuestion(phrases);
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const uint32_t number = i < verb ? 0 : verbNumber;
+    // After the verb of a statement a neuter or inanimate noun, its
+    // nominative spelt as its accusative, is the object more often.
+    const uint32_t objectLike = i > verb && !question ? feature::kNeuter | feature::kMasculineInanimate : 0;
+    const CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase)) continue;
+    if (IsSubjectPronoun(FirstWordOf(Text(phrase)))) return true;
+    // A preposition that spells like a noun ("do") is no subject.
+    if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; })) continue;
+    if (AnyReading(phrase, [&](uint32_t v) {
+          return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) &&
+                 HasCase(v, 1) && (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0) &&
+                 ((v & feature::kNoun) == 0 || (v & objectLike) == 0 ||
+                  (v & feature::kGenderMask & ~objectLike) != 0);
+        }))
+      return true;
+  }
+  return false;
+}
+
+// The verb readings' shared person, number and gender; 0 when they differ
+// in person or number.
+uint32_t VerbPersonNumber(const CPhrase& phrase) {
+  uint32_t shared = 0;
+  for (int k = 0; k < phrase.features.GetCount(); ++k) {
+    const uint32_t v = phrase.features.GetAt(k);
+    if (!IsFiniteOrPast(v)) continue;
+    const uint32_t pn = v & (feature::kPersonMask | feature::kNumberMask);
+    if (shared != 0 && (shared & ~feature::kGenderMask) != pn) return 0;
+    shared = pn | ((shared & feature::kGenderMask) == 0 ? (v & feature::kGenderMask)
+                                                        : (shared & feature::kGenderMask));
+  }
+  return shared;
+}
+
+bool IsQuestion(const CPhraseArray& phrases) {
+  int last = phrases.GetSize() - 1;
+  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
+  return last >= 0 && phrases.GetAt(last).codes[0] == "?";
+}
+
+int FirstFiniteVerb(const CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    const CPhrase& phrase = phrases.GetAt(i);
+    // An adjective or noun that a verb form spells alike ("bílí") is no verb.
+    if (!AnyReading(phrase, IsFiniteOrPast) || SenseClass(phrase, 'A') || SenseClass(phrase, 'B') ||
+        AnyReading(phrase, [](uint32_t v) { return (v & feature::kNumeral) != 0; }))
+      continue;
+    // A command has no subject to add or to own anything; a second person
+    // opening a sentence that asks nothing is one too ("Otevřete okno.").
+    if (AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; })) return -1;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const bool opening = PreviousWithText(phrases, i) < 0;
+    if (opening && subject.empty() && !IsQuestion(phrases) &&
+        (VerbPersonNumber(phrase) & feature::kPersonMask) == kSecondPerson)
+      return -1;
+    return i;
+  }
+  return -1;
+}
+
+bool IsFutureOfBe(const std::string& word) {
+  static constexpr std::array<std::string_view, 6> kForms = {"budu",   "bude\x9A", "bude",
+                                                             "budeme", "budete",   "budou"};
+  const std::string w = StartsWith(word, "ne") ? word.substr(2) : word;
+  for (std::string_view f : kForms)
+    if (w == f) return true;
+  return false;
+}
+
+}  // namespace reverse_clause

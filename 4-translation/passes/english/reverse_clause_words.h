@@ -1,0 +1,87 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/phrase/phrase_array.h"
+
+// What the clause rules of the Czech-English direction share: the chosen
+// English text of a phrase and the Czech analyses behind it.
+namespace reverse_clause {
+
+constexpr uint32_t kPastForm = 0x10000000;
+constexpr uint32_t kImperative = 0x1000000;
+constexpr uint32_t kFirstPerson = feature::kCase1;
+constexpr uint32_t kSecondPerson = feature::kCase1 << 1;
+constexpr uint32_t kThirdPerson = feature::kCase1 << 2;
+std::string Text(const CPhrase& phrase);
+void SetText(CPhrase& phrase, const std::string& text);
+// The class letters of the chosen sense: 'A' a noun, 'B' an adjective.
+bool SenseClass(const CPhrase& phrase, char letter);
+inline bool Blank(const CPhrase& phrase) { return english::TrimBoth(Text(phrase)).empty(); }
+std::string Lower(std::string text);
+// Whether the word is one of the listed words, as written.
+template <typename Words>
+bool IsOneOf(std::string_view word, const Words& words) {
+  return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+std::string FirstWordOf(const std::string& text);
+std::string LastWordOf(const std::string& text);
+template <typename Pred>
+bool AnyReading(const CPhrase& phrase, Pred pred) {
+  for (int k = 0; k < phrase.features.GetCount(); ++k)
+    if (pred(phrase.features.GetAt(k))) return true;
+  return false;
+}
+
+template <typename Pred>
+bool AllReadings(const CPhrase& phrase, Pred pred) {
+  if (phrase.features.GetCount() == 0) return false;
+  for (int k = 0; k < phrase.features.GetCount(); ++k)
+    if (!pred(phrase.features.GetAt(k))) return false;
+  return true;
+}
+
+inline bool IsVerbReading(uint32_t v) { return (v & feature::kVerb) != 0; }
+inline bool IsFiniteOrPast(uint32_t v) {
+  return IsVerbReading(v) && (v & (feature::kFinite | kPastForm)) != 0;
+}
+inline bool HasCase(uint32_t v, int n) { return (v & (feature::kCase1 << (n - 1))) != 0; }
+// The nearest phrase after i with an English text, -1 when none.
+int NextWithText(const CPhraseArray& phrases, int i);
+int PreviousWithText(const CPhraseArray& phrases, int i);
+// The active past participle ("četl", "viděla"), not the passive ("viděn").
+bool IsLParticiple(const CPhrase& phrase);
+// The analyses of an English word: (tag, lemma) pairs.
+struct EnglishReading {
+  std::string tag, lemma;
+};
+
+std::vector<EnglishReading> AnalyseEnglish(const std::string& word);
+// The base form of an English past, participle or third person ("flew",
+// "flown": fly); the spelling rules where the lexicon lacks the word.
+std::string EnglishBase(const std::string& word);
+bool HasEnglishTag(const std::string& word, std::string_view tag);
+// English subject pronouns a translation may begin with.
+bool IsSubjectPronoun(const std::string& word);
+// Splits "we flown" into the subject pronoun and the rest.
+void SplitSubject(const std::string& text, std::string& subject, std::string& rest);
+// Whether the sentence names a subject of the verb at `verb`: a nominative
+// noun or pronoun before it, or after it of its number, or an English
+// subject pronoun a rule put in already.
+bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber);
+// The verb readings' shared person, number and gender; 0 when they differ
+// in person or number.
+uint32_t VerbPersonNumber(const CPhrase& phrase);
+bool IsQuestion(const CPhraseArray& phrases);
+int FirstFiniteVerb(const CPhraseArray& phrases);
+bool IsFutureOfBe(const std::string& word);
+
+}  // namespace reverse_clause

@@ -1,0 +1,458 @@
+#include "4-translation/passes/generation/generation_steps.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/char_sets.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/driver/pass_table.h"
+#include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/lookup/punctuation_at.h"
+#include "4-translation/passes/sentence_driver.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/synthesis/target_functions.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+// Auxiliaries that may open a translation, in table order; each ends with a
+// blank.
+const char* const kCzechAuxiliaries[] = {"budeme ", "budete ", "bychom ", "byste ", "bude\x9A ",
+                                         "budou ",  "bych ",   "budu ",   "jsem ",  "jsme ",
+                                         "jste ",   "bys ",    "jsi ",    "by ",    nullptr};
+const char* const kSlovakAuxiliaries[] = {"budete ",   "by som ", "by sme ",  "by ste ", "by si ", "budem ",
+                                          "bude\x9A ", "budeme ", "bud\xFA ", "bude ",   "sme ",   "ste ",
+                                          "som ",      "by ",     "si ",      nullptr};
+
+// German auxiliary forms, each list in ascending order.
+const char* const kGermanHaveBe[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat",  "hatte",
+                                     "hatten", "hattest", "hattet", "ist",   "seid", "sind", nullptr};
+const char* const kGermanWerden[] = {"werde", "werden", "werdet", "wird", "wirst", nullptr};
+const char* const kGermanWuerde[] = {"w\xFCrde", "w\xFCrden", "w\xFCrdest", "w\xFCrdet", nullptr};
+const char* const kGermanHaette[] = {"h\xE4tte", "h\xE4tten", "h\xE4ttest", "h\xE4ttet", nullptr};
+
+bool IsGermanAuxiliary(const std::string& word) {
+  for (const char* const* list : {kGermanHaveBe, kGermanWerden, kGermanWuerde, kGermanHaette}) {
+    if (IsInSortedList(word, list)) return true;
+  }
+  return false;
+}
+
+bool IsCaseDigit(char ch) { return ch >= '1' && ch <= '7'; }
+
+char FirstCaseDigit(std::string_view text) {
+  for (char ch : text) {
+    if (IsCaseDigit(ch)) return ch;
+  }
+  return 0;
+}
+
+bool IsOnePunctuation(const std::string& code) {
+  return code.size() == 1 && IsInSet(kPieceDelimiters, code[0]);
+}
+
+bool StartsWithAny(std::string_view text, std::string_view firsts) {
+  return !text.empty() && IsInSet(firsts, text[0]);
+}
+
+// One variant as the steps read and write it.
+struct Variant : PhraseVariant {
+  std::string note;
+};
+
+bool ReadVariant(const CPhrase& phrase, int j, Variant& v) {
+  if (j < 0 || j >= phrase.GetVariantCount()) return false;
+  phrase.GetVariant(j, v.text, v.score, v.record, v.marks, v.classes);  // into v's own buffers
+  phrase.GetCaseNote(j + 1, v.note);
+  return true;
+}
+
+bool ReadTargetBase(CTrnEngine* engine, int i, int j, Variant& v) {
+  if (j >= TargetVariantsOf(engine, i)) return false;
+  GetTargetVariantBaseText(engine, i, j, v.text, v.score, v.record, v.marks, v.classes, v.note);
+  return true;
+}
+
+void WriteItem(CPhrase& phrase, int j, const std::string& text, const std::string& complement,
+               const Variant& from, const std::string& marks) {
+  std::string joined;
+  JoinVariantText(text, complement, joined);
+  phrase.SetItem(j + 1, joined, from.score, from.record, marks, from.classes);
+}
+
+int CorrectionLanguageNumber() {
+  return GetLanguageNumber(g_pszLangCode != nullptr ? g_pszLangCode : "") - 1;
+}
+
+struct Corrections {
+  CTrnEngine* engine;
+  const PassTable& passes;
+
+  bool Loaded() const { return passes.IsCorrectLoaded && passes.IsCorrectLoaded(engine); }
+  bool Open() const { return passes.OpenCorrect && passes.OpenCorrect(engine, CorrectionLanguageNumber()); }
+  bool Lookup(const std::string& text, std::string& out, int place) const {
+    return passes.LookupCorrect && passes.LookupCorrect(engine, text, out, place);
+  }
+};
+
+// Variant 0 becomes the base text of target variant 0 (the dictionary form).
+void TakeBaseText(CPhrase& phrase, CTrnEngine* engine, int i, int j) {
+  Variant base;
+  if (!ReadTargetBase(engine, i, j, base)) return;
+  WriteItem(phrase, j, base.text, base.note, base, base.marks);
+  phrase.fixed = 1;
+}
+
+// Looks key up in the corrections; on a hit variant 0 takes the corrected
+// form with the target's score, record and classes, and its own marks gain
+// '$' (the target's marks carry the reading, which stays with the target).
+bool TakeCorrection(CPhrase& phrase, const Corrections& corrections, const std::string& key, int place,
+                    const Variant& target) {
+  std::string found;
+  if (!corrections.Lookup(key, found, place)) return false;
+  Variant own;
+  ReadVariant(phrase, 0, own);
+  WriteItem(phrase, 0, found, target.note, target, own.marks + "$");
+  phrase.fixed = 1;
+  return true;
+}
+
+}  // namespace
+
+int ApplyCaseAndImperative(CPhraseArray& phrases) {
+  CTrnEngine* engine = phrases.owner;
+  const Corrections corrections{engine, ActivePassTable()};
+  const int count = phrases.GetSize();
+  int lastWord = count - 1;
+  while (lastWord > 0 && IsOnePunctuation(phrases.GetAt(lastWord).codes[0])) --lastWord;
+  auto placeOf = [&](int i) {
+    if (i == 0) return 0;
+    const bool beforePunctuation =
+        i + 1 < count && StartsWithAny(phrases.GetAt(i + 1).codes[0], kPieceDelimiters);
+    return beforePunctuation || i == lastWord ? 1 : 2;
+  };
+
+  char carried = 0;
+  char previous = 0;
+  for (int i = 0; i < count; ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const bool hasTarget = TargetVariantsOf(engine, i) > 0;
+    if (hasTarget && !phrase.parseInfo.tags.empty() && Contains(phrase.parseInfo.tags[0], "IMP") &&
+        corrections.Loaded()) {
+      Variant target;
+      ReadTargetBase(engine, i, 0, target);
+      TakeCorrection(phrase, corrections, "5" + target.text, placeOf(i), target);
+    }
+
+    Variant v;
+    if (hasTarget && ReadVariant(phrase, 0, v)) {
+      const bool digitAnywhere = FirstCaseDigit(v.classes) != 0 || FirstCaseDigit(v.marks) != 0;
+      if ((Contains(v.classes, "P") || Contains(v.classes, "B")) && !digitAnywhere) continue;
+
+      if (v.marks.empty() && v.classes.empty()) {
+        if (v.text.size() > 1) carried = 0;
+        previous = carried;
+        continue;
+      }
+      if (v.marks.size() > 1) {
+        if (char d = FirstCaseDigit(v.marks)) carried = d;
+        if (!IsCaseDigit(carried)) carried = FirstCaseDigit(v.classes);
+      } else if (char d = FirstCaseDigit(v.classes)) {
+        carried = d;
+      } else if (!v.text.empty()) {
+        carried = 0;
+      }
+
+      if (StartsWithAny(v.marks, "&/*")) {
+        const bool takesBase = v.marks[0] == '/';
+        if (previous != 0) {
+          Variant target;
+          ReadTargetBase(engine, i, 0, target);
+          const std::string key = std::string(1, previous) + target.text;
+          if (corrections.Loaded()) {
+            if (!TakeCorrection(phrase, corrections, key, placeOf(i), target) && takesBase) {
+              TakeBaseText(phrase, engine, i, 0);
+            }
+            if (key.size() > 1) carried = 0;
+          } else if (!corrections.Open() && takesBase) {
+            TakeBaseText(phrase, engine, i, 0);
+          }
+        } else if (!corrections.Open() && takesBase) {
+          TakeBaseText(phrase, engine, i, 0);
+        }
+      }
+    }
+    previous = carried;
+  }
+  return 0;
+}
+
+int CorrectMarkedVariants(CPhraseArray& phrases) {
+  CTrnEngine* engine = phrases.owner;
+  const Corrections corrections{engine, ActivePassTable()};
+  const int count = phrases.GetSize();
+  char previousDigit = 0;
+  for (int i = 0; i < count; ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const bool lastPlace = i == count - 1 || IsOnePunctuation(phrases.GetAt(i + 1).codes[0]);
+    const int place = i == 0 ? 0 : (lastPlace ? 1 : 2);
+
+    char digit = 0;
+    Variant first;
+    if (ReadVariant(phrase, 0, first) && first.marks.size() > 1) {
+      if (IsCaseDigit(first.marks[1])) {
+        digit = first.marks[1];
+      } else {
+        for (char d : std::string_view("1234567")) {
+          if (Contains(first.classes, std::string_view(&d, 1))) {
+            digit = d;
+            break;
+          }
+        }
+      }
+    }
+
+    for (int j = 0; j < phrase.GetVariantCount(); ++j) {
+      Variant v;
+      ReadVariant(phrase, j, v);
+      if (!StartsWithAny(v.marks, "&/*") || Contains(v.marks, "$")) continue;
+      std::string found;
+      if (corrections.Loaded() && corrections.Lookup(v.text, found, place)) {
+        WriteItem(phrase, j, found, first.note, v, v.marks);
+        phrase.replaced = 1;
+      } else if (v.marks[0] == '/' && !(j == 0 && previousDigit != 0)) {
+        TakeBaseText(phrase, engine, i, j);
+      }
+    }
+    previousDigit = digit;
+  }
+  return 0;
+}
+
+int GenerateAuxiliaryForms(CPhraseArray& phrases) {
+  const char* const* table = g_bSlovakTarget ? kSlovakAuxiliaries : kCzechAuxiliaries;
+  auto firstText = [&](int q, std::string& text) {
+    const CPhrase& phrase = phrases.GetAt(q);
+    if (phrase.GetVariantCount() == 0) return false;
+    text = phrase.items.GetAt(1).text;
+    return true;
+  };
+  // Moves the auxiliary from the start of P's translation onto Q.
+  auto transfer = [&](int p, int q, const std::string& auxiliary) {
+    Variant main;
+    Variant helper;
+    ReadVariant(phrases.GetAt(p), 0, main);
+    ReadVariant(phrases.GetAt(q), 0, helper);
+    phrases.GetAt(p).SetItem(1, main.text.substr(auxiliary.size()), main.score, main.record, main.marks,
+                             main.classes);
+    phrases.GetAt(q).SetItem(1, auxiliary, helper.score, helper.record, helper.marks, helper.classes);
+  };
+
+  std::string text;
+  std::string other;
+  for (int p = phrases.GetSize() - 1; p >= 0; --p) {
+    if (!firstText(p, text) || CountWords(text) <= 1) continue;
+    const int entry = FindPrefixInList(text, table);
+    if (entry < 0) continue;
+    const std::string auxiliary = table[entry];
+    const std::string bare = auxiliary.substr(0, auxiliary.size() - 1);
+
+    int found = -1;
+    for (int q = p - 1; q >= 0 && found < 0; --q) {
+      if (!IsGermanAuxiliary(phrases.GetAt(q).codes[0]) || !firstText(q, other)) continue;
+      if (other.empty() || other == " " || other == auxiliary || other == bare) found = q;
+    }
+    if (found >= 0) {
+      transfer(p, found, auxiliary);
+      p = found - 1;  // the loop steps on to the phrase two places before Q
+      continue;
+    }
+    for (int q = p + 1; q < phrases.GetSize(); ++q) {
+      if (!IsGermanAuxiliary(phrases.GetAt(q).codes[0]) || !firstText(q, other)) continue;
+      if (other.empty() || other == " ") {
+        transfer(p, q, auxiliary);
+        break;
+      }
+    }
+  }
+  return 0;
+}
+
+namespace {
+
+bool IsOneOf(unsigned char ch, std::string_view set) {
+  return ch != 0 && IsInSet(set, static_cast<char>(ch));
+}
+
+// The preposition as it should stand before a word beginning with c (0: no
+// word of two or more letters follows). Empty when it stays as it is.
+std::string VocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+  std::string lower = word;
+  MakeLowerCase(lower);
+  const bool consonant = c != 0 && !IsVowelChar(c);
+  constexpr std::string_view kSibilants = "sz\x9A\x9E";
+  // A sibilant and another consonant after it ("ve stodole", "ke škole",
+  // "ve čtvrtek") take the vowel too.
+  const bool sibilantCluster = consonant && IsOneOf(c, "sz\x9A\x9E\xE8") && c2 != 0 && !IsVowelChar(c2);
+  const bool vNeedsVowel = consonant && (IsOneOf(c, "vfw") || sibilantCluster);
+  const bool kNeedsVowel = consonant && (IsOneOf(c, "kgq") || sibilantCluster);
+  if (lower == "v" && vNeedsVowel) return word + "e";
+  if ((lower == "s" || lower == "z") && consonant && IsOneOf(c, kSibilants)) return word + "e";
+  if (lower == "k" && kNeedsVowel) return word + "e";
+  if (!onlyWord) return {};
+  if (lower == "ve" && !vNeedsVowel) return word.substr(0, 1);
+  if (lower == "ze" && !(consonant && IsOneOf(c, kSibilants))) return word.substr(0, 1);
+  if (lower == "ke") {
+    if (consonant && c == 'p')
+      return word.substr(0, 1) + (IsUpperChar(static_cast<unsigned char>(word[1])) ? "U" : "u");
+    if (!kNeedsVowel) return word.substr(0, 1);
+  }
+  return {};
+}
+
+// The text that follows phrase i in the output: the first later non-empty
+// first variant; a phrase without variants shows its source word.
+std::string FollowingText(const CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize(); ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string& text = phrase.GetVariantCount() > 0 ? phrase.items.GetAt(1).text : phrase.codes[0];
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+}  // namespace
+
+int VocalizePrepositions(CPhraseArray& phrases) {
+  if (IsSourceLanguage("SK") || IsReverseDirection() || g_bSlovakTarget) return 0;
+  int result = 0;
+  std::string word;
+  std::string next;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    // A phrase without a translation keeps its source word; nothing to vocalise.
+    Variant v;
+    if (!ReadVariant(phrase, 0, v)) continue;
+    const std::string following = FollowingText(phrases, i);
+    const int words = CountWords(v.text);
+    std::string joined;
+    for (int k = 1; k <= words; ++k) {
+      GetNthWord(v.text, k, word);
+      if (k < words) {
+        GetNthWord(v.text, k + 1, next);
+      } else {
+        GetNthWord(following, 1, next);
+      }
+      const unsigned char c = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[0])) : 0;
+      const unsigned char c2 = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[1])) : 0;
+      const std::string changed = VocalizedForm(word, c, c2, words == 1);
+      if (!joined.empty()) joined += ' ';
+      joined += changed.empty() ? word : changed;
+    }
+    if (phrase.replaced == 0) {
+      WriteItem(phrase, 0, joined, v.note, v, v.marks);
+      result = 1;
+    }
+  }
+  return result;
+}
+
+int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
+  if (!(IsSourceLanguage("FR") || IsSourceLanguage("IT") || IsSourceLanguage("SP")) || IsReverseDirection()) {
+    return 0;
+  }
+  auto classesHold = [&](int i, std::string_view letter) {
+    const CPhrase& phrase = phrases.GetAt(i);
+    return phrase.GetVariantCount() > 0 && Contains(phrase.items.GetAt(1).classes, letter);
+  };
+  int result = 0;
+  const int count = phrases.GetSize();
+  for (int i = 0; i < count;) {
+    const bool thirdAllows =
+        i + 2 >= count || (phrases.GetAt(i + 2).GetVariantCount() > 0 && !classesHold(i + 2, "A"));
+    if (classesHold(i, "A") && i + 1 < count && classesHold(i + 1, "B") && thirdAllows) {
+      phrases.MovePhrase(i, i + 1);
+      result = 1;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return result;
+}
+
+namespace {
+
+bool OpensClauseAfterWord(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first != std::string::npos && text[first] == ',';
+}
+
+// Whether phrase i ends a noun phrase: by its reading when the parser gave
+// one, else by its classes; a word without class letters counts as a noun
+// after an article or a word placed before nouns ("the man", "my friend").
+bool EndsNounPhrase(const CPhraseArray& phrases, int i) {
+  if (i < 0 || phrases.GetAt(i).GetVariantCount() == 0) return false;
+  const CPhrase& phrase = phrases.GetAt(i);
+  // A unit made without the parser has an empty reading.
+  if (!phrase.parseInfo.tags.empty() && !phrase.parseInfo.tags.front().empty())
+    return Contains(phrase.parseInfo.tags.front(), "NH N");
+  const std::string& classes = phrase.items.GetAt(1).classes;
+  if (Contains(classes, "A")) return true;
+  for (char ch : classes) {
+    if (ch != ' ') return false;
+  }
+  const auto isArticle = [](std::string word) {
+    MakeLowerCase(word);
+    return word == "a" || word == "an" || word == "the";
+  };
+  // A unit of several words ("the people") tells by its own first word.
+  const std::string& code = phrase.codes[0];
+  const size_t blank = code.find(' ');
+  if (blank != std::string::npos) return isArticle(code.substr(0, blank));
+  if (i == 0) return false;
+  const CPhrase& before = phrases.GetAt(i - 1);
+  if (isArticle(before.codes[0])) return true;
+  return before.GetVariantCount() > 0 && Contains(before.items.GetAt(1).classes, "B");
+}
+
+}  // namespace
+
+int ApplyPositionMarks(CPhraseArray& phrases) {
+  const int count = phrases.GetSize();
+  for (int i = 0; i < count; ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const int variants = phrase.GetVariantCount();
+    if (variants == 0) continue;
+    bool marked = false;
+    bool fits = false;
+    for (int j = 0; j < variants && !fits; ++j) {
+      const std::string& marks = phrase.items.GetAt(j + 1).sourceText;
+      const bool quote = Contains(marks, "\"");
+      const bool inside = Contains(marks, "@");
+      const bool end = Contains(marks, ";");
+      if (!quote && !inside && !end) continue;
+      marked = true;
+      fits = (quote && i == 0) || (inside && i > 0 && i < count - 2 && !IsPunctuationAt(phrases, i + 1)) ||
+             (end && (i == count - 1 || IsPunctuationAt(phrases, i + 1)));
+    }
+    if (!marked || fits) continue;
+    for (int j = 0; j < variants; ++j) {
+      const CTextItem& item = phrase.items.GetAt(j + 1);
+      const bool positional = Contains(item.sourceText, "@") || Contains(item.sourceText, ";");
+      // A translation opening with a comma starts a clause that belongs to
+      // the word before it, so it stands only after a noun; after a verb
+      // ("asked who", "know which") the word keeps its question sense.
+      if (!positional && OpensClauseAfterWord(item.text) && !EndsNounPhrase(phrases, i - 1)) break;
+      if (!positional || (!Contains(item.sourceText, "\"") && !Contains(item.classes, "C"))) {
+        ApplyVariantChoice(phrases.owner, j + 1, i, 0);
+        break;
+      }
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,389 @@
+#include "4-translation/passes/generation/subject_pronouns.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/czech_aspect.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// Person 1-3 and number 's' or 'p' of a Czech form.
+struct PersonNumber {
+  int person = 0;
+  char number = 0;
+  bool operator==(const PersonNumber&) const = default;
+};
+
+struct NamedForm {
+  std::string_view text;
+  PersonNumber form;
+};
+
+// Nominative personal pronouns (code page 1250).
+constexpr std::array<NamedForm, 9> kSubjectPronouns = {{{"j\xE1", {1, 's'}},
+                                                        {"ty", {2, 's'}},
+                                                        {"on", {3, 's'}},
+                                                        {"ona", {3, 's'}},
+                                                        {"ono", {3, 's'}},
+                                                        {"my", {1, 'p'}},
+                                                        {"vy", {2, 'p'}},
+                                                        {"oni", {3, 'p'}},
+                                                        {"ony", {3, 'p'}}}};
+
+// The clitic auxiliaries of the past and the conditional; Czech puts them
+// second in their clause.
+constexpr std::array<NamedForm, 9> kClitics = {{{"jsem", {1, 's'}},
+                                                {"jsi", {2, 's'}},
+                                                {"jsme", {1, 'p'}},
+                                                {"jste", {2, 'p'}},
+                                                {"bych", {1, 's'}},
+                                                {"bys", {2, 's'}},
+                                                {"bychom", {1, 'p'}},
+                                                {"byste", {2, 'p'}},
+                                                {"by", {3, 0}}}};
+
+// Words before a pronoun that make it stressed: coordination, focus
+// particles, comparison ("i on", "jen já", "než ty").
+constexpr std::array<std::string_view, 12> kStressingWords = {
+    "a", "i", "ani", "nebo", "jen", "jenom", "pouze", "tak\xE9", "taky", "ne\x9E", "jako", "ani\x9E"};
+
+// Adverbs that stand between a subject and its verb ("it also keeps": také
+// zachovává); the verb after them still carries the person. An English
+// "-ly" word is one too.
+constexpr std::array<std::string_view, 14> kMidAdverbs = {
+    "tak\xE9", "b\xECn\xECn\xEC", "obvykle", "\xE8" "asto", "v\x9E" "dy", "nikdy", "u\x9E",
+    "ji\x9E",  "je\x9At\xEC",        "nyn\xED",  "te\xEF",     "pak",   "st\xE1le", "pr\xE1v\xEC"};
+
+bool IsMidAdverb(const CPhrase& phrase, const std::string& czech) {
+  for (std::string_view word : kMidAdverbs)
+    if (czech == word) return true;
+  const std::string& english = phrase.codes[0];
+  return english.size() > 4 && english.ends_with("ly");
+}
+
+template <size_t N>
+const NamedForm* FindForm(const std::array<NamedForm, N>& table, std::string_view word) {
+  for (const NamedForm& entry : table)
+    if (entry.text == word) return &entry;
+  return nullptr;
+}
+
+std::string FirstVariantText(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  std::string text = phrase.items.GetAt(1).text;
+  CutAtParenthesis(text);
+  TrimRight(text);
+  TrimLeft(text);
+  return text;
+}
+
+std::string LowerWord(std::string word) {
+  MakeLowerCase(word);
+  return word;
+}
+
+// The first word without a comma the clause rules put behind it ("řekla,").
+std::string FirstWord(const std::string& text) {
+  std::string word;
+  GetNthWord(text, 1, word);
+  TrimRightPunctuation(word, 1);
+  return LowerWord(word);
+}
+
+std::string LastWord(const std::string& text) {
+  std::string word;
+  GetNthWord(text, CountWords(text), word);
+  return LowerWord(word);
+}
+
+// Whether any reading of a Czech word has a grammar tag (the analysis's
+// last starred field, a negation mark dropped) that `accept` takes.
+template <typename Accept>
+bool AnyReadingTag(const std::string& word, Accept accept) {
+  return AnyAnalysisLine(word, [&](std::string_view line) {
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) return false;
+    const size_t before = line.rfind('*', last - 1);
+    if (before == std::string_view::npos) return false;
+    std::string_view tag = line.substr(before + 1, last - before - 1);
+    if (tag.ends_with('^')) tag.remove_suffix(1);  // a negated form
+    return static_cast<bool>(accept(tag));
+  });
+}
+
+// A past participle's tag ("Vsfr": number, gender, then 'r').
+bool IsPastParticipleTag(std::string_view tag) { return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r'; }
+
+// The finite readings of a Czech word: present and future forms give
+// person and number ("V3s"); a past participle ("Vsfr") gives the number
+// with person 0, as it stands without an auxiliary only in the third
+// person. False when the word is no finite verb form.
+bool FiniteReading(const std::string& word, PersonNumber want) {
+  if (const NamedForm* clitic = FindForm(kClitics, word))
+    return clitic->form.person == want.person && (clitic->form.number == 0 || clitic->form.number == want.number);
+  return AnyReadingTag(word, [&](std::string_view tag) {
+    if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p'))
+      return tag[1] - '0' == want.person && tag[2] == want.number;
+    return IsPastParticipleTag(tag) && want.person == 3 && tag[1] == want.number;
+  });
+}
+
+bool AnyFiniteReading(const std::string& word) {
+  for (int person = 1; person <= 3; ++person)
+    for (char number : {'s', 'p'})
+      if (FiniteReading(word, {person, number})) return true;
+  return false;
+}
+
+// A past participle ("četl"): a form of "jsem" before it is the past
+// auxiliary, not the copula of "jsem unavený".
+bool IsPastParticiple(const std::string& word) { return AnyReadingTag(word, IsPastParticipleTag); }
+
+// Whether the clitic moves before this word: the conditional's always, the
+// past auxiliary before its participle.
+bool CliticMovesBefore(const std::string& clitic, const std::string& word) {
+  return clitic.starts_with("by") || IsPastParticiple(LowerWord(word));
+}
+
+bool IsPunctuation(const std::string& text) {
+  return text.size() == 1 && std::string_view(",;:-()\"").find(text[0]) != std::string_view::npos;
+}
+
+// The nearest phrase before i (or after, step 1) with a translation.
+int NearestWithText(const CPhraseArray& phrases, int i, int step) {
+  for (int k = i + step; k >= 0 && k < phrases.GetSize(); k += step) {
+    if (!FirstVariantText(phrases.GetAt(k)).empty()) return k;
+  }
+  return -1;
+}
+
+// "jsem četl" after a dropped pronoun at a clause's start: "četl jsem";
+// a clitic that is a phrase of its own goes behind the next phrase's first
+// word.
+void PutCliticSecond(CPhraseArray& phrases, int at) {
+  CPhrase& verb = phrases.GetAt(at);
+  const CTextItem old = verb.items.GetAt(1);
+  std::string text = old.text;
+  TrimLeft(text);
+  TrimRight(text);
+  const size_t blank = text.find(' ');
+  if (blank == std::string::npos) {
+    const int next = NearestWithText(phrases, at, 1);
+    if (FindForm(kClitics, LowerWord(text)) == nullptr || next < 0) return;
+    CPhrase& host = phrases.GetAt(next);
+    const CTextItem hostItem = host.items.GetAt(1);
+    std::string hostText = hostItem.text;
+    TrimLeft(hostText);
+    const size_t end = hostText.find(' ');
+    const std::string first = hostText.substr(0, end);
+    if (first.empty() || first.front() == '(' || IsPunctuation(first) ||
+        !CliticMovesBefore(LowerWord(text), first))
+      return;
+    hostText.insert(end == std::string::npos ? hostText.size() : end, " " + text);
+    host.SetItem(1, hostText, hostItem.score, hostItem.record, hostItem.sourceText, hostItem.classes);
+    verb.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
+    return;
+  }
+  std::string clitic = text.substr(0, blank);
+  if (FindForm(kClitics, LowerWord(clitic)) == nullptr) return;
+  std::string rest = text.substr(blank + 1);
+  TrimLeft(rest);
+  const size_t next = rest.find(' ');
+  const std::string word = rest.substr(0, next);
+  if (word.empty() || word.front() == '(' || !CliticMovesBefore(LowerWord(clitic), word)) return;
+  std::string tail = next == std::string::npos ? std::string() : rest.substr(next);
+  verb.SetItem(1, word + " " + clitic + tail, old.score, old.record, old.sourceText, old.classes);
+}
+
+bool IsQuestion(const CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    const std::string& code = phrases.GetAt(i).codes[0];
+    if (code.find_first_not_of(" ") == std::string::npos) continue;
+    return code.find('?') != std::string::npos;
+  }
+  return false;
+}
+
+void DropPronoun(CPhrase& phrase) {
+  const CTextItem old = phrase.items.GetAt(1);
+  phrase.SetItem(1, " ", old.score, old.record, old.sourceText, old.classes);
+}
+
+// A pronoun merged with its verb into one unit ("he is" -> "on je") goes
+// as the pronoun alone would, unless a word before stresses it.
+bool DropPronounOfUnit(CPhraseArray& phrases, int i, const std::string& text) {
+  const NamedForm* pronoun = FindForm(kSubjectPronouns, FirstWord(text));
+  if (pronoun == nullptr || !FiniteReading(LastWord(text), pronoun->form)) return false;
+  const int before = NearestWithText(phrases, i, -1);
+  const std::string previous = before < 0 ? std::string() : FirstVariantText(phrases.GetAt(before));
+  const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
+  for (std::string_view word : kStressingWords)
+    if (lastBefore == word) return false;
+  CPhrase& phrase = phrases.GetAt(i);
+  const CTextItem old = phrase.items.GetAt(1);
+  std::string verb;
+  GetNthWord(text, 2, verb);
+  phrase.SetItem(1, verb, old.score, old.record, old.sourceText, old.classes);
+  return true;
+}
+
+}  // namespace
+
+int DropSubjectPronouns(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget) return 0;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  int changed = 0;
+  int verbWithSubject = -1;  // the verb whose subject pronoun went before it
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string text = FirstVariantText(phrase);
+    if (CountWords(text) == 2 && DropPronounOfUnit(phrases, i, text)) {
+      changed = 1;
+      continue;
+    }
+    if (CountWords(text) != 1) continue;
+    const NamedForm* pronoun = FindForm(kSubjectPronouns, LowerWord(text));
+    if (pronoun == nullptr) continue;
+    const int before = NearestWithText(phrases, i, -1);
+    const int after = NearestWithText(phrases, i, 1);
+    const std::string previous = before < 0 ? std::string() : FirstVariantText(phrases.GetAt(before));
+    const std::string next = after < 0 ? std::string() : FirstVariantText(phrases.GetAt(after));
+    const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
+    bool stressed = false;
+    for (std::string_view word : kStressingWords) stressed = stressed || lastBefore == word;
+    std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
+    if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo") continue;
+    if (after >= 0 && CountWords(next) == 1 && IsMidAdverb(phrases.GetAt(after), LowerWord(next))) {
+      const int verb = NearestWithText(phrases, after, 1);
+      const std::string verbText = verb < 0 ? std::string() : FirstVariantText(phrases.GetAt(verb));
+      if (!verbText.empty() && FiniteReading(FirstWord(verbText), pronoun->form)) firstAfter = FirstWord(verbText);
+    }
+    // The verb follows its subject, or in a question stands before it.
+    if (!firstAfter.empty() && FiniteReading(firstAfter, pronoun->form)) {
+      // The clitic goes behind the verb where the verb opens the clause; a
+      // subordinating "že", "protože" or "když" holds the first place
+      // itself ("že jsi mi dal").
+      const bool verbFirst = before < 0 || IsPunctuation(previous) || lastBefore == "ale";
+      DropPronoun(phrase);
+      if (verbFirst) PutCliticSecond(phrases, after);
+      verbWithSubject = after;
+      changed = 1;
+    } else if (lastBefore.empty()) {
+      continue;
+    } else if (IsQuestion(phrases) && before != verbWithSubject) {
+      // Only a question puts its subject after the verb.
+      if (FiniteReading(lastBefore, pronoun->form)) {
+        DropPronoun(phrase);
+        changed = 1;
+      }
+    } else if (pronoun->text == "ono" && (AnyFiniteReading(lastBefore) || IsCzechInfinitive(lastBefore))) {
+      // A neuter pronoun after a verb that has its subject (any verb in a
+      // statement) or after an infinitive is the object "it", which Czech
+      // says as "to".
+      const CTextItem old = phrase.items.GetAt(1);
+      phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
+      changed = 1;
+    }
+  }
+  SelectLexicon(mode);
+  return changed;
+}
+
+namespace {
+
+// A Czech object pronoun in the genitive, dative, accusative and
+// instrumental, by the text the look-up gave it (code page 1250).
+struct ObjectForms {
+  std::string_view english;
+  std::array<std::string_view, 3> given;  // the texts the look-up may give
+  std::string_view genitive, dative, accusative, instrumental;
+};
+
+constexpr std::array<ObjectForms, 7> kObjectForms = {{
+    {"me", {"m\xEC", "mne", "m\xEC"}, "m\xEC", "mi", "m\xEC", "mnou"},
+    {"him", {"jeho", "ho", "jej"}, "ho", "mu", "ho", "j\xEDm"},
+    {"her", {"ji", "ji", "ji"}, "j\xED", "j\xED", "ji", "j\xED"},
+    {"us", {"n\xE1s", "n\xE1s", "n\xE1s"}, "n\xE1s", "n\xE1m", "n\xE1s", "n\xE1mi"},
+    {"them", {"je", "jich", "n\xEC"}, "jich", "jim", "je", "jimi"},
+    {"you", {"t\xEC", "ty", "tebe"}, "t\xEC", "ti", "t\xEC", "tebou"},
+    {"you", {"v\xE1s", "vy", "v\xE1s"}, "v\xE1s", "v\xE1m", "v\xE1s", "v\xE1mi"},
+}};
+
+// The case digit a verb's entry carries (its type's second character),
+// '4' for none.
+char GovernedCase(const CPhrase& verb) {
+  const std::string marks = verb.ReadVariant(0).marks;
+  const char digit = marks.size() >= 2 ? marks[1] : ' ';
+  return digit == '2' || digit == '3' || digit == '7' ? digit : '4';
+}
+
+// The genitive, dative or instrumental a phrase translated by a case alone
+// stands for ("of" -> "(2.p.)"), else 0.
+char CaseNoteOf(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return 0;
+  std::string text = phrase.items.GetAt(1).text;
+  TrimLeft(text);
+  TrimRight(text);
+  return text.size() == 6 && text.starts_with('(') && text.ends_with(".p.)") && (text[1] == '2' || text[1] == '3' || text[1] == '7')
+             ? text[1]
+             : 0;
+}
+
+bool IsVerbPhrase(const CPhrase& phrase, const std::string& text) {
+  if (phrase.ReadVariant(0).classes.find('C') != std::string::npos) return true;
+  const std::string last = LastWord(text);
+  return AnyFiniteReading(last) || AnyReadingTag(last, [](std::string_view tag) { return tag == "V0"; });
+}
+
+}  // namespace
+
+int PutObjectPronounsInCase(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string text = LowerWord(FirstVariantText(phrase));
+    if (CountWords(text) != 1) continue;
+    std::string english = phrase.codes[0];
+    MakeLowerCase(english);
+    const ObjectForms* forms = nullptr;
+    for (const ObjectForms& candidate : kObjectForms)
+      for (std::string_view given : candidate.given)
+        if (candidate.english == english && given == text) forms = &candidate;
+    // "ty" and "vy" after a question's verb are its subject.
+    if (forms == nullptr || ((text == "ty" || text == "vy") && IsQuestion(phrases))) continue;
+    char governed = CaseNoteOf(phrases.GetAt(i - 1));  // "of" -> "(2.p.)"
+    if (governed == 0) {
+      const int before = NearestWithText(phrases, i, -1);
+      if (before < 0 || before != i - 1) continue;
+      const std::string verbText = FirstVariantText(phrases.GetAt(before));
+      if (!IsVerbPhrase(phrases.GetAt(before), verbText)) continue;
+      governed = GovernedCase(phrases.GetAt(before));
+      // A unit of several words ("look at") governs by its last word,
+      // which its entry names when it does.
+      if (governed == '4' && CountWords(phrases.GetAt(before).codes[0]) > 1) continue;
+    }
+    std::string_view wanted;
+    switch (governed) {
+      case '2': wanted = forms->genitive; break;
+      case '3': wanted = forms->dative; break;
+      case '7': wanted = forms->instrumental; break;
+      default: wanted = forms->accusative; break;
+    }
+    if (wanted == text) continue;
+    const CTextItem old = phrase.items.GetAt(1);
+    phrase.SetItem(1, std::string(wanted), old.score, old.record, old.sourceText, old.classes);
+    changed = 1;
+  }
+  SelectLexicon(mode);
+  return changed;
+}

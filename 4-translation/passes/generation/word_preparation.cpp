@@ -1,0 +1,253 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/char_sets.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/lookup/word_tests.h"
+#include "4-translation/phrase/phrase.h"
+
+namespace {
+
+constexpr std::string_view kPunctuation = ".,;:!?()#$%^&*_+-=|\\{}[]\"<>/";
+constexpr std::string_view kNumberChars = "0123456789+-.";
+// Letters that begin a word (code page 1250), then the bytes 0xFF and 0xB8:
+// the split test's characters without its digits and '$'.
+constexpr std::string_view kWordLetters = kSplitWordChars.substr(11);
+const char* const kNameMarkers[] = {"#I", "#O", "#H", "#M", "#K", "#N", "#S",
+                                    "#D", "#P", "#B", "#T", "#E", "#C"};
+
+bool Contains(std::string_view text, char ch) { return text.find(ch) != std::string_view::npos; }
+
+// A word's first letter that the lexicon may know; the Russian "ч" (byte F7
+// of code page 1251) is one, outside the split test's letters.
+bool IsWordInitial(unsigned char initial, int russianFlag) {
+  const unsigned char lower = ToLowerLetter(initial, russianFlag);
+  return Contains(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) || (russianFlag != 0 && lower == 0xF7);
+}
+
+bool AllNumberChars(std::string_view text) {
+  for (char ch : text) {
+    if (!Contains(kNumberChars, ch)) return false;
+  }
+  return true;
+}
+
+void SetSingle(CFeatureSet& set, uint32_t value) {
+  set.RemoveAll();
+  set.Add(value);
+}
+
+// The first class letter of the table found in the classes decides.
+void ApplyClassFeatures(CFeatureSet& set, std::string_view clen, bool english) {
+  constexpr std::string_view kOrder = "ABCHIJNOPQTUWYZ";
+  char letter = 0;
+  for (char candidate : kOrder) {
+    if (Contains(clen, candidate)) {
+      letter = candidate;
+      break;
+    }
+  }
+  switch (letter) {
+    case 'A':
+    case 'Z':
+      if (!set.HasBits(1)) SetSingle(set, 1);
+      break;
+    case 'B':
+      if (!set.HasBits(2)) SetSingle(set, 2);
+      break;
+    case 'C': {
+      uint32_t v = 0;
+      if (Contains(clen, '~')) {
+        v = 0x800000;
+      } else if (Contains(clen, ';')) {
+        v = 0x20000000;
+      } else if (Contains(clen, '\'')) {
+        v = 0x8000000;
+      } else if (Contains(clen, ':')) {
+        v = 0x2000000;
+      }
+      if (!set.HasBits(0x10) || v != 0) SetSingle(set, v + 0x10);
+      break;
+    }
+    case 'J':
+      SetSingle(set, 0x80);
+      break;
+    case 'N':
+      SetSingle(set, 8);
+      break;
+    case 'P':
+      SetSingle(set, 0x20);
+      break;
+    case 'U':
+      if (!set.HasBits(4)) SetSingle(set, 4);
+      break;
+    default: {
+      // Persons and names; for English the pronoun substitute gives them.
+      static constexpr std::array<std::pair<char, uint32_t>, 6> kPersons = {
+          {{'H', 0x20A01}, {'I', 0x24201}, {'O', 0x22201}, {'Q', 0x8201}, {'T', 0x20401}, {'W', 0x8401}}};
+      if (english) break;
+      if (letter == 'Y') SetSingle(set, 0x10201);
+      for (const auto& [ch, value] : kPersons) {
+        if (ch == letter) SetSingle(set, value);
+      }
+      break;
+    }
+  }
+}
+
+void ApplyNumber(CFeatureSet& set, int16_t number) {
+  if (number == 2) {
+    if (set.HasBits(0x400)) return;
+    if (set.HasBits(0x200)) {
+      set.ReplaceBits(0x200, 0x400);
+    } else if (set.HasBits(1)) {
+      set.ReplaceBits(1, 0x401);
+    } else if (set.HasBits(2)) {
+      set.ReplaceBits(2, 0x402);
+    } else {
+      SetSingle(set, 0x401);
+    }
+  } else if (number == 1) {
+    if (set.HasBits(0x200)) return;
+    if (set.HasBits(0x400)) {
+      set.ReplaceBits(0x400, 0x200);
+    } else if (set.HasBits(1)) {
+      set.ReplaceBits(1, 0x201);
+    } else if (set.HasBits(2)) {
+      set.ReplaceBits(2, 0x202);
+    } else {
+      SetSingle(set, 0x201);
+    }
+  }
+}
+
+}  // namespace
+
+void CPhrase::PrepareForParse(int first, int plain, int mode) {
+  const bool english = IsSourceLanguage("EN");
+  const int flag = SourceLetterFlag();
+  WordServices* services = GetWordServices(owner);
+
+  s_EntryLookup entry;
+  entry.type = " ";
+  entry.clen = " ";
+  if (services != nullptr) services->LookupFirstEntry(codes[0], entry);
+  std::string clen = entry.clen;
+  if (mode == 0) {
+    if (CompareHeadwords(codes[0], entry.source) != 0) clen = " ";
+    AddVariant(codes[0], 20000, 0, entry.type, clen);
+  } else if (parseInfo.tags.empty() || parseInfo.tags[0].find(">N") == std::string::npos) {
+    clen.clear();
+    if (GetVariantCount() > 0) {
+      const CTextItem item = items.GetAt(1);
+      clen = item.classes;
+      SetItem(1, item.text, item.score, item.record, item.sourceText, clen);
+    }
+    features.RemoveAll();
+  }
+
+  // Punctuation and numbers are frozen as written.
+  if ((codes[0].size() == 1 && Contains(kPunctuation, codes[0][0])) || AllNumberChars(codes[0])) piece = 0;
+  if (piece == 0) {
+    fixed = 1;
+    return;
+  }
+
+  int16_t number = 0;
+  const unsigned char initial = static_cast<unsigned char>(codes[0][0]);
+  if (IsWordInitial(initial, flag) && initial != '-' && plain) {
+    pendingCode.clear();
+    std::string lower = codes[0];
+    MakeLowerCase(lower);
+    if (lower.size() > 1 && lower.back() == '.') lower.pop_back();
+    auto substitute = [this](const std::string& text) {
+      pendingCode = codes[0];
+      ClearCodes();
+      codes[0] = text;
+    };
+    if (lower == "mr" || lower == "miss" || lower == "mrs") {
+      substitute(codes[0]);
+    } else {
+      std::string text;
+      bool substituted = false;
+      if (services != nullptr && services->LookupNumberList(1, codes[0], text, number) && !text.empty()) {
+        substitute(text);
+        kind = 4;
+        substituted = true;
+      } else {
+        std::string bare = codes[0];
+        TrimRightPunctuation(bare, 2);
+        std::array<char, 1024> analysis{};
+        AnalyzeWord(bare, analysis.data(), static_cast<int>(analysis.size()));
+        text.clear();
+        if (analysis[0] == '\0' && services != nullptr && services->LookupEndingList(1, codes[0], text) &&
+            !text.empty()) {
+          substitute(text);
+          kind = 4;
+          substituted = true;
+        }
+      }
+      if (!substituted) {
+        kind = static_cast<int16_t>(kind | 8);
+        if ((kind & 1) != 0) {
+          for (const char* marker : kNameMarkers) {
+            if (clen.find(marker) != std::string::npos) kind = 2;
+          }
+        }
+      }
+      AddLemmas(0, first);
+    }
+    if (!pendingCode.empty()) {
+      const std::string word = pendingCode;
+      ClearCodes();
+      codes[0] = word;
+    }
+    if (english) {
+      pendingCode.clear();
+      static constexpr std::array<std::pair<char, const char*>, 6> kPronouns = {
+          {{'H', "he"}, {'I', "it"}, {'O', "she"}, {'Q', "I"}, {'T', "they"}, {'W', "we"}}};
+      for (const auto& [letter, pronoun] : kPronouns) {
+        if (Contains(clen, letter)) {
+          substitute(pronoun);
+          AddLemmas(0, first);
+          break;
+        }
+      }
+    }
+  }
+
+  if (IsSourceLanguage("GR") && EqualsNoCase(codes[0], "nicht")) features.Add(0x100);
+
+  if (!codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(codes[0][0]), flag)) {
+    std::string lower = codes[0];
+    ToLowerLetters(lower.data(), flag);
+    for (int k = 1; k < kCodeCount; ++k) {
+      if (codes[k].empty()) {
+        codes[k] = lower;
+        break;
+      }
+      if (CompareHeadwords(codes[k], lower) == 0) break;
+    }
+  }
+
+  // Codes 1 onwards by falling similarity to code 0; equal values keep their order.
+  const int count = GetCodeCount();
+  for (int k = 0; k < count; ++k) codeScores[k] = WordSimilarity(codes[0], codes[k]);
+  for (int a = 1; a + 1 < count; ++a) {
+    for (int b = a + 1; b < count; ++b) {
+      if (codeScores[b] > codeScores[a]) {
+        std::swap(codes[a], codes[b]);
+        std::swap(codeScores[a], codeScores[b]);
+      }
+    }
+  }
+
+  if (!clen.empty()) ApplyClassFeatures(features, clen, english);
+  ApplyNumber(features, number);
+}

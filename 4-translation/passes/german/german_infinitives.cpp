@@ -1,0 +1,162 @@
+#include <string>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/german/german_passes.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/rules/rule_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/text_item.h"
+
+namespace {
+
+constexpr uint32_t kVerbBit = 0x10;
+constexpr uint32_t kMarkBit = 0x100;
+constexpr uint32_t kClauseEnd = 0x10080;
+constexpr uint32_t kModalInfinitive = 0x800010;
+constexpr uint32_t kFuture = 0x4000010;
+constexpr uint32_t kConditional = 0x2000010;
+constexpr char kPluralMark = '\xF8';  // "ř"
+
+enum class Auxiliary { kNone, kModal, kWerden, kWuerde };
+
+Auxiliary KindOf(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  if (IsInSortedList(code, kGermanModalVerbs) != 0) return Auxiliary::kModal;
+  if (IsInSortedList(code, kGermanWerdenForms) != 0) return Auxiliary::kWerden;
+  if (IsInSortedList(code, kGermanWuerdeForms) != 0) return Auxiliary::kWuerde;
+  return Auxiliary::kNone;
+}
+
+bool StopsSearch(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  return phrase.features.HasBits(kClauseEnd) != 0 ||
+         (!code.empty() && (code[0] == ',' || code[0] == ':' || code[0] == ';'));
+}
+
+void GiveBlank(CPhrase& phrase) { phrase.AddVariant(" ", 21000, 0, " ", " "); }
+
+// The first value of the set that holds the verb bit; 0 when none does.
+uint32_t FirstVerbValue(const CFeatureSet& set) {
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0) return set.GetAt(n);
+  return 0;
+}
+
+void SetSingle(CFeatureSet& set, uint32_t value) {
+  set.RemoveAll();
+  set.Add(value);
+}
+
+bool ForwardGerman() { return IsSourceLanguage("GR") && !IsReverseDirection(); }
+
+// Joins the infinitive at v with its auxiliary at a (and the marked word at
+// r, -1 when none); true when v was moved.
+void Join(CPhraseArray& phrases, int v, int a, int r) {
+  CPhrase& infinitive = phrases.GetAt(v);
+  CPhrase& auxiliary = phrases.GetAt(a);
+  CPhrase* marked = r > 0 ? &phrases.GetAt(r) : nullptr;
+  uint32_t extra = 0;
+  if (marked != nullptr) {
+    GiveBlank(*marked);
+    marked->ClearMarks();
+    extra = kMarkBit;
+  }
+  const Auxiliary kind = KindOf(auxiliary);
+  const uint32_t verbValue = FirstVerbValue(auxiliary.targetFeatures);
+  if (auxiliary.targetFeatures.HasBits(0x110) != 0) extra = kMarkBit;
+  if (kind == Auxiliary::kModal) {
+    uint32_t f =
+        (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
+    if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
+    SetSingle(infinitive.targetFeatures, kModalInfinitive);
+    SetSingle(auxiliary.targetFeatures, f | extra);
+  } else {
+    uint32_t f = kind == Auxiliary::kWerden ? kFuture : kConditional;
+    f |= verbValue & (feature::kPersonMask | feature::kNumberMask | feature::kGenderMask);
+    GiveBlank(auxiliary);
+    SetSingle(infinitive.targetFeatures, f | extra);
+  }
+  bool moved = false;
+  if (a < v) {
+    phrases.MovePhrase(v, a + 1);
+    if (marked != nullptr && r > a) phrases.MovePhrase(r + 1, a + 1);
+    moved = true;
+  }
+  infinitive.ClearMarks();
+  if (marked != nullptr && moved) {
+    marked->ClearMarks();
+  } else {
+    auxiliary.ClearMarks();
+  }
+}
+
+}  // namespace
+
+int JoinGermanModalInfinitives(CPhraseArray& phrases) {
+  if (!ForwardGerman()) return 0;
+  for (int c = 0; c < phrases.GetSize(); ++c) {
+    const CPhrase& candidate = phrases.GetAt(c);
+    if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
+      continue;
+    const bool last = c + 1 >= phrases.GetSize();
+    int a = -1;
+    int r = -1;
+    int resume = c;
+    if (!last && phrases.GetAt(c + 1).IsPunctuation() == 0) {
+      const bool ends = c + 2 >= phrases.GetSize() || phrases.GetAt(c + 2).IsPunctuation() != 0;
+      if (KindOf(phrases.GetAt(c + 1)) == Auxiliary::kNone || !ends) continue;
+      a = c + 1;
+      if (c > 0 && phrases.GetAt(c - 1).features.HasBits(kMarkBit) != 0) r = c - 1;
+    } else {
+      if (!last) resume = c + 1;
+      for (int j = c - 1; j >= 0 && j >= c - 10; --j) {
+        const CPhrase& before = phrases.GetAt(j);
+        if (StopsSearch(before)) break;
+        if (j == c - 1 && before.features.HasBits(kMarkBit) != 0) r = j;
+        if (KindOf(before) != Auxiliary::kNone) {
+          a = j;
+          break;
+        }
+      }
+      if (a < 0) {
+        c = resume;
+        continue;
+      }
+    }
+    Join(phrases, c, a, r);
+    c = resume;
+  }
+  return 0;
+}
+
+int ApplyGermanArticleCase(CPhraseArray& phrases) {
+  if (!ForwardGerman() || phrases.owner == nullptr) return 0;
+  WordServices* services = GetWordServices(phrases.owner);
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    std::string article = phrases.GetAt(i - 1).codes[0];
+    MakeLowerCase(article);
+    CPhrase& noun = phrases.GetAt(i);
+    if (article != "die" || noun.GetVariantCount() == 0) continue;
+    std::string text, marks, classes;
+    int score = 0;
+    int record = 0;
+    noun.GetVariant(0, text, score, record, marks, classes);
+    if (classes.find_first_of("rs") == std::string::npos) continue;
+    if (marks.find(kPluralMark) == std::string::npos) marks.push_back(kPluralMark);
+    s_EntryLookup entry;
+    if (ReadEntry(services, record, noun.codes[0], entry)) text = entry.target;
+    std::string note;
+    noun.GetCaseNote(1, note);
+    noun.SetItem(1, text, score, record, marks, classes);
+    std::string joined;
+    JoinVariantText(text, note, joined);
+    WriteTargetVariant0(phrases, i, joined, score, record, marks, classes);
+    changed = 1;
+  }
+  return changed;
+}

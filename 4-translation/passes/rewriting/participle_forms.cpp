@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/rewriting/sentence_rewriting.h"
+#include "4-translation/passes/rules/rule_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/text_item.h"
+
+namespace {
+
+// English verbs whose past form is their base form (sorted; looked up by
+// the first word of the phrase). "come" is a participle of this kind only.
+const char* const kPastEqualsBase[] = {"bet",   "bid",      "broadcast", "burst", "cast", "come",  "cost",
+                                       "cut",   "forecast", "hit",       "hurt",  "let",  "put",   "quit",
+                                       "set",   "shed",     "shred",     "shut",  "slit", "split", "spread",
+                                       "sweat", "thrust",   "upset",     nullptr};
+
+bool AnyReadingHolds(const CPhrase& phrase, const char* part) {
+  return std::any_of(phrase.parseInfo.tags.begin(), phrase.parseInfo.tags.end(),
+                     [part](const std::string& reading) { return reading.find(part) != std::string::npos; });
+}
+
+std::string TrimmedRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+bool IsParticipleCandidate(const CPhrase& phrase, const std::string& classes) {
+  const std::string trimmed = TrimmedRight(classes);
+  if (trimmed.find('B') != std::string::npos || trimmed.empty()) return true;
+  if (AnyReadingHolds(phrase, "VP EN")) return true;
+  return classes.find('C') != std::string::npos && AnyReadingHolds(phrase, ">N");
+}
+
+// Forms of "být" (code page 1250): a short passive participle after one
+// is the predicate ("byl viděn") and keeps its short form.
+constexpr std::string_view kBeForms[] = {
+    "je",     "jsou",   "jsem",   "jsi",    "jsme",   "jste",        "byl",     "byla",    "bylo",
+    "byli",   "byly",   "b\xFDt", "bude",   "budou",  "budu",        "bude\x9A", "budeme",  "budete",
+    "nen\xED", "nejsou", "nebyl",  "nebyla", "nebylo", "nebyli",      "nebyly",  "nebude",  "nebudou"};
+
+bool IsBeForm(std::string word) {
+  MakeLowerCase(word);
+  return std::find(std::begin(kBeForms), std::end(kBeForms), word) != std::end(kBeForms);
+}
+
+// The last word of the nearest phrase before i that has a translation.
+std::string WordBefore(CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& before = phrases.GetAt(k);
+    if (before.GetVariantCount() == 0) continue;
+    std::string text = before.items.GetAt(1).text;
+    CutAtParenthesis(text);
+    text = TrimmedRight(text);
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    const size_t blank = text.rfind(' ');
+    return blank == std::string::npos ? text : text.substr(blank + 1);
+  }
+  return {};
+}
+
+// The words before a note in brackets or an alternative after '/' go
+// through the PJS list, except one after a form of "být"; true when one of
+// them was replaced.
+bool RewriteWords(WordServices& services, const std::string& text, std::string previous, std::string& out) {
+  const size_t cut = text.find_first_of("(/");
+  const std::string wordPart = TrimmedRight(text.substr(0, cut));
+  const std::string rest = cut == std::string::npos ? std::string() : text.substr(cut);
+  bool replaced = false;
+  out.clear();
+  size_t pos = 0;
+  for (;;) {
+    pos = wordPart.find_first_not_of(' ', pos);
+    if (pos == std::string::npos) break;
+    const size_t end = std::min(wordPart.find(' ', pos), wordPart.size());
+    std::string word = wordPart.substr(pos, end - pos);
+    pos = end;
+    const std::string written = word;
+    if (!IsBeForm(previous) && services.ReplacePjsPrefix(word) != 0) replaced = true;
+    previous = written;
+    if (!out.empty()) out.push_back(' ');
+    out += word;
+  }
+  if (!replaced) return false;
+  if (!rest.empty()) out += (out.empty() ? "" : " ") + rest;
+  return true;
+}
+
+void ReplaceFirstVariant(CPhraseArray& phrases, int i, const std::string& text, int score, const PhraseVariant& v) {
+  CPhrase& phrase = phrases.GetAt(i);
+  std::string note;
+  phrase.GetCaseNote(1, note);
+  phrase.SetItem(1, text, score, v.record, v.marks, v.classes);
+  std::string joined;
+  JoinVariantText(text, note, joined);
+  WriteTargetVariant0(phrases, i, joined, score, v.record, v.marks, v.classes);
+}
+
+}  // namespace
+
+int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
+  if (IsReverseDirection() || phrases.owner == nullptr) return 0;
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr) return 0;
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    int highest = INT_MIN;
+    bool firstRewritten = false;
+    PhraseVariant saved;
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      PhraseVariant v = phrase.ReadVariant(k);
+      highest = std::max(highest, v.score);
+      if (!IsParticipleCandidate(phrase, v.classes)) continue;
+      std::string text;
+      if (!RewriteWords(*services, v.text, WordBefore(phrases, i), text)) continue;
+      phrase.SetItem(k + 1, text, v.score, v.record, v.marks, v.classes);
+      changed = 1;
+      if (pass == 1 && k == 0) {
+        firstRewritten = true;
+        saved = v;
+        saved.text = text;
+      }
+    }
+    if (pass != 1) continue;
+    if (firstRewritten) ReplaceFirstVariant(phrases, i, saved.text, highest, saved);
+
+    // The past reading of "cut", "put", "set" asks for the past form; a
+    // phrase without a variant has no translation to give that form.
+    std::string word = phrase.codes[0];
+    MakeLowerCase(word);
+    if (phrase.parseInfo.tags.empty() || phrase.parseInfo.tags[0].find("PAST") == std::string::npos ||
+        IsWordInList(kPastEqualsBase, word, 1) == 0 || phrase.GetVariantCount() == 0) {
+      continue;
+    }
+    PhraseVariant v = phrase.ReadVariant(0);
+    v.classes.erase(0, v.classes.find_first_not_of(' ') == std::string::npos
+                           ? v.classes.size()
+                           : v.classes.find_first_not_of(' '));
+    s_EntryLookup entry;
+    if (ReadEntry(services, v.record, phrase.codes[0], entry) && v.record > 0) v.text = entry.target;
+    if (v.classes.find('\'') == std::string::npos) v.classes.insert(0, "'");
+    if (!IsSourceLanguage("EN")) v.classes.push_back('C');
+    ReplaceFirstVariant(phrases, i, v.text, 10000, v);
+    changed = 1;
+  }
+  return changed;
+}

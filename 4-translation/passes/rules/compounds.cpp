@@ -1,0 +1,273 @@
+#include "4-translation/passes/rules/compounds.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/morphology_helpers.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/rules/rule_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/text_item.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+bool IsLetter(unsigned char ch) {
+  const int flag = SourceLetterFlag();
+  return IsUpperLetter(ch, flag) || IsLowerLetter(ch, flag);
+}
+
+char SelectorOf(const std::string& classes) {
+  const size_t f = classes.find('F');
+  for (size_t k = f + 1; k < classes.size(); ++k) {
+    if (classes[k] == 'f' || classes[k] == 'm' || classes[k] == 'y') return classes[k];
+  }
+  return 'f';
+}
+
+}  // namespace
+
+int ApplyCollocationTranslations(CPhraseArray& phrases) {
+  if (IsReverseDirection()) return 0;
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr) return 0;
+  int result = 0;
+  bool noteDiffered = false;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.GetVariantCount() == 0) continue;
+    const CTextItem first = phrase.items.GetAt(1);
+    if (first.classes.find('F') == std::string::npos) continue;
+    const std::string selector(1, SelectorOf(first.classes));
+    std::string word = phrase.codes[0];
+    s_EntryLookup entry;
+    if (ReadEntry(services, first.record, phrase.codes[0], entry))
+      word = entry.source;
+    std::vector<std::string> collocates;
+    std::vector<std::string> translations;
+    if (!services->LookupFList(selector, word, collocates, translations) || collocates.empty() ||
+        collocates.size() != translations.size())
+      continue;
+    int found = -1;
+    int partner = -1;
+    for (int j = 0; j < phrases.GetSize() && found < 0; ++j) {
+      const CPhrase& other = phrases.GetAt(j);
+      if (other.GetVariantCount() == 0) continue;
+      std::string code = other.codes[0];
+      MakeLowerCase(code);
+      for (size_t k = 0; k < collocates.size(); ++k) {
+        if (!collocates[k].empty() && code.find(collocates[k]) != std::string::npos) {
+          found = static_cast<int>(k);
+          partner = j;
+          break;
+        }
+      }
+    }
+    if (found < 0) continue;
+    const std::string& translation = translations[found];
+    int score = 0;
+    for (int v = 0; v < phrase.GetVariantCount(); ++v) score = std::max(score, phrase.items.GetAt(v + 1).score);
+    if (result == 0) result = translation.find('(') != std::string::npos ? 2 : 1;
+    std::string ownNote;
+    phrase.GetCaseNote(1, ownNote);
+    std::string note;
+    ExtractCaseNote(translation, note);
+    if (!note.empty()) {
+      if (note != ownNote && !noteDiffered) {
+        noteDiffered = true;
+        phrases.GetAt(partner).fixed = 0;
+      }
+    } else {
+      note = ownNote;
+    }
+    phrase.SetItem(1, translation, score, 0, first.sourceText, first.classes);
+    std::string joined;
+    JoinVariantText(translation, note, joined);
+    WriteTargetVariant0(phrases, i, joined, score, 0, first.sourceText, first.classes);
+  }
+
+  if (result == 2) {
+    for (int i = 0; i < phrases.GetSize(); ++i) {
+      CPhrase& phrase = phrases.GetAt(i);
+      if (phrase.fixed != 0 || phrase.GetVariantCount() == 0) continue;
+      const CTextItem first = phrase.items.GetAt(1);
+      s_EntryLookup entry;
+      if (!ReadEntry(services, first.record, phrase.codes[0], entry))
+        continue;
+      std::string note;
+      phrase.GetCaseNote(1, note);
+      phrase.SetItem(1, entry.target, first.score, 0, first.sourceText, first.classes);
+      std::string joined;
+      JoinVariantText(entry.target, note, joined);
+      WriteTargetVariant0(phrases, i, joined, first.score, 0, first.sourceText, first.classes);
+    }
+  }
+  return result;
+}
+
+namespace {
+
+// The first of the three written forms of A and c that is a headword.
+bool FindCompound(WordServices& services, const std::string& a, const CPhrase& next, s_EntryLookup& entry,
+                  std::string& found) {
+  for (int c = 0; c < next.GetCodeCount(); ++c) {
+    const std::string& code = next.codes[c];
+    for (const std::string& candidate : {a + "-" + code, a + code, a + " " + code}) {
+      if (static_cast<int>(candidate.size()) > kMaxCompoundChars) continue;
+      services.LookupFirstEntry(candidate, entry);
+      if (!entry.source.empty() && CompareHeadwords(candidate, entry.source) == 0) {
+        found = candidate;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void JoinCompounds(CPhraseArray& phrases, WordServices& services) {
+  if (phrases.GetSize() < 3) return;
+  for (int j = 1; j + 1 < phrases.GetSize(); ++j) {
+    if (phrases.GetAt(j).codes[0] != "-") continue;
+    const std::string a = phrases.GetAt(j - 1).codes[0];
+    s_EntryLookup entry;
+    std::string headword;
+    if (!FindCompound(services, a, phrases.GetAt(j + 1), entry, headword)) continue;
+    CFeatureSet collected = phrases.GetAt(j - 1).targetFeatures;
+    collected.AddSet(phrases.GetAt(j + 1).targetFeatures);
+    const std::string unit = a + "-" + phrases.GetAt(j + 1).codes[0];
+    CPhrase& phrase = phrases.GetAt(j - 1);
+    phrase.Clear();
+    phrase.targetFeatures = collected;
+    SetUnitText(phrase, unit);
+    while (!entry.source.empty() && CompareHeadwords(headword, entry.source) == 0) {
+      phrase.AddVariant(entry.target, entry.score, entry.record, entry.type, entry.clen);
+      services.LookupNextEntry(entry);
+    }
+    phrases.DeletePhrase(j + 1);
+    phrases.DeletePhrase(j);
+  }
+}
+
+std::string TrimmedRight(std::string text) {
+  TrimRight(text);
+  return text;
+}
+
+// The first entry of the word (a headword as written, up to case) whose
+// classes hold the letter; false when none does.
+bool EntryWithClass(WordServices& services, const std::string& word, char letter, s_EntryLookup& chosen) {
+  s_EntryLookup entry;
+  services.LookupFirstEntry(word, entry);
+  if (entry.source.empty() || CompareWordsNoCase(word, entry.source, -1, 0) != 0) return false;
+  const std::string headword = entry.source;
+  for (int guard = 0; guard < 1000 && !entry.source.empty() && entry.source == headword; ++guard) {
+    if (TrimmedRight(entry.clen).find(letter) != std::string::npos) {
+      chosen = entry;
+      return true;
+    }
+    services.LookupNextEntry(entry);
+  }
+  return false;
+}
+
+void AttachHyphens(CPhraseArray& phrases, WordServices& services) {
+  for (int i = 0; i < phrases.GetSize();) {
+    CPhrase& hyphen = phrases.GetAt(i);
+    if (hyphen.codes[0] != "-" || !hyphen.spaceBefore.empty()) {
+      ++i;
+      continue;
+    }
+    bool remove = i == 0;
+    if (i > 0) {
+      CPhrase& previous = phrases.GetAt(i - 1);
+      if (previous.spaceBefore.empty() && previous.spaceAfter.empty()) {
+        previous.spaceAfter = " ";
+        remove = true;
+      }
+      const bool choose = i == 1 || i == 2 || phrases.GetAt(i - 2).codes[0] != "-";
+      const bool hasNext = i + 1 < phrases.GetSize();
+      if (hasNext && phrases.GetAt(i + 1).spaceBefore.empty()) phrases.GetAt(i + 1).spaceBefore = " ";
+      if (choose && hasNext && previous.GetVariantCount() > 0 && phrases.GetAt(i + 1).GetVariantCount() > 0) {
+        CPhrase& next = phrases.GetAt(i + 1);
+        const std::string nextClasses = next.items.GetAt(1).classes;
+        const char wanted = Contains(nextClasses, "C") || Contains(nextClasses, "B") ? 'P' : 'B';
+        s_EntryLookup entry;
+        if (EntryWithClass(services, previous.codes[0], wanted, entry)) {
+          previous.SetItem(1, entry.target, 30000, entry.record, entry.type, entry.clen);
+          previous.replaced = 1;
+        }
+        if (Contains(nextClasses, "C") && EntryWithClass(services, next.codes[0], 'B', entry)) {
+          next.SetItem(1, entry.target, 30000, entry.record, entry.type, entry.clen);
+          next.replaced = 1;
+        }
+      }
+    }
+    if (remove) {
+      phrases.DeletePhrase(i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+// Words of the sentence, tested from its end: does it end in a small
+// letter (or, failing a letter there, does its first word not end in a
+// capital)?
+bool NotWrittenInCapitals(CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    const std::string& code = phrases.GetAt(i).codes[0];
+    if (code.empty() || std::string_view(".?!;").find(code.back()) != std::string_view::npos) continue;
+    const unsigned char last = static_cast<unsigned char>(code.back());
+    if (IsLetter(last) && !IsUpperLetter(last, 0)) return true;
+    break;
+  }
+  if (phrases.GetSize() == 0) return false;
+  const std::string& first = phrases.GetAt(0).codes[0];
+  return !first.empty() && !IsUpperLetter(static_cast<unsigned char>(first.back()), 0);
+}
+
+}  // namespace
+
+int JoinHyphenCompounds(CPhraseArray& phrases) {
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr) return 0;
+  JoinCompounds(phrases, *services);
+  AttachHyphens(phrases, *services);
+  return 0;
+}
+
+int KeepDottedAbbreviations(CPhraseArray& phrases) {
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    const CPhrase& dot = phrases.GetAt(i);
+    CPhrase& next = phrases.GetAt(i + 1);
+    if (dot.codes[0] != "." || !dot.spaceAfter.empty() || !next.spaceBefore.empty()) continue;
+    const std::string& word = next.codes[0];
+    const unsigned char initial = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+    if (word.size() < 2 || !IsLetter(initial) || IsUpperLetter(initial, 0)) continue;
+    next.SetItem(1, word, 20000, 0, "", "");
+    if (i > 0) {
+      CPhrase& before = phrases.GetAt(i - 1);
+      before.SetItem(1, before.codes[0], 20000, 0, "", "");
+    }
+  }
+
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr || services->GetCapitalsOption() == 0 || !NotWrittenInCapitals(phrases)) return 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    std::string word = phrase.codes[0];
+    if (word.size() < 2 || CountWords(word) != 1 || word.find(' ') != std::string::npos) continue;
+    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0)) continue;
+    if (!IsSourceLanguage("SK")) NormalizeForeignWord(word);
+    phrase.SetItem(1, word, 20000, 0, "", "");
+    WriteTargetVariant0(phrases, i, word, 20000, 0, "", "");
+  }
+  return 0;
+}

@@ -1,0 +1,281 @@
+#include <set>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "4-translation/passes/analysis/syntax_analysis.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/selection/selection_frame.h"
+#include "4-translation/passes/selection/selection_passes.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+const char* const kArticles[] = {"a", "an", "the", nullptr};
+const char* const kPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+const char* const kFunctionWords[] = {"a", "an", "at", "for", "from", "in", "of", "on", "that", "the", "to", "with",
+                                      nullptr};
+constexpr std::string_view kEndSet = ".?!:;_\x85\x97\x95\"";
+
+bool Has(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+class Clauses {
+ public:
+  Clauses(CPhraseArray& phrases, SelectionRun& run)
+      : p_(phrases), run_(run), n_(phrases.GetSize()), english_(IsSourceLanguage("EN")),
+        readings_(HasParserReadings(phrases) != 0) {}
+
+  void Run() {
+    int s = 0;
+    while (s < n_) {
+      const int e = ClauseEnd(s);
+      done_.clear();
+      run_.UseClauseSet(&done_);
+      const int last = e < n_ ? e : n_ - 1;
+      PhaseOne(s, last, e);
+      PhaseTwo(s, last);
+      PhaseThree(s, e);
+      run_.UseClauseSet(nullptr);
+      s = e + 1;
+    }
+  }
+
+ private:
+  bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
+  PhraseVariant First(int i) const { return p_.GetAt(i).ReadVariant(0); }
+  // Variant 0 of phrase i read in place, for a test that reads it at once;
+  // an empty item when the phrase has none, as First gives.
+  const CTextItem& FirstItem(int i) const {
+    static const CTextItem kNone;
+    const CPhrase& phrase = p_.GetAt(i);
+    return phrase.GetVariantCount() > 0 ? phrase.items.GetAt(1) : kNone;
+  }
+  bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kArticles, 0, 0); }
+  bool Pronoun(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kPronouns, 0, 0); }
+  std::string Trim(const std::string& c) const { return TrimRightBlanks(c); }
+
+  bool Conjunction(int i) const {
+    std::string text = First(i).text;
+    MakeLowerCase(text);
+    const size_t a = text.find_first_not_of(' ');
+    const size_t b = text.find_last_not_of(' ');
+    text = a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
+    return text == "," || text == "a" || text == "i" || text == "ani" || text == "nebo";
+  }
+
+  // Ends a clause even as its first phrase.
+  bool HardEnd(int i) const {
+    const std::string& first = FirstItem(i).text;
+    if (!first.empty() && kEndSet.find(first[0]) != std::string_view::npos) return true;
+    std::string code = p_.GetAt(i).codes[0];
+    const size_t a = code.find_first_not_of(' ');
+    const size_t b = code.find_last_not_of(' ');
+    code = a == std::string::npos ? std::string() : code.substr(a, b - a + 1);
+    if (code == ",") return true;
+    return english_ && p_.GetAt(i).IsCodeInList(kFunctionWords, 0, 0);
+  }
+
+  int ClauseEnd(int s) const {
+    for (int i = s; i < n_; ++i) {
+      if (!Variants(i)) continue;
+      if (i > s && (HasAnyOf(FirstItem(i).classes, "JX09") || Article(i))) return i;
+      if (HardEnd(i)) return i;
+    }
+    return n_;
+  }
+
+  void PhaseOne(int s, int last, int e) {
+    for (int p = s; p <= last; ++p) {
+      if (!Variants(p)) continue;
+      const PhraseVariant f = First(p);
+      SelectOptions trimmed;
+      trimmed.trimVariants = trimmed.trimEntries = true;
+      // Rule A: a clause mark after a verb makes the verb an adjective.
+      if (english_ && Has(f.classes, '8') && p > s && Variants(p - 1) && Has(FirstItem(p - 1).classes, 'C')) {
+        SelectOptions o = trimmed;
+        o.rewriteFromVariant = true;
+        const SelectOutcome out = run_.Select(p - 1, [](const std::string& c) { return Has(c, 'B'); }, o);
+        if (out.found == SelectFound::kEntry) continue;
+      }
+      if (!readings_ && HasAnyOf(f.classes, "0123456789")) {
+        RuleB(p, last, e);
+      } else if (!readings_ && (HasAnyOf(f.classes, "!>)QYHOITZ") || Pronoun(p))) {
+        RuleC(p, last, f.classes);
+      } else if (Has(f.classes, '\\')) {
+        RuleDE(p, s, 'A', true);
+      } else if (Has(f.classes, '<')) {
+        RuleDE(p, s, 'C', false);
+      }
+    }
+  }
+
+  bool Candidate(int q, const std::string& classes) const {
+    return !HasAnyOf(classes, "09CJKP") || Article(q);
+  }
+
+  // After a number: the first following word of the clause that is no
+  // verb, number or particle; an adjective only before a conjunction.
+  void RuleB(int p, int last, int e) {
+    for (int q = p + 1; q <= last; ++q)
+      if (Variants(q) && Has(FirstItem(q).classes, 'A')) return;
+    for (int q = p + 1; q <= last; ++q) {
+      if (!Variants(q) || (e < n_ && q == e - 1)) continue;
+      const bool conjunctionAfter = q + 1 <= last && Variants(q + 1) && Conjunction(q + 1);
+      auto take = [&](const std::string& c) {
+        if (!Candidate(q, c)) return false;
+        return !Has(c, 'B') || conjunctionAfter;
+      };
+      SelectOptions o;
+      o.trimVariants = o.trimEntries = true;
+      if (run_.Select(q, take, o).found != SelectFound::kNothing) return;
+    }
+  }
+
+  void RuleC(int p, int last, const std::string& classes) {
+    for (int q = p + 1; q <= last; ++q) {
+      if (!Variants(q)) continue;
+      PhraseVariant verb = First(q);
+      if (Has(verb.classes, 'C')) {
+        char mark = ' ';
+        bool change = false;
+        const size_t bang = classes.find('!');
+        if (bang != std::string::npos) {
+          const char after = bang + 1 < classes.size() ? classes[bang + 1] : '\0';
+          if (after == '\0' || std::string_view("act").find(after) == std::string_view::npos) {
+            mark = '~';
+            change = true;
+          }
+        } else if (Has(classes, '>')) {
+          mark = ';';
+          change = true;
+        } else if (Has(classes, ')')) {
+          mark = '\'';
+          change = true;
+        }
+        const size_t at = verb.classes.find_first_of("~;':");
+        if (at != std::string::npos)
+          verb.classes[at] = mark;
+        else
+          verb.classes += mark;
+        if (change) run_.MarkChanged();
+        if (!run_.MayChange(q)) return;
+        if (change) {
+          run_.RewriteFirst(q, verb);
+        } else {
+          CPhrase& phrase = p_.GetAt(q);
+          std::string note;
+          phrase.GetCaseNote(1, note);
+          phrase.SetItem(1, verb.text, verb.score, verb.record, verb.marks, verb.classes);
+        }
+        return;
+      }
+      if (HasAll(verb.classes, "ABPJ")) continue;
+      break;
+    }
+    // No verb in the clause: the first later word with a verb reading.
+    for (int q = p + 1; q <= last; ++q) {
+      if (!Variants(q)) continue;
+      SelectOptions o;
+      o.trimVariants = o.trimEntries = true;
+      o.maxVariants = 4;
+      o.maxEntries = 4;
+      const SelectOutcome out = run_.Select(q, [](const std::string& c) { return Has(c, 'C'); }, o);
+      if (out.found != SelectFound::kNothing) return;
+    }
+  }
+
+  void RuleDE(int p, int s, char letter, bool rewrite) {
+    int q = p - 1;
+    while (q >= s && !Variants(q)) --q;
+    if (q < s) return;
+    SelectOptions o;
+    o.trimVariants = o.trimEntries = true;
+    o.rewriteFromVariant = rewrite;
+    run_.Select(q, [letter](const std::string& c) { return !Has(c, letter); }, o);
+  }
+
+  // Words before a noun are its modifiers.
+  void PhaseTwo(int s, int last) {
+    const int flag = SourceLetterFlag();
+    for (int r = last; r >= s; --r) {
+      if (!Variants(r) || r < 1 || !Has(FirstItem(r).classes, 'A')) continue;
+      int right = r;
+      bool passedConjunction = false;
+      int x = r - 1;
+      for (; x >= s; --x) {
+        const std::string& rightCode = p_.GetAt(right).codes[0];
+        const std::string& code = p_.GetAt(x).codes[0];
+        if (!rightCode.empty() && IsUpperLetter(static_cast<unsigned char>(rightCode[0]), flag) &&
+            (code.empty() || !IsUpperLetter(static_cast<unsigned char>(code[0]), flag)))
+          break;
+        bool modifier = false;
+        if (Variants(x)) {
+          CPhrase& phrase = p_.GetAt(x);
+          const PhraseVariant f = First(x);
+          if (phrase.GetVariantCount() >= 2 && !passedConjunction && Has(f.classes, 'A')) {
+            SelectOptions o;
+            o.trimVariants = o.trimEntries = true;
+            o.entryWalk = true;
+            const bool untouched = phrase.parseInfo.text1.empty() && phrase.parseInfo.text2.empty() &&
+                                   phrase.parseInfo.text3.empty() && phrase.parseInfo.tags.empty();
+            if (untouched) {
+              const SelectOutcome out = run_.Select(x, [](const std::string& c) { return Has(c, 'B'); }, o);
+              modifier = out.found != SelectFound::kNothing;
+            }
+          }
+          if (!modifier) modifier = Has(f.classes, 'B');
+          if (!modifier && Conjunction(x)) {
+            passedConjunction = true;
+            right = x;
+            continue;
+          }
+        }
+        if (!modifier) break;
+        passedConjunction = false;
+        right = x;
+        const std::string lower = code;
+        if ((lower.size() > 2 && lower.compare(lower.size() - 2, 2, "ed") == 0) ||
+            (lower.size() >= 3 && lower.compare(lower.size() - 3, 3, "ing") == 0)) {
+          --x;
+          break;
+        }
+      }
+      r = x + 1;
+    }
+  }
+
+  void PhaseThree(int s, int e) {
+    if (readings_) return;
+    const int stop = e < n_ ? e : n_ - 1;
+    for (int p = s; p < stop; ++p) {
+      if (!Variants(p) || !Variants(p + 1)) continue;
+      const std::string classes = First(p).classes;
+      CPhrase& next = p_.GetAt(p + 1);
+      SelectOptions o;
+      o.trimVariants = o.trimEntries = true;
+      if (HasAnyOf(classes, "QYHOITZ") || Pronoun(p)) {
+        if (next.GetVariantCount() > 1 && Has(FirstItem(p + 1).classes, 'A'))
+          run_.Select(p + 1, [](const std::string& c) { return !Has(c, 'A'); }, o);
+      } else if (Has(classes, 'B')) {
+        if (next.GetVariantCount() > 1 && Has(FirstItem(p + 1).classes, 'C'))
+          run_.Select(p + 1, [](const std::string& c) { return !Has(c, 'C'); }, o);
+      }
+    }
+  }
+
+  CPhraseArray& p_;
+  SelectionRun& run_;
+  int n_;
+  bool english_;
+  bool readings_;
+  std::set<int> done_;
+};
+
+}  // namespace
+
+int SelectWordClasses(CPhraseArray& phrases, int) {
+  if (g_bReverseDirection != 0) return 0;
+  SelectionRun run(phrases);
+  Clauses(phrases, run).Run();
+  return run.Changed();
+}

@@ -1,0 +1,352 @@
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/czech_aspect.h"
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+constexpr char kPluralMark = '\xF8';    // "ř"
+constexpr char kThroughForm = '\xE1';   // "á"
+constexpr char kPastFormMark = '\xA7';  // "§"
+
+bool BeginsUpper(const std::string& word, int flag) {
+  return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
+}
+
+bool BeginsLower(const std::string& word, int flag) {
+  return !word.empty() && IsLowerLetter(static_cast<unsigned char>(word[0]), flag);
+}
+
+std::string WithInitial(std::string word, bool upper, int flag) {
+  if (!word.empty()) {
+    const unsigned char c = static_cast<unsigned char>(word[0]);
+    word[0] = static_cast<char>(upper ? ToUpperLetter(c, flag) : ToLowerLetter(c, flag));
+  }
+  return word;
+}
+
+class CodeLookup {
+ public:
+  CodeLookup(WordRuleState& state, CPhrase& phrase)
+      : state_(state), phrases_(state.phrases), phrase_(phrase) {}
+
+  void Run();
+
+ private:
+  bool Find(const std::string& word, int startScore) {
+    entry_ = s_EntryLookup{};
+    entry_.type = " ";
+    entry_.clen = " ";
+    entry_.score = startScore;
+    return phrases_.FindEntryOfInflectedForm(word, entry_, formMark_) != 0;
+  }
+  bool Full() const {
+    return phrase_.extra == 0 && phrase_.GetVariantCount() >= g_nVariantLimit && Subjects().empty();
+  }
+  const std::string& Subjects() const { return state_.services->SubjectCodes(); }
+  // The entry for code k; the word becomes the headword when one is taken.
+  void FindEntry(int k, std::string& word);
+  void AddEntries(int k, const std::string& word);
+  bool OffersLemmaVerbs(int k) const;
+  bool ThirdPersonAfterSubject(const std::string& form) const;
+  void AddLemmaVerbs(const std::string& word, bool verbFirst);
+  void MarkMultiWord(int k, const std::string& word);
+  void MarkNotFound(int k, const std::string& word);
+
+  WordRuleState& state_;
+  CPhraseArray& phrases_;
+  CPhrase& phrase_;
+  s_EntryLookup entry_;
+  std::string formMark_;
+};
+
+// The first word of the sentence (only marks before it), written with a
+// capital and small letters after it, and not followed by another such word
+// that would make the two a name ("Bill Gates").
+bool IsCapitalisedSentenceStart(CPhraseArray& phrases, int i, const std::string& word, int flag) {
+  auto capitalised = [flag](const std::string& w) {
+    return w.size() >= 1 && IsUpperLetter(static_cast<unsigned char>(w[0]), flag) &&
+           (w.size() == 1 || !IsUpperLetter(static_cast<unsigned char>(w[1]), flag));
+  };
+  // The pronoun "I" has its capital everywhere.
+  if (!capitalised(word) || word == "I") return false;
+  for (int j = 0; j < i; ++j) {
+    for (char ch : phrases.GetAt(j).codes[0]) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (IsUpperLetter(c, flag) || IsLowerLetter(c, flag) || (c >= '0' && c <= '9')) return false;
+    }
+  }
+  if (i + 1 < phrases.GetSize()) {
+    const std::string& next = phrases.GetAt(i + 1).codes[0];
+    if (next != "I" && next.size() >= 2 && capitalised(next)) return false;
+  }
+  return true;
+}
+
+void CodeLookup::FindEntry(int k, std::string& word) {
+  const int i = state_.i;
+  const int flag = state_.flag;
+  const int start = phrase_.codeScores[k];
+  const bool german = IsSourceLanguage("GR");
+  // At the start of an English sentence the capital says nothing of the
+  // word: "He came" is the pronoun, not the element, "A cat" the article;
+  // the word as written stays when only it is a headword or the sentence
+  // shows a name.
+  const bool englishStart = IsSourceLanguage("EN") && !IsReverseDirection() && k == 0 &&
+                            IsCapitalisedSentenceStart(phrases_, i, word, flag);
+  if ((IsSourceLanguage("RU") || (german && i == 0) || englishStart) && BeginsUpper(word, flag)) {
+    const std::string lowered = WithInitial(word, false, flag);
+    if (Find(lowered, start)) {
+      if (CompareHeadwords(lowered, entry_.source) != 0 &&
+          !(Find(word, start) && CompareHeadwords(word, entry_.source) == 0)) {
+        Find(lowered, start);
+      }
+      word = entry_.source;
+      return;
+    }
+  } else if (german && i > 0 && BeginsLower(word, flag) && phrases_.GetAt(i - 1).codes[0] == "-") {
+    if (Find(word, start) || Find(WithInitial(word, true, flag), start)) {
+      word = entry_.source;
+      return;
+    }
+  }
+  if (phrase_.GetVariantCount() > 0) {
+    if (Find(word, start)) word = entry_.source;
+    return;
+  }
+  entry_ = s_EntryLookup{};
+  entry_.type = " ";
+  entry_.clen = " ";
+  entry_.score = start;
+  if (phrases_.LookupWordAnyCase(word, entry_, 1) != 0 || Find(word, start)) word = entry_.source;
+}
+
+void CodeLookup::AddEntries(int k, const std::string& word) {
+  bool hasVariants = phrase_.GetVariantCount() - state_.auxiliaryCount > 0;
+  if (IsSourceLanguage("EN")) {
+    std::string lower = phrase_.codes[0];
+    MakeLowerCase(lower);
+    if (lower.find("not") != std::string::npos || lower.find("n't") != std::string::npos) hasVariants = false;
+  }
+  if (phrase_.extra == 0 && hasVariants && Subjects().empty()) {
+    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word, phrase_.codes[0].ends_with("s"));
+    return;
+  }
+
+  const bool plural = entry_.type.find(kPluralMark) != std::string::npos;
+  int added = 0;
+  for (int n = 0;; ++n) {
+    if (HasInnerAuxiliaryVerb(entry_.target)) ++state_.auxiliaryCount;
+    if (n == 0) phrase_.headword = entry_.source;
+    if (plural && entry_.type.find(kPluralMark) == std::string::npos) entry_.type.push_back(kPluralMark);
+    if (formMark_.find(kPastFormMark) != std::string::npos &&
+        entry_.type.find(kThroughForm) == std::string::npos) {
+      entry_.type.push_back(kThroughForm);
+    }
+    phrase_.AddVariant(entry_.target, entry_.score - n, entry_.record, entry_.type, entry_.clen);
+    ++added;
+    if (IsSourceLanguage("RU") && !IsReverseDirection() && phrase_.fixed == 0) {
+      const std::string x = phrase_.GetVariantCount() > 0 ? phrase_.GetVariantText(0) : entry_.target;
+      if (!phrase_.codes[0].empty() && !x.empty() && state_.services->ReplaceRuPrefix(phrase_.codes[0], x)) {
+        phrase_.fixed = 1;
+      }
+    }
+    if (Full()) break;
+    entry_.score = phrase_.codeScores[k];
+    state_.services->LookupNextEntry(entry_);
+    if (entry_.source.empty() || CompareHeadwords(word, entry_.source) != 0) break;
+  }
+  if (added > 0 && phrase_.GetCodeCount() > 0 && word.size() > 2 &&
+      word.compare(word.size() - 2, 2, "ly") == 0) {
+    phrase_.extra = 0;
+  }
+}
+
+// Whether the first word of a Czech translation has a verb's reading.
+bool IsCzechVerbForm(const std::string& text) {
+  std::string word;
+  GetNthWord(text, 1, word);
+  if (word.empty()) return false;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
+  SelectLexicon(mode);
+  // An analysis line ends in "*TAG*..."; a verb's tags start with 'V'.
+  const std::string_view lines(buffer.data());
+  for (size_t at = lines.find("*V"); at != std::string_view::npos; at = lines.find("*V", at + 1))
+    if (at + 2 < lines.size() && (lines[at + 2] == '0' || (lines[at + 2] >= '1' && lines[at + 2] <= '3') ||
+                                  lines[at + 2] == 's' || lines[at + 2] == 'p'))
+      return true;
+  return false;
+}
+
+// An "-s" form right after a subject pronoun is the verb ("it works",
+// "which means"), before its noun senses.
+bool CodeLookup::ThirdPersonAfterSubject(const std::string& form) const {
+  if (form.size() < 4 || form.ends_with("ss") || form.ends_with("'s") || state_.i == 0) return false;
+  static const char* const kSubjects[] = {"he", "it", "she", "that", "this", "which", "who", nullptr};
+  std::string before = phrases_.GetAt(state_.i - 1).codes[0];
+  MakeLowerCase(before);
+  return IsInSortedList(before, kSubjects) != 0;
+}
+
+// An English form whose own entries hold no verb ("visited": navštívený,
+// "picked": vybraný) may still be its lemma's verb; the parser's reading
+// chooses between them later.
+bool CodeLookup::OffersLemmaVerbs(int k) const {
+  if (k == 0 || !IsSourceLanguage("EN") || IsReverseDirection()) return false;
+  if (CompareHeadwords(phrase_.codes[0], entry_.source) == 0) return false;
+  // Only a past form: an "-ing" or "-s" form keeps its noun, and after a
+  // form of "be" a participle is the passive's.
+  const std::string& form = phrase_.codes[0];
+  if (form.ends_with("ing") || (form.ends_with("s") && !ThirdPersonAfterSubject(form))) return false;
+  if (state_.i > 0) {
+    static const char* const kBeForms[] = {"am", "are", "be", "been", "being", "is", "was", "were", nullptr};
+    if (IsInSortedList(phrases_.GetAt(state_.i - 1).codes[0], kBeForms) != 0) return false;
+  }
+  for (int j = 0; j < phrase_.GetVariantCount(); ++j) {
+    const PhraseVariant variant = phrase_.ReadVariant(j);
+    if (variant.classes.find('C') != std::string::npos) return false;
+    // An "-s" form translated by a Czech verb form has its verb ("sees":
+    // vidí) whatever its class says.
+    if (form.ends_with("s") && IsCzechVerbForm(variant.text)) return false;
+  }
+  return true;
+}
+
+// A sense is a verb by its class, or, without a class, by a Czech
+// infinitive as its translation's first word.
+bool IsVerbSense(const s_EntryLookup& entry) {
+  if (entry.clen.find('C') != std::string::npos) return true;
+  return entry.clen.find_first_not_of(' ') == std::string::npos &&
+         IsCzechInfinitive(std::string_view(entry.target).substr(0, entry.target.find(' ')));
+}
+
+void CodeLookup::AddLemmaVerbs(const std::string& word, bool verbFirst) {
+  // The form's own senses go after the verbs where the verb comes first,
+  // else the verbs after them.
+  std::vector<PhraseVariant> own;
+  if (verbFirst) {
+    for (int j = 0; j < phrase_.GetVariantCount(); ++j) own.push_back(phrase_.ReadVariant(j));
+    phrase_.DeleteItems(1, phrase_.GetVariantCount());
+  }
+  const int count = phrase_.GetVariantCount();
+  int score = !own.empty() ? own.front().score : count > 0 ? phrase_.ReadVariant(count - 1).score - 1 : entry_.score;
+  while (!Full()) {
+    if (IsVerbSense(entry_)) phrase_.AddVariant(entry_.target, score--, entry_.record, entry_.type, entry_.clen);
+    state_.services->LookupNextEntry(entry_);
+    if (entry_.source.empty() || CompareHeadwords(word, entry_.source) != 0) break;
+  }
+  for (const PhraseVariant& variant : own) {
+    if (Full()) break;
+    phrase_.AddVariant(variant.text, score--, variant.record, variant.marks, variant.classes);
+  }
+}
+
+void CodeLookup::MarkMultiWord(int k, const std::string& word) { MarkMultiWordCode(state_, k, word); }
+
+void CodeLookup::MarkNotFound(int k, const std::string& word) {
+  MarkNotFoundCode(phrase_, k, word, entry_.source);
+}
+
+void CodeLookup::Run() {
+  const int codeCount = phrase_.GetCodeCount();
+  state_.codeLimit = codeCount;
+  state_.auxiliaryCount = 0;
+  if (IsSourceLanguage("SK") && codeCount > 1) {
+    std::string first = phrase_.codes[0];
+    MakeLowerCase(first);
+    int limit = 1;
+    for (; limit < codeCount; ++limit) {
+      std::string code = phrase_.codes[limit];
+      MakeLowerCase(code);
+      if (code != first) break;
+    }
+    state_.codeLimit = limit;
+    state_.auxiliaryCount = limit;
+  }
+
+  const bool german = IsSourceLanguage("GR");
+  bool capital = false;
+  for (int k = 0; k < state_.codeLimit && k < CPhrase::kCodeCount; ++k) {
+    std::string word = phrase_.codes[k];
+    if (german && state_.i > 0 && !word.empty()) {
+      if (k == 0) {
+        capital = BeginsUpper(word, state_.flag);
+      } else if (!BeginsUpper(word, state_.flag)) {
+        if (phrase_.GetVariantCount() > 0 && capital) continue;
+        if (phrase_.GetVariantCount() == 0) capital = false;
+      }
+    }
+    FindEntry(k, word);
+    if (CompareHeadwords(word, entry_.source) != 0) {
+      MarkNotFound(k, word);
+      continue;
+    }
+    AddEntries(k, word);
+    if (!state_.nextCodes.empty()) MarkMultiWord(k, word);
+    if (k == 0 && german && phrase_.features.HasBits(0x401) && phrase_.GetCodeCount() == 2) {
+      phrase_.features.RemoveAll();
+      phrase_.targetFeatures.RemoveAll();
+      phrase_.codes[1].clear();
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word) {
+  if (k < 0 || k >= CPhrase::kCodeCount || state.services == nullptr) return;
+  const int nextCount =
+      state.i + 1 < state.phrases.GetSize() ? state.phrases.GetAt(state.i + 1).GetCodeCount() : 0;
+  for (int m = 0; m < nextCount && m < static_cast<int>(state.nextCodes.size()); ++m) {
+    const std::string t = word + state.nextCodes[m];
+    s_EntryLookup probe;
+    state.services->LookupFirstEntry(t, probe);
+    const std::string u = WithInitial(t, true, 0);
+    const std::string& h = probe.source;
+    if (h.size() >= t.size() && (h.compare(0, t.size(), t) == 0 || h.compare(0, u.size(), u) == 0)) {
+      state.phrases.GetAt(state.i).marks[k] = 1;
+      return;
+    }
+  }
+}
+
+// A word the dictionary lacks may still begin a headword of several words.
+void MarkNotFoundCode(CPhrase& phrase, int k, const std::string& word, const std::string& h) {
+  if (k < 0 || k >= CPhrase::kCodeCount) return;
+  if (h.size() > word.size() && CompareWordsNoCase(word, h, static_cast<int>(word.size()), 1) == 0 &&
+      h[word.size()] == ' ') {
+    phrase.marks[k] = 1;
+  } else if (CompareHeadwords(WithInitial(word, false, 0), h) == 0) {
+    phrase.marks[k] = 1;
+  }
+}
+
+void BuildNextCodes(WordRuleState& state, int length) {
+  state.nextCodes.clear();
+  if (state.i + 1 >= state.phrases.GetSize()) return;
+  const CPhrase& next = state.phrases.GetAt(state.i + 1);
+  for (int m = 0; m < next.GetCodeCount(); ++m)
+    state.nextCodes.push_back(" " + next.codes[m].substr(0, length));
+}
+
+void LookupPhraseCodes(WordRuleState& state) {
+  if (state.services == nullptr) return;
+  CodeLookup lookup(state, state.phrases.GetAt(state.i));
+  lookup.Run();
+}

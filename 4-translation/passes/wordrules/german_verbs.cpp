@@ -1,0 +1,284 @@
+#include <string>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/morphology_helpers.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/lookup/word_tests.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace word_rules;
+
+namespace {
+
+// A modal infinitive standing for its participle ("hat kommen können") and
+// that participle, index for index.
+const char* const kModalInfinitives[] = {"d\xFCrfen", "k\xF6nnen", "m\xF6gen", "m\xFCssen",
+                                         "sollen",    "wollen",    "wissen",   "lassen",
+                                         "h\xF6ren",  "sehen",     "helfen",   nullptr};
+const char* const kModalParticiples[] = {"gedurft",   "gekonnt", "gemocht",   "gemu\xDFt",
+                                         "gesollt",   "gewollt", "gewu\xDFt", "gelassen",
+                                         "geh\xF6rt", "gesehen", "geholfen",  nullptr};
+const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat",  "hatte",
+                                  "hatten", "hattest", "hattet", "ist",   "seid", "sind", nullptr};
+const char* const kWuerde[] = {"w\xFCrde", "w\xFCrden", "w\xFCrdest", "w\xFCrdet", nullptr};
+const char* const kHaette[] = {"h\xE4tte", "h\xE4tten", "h\xE4ttest", "h\xE4ttet", nullptr};
+
+constexpr int kWindow = 10;
+constexpr uint32_t kClauseEnd = 0x10080;
+constexpr uint32_t kVerb = 0x10;
+constexpr uint32_t kSeparableParticle = 0x200;
+constexpr uint32_t kInfinitiveMark = 0x100;
+constexpr uint32_t kParticiple = 0x10400010;
+constexpr uint32_t kPast = 0x10000010;
+constexpr uint32_t kConditional = 0x2000010;
+
+bool IsPunctuationPhrase(CPhraseArray& phrases, int i) { return phrases.GetAt(i).IsPunctuation() != 0; }
+
+bool EndsClause(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  return phrase.features.HasBits(kClauseEnd) != 0 ||
+         (!code.empty() && (code[0] == ',' || code[0] == ':' || code[0] == ';'));
+}
+
+bool InList(const CPhrase& phrase, const char* const* list) {
+  return IsInSortedList(phrase.codes[0], list) != 0;
+}
+
+// The phrase after i is the last word of its clause: nothing or punctuation
+// follows it.
+bool EndsBefore(CPhraseArray& phrases, int j) {
+  return j >= phrases.GetSize() || IsPunctuationPhrase(phrases, j);
+}
+
+bool StandsLast(CPhraseArray& phrases, int i) { return EndsBefore(phrases, i + 1); }
+
+void GiveEmptyTranslation(CPhrase& phrase, int score) {
+  phrase.AddVariant(" ", score, 0, " ", " ");
+  phrase.ClearMarks();
+}
+
+// The joined verb "anfangen" for "fängt ... an" from one code of the verb.
+class ParticleJoin {
+ public:
+  ParticleJoin(WordRuleState& state, int particle, int verb)
+      : state_(state), particle_(state.phrases.GetAt(particle)), verb_(state.phrases.GetAt(verb)) {}
+
+  void TryCode(const std::string& code, bool& done);
+
+ private:
+  WordRuleState& state_;
+  CPhrase& particle_;
+  CPhrase& verb_;
+};
+
+void ParticleJoin::TryCode(const std::string& code, bool& done) {
+  WordServices& services = *state_.services;
+  std::string w = Lowered(code + " " + particle_.codes[0]);
+  s_EntryLookup entry;
+  services.LookupFirstEntry(w, entry);
+  int length;
+  int stem;
+  if (entry.source == w) {
+    length = static_cast<int>(w.size());
+    stem = length;
+  } else {
+    w = Lowered(particle_.codes[0] + code);
+    length = static_cast<int>(w.size());
+    stem = verb_.features.GetCount() == 0 ? GetStemLength(w) : length;
+    if (stem < 3) stem = std::min(3, length);
+  }
+  std::string last;
+  for (; length >= stem; --length) {
+    if (done && verb_.GetVariantCount() >= g_nVariantLimit) break;
+    const std::string prefix = w.substr(0, static_cast<size_t>(length));
+    int score = WordSimilarity(w, prefix);
+    services.LookupFirstEntry(prefix, entry);
+    if (CompareHeadwords(entry.source, last) == 0 || !BeginsWithBytes(entry.source, prefix)) continue;
+    bool accepted = false;
+    while (BeginsWithBytes(entry.source, prefix)) {
+      if (CompareHeadwords(entry.source, last) != 0 && HaveSameStem(w, entry.source) != 0) {
+        accepted = true;
+        break;
+      }
+      services.LookupNextEntry(entry);
+    }
+    if (!accepted) continue;
+    std::string h = entry.source;
+    if (!done) {
+      verb_.items.DeleteAll();
+      if (BeginsUpper(verb_.codes[0], 0)) h = WithInitial(h, true, 0);
+      verb_.AddVariant(h, 20000, 0, entry.type, entry.clen);
+      verb_.ClearMarks();
+      done = true;
+    }
+    last = entry.source;
+    for (int n = 0;; ++n) {
+      verb_.MarkPluralNoun(w, last);
+      verb_.AddVariant(entry.target, entry.score / 2 - n, entry.record, entry.type, entry.clen);
+      if (verb_.GetVariantCount() >= g_nVariantLimit && services.SubjectCodes().empty()) break;
+      score = WordSimilarity(w, prefix);
+      entry.score = score;
+      services.LookupNextEntry(entry);
+      if (!BeginsWithBytes(entry.source, prefix) || HaveSameStem(w, entry.source) == 0) break;
+    }
+  }
+}
+
+}  // namespace
+
+// "hat kommen können": the modal infinitive is its participle.
+void ApplyGermanModalParticiple(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  CPhrase& phrase = phrases.GetAt(i);
+  if (IsReverseDirection() || phrase.features.HasBits(kVerb) == 0) return;
+  const int x = FindInList(phrase.codes[0], kModalInfinitives);
+  if (x < 0) return;
+  bool apply = false;
+  if (!StandsLast(phrases, i)) {
+    const CPhrase& next = phrases.GetAt(i + 1);
+    apply = (InList(next, kHabenSein) || InList(next, kWuerde)) && EndsBefore(phrases, i + 2);
+  } else {
+    for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+      const CPhrase& before = phrases.GetAt(j);
+      if (EndsClause(before)) break;
+      if (InList(before, kHabenSein) || InList(before, kHaette)) {
+        apply = true;
+        break;
+      }
+    }
+  }
+  if (!apply) return;
+  phrase.codes[0] = kModalParticiples[x];
+  phrase.features.RemoveAll();
+  phrase.features.Add(kParticiple);
+}
+
+// "fängt ... an": the particle at the end of the clause joins its verb.
+void ApplyGermanSeparableParticle(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  CPhrase& particle = phrases.GetAt(i);
+  if (state.services == nullptr || IsReverseDirection() ||
+      particle.features.HasValue(kSeparableParticle) == 0 || !StandsLast(phrases, i)) {
+    return;
+  }
+  bool done = false;
+  for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+    CPhrase& verb = phrases.GetAt(j);
+    if (EndsClause(verb) || Lowered(verb.codes[0]) == "und") break;
+    if (verb.features.HasBits(kVerb) == 0 || (j != 0 && BeginsUpper(verb.codes[0], 0))) continue;
+    ParticleJoin join(state, i, j);
+    // The codes are copied: the join replaces the verb's items, not its codes.
+    const auto codes = verb.codes;
+    for (int m = 0; m < CPhrase::kCodeCount && !codes[m].empty(); ++m) join.TryCode(codes[m], done);
+  }
+  if (done) GiveEmptyTranslation(particle, 10000);
+}
+
+// "hat ... gelesen": the auxiliary goes silent and the participle carries
+// the tense next to it.
+void ApplyGermanPerfect(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (IsReverseDirection() || phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
+  int a = -1;
+  int p = -1;
+  bool conditional = false;
+  if (!StandsLast(phrases, i)) {
+    const CPhrase& next = phrases.GetAt(i + 1);
+    if ((InList(next, kHabenSein) || InList(next, kHaette)) && EndsBefore(phrases, i + 2)) {
+      a = i + 1;
+      if (i > 0 && phrases.GetAt(i - 1).features.HasBits(kInfinitiveMark) != 0) p = i - 1;
+    }
+  } else {
+    for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+      const CPhrase& before = phrases.GetAt(j);
+      if (EndsClause(before)) break;
+      if (j == i - 1 && before.features.HasBits(kInfinitiveMark) != 0) p = j;
+      if (InList(before, kHabenSein)) {
+        a = j;
+        break;
+      }
+      if (InList(before, kHaette)) {
+        a = j;
+        conditional = true;
+        break;
+      }
+    }
+  }
+  if (a < 0) return;
+  uint32_t extra = 0;
+  if (p > 0) {
+    extra = kInfinitiveMark;
+    GiveEmptyTranslation(phrases.GetAt(p), 21000);
+  }
+  CPhrase& auxiliary = phrases.GetAt(a);
+  const CFeatureSet& forms = auxiliary.targetFeatures;
+  const uint32_t v = forms.GetNumber(kVerb) | kVerb | forms.GetGender(kVerb);
+  if (forms.HasBits(0x110) != 0) extra = kInfinitiveMark;
+  GiveEmptyTranslation(auxiliary, 21000);
+  auxiliary.targetFeatures.RemoveAll();
+  CPhrase& participle = phrases.GetAt(i);
+  participle.targetFeatures.RemoveAll();
+  participle.targetFeatures.Add(v | extra | (conditional ? kConditional : kPast));
+  participle.extra = 1;
+  if (a < i) {
+    // Both go behind the auxiliary: first the participle, then the marked
+    // word in front of it.
+    phrases.MovePhrase(i, a + 1);
+    if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
+  }
+}
+
+// "zu lesen": "zu" goes silent and marks its infinitive.
+void ApplyGermanZu(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  CPhrase& zu = phrases.GetAt(i);
+  if (IsReverseDirection() || zu.features.HasBits(kInfinitiveMark) == 0 || zu.GetVariantCount() == 0 ||
+      zu.GetVariantText(0) == " ") {
+    return;
+  }
+  int target = -1;
+  bool search = true;
+  if (i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).features.HasBits(kVerb) != 0) {
+    if (i <= 1) {
+      target = i + 1;
+      search = false;
+    } else {
+      const CPhrase& before = phrases.GetAt(i - 1);
+      if (FindInList(before.codes[0], kModalInfinitives) < 0 && before.targetFeatures.GetCount() > 0) {
+        target = i - 1;
+        search = false;
+      }
+    }
+  }
+  if (search) {
+    for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+      const CPhrase& before = phrases.GetAt(j);
+      if (before.features.HasBits(kVerb) != 0) {
+        target = j;
+        break;
+      }
+      if (before.IsPunctuation() != 0) break;
+    }
+  }
+  if (target < 0) return;
+  CFeatureSet& forms = phrases.GetAt(target).targetFeatures;
+  if (forms.GetCount() == 0) return;
+  CFeatureSet marked;
+  for (int n = 0; n < forms.GetCount(); ++n) {
+    const uint32_t value = forms.GetAt(n);
+    marked.Add((value & kVerb) != 0 ? value | 0x110 : value);
+  }
+  forms = marked;
+  GiveEmptyTranslation(zu, 21000);
+}

@@ -1,0 +1,362 @@
+#include <algorithm>
+#include <string>
+
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/morphology_helpers.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/lookup/word_tests.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace word_rules;
+
+namespace {
+
+// Number words in the order the longest match needs: a word that begins
+// with another one ("achtzehn", "acht") comes after it.
+const char* const kNumberWords[] = {
+    "ein",        "zwei",        "drei",       "vier",      "f\xFCnf",  "sechs",     "sieben",
+    "acht",       "neun",        "zehn",       "elf",       "zw\xF6lf", "zv\xF6lf",  "dreizehn",
+    "vierzehn",   "f\xFCnfzehn", "sechzehn",   "siebzehn",  "achtzehn", "neunzehn",  "zwanzig",
+    "drei\xDFig", "vierzig",     "f\xFCnfzig", "sechzig",   "siebzig",  "achtzig",   "neunzig",
+    "hundert",    "tausend",     "million",    "milliarde", "billion",  "billiarde", nullptr};
+const char* const kNumberEndings[] = {"te", "ten", "ste", "sten", "mal", nullptr};
+constexpr int kTimesEnding = 4;  // "mal" is a word of its own in the target
+
+// Short words that are never the right part of a German compound.
+const char* const kRejectedRightParts[] = {"an", "ca", "er", "ich", "ist", "per", nullptr};
+const char* const kFrenchElisions[] = {"l'", "L'", "d'", "D'", "s'", "S'", nullptr};
+
+constexpr char kPieceSeparator = '\x01';
+constexpr char kSplitMark = '\xE9';  // "é" in CLEN: a translation made of two words
+
+const std::string& Subjects(WordRuleState& state) { return state.services->SubjectCodes(); }
+
+// The two halves of a split word, their look-ups and the joined variants.
+class WordSplit {
+ public:
+  WordSplit(WordRuleState& state, bool german)
+      : state_(state), phrases_(state.phrases), phrase_(state.phrases.GetAt(state.i)), german_(german) {}
+
+  void Run();
+
+ private:
+  // True when the whole code was split and its variants added.
+  bool SplitCode(const std::string& word, bool firstAttempt);
+  bool FindLeft(const std::string& left, bool firstAttempt);
+  bool FindRight(std::string& right);
+  bool FindRightGerman(std::string& right, bool upper);
+  bool TryRight(const std::string& right);
+  void Assemble(const std::string& left, const std::string& right);
+
+  WordRuleState& state_;
+  CPhraseArray& phrases_;
+  CPhrase& phrase_;
+  bool german_;
+  std::string leftTranslation_;
+  s_EntryLookup right_;
+  std::string formMark_;
+};
+
+bool WordSplit::FindLeft(const std::string& left, bool firstAttempt) {
+  s_EntryLookup entry;
+  state_.services->LookupFirstEntry(left, entry);
+  if (CompareHeadwords(entry.source, left) != 0) {
+    if (!german_ || !firstAttempt || !BeginsUpper(left, 0)) return false;
+    const std::string lower = WithInitial(left, false, 0);
+    state_.services->LookupFirstEntry(lower, entry);
+    if (CompareHeadwords(entry.source, lower) != 0) return false;
+  }
+  leftTranslation_ = entry.target;
+  return true;
+}
+
+bool WordSplit::TryRight(const std::string& right) {
+  right_ = s_EntryLookup{};
+  right_.type = " ";
+  right_.clen = " ";
+  return phrases_.FindEntryOfInflectedForm(right, right_, formMark_) != 0;
+}
+
+bool WordSplit::FindRight(std::string& right) {
+  if (TryRight(right)) right = right_.source;
+  if (CompareHeadwords(right, right_.source) == 0) return true;
+  if (CompareHeadwords(WithInitial(right, false, 0), right_.source) == 0) return true;
+  right = WithInitial(right, true, 0);
+  if (TryRight(right)) right = right_.source;
+  return CompareHeadwords(right, right_.source) == 0;
+}
+
+// The right part as written, in the other case, and without a link element
+// ("Arbeitsamt": "samt", then "amt").
+bool WordSplit::FindRightGerman(std::string& right, bool upper) {
+  std::string tries[4];
+  int count = 0;
+  const std::string cased = WithInitial(right, upper, 0);
+  tries[count++] = cased;
+  tries[count++] = WithOtherInitial(cased, 0);
+  const int link = GermanLinkLength(WithInitial(right, false, 0));
+  if (link > 0 && static_cast<int>(right.size()) > link) {
+    const std::string rest = WithInitial(right.substr(static_cast<size_t>(link)), upper, 0);
+    tries[count++] = rest;
+    tries[count++] = WithOtherInitial(rest, 0);
+  }
+  for (int t = 0; t < count; ++t) {
+    if (!TryRight(tries[t]) || IsInListNoCase(tries[t], kRejectedRightParts)) continue;
+    right = right_.source;
+    return true;
+  }
+  return false;
+}
+
+bool WordSplit::SplitCode(const std::string& word, bool firstAttempt) {
+  const int length = static_cast<int>(word.size());
+  for (int n = 2; n <= length - 2; ++n) {
+    // English and Romance words try the shortest left part first, German
+    // compounds the longest.
+    const int leftLength = german_ ? length - n : n;
+    const std::string left = word.substr(0, static_cast<size_t>(leftLength));
+    std::string right = word.substr(static_cast<size_t>(leftLength));
+    bool found = FindLeft(left, firstAttempt);
+    if (found) found = german_ ? FindRightGerman(right, BeginsUpper(word, 0)) : FindRight(right);
+    if (found) {
+      Assemble(left, right);
+      return true;
+    }
+    if (phrase_.GetVariantCount() > 0) return false;
+  }
+  return false;
+}
+
+// The CLEN of the right entry decides the class wanted of the left word:
+// an adjective before a noun, an adverb before a verb or adjective.
+void WordSplit::Assemble(const std::string& left, const std::string& right) {
+  s_EntryLookup choice;
+  state_.services->LookupFirstEntry(right, choice);
+  if (CompareWordsNoCase(right, choice.source, -1, 0) == 0) {
+    if (!german_) {
+      std::string wanted;
+      if (IsSourceLanguage("FR") && FindInList(left, kFrenchElisions) >= 0) {
+        wanted = "A";
+      } else {
+        const CPhrase& phrase = phrase_;
+        if (!phrase.parseInfo.tags.empty() && Holds(phrase.parseInfo.tags[0], ">N")) wanted = "B";
+      }
+      if (!wanted.empty()) {
+        s_EntryLookup walk = choice;
+        while (!walk.source.empty() && CompareWordsNoCase(right, walk.source, -1, 0) == 0) {
+          if (Holds(TrimmedRight(walk.clen), wanted)) {
+            choice = walk;
+            break;
+          }
+          state_.services->LookupNextEntry(walk);
+        }
+      }
+    }
+    const std::string& clen = choice.clen;
+    const char* wantedLeft = Holds(clen, "A") ? "B" : (Holds(clen, "C") || Holds(clen, "B") ? "P" : "B");
+    s_EntryLookup walk;
+    state_.services->LookupFirstEntry(left, walk);
+    while (!walk.source.empty() && CompareWordsNoCase(left, walk.source, -1, 0) == 0) {
+      if (Holds(TrimmedRight(walk.clen), wantedLeft)) {
+        leftTranslation_ = walk.target;
+        TryRight(right);
+        break;
+      }
+      state_.services->LookupNextEntry(walk);
+    }
+  }
+
+  phrase_.headword = right;
+  for (;;) {
+    std::string text = leftTranslation_;
+    const std::string& rightText = right_.target;
+    if (!text.empty() && text.back() != ' ' && !rightText.empty() && rightText[0] != ' ') {
+      bool blank;
+      if (german_) {
+        blank = text == "nein" || text == "nicht";
+      } else {
+        blank = text.size() < 3 || text.back() == ')';
+      }
+      text += blank ? " " : "-";
+    }
+    text += rightText;
+    std::string clen = right_.clen;
+    clen.push_back(kSplitMark);
+    phrase_.AddVariant(text, right_.score, right_.record, right_.type, clen);
+    state_.services->LookupNextEntry(right_);
+    if (right_.source.empty() || right_.source != right) break;
+  }
+}
+
+void WordSplit::Run() {
+  const int codeCount = phrase_.GetCodeCount();
+  for (int m = 0; m < codeCount; ++m) {
+    const std::string code = phrase_.codes[m];
+    if (code.size() < 5 || code.size() > 63) continue;
+    if (SplitCode(code, true)) continue;
+    if (phrase_.GetVariantCount() == 0) SplitCode(WithOtherInitial(code, 0), false);
+  }
+}
+
+}  // namespace
+
+int SplitGermanNumber(const std::string& word, std::string& pieces) {
+  std::string rest = Lowered(word);
+  std::string pending;
+  pieces.clear();
+  bool afterNumber = false;
+  bool afterUnd = false;
+  auto add = [&pieces](const std::string& text) {
+    if (!pieces.empty()) pieces.push_back(kPieceSeparator);
+    pieces += text;
+  };
+  while (!rest.empty()) {
+    const int p = FindPrefixInList(rest, kNumberWords);
+    if (p >= 0) {
+      const std::string number = kNumberWords[p];
+      if (afterUnd) {
+        add(number);
+        if (!pending.empty()) add(pending);
+        pending.clear();
+        afterNumber = false;
+      } else {
+        if (!pending.empty()) add(pending);
+        pending = number;
+        afterNumber = true;
+      }
+      rest.erase(0, number.size());
+      afterUnd = false;
+    } else if (afterNumber && rest.rfind("und", 0) == 0) {
+      rest.erase(0, 3);
+      afterUnd = true;
+    } else {
+      const int e = FindInList(rest, kNumberEndings);
+      if (e < 0) return 0;
+      if (e == kTimesEnding) {
+        if (!pending.empty()) add(pending);
+        pending = kNumberEndings[e];
+      }
+      break;
+    }
+  }
+  if (!afterUnd && !pending.empty()) add(pending);
+  return 1;
+}
+
+void ApplyGermanNumbers(WordRuleState& state) {
+  if (state.services == nullptr) return;
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  std::string pieces;
+  if (SplitGermanNumber(phrase.codes[0], pieces) == 0 || pieces.empty()) return;
+  std::string collected;
+  s_EntryLookup entry;
+  size_t start = 0;
+  while (start <= pieces.size()) {
+    size_t end = pieces.find(kPieceSeparator, start);
+    if (end == std::string::npos) end = pieces.size();
+    std::string piece = pieces.substr(start, end - start);
+    start = end + 1;
+    if (piece.empty()) continue;
+    state.services->LookupFirstEntry(piece, entry);
+    if (CompareHeadwords(entry.source, piece) != 0) {
+      piece = WithOtherInitial(piece, 0);
+      state.services->LookupFirstEntry(piece, entry);
+      if (CompareHeadwords(entry.source, piece) != 0) return;
+    }
+    if (!collected.empty()) collected.push_back(' ');
+    collected += entry.target;
+  }
+  phrase.AddVariant(collected, entry.score, entry.record, entry.type, entry.clen);
+  phrase.fixed = 1;
+}
+
+void ApplySimilarWords(WordRuleState& state) {
+  if (state.services == nullptr) return;
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  if (phrase.IsShortOrCapitalised() != 0 || state.phrases.HasSeparableApostropheS(phrase.codes[0]) != 0)
+    return;
+  BuildNextCodes(state, 3);
+  WordServices& services = *state.services;
+  const std::string word = phrase.codes[0];
+  int n = 0;
+  int auxiliaries = 0;
+  auto below = [&] { return phrase.GetVariantCount() - auxiliaries < g_nVariantLimit; };
+  const int codeCount = phrase.GetCodeCount();
+  for (int m = 0; m < codeCount; ++m) {
+    const std::string code = phrase.codes[m];
+    const int size = static_cast<int>(code.size());
+    if (size < 3) continue;
+    int stem = GetStemLength(code);
+    if (stem < 3) stem = std::min(3, size);
+    std::string last;
+    int length = size;
+    do {
+      const std::string prefix = code.substr(0, static_cast<size_t>(length));
+      s_EntryLookup entry;
+      services.LookupFirstEntry(prefix, entry);
+      if (CompareHeadwords(entry.source, last) != 0 && BeginsWithBytes(entry.source, prefix)) {
+        bool accepted = false;
+        while (BeginsWithBytes(entry.source, prefix)) {
+          if (CompareHeadwords(entry.source, last) != 0 && HaveSameStem(code, entry.source) != 0) {
+            accepted = true;
+            break;
+          }
+          services.LookupNextEntry(entry);
+        }
+        if (accepted) {
+          last = entry.source;
+          for (bool first = true;; first = false) {
+            phrase.MarkPluralNoun(code, last);
+            if (HasInnerAuxiliaryVerb(entry.target)) ++auxiliaries;
+            if (first && entry.score < 1) entry.score = std::max(entry.score, WordSimilarity(word, prefix));
+            phrase.AddVariant(entry.target, entry.score / 5 - n, entry.record, entry.type, entry.clen);
+            ++n;
+            if (!below() && Subjects(state).empty()) break;
+            entry.score = WordSimilarity(word, prefix);
+            services.LookupNextEntry(entry);
+            if (!BeginsWithBytes(entry.source, prefix) || HaveSameStem(code, entry.source) == 0) break;
+          }
+          for (const std::string& next : state.nextCodes) {
+            const std::string t = last + next;
+            s_EntryLookup probe;
+            services.LookupFirstEntry(t, probe);
+            if (probe.source.size() >= t.size() &&
+                CompareWordsNoCase(t, probe.source, static_cast<int>(t.size()), 1) == 0) {
+              if (m < CPhrase::kCodeCount) phrase.marks[m] = 1;
+              phrase.AddCode(last);
+              break;
+            }
+          }
+        }
+      }
+      --length;
+    } while (below() && length >= stem);
+  }
+}
+
+void ApplyWordSplit(WordRuleState& state) {
+  if (state.services == nullptr) return;
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  const std::string& code = phrase.codes[0];
+  if (state.phrases.HasSeparableApostropheS(code) != 0) return;
+  if (IsSplitCandidate(state.i, g_pszLangCode != nullptr ? g_pszLangCode : "", code) == 0) return;
+  if (IsSourceLanguage("EN") && !IsReverseDirection()) {
+    if (state.services->GetSplitOption() == 0) return;
+    if (BeginsLower(code, 0) && code.find('-') != std::string::npos) return;
+  }
+  WordSplit(state, false).Run();
+}
+
+void ApplyGermanSplit(WordRuleState& state) {
+  if (state.services == nullptr) return;
+  const std::string& code = state.phrases.GetAt(state.i).codes[0];
+  if (IsSplitCandidate(state.i, g_pszLangCode != nullptr ? g_pszLangCode : "", code) == 0) return;
+  WordSplit(state, true).Run();
+}

@@ -1,0 +1,215 @@
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology_helpers.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// Characters that do not make a token a word of its own.
+constexpr std::string_view kUntranslatedPunctuation = ",~.!?\"\\()[]{}+=-_|:;*&^%$#@`/";
+const char* const kNameMarkers[] = {"#A", "#I", "#O", "#H", "#M", "#K", "#N",
+                                    "#S", "#D", "#P", "#B", "#T", "#E", "#C"};
+
+bool BeginsUpper(const std::string& word, int flag) {
+  return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
+}
+
+bool IsOneUpper(const std::string& code) {
+  return code.size() == 1 && IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
+}
+
+void TrimWhite(std::string& text) {
+  constexpr std::string_view kWhite = " \t\r\n";
+  const size_t first = text.find_first_not_of(kWhite);
+  if (first == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(text.find_last_not_of(kWhite) + 1);
+  text.erase(0, first);
+}
+
+// The untranslated form of a word as the user's options want it; true when
+// it was masked.
+bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
+  if (services != nullptr && services->ShouldReplaceUntranslated(w) &&
+      !services->UntranslatedReplaceWith().empty()) {
+    w.assign(w.size(), services->UntranslatedReplaceWith()[0]);
+    return true;
+  }
+  if (IsSourceLanguage("SK")) return false;
+  // Russian words are written in Latin letters, French, Spanish and Italian
+  // ones in the letters of the Czech text's code page; other words keep
+  // their accents (a name such as "Zürich" stays itself), and in capitals
+  // ß, which has no capital of its own, becomes "SS".
+  if (IsSourceLanguage("RU")) NormalizeForeignWord(w);
+  if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) WestEuropeanToCzechLetters(w);
+  if (services != nullptr && services->GetUntranslatedUpper()) {
+    std::string upper;
+    for (char ch : w) {
+      if (static_cast<unsigned char>(ch) == 0xDF) {
+        upper += "SS";
+      } else {
+        upper.push_back(ch);
+      }
+    }
+    w.swap(upper);
+    ToUpperLetters(w.data(), flag);
+  }
+  return false;
+}
+
+bool HasNonPunctuation(const std::string& w) {
+  for (char ch : w) {
+    if (kUntranslatedPunctuation.find(ch) == std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ApplyLetterSymbols(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  CPhrase& phrase = phrases.GetAt(state.i);
+  const std::string& code = phrase.codes[0];
+  if (code != "I" && code != "A") return false;
+  bool symbol = false;
+  if (state.i > 0) {
+    const std::string& before = phrases.GetAt(state.i - 1).codes[0];
+    // A plain ASCII capital before it, or any capital letter after it.
+    symbol = before.size() == 1 && before[0] >= 'A' && before[0] <= 'Z' && IsOneUpper(before);
+  }
+  if (!symbol && state.i + 1 < phrases.GetSize()) symbol = IsOneUpper(phrases.GetAt(state.i + 1).codes[0]);
+  if (!symbol) return false;
+  phrase.AddVariant(code, 10, 0, " ", "");
+  return true;
+}
+
+bool ApplyWholeToken(WordRuleState& state) {
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  std::string w = phrase.codes[0];
+  const bool masked = PrepareUntranslated(state.services, w, 0);
+  phrase.AddVariant(w, masked ? 25000 : 10000, 0, " ", " ");
+  return true;
+}
+
+bool ApplyNameAfterTitle(WordRuleState& state) {
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  const std::string& code = phrase.codes[0];
+  if (code.empty()) return false;
+  if (!BeginsUpper(code, state.flag)) {
+    state.pendingTitle = 0;
+    return false;
+  }
+  phrase.features.RemoveAll();
+  phrase.features.Add(state.pendingTitle == 1 ? 0x801 : 0x2001);
+  phrase.AddVariant(code, 10000, 0, " ", " ");
+  state.pendingTitle = 0;
+  return true;
+}
+
+void ApplyTitles(WordRuleState& state) {
+  std::string lower;
+  for (char ch : state.titleWord)
+    lower.push_back(ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch);
+  const std::string& t = state.titleWord;
+  auto capitalThenSmall = [&](size_t small) {
+    if (!BeginsUpper(t, state.flag)) return false;
+    for (size_t i = 1; i <= small && i < t.size(); ++i) {
+      if (IsUpperLetter(static_cast<unsigned char>(t[i]), state.flag)) return false;
+    }
+    return true;
+  };
+  // "Sir" announces a man, as in the names step of the regeneration.
+  if ((lower == "mr" && capitalThenSmall(1)) || (lower == "sir" && capitalThenSmall(2))) {
+    state.pendingTitle = 1;
+  } else if ((lower == "miss" && capitalThenSmall(3)) || (lower == "mrs" && capitalThenSmall(2))) {
+    state.pendingTitle = 2;
+  }
+}
+
+void ApplyNamesTable(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  CPhrase& phrase = phrases.GetAt(state.i);
+  if (state.services == nullptr || phrase.codes[0].size() <= 1) return;
+  std::string w = phrase.codes[0];
+  int attributive = 0;
+  if (phrases.HasSeparableApostropheS(w)) {
+    w.resize(w.size() - 2);
+    attributive = 1;
+  } else if (w.size() >= 2 && w.compare(w.size() - 2, 2, "s'") == 0) {
+    w.pop_back();
+    attributive = 1;
+  }
+  std::string x = phrase.parseInfo.tags.empty() ? std::string() : phrase.parseInfo.tags[0];
+  if (attributive == 0 && x.find(">N") != std::string::npos) {
+    if (state.i + 1 >= phrases.GetSize()) {
+      attributive = 1;
+    } else {
+      x = phrases.GetAt(state.i + 1).codes[0];
+      if (!x.empty() && !IsUpperLetter(static_cast<unsigned char>(x[0]), 0)) attributive = 1;
+    }
+  }
+  std::string text;
+  std::string code;
+  if (!state.services->LookupName(w, text, code)) return;
+  TrimWhite(text);
+  TrimWhite(code);
+  for (const char* marker : kNameMarkers) {
+    if (code.find(marker) == std::string::npos) continue;
+    if ((phrase.kind & 8) != 0) phrase.kind = 2;
+    if (phrase.kind != 2) phrase.kind = 1;
+    break;
+  }
+  if (!text.empty() && attributive == 1) {
+    if (!code.empty()) code = "B";
+    phrase.AddVariant(text, 20000, -154, "", code);
+    phrase.parseInfo.mark = "1";
+  } else if (x.find(">N") == std::string::npos || code.find('B') != std::string::npos) {
+    phrase.AddVariant(w, 20000, -154, "", code);
+  }
+}
+
+void ApplyUntranslated(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  CPhrase& phrase = phrases.GetAt(state.i);
+  std::string w = phrase.codes[0];
+  phrase.untranslated = HasNonPunctuation(w) ? 1 : 0;
+  const bool masked = PrepareUntranslated(state.services, w, 0);
+  if (!BeginsUpper(w, 0)) {
+    phrase.AddVariant(w, masked && phrase.untranslated == 1 ? 25000 : 10, 0, " ", " ");
+    return;
+  }
+  phrase.AddVariant(w, 10, 0, " ", "H");
+  // A capitalised word between a lower-case one and another capitalised one:
+  // both are taken as a name and the next is not looked up.
+  const int i = state.i;
+  if (i == 0 || i + 1 >= phrases.GetSize()) return;
+  const std::string& before = phrases.GetAt(i - 1).codes[0];
+  CPhrase& next = phrases.GetAt(i + 1);
+  if (before.empty() || BeginsUpper(before, 0) || !BeginsUpper(next.codes[0], 0)) return;
+  std::string nextWord = next.codes[0];
+  next.untranslated = HasNonPunctuation(nextWord) ? 1 : 0;
+  const bool nextMasked = PrepareUntranslated(state.services, nextWord, 0);
+  next.AddVariant(nextWord, nextMasked && next.untranslated == 1 ? 25000 : 10, 0, " ", "H");
+  state.i = i + 1;
+}
+
+void ApplyCapitals(WordRuleState& state) {
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  std::string w = phrase.headword.empty() ? phrase.codes[0] : phrase.headword;
+  const std::string& t = phrase.GetVariantText(0);
+  if (w.size() <= 1 || t.size() <= 1) return;
+  auto upper = [&](char ch) { return IsUpperLetter(static_cast<unsigned char>(ch), state.flag); };
+  if (!upper(w[0]) || !upper(w[1]) || !upper(w.back()) || upper(t[1])) return;
+  if (IsSourceLanguage("EN") && w == "TV") return;
+  const bool masked = PrepareUntranslated(state.services, w, state.flag);
+  const int score = masked && phrase.untranslated != 0 ? 25000 : 10;
+  phrase.DeleteVariants();
+  phrase.AddVariant(w, score, 0, " ", " ");
+}

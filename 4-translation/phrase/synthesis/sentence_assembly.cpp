@@ -1,0 +1,748 @@
+// The sentence assembly for every source language but German: the words'
+// agreement in case, gender, number, person and negation.
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/phrase/synthesis/agreement_rules.h"
+#include "4-translation/phrase/synthesis/personal_pronouns.h"
+#include "4-translation/phrase/synthesis/synthesis_text.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+constexpr uint32_t kPresent = 0x8000000;
+constexpr uint32_t kImperative = 0x1000000;
+constexpr uint32_t kInfinitive = 0x800000;
+constexpr uint32_t kPast = 0x10000000;
+constexpr uint32_t kConditional = 0x2000000;
+
+const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+
+bool IsEnglishArticle(std::string_view sourceWord) {
+  const std::string lower = LowerCopy(sourceWord);
+  return lower == "a" || lower == "an" || lower == "the";
+}
+
+// "a", "i", "ani", "nebo": conjunctions a governed phrase runs across.
+bool IsPlainConjunction(std::string_view baseText) {
+  return baseText == "a" || baseText == "i" || baseText == "ani" || baseText == "nebo";
+}
+
+bool IsToWord(std::string_view sourceWord) {
+  const std::string lower = LowerCopy(sourceWord);
+  return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
+}
+
+// The agreement walk over the sentence word array.
+class Assembly {
+ public:
+  explicit Assembly(CPhrArr& sentence) : s_(sentence), w_(sentence.words), n_(static_cast<int>(w_.size())) {}
+
+  void Run() {
+    s_.BuildLinkMaps();
+    question_ = n_ > 0 && StartsWith(w_[n_ - 1]->sourceWord, "?");
+    MainWalk();
+    NumeralsAndParticiples();
+    LinkedVerbs();
+    TwoObjectVerbs();
+    SubjectCarryOver();
+  }
+
+ private:
+  struct Subject {
+    uint32_t person = 0;
+    uint32_t number = 0;
+    uint32_t gender = 0;
+  };
+
+  CWrd& W(int i) { return *w_[i]; }
+  bool Skipped(int i) const {
+    const CWrd& word = *w_[i];
+    if (IsPlainAdverb(word)) return true;
+    return false;
+  }
+  // A comma followed by a determiner, or a clause start, at word k.
+  bool ClauseBreakBefore(int k) const {
+    if (k <= 0 || k >= n_) return false;
+    if (IsCommaToken(w_[k - 1]->sourceWord) && IsDeterminer(w_[k]->sourceWord)) return true;
+    return s_.IsClauseStart(k) != 0;
+  }
+  // A word of the parse's noun phrase before its head: a determiner or a
+  // premodifier (an adverb in between passes).
+  bool PremodifierWord(int k) const {
+    const CWrd& word = *w_[k];
+    if (IsPlainAdverb(word)) return true;
+    if (Contains(word.sourceTags, " V ") || Contains(word.classes, "C")) return false;
+    return Contains(word.sourceTags, ">N") || Contains(word.sourceTags, "DET");
+  }
+  // The clause-break test for the search from the noun at i back to the
+  // candidate k-1: a premodifier that opens the noun's own phrase starts no
+  // clause there, as that phrase is what the candidate governs.
+  bool BreakInSearch(int k, int i) const {
+    if (!ClauseBreakBefore(k)) return false;
+    if (IsCommaToken(w_[k - 1]->sourceWord)) return true;
+    // No clause starts inside the translation of one source word ("má
+    // ráda" of "likes", both words carrying the verb's tags).
+    if (w_[k]->value == w_[k - 1]->value && w_[k]->sourceWord == w_[k - 1]->sourceWord) return false;
+    for (int j = k; j < i; ++j) {
+      if (!PremodifierWord(j)) return true;
+    }
+    return false;
+  }
+
+  void MainWalk();
+  void Verb(int i);
+  bool ClauseOpensBetween(int from, int to);
+  void PredicateAdjective(int i, uint32_t number, uint32_t gender);
+  void Noun(int i);
+  void Pronoun(int i);
+  void RelativePronoun(int i);
+  // The case a noun or pronoun at i takes from the words before it; the
+  // adjectives between get its features.
+  uint32_t GoverningCase(int i, uint32_t& number, uint32_t& gender, int& stretchStart);
+  void AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t number, uint32_t gender);
+  void BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t gender);
+  void CheckNegation();
+
+  void NumeralsAndParticiples();
+  void LinkedVerbs();
+  void TwoObjectVerbs();
+  // The English word splitting the two objects of the noted word, or -1.
+  int ObjectSplit(int noted, int end) const;
+  // The words from `from` before `end` that one object phrase of the noted
+  // word governs take the case.
+  void GovernedPhrase(int noted, int from, int end, uint32_t caseBits, uint32_t secondCase);
+  void SubjectCarryOver();
+
+  CPhrArr& s_;
+  std::vector<CWrd*>& w_;
+  const int n_;
+  bool question_ = false;
+  Subject subject_;
+  int waitingVerb_ = -1;
+  int lastFiniteVerb_ = -1;
+  int negativeWord_ = -1;
+  int imperativeFrom_ = -1;
+  int antecedent_ = -1;
+  bool relativeClause_ = false;
+  std::set<int> linkedSubjects_;
+};
+
+void Assembly::MainWalk() {
+  bool previousCaret = false;
+  for (int i = 0; i < n_; ++i) {
+    CWrd& word = W(i);
+    const bool caret = Contains(word.classes, "^");
+    const bool skipCaret = caret && previousCaret && !word.ownFeatures.HasBits(feature::kNoun);
+    previousCaret = caret;
+    if (Skipped(i) || skipCaret) continue;
+
+    if (IsCommaToken(word.sourceWord) && i + 1 < n_ &&
+        (IsDeterminer(W(i + 1).sourceWord) || s_.IsClauseStart(i + 1))) {
+      subject_ = Subject();
+    }
+    if (IsNegativeWord(word.GetLemma())) negativeWord_ = i;
+    if (LowerCopy(word.sourceWord) == "no") negativeWord_ = -1;
+
+    if (IsSourceLanguage("EN") && !g_bReverseDirection && LowerCopy(word.sourceWord) == "it" &&
+        word.baseText == "to") {
+      SetSingle(word.ownFeatures, 0x4004);
+    }
+    if (!question_) {
+      if (Contains(word.sourceForm, "5") && imperativeFrom_ < 0) imperativeFrom_ = i + 1;
+      if (Contains(word.classes, "\xED") && imperativeFrom_ < 0) imperativeFrom_ = i;
+      if (i == 0 && imperativeFrom_ < 0 && word.ownFeatures.HasBits(feature::kVerb) &&
+          (Contains(word.sourceTags, "IMP") || (n_ > 0 && StartsWith(W(n_ - 1).sourceWord, "!")))) {
+        imperativeFrom_ = 0;
+      }
+    }
+
+    RelativePronoun(i);
+    if (word.ownFeatures.HasBits(feature::kVerb)) {
+      Verb(i);
+    } else if (word.ownFeatures.HasBits(feature::kNoun)) {
+      Noun(i);
+    } else if (word.ownFeatures.HasBits(feature::kPronoun)) {
+      Pronoun(i);
+    }
+    if (Contains(word.classes, "A") && word.baseText != "," && !StartsWith(word.baseText, "kter")) {
+      antecedent_ = i;
+      relativeClause_ = true;
+    }
+    CheckNegation();
+  }
+}
+
+void Assembly::CheckNegation() {
+  if (lastFiniteVerb_ < 0 || negativeWord_ < 0 || std::abs(lastFiniteVerb_ - negativeWord_) > 5) return;
+  if (W(negativeWord_).IsNotZadny()) AddToFirstValue(W(lastFiniteVerb_).agreement, 0x100);
+  lastFiniteVerb_ = -1;
+  negativeWord_ = -1;
+}
+
+void Assembly::RelativePronoun(int i) {
+  CWrd& word = W(i);
+  if (!word.ownFeatures.HasBits(feature::kAdjective)) return;
+  const bool relative = g_bSlovakTarget
+                            ? StartsWith(word.baseText, "ktor")
+                            : (StartsWith(word.baseText, "kter") || StartsWith(word.baseText, "kte\xF8"));
+  if (!relative || !relativeClause_ || antecedent_ < 0 || antecedent_ >= n_) return;
+  const CWrd& noun = W(antecedent_);
+  uint32_t gender = feature::kNeuter;
+  uint32_t number = noun.agreement.HasBits(feature::kPlural) ? feature::kPlural : feature::kSingular;
+  uint32_t person = 0;
+  if (noun.ownFeatures.HasBits(feature::kPronoun) &&
+      LookupPersonalPronoun(noun.GetOwnText(), noun.classes, person, gender, number)) {
+  } else {
+    const uint32_t own = noun.ownFeatures.GetGender(0);
+    if (own == feature::kMasculineAnimate || own == feature::kMasculineInanimate || own == feature::kFeminine)
+      gender = own;
+  }
+  // Accusative when a subject follows in the relative clause; the subject
+  // on record is the main clause's, which the relative clause does not
+  // share ("žena, která pomáhala").
+  bool objectCase = false;
+  for (int k = i + 1; k < n_ && !objectCase && !Contains(W(k).classes, "C"); ++k) {
+    if (IsPlainAdverb(W(k))) continue;
+    if (IsInWordTable(W(k).sourceWord, kSubjectPronouns)) objectCase = true;
+  }
+  SetSingle(word.agreement, (objectCase ? 0x40000u : 0x8000u) | gender | number | feature::kAdjective);
+  relativeClause_ = false;
+}
+
+// A command reaches no verb of a clause it governs ("Tell me which is
+// yours": the "is" is no command): a relative or question word, "that" or
+// a comma between them opens that clause.
+bool Assembly::ClauseOpensBetween(int from, int to) {
+  static const char* const kOpeners[] = {",", "who", "which", "that", "what", "where", "when", "whether", "if",
+                                         "how", "why", nullptr};
+  for (int k = from + 1; k < to && k < n_; ++k) {
+    const std::string word = LowerCopy(W(k).sourceWord);
+    for (const char* const* opener = kOpeners; *opener != nullptr; ++opener)
+      if (word == *opener) return true;
+  }
+  return false;
+}
+
+void Assembly::Verb(int i) {
+  CWrd& word = W(i);
+  const CFeatureSet& phrase = word.phraseFeatures;
+  const CFeatureSet& own = word.ownFeatures;
+  uint32_t form = phrase.GetVerbForm(feature::kVerb);
+  if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kInfinitive;
+  Subject subject = subject_;
+  if (subject.person != 0 && form == 0) form = kPresent;
+  // A form the phrase rules asked for ("Do not touch": the negated
+  // imperative) counts as an imperative mark.
+  const bool imperative = (form == kImperative && !question_) ||
+                          (imperativeFrom_ >= 0 && i >= imperativeFrom_ && !ClauseOpensBetween(imperativeFrom_, i));
+  if (imperative) {
+    if (subject.person == 0) subject.person = 0x10000;
+    if (subject.number == 0) subject.number = feature::kPlural;
+    form = kImperative;
+  }
+  bool fromOwn = false;
+  uint32_t person = phrase.GetPerson(feature::kVerb);
+  if (person == 0) person = subject.person;
+  if (person == 0) {
+    person = own.GetPerson(kPresent | feature::kVerb);
+    fromOwn = fromOwn || person != 0;
+  }
+  uint32_t gender = phrase.GetGender(feature::kVerb);
+  if (gender == 0) gender = subject.gender;
+  if (gender == 0 && (form & (kPast | kConditional))) {
+    gender = own.GetGender(kPast | feature::kVerb);
+    fromOwn = fromOwn || gender != 0;
+  }
+  if (gender == 0) gender = feature::kMasculineAnimate;
+  uint32_t number = 0;
+  if (word.baseText == "je" && LowerCopy(word.sourceWord) == "is") number = feature::kSingular;
+  if (number == 0) number = phrase.GetNumber(feature::kVerb);
+  if (number == 0) number = subject.number;
+  if (number == 0) {
+    number = own.GetNumber(kPresent | feature::kVerb);
+    if (number == 0) number = own.GetNumber(kPast | feature::kVerb);
+    fromOwn = fromOwn || number != 0;
+  }
+  // "to je": it is.
+  if (fromOwn && i == 1 && IsBeVerb(word.GetLemma()) && W(0).baseText == "to") {
+    person = 0x20000;
+    gender = feature::kNeuter;
+    number = feature::kSingular;
+  }
+  const uint32_t negation = (phrase.HasBits(0x110) || own.HasBits(0x110)) ? 0x100 : 0;
+  if (form == kInfinitive || (person != 0 && gender != 0 && number != 0)) {
+    SetSingle(word.agreement, negation | gender | person | number | form | feature::kVerb);
+  } else {
+    SetSingle(word.agreement, negation | form | feature::kVerb);
+    waitingVerb_ = i;
+  }
+  // A question puts the verb before its subject ("Are you ready?"): the
+  // verb's own person and number stand only until the subject comes.
+  if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kInfinitive) waitingVerb_ = i;
+  if (form != kInfinitive) lastFiniteVerb_ = i;
+  if (i + 1 < n_ && IsBeVerb(word.GetLemma())) PredicateAdjective(i, number, gender);
+}
+
+void Assembly::PredicateAdjective(int i, uint32_t number, uint32_t gender) {
+  int k = i + 1;
+  if (k < n_ && (W(k).baseText == "()" || IsPlainAdverb(W(k)))) ++k;
+  if (k < n_ && W(k).ownFeatures.HasBits(feature::kAdverb)) ++k;
+  if (k >= n_ || !W(k).ownFeatures.HasBits(feature::kAdjective)) return;
+  CWrd& adjective = W(k);
+  const uint32_t negation = adjective.ownFeatures.HasBits(0x102) ? 0x100 : 0;
+  SetSingle(adjective.agreement, number | gender | negation | 0x8002);
+}
+
+uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int& stretchStart) {
+  CWrd& noun = W(i);
+  uint32_t caseBits = 0x8000;
+  stretchStart = i;
+  bool caseFromEntry = false;
+  const int limit = std::max(0, i - 8);
+  for (int k = i - 1; k >= limit; --k) {
+    CWrd& candidate = W(k);
+    if (k + 1 < i && BreakInSearch(k + 1, i)) break;
+    stretchStart = k;
+    if (IsPlainAdverb(candidate)) continue;
+    if (candidate.ownFeatures.HasBits(feature::kPreposition)) {
+      if (caseFromEntry) break;
+      if (candidate.ownFeatures.GetCase(feature::kPreposition) != 0 && k + 1 < n_ &&
+          SameRecord(candidate, W(k + 1))) {
+        break;
+      }
+      const char digit = FirstCaseDigit(candidate.sourceForm);
+      if (digit != 0) caseBits = CaseOfDigit(digit);
+      stretchStart = k + 1;
+      break;
+    }
+    const bool digits =
+        !candidate.baseText.empty() && candidate.baseText[0] >= '0' && candidate.baseText[0] <= '9';
+    if (digits && ParseYear(candidate.baseText) != 0) break;  // a year governs nothing
+    if (candidate.ownFeatures.HasBits(feature::kNumeral) || digits) {
+      const uint32_t numeralCase = candidate.agreement.GetCase(0);
+      if (numeralCase != 0 && numeralCase != 0x8000 && numeralCase != 0x40000) {
+        caseBits = numeralCase;
+        number = feature::kPlural;
+      } else {
+        const char digit = FirstCaseDigit(candidate.classes);
+        const bool singular = !noun.ownFeatures.HasBits(feature::kPlural) &&
+                              (noun.sourceWord.size() < 3 || !EndsWith(noun.sourceWord, "s"));
+        if (digit != 0) {
+          caseBits = CaseOfDigit(digit);
+        } else if (!(digits && singular)) {
+          caseBits = 0x10000;
+        }
+      }
+      stretchStart = k + 1;
+      break;
+    }
+    if (candidate.ownFeatures.HasBits(feature::kVerb)) {
+      if (caseFromEntry) break;
+      if (!IsBeVerb(candidate.GetLemma())) {
+        caseBits = 0x40000;
+      } else if (candidate.agreement.HasBits(0x20000 | feature::kNeuter | feature::kSingular |
+                                             feature::kVerb)) {
+        const uint32_t verb = candidate.agreement.GetAt(0);
+        SetSingle(candidate.agreement,
+                  (verb & ~(feature::kPersonMask | feature::kGenderMask | feature::kNumberMask)) | 0x20000 |
+                      number | gender);
+      } else {
+        const uint32_t verbGender = candidate.agreement.GetGender(feature::kVerb);
+        const uint32_t verbNumber = candidate.agreement.GetNumber(feature::kVerb);
+        if (verbGender != 0) gender = verbGender;
+        if (verbNumber != 0) number = verbNumber;
+      }
+      stretchStart = k + 1;
+      break;
+    }
+    if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
+        (CaseOfDigit(candidate.baseText[1]) != 0 || candidate.baseText[1] == '+')) {
+      if (CaseOfDigit(candidate.baseText[1]) != 0) caseBits = CaseOfDigit(candidate.baseText[1]);
+      stretchStart = k + 1;
+      break;
+    }
+    const bool comma = IsCommaToken(candidate.sourceWord) || candidate.baseText == ",";
+    if ((candidate.ownFeatures.HasBits(0x8080) || comma) && i - k <= 7 && k > 0) {
+      bool verbFollows = false;
+      for (int m = i + 1; m < n_ && W(m).baseText != ","; ++m) {
+        if (Contains(W(m).classes, "C")) verbFollows = true;
+      }
+      if (verbFollows) break;
+      CWrd& before = W(k - 1);
+      if (before.agreement.HasBits(feature::kNoun)) {
+        caseBits = before.agreement.GetCase(feature::kNoun);
+        for (int m = k - 2; m >= 0 && SameRecord(W(m), before); --m) {
+          if (W(m).agreement.HasBits(feature::kPreposition)) caseBits = 0x8000;
+        }
+        if (caseBits == 0) caseBits = 0x8000;
+        stretchStart = k + 1;
+        break;
+      }
+      continue;
+    }
+    if (SameRecord(candidate, noun)) {
+      if (candidate.agreement.HasBits(feature::kNoun)) {
+        const uint32_t entryCase = candidate.agreement.GetCase(feature::kNoun);
+        if (entryCase != 0) caseBits = entryCase;
+        stretchStart = k + 1;
+        break;
+      }
+      if (candidate.agreement.HasBits(feature::kAdjective)) {
+        const uint32_t entryCase = candidate.agreement.GetCase(feature::kAdjective);
+        if (entryCase != 0) caseBits = entryCase;
+        caseFromEntry = true;
+      }
+    }
+  }
+  return caseBits;
+}
+
+void Assembly::AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t number, uint32_t gender) {
+  for (int k = to - 1; k >= from && k >= 0; --k) {
+    CWrd& word = W(k);
+    if (IsPlainAdverb(word)) continue;
+    if (k + 1 < to && BreakInSearch(k + 1, to)) break;
+    if (!word.ownFeatures.HasBits(feature::kAdjective)) continue;
+    const uint32_t negation =
+        (word.ownFeatures.HasBits(0x102) || word.phraseFeatures.HasBits(0x102)) ? 0x100 : 0;
+    SetSingle(word.agreement, caseBits | number | gender | negation | feature::kAdjective);
+  }
+}
+
+void Assembly::BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t gender) {
+  if (waitingVerb_ >= 0) {
+    CWrd& verb = W(waitingVerb_);
+    const uint32_t old = verb.agreement.GetCount() > 0 ? verb.agreement.GetAt(0) : feature::kVerb;
+    SetSingle(verb.agreement,
+              (old & (feature::kVerbFormMask | 0x100)) | person | number | gender | feature::kVerb);
+    // "Byli oni šťastní?": the adjective after the late subject agrees with it.
+    if (question_ && waitingVerb_ < i && i + 1 < n_ && IsBeVerb(verb.GetLemma()))
+      PredicateAdjective(i, number, gender);
+    waitingVerb_ = -1;
+  } else {
+    subject_ = Subject{person, number, gender};
+    if (Contains(W(i).classes, "5") && imperativeFrom_ < 0 && !question_) imperativeFrom_ = i;
+  }
+}
+
+void Assembly::Noun(int i) {
+  CWrd& noun = W(i);
+  uint32_t gender = noun.ownFeatures.GetGender(feature::kNoun);
+  uint32_t number = noun.ownFeatures.GetNumber(feature::kNoun);
+  if (noun.phraseFeatures.HasBits(0x401)) number = feature::kPlural;
+  int stretchStart = i;
+  const uint32_t caseBits = GoverningCase(i, number, gender, stretchStart);
+  AgreeAdjectives(stretchStart, i, caseBits, number, gender);
+  if (IsSourceLanguage("FR") && !g_bReverseDirection && noun.sourceWord.size() >= 4 &&
+      (StartsWith(noun.sourceWord, "D'") || StartsWith(noun.sourceWord, "d'"))) {
+    SetSingle(noun.agreement, number | gender | 0x10001);
+  } else {
+    SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
+  }
+  if (caseBits == 0x8000) {
+    BecomesSubject(i, 0x20000, number, gender);
+  } else if (i + 1 < n_ && W(i + 1).ownFeatures.HasBits(feature::kAdjective)) {
+    CWrd& next = W(i + 1);
+    const uint32_t negation =
+        (next.ownFeatures.HasBits(0x102) || next.phraseFeatures.HasBits(0x102)) ? 0x100 : 0;
+    SetSingle(next.agreement, caseBits | gender | number | negation | feature::kAdjective);
+  }
+}
+
+// The case a pronoun is written in, from the tags of its analyses ("mě":
+// P2 and P4, the accusative taken); the nominative when one of them is
+// nominative or none is a pronoun form.
+static uint32_t WrittenPronounCase(const std::string& text) {
+  char buffer[1024];
+  const int lines = AnalyzeWord(text, buffer, sizeof buffer);
+  std::string_view rest(lines > 0 ? buffer : "");
+  uint32_t found = 0;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t previous = line.rfind('*', last - 1);
+    if (previous == std::string_view::npos) continue;
+    const std::string_view tag = line.substr(previous + 1, last - previous - 1);
+    if (tag.size() < 2 || tag[0] != 'P') continue;
+    const unsigned c = CaseOfDigit(tag[1]);
+    if (c == 0 || c == 0x8000) return 0x8000;
+    if (found == 0 || c == 0x40000) found = c;
+  }
+  return found != 0 ? found : 0x8000;
+}
+
+void Assembly::Pronoun(int i) {
+  CWrd& pronoun = W(i);
+  uint32_t person = 0, gender = 0, number = 0;
+  // By the word's own text: "ty" is declined like "vy" (the same class
+  // letter), yet its verb must agree with the "ty" the sentence shows.
+  if (!LookupPersonalPronoun(pronoun.GetOwnText(), pronoun.classes, person, gender, number)) return;
+  int stretchStart = i;
+  uint32_t caseBits = 0x8000;
+  // A pronoun takes the case of a preposition right before it.
+  if (i > 0 && W(i - 1).ownFeatures.HasBits(feature::kPreposition)) {
+    const char digit = FirstCaseDigit(W(i - 1).sourceForm);
+    if (digit != 0) caseBits = CaseOfDigit(digit);
+  }
+  (void)stretchStart;
+  // A pronoun the dictionary or an earlier pass wrote in an object form
+  // ("mě") keeps that case: it is no subject.
+  const bool ownText = pronoun.savedText.empty();
+  if (caseBits == 0x8000 && ownText) caseBits = WrittenPronounCase(pronoun.baseText);
+  // A personal pronoun in the nominative: once the clause has its subject,
+  // the verb right before it governs it as it governs a noun (the
+  // accusative, or the case its translation notes), "be" excepted.
+  uint32_t p = 0, g = 0, n = 0;
+  if (caseBits == 0x8000 && ownText && subject_.person != 0 && i > 0 &&
+      LookupPersonalPronoun(pronoun.GetOwnText(), "", p, g, n) != 0) {
+    for (int k = i - 1; k >= 0; --k) {
+      const CWrd& candidate = W(k);
+      if (IsPlainAdverb(candidate)) continue;
+      if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
+          CaseOfDigit(candidate.baseText[1]) != 0) {
+        caseBits = CaseOfDigit(candidate.baseText[1]);
+      } else if (candidate.ownFeatures.HasBits(feature::kVerb) && !IsBeVerb(candidate.GetLemma())) {
+        caseBits = 0x40000;
+      }
+      break;
+    }
+  }
+  SetSingle(pronoun.agreement, number | gender | caseBits | feature::kPronoun);
+  if (caseBits == 0x8000) BecomesSubject(i, person, number, gender);
+}
+
+void Assembly::NumeralsAndParticiples() {
+  for (int i = 0; i < n_; ++i) {
+    CWrd& word = W(i);
+    if (Skipped(i)) continue;
+    const char digit = FirstCaseDigit(word.classes);
+    if (word.agreement.GetCount() == 0 && HasClassLetter(word.classes, 'N') && digit != 0) {
+      word.agreement.Add(CaseOfDigit(digit) | 0x408).Add(CaseOfDigit(digit) | 0x402);
+    }
+    if (!Contains(word.classes, "'") || !word.agreement.HasBits(feature::kVerb)) continue;
+    const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
+    uint32_t person = 0x20000, gender = feature::kMasculineInanimate, number = feature::kSingular;
+    bool subjectBefore = false;
+    for (int k = i - 1; k >= 0; --k) {
+      if (k + 1 < i && ClauseBreakBefore(k + 1)) break;
+      CWrd& candidate = W(k);
+      if (candidate.baseText == "to") {
+        subjectBefore = true;
+        gender = feature::kNeuter;
+        break;
+      }
+      if (!candidate.agreement.HasBits(feature::kNoun) && !candidate.agreement.HasBits(feature::kPronoun))
+        continue;
+      subjectBefore = true;
+      // Gender and number from the agreement, else the phrase, else the word.
+      for (const CFeatureSet* set :
+           {&candidate.agreement, &candidate.phraseFeatures, &candidate.ownFeatures}) {
+        const uint32_t g = set->GetGender(0);
+        const uint32_t n = set->GetNumber(0);
+        if (g == 0 && n == 0) continue;
+        if (g != 0) gender = g;
+        if (n != 0) number = n;
+        break;
+      }
+      uint32_t p = 0, g = 0, n = 0;
+      if (candidate.agreement.HasBits(feature::kPronoun) &&
+          LookupPersonalPronoun(candidate.GetOwnText(), candidate.classes, p, g, n)) {
+        person = p;
+      }
+      break;
+    }
+    // A question's subject follows its verb, which has agreed with it already.
+    const bool agreedLater = question_ && !subjectBefore && word.agreement.GetPerson(feature::kVerb) != 0;
+    if (!agreedLater) SetSingle(word.agreement, negation | number | gender | person | 0x10000010);
+    word.fixed = 0;
+  }
+}
+
+void Assembly::LinkedVerbs() {
+  for (int i = 0; i < n_; ++i) {
+    CWrd& word = W(i);
+    if (Contains(word.sourceForm, "+")) {
+      if (word.fixed == 0) word.fixed = 1;
+      continue;
+    }
+    const bool verb = word.agreement.HasBits(feature::kVerb) ||
+                      (Contains(word.classes, "C") && (i == 0 || word.value != W(i - 1).value));
+    if (!verb || word.fixed == 2) continue;
+    s_NP np;
+    if (!s_.linkMap1.Lookup(static_cast<unsigned>(i), np)) continue;
+    uint32_t person = 0, gender = 0, number = 0;
+    for (int k = std::min(np.last, n_ - 1); k >= std::max(np.first, 0); --k) {
+      CWrd& candidate = W(k);
+      if (candidate.agreement.HasBits(feature::kPronoun)) {
+        if (LookupPersonalPronoun(candidate.GetOwnText(), candidate.classes, person, gender, number)) break;
+      } else if (candidate.agreement.HasBits(feature::kNoun)) {
+        person = 0x20000;
+        gender = candidate.agreement.GetGender(feature::kNoun);
+        number = candidate.agreement.GetNumber(feature::kNoun);
+        break;
+      }
+    }
+    if (person == 0) continue;
+    word.fixed = 0;
+    uint32_t form = word.agreement.GetVerbForm(feature::kVerb);
+    if (LowerCopy(word.sourceWord) == "will be") {
+      word.baseText = g_bSlovakTarget ? "by\x9D" : "b\xFDt";
+      word.origText = word.baseText;
+      word.analysed = 0;
+      word.Analyze(word.phraseFeatures);
+      form = 0x4000000;
+    }
+    if (form == 0) form = kPresent;
+    const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
+    SetSingle(word.agreement, negation | gender | person | number | form | feature::kVerb);
+    word.phraseFeatures = word.agreement;
+    linkedSubjects_.insert(i);
+    for (int k = i + 1; k < n_ && W(k).value == word.value; ++k) {
+      CWrd& next = W(k);
+      if (next.agreement.GetCount() == 0) continue;
+      if (!next.ownFeatures.HasBits(feature::kAdjective) && !Contains(next.classes, "B")) continue;
+      SetSingle(next.agreement, next.agreement.GetCase(0) | gender | number | feature::kAdjective);
+    }
+  }
+}
+
+int Assembly::ObjectSplit(int noted, int end) const {
+  if (!IsSourceLanguage("EN") || noted == 0) return -1;
+  const std::string verb = LowerCopy(w_[noted - 1]->sourceWord);
+  const bool provide = verb == "provide" || verb == "provides";
+  const bool allow = verb == "allow" || verb == "allows" || verb == "enable" || verb == "enables";
+  if (!provide && !allow) return -1;
+  bool headNoun = false, verbTag = false;
+  for (int k = noted + 1; k < end; ++k) {
+    const CWrd& word = *w_[k];
+    const bool split = provide ? LowerCopy(word.sourceWord) == "with" : IsToWord(word.sourceWord);
+    if (split) return headNoun && !verbTag ? k : -1;
+    headNoun = headNoun || Contains(word.sourceTags, "NH");
+    verbTag = verbTag || Contains(word.sourceTags, "VA") || Contains(word.sourceTags, " V ");
+  }
+  return -1;
+}
+
+void Assembly::GovernedPhrase(int noted, int from, int end, uint32_t caseBits, uint32_t secondCase) {
+  // Once a conjunction or a further case note stands between the noted word
+  // and the phrase, the phrase stops at its first word that is no noun.
+  bool strict = false;
+  for (int k = noted + 1; k <= from && k < n_; ++k) {
+    const CWrd& word = W(k);
+    const bool conjunction = IsPlainConjunction(word.baseText) || Contains(word.classes, "J");
+    const bool note =
+        HasCaseNote(word.baseText) && !(IsSourceLanguage("EN") && IsEnglishArticle(word.sourceWord));
+    strict = strict || conjunction || note;
+  }
+  int stop = from;
+  while (stop < end) {
+    if (stop > from && ClauseBreakBefore(stop)) break;
+    const CWrd& word = W(stop);
+    const bool nominal = HasNominalValue(word.agreement) || HasNominalValue(word.phraseFeatures);
+    if (strict && !nominal && !IsPlainConjunction(word.baseText)) break;
+    ++stop;
+  }
+  if (caseBits == secondCase && stop == n_ && stop - from > 8) stop = from + 8;
+  for (int k = from; k < stop; ++k) {
+    CWrd& word = W(k);
+    CFeatureSet& target = HasNominalValue(word.agreement) ? word.agreement : word.phraseFeatures;
+    if (HasNominalValue(target)) ReplaceCase(target, caseBits);
+  }
+}
+
+void Assembly::TwoObjectVerbs() {
+  for (int i = 0; i < n_; ++i) {
+    uint32_t firstCase = 0, secondCase = 0;
+    if (!ReadTwoCaseNotes(W(i).baseText, firstCase, secondCase)) continue;
+    int end = i + 1;
+    while (end < n_ && !(HasCaseNote(W(end).baseText) && !Contains(W(end).baseText, "0.p."))) ++end;
+    // English "provide someone with something", "allow someone to do": the
+    // objects before the split word take the first case, those after it the
+    // second.
+    const int split = ObjectSplit(i, end);
+    if (split >= 0) {
+      GovernedPhrase(i, i + 1, split, firstCase, secondCase);
+      GovernedPhrase(i, split + 1, end, secondCase, secondCase);
+    } else {
+      GovernedPhrase(i, i + 1, end, secondCase, secondCase);
+    }
+  }
+}
+
+void Assembly::SubjectCarryOver() {
+  Subject kept;
+  uint32_t keptForm = 0;
+  for (int i = 0; i < n_; ++i) {
+    CWrd& word = W(i);
+    if (IsCommaToken(word.sourceWord) && i + 1 < n_ &&
+        (IsDeterminer(W(i + 1).sourceWord) || s_.IsClauseStart(i + 1))) {
+      kept = Subject();
+      continue;
+    }
+    if (word.agreement.HasBits(feature::kPronoun)) {
+      uint32_t p = 0, g = 0, n = 0;
+      if (LookupPersonalPronoun(word.GetOwnText(), word.classes, p, g, n)) kept = Subject{p, n, g};
+      continue;
+    }
+    if (word.agreement.HasBits(feature::kNoun)) {
+      kept = Subject{0x20000, word.agreement.GetNumber(feature::kNoun),
+                     word.agreement.GetGender(feature::kNoun)};
+      continue;
+    }
+    if (!word.agreement.HasBits(feature::kVerb)) continue;
+    const uint32_t person = word.agreement.GetPerson(feature::kVerb);
+    const uint32_t form = word.agreement.GetVerbForm(feature::kVerb);
+    if (person != 0) {
+      kept =
+          Subject{person, word.agreement.GetNumber(feature::kVerb), word.agreement.GetGender(feature::kVerb)};
+      if (form != 0) keptForm = form;
+      continue;
+    }
+    if (kept.person == 0 || linkedSubjects_.count(i) != 0) continue;
+    uint32_t newForm = form != 0 ? form : keptForm;
+    if (newForm == 0) newForm = kPresent;
+    const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
+    SetSingle(word.agreement, newForm | negation | kept.person | kept.number | kept.gender | feature::kVerb);
+  }
+}
+
+}  // namespace
+
+void CPhrArr::Assemble() {
+  Assembly assembly(*this);
+  assembly.Run();
+}
+
+void CPhrArr::BuildLinkMaps() {
+  linkMap1.RemoveAll();
+  linkMap2.RemoveAll();
+  const int n = static_cast<int>(words.size());
+  for (int i = 0; i < n; ++i) {
+    const s_LinkG& link = words[i]->link;
+    if (link.node <= 0 || link.tag != "VP") continue;
+    // The subject of a verb phrase: the last noun phrase before it under the
+    // same parent group.
+    int last = -1;
+    for (int k = i - 1; k >= 0; --k) {
+      const s_LinkG& other = words[k]->link;
+      if (other.tag == "NP" && other.node > 0 && other.parent == link.parent) {
+        last = k;
+        break;
+      }
+    }
+    if (last < 0) continue;
+    int first = last;
+    while (first > 0 && words[first - 1]->link.tag == "NP" &&
+           words[first - 1]->link.node == words[last]->link.node)
+      --first;
+    linkMap1.SetAt(static_cast<unsigned>(i), s_NP{first, last, 0});
+  }
+}

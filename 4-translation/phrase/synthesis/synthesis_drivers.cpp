@@ -1,0 +1,58 @@
+// The two drivers of the target-sentence synthesis.
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/synthesis/synthesis_text.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+// Runs the per-phrase steps, the assembly and the inflection. A phrase
+// without variants (which the passes should never leave) is passed over,
+// so the rest of the sentence is still inflected.
+void Synthesize(CPhrArr& sentence, bool regeneration) {
+  if (g_bReverseDirection || g_bSourceOnly) return;
+  SelectLexicon(1);
+  sentence.words.clear();
+  std::string previousWord;
+  std::string previousText;
+  std::string previousClasses;
+  for (int i = 0; i < sentence.GetSize(); ++i) {
+    CPhr& phrase = sentence.GetAt(i);
+    if (phrase.GetSize() == 0) continue;
+    if (regeneration) phrase.GetAt(0).ClearAgreement();
+    phrase.GetAt(0).RefreshWords();
+    phrase.ScoreVariants(previousWord, previousText, regeneration ? previousClasses : std::string(),
+                         regeneration ? 0 : 1);
+    CVar& chosen = phrase.GetAt(0);
+    if (regeneration || !Contains(chosen.classes, "P")) {
+      previousWord = chosen.sourceWord;
+      previousText = chosen.sourceText;
+      previousClasses = chosen.classes;
+    }
+    chosen.PrepareWords(sentence.words);
+  }
+  sentence.AssembleSentence();
+  bool emptied = false;
+  for (int i = 0; i < sentence.GetSize(); ++i) {
+    CPhr& phrase = sentence.GetAt(i);
+    phrase.InflectVariants();
+    phrase.PruneVariants();
+    if (phrase.GetSize() == 0) emptied = true;
+  }
+  // The word list must not outlive a chosen variant that pruning deleted.
+  if (emptied) sentence.words.clear();
+}
+
+}  // namespace
+
+void CPhrArr::Generate() { Synthesize(*this, false); }
+
+void CPhrArr::Regenerate() { Synthesize(*this, true); }
+
+void CPhrArr::AssembleSentence() {
+  if (IsSourceLanguage("GR")) {
+    AssembleGerman();
+  } else {
+    Assemble();
+  }
+}

@@ -1,0 +1,231 @@
+#include "4-translation/phrase/synthesis/target_variant.h"
+
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/phrase.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+bool IsEnglishSource() {
+  const char* code = g_pszLangCode;
+  return code != nullptr && (code[0] == 'E' || code[0] == 'e') && (code[1] == 'N' || code[1] == 'n') &&
+         code[2] == '\0';
+}
+
+// A hyphenated single word is translated as separate words around a dash;
+// the case note "(-.p.)" keeps its hyphen.
+std::string SplitHyphens(std::string_view translation) {
+  std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
+  const size_t hyphen = translation.find('-');
+  if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
+  std::string_view tail = translation.substr(hyphen);
+  if (tail.size() >= 3 && tail.substr(0, 3) == "-.p") return std::string(translation);
+  std::string out;
+  out.reserve(translation.size() + 8);
+  for (char c : translation) {
+    if (c == '-') {
+      out += " - ";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Blank-separated tokens; runs of blanks give no empty tokens.
+std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    const size_t end = text.find(' ', pos);
+    const size_t stop = end == std::string_view::npos ? text.size() : end;
+    if (stop > pos) tokens.push_back(text.substr(pos, stop - pos));
+    pos = stop;
+  }
+  return tokens;
+}
+
+// Length of the token without the trailing punctuation that follows its
+// fourth character.
+size_t LengthWithoutTrailingPunctuation(std::string_view token) {
+  size_t length = token.size();
+  while (length > 4 && IsTrailingPunctuation(static_cast<unsigned char>(token[length - 1]))) --length;
+  return length;
+}
+
+bool IsFixedTranslation(std::string_view translation, std::string_view sourceText) {
+  return Contains(translation, "(+.p.)") || Contains(sourceText, "+") ||
+         HasInnerAuxiliaryVerb(translation) != 0;
+}
+
+}  // namespace
+
+CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view translation, int newScore,
+           int newValue, std::string_view newSourceText, std::string_view newClasses, int fixed, int newExtra,
+           int16_t newKind, const LinkList* links)
+    : value(newValue), owner(ownerEngine), score(newScore), kind(newKind), extra(newExtra), sourceWord(word) {
+  const int fixedWords = IsFixedTranslation(translation, newSourceText) ? 1 : fixed;
+  const bool fixFromSecond = Contains(newClasses, "^");
+  std::string text = SplitHyphens(translation);
+  sourceText.assign(newSourceText);
+  if (IsEnglishSource() && sourceWord == "to" && text.empty()) {
+    text = "(inf.)";
+    if (!Contains(sourceText, "~")) sourceText += '~';
+  }
+  classes.assign(newClasses);
+  AddWords(text, fixedWords, fixFromSecond, links);
+  for (auto& w : words_) w->flags = 1;
+  if (!words_.empty()) {
+    words_.front()->flags |= 2;
+    words_.back()->flags |= 4;
+  }
+}
+
+void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, const LinkList* links) {
+  size_t linkPos = 0;
+  std::string lowered;
+  for (std::string_view token : SplitAtBlanks(text)) {
+    s_LinkG link;
+    if (links != nullptr && !links->empty()) {
+      lowered.assign(token);
+      MakeLowerCase(lowered);
+      size_t found = links->size();
+      for (size_t k = linkPos; k < links->size(); ++k) {
+        if ((*links)[k].word == lowered) {
+          found = k;
+          break;
+        }
+      }
+      if (found < links->size()) {
+        link = (*links)[found];
+        linkPos = found + 1;
+      } else {
+        link = links->front();
+      }
+    }
+    const int wordFixed = (fixFromSecond && !words_.empty()) ? 1 : fixedWords;
+    size_t length = token.size();
+    if (wordFixed == 0) length = LengthWithoutTrailingPunctuation(token);
+    words_.push_back(std::make_unique<CWrd>(owner, token.substr(0, length), wordFixed, sourceText, classes,
+                                            value, sourceWord, kind, link));
+    if (length < token.size()) {
+      words_.push_back(std::make_unique<CWrd>(owner, token.substr(length), 1, sourceText, classes, value,
+                                              sourceWord, kind, link));
+    }
+  }
+}
+
+CWrd& CVar::GetAt(int i) {
+  CheckIndex(i, GetSize(), "target word");
+  return *words_[i];
+}
+
+const CWrd& CVar::GetAt(int i) const {
+  CheckIndex(i, GetSize(), "target word");
+  return *words_[i];
+}
+
+void CVar::DeleteAll() {
+  words_.clear();
+  marked = 0;
+  extra = 0;
+}
+
+void CVar::FreezeWords() {
+  for (auto& w : words_) w->Freeze();
+}
+
+void CVar::ClearAgreement() {
+  for (auto& w : words_) w->agreement.RemoveAll();
+}
+
+void CVar::AppendWords(std::string_view text) {
+  const int fixedWords = IsFixedTranslation(text, sourceText) ? 1 : 0;
+  AddWords(text, fixedWords, false, nullptr);
+}
+
+void CVar::SetWords(std::string_view text, int fixedFlag) {
+  DeleteAll();
+  const s_LinkG noLink;
+  for (std::string_view token : SplitAtBlanks(text)) {
+    auto w = std::make_unique<CWrd>(owner, token, fixedFlag ? 1 : 0, sourceText, classes, value, sourceWord,
+                                    kind, noLink);
+    words_.push_back(std::move(w));
+  }
+}
+
+namespace {
+
+// Joins word texts: a blank before every word but the first (and, when
+// commaTight, none before a lone ","); later words in parentheses are notes.
+template <class TextOf, class NoteOf>
+void JoinWords(const std::vector<std::unique_ptr<CWrd>>& words, bool commaTight, TextOf textOf, NoteOf noteOf,
+               std::string& text, std::string& notes) {
+  text.clear();
+  notes.clear();
+  bool first = true;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& shown = textOf(*words[i]);
+    const std::string& note = noteOf(*words[i]);
+    if (i > 0 && !note.empty() && note.front() == '(') {
+      if (Contains(note, "p.)")) {
+        notes += ' ';
+        notes += note;
+      }
+      continue;
+    }
+    if (!first && !(commaTight && shown == ",")) text += ' ';
+    text += shown;
+    first = false;
+  }
+  if (text == "(0.p.)") text.clear();
+}
+
+}  // namespace
+
+void CVar::GetText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
+                   std::string& outClasses, std::string& notes, int wordFlag) const {
+  auto shown = [wordFlag](const CWrd& w) -> const std::string& { return w.GetDisplayText(wordFlag); };
+  JoinWords(words_, true, shown, shown, text, notes);
+  outScore = score;
+  outValue = value;
+  outSourceText = sourceText;
+  outClasses = classes;
+}
+
+void CVar::GetBaseText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
+                       std::string& outClasses, std::string& notes) const {
+  auto base = [](const CWrd& w) -> const std::string& {
+    return w.savedText.empty() ? w.baseText : w.savedText;
+  };
+  auto note = [](const CWrd& w) -> const std::string& { return w.baseText; };
+  JoinWords(words_, false, base, note, text, notes);
+  outScore = score;
+  outValue = value;
+  outSourceText = sourceText;
+  outClasses = classes;
+}
+
+bool IsSameVariant(const CVar& a, const CVar& b) {
+  if (a.classes != b.classes) return false;
+  std::string textA, textB, source, classes, notes;
+  int score = 0, value = 0;
+  a.GetText(textA, score, value, source, classes, notes);
+  b.GetText(textB, score, value, source, classes, notes);
+  return textA == textB;
+}
+
+TargetVariantAttributes TargetAttributesOf(const CPhrase& phrase, int variant, int variantCount) {
+  TargetVariantAttributes attrs;
+  attrs.mark = (phrase.markLast && variant == variantCount - 1) ? 1 : 0;
+  attrs.fixed = phrase.fixed;
+  attrs.extra = phrase.extra;
+  attrs.kind = phrase.kind;
+  attrs.links = &phrase.links;
+  if (!phrase.parseInfo.tags.empty()) attrs.reading = phrase.parseInfo.tags.front();
+  return attrs;
+}

@@ -1,0 +1,392 @@
+// Analysis and inflection of one target word.
+#include <algorithm>
+#include <cstring>
+
+#include "2-foundation/czech_aspect.h"
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/phrase/synthesis/model_word_lists.h"
+#include "4-translation/phrase/synthesis/possessive_endings.h"
+#include "4-translation/phrase/synthesis/synthesis_text.h"
+#include "4-translation/phrase/synthesis/target_word.h"
+#include "4-translation/phrase/text_util.h"
+
+namespace {
+
+constexpr size_t kMaxWordText = 30;
+constexpr int kAnalysisBuffer = 1024;
+
+// Model words by class tag or pronoun letter, in the order they are tried.
+struct ModelByClass {
+  const char* mark;
+  const char* model;
+};
+constexpr ModelByClass kTagModels[] = {{"#I", "m\xECsto"},
+                                       {"#S", "stroj"},
+                                       {"#A", "akce"},
+                                       {"#M", "mu\x9E"},
+                                       {"#H", "p\xE1n"},
+                                       {"#O",
+                                        "\x9E"
+                                        "ena"},
+                                       {"#K", "hrad"}};
+constexpr ModelByClass kLetterModels[] = {{"T", "oni"}, {"I", "ono"}, {"H", "on"},
+                                          {"O", "ona"}, {"W", "my"},  {"Y", "vy"}};
+// Proper names of an English source by the first name letter of the class.
+constexpr ModelByClass kNameModels[] = {{"B", "kost"},
+                                        {"C",
+                                         "ku\xF8"
+                                         "e"},
+                                        {"D", "staven\xED"},
+                                        {"E",
+                                         "mo\xF8"
+                                         "e"},
+                                        {"H", "p\xE1n"},
+                                        {"K", "hrad"},
+                                        {"M", "mu\x9E"},
+                                        {"N", "akce"},
+                                        {"O",
+                                         "\x9E"
+                                         "ena"},
+                                        {"P", "p\xEDse\xF2"},
+                                        {"S", "stroj"},
+                                        {"T", "m\xECsto"}};
+
+bool IsDictionaryRecord(int value) { return value > 0 || value == -154; }
+
+// A whole number of 5 or more written in digits.
+bool IsNumberFromFive(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+  return digits.size() > 1 || (digits.size() == 1 && digits[0] >= '5');
+}
+
+// The features the forms are searched for: negation dropped, each verb value
+// turned into the form the lexicon stores for its tense.
+CFeatureSet WantedFeatures(const CFeatureSet& required) {
+  CFeatureSet wanted;
+  for (int i = 0; i < required.GetCount(); ++i) {
+    uint32_t v = required.GetAt(i) & ~0x100u;
+    if (v & feature::kVerb) {
+      if (v & 0x4000000) {
+        v = 0x800010;  // the future is the infinitive behind an auxiliary
+      } else if (v & (0x2000000 | 0x10000000)) {
+        v = (v & 0x7E00) | 0x10000010;
+      } else if (v & 0x8000000) {
+        v = (v & 0x38600) | 0x8000010;
+      } else if (v & 0x800000) {
+        v = 0x800010;
+      } else if (v & 0x1000000) {
+        v = (v & 0x38600) | 0x1000010;
+      }
+    }
+    wanted.Add(v);
+  }
+  return wanted;
+}
+
+// A Czech perfective verb has no future with "budu": its present form is
+// its future (koupím, I will buy). Empty when the verb keeps its future.
+CFeatureSet PresentForPerfectiveFuture(const CFeatureSet& required, const std::string& lemma) {
+  CFeatureSet present;
+  if (g_bSlovakTarget || g_bReverseDirection || !required.HasBits(0x4000010)) return present;
+  if (!IsPerfectiveCzechVerb(TrimBlanks(lemma))) return present;
+  for (int i = 0; i < required.GetCount(); ++i) {
+    uint32_t v = required.GetAt(i);
+    if ((v & feature::kVerb) && (v & 0x4000000)) v = (v & ~0x4000000u) | feature::kFinite;
+    present.Add(v);
+  }
+  return present;
+}
+
+struct Auxiliary {
+  uint32_t bits;
+  const char* czech;
+  const char* slovak;
+};
+constexpr Auxiliary kFutureAuxiliaries[] = {
+    {0x4008210, "budu ", "budem "},    {0x4010210, "bude\x9A ", "bude\x9A "},
+    {0x4020210, "bude ", "bude "},     {0x4008410, "budeme ", "budeme "},
+    {0x4010410, "budete ", "budete "}, {0x4020410, "budou ", "bud\xFA "}};
+constexpr Auxiliary kConditionalAuxiliaries[] = {
+    {0x2008210, "bych ", "by som "},   {0x2010210, "bys ", "by si "},    {0x2020210, "by ", "by "},
+    {0x2008410, "bychom ", "by sme "}, {0x2010410, "byste ", "by ste "}, {0x2020410, "by ", "by "}};
+constexpr Auxiliary kPastAuxiliaries[] = {{0x10008210, "jsem ", "som "},
+                                          {0x10010210, "jsi ", "si "},
+                                          {0x10008410, "jsme ", "sme "},
+                                          {0x10010410, "jste ", "ste "}};
+
+template <size_t N>
+void AppendAuxiliary(std::string& prefix, const CFeatureSet& required, const Auxiliary (&table)[N]) {
+  for (const Auxiliary& aux : table) {
+    if (required.HasBits(aux.bits)) {
+      prefix += g_bSlovakTarget ? aux.slovak : aux.czech;
+      return;
+    }
+  }
+}
+
+// Negated forms of "to be" that are written apart or irregularly.
+struct NegatedForm {
+  const char* joined;
+  const char* written;
+};
+constexpr NegatedForm kSlovakNegated[] = {{"nesom", "nie som"}, {"nesi", "nie si"},
+                                          {"neje", "nie je"},   {"nesme", "nie sme"},
+                                          {"neste", "nie ste"}, {"nes\xFA", "nie s\xFA"}};
+constexpr NegatedForm kCzechNegated[] = {{"neje", "nen\xED"}};
+
+}  // namespace
+
+int CWrd::IsNotZadny() const {
+  return baseText.size() >= 5 && LowerCopy(std::string_view(baseText).substr(0, 4)) ==
+                                     "\x9E\xE1"
+                                     "dn"
+             ? 0
+             : 1;
+}
+
+void CWrd::Analyze(const CFeatureSet& phraseSet) {
+  if (analysed) return;
+  analysed = 1;
+  phraseFeatures = phraseSet;
+  ownFeatures.RemoveAll();
+  formCount = 0;
+
+  char buffer[kAnalysisBuffer];
+  // The analysis works on a copy, so the word's text never changes here.
+  const std::string word = baseText;
+  const int firstLines = AnalyzeWord(word, buffer, sizeof buffer);
+  const bool unknown = firstLines == 0;
+
+  std::string model;
+  if (!g_bReverseDirection) model = ChooseModel(unknown);
+  if (!model.empty()) {
+    savedText = baseText;
+    baseText = model.substr(0, kMaxWordText);
+    modelText = baseText;
+  } else {
+    savedText.clear();
+    modelText.clear();
+  }
+
+  std::string prefix;
+  std::string analysedText = baseText;
+  // Without a model the word is analysed as it stands: the first result holds.
+  int lines = model.empty() ? firstLines : AnalyzeWord(analysedText, buffer, sizeof buffer);
+  if (lines == 0 && baseText.size() >= 4 && StartsWithNoCase(baseText, "ne")) {
+    prefix = "ne";
+    analysedText = baseText.substr(2);
+    lines = AnalyzeWord(analysedText, buffer, sizeof buffer);
+  }
+  if (lines == 0) buffer[0] = '\0';
+
+  std::string_view result(buffer);
+  size_t pos = 0;
+  while (pos < result.size()) {
+    size_t end = result.find('\n', pos);
+    if (end == std::string_view::npos) end = result.size();
+    const std::string_view line = result.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.empty()) continue;
+    const size_t last = line.rfind('*');
+    const size_t previous =
+        (last == std::string_view::npos || last == 0) ? std::string_view::npos : line.rfind('*', last - 1);
+    // A line the reader cannot take apart ends the reading as it stands.
+    if (previous == std::string_view::npos) return;
+    const std::string_view lemmas = line.substr(last + 1);
+    const std::string_view tag = line.substr(previous + 1, last - previous - 1);
+    const int priority = std::max(ScoreWordMatch(lemmas, analysedText), GetTagPriority(tag));
+    AddForms(line.substr(0, previous), priority, tag, lemmas, prefix);
+  }
+
+  std::stable_sort(forms.begin(), forms.begin() + formCount,
+                   [](const s_WrdForm& a, const s_WrdForm& b) { return a.priority > b.priority; });
+  if (formCount > 0) {
+    ownFeatures.RemoveAll();
+    if (forms[0].priority >= 1000) ownFeatures = forms[0].features;
+  } else if (IsNumberFromFive(baseText)) {
+    ownFeatures.Add(feature::kNumeral);
+  }
+  if (EndsWith(baseText, "t") && Contains(sourceTags, "SG3")) {
+    ownFeatures.RemoveAll();
+    ownFeatures.Add(0x8020210);
+    phraseFeatures.RemoveAll();
+    phraseFeatures.Add(0x8020210);
+  }
+  if (ownFeatures.GetCount() == 0) ownFeatures.Add(0);
+}
+
+std::string CWrd::ChooseModel(bool unknown) {
+  // Deverbal nouns in "-ní"/"-tí" of a Czech target.
+  if (!g_bSlovakTarget && Contains(classes, "A") && !Contains(sourceWord, " ") &&
+      (!(flags & 1) || (flags & 4)) && baseText.size() > 3 && EndsWith(baseText, "\xED") &&
+      baseText != "pan\xED" && (EndsWith(baseText, "ut\xED") || EndsWith(baseText, "n\xED"))) {
+    return "kamen\xED";
+  }
+  // Paradigm tags are whole "#X" tokens; only a letter outside them names a
+  // pronoun, so a name tagged "#T" is not declined like "oni".
+  for (const ModelByClass& m : kTagModels) {
+    if (Contains(classes, m.mark)) return m.model;
+  }
+  for (const ModelByClass& m : kLetterModels) {
+    if (HasClassLetter(classes, m.mark[0])) return m.model;
+  }
+  std::string text;
+  if (IsDictionaryRecord(value)) {
+    short number = 0;
+    // Only a found entry names a model: a walk that failed the class filter
+    // or a list that is not ready leaves text that is no answer.
+    if (IsListHit(LookupNumberListCurrent(owner, baseText, classes, text, number)) && !text.empty())
+      return text;
+  }
+  // Possessive adjectives; a surname from the names table ending in "in" is
+  // a name, not a possessive.
+  if (baseText.size() > 2 &&
+      (EndsWith(baseText, "\xF9v") ||
+       (EndsWith(baseText, "in") && ((value < 1 && value != -154) || Contains(classes, "B"))))) {
+    flags |= 8;
+    return "mlad\xFD";
+  }
+  if (IsDictionaryRecord(value) && unknown) {
+    if (IsListHit(LookupEndingListCurrent(owner, baseText, classes, text)) && !text.empty()) return text;
+  }
+  if (baseText.size() > 4 && (EndsWith(baseText, "\xECj\x9A\xED") || EndsWith(baseText, "ej\x9A\xED"))) {
+    return "vedlej\x9A\xED";
+  }
+  if (IsSourceLanguage("EN") && sourceTags.empty() && sourceWord.size() > 1 &&
+      IsUpperLetter(static_cast<unsigned char>(sourceWord[0]), 0) && HasParadigmTag(classes)) {
+    const size_t at = classes.find_first_of("OHMKNSDPBTEC");
+    if (at != std::string::npos) {
+      for (const ModelByClass& m : kNameModels) {
+        if (m.mark[0] == classes[at]) return m.model;
+      }
+    }
+  }
+  return {};
+}
+
+void CWrd::Inflect(const CFeatureSet& asked, const CFeatureSet& phraseSet) {
+  const bool inflectable = fixed == 0 || fixed == -1;
+  if (inflectable && asked.GetCount() > 0) output.clear();
+  if (Contains(sourceForm, "}") || !inflectable || asked.GetCount() == 0) return;
+  if (!analysed) Analyze(phraseSet);
+  if (ownFeatures.GetCount() == 1 && ownFeatures.GetAt(0) == 0) return;
+
+  const bool capital = !baseText.empty() && IsUpperLetter(static_cast<unsigned char>(baseText[0]), 0);
+  const CFeatureSet perfectiveFuture = PresentForPerfectiveFuture(asked, baseText);
+  const CFeatureSet& required = perfectiveFuture.GetCount() > 0 ? perfectiveFuture : asked;
+  const CFeatureSet wanted = WantedFeatures(required);
+  // A word of the names table or a tagged name is only written by its model.
+  const bool mayCopy = value >= 1 || !HasNameLetter(classes);
+  bool decided = false;
+  for (int i = 0; i < formCount && !decided; ++i) {
+    const s_WrdForm& entry = forms[i];
+    const bool matches = entry.features.MatchesAny(wanted) != 0;
+    if (entry.paradigm >= 0 && matches) {
+      decided = true;
+      if ((HasParadigmTag(classes) && kind != 2) || !mayCopy) break;
+      const bool negative = entry.features.HasBits(0x100) != 0;
+      output = negative ? baseText.substr(std::min<size_t>(2, baseText.size())) : baseText;
+    } else if (entry.paradigm == -1 && matches) {
+      decided = true;
+      if ((HasParadigmTag(classes) && kind == 2) || !mayCopy) break;
+      output = entry.form;
+    } else if (entry.paradigm >= 0) {
+      char ending[10];
+      if (!GetFormForFeatures(static_cast<int16_t>(entry.paradigm), required, ending, sizeof ending))
+        continue;
+      decided = true;
+      if (entry.form.size() + std::strlen(ending) > kMaxWordText) break;
+      output = entry.form + ending;
+    } else {
+      continue;
+    }
+    TransferEnding();
+    AddAuxiliaries(required, entry.features);
+  }
+  if (decided && capital && !output.empty()) {
+    output[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(output[0]), 0));
+  }
+}
+
+void CWrd::TransferEnding() {
+  if (savedText.empty()) return;
+  if ((flags & 8) && savedText.size() > 2) {
+    const std::string_view stem = std::string_view(savedText).substr(0, savedText.size() - 2);
+    const std::string_view oldEnding = std::string_view(savedText).substr(savedText.size() - 2);
+    const uint32_t adjective = feature::kAdjective;
+    std::string_view ending =
+        PossessiveEnding(oldEnding, agreement.GetNumber(adjective), agreement.GetGender(adjective),
+                         agreement.GetCase(adjective), output);
+    if (ending.empty()) ending = oldEnding;
+    std::string result(stem);
+    result += ending;
+    output = std::move(result);
+    return;
+  }
+  if (formCount == 0 || output.empty()) {
+    output.clear();
+    return;
+  }
+  std::string result = savedText;
+  const size_t stemLength = forms[0].form.size();
+  const size_t modelLength = modelText.size();
+  if (stemLength < modelLength && result.size() >= modelLength - stemLength) {
+    result.resize(result.size() - (modelLength - stemLength));
+  }
+  if (stemLength < output.size()) result.append(output, stemLength, std::string::npos);
+  output = std::move(result);
+}
+
+void CWrd::AddAuxiliaries(const CFeatureSet& required, const CFeatureSet& formFeatures) {
+  std::string prefix;
+  if (required.HasBits(0x4000010)) {
+    if (required.HasBits(0x100)) prefix = "ne";
+    if (fixed == 0) AppendAuxiliary(prefix, required, kFutureAuxiliaries);
+    if (output == (g_bSlovakTarget ? "by\x9D" : "b\xFDt")) output.clear();
+  } else if (required.HasBits(0x2000010)) {
+    if (fixed == 0) AppendAuxiliary(prefix, required, kConditionalAuxiliaries);
+    if (required.HasBits(0x100)) prefix += "ne";
+  } else if (required.HasBits(0x10000010)) {
+    // A German participle's auxiliary is a word of its own ("habe" ->
+    // "jsem"); an English "did" or "have" before the verb is left blank.
+    if ((!Contains(classes, "'") || IsSourceLanguage("EN")) && fixed == 0)
+      AppendAuxiliary(prefix, required, kPastAuxiliaries);
+    if (required.HasBits(0x100)) prefix += "ne";
+  } else if (required.HasBits(0x110) || required.HasBits(0x102) || formFeatures.HasBits(0x100)) {
+    prefix = "ne";
+  }
+  // No length limit here: a long negated form keeps its "ne".
+  if (Contains(classes, "'") && Contains(TrimBlanks(output), " ")) return;
+  bool join = true;
+  if ((prefix == "ne" || EndsWith(prefix, " ne")) && output.size() > 4 && StartsWithNoCase(output, "ne")) {
+    const std::string lowered = LowerCopy(output);
+    const bool keepsPrefix = StartsWith(lowered, "nech") && !StartsWith(lowered, "nechy");
+    if (!keepsPrefix) {
+      // Negative already: no second "ne".
+      if (prefix.size() > 2) {
+        prefix.resize(prefix.size() - 2);
+      } else {
+        join = false;
+      }
+    }
+  }
+  if (join) output.insert(0, prefix);
+  // Only a "ne" joined here makes these forms; the same text written by the
+  // lexicon is another word (Slovak "nesú", they carry).
+  if (!join || !EndsWith(prefix, "ne")) return;
+  if (g_bSlovakTarget) {
+    for (const NegatedForm& form : kSlovakNegated) {
+      if (output == form.joined) output = form.written;
+    }
+  } else {
+    for (const NegatedForm& form : kCzechNegated) {
+      if (output == form.joined) output = form.written;
+    }
+  }
+}

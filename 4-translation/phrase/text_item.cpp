@@ -1,0 +1,71 @@
+#include "4-translation/phrase/text_item.h"
+
+#include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/text_util.h"
+
+void ExtractCaseNote(std::string_view text, std::string& note) {
+  note.clear();
+  const size_t mark = text.find("p.)");
+  if (mark == std::string_view::npos) return;
+  const size_t close = mark + 2;
+  const size_t open = text.rfind('(', mark);
+  const size_t begin = open == std::string_view::npos ? 0 : open;
+  note.assign(text.substr(begin, close - begin + 1));
+}
+
+void JoinVariantText(std::string_view text, std::string_view complement, std::string& out) {
+  std::string_view head = TrimRightBlanks(text);
+  if (text.find("p.)") != std::string_view::npos || complement.empty()) {
+    out.assign(head);
+    return;
+  }
+  std::string joined(head);
+  joined += ' ';
+  joined += TrimBlanks(complement);
+  out = std::move(joined);
+}
+
+void CTextItem::SetText(std::string_view value) {
+  text.assign(value);
+  ExtractCaseNote(text, caseNote);
+}
+
+void CTextItem::Set(std::string_view value, int newScore, int newRecord, std::string_view newSourceText,
+                    std::string_view newClasses) {
+  SetText(value);
+  score = newScore;
+  record = newRecord;
+  sourceText.assign(newSourceText);
+  classes.assign(newClasses);
+}
+
+void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,
+                             std::string_view classes) {
+  for (size_t i = 1; i < items_.size(); ++i) {
+    CTextItem& item = *items_[i];
+    if (item.text != text || item.classes != classes) continue;
+    if (item.score < score) {
+      item.score = score;
+      item.record = record;
+      item.sourceText.assign(sourceText);
+      item.classes.assign(classes);
+    }
+    return;
+  }
+  auto item = std::make_unique<CTextItem>();
+  item->Set(text, score, record, sourceText, classes);
+  items_.push_back(std::move(item));
+}
+
+void CTextArray::SetItem(int i, std::string_view text, int score, int record, std::string_view sourceText,
+                         std::string_view classes) {
+  if (i < 0 || i >= GetSize()) return;
+  items_[i]->Set(text, score, record, sourceText, classes);
+}
+
+void CTextArray::SetSourceText(std::string_view text) { GetAt(0).SetText(text); }
+
+void CTextArray::Erase(int start, int count) {
+  const int end = (count < 0 || start + count > GetSize()) ? GetSize() : start + count;
+  items_.erase(items_.begin() + start, items_.begin() + end);
+}

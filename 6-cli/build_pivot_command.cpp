@@ -1,0 +1,546 @@
+// trntool build-pivot-pair: builds a source language's pair into Czech
+// through English: the main dictionary <XX>CZ.DBF (with its part table and
+// index files) from the source-English FreeDict dictionary and the
+// English-Czech senses, and the language's tables and lexicon in the
+// morphology container, from the hand-written word lists and Hunspell's
+// dictionary of the language. The container's other sub-files stay as
+// they are; the output is the same for the same input.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "2-foundation/code_page.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_file.h"
+#include "2-foundation/packed_writer.h"
+#include "6-cli/command_registry.h"
+#include "6-cli/starter/dict_writer.h"
+#include "6-cli/starter/dictd_reader.h"
+#include "6-cli/starter/freedict_sense.h"
+#include "6-cli/starter/german_forms.h"
+#include "6-cli/starter/hunspell_forms.h"
+#include "6-cli/starter/lexicon_builder.h"
+#include "6-cli/starter/morph_builder.h"
+#include "6-cli/starter/pivot_senses.h"
+#include "6-cli/starter/romance_forms.h"
+#include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/sense_order.h"
+#include "6-cli/starter/source_files.h"
+#include "6-cli/value_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A source language the pivot builds.
+struct PivotLanguage {
+  const char* code;       // "GR"
+  int langIndex;          // the dictionary's language index
+  int kind;               // the morphology's language kind
+  const char* dataName;   // prefix of its hand-written files: "de"
+  const char* hunspell;   // "de_DE"
+  const char* dictd;      // the FreeDict source-English dictionary
+  const char* codePage;   // of the source side
+  bool classless;         // its dictionary marks no word classes
+  bool readBackwards;     // dictd is English-source, read from its translations
+};
+
+constexpr PivotLanguage kLanguages[] = {
+    {"GR", 3, 2, "de", "de_DE", "/usr/share/dictd/freedict-deu-eng", "CP1250", false, false},
+    {"FR", 6, 4, "fr", "fr_FR", "/usr/share/dictd/freedict-fra-eng", "CP1252", false, false},
+    {"SP", 7, 5, "es", "es_ES", "/usr/share/dictd/freedict-spa-eng", "CP1252", true, false},
+    {"IT", 5, 6, "it", "it_IT", "/usr/share/dictd/freedict-ita-eng", "CP1252", true, false},
+    {"RU", 4, 3, "ru", "ru_RU", "/usr/share/dictd/freedict-eng-rus", "CP1251", false, true},
+};
+
+RomanceLanguage RomanceOf(const PivotLanguage& language) {
+  const std::string code = language.code;
+  return code == "FR" ? RomanceLanguage::kFrench : code == "SP" ? RomanceLanguage::kSpanish : RomanceLanguage::kItalian;
+}
+
+constexpr size_t kSensesPerHeadword = 5;
+
+struct Options {
+  const PivotLanguage* language = nullptr;
+  std::string dictd, englishDictd = "/usr/share/dictd/freedict-eng-ces",
+                     backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
+  fs::path dataDir, outDir;
+  std::string explain;  // a headword whose English senses are shown
+};
+
+// Headword (UTF-8) -> the word classes of its senses.
+using TranslatedWords = std::map<std::string, std::string>;
+
+std::string Lower(std::string word) {
+  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return word;
+}
+
+// A word the lexicon can hold once lowered: letters of its alphabet only.
+bool IsLexiconWord(const std::string& word) {
+  if (word.size() < 2) return false;
+  for (unsigned char c : word)
+    if (c == '-' || LexiconRank(ToLowerLetter(c, 0)) == 0) return false;
+  return true;
+}
+
+SenseOrder LoadSenseOrder(const Options& options) {
+  SenseOrder order;
+  order.AddFrequencies(ReadText(options.dataDir / "dict" / "cs_frequency.txt"));
+  order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
+  order.AddCzechFirstMeanings(ReadText(options.dataDir / "dict" / "cs_first_meanings.txt"));
+  for (const DictdEntry& article : ReadDictd(options.backDictd + ".index", options.backDictd + ".dict.dz")) {
+    const size_t newline = article.text.find('\n');
+    if (newline == std::string::npos) continue;
+    order.AddBackLinks(std::string_view(article.text).substr(0, newline),
+                       std::string_view(article.text).substr(newline + 1));
+  }
+  return order;
+}
+
+EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& order) {
+  EnglishCzechSenses senses;
+  for (const DictdEntry& article : ReadDictd(options.englishDictd + ".index", options.englishDictd + ".dict.dz")) {
+    FreeDictSense sense;
+    if (ParseFreeDictSense(article.text, sense) && !sense.coarse)
+      senses.Add(sense.headword, sense.translation, ClassLettersForSense(sense));
+  }
+  senses.Order(order);
+  return senses;
+}
+
+// Every article of an English-source dictionary read backwards, by source
+// word (UTF-8).
+std::map<std::string, std::vector<PivotArticle>> LoadReversedArticles(const std::string& dictd) {
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  for (const DictdEntry& entry : ReadDictd(dictd + ".index", dictd + ".dict.dz"))
+    for (PivotArticle& article : ParseReversedArticle(entry.text))
+      articles[article.headword].push_back(std::move(article));
+  return articles;
+}
+
+// Every article of the source-English dictionary whose headword is one
+// word, by headword (UTF-8), in the order of the dictionary.
+std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::string& dictd, bool classless) {
+  const std::string index = ReadText(dictd + ".index");
+  const std::string data = ReadGzipFile(dictd + ".dict.dz");
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  std::string_view rest(index);
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const size_t tab1 = line.find('\t');
+    const size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) continue;
+    const std::string_view head = line.substr(0, tab1);
+    if (head.empty() || head.find(' ') != std::string_view::npos || head.starts_with("00")) continue;
+    const long long offset = DecodeDictdNumber(line.substr(tab1 + 1, tab2 - tab1 - 1));
+    const long long length = DecodeDictdNumber(line.substr(tab2 + 1));
+    if (offset < 0 || length < 0 || static_cast<unsigned long long>(offset + length) > data.size())
+      throw DictdError("an article of " + dictd + " lies outside its data");
+    PivotArticle article;
+    if (!ParsePivotArticle(std::string_view(data).substr(offset, length), article, classless)) continue;
+    if (article.headword.find(' ') != std::string::npos) continue;
+    articles[article.headword].push_back(std::move(article));
+  }
+  return articles;
+}
+
+// The container's sub-files as they are now.
+std::vector<std::string> ReadContainer(const fs::path& path) {
+  std::vector<std::string> subFiles;
+  for (int16_t i = 0; OpenPackedSubFile(path.string(), i) != 0; ++i) {
+    std::string bytes(static_cast<size_t>(g_nPackedTotal), '\0');
+    for (size_t done = 0; done < bytes.size();) {
+      const uint16_t step = static_cast<uint16_t>(std::min<size_t>(bytes.size() - done, 32768));
+      if (ReadPackedData(static_cast<int32_t>(done), step, bytes.data() + done) == 0)
+        throw std::runtime_error("cannot read " + path.string() + ": " + PackedReadError());
+      done += step;
+    }
+    ClosePackedFile();
+    subFiles.push_back(std::move(bytes));
+  }
+  if (subFiles.size() < 3)
+    throw std::runtime_error(path.string() + " holds no Czech morphology (build the starter pair first): " +
+                             PackedReadError());
+  return subFiles;
+}
+
+// The longest beginning all forms share.
+size_t CommonStem(const GermanForms& forms) {
+  size_t stem = forms.front().first.size();
+  for (const auto& [form, tag] : forms) {
+    size_t common = 0;
+    while (common < stem && common < form.size() && form[common] == forms.front().first[common]) ++common;
+    stem = common;
+  }
+  return stem;
+}
+
+bool AnalysesTo(const std::string& form, const std::string& lemma) {
+  std::vector<char> out(1024);
+  AnalyzeWord(form, out.data(), static_cast<int>(out.size()));
+  const std::string text(out.data());
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t star = line.rfind('*');
+    if (star == std::string::npos) continue;
+    const std::string bases = "," + line.substr(star + 1) + ",";
+    if (bases.find("," + lemma + ",") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Lemmas of the hand-written list: "lemma/TAG form/TAG ..." lines.
+std::vector<GermanForms> ParseWordForms(const std::string& utf8, const char* codePage) {
+  std::vector<GermanForms> lemmas;
+  std::istringstream in(utf8);
+  int lineNo = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    GermanForms forms;
+    std::istringstream words(line);
+    for (std::string item; words >> item;) {
+      const size_t slash = item.find('/');
+      if (slash == std::string::npos || slash == 0 || slash + 1 == item.size())
+        throw std::runtime_error("word forms, line " + std::to_string(lineNo) + ": '" + item + "' is no form/TAG");
+      forms.emplace_back(Utf8ToCodePage(item.substr(0, slash), codePage), item.substr(slash + 1));
+    }
+    if (!forms.empty()) lemmas.push_back(std::move(forms));
+  }
+  return lemmas;
+}
+
+std::vector<std::string> Lowered(const std::set<std::string>& forms) {
+  std::vector<std::string> out;
+  for (const std::string& form : forms) out.push_back(Lower(form));
+  return out;
+}
+
+// The language's lexicon: the hand-written words, the verbs, nouns and
+// adjectives of the dictionary with the forms the rules and the spelling
+// dictionary give.
+struct SourceLexicon {
+  MorphTableBuilder tables;
+  LexiconBuilder lexicon{tables};
+  std::vector<std::string> formLines;  // lines of forms written one by one
+  std::set<std::pair<std::string, std::string>> done;  // lemma, its tag
+  long lemmas = 0;
+};
+
+// A lemma whose forms share a stem long enough for the look-up is
+// inflected by a paradigm; a participle off that stem (German "ge-"), and
+// every form of a lemma without one, get lines of their own.
+void AddLemma(SourceLexicon& out, const GermanForms& forms) {
+  if (forms.empty() || !out.done.emplace(forms.front().first, forms.front().second).second) return;
+  for (const auto& form : forms)
+    if (!IsLexiconWord(form.first)) return;
+  const std::string& lemma = forms.front().first;
+  const std::string& lemmaTag = forms.front().second;
+  GermanForms inflected, alone;
+  for (const auto& form : forms) (form.second == "Dp" ? alone : inflected).push_back(form);
+  const size_t stem = CommonStem(inflected);
+  std::erase_if(alone, [&](const auto& form) {
+    const bool onStem = form.first.compare(0, stem, lemma, 0, stem) == 0;
+    if (onStem) inflected.push_back(form);
+    return onStem;
+  });
+  if (stem < 3) {
+    alone = forms;
+  } else {
+    out.lexicon.AddInflected(std::string_view(lemma).substr(0, stem), inflected);
+  }
+  for (const auto& [form, tag] : alone) out.formLines.push_back(StoredFormLine(form, tag, lemma, lemmaTag));
+  ++out.lemmas;
+}
+
+std::string SourceText(const Options& options, const std::string& utf8) {
+  return Utf8ToCodePage(utf8, options.language->codePage);
+}
+
+void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
+                        const TranslatedWords& translated, SourceLexicon& out) {
+  const fs::path morphDir = options.dataDir / "morph";
+  std::map<std::string, GermanStrongVerb> strong;
+  for (auto& [infinitive, verb] : ParseGermanStrongVerbs(ReadText(morphDir / "de_strong_verbs.txt"))) {
+    GermanStrongVerb converted{SourceText(options, verb.infinitive), SourceText(options, verb.present2),
+                               SourceText(options, verb.present3), SourceText(options, verb.past),
+                               SourceText(options, verb.participle)};
+    strong[converted.infinitive] = converted;
+  }
+  const std::string aff = SourceText(options, ReadText(options.hunspell + "/" + options.language->hunspell + ".aff"));
+  const std::string dic = SourceText(options, ReadText(options.hunspell + "/" + options.language->hunspell + ".dic"));
+  const HunspellForms spelling(aff, dic);
+  for (const GermanForms& forms : ParseWordForms(ReadText(morphDir / "de_words.txt"), "CP1250")) AddLemma(out, forms);
+  for (const auto& [infinitive, verb] : strong) AddLemma(out, GermanVerbForms(infinitive, strong));
+  for (const auto& [headwordUtf8, list] : articles) {
+    std::string headword;
+    if (translated.count(headwordUtf8) == 0 || !ToCodePage(headwordUtf8, headword) || !IsLexiconWord(headword)) continue;
+    std::set<std::string> classes;
+    char gender = 0;
+    for (const PivotArticle& article : list) {
+      classes.insert(article.classes);
+      if (article.gender != 0 && !article.plural) gender = article.gender;
+    }
+    const bool capital = IsUpperLetter(static_cast<unsigned char>(headword[0]), 0);
+    if (capital && classes.count("A") != 0 && gender != 0) {
+      AddLemma(out, GermanNounForms(Lower(headword), gender, Lowered(spelling.Forms(headword, "SPENTR"))));
+    }
+    if (capital) continue;
+    if (classes.count("C") != 0 && headword.ends_with("n")) AddLemma(out, GermanVerbForms(headword, strong));
+    if (classes.count("B") != 0) AddLemma(out, GermanAdjectiveForms(headword, Lowered(spelling.Forms(headword, "A"))));
+    if (classes.count("P") != 0) AddLemma(out, {{headword, "Y"}});
+  }
+}
+
+// The word classes of a headword whose dictionary names none, from the
+// Czech of its first sense: an infinitive ("-t", "-ci") is a verb, a hard
+// or soft adjective ending an adjective, anything else a noun.
+std::string ClassesFromCzech(const std::string& czech) {
+  const std::string word = czech.substr(0, czech.find_first_of(" ("));
+  if (word.ends_with("t") || word.ends_with("ci")) return "C";
+  if (word.ends_with("ý") || word.ends_with("í")) return "B";
+  return "A";
+}
+
+// French, Spanish or Italian: the hand-written irregular words, then each
+// translated headword with the forms the language's rules give its word
+// classes; a verb only where the spelling dictionary knows its infinitive.
+void BuildRomanceLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
+                         const TranslatedWords& translated, SourceLexicon& out) {
+  const PivotLanguage& language = *options.language;
+  const std::string words = std::string(language.dataName) + "_words.txt";
+  for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / words), language.codePage))
+    AddLemma(out, forms);
+  const std::map<std::string, std::string> known = ParseDicWords(
+      SourceText(options, ReadText(options.hunspell + "/" + language.hunspell + ".dic")));
+  for (const auto& [headwordUtf8, list] : articles) {
+    const auto found = translated.find(headwordUtf8);
+    std::string headword;
+    if (found == translated.end() || !ToCodePage(headwordUtf8, headword, language.codePage) ||
+        !IsLexiconWord(headword) || IsLangUpper(language.langIndex, static_cast<unsigned char>(headword[0]), true))
+      continue;
+    std::string classes = found->second;
+    for (const PivotArticle& article : list) classes += article.classes;
+    const RomanceLanguage romance = RomanceOf(language);
+    if (classes.find('C') != std::string::npos && known.count(headword) != 0)
+      AddLemma(out, RomanceVerbForms(romance, headword));
+    if (classes.find('A') != std::string::npos) AddLemma(out, RomanceNounForms(romance, headword));
+    if (classes.find('B') != std::string::npos) AddLemma(out, RomanceAdjectiveForms(romance, headword));
+    if (classes.find('P') != std::string::npos) AddLemma(out, {{headword, "Y"}});
+  }
+}
+
+// Russian lemmas are the translated words in lower case, their forms all
+// Hunspell's rules make of them; the word class comes from the Czech senses
+// and the ending.
+void BuildRussianLexicon(const Options& options, const TranslatedWords& translated, SourceLexicon& out) {
+  const char* codePage = options.language->codePage;
+  const std::string prefix = options.hunspell + "/" + options.language->hunspell;
+  const HunspellForms spelling(Utf8ToCodePage(ReadText(prefix + ".aff"), codePage),
+                               Utf8ToCodePage(ReadText(prefix + ".dic"), codePage));
+  for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / "ru_words.txt"), codePage))
+    AddLemma(out, forms);
+  for (const auto& [headwordUtf8, classes] : translated) {
+    std::string headword;
+    if (!ToCodePage(headwordUtf8, headword, codePage) || IsUpperLetter(static_cast<unsigned char>(headword[0]), 1))
+      continue;
+    const char wordClass = RussianWordClass(headword, classes);
+    if (wordClass == 0) continue;
+    // The spelling dictionary has many words only with "е" for "ё" (byte
+    // B8 of code page 1251), as most Russian text writes them.
+    std::set<std::string> forms = spelling.Forms(headword);
+    if (forms.empty()) {
+      std::string plain = headword;
+      std::replace(plain.begin(), plain.end(), '\xB8', '\xE5');
+      forms = spelling.Forms(plain);
+    }
+    AddLemma(out, RussianLemmaForms(headword, wordClass, forms));
+  }
+}
+
+// The dictionary's records: the hand-written function words, then each
+// headword's senses through English.
+std::vector<DictRecord> BuildRecords(const Options& options,
+                                     const std::map<std::string, std::vector<PivotArticle>>& articles,
+                                     const EnglishCzechSenses& english, const SenseOrder& order,
+                                     size_t& handWritten, TranslatedWords& translated) {
+  std::vector<DictRecord> records;
+  std::set<std::string> written;
+  const std::string name = std::string(options.language->dataName) + "_cs_function_words.txt";
+  for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / name))) {
+    written.insert(entry.english);
+    records.push_back(HandWrittenRecord(entry, name, options.language->codePage));
+  }
+  // Everyday words where the source dictionary is thin, inflected as the
+  // dictionary's own words are.
+  const std::string everyday = std::string(options.language->dataName) + "_cs_words.txt";
+  if (fs::exists(options.dataDir / "dict" / everyday)) {
+    for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / everyday))) {
+      written.insert(entry.english);
+      translated[entry.english] += entry.classes;
+      records.push_back(HandWrittenRecord(entry, everyday, options.language->codePage));
+    }
+  }
+  handWritten = records.size();
+  for (const auto& [headword, list] : articles) {
+    std::string foreign;
+    if (headword == options.explain) {
+      for (const PivotArticle& article : list) {
+        std::fprintf(stderr, "%s <%s>:", headword.c_str(), article.classes.c_str());
+        for (const std::string& word : article.english) {
+          std::fprintf(stderr, " %s [", word.c_str());
+          if (const auto* senses = english.Find(word))
+            for (const PivotCzechSense& sense : *senses)
+              std::fprintf(stderr, "%s%s/%s", &sense == &senses->front() ? "" : ", ", sense.czech.c_str(),
+                           order.LeadsBack(sense.czech.substr(0, sense.czech.find(" (")), word) ? "back" : "-");
+          std::fprintf(stderr, "]");
+        }
+        std::fprintf(stderr, "\n");
+      }
+    }
+    if (written.count(headword) != 0 || !ToCodePage(headword, foreign, options.language->codePage)) continue;
+    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword)) {
+      DictRecord record;
+      if (!ToCodePage(sense.czech, record.czech)) continue;
+      record.foreign = foreign;
+      record.classes = sense.classes;
+      std::string& classes = translated[headword];
+      if (options.language->classless) {
+        classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
+      } else if (options.language->readBackwards) {
+        classes += sense.classes;
+      }
+      records.push_back(std::move(record));
+    }
+  }
+  return records;
+}
+
+// The container with the language's sub-files put in, each lemma checked
+// through the reader: one the look-up cannot find by its stem is written
+// form by form.
+std::string BuildContainer(const Options& options, std::vector<std::string> subFiles, SourceLexicon& source,
+                           long& storedByForm) {
+  const size_t first = static_cast<size_t>(options.language->kind) * 3;
+  if (subFiles.size() < first + 3) subFiles.resize(first + 3);
+  auto encode = [&]() {
+    subFiles[first] = source.tables.Encode();
+    std::vector<std::string> lines = source.lexicon.Lines();
+    lines.insert(lines.end(), source.formLines.begin(), source.formLines.end());
+    subFiles[first + 1] = EncodeLexicon(std::move(lines));
+    subFiles[first + 2] = EncodeEmptyPhraseRules();
+    std::vector<bool> isLexicon(subFiles.size());
+    for (size_t i = 0; i < isLexicon.size(); ++i) isLexicon[i] = i % 3 == 1;
+    return EncodeMorphContainer(subFiles, isLexicon);
+  };
+  const fs::path work = options.outDir / (std::string(options.language->code) + "-morph.check");
+  storedByForm = 0;
+  std::string bytes;
+  for (int round = 0; round < 2; ++round) {
+    bytes = encode();
+    if (!WritePackedFile(work, bytes)) throw std::runtime_error("cannot write " + work.string());
+    if (!InitMorphology(options.language->code, work.string(), 0))
+      throw std::runtime_error("the built container does not load: " + MorphologyError());
+    SetReverseDirection(0);
+    SelectLexicon(2);
+    const int changed = source.lexicon.StoreWhereAnalysisFails(
+        [](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
+          const size_t n = std::max<int>(GetStemLength(form), 3);
+          if (std::min<size_t>(n, 4) > stem) return false;
+          return entry % 16 != 0 || AnalysesTo(form, lemma);
+        });
+    FreeMorphology();
+    storedByForm += changed;
+    if (changed == 0) break;
+    bytes.clear();
+  }
+  fs::remove(work);
+  return bytes.empty() ? encode() : bytes;
+}
+
+int Build(const Options& options) {
+  // The container comes first: without it nothing else is worth reading.
+  std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
+  const SenseOrder order = LoadSenseOrder(options);
+  const EnglishCzechSenses english = LoadEnglishSenses(options, order);
+  const auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
+                                                        : LoadSourceArticles(options.dictd, options.language->classless);
+  size_t handWritten = 0;
+  TranslatedWords translated;
+  const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
+  fs::create_directories(options.outDir);
+  const std::string base = std::string(options.language->code) + "CZ";
+  const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);
+
+  SourceLexicon source;
+  if (std::string(options.language->code) == "GR") {
+    BuildGermanLexicon(options, articles, translated, source);
+  } else if (options.language->readBackwards) {
+    BuildRussianLexicon(options, translated, source);
+  } else {
+    BuildRomanceLexicon(options, articles, translated, source);
+  }
+  long storedByForm = 0;
+  const std::string container = BuildContainer(options, std::move(subFiles), source, storedByForm);
+  if (!WritePackedFile(options.outDir / "MORPH.DAT", container))
+    throw std::runtime_error("cannot write " + (options.outDir / "MORPH.DAT").string());
+  std::printf(
+      "%s dictionary: %ld entries (%zu hand-written) of %zu headwords, %ld part records, %ld over-long left "
+      "out; lexicon: %ld lemmas, %ld written form by form, %d paradigms\n",
+      base.c_str(), written.records, handWritten, articles.size(), written.partRecords, written.skipped,
+      source.lemmas, storedByForm, source.tables.Count());
+  return 0;
+}
+
+int RunBuildPivotPair(const std::vector<std::string>& args) {
+  Options options;
+  std::string language;
+  const std::vector<std::string> rest =
+      TakeValueOptions(args, {{"--lang", &language},
+                              {"--dictd", &options.dictd},
+                              {"--english-dictd", &options.englishDictd},
+                              {"--back-dictd", &options.backDictd},
+                              {"--explain", &options.explain},
+                              {"--hunspell", &options.hunspell}});
+  PairCode pair;
+  if (ParsePairCode(language + "-CZ", pair)) {
+    for (const PivotLanguage& known : kLanguages)
+      if (pair.source == known.code) options.language = &known;
+  }
+  if (rest.size() != 2 || options.language == nullptr) {
+    std::fprintf(stderr,
+                 "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
+                 "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
+    return 2;
+  }
+  if (options.dictd.empty()) options.dictd = options.language->dictd;
+  options.dataDir = rest[0];
+  options.outDir = rest[1];
+  try {
+    return Build(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "trntool build-pivot-pair: %s\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
+            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
+            "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
+            "      morphology container the language's sub-files go into)",
+            RunBuildPivotPair);

@@ -1,0 +1,179 @@
+// trntool build-slovak: builds the starter English-Slovak pair: its main
+// dictionary (ENSK.DBF, ENSK2.DBF, ENSK.CDX, SKEN.CDX) from the
+// hand-written function words and everyday senses and the Slovak-English
+// FreeDict dictionary read backwards, and its morphology container
+// (MORPH.DSK) from the hand-written Slovak paradigms, checked against
+// Hunspell's Slovak dictionary, with the English sub-files of the Czech
+// pair's container and the English phrase rules giving Slovak words.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "2-foundation/code_page.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "6-cli/command_registry.h"
+#include "6-cli/starter/dict_writer.h"
+#include "6-cli/starter/dictd_reader.h"
+#include "6-cli/starter/freedict_sense.h"
+#include "6-cli/starter/morph_builder.h"
+#include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/sense_order.h"
+#include "6-cli/starter/slovak_morphology.h"
+#include "6-cli/starter/slovak_senses.h"
+#include "6-cli/starter/source_files.h"
+#include "6-cli/starter/spell_checker.h"
+#include "6-cli/value_options.h"
+
+namespace {
+
+constexpr int kEnglishIndex = 2;
+
+// A Slovak word the lexicon can hold: lower-case letters of its alphabet.
+bool IsPlainSlovakWord(const std::string& word) {
+  if (word.size() < 2) return false;
+  for (unsigned char c : word)
+    if (c == '-' || LexiconRank(c) == 0 || !IsLowerLetter(c, 0)) return false;
+  return true;
+}
+
+std::string KindOfClasses(const std::string& classes) {
+  if (classes == "A") return "noun";
+  if (classes == "B") return "adj";
+  if (classes == "C") return "verb";
+  return "";
+}
+
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path outDir;
+  std::string dictd = "/usr/share/dictd/freedict-slk-eng";
+  std::string hunspell = "/usr/share/hunspell";
+  std::filesystem::path czechContainer;  // default OUTDIR/MORPH.DAT
+};
+
+std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen) {
+  std::vector<DictRecord> records;
+  for (const char* name : {"en_sk_function_words.txt", "en_sk_everyday.txt"}) {
+    for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(dictDir / name))) {
+      DictRecord record = HandWrittenRecord(entry, name);
+      if (!seen.emplace(record.foreign, record.czech).second) continue;
+      records.push_back(std::move(record));
+    }
+  }
+  return records;
+}
+
+int Build(const Options& options) {
+  SenseOrder czechOrder;
+  czechOrder.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
+  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<DictRecord> records = HandWritten(options.dataDir / "dict", seen);
+  const size_t handWritten = records.size();
+
+  std::vector<SlovakArticle> articles;
+  for (const DictdEntry& entry : ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz")) {
+    SlovakArticle article;
+    if (ParseSlovakArticle(entry.text, article)) articles.push_back(std::move(article));
+  }
+  const auto czechFirst = [&czechOrder](const std::string& english) -> std::string {
+    const auto* senses = czechOrder.FirstSenses(english);
+    return senses == nullptr || senses->empty() ? std::string() : senses->front().czech;
+  };
+  long leftOut = 0;
+  for (const ReversedSense& sense : ReverseArticles(articles, czechFirst)) {
+    DictRecord record;
+    if (!ToCodePage(sense.english, record.foreign) || !ToCodePage(sense.slovak, record.czech)) {
+      ++leftOut;
+      continue;
+    }
+    if (!seen.emplace(record.foreign, record.czech).second) continue;
+    record.classes = SlovakClassLetters(sense.slovak, sense.english);
+    records.push_back(std::move(record));
+  }
+  std::filesystem::create_directories(options.outDir);
+  const DictWriteResult written = WriteDictionary(options.outDir, "ENSK", kEnglishIndex, records);
+
+  // The lexicon holds every Slovak word the dictionary translates into, by
+  // the class its entry gives; a reflexive or phrasal verb by its verb.
+  const auto morphDir = options.dataDir / "morph";
+  SlovakLexiconSource source;
+  source.paradigms = ParseParadigms(ReadText(morphDir / "sk_paradigms.txt"));
+  source.stored = ParseStoredWords(ReadText(morphDir / "sk_stored.txt"));
+  source.invariable = ParseInvariableWords(ReadText(morphDir / "sk_invariable.txt"));
+  for (const DictRecord& record : records) {
+    const std::string kind = KindOfClasses(record.classes);
+    if (kind.empty()) continue;
+    std::string lemma = record.czech.substr(0, record.czech.find(" ("));
+    if (kind == "verb") lemma = lemma.substr(0, lemma.find(' '));
+    if (!IsPlainSlovakWord(lemma)) continue;
+    source.lemmas.emplace(lemma, kind);
+  }
+  const SpellChecker slovak(options.hunspell + "/sk_SK.aff", options.hunspell + "/sk_SK.dic");
+  std::unordered_map<std::string, bool> checked;
+  const auto accepts = [&](const std::string& form) {
+    const auto found = checked.find(form);
+    if (found != checked.end()) return found->second;
+    const bool ok = slovak.Check(CodePageToUtf8(form, "CP1250"));
+    checked.emplace(form, ok);
+    return ok;
+  };
+  const std::filesystem::path czechContainer =
+      options.czechContainer.empty() ? options.outDir / "MORPH.DAT" : options.czechContainer;
+  std::map<std::string, std::string> ruleWords;
+  std::istringstream ruleLines(ReadText(options.dataDir / "rules" / "en_sk_phrase_words.txt"));
+  for (std::string line; std::getline(ruleLines, line);) {
+    const size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+    ruleWords[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  const std::string rules = EncodePhraseRuleSubFile(ParsePhraseRuleSource(
+      PhraseRulesInSlovak(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"), ruleWords)));
+  const SlovakLexiconReport lexicon =
+      BuildSlovakContainer(source, accepts, czechContainer, rules, options.outDir / "MORPH.DSK");
+
+  std::printf(
+      "English-Slovak dictionary: %ld entries (%zu hand-written) from %zu Slovak articles, %ld part records; left "
+      "out: %ld senses not in code page 1250, %ld over-long\n"
+      "Slovak lexicon: %d lemmas by paradigm, %zu stored, %d that no paradigm fits left out, %d written form by "
+      "form\n",
+      written.records, handWritten, articles.size(), written.partRecords, leftOut, written.skipped,
+      lexicon.inflected, source.stored.size() + source.invariable.size(), lexicon.noParadigm,
+      lexicon.writtenByForm);
+  return 0;
+}
+
+int RunBuildSlovak(const std::vector<std::string>& args) {
+  Options options;
+  std::string czechContainer;
+  const std::vector<std::string> rest = TakeValueOptions(
+      args, {{"--dictd", &options.dictd}, {"--hunspell", &options.hunspell}, {"--czech-morph", &czechContainer}});
+  options.czechContainer = czechContainer;
+  if (rest.size() != 2) {
+    std::fprintf(stderr,
+                 "usage: trntool build-slovak [--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR "
+                 "OUTDIR\n");
+    return 2;
+  }
+  options.dataDir = rest[0];
+  options.outDir = rest[1];
+  try {
+    return Build(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "trntool build-slovak: %s\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+TRN_COMMAND(build_slovak, "build-slovak",
+            "[--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR OUTDIR  (the starter English-Slovak "
+            "pair)",
+            RunBuildSlovak);

@@ -1,0 +1,229 @@
+#include "6-cli/starter/pivot_senses.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "6-cli/starter/source_text.h"
+
+namespace {
+
+// The text without its "[...]", "(...)" and "<...>" parts, blanks reduced.
+std::string WithoutBrackets(std::string_view text) {
+  std::string out;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[' || c == '(' || c == '<') {
+      ++depth;
+    } else if ((c == ']' || c == ')' || c == '>') && depth > 0) {
+      --depth;
+    } else if (depth == 0) {
+      if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The items of a translation line, split at commas outside brackets.
+std::vector<std::string_view> SplitItems(std::string_view line) {
+  std::vector<std::string_view> items;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '[' || c == '(' || c == '<') ++depth;
+    if ((c == ']' || c == ')' || c == '>') && depth > 0) --depth;
+    if ((c == ',' || c == ';') && depth == 0) {
+      items.push_back(line.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  items.push_back(line.substr(start));
+  return items;
+}
+
+// The article's marks between '<' and '>' on its first line, split at
+// commas: "neut", "n", "sg".
+std::vector<std::string> Marks(std::string_view header) {
+  std::vector<std::string> marks;
+  const size_t open = header.rfind('<');
+  const size_t close = header.rfind('>');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return marks;
+  for (std::string_view mark : SplitItems(header.substr(open + 1, close - open - 1)))
+    marks.emplace_back(TrimField(mark));
+  return marks;
+}
+
+void ReadMarks(const std::vector<std::string>& marks, PivotArticle& out) {
+  for (const std::string& mark : marks) {
+    if (mark == "n") out.classes = "A";
+    if (mark == "v") out.classes = "C";
+    if (mark == "adj") out.classes = "B";
+    if (mark == "adv") out.classes = "P";
+    if (mark == "conj") out.classes = "J";
+    if (mark == "num") out.classes = "N";
+    if (mark == "masc") out.gender = 'm';
+    if (mark == "fem") out.gender = 'f';
+    if (mark == "neut") out.gender = 'n';
+    if (mark == "pl") out.plural = true;
+  }
+}
+
+bool SharesClass(const std::string& a, const std::string& b) {
+  return a.empty() || b.empty() || a.find_first_of(b) != std::string::npos;
+}
+
+std::string CzechHead(const std::string& czech) { return czech.substr(0, czech.find(" (")); }
+
+// The length of a leading sense number "12. ", 0 when there is none.
+size_t SenseNumberLength(std::string_view line) {
+  size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || line.substr(digits, 2) != ". ") return 0;
+  return digits + 2;
+}
+
+}  // namespace
+
+void EnglishCzechSenses::Add(const std::string& english, const std::string& czech, const std::string& classes) {
+  std::vector<PivotCzechSense>& senses = senses_[english];
+  for (PivotCzechSense& sense : senses) {
+    if (sense.czech != czech) continue;
+    if (sense.classes.empty()) sense.classes = classes;
+    return;
+  }
+  senses.push_back({czech, classes});
+}
+
+void EnglishCzechSenses::Order(const SenseOrder& order) {
+  for (const auto& [english, listed] : order.AllFirstSenses()) {
+    for (const SenseOrder::ListedSense& sense : listed) Add(english, sense.czech, sense.classes);
+  }
+  for (auto& [english, senses] : senses_) {
+    if (senses.size() < 2) continue;
+    std::vector<std::string> czech;
+    for (const PivotCzechSense& sense : senses) czech.push_back(sense.czech);
+    std::vector<PivotCzechSense> ordered;
+    for (size_t i : order.Order(english, czech)) ordered.push_back(std::move(senses[i]));
+    senses = std::move(ordered);
+  }
+}
+
+const std::vector<PivotCzechSense>* EnglishCzechSenses::Find(const std::string& english) const {
+  const auto found = senses_.find(english);
+  return found == senses_.end() ? nullptr : &found->second;
+}
+
+bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classless) {
+  out = PivotArticle();
+  const size_t firstEnd = article.find('\n');
+  if (firstEnd == std::string_view::npos) return false;
+  const std::string_view header = article.substr(0, firstEnd);
+  const size_t headEnd = header.find_first_of("/<(");
+  out.headword = std::string(TrimField(header.substr(0, headEnd)));
+  ReadMarks(Marks(header), out);
+  std::string_view rest = article.substr(firstEnd + 1);
+  std::string_view line = rest.substr(0, rest.find('\n'));
+  // Senses numbered "1. house", "2. home" are read as one line of items.
+  std::string numbered;
+  for (std::string_view next = line; SenseNumberLength(next) > 0;) {
+    numbered += (numbered.empty() ? "" : ", ") + std::string(next.substr(SenseNumberLength(next)));
+    rest.remove_prefix(std::min(rest.size(), next.size() + 1));
+    next = rest.substr(0, rest.find('\n'));
+  }
+  if (!numbered.empty()) line = numbered;
+  // An article without a word class is most often a form of another
+  // headword ("fängt": traps), whose own articles serve it.
+  if (out.headword.empty() || (!classless && out.classes.empty() && out.gender == 0) || TrimField(line).empty())
+    return false;
+  for (std::string_view item : SplitItems(line)) {
+    std::string english = WithoutBrackets(TrimField(item));
+    if (english.empty() || english.find("sth") != std::string::npos || english.find("sb.") != std::string::npos ||
+        english.find('/') != std::string::npos || english.find('.') != std::string::npos)
+      continue;
+    if (std::find(out.english.begin(), out.english.end(), english) == out.english.end())
+      out.english.push_back(std::move(english));
+  }
+  return !out.english.empty();
+}
+
+std::vector<PivotArticle> ParseReversedArticle(std::string_view article) {
+  std::vector<PivotArticle> out;
+  const size_t firstEnd = article.find('\n');
+  if (firstEnd == std::string_view::npos) return out;
+  const std::string english(TrimField(article.substr(0, article.substr(0, firstEnd).find_first_of("/<("))));
+  if (english.empty() || english.starts_with("00") || english.find(' ') != std::string::npos) return out;
+  std::string_view rest = article.substr(firstEnd + 1);
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = TrimField(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    // A numbered sense: "2. американец".
+    const size_t dot = line.find(". ");
+    if (dot != std::string_view::npos && dot > 0 && line.find_first_not_of("0123456789") == dot)
+      line.remove_prefix(dot + 2);
+    for (std::string_view item : SplitItems(line)) {
+      const std::string word = WithoutBrackets(TrimField(item));
+      if (word.empty() || word.find_first_of(" ./") != std::string::npos) continue;
+      if (std::any_of(out.begin(), out.end(), [&](const PivotArticle& a) { return a.headword == word; })) continue;
+      PivotArticle reversed;
+      reversed.headword = word;
+      reversed.english.push_back(english);
+      out.push_back(std::move(reversed));
+    }
+  }
+  return out;
+}
+
+std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
+                                         const EnglishCzechSenses& english, const SenseOrder& order,
+                                         size_t limit) {
+  // English words a sense of each English word can be: only the first few
+  // senses, the others are rarely what the source word means.
+  constexpr size_t kSensesPerEnglishWord = 4;
+  struct Candidate {
+    PivotCzechSense sense;
+    std::set<std::string> from;  // English words that give it
+    bool leadsBack = false;
+    size_t bestRank = 99;
+    size_t seen = 0;
+  };
+  std::vector<Candidate> candidates;
+  for (const PivotArticle& article : articles) {
+    for (const std::string& word : article.english) {
+      const std::vector<PivotCzechSense>* senses = english.Find(word);
+      if (senses == nullptr) continue;
+      for (size_t rank = 0; rank < senses->size() && rank < kSensesPerEnglishWord; ++rank) {
+        const PivotCzechSense& sense = (*senses)[rank];
+        if (!SharesClass(article.classes, sense.classes)) continue;
+        auto found = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const Candidate& c) { return c.sense.czech == sense.czech; });
+        if (found == candidates.end()) {
+          candidates.push_back({{sense.czech, article.classes.empty() ? sense.classes : article.classes}, {}, false,
+                                rank, candidates.size()});
+          found = candidates.end() - 1;
+        }
+        found->from.insert(word);
+        found->bestRank = std::min(found->bestRank, rank);
+        if (order.LeadsBack(CzechHead(sense.czech), word)) found->leadsBack = true;
+      }
+    }
+  }
+  std::erase_if(candidates,
+                [](const Candidate& c) { return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0; });
+  std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+    const auto key = [&](const Candidate& c) {
+      return std::make_tuple(c.bestRank > 0, !c.leadsBack, -static_cast<long>(c.from.size()),
+                             -order.Frequency(CzechHead(c.sense.czech)), c.seen);
+    };
+    return key(a) < key(b);
+  });
+  std::vector<PivotCzechSense> out;
+  for (Candidate& candidate : candidates) {
+    if (out.size() >= limit) break;
+    out.push_back(std::move(candidate.sense));
+  }
+  return out;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "6-cli/starter/sense_order.h"
+
+// Czech senses of a source language's words found through English: the
+// source-English dictionary gives English words, the English-Czech senses
+// (in the order the English pair puts them) give Czech ones. All text UTF-8.
+
+struct PivotCzechSense {
+  std::string czech;    // may end in a parenthesised note
+  std::string classes;  // word-class letters, "" when unknown
+};
+
+// An English word's Czech senses in the English pair's order.
+class EnglishCzechSenses {
+ public:
+  // Senses in dictionary order; a repeated sense is dropped.
+  void Add(const std::string& english, const std::string& czech, const std::string& classes);
+  // Adds each word's listed first senses it lacks and puts every word's
+  // senses in the order the sense order chooses.
+  void Order(const SenseOrder& order);
+  const std::vector<PivotCzechSense>* Find(const std::string& english) const;
+
+ private:
+  std::map<std::string, std::vector<PivotCzechSense>> senses_;
+};
+
+// One article of a FreeDict source-English dictionary:
+// "Haus /haʊs/ <neut, n, sg>\nhouse <n>, home <n>\n   ...".
+struct PivotArticle {
+  std::string headword;
+  std::string classes;  // "A" noun, "B" adjective, "C" verb, "P" adverb, "J" conjunction, "N" numeral
+  char gender = 0;      // 'm', 'f' or 'n' for a noun whose article says
+  bool plural = false;  // a plural-only noun, or an article of the plural form
+  std::vector<std::string> english;  // the English words of the translation line, in order
+};
+
+// False when the article has no word class, no translation line or no
+// English word standing alone (a phrase with "sth." or a slash is left out).
+// A dictionary that marks no word class at all is read with `classless`:
+// its articles are taken without one.
+bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classless = false);
+
+// The articles an English-source FreeDict article gives read backwards:
+// "house /haʊs/\n1. дом, здание\n2. ..." gives one article per source word
+// of one word, each with the English headword as its only English word and
+// no word class (the dictionary marks none). Empty for the database's own
+// articles and for an English headword of more than one word.
+std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
+
+// The Czech senses of one headword from its articles. A sense is kept
+// where it is an English word's first sense in the English pair, where it
+// leads back to the English word (the Czech-English dictionary gives that
+// word for it) or where two English words of the headword agree on it; a
+// sense whose word class the article contradicts is left out. Senses that
+// are an English word's first come first, then those that lead back, the
+// more English words agree the earlier, then the more frequent Czech word.
+std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
+                                         const EnglishCzechSenses& english, const SenseOrder& order,
+                                         size_t limit);

@@ -1,0 +1,64 @@
+#include "6-cli/starter/russian_forms.h"
+
+#include <array>
+
+#include "2-foundation/code_page.h"
+
+namespace {
+
+std::string Cp1251(std::string_view utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+
+bool EndsWithAny(std::string_view word, const std::vector<std::string>& endings) {
+  for (const std::string& ending : endings)
+    if (word.size() > ending.size() && word.ends_with(ending)) return true;
+  return false;
+}
+
+const std::vector<std::string>& InfinitiveEndings() {
+  static const std::vector<std::string> endings = {Cp1251("ть"), Cp1251("ти"), Cp1251("чь"), Cp1251("ться"),
+                                                   Cp1251("тись"), Cp1251("чься")};
+  return endings;
+}
+
+const std::vector<std::string>& AdjectiveEndings() {
+  static const std::vector<std::string> endings = {Cp1251("ый"), Cp1251("ий"), Cp1251("ой")};
+  return endings;
+}
+
+// Past forms: "-л", "-ла", "-ло", "-ли", with or without the reflexive ending.
+const std::vector<std::string>& PastEndings() {
+  static const std::vector<std::string> endings = {
+      Cp1251("л"),    Cp1251("ла"),   Cp1251("ло"),   Cp1251("ли"),
+      Cp1251("лся"), Cp1251("лась"), Cp1251("лось"), Cp1251("лись")};
+  return endings;
+}
+
+}  // namespace
+
+char RussianWordClass(std::string_view lemma, std::string_view classes) {
+  const bool infinitive = EndsWithAny(lemma, InfinitiveEndings());
+  const bool adjective = EndsWithAny(lemma, AdjectiveEndings());
+  if (classes.find('C') != std::string_view::npos && infinitive) return 'C';
+  if (classes.find('B') != std::string_view::npos && adjective) return 'B';
+  // "-чь" ends nouns too (ночь, дочь).
+  const bool nounEnding = !infinitive || lemma.ends_with(Cp1251("чь"));
+  if (classes.find('A') != std::string_view::npos && nounEnding) return 'A';
+  if (classes.find('P') != std::string_view::npos && !infinitive && !adjective) return 'P';
+  if (classes.empty()) return infinitive ? 'C' : adjective ? 'B' : 'A';
+  return 0;
+}
+
+RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const std::set<std::string>& otherForms) {
+  static constexpr std::array<std::pair<char, const char*>, 4> kBaseTags = {
+      {{'A', "S"}, {'B', "A"}, {'C', "0"}, {'P', "Y"}}};
+  RussianForms forms;
+  for (const auto& [cls, tag] : kBaseTags)
+    if (cls == wordClass) forms.emplace_back(lemma, tag);
+  if (forms.empty() || wordClass == 'P') return forms;
+  for (const std::string& form : otherForms) {
+    if (form == lemma) continue;
+    const char* tag = wordClass == 'A' ? "Sn" : wordClass == 'B' ? "Aa" : EndsWithAny(form, PastEndings()) ? "D" : "Sv";
+    forms.emplace_back(form, tag);
+  }
+  return forms;
+}

@@ -1,8 +1,0 @@
-#include "platform/ui/event_pump.h"
-
-namespace {
-EventPump* g_pump = nullptr;
-}
-
-void SetEventPump(EventPump* pump) { g_pump = pump; }
-EventPump* GetEventPump() { return g_pump; }
