@@ -184,118 +184,168 @@ bool FindsParadigmLine(const std::string& form, const std::string& lemma, size_t
   return true;
 }
 
-int Build(const Options& options) {
-  const auto morphDir = options.dataDir / "morph";
-  const std::vector<ParadigmSource> paradigms = ParseParadigms(ReadText(morphDir / "cs_paradigms.txt"));
-  const std::vector<StoredWordSource> stored = ParseStoredWords(ReadText(morphDir / "cs_stored.txt"));
-  const std::vector<StoredWordSource> invariable = ParseInvariableWords(ReadText(morphDir / "cs_invariable.txt"));
-  const std::vector<std::string> englishRules =
-      ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"));
-  const std::vector<IrregularVerb> irregular = ParseIrregularVerbs(ReadText(morphDir / "en_irregular.txt"));
-  const auto irregularEnglish = ParseIrregularForms(ReadText(morphDir / "en_forms.txt"));
-  const std::vector<DictdEntry> articles = ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz");
-  const SpellChecker czechChecker(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
-  CachedSpeller czech(czechChecker);
-  std::string report;
-  auto note = [&report](const std::string& line) { report += line + '\n'; };
-
-  // ---- Czech ----
-  MorphTableBuilder czechTables;
-  for (const ParadigmSource& paradigm : paradigms) {
-    LexiconBuilder::Forms endings;
-    for (const ParadigmEnding& ending : paradigm.endings)
-      for (const std::string& tag : ending.tags) endings.emplace_back(ending.ending, tag);
-    czechTables.AddParadigm(endings);
+// The length of the beginning every form shares with `reference`.
+size_t SharedStemLength(const std::string& reference, const LexiconBuilder::Forms& forms) {
+  size_t stem = reference.size();
+  for (const auto& form : forms) {
+    size_t common = 0;
+    while (common < stem && common < form.first.size() && form.first[common] == reference[common]) ++common;
+    stem = common;
   }
-  LexiconBuilder czechLexicon(czechTables);
-  czechLexicon.SetFormLinesNameParadigm(true);
-  std::set<std::string> czechDone;
-  auto addByParadigm = [&](const ParadigmSource& paradigm, const std::string& lemma) {
-    const auto forms = GenerateForms(paradigm, lemma);
-    czechLexicon.AddInflected(lemma.substr(0, lemma.size() - paradigm.endings.front().ending.size()), forms);
-    czechDone.insert(lemma);
-  };
+  return stem;
+}
 
-  std::map<std::string, const ParadigmSource*> byName;
-  for (const ParadigmSource& paradigm : paradigms) byName[paradigm.name] = &paradigm;
-  std::istringstream models(ReadText(morphDir / "cs_lemmas.txt"));
-  for (std::string line; std::getline(models, line);) {
-    std::istringstream words(line.substr(0, line.find('#')));
-    std::string lemmaUtf8, nameUtf8;
-    if (!(words >> lemmaUtf8 >> nameUtf8)) continue;
-    const std::string lemma = Utf8ToCodePage(lemmaUtf8, "CP1250");
-    const auto paradigm = byName.find(Utf8ToCodePage(nameUtf8, "CP1250"));
-    if (paradigm == byName.end() || GenerateForms(*paradigm->second, lemma).empty())
-      throw std::runtime_error("cs_lemmas.txt: no paradigm '" + nameUtf8 + "' for " + lemmaUtf8);
-    std::string failed;
-    if (!AllFormsPass(GenerateForms(*paradigm->second, lemma), czech, &failed))
-      note("model word " + lemmaUtf8 + ": the spelling dictionary rejects " + ToUtf8(failed));
-    addByParadigm(*paradigm->second, lemma);
+// One run of build-morph: the Czech lexicon built stage by stage (each
+// stage takes only the words the ones before it left), then the English
+// lexicon, then the container, checked and written, and the report.
+class MorphBuild {
+ public:
+  explicit MorphBuild(const Options& options)
+      : options_(options),
+        morphDir_(options.dataDir / "morph"),
+        paradigms_(ParseParadigms(ReadText(morphDir_ / "cs_paradigms.txt"))),
+        stored_(ParseStoredWords(ReadText(morphDir_ / "cs_stored.txt"))),
+        invariable_(ParseInvariableWords(ReadText(morphDir_ / "cs_invariable.txt"))),
+        englishRules_(ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"))),
+        irregular_(ParseIrregularVerbs(ReadText(morphDir_ / "en_irregular.txt"))),
+        irregularEnglish_(ParseIrregularForms(ReadText(morphDir_ / "en_forms.txt"))),
+        articles_(ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz")),
+        czechChecker_(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic"),
+        czech_(czechChecker_),
+        hunspellForms_(Utf8ToCodePage(ReadText(options.hunspell + "/cs_CZ.aff"), "CP1250"),
+                       Utf8ToCodePage(ReadText(options.hunspell + "/cs_CZ.dic"), "CP1250")),
+        czechLexicon_(czechTables_),
+        englishLexicon_(englishTables_) {}
+
+  int Run() {
+    AddCzechParadigms();
+    AddModelWords();
+    AddStoredWords();
+    CollectDictionaryWords();
+    AddDictionaryLemmas();
+    handWritten_ = czechLexicon_.Count() - lemmasIn_;
+    AddSpellingWords();
+    AddFlaglessSpellingWords();
+    const std::vector<LexiconBuilder::Forms> verbs = CzechVerbs();
+    AddNegatedForms(verbs);
+    AddShortPassives(verbs);
+    AddShortAdjectives();
+    AddAdverbsAndComparatives();
+    AddInvariableWords();
+    AddIrregularEnglishVerbs();
+    AddRegularEnglishWords();
+    WriteContainer();
+    NoteCounts();
+    std::fputs(report_.c_str(), stdout);
+    if (!options_.report.empty()) {
+      std::ofstream out(options_.report, std::ios::binary);
+      out << report_;
+    }
+    return 0;
   }
-  for (const StoredWordSource& word : stored) {
-    LexiconBuilder::Forms forms{{word.lemma, word.lemmaTag}};
-    forms.insert(forms.end(), word.forms.begin(), word.forms.end());
-    std::string failed;
-    if (!AllFormsPass(forms, czech, &failed))
-      note("stored word " + ToUtf8(word.lemma) + ": the spelling dictionary rejects " + ToUtf8(failed));
-    czechLexicon.AddStored(forms);
-    czechDone.insert(word.lemma);
+
+ private:
+  void Note(const std::string& line) { report_ += line + '\n'; }
+
+  void AddByParadigm(const ParadigmSource& paradigm, const std::string& lemma,
+                     const LexiconBuilder::Forms& forms) {
+    czechLexicon_.AddInflected(lemma.substr(0, lemma.size() - paradigm.endings.front().ending.size()), forms);
+  }
+
+  void AddCzechParadigms() {
+    for (const ParadigmSource& paradigm : paradigms_) {
+      LexiconBuilder::Forms endings;
+      for (const ParadigmEnding& ending : paradigm.endings)
+        for (const std::string& tag : ending.tags) endings.emplace_back(ending.ending, tag);
+      czechTables_.AddParadigm(endings);
+    }
+    czechLexicon_.SetFormLinesNameParadigm(true);
+  }
+
+  // The hand-written model words, each with the paradigm it names.
+  void AddModelWords() {
+    std::map<std::string, const ParadigmSource*> byName;
+    for (const ParadigmSource& paradigm : paradigms_) byName[paradigm.name] = &paradigm;
+    std::istringstream models(ReadText(morphDir_ / "cs_lemmas.txt"));
+    for (std::string line; std::getline(models, line);) {
+      std::istringstream words(line.substr(0, line.find('#')));
+      std::string lemmaUtf8, nameUtf8;
+      if (!(words >> lemmaUtf8 >> nameUtf8)) continue;
+      const std::string lemma = Utf8ToCodePage(lemmaUtf8, "CP1250");
+      const auto paradigm = byName.find(Utf8ToCodePage(nameUtf8, "CP1250"));
+      if (paradigm == byName.end() || GenerateForms(*paradigm->second, lemma).empty())
+        throw std::runtime_error("cs_lemmas.txt: no paradigm '" + nameUtf8 + "' for " + lemmaUtf8);
+      std::string failed;
+      if (!AllFormsPass(GenerateForms(*paradigm->second, lemma), czech_, &failed))
+        Note("model word " + lemmaUtf8 + ": the spelling dictionary rejects " + ToUtf8(failed));
+      AddByParadigm(*paradigm->second, lemma, GenerateForms(*paradigm->second, lemma));
+      czechDone_.insert(lemma);
+    }
+  }
+
+  // The hand-written words written form by form.
+  void AddStoredWords() {
+    for (const StoredWordSource& word : stored_) {
+      LexiconBuilder::Forms forms{{word.lemma, word.lemmaTag}};
+      forms.insert(forms.end(), word.forms.begin(), word.forms.end());
+      std::string failed;
+      if (!AllFormsPass(forms, czech_, &failed))
+        Note("stored word " + ToUtf8(word.lemma) + ": the spelling dictionary rejects " + ToUtf8(failed));
+      czechLexicon_.AddStored(forms);
+      czechDone_.insert(word.lemma);
+    }
   }
 
   // Czech words of the dictionary, by the class its part-of-speech mark
-  // gives, else by ending.
-  std::map<std::string, std::string> candidates;  // lemma -> kind
-  std::set<std::string> dictionaryAdverbs;
-  std::set<std::string> englishHeadwords;
-  for (const DictdEntry& article : articles) {
-    FreeDictSense sense;
-    if (!ParseFreeDictSense(article.text, sense)) continue;
-    if (IsPlainEnglishWord(sense.headword)) englishHeadwords.insert(sense.headword);
-    const std::string lemma = Utf8ToCodePage(sense.translation, "CP1250");
-    if (ToUtf8(lemma) != sense.translation || !IsPlainCzechWord(lemma)) continue;
-    std::string kind = KindOfClasses(ClassLettersForPos(sense.pos));
-    if (sense.pos == "adv") dictionaryAdverbs.insert(lemma);
-    if (kind.empty() && !sense.pos.empty()) continue;  // adverbs, pronouns: not inflected here
-    if (kind.empty()) kind = KindByEnding(lemma);
-    if (kind.empty()) continue;
-    auto& known = candidates[lemma];
-    if (known.empty() || !sense.pos.empty()) known = kind;
+  // gives, else by ending; its adverbs and its English headwords beside.
+  void CollectDictionaryWords() {
+    for (const DictdEntry& article : articles_) {
+      FreeDictSense sense;
+      if (!ParseFreeDictSense(article.text, sense)) continue;
+      if (IsPlainEnglishWord(sense.headword)) englishHeadwords_.insert(sense.headword);
+      const std::string lemma = Utf8ToCodePage(sense.translation, "CP1250");
+      if (ToUtf8(lemma) != sense.translation || !IsPlainCzechWord(lemma)) continue;
+      std::string kind = KindOfClasses(ClassLettersForPos(sense.pos));
+      if (sense.pos == "adv") dictionaryAdverbs_.insert(lemma);
+      if (kind.empty() && !sense.pos.empty()) continue;  // adverbs, pronouns: not inflected here
+      if (kind.empty()) kind = KindByEnding(lemma);
+      if (kind.empty()) continue;
+      auto& known = candidates_[lemma];
+      if (known.empty() || !sense.pos.empty()) known = kind;
+    }
   }
+
   // A lemma whose paradigms all give some form the spelling dictionary
   // rejects keeps the best of them less those forms, rather than being
   // left out of the lexicon for one form (ChooseParadigm).
   // A word the spelling dictionary holds with affix flags takes, of the
   // paradigms its own affix forms allow, the one that says most of them.
-  const HunspellForms hunspellForms(Utf8ToCodePage(ReadText(options.hunspell + "/cs_CZ.aff"), "CP1250"),
-                                    Utf8ToCodePage(ReadText(options.hunspell + "/cs_CZ.dic"), "CP1250"));
-  int lemmasIn = 0, noParadigm = 0, rejected = 0, reduced = 0, formsLeftOut = 0;
-  for (const auto& [lemma, kind] : candidates) {
-    if (czechDone.count(lemma)) continue;
-    ParadigmChoice choice;
-    const auto entry = hunspellForms.Words().find(lemma);
-    if (entry != hunspellForms.Words().end() && !entry->second.empty()) {
-      const std::set<std::string> own = hunspellForms.Forms(lemma);
-      choice = ChooseParadigm(
-          paradigms, kind, lemma, [&own](const std::string& form) { return own.count(form) > 0; }, true);
+  void AddDictionaryLemmas() {
+    for (const auto& [lemma, kind] : candidates_) {
+      if (czechDone_.count(lemma)) continue;
+      ParadigmChoice choice;
+      const auto entry = hunspellForms_.Words().find(lemma);
+      if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
+        const std::set<std::string> own = hunspellForms_.Forms(lemma);
+        choice = ChooseParadigm(
+            paradigms_, kind, lemma, [&own](const std::string& form) { return own.count(form) > 0; }, true);
+      }
+      if (choice.paradigm == nullptr)
+        choice = ChooseParadigm(paradigms_, kind, lemma,
+                                [this](const std::string& form) { return czech_.Check(form); });
+      if (choice.paradigm == nullptr) {
+        ++(choice.fits ? rejected_ : noParadigm_);
+        continue;
+      }
+      AddByParadigm(*choice.paradigm, lemma, choice.forms);
+      czechDone_.insert(lemma);
+      if (choice.leftOut > 0) {
+        ++reduced_;
+        formsLeftOut_ += static_cast<int>(choice.leftOut);
+      }
+      ++lemmasIn_;
     }
-    if (choice.paradigm == nullptr)
-      choice = ChooseParadigm(paradigms, kind, lemma,
-                              [&czech](const std::string& form) { return czech.Check(form); });
-    if (choice.paradigm == nullptr) {
-      ++(choice.fits ? rejected : noParadigm);
-      continue;
-    }
-    czechLexicon.AddInflected(lemma.substr(0, lemma.size() - choice.paradigm->endings.front().ending.size()),
-                              choice.forms);
-    czechDone.insert(lemma);
-    if (choice.leftOut > 0) {
-      ++reduced;
-      formsLeftOut += static_cast<int>(choice.leftOut);
-    }
-    ++lemmasIn;
   }
-
-  const size_t handWritten = czechLexicon.Count() - lemmasIn;
 
   // The spelling dictionary's own Czech words that no translation gives
   // (přesto, schopný, zabývat): the analysis knows them as well. Each takes
@@ -303,342 +353,361 @@ int Build(const Options& options) {
   // forms (HunspellForms) rather than word by word through Hunspell, which
   // would not fit the build's time. They have no dictionary entry; the
   // reverse look-up treats them as any word it lacks.
-  std::set<std::string> fromSpelling;
-  int spellingReduced = 0, spellingFormsLeftOut = 0, spellingNoParadigm = 0;
-  int names = 0;
-  for (const auto& [entryWord, flags] : hunspellForms.Words()) {
-    // Place and personal names decline too (Praha, v Praze): the lexicon
-    // holds them in lower case, as it holds every word.
-    const bool name = entryWord.size() >= 3 && IsUpperLetter(static_cast<unsigned char>(entryWord[0]), 0);
-    const std::string word = name ? LowerFirst(entryWord) : entryWord;
-    if (flags.empty() || czechDone.count(word) || !IsPlainCzechWord(word)) continue;
-    // A name that is also a common word (Ráda, ráda) or whose forms are
-    // (Moje) stays out: the common word keeps its own reading.
-    if (name && czech.Check(word)) continue;
-    std::set<std::string> forms;
-    for (const std::string& form : hunspellForms.Forms(entryWord)) {
-      if (!name) {
-        forms.insert(form);
-      } else if (const std::string lower = LowerFirst(form); !czech.Check(lower)) {
-        forms.insert(lower);
+  void AddSpellingWords() {
+    for (const auto& [entryWord, flags] : hunspellForms_.Words()) {
+      // Place and personal names decline too (Praha, v Praze): the lexicon
+      // holds them in lower case, as it holds every word.
+      const bool name = entryWord.size() >= 3 && IsUpperLetter(static_cast<unsigned char>(entryWord[0]), 0);
+      const std::string word = name ? LowerFirst(entryWord) : entryWord;
+      if (flags.empty() || czechDone_.count(word) || !IsPlainCzechWord(word)) continue;
+      // A name that is also a common word (Ráda, ráda) or whose forms are
+      // (Moje) stays out: the common word keeps its own reading.
+      if (name && czech_.Check(word)) continue;
+      std::set<std::string> forms;
+      for (const std::string& form : hunspellForms_.Forms(entryWord)) {
+        if (!name) {
+          forms.insert(form);
+        } else if (const std::string lower = LowerFirst(form); !czech_.Check(lower)) {
+          forms.insert(lower);
+        }
+      }
+      const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
+      ParadigmChoice choice;
+      for (const char* kind : KindsToTry(word)) {
+        choice = ChooseParadigm(paradigms_, kind, word, accepts, true);
+        if (choice.paradigm != nullptr) break;
+      }
+      if (choice.paradigm == nullptr) {
+        ++spellingNoParadigm_;
+        continue;
+      }
+      AddByParadigm(*choice.paradigm, word, choice.forms);
+      czechDone_.insert(word);
+      fromSpelling_.insert(word);
+      if (name) ++names_;
+      if (choice.leftOut > 0) {
+        ++spellingReduced_;
+        spellingFormsLeftOut_ += static_cast<int>(choice.leftOut);
       }
     }
-    const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
-    ParadigmChoice choice;
-    for (const char* kind : KindsToTry(word)) {
-      choice = ChooseParadigm(paradigms, kind, word, accepts, true);
-      if (choice.paradigm != nullptr) break;
-    }
-    if (choice.paradigm == nullptr) {
-      ++spellingNoParadigm;
-      continue;
-    }
-    czechLexicon.AddInflected(word.substr(0, word.size() - choice.paradigm->endings.front().ending.size()),
-                              choice.forms);
-    czechDone.insert(word);
-    fromSpelling.insert(word);
-    if (name) ++names;
-    if (choice.leftOut > 0) {
-      ++spellingReduced;
-      spellingFormsLeftOut += static_cast<int>(choice.leftOut);
-    }
   }
+
   // The spelling dictionary's words without affix flags: a noun or
   // adjective whose other forms it lists as words of their own (práce,
   // práci) keeps those of a paradigm's forms it lists; a word that is no
   // form of a lemma and fits no paradigm does not inflect (přece, mnohem).
-  std::set<std::string> knownForms;
-  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
-    for (const auto& form : *forms) knownForms.insert(form.first);
-  int flaglessInflected = 0, flaglessInvariable = 0;
-  for (const auto& [word, flags] : hunspellForms.Words()) {
-    if (!flags.empty() || czechDone.count(word) || knownForms.count(word) || !IsPlainCzechWord(word)) continue;
-    ParadigmChoice choice;
-    for (const char* kind : KindsToTry(word)) {
-      choice = ChooseParadigm(
-          paradigms, kind, word, [&czech](const std::string& form) { return czech.Check(form); }, false, 2);
-      if (choice.paradigm != nullptr) break;
+  void AddFlaglessSpellingWords() {
+    std::set<std::string> knownForms;
+    for (const LexiconBuilder::Forms* forms : czechLexicon_.Lemmas())
+      for (const auto& form : *forms) knownForms.insert(form.first);
+    int flaglessInflected = 0, flaglessInvariable = 0;
+    for (const auto& [word, flags] : hunspellForms_.Words()) {
+      if (!flags.empty() || czechDone_.count(word) || knownForms.count(word) || !IsPlainCzechWord(word)) continue;
+      ParadigmChoice choice;
+      for (const char* kind : KindsToTry(word)) {
+        choice = ChooseParadigm(
+            paradigms_, kind, word, [this](const std::string& form) { return czech_.Check(form); }, false, 2);
+        if (choice.paradigm != nullptr) break;
+      }
+      LexiconBuilder::Forms oneByOne;
+      if (choice.paradigm == nullptr || choice.forms.size() <= 1)
+        for (const char* kind : KindsToTry(word))
+          if (oneByOne.empty()) oneByOne = FormsOneByOne(paradigms_, kind, word, czech_, knownForms);
+      if (choice.paradigm != nullptr && choice.forms.size() > 1) {
+        AddByParadigm(*choice.paradigm, word, choice.forms);
+        ++flaglessInflected;
+      } else if (oneByOne.size() > 1) {
+        czechLexicon_.AddStored(oneByOne);
+        ++flaglessInflected;
+      } else {
+        czechLexicon_.AddStored({{word, "D"}});
+        ++flaglessInvariable;
+      }
+      czechDone_.insert(word);
     }
-    LexiconBuilder::Forms oneByOne;
-    if (choice.paradigm == nullptr || choice.forms.size() <= 1)
-      for (const char* kind : KindsToTry(word))
-        if (oneByOne.empty()) oneByOne = FormsOneByOne(paradigms, kind, word, czech, knownForms);
-    if (choice.paradigm != nullptr && choice.forms.size() > 1) {
-      czechLexicon.AddInflected(word.substr(0, word.size() - choice.paradigm->endings.front().ending.size()),
-                                choice.forms);
-      ++flaglessInflected;
-    } else if (oneByOne.size() > 1) {
-      czechLexicon.AddStored(oneByOne);
-      ++flaglessInflected;
-    } else {
-      czechLexicon.AddStored({{word, "D"}});
-      ++flaglessInvariable;
-    }
-    czechDone.insert(word);
+    Note("words of the spelling dictionary without affix flags: " + std::to_string(flaglessInflected) +
+         " inflected by a paradigm, " + std::to_string(flaglessInvariable) + " as words that do not inflect; " +
+         std::to_string(names_) + " names");
   }
-  note("words of the spelling dictionary without affix flags: " + std::to_string(flaglessInflected) +
-       " inflected by a paradigm, " + std::to_string(flaglessInvariable) + " as words that do not inflect; " +
-       std::to_string(names) + " names");
 
   // Whether the spelling dictionary takes a form of a lemma: by the
   // lemma's own affix forms where the lemma came from it, else by asking it.
-  auto acceptsFormOf = [&](const std::string& lemma) -> std::function<bool(const std::string&)> {
-    if (!fromSpelling.count(lemma)) return [&czech](const std::string& form) { return czech.Check(form); };
-    auto forms = std::make_shared<std::set<std::string>>(hunspellForms.Forms(lemma));
+  std::function<bool(const std::string&)> AcceptsFormOf(const std::string& lemma) {
+    if (!fromSpelling_.count(lemma)) return [this](const std::string& form) { return czech_.Check(form); };
+    auto forms = std::make_shared<std::set<std::string>>(hunspellForms_.Forms(lemma));
     return [forms](const std::string& form) { return forms->count(form) > 0; };
-  };
+  }
+
+  std::vector<LexiconBuilder::Forms> CzechVerbs() const {
+    std::vector<LexiconBuilder::Forms> verbs;
+    for (const LexiconBuilder::Forms* forms : czechLexicon_.Lemmas())
+      if (forms->front().second == "V0") verbs.push_back(*forms);
+    return verbs;
+  }
 
   // Negated verb forms: "ne" before each form of every verb (nemá, nejsou,
   // nebyl), analysed to the verb itself with the negation mark in the tag;
   // cs_negated.txt holds those that are made otherwise (není).
-  const NegatedExceptions negatedExceptions = ParseNegatedExceptions(ReadText(morphDir / "cs_negated.txt"));
-  std::vector<LexiconBuilder::Forms> verbs;
-  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
-    if (forms->front().second == "V0") verbs.push_back(*forms);
-  int negatedVerbs = 0, negatedLeftOut = 0;
-  for (const LexiconBuilder::Forms& forms : verbs) {
-    LexiconBuilder::Forms kept;
-    const auto accepts = acceptsFormOf(forms.front().first);
-    for (const auto& form : NegatedForms(forms, negatedExceptions)) {
-      if (!accepts(form.first)) {
-        ++negatedLeftOut;
-        continue;
+  void AddNegatedForms(const std::vector<LexiconBuilder::Forms>& verbs) {
+    const NegatedExceptions negatedExceptions = ParseNegatedExceptions(ReadText(morphDir_ / "cs_negated.txt"));
+    for (const LexiconBuilder::Forms& forms : verbs) {
+      LexiconBuilder::Forms kept;
+      const auto accepts = AcceptsFormOf(forms.front().first);
+      for (const auto& form : NegatedForms(forms, negatedExceptions)) {
+        if (!accepts(form.first)) {
+          ++negatedLeftOut_;
+          continue;
+        }
+        kept.push_back(form);
       }
-      kept.push_back(form);
+      if (kept.empty()) continue;
+      const size_t stem = SharedStemLength(kept.front().first, kept);
+      czechLexicon_.AddPrefixed(std::string_view(kept.front().first).substr(0, stem), kept, forms.front().first,
+                                forms.front().second);
+      ++negatedVerbs_;
     }
-    if (kept.empty()) continue;
-    size_t stem = kept.front().first.size();
-    for (const auto& form : kept) {
-      size_t common = 0;
-      while (common < stem && common < form.first.size() && form.first[common] == kept.front().first[common])
-        ++common;
-      stem = common;
-    }
-    czechLexicon.AddPrefixed(std::string_view(kept.front().first).substr(0, stem), kept, forms.front().first,
-                             forms.front().second);
-    ++negatedVerbs;
   }
 
   // The short passive participle (udělán, napsána, přijato), analysed to
   // its verb like the negated forms, where the spelling dictionary's
   // passive flag makes it.
-  int passiveVerbs = 0;
-  for (const LexiconBuilder::Forms& forms : verbs) {
-    const std::string& verb = forms.front().first;
-    if (!hunspellForms.HasFlag(verb, 'T')) continue;
-    std::set<std::string> words = hunspellForms.Forms(verb, "T");
-    words.erase(verb);
-    const LexiconBuilder::Forms passive = PassiveForms(words);
-    if (passive.empty()) continue;
-    size_t stem = passive.front().first.size();
-    for (const auto& form : passive) {
-      size_t common = 0;
-      while (common < stem && common < form.first.size() &&
-             form.first[common] == passive.front().first[common])
-        ++common;
-      stem = common;
+  void AddShortPassives(const std::vector<LexiconBuilder::Forms>& verbs) {
+    for (const LexiconBuilder::Forms& forms : verbs) {
+      const std::string& verb = forms.front().first;
+      if (!hunspellForms_.HasFlag(verb, 'T')) continue;
+      std::set<std::string> words = hunspellForms_.Forms(verb, "T");
+      words.erase(verb);
+      const LexiconBuilder::Forms passive = PassiveForms(words);
+      if (passive.empty()) continue;
+      const size_t stem = SharedStemLength(passive.front().first, passive);
+      czechLexicon_.AddPrefixed(std::string_view(passive.front().first).substr(0, stem), passive, verb, "V0");
+      ++passiveVerbs_;
     }
-    czechLexicon.AddPrefixed(std::string_view(passive.front().first).substr(0, stem), passive, verb, "V0");
-    ++passiveVerbs;
   }
 
   // Short forms of adjectives (schopen, schopna; bohat), analysed to the
   // long adjective, where the spelling dictionary holds the short
   // masculine with its flag for the other short forms.
-  std::set<std::string> adjectives;
-  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas())
-    if (forms->front().second == "A1sm") adjectives.insert(forms->front().first);
-  int shortAdjectives = 0;
-  for (const auto& [word, flags] : hunspellForms.Words()) {
-    if (flags.find('O') == std::string::npos || word.ends_with("\xFD") || !IsPlainCzechWord(word)) continue;
-    const std::string adjective = LongAdjectiveOf(
-        word, [&adjectives](const std::string& long_) { return adjectives.count(long_) > 0; });
-    if (adjective.empty()) continue;
-    const LexiconBuilder::Forms forms = ShortAdjectiveForms(word, hunspellForms.Forms(word, "O"));
-    if (forms.empty()) continue;
-    size_t stem = word.size();
-    for (const auto& form : forms) {
-      size_t common = 0;
-      while (common < stem && common < form.first.size() && form.first[common] == word[common]) ++common;
-      stem = common;
+  void AddShortAdjectives() {
+    std::set<std::string> adjectives;
+    for (const LexiconBuilder::Forms* forms : czechLexicon_.Lemmas())
+      if (forms->front().second == "A1sm") adjectives.insert(forms->front().first);
+    for (const auto& [word, flags] : hunspellForms_.Words()) {
+      if (flags.find('O') == std::string::npos || word.ends_with("\xFD") || !IsPlainCzechWord(word)) continue;
+      const std::string adjective = LongAdjectiveOf(
+          word, [&adjectives](const std::string& long_) { return adjectives.count(long_) > 0; });
+      if (adjective.empty()) continue;
+      const LexiconBuilder::Forms forms = ShortAdjectiveForms(word, hunspellForms_.Forms(word, "O"));
+      if (forms.empty()) continue;
+      const size_t stem = SharedStemLength(word, forms);
+      czechLexicon_.AddPrefixed(std::string_view(word).substr(0, stem), forms, adjective, "A1sm");
+      ++shortAdjectives_;
     }
-    czechLexicon.AddPrefixed(std::string_view(word).substr(0, stem), forms, adjective, "A1sm");
-    ++shortAdjectives;
   }
 
   // Adverbs, each a lemma of its own: those of the adjectives (přímý >
   // přímo, přímě; dobrý > dobře) that the spelling dictionary derives from
   // the adjective, and the dictionary's own adverbs that it accepts.
-  std::set<std::string> adverbs;
-  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
-    const auto& [lemma, tag] = forms->front();
-    if (tag != "A1sm") continue;
-    if (fromSpelling.count(lemma)) {
-      // The affix flags make the adverb from the adjective itself.
-      const std::set<std::string> own = hunspellForms.Forms(lemma);
-      for (const std::string& candidate : AdverbCandidates(lemma))
-        if (!czechDone.count(candidate) && own.count(candidate)) adverbs.insert(candidate);
-      continue;
-    }
-    for (const std::string& candidate : AdverbCandidates(lemma)) {
-      if (czechDone.count(candidate) || !czech.Check(candidate)) continue;
-      const auto stems = czechChecker.Stems(ToUtf8(candidate));
-      if (std::find(stems.begin(), stems.end(), ToUtf8(lemma)) != stems.end()) adverbs.insert(candidate);
-    }
-  }
   // Comparatives of the adjectives (nový > novější, mladý > mladší), each
   // an adjective lemma of its own where the spelling dictionary knows it
   // (it holds them as words of their own, not derived from the adjective).
-  std::set<std::string> comparatives;
-  for (const LexiconBuilder::Forms* forms : czechLexicon.Lemmas()) {
-    const auto& [lemma, tag] = forms->front();
-    // The spelling dictionary holds comparatives as words of their own,
-    // taken above.
-    if (tag != "A1sm" || fromSpelling.count(lemma)) continue;
-    for (const std::string& candidate : ComparativeCandidates(lemma))
-      if (!czechDone.count(candidate) && czech.Check(candidate)) comparatives.insert(candidate);
-  }
-  for (const std::string& comparative : comparatives) {
-    const ParadigmChoice choice = ChooseParadigm(paradigms, "adj", comparative,
-                                                 [&czech](const std::string& form) { return czech.Check(form); });
-    if (choice.paradigm == nullptr) continue;
-    czechLexicon.AddInflected(
-        comparative.substr(0, comparative.size() - choice.paradigm->endings.front().ending.size()), choice.forms);
-    czechDone.insert(comparative);
-  }
-  for (const std::string& adverb : dictionaryAdverbs)
-    if (!czechDone.count(adverb) && czech.Check(adverb)) adverbs.insert(adverb);
-  for (const std::string& adverb : adverbs) {
-    czechLexicon.AddStored({{adverb, "D"}});
-    czechDone.insert(adverb);
+  void AddAdverbsAndComparatives() {
+    for (const LexiconBuilder::Forms* forms : czechLexicon_.Lemmas()) {
+      const auto& [lemma, tag] = forms->front();
+      if (tag != "A1sm") continue;
+      if (fromSpelling_.count(lemma)) {
+        // The affix flags make the adverb from the adjective itself.
+        const std::set<std::string> own = hunspellForms_.Forms(lemma);
+        for (const std::string& candidate : AdverbCandidates(lemma))
+          if (!czechDone_.count(candidate) && own.count(candidate)) adverbs_.insert(candidate);
+        continue;
+      }
+      for (const std::string& candidate : AdverbCandidates(lemma)) {
+        if (czechDone_.count(candidate) || !czech_.Check(candidate)) continue;
+        const auto stems = czechChecker_.Stems(ToUtf8(candidate));
+        if (std::find(stems.begin(), stems.end(), ToUtf8(lemma)) != stems.end()) adverbs_.insert(candidate);
+      }
+    }
+    for (const LexiconBuilder::Forms* forms : czechLexicon_.Lemmas()) {
+      const auto& [lemma, tag] = forms->front();
+      // The spelling dictionary holds comparatives as words of their own,
+      // taken above.
+      if (tag != "A1sm" || fromSpelling_.count(lemma)) continue;
+      for (const std::string& candidate : ComparativeCandidates(lemma))
+        if (!czechDone_.count(candidate) && czech_.Check(candidate)) comparatives_.insert(candidate);
+    }
+    for (const std::string& comparative : comparatives_) {
+      const ParadigmChoice choice = ChooseParadigm(paradigms_, "adj", comparative,
+                                                   [this](const std::string& form) { return czech_.Check(form); });
+      if (choice.paradigm == nullptr) continue;
+      AddByParadigm(*choice.paradigm, comparative, choice.forms);
+      czechDone_.insert(comparative);
+    }
+    for (const std::string& adverb : dictionaryAdverbs_)
+      if (!czechDone_.count(adverb) && czech_.Check(adverb)) adverbs_.insert(adverb);
+    for (const std::string& adverb : adverbs_) {
+      czechLexicon_.AddStored({{adverb, "D"}});
+      czechDone_.insert(adverb);
+    }
   }
 
   // Prepositions, conjunctions and particles: readings of their own, also
   // of words that inflect as well (místo, the noun and the preposition).
-  for (const StoredWordSource& word : invariable) {
-    LexiconBuilder::Forms forms{{word.lemma, word.lemmaTag}};
-    forms.insert(forms.end(), word.forms.begin(), word.forms.end());
-    czechLexicon.AddStored(forms);
+  void AddInvariableWords() {
+    for (const StoredWordSource& word : invariable_) {
+      LexiconBuilder::Forms forms{{word.lemma, word.lemmaTag}};
+      forms.insert(forms.end(), word.forms.begin(), word.forms.end());
+      czechLexicon_.AddStored(forms);
+    }
   }
 
-  // ---- English ----
-  const SpellChecker englishChecker(options.hunspell + "/en_US.aff", options.hunspell + "/en_US.dic");
-  const auto rules = ParseSuffixRules(ReadText(options.hunspell + "/en_US.aff"), "SDGRT");
-  const auto dicWords = ParseDicWords(ReadText(options.hunspell + "/en_US.dic"));
-  MorphTableBuilder englishTables;
-  LexiconBuilder englishLexicon(englishTables);
-  std::map<std::string, LexiconBuilder::Forms> irregularForms;
-  for (const IrregularVerb& verb : irregular) {
-    auto& forms = irregularForms[verb.base];
-    if (forms.empty()) forms.emplace_back(verb.base, "0");
-    for (const auto& form :
-         LexiconBuilder::Forms{{verb.third, "S"}, {verb.ing, "G"}, {verb.past, "D"}, {verb.participle, "Dp"}})
-      if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+  void AddIrregularEnglishVerbs() {
+    for (const IrregularVerb& verb : irregular_) {
+      auto& forms = irregularForms_[verb.base];
+      if (forms.empty()) forms.emplace_back(verb.base, "0");
+      for (const auto& form :
+           LexiconBuilder::Forms{{verb.third, "S"}, {verb.ing, "G"}, {verb.past, "D"}, {verb.participle, "Dp"}})
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+    for (const auto& [base, forms] : irregularForms_) englishLexicon_.AddStored(forms);
   }
-  for (const auto& [base, forms] : irregularForms) englishLexicon.AddStored(forms);
+
   // Regular forms by the spelling dictionary's suffix rules (S plural and
   // third person, D past, G -ing, R comparative, T superlative), with the
   // irregular plurals and degrees of en_forms.txt beside them.
-  int englishIn = 0, englishOut = 0;
-  std::set<std::string> englishWords(englishHeadwords);
-  for (const auto& [word, extra] : irregularEnglish) englishWords.insert(word);
-  for (const std::string& word : englishWords) {
-    if (irregularForms.count(word)) continue;
-    const auto extra = irregularEnglish.find(word);
-    const auto dic = dicWords.find(word);
-    if (extra == irregularEnglish.end() && (dic == dicWords.end() || !englishChecker.Check(word))) {
-      ++englishOut;
-      continue;
+  void AddRegularEnglishWords() {
+    const SpellChecker englishChecker(options_.hunspell + "/en_US.aff", options_.hunspell + "/en_US.dic");
+    const auto rules = ParseSuffixRules(ReadText(options_.hunspell + "/en_US.aff"), "SDGRT");
+    const auto dicWords = ParseDicWords(ReadText(options_.hunspell + "/en_US.dic"));
+    std::set<std::string> englishWords(englishHeadwords_);
+    for (const auto& [word, extra] : irregularEnglish_) englishWords.insert(word);
+    for (const std::string& word : englishWords) {
+      if (irregularForms_.count(word)) continue;
+      const auto extra = irregularEnglish_.find(word);
+      const auto dic = dicWords.find(word);
+      if (extra == irregularEnglish_.end() && (dic == dicWords.end() || !englishChecker.Check(word))) {
+        ++englishOut_;
+        continue;
+      }
+      LexiconBuilder::Forms forms{{word, "0"}};
+      auto add = [&](char flag, std::initializer_list<const char*> tags) {
+        if (dic == dicWords.end() || dic->second.find(flag) == std::string::npos) return;
+        const auto group = rules.find(flag);
+        if (group == rules.end()) return;
+        const std::string form = ApplySuffixRules(word, group->second);
+        if (form.empty()) return;
+        for (const char* tag : tags) forms.emplace_back(form, tag);
+      };
+      add('S', {"S"});
+      add('D', {"D", "Dp"});
+      add('G', {"G"});
+      add('R', {"Ar"});
+      add('T', {"At"});
+      if (extra != irregularEnglish_.end()) {
+        for (const auto& form : extra->second)
+          if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+      }
+      const size_t stem = SharedStemLength(word, forms);
+      englishLexicon_.AddInflected(std::string_view(word).substr(0, stem), forms);
+      ++englishIn_;
     }
-    LexiconBuilder::Forms forms{{word, "0"}};
-    auto add = [&](char flag, std::initializer_list<const char*> tags) {
-      if (dic == dicWords.end() || dic->second.find(flag) == std::string::npos) return;
-      const auto group = rules.find(flag);
-      if (group == rules.end()) return;
-      const std::string form = ApplySuffixRules(word, group->second);
-      if (form.empty()) return;
-      for (const char* tag : tags) forms.emplace_back(form, tag);
-    };
-    add('S', {"S"});
-    add('D', {"D", "Dp"});
-    add('G', {"G"});
-    add('R', {"Ar"});
-    add('T', {"At"});
-    if (extra != irregularEnglish.end()) {
-      for (const auto& form : extra->second)
-        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
-    }
-    size_t stem = word.size();
-    for (const auto& form : forms) {
-      size_t common = 0;
-      while (common < stem && common < form.first.size() && form.first[common] == word[common]) ++common;
-      stem = common;
-    }
-    englishLexicon.AddInflected(std::string_view(word).substr(0, stem), forms);
-    ++englishIn;
   }
 
-  // ---- Container, checked by analysing every form through the reader ----
-  const std::vector<bool> isLexicon{false, true, false, false, true, false};
-  auto encode = [&]() {
+  std::string EncodeContainer() const {
+    static const std::vector<bool> isLexicon{false, true, false, false, true, false};
     return EncodeMorphContainer(
-        {czechTables.Encode(), EncodeLexicon(czechLexicon.Lines()), EncodeEmptyPhraseRules(),
-         englishTables.Encode(), EncodeLexicon(englishLexicon.Lines()), EncodePhraseRuleSubFile(englishRules)},
+        {czechTables_.Encode(), EncodeLexicon(czechLexicon_.Lines()), EncodeEmptyPhraseRules(),
+         englishTables_.Encode(), EncodeLexicon(englishLexicon_.Lines()), EncodePhraseRuleSubFile(englishRules_)},
         isLexicon);
-  };
-  const std::filesystem::path work = options.out.string() + ".check";
-  int storedCzech = 0, storedEnglish = 0;
-  for (int round = 0; round < 2; ++round) {
-    if (!WritePackedFile(work, encode())) throw std::runtime_error("cannot write " + work.string());
-    if (!InitMorphology("EN", work.string(), 0))
-      throw std::runtime_error("the built container does not load");
-    SetReverseDirection(0);
-    SelectLexicon(1);
-    const int czechChanged = czechLexicon.StoreWhereAnalysisFails(
-        [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
-          return FindsParadigmLine(form, lemma, stem, entry, handWritten);
-        });
-    SelectLexicon(2);
-    const int englishChanged = englishLexicon.StoreWhereAnalysisFails(
-        [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
-          return FindsParadigmLine(form, lemma, stem, entry, irregularForms.size());
-        });
-    FreeMorphology();
-    storedCzech += czechChanged;
-    storedEnglish += englishChanged;
-    if (czechChanged == 0 && englishChanged == 0) break;
   }
-  std::filesystem::remove(work);
-  if (!WritePackedFile(options.out, encode()))
-    throw std::runtime_error("cannot write " + options.out.string());
 
-  note("Czech lexicon: " +
-       std::to_string(czechLexicon.Count() - negatedVerbs - passiveVerbs - shortAdjectives) + " lemmas (" +
-       std::to_string(lemmasIn) + " from the dictionary, " + std::to_string(reduced) + " of them without " +
-       std::to_string(formsLeftOut) +
-       " forms the spelling dictionary rejects); left out: " + std::to_string(rejected) +
-       " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm) +
-       " whose ending no paradigm has; " + std::to_string(storedCzech) + " written form by form");
-  note("Czech words of the spelling dictionary that no translation gives: " +
-       std::to_string(fromSpelling.size()) + " lemmas (" + std::to_string(spellingReduced) +
-       " of them without " + std::to_string(spellingFormsLeftOut) +
-       " forms its affix rules do not make); left out: " + std::to_string(spellingNoParadigm) +
-       " that no paradigm fits");
-  note("Czech negated forms: " + std::to_string(negatedVerbs) + " verbs (" + std::to_string(negatedLeftOut) +
-       " negated forms the spelling dictionary rejects left out); short passives: " +
-       std::to_string(passiveVerbs) + " verbs; short adjectives: " + std::to_string(shortAdjectives) +
-       "; adverbs: " + std::to_string(adverbs.size()) + "; comparatives: " +
-       std::to_string(comparatives.size()) + "; paradigms: " + std::to_string(czechTables.Count()));
-  note("English lexicon: " + std::to_string(englishLexicon.Count()) + " lemmas (" +
-       std::to_string(irregularForms.size()) + " irregular verbs); left out: " + std::to_string(englishOut) +
-       " not in the spelling dictionary; " + std::to_string(storedEnglish) + " written form by form");
-  std::fputs(report.c_str(), stdout);
-  if (!options.report.empty()) {
-    std::ofstream out(options.report, std::ios::binary);
-    out << report;
+  // The container, checked by analysing every form through the reader: a
+  // lemma the look-up would miss is written form by form, and the check
+  // runs again on what that changed.
+  void WriteContainer() {
+    const std::filesystem::path work = options_.out.string() + ".check";
+    for (int round = 0; round < 2; ++round) {
+      if (!WritePackedFile(work, EncodeContainer())) throw std::runtime_error("cannot write " + work.string());
+      if (!InitMorphology("EN", work.string(), 0))
+        throw std::runtime_error("the built container does not load");
+      SetReverseDirection(0);
+      SelectLexicon(1);
+      const int czechChanged = czechLexicon_.StoreWhereAnalysisFails(
+          [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
+            return FindsParadigmLine(form, lemma, stem, entry, handWritten_);
+          });
+      SelectLexicon(2);
+      const int englishChanged = englishLexicon_.StoreWhereAnalysisFails(
+          [&](const std::string& form, const std::string& lemma, size_t stem, size_t entry) {
+            return FindsParadigmLine(form, lemma, stem, entry, irregularForms_.size());
+          });
+      FreeMorphology();
+      storedCzech_ += czechChanged;
+      storedEnglish_ += englishChanged;
+      if (czechChanged == 0 && englishChanged == 0) break;
+    }
+    std::filesystem::remove(work);
+    if (!WritePackedFile(options_.out, EncodeContainer()))
+      throw std::runtime_error("cannot write " + options_.out.string());
   }
-  return 0;
-}
+
+  void NoteCounts() {
+    Note("Czech lexicon: " +
+         std::to_string(czechLexicon_.Count() - negatedVerbs_ - passiveVerbs_ - shortAdjectives_) + " lemmas (" +
+         std::to_string(lemmasIn_) + " from the dictionary, " + std::to_string(reduced_) + " of them without " +
+         std::to_string(formsLeftOut_) +
+         " forms the spelling dictionary rejects); left out: " + std::to_string(rejected_) +
+         " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm_) +
+         " whose ending no paradigm has; " + std::to_string(storedCzech_) + " written form by form");
+    Note("Czech words of the spelling dictionary that no translation gives: " +
+         std::to_string(fromSpelling_.size()) + " lemmas (" + std::to_string(spellingReduced_) +
+         " of them without " + std::to_string(spellingFormsLeftOut_) +
+         " forms its affix rules do not make); left out: " + std::to_string(spellingNoParadigm_) +
+         " that no paradigm fits");
+    Note("Czech negated forms: " + std::to_string(negatedVerbs_) + " verbs (" + std::to_string(negatedLeftOut_) +
+         " negated forms the spelling dictionary rejects left out); short passives: " +
+         std::to_string(passiveVerbs_) + " verbs; short adjectives: " + std::to_string(shortAdjectives_) +
+         "; adverbs: " + std::to_string(adverbs_.size()) + "; comparatives: " +
+         std::to_string(comparatives_.size()) + "; paradigms: " + std::to_string(czechTables_.Count()));
+    Note("English lexicon: " + std::to_string(englishLexicon_.Count()) + " lemmas (" +
+         std::to_string(irregularForms_.size()) + " irregular verbs); left out: " + std::to_string(englishOut_) +
+         " not in the spelling dictionary; " + std::to_string(storedEnglish_) + " written form by form");
+  }
+
+  const Options& options_;
+  const std::filesystem::path morphDir_;
+  const std::vector<ParadigmSource> paradigms_;
+  const std::vector<StoredWordSource> stored_;
+  const std::vector<StoredWordSource> invariable_;
+  const std::vector<std::string> englishRules_;
+  const std::vector<IrregularVerb> irregular_;
+  const std::map<std::string, LexiconBuilder::Forms> irregularEnglish_;
+  const std::vector<DictdEntry> articles_;
+  const SpellChecker czechChecker_;
+  CachedSpeller czech_;
+  const HunspellForms hunspellForms_;
+  std::string report_;
+
+  MorphTableBuilder czechTables_;
+  LexiconBuilder czechLexicon_;
+  std::set<std::string> czechDone_;      // lemmas the Czech lexicon holds
+  std::set<std::string> fromSpelling_;   // of them, those the spelling dictionary's affix flags inflect
+  std::map<std::string, std::string> candidates_;  // the dictionary's Czech lemmas -> kind
+  std::set<std::string> dictionaryAdverbs_;
+  std::set<std::string> englishHeadwords_;
+  std::set<std::string> adverbs_;
+  std::set<std::string> comparatives_;
+  size_t handWritten_ = 0;
+  int lemmasIn_ = 0, noParadigm_ = 0, rejected_ = 0, reduced_ = 0, formsLeftOut_ = 0;
+  int spellingReduced_ = 0, spellingFormsLeftOut_ = 0, spellingNoParadigm_ = 0, names_ = 0;
+  int negatedVerbs_ = 0, negatedLeftOut_ = 0, passiveVerbs_ = 0, shortAdjectives_ = 0;
+  int storedCzech_ = 0, storedEnglish_ = 0;
+
+  MorphTableBuilder englishTables_;
+  LexiconBuilder englishLexicon_;
+  std::map<std::string, LexiconBuilder::Forms> irregularForms_;
+  int englishIn_ = 0, englishOut_ = 0;
+};
 
 int RunBuildMorph(const std::vector<std::string>& args) {
   Options options;
@@ -652,7 +721,7 @@ int RunBuildMorph(const std::vector<std::string>& args) {
   options.dataDir = rest[0];
   options.out = rest[1];
   try {
-    return Build(options);
+    return MorphBuild(options).Run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "trntool build-morph: %s\n", error.what());
     return 1;
