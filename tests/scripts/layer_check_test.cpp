@@ -1,6 +1,7 @@
 // The layer check of scripts/check_layers over a small tree of its own: a
-// table of three libraries, and one source file per case that includes
-// across a layer or not.
+// guide that lists four libraries bottom up (two of them in one row, which
+// may use each other) with the picture their link lines give, and one file
+// per case that keeps to the layers or not.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,17 +13,27 @@
 
 namespace {
 
-const char* const kTable =
-    "# Layers\n\n"
-    "## Libraries and what each may use\n\n"
-    "| library | folders | Qt | may use |\n"
-    "| --- | --- | --- | --- |\n"
-    "| `base` | `base/` | no | - |\n"
-    "| `core` | `core/`, `more/core/` | no | base |\n"
-    "| `front` | `front/` | yes | base, core |\n"
-    "| tests | `tests/` | yes | everything |\n\n"
-    "## Next section\n\n"
-    "| x | `elsewhere/` | no | - |\n";
+#define LAYER_TABLE                                                 \
+  "# Layers\n\n"                                                    \
+  "## Libraries, bottom up\n\n"                                     \
+  "| libraries | folders | Qt |\n"                                  \
+  "| --- | --- | --- |\n"                                            \
+  "| `base` | `1-base/` | no |\n"                                   \
+  "| `left`, `right` | `2-mid/left/`, `2-mid/right/` | no |\n"       \
+  "| `front` | `3-front/` | yes |\n"                                \
+  "| tests | `tests/` | yes |\n\n"                                   \
+  "## Next section\n\n"                                             \
+  "| x | `elsewhere/` | no |\n\n"
+
+#define LAYER_PICTURE_HEAD "## The layers\n\nText.\n\n```\n"
+#define LAYER_PICTURE_TAIL                                          \
+  "2-mid          right  -> left base\n"                            \
+  "               left   -> right base\n"                           \
+  "1-base         base\n"                                           \
+  "```\n"
+
+const char* const kGuide =
+    LAYER_PICTURE_HEAD "3-front        front  -> left base\n" LAYER_PICTURE_TAIL LAYER_TABLE;
 
 struct LayerCase {
   const char* name;
@@ -35,16 +46,23 @@ TRN_PRINT_FIELDS(LayerCase, 5)
 
 class LayerCheck : public ::testing::TestWithParam<LayerCase> {};
 
-TEST_P(LayerCheck, JudgesTheInclude) {
+TEST_P(LayerCheck, JudgesTheTree) {
   const LayerCase& c = GetParam();
   TempDir root;
-  std::filesystem::create_directories(root / "docs");
-  WriteFileBytes(root / "docs/architecture.md", kTable);
-  for (const char* folder : {"base", "core", "more/core", "front", "tests"})
+  for (const char* folder : {"docs", "1-base", "2-mid/left", "2-mid/right", "3-front", "tests"})
     std::filesystem::create_directories(root.Path() / folder);
-  WriteFileBytes(root / "base/base.h", "#pragma once\n");
-  WriteFileBytes(root / "core/core.h", "#pragma once\n#include \"base/base.h\"\n#include <string>\n");
-  WriteFileBytes(root / "front/window.cpp", "#include <QWidget>\n#include \"core/core.h\"\n");
+  WriteFileBytes(root / "docs/architecture.md", kGuide);
+  WriteFileBytes(root / "1-base/base.h", "#pragma once\n");
+  WriteFileBytes(root / "1-base/CMakeLists.txt", "trn_add_library(base)\n");
+  WriteFileBytes(root / "2-mid/left/left.h", "#pragma once\n#include \"1-base/base.h\"\n#include <string>\n");
+  WriteFileBytes(root / "2-mid/left/CMakeLists.txt", "trn_add_library(left)\ntrn_link(left base right)\n");
+  WriteFileBytes(root / "2-mid/right/right.h", "#pragma once\n#include \"2-mid/left/left.h\"\n");
+  WriteFileBytes(root / "2-mid/right/CMakeLists.txt",
+                 "# links the other of its row\ntrn_add_library(right)\ntrn_link(right left base)\n");
+  WriteFileBytes(root / "3-front/window.cpp", "#include <QWidget>\n#include \"2-mid/right/right.h\"\n");
+  WriteFileBytes(root / "3-front/CMakeLists.txt",
+                 "add_library(front STATIC window.cpp)\n"
+                 "target_link_libraries(front PUBLIC left\n                      base Qt6::Widgets)\n");
   std::filesystem::create_directories((root.Path() / c.file).parent_path());
   WriteFileBytes(root.Path() / c.file, c.text);
 
@@ -64,18 +82,39 @@ TEST_P(LayerCheck, JudgesTheInclude) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayerCheck,
     ::testing::Values(
-        LayerCase{"AllowedUse", "core/extra.cpp", "#include \"base/base.h\"\n", 0, ""},
-        LayerCase{"SecondFolderOfALibrary", "more/core/x.cpp", "#include \"core/core.h\"\n", 0, ""},
-        LayerCase{"TestsUseEverything", "tests/t.cpp", "#include \"front/w.h\"\n#include <QApplication>\n", 0,
+        LayerCase{"IncludeFromBelow", "3-front/extra.cpp", "#include \"1-base/base.h\"\n#include <QLabel>\n", 0,
                   ""},
-        LayerCase{"UpwardInclude", "base/bad.cpp", "#include \"core/core.h\"\n", 1,
-                  "base/bad.cpp: includes core/core.h, but base may not use core"},
-        LayerCase{"CoreIncludesTheFront", "core/bad.h", "#pragma once\n#include \"front/window.h\"\n", 1,
-                  "but core may not use front"},
-        LayerCase{"QtInTheCore", "more/core/bad.cpp", "#include <QString>\n", 1,
-                  "includes <QString>, but core is not a Qt library"},
+        LayerCase{"IncludeWithinTheRow", "2-mid/left/x.cpp", "#include \"2-mid/right/right.h\"\n", 0, ""},
+        LayerCase{"TestsUseEverything", "tests/t.cpp", "#include \"3-front/w.h\"\n#include <QApplication>\n", 0,
+                  ""},
+        LayerCase{"UpwardInclude", "1-base/bad.cpp", "#include \"2-mid/left/left.h\"\n", 1,
+                  "1-base/bad.cpp: includes 2-mid/left/left.h, but left stands above base"},
+        LayerCase{"MiddleIncludesTheFront", "2-mid/right/bad.h", "#pragma once\n#include \"3-front/window.h\"\n",
+                  1, "but front stands above right"},
+        LayerCase{"QtBelowTheFront", "2-mid/left/bad.cpp", "#include <QString>\n", 1,
+                  "includes <QString>, but left is not a Qt library"},
         LayerCase{"FolderOfNoLibrary", "elsewhere/x.cpp", "int x;\n", 1,
-                  "elsewhere/x.cpp: its folder belongs to no library of the table"}),
+                  "elsewhere/x.cpp: its folder belongs to no library of the table"},
+        LayerCase{"UpwardLink", "1-base/CMakeLists.txt", "trn_add_library(base)\ntrn_link(base ZLIB::ZLIB left)\n",
+                  1, "1-base/CMakeLists.txt: base links left, which stands above it"},
+        LayerCase{"LibraryTheTableLacks", "3-front/tool/CMakeLists.txt", "add_executable(tool main.cpp)\n", 1,
+                  "3-front/tool/CMakeLists.txt: defines tool, which the table lacks"},
+        LayerCase{"PictureWithAnEdgeNotBuilt", "docs/architecture.md",
+                  LAYER_PICTURE_HEAD "3-front        front  -> right left base\n" LAYER_PICTURE_TAIL LAYER_TABLE, 1,
+                  "drawn, not built: 3-front        front  -> right left base"},
+        LayerCase{"LinkWrittenTwice", "2-mid/right/CMakeLists.txt",
+                  "trn_add_library(right)\ntrn_link(right left base)\ntrn_link(right base)\n"
+                  "target_link_libraries(right PRIVATE left)\n",
+                  0, ""},
+        LayerCase{"LinkTheGuideDoesNotDraw", "3-front/CMakeLists.txt",
+                  "add_library(front STATIC window.cpp)\ntarget_link_libraries(front PUBLIC right left base)\n", 1,
+                  "built, not drawn: 3-front        front  -> right left base"},
+        LayerCase{"QtRowBelowTheTop", "docs/architecture.md",
+                  LAYER_PICTURE_HEAD "3-front        front  -> left base\n" LAYER_PICTURE_TAIL
+                  "## Libraries, bottom up\n\n| libraries | folders | Qt |\n| --- | --- | --- |\n"
+                  "| `base` | `1-base/` | yes |\n| `left`, `right` | `2-mid/left/`, `2-mid/right/` | no |\n"
+                  "| `front` | `3-front/` | yes |\n| tests | `tests/` | yes |\n",
+                  1, "base may include Qt but stands below the top layer"}),
     [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
