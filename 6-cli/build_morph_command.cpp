@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "1-platform/files/replace_file.h"
 #include "2-foundation/code_page.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -237,10 +237,8 @@ class MorphBuild {
     WriteContainer();
     NoteCounts();
     std::fputs(report_.c_str(), stdout);
-    if (!options_.report.empty()) {
-      std::ofstream out(options_.report, std::ios::binary);
-      out << report_;
-    }
+    if (!options_.report.empty() && !ReplaceFileContents(options_.report, report_))
+      throw std::runtime_error("cannot write " + options_.report);
     return 0;
   }
 

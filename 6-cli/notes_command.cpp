@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "1-platform/files/replace_file.h"
 #include "5-models/dictwin_model/find_array.h"
 #include "5-models/dictwin_model/grammar_view.h"
 #include "5-models/dictwin_model/search_text_layout.h"
@@ -57,11 +58,7 @@ bool ReadPairs(const std::string& path, std::vector<std::pair<std::string, std::
   return true;
 }
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  return static_cast<bool>(out);
-}
+bool WriteFile(const fs::path& path, const std::string& bytes) { return ReplaceFileContents(path.string(), bytes); }
 
 int RunBuildNotes(const std::vector<std::string>& args) {
   if (args.size() != 3) {
