@@ -3,19 +3,9 @@
 #include <stdexcept>
 
 #include "6-cli/starter/data_words.h"
+#include "6-cli/starter/text_lines.h"
 
 namespace {
-
-template <typename Fn>
-void ForEachLine(std::string_view text, Fn&& fn) {
-  int lineNo = 0;
-  while (!text.empty()) {
-    ++lineNo;
-    const size_t end = text.find('\n');
-    fn(text.substr(0, end), lineNo);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
-}
 
 // Splits a condition into its character positions: "[^ae]y" gives "[^ae]", "y".
 std::vector<std::string_view> ConditionPositions(std::string_view condition) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "6-cli/starter/data_words.h"
+#include "6-cli/starter/text_lines.h"
 
 namespace {
 
@@ -20,15 +21,13 @@ size_t ConditionLength(std::string_view condition) {
   return length;
 }
 
+// Each line without its line end, a carriage return and line feed alike.
 template <typename Fn>
-void ForEachLine(std::string_view text, Fn&& fn) {
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+void ForEachLineWithoutReturn(std::string_view text, Fn&& fn) {
+  ForEachLine(text, [&fn](std::string_view line, int) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     fn(line);
-  }
+  });
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ void ForEachLine(std::string_view text, Fn&& fn) {
 HunspellForms::HunspellForms(std::string_view aff, std::string_view dic)
     : suffixes_(ParseSuffixRules(aff, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")),
       words_(ParseDicWords(dic)) {
-  ForEachLine(aff, [&](std::string_view line) {
+  ForEachLineWithoutReturn(aff, [&](std::string_view line) {
     const std::vector<std::string_view> words = SplitDataWords(line);
     if (words.size() == 2 && words[0] == "FORBIDDENWORD" && words[1].size() == 1)
       forbiddenFlag_ = words[1][0];

@@ -4,6 +4,7 @@
 
 #include "2-foundation/code_page.h"
 #include "6-cli/starter/data_words.h"
+#include "6-cli/starter/text_lines.h"
 
 namespace {
 
@@ -17,19 +18,15 @@ std::string ToCodePage(std::string_view utf8, int lineNo) {
   return text;
 }
 
+// The words of each line that has any, a '#' starting a comment.
 template <typename Fn>
-void ForEachLine(std::string_view text, Fn&& fn) {
-  int lineNo = 0;
-  while (!text.empty()) {
-    ++lineNo;
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+void ForEachDataLine(std::string_view text, Fn&& fn) {
+  ForEachLine(text, [&fn](std::string_view line, int lineNo) {
     const size_t hash = line.find('#');
     if (hash != std::string_view::npos) line = line.substr(0, hash);
     const std::vector<std::string_view> words = SplitDataWords(line);
     if (!words.empty()) fn(words, lineNo);
-  }
+  });
 }
 
 std::string Error(int lineNo, const char* what) { return "line " + std::to_string(lineNo) + ": " + what; }
@@ -38,7 +35,7 @@ std::string Error(int lineNo, const char* what) { return "line " + std::to_strin
 
 std::vector<ParadigmSource> ParseParadigms(std::string_view utf8) {
   std::vector<ParadigmSource> paradigms;
-  ForEachLine(utf8, [&](const std::vector<std::string_view>& words, int lineNo) {
+  ForEachDataLine(utf8, [&](const std::vector<std::string_view>& words, int lineNo) {
     if (words[0] == "paradigm") {
       if (words.size() != 3) throw DataFileError(Error(lineNo, "expected 'paradigm NAME KIND'"));
       if (words[2] != "noun" && words[2] != "adj" && words[2] != "verb")
@@ -62,7 +59,7 @@ std::vector<ParadigmSource> ParseParadigms(std::string_view utf8) {
 
 std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8) {
   std::vector<StoredWordSource> words;
-  ForEachLine(utf8, [&](const std::vector<std::string_view>& parts, int lineNo) {
+  ForEachDataLine(utf8, [&](const std::vector<std::string_view>& parts, int lineNo) {
     if (parts[0] == "lemma") {
       if (parts.size() != 3) throw DataFileError(Error(lineNo, "expected 'lemma WORD TAG'"));
       words.push_back({ToCodePage(parts[1], lineNo), ToCodePage(parts[2], lineNo), {}});
@@ -79,7 +76,7 @@ std::vector<StoredWordSource> ParseStoredWords(std::string_view utf8) {
 
 std::vector<StoredWordSource> ParseInvariableWords(std::string_view utf8) {
   std::vector<StoredWordSource> words;
-  ForEachLine(utf8, [&](const std::vector<std::string_view>& parts, int lineNo) {
+  ForEachDataLine(utf8, [&](const std::vector<std::string_view>& parts, int lineNo) {
     if (parts.size() < 2) throw DataFileError(Error(lineNo, "a word without a tag"));
     StoredWordSource word{ToCodePage(parts[0], lineNo), ToCodePage(parts[1], lineNo), {}};
     for (size_t i = 2; i < parts.size(); ++i) word.forms.emplace_back(word.lemma, ToCodePage(parts[i], lineNo));

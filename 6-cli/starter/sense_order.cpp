@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "6-cli/starter/source_text.h"
+#include "6-cli/starter/text_lines.h"
 
 namespace {
 
@@ -17,15 +18,6 @@ std::string LowerAscii(std::string_view text) {
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
-}
-
-template <typename Fn>
-void ForEachLine(std::string_view text, Fn&& fn) {
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    fn(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
 }
 
 // A capital letter of English or Czech at the start of UTF-8 text.
@@ -75,7 +67,7 @@ void SenseOrder::AddBackLinks(std::string_view czech, std::string_view englishLi
   const size_t slash = czech.find(" /");
   const std::string head = LowerAscii(TrimField(czech.substr(0, slash)));
   if (head.empty()) return;
-  ForEachLine(englishLines, [&](std::string_view line) {
+  ForEachLine(englishLines, [&](std::string_view line, int) {
     line = TrimField(line);
     if (line.empty() || line.starts_with("Note:")) return;
     while (!line.empty()) {
@@ -89,7 +81,7 @@ void SenseOrder::AddBackLinks(std::string_view czech, std::string_view englishLi
 }
 
 void SenseOrder::AddFrequencies(std::string_view text) {
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachLine(text, [&](std::string_view line, int) {
     if (line.empty() || line.front() == '#') return;
     std::vector<std::string_view> fields;
     while (true) {
@@ -114,7 +106,7 @@ void SenseOrder::AddFrequencies(std::string_view text) {
 }
 
 void SenseOrder::AddFirstSenses(std::string_view text) {
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachLine(text, [&](std::string_view line, int) {
     line = TrimField(line);
     if (line.empty() || line.front() == '#') return;
     const size_t tab = line.find('\t');
@@ -130,7 +122,7 @@ void SenseOrder::AddFirstSenses(std::string_view text) {
 }
 
 void SenseOrder::AddCzechFirstMeanings(std::string_view text) {
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachLine(text, [&](std::string_view line, int) {
     line = TrimField(line);
     if (line.empty() || line.front() == '#') return;
     const size_t tab = line.find('\t');
