@@ -33,6 +33,7 @@
 #include "1-platform/ui/notifier.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/private_settings.h"
+#include "6-cli/stderr_notifier.h"
 #include "6-cli/text_encoding.h"
 
 namespace {
@@ -50,24 +51,6 @@ const char* kUsage =
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrKeyDirection = 30;
-
-// The string tables' code page, in which the engine's messages come.
-const char kMessageCodePage[] = "CP1250";
-
-// The engine's messages, in UTF-8 on standard error.
-class Utf8StderrNotifier : public Notifier {
- public:
-  MessageResult ShowMessageBox(const MessageRequest& request) override {
-    std::fprintf(stderr, "%s\n", CodePageToUtf8(request.text, kMessageCodePage).c_str());
-    switch (request.buttons) {
-      case MessageButtons::kYesNo:
-      case MessageButtons::kYesNoCancel:
-        return MessageResult::kYes;
-      default:
-        return MessageResult::kOk;
-    }
-  }
-};
 
 // Installs the notifier for the command's run.
 class NotifierScope {

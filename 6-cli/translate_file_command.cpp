@@ -23,6 +23,7 @@
 #include "6-cli/leftover_remover.h"
 #include "6-cli/pair_code.h"
 #include "6-cli/private_settings.h"
+#include "6-cli/stderr_notifier.h"
 #include "6-cli/text_encoding.h"
 
 namespace {
@@ -41,16 +42,6 @@ const char* kUsage =
 constexpr int kStrSectionLanguages = 10;
 constexpr int kStrKeyLanguage = 13;
 constexpr int kStrKeyDirection = 30;
-
-class StderrNotifier : public Notifier {
- public:
-  MessageResult ShowMessageBox(const MessageRequest& request) override {
-    std::fprintf(stderr, "trntool translate-file: %s\n", CodePageToUtf8(request.text, "CP1250").c_str());
-    return request.buttons == MessageButtons::kYesNo || request.buttons == MessageButtons::kYesNoCancel
-               ? MessageResult::kYes
-               : MessageResult::kOk;
-  }
-};
 
 bool IsHtmlName(const std::string& path) {
   std::string ext = fs::path(path).extension().string();
@@ -157,7 +148,7 @@ int RunTranslateFile(const std::vector<std::string>& args) {
     std::fprintf(stderr, "trntool translate-file: unknown language pair %s\n", pair.c_str());
     return 1;
   }
-  StderrNotifier notifier;
+  Utf8StderrNotifier notifier("trntool translate-file: ");
   Notifier* previous = SetNotifier(&notifier);
   // A run that is killed leaves no half written output behind.
   LeftoverRemover remover;

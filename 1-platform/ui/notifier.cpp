@@ -11,13 +11,7 @@ class StderrNotifier : public Notifier {
  public:
   MessageResult ShowMessageBox(const MessageRequest& request) override {
     std::fprintf(stderr, "%s\n", request.text.c_str());
-    switch (request.buttons) {
-      case MessageButtons::kYesNo:
-      case MessageButtons::kYesNoCancel:
-        return MessageResult::kYes;
-      default:
-        return MessageResult::kOk;
-    }
+    return FirstButton(request.buttons);
   }
 };
 
@@ -25,6 +19,16 @@ StderrNotifier g_stderrNotifier;
 std::atomic<Notifier*> g_notifier{nullptr};
 
 }  // namespace
+
+MessageResult FirstButton(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::kYesNo:
+    case MessageButtons::kYesNoCancel:
+      return MessageResult::kYes;
+    default:
+      return MessageResult::kOk;
+  }
+}
 
 Notifier& CurrentNotifier() {
   Notifier* notifier = g_notifier.load();

@@ -25,6 +25,9 @@ class Notifier {
   virtual MessageResult ShowMessageBox(const MessageRequest& request) = 0;
 };
 
+// The answer of a box confirmed with Enter: its first button.
+MessageResult FirstButton(MessageButtons buttons);
+
 // The notifier the core talks to. Until the front installs its own, messages
 // go to standard error and get the first button as answer.
 Notifier& CurrentNotifier();
