@@ -108,6 +108,27 @@ uint32_t CzechTagWord(std::string_view tag, std::string_view text) {
   return word;
 }
 
+// The feature word of a letter both tag forms read alike (Y, P, A, R, C, T),
+// given the letter after it (the comparison's c, the degree's digit).
+uint32_t SharedLetterFeature(char letter, char next) {
+  switch (letter) {
+    case 'Y':
+      return 0x20;
+    case 'P':
+      return 0x4;
+    case 'A':
+      return 0x2;
+    case 'R':
+      return 0x40;
+    case 'C':
+      return next == 'c' ? 0x8080u : 0x10080u;
+    case 'T':
+      return (next >= '0' && next <= '3') ? (0x8000u << (next - '0')) | 0x8 : 0x8;
+    default:
+      return 0;
+  }
+}
+
 void AddGermanTag(std::string_view tag, CFeatureSet& set, uint32_t negation) {
   auto at = [&](size_t i) { return i < tag.size() ? tag[i] : '\0'; };
   switch (at(0)) {
@@ -144,26 +165,13 @@ void AddGermanTag(std::string_view tag, CFeatureSet& set, uint32_t negation) {
       set.Add(0x10 | negation).Add(0x2 | negation).Add(0x1 | negation);
       break;
     case 'Y':
-      set.Add(0x20 | negation);
-      break;
     case 'P':
-      set.Add(0x4 | negation);
-      break;
     case 'A':
-      set.Add(0x2 | negation);
-      break;
     case 'R':
-      set.Add(0x40 | negation);
-      break;
     case 'C':
-      set.Add((at(1) == 'c' ? 0x8080u : 0x10080u) | negation);
+    case 'T':
+      set.Add(SharedLetterFeature(at(0), at(1)) | negation);
       break;
-    case 'T': {
-      const char digit = at(1);
-      const uint32_t word = (digit >= '0' && digit <= '3') ? (0x8000u << (digit - '0')) | 0x8 : 0x8;
-      set.Add(word | negation);
-      break;
-    }
     case 'F':
       set.Add(0x200);
       break;  // never negated
@@ -192,28 +200,18 @@ void AddSourceTag(std::string_view tag, CFeatureSet& set, uint32_t negation) {
         set.Add(0x20000010 | negation).Add(0x2 | negation).Add(0x1 | negation);
         break;
       case 'Y':
-        set.Add(0x20 | negation);
-        break;
       case 'P':
-        set.Add(0x4 | negation);
-        break;
       case 'A':
-        set.Add(0x2 | negation);
+      case 'R':
+        set.Add(SharedLetterFeature(tag[i], next) | negation);
         break;
       case 'C':
-        set.Add((next == 'c' ? 0x8080u : 0x10080u) | negation);
+        set.Add(SharedLetterFeature('C', next) | negation);
         if (next != '\0') ++i;
         break;
-      case 'R':
-        set.Add(0x40 | negation);
-        break;
       case 'T':
-        if (next >= '0' && next <= '3') {
-          set.Add(((0x8000u << (next - '0')) | 0x8) | negation);
-          ++i;
-        } else {
-          set.Add(0x8 | negation);
-        }
+        set.Add(SharedLetterFeature('T', next) | negation);
+        if (next >= '0' && next <= '3') ++i;
         break;
       case '0':
         set.Add(0x11 | negation);
