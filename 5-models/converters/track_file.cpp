@@ -22,6 +22,18 @@ constexpr int kStrDone = 116;
 constexpr int kStrWriteNote = 117;
 constexpr size_t kBlock = 4096;
 
+// Opens a file to read; -1 with the error set when it cannot be opened.
+// `known` says whether its status could be read into `status`.
+int OpenToRead(const std::string& path, struct stat& status, bool& known, FileError& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = FileError::FromErrno(errno);
+    return -1;
+  }
+  known = fstat(fd, &status) == 0;
+  return fd;
+}
+
 std::mutex& ConverterMutex() {
   static std::mutex mutex;
   return mutex;
@@ -129,13 +141,11 @@ void CTrackFile::ShowWriteNote() {
 
 bool CTrackFile::ReadAll(const std::string& path, std::string& bytes, FileError& error) {
   bytes.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = FileError::FromErrno(errno);
-    return false;
-  }
   struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  bool known = false;
+  const int fd = OpenToRead(path, st, known, error);
+  if (fd < 0) return false;
+  if (known && S_ISDIR(st.st_mode)) {
     close(fd);
     error = FileError::FromErrno(EISDIR);
     return false;
@@ -320,13 +330,11 @@ bool CConverter::IsFormatCorrect(const std::string& path) { return converter_ &&
 bool CConverter::ReadAll(const std::string& path, std::string& bytes, FileError& error) {
   if (!converter_) return CTrackFile::ReadAll(path, bytes, error);
   bytes.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = FileError::FromErrno(errno);
-    return false;
-  }
   struct stat st {};
-  const bool empty = fstat(fd, &st) == 0 && st.st_size == 0;
+  bool known = false;
+  const int fd = OpenToRead(path, st, known, error);
+  if (fd < 0) return false;
+  const bool empty = known && st.st_size == 0;
   close(fd);
   // An empty file has nothing to convert.
   if (empty) return true;
