@@ -3,7 +3,7 @@
 // FreeDict dictionary's Czech words and Hunspell's dictionaries.
 //   sub-files 0, 1, 2: Czech tables, Czech lexicon, (no) phrase rules
 //   sub-files 3, 4, 5: English tables, English lexicon, the English phrase
-//   rules of rules/en_phrase_rules.txt
+//   rules of rules/en_phrase_rules.txt and rules/en_cs_phrase_rules.txt
 // A Czech word gets the first paradigm of its class whose every form the
 // Czech spelling dictionary accepts, else the one with the most accepted
 // forms less the rejected ones (see below); a word the spelling dictionary
@@ -190,7 +190,8 @@ int Build(const Options& options) {
   const std::vector<StoredWordSource> stored = ParseStoredWords(ReadText(morphDir / "cs_stored.txt"));
   const std::vector<StoredWordSource> invariable = ParseInvariableWords(ReadText(morphDir / "cs_invariable.txt"));
   const std::vector<std::string> englishRules =
-      ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"));
+      ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt") + "\n" +
+                            ReadText(options.dataDir / "rules" / "en_cs_phrase_rules.txt"));
   const std::vector<IrregularVerb> irregular = ParseIrregularVerbs(ReadText(morphDir / "en_irregular.txt"));
   const auto irregularEnglish = ParseIrregularForms(ReadText(morphDir / "en_forms.txt"));
   const std::vector<DictdEntry> articles = ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz");
