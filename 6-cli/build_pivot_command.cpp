@@ -96,9 +96,7 @@ SenseOrder LoadSenseOrder(const Options& options) {
   SenseOrder order;
   order.AddFrequencies(ReadText(options.dataDir / "dict" / "cs_frequency.txt"));
   order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
-  order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_computing_senses.txt"));
   order.AddCzechFirstMeanings(ReadText(options.dataDir / "dict" / "cs_first_meanings.txt"));
-  order.AddCzechFirstMeanings(ReadText(options.dataDir / "dict" / "cs_more_first_meanings.txt"));
   for (const DictdEntry& article : ReadDictd(options.backDictd + ".index", options.backDictd + ".dict.dz")) {
     const size_t newline = article.text.find('\n');
     if (newline == std::string::npos) continue;
