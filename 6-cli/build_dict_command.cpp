@@ -167,7 +167,9 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   SenseOrder senseOrder;
   senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_first_senses.txt"));
+  senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_computing_senses.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_first_meanings.txt"));
+  senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_more_first_meanings.txt"));
   long backLinks = 0;
   for (const DictdEntry& article : ReadDictd(backDictd + ".index", backDictd + ".dict.dz")) {
     const size_t newline = article.text.find('\n');

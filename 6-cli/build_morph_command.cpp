@@ -3,7 +3,7 @@
 // FreeDict dictionary's Czech words and Hunspell's dictionaries.
 //   sub-files 0, 1, 2: Czech tables, Czech lexicon, (no) phrase rules
 //   sub-files 3, 4, 5: English tables, English lexicon, the English phrase
-//   rules of rules/en_phrase_rules.txt
+//   rules of rules/en_phrase_rules.txt and rules/en_cs_phrase_rules.txt
 // A Czech word gets the first paradigm of its class whose every form the
 // Czech spelling dictionary accepts, else the one with the most accepted
 // forms less the rejected ones (see below); a word the spelling dictionary
@@ -206,7 +206,8 @@ class MorphBuild {
         paradigms_(ParseParadigms(ReadText(morphDir_ / "cs_paradigms.txt"))),
         stored_(ParseStoredWords(ReadText(morphDir_ / "cs_stored.txt"))),
         invariable_(ParseInvariableWords(ReadText(morphDir_ / "cs_invariable.txt"))),
-        englishRules_(ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"))),
+        englishRules_(ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt") + "\n" +
+                                            ReadText(options.dataDir / "rules" / "en_cs_phrase_rules.txt"))),
         irregular_(ParseIrregularVerbs(ReadText(morphDir_ / "en_irregular.txt"))),
         irregularEnglish_(ParseIrregularForms(ReadText(morphDir_ / "en_forms.txt"))),
         articles_(ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz")),

@@ -549,6 +549,32 @@ TEST_F(TranslateCommand, MustNotForbids) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
+  // A message without a subject says what cannot be done or did not
+  // succeed: "nelze" and "nepodařilo se" with the infinitive, also where a
+  // subjectless "could not" leaves the modal's infinitive; "whether to"
+  // asks with "zda" and the infinitive.
+  ExpectTranslations({
+      {"Unable to open the file.", "Nelze otevřít soubor."},
+      {"Failed to open the file.", "Nepodařilo se otevřít soubor."},
+      {"Could not open the file.", "Nelze otevřít soubor."},
+      {"Whether to play sounds.", "Zda hrát zvuky."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, ComputingWordsTakeTheirComputingSense) {
+  // Words of technical English the everyday ranking leaves out take their
+  // computing sense first, in both directions.
+  ExpectTranslations({
+      {"The buffer is empty.", "Vyrovnávací paměť je prázdná."},
+      {"The server sent an invalid header.", "Server poslal neplatnou hlavičku."},
+  }, "60");
+  ExpectTranslations({
+      {"Klíč je neplatný.", "The key is invalid."},
+      {"Balík byl nalezen.", "The package was found."},
+  }, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, ClauseRulesOfEnglishReadAsCzech) {
   // One or two sentences a rule: "Do not" forbids, "please" asks, a place
   // name declines after "in" (no phrasal unit "work in"), a verb of
