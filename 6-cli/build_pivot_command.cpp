@@ -34,6 +34,7 @@
 #include "6-cli/starter/russian_forms.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/source_files.h"
+#include "6-cli/starter/transducer_listing.h"
 #include "6-cli/value_options.h"
 
 namespace {
@@ -67,11 +68,16 @@ RomanceLanguage RomanceOf(const PivotLanguage& language) {
 }
 
 constexpr size_t kSensesPerHeadword = 5;
+// Far more than a bilingual dictionary's entries: the cap only stops a
+// listing that is no dictionary.
+constexpr size_t kBilingualPaths = 2'000'000;
 
 struct Options {
   const PivotLanguage* language = nullptr;
   std::string dictd, englishDictd = "/usr/share/dictd/freedict-eng-ces",
                      backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
+  std::string reversedDictd;  // an English-source dictionary read backwards beside dictd
+  std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
   fs::path dataDir, outDir;
   std::string explain;  // a headword whose English senses are shown
 };
@@ -153,6 +159,20 @@ std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::s
     articles[article.headword].push_back(std::move(article));
   }
   return articles;
+}
+
+// The articles of a second dictionary added to the first: a headword's
+// articles from the first stay in front, so its senses keep their order.
+void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
+                   std::map<std::string, std::vector<PivotArticle>> more) {
+  for (auto& [headword, list] : more) {
+    std::vector<PivotArticle>& into = articles[headword];
+    for (PivotArticle& article : list) into.push_back(std::move(article));
+  }
+}
+
+bool HasClasses(const std::vector<PivotArticle>& articles) {
+  return std::any_of(articles.begin(), articles.end(), [](const PivotArticle& a) { return !a.classes.empty(); });
 }
 
 // The container's sub-files as they are now.
@@ -418,7 +438,7 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       record.foreign = foreign;
       record.classes = sense.classes;
       std::string& classes = translated[headword];
-      if (options.language->classless) {
+      if (options.language->classless || !HasClasses(list)) {
         classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
       } else if (options.language->readBackwards) {
         classes += sense.classes;
@@ -476,8 +496,11 @@ int Build(const Options& options) {
   std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
-  const auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
-                                                        : LoadSourceArticles(options.dictd, options.language->classless);
+  auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
+                                                  : LoadSourceArticles(options.dictd, options.language->classless);
+  if (!options.reversedDictd.empty()) MergeArticles(articles, LoadReversedArticles(options.reversedDictd));
+  if (!options.bilingual.empty())
+    MergeArticles(articles, BilingualArticles(TransducerPaths(ReadText(options.bilingual), kBilingualPaths)));
   size_t handWritten = 0;
   TranslatedWords translated;
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
@@ -512,6 +535,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
       TakeValueOptions(args, {{"--lang", &language},
                               {"--dictd", &options.dictd},
                               {"--english-dictd", &options.englishDictd},
+                              {"--reversed-dictd", &options.reversedDictd},
+                              {"--bilingual", &options.bilingual},
                               {"--back-dictd", &options.backDictd},
                               {"--explain", &options.explain},
                               {"--hunspell", &options.hunspell}});
@@ -523,7 +548,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
-                 "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
+                 "[--back-dictd PREFIX] [--reversed-dictd PREFIX] [--bilingual LISTING] [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
   if (options.dictd.empty()) options.dictd = options.language->dictd;
@@ -540,7 +565,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
-            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
+            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
+            "      [--reversed-dictd PREFIX] [--bilingual LISTING] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);
