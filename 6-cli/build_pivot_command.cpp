@@ -69,8 +69,8 @@ RomanceLanguage RomanceOf(const PivotLanguage& language) {
 
 constexpr size_t kSensesPerHeadword = 5;
 // Far more than a bilingual dictionary's entries: the cap only stops a
-// listing that is no dictionary.
-constexpr size_t kBilingualPaths = 2'000'000;
+// transducer of patterns (web addresses, numbers) that is no word list.
+constexpr size_t kBilingualPaths = 300'000;
 
 struct Options {
   const PivotLanguage* language = nullptr;
@@ -78,6 +78,7 @@ struct Options {
                      backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
   std::string reversedDictd;  // an English-source dictionary read backwards beside dictd
   std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
+  std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
   fs::path dataDir, outDir;
   std::string explain;  // a headword whose English senses are shown
 };
@@ -169,6 +170,14 @@ void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
     std::vector<PivotArticle>& into = articles[headword];
     for (PivotArticle& article : list) into.push_back(std::move(article));
   }
+}
+
+// The articles of the bilingual listings: straight into English, or
+// through the middle language.
+std::map<std::string, std::vector<PivotArticle>> ListedArticles(const Options& options) {
+  auto articles = BilingualArticles(TransducerPaths(ReadText(options.bilingual), kBilingualPaths));
+  if (options.bilingualVia.empty()) return articles;
+  return ArticlesThrough(TransducerPaths(ReadText(options.bilingualVia), kBilingualPaths), articles);
 }
 
 bool HasClasses(const std::vector<PivotArticle>& articles) {
@@ -499,8 +508,7 @@ int Build(const Options& options) {
   auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
                                                   : LoadSourceArticles(options.dictd, options.language->classless);
   if (!options.reversedDictd.empty()) MergeArticles(articles, LoadReversedArticles(options.reversedDictd));
-  if (!options.bilingual.empty())
-    MergeArticles(articles, BilingualArticles(TransducerPaths(ReadText(options.bilingual), kBilingualPaths)));
+  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options));
   size_t handWritten = 0;
   TranslatedWords translated;
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
@@ -537,6 +545,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                               {"--english-dictd", &options.englishDictd},
                               {"--reversed-dictd", &options.reversedDictd},
                               {"--bilingual", &options.bilingual},
+                              {"--bilingual-via", &options.bilingualVia},
                               {"--back-dictd", &options.backDictd},
                               {"--explain", &options.explain},
                               {"--hunspell", &options.hunspell}});
@@ -548,7 +557,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
-                 "[--back-dictd PREFIX] [--reversed-dictd PREFIX] [--bilingual LISTING] [--hunspell DIR] DATADIR OUTDIR\n");
+                 "[--back-dictd PREFIX] [--reversed-dictd PREFIX] [--bilingual LISTING [--bilingual-via LISTING]]\n"
+                 "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
   if (options.dictd.empty()) options.dictd = options.language->dictd;
@@ -566,7 +576,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
-            "      [--reversed-dictd PREFIX] [--bilingual LISTING] [--hunspell DIR]\n"
+            "      [--reversed-dictd PREFIX] [--bilingual LISTING [--bilingual-via LISTING]] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

@@ -74,66 +74,133 @@ const char* ClassOfTag(const std::string& tag) {
 
 }  // namespace
 
-std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t limit) {
+namespace {
+
+struct Transducer {
   std::vector<std::vector<Arc>> arcs;
   std::vector<bool> final;
-  auto grow = [&](size_t state) {
+
+  void Grow(size_t state) {
     if (state >= arcs.size()) {
       arcs.resize(state + 1);
       final.resize(state + 1);
     }
+  }
+};
+
+void AddPaths(const Transducer& transducer, size_t limit, std::vector<TransducerPath>& paths) {
+  if (transducer.arcs.empty() || limit == 0) return;
+  const size_t first = paths.size();
+  // Depth-first with an explicit stack: a path can be as long as the
+  // transducer has states.
+  struct Step {
+    size_t state, nextArc, inputSize, outputSize;
   };
+  std::vector<bool> onPath(transducer.arcs.size());
+  std::vector<Step> stack{{0, 0, 0, 0}};
+  onPath[0] = true;
+  std::string input, output;
+  if (transducer.final[0]) paths.push_back({});
+  while (!stack.empty() && paths.size() - first < limit) {
+    Step& top = stack.back();
+    if (top.nextArc == transducer.arcs[top.state].size()) {
+      onPath[top.state] = false;
+      stack.pop_back();
+      continue;
+    }
+    const Arc& arc = transducer.arcs[top.state][top.nextArc++];
+    if (onPath[arc.to]) continue;
+    input.resize(top.inputSize);
+    output.resize(top.outputSize);
+    input += arc.input;
+    output += arc.output;
+    if (transducer.final[arc.to]) paths.push_back({input, output});
+    onPath[arc.to] = true;
+    stack.push_back({arc.to, 0, input.size(), output.size()});
+  }
+}
+
+}  // namespace
+
+std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t limit) {
+  std::vector<TransducerPath> paths;
+  Transducer transducer;
   size_t lineNo = 0;
   for (size_t start = 0; start < listing.size();) {
     const size_t end = std::min(listing.find('\n', start), listing.size());
     const std::string_view line = listing.substr(start, end - start);
     start = end + 1;
     ++lineNo;
-    if (line == "--") break;
+    if (line == "--") {
+      AddPaths(transducer, limit, paths);
+      transducer = Transducer();
+      continue;
+    }
     if (line.empty()) continue;
     const std::vector<std::string_view> fields = Fields(line);
     size_t from = 0, to = 0;
     if (fields.size() <= 2 && ParseState(fields[0], from)) {
-      grow(from);
-      final[from] = true;
+      transducer.Grow(from);
+      transducer.final[from] = true;
     } else if (fields.size() >= 4 && ParseState(fields[0], from) && ParseState(fields[1], to)) {
-      grow(std::max(from, to));
-      arcs[from].push_back({to, Symbol(fields[2]), Symbol(fields[3])});
+      transducer.Grow(std::max(from, to));
+      transducer.arcs[from].push_back({to, Symbol(fields[2]), Symbol(fields[3])});
     } else {
       throw std::runtime_error("transducer listing, line " + std::to_string(lineNo) +
                                " is no arc or final state");
     }
   }
-  std::vector<TransducerPath> paths;
-  if (arcs.empty()) return paths;
-  // Depth-first with an explicit stack: a path can be as long as the
-  // transducer has states.
-  struct Step {
-    size_t state, nextArc, inputSize, outputSize;
-  };
-  std::vector<bool> onPath(arcs.size());
-  std::vector<Step> stack{{0, 0, 0, 0}};
-  onPath[0] = true;
-  std::string input, output;
-  if (final[0]) paths.push_back({});
-  while (!stack.empty() && paths.size() < limit) {
-    Step& top = stack.back();
-    if (top.nextArc == arcs[top.state].size()) {
-      onPath[top.state] = false;
-      stack.pop_back();
-      continue;
-    }
-    const Arc& arc = arcs[top.state][top.nextArc++];
-    if (onPath[arc.to]) continue;
-    input.resize(top.inputSize);
-    output.resize(top.outputSize);
-    input += arc.input;
-    output += arc.output;
-    if (final[arc.to]) paths.push_back({input, output});
-    onPath[arc.to] = true;
-    stack.push_back({arc.to, 0, input.size(), output.size()});
-  }
+  AddPaths(transducer, limit, paths);
   return paths;
+}
+
+namespace {
+
+// The article of `word` with the class of its first tag, made when there is
+// none; nullptr for a word or class that is not taken.
+PivotArticle* ArticleFor(std::map<std::string, std::vector<PivotArticle>>& articles, const std::string& word,
+                         const std::vector<std::string>& tags) {
+  const char* classes = ClassOfTag(tags.front());
+  if (classes == nullptr || !IsSmallWord(word)) return nullptr;
+  std::vector<PivotArticle>& list = articles[word];
+  auto article =
+      std::find_if(list.begin(), list.end(), [&](const PivotArticle& a) { return a.classes == classes; });
+  if (article != list.end()) return &*article;
+  PivotArticle added;
+  added.headword = word;
+  added.classes = classes;
+  if (added.classes == "A" && tags.size() > 1 && (tags[1] == "m" || tags[1] == "f"))
+    added.gender = tags[1][0];
+  list.push_back(std::move(added));
+  return &list.back();
+}
+
+void AddEnglish(PivotArticle& article, const std::string& english) {
+  if (std::find(article.english.begin(), article.english.end(), english) == article.english.end())
+    article.english.push_back(english);
+}
+
+}  // namespace
+
+std::map<std::string, std::vector<PivotArticle>> ArticlesThrough(
+    const std::vector<TransducerPath>& paths,
+    const std::map<std::string, std::vector<PivotArticle>>& middle) {
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  std::string word, middleWord;
+  std::vector<std::string> tags, middleTags;
+  for (const TransducerPath& path : paths) {
+    if (!SplitTags(path.input, word, tags) || !SplitTags(path.output, middleWord, middleTags)) continue;
+    const auto found = middle.find(middleWord);
+    const char* classes = ClassOfTag(tags.front());
+    if (found == middle.end() || classes == nullptr) continue;
+    for (const PivotArticle& through : found->second) {
+      if (through.classes != classes) continue;
+      PivotArticle* article = ArticleFor(articles, word, tags);
+      if (article == nullptr) break;
+      for (const std::string& english : through.english) AddEnglish(*article, english);
+    }
+  }
+  return articles;
 }
 
 std::map<std::string, std::vector<PivotArticle>> BilingualArticles(const std::vector<TransducerPath>& paths) {
@@ -142,22 +209,8 @@ std::map<std::string, std::vector<PivotArticle>> BilingualArticles(const std::ve
   std::vector<std::string> tags, englishTags;
   for (const TransducerPath& path : paths) {
     if (!SplitTags(path.input, word, tags) || !SplitTags(path.output, english, englishTags)) continue;
-    const char* classes = ClassOfTag(tags.front());
-    if (classes == nullptr || !IsSmallWord(word) || english.find(' ') != std::string::npos) continue;
-    std::vector<PivotArticle>& list = articles[word];
-    auto article =
-        std::find_if(list.begin(), list.end(), [&](const PivotArticle& a) { return a.classes == classes; });
-    if (article == list.end()) {
-      PivotArticle added;
-      added.headword = word;
-      added.classes = classes;
-      if (added.classes == "A" && tags.size() > 1 && (tags[1] == "m" || tags[1] == "f"))
-        added.gender = tags[1][0];
-      list.push_back(std::move(added));
-      article = list.end() - 1;
-    }
-    if (std::find(article->english.begin(), article->english.end(), english) == article->english.end())
-      article->english.push_back(english);
+    if (english.find(' ') != std::string::npos) continue;
+    if (PivotArticle* article = ArticleFor(articles, word, tags)) AddEnglish(*article, english);
   }
   return articles;
 }

@@ -16,8 +16,8 @@ std::vector<std::string> Joined(const std::vector<TransducerPath>& paths) {
   return out;
 }
 
-// "ab" and "ac" share their start; "d" loops on a state of its own, and a
-// second transducer after "--" is not read.
+// "ab" and "ac" share their start; "d" loops on a state of its own; a
+// second transducer follows "--".
 constexpr const char* kListing =
     "0\t1\ta\ta\t0.000000\t\n"
     "1\t2\tb\tx\t0.000000\t\n"
@@ -32,8 +32,9 @@ constexpr const char* kListing =
 
 TEST(TransducerListingTest, GivesEveryPathOnceAndStopsAtALoop) {
   EXPECT_EQ(Joined(TransducerPaths(kListing, 100)),
-            (std::vector<std::string>{"ab:ax", "ac:a", "d<n>:d<n>"}));
-  EXPECT_EQ(TransducerPaths(kListing, 2).size(), 2u);
+            (std::vector<std::string>{"ab:ax", "ac:a", "d<n>:d<n>", "z:z"}));
+  // The cap holds for each transducer on its own.
+  EXPECT_EQ(Joined(TransducerPaths(kListing, 1)), (std::vector<std::string>{"ab:ax", "z:z"}));
   EXPECT_TRUE(TransducerPaths("", 10).empty());
 }
 
@@ -59,6 +60,29 @@ TEST(TransducerListingTest, BilingualArticlesKeepWordsOfTheTakenClasses) {
   ASSERT_EQ(articles.at("rápido").size(), 2u);
   EXPECT_EQ(articles.at("rápido")[0].classes, "B");
   EXPECT_EQ(articles.at("rápido")[1].classes, "P");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransducerListingTest, ArticlesThroughAMiddleLanguageKeepTheWordClass) {
+  const auto middle = BilingualArticles({{"fichero<n><m>", "file<n>"},
+                                         {"archivo<n><m>", "archive<n>"},
+                                         {"archivo<n><m>", "file<n>"},
+                                         {"archivar<vblex>", "file<vblex>"}});
+  const auto articles = ArticlesThrough({{"fichier<n><m>", "fichero<n><m>"},
+                                         {"fichier<n><m>", "archivo<n><m>"},
+                                         {"classer<vblex>", "archivar<vblex>"},
+                                         {"ranger<vblex>", "archivo<n><m>"},
+                                         {"inconnu<adj>", "desconocido<adj>"}},
+                                        middle);
+  ASSERT_EQ(articles.size(), 2u);
+  const PivotArticle& noun = articles.at("fichier").front();
+  EXPECT_EQ(noun.classes, "A");
+  EXPECT_EQ(noun.gender, 'm');
+  EXPECT_EQ(noun.english, (std::vector<std::string>{"file", "archive"}));
+  EXPECT_EQ(articles.at("classer").front().english, (std::vector<std::string>{"file"}));
 }
 
 }  // namespace
