@@ -77,6 +77,7 @@ struct Options {
   std::string dictd, englishDictd = "/usr/share/dictd/freedict-eng-ces",
                      backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
   std::string reversedDictd;  // an English-source dictionary read backwards beside dictd
+  std::string reversedVia;    // a middle-English dictionary when reversedDictd's headwords are in that language
   std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
   std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
   fs::path dataDir, outDir;
@@ -170,6 +171,31 @@ void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
     std::vector<PivotArticle>& into = articles[headword];
     for (PivotArticle& article : list) into.push_back(std::move(article));
   }
+}
+
+// The articles of the reversed dictionary: its headwords are English, or
+// words of a middle language whose English words the middle language's
+// dictionary gives (a source word of another alphabet must be spelt in it).
+std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const Options& options) {
+  auto articles = LoadReversedArticles(options.reversedDictd);
+  if (options.reversedVia.empty()) return articles;
+  const auto middle = LoadSourceArticles(options.reversedVia, false);
+  std::map<std::string, std::vector<PivotArticle>> through;
+  for (auto& [headword, list] : articles) {
+    std::string spelt;
+    if (!ToCodePage(headword, spelt, options.language->codePage) || !IsLexiconWord(Lower(spelt))) continue;
+    for (const PivotArticle& article : list) {
+      const auto found = middle.find(article.english.front());
+      if (found == middle.end()) continue;
+      for (const PivotArticle& meaning : found->second) {
+        PivotArticle composed = meaning;
+        composed.headword = headword;
+        composed.gender = 0;
+        through[headword].push_back(std::move(composed));
+      }
+    }
+  }
+  return through;
 }
 
 // The articles of the bilingual listings: straight into English, or
@@ -507,7 +533,7 @@ int Build(const Options& options) {
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
   auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
                                                   : LoadSourceArticles(options.dictd, options.language->classless);
-  if (!options.reversedDictd.empty()) MergeArticles(articles, LoadReversedArticles(options.reversedDictd));
+  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options));
   if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options));
   size_t handWritten = 0;
   TranslatedWords translated;
@@ -544,6 +570,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                               {"--dictd", &options.dictd},
                               {"--english-dictd", &options.englishDictd},
                               {"--reversed-dictd", &options.reversedDictd},
+                              {"--reversed-via", &options.reversedVia},
                               {"--bilingual", &options.bilingual},
                               {"--bilingual-via", &options.bilingualVia},
                               {"--back-dictd", &options.backDictd},
@@ -557,7 +584,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
-                 "[--back-dictd PREFIX] [--reversed-dictd PREFIX] [--bilingual LISTING [--bilingual-via LISTING]]\n"
+                 "[--back-dictd PREFIX] [--reversed-dictd PREFIX [--reversed-via PREFIX]]\n"
+                 "       [--bilingual LISTING [--bilingual-via LISTING]]\n"
                  "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
@@ -576,7 +604,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
-            "      [--reversed-dictd PREFIX] [--bilingual LISTING [--bilingual-via LISTING]] [--hunspell DIR]\n"
+            "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
+            "      [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);
