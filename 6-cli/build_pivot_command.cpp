@@ -34,6 +34,7 @@
 #include "6-cli/starter/russian_forms.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/source_files.h"
+#include "6-cli/starter/transducer_listing.h"
 #include "6-cli/value_options.h"
 
 namespace {
@@ -67,11 +68,18 @@ RomanceLanguage RomanceOf(const PivotLanguage& language) {
 }
 
 constexpr size_t kSensesPerHeadword = 5;
+// Far more than a bilingual dictionary's entries: the cap only stops a
+// transducer of patterns (web addresses, numbers) that is no word list.
+constexpr size_t kBilingualPaths = 300'000;
 
 struct Options {
   const PivotLanguage* language = nullptr;
   std::string dictd, englishDictd = "/usr/share/dictd/freedict-eng-ces",
                      backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
+  std::string reversedDictd;  // an English-source dictionary read backwards beside dictd
+  std::string reversedVia;    // a middle-English dictionary when reversedDictd's headwords are in that language
+  std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
+  std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
   fs::path dataDir, outDir;
   std::string explain;  // a headword whose English senses are shown
 };
@@ -153,6 +161,53 @@ std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::s
     articles[article.headword].push_back(std::move(article));
   }
   return articles;
+}
+
+// The articles of a second dictionary added to the first: a headword's
+// articles from the first stay in front, so its senses keep their order.
+void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
+                   std::map<std::string, std::vector<PivotArticle>> more) {
+  for (auto& [headword, list] : more) {
+    std::vector<PivotArticle>& into = articles[headword];
+    for (PivotArticle& article : list) into.push_back(std::move(article));
+  }
+}
+
+// The articles of the reversed dictionary: its headwords are English, or
+// words of a middle language whose English words the middle language's
+// dictionary gives (a source word of another alphabet must be spelt in it).
+std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const Options& options) {
+  auto articles = LoadReversedArticles(options.reversedDictd);
+  if (options.reversedVia.empty()) return articles;
+  const auto middle = LoadSourceArticles(options.reversedVia, false);
+  std::map<std::string, std::vector<PivotArticle>> through;
+  for (auto& [headword, list] : articles) {
+    std::string spelt;
+    if (!ToCodePage(headword, spelt, options.language->codePage) || !IsLexiconWord(Lower(spelt))) continue;
+    for (const PivotArticle& article : list) {
+      const auto found = middle.find(article.english.front());
+      if (found == middle.end()) continue;
+      for (const PivotArticle& meaning : found->second) {
+        PivotArticle composed = meaning;
+        composed.headword = headword;
+        composed.gender = 0;
+        through[headword].push_back(std::move(composed));
+      }
+    }
+  }
+  return through;
+}
+
+// The articles of the bilingual listings: straight into English, or
+// through the middle language.
+std::map<std::string, std::vector<PivotArticle>> ListedArticles(const Options& options) {
+  auto articles = BilingualArticles(TransducerPaths(ReadText(options.bilingual), kBilingualPaths));
+  if (options.bilingualVia.empty()) return articles;
+  return ArticlesThrough(TransducerPaths(ReadText(options.bilingualVia), kBilingualPaths), articles);
+}
+
+bool HasClasses(const std::vector<PivotArticle>& articles) {
+  return std::any_of(articles.begin(), articles.end(), [](const PivotArticle& a) { return !a.classes.empty(); });
 }
 
 // The container's sub-files as they are now.
@@ -418,7 +473,7 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       record.foreign = foreign;
       record.classes = sense.classes;
       std::string& classes = translated[headword];
-      if (options.language->classless) {
+      if (options.language->classless || !HasClasses(list)) {
         classes += sense.classes.empty() ? ClassesFromCzech(sense.czech) : sense.classes;
       } else if (options.language->readBackwards) {
         classes += sense.classes;
@@ -476,8 +531,10 @@ int Build(const Options& options) {
   std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
-  const auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
-                                                        : LoadSourceArticles(options.dictd, options.language->classless);
+  auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
+                                                  : LoadSourceArticles(options.dictd, options.language->classless);
+  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options));
+  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options));
   size_t handWritten = 0;
   TranslatedWords translated;
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
@@ -512,6 +569,10 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
       TakeValueOptions(args, {{"--lang", &language},
                               {"--dictd", &options.dictd},
                               {"--english-dictd", &options.englishDictd},
+                              {"--reversed-dictd", &options.reversedDictd},
+                              {"--reversed-via", &options.reversedVia},
+                              {"--bilingual", &options.bilingual},
+                              {"--bilingual-via", &options.bilingualVia},
                               {"--back-dictd", &options.backDictd},
                               {"--explain", &options.explain},
                               {"--hunspell", &options.hunspell}});
@@ -523,7 +584,9 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
-                 "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
+                 "[--back-dictd PREFIX] [--reversed-dictd PREFIX [--reversed-via PREFIX]]\n"
+                 "       [--bilingual LISTING [--bilingual-via LISTING]]\n"
+                 "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
   if (options.dictd.empty()) options.dictd = options.language->dictd;
@@ -540,7 +603,9 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
-            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
+            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
+            "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
+            "      [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

@@ -19,6 +19,7 @@ runs can be compared with --compare OLD.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -62,6 +63,26 @@ def score(per_n):
         return 0.0
     b2 = BETA * BETA
     return 100.0 * (1 + b2) * p * r / (b2 * p + r)
+
+
+def words(text):
+    return re.findall(r"\w+", text)
+
+
+def untranslated(source, reference, output):
+    """Output words left as they came: in capitals where the source has them
+    in small letters (the way the system marks a word it does not know), or
+    a source word unchanged that the reference does not have either."""
+    source_words = set(words(source))
+    source_lower = {w.lower() for w in source_words}
+    reference_lower = {w.lower() for w in words(reference)}
+    count = 0
+    for word in words(output):
+        if word.isdigit() or word in source_words and word.isupper():
+            continue
+        if len(word) > 1 and word.isupper() or word.lower() in source_lower and word.lower() not in reference_lower:
+            count += 1
+    return count
 
 
 def read_pairs(path):
@@ -110,7 +131,9 @@ def main():
     parser.add_argument("--pair", default="EN-CZ", help="the pair the sentences are in, e.g. DE-CZ for de_cs.tsv")
     args = parser.parse_args()
 
-    tool = os.path.join(args.build, "tools", "trntool")
+    tool = os.path.join(args.build, "bin", "trntool")
+    if not os.access(tool, os.X_OK):
+        tool = os.path.join(args.build, "tools", "trntool")
     if not os.access(tool, os.X_OK):
         sys.exit("chrf: %s not found; build the release tree first" % tool)
     pairs = read_pairs(args.tsv)
@@ -131,6 +154,9 @@ def main():
     corpus = score(total)
     mean = sum(r[0] for r in rows) / len(rows)
     print("chrF (corpus): %.2f   mean sentence chrF: %.2f   sentences: %d" % (corpus, mean, len(rows)))
+    left = sum(untranslated(source, reference, output) for _, source, reference, output in rows)
+    source_words = sum(len(words(source)) for _, source, _, _ in rows)
+    print("untranslated words: %d of %d source words (%.1f%%)" % (left, source_words, 100.0 * left / source_words))
     print("\nworst sentences:")
     for s, source, reference, output in sorted(rows, key=lambda r: r[0])[:args.worst]:
         print("%6.1f  %s\n        ref: %s\n        out: %s" % (s, source, reference, output))
