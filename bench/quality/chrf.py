@@ -19,6 +19,7 @@ runs can be compared with --compare OLD.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -76,6 +77,13 @@ def read_pairs(path):
     return pairs
 
 
+def untranslated(source, output):
+    """The words the output leaves in capitals that the source did not
+    write in capitals: the engine's mark of a word it could not translate."""
+    capitals = {w for w in re.findall(r"\w+", source) if w.isupper()}
+    return sum(1 for w in re.findall(r"\w+", output) if len(w) > 1 and w.isupper() and w not in capitals)
+
+
 def translate(tool, sources, pair="EN-CZ", analysis_off=False):
     env = dict(os.environ)
     with tempfile.TemporaryDirectory() as config:
@@ -110,7 +118,7 @@ def main():
     parser.add_argument("--pair", default="EN-CZ", help="the pair the sentences are in, e.g. DE-CZ for de_cs.tsv")
     args = parser.parse_args()
 
-    tool = os.path.join(args.build, "tools", "trntool")
+    tool = os.path.join(args.build, "bin", "trntool")
     if not os.access(tool, os.X_OK):
         sys.exit("chrf: %s not found; build the release tree first" % tool)
     pairs = read_pairs(args.tsv)
@@ -131,6 +139,9 @@ def main():
     corpus = score(total)
     mean = sum(r[0] for r in rows) / len(rows)
     print("chrF (corpus): %.2f   mean sentence chrF: %.2f   sentences: %d" % (corpus, mean, len(rows)))
+    words = sum(len(re.findall(r"\w+", source)) for _, source, _, _ in rows)
+    left = sum(untranslated(source, output) for _, source, _, output in rows)
+    print("untranslated words: %d of %d source words (%.1f%%)" % (left, words, 100.0 * left / max(words, 1)))
     print("\nworst sentences:")
     for s, source, reference, output in sorted(rows, key=lambda r: r[0])[:args.worst]:
         print("%6.1f  %s\n        ref: %s\n        out: %s" % (s, source, reference, output))
