@@ -59,9 +59,19 @@ bool EndsBefore(CPhraseArray& phrases, int j) {
 
 bool StandsLast(CPhraseArray& phrases, int i) { return EndsBefore(phrases, i + 1); }
 
+// The empty translation becomes the phrase's chosen variant and stays so:
+// a silent auxiliary that a later selection gave its dictionary sense
+// again would still be spoken.
 void GiveEmptyTranslation(CPhrase& phrase, int score) {
   phrase.AddVariant(" ", score, 0, " ", " ");
+  for (int k = 2; k < phrase.items.GetSize(); ++k) {
+    if (phrase.items.GetAt(k).text == " " && phrase.items.GetAt(k).classes == " ") {
+      phrase.MakeVariantFirst(k);
+      break;
+    }
+  }
   phrase.ClearMarks();
+  phrase.fixed = 1;
 }
 
 // The joined verb "anfangen" for "fängt ... an" from one code of the verb.

@@ -1,0 +1,144 @@
+// The vocabulary builders of the German and the Slovak pair: the lines of
+// the German-English word list read into articles, verb forms and noun
+// plurals, and Czech senses spelled the Slovak way.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/czech_slovak.h"
+#include "6-cli/starter/trans_de_en.h"
+
+namespace {
+
+std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+
+const char kList[] =
+    "# Version :: devel\n"
+    "lesen {vt} {vi} | lesend | gelesen | du liest | er/sie liest | ich/er/sie las | er/sie hat/hatte gelesen :: "
+    "to read {read; read} | reading | read | you read | he/she reads | I/he/she read | he/she has/had read\n"
+    "Verzeichnis {n} | Verzeichnisse {pl} | Stammverzeichnis {n}; Wurzelverzeichnis {n} [comp.] :: "
+    "directory | directories | root directory\n"
+    "Verzeichnis {n} der Nachlassgegenstände; Nachlassverzeichnis {n} :: inventory of the estate\n"
+    "ungültig {adj}; nichtig {adj} (Jur.) :: invalid; void\n"
+    "entfernen {vt} | entfernend | entfernt :: to remove | removing | removed\n"
+    "anfangen {vi} | anfangend | angefangen | du fängst an | er/sie fängt an | ich/er/sie fing an :: to begin\n"
+    "etw. beschreiben {vt} :: to describe sth.\n"
+    "Gerät {n} :: device; appliance (for sth.); gadget\n"
+    "ohne Zeilenende :: without line end\n";
+
+TEST(TransDeEn, FirstPartGivesOneArticlePerGermanWordWithItsClass) {
+  const TransDeEnEntries entries = ParseTransDeEn(kList);
+  struct Case {
+    const char* headword;
+    const char* classes;
+    char gender;
+    std::vector<std::string> english;
+  };
+  const Case cases[] = {
+      {"lesen", "C", 0, {"read"}},
+      {"Verzeichnis", "A", 'n', {"directory"}},
+      {"ungültig", "B", 0, {"invalid", "void"}},
+      {"nichtig", "B", 0, {"invalid", "void"}},
+      {"entfernen", "C", 0, {"remove"}},
+      {"Gerät", "A", 'n', {"device", "gadget"}},
+  };
+  for (const Case& c : cases) {
+    const auto found = entries.articles.find(c.headword);
+    ASSERT_NE(found, entries.articles.end()) << c.headword;
+    ASSERT_EQ(found->second.size(), 1u) << c.headword;
+    EXPECT_EQ(found->second[0].classes, c.classes) << c.headword;
+    EXPECT_EQ(found->second[0].gender, c.gender) << c.headword;
+    EXPECT_EQ(found->second[0].english, c.english) << c.headword;
+  }
+  // A headword of several words, one with a placeholder, a line without
+  // the separator and a later part's synonyms give no article.
+  for (const char* absent : {"Verzeichnis der Nachlassgegenstände", "beschreiben", "etw.", "Zeilenende",
+                             "Stammverzeichnis", "Nachlassverzeichnis"})
+    EXPECT_EQ(entries.articles.count(absent), 0u) << absent;
+}
+
+TEST(TransDeEn, VerbFormsAndPluralsFromTheLaterParts) {
+  const TransDeEnEntries entries = ParseTransDeEn(kList);
+  const auto lesen = entries.verbs.find("lesen");
+  ASSERT_NE(lesen, entries.verbs.end());
+  EXPECT_EQ(lesen->second.present2, "liest");
+  EXPECT_EQ(lesen->second.present3, "liest");
+  EXPECT_EQ(lesen->second.past, "las");
+  EXPECT_EQ(lesen->second.participle, "gelesen");
+  // A separable verb's forms are two words (its base verb serves it) and
+  // a weak verb's line names no person: neither is taken.
+  EXPECT_EQ(entries.verbs.count("anfangen"), 0u);
+  EXPECT_EQ(entries.verbs.count("entfernen"), 0u);
+  ASSERT_EQ(entries.plurals.count("Verzeichnis"), 1u);
+  EXPECT_EQ(entries.plurals.at("Verzeichnis"), std::vector<std::string>{"Verzeichnisse"});
+  EXPECT_EQ(entries.plurals.count("Gerät"), 0u);
+}
+
+TEST(TransDeEn, AddsOnlyWhatTheOtherDictionaryLacks) {
+  const TransDeEnEntries entries = ParseTransDeEn(kList);
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  PivotArticle own;
+  own.headword = "lesen";
+  own.classes = "C";
+  own.english = {"read", "gather"};
+  articles["lesen"].push_back(own);
+  AddMissingArticles(entries, articles, 1);
+  ASSERT_EQ(articles.at("lesen").size(), 1u);
+  EXPECT_EQ(articles.at("lesen")[0].english, own.english);
+  ASSERT_EQ(articles.count("Verzeichnis"), 1u);
+  EXPECT_EQ(articles.at("Verzeichnis")[0].english, std::vector<std::string>{"directory"});
+}
+
+TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {
+  // Words a Slovak dictionary would know, standing in for Hunspell.
+  const std::set<std::string> slovak = {
+      Cp("súbor"),  Cp("verzia"), Cp("akcia"),    Cp("inštalácia"), Cp("kôň"),  Cp("správa"),
+      Cp("meno"),   Cp("robiť"),  Cp("tlačiť"),   Cp("sťahovanie"), Cp("nový"), Cp("pracovať"),
+      Cp("byť"),    Cp("reťazec"), Cp("vstupný"), Cp("riadok"),     Cp("dívať"), Cp("musieť")};
+  const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
+  struct Case {
+    const char* czech;
+    const char* slovak;  // "" where no spelling is known
+  };
+  const Case cases[] = {
+      {"soubor", "súbor"},       {"verze", "verzia"},        {"akce", "akcia"},
+      {"instalace", "inštalácia"}, {"kůň", "kôň"},           {"zpráva", "správa"},
+      {"jméno", "meno"},         {"pracovat", "pracovať"},   {"být", "byť"},
+      {"nový", "nový"},          {"řádek", "riadok"},        {"dívat se", "dívať sa"},
+      {"muset", "musieť"},       {"stahování", ""},          {"Praha", ""},
+      {"soubor (v počítači)", ""}, {"nový soubor", "nový súbor"}, {"a b c d", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CodePageToUtf8(SlovakFromCzech(Cp(c.czech), known), "CP1250"), c.slovak) << c.czech;
+}
+
+TEST(CzechSlovak, SpellingsComeFewestChangesFirstAndStopAtTheLimit) {
+  const std::vector<std::string> spellings = SlovakSpellings(Cp("soubor"), 50);
+  ASSERT_GE(spellings.size(), 3u);
+  EXPECT_EQ(spellings[0], Cp("subor"));
+  EXPECT_EQ(spellings[1], Cp("súbor"));
+  EXPECT_EQ(std::set<std::string>(spellings.begin(), spellings.end()).size(), spellings.size());
+  EXPECT_EQ(SlovakSpellings(Cp("přístupová"), 4).size(), 4u);
+  // A word without a place where the languages differ is itself.
+  EXPECT_EQ(SlovakSpellings("krok", 10), std::vector<std::string>{"krok"});
+}
+
+TEST(CzechSlovak, RecordsKeepTheCzechOrderAndTheirLimit) {
+  EnglishCzechSenses czech;
+  czech.Add("file", "soubor", "A");
+  czech.Add("file", "pilník", "A");
+  czech.Add("file", "spis", "A");
+  czech.Add("file", "složka", "A");
+  const std::set<std::string> slovak = {Cp("súbor"), Cp("pilník"), Cp("spis")};
+  const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
+  const std::vector<DictRecord> records = SlovakRecordsThroughCzech(czech, known, 2);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].foreign, "file");
+  EXPECT_EQ(records[0].czech, Cp("súbor"));
+  EXPECT_EQ(records[0].classes, "A");
+  EXPECT_EQ(records[1].czech, Cp("pilník"));
+}
+
+}  // namespace
