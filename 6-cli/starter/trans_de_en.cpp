@@ -6,14 +6,24 @@
 
 namespace {
 
+// The text split at each separator outside brackets ("to read {read;
+// read}" is one synonym).
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> parts;
-  for (size_t start = 0;;) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(TrimField(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
-    if (at == std::string_view::npos) return parts;
-    start = at + separator.size();
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' || c == '(' || c == '[') ++depth;
+    if ((c == '}' || c == ')' || c == ']') && depth > 0) --depth;
+    if (depth == 0 && text.compare(i, separator.size(), separator) == 0) {
+      parts.push_back(TrimField(text.substr(start, i - start)));
+      start = i + separator.size();
+      i = start - 1;
+    }
   }
+  parts.push_back(TrimField(text.substr(std::min(start, text.size()))));
+  return parts;
 }
 
 // A synonym split into its words and its "{...}" marks; "(...)" and "[...]"

@@ -3,6 +3,7 @@
 // plurals, and Czech senses spelled the Slovak way.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ const char kList[] =
     "entfernen {vt} | entfernend | entfernt :: to remove | removing | removed\n"
     "anfangen {vi} | anfangend | angefangen | du fängst an | er/sie fängt an | ich/er/sie fing an :: to begin\n"
     "etw. beschreiben {vt} :: to describe sth.\n"
+    "etw. löschen; tilgen {vt} | löschend; tilgend | gelöscht; getilgt | löscht; tilgt | löschte; tilgte :: "
+    "to delete sth.; to erase sth. | deleting; erasing | deleted; erased\n"
+    "Pakete {pl} :: packets\n"
     "Gerät {n} :: device; appliance (for sth.); gadget\n"
     "ohne Zeilenende :: without line end\n";
 
@@ -43,7 +47,13 @@ TEST(TransDeEn, FirstPartGivesOneArticlePerGermanWordWithItsClass) {
       {"ungültig", "B", 0, {"invalid", "void"}},
       {"nichtig", "B", 0, {"invalid", "void"}},
       {"entfernen", "C", 0, {"remove"}},
-      {"Gerät", "A", 'n', {"device", "gadget"}},
+      // A note is dropped, not the word it stands by.
+      {"Gerät", "A", 'n', {"device", "appliance", "gadget"}},
+      {"Nachlassverzeichnis", "A", 'n', {"inventory of the estate"}},
+      // The object's placeholders go; a synonym shares the marks after it.
+      {"beschreiben", "C", 0, {"describe"}},
+      {"löschen", "C", 0, {"delete", "erase"}},
+      {"tilgen", "C", 0, {"delete", "erase"}},
   };
   for (const Case& c : cases) {
     const auto found = entries.articles.find(c.headword);
@@ -53,10 +63,11 @@ TEST(TransDeEn, FirstPartGivesOneArticlePerGermanWordWithItsClass) {
     EXPECT_EQ(found->second[0].gender, c.gender) << c.headword;
     EXPECT_EQ(found->second[0].english, c.english) << c.headword;
   }
-  // A headword of several words, one with a placeholder, a line without
-  // the separator and a later part's synonyms give no article.
-  for (const char* absent : {"Verzeichnis der Nachlassgegenstände", "beschreiben", "etw.", "Zeilenende",
-                             "Stammverzeichnis", "Nachlassverzeichnis"})
+  // A headword of several words, a line without the separator, a later
+  // part's synonyms and a plural (the forms of its noun give it) give no
+  // article.
+  for (const char* absent : {"Verzeichnis der Nachlassgegenstände", "etw.", "Zeilenende", "Stammverzeichnis",
+                             "Pakete"})
     EXPECT_EQ(entries.articles.count(absent), 0u) << absent;
 }
 
@@ -68,13 +79,40 @@ TEST(TransDeEn, VerbFormsAndPluralsFromTheLaterParts) {
   EXPECT_EQ(lesen->second.present3, "liest");
   EXPECT_EQ(lesen->second.past, "las");
   EXPECT_EQ(lesen->second.participle, "gelesen");
-  // A separable verb's forms are two words (its base verb serves it) and
-  // a weak verb's line names no person: neither is taken.
+  // Present and past without their persons, aligned with the synonyms;
+  // the "du" form made from the present.
+  for (const auto& [infinitive, present2, present3, past, participle] :
+       std::vector<std::array<std::string, 5>>{{"löschen", "löschst", "löscht", "löschte", "gelöscht"},
+                                               {"tilgen", "tilgst", "tilgt", "tilgte", "getilgt"}}) {
+    const auto verb = entries.verbs.find(infinitive);
+    ASSERT_NE(verb, entries.verbs.end()) << infinitive;
+    EXPECT_EQ(verb->second.present2, present2);
+    EXPECT_EQ(verb->second.present3, present3);
+    EXPECT_EQ(verb->second.past, past);
+    EXPECT_EQ(verb->second.participle, participle);
+  }
+  // A separable verb's forms are two words (its base verb serves it); a
+  // line with the participle alone gives the participle.
   EXPECT_EQ(entries.verbs.count("anfangen"), 0u);
   EXPECT_EQ(entries.verbs.count("entfernen"), 0u);
+  EXPECT_EQ(entries.participles.at("entfernen"), "entfernt");
+  EXPECT_EQ(entries.participles.at("anfangen"), "angefangen");
   ASSERT_EQ(entries.plurals.count("Verzeichnis"), 1u);
   EXPECT_EQ(entries.plurals.at("Verzeichnis"), std::vector<std::string>{"Verzeichnisse"});
   EXPECT_EQ(entries.plurals.count("Gerät"), 0u);
+}
+
+TEST(TransDeEn, ListedParticipleReplacesTheRulesOne) {
+  // The rules take "über" for a separable particle; the list knows better.
+  const GermanForms forms = WithListedParticiple(GermanVerbForms("überprüfen", {}), "überprüft");
+  int participles = 0;
+  for (const auto& [form, tag] : forms) {
+    if (tag != "Dp") continue;
+    ++participles;
+    EXPECT_EQ(form, "überprüft");
+  }
+  EXPECT_EQ(participles, 1);
+  EXPECT_EQ(forms.front(), (std::pair<std::string, std::string>{"überprüfen", "V0"}));
 }
 
 TEST(TransDeEn, AddsOnlyWhatTheOtherDictionaryLacks) {
