@@ -102,6 +102,9 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
     const CPhrase& candidate = phrases.GetAt(c);
     if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
       continue;
+    // A participle the word rules made a perfect or a passive of has its
+    // verb form already.
+    if (candidate.extra != 0) continue;
     const bool last = c + 1 >= phrases.GetSize();
     int a = -1;
     int r = -1;
