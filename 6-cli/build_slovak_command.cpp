@@ -127,8 +127,15 @@ int Build(const Options& options) {
     const std::vector<std::string> stems = slovak.Stems(utf8);
     return std::find(stems.begin(), stems.end(), utf8) != stems.end();
   };
+  const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+  const auto isCzechLemma = [&](const std::string& word) {
+    const std::string utf8 = CodePageToUtf8(word, "CP1250");
+    const std::vector<std::string> stems = czech.Stems(utf8);
+    return std::find(stems.begin(), stems.end(), utf8) != stems.end();
+  };
   long throughCzech = 0;
-  for (DictRecord& record : SlovakRecordsThroughCzech(CzechPairSenses(options), isLemma, kCzechSensesPerHeadword)) {
+  for (DictRecord& record :
+       SlovakRecordsThroughCzech(CzechPairSenses(options), isCzechLemma, isLemma, kCzechSensesPerHeadword)) {
     if (!seen.emplace(record.foreign, record.czech).second) continue;
     if (record.classes.empty())
       record.classes = SlovakClassLetters(CodePageToUtf8(record.czech, "CP1250"), record.foreign);

@@ -161,18 +161,23 @@ std::string SlovakFromCzech(std::string_view czech, const std::function<bool(con
 }
 
 std::vector<DictRecord> SlovakRecordsThroughCzech(const EnglishCzechSenses& czech,
+                                                  const std::function<bool(const std::string&)>& czechLemma,
                                                   const std::function<bool(const std::string&)>& known,
                                                   size_t perHeadword) {
   std::vector<DictRecord> records;
   czech.ForEach([&](const std::string& english, const std::vector<PivotCzechSense>& senses) {
     std::string foreign;
-    if (!ToCodePage(english, foreign)) return;
+    if (english.find(' ') != std::string::npos || !ToCodePage(english, foreign)) return;
     size_t taken = 0;
     std::set<std::string> slovakSeen;
     for (const PivotCzechSense& sense : senses) {
       if (taken >= perHeadword) break;
       std::string czechText;
-      if (!ToCodePage(sense.czech.substr(0, sense.czech.find(" (")), czechText)) continue;
+      // Words of one or two letters are function words and abbreviations
+      // ("ha", hectare, for "has"), which the hand-written entries serve.
+      if (!ToCodePage(sense.czech.substr(0, sense.czech.find(" (")), czechText) || czechText.size() < 3 ||
+          !czechLemma(czechText.substr(0, czechText.find(' '))))
+        continue;
       const std::string slovak = SlovakFromCzech(czechText, known);
       if (slovak.empty() || !slovakSeen.insert(slovak).second) continue;
       records.push_back({foreign, slovak, "", sense.classes});

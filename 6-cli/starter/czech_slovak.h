@@ -24,7 +24,10 @@ std::string SlovakFromCzech(std::string_view czech, const std::function<bool(con
 
 // Records of the English-Slovak dictionary from the Czech pair's senses:
 // each English headword's first `perHeadword` Czech senses that have a
-// Slovak spelling `known` accepts, in the Czech pair's order.
+// Slovak spelling `known` accepts, in the Czech pair's order. Only English
+// headwords of one word, and Czech senses whose first word `czechLemma`
+// takes for a base form ("has": "má" is a form of "mít"), are spelled.
 std::vector<DictRecord> SlovakRecordsThroughCzech(const EnglishCzechSenses& czech,
+                                                  const std::function<bool(const std::string&)>& czechLemma,
                                                   const std::function<bool(const std::string&)>& known,
                                                   size_t perHeadword);

@@ -163,15 +163,21 @@ TEST(CzechSlovak, SpellingsComeFewestChangesFirstAndStopAtTheLimit) {
   EXPECT_EQ(SlovakSpellings("krok", 10), std::vector<std::string>{"krok"});
 }
 
-TEST(CzechSlovak, RecordsKeepTheCzechOrderAndTheirLimit) {
+TEST(CzechSlovak, RecordsKeepTheCzechOrderAndTheirLimitAndOnlyBaseForms) {
   EnglishCzechSenses czech;
   czech.Add("file", "soubor", "A");
   czech.Add("file", "pilník", "A");
   czech.Add("file", "spis", "A");
   czech.Add("file", "složka", "A");
-  const std::set<std::string> slovak = {Cp("súbor"), Cp("pilník"), Cp("spis")};
+  czech.Add("has", "má", "C");
+  czech.Add("small town", "městečko", "A");
+  czech.Add("ha", "ha", "A");
+  const std::set<std::string> slovak = {Cp("súbor"), Cp("pilník"), Cp("spis"), Cp("má"), Cp("mestečko"), "ha"};
   const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
-  const std::vector<DictRecord> records = SlovakRecordsThroughCzech(czech, known, 2);
+  // "má" is a form of "mít", not a base form: an inflected English word's
+  // sense is spelled from its base form's instead.
+  const auto czechLemma = [](const std::string& word) { return word != Cp("má"); };
+  const std::vector<DictRecord> records = SlovakRecordsThroughCzech(czech, czechLemma, known, 2);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].foreign, "file");
   EXPECT_EQ(records[0].czech, Cp("súbor"));
