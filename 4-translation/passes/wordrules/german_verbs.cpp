@@ -84,6 +84,65 @@ void GiveFixedTranslation(CPhrase& phrase, const char* text, int score) {
 
 void GiveEmptyTranslation(CPhrase& phrase, int score) { GiveFixedTranslation(phrase, " ", score); }
 
+bool IsNicht(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return code == "nicht";
+}
+
+// The word before a participle or an infinitive that goes silent and hands
+// its mark to the verb: "zu", or "nicht", whose mark is the negation.
+bool IsMarkedBefore(const CPhrase& phrase) {
+  return phrase.features.HasBits(kInfinitiveMark) != 0 || IsNicht(phrase);
+}
+
+// Adds the negation to every verb value of the phrase's target forms; a
+// verb without them gets the negation alone, its person and number still
+// coming from its own forms and its subject.
+void Negate(CPhrase& verb) {
+  if (verb.targetFeatures.GetCount() == 0) {
+    verb.targetFeatures.Add(kVerb | kInfinitiveMark);
+    return;
+  }
+  CFeatureSet negated;
+  for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) {
+    const uint32_t value = verb.targetFeatures.GetAt(n);
+    negated.Add((value & kVerb) != 0 ? value | kInfinitiveMark : value);
+  }
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.AddSet(negated);
+}
+
+// "nicht": Czech negates the verb itself ("nečte", "nečetl", "nemůže
+// číst"). Before a participle or an infinitive the perfect, the passive and
+// the modal's infinitive take it as their marked word; otherwise the
+// finite verb after it (a clause with its verb last) or before it in the
+// clause gets the negation and "nicht" goes silent.
+void ApplyGermanNicht(CPhraseArray& phrases, int i) {
+  if (!StandsLast(phrases, i)) {
+    const CPhrase& next = phrases.GetAt(i + 1);
+    const uint32_t verbForm = next.features.GetVerbForm(kVerb);
+    if (next.features.HasBits(kVerb) != 0 && (verbForm == 0x400000 || verbForm == kInfinitive ||
+                                              next.features.HasBits(kParticiple) != 0 ||
+                                              next.features.HasBits(kInfinitive) != 0))
+      return;
+    if (next.features.HasBits(kVerb) != 0) {
+      Negate(phrases.GetAt(i + 1));
+      GiveEmptyTranslation(phrases.GetAt(i), 21000);
+      return;
+    }
+  }
+  for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+    CPhrase& before = phrases.GetAt(j);
+    if (EndsClause(before)) return;
+    if (before.features.HasBits(kVerb) != 0 && before.fixed == 0) {
+      Negate(before);
+      GiveEmptyTranslation(phrases.GetAt(i), 21000);
+      return;
+    }
+  }
+}
+
 // A modal verb stands before i in its clause ("kann ... gelöscht werden").
 bool ModalBefore(CPhraseArray& phrases, int i) {
   for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
@@ -164,7 +223,7 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
 // the passive with the reflexive "se" and the verb in the auxiliary's
 // tense ("se smaže", "se smazal", "může se smazat"); the participle moves
 // next to its auxiliary as in the perfect.
-void ApplyGermanPassive(CPhraseArray& phrases, int i, int a) {
+void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
   std::string code = auxiliary.codes[0];
@@ -181,13 +240,21 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a) {
     const uint32_t number = forms.GetNumber(kVerb);
     value = (person != 0 ? person : (feature::kCase1 << 2)) | (number != 0 ? number : feature::kSingular) | kPresent;
   }
+  // "nicht" before the participle: the verb is negated.
+  if (p > 0) {
+    GiveEmptyTranslation(phrases.GetAt(p), 21000);
+    value |= kInfinitiveMark;
+  }
   GiveFixedTranslation(auxiliary, "se", 21000);
   auxiliary.targetFeatures.RemoveAll();
   CPhrase& participle = phrases.GetAt(i);
   participle.targetFeatures.RemoveAll();
   participle.targetFeatures.Add(value);
   participle.extra = 1;
-  if (a < i) phrases.MovePhrase(i, a + 1);
+  if (a < i) {
+    phrases.MovePhrase(i, a + 1);
+    if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
+  }
 }
 
 }  // namespace
@@ -247,7 +314,12 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
 void ApplyGermanPerfect(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
-  if (IsReverseDirection() || phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
+  if (IsReverseDirection()) return;
+  if (IsNicht(phrases.GetAt(i))) {
+    ApplyGermanNicht(phrases, i);
+    return;
+  }
+  if (phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
   int a = -1;
   int p = -1;
   bool conditional = false;
@@ -258,13 +330,13 @@ void ApplyGermanPerfect(WordRuleState& state) {
         EndsBefore(phrases, i + 2)) {
       a = i + 1;
       passive = InList(next, kPassiveAuxiliaries);
-      if (i > 0 && phrases.GetAt(i - 1).features.HasBits(kInfinitiveMark) != 0) p = i - 1;
+      if (i > 0 && IsMarkedBefore(phrases.GetAt(i - 1))) p = i - 1;
     }
   } else {
     for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
       const CPhrase& before = phrases.GetAt(j);
       if (EndsClause(before)) break;
-      if (j == i - 1 && before.features.HasBits(kInfinitiveMark) != 0) p = j;
+      if (j == i - 1 && IsMarkedBefore(before)) p = j;
       if (InList(before, kHabenSein)) {
         a = j;
         break;
@@ -283,7 +355,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
   }
   if (a < 0) return;
   if (passive) {
-    ApplyGermanPassive(phrases, i, a);
+    ApplyGermanPassive(phrases, i, a, p);
     return;
   }
   uint32_t extra = 0;

@@ -149,6 +149,46 @@ TEST(GermanVerbRulesTest, PassiveWithWerden) {
   EXPECT_NE(FirstVariantText(phrases, 2), "se");
 }
 
+// "nicht" goes silent and its verb is negated: the finite verb after it
+// or before it in the clause; before a participle the perfect takes it.
+TEST(GermanVerbRulesTest, NichtNegatesItsVerb) {
+  FixtureWordServices dict;
+  dict.Add("nicht", "ne").Add("Buch", "kniha", " ", "A");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  constexpr uint32_t kLiest = 0x8020210;  // third person singular present
+  const struct {
+    const char* text;
+    const char* verb;
+    uint32_t verbFeatures;
+    uint32_t verbForms;  // before the rule; 0 for none
+    uint32_t negated;    // the verb's one value after it
+  } cases[] = {
+      {"Er liest das Buch nicht .", "liest", kLiest, kLiest, kLiest | 0x100},
+      // Without target forms of its own the verb gets the negation alone.
+      {"Er liest das Buch nicht .", "liest", kLiest, 0, 0x110},
+      {", dass er nicht liest .", "liest", kLiest, kLiest, kLiest | 0x100},
+      {"Er hat das Buch nicht gelesen .", "gelesen", 0x10400010, 0, 0x10000010 | 0x100},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    CPhrase& verb = phrases[Find(phrases, c.verb)];
+    verb.features.Add(c.verbFeatures);
+    if (c.verbForms != 0) verb.targetFeatures.Add(c.verbForms);
+    phrases.ApplyWordRules();
+    const CPhrase& after = phrases[Find(phrases, c.verb)];
+    ASSERT_EQ(after.targetFeatures.GetCount(), 1) << c.text;
+    EXPECT_EQ(after.targetFeatures.GetAt(0), c.negated) << c.text;
+    EXPECT_EQ(FirstVariantText(phrases, Find(phrases, "nicht")), " ") << c.text;
+  }
+  // A clause without a verb before the end keeps its "nicht".
+  CPhraseArray phrases;
+  Tokens(phrases, "Das Buch , nicht .");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(FirstVariantText(phrases, Find(phrases, "nicht")), "ne");
+}
+
 TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
