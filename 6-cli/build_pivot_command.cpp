@@ -551,7 +551,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
   if (rest.size() != 2 || options.language == nullptr) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
-                 "[--back-dictd PREFIX] [--hunspell DIR] DATADIR OUTDIR\n");
+                 "[--back-dictd PREFIX] [--trans FILE] [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
   if (options.dictd.empty()) options.dictd = options.language->dictd;
@@ -568,7 +568,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
-            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--hunspell DIR]\n"
-            "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
+            "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX] [--trans FILE]\n"
+            "      [--hunspell DIR] DATADIR OUTDIR  (a source language's pair into Czech through English; --trans is\n"
+            "      the German-English word list of trans-de-en, \"\" for none; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

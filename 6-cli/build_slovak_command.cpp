@@ -219,8 +219,8 @@ int RunBuildSlovak(const std::vector<std::string>& args) {
   options.czechContainer = czechContainer;
   if (rest.size() != 2) {
     std::fprintf(stderr,
-                 "usage: trntool build-slovak [--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR "
-                 "OUTDIR\n");
+                 "usage: trntool build-slovak [--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] "
+                 "[--czech-dictd PREFIX] [--czech-back-dictd PREFIX] DATADIR OUTDIR\n");
     return 2;
   }
   options.dataDir = rest[0];
@@ -236,6 +236,7 @@ int RunBuildSlovak(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_slovak, "build-slovak",
-            "[--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR OUTDIR  (the starter English-Slovak "
-            "pair)",
+            "[--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] [--czech-dictd PREFIX] [--czech-back-dictd "
+            "PREFIX]\n      DATADIR OUTDIR  (the starter English-Slovak pair; the Czech pair's FreeDict dictionaries "
+            "give the senses spelled the Slovak way)",
             RunBuildSlovak);
