@@ -35,6 +35,7 @@
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/source_files.h"
 #include "6-cli/starter/transducer_listing.h"
+#include "6-cli/starter/trans_de_en.h"
 #include "6-cli/value_options.h"
 
 namespace {
@@ -71,6 +72,8 @@ constexpr size_t kSensesPerHeadword = 5;
 // Far more than a bilingual dictionary's entries: the cap only stops a
 // transducer of patterns (web addresses, numbers) that is no word list.
 constexpr size_t kBilingualPaths = 300'000;
+// A word the German list alone has: its first lines are its common senses.
+constexpr size_t kTransArticlesPerHeadword = 3;
 
 struct Options {
   const PivotLanguage* language = nullptr;
@@ -82,6 +85,7 @@ struct Options {
   std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
   fs::path dataDir, outDir;
   std::string explain;  // a headword whose English senses are shown
+  std::string transDeEn = "/usr/share/trans/de-en";  // German only; "" for none
 };
 
 // Headword (UTF-8) -> the word classes of its senses.
@@ -308,7 +312,11 @@ void AddLemma(SourceLexicon& out, const GermanForms& forms) {
   for (const auto& form : forms) (form.second == "Dp" ? alone : inflected).push_back(form);
   const size_t stem = CommonStem(inflected);
   std::erase_if(alone, [&](const auto& form) {
-    const bool onStem = form.first.compare(0, stem, lemma, 0, stem) == 0;
+    // A participle spelled as another form ("erlaubt") keeps a line of its
+    // own, so that both readings stay.
+    const bool onStem = form.first.compare(0, stem, lemma, 0, stem) == 0 &&
+                        std::none_of(inflected.begin(), inflected.end(),
+                                     [&](const auto& other) { return other.first == form.first; });
     if (onStem) inflected.push_back(form);
     return onStem;
   });
@@ -326,7 +334,7 @@ std::string SourceText(const Options& options, const std::string& utf8) {
 }
 
 void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
-                        const TranslatedWords& translated, SourceLexicon& out) {
+                        const TranslatedWords& translated, const TransDeEnEntries& trans, SourceLexicon& out) {
   const fs::path morphDir = options.dataDir / "morph";
   std::map<std::string, GermanStrongVerb> strong;
   for (auto& [infinitive, verb] : ParseGermanStrongVerbs(ReadText(morphDir / "de_strong_verbs.txt"))) {
@@ -334,6 +342,12 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
                                SourceText(options, verb.present3), SourceText(options, verb.past),
                                SourceText(options, verb.participle)};
     strong[converted.infinitive] = converted;
+  }
+  for (const auto& [infinitive, verb] : trans.verbs) {
+    GermanStrongVerb converted{SourceText(options, verb.infinitive), SourceText(options, verb.present2),
+                               SourceText(options, verb.present3), SourceText(options, verb.past),
+                               SourceText(options, verb.participle)};
+    strong.emplace(converted.infinitive, converted);
   }
   const std::string aff = SourceText(options, ReadText(options.hunspell + "/" + options.language->hunspell + ".aff"));
   const std::string dic = SourceText(options, ReadText(options.hunspell + "/" + options.language->hunspell + ".dic"));
@@ -351,10 +365,18 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
     }
     const bool capital = IsUpperLetter(static_cast<unsigned char>(headword[0]), 0);
     if (capital && classes.count("A") != 0 && gender != 0) {
-      AddLemma(out, GermanNounForms(Lower(headword), gender, Lowered(spelling.Forms(headword, "SPENTR"))));
+      std::set<std::string> forms = spelling.Forms(headword, "SPENTR");
+      if (const auto plurals = trans.plurals.find(headwordUtf8); plurals != trans.plurals.end())
+        for (const std::string& plural : plurals->second) forms.insert(SourceText(options, plural));
+      AddLemma(out, GermanNounForms(Lower(headword), gender, Lowered(forms)));
     }
     if (capital) continue;
-    if (classes.count("C") != 0 && headword.ends_with("n")) AddLemma(out, GermanVerbForms(headword, strong));
+    if (classes.count("C") != 0 && headword.ends_with("n")) {
+      const auto participle = trans.participles.find(headwordUtf8);
+      AddLemma(out, participle == trans.participles.end()
+                        ? GermanVerbForms(headword, strong)
+                        : WithListedParticiple(GermanVerbForms(headword, strong), SourceText(options, participle->second)));
+    }
     if (classes.count("B") != 0) AddLemma(out, GermanAdjectiveForms(headword, Lowered(spelling.Forms(headword, "A"))));
     if (classes.count("P") != 0) AddLemma(out, {{headword, "Y"}});
   }
@@ -535,6 +557,11 @@ int Build(const Options& options) {
                                                   : LoadSourceArticles(options.dictd, options.language->classless);
   if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options));
   if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options));
+  TransDeEnEntries trans;
+  if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {
+    trans = ParseTransDeEn(ReadText(options.transDeEn));
+    AddMissingArticles(trans, articles, kTransArticlesPerHeadword);
+  }
   size_t handWritten = 0;
   TranslatedWords translated;
   const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
@@ -544,7 +571,7 @@ int Build(const Options& options) {
 
   SourceLexicon source;
   if (std::string(options.language->code) == "GR") {
-    BuildGermanLexicon(options, articles, translated, source);
+    BuildGermanLexicon(options, articles, translated, trans, source);
   } else if (options.language->readBackwards) {
     BuildRussianLexicon(options, translated, source);
   } else {
@@ -575,6 +602,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                               {"--bilingual-via", &options.bilingualVia},
                               {"--back-dictd", &options.backDictd},
                               {"--explain", &options.explain},
+                              {"--trans", &options.transDeEn},
                               {"--hunspell", &options.hunspell}});
   PairCode pair;
   if (ParsePairCode(language + "-CZ", pair)) {
@@ -585,7 +613,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--reversed-dictd PREFIX [--reversed-via PREFIX]]\n"
-                 "       [--bilingual LISTING [--bilingual-via LISTING]]\n"
+                 "       [--bilingual LISTING [--bilingual-via LISTING]] [--trans FILE]\n"
                  "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
@@ -605,7 +633,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
             "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
-            "      [--hunspell DIR]\n"
-            "      DATADIR OUTDIR  (a source language's pair into Czech through English; OUTDIR holds the\n"
+            "      [--trans FILE] [--hunspell DIR]\n"
+            "      DATADIR OUTDIR  (a source language's pair into Czech through English; --trans is the\n"
+            "      German-English word list of trans-de-en, \"\" for none; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

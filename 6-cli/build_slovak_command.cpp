@@ -5,6 +5,7 @@
 // (MORPH.DSK) from the hand-written Slovak paradigms, checked against
 // Hunspell's Slovak dictionary, with the English sub-files of the Czech
 // pair's container and the English phrase rules giving Slovak words.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,13 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "6-cli/command_registry.h"
+#include "6-cli/starter/czech_slovak.h"
 #include "6-cli/starter/dict_writer.h"
 #include "6-cli/starter/dictd_reader.h"
 #include "6-cli/starter/freedict_sense.h"
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/pivot_senses.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/slovak_morphology.h"
 #include "6-cli/starter/slovak_senses.h"
@@ -56,7 +59,35 @@ struct Options {
   std::string dictd = "/usr/share/dictd/freedict-slk-eng";
   std::string hunspell = "/usr/share/hunspell";
   std::filesystem::path czechContainer;  // default OUTDIR/MORPH.DAT
+  std::string czechDictd = "/usr/share/dictd/freedict-eng-ces";      // the Czech pair's senses
+  std::string czechBackDictd = "/usr/share/dictd/freedict-ces-eng";  // and their order
 };
+
+// Czech senses an English word's Slovak ones are spelled from.
+constexpr size_t kCzechSensesPerHeadword = 3;
+
+// The Czech pair's senses of each English word, in the order that pair
+// puts them.
+EnglishCzechSenses CzechPairSenses(const Options& options) {
+  SenseOrder order;
+  order.AddFrequencies(ReadText(options.dataDir / "dict" / "cs_frequency.txt"));
+  order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
+  order.AddCzechFirstMeanings(ReadText(options.dataDir / "dict" / "cs_first_meanings.txt"));
+  for (const DictdEntry& article : ReadDictd(options.czechBackDictd + ".index", options.czechBackDictd + ".dict.dz")) {
+    const size_t newline = article.text.find('\n');
+    if (newline == std::string::npos) continue;
+    order.AddBackLinks(std::string_view(article.text).substr(0, newline),
+                       std::string_view(article.text).substr(newline + 1));
+  }
+  EnglishCzechSenses senses;
+  for (const DictdEntry& article : ReadDictd(options.czechDictd + ".index", options.czechDictd + ".dict.dz")) {
+    FreeDictSense sense;
+    if (ParseFreeDictSense(article.text, sense) && !sense.coarse)
+      senses.Add(sense.headword, sense.translation, ClassLettersForSense(sense));
+  }
+  senses.Order(order);
+  return senses;
+}
 
 std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen) {
   std::vector<DictRecord> records;
@@ -76,6 +107,41 @@ int Build(const Options& options) {
   std::set<std::pair<std::string, std::string>> seen;
   std::vector<DictRecord> records = HandWritten(options.dataDir / "dict", seen);
   const size_t handWritten = records.size();
+  const SpellChecker slovak(options.hunspell + "/sk_SK.aff", options.hunspell + "/sk_SK.dic");
+  std::unordered_map<std::string, bool> checked;
+  const auto accepts = [&](const std::string& form) {
+    const auto found = checked.find(form);
+    if (found != checked.end()) return found->second;
+    const bool ok = slovak.Check(CodePageToUtf8(form, "CP1250"));
+    checked.emplace(form, ok);
+    return ok;
+  };
+  // Senses of the Czech pair spelled the Slovak way come before those of
+  // the Slovak-English dictionary read backwards: that dictionary's first
+  // Slovak word of an English one is often a rare sense. A spelling counts
+  // where it is a word of the dictionary itself, not only a form of one
+  // ("vstupní" is a plural of "vstupný").
+  const auto isLemma = [&](const std::string& word) {
+    if (!accepts(word)) return false;
+    const std::string utf8 = CodePageToUtf8(word, "CP1250");
+    const std::vector<std::string> stems = slovak.Stems(utf8);
+    return std::find(stems.begin(), stems.end(), utf8) != stems.end();
+  };
+  const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+  const auto isCzechLemma = [&](const std::string& word) {
+    const std::string utf8 = CodePageToUtf8(word, "CP1250");
+    const std::vector<std::string> stems = czech.Stems(utf8);
+    return std::find(stems.begin(), stems.end(), utf8) != stems.end();
+  };
+  long throughCzech = 0;
+  for (DictRecord& record :
+       SlovakRecordsThroughCzech(CzechPairSenses(options), isCzechLemma, isLemma, kCzechSensesPerHeadword)) {
+    if (!seen.emplace(record.foreign, record.czech).second) continue;
+    if (record.classes.empty())
+      record.classes = SlovakClassLetters(CodePageToUtf8(record.czech, "CP1250"), record.foreign);
+    records.push_back(std::move(record));
+    ++throughCzech;
+  }
 
   std::vector<SlovakArticle> articles;
   for (const DictdEntry& entry : ReadDictd(options.dictd + ".index", options.dictd + ".dict.dz")) {
@@ -115,15 +181,6 @@ int Build(const Options& options) {
     if (!IsPlainSlovakWord(lemma)) continue;
     source.lemmas.emplace(lemma, kind);
   }
-  const SpellChecker slovak(options.hunspell + "/sk_SK.aff", options.hunspell + "/sk_SK.dic");
-  std::unordered_map<std::string, bool> checked;
-  const auto accepts = [&](const std::string& form) {
-    const auto found = checked.find(form);
-    if (found != checked.end()) return found->second;
-    const bool ok = slovak.Check(CodePageToUtf8(form, "CP1250"));
-    checked.emplace(form, ok);
-    return ok;
-  };
   const std::filesystem::path czechContainer =
       options.czechContainer.empty() ? options.outDir / "MORPH.DAT" : options.czechContainer;
   std::map<std::string, std::string> ruleWords;
@@ -139,11 +196,12 @@ int Build(const Options& options) {
       BuildSlovakContainer(source, accepts, czechContainer, rules, options.outDir / "MORPH.DSK");
 
   std::printf(
-      "English-Slovak dictionary: %ld entries (%zu hand-written) from %zu Slovak articles, %ld part records; left "
+      "English-Slovak dictionary: %ld entries (%zu hand-written, %ld through Czech) from %zu Slovak articles, %ld "
+      "part records; left "
       "out: %ld senses not in code page 1250, %ld over-long\n"
       "Slovak lexicon: %d lemmas by paradigm, %zu stored, %d that no paradigm fits left out, %d written form by "
       "form\n",
-      written.records, handWritten, articles.size(), written.partRecords, leftOut, written.skipped,
+      written.records, handWritten, throughCzech, articles.size(), written.partRecords, leftOut, written.skipped,
       lexicon.inflected, source.stored.size() + source.invariable.size(), lexicon.noParadigm,
       lexicon.writtenByForm);
   return 0;
@@ -153,12 +211,16 @@ int RunBuildSlovak(const std::vector<std::string>& args) {
   Options options;
   std::string czechContainer;
   const std::vector<std::string> rest = TakeValueOptions(
-      args, {{"--dictd", &options.dictd}, {"--hunspell", &options.hunspell}, {"--czech-morph", &czechContainer}});
+      args, {{"--dictd", &options.dictd},
+             {"--hunspell", &options.hunspell},
+             {"--czech-morph", &czechContainer},
+             {"--czech-dictd", &options.czechDictd},
+             {"--czech-back-dictd", &options.czechBackDictd}});
   options.czechContainer = czechContainer;
   if (rest.size() != 2) {
     std::fprintf(stderr,
-                 "usage: trntool build-slovak [--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR "
-                 "OUTDIR\n");
+                 "usage: trntool build-slovak [--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] "
+                 "[--czech-dictd PREFIX] [--czech-back-dictd PREFIX] DATADIR OUTDIR\n");
     return 2;
   }
   options.dataDir = rest[0];
@@ -174,6 +236,7 @@ int RunBuildSlovak(const std::vector<std::string>& args) {
 }  // namespace
 
 TRN_COMMAND(build_slovak, "build-slovak",
-            "[--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] DATADIR OUTDIR  (the starter English-Slovak "
-            "pair)",
+            "[--dictd PREFIX] [--hunspell DIR] [--czech-morph FILE] [--czech-dictd PREFIX] [--czech-back-dictd "
+            "PREFIX]\n      DATADIR OUTDIR  (the starter English-Slovak pair; the Czech pair's FreeDict dictionaries "
+            "give the senses spelled the Slovak way)",
             RunBuildSlovak);

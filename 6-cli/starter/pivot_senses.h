@@ -25,6 +25,11 @@ class EnglishCzechSenses {
   // senses in the order the sense order chooses.
   void Order(const SenseOrder& order);
   const std::vector<PivotCzechSense>* Find(const std::string& english) const;
+  // Every English word with its senses, in the words' order.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [english, senses] : senses_) visit(english, senses);
+  }
 
  private:
   std::map<std::string, std::vector<PivotCzechSense>> senses_;

@@ -133,8 +133,6 @@ def main():
 
     tool = os.path.join(args.build, "bin", "trntool")
     if not os.access(tool, os.X_OK):
-        tool = os.path.join(args.build, "tools", "trntool")
-    if not os.access(tool, os.X_OK):
         sys.exit("chrf: %s not found; build the release tree first" % tool)
     pairs = read_pairs(args.tsv)
     if args.reverse:

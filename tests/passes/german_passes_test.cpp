@@ -154,6 +154,23 @@ TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {
   }
 }
 
+// A participle the word rules have made a perfect or a passive of keeps
+// its form: "wird ... gelesen" is no future.
+TEST_F(GermanPassesTest, ParticipleWithItsFormIsNoInfinitive) {
+  constexpr uint32_t kPassiveForm = 0x20000 | 0x200 | 0x8000010;
+  Sentence({{"Die"}, {"Datei", kNoun}, {"wird", kVerb}, {"gelesen", 0x10400010, kPassiveForm}, {"."}});
+  Phrases()[3].extra = 1;
+  JoinGermanModalInfinitives(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Die", "Datei", "wird", "gelesen", "."}));
+  ASSERT_EQ(Phrases()[3].targetFeatures.GetCount(), 1);
+  EXPECT_EQ(Phrases()[3].targetFeatures.GetAt(0), kPassiveForm);
+  EXPECT_TRUE(Added(2).empty());
+  // Without the rules' form the same participle joins "wird" as before.
+  Sentence({{"Die"}, {"Datei", kNoun}, {"wird", kVerb}, {"gelesen", 0x10400010}, {"."}});
+  JoinGermanModalInfinitives(Phrases());
+  EXPECT_EQ(Added(2), (std::vector<std::string>{" "}));
+}
+
 TEST_F(GermanPassesTest, MasculineAndNeuterNounsAfterDieArePlural) {
   dict_.Add("Tisch", CP1250("stůl"), " ", "r");
   struct Case {

@@ -93,7 +93,10 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
   } cases[] = {
       {"The house is big.", "Dom je veľký."},
       {"The woman reads a book.", "Žena číta knihu."},
-      {"We live in a small town.", "My žijeme v malom meste."},
+      // A subject pronoun goes where the verb carries its person, as in
+      // Czech; the past auxiliary then stands second.
+      {"We live in a small town.", "Žijeme v malom meste."},
+      {"I have read the book.", "Čítal som knihu."},
       {"My brother works in the city.", "Môj brat pracuje v meste."},
       {"The old man has a dog.", "Starý muž má psa."},
       {"We will travel by train.", "My budeme cestovať vlakom."},

@@ -1,6 +1,7 @@
 #include "4-translation/passes/generation/subject_pronouns.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,15 +61,42 @@ constexpr std::array<std::string_view, 14> kMidAdverbs = {
     "tak\xE9", "b\xECn\xECn\xEC", "obvykle", "\xE8" "asto", "v\x9E" "dy", "nikdy", "u\x9E",
     "ji\x9E",  "je\x9At\xEC",        "nyn\xED",  "te\xEF",     "pak",   "st\xE1le", "pr\xE1v\xEC"};
 
+// The same for a Slovak target (code page 1250).
+constexpr std::array<NamedForm, 9> kSlovakSubjectPronouns = {{{"ja", {1, 's'}},
+                                                              {"ty", {2, 's'}},
+                                                              {"on", {3, 's'}},
+                                                              {"ona", {3, 's'}},
+                                                              {"ono", {3, 's'}},
+                                                              {"my", {1, 'p'}},
+                                                              {"vy", {2, 'p'}},
+                                                              {"oni", {3, 'p'}},
+                                                              {"ony", {3, 'p'}}}};
+constexpr std::array<NamedForm, 5> kSlovakClitics = {
+    {{"som", {1, 's'}}, {"si", {2, 's'}}, {"sme", {1, 'p'}}, {"ste", {2, 'p'}}, {"by", {3, 0}}}};
+constexpr std::array<std::string_view, 11> kSlovakStressingWords = {
+    "a", "i", "aj", "ani", "alebo", "len", "iba", "tie\x9E", "ne\x9E", "ako", "ani\x9E"};
+constexpr std::array<std::string_view, 10> kSlovakMidAdverbs = {
+    "tie\x9E", "obvykle", "\xE8" "asto", "v\x9E" "dy", "nikdy", "u\x9E", "e\x9A" "te", "teraz", "potom", "st\xE1le"};
+
+std::span<const NamedForm> SubjectPronouns() {
+  return g_bSlovakTarget ? std::span<const NamedForm>(kSlovakSubjectPronouns) : kSubjectPronouns;
+}
+std::span<const NamedForm> Clitics() {
+  return g_bSlovakTarget ? std::span<const NamedForm>(kSlovakClitics) : kClitics;
+}
+std::span<const std::string_view> StressingWords() {
+  return g_bSlovakTarget ? std::span<const std::string_view>(kSlovakStressingWords) : kStressingWords;
+}
+
 bool IsMidAdverb(const CPhrase& phrase, const std::string& czech) {
-  for (std::string_view word : kMidAdverbs)
+  for (std::string_view word : g_bSlovakTarget ? std::span<const std::string_view>(kSlovakMidAdverbs)
+                                               : std::span<const std::string_view>(kMidAdverbs))
     if (czech == word) return true;
   const std::string& english = phrase.codes[0];
   return english.size() > 4 && english.ends_with("ly");
 }
 
-template <size_t N>
-const NamedForm* FindForm(const std::array<NamedForm, N>& table, std::string_view word) {
+const NamedForm* FindForm(std::span<const NamedForm> table, std::string_view word) {
   for (const NamedForm& entry : table)
     if (entry.text == word) return &entry;
   return nullptr;
@@ -125,7 +153,7 @@ bool IsPastParticipleTag(std::string_view tag) { return tag.size() == 4 && tag[0
 // with person 0, as it stands without an auxiliary only in the third
 // person. False when the word is no finite verb form.
 bool FiniteReading(const std::string& word, PersonNumber want) {
-  if (const NamedForm* clitic = FindForm(kClitics, word))
+  if (const NamedForm* clitic = FindForm(Clitics(), word))
     return clitic->form.person == want.person && (clitic->form.number == 0 || clitic->form.number == want.number);
   return AnyReadingTag(word, [&](std::string_view tag) {
     if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p'))
@@ -175,7 +203,7 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
   const size_t blank = text.find(' ');
   if (blank == std::string::npos) {
     const int next = NearestWithText(phrases, at, 1);
-    if (FindForm(kClitics, LowerWord(text)) == nullptr || next < 0) return;
+    if (FindForm(Clitics(), LowerWord(text)) == nullptr || next < 0) return;
     CPhrase& host = phrases.GetAt(next);
     const CTextItem hostItem = host.items.GetAt(1);
     std::string hostText = hostItem.text;
@@ -191,7 +219,7 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
     return;
   }
   std::string clitic = text.substr(0, blank);
-  if (FindForm(kClitics, LowerWord(clitic)) == nullptr) return;
+  if (FindForm(Clitics(), LowerWord(clitic)) == nullptr) return;
   std::string rest = text.substr(blank + 1);
   TrimLeft(rest);
   const size_t next = rest.find(' ');
@@ -218,12 +246,12 @@ void DropPronoun(CPhrase& phrase) {
 // A pronoun merged with its verb into one unit ("he is" -> "on je") goes
 // as the pronoun alone would, unless a word before stresses it.
 bool DropPronounOfUnit(CPhraseArray& phrases, int i, const std::string& text) {
-  const NamedForm* pronoun = FindForm(kSubjectPronouns, FirstWord(text));
+  const NamedForm* pronoun = FindForm(SubjectPronouns(), FirstWord(text));
   if (pronoun == nullptr || !FiniteReading(LastWord(text), pronoun->form)) return false;
   const int before = NearestWithText(phrases, i, -1);
   const std::string previous = before < 0 ? std::string() : FirstVariantText(phrases.GetAt(before));
   const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
-  for (std::string_view word : kStressingWords)
+  for (std::string_view word : StressingWords())
     if (lastBefore == word) return false;
   CPhrase& phrase = phrases.GetAt(i);
   const CTextItem old = phrase.items.GetAt(1);
@@ -236,7 +264,7 @@ bool DropPronounOfUnit(CPhraseArray& phrases, int i, const std::string& text) {
 }  // namespace
 
 int DropSubjectPronouns(CPhraseArray& phrases) {
-  if (IsReverseDirection() || g_bSlovakTarget) return 0;
+  if (IsReverseDirection()) return 0;
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
   int changed = 0;
@@ -249,7 +277,7 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       continue;
     }
     if (CountWords(text) != 1) continue;
-    const NamedForm* pronoun = FindForm(kSubjectPronouns, LowerWord(text));
+    const NamedForm* pronoun = FindForm(SubjectPronouns(), LowerWord(text));
     if (pronoun == nullptr) continue;
     const int before = NearestWithText(phrases, i, -1);
     const int after = NearestWithText(phrases, i, 1);
@@ -257,9 +285,11 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
     const std::string next = after < 0 ? std::string() : FirstVariantText(phrases.GetAt(after));
     const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
     bool stressed = false;
-    for (std::string_view word : kStressingWords) stressed = stressed || lastBefore == word;
+    for (std::string_view word : StressingWords()) stressed = stressed || lastBefore == word;
     std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
-    if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo") continue;
+    if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo" ||
+        firstAfter == "alebo")
+      continue;
     if (after >= 0 && CountWords(next) == 1 && IsMidAdverb(phrases.GetAt(after), LowerWord(next))) {
       const int verb = NearestWithText(phrases, after, 1);
       const std::string verbText = verb < 0 ? std::string() : FirstVariantText(phrases.GetAt(verb));

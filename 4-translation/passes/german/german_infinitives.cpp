@@ -31,6 +31,15 @@ Auxiliary KindOf(const CPhrase& phrase) {
   return Auxiliary::kNone;
 }
 
+// The word before an infinitive that goes silent and hands its mark to
+// the verb: one with the mark, or "nicht", whose mark is the negation.
+bool IsMarked(const CPhrase& phrase) {
+  if (phrase.features.HasBits(kMarkBit) != 0) return true;
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  return code == "nicht";
+}
+
 bool StopsSearch(const CPhrase& phrase) {
   const std::string& code = phrase.codes[0];
   return phrase.features.HasBits(kClauseEnd) != 0 ||
@@ -102,6 +111,9 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
     const CPhrase& candidate = phrases.GetAt(c);
     if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
       continue;
+    // A participle the word rules made a perfect or a passive of has its
+    // verb form already.
+    if (candidate.extra != 0) continue;
     const bool last = c + 1 >= phrases.GetSize();
     int a = -1;
     int r = -1;
@@ -110,13 +122,13 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
       const bool ends = c + 2 >= phrases.GetSize() || phrases.GetAt(c + 2).IsPunctuation() != 0;
       if (KindOf(phrases.GetAt(c + 1)) == Auxiliary::kNone || !ends) continue;
       a = c + 1;
-      if (c > 0 && phrases.GetAt(c - 1).features.HasBits(kMarkBit) != 0) r = c - 1;
+      if (c > 0 && IsMarked(phrases.GetAt(c - 1))) r = c - 1;
     } else {
       if (!last) resume = c + 1;
       for (int j = c - 1; j >= 0 && j >= c - 10; --j) {
         const CPhrase& before = phrases.GetAt(j);
         if (StopsSearch(before)) break;
-        if (j == c - 1 && before.features.HasBits(kMarkBit) != 0) r = j;
+        if (j == c - 1 && IsMarked(before)) r = j;
         if (KindOf(before) != Auxiliary::kNone) {
           a = j;
           break;

@@ -1,10 +1,12 @@
 #include <string>
 
 #include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/morphology_helpers.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
@@ -28,6 +30,10 @@ const char* const kModalParticiples[] = {"gedurft",   "gekonnt", "gemocht",   "g
 const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt", "hast", "hat",  "hatte",
                                   "hatten", "hattest", "hattet", "ist",   "seid", "sind", nullptr};
 const char* const kWuerde[] = {"w\xFCrde", "w\xFCrden", "w\xFCrdest", "w\xFCrdet", nullptr};
+// The forms of "werden" that make a passive with a participle ("wird
+// gelöscht", "wurde gelöscht", "kann gelöscht werden").
+const char* const kPassiveAuxiliaries[] = {"werde", "werden", "werdet",  "wird",   "wirst",
+                                           "wurde", "wurden", "wurdest", "wurdet", nullptr};
 const char* const kHaette[] = {"h\xE4tte", "h\xE4tten", "h\xE4ttest", "h\xE4ttet", nullptr};
 
 constexpr int kWindow = 10;
@@ -38,6 +44,8 @@ constexpr uint32_t kInfinitiveMark = 0x100;
 constexpr uint32_t kParticiple = 0x10400010;
 constexpr uint32_t kPast = 0x10000010;
 constexpr uint32_t kConditional = 0x2000010;
+constexpr uint32_t kPresent = 0x8000010;
+constexpr uint32_t kInfinitive = 0x800010;
 
 bool IsPunctuationPhrase(CPhraseArray& phrases, int i) { return phrases.GetAt(i).IsPunctuation() != 0; }
 
@@ -59,9 +67,89 @@ bool EndsBefore(CPhraseArray& phrases, int j) {
 
 bool StandsLast(CPhraseArray& phrases, int i) { return EndsBefore(phrases, i + 1); }
 
-void GiveEmptyTranslation(CPhrase& phrase, int score) {
-  phrase.AddVariant(" ", score, 0, " ", " ");
+// The translation becomes the phrase's chosen variant and stays so: a
+// silent auxiliary that a later selection gave its dictionary sense again
+// would still be spoken.
+void GiveFixedTranslation(CPhrase& phrase, const char* text, int score) {
+  phrase.AddVariant(text, score, 0, " ", " ");
+  for (int k = 2; k < phrase.items.GetSize(); ++k) {
+    if (phrase.items.GetAt(k).text == text && phrase.items.GetAt(k).classes == " ") {
+      phrase.MakeVariantFirst(k);
+      break;
+    }
+  }
   phrase.ClearMarks();
+  phrase.fixed = 1;
+}
+
+void GiveEmptyTranslation(CPhrase& phrase, int score) { GiveFixedTranslation(phrase, " ", score); }
+
+bool IsNicht(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return code == "nicht";
+}
+
+// The word before a participle or an infinitive that goes silent and hands
+// its mark to the verb: "zu", or "nicht", whose mark is the negation.
+bool IsMarkedBefore(const CPhrase& phrase) {
+  return phrase.features.HasBits(kInfinitiveMark) != 0 || IsNicht(phrase);
+}
+
+// Adds the negation to every verb value of the phrase's target forms; a
+// verb without them gets the negation alone, its person and number still
+// coming from its own forms and its subject.
+void Negate(CPhrase& verb) {
+  if (verb.targetFeatures.GetCount() == 0) {
+    verb.targetFeatures.Add(kVerb | kInfinitiveMark);
+    return;
+  }
+  CFeatureSet negated;
+  for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) {
+    const uint32_t value = verb.targetFeatures.GetAt(n);
+    negated.Add((value & kVerb) != 0 ? value | kInfinitiveMark : value);
+  }
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.AddSet(negated);
+}
+
+// "nicht": Czech negates the verb itself ("nečte", "nečetl", "nemůže
+// číst"). Before a participle or an infinitive the perfect, the passive and
+// the modal's infinitive take it as their marked word; otherwise the
+// finite verb after it (a clause with its verb last) or before it in the
+// clause gets the negation and "nicht" goes silent.
+void ApplyGermanNicht(CPhraseArray& phrases, int i) {
+  if (!StandsLast(phrases, i)) {
+    const CPhrase& next = phrases.GetAt(i + 1);
+    const uint32_t verbForm = next.features.GetVerbForm(kVerb);
+    if (next.features.HasBits(kVerb) != 0 && (verbForm == 0x400000 || verbForm == kInfinitive ||
+                                              next.features.HasBits(kParticiple) != 0 ||
+                                              next.features.HasBits(kInfinitive) != 0))
+      return;
+    if (next.features.HasBits(kVerb) != 0) {
+      Negate(phrases.GetAt(i + 1));
+      GiveEmptyTranslation(phrases.GetAt(i), 21000);
+      return;
+    }
+  }
+  for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+    CPhrase& before = phrases.GetAt(j);
+    if (EndsClause(before)) return;
+    if (before.features.HasBits(kVerb) != 0 && before.fixed == 0) {
+      Negate(before);
+      GiveEmptyTranslation(phrases.GetAt(i), 21000);
+      return;
+    }
+  }
+}
+
+// A modal verb stands before i in its clause ("kann ... gelöscht werden").
+bool ModalBefore(CPhraseArray& phrases, int i) {
+  for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+    if (EndsClause(phrases.GetAt(j))) return false;
+    if (InList(phrases.GetAt(j), kGermanModalVerbs)) return true;
+  }
+  return false;
 }
 
 // The joined verb "anfangen" for "fängt ... an" from one code of the verb.
@@ -131,6 +219,44 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
   }
 }
 
+// "wird gelöscht", "wurde gelöscht", "kann gelöscht werden": Czech says
+// the passive with the reflexive "se" and the verb in the auxiliary's
+// tense ("se smaže", "se smazal", "může se smazat"); the participle moves
+// next to its auxiliary as in the perfect.
+void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
+  CPhrase& auxiliary = phrases.GetAt(a);
+  const CFeatureSet& forms = auxiliary.targetFeatures;
+  std::string code = auxiliary.codes[0];
+  for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  uint32_t value = 0;
+  if (code == "werden" && ModalBefore(phrases, std::min(i, a))) {
+    value = kInfinitive;
+  } else if (code.starts_with("wurd")) {
+    value = forms.GetNumber(kVerb) | forms.GetGender(kVerb) | kPast;
+  } else {
+    // Without the auxiliary's own person and number: the third person
+    // singular, as "wird".
+    const uint32_t person = forms.GetPerson(kVerb);
+    const uint32_t number = forms.GetNumber(kVerb);
+    value = (person != 0 ? person : (feature::kCase1 << 2)) | (number != 0 ? number : feature::kSingular) | kPresent;
+  }
+  // "nicht" before the participle: the verb is negated.
+  if (p > 0) {
+    GiveEmptyTranslation(phrases.GetAt(p), 21000);
+    value |= kInfinitiveMark;
+  }
+  GiveFixedTranslation(auxiliary, "se", 21000);
+  auxiliary.targetFeatures.RemoveAll();
+  CPhrase& participle = phrases.GetAt(i);
+  participle.targetFeatures.RemoveAll();
+  participle.targetFeatures.Add(value);
+  participle.extra = 1;
+  if (a < i) {
+    phrases.MovePhrase(i, a + 1);
+    if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
+  }
+}
+
 }  // namespace
 
 // "hat kommen können": the modal infinitive is its participle.
@@ -188,21 +314,29 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
 void ApplyGermanPerfect(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
-  if (IsReverseDirection() || phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
+  if (IsReverseDirection()) return;
+  if (IsNicht(phrases.GetAt(i))) {
+    ApplyGermanNicht(phrases, i);
+    return;
+  }
+  if (phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
   int a = -1;
   int p = -1;
   bool conditional = false;
+  bool passive = false;
   if (!StandsLast(phrases, i)) {
     const CPhrase& next = phrases.GetAt(i + 1);
-    if ((InList(next, kHabenSein) || InList(next, kHaette)) && EndsBefore(phrases, i + 2)) {
+    if ((InList(next, kHabenSein) || InList(next, kHaette) || InList(next, kPassiveAuxiliaries)) &&
+        EndsBefore(phrases, i + 2)) {
       a = i + 1;
-      if (i > 0 && phrases.GetAt(i - 1).features.HasBits(kInfinitiveMark) != 0) p = i - 1;
+      passive = InList(next, kPassiveAuxiliaries);
+      if (i > 0 && IsMarkedBefore(phrases.GetAt(i - 1))) p = i - 1;
     }
   } else {
     for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
       const CPhrase& before = phrases.GetAt(j);
       if (EndsClause(before)) break;
-      if (j == i - 1 && before.features.HasBits(kInfinitiveMark) != 0) p = j;
+      if (j == i - 1 && IsMarkedBefore(before)) p = j;
       if (InList(before, kHabenSein)) {
         a = j;
         break;
@@ -212,9 +346,18 @@ void ApplyGermanPerfect(WordRuleState& state) {
         conditional = true;
         break;
       }
+      if (InList(before, kPassiveAuxiliaries)) {
+        a = j;
+        passive = true;
+        break;
+      }
     }
   }
   if (a < 0) return;
+  if (passive) {
+    ApplyGermanPassive(phrases, i, a, p);
+    return;
+  }
   uint32_t extra = 0;
   if (p > 0) {
     extra = kInfinitiveMark;

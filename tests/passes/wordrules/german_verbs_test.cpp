@@ -30,6 +30,13 @@ int BlankScore(CPhraseArray& phrases, int i) {
   return 0;
 }
 
+std::string FirstVariantText(CPhraseArray& phrases, int i) {
+  std::string text, marks, classes;
+  int score = 0, record = 0;
+  phrases[i].GetVariant(0, text, score, record, marks, classes);
+  return text;
+}
+
 constexpr uint32_t kHatForms = 0x200 | 0x10 | 0x800;  // singular, verb, masculine
 
 struct PerfectCase {
@@ -79,6 +86,10 @@ TEST(GermanVerbRulesTest, PerfectAndConditional) {
     EXPECT_EQ(participle.extra, 1) << c.text;
     EXPECT_EQ(BlankScore(phrases, Find(phrases, c.auxiliary)), 21000) << c.text;
     EXPECT_EQ(phrases[Find(phrases, c.auxiliary)].targetFeatures.GetCount(), 0) << c.text;
+    // The blank is the auxiliary's chosen variant, and no later choice
+    // gives it a dictionary sense back.
+    EXPECT_EQ(FirstVariantText(phrases, Find(phrases, c.auxiliary)), " ") << c.text;
+    EXPECT_EQ(phrases[Find(phrases, c.auxiliary)].fixed, 1) << c.text;
   }
   // The reverse direction reads Czech: nothing moves.
   LanguageScope reverse("GR", 1);
@@ -87,6 +98,95 @@ TEST(GermanVerbRulesTest, PerfectAndConditional) {
   phrases[4].features.Add(0x10400010);
   phrases.ApplyWordRules();
   EXPECT_EQ(Codes(phrases)[2], "das");
+}
+
+// "wird gelöscht": the auxiliary says "se", the participle takes the
+// auxiliary's tense (present, past, or the infinitive after a modal).
+TEST(GermanVerbRulesTest, PassiveWithWerden) {
+  FixtureWordServices dict;
+  dict.Add("Datei", "soubor", " ", "A").Add("wird", "bude").Add("wurde", "byl");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  constexpr uint32_t kThirdSingular = 0x20000 | 0x200 | 0x10;
+  const struct {
+    const char* text;
+    const char* participle;
+    const char* auxiliary;
+    uint32_t auxiliaryForms;
+    uint32_t wanted;  // the participle's one value
+    std::vector<std::string> order;
+  } cases[] = {
+      {"Die Datei wird heute gelesen .", "gelesen", "wird", kThirdSingular, kThirdSingular | 0x8000010,
+       {"Die", "Datei", "wird", "gelesen", "heute", "."}},
+      // Without the auxiliary's person and number: the third singular.
+      {"Die Datei wird gelesen .", "gelesen", "wird", 0, kThirdSingular | 0x8000010,
+       {"Die", "Datei", "wird", "gelesen", "."}},
+      {"Die Datei wurde gelesen .", "gelesen", "wurde", kHatForms, kHatForms | 0x10000010,
+       {"Die", "Datei", "wurde", "gelesen", "."}},
+      {"Die Datei kann gelesen werden .", "gelesen", "werden", 0, 0x800010,
+       {"Die", "Datei", "kann", "gelesen", "werden", "."}},
+      {", ob die Datei gelesen wird .", "gelesen", "wird", kThirdSingular, kThirdSingular | 0x8000010,
+       {",", "ob", "die", "Datei", "gelesen", "wird", "."}},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    phrases[Find(phrases, c.participle)].features.Add(0x10400010);
+    if (c.auxiliaryForms != 0) phrases[Find(phrases, c.auxiliary)].targetFeatures.Add(c.auxiliaryForms);
+    phrases.ApplyWordRules();
+    EXPECT_EQ(Codes(phrases), c.order) << c.text;
+    const CPhrase& participle = phrases[Find(phrases, c.participle)];
+    ASSERT_EQ(participle.targetFeatures.GetCount(), 1) << c.text;
+    EXPECT_EQ(participle.targetFeatures.GetAt(0), c.wanted) << c.text;
+    EXPECT_EQ(participle.extra, 1) << c.text;
+    EXPECT_EQ(FirstVariantText(phrases, Find(phrases, c.auxiliary)), "se") << c.text;
+    EXPECT_EQ(phrases[Find(phrases, c.auxiliary)].fixed, 1) << c.text;
+  }
+  // "werden" with no participle is no passive.
+  CPhraseArray phrases;
+  Tokens(phrases, "Die Datei wird heute .");
+  phrases.ApplyWordRules();
+  EXPECT_NE(FirstVariantText(phrases, 2), "se");
+}
+
+// "nicht" goes silent and its verb is negated: the finite verb after it
+// or before it in the clause; before a participle the perfect takes it.
+TEST(GermanVerbRulesTest, NichtNegatesItsVerb) {
+  FixtureWordServices dict;
+  dict.Add("nicht", "ne").Add("Buch", "kniha", " ", "A");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  constexpr uint32_t kLiest = 0x8020210;  // third person singular present
+  const struct {
+    const char* text;
+    const char* verb;
+    uint32_t verbFeatures;
+    uint32_t verbForms;  // before the rule; 0 for none
+    uint32_t negated;    // the verb's one value after it
+  } cases[] = {
+      {"Er liest das Buch nicht .", "liest", kLiest, kLiest, kLiest | 0x100},
+      // Without target forms of its own the verb gets the negation alone.
+      {"Er liest das Buch nicht .", "liest", kLiest, 0, 0x110},
+      {", dass er nicht liest .", "liest", kLiest, kLiest, kLiest | 0x100},
+      {"Er hat das Buch nicht gelesen .", "gelesen", 0x10400010, 0, 0x10000010 | 0x100},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    CPhrase& verb = phrases[Find(phrases, c.verb)];
+    verb.features.Add(c.verbFeatures);
+    if (c.verbForms != 0) verb.targetFeatures.Add(c.verbForms);
+    phrases.ApplyWordRules();
+    const CPhrase& after = phrases[Find(phrases, c.verb)];
+    ASSERT_EQ(after.targetFeatures.GetCount(), 1) << c.text;
+    EXPECT_EQ(after.targetFeatures.GetAt(0), c.negated) << c.text;
+    EXPECT_EQ(FirstVariantText(phrases, Find(phrases, "nicht")), " ") << c.text;
+  }
+  // A clause without a verb before the end keeps its "nicht".
+  CPhraseArray phrases;
+  Tokens(phrases, "Das Buch , nicht .");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(FirstVariantText(phrases, Find(phrases, "nicht")), "ne");
 }
 
 TEST(GermanVerbRulesTest, ModalInfinitiveStandsForItsParticiple) {

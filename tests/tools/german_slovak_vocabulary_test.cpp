@@ -1,0 +1,188 @@
+// The vocabulary builders of the German and the Slovak pair: the lines of
+// the German-English word list read into articles, verb forms and noun
+// plurals, and Czech senses spelled the Slovak way.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/czech_slovak.h"
+#include "6-cli/starter/trans_de_en.h"
+
+namespace {
+
+std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+
+const char kList[] =
+    "# Version :: devel\n"
+    "lesen {vt} {vi} | lesend | gelesen | du liest | er/sie liest | ich/er/sie las | er/sie hat/hatte gelesen :: "
+    "to read {read; read} | reading | read | you read | he/she reads | I/he/she read | he/she has/had read\n"
+    "Verzeichnis {n} | Verzeichnisse {pl} | Stammverzeichnis {n}; Wurzelverzeichnis {n} [comp.] :: "
+    "directory | directories | root directory\n"
+    "Verzeichnis {n} der Nachlassgegenstände; Nachlassverzeichnis {n} :: inventory of the estate\n"
+    "ungültig {adj}; nichtig {adj} (Jur.) :: invalid; void\n"
+    "entfernen {vt} | entfernend | entfernt :: to remove | removing | removed\n"
+    "anfangen {vi} | anfangend | angefangen | du fängst an | er/sie fängt an | ich/er/sie fing an :: to begin\n"
+    "etw. beschreiben {vt} :: to describe sth.\n"
+    "etw. löschen; tilgen {vt} | löschend; tilgend | gelöscht; getilgt | löscht; tilgt | löschte; tilgte :: "
+    "to delete sth.; to erase sth. | deleting; erasing | deleted; erased\n"
+    "Pakete {pl} :: packets\n"
+    "Gerät {n} :: device; appliance (for sth.); gadget\n"
+    "ohne Zeilenende :: without line end\n";
+
+TEST(TransDeEn, FirstPartGivesOneArticlePerGermanWordWithItsClass) {
+  const TransDeEnEntries entries = ParseTransDeEn(kList);
+  struct Case {
+    const char* headword;
+    const char* classes;
+    char gender;
+    std::vector<std::string> english;
+  };
+  const Case cases[] = {
+      {"lesen", "C", 0, {"read"}},
+      {"Verzeichnis", "A", 'n', {"directory"}},
+      {"ungültig", "B", 0, {"invalid", "void"}},
+      {"nichtig", "B", 0, {"invalid", "void"}},
+      {"entfernen", "C", 0, {"remove"}},
+      // A note is dropped, not the word it stands by.
+      {"Gerät", "A", 'n', {"device", "appliance", "gadget"}},
+      {"Nachlassverzeichnis", "A", 'n', {"inventory of the estate"}},
+      // The object's placeholders go; a synonym shares the marks after it.
+      {"beschreiben", "C", 0, {"describe"}},
+      {"löschen", "C", 0, {"delete", "erase"}},
+      {"tilgen", "C", 0, {"delete", "erase"}},
+  };
+  for (const Case& c : cases) {
+    const auto found = entries.articles.find(c.headword);
+    ASSERT_NE(found, entries.articles.end()) << c.headword;
+    ASSERT_EQ(found->second.size(), 1u) << c.headword;
+    EXPECT_EQ(found->second[0].classes, c.classes) << c.headword;
+    EXPECT_EQ(found->second[0].gender, c.gender) << c.headword;
+    EXPECT_EQ(found->second[0].english, c.english) << c.headword;
+  }
+  // A headword of several words, a line without the separator, a later
+  // part's synonyms and a plural (the forms of its noun give it) give no
+  // article.
+  for (const char* absent : {"Verzeichnis der Nachlassgegenstände", "etw.", "Zeilenende", "Stammverzeichnis",
+                             "Pakete"})
+    EXPECT_EQ(entries.articles.count(absent), 0u) << absent;
+}
+
+TEST(TransDeEn, VerbFormsAndPluralsFromTheLaterParts) {
+  const TransDeEnEntries entries = ParseTransDeEn(kList);
+  const auto lesen = entries.verbs.find("lesen");
+  ASSERT_NE(lesen, entries.verbs.end());
+  EXPECT_EQ(lesen->second.present2, "liest");
+  EXPECT_EQ(lesen->second.present3, "liest");
+  EXPECT_EQ(lesen->second.past, "las");
+  EXPECT_EQ(lesen->second.participle, "gelesen");
+  // Present and past without their persons, aligned with the synonyms;
+  // the "du" form made from the present.
+  for (const auto& [infinitive, present2, present3, past, participle] :
+       std::vector<std::array<std::string, 5>>{{"löschen", "löschst", "löscht", "löschte", "gelöscht"},
+                                               {"tilgen", "tilgst", "tilgt", "tilgte", "getilgt"}}) {
+    const auto verb = entries.verbs.find(infinitive);
+    ASSERT_NE(verb, entries.verbs.end()) << infinitive;
+    EXPECT_EQ(verb->second.present2, present2);
+    EXPECT_EQ(verb->second.present3, present3);
+    EXPECT_EQ(verb->second.past, past);
+    EXPECT_EQ(verb->second.participle, participle);
+  }
+  // A separable verb's forms are two words (its base verb serves it); a
+  // line with the participle alone gives the participle.
+  EXPECT_EQ(entries.verbs.count("anfangen"), 0u);
+  EXPECT_EQ(entries.verbs.count("entfernen"), 0u);
+  EXPECT_EQ(entries.participles.at("entfernen"), "entfernt");
+  EXPECT_EQ(entries.participles.at("anfangen"), "angefangen");
+  ASSERT_EQ(entries.plurals.count("Verzeichnis"), 1u);
+  EXPECT_EQ(entries.plurals.at("Verzeichnis"), std::vector<std::string>{"Verzeichnisse"});
+  EXPECT_EQ(entries.plurals.count("Gerät"), 0u);
+}
+
+TEST(TransDeEn, ListedParticipleReplacesTheRulesOne) {
+  // The rules take "über" for a separable particle; the list knows better.
+  const GermanForms forms = WithListedParticiple(GermanVerbForms("überprüfen", {}), "überprüft");
+  int participles = 0;
+  for (const auto& [form, tag] : forms) {
+    if (tag != "Dp") continue;
+    ++participles;
+    EXPECT_EQ(form, "überprüft");
+  }
+  EXPECT_EQ(participles, 1);
+  EXPECT_EQ(forms.front(), (std::pair<std::string, std::string>{"überprüfen", "V0"}));
+}
+
+TEST(TransDeEn, AddsOnlyWhatTheOtherDictionaryLacks) {
+  const TransDeEnEntries entries = ParseTransDeEn(kList);
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  PivotArticle own;
+  own.headword = "lesen";
+  own.classes = "C";
+  own.english = {"read", "gather"};
+  articles["lesen"].push_back(own);
+  AddMissingArticles(entries, articles, 1);
+  ASSERT_EQ(articles.at("lesen").size(), 1u);
+  EXPECT_EQ(articles.at("lesen")[0].english, own.english);
+  ASSERT_EQ(articles.count("Verzeichnis"), 1u);
+  EXPECT_EQ(articles.at("Verzeichnis")[0].english, std::vector<std::string>{"directory"});
+}
+
+TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {
+  // Words a Slovak dictionary would know, standing in for Hunspell.
+  const std::set<std::string> slovak = {
+      Cp("súbor"),  Cp("verzia"), Cp("akcia"),    Cp("inštalácia"), Cp("kôň"),  Cp("správa"),
+      Cp("meno"),   Cp("robiť"),  Cp("tlačiť"),   Cp("sťahovanie"), Cp("nový"), Cp("pracovať"),
+      Cp("byť"),    Cp("reťazec"), Cp("vstupný"), Cp("riadok"),     Cp("dívať"), Cp("musieť")};
+  const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
+  struct Case {
+    const char* czech;
+    const char* slovak;  // "" where no spelling is known
+  };
+  const Case cases[] = {
+      {"soubor", "súbor"},       {"verze", "verzia"},        {"akce", "akcia"},
+      {"instalace", "inštalácia"}, {"kůň", "kôň"},           {"zpráva", "správa"},
+      {"jméno", "meno"},         {"pracovat", "pracovať"},   {"být", "byť"},
+      {"nový", "nový"},          {"řádek", "riadok"},        {"dívat se", "dívať sa"},
+      {"muset", "musieť"},       {"stahování", ""},          {"Praha", ""},
+      {"soubor (v počítači)", ""}, {"nový soubor", "nový súbor"}, {"a b c d", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CodePageToUtf8(SlovakFromCzech(Cp(c.czech), known), "CP1250"), c.slovak) << c.czech;
+}
+
+TEST(CzechSlovak, SpellingsComeFewestChangesFirstAndStopAtTheLimit) {
+  const std::vector<std::string> spellings = SlovakSpellings(Cp("soubor"), 50);
+  ASSERT_GE(spellings.size(), 3u);
+  EXPECT_EQ(spellings[0], Cp("subor"));
+  EXPECT_EQ(spellings[1], Cp("súbor"));
+  EXPECT_EQ(std::set<std::string>(spellings.begin(), spellings.end()).size(), spellings.size());
+  EXPECT_EQ(SlovakSpellings(Cp("přístupová"), 4).size(), 4u);
+  // A word without a place where the languages differ is itself.
+  EXPECT_EQ(SlovakSpellings("krok", 10), std::vector<std::string>{"krok"});
+}
+
+TEST(CzechSlovak, RecordsKeepTheCzechOrderAndTheirLimitAndOnlyBaseForms) {
+  EnglishCzechSenses czech;
+  czech.Add("file", "soubor", "A");
+  czech.Add("file", "pilník", "A");
+  czech.Add("file", "spis", "A");
+  czech.Add("file", "složka", "A");
+  czech.Add("has", "má", "C");
+  czech.Add("small town", "městečko", "A");
+  czech.Add("ha", "ha", "A");
+  const std::set<std::string> slovak = {Cp("súbor"), Cp("pilník"), Cp("spis"), Cp("má"), Cp("mestečko"), "ha"};
+  const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
+  // "má" is a form of "mít", not a base form: an inflected English word's
+  // sense is spelled from its base form's instead.
+  const auto czechLemma = [](const std::string& word) { return word != Cp("má"); };
+  const std::vector<DictRecord> records = SlovakRecordsThroughCzech(czech, czechLemma, known, 2);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].foreign, "file");
+  EXPECT_EQ(records[0].czech, Cp("súbor"));
+  EXPECT_EQ(records[0].classes, "A");
+  EXPECT_EQ(records[1].czech, Cp("pilník"));
+}
+
+}  // namespace
