@@ -80,7 +80,7 @@ def main():
     parser.add_argument("--top", type=int, default=2000)
     parser.add_argument("--show", type=int, default=40)
     args = parser.parse_args()
-    tool = os.path.join(args.build, "tools", "trntool")
+    tool = os.path.join(args.build, "bin", "trntool")
     morph = os.path.join(args.build, "share", "zylan32", "MORPH.DAT")
     if not os.path.exists(morph):
         sys.exit("czech_coverage: %s not found; build the release tree first" % morph)
