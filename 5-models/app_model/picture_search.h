@@ -11,5 +11,5 @@
 // since file names here tell the cases apart.
 std::vector<std::string> PictureCandidates(const std::string& path);
 // Whether the file name ends in a Windows metafile extension (".WMF",
-// ".EMF"), which this system cannot draw.
+// ".EMF"); only a Windows metafile's content is drawn.
 bool IsMetafileName(const std::string& path);

@@ -29,6 +29,9 @@ class CGrammarRequest {
            const std::string& translations, const IniProfile& profile);
   // Searches run so far (a repeated request runs none).
   int Searches() const { return searches_; }
+  // The query and direction of the last request; -1 before the first.
+  const std::string& LastQuery() const { return lastQuery_; }
+  int LastDirection() const { return lastDirection_; }
 
  private:
   std::string lastQuery_;

@@ -6,6 +6,7 @@
 #include "2-foundation/ini_profile.h"
 #include "2-foundation/settings_paths.h"
 #include "5-models/keyboard/key_remap_tables.h"
+#include "5-models/keyboard/language_layouts.h"
 #include "5-models/keyboard/layout_switcher.h"
 
 namespace {
@@ -258,7 +259,19 @@ int SetKeyboardDeadKeySpan(int /*flag*/) {
   });
 }
 
-int ActivateLanguageKeyboardLayout(int /*languageCode*/) { return 0; }
+int ActivateLanguageKeyboardLayout(int languageCode) {
+  LayoutSwitcher* switcher = CurrentLayoutSwitcher();
+  if (switcher == nullptr) return 0;
+  try {
+    const int found = FindLanguageKeyboardLayout(switcher->InstalledLayouts(), languageCode);
+    if (found == -1) return 0;
+    const int before = switcher->CurrentLayout();
+    if (before == found || !switcher->Activate(found)) return 0;
+    return before;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 int RemapKeyStroke(const KeyStroke& key, KeyRemapResult& result) {
   result = {false, key.character};

@@ -140,8 +140,11 @@ int SetKeyboardLayoutSwitching(int value);
 int SetKeyboardLanguage(int primary, int languageIndex);
 int IsPrimaryKeyboardLanguage();
 int SetKeyboardDeadKeySpan(int flag);
-// Switching the system's keyboard layout for a language code is not
-// offered: 0, nothing found or changed.
+// Puts in force the system layout that suits a language code (0-13; see
+// language_layouts.h), through the installed layout back end; the
+// component is not needed. The language identifier of the layout in force
+// before (-1 when the back end could not tell it); 0 without a back end,
+// when no suitable layout is installed, or when it was in force already.
 int ActivateLanguageKeyboardLayout(int languageCode);
 // The key filter's entry: 1 deliver the (possibly changed) character, 0
 // swallow it as a dead key; 1 with the character unchanged when there is

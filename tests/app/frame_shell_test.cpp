@@ -72,6 +72,8 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
       ID_SYNC_PREV_PARAGRAPH,
       ID_SYNC_NEXT_PARAGRAPH,
       ID_DICTIONARY,           // no language pair to look words up in
+      ID_DICT_ADD_SELECTION,   // nor to add the selection to
+      ID_DICT_GRAMMAR_SELECTION,
       32947, 32949, 32950, 32951,  // the looks: the application switches them
       ID_STOP,                 // no whole-text translation runs
       ID_SPEAK,                // nothing selected in the source pane

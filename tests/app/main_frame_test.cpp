@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -320,6 +321,44 @@ TEST_F(MainFrameTest, PanesShareTheWindowAndStatusPanesNeverOverlap) {
     for (size_t i = 0; i + 1 < layout->status.size(); ++i)
       EXPECT_LE(layout->status[i].right(), layout->status[i + 1].left()) << i;
   }
+}
+
+// The keyboard splits: the arrow keys move the divider (16 pixels, 1 with
+// Ctrl), Enter keeps it and Esc puts it back.
+TEST_F(MainFrameTest, KeyboardSplitsMoveADividerWithTheArrowKeys) {
+  CMainFrame frame;
+  frame.resize(800, 700);
+  frame.show();
+  QApplication::processEvents();
+  CMainSplitter* splitter = frame.Document();
+  const auto press = [&frame](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&frame, &event);
+  };
+  const QList<int> before = splitter->sizes();
+  ASSERT_NE(frame.CommandAction(32784), nullptr);
+  frame.CommandAction(32784)->trigger();
+  EXPECT_EQ(splitter->TrackedBar(), 1);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  press(Qt::Key_Up, Qt::ControlModifier);
+  press(Qt::Key_Return);
+  EXPECT_EQ(splitter->TrackedBar(), 0);
+  EXPECT_EQ(splitter->sizes()[0], before[0] + 31);
+  EXPECT_EQ(splitter->sizes()[1], before[1] - 31);
+  EXPECT_EQ(splitter->sizes()[2], before[2]);
+
+  const QList<int> kept = splitter->sizes();
+  frame.CommandAction(32786)->trigger();
+  EXPECT_EQ(splitter->TrackedBar(), 2);
+  press(Qt::Key_Up);
+  EXPECT_EQ(splitter->sizes()[2], kept[2] + 16);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(splitter->TrackedBar(), 0);
+  EXPECT_EQ(splitter->sizes(), kept);
+  // Keys reach the panes again.
+  press(Qt::Key_Down);
+  EXPECT_EQ(splitter->sizes(), kept);
 }
 
 TEST_F(MainFrameTest, ALineIndicatorTooNarrowForItsTextEndsInAnEllipsis) {

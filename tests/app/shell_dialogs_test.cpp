@@ -83,9 +83,8 @@ TEST_F(ShellDialogs, EveryLabelKeyReachesAControl) {
   std::vector<std::unique_ptr<QDialog>> dialogs;
   dialogs.push_back(std::make_unique<CTranDlg>(CTranOptions{}, "", nullptr));
   dialogs.push_back(std::make_unique<CFontsDlg>(fonts, noChoice, nullptr));
-  dialogs.push_back(MakeColorsDlg(colours, noChoice, nullptr));
-  std::vector<int> typeIndexes;
-  dialogs.push_back(MakeColorsDlgType(typeColours, noChoice, nullptr, typeIndexes));
+  dialogs.push_back(std::make_unique<CColorsDlg>(colours, noChoice, nullptr));
+  dialogs.push_back(std::make_unique<CColorsDlgType>(typeColours, noChoice, nullptr));
   dialogs.push_back(std::make_unique<CAboutDlg>(nullptr));
   for (const auto& dialog : dialogs)
     for (const QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -126,7 +125,7 @@ TEST_F(ShellDialogs, FontsDialogTellsWhichFontChangedAndKeepsTheCharacterSet) {
 
 TEST_F(ShellDialogs, ColourListShowsTheChosenColourInItsSwatch) {
   CViewColorSettings colors;
-  std::unique_ptr<CColorListDlg> dialog = MakeColorsDlg(colors, [](ColorRef& colour, QWidget*) {
+  auto dialog = std::make_unique<CColorsDlg>(colors, [](ColorRef& colour, QWidget*) {
     colour = 0x00FF00;  // green
     return true;
   }, nullptr);
@@ -144,6 +143,29 @@ TEST_F(ShellDialogs, ColourListShowsTheChosenColourInItsSwatch) {
   const QRect row = dialog->List()->visualItemRect(dialog->List()->item(3));
   EXPECT_EQ(shot.pixelColor(row.left() + 6, row.center().y()), QColor(0, 255, 0));
   dialog->hide();
+}
+
+// The type dialog lists only the types that have a name; a changed row
+// goes back to its own type.
+TEST_F(ShellDialogs, TypeColourRowsGoBackToTheirTypes) {
+  for (int id = 50000; id < 50034; ++id) Strings().Set(id, "");
+  Strings().Set(50002, "C: chemistry");
+  Strings().Set(50020, "Z: zoology");
+  CTypeColors colours;
+  colours.Colors()[2] = 0x010101;
+  CColorsDlgType dialog(colours, [](ColorRef& colour, QWidget*) {
+    colour = 0x00FF00;
+    return true;
+  }, nullptr);
+  ASSERT_EQ(dialog.List()->count(), 2);
+  EXPECT_EQ(dialog.TypeIndexes(), (std::vector<int>{2, 20}));
+  EXPECT_EQ(dialog.List()->item(1)->text().toStdString(), "Z: zoology");
+  dialog.List()->setCurrentRow(1);
+  dialog.ChangeSelected();
+  dialog.ApplyTo(colours);
+  EXPECT_EQ(colours.Colors()[20], 0x00FF00u);
+  EXPECT_EQ(colours.Colors()[2], 0x010101u);
+  EXPECT_EQ(colours.Colors()[19], 0u);
 }
 
 TEST_F(ShellDialogs, SettingsDialogsTakeTheDialogsWorkOnlyOnOk) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QProgressBar>
 
 #include "3-services/speech_bridge/speech_bridge.h"
+#include "7-front/app/splash/picture_holder.h"
 #include "7-front/app/splash/splash_wnd.h"
 #include "7-front/qt_kit/bar_dlg.h"
 #include "7-front/qt_kit/picture_helpers.h"
@@ -18,6 +21,7 @@
 #include "2-foundation/escape_check.h"
 #include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/model/meta_file_builder.h"
 #include "tests/support/cp1250_literal.h"
 
 namespace {
@@ -266,6 +270,46 @@ TEST(Splash, OffUnlessEnabledWithAPicture) {
   EXPECT_FALSE(CSplashWnd::IsDismissMessage(&key));
   CSplashWnd::EnableSplashScreen(false);
   CSplashWnd::SetSplashPicture("");
+}
+
+// A Windows metafile as the splash picture: its placeable header sizes it
+// (an inch at 96 dots), its records draw a red square on white with a blue
+// frame line.
+TEST(Splash, AWindowsMetafileIsDrawnAtItsSize) {
+  MetaFileBuilder builder;
+  builder.Record(0x020B, {0, 0})               // window origin
+      .Record(0x020C, {1000, 1000})            // window extent
+      .Record(0x02FC, {0, 0x00FF, 0x0000, 0})  // red solid brush
+      .Record(0x02FA, {5, 0, 0, 0, 0})         // no pen
+      .Record(0x012D, {0})
+      .Record(0x012D, {1})
+      .Record(0x041B, {750, 750, 250, 250})    // square in the middle
+      .Record(0x01F0, {1})                     // the pen goes
+      .Record(0x02FA, {0, 40, 0, 0, 0xFF})     // a blue pen takes its place
+      .Record(0x012D, {1})
+      .Record(0x0214, {100, 0})                // move to 0,100
+      .Record(0x0213, {100, 1000});            // line to 1000,100
+  builder.Placeable(0, 0, 1000, 1000, 1000);
+  TempDir dir;
+  const std::string path = (dir / "picture.wmf").string();
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << builder.Build();
+  }
+  CPictureHolderEx holder;
+  ASSERT_TRUE(holder.LoadFromFile(path));
+  const QImage image = holder.Image();
+  EXPECT_EQ(image.size(), QSize(96, 96));
+  EXPECT_EQ(image.pixelColor(48, 48), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(5, 48), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(48, 9), QColor(0, 0, 255));
+  // A file cut short is no picture.
+  {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << builder.Build().substr(0, 30);
+  }
+  EXPECT_FALSE(holder.LoadFromFile(path));
+  EXPECT_TRUE(holder.Image().isNull());
 }
 
 namespace {

@@ -8,6 +8,9 @@
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 
 #include <string>
 
@@ -15,7 +18,11 @@
 #include "tests/support/recording_notifier.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
+#include "5-models/rtf/format_flags.h"
+#include "5-models/rtf/rtf_reader.h"
+#include "5-models/rtf/rtf_writer.h"
 #include "7-front/workspace/editors/trn_edit.h"
+#include "7-front/workspace/richedit/rich_text_document.h"
 
 namespace {
 
@@ -172,5 +179,58 @@ TEST(EditorPrint, PrintsEveryPageWithTheTextToPdf) {
   // A page break falls between paragraphs; each comes once.
   EXPECT_EQ(printed.find("number 60 of"), printed.rfind("number 60 of"));
 }
+
+}  // namespace
+
+namespace {
+
+// The selected paragraphs' alignment and bullets, in either pane, as the
+// rich text saves them and as it reads them back.
+template <typename Editor>
+void AlignsAndBulletsAndSavesThem() {
+  Editor edit;
+  edit.setPlainText(QStringLiteral("First line\nSecond line\nThird line"));
+  QTextCursor cursor(edit.document());
+  cursor.setPosition(13);
+  cursor.setPosition(25, QTextCursor::KeepAnchor);  // into the second and third
+  edit.setTextCursor(cursor);
+  edit.SetParagraphAlignment(PFA_CENTER);
+  EXPECT_EQ(edit.SelectionAlignment(), PFA_CENTER);
+  EXPECT_FALSE(edit.SelectionHasBullets());
+  edit.ToggleBullets();
+  EXPECT_TRUE(edit.SelectionHasBullets());
+  const QTextBlock first = edit.document()->begin();
+  EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(first.textList(), nullptr);
+  // Both bulleted paragraphs are one list, which the view shows.
+  ASSERT_NE(first.next().textList(), nullptr);
+  EXPECT_EQ(first.next().textList(), first.next().next().textList());
+  EXPECT_EQ(first.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+  const std::string rtf = WriteRtf(SaveRichText(*edit.document(), edit.PaneCharSet()));
+  EXPECT_NE(rtf.find("\\qc"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pnlvlblt"), std::string::npos);
+  RtfDocument read;
+  ASSERT_TRUE(ReadRtf(rtf, read));
+  QTextDocument back;
+  LoadRichText(back, read, edit.PaneCharSet());
+  ASSERT_EQ(back.blockCount(), 3);
+  EXPECT_EQ(back.begin().textList(), nullptr);
+  ASSERT_NE(back.begin().next().textList(), nullptr);
+  EXPECT_EQ(back.begin().next().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+  // Bullets again on paragraphs that all have them take them off.
+  edit.ToggleBullets();
+  EXPECT_FALSE(edit.SelectionHasBullets());
+  EXPECT_EQ(edit.document()->begin().next().textList(), nullptr);
+  edit.SetParagraphAlignment(PFA_RIGHT);
+  EXPECT_EQ(edit.SelectionAlignment(), PFA_RIGHT);
+  // A selection over paragraphs aligned differently has no one alignment.
+  edit.selectAll();
+  EXPECT_EQ(edit.SelectionAlignment(), 0);
+}
+
+TEST(EditorParagraphs, SourcePaneAlignsAndBulletsAndSavesThem) { AlignsAndBulletsAndSavesThem<CSrcEdit>(); }
+TEST(EditorParagraphs, TargetPaneAlignsAndBulletsAndSavesThem) { AlignsAndBulletsAndSavesThem<CDstEdit>(); }
 
 }  // namespace

@@ -19,6 +19,10 @@ bool WillOrShall(const std::string& code) {
   return code == "will" || code == "shall" || Contains(code, "will ") || Contains(code, "shall ");
 }
 
+// A unit that carries its own "would" ("would go") is a conditional, not an
+// infinitive; only the phrase's own code is read so.
+bool OwnCodeBarsInfinitive(const std::string& code) { return WillOrShall(code) || Contains(code, "would "); }
+
 bool HasLForm(const std::string& text) {
   for (const char* form : {"l ", "li ", "ly ", "la ", "lo "})
     if (Contains(text, form)) return true;
@@ -70,7 +74,7 @@ class TenseAndMood {
     const std::string& reading = FirstReading(phrase);
     // A verb a "did" or "have" before it asked for a past form (the "'"
     // mark) is no infinitive, whatever the reading of "not" between.
-    if (Contains(v.classes, "\x9A") || Contains(v.classes, "'") || WillOrShall(phrase.codes[0]) ||
+    if (Contains(v.classes, "\x9A") || Contains(v.classes, "'") || OwnCodeBarsInfinitive(phrase.codes[0]) ||
         !InfinitiveReading(reading) || Contains(reading, "NEG"))
       return false;
     const std::string text = CutTrim(v.text);

@@ -41,24 +41,24 @@ void CColorListBox::paint(QPainter* painter, const QStyleOptionViewItem& option,
   painter->restore();
 }
 
-bool CColorListDlg::ChooseWithColorDialog(ColorRef& colour, QWidget* parent) {
+bool CColorsDlg::ChooseWithColorDialog(ColorRef& colour, QWidget* parent) {
   const QColor chosen = QColorDialog::getColor(ColorFromRef(colour), parent);
   if (!chosen.isValid()) return false;
   colour = RefFromColor(chosen);
   return true;
 }
 
-CColorListDlg::CColorListDlg(const QString& title, const QString& helpTopic, const std::vector<QString>& names,
-                             std::vector<ColorRef> colors, ColorChooser chooser, QWidget* parent)
-    : CCSDialog(helpTopic, parent), names_(names), colors_(std::move(colors)), chooser_(std::move(chooser)),
-      list_(new QListWidget(this)) {
+CColorsDlg::CColorsDlg(const QString& title, const std::vector<QString>& names, std::vector<ColorRef> colors,
+                       ColorChooser chooser, QWidget* parent)
+    : CCSDialog(QStringLiteral("colors"), parent), names_(names), colors_(std::move(colors)),
+      chooser_(std::move(chooser)), list_(new QListWidget(this)) {
   setWindowTitle(title);
   list_->setItemDelegate(new CColorListBox(list_));
   Fill();
   LayOutChangeableList(list_, [this] { ChangeSelected(); });
 }
 
-void CColorListDlg::Fill() {
+void CColorsDlg::Fill() {
   list_->clear();
   for (size_t i = 0; i < names_.size() && i < colors_.size(); ++i) {
     auto* item = new QListWidgetItem(names_[i], list_);
@@ -66,7 +66,7 @@ void CColorListDlg::Fill() {
   }
 }
 
-void CColorListDlg::ChangeSelected() {
+void CColorsDlg::ChangeSelected() {
   const int row = list_->currentRow();
   if (row < 0 || row >= static_cast<int>(colors_.size()) || !chooser_) return;
   ColorRef colour = colors_[static_cast<size_t>(row)];
@@ -77,31 +77,50 @@ void CColorListDlg::ChangeSelected() {
   list_->setCurrentRow(row);
 }
 
-std::unique_ptr<CColorListDlg> MakeColorsDlg(const CViewColorSettings& colors, CColorListDlg::ColorChooser chooser,
-                                             QWidget* parent) {
+namespace {
+
+std::vector<QString> DisplayColourNames() {
   std::vector<QString> names;
   for (int i = 0; i < CViewColorSettings::kCount; ++i) names.push_back(ResourceText(kStrFirstColorName + i));
-  auto dialog = std::make_unique<CColorListDlg>(
-      ResourceText(kStrColorsTitle), QStringLiteral("colors"), names,
-      std::vector<ColorRef>(colors.Colors().begin(), colors.Colors().end()), std::move(chooser), parent);
-  dialog->setObjectName(QStringLiteral("colorsDialog"));
-  return dialog;
+  return names;
 }
 
-std::unique_ptr<CColorListDlg> MakeColorsDlgType(const CTypeColors& colors, CColorListDlg::ColorChooser chooser,
-                                                 QWidget* parent, std::vector<int>& typeIndexes) {
+// The types that have a name, in their order.
+std::vector<int> NamedTypes() {
+  std::vector<int> types;
+  for (int i = 0; i < CTypeColors::kCount; ++i)
+    if (!LoadResourceString(CTypeColors::kFirstType + i).empty()) types.push_back(i);
+  return types;
+}
+
+std::vector<QString> TypeNames(const std::vector<int>& types) {
   std::vector<QString> names;
+  for (const int type : types) names.push_back(FromCodePage(LoadResourceString(CTypeColors::kFirstType + type)));
+  return names;
+}
+
+std::vector<ColorRef> TypeColours(const CTypeColors& colors, const std::vector<int>& types) {
   std::vector<ColorRef> shown;
-  typeIndexes.clear();
-  for (int i = 0; i < CTypeColors::kCount; ++i) {
-    const std::string name = LoadResourceString(CTypeColors::kFirstType + i);
-    if (name.empty()) continue;
-    names.push_back(FromCodePage(name));
-    shown.push_back(colors.Colors()[static_cast<size_t>(i)]);
-    typeIndexes.push_back(i);
-  }
-  auto dialog = std::make_unique<CColorListDlg>(ResourceText(kStrTypeColorsTitle), QStringLiteral("colors"),
-                                                names, std::move(shown), std::move(chooser), parent);
-  dialog->setObjectName(QStringLiteral("typeColorsDialog"));
-  return dialog;
+  for (const int type : types) shown.push_back(colors.Colors()[static_cast<size_t>(type)]);
+  return shown;
+}
+
+}  // namespace
+
+CColorsDlg::CColorsDlg(const CViewColorSettings& colors, ColorChooser chooser, QWidget* parent)
+    : CColorsDlg(ResourceText(kStrColorsTitle), DisplayColourNames(),
+                 std::vector<ColorRef>(colors.Colors().begin(), colors.Colors().end()), std::move(chooser), parent) {
+  setObjectName(QStringLiteral("colorsDialog"));
+}
+
+CColorsDlgType::CColorsDlgType(const CTypeColors& colors, ColorChooser chooser, QWidget* parent)
+    : CColorsDlg(ResourceText(kStrTypeColorsTitle), TypeNames(NamedTypes()), TypeColours(colors, NamedTypes()),
+                 std::move(chooser), parent),
+      typeIndexes_(NamedTypes()) {
+  setObjectName(QStringLiteral("typeColorsDialog"));
+}
+
+void CColorsDlgType::ApplyTo(CTypeColors& colors) const {
+  for (size_t row = 0; row < typeIndexes_.size() && row < Colors().size(); ++row)
+    colors.Colors()[static_cast<size_t>(typeIndexes_[row])] = Colors()[row];
 }

@@ -19,22 +19,28 @@ class CColorListBox : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+class CViewColorSettings;
+class CTypeColors;
+
 // A list of named colours and Change, which lets the user choose the
-// selected one's colour. The display colours and the entry-type colours
-// are both edited this way.
-class CColorListDlg : public CCSDialog {
+// selected one's colour: the seven display colours of the sentence view.
+// The entry-type colours (CColorsDlgType) are edited the same way.
+class CColorsDlg : public CCSDialog {
  public:
   // Asks for a colour, starting with the one given; true on OK.
   using ColorChooser = std::function<bool(ColorRef& colour, QWidget* parent)>;
   static bool ChooseWithColorDialog(ColorRef& colour, QWidget* parent);
 
-  CColorListDlg(const QString& title, const QString& helpTopic, const std::vector<QString>& names,
-                std::vector<ColorRef> colors, ColorChooser chooser, QWidget* parent);
+  CColorsDlg(const CViewColorSettings& colors, ColorChooser chooser, QWidget* parent);
 
   void ChangeSelected();
   QListWidget* List() const { return list_; }
   const std::vector<ColorRef>& Colors() const { return colors_; }
   bool Changed() const { return changed_; }
+
+ protected:
+  CColorsDlg(const QString& title, const std::vector<QString>& names, std::vector<ColorRef> colors,
+             ColorChooser chooser, QWidget* parent);
 
  private:
   void Fill();
@@ -46,13 +52,15 @@ class CColorListDlg : public CCSDialog {
   bool changed_ = false;
 };
 
-class CViewColorSettings;
-class CTypeColors;
+// One colour per entry type; the list shows the types that have a name.
+class CColorsDlgType : public CColorsDlg {
+ public:
+  CColorsDlgType(const CTypeColors& colors, ColorChooser chooser, QWidget* parent);
+  // The list's colours written back to their types.
+  void ApplyTo(CTypeColors& colors) const;
+  // Which type each row of the list is.
+  const std::vector<int>& TypeIndexes() const { return typeIndexes_; }
 
-// The seven display colours of the sentence view.
-std::unique_ptr<CColorListDlg> MakeColorsDlg(const CViewColorSettings& colors, CColorListDlg::ColorChooser chooser,
-                                             QWidget* parent);
-// One colour per entry type; the list shows the types that have a name,
-// and TypeIndexes tells which type each row is.
-std::unique_ptr<CColorListDlg> MakeColorsDlgType(const CTypeColors& colors, CColorListDlg::ColorChooser chooser,
-                                                 QWidget* parent, std::vector<int>& typeIndexes);
+ private:
+  std::vector<int> typeIndexes_;
+};

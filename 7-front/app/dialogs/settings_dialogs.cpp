@@ -49,21 +49,19 @@ bool CSettingsDialogs::RunFonts(CFontList& fonts, bool& firstChanged, bool& othe
 }
 
 bool CSettingsDialogs::RunColors(CViewColorSettings& colors, bool& changed) {
-  std::unique_ptr<CColorListDlg> dialog = MakeColorsDlg(colors, chooseColor_, parent_);
-  if (!Run(*dialog)) return false;
-  for (size_t i = 0; i < colors.Colors().size() && i < dialog->Colors().size(); ++i)
-    colors.Colors()[i] = dialog->Colors()[i];
-  changed = dialog->Changed();
+  CColorsDlg dialog(colors, chooseColor_, parent_);
+  if (!Run(dialog)) return false;
+  for (size_t i = 0; i < colors.Colors().size() && i < dialog.Colors().size(); ++i)
+    colors.Colors()[i] = dialog.Colors()[i];
+  changed = dialog.Changed();
   return true;
 }
 
 bool CSettingsDialogs::RunTypeColors(CTypeColors& colors, bool& changed) {
-  std::vector<int> types;
-  std::unique_ptr<CColorListDlg> dialog = MakeColorsDlgType(colors, chooseColor_, parent_, types);
-  if (!Run(*dialog)) return false;
-  for (size_t row = 0; row < types.size() && row < dialog->Colors().size(); ++row)
-    colors.Colors()[static_cast<size_t>(types[row])] = dialog->Colors()[row];
-  changed = dialog->Changed();
+  CColorsDlgType dialog(colors, chooseColor_, parent_);
+  if (!Run(dialog)) return false;
+  dialog.ApplyTo(colors);
+  changed = dialog.Changed();
   return true;
 }
 

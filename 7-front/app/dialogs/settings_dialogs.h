@@ -19,7 +19,7 @@ class CSettingsDialogs : public CTrnDocSettingsDialogs {
   explicit CSettingsDialogs(QWidget* parent);
   void SetRunner(DialogRunner runner) { run_ = std::move(runner); }
   void SetFontChooser(CFontsDlg::FontChooser chooser) { chooseFont_ = std::move(chooser); }
-  void SetColorChooser(CColorListDlg::ColorChooser chooser) { chooseColor_ = std::move(chooser); }
+  void SetColorChooser(CColorsDlg::ColorChooser chooser) { chooseColor_ = std::move(chooser); }
 
   bool RunTranslationOptions(CTranOptions& options, std::string& typeCodes) override;
   bool RunFonts(CFontList& fonts, bool& firstChanged, bool& otherChanged) override;
@@ -46,6 +46,6 @@ class CSettingsDialogs : public CTrnDocSettingsDialogs {
   QWidget* parent_;
   DialogRunner run_;
   CFontsDlg::FontChooser chooseFont_ = &CFontsDlg::ChooseWithFontDialog;
-  CColorListDlg::ColorChooser chooseColor_ = &CColorListDlg::ChooseWithColorDialog;
+  CColorsDlg::ColorChooser chooseColor_ = &CColorsDlg::ChooseWithColorDialog;
   SpellDialogRun spellDialog_{*this};
 };

@@ -1,5 +1,10 @@
 #include "7-front/app/frame/document_area.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSplitterHandle>
 #include <algorithm>
 
 #include "7-front/app/frame/mid_view.h"
@@ -27,3 +32,79 @@ CMainSplitter::CMainSplitter(int upperHeight, int middleHeight, QWidget* parent)
 
 int CMainSplitter::UpperHeight() const { return sizes().value(0); }
 int CMainSplitter::MiddleHeight() const { return sizes().value(1); }
+
+int CMainSplitter::BarPosition(int bar) const {
+  const QList<int> rows = sizes();
+  int position = 0;
+  for (int row = 0; row < bar && row < rows.size(); ++row) position += rows[row] + handleWidth();
+  return position - handleWidth();
+}
+
+void CMainSplitter::StartKeyboardSplit(int bar) {
+  if (bar != 1 && bar != 2) return;
+  if (trackedBar_ != 0) EndTracking(true);
+  trackedBar_ = bar;
+  savedSizes_ = sizes();
+  const QRect handleRect = handle(bar)->geometry();
+  QCursor::setPos(mapToGlobal(QPoint(width() / 2, handleRect.center().y())));
+  qApp->installEventFilter(this);
+}
+
+void CMainSplitter::MoveTrackedBar(int position, bool moveCursor) {
+  if (trackedBar_ == 0) return;
+  moveSplitter(std::clamp(position, 0, height()), trackedBar_);
+  if (!moveCursor) return;
+  const QRect handleRect = handle(trackedBar_)->geometry();
+  QCursor::setPos(mapToGlobal(QPoint(width() / 2, handleRect.center().y())));
+}
+
+void CMainSplitter::EndTracking(bool keep) {
+  if (trackedBar_ == 0) return;
+  qApp->removeEventFilter(this);
+  if (!keep) setSizes(savedSizes_);
+  trackedBar_ = 0;
+}
+
+bool CMainSplitter::eventFilter(QObject* watched, QEvent* event) {
+  if (trackedBar_ == 0) return QSplitter::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const int step = (key->modifiers() & Qt::ControlModifier) != 0 ? 1 : 16;
+      switch (key->key()) {
+        case Qt::Key_Up:
+          MoveTrackedBar(BarPosition(trackedBar_) - step, true);
+          return true;
+        case Qt::Key_Down:
+          MoveTrackedBar(BarPosition(trackedBar_) + step, true);
+          return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          EndTracking(true);
+          return true;
+        case Qt::Key_Escape:
+          EndTracking(false);
+          return true;
+        default:
+          // Other keys are swallowed while the bar moves.
+          return true;
+      }
+    }
+    case QEvent::KeyRelease:
+      return true;
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      // The cursor holds the bar by its middle.
+      MoveTrackedBar(mapFromGlobal(mouse->globalPosition().toPoint()).y() - handleWidth() / 2, false);
+      return false;
+    }
+    case QEvent::MouseButtonPress:
+      EndTracking(true);
+      return true;
+    case QEvent::WindowDeactivate:
+      EndTracking(true);
+      return false;
+    default:
+      return false;
+  }
+}

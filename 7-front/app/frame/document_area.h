@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSplitter>
 
 class CSrcEdit;
@@ -25,7 +26,26 @@ class CMainSplitter : public QSplitter {
   int UpperHeight() const;
   int MiddleHeight() const;
 
+  // The keyboard split (commands 32784 and 32786): the mouse cursor goes
+  // onto the upper (1) or lower (2) bar, which then follows the arrow keys
+  // (16 pixels a press, 1 with Ctrl) and the mouse until Enter or a click
+  // keeps it where it is, or Esc puts it back.
+  void StartKeyboardSplit(int bar);
+  // The bar being moved, 0 for none.
+  int TrackedBar() const { return trackedBar_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The bar's position: the top of the row below it.
+  int BarPosition(int bar) const;
+  void MoveTrackedBar(int position, bool moveCursor);
+  void EndTracking(bool keep);
+
+  int trackedBar_ = 0;
+  QList<int> savedSizes_;
+
   CSrcEdit* source_;
   CMidView* middle_;
   CDstEdit* target_;

@@ -25,6 +25,16 @@
 #include "7-front/workspace/richedit/format_bridge.h"
 #include "5-models/rtf/format_flags.h"
 
+namespace {
+
+// The paragraph commands' names (the main menu's items).
+constexpr int kStrAlignLeft = 64070;
+constexpr int kStrAlignCentre = 64071;
+constexpr int kStrAlignRight = 64072;
+constexpr int kStrBullets = 64073;
+
+}  // namespace
+
 const NamedColour kTextPalette[kTextPaletteSize] = {
     {0, 0, 0, "Black"},
     {165, 42, 0, "Brown"},
@@ -188,6 +198,27 @@ CFormatBar::CFormatBar(const QString& title, QWidget* parent) : QToolBar(title, 
   addWidget(colourButton_);
   RebuildPalette();
 
+  addSeparator();
+  const struct {
+    int command;
+    const char* icon;
+    int text;
+  } paragraphs[4] = {{ID_PARA_LEFT, "format-justify-left", kStrAlignLeft},
+                     {ID_PARA_CENTER, "format-justify-center", kStrAlignCentre},
+                     {ID_PARA_RIGHT, "format-justify-right", kStrAlignRight},
+                     {ID_INSERT_BULLET, "format-list-unordered", kStrBullets}};
+  for (int i = 0; i < 4; ++i) {
+    const QString text = ResourceText(paragraphs[i].text).remove(QLatin1Char('&'));
+    QAction* action = addAction(QIcon::fromTheme(QString::fromLatin1(paragraphs[i].icon)), text);
+    action->setToolTip(text);
+    action->setCheckable(true);
+    action->setData(paragraphs[i].command);
+    action->setObjectName(QString::number(paragraphs[i].command));
+    const int id = paragraphs[i].command;
+    connect(action, &QAction::triggered, this, [this, id] { ApplyParagraph(id); });
+    paragraphs_[i] = action;
+  }
+
   messageSink_ = [](int id) { ShowResourceMessage(id); };
   colourPicker_ = [this](const QColor& start) { return QColorDialog::getColor(start, this); };
   FillSizes(QString());
@@ -247,7 +278,32 @@ void CFormatBar::UpdateFromSelection() {
   const uint32_t bits[3] = {CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE};
   for (int i = 0; i < 3; ++i)
     effects_[i]->setChecked((format.dwMask & bits[i]) && (format.dwEffects & bits[i]));
+  const int alignment = editor->SelectionAlignment();
+  ParagraphAction(ID_PARA_LEFT)->setChecked(alignment == PFA_LEFT);
+  ParagraphAction(ID_PARA_CENTER)->setChecked(alignment == PFA_CENTER);
+  ParagraphAction(ID_PARA_RIGHT)->setChecked(alignment == PFA_RIGHT);
+  ParagraphAction(ID_INSERT_BULLET)->setChecked(editor->SelectionHasBullets());
   updating_ = false;
+}
+
+QAction* CFormatBar::ParagraphAction(int commandId) const {
+  for (QAction* action : paragraphs_)
+    if (action != nullptr && action->data().toInt() == commandId) return action;
+  return nullptr;
+}
+
+void CFormatBar::ApplyParagraph(int commandId) {
+  CEditorView* editor = Editor();
+  if (updating_ || editor == nullptr) return;
+  switch (commandId) {
+    case ID_PARA_LEFT: editor->SetParagraphAlignment(PFA_LEFT); break;
+    case ID_PARA_RIGHT: editor->SetParagraphAlignment(PFA_RIGHT); break;
+    case ID_PARA_CENTER: editor->SetParagraphAlignment(PFA_CENTER); break;
+    case ID_INSERT_BULLET: editor->ToggleBullets(); break;
+    default: return;
+  }
+  BackToEditor();
+  UpdateFromSelection();
 }
 
 int CFormatBar::SizeTwips(const QString& text) {

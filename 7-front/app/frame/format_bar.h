@@ -25,6 +25,11 @@ inline constexpr int ID_TEXT_COLOR_AUTO = 32891;
 inline constexpr int ID_CHAR_BOLD = 32859;
 inline constexpr int ID_CHAR_ITALIC = 32860;
 inline constexpr int ID_CHAR_UNDERLINE = 32862;
+// Paragraph alignment and bullets of the selected paragraphs.
+inline constexpr int ID_PARA_LEFT = 32863;
+inline constexpr int ID_PARA_RIGHT = 32864;
+inline constexpr int ID_PARA_CENTER = 32865;
+inline constexpr int ID_INSERT_BULLET = 32892;
 
 // One colour of the colour button's palette; the name is its tooltip.
 struct NamedColour {
@@ -85,6 +90,10 @@ class CFormatBar : public QToolBar {
   // An invalid colour is the automatic colour.
   void ApplyColour(const QColor& colour);
   void ApplyEffect(int commandId);
+  // Alignment (32863 left, 32864 right, 32865 centre) or bullets (32892)
+  // of the editor's selected paragraphs.
+  void ApplyParagraph(int commandId);
+  QAction* ParagraphAction(int commandId) const;
 
   // The colours the editor's text uses: every other position of its first
   // 500 characters, at most ten colours.
@@ -111,6 +120,7 @@ class CFormatBar : public QToolBar {
   QToolButton* colourButton_ = nullptr;
   QMenu* palette_ = nullptr;
   QAction* effects_[3] = {nullptr, nullptr, nullptr};
+  QAction* paragraphs_[4] = {nullptr, nullptr, nullptr, nullptr};
   int lastGoodTwips_ = 200;
   bool updating_ = false;
 };

@@ -82,6 +82,9 @@ constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_ALWAYS_ON_TOP = 32836;
+// The splitter's keyboard splits of its upper and lower bar.
+constexpr int ID_SPLIT_UPPER = 32784;
+constexpr int ID_SPLIT_LOWER = 32786;
 // The looks 0, 2, 3 and 4; look 1 has no command.
 constexpr int ID_SKIN_0 = 32947;
 constexpr int ID_SKIN_2 = 32949;
@@ -153,6 +156,11 @@ const MenuEntry kMenus[] = {
     {kStrMenuEdit, ID_CARET_TO_START, 64390, kNoKey, "Alt+Home"},
     {kStrMenuEdit, ID_CARET_TO_END, 64391, kNoKey, "Alt+End"},
     {kStrMenuEdit, ID_WRAP, 64392, kNoKey, nullptr},
+    {kStrMenuEdit, 0, 0, kNoKey, nullptr},
+    {kStrMenuEdit, ID_PARA_LEFT, 64070, kNoKey, "Ctrl+L"},
+    {kStrMenuEdit, ID_PARA_CENTER, 64071, kNoKey, "Ctrl+E"},
+    {kStrMenuEdit, ID_PARA_RIGHT, 64072, kNoKey, "Ctrl+R"},
+    {kStrMenuEdit, ID_INSERT_BULLET, 64073, kNoKey, "Ctrl+Shift+L"},
     {kStrMenuTranslation, ID_TRANSLATE_ALL, 64035, kNoKey, "Shift+F5"},
     {kStrMenuTranslation, ID_TRANSLATE_SENTENCE, 64031, kNoKey, "F5"},
     {kStrMenuTranslation, ID_STOP, 64032, kNoKey, nullptr},
@@ -171,6 +179,8 @@ const MenuEntry kMenus[] = {
     {kStrMenuTranslation, ID_SYNC_PREV_PARAGRAPH, 64033, kNoKey, "Alt+Up"},
     {kStrMenuTranslation, ID_SYNC_NEXT_PARAGRAPH, 64034, kNoKey, "Alt+Down"},
     {kStrMenuDictionary, ID_DICTIONARY, 64061, kNoKey, "Ctrl+D"},
+    {kStrMenuDictionary, ID_DICT_ADD_SELECTION, 64066, kNoKey, "Ctrl+Shift+D"},
+    {kStrMenuDictionary, ID_DICT_GRAMMAR_SELECTION, 64067, kNoKey, "Ctrl+Shift+G"},
     {kStrMenuDictionary, 0, 0, kNoKey, nullptr},
     {kStrMenuDictionary, ID_DIC_TYPING_LOOKUP_2, 64062, kNoKey, nullptr},
     {kStrMenuDictionary, ID_DIC_TYPING_LOOKUP_1, 64063, kNoKey, nullptr},
@@ -226,6 +236,8 @@ const MenuEntry kMenus[] = {
     {kStrMenuView, ID_PANE_SOURCE, 64044, kNoKey, "F6"},
     {kStrMenuView, ID_PANE_MIDDLE, 64045, kNoKey, "F7"},
     {kStrMenuView, ID_PANE_TARGET, 64046, kNoKey, "F8"},
+    {kStrMenuView, ID_SPLIT_UPPER, 64068, kNoKey, nullptr},
+    {kStrMenuView, ID_SPLIT_LOWER, 64069, kNoKey, nullptr},
     {kStrMenuView, 0, 0, kNoKey, nullptr},
     {kStrMenuView, ID_SKIN_0, 64047, kNoKey, nullptr},
     {kStrMenuView, ID_SKIN_2, 64048, kNoKey, nullptr},
@@ -302,6 +314,7 @@ const ToolButton kToolBar[] = {
     {ID_SYNC_PREV_PARAGRAPH, "go-up", QStyle::SP_ArrowUp},
     {0, nullptr, QStyle::SP_CustomBase},
     {ID_DICTIONARY, "accessories-dictionary", QStyle::SP_FileDialogContentsView},
+    {ID_DICT_ADD_SELECTION, "list-add", QStyle::SP_FileDialogNewFolder},
 };
 
 // The radio items' groups: the languages, the directions, the speakers,
@@ -508,6 +521,7 @@ CMainFrame::~CMainFrame() {
   disconnect(clipboardWatch_);
   disconnect(targetWatch_);
   disconnect(sourceWatch_);
+  disconnect(selectionWatch_);
   disconnect(formatWatch_);
   disconnect(activationWatch_);
   CEditorView::SetContextMenuMaker(nullptr);
@@ -882,6 +896,13 @@ void CMainFrame::BuildMenus() {
     sourceEmpty_ = empty;
     UpdateCommands();
   });
+  // The dictionary commands on the selection follow whether there is one.
+  selectionWatch_ = connect(splitter_->Source(), &QTextEdit::selectionChanged, this, [this] {
+    const bool selected = splitter_->Source()->textCursor().hasSelection();
+    if (selected == sourceSelected_) return;
+    sourceSelected_ = selected;
+    UpdateCommands();
+  });
 }
 
 void CMainFrame::BuildToolBar() {
@@ -932,6 +953,8 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_SYNC_NEXT_PARAGRAPH:
       return document_ != nullptr && document_->Engine() != nullptr;
     case ID_DICTIONARY:
+    case ID_DICT_ADD_SELECTION:
+    case ID_DICT_GRAMMAR_SELECTION:
     case ID_DIC_TYPING_LOOKUP_1:
     case ID_DIC_TYPING_LOOKUP_2:
     case ID_BASICWORD:
@@ -946,6 +969,10 @@ bool CMainFrame::IsWired(int commandId) const {
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
     case ID_EDIT_PASTE:
+    case ID_PARA_LEFT:
+    case ID_PARA_RIGHT:
+    case ID_PARA_CENTER:
+    case ID_INSERT_BULLET:
       // They act on the source or the target pane.
       return !trnDoc_ || trnDoc_->IsEditCommandEnabled();
     default:
@@ -1066,6 +1093,8 @@ void CMainFrame::Run(int commandId) {
       UpdateLineIndicator(false);
       break;
     case ID_DICTIONARY:
+    case ID_DICT_ADD_SELECTION:
+    case ID_DICT_GRAMMAR_SELECTION:
     case ID_DIC_TYPING_LOOKUP_1:
     case ID_DIC_TYPING_LOOKUP_2:
     case ID_BASICWORD:
@@ -1105,6 +1134,18 @@ void CMainFrame::Run(int commandId) {
       break;
     case ID_PANE_TARGET:
       ActivatePane(2);
+      break;
+    case ID_PARA_LEFT:
+    case ID_PARA_RIGHT:
+    case ID_PARA_CENTER:
+    case ID_INSERT_BULLET:
+      if (formatBar_ != nullptr) formatBar_->ApplyParagraph(commandId);
+      break;
+    case ID_SPLIT_UPPER:
+      splitter_->StartKeyboardSplit(1);
+      break;
+    case ID_SPLIT_LOWER:
+      splitter_->StartKeyboardSplit(2);
       break;
     case ID_SKIN_0:
     case ID_SKIN_2:

@@ -258,6 +258,8 @@ class CMainFrame : public QMainWindow {
   QMetaObject::Connection targetWatch_;
   QMetaObject::Connection sourceWatch_;
   bool sourceEmpty_ = true;
+  QMetaObject::Connection selectionWatch_;
+  bool sourceSelected_ = false;
   QMetaObject::Connection activationWatch_;
   std::unique_ptr<QPrinter> printer_;
   RecentFileList recent_;

@@ -5,8 +5,9 @@
 #include <string>
 
 // A picture loaded from a file of the usual formats, found by its
-// extension (5-models/app_model/picture_search.h). Windows metafiles are recognised
-// by their name but cannot be drawn here, so they load as nothing.
+// extension (5-models/app_model/picture_search.h). A Windows metafile is
+// drawn by the program's own player (meta_file_player.h); an enhanced
+// metafile has no reader here and loads as nothing.
 class CPictureHolderEx {
  public:
   // Loads every existing candidate of the path in turn; the last one

@@ -18,8 +18,10 @@
 #include "5-models/dictwin_model/rec_array.h"
 #include "4-translation/engine/engine_profile.h"
 #include "2-foundation/ini_profile.h"
+#include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
 #include "2-foundation/string_table.h"
+#include "7-front/workspace/document/settings_fonts.h"
 #include "7-front/workspace/document/trn_doc.h"
 
 namespace {
@@ -109,12 +111,22 @@ void CCrossDlg::FillLists() {
   const CodeDisplayOptions options = ReadCodeDisplayOptions(Profile(), languageIndex);
   const CRecArray& list = g_CrossLists[static_cast<size_t>(mode_)];
   const int count = std::min(list.GetSize(), ListCapacity());
+  // The type colours as the settings hold them now (the document's
+  // dialog writes them back when it changes one).
+  CTypeColors typeColors;
+  if (document_ != nullptr)
+    typeColors = document_->TypeColors();
+  else
+    typeColors.Load();
   std::vector<CDicRowsModel::Row> rows;
   rows.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     std::string headword, translation, type, clen;
     list.GetRow(i, headword, translation, type, clen);
     CDicRowsModel::Row row;
+    std::string upperType = type;
+    MakeUpperCase(upperType);
+    row.typeColor = ColorFromRef(typeColors.GetTypeColor(upperType));
     row.cells[CDicRowsModel::kHeadword] = FromCodePage(headword, headPage);
     row.cells[CDicRowsModel::kTranslation] = FromCodePage(translation, transPage);
     row.cells[CDicRowsModel::kType] = FromCodePage(DisplayedTypeCode(type, options, CodeView::kParallelList));

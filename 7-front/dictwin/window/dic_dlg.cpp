@@ -15,7 +15,10 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QKeySequence>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 
@@ -41,6 +44,7 @@
 #include "2-foundation/string_helpers.h"
 #include "2-foundation/string_table.h"
 #include "5-models/keyboard/keyboard_emulation.h"
+#include "7-front/workspace/document/settings_fonts.h"
 #include "7-front/workspace/document/trn_doc.h"
 
 CFindArrayAll* g_pDicResults = nullptr;
@@ -55,6 +59,35 @@ constexpr int kStrChoose = 10013;
 constexpr int kStrClose = 10014;
 constexpr int kStrLookUp = 10020;
 constexpr int kStrHistoryList = 10021;
+constexpr int kStrListSearch = 10022;
+constexpr int kStrFieldSearch = 10023;
+constexpr int kStrCopyTarget = 10024;
+constexpr int kStrCopySource = 10025;
+constexpr int kStrGrammar = 10026;
+constexpr int kStrSpeak = 10027;
+constexpr int kStrMoreCommands = 10099;
+constexpr int kStrMenuLookUp = 10200;
+constexpr int kStrMenuListSearch = 10201;
+constexpr int kStrMenuFieldSearch = 10202;
+constexpr int kStrMenuTypeSearch = 10203;
+constexpr int kStrMenuHistory = 10204;
+constexpr int kStrMenuCrossLookUp = 10205;
+constexpr int kStrMenuHeadwordToLine = 10206;
+constexpr int kStrMenuSwap = 10207;
+constexpr int kStrMenuEditEntry = 10208;
+constexpr int kStrMenuNewEntry = 10209;
+constexpr int kStrMenuNewTypedEntry = 10210;
+constexpr int kStrMenuCopyEntry = 10211;
+constexpr int kStrMenuDeleteEntry = 10212;
+constexpr int kStrMenuUndoDelete = 10213;
+constexpr int kStrMenuCopyTarget = 10214;
+constexpr int kStrMenuCopySource = 10215;
+constexpr int kStrMenuSpeakSelected = 10216;
+constexpr int kStrMenuSpeakTyped = 10217;
+constexpr int kStrMenuGrammar = 10218;
+constexpr int kStrMenuGrammarSource = 10219;
+constexpr int kStrMenuGrammarTarget = 10220;
+constexpr int kStrMenuTrainer = 10221;
 constexpr int kStrBanner = 10030;
 constexpr int kStrDirectionTip = 61258;
 constexpr int kStrSectionTranslation = 32;
@@ -63,6 +96,8 @@ constexpr int kBannerHiddenBit = 0x200;
 constexpr int kFirstTypeTip = 50000;
 constexpr int kTypeTipCount = 34;
 constexpr char kLayoutSection[] = "Dictionary Layout";
+// Rows past this many are drawn in the default text colour.
+constexpr size_t kTypeColouredRows = 200;
 
 std::string TranslationSection() { return LoadResourceString(kStrSectionTranslation); }
 
@@ -190,11 +225,15 @@ void CDicDlg::BuildToolBar() {
     const char* icon;
     QStyle::StandardPixmap fallback;
   };
-  // Copying, speech and the grammar window bring their buttons when they
-  // come.
   const Tool tools[] = {
       {168, kStrLookUp, "edit-find", QStyle::SP_FileDialogContentsView},
       {169, kStrHistoryList, "document-open-recent", QStyle::SP_FileDialogDetailedView},
+      {138, kStrListSearch, "system-search", QStyle::SP_FileDialogListView},
+      {121, kStrFieldSearch, "edit-find-replace", QStyle::SP_FileDialogInfoView},
+      {127, kStrCopyTarget, "edit-copy", QStyle::SP_DialogSaveButton},
+      {171, kStrCopySource, "edit-paste", QStyle::SP_DialogOpenButton},
+      {148, kStrGrammar, "format-justify-fill", QStyle::SP_FileDialogDetailedView},
+      {170, kStrSpeak, "audio-volume-high", QStyle::SP_MediaVolume},
   };
   for (const Tool& tool : tools) {
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(tool.icon));
@@ -203,12 +242,91 @@ void CDicDlg::BuildToolBar() {
     action->setData(tool.command);
     action->setObjectName(QString::number(tool.command));
     const int command = tool.command;
-    connect(action, &QAction::triggered, this, [this, command] {
-      if (command == 168) OnLookUpCommand();
-      if (command == 169) OnHistoryList();
+    connect(action, &QAction::triggered, this, [this, command] { RunToolCommand(command); });
+  }
+  BuildCommandMenu();
+  auto* more = new QToolButton(toolBar_);
+  more->setObjectName(QStringLiteral("commands"));
+  more->setText(QStringLiteral("\u2026"));
+  more->setToolTip(ResourceText(kStrMoreCommands));
+  more->setMenu(commandMenu_);
+  more->setPopupMode(QToolButton::InstantPopup);
+  toolBar_->addWidget(more);
+  for (QWidget* child : toolBar_->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+}
+
+void CDicDlg::RunToolCommand(int command) {
+  switch (command) {
+    case 168: OnLookUpCommand(); break;
+    case 169: OnHistoryList(); break;
+    case 138: OnListSearch(); break;
+    case 121: OnFieldSearch(); break;
+    case 127: OnCopyTarget(); break;
+    case 171: OnCopySource(); break;
+    case 148: OnGrammar(); break;
+    case 170: OnSpeakSelected(); break;
+    default: break;
+  }
+}
+
+// Every command has a key; the menu names them all, so that none has to be
+// guessed. The keys go on working through the word line; the menu only
+// shows them.
+void CDicDlg::BuildCommandMenu() {
+  struct Item {
+    int text;  // 0: a separator
+    const char* key;
+    WordLineCommand command;
+    int tool;  // a toolbar command when the key is no word-line command
+  };
+  const Item items[] = {
+      {kStrMenuLookUp, "Enter", WordLineCommand::kNone, 168},
+      {kStrMenuListSearch, "Ctrl+Enter", WordLineCommand::kNone, 138},
+      {kStrMenuFieldSearch, "Ctrl+F", WordLineCommand::kFieldSearch, 0},
+      {kStrMenuTypeSearch, "Ctrl+G", WordLineCommand::kTypeSearch, 0},
+      {kStrMenuHistory, "Ctrl+H", WordLineCommand::kHistoryList, 0},
+      {kStrMenuCrossLookUp, "Ctrl+B", WordLineCommand::kCrossLookUp, 0},
+      {kStrMenuHeadwordToLine, "Ctrl+W", WordLineCommand::kCopyHeadwordToLine, 0},
+      {kStrMenuSwap, "F12", WordLineCommand::kNone, 122},
+      {0, nullptr, WordLineCommand::kNone, 0},
+      {kStrMenuEditEntry, "Ctrl+E", WordLineCommand::kEditEntry, 0},
+      {kStrMenuNewEntry, "Ctrl+N", WordLineCommand::kInsertEntry, 0},
+      {kStrMenuNewTypedEntry, "Ctrl+D", WordLineCommand::kInsertTypedWordEntry, 0},
+      {kStrMenuCopyEntry, "Ctrl+K", WordLineCommand::kCopyEntry, 0},
+      {kStrMenuDeleteEntry, "Ctrl+S", WordLineCommand::kDeleteEntry, 0},
+      {kStrMenuUndoDelete, "Ctrl+Backspace", WordLineCommand::kUndoLastDelete, 0},
+      {0, nullptr, WordLineCommand::kNone, 0},
+      {kStrMenuCopyTarget, "Ctrl+I", WordLineCommand::kCopyTarget, 0},
+      {kStrMenuCopySource, "Ctrl+O", WordLineCommand::kCopySource, 0},
+      {kStrMenuSpeakSelected, "Ctrl+R", WordLineCommand::kSpeakSelected, 0},
+      {kStrMenuSpeakTyped, "Ctrl+T", WordLineCommand::kSpeakTyped, 0},
+      {0, nullptr, WordLineCommand::kNone, 0},
+      {kStrMenuGrammar, "Ctrl+M", WordLineCommand::kGrammar, 0},
+      {kStrMenuGrammarSource, "Ctrl+P", WordLineCommand::kGrammarForSource, 0},
+      {kStrMenuGrammarTarget, "Ctrl+Q", WordLineCommand::kGrammarForTarget, 0},
+      {kStrMenuTrainer, "Ctrl+L", WordLineCommand::kExportToTrainer, 0},
+  };
+  commandMenu_ = new QMenu(this);
+  commandMenu_->setObjectName(QStringLiteral("commandMenu"));
+  for (const Item& item : items) {
+    if (item.text == 0) {
+      commandMenu_->addSeparator();
+      continue;
+    }
+    // The key after a tab stands in the menu's key column.
+    QAction* action =
+        commandMenu_->addAction(ResourceText(item.text) + QLatin1Char('\t') + QKeySequence::fromString(QString::fromLatin1(item.key)).toString(QKeySequence::NativeText));
+    const WordLineCommand command = item.command;
+    const int tool = item.tool;
+    connect(action, &QAction::triggered, this, [this, command, tool] {
+      if (tool == 122)
+        OnSwapDirection();
+      else if (tool != 0)
+        RunToolCommand(tool);
+      else
+        RunWordLineCommand(command);
     });
   }
-  for (QWidget* child : toolBar_->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }
 
 void CDicDlg::ConnectControls() {
@@ -222,10 +340,7 @@ void CDicDlg::ConnectControls() {
   connect(wordLine_, &QLineEdit::textEdited, this, [this] { OnWordUpdate(); });
   columns_->onRowClicked = [this](int row, int column) { OnColumnSelChange(row, column); };
   columns_->onRowDoubleClicked = [this](int row, int column) { OnColumnDblClk(row, column); };
-  columns_->onRightClick = [this](int row, int column) {
-    // The grammar window and the type colours come later: the click selects.
-    if (row >= 0) OnColumnSelChange(row, column);
-  };
+  columns_->onRightClick = [this](int row, int column) { OnColumnRightClick(row, column); };
   columns_->onWheel = [this](int delta) { return OnMouseWheel(delta); };
   direction_->onPress = [this] { OnSwapDirection(); };
   history_->onDropDown = [this] { ShowHistoryDropDown(); };
@@ -474,10 +589,18 @@ void CDicDlg::FillColumns() {
   const char* headPage = HeadwordCodePage();
   const char* transPage = TranslationCodePage();
   const char* clenPage = CodePageOfLanguage(browser_.LanguageIndex());
+  // The document's type colours; a window without one reads the settings.
+  CTypeColors ownColors;
+  const CTypeColors* typeColors = m_pDocument != nullptr ? &m_pDocument->TypeColors() : nullptr;
+  if (typeColors == nullptr) {
+    ownColors.Load();
+    typeColors = &ownColors;
+  }
   std::vector<CDicRowsModel::Row> rows;
   rows.reserve(browser_.Rows().size());
   for (const DicRow& entry : browser_.Rows()) {
     CDicRowsModel::Row row;
+    if (rows.size() < kTypeColouredRows) row.typeColor = ColorFromRef(typeColors->GetTypeColor(entry.rawType));
     row.cells[CDicRowsModel::kHeadword] = FromCodePage(entry.headword, headPage);
     row.cells[CDicRowsModel::kTranslation] = FromCodePage(entry.translation, transPage);
     row.cells[CDicRowsModel::kType] = FromCodePage(entry.type);

@@ -29,6 +29,7 @@ class CPopup;
 class CTrnDoc;
 class CZylButton;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 class QStatusBar;
@@ -105,6 +106,9 @@ class CDicDlg : public QDialog {
   void OnColumnKey(ColumnKey key, bool ctrl);
   void OnColumnSelChange(int row, int column);
   void OnColumnDblClk(int row, int column);
+  // A right click selects the row; on the TYPE column it opens the type
+  // colours, on the others the grammar window for the row's word.
+  void OnColumnRightClick(int row, int column);
   void UseSelectedTranslation();
   void OnChooseButton();
   void RunWordLineCommand(WordLineCommand command);
@@ -185,6 +189,9 @@ class CDicDlg : public QDialog {
   CPicturePane* PronunciationPane() const { return pronunciationPane_; }
   QLabel* NotesPane() const { return notesPane_; }
   QStatusBar* StatusBar() const { return statusBar_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  // Every command of the window with its key, as the toolbar's menu lists it.
+  QMenu* CommandMenu() const { return commandMenu_; }
   int SelectedRow() const;
   int VisibleRows() const { return layout_.rows; }
   bool ChooseButtonShown() const { return m_bChooseButtonShown; }
@@ -206,6 +213,8 @@ class CDicDlg : public QDialog {
   void BuildControls();
   void BuildStatusBar();
   void BuildToolBar();
+  void BuildCommandMenu();
+  void RunToolCommand(int command);
   void ConnectControls();
   void PlaceOnScreen();
   void SavePlacement();
@@ -273,6 +282,7 @@ class CDicDlg : public QDialog {
   CHistoryControl* history_ = nullptr;
   CZylButton* direction_ = nullptr;
   QToolBar* toolBar_ = nullptr;
+  QMenu* commandMenu_ = nullptr;
   CDicColumns* columns_ = nullptr;
   QScrollBar* scrollBar_ = nullptr;
   QPushButton* editButton_ = nullptr;

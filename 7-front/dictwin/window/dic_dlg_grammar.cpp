@@ -2,6 +2,8 @@
 // typed word or for a row's headword or translation.
 #include <QApplication>
 
+#include "7-front/dictwin/controls/dic_columns.h"
+#include "7-front/dictwin/controls/dic_rows_model.h"
 #include "7-front/dictwin/controls/edit_line.h"
 #include "5-models/dictwin_model/collect_translations.h"
 #include "7-front/dictwin/grammar/gram_dlg.h"
@@ -10,6 +12,7 @@
 #include "4-translation/engine/trn_engine.h"
 #include "2-foundation/ini_profile.h"
 #include "2-foundation/string_helpers.h"
+#include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 
@@ -28,6 +31,27 @@ void CDicDlg::OnGrammar() {
     OpenGrammarWindow(text, translations);
   }
   engine.GoRecord(record);
+}
+
+void CDicDlg::OnColumnRightClick(int row, int column) {
+  const int rows = columns_->RowsModel()->rowCount();
+  if (row < 0 || row >= rows) row = 0;
+  if (rows == 0 || column < 0) return;
+  OnColumnSelChange(row, column);
+  switch (column) {
+    case CDicRowsModel::kType:
+      if (m_pDocument == nullptr) return;
+      m_pDocument->OnColorsTypes();
+      Layout(true);
+      Refresh();
+      return;
+    case CDicRowsModel::kTranslation:
+      GrammarForTargetRow(row);
+      return;
+    default:
+      GrammarForSourceRow(row);
+      return;
+  }
 }
 
 void CDicDlg::GrammarForSourceRow(int row) {

@@ -578,6 +578,10 @@ bool CTrnDoc::IsCommandEnabled(int commandId) const {
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH: return true;
     case ID_DICTIONARY: return !m_bBusy && m_Engine.IsPairOpen() != 0;
+    case ID_DICT_ADD_SELECTION:
+    case ID_DICT_GRAMMAR_SELECTION:
+      return !m_bBusy && m_Engine.IsPairOpen() != 0 && m_pSrcEdit != nullptr &&
+             m_pSrcEdit->textCursor().hasSelection();
     case ID_DIC_TYPING_LOOKUP_1:
     case ID_DIC_TYPING_LOOKUP_2:
     case ID_WORDNOTFOUND:
@@ -605,6 +609,68 @@ void CTrnDoc::OnDictionary() {
   m_pDialogs->OpenDictionary(word, 0, 0, false);
 }
 
+std::string CTrnDoc::DictionaryTextOfSelection(std::string selection) {
+  constexpr size_t kLongest = 250;
+  if (selection.size() > kLongest) selection.resize(kLongest);
+  for (char& c : selection)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  CollapseSpaces(selection);
+  return selection;
+}
+
+std::string CTrnDoc::LongestEntryPhrase(const std::string& text) {
+  const auto headwordBegins = [this](const std::string& phrase) {
+    m_Engine.FindEditorWord(phrase);
+    std::string source, target, type, clen;
+    m_Engine.ReadEntry(source, target, type, clen);
+    TrimRight(source);
+    return source.compare(0, phrase.size(), phrase) == 0;
+  };
+  const int record = m_Engine.GetRecNo();
+  const int words = CountWords(text);
+  std::string phrase, previous;
+  for (int k = 1; k <= words; ++k) {
+    previous = phrase;
+    std::string word;
+    GetNthWord(text, k, word);
+    if (word.empty() || word == kNoText) break;
+    phrase = previous + word;
+    if (headwordBegins(phrase)) {
+      phrase += ' ';
+      continue;
+    }
+    MakeLowerCase(word);
+    phrase = previous + word;
+    if (headwordBegins(phrase)) {
+      phrase += ' ';
+      continue;
+    }
+    phrase = previous.empty() ? word : previous;
+    break;
+  }
+  m_Engine.GoRecord(record);
+  CollapseSpaces(phrase);
+  return phrase;
+}
+
+void CTrnDoc::LookUpClickedWord(const std::string& text) {
+  if (m_bBusy || !m_Engine.IsPairOpen()) return;
+  std::string phrase = LongestEntryPhrase(text);
+  m_pDialogs->OpenDictionary(phrase, 0, 0, false);
+}
+
+void CTrnDoc::OnDictionaryFromSelection(int startMode) {
+  if (m_bBusy || !m_Engine.IsPairOpen() || m_pSrcEdit == nullptr) return;
+  int start = 0, end = 0;
+  m_pSrcEdit->GetSel(start, end);
+  if (end <= start) return;
+  std::string text;
+  // Only what the window can take is read.
+  m_pSrcEdit->GetTextRange(start, std::min(end, start + 251), text);
+  text = DictionaryTextOfSelection(std::move(text));
+  m_pDialogs->OpenDictionary(text, 0, startMode, false);
+}
+
 bool CTrnDoc::OnCommand(int commandId) {
   switch (commandId) {
     case ID_TRANSLATE_ALL: OnTranslateAll(); return true;
@@ -618,6 +684,8 @@ bool CTrnDoc::OnCommand(int commandId) {
     case ID_SYNC_PREV_PARAGRAPH:
     case ID_SYNC_NEXT_PARAGRAPH: OnSyncParagraph(commandId); return true;
     case ID_DICTIONARY: OnDictionary(); return true;
+    case ID_DICT_ADD_SELECTION: OnDictionaryFromSelection(1); return true;
+    case ID_DICT_GRAMMAR_SELECTION: OnDictionaryFromSelection(2); return true;
     case ID_DIC_TYPING_LOOKUP_1: m_bTypingLookup1 = m_bTypingLookup1 ? 0 : 1; return true;
     case ID_DIC_TYPING_LOOKUP_2: m_bTypingLookup2 = m_bTypingLookup2 ? 0 : 1; return true;
     case ID_BASICWORD: m_bBasicWord = m_bBasicWord ? 0 : 1; return true;

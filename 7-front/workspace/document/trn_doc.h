@@ -70,6 +70,8 @@ inline constexpr int ID_RELOAD_CORRECTIONS = 32902;
 inline constexpr int ID_SAVE_CORRECTIONS = 32931;
 // The dictionary window and its options.
 inline constexpr int ID_DICTIONARY = 32776;
+inline constexpr int ID_DICT_ADD_SELECTION = 9300;
+inline constexpr int ID_DICT_GRAMMAR_SELECTION = 32954;
 inline constexpr int ID_DIC_TYPING_LOOKUP_2 = 32832;
 inline constexpr int ID_DIC_TYPING_LOOKUP_1 = 32833;
 inline constexpr int ID_WORDNOTFOUND = 32914;
@@ -324,6 +326,19 @@ class CTrnDoc : public CEditorDoc, public CTrnEditHost {
   int SwitchLanguage(const std::string& name, int refreshFonts);
   // The dictionary window on an empty word (command 32776).
   void OnDictionary();
+  // The dictionary window on the source selection (at most 250 characters,
+  // control characters as spaces, blanks collapsed): start mode 1 makes it
+  // a new entry (command 9300), 2 shows its grammar (command 32954).
+  void OnDictionaryFromSelection(int startMode);
+  // The text those commands hand the window.
+  static std::string DictionaryTextOfSelection(std::string selection);
+  // A double click on a source word: the dictionary window opens on the
+  // longest run of the text's words with which a headword begins.
+  void LookUpClickedWord(const std::string& text) override;
+  // That run: a word is added while some headword begins with the run so
+  // far (as written, else with the word in lower case). The dictionary
+  // stays on its record.
+  std::string LongestEntryPhrase(const std::string& text);
 
   // The dictionary window's options: beep while typing when no headword
   // begins with the typed text (1), move the list while typing (2), and

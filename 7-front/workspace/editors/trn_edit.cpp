@@ -2,16 +2,19 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "2-foundation/code_page.h"
 #include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
 #include "7-front/workspace/editors/keyboard_language.h"
 #include "7-front/workspace/richedit/format_bridge.h"
 #include "7-front/workspace/richedit/pane_code_page.h"
@@ -349,6 +352,46 @@ void CSrcEdit::focusInEvent(QFocusEvent* event) {
 void CSrcEdit::keyPressEvent(QKeyEvent* event) {
   focusFromTarget_ = false;
   CTrnEdit::keyPressEvent(event);
+}
+
+bool CSrcEdit::ClickedLookUpText(std::string& text) {
+  constexpr int kLongestRange = 1000;
+  int start = 0, end = 0;
+  GetSel(start, end);
+  const int middle = (start + end) / 2;
+  const int line = LineFromChar(end);
+  const int rangeStart = LineIndex(line);
+  int rangeEnd = line + 2 < GetLineCount() ? LineIndex(line + 2) : -1;
+  if (rangeEnd < 0) {
+    LockText();
+    rangeEnd = GetCachedTextLength();
+    UnlockText();
+  }
+  if (rangeStart < 0 || rangeEnd <= rangeStart || rangeEnd - rangeStart >= kLongestRange) return false;
+  GetTextRange(rangeStart, rangeEnd, text);
+  if (text.empty()) return false;
+  size_t i = static_cast<size_t>(std::clamp(middle - rangeStart, 0, static_cast<int>(text.size())));
+  if (i == text.size()) --i;
+  // The source pane holds the foreign language in the forward direction.
+  const int index = Language().direction == 0 ? Language().languageIndex : kLangCzech;
+  while (i > 0 && IsLangWordChar(index, static_cast<unsigned char>(text[i - 1]), true)) --i;
+  text.erase(0, i);
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  CollapseSpaces(text);
+  PunctuationToSpaces(text);
+  return true;
+}
+
+void CSrcEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  const bool fromTarget = focusFromTarget_;
+  // The editor selects the clicked word first.
+  CTrnEdit::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton || Host() == nullptr) return;
+  std::string text;
+  if (!ClickedLookUpText(text)) return;
+  Host()->LookUpClickedWord(text);
+  if (fromTarget && Host()->TargetEditor() != nullptr) Host()->TargetEditor()->setFocus(Qt::OtherFocusReason);
 }
 
 CDstEdit::CDstEdit(QWidget* parent) : CTrnEdit(parent) {

@@ -29,6 +29,9 @@ class CTrnEditHost {
   virtual void RunDocumentCommand(int commandId) { (void)commandId; }
   // The voice stopped at `offset` of the spoken text: the agent reads on.
   virtual void ContinueSpeech(int offset) { (void)offset; }
+  // A word of the source pane was double-clicked: the text runs from the
+  // word's start to the end of the next line (8-bit, blanks collapsed).
+  virtual void LookUpClickedWord(const std::string& text) { (void)text; }
 };
 
 // Appends the runs, neighbours of equal formats that touch or follow each
@@ -189,10 +192,16 @@ class CSrcEdit : public CTrnEdit {
   explicit CSrcEdit(QWidget* parent = nullptr);
   // The focus came straight from the target pane and no key was pressed since.
   bool FocusFromTarget() const { return focusFromTarget_; }
+  // What a double click on the selected word looks up: from the start of
+  // the word to the start of the line two lines below the caret's (or the
+  // end of the text), control characters and punctuation as single
+  // spaces. False for a range that is empty or 1000 characters or longer.
+  bool ClickedLookUpText(std::string& text);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool focusFromTarget_ = false;

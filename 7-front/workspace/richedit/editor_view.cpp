@@ -190,3 +190,31 @@ void CEditorView::keyPressEvent(QKeyEvent* event) {
   }
   QTextEdit::keyPressEvent(event);
 }
+
+void CEditorView::SetParagraphAlignment(int alignment) {
+  CParaFormat format;
+  format.dwMask = PFM_ALIGNMENT;
+  format.wAlignment = static_cast<uint16_t>(alignment);
+  QTextCursor cursor = textCursor();
+  ApplyParaFormat(cursor, format);
+}
+
+void CEditorView::ToggleBullets() {
+  CParaFormat format;
+  format.dwMask = PFM_NUMBERING;
+  format.wNumbering = SelectionHasBullets() ? 0 : PFN_BULLET;
+  QTextCursor cursor = textCursor();
+  ApplyParaFormat(cursor, format);
+}
+
+int CEditorView::SelectionAlignment() const {
+  const QTextCursor cursor = textCursor();
+  const CParaFormat format = ParaFormatOfRange(*document(), cursor.selectionStart(), cursor.selectionEnd());
+  return (format.dwMask & PFM_ALIGNMENT) != 0 ? format.wAlignment : 0;
+}
+
+bool CEditorView::SelectionHasBullets() const {
+  const QTextCursor cursor = textCursor();
+  const CParaFormat format = ParaFormatOfRange(*document(), cursor.selectionStart(), cursor.selectionEnd());
+  return (format.dwMask & PFM_NUMBERING) != 0 && format.wNumbering == PFN_BULLET;
+}

@@ -86,6 +86,17 @@ class CEditorView : public QTextEdit {
   bool IsFocused() const { return focused_; }
   QColor BackgroundColor() const;
 
+  // Paragraphs of the selection (commands 32863 left, 32864 right, 32865
+  // centre, 32892 bullets): the alignment (PFA_LEFT, PFA_RIGHT,
+  // PFA_CENTER), and bullets on for all of them unless all have them, then
+  // off for all. The formats go into the saved rich text.
+  void SetParagraphAlignment(int alignment);
+  void ToggleBullets();
+  // The selection's alignment, 0 when its paragraphs differ; whether every
+  // one of them has bullets.
+  int SelectionAlignment() const;
+  bool SelectionHasBullets() const;
+
   // Character set of the pane's code page, forced into formats read back.
   int PaneCharSet() const { return paneCharSet_; }
   const char* PaneCodePage() const { return paneCodePage_; }

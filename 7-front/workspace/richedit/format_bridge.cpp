@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextOption>
 #include <QVariantList>
 
@@ -324,7 +325,26 @@ void ApplyParaFormat(QTextCursor& cursor, const CParaFormat& format) {
     QTextBlockFormat q = block.blockFormat();
     ParaFormatToQt(format, q);
     QTextCursor(block).setBlockFormat(q);
+    if (format.dwMask & PFM_NUMBERING) ShowBulletOf(block);
     if (block.position() + block.length() > end) break;
   }
   cursor.endEditBlock();
+}
+
+void ShowBulletOf(const QTextBlock& block) {
+  const bool bullet = block.blockFormat().intProperty(kNumbering) == PFN_BULLET;
+  QTextList* list = block.textList();
+  if (bullet == (list != nullptr)) return;
+  if (!bullet) {
+    list->remove(block);
+    QTextBlockFormat q = block.blockFormat();
+    q.setIndent(0);
+    QTextCursor(block).setBlockFormat(q);
+    return;
+  }
+  QTextList* before = block.previous().isValid() ? block.previous().textList() : nullptr;
+  if (before != nullptr && before->format().style() == QTextListFormat::ListDisc)
+    before->add(block);
+  else
+    QTextCursor(block).createList(QTextListFormat::ListDisc);
 }

@@ -6,6 +6,7 @@
 
 #include "2-foundation/format_record.h"
 
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
@@ -39,3 +40,8 @@ CParaFormat ParaFormatOfRange(const QTextDocument& document, int start, int end)
 // is typed next when nothing is selected), leaving the other fields alone.
 void ApplyCharFormat(QTextCursor& cursor, const CCharFormat& format);
 void ApplyParaFormat(QTextCursor& cursor, const CParaFormat& format);
+
+// Shows the block's bullet as the record says: a paragraph with bullets
+// joins the bullet list of the paragraph before it (or starts one), one
+// without leaves its list.
+void ShowBulletOf(const QTextBlock& block);

@@ -84,6 +84,8 @@ void LoadRichText(QTextDocument& document, const RtfDocument& rich, int /*defaul
     ++pos;
   }
   flush();
+  // Paragraphs read with bullets show them.
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) ShowBulletOf(block);
   cursor.endEditBlock();
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,6 +25,7 @@
 #include "tests/dictwin/window/dic_window_fixture.h"
 #include "tests/support/recording_notifier.h"
 #include "7-front/workspace/document/trn_doc.h"
+#include "7-front/workspace/editors/trn_edit.h"
 
 namespace {
 
@@ -134,6 +136,99 @@ TEST_F(DicEntriesTest, CancelAfterInsertLeavesNoEntryAndOkAddsOne) {
   ASSERT_GE(headwords.size(), 3u);
   EXPECT_EQ(headwords[0] + "|" + headwords[1] + "|" + headwords[2], "bank|bank|bed");
   EXPECT_EQ(translations[0] + "|" + translations[1], "banka|břeh");
+}
+
+// The main window's way in: the dictionary window opened on the source
+// pane's selection, as the window's own dialogs open it, with the test's
+// services and timers.
+class WindowOnSelection : public CTrnDocDialogs {
+ public:
+  WindowOnSelection(CTrnDoc* document, CDicServices* services, std::map<int, int>* timers)
+      : document_(document), services_(services), timers_(timers) {}
+  bool OpenDictionary(std::string& word, int record, int startMode, bool /*chooseMode*/) override {
+    words.push_back(word);
+    modes.push_back(startMode);
+    CDicDlg window(document_, &word, record, startMode);
+    window.SetServices(services_);
+    window.SetTimers(std::make_unique<ManualDicTimers>(timers_));
+    window.resize(520, 420);
+    window.show();
+    // The start mode's command comes once the window is up.
+    QApplication::processEvents();
+    grammarQueries.push_back(window.GrammarRequest().LastQuery());
+    window.close();
+    return false;
+  }
+  std::vector<std::string> words;
+  std::vector<int> modes;
+  std::vector<std::string> grammarQueries;
+
+ private:
+  CTrnDoc* document_;
+  CDicServices* services_;
+  std::map<int, int>* timers_;
+};
+
+TEST_F(DicEntriesTest, TheSourceSelectionBecomesANewEntryOrShowsItsGrammar) {
+  RecordingNotifier notifier;
+  CSrcEdit source;
+  CDstEdit target;
+  document_->InitPanes(&source, &target);
+  WindowOnSelection dialogs(document_.get(), &services_, &timers_);
+  document_->SetDialogs(&dialogs);
+  source.setPlainText(QStringLiteral("We walked along the\nriver bank today."));
+  EXPECT_FALSE(document_->IsCommandEnabled(ID_DICT_ADD_SELECTION));
+  EXPECT_FALSE(document_->IsCommandEnabled(ID_DICT_GRAMMAR_SELECTION));
+  const auto select = [&source](int start, int end) {
+    QTextCursor cursor(source.document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    source.setTextCursor(cursor);
+  };
+  // "the", the line break and "river".
+  select(16, 25);
+  EXPECT_TRUE(document_->IsCommandEnabled(ID_DICT_ADD_SELECTION));
+  EXPECT_TRUE(document_->IsCommandEnabled(ID_DICT_GRAMMAR_SELECTION));
+  EditorAnswers([](CDicEdit& editor) {
+    EXPECT_EQ(editor.Field(1)->text(), QStringLiteral("the river"));
+    editor.Field(2)->setText(QString::fromUtf8("řeka"));
+  });
+  document_->OnCommand(ID_DICT_ADD_SELECTION);
+  EXPECT_EQ(dialogs.modes, std::vector<int>{1});
+  EXPECT_EQ(dialogs.words, std::vector<std::string>{"the river"});
+  EXPECT_EQ(services_.entryEditors, 1);
+  EXPECT_FALSE(TablesAsSaved());
+  // The new entry is in the dictionary.
+  auto window = OpenWindow();
+  ShowWord(*window, "the river");
+  EXPECT_EQ(Headword(*window, 0), "the river");
+  EXPECT_EQ(Column(*window, Model::kTranslation)[0], "řeka");
+  window.reset();
+
+  select(20, 25);
+  document_->OnCommand(ID_DICT_GRAMMAR_SELECTION);
+  EXPECT_EQ(dialogs.modes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(dialogs.words, (std::vector<std::string>{"the river", "river"}));
+  EXPECT_EQ(dialogs.grammarQueries.back(), "river");
+  EXPECT_EQ(services_.entryEditors, 1);
+  document_->SetDialogs(nullptr);
+  document_->InitPanes(nullptr, nullptr);
+}
+
+TEST(DictionaryTextOfSelection, ControlCharactersBecomeSingleSpacesWithinTheFirst250) {
+  struct Case {
+    std::string selection;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"the\r\nriver", "the river"},
+      {"  a\tb \x01 c  ", "a b c"},
+      {std::string(300, 'x'), std::string(250, 'x')},
+      {std::string(249, 'y') + "\r\nzz", std::string(249, 'y')},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CTrnDoc::DictionaryTextOfSelection(c.selection), c.text) << c.selection.substr(0, 20);
 }
 
 TEST_F(DicEntriesTest, MovingEntriesOfOneHeadword) {
