@@ -254,6 +254,16 @@ int GetLanguageIndex(std::string_view pairName) {
     const std::string name = LoadResourceString(2000 + i);
     if (!name.empty() && name == pairName) return i;
   }
+  // A name stored under another interface language ("English EN" where
+  // the table says "Anglicky EN") is known by its code.
+  const size_t blank = pairName.rfind(' ');
+  if (blank != std::string_view::npos && pairName.size() - blank == 3) {
+    const std::string_view code = pairName.substr(blank);
+    for (int i = 0; i < kLanguageCount; ++i) {
+      const std::string name = LoadResourceString(2000 + i);
+      if (name.size() > code.size() && name.compare(name.size() - code.size(), code.size(), code) == 0) return i;
+    }
+  }
   return kLangEnglish;
 }
 

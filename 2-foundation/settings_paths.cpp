@@ -121,9 +121,12 @@ int GetDictIniInt(std::string_view section, std::string_view key, int defaultVal
 }
 
 int FindLanguageData(std::string_view pairName, std::string& path) {
+  return FindLanguageDataFor(pairName, TargetLanguageCode(), path);
+}
+
+int FindLanguageDataFor(std::string_view pairName, std::string_view target, std::string& path) {
   path.clear();
-  const std::string name =
-      DataFileForTarget(LoadResourceString(2101 + GetLanguageIndex(pairName)), TargetLanguageCode());
+  const std::string name = DataFileForTarget(LoadResourceString(2101 + GetLanguageIndex(pairName)), target);
   if (name.empty()) return 0;
 
   std::vector<std::string> folders;

@@ -36,3 +36,6 @@ int GetDictIniInt(std::string_view section, std::string_view key, int defaultVal
 // names match without regard to case. 1 and the path when found; 0 with
 // the last candidate otherwise.
 int FindLanguageData(std::string_view pairName, std::string& path);
+// The same for the target language given ("CZ" or "SK") rather than the
+// settings' one.
+int FindLanguageDataFor(std::string_view pairName, std::string_view target, std::string& path);

@@ -37,6 +37,15 @@ constexpr size_t kTextWindow = kHtmlSentenceLimit + 2;
 // Text already written goes from the window once there is this much of it.
 constexpr size_t kDropWritten = 64 * 1024;
 
+// The first mark at or after pos that ends a sentence, else npos: the ';'
+// of a character reference ("&lt;") is none.
+size_t FindSentenceMark(std::string_view text, size_t pos) {
+  size_t mark = text.find_first_of(kSentenceMarks, pos);
+  while (mark != std::string_view::npos && EndsCharacterReference(text, mark))
+    mark = text.find_first_of(kSentenceMarks, mark + 1);
+  return mark;
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   if (fs::exists(b, error) && fs::equivalent(a, b, error)) return true;
@@ -147,7 +156,7 @@ bool WriteTextSentence(EncodedOutput& out, const FileCharsets& pages, std::strin
 size_t SentenceEnd(std::string_view text, size_t pos, bool last) {
   const size_t limit = std::min(text.size(), pos + static_cast<size_t>(kHtmlSentenceLimit));
   const std::string_view ahead = text.substr(0, limit);
-  const size_t mark = ahead.find_first_of(kSentenceMarks, pos);
+  const size_t mark = FindSentenceMark(ahead, pos);
   // A blank line ends a paragraph and with it the sentence (a title, a
   // list item without a mark); the blanks stay with the sentence before
   // (those beyond the window come as a sentence of blanks of their own).
@@ -264,7 +273,7 @@ void TranslateTextPiece(const std::string& text, std::string* result, int /*plai
   std::string out;
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t mark = text.find_first_of(kSentenceMarks, pos);
+    const size_t mark = FindSentenceMark(text, pos);
     const size_t end = mark == std::string::npos ? text.size() : mark + 1;
     std::string piece = text.substr(pos, end - pos);
     try {

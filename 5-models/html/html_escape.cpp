@@ -57,3 +57,14 @@ std::string EscapeHtmlText(std::string_view text) {
   }
   return out;
 }
+
+bool EndsCharacterReference(std::string_view text, size_t semicolon) {
+  // The longest reference: '&', '#', 'x', eight digits and ';', or '&', a
+  // name of at most 32 letters and ';'.
+  constexpr size_t kLongestReference = 35;
+  if (semicolon >= text.size() || text[semicolon] != ';') return false;
+  const size_t from = semicolon > kLongestReference ? semicolon - kLongestReference : 0;
+  const size_t amp = text.substr(0, semicolon).rfind('&');
+  if (amp == std::string_view::npos || amp < from) return false;
+  return ReferenceLength(text.substr(amp)) == semicolon - amp + 1;
+}

@@ -12,3 +12,8 @@
 // the scanner takes the '>' that ends a comment into the text it collects.
 // References the text still holds ("&amp;", "&#20013;") stay as they are.
 std::string EscapeHtmlText(std::string_view text);
+
+// Whether the ';' at position `semicolon` of the text ends a character
+// reference ("&lt;", "&#60;", "&#x3C;"): such a ';' is part of a word's
+// markup, never a mark that ends a sentence.
+bool EndsCharacterReference(std::string_view text, size_t semicolon);

@@ -1,6 +1,7 @@
 #include "5-models/html/html_scanner.h"
 
 #include <string_view>
+#include <utility>
 
 #include "5-models/html/unicode_text.h"
 
@@ -25,6 +26,14 @@ char32_t NamedCodePoint(std::string_view reference) {
   const std::string_view name = reference.substr(1, reference.size() - 2);
   for (int i = 0; i < 95; ++i)
     if (name == kLatin1Names[i]) return static_cast<char32_t>(161 + i);
+  // The markup characters a page must write as references: left as
+  // references they would stand as words of their own, and "&lt;b&gt;"
+  // would come back as "&lt; b &gt;". The text is escaped again when it is
+  // written. The ampersand stays a reference: decoded, it could make the
+  // text after it read as a reference it never was ("&amp;lt;").
+  constexpr std::pair<std::string_view, char32_t> kMarkup[] = {{"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+  for (const auto& [markup, code] : kMarkup)
+    if (name == markup) return code;
   return 0;
 }
 

@@ -49,6 +49,21 @@ std::string WithoutFinalDot(std::string word) {
   return word;
 }
 
+// "THe" typed for "The": a word of two capitals followed by small letters
+// only keeps its first capital. "CD", "ABC" and "ABc1" stay as typed.
+std::string WithOneInitialCapital(int caseIndex, std::string word) {
+  if (word.size() < 3) return word;
+  std::string lowered = word, upper = word;
+  MakeLangLower(caseIndex, lowered, -1, true);
+  MakeLangUpper(caseIndex, upper, -1, true);
+  const bool twoCapitals = word[0] != lowered[0] && word[1] != lowered[1];
+  bool restSmall = true;
+  for (size_t i = 2; i < word.size(); ++i) restSmall = restSmall && word[i] == lowered[i] && upper[i] != lowered[i];
+  if (!twoCapitals || !restSmall) return word;
+  word[1] = lowered[1];
+  return word;
+}
+
 }  // namespace
 
 void ParseCorrectionList(std::string_view bytes, WordPairList& replacements, WordPairList& exceptions) {
@@ -207,7 +222,9 @@ int TAutoCorrect::IsFirstLetterException(std::string_view word) const {
 
 std::string TAutoCorrect::ReplaceWord(std::string_view word) const {
   std::string text(word);
-  if (!open_ || text.empty() || !GlobalOn() || !switches_.replaceText) return text;
+  if (!open_ || text.empty() || !GlobalOn()) return text;
+  if (switches_.correctTwoInitCaps) text = WithOneInitialCapital(caseIndex_, std::move(text));
+  if (!switches_.replaceText) return text;
   if (auto it = replacements_.find(text); it != replacements_.end()) return it->second;
   std::string lowered = text;
   MakeLangLower(caseIndex_, lowered, -1, true);

@@ -14,12 +14,13 @@
 #include "7-front/qt_kit/qt_text.h"
 #include "2-foundation/ini_profile.h"
 #include "2-foundation/letters.h"
+#include "2-foundation/string_table.h"
 #include "5-models/proofing/correction_list_edit.h"
+#include "5-models/workspace_model/language_names.h"
 
 namespace {
 
 constexpr int kStrCaption = 61264;
-constexpr int kStrCaptionEnd = 61265;
 constexpr int kStrLanguageNames = 2000;
 constexpr int kStrReplace = 10166;
 constexpr int kStrWith = 10167;
@@ -109,8 +110,11 @@ TAutocorrectOptionsDlg::TAutocorrectOptionsDlg(TAutoCorrect& owner, const QFont&
       list_(new CAutoCorrectListBox(this)) {
   setObjectName(QStringLiteral("20001"));
   const int languageIndex = owner_.TargetList() ? 0 : GetLanguageIndex(owner_.Language());
-  setWindowTitle(ResourceText(kStrCaption) + QStringLiteral(" : ") +
-                 ResourceText(kStrLanguageNames + languageIndex) + QLatin1Char(' ') + ResourceText(kStrCaptionEnd));
+  // The language as the interface names it ("AutoCorrect: English"), not
+  // the pair's identifier with its code.
+  std::string language = InterfaceLanguageName(languageIndex);
+  if (language.empty()) language = PairNameWithoutCode(LoadResourceString(kStrLanguageNames + languageIndex));
+  setWindowTitle(ResourceText(kStrCaption) + QStringLiteral(": ") + FromCodePage(language));
   auto* layout = new QVBoxLayout(this);
   boxes_[4] = new QCheckBox(ResourceText(kStrUseCorrection), this);
   boxes_[4]->setObjectName(QStringLiteral("111"));
@@ -136,8 +140,13 @@ TAutocorrectOptionsDlg::TAutocorrectOptionsDlg(TAutoCorrect& owner, const QFont&
     control->setFont(font_);
   word_->setTextMargins(0, 0, 0, 0);
   replacement_->setTextMargins(0, 0, 0, 0);
-  grid->addWidget(new QLabel(ResourceText(kStrReplace), this), 0, 0);
-  grid->addWidget(new QLabel(ResourceText(kStrWith), this), 0, 1);
+  // A label with a buddy shows its '&' as the shortcut's underline.
+  auto* replaceLabel = new QLabel(ResourceText(kStrReplace), this);
+  auto* withLabel = new QLabel(ResourceText(kStrWith), this);
+  replaceLabel->setBuddy(word_);
+  withLabel->setBuddy(replacement_);
+  grid->addWidget(replaceLabel, 0, 0);
+  grid->addWidget(withLabel, 0, 1);
   grid->addWidget(word_, 1, 0);
   grid->addWidget(replacement_, 1, 1);
   grid->addWidget(list_, 2, 0, 1, 2);
@@ -226,7 +235,9 @@ TExceptionsDlg::TExceptionsDlg(WordPairList& exceptions, const QFont& font, cons
   word_->setFont(font);
   list_->setFont(font);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(ResourceText(kStrDontCapitalize), this));
+  auto* label = new QLabel(ResourceText(kStrDontCapitalize), this);
+  label->setBuddy(word_);
+  layout->addWidget(label);
   layout->addWidget(word_);
   layout->addWidget(list_);
   auto* row = new QHBoxLayout;

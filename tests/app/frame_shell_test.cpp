@@ -92,6 +92,9 @@ TEST_F(FrameShell, EveryMenuItemIsWiredOrGreyForAReason) {
   // and every language: none has its data installed here
   std::set<int> expectedWithLanguages = expected;
   for (const LanguageCommand& language : kLanguageCommands) expectedWithLanguages.insert(language.command);
+  // and both home languages, for the same reason
+  expectedWithLanguages.insert(ID_TARGET_CZECH);
+  expectedWithLanguages.insert(ID_TARGET_SLOVAK);
   EXPECT_EQ(grey, expectedWithLanguages);
 }
 

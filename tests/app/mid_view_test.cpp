@@ -111,6 +111,24 @@ TEST_F(MidViewTest, EnterEditsSpaceOmitsShiftArrowsMoveTheWord) {
   EXPECT_EQ(document.moves.size(), 2u);
 }
 
+// Russian source words are 1251 bytes, their Czech translations 1250:
+// each row is decoded in its own side's code page.
+TEST_F(MidViewTest, EachRowIsDecodedInItsSidesCodePage) {
+  Strings().Set(2002, "English EN");
+  Strings().Set(2004, "Russian RU");
+  engine.SetLanguageName("Russian RU");
+  FillSentence(engine, {{"\xdf", "J\xe1"}, {"\xf7\xe8\xf2\xe0\xfe", "\xe8tu"}});
+  document.UpdateSentenceViews();
+  QtTextMeasurer& measurer = view.Measurer();
+  EXPECT_EQ(measurer.Text("\xdf \xf7\xe8\xf2\xe0\xfe", PaneFont::kSource).toStdString(),
+            "\xd0\xaf \xd1\x87\xd0\xb8\xd1\x82\xd0\xb0\xd1\x8e");  // "Я читаю"
+  EXPECT_EQ(measurer.Text("J\xe1 \xe8tu", PaneFont::kTarget).toStdString(), "J\xc3\xa1 \xc4\x8dtu");  // "Já čtu"
+  engine.SetLanguageName("English EN");
+  document.UpdateSentenceViews();
+  EXPECT_EQ(measurer.Text("\xe8", PaneFont::kSource).toStdString(), "\xc4\x8d");  // 1250 "č"
+  Strings().Clear();
+}
+
 TEST_F(MidViewTest, DraggingAWordMovesIt) {
   Click(CellCentre(3, 0), CellCentre(5, 0));
   ASSERT_EQ(document.moves.size(), 1u);

@@ -38,6 +38,8 @@ class QtEnvironment : public OffscreenApplication {
                     fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(TRN_SOURCE_DIR) / "data/settings/Zylan32.CFG", data / "Zylan32.CFG",
                   fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(TRN_SOURCE_DIR) / "data/data_sources.txt", data / "data_sources.txt",
+                  fs::copy_options::overwrite_existing);
     fs::create_directories(data / "help");
     for (const auto& entry : fs::directory_iterator(fs::path(TRN_SOURCE_DIR) / "data/help"))
       fs::copy_file(entry.path(), data / "help" / entry.path().filename(), fs::copy_options::overwrite_existing);

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBrowser>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "7-front/app/dialogs/settings_dialogs.h"
 #include "7-front/app/dialogs/tran_dlg.h"
 #include "7-front/app/help/help_viewer.h"
+#include "7-front/workspace/document/settings_fonts.h"
 #include "7-front/qt_kit/bar_dlg.h"
 #include "7-front/qt_kit/info_dlg.h"
 #include "4-translation/engine/trn_engine.h"
@@ -28,6 +31,8 @@
 #include "2-foundation/string_table.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
+#include "5-models/app_model/data_sources.h"
 #include "5-models/workspace_model/type_colors.h"
 #include "5-models/workspace_model/view_colors.h"
 
@@ -92,6 +97,34 @@ TEST_F(ShellDialogs, EveryLabelKeyReachesAControl) {
       if (label->textFormat() != Qt::RichText && text.contains(QLatin1Char('&')))
         EXPECT_NE(label->buddy(), nullptr) << dialog->objectName().toStdString() << ": " << text.toStdString();
     }
+}
+
+// The framework's font dialog starts on the font's own slant and weight,
+// also in a family whose upright style is not called "Normal" or "Regular";
+// OK without a change gives the font back.
+TEST_F(ShellDialogs, FontDialogStartsOnTheFontsOwnStyle) {
+  struct Case {
+    const char* family;
+    bool bold, italic;
+  } const cases[] = {{"DejaVu Sans", false, false}, {"DejaVu Sans", true, false},
+                     {"DejaVu Sans", false, true},  {"DejaVu Serif", false, false},
+                     {"DejaVu Serif", true, true}};
+  for (const Case& c : cases) {
+    FontRecord record;
+    record.face = c.family;
+    record.height = -13;
+    record.weight = c.bold ? 700 : 400;
+    record.italic = c.italic ? 1 : 0;
+    QFontDialog dialog;
+    CFontsDlg::PrepareFontDialog(dialog, FontFromRecord(record));
+    const QFont shown = dialog.currentFont();
+    EXPECT_EQ(shown.family(), QString::fromLatin1(c.family)) << c.family;
+    EXPECT_EQ(shown.italic(), c.italic) << c.family << " " << shown.styleName().toStdString();
+    EXPECT_EQ(shown.weight() >= QFont::Bold, c.bold) << c.family << " " << shown.styleName().toStdString();
+    const FontRecord back = RecordFromFont(shown, 238);
+    EXPECT_EQ(back.italic, record.italic) << c.family;
+    EXPECT_EQ(back.weight > 400, c.bold) << c.family;
+  }
 }
 
 TEST_F(ShellDialogs, FontsDialogTellsWhichFontChangedAndKeepsTheCharacterSet) {
@@ -195,11 +228,53 @@ TEST_F(ShellDialogs, SettingsDialogsTakeTheDialogsWorkOnlyOnOk) {
 TEST_F(ShellDialogs, AboutNamesTheVersionAndTheDatasLicences) {
   CAboutDlg about(nullptr);
   EXPECT_EQ(CAboutDlg::VersionText().toStdString(), std::string("Version ") + TRN_PROJECT_VERSION);
-  const std::string licences = CAboutDlg::LicenceText().toStdString();
-  EXPECT_NE(licences.find("FreeDict"), std::string::npos);
-  EXPECT_NE(licences.find("GNU General Public License"), std::string::npos);
-  EXPECT_NE(licences.find("Hunspell"), std::string::npos);
-  EXPECT_EQ(about.Licences()->text(), CAboutDlg::LicenceText());
+  // From the sources' file: every pair once, every source with its licence.
+  TempDir dir;
+  const std::string path = (dir.Path() / "data_sources.txt").string();
+  std::ofstream(path) << "Source: Dictionary <one>\nPairs: English-Czech, Czech-English\nTakes: words\n"
+                         "Licence: GPL & more\n\nSource: Checker\nPairs: English-Slovak, English-Czech\n"
+                         "Licence: MPL\n";
+  EXPECT_EQ(CAboutDlg::PairsText(path).toStdString(),
+            "English \u2192 Czech, Czech \u2192 English, English \u2192 Slovak");
+  const std::string licences = CAboutDlg::LicenceText(path).toStdString();
+  for (const char* part : {"Dictionary &lt;one&gt;", "GPL &amp; more", "Checker", "MPL", "Licence"})
+    EXPECT_NE(licences.find(part), std::string::npos) << part;
+  const std::string missing = CAboutDlg::LicenceText((dir.Path() / "none.txt").string()).toStdString();
+  EXPECT_NE(missing.find("none.txt"), std::string::npos);
+  EXPECT_EQ(CAboutDlg::PairsText((dir.Path() / "none.txt").string()), QString());
+
+  // The file the program ships: every block has its pairs and licence, and
+  // the dialog shows them.
+  std::vector<DataSource> shipped;
+  ASSERT_TRUE(ReadDataSources(CAboutDlg::SourcesPath(), shipped));
+  ASSERT_FALSE(shipped.empty());
+  for (const DataSource& source : shipped) {
+    EXPECT_FALSE(source.pairs.empty()) << source.name;
+    EXPECT_FALSE(source.licence.empty()) << source.name;
+  }
+  EXPECT_EQ(about.Pairs()->text(), CAboutDlg::PairsText(CAboutDlg::SourcesPath()));
+  const QString shown = about.Licences()->toPlainText();
+  EXPECT_TRUE(shown.contains(QStringLiteral("FreeDict"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Hunspell")));
+}
+
+// Without an opener of its own the guide shows in the program's window, so
+// help needs no web browser; a second topic reuses the window.
+TEST_F(ShellDialogs, TheGuideShowsInTheProgramsOwnWindow) {
+  CHelpViewer::SetUrlOpener(nullptr);
+  ASSERT_TRUE(CHelpViewer::ShowTopic(QStringLiteral("options")));
+  QTextBrowser* window = CHelpViewer::Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->source().fragment(), QStringLiteral("options"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zylan32 user guide"));
+  EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Translation options")));
+  ASSERT_TRUE(CHelpViewer::ShowTopic(QStringLiteral("fonts")));
+  EXPECT_EQ(CHelpViewer::Window(), window);
+  EXPECT_EQ(window->source().fragment(), QStringLiteral("fonts"));
+  window->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CHelpViewer::Window(), nullptr);
 }
 
 TEST_F(ShellDialogs, HelpOpensTheLanguagesGuideOrTheEnglishOne) {

@@ -324,4 +324,20 @@ TEST(LanguageCodes, IndexOfAPairName) {
   Strings().Clear();
 }
 
+// A pair name stored while another interface language was in use is known
+// by its code: "German GR" is the Czech table's "Německy GR".
+TEST(LanguageCodes, APairNameOfAnotherInterfaceIsKnownByItsCode) {
+  Strings().Set(2000, "Česky CZ");
+  Strings().Set(2002, "Anglicky EN");
+  Strings().Set(2003, "Německy GR");
+  Strings().Set(2008, "Slovensky SK");
+  struct Case {
+    const char* stored;
+    int index;
+  } const cases[] = {{"English EN", 2}, {"German GR", 3}, {"Slovak SK", 8}, {"Německy GR", 3},
+                     {"Czech CZ", 0},   {"German", 2},    {"Klingon KL", 2}, {"GR", 2}};
+  for (const Case& c : cases) EXPECT_EQ(GetLanguageIndex(c.stored), c.index) << c.stored;
+  Strings().Clear();
+}
+
 }  // namespace

@@ -102,6 +102,26 @@ TEST(Editors, InsertFontCarriesNoEffects) {
   EXPECT_STREQ("DejaVu Sans", f.szFaceName);
 }
 
+// The settings' fonts come in pixels; the editors and the format bar see
+// whole points, as the sizes were chosen.
+TEST(Editors, PixelHeightsBecomeWholePoints) {
+  CSrcEdit edit;
+  const int dpi = edit.logicalDpiY();
+  struct Case {
+    int points;
+  } const cases[] = {{8}, {9}, {10}, {11}, {12}, {14}, {20}};
+  for (const Case& c : cases) {
+    // The pixel height a size was stored with: whole pixels, so 10 points
+    // at 96 per inch are 13 pixels.
+    const int pixels = (c.points * dpi + 36) / 72;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixels);
+    edit.SetPaneText("Some text");
+    edit.ApplyFontToAll(&font);
+    EXPECT_EQ(c.points * 20, FormatAt(edit, 2).yHeight) << pixels << " px";
+  }
+}
+
 class RecordingHost : public CTrnEditHost {
  public:
   void ActivatePane(CTrnEdit* editor) override { activated.push_back(editor); }

@@ -225,6 +225,38 @@ TEST(TranslationInsertion, ReplaceModeRewritesTheLastTranslationOnly) {
   EXPECT_EQ("First. Pejsek.", TextOf(panes.target));
 }
 
+// The last translation is written again later (a new meaning, another
+// language) wherever the source's caret then is: the separator chosen when
+// it went in stays, so a sentence that began a paragraph is never joined
+// to the line above.
+TEST(TranslationInsertion, RewritingTheLastTranslationKeepsItsSeparator) {
+  struct Case {
+    const char* name;
+    const char* source;
+    int caretLater;  // where the source's caret is at the rewrite
+    const char* expected;
+  } const cases[] = {
+      {"ParagraphCaretInAWord", "One.\r\nTwo.", 2, "Jedna.\r\nDva!"},
+      {"ParagraphCaretAtTheStart", "One.\r\nTwo.", 0, "Jedna.\r\nDva!"},
+      {"ParagraphCaretAtTheEnd", "One.\r\nTwo.", 10, "Jedna.\r\nDva!"},
+      {"SpaceCaretAfterABreak", "One. Two.\r\nMore.", 11, "Jedna. Dva!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panes panes;
+    const std::string source = c.source;
+    const int start = static_cast<int>(source.find("Two."));
+    panes.source.SetPaneText(source);
+    panes.source.SetSel(start, start + 4);
+    panes.target.SetPaneText("Jedna.");
+    panes.target.SetReplaceMode(1);
+    panes.target.ReplaceLastTranslation("Dva.", {}, 0);
+    panes.source.SetSel(c.caretLater, c.caretLater);
+    panes.target.ReplaceLastTranslation("Dva!", {}, 0);
+    EXPECT_EQ(c.expected, TextOf(panes.target));
+  }
+}
+
 TEST(TranslationInsertion, TypingInTheTargetEndsReplaceMode) {
   Panes panes;
   panes.target.SetReplaceMode(1);

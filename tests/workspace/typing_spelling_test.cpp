@@ -53,6 +53,7 @@ class TypingAndSpelling : public testing::Test {
     Profile().SetSyncWrites(false);
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
              {3, "Source text"}, {4, "Translation"}, {68, "The spelling check is complete."},
+             {70, "Continue from the beginning?"},
              {2000, "Czech CZ"}, {2002, "English EN"}, {2101, "CZEN.DBF"}, {2103, "ENCZ.DBF"}})
       Strings().Set(id, text);
     Profile().WriteProfileInt("Tools", "GlobalCorrect", 1);
@@ -146,6 +147,35 @@ TEST_F(TypingAndSpelling, TheSpellingCommandChecksAPaneInItsLanguage) {
   // The next check starts with a fresh speller.
   EXPECT_NE(doc_->GetSpeller(), before);
   EXPECT_TRUE(doc_->IsCommandEnabled(ID_SPELL_OPTIONS));
+}
+
+// A check from the caret that reaches the end offers the text before the
+// caret; the check is complete only when that part was seen too.
+TEST_F(TypingAndSpelling, ACheckFromTheCaretOffersTheBeginning) {
+  target_.SetPaneText(Utf8ToCodePage("Kočka sedela na stromě.", "CP1250"));
+  doc_->ActivatePane(&target_);
+  CaretToEnd(target_);
+  // No: nothing checked before the caret, and no word of completion.
+  notifier_.answers.push_back(MessageResult::kNo);
+  doc_->OnCommand(ID_SPELL_CHECK);
+  EXPECT_TRUE(dialogs_.dialog.words.empty());
+  ASSERT_EQ(notifier_.messages.size(), 1u);
+  EXPECT_EQ(notifier_.messages[0].text, "Continue from the beginning?");
+  // Yes: the beginning is checked, then the check is complete.
+  notifier_.messages.clear();
+  notifier_.answers.push_back(MessageResult::kYes);
+  CaretToEnd(target_);
+  doc_->OnCommand(ID_SPELL_CHECK);
+  EXPECT_EQ(dialogs_.dialog.words, std::vector<std::string>{"sedela"});
+  EXPECT_EQ(target_.toPlainText().toStdString(), "Kočka seděla na stromě.");
+  ASSERT_EQ(notifier_.messages.size(), 2u);
+  EXPECT_EQ(notifier_.messages[1].text, "The spelling check is complete.");
+  // From the start there is nothing before the caret to offer.
+  notifier_.messages.clear();
+  target_.SetSel(0, 0);
+  doc_->OnCommand(ID_SPELL_CHECK);
+  ASSERT_EQ(notifier_.messages.size(), 1u);
+  EXPECT_EQ(notifier_.messages[0].text, "The spelling check is complete.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "7-front/app/dialogs/help_dialog.h"
 #include "5-models/workspace_model/font_list.h"
 
+class QFontDialog;
 class QListWidget;
 
 // The fonts of the languages: a list of the names, and Change, which lets
@@ -16,6 +17,11 @@ class CFontsDlg : public CCSDialog {
   // Asks for a font, starting with the one given; true on OK.
   using FontChooser = std::function<bool(QFont& font, QWidget* parent)>;
   static bool ChooseWithFontDialog(QFont& font, QWidget* parent);
+  // The font named by its family's own style of the same slant and weight,
+  // so that the font dialog preselects that style.
+  static QFont WithStyleName(const QFont& font);
+  // The framework's font dialog set up to start with the font.
+  static void PrepareFontDialog(QFontDialog& dialog, const QFont& font);
 
   CFontsDlg(const CFontList& fonts, FontChooser chooser, QWidget* parent);
 

@@ -203,6 +203,9 @@ const MenuEntry kMenus[] = {
     {kStrMenuLanguage, ID_DIRECTION_0, 64471, kNoKey, nullptr},
     {kStrMenuLanguage, ID_DIRECTION_1, 64472, kNoKey, nullptr},
     {kStrMenuLanguage, ID_DIRECTION_SWAP, 64473, kNoKey, nullptr},
+    {kStrMenuLanguage, 0, 0, kNoKey, nullptr},
+    {kStrMenuLanguage, ID_TARGET_CZECH, 64594, kNoKey, nullptr},
+    {kStrMenuLanguage, ID_TARGET_SLOVAK, 64595, kNoKey, nullptr},
     {kStrMenuSpeech, ID_SPEAK, 64480, kNoKey, nullptr},
     {kStrMenuSpeech, 0, 0, kNoKey, nullptr},
     {kStrMenuSpeech, ID_SPEECH_MIXED, 64475, kNoKey, nullptr},
@@ -325,6 +328,7 @@ int RadioGroupOf(int commandId) {
   if (commandId >= ID_SPEAKER_1 && commandId <= ID_SPEAKER_4) return 3;
   if (TtsValueOfCommand(commandId) != 0) return 4;
   if (commandId == ID_SPEECH_BORN) return 5;
+  if (commandId == ID_TARGET_CZECH || commandId == ID_TARGET_SLOVAK) return 6;
   return 0;
 }
 

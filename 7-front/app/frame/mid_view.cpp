@@ -75,10 +75,12 @@ void CMidView::Layout() {
   }
   if (document_ != nullptr) {
     const bool forward = engine->GetDirection() == 0;
+    // Each row is decoded in its own side's code page: Russian source
+    // words are 1251 bytes, their Czech meanings 1250.
     measurer_.SetFont(PaneFont::kSource, forward ? document_->ForeignFont() : document_->CzechFont(),
-                      "CP1250");
+                      engine->GetSourceCodePage());
     measurer_.SetFont(PaneFont::kTarget, forward ? document_->CzechFont() : document_->ForeignFont(),
-                      "CP1250");
+                      engine->GetTargetCodePage());
   }
   UiRect repaint;
   engine->LayoutSentence(measurer_, repaint);
@@ -361,7 +363,7 @@ bool CMidView::CollectMeanings(int token) {
   meanings_.clear();
   for (const CTrnEngine::TokenMeaning& meaning : document_->Engine()->GetTokenMeanings(token, CIntelisense::kMaxLines)) {
     meaningRecords_.push_back(meaning.record);
-    meanings_.push_back(FromCodePage(meaning.translation, "CP1250"));
+    meanings_.push_back(FromCodePage(meaning.translation, document_->Engine()->GetTargetCodePage()));
   }
   return !meanings_.isEmpty();
 }

@@ -1,6 +1,8 @@
 #include "7-front/app/help/help_viewer.h"
 
-#include <QDesktopServices>
+#include <QApplication>
+#include <QPointer>
+#include <QTextBrowser>
 #include <filesystem>
 
 #include "7-front/app/startup/zyl_app.h"
@@ -11,6 +13,11 @@ namespace {
 CHelpViewer::UrlOpener& Opener() {
   static CHelpViewer::UrlOpener opener;
   return opener;
+}
+
+QPointer<QTextBrowser>& GuideWindow() {
+  static QPointer<QTextBrowser> window;
+  return window;
 }
 
 }  // namespace
@@ -37,7 +44,33 @@ bool CHelpViewer::ShowTopic(const QString& topic) {
   const CZylApp* app = CZylApp::Get();
   const QUrl url = TopicUrl(app != nullptr ? app->LoadedTableLetter() : 'A', topic);
   if (url.isEmpty()) return false;
-  return Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
+  return Opener() ? Opener()(url) : ShowInWindow(url);
 }
+
+bool CHelpViewer::ShowInWindow(const QUrl& url) {
+  QPointer<QTextBrowser>& window = GuideWindow();
+  if (window.isNull()) {
+    window = new QTextBrowser;
+    window->setObjectName(QStringLiteral("guideWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setOpenExternalLinks(true);
+    window->resize(760, 620);
+    QObject::connect(window, &QTextBrowser::sourceChanged, window,
+                     [browser = window.data()] { browser->setWindowTitle(browser->documentTitle()); });
+  }
+  // Help asked from a modal dialog belongs to the dialog: a window of its
+  // own would be blocked by it.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == window.data()) owner = nullptr;
+  if (window->parentWidget() != owner) window->setParent(owner, Qt::Window);
+  window->setSource(url);
+  if (!url.fragment().isEmpty()) window->scrollToAnchor(url.fragment());
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return true;
+}
+
+QTextBrowser* CHelpViewer::Window() { return GuideWindow().data(); }
 
 void CHelpViewer::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }

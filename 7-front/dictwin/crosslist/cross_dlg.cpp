@@ -158,14 +158,20 @@ void CCrossDlg::LayOut() {
   const int sb = scrollBar_->sizeHint().width();
   const int buttonTop = std::max(0, (r - 5) / 2);
   int right = w - m;
+  int buttonHeight = kButtonHeight;
   for (QPushButton* button : {close_, clear_, copy_}) {
     const bool shown = button == close_ || buttonsShown_;
     button->setVisible(shown);
     if (!shown) continue;
-    button->setGeometry(right - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
-    right -= kButtonWidth + 2;
+    // At least as wide and high as the caption needs: "Clear History"
+    // does not fit the usual button in every font.
+    const QSize needed = button->sizeHint();
+    const int buttonWidth = std::max(kButtonWidth, needed.width());
+    buttonHeight = std::max(buttonHeight, needed.height());
+    button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, std::max(kButtonHeight, needed.height()));
+    right -= buttonWidth + 2;
   }
-  const int d = std::max(r + 18, buttonTop + kButtonHeight + 4);
+  const int d = std::max(r + 18, buttonTop + buttonHeight + 4);
   const int rows = std::max(1, (height() - r + 15 - d) / r);
   const int b = r * rows + d + 4;
   scrollBar_->setGeometry(w - m - sb, d, sb, b - d);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "2-foundation/string_table.h"
 #include "5-models/proofing/spell_text.h"
 #include "5-models/keyboard/keyboard_emulation.h"
+#include "5-models/workspace_model/language_names.h"
 #include "7-front/proofing/spell_dlg.h"
 
 namespace {
@@ -31,7 +33,7 @@ constexpr int kHeight = 155;
 constexpr int kMaxWidth = 1600;
 constexpr int kMinWidth = 550;
 constexpr int kStatusHeight = 22;
-constexpr int kFieldTop = 12;
+constexpr int kLabelTop = 6;
 constexpr char kSection[] = "DICEDIT";
 const char* const kFieldNames[6] = {"124", "128", "129", "137", "138", "139"};
 
@@ -70,6 +72,8 @@ CDicEdit::CDicEdit(QWidget* parent, const CDicEditSetup& setup)
     fields_[i]->setObjectName(QString::fromLatin1(kFieldNames[i]));
     fields_[i]->setMaxLength(kFieldLimit);
     fields_[i]->installEventFilter(this);
+    labels_[i] = new QLabel(this);
+    labels_[i]->setBuddy(fields_[i]);
   }
   help_->setObjectName(QStringLiteral("57670"));
   help_->setEnabled(false);  // the program has no help file
@@ -87,6 +91,17 @@ const char* CDicEdit::CodePageOf(int field) const {
 
 QLineEdit* CDicEdit::Field(int field) const {
   return field >= 1 && field <= 6 ? fields_[static_cast<size_t>(field - 1)] : nullptr;
+}
+
+QLabel* CDicEdit::Label(int field) const {
+  return field >= 1 && field <= 6 ? labels_[static_cast<size_t>(field - 1)] : nullptr;
+}
+
+std::string CDicEdit::SideName(bool homeSide) const {
+  const int index = homeSide ? 0 : setup_.languageIndex;
+  if (index < 0) return {};
+  std::string name = InterfaceLanguageName(index);
+  return name.empty() ? PairNameWithoutCode(LoadResourceString(kStrHomeLanguage + index)) : name;
 }
 
 void CDicEdit::SetTexts(const EntryTexts& texts) {
@@ -134,6 +149,15 @@ void CDicEdit::InitDialog() {
   }
   if (!setup_.clenFlag) Field(4)->setMaxLength(kFieldLimit);
   for (int field : {1, 2}) Field(field)->setTextMargins(0, 0, 0, 0);
+  // Each field is named above it: the two sides by their languages, then
+  // TYPE and CLEN.
+  const bool reverse = setup_.direction != 0;
+  const QString names[4] = {FromCodePage(SideName(reverse)), FromCodePage(SideName(!reverse)),
+                            ResourceText(kStrTypeLabel), ResourceText(kStrClenLabel)};
+  for (int field = 1; field <= 6; ++field) {
+    Field(field)->setToolTip(names[std::min(field, 4) - 1]);
+    Label(field)->setVisible(field <= 3 || (field == 4 && setup_.clenFlag));
+  }
   PlaceOnScreen();
   LayoutControls();
   PlaceStartFocus();
@@ -182,10 +206,28 @@ void CDicEdit::LayoutControls() {
   for (QPushButton* button : buttons) in.buttonWidths += button->sizeHint().width();
   const EditorLayout l = LayOutEntryEditor(in);
   const int height = setup_.lineHeight + 4;
-  for (int i = 0; i < 3; ++i) Field(4 + i)->setGeometry(l.clenLeft[i], kFieldTop, letterWidth, height);
-  Field(1)->setGeometry(l.headwordLeft, kFieldTop, l.headwordWidth, height);
-  Field(2)->setGeometry(l.translationLeft, kFieldTop, l.translationWidth, height);
-  Field(3)->setGeometry(l.typeLeft, kFieldTop, letterWidth, height);
+  const int labelHeight = Label(1)->fontMetrics().height() + 2;
+  const int fieldTop = kLabelTop + labelHeight + 2;
+  // A label as wide as the room above its field allows, shortened with an
+  // ellipsis beyond that (the whole text is the field's tip).
+  const auto placeLabel = [&](int field, int left, int width) {
+    QLabel* label = Label(field);
+    const QString text = Field(field)->toolTip();
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, width)));
+    label->setGeometry(left, kLabelTop, width, labelHeight);
+  };
+  placeLabel(1, l.headwordLeft, l.headwordWidth);
+  placeLabel(2, l.translationLeft, l.translationWidth);
+  // The one-letter fields are narrow: TYPE's label ends at its field's
+  // right edge, the CLEN fields' one label spans up to the headword's.
+  const int typeLabelWidth = std::min(Label(3)->fontMetrics().horizontalAdvance(Field(3)->toolTip()) + 2,
+                                      l.typeLeft + letterWidth - l.translationLeft);
+  placeLabel(3, l.typeLeft + letterWidth - typeLabelWidth, typeLabelWidth);
+  placeLabel(4, l.clenLeft[0], l.headwordLeft - l.clenLeft[0] - 4);
+  for (int i = 0; i < 3; ++i) Field(4 + i)->setGeometry(l.clenLeft[i], fieldTop, letterWidth, height);
+  Field(1)->setGeometry(l.headwordLeft, fieldTop, l.headwordWidth, height);
+  Field(2)->setGeometry(l.translationLeft, fieldTop, l.translationWidth, height);
+  Field(3)->setGeometry(l.typeLeft, fieldTop, letterWidth, height);
   int x = l.firstButtonLeft;
   const int buttonTop = kHeight - kStatusHeight - 10 - help_->sizeHint().height();
   for (QPushButton* button : buttons) {
@@ -223,9 +265,11 @@ void CDicEdit::OnFieldFocus(int field) {
 }
 
 void CDicEdit::UpdateTitle(int field) {
+  // The languages as the interface names them ("English word"), not the
+  // pairs' identifiers with their codes.
   EditorTitleTexts texts;
-  if (setup_.languageIndex >= 0) texts.foreignName = LoadResourceString(kStrHomeLanguage + setup_.languageIndex);
-  texts.homeName = LoadResourceString(kStrHomeLanguage);
+  texts.foreignName = SideName(false);
+  texts.homeName = SideName(true);
   texts.wordLabel = LoadResourceString(kStrWordLabel);
   texts.typeLabel = LoadResourceString(kStrTypeLabel);
   texts.clenLabel = LoadResourceString(kStrClenLabel);

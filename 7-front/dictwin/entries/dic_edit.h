@@ -7,6 +7,7 @@
 
 #include "5-models/dictwin_model/entry_rules.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -46,9 +47,14 @@ class CDicEdit : public QDialog {
   void SetSpelling(bool on, SpellDialogService* dialog);
   // A field by number 1..6 (null for a number outside).
   QLineEdit* Field(int field) const;
+  // The label above a field (null for a number outside).
+  QLabel* Label(int field) const;
   // Sets the dialog up (the first show does it).
   void InitDialog();
   void UpdateTitle(int field);
+  // A side's language as the interface names it ("English"); the home
+  // side's with homeSide.
+  std::string SideName(bool homeSide) const;
   // Runs the spelling check of one word field; false when its dictionaries
   // could not be opened (message 69 was shown).
   bool SpellCheckField(bool homeLanguage, int field);
@@ -71,6 +77,7 @@ class CDicEdit : public QDialog {
 
   CDicEditSetup setup_;
   std::array<QLineEdit*, 6> fields_{};
+  std::array<QLabel*, 6> labels_{};
   QPushButton* help_;
   QPushButton* cancel_;
   QPushButton* ok_;

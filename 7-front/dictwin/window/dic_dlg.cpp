@@ -415,9 +415,14 @@ void CDicDlg::InitDialog() {
 }
 
 void CDicDlg::PlaceOnScreen() {
-  // The stored rectangle is the window's with its frame.
+  // The stored size is the window's inside its frame: before the window
+  // manager has framed a new window its frame is unknown, so a size with
+  // the frame would come back larger by the frame at every opening.
+  // Where the frame is known already, the whole window must fit the screen.
   const QSize frame = frameGeometry().size() - geometry().size();
   DicPlacement placement = placement_;
+  placement.width += frame.width();
+  placement.height += frame.height();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect whole = screen->geometry();
     const QRect area = screen->availableGeometry();
@@ -441,8 +446,8 @@ void CDicDlg::SavePlacement() {
   if (isMaximized() || isMinimized() || (x() < 0 && y() < 0)) return;
   write("DicX", x());
   write("DicY", y());
-  write("DicW", frameGeometry().width());
-  write("DicH", frameGeometry().height());
+  write("DicW", width());
+  write("DicH", height());
 }
 
 // ---- Sides ----

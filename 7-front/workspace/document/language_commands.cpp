@@ -15,6 +15,7 @@ int TtsValueOfCommand(int commandId) {
 bool IsLanguageDirectionOrSpeechCommand(int commandId) {
   return LanguageStringOfCommand(commandId) != 0 || TtsValueOfCommand(commandId) != 0 ||
          commandId == ID_DIRECTION_0 || commandId == ID_DIRECTION_1 || commandId == ID_DIRECTION_SWAP ||
+         commandId == ID_TARGET_CZECH || commandId == ID_TARGET_SLOVAK ||
          commandId == ID_SPEECH_MIXED || commandId == ID_SPEECH_BORN || commandId == ID_SPEECH_SYNT ||
          (commandId >= ID_SPEAKER_1 && commandId <= ID_SPEAKER_4);
 }

@@ -6,6 +6,10 @@
 inline constexpr int ID_DIRECTION_0 = 32818;
 inline constexpr int ID_DIRECTION_1 = 32819;
 inline constexpr int ID_DIRECTION_SWAP = 32841;
+// The home language of the pairs: translation into (and from) Czech or
+// Slovak.
+inline constexpr int ID_TARGET_CZECH = 33100;
+inline constexpr int ID_TARGET_SLOVAK = 33101;
 inline constexpr int ID_SPEECH_MIXED = 32900;
 inline constexpr int ID_SPEECH_SYNT = 32901;
 inline constexpr int ID_SPEECH_BORN = 32907;

@@ -40,13 +40,14 @@ constexpr int ID_FILE_SAVE_AS = 57604;
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString FromCodePage(const std::string& s) { return FromUtf8(CodePageToUtf8(s, "CP1250")); }
 
-// The name the file dialog proposes for a pane without a file: the title
-// cut to eight characters and before the first character that a file name
-// had better not hold.
+// The name the file dialog proposes for a pane without a file: the whole
+// title ("Translation", "Source text"), cut before the first character that
+// would make it a path or a pattern.
 std::string ProposedName(const std::string& title) {
-  std::string name = title.substr(0, 8);
-  const size_t cut = name.find_first_of(" #%;/\\");
+  std::string name = title;
+  const size_t cut = name.find_first_of("#%;/\\");
   if (cut != std::string::npos) name.resize(cut);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
   return name;
 }
 

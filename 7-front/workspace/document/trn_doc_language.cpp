@@ -3,6 +3,7 @@
 
 #include "4-translation/engine/engine_profile.h"
 #include "2-foundation/letters.h"
+#include "2-foundation/pair_target.h"
 #include "2-foundation/settings_paths.h"
 #include "2-foundation/string_table.h"
 #include "5-models/keyboard/keyboard_emulation.h"
@@ -14,12 +15,19 @@ namespace {
 
 constexpr int kStrSectionOptions = 32;
 constexpr int kMorphologyLanguages = 8;
+constexpr int kStrPairNames = 2000;
 
 SpeechModes ModesOf(const CTrnEngine& engine) { return {engine.Mixed(), engine.Born(), engine.Synt()}; }
 
 }  // namespace
 
 bool CTrnDoc::IsLanguageCommandEnabled(int commandId) const {
+  if (commandId == ID_TARGET_CZECH || commandId == ID_TARGET_SLOVAK) {
+    // A home language whose data for the current language is installed.
+    std::string current, path;
+    m_Engine.GetLanguageName(current);
+    return FindLanguageDataFor(current, commandId == ID_TARGET_SLOVAK ? "SK" : "CZ", path) != 0;
+  }
   const int languageString = LanguageStringOfCommand(commandId);
   if (languageString == 0) return true;
   // A language whose data is not installed cannot be chosen.
@@ -31,10 +39,15 @@ bool CTrnDoc::IsLanguageCommandChecked(int commandId) const {
   if (const int languageString = LanguageStringOfCommand(commandId)) {
     std::string current;
     m_Engine.GetLanguageName(current);
-    return IsLanguageCommandEnabled(commandId) && current == LoadResourceString(languageString);
+    // By the language, not by its name: a name stored under another
+    // interface language ("English EN" in the Czech one) is the same pair.
+    return IsLanguageCommandEnabled(commandId) && GetLanguageIndex(current) == languageString - kStrPairNames;
   }
   if (const int tts = TtsValueOfCommand(commandId)) return m_Engine.Tts() == tts;
   switch (commandId) {
+    case ID_TARGET_CZECH:
+    case ID_TARGET_SLOVAK:
+      return TargetLanguageCode() == (commandId == ID_TARGET_SLOVAK ? "SK" : "CZ");
     case ID_DIRECTION_0:
       return m_Engine.GetDirectionPreference() == 0;
     case ID_DIRECTION_1:
@@ -65,6 +78,13 @@ bool CTrnDoc::OnLanguageCommand(int commandId) {
   std::string language;
   m_Engine.GetLanguageName(language);
   switch (commandId) {
+    case ID_TARGET_CZECH:
+    case ID_TARGET_SLOVAK:
+      // The same language opens again with the other home language's data.
+      if (!IsLanguageCommandEnabled(commandId) || IsLanguageCommandChecked(commandId)) return true;
+      SetTargetLanguageCode(commandId == ID_TARGET_SLOVAK ? "SK" : "CZ");
+      SwitchLanguage(language, 1);
+      return true;
     case ID_DIRECTION_SWAP:
       return OnLanguageCommand(m_Engine.GetDirectionPreference() != 0 ? ID_DIRECTION_0 : ID_DIRECTION_1);
     case ID_DIRECTION_0:

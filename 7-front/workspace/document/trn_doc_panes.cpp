@@ -1,11 +1,15 @@
 // The document's paragraph buttons and the direction text of titles.
+#include "2-foundation/letters.h"
+#include "2-foundation/pair_target.h"
 #include "2-foundation/string_table.h"
+#include "5-models/workspace_model/language_names.h"
 #include "7-front/workspace/document/trn_doc.h"
 
 namespace {
 
 constexpr int kStrHomeLanguage = 29;
 constexpr int kStrDataHomeLanguage = 64592;
+constexpr int kStrPairNames = 2000;
 constexpr size_t kNameLetters = 3;
 
 }  // namespace
@@ -22,9 +26,16 @@ bool CTrnDoc::InterfaceHomeIsMissing() {
 
 void CTrnDoc::AppendDirectionText(std::string& text) const {
   if (!m_Engine.IsPairOpen()) return;
-  std::string language;
-  m_Engine.GetLanguageName(language);
-  const std::string home = PairHomeName();
+  // Both sides named in the interface's language ("Ang->Čes" in the Czech
+  // one), and the home side as the pair opened it: Czech, or Slovak.
+  std::string stored;
+  m_Engine.GetLanguageName(stored);
+  const int foreignIndex = GetLanguageIndex(stored);
+  const int homeIndex = HomeLanguageIndex(foreignIndex, TargetLanguageCode());
+  std::string language = LoadResourceString(kStrPairNames + foreignIndex);
+  if (language.empty()) language = stored;
+  std::string home = LoadResourceString(kStrPairNames + homeIndex);
+  if (home.empty()) home = PairHomeName();
   bool homeFirst = m_Engine.GetDirection() != 0;
   if (m_nEditSide == 1) homeFirst = true;
   if (m_nEditSide == 2) homeFirst = false;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kStrCheckComplete = 68;
+constexpr int kStrContinueFromStart = 70;
 
 // A spelling check over an editor of the window: positions are the
 // editor's (paragraph breaks as CR LF), text in the pane's code page.
@@ -99,7 +100,8 @@ int CTrnDoc::OnSpellCheck() {
   if (!m_pSpeller->OpenLanguage(home, languageIndex)) return 0;
   int start = 0, end = 0;
   editor->GetSel(start, end);
-  if (start == end) {
+  const bool fromCaret = start == end;
+  if (fromCaret) {
     editor->LockText();
     end = editor->GetCachedTextLength();
     editor->UnlockText();
@@ -107,7 +109,19 @@ int CTrnDoc::OnSpellCheck() {
   EditorSpellTarget target(*editor);
   TSpellText check(target, *m_pSpeller);
   check.languageIndex = languageIndex;
-  const int result = check.CheckRange(start, end, m_pSettingsDialogs->SpellDialog());
+  int result = check.CheckRange(start, end, m_pSettingsDialogs->SpellDialog());
+  // A check from the caret that reached the end has not seen the text
+  // before the caret: the user may go on from the beginning, and only a
+  // check of the whole text is complete.
+  if (result && fromCaret && start > 0) {
+    if (CurrentNotifier().ShowMessageBox({LoadResourceString(kStrContinueFromStart), MessageButtons::kYesNo,
+                                          MessageIcon::kQuestion}) != MessageResult::kYes) {
+      m_pSpeller = std::make_unique<TSpeller>();
+      return 0;
+    }
+    // Corrections after the caret do not move the text before it.
+    result = check.CheckRange(0, start, m_pSettingsDialogs->SpellDialog());
+  }
   if (result)
     CurrentNotifier().ShowMessageBox(
         {LoadResourceString(kStrCheckComplete), MessageButtons::kOk, MessageIcon::kWarning});

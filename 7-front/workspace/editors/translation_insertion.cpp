@@ -231,7 +231,18 @@ void CDstEdit::ReplaceLastTranslation(const std::string& text, const CFormatArra
   if (insertAtCaret_) return;
   const int length = TextLength();
   if (lastTranslationStart_ < 0) lastTranslationStart_ = length;
-  SetSel(std::min(lastTranslationStart_, length), length);
+  int start = std::min(lastTranslationStart_, length);
+  // The separator that set the translation apart from the text before it
+  // (a space or a paragraph break) stays: it was chosen by the source
+  // sentence's place, and a later rewrite (a new meaning, another
+  // language) happens wherever the source's caret now is, which would
+  // choose anew and could join the translation to the line above.
+  std::string old;
+  GetTextRange(start, length, old);
+  size_t kept = 0;
+  while (kept < old.size() && IsWhite(old[kept])) ++kept;
+  if (kept < old.size()) start += static_cast<int>(kept);
+  SetSel(start, length);
   PutTranslation(text, runs, flags);
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "2-foundation/code_page.h"
@@ -249,9 +250,15 @@ CCharFormat CTrnEdit::FontFormat(const QFont& font) const {
   std::strncpy(f.szFaceName, face.c_str(), CCharFormat::kFaceNameSize - 1);
   f.bCharSet = static_cast<uint8_t>(PaneCharSet());
   f.bPitchAndFamily = PitchAndFamilyOf(font);
-  const double points = font.pointSizeF() > 0 ? font.pointSizeF()
-                                              : font.pixelSize() * 72.0 / std::max(logicalDpiY(), 1);
-  f.yHeight = static_cast<int32_t>(std::lround(points * 20));
+  if (font.pointSizeF() > 0) {
+    f.yHeight = static_cast<int32_t>(std::lround(font.pointSizeF() * 20));
+  } else {
+    // A pixel height becomes whole points, rounded as the settings' sizes
+    // were meant: 13 pixels at 96 per inch are 10 points, not 9.75.
+    const int dpi = std::max(logicalDpiY(), 1);
+    const int points = (std::abs(font.pixelSize()) * 72 + dpi / 2) / dpi;
+    f.yHeight = static_cast<int32_t>(points * 20);
+  }
   return f;
 }
 

@@ -251,6 +251,28 @@ TEST_F(DicWindowTest, SwappingTheDirectionKeepsTheEntryAndClosingSwapsBack) {
   EXPECT_EQ(document_->Engine().GetDirection(), 0);
 }
 
+// A window manager frames a window only after it is mapped, so the window
+// is placed while its frame is still unknown; closing and opening it again
+// must not make it larger by the frame each time.
+TEST_F(DicWindowTest, ClosingAndOpeningAgainKeepsTheWindowsPlaceAndSize) {
+  const std::pair<const char*, int> stored[] = {{"DicX", 30}, {"DicY", 40}, {"DicW", 600}, {"DicH", 450}};
+  for (const auto& [key, value] : stored) Profile().WriteProfileInt("Dictionary Layout", key, value);
+  QSize framed;
+  for (int round = 0; round < 3; ++round) {
+    CDicDlg window(document_.get(), nullptr, 0, 0);
+    window.SetServices(&services_);
+    window.SetTimers(std::make_unique<ManualDicTimers>(&timers_));
+    window.InitDialog();
+    window.show();
+    QApplication::processEvents();
+    if (round == 0) framed = window.frameGeometry().size();
+    EXPECT_EQ(window.frameGeometry().size(), framed) << round;
+    window.reject();
+  }
+  for (const auto& [key, value] : stored)
+    EXPECT_EQ(Profile().GetProfileInt("Dictionary Layout", key, -1), value) << key;
+}
+
 TEST_F(DicWindowTest, CtrlKeysOfTheWordLine) {
   auto window = OpenWindow();
   Type(*window, QStringLiteral("cat"));
@@ -289,7 +311,7 @@ TEST_F(DicWindowTest, PlacementComesBackOnTheScreen) {
   EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                     << frame.height();
   EXPECT_EQ(frame.width(), area.width());
-  EXPECT_EQ(frame.height(), 350);
+  EXPECT_EQ(window->height(), 350);  // the stored size is inside the frame
   window->move(area.left() + 10, area.top() + 20);
   window->reject();
   EXPECT_EQ(Profile().GetProfileInt("Dictionary Layout", "DicX", 0), area.left() + 10);

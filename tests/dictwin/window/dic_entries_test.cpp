@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -84,6 +85,37 @@ TEST_F(DicEntriesTest, AnEditIsWrittenAndAPlainOkChangesNoByte) {
   EXPECT_EQ(Column(*window, Model::kTranslation)[0], "kočička domácí");
   EXPECT_EQ(Column(*window, Model::kType)[0], "Z");  // untouched: as stored
   EXPECT_FALSE(TablesAsSaved());
+}
+
+// The editor names its fields above them and its title names the focused
+// field's language as the interface does, not by the pair's identifier.
+TEST_F(DicEntriesTest, TheEditorLabelsItsFieldsAndTitlesByLanguageNames) {
+  std::string word = "cat";
+  auto window = OpenWindow(&word);
+  std::vector<std::string> titles;
+  std::vector<std::vector<std::string>> labels;
+  services_.onEntryEditor = [&](CDicEdit& editor) {
+    editor.InitDialog();
+    for (int field = 1; field <= 2; ++field) {
+      editor.UpdateTitle(field);
+      titles.push_back(editor.windowTitle().toStdString());
+    }
+    std::vector<std::string> shown;
+    for (int field = 1; field <= 3; ++field) {
+      EXPECT_EQ(editor.Label(field)->buddy(), editor.Field(field)) << field;
+      EXPECT_FALSE(editor.Label(field)->isHidden()) << field;
+      EXPECT_LE(editor.Label(field)->geometry().bottom(), editor.Field(field)->geometry().top()) << field;
+      shown.push_back(editor.Label(field)->text().toStdString());
+    }
+    labels.push_back(shown);
+    return static_cast<int>(QDialog::Rejected);
+  };
+  window->OnEditEntry();
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[0], "Dictionary entry: English word");
+  EXPECT_EQ(titles[1], "Dictionary entry: Czech word");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0], (std::vector<std::string>{"English", "Czech", "TYPE code"}));
 }
 
 // With the spelling option on, OK checks each field in its language in the

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
@@ -234,6 +235,12 @@ TEST_F(DicWindowTest, TheParallelListCopiesItsRowsAndClearsTheHistory) {
   dialog.SetButtonsShown(true);
   dialog.InitDialog();
   ASSERT_EQ(dialog.Columns()->RowsModel()->rowCount(), 2);
+  // Every button is wide and high enough for its caption.
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(&dialog)) continue;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString();
+  }
   dialog.CopyAll();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "house \\\\ dům\r\ncat \\\\ kočka\r\n");
   dialog.ClearHistory();

@@ -140,6 +140,27 @@ TEST_F(AutoCorrectTest, ReplaceWordAnswersFromTheListInTheTypedCase) {
   for (const auto& c : cases) EXPECT_EQ(correct.ReplaceWord(c.typed), c.result) << c.typed;
 }
 
+// Two capitals typed before small letters: the second goes small, when the
+// switch is on, and the list then sees the mended word.
+TEST_F(AutoCorrectTest, TwoInitialCapitalsLoseTheSecond) {
+  TAutoCorrect correct;
+  correct.Open(0, "English EN");
+  struct {
+    const char* typed;
+    const char* on;
+  } cases[] = {{"THe", "The"},           {"INitial", "Initial"}, {"CApitals", "Capitals"}, {"TEh", "The"},
+               {"CD", "CD"},             {"ABC", "ABC"},         {"ABc1", "ABc1"},         {"tHe", "tHe"},
+               {"T-shirt", "T-shirt"},   {"The", "The"},         {"IT", "IT"}};
+  for (const auto& c : cases) EXPECT_EQ(correct.ReplaceWord(c.typed), c.on) << c.typed;
+  ASSERT_TRUE(correct.SaveSwitches({false, true, true, true}));
+  EXPECT_EQ(correct.ReplaceWord("THe"), "THe");
+  EXPECT_EQ(correct.ReplaceWord("Teh"), "The");
+  // With the list off the capitals are still mended.
+  ASSERT_TRUE(correct.SaveSwitches({true, true, true, false}));
+  EXPECT_EQ(correct.ReplaceWord("THe"), "The");
+  EXPECT_EQ(correct.ReplaceWord("teh"), "teh");
+}
+
 TEST_F(AutoCorrectTest, WithoutAnOpenListTheWordComesBackUnchanged) {
   TAutoCorrect never;
   EXPECT_EQ(never.ReplaceWord("teh"), "teh");

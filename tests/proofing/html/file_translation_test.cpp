@@ -118,8 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"BlanksBetweenTags", "<P>  </P>\n<P>x y</P>", "<P>  </P>\n<P>[x y]</P>"},
         HtmlCase{"DotsInsideWordsDoNotCut", "<P>See www.example.com/a/b now.</P>",
                  "<P>[See www.example.com/a/b now.]</P>"},
-        // A reference left standing is a word of its own, and its ';' ends a piece.
-        HtmlCase{"Entities", "<P>caf&eacute; &lt;b&gt;</P>", "<P>[" + Cp("café") + "  &lt;][ b &gt;][ ]</P>"}),
+        // Markup characters written as references are text glued to their
+        // words and are written back as references; a reference left
+        // standing is a word of its own, and its ';' ends no sentence.
+        HtmlCase{"Entities", "<P>caf&eacute; &lt;b&gt; tag</P>", "<P>[" + Cp("café") + " &lt;b> tag]</P>"},
+        HtmlCase{"ReferenceSemicolon", "<P>a&#20013;b; c</P>", "<P>[a &#20013; b;][ c]</P>"}),
     [](const testing::TestParamInfo<HtmlCase>& info) { return info.param.name; });
 
 TEST_F(FileTranslationTest, LongPagesCrossManyBlocksWithoutLosingAByte) {
@@ -178,7 +181,7 @@ TEST_F(FileTranslationTest, AUtf8PageIsConvertedAndDeclaresOneCorrectCharset) {
   std::string output;
   EXPECT_EQ(Html(page, output, &translator), 1);
   EXPECT_EQ(output, "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1250\"><title>T</title></head>"
-                    "<body><p>[" + Cp("Řeka teče.") + "] [ &#20013;][  &#25991;][ ]</p></body></html>");
+                    "<body><p>[" + Cp("Řeka teče.") + "] [ &#20013;  &#25991; ]</p></body></html>");
 }
 
 TEST_F(FileTranslationTest, CharsetDetection) {

@@ -85,6 +85,7 @@ TRN_PRINT_FIELDS(HostilePage, 3)
 
 const HostilePage kHostilePages[] = {
     {"DecimalReferencesInText", "<p>Look &#60;img src=x onerror=alert(1)&#62; here.</p>", "<img"},
+    {"NamedReferencesInText", "<p>Look &lt;img src=x onerror=&quot;alert(1)&quot;&gt; here.</p>", "<img"},
     {"HexReferencesInText", "<p>&#x3C;script&#x3E;alert(1)&#x3C;/script&#x3E; and text</p>", "<script>"},
     {"AnAttributeWithAnAngleBracket", "<p title='a > b &#39; onmouseover=&#39;alert(1)'>Some words.</p>",
      "' onmouseover='"},

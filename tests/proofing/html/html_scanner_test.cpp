@@ -187,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntityCase{"NbspIsNotDecoded", "a&nbsp;b", "a &nbsp; b"},
         EntityCase{"AmpersandByNumberIsNotDecodedTwice", "&#38;amp;", "&amp;"},
         EntityCase{"CaseCounts", "&Eacute;&EACUTE;", Cp("É") + " &EACUTE; "},
-        EntityCase{"HugeNumber", "&#99999999999;", " &#99999999999; "}),
+        EntityCase{"HugeNumber", "&#99999999999;", " &#99999999999; "},
+        // The markup characters become characters, glued to their words as
+        // the page shows them; the ampersand stays a reference.
+        EntityCase{"MarkupByName", "use &lt;b&gt; or &quot;q&quot; &apos;s", "use <b> or \"q\" 's"},
+        EntityCase{"AmpersandBeforeAName", "&amp;lt;", " &amp; lt;"}),
     [](const testing::TestParamInfo<EntityCase>& info) { return info.param.name; });
 
 TEST(HtmlScannerTest, ReferencesFollowTheScannersCodePage) {

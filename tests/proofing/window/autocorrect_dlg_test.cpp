@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "2-foundation/ini_profile.h"
@@ -21,8 +23,8 @@ class AutoCorrectDialogTest : public testing::Test {
  protected:
   void SetUp() override {
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
-             {2000, "Czech CZ"}, {2002, "English EN"}, {2101, "CZEN.DBF"}, {2103, "ENCZ.DBF"},
-             {61264, "AutoCorrect"}, {61265, "options"}})
+             {2000, "Czech CZ"}, {2002, "English EN"}, {10166, "&Replace:"}, {10167, "&With:"}, {2101, "CZEN.DBF"}, {2103, "ENCZ.DBF"},
+             {2042, "English"}, {61264, "AutoCorrect"}, {61265, "options"}})
       Strings().Set(id, text);
     lists_.Open(0, "English EN");
   }
@@ -48,7 +50,13 @@ class AutoCorrectDialogTest : public testing::Test {
 TEST_F(AutoCorrectDialogTest, EditsReachTheFilesOnOkAndTheCorrectionAtOnce) {
   ASSERT_FALSE(lists_.ListPath().empty());
   TAutocorrectOptionsDlg dialog(lists_, font_, "CP1250", nullptr);
-  EXPECT_EQ(dialog.windowTitle(), "AutoCorrect : English EN options");
+  // The language as the interface names it, and labels whose '&' marks
+  // the shortcut to their edit rather than showing as a character.
+  EXPECT_EQ(dialog.windowTitle(), "AutoCorrect: English");
+  std::map<QString, QWidget*> buddies;
+  for (QLabel* label : dialog.findChildren<QLabel*>()) buddies[label->text()] = label->buddy();
+  EXPECT_EQ(buddies[QStringLiteral("&Replace:")], dialog.WordEdit());
+  EXPECT_EQ(buddies[QStringLiteral("&With:")], dialog.ReplacementEdit());
   // The feature starts off: its four switches wait for it.
   EXPECT_FALSE(dialog.Box(111)->isChecked());
   EXPECT_FALSE(dialog.Box(108)->isEnabled());

@@ -261,7 +261,7 @@ TEST_F(PaneFiles, SaveAsProposesThePanesOwnNameAndAsksBeforePlainText) {
   // Cancel in the dialog writes nothing.
   EXPECT_FALSE(doc_->OnFileSaveAs());
   ASSERT_EQ(dialogs_.asked.size(), 1u);
-  EXPECT_EQ(dialogs_.asked[0].name, "Translat");
+  EXPECT_EQ(dialogs_.asked[0].name, "Translation");
   EXPECT_FALSE(dialogs_.asked[0].open);
   EXPECT_EQ(dialogs_.asked[0].titleId, 61441);
   // Plain text: No to the question about formats keeps everything.
