@@ -596,7 +596,7 @@ TEST_F(TranslateCommand, ClauseRulesOfEnglishReadAsCzech) {
       {"My wife bakes bread on Saturday.", "Moje manželka peče chléb v sobotu."},
       {"He is at home.", "Je doma."},
       {"Mice live in the old barn.", "Myši žijí ve staré stodole."},
-      {"It also preserves the owner.", "Také udržuje majitele."},
+      {"It also preserves the owner.", "Také udržuje vlastníka."},
       {"Did you see the new bridge?", "Viděl jsi nový most?"},
       {"The file is on the screen.", "Soubor je na obrazovce."},
   };

@@ -287,6 +287,22 @@ TEST(PhraseRuleSource, TheStarterRulesAreSound) {
   EXPECT_GT(rules.size(), 100u);
 }
 
+TEST(PhraseRuleSource, TheEnglishCzechRulesAreSoundAndRepeatNoSharedRule) {
+  // The pair's own rules join the shared ones in one sub-file: each must
+  // parse, and none may repeat a shared rule's text.
+  auto read = [](const char* name) {
+    std::ifstream in(std::string(TRN_SOURCE_DIR) + "/data/rules/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParsePhraseRuleSource(text.str());
+  };
+  const std::vector<std::string> shared = read("en_phrase_rules.txt");
+  const std::vector<std::string> own = read("en_cs_phrase_rules.txt");
+  ASSERT_FALSE(own.empty());
+  for (const std::string& rule : own)
+    EXPECT_EQ(std::find(shared.begin(), shared.end(), rule), shared.end()) << rule;
+}
+
 TEST(EnglishForms, IrregularPluralsAndDegrees) {
   const auto forms = ParseIrregularForms(
       "# irregular forms\nnoun child children\nnoun fish fish fishes\nadj good better best\nadj far farther "
