@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/sentence_driver.h"
 #include "4-translation/passes/driver/target_handover.h"
 #include "4-translation/passes/driver/tokenizer.h"
@@ -126,6 +127,46 @@ TEST_F(GermanPassesTest, InfinitivesJoinTheirModalVerbs) {
       EXPECT_EQ(Phrases()[1].targetFeatures.GetAt(0), (kMussForms & ~0x8000u)) << c.modal;
     }
   }
+}
+
+// A noun subject gives the modal no form: it takes the third person of its
+// own reading ("kann" is first or third singular), else it would come out
+// as an infinitive. A subject pronoun next to it gives the form instead.
+TEST_F(GermanPassesTest, ModalWithoutSubjectFormTakesItsOwnReading) {
+  constexpr uint32_t kFirst = 0x8000 | 0x200 | 0x10 | 0x8000000;
+  constexpr uint32_t kThird = 0x20000 | 0x200 | 0x10 | 0x8000000;
+  constexpr uint32_t kConditionalThird = 0x20000 | 0x200 | 0x10 | 0x2000000;
+  struct Case {
+    std::vector<Word> words;
+    int modal;
+    uint32_t own[2];
+    uint32_t wanted;
+  } cases[] = {
+      {{{"Der"}, {"Mann", kNoun}, {"kann"}, {"lesen", kVerb}, {"."}}, 2, {kFirst, kThird}, kThird},
+      {{{"Der"}, {"Mann", kNoun}, {"kann"}, {"lesen", kVerb}, {"."}}, 2, {kThird, kFirst}, kThird},
+      {{{"Das"}, {CP1250("könnte")}, {"helfen", kVerb}, {"."}}, 1, {0x8000 | 0x200 | 0x10 | 0x2000000, kConditionalThird},
+       kConditionalThird},
+      // The pronoun gives the person; the modal's own reading is not taken.
+      {{{"Ich"}, {"kann"}, {"lesen", kVerb}, {"."}}, 1, {kFirst, kThird}, kVerb},
+      {{{"Heute"}, {"kann"}, {"ich"}, {"lesen", kVerb}, {"."}}, 1, {kFirst, kThird}, kVerb},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    CPhrase& modal = Phrases()[c.modal];
+    for (uint32_t value : c.own) modal.features.Add(value);
+    modal.targetFeatures.Add(kVerb);
+    JoinGermanModalInfinitives(Phrases());
+    ASSERT_EQ(Phrases()[c.modal].targetFeatures.GetCount(), 1) << c.words[c.modal].code;
+    EXPECT_EQ(Phrases()[c.modal].targetFeatures.GetAt(0), c.wanted) << c.words[0].code;
+    EXPECT_EQ(Phrases()[c.modal + 1].targetFeatures.GetAt(0), 0x800010u) << c.words[0].code;
+  }
+}
+
+// Every form of the modal list is found: the search stops at the first
+// entry past the word, so one out of order hides the rest.
+TEST_F(GermanPassesTest, EveryModalFormIsFound) {
+  for (const char* const* form = kGermanModalVerbs; *form != nullptr; ++form)
+    EXPECT_NE(IsInSortedList(*form, kGermanModalVerbs), 0) << *form;
 }
 
 TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {

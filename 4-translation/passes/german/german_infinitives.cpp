@@ -55,6 +55,34 @@ uint32_t FirstVerbValue(const CFeatureSet& set) {
   return 0;
 }
 
+// The person and number of a modal's own reading, for a modal whose subject
+// is a noun (no pronoun gave its form). German modals spell the first and
+// third person singular alike; a first person has "ich" beside it, so the
+// third is the reading taken.
+uint32_t SourcePersonAndNumber(const CFeatureSet& set) {
+  constexpr uint32_t kThirdPerson = 0x20000;
+  constexpr uint32_t kPersonAndNumber = feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask;
+  uint32_t found = 0;
+  for (int n = 0; n < set.GetCount(); ++n) {
+    const uint32_t value = set.GetAt(n);
+    if ((value & kVerbBit) == 0 || (value & feature::kPersonMask) == 0) continue;
+    if (found == 0 || (value & feature::kPersonMask) == kThirdPerson) found = value & kPersonAndNumber;
+    if ((value & feature::kPersonMask) == kThirdPerson) break;
+  }
+  return found;
+}
+
+// A subject pronoun next to the verb, before it or after it in a question
+// or after a fronted word: the synthesis takes the person from it.
+bool PronounBeside(CPhraseArray& phrases, int verb) {
+  static const char* const kSubjectPronouns[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int k : {verb - 1, verb + 1}) {
+    if (k >= 0 && k < phrases.GetSize() && IsInSortedList(phrases.GetAt(k).codes[0], kSubjectPronouns) != 0)
+      return true;
+  }
+  return false;
+}
+
 void SetSingle(CFeatureSet& set, uint32_t value) {
   set.RemoveAll();
   set.Add(value);
@@ -81,6 +109,8 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
     uint32_t f =
         (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
+    // Without a number the modal would come out as an infinitive ("moci").
+    if ((f & feature::kNumberMask) == 0 && !PronounBeside(phrases, a)) f |= SourcePersonAndNumber(auxiliary.features);
     SetSingle(infinitive.targetFeatures, kModalInfinitive);
     SetSingle(auxiliary.targetFeatures, f | extra);
   } else {
