@@ -110,6 +110,42 @@ TEST_F(GermanPassesTest, QuestionSubjectMovesToTheFront) {
   EXPECT_EQ(Codes()[0], "Hast");
 }
 
+// A clause opened by a verb in -en and "Sie" is the polite imperative: the
+// verb takes the imperative of the second person plural and "Sie" goes
+// silent. A question, an auxiliary, a verb inside the clause or "Sie" before
+// the verb is no imperative.
+TEST_F(GermanPassesTest, VerbAndSieOpeningAClauseAreThePoliteImperative) {
+  constexpr uint32_t kPoliteImperative = 0x1000000 | 0x10000 | 0x400 | kVerb;
+  struct Case {
+    std::vector<Word> words;
+    int verb;
+    bool imperative;
+  } cases[] = {
+      {{{"Geben", kVerb}, {"Sie"}, {"einen"}, {"Namen", kNoun}, {"an"}, {"."}}, 0, true},
+      {{{"Bitte"}, {"versuchen", kVerb}, {"Sie"}, {"es"}, {"."}}, 1, true},
+      {{{"Fertig"}, {"."}, {"Speichern", kVerb}, {"Sie"}, {"die"}, {"Datei", kNoun}, {"."}}, 2, true},
+      {{{"Geben", kVerb}, {"Sie"}, {"einen"}, {"Namen", kNoun}, {"an"}, {"?"}}, 0, false},
+      {{{"Haben", kVerb}, {"Sie"}, {"Zeit", kNoun}, {"."}}, 0, false},
+      {{{"Heute"}, {"geben", kVerb}, {"Sie"}, {"Namen", kNoun}, {"an"}, {"."}}, 1, false},
+      {{{"Sie"}, {"geben", kVerb}, {"Namen", kNoun}, {"an"}, {"."}}, 1, false},
+      {{{"Gibt", kVerb}, {"Sie"}, {"Namen", kNoun}, {"an"}, {"."}}, 0, false},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    ResolveGermanPronouns(Phrases());
+    const CFeatureSet& forms = Phrases()[c.verb].targetFeatures;
+    const int sie = c.words[0].code == std::string("Sie") ? 0 : c.verb + 1;
+    if (c.imperative) {
+      ASSERT_EQ(forms.GetCount(), 1) << c.words[c.verb].code;
+      EXPECT_EQ(forms.GetAt(0), kPoliteImperative) << c.words[c.verb].code;
+      EXPECT_EQ(Added(sie), (std::vector<std::string>{" "})) << c.words[c.verb].code;
+    } else {
+      EXPECT_EQ(forms.GetCount(), 0) << c.words[0].code << " " << c.words.back().code;
+      EXPECT_NE(Added(sie), (std::vector<std::string>{" "})) << c.words[0].code;
+    }
+  }
+}
+
 TEST_F(GermanPassesTest, InfinitivesJoinTheirModalVerbs) {
   constexpr uint32_t kMussForms = 0x8000 | 0x200 | 0x10 | 0x8000000;  // first person singular, finite
   struct Case {
