@@ -198,6 +198,41 @@ TEST_F(GermanPassesTest, ModalWithoutSubjectFormTakesItsOwnReading) {
   }
 }
 
+// A finite verb with a noun subject takes its own third-person reading;
+// one with a subject pronoun beside it, one that may be the infinitive and
+// one of the first or second person alone are left to the pronoun.
+TEST_F(GermanPassesTest, FiniteVerbOfANounSubjectTakesItsThirdPerson) {
+  constexpr uint32_t kSecond = 0x10000 | 0x200 | kVerb | 0x8000000;
+  constexpr uint32_t kThird = 0x20000 | 0x200 | kVerb | 0x8000000;
+  constexpr uint32_t kThirdPlural = 0x20000 | 0x400 | kVerb | 0x8000000;
+  struct Case {
+    const char* subject;
+    std::vector<uint32_t> own;
+    uint32_t before;  // the verb's form before the pass; 0 for none
+    uint32_t wanted;  // 0: the verb keeps what it had
+  } cases[] = {
+      {"Mann", {kSecond, kThird}, 0, kThird},
+      {"Mann", {kThird}, 0, kThird},
+      {"Mann", {kSecond, kThird}, 0x110, kThird | 0x100},  // "nicht" gave the negation
+      {"er", {kSecond, kThird}, 0, 0},
+      {"Mann", {0x800010, kThirdPlural}, 0, 0},
+      {"Mann", {0x8000 | 0x200 | kVerb | 0x8000000}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Sentence({{"Der"}, {c.subject, kNoun}, {"liest"}, {"das"}, {"Buch", kNoun}, {"."}});
+    for (uint32_t value : c.own) Phrases()[2].features.Add(value);
+    if (c.before != 0) Phrases()[2].targetFeatures.Add(c.before);
+    JoinGermanModalInfinitives(Phrases());
+    const CFeatureSet& forms = Phrases()[2].targetFeatures;
+    if (c.wanted == 0) {
+      EXPECT_EQ(forms.GetCount(), c.before != 0 ? 1 : 0) << c.subject << " " << c.own[0];
+      continue;
+    }
+    ASSERT_EQ(forms.GetCount(), 1) << c.subject << " " << c.own[0];
+    EXPECT_EQ(forms.GetAt(0), c.wanted) << c.subject << " " << c.own[0];
+  }
+}
+
 // Every form of the modal list is found: the search stops at the first
 // entry past the word, so one out of order hides the rest.
 TEST_F(GermanPassesTest, EveryModalFormIsFound) {

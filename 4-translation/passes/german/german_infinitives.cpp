@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "2-foundation/feature_set.h"
@@ -133,10 +134,44 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   }
 }
 
+// A finite verb of the third person whose subject is a noun ("Der Mann
+// liest", "ob die Datei existiert") has no form from a pronoun, and a verb
+// without person and number comes out as an infinitive: it takes its own
+// third-person reading. A form that is also the infinitive ("lesen") may be
+// one, and first and second persons come with their pronoun, so those stay.
+void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  constexpr uint32_t kThirdPerson = 0x20000;
+  constexpr uint32_t kForm = feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    const CFeatureSet& own = verb.features;
+    uint32_t third = 0;
+    bool infinitive = false;
+    for (int n = 0; n < own.GetCount(); ++n) {
+      const uint32_t value = own.GetAt(n);
+      if ((value & kVerbBit) == 0) continue;
+      if ((value & feature::kInfinitive) != 0 || (value & kModalInfinitive) == kModalInfinitive) infinitive = true;
+      if (third == 0 && (value & feature::kPersonMask) == kThirdPerson && (value & feature::kNumberMask) != 0)
+        third = value & kForm;
+    }
+    // A joined modal's form was settled before its infinitive moved.
+    if (third == 0 || infinitive || joined.contains(&verb) || PronounBeside(phrases, i)) continue;
+    CFeatureSet& forms = verb.targetFeatures;
+    if (forms.GetCount() == 0) {
+      forms.Add(third | kVerbBit);
+    } else if (forms.GetCount() == 1 && (forms.GetAt(0) & kVerbBit) != 0 &&
+               (forms.GetAt(0) & (feature::kNumberMask | feature::kVerbFormMask)) == 0) {
+      // Only the negation that "nicht" gave it.
+      SetSingle(forms, forms.GetAt(0) | third);
+    }
+  }
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   if (!ForwardGerman()) return 0;
+  std::set<const CPhrase*> joined;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);
     if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
@@ -169,9 +204,11 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
         continue;
       }
     }
+    joined.insert(&phrases.GetAt(a));
     Join(phrases, c, a, r);
     c = resume;
   }
+  GiveFiniteVerbsTheirForm(phrases, joined);
   return 0;
 }
 
