@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/sentence_driver.h"
 #include "4-translation/passes/driver/target_handover.h"
 #include "4-translation/passes/driver/tokenizer.h"
@@ -109,6 +110,42 @@ TEST_F(GermanPassesTest, QuestionSubjectMovesToTheFront) {
   EXPECT_EQ(Codes()[0], "Hast");
 }
 
+// A clause opened by a verb in -en and "Sie" is the polite imperative: the
+// verb takes the imperative of the second person plural and "Sie" goes
+// silent. A question, an auxiliary, a verb inside the clause or "Sie" before
+// the verb is no imperative.
+TEST_F(GermanPassesTest, VerbAndSieOpeningAClauseAreThePoliteImperative) {
+  constexpr uint32_t kPoliteImperative = 0x1000000 | 0x10000 | 0x400 | kVerb;
+  struct Case {
+    std::vector<Word> words;
+    int verb;
+    bool imperative;
+  } cases[] = {
+      {{{"Geben", kVerb}, {"Sie"}, {"einen"}, {"Namen", kNoun}, {"an"}, {"."}}, 0, true},
+      {{{"Bitte"}, {"versuchen", kVerb}, {"Sie"}, {"es"}, {"."}}, 1, true},
+      {{{"Fertig"}, {"."}, {"Speichern", kVerb}, {"Sie"}, {"die"}, {"Datei", kNoun}, {"."}}, 2, true},
+      {{{"Geben", kVerb}, {"Sie"}, {"einen"}, {"Namen", kNoun}, {"an"}, {"?"}}, 0, false},
+      {{{"Haben", kVerb}, {"Sie"}, {"Zeit", kNoun}, {"."}}, 0, false},
+      {{{"Heute"}, {"geben", kVerb}, {"Sie"}, {"Namen", kNoun}, {"an"}, {"."}}, 1, false},
+      {{{"Sie"}, {"geben", kVerb}, {"Namen", kNoun}, {"an"}, {"."}}, 1, false},
+      {{{"Gibt", kVerb}, {"Sie"}, {"Namen", kNoun}, {"an"}, {"."}}, 0, false},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    ResolveGermanPronouns(Phrases());
+    const CFeatureSet& forms = Phrases()[c.verb].targetFeatures;
+    const int sie = c.words[0].code == std::string("Sie") ? 0 : c.verb + 1;
+    if (c.imperative) {
+      ASSERT_EQ(forms.GetCount(), 1) << c.words[c.verb].code;
+      EXPECT_EQ(forms.GetAt(0), kPoliteImperative) << c.words[c.verb].code;
+      EXPECT_EQ(Added(sie), (std::vector<std::string>{" "})) << c.words[c.verb].code;
+    } else {
+      EXPECT_EQ(forms.GetCount(), 0) << c.words[0].code << " " << c.words.back().code;
+      EXPECT_NE(Added(sie), (std::vector<std::string>{" "})) << c.words[0].code;
+    }
+  }
+}
+
 TEST_F(GermanPassesTest, InfinitivesJoinTheirModalVerbs) {
   constexpr uint32_t kMussForms = 0x8000 | 0x200 | 0x10 | 0x8000000;  // first person singular, finite
   struct Case {
@@ -126,6 +163,81 @@ TEST_F(GermanPassesTest, InfinitivesJoinTheirModalVerbs) {
       EXPECT_EQ(Phrases()[1].targetFeatures.GetAt(0), (kMussForms & ~0x8000u)) << c.modal;
     }
   }
+}
+
+// A noun subject gives the modal no form: it takes the third person of its
+// own reading ("kann" is first or third singular), else it would come out
+// as an infinitive. A subject pronoun next to it gives the form instead.
+TEST_F(GermanPassesTest, ModalWithoutSubjectFormTakesItsOwnReading) {
+  constexpr uint32_t kFirst = 0x8000 | 0x200 | 0x10 | 0x8000000;
+  constexpr uint32_t kThird = 0x20000 | 0x200 | 0x10 | 0x8000000;
+  constexpr uint32_t kConditionalThird = 0x20000 | 0x200 | 0x10 | 0x2000000;
+  struct Case {
+    std::vector<Word> words;
+    int modal;
+    uint32_t own[2];
+    uint32_t wanted;
+  } cases[] = {
+      {{{"Der"}, {"Mann", kNoun}, {"kann"}, {"lesen", kVerb}, {"."}}, 2, {kFirst, kThird}, kThird},
+      {{{"Der"}, {"Mann", kNoun}, {"kann"}, {"lesen", kVerb}, {"."}}, 2, {kThird, kFirst}, kThird},
+      {{{"Das"}, {CP1250("könnte")}, {"helfen", kVerb}, {"."}}, 1, {0x8000 | 0x200 | 0x10 | 0x2000000, kConditionalThird},
+       kConditionalThird},
+      // The pronoun gives the person; the modal's own reading is not taken.
+      {{{"Ich"}, {"kann"}, {"lesen", kVerb}, {"."}}, 1, {kFirst, kThird}, kVerb},
+      {{{"Heute"}, {"kann"}, {"ich"}, {"lesen", kVerb}, {"."}}, 1, {kFirst, kThird}, kVerb},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    CPhrase& modal = Phrases()[c.modal];
+    for (uint32_t value : c.own) modal.features.Add(value);
+    modal.targetFeatures.Add(kVerb);
+    JoinGermanModalInfinitives(Phrases());
+    ASSERT_EQ(Phrases()[c.modal].targetFeatures.GetCount(), 1) << c.words[c.modal].code;
+    EXPECT_EQ(Phrases()[c.modal].targetFeatures.GetAt(0), c.wanted) << c.words[0].code;
+    EXPECT_EQ(Phrases()[c.modal + 1].targetFeatures.GetAt(0), 0x800010u) << c.words[0].code;
+  }
+}
+
+// A finite verb with a noun subject takes its own third-person reading;
+// one with a subject pronoun beside it, one that may be the infinitive and
+// one of the first or second person alone are left to the pronoun.
+TEST_F(GermanPassesTest, FiniteVerbOfANounSubjectTakesItsThirdPerson) {
+  constexpr uint32_t kSecond = 0x10000 | 0x200 | kVerb | 0x8000000;
+  constexpr uint32_t kThird = 0x20000 | 0x200 | kVerb | 0x8000000;
+  constexpr uint32_t kThirdPlural = 0x20000 | 0x400 | kVerb | 0x8000000;
+  struct Case {
+    const char* subject;
+    std::vector<uint32_t> own;
+    uint32_t before;  // the verb's form before the pass; 0 for none
+    uint32_t wanted;  // 0: the verb keeps what it had
+  } cases[] = {
+      {"Mann", {kSecond, kThird}, 0, kThird},
+      {"Mann", {kThird}, 0, kThird},
+      {"Mann", {kSecond, kThird}, 0x110, kThird | 0x100},  // "nicht" gave the negation
+      {"er", {kSecond, kThird}, 0, 0},
+      {"Mann", {0x800010, kThirdPlural}, 0, 0},
+      {"Mann", {0x8000 | 0x200 | kVerb | 0x8000000}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Sentence({{"Der"}, {c.subject, kNoun}, {"liest"}, {"das"}, {"Buch", kNoun}, {"."}});
+    for (uint32_t value : c.own) Phrases()[2].features.Add(value);
+    if (c.before != 0) Phrases()[2].targetFeatures.Add(c.before);
+    JoinGermanModalInfinitives(Phrases());
+    const CFeatureSet& forms = Phrases()[2].targetFeatures;
+    if (c.wanted == 0) {
+      EXPECT_EQ(forms.GetCount(), c.before != 0 ? 1 : 0) << c.subject << " " << c.own[0];
+      continue;
+    }
+    ASSERT_EQ(forms.GetCount(), 1) << c.subject << " " << c.own[0];
+    EXPECT_EQ(forms.GetAt(0), c.wanted) << c.subject << " " << c.own[0];
+  }
+}
+
+// Every form of the modal list is found: the search stops at the first
+// entry past the word, so one out of order hides the rest.
+TEST_F(GermanPassesTest, EveryModalFormIsFound) {
+  for (const char* const* form = kGermanModalVerbs; *form != nullptr; ++form)
+    EXPECT_NE(IsInSortedList(*form, kGermanModalVerbs), 0) << *form;
 }
 
 TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "2-foundation/feature_set.h"
@@ -55,6 +56,34 @@ uint32_t FirstVerbValue(const CFeatureSet& set) {
   return 0;
 }
 
+// The person and number of a modal's own reading, for a modal whose subject
+// is a noun (no pronoun gave its form). German modals spell the first and
+// third person singular alike; a first person has "ich" beside it, so the
+// third is the reading taken.
+uint32_t SourcePersonAndNumber(const CFeatureSet& set) {
+  constexpr uint32_t kThirdPerson = 0x20000;
+  constexpr uint32_t kPersonAndNumber = feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask;
+  uint32_t found = 0;
+  for (int n = 0; n < set.GetCount(); ++n) {
+    const uint32_t value = set.GetAt(n);
+    if ((value & kVerbBit) == 0 || (value & feature::kPersonMask) == 0) continue;
+    if (found == 0 || (value & feature::kPersonMask) == kThirdPerson) found = value & kPersonAndNumber;
+    if ((value & feature::kPersonMask) == kThirdPerson) break;
+  }
+  return found;
+}
+
+// A subject pronoun next to the verb, before it or after it in a question
+// or after a fronted word: the synthesis takes the person from it.
+bool PronounBeside(CPhraseArray& phrases, int verb) {
+  static const char* const kSubjectPronouns[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int k : {verb - 1, verb + 1}) {
+    if (k >= 0 && k < phrases.GetSize() && IsInSortedList(phrases.GetAt(k).codes[0], kSubjectPronouns) != 0)
+      return true;
+  }
+  return false;
+}
+
 void SetSingle(CFeatureSet& set, uint32_t value) {
   set.RemoveAll();
   set.Add(value);
@@ -81,6 +110,8 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
     uint32_t f =
         (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
+    // Without a number the modal would come out as an infinitive ("moci").
+    if ((f & feature::kNumberMask) == 0 && !PronounBeside(phrases, a)) f |= SourcePersonAndNumber(auxiliary.features);
     SetSingle(infinitive.targetFeatures, kModalInfinitive);
     SetSingle(auxiliary.targetFeatures, f | extra);
   } else {
@@ -103,10 +134,44 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   }
 }
 
+// A finite verb of the third person whose subject is a noun ("Der Mann
+// liest", "ob die Datei existiert") has no form from a pronoun, and a verb
+// without person and number comes out as an infinitive: it takes its own
+// third-person reading. A form that is also the infinitive ("lesen") may be
+// one, and first and second persons come with their pronoun, so those stay.
+void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  constexpr uint32_t kThirdPerson = 0x20000;
+  constexpr uint32_t kForm = feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    const CFeatureSet& own = verb.features;
+    uint32_t third = 0;
+    bool infinitive = false;
+    for (int n = 0; n < own.GetCount(); ++n) {
+      const uint32_t value = own.GetAt(n);
+      if ((value & kVerbBit) == 0) continue;
+      if ((value & feature::kInfinitive) != 0 || (value & kModalInfinitive) == kModalInfinitive) infinitive = true;
+      if (third == 0 && (value & feature::kPersonMask) == kThirdPerson && (value & feature::kNumberMask) != 0)
+        third = value & kForm;
+    }
+    // A joined modal's form was settled before its infinitive moved.
+    if (third == 0 || infinitive || joined.contains(&verb) || PronounBeside(phrases, i)) continue;
+    CFeatureSet& forms = verb.targetFeatures;
+    if (forms.GetCount() == 0) {
+      forms.Add(third | kVerbBit);
+    } else if (forms.GetCount() == 1 && (forms.GetAt(0) & kVerbBit) != 0 &&
+               (forms.GetAt(0) & (feature::kNumberMask | feature::kVerbFormMask)) == 0) {
+      // Only the negation that "nicht" gave it.
+      SetSingle(forms, forms.GetAt(0) | third);
+    }
+  }
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   if (!ForwardGerman()) return 0;
+  std::set<const CPhrase*> joined;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);
     if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
@@ -139,9 +204,11 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
         continue;
       }
     }
+    joined.insert(&phrases.GetAt(a));
     Join(phrases, c, a, r);
     c = resume;
   }
+  GiveFiniteVerbsTheirForm(phrases, joined);
   return 0;
 }
 

@@ -95,6 +95,7 @@ class PronounWalk {
   void ResolvePronoun(int d, Pronoun pronoun, int fixedForm);
   void AddForm(int d, int form, bool capitalised);
   void MoveQuestionSubject();
+  bool PoliteImperative(int d);
 
   CPhraseArray& phrases_;
   bool question_ = false;
@@ -223,6 +224,28 @@ void PronounWalk::ResolvePronoun(int d, Pronoun pronoun, int fixedForm) {
   nounAfterIhr_ = -1;
 }
 
+// "Geben Sie ... an", "Bitte versuchen Sie es": a clause opened by a verb in
+// -en with "Sie" right after it, not a question, is the polite imperative.
+// Czech says it with the verb alone ("Zadejte", "Zkuste"): the verb takes
+// the imperative of the second person plural and "Sie" goes silent.
+bool PronounWalk::PoliteImperative(int d) {
+  constexpr uint32_t kImperative = 0x1000000;
+  constexpr uint32_t kSecondPersonPlural = 0x10000 | 0x400;
+  if (question_ || d < 1 || At(d).codes[0] != "Sie") return false;
+  const int verb = d - 1;
+  const bool opens = verb == clauseStart_ || (verb == clauseStart_ + 1 && Word(clauseStart_) == "bitte");
+  const std::string v = Word(verb);
+  if (!opens || At(verb).features.HasBits(kVerbBit) == 0 || EndsWithAnyNoCase(v, kInfinitiveEndings) == 0 ||
+      IsInSortedList(v, kHabenSein) != 0 || IsInSortedList(v, kGermanWerdenForms) != 0 ||
+      IsInSortedList(v, kGermanModalVerbs) != 0) {
+    return false;
+  }
+  At(verb).targetFeatures.RemoveAll();
+  At(verb).targetFeatures.Add(kImperative | kSecondPersonPlural | kVerbBit);
+  At(d).AddVariant(" ", 21000, 0, " ", " ");
+  return true;
+}
+
 void PronounWalk::Run() {
   const int count = phrases_.GetSize();
   if (count == 0) return;
@@ -255,6 +278,7 @@ void PronounWalk::Run() {
     for (int n = kIhr; n <= kEuch; ++n)
       if (w == kPronouns[n]) pronoun = static_cast<Pronoun>(n);
     if (pronoun == kNone) continue;
+    if (pronoun == kSie && PoliteImperative(d)) continue;
     int fixedForm = 0;
     if (pronoun == kSie && d == 0 && count > 1) {
       const std::string& next = At(1).codes[0];

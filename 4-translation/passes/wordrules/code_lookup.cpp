@@ -145,7 +145,11 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
     return;
   }
 
-  const bool plural = entry_.type.find(kPluralMark) != std::string::npos;
+  // A German plural noun found through its singular lemma ("Dateien" under
+  // "Datei") is marked plural as a listed plural headword would be.
+  const bool pluralForm = IsSourceLanguage("GR") && phrase_.features.GetCount() == 1 &&
+                          phrase_.features.HasValue(0x401) != 0 && CompareHeadwords(word, phrase_.codes[0]) != 0;
+  const bool plural = pluralForm || entry_.type.find(kPluralMark) != std::string::npos;
   int added = 0;
   for (int n = 0;; ++n) {
     if (HasInnerAuxiliaryVerb(entry_.target)) ++state_.auxiliaryCount;

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
@@ -223,6 +224,42 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
 // the passive with the reflexive "se" and the verb in the auxiliary's
 // tense ("se smaže", "se smazal", "může se smazat"); the participle moves
 // next to its auxiliary as in the perfect.
+// The number the auxiliary's subject gave it, else the number of its own
+// form ("wurde", "wurden"): a noun subject gives the auxiliary no form, and a
+// verb without a number comes out as an infinitive.
+uint32_t NumberOf(const CPhrase& auxiliary) {
+  const uint32_t number = auxiliary.targetFeatures.GetNumber(kVerb);
+  return number != 0 ? number : auxiliary.features.GetNumber(kVerb);
+}
+
+// A participle the dictionary lists as an adjective ("geöffnet" "otevřený")
+// that now carries a verb form takes the senses of its verb ("öffnen"
+// "otevřít"): an adjective has no tense to take.
+void UseVerbSenses(WordServices* services, CPhrase& participle) {
+  if (services == nullptr || participle.GetVariantCount() == 0) return;
+  std::string text, marks, classes;
+  int score = 0;
+  int record = 0;
+  participle.GetVariant(0, text, score, record, marks, classes);
+  if (classes.find('C') != std::string::npos) return;
+  for (size_t m = 1; m < participle.codes.size(); ++m) {
+    const std::string& lemma = participle.codes[m];
+    if (lemma.empty() || CompareHeadwords(lemma, participle.codes[0]) == 0) continue;
+    s_EntryLookup entry;
+    services->LookupFirstEntry(lemma, entry);
+    std::vector<s_EntryLookup> verbs;
+    for (int n = 0; n < g_nVariantLimit && CompareHeadwords(entry.source, lemma) == 0; ++n) {
+      if (entry.clen.find('C') != std::string::npos) verbs.push_back(entry);
+      services->LookupNextEntry(entry);
+    }
+    if (verbs.empty()) continue;
+    participle.DeleteVariants();
+    for (size_t n = 0; n < verbs.size(); ++n)
+      participle.AddVariant(verbs[n].target, 5000 - static_cast<int>(n), verbs[n].record, verbs[n].type, verbs[n].clen);
+    return;
+  }
+}
+
 void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
@@ -232,12 +269,12 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   if (code == "werden" && ModalBefore(phrases, std::min(i, a))) {
     value = kInfinitive;
   } else if (code.starts_with("wurd")) {
-    value = forms.GetNumber(kVerb) | forms.GetGender(kVerb) | kPast;
+    value = NumberOf(auxiliary) | forms.GetGender(kVerb) | kPast;
   } else {
     // Without the auxiliary's own person and number: the third person
     // singular, as "wird".
     const uint32_t person = forms.GetPerson(kVerb);
-    const uint32_t number = forms.GetNumber(kVerb);
+    const uint32_t number = NumberOf(auxiliary);
     value = (person != 0 ? person : (feature::kCase1 << 2)) | (number != 0 ? number : feature::kSingular) | kPresent;
   }
   // "nicht" before the participle: the verb is negated.
@@ -354,6 +391,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
     }
   }
   if (a < 0) return;
+  UseVerbSenses(state.services, phrases.GetAt(i));
   if (passive) {
     ApplyGermanPassive(phrases, i, a, p);
     return;
@@ -365,7 +403,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
   }
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
-  const uint32_t v = forms.GetNumber(kVerb) | kVerb | forms.GetGender(kVerb);
+  const uint32_t v = NumberOf(auxiliary) | kVerb | forms.GetGender(kVerb);
   if (forms.HasBits(0x110) != 0) extra = kInfinitiveMark;
   GiveEmptyTranslation(auxiliary, 21000);
   auxiliary.targetFeatures.RemoveAll();

@@ -115,6 +115,7 @@ TEST(GermanVerbRulesTest, PassiveWithWerden) {
     uint32_t auxiliaryForms;
     uint32_t wanted;  // the participle's one value
     std::vector<std::string> order;
+    uint32_t auxiliaryOwn = 0;  // the auxiliary's own reading; 0 for none
   } cases[] = {
       {"Die Datei wird heute gelesen .", "gelesen", "wird", kThirdSingular, kThirdSingular | 0x8000010,
        {"Die", "Datei", "wird", "gelesen", "heute", "."}},
@@ -127,12 +128,19 @@ TEST(GermanVerbRulesTest, PassiveWithWerden) {
        {"Die", "Datei", "kann", "gelesen", "werden", "."}},
       {", ob die Datei gelesen wird .", "gelesen", "wird", kThirdSingular, kThirdSingular | 0x8000010,
        {",", "ob", "die", "Datei", "gelesen", "wird", "."}},
+      // A noun subject gives the auxiliary no form: the number of its own
+      // reading, else the verb would stay an infinitive.
+      {"Die Dateien wurden gelesen .", "gelesen", "wurden", 0, 0x400 | 0x10000010,
+       {"Die", "Dateien", "wurden", "gelesen", "."}, 0x10020410},
+      {"Die Datei wurde gelesen .", "gelesen", "wurde", 0, 0x200 | 0x10000010,
+       {"Die", "Datei", "wurde", "gelesen", "."}, 0x10020210},
   };
   for (const auto& c : cases) {
     CPhraseArray phrases;
     Tokens(phrases, c.text);
     phrases[Find(phrases, c.participle)].features.Add(0x10400010);
     if (c.auxiliaryForms != 0) phrases[Find(phrases, c.auxiliary)].targetFeatures.Add(c.auxiliaryForms);
+    if (c.auxiliaryOwn != 0) phrases[Find(phrases, c.auxiliary)].features.Add(c.auxiliaryOwn);
     phrases.ApplyWordRules();
     EXPECT_EQ(Codes(phrases), c.order) << c.text;
     const CPhrase& participle = phrases[Find(phrases, c.participle)];
@@ -147,6 +155,50 @@ TEST(GermanVerbRulesTest, PassiveWithWerden) {
   Tokens(phrases, "Die Datei wird heute .");
   phrases.ApplyWordRules();
   EXPECT_NE(FirstVariantText(phrases, 2), "se");
+}
+
+// A participle the dictionary lists as an adjective takes its verb's senses
+// once the perfect or the passive gives it a tense; one whose first sense is
+// a verb, or whose verb has no verb sense, keeps its own.
+TEST(GermanVerbRulesTest, TensedParticipleTakesItsVerbSenses) {
+  FixtureWordServices dict;
+  dict.Add("Datei", "soubor", " ", "A")
+      .Add("wurde", "byl")
+      .Add("gesperrt", CP1250("zamčený"), " ", "B")
+      .Add("sperren", "zamknout", " ", "C")
+      .Add("sperren", "blokovat", " ", "C")
+      .Add("geteilt", CP1250("dělený"), " ", "B")
+      .Add("teilen", "podíl", " ", "A")
+      .Add("gelesen", CP1250("číst"), " ", "C");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  const struct {
+    const char* participle;
+    const char* lemma;
+    std::vector<std::string> senses;
+  } cases[] = {
+      {"gesperrt", "sperren", {"zamknout", "blokovat"}},
+      {"geteilt", "teilen", {CP1250("dělený")}},
+      {"gelesen", "lesen", {CP1250("číst")}},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, std::string("Die Datei wurde ") + c.participle + " .");
+    CPhrase& participle = phrases[Find(phrases, c.participle)];
+    participle.features.Add(0x10400010);
+    participle.codes[1] = c.lemma;
+    phrases.ApplyWordRules();
+    const int i = Find(phrases, c.participle);
+    std::vector<std::string> senses;
+    for (int k = 0; k < phrases[i].GetVariantCount(); ++k) {
+      std::string text, marks, classes;
+      int score = 0, record = 0;
+      phrases[i].GetVariant(k, text, score, record, marks, classes);
+      senses.push_back(text);
+    }
+    EXPECT_EQ(senses, c.senses) << c.participle;
+    EXPECT_EQ(phrases[i].codes[0], c.participle);
+  }
 }
 
 // "nicht" goes silent and its verb is negated: the finite verb after it

@@ -258,6 +258,34 @@ TEST(WordRulesTest, GermanPluralNounStopsAtItsFirstCode) {
   ASSERT_EQ(phrases[0].GetVariantCount(), 1);
 }
 
+// A German plural noun found under its singular ("Dateien" under "Datei")
+// gets the plural mark that a listed plural headword carries; a form the
+// morphology also reads otherwise, or a singular, does not.
+TEST(WordRulesTest, GermanPluralNounUnderItsSingularIsMarkedPlural) {
+  FixtureWordServices dict;
+  dict.Add("Datei", "soubor", " ", "A").Add("Name", CP1250("jméno"), " ", "A");
+  LanguageScope scope("GR");
+  const struct {
+    const char* word;
+    const char* lemma;
+    std::vector<uint32_t> features;
+    bool plural;
+  } cases[] = {
+      {"Dateien", "Datei", {0x401}, true},
+      {"Namen", "Name", {0x401, 0x201}, false},
+      {"Datei", "Datei", {0x201}, false},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, std::string("die ") + c.word);
+    phrases[1].SetCode(1, c.lemma);
+    for (uint32_t value : c.features) phrases[1].features.Add(value);
+    phrases.ApplyWordRules();
+    ASSERT_GT(phrases[1].GetVariantCount(), 0) << c.word;
+    EXPECT_EQ(VariantOf(phrases, 1).marks.find('\xF8') != std::string::npos, c.plural) << c.word;
+  }
+}
+
 TEST(WordRulesTest, SlovakCodeLimit) {
   FixtureWordServices dict;
   dict.Add("Ide", "goes").Add("ide", "is going").Add(CP1250("ísť"), "to go");
