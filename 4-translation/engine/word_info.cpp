@@ -75,6 +75,63 @@ std::string PronunciationOffsetFilePath(int languageIndex, int direction) {
   return GetProgramDataFolder() + base + ".GRM";
 }
 
+namespace {
+
+// Turns what a look-up of the word answered `r` with (`p`) into its
+// pronunciation: the bracket text the dictionary gives while the list
+// loads, the pronunciation file's text of a table hit, or the bracket of
+// the grammar file at the offset a list entry names.
+void PronunciationOf(const WordInfoSources& src, short r, const std::string& w, std::string& p) {
+  if (r == kCorGrmLoading) {
+    p.clear();
+    if (g_bracketLookup != nullptr) g_bracketLookup(src.buffer, src.lastLanguage, w, &p);
+  } else if (r == kCorGrmTableHit) {
+    std::string dataPath;
+    const std::string pron = PronunciationFilePath(src.languageIndex);
+    if (!src.lastLanguage.empty() && !p.empty() && FindLanguageData(src.lastLanguage, dataPath) != 0 &&
+        !pron.empty() && std::ifstream(pron).good()) {
+      p = p.size() == 5 ? ReadReferencedText(pron, p).value_or("") : std::string();
+    }
+    Trim(p);
+    while (!p.empty() && p.front() == '[') p.erase(0, 1);
+    while (!p.empty() && p.back() == ']') p.pop_back();
+    Trim(p);
+  } else if (r == kCorGrmFound || r == kCorGrmNotFound) {
+    long offset = 0;
+    for (char c : p) {
+      if (c < '0' || c > '9' || offset > 100'000'000L) break;
+      offset = offset * 10 + (c - '0');
+    }
+    p.clear();
+    std::string dataPath;
+    const std::string grm = PronunciationOffsetFilePath(src.languageIndex, src.direction);
+    if (offset >= 1 && !grm.empty() && FindLanguageData(src.lastLanguage, dataPath) != 0) {
+      p = ReadBracketAt(grm, offset);
+    }
+  }
+}
+
+// The line as shown: nothing when no word had a pronunciation; a German
+// word with its article and the pronunciation in round brackets; else the
+// pronunciation in square brackets; after a blank.
+void FrameWordInfo(std::string& line, bool found, bool german, const std::string& classCode,
+                   const std::string& first) {
+  if (line.empty()) return;
+  if (!found) {
+    line.clear();
+  } else if (german) {
+    const std::string article = classCode == "r" ? "der" : classCode == "s" ? "das" : classCode == "e" ? "die" : "";
+    line = "(" + line + ")";
+    if (!first.empty()) line = first + " " + line;
+    if (!article.empty()) line = article + " " + line;
+  } else {
+    line = "[" + line + "]";
+  }
+  line = " " + line;
+}
+
+}  // namespace
+
 void GetWordInfo(const WordInfoSources& src, WordInfoCache& cache, std::string headword, const std::string& classCode,
                  std::string& line, int& sound) {
   line.clear();
@@ -135,33 +192,7 @@ void GetWordInfo(const WordInfoSources& src, WordInfoCache& cache, std::string h
       cache.word.clear();
       return;
     }
-    if (r == kCorGrmLoading) {
-      p.clear();
-      if (g_bracketLookup != nullptr) g_bracketLookup(src.buffer, src.lastLanguage, w, &p);
-    } else if (r == kCorGrmTableHit) {
-      std::string dataPath;
-      const std::string pron = PronunciationFilePath(src.languageIndex);
-      if (!src.lastLanguage.empty() && !p.empty() && FindLanguageData(src.lastLanguage, dataPath) != 0 &&
-          !pron.empty() && std::ifstream(pron).good()) {
-        p = p.size() == 5 ? ReadReferencedText(pron, p).value_or("") : std::string();
-      }
-      Trim(p);
-      while (!p.empty() && p.front() == '[') p.erase(0, 1);
-      while (!p.empty() && p.back() == ']') p.pop_back();
-      Trim(p);
-    } else if (r == kCorGrmFound || r == kCorGrmNotFound) {
-      long offset = 0;
-      for (char c : p) {
-        if (c < '0' || c > '9' || offset > 100'000'000L) break;
-        offset = offset * 10 + (c - '0');
-      }
-      p.clear();
-      std::string dataPath;
-      const std::string grm = PronunciationOffsetFilePath(src.languageIndex, src.direction);
-      if (offset >= 1 && !grm.empty() && FindLanguageData(src.lastLanguage, dataPath) != 0) {
-        p = ReadBracketAt(grm, offset);
-      }
-    }
+    PronunciationOf(src, r, w, p);
     if (english) {
       MakeLowerCase(w);
       if (w == "the" && i < n) {
@@ -187,19 +218,7 @@ void GetWordInfo(const WordInfoSources& src, WordInfoCache& cache, std::string h
     if (!line.empty()) line += ' ';
     line += p;
   }
-  if (!line.empty()) {
-    if (!found) {
-      line.clear();
-    } else if (german) {
-      const std::string article = classCode == "r" ? "der" : classCode == "s" ? "das" : classCode == "e" ? "die" : "";
-      line = "(" + line + ")";
-      if (!first.empty()) line = first + " " + line;
-      if (!article.empty()) line = article + " " + line;
-    } else {
-      line = "[" + line + "]";
-    }
-    line = " " + line;
-  }
+  FrameWordInfo(line, found, german, classCode, first);
   cache.text = line;
   cache.result = sound;
 }

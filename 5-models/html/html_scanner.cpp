@@ -98,157 +98,207 @@ void StartTag(CHtmlScanner* s) {
 
 }  // namespace
 
-int ScanHtmlBlock(CHtmlScanner* s) {
-  bool carried = false;
-  switch (s->state) {
-    case 3:
-      s->state = 2;
-      carried = true;
-      break;
-    case 1:
-      carried = !s->text.empty();
-      break;
-    case 0:
-      s->tagNesting = 0;
-      s->styleDepth = 0;
-      s->readingTagName = 0;
-      LeaveAttributes(s);
-      break;
-    default:
-      break;
-  }
-  const unsigned char* b = s->block;
-  const int n = b == nullptr ? 0 : s->blockLength;
-  bool stoppedOnFirstLess = false;
-  int i = 0;
-  while (i < n && s->state != 3) {
-    const unsigned char c = b[i];
-    switch (s->state) {
-      case 0:
-        if (c == '<') {
-          s->tagNesting = 1;
-          StartTag(s);
-          ++i;
-        } else if (c == '>') {
-          EvaluateTagName(s);
-          s->readingTagName = 0;
-          s->tagNesting = 0;
-          ++i;
-        } else if (c == ' ' || c == '!' || c == '.' || c == '?') {
-          ++i;
-        } else {
-          if (c < 0x20) s->readingTagName = 0;
-          ++i;
-          while (i < n && b[i] != '<' && b[i] != '>') ++i;
-        }
-        break;
+namespace {
 
-      case 1:
-        if (s->inAttributes && (s->attributeQuote != 0 || (c != '<' && c != '>'))) {
-          i = PassAttributes(s, b, i, n);  // on from the block before
-        } else if (c == '<') {
-          s->tagName.clear();
-          s->readingTagName = 1;
-          LeaveAttributes(s);
-          ++i;
-        } else if (c == ' ') {
-          if (s->readingTagName && !s->tagName.empty()) {
-            EvaluateTagName(s);
-            s->inAttributes = true;
-            i = PassAttributes(s, b, i + 1, n);  // the tag's attributes
-          } else {
-            ++i;
-          }
-        } else if (c == '>') {
-          LeaveAttributes(s);
-          EvaluateTagName(s);
-          s->readingTagName = 0;
-          if (s->tagNesting < 1) {
-            s->tagNesting = 0;
-            s->state = 0;
-          } else if (--s->tagNesting == 0 && s->scriptDepth == 0 && s->styleDepth == 0) {
-            s->state = 2;
-            s->textStart = s->textEnd = i + 1;
-            if (carried)
-              carried = false;
-            else
-              s->text.clear();
-          }
-          ++i;
-        } else {
-          if (c < 0x20)
-            s->readingTagName = 0;
-          else if (s->readingTagName)
-            s->tagName += static_cast<char>(c);
-          ++i;
-        }
-        break;
+// One block's scan: the scanner's state machine over the block's bytes,
+// a method per state. `carried` says that the text in hand began in an
+// earlier block and nothing of this one joined it yet.
+class BlockScan {
+ public:
+  explicit BlockScan(CHtmlScanner* s)
+      : s_(s), b_(s->block), n_(s->block == nullptr ? 0 : s->blockLength) {}
 
-      case 2: {
-        if (c == '<') {
-          if (s->text.empty() || carried) {
-            s->tagNesting = 1;
-            StartTag(s);
-            ++i;
-          } else {
-            s->state = 3;  // the '<' is left for the next call
-            if (i == 0) stoppedOnFirstLess = true;
-          }
+  void Run() {
+    Resume();
+    while (i_ < n_ && s_->state != 3) {
+      switch (s_->state) {
+        case 0:
+          OutsideTags();
           break;
-        }
-        if (c == '!' || c == '?') {
-          s->text += static_cast<char>(c);
-          carried = false;
-          s->state = 3;
-          ++i;
+        case 1:
+          InTag();
           break;
-        }
-        if (c == '.') {
-          s->text += '.';
-          carried = false;
-          if (i == n - 1 || b[i + 1] <= 0x20) s->state = 3;
-          ++i;
+        case 2:
+          InText();
           break;
-        }
-        if (c <= 0x20 && s->text.empty()) {
-          int j = i;
-          while (j < n && b[j] <= 0x20) ++j;
-          // Blanks between sentences are markup: written as they are, up to
-          // the block's end when no text follows in it.
-          s->textStart = s->textEnd = j;
-          i = j;
+        default:
+          i_ = n_;
           break;
-        }
-        // A '>' inside a run of text is text (HTML allows it unescaped).
-        if (c >= 0x20) {
-          s->text += static_cast<char>(c);
-          carried = false;
-        } else if (c == '\r' || c == '\n') {
-          if (s->text.back() != ' ') {
-            s->text += ' ';
-            carried = false;
-          }
-        }
-        ++i;
-        if (s->text.size() > static_cast<size_t>(kHtmlSentenceLimit)) s->state = 3;
-        break;
       }
+    }
+    Finish();
+  }
+
+ private:
+  // Takes up where the block before left off.
+  void Resume() {
+    switch (s_->state) {
+      case 3:
+        s_->state = 2;
+        carried_ = true;
+        break;
+      case 1:
+        carried_ = !s_->text.empty();
+        break;
+      case 0:
+        s_->tagNesting = 0;
+        s_->styleDepth = 0;
+        s_->readingTagName = 0;
+        LeaveAttributes(s_);
+        break;
       default:
-        i = n;
         break;
     }
   }
-  if (s->state == 3 && !s->text.empty()) {
-    DecodeNamedEntities(s);
-    DecodeNumericEntities(s);
+
+  // Before the first tag: passes over everything up to a '<'.
+  void OutsideTags() {
+    const unsigned char c = b_[i_];
+    if (c == '<') {
+      s_->tagNesting = 1;
+      StartTag(s_);
+      ++i_;
+    } else if (c == '>') {
+      EvaluateTagName(s_);
+      s_->readingTagName = 0;
+      s_->tagNesting = 0;
+      ++i_;
+    } else if (c == ' ' || c == '!' || c == '.' || c == '?') {
+      ++i_;
+    } else {
+      if (c < 0x20) s_->readingTagName = 0;
+      ++i_;
+      while (i_ < n_ && b_[i_] != '<' && b_[i_] != '>') ++i_;
+    }
   }
-  if (s->state == 0 || s->state == 1) {
-    s->textStart = s->textEnd = n;
-  } else if (s->state == 3 && stoppedOnFirstLess) {
-    s->textEnd = -1;
-  } else {
-    s->textEnd = i >= n ? n : i - 1;
+
+  // Inside a tag: its name, its attributes, its end.
+  void InTag() {
+    const unsigned char c = b_[i_];
+    if (s_->inAttributes && (s_->attributeQuote != 0 || (c != '<' && c != '>'))) {
+      i_ = PassAttributes(s_, b_, i_, n_);  // on from the block before
+    } else if (c == '<') {
+      s_->tagName.clear();
+      s_->readingTagName = 1;
+      LeaveAttributes(s_);
+      ++i_;
+    } else if (c == ' ') {
+      if (s_->readingTagName && !s_->tagName.empty()) {
+        EvaluateTagName(s_);
+        s_->inAttributes = true;
+        i_ = PassAttributes(s_, b_, i_ + 1, n_);  // the tag's attributes
+      } else {
+        ++i_;
+      }
+    } else if (c == '>') {
+      EndTag();
+      ++i_;
+    } else {
+      if (c < 0x20)
+        s_->readingTagName = 0;
+      else if (s_->readingTagName)
+        s_->tagName += static_cast<char>(c);
+      ++i_;
+    }
   }
+
+  // The '>' of a tag: text starts after the outermost tag, outside scripts
+  // and styles.
+  void EndTag() {
+    LeaveAttributes(s_);
+    EvaluateTagName(s_);
+    s_->readingTagName = 0;
+    if (s_->tagNesting < 1) {
+      s_->tagNesting = 0;
+      s_->state = 0;
+    } else if (--s_->tagNesting == 0 && s_->scriptDepth == 0 && s_->styleDepth == 0) {
+      s_->state = 2;
+      s_->textStart = s_->textEnd = i_ + 1;
+      if (carried_)
+        carried_ = false;
+      else
+        s_->text.clear();
+    }
+  }
+
+  // In text: gathers the sentence up to its end mark, a tag or the limit.
+  void InText() {
+    const unsigned char c = b_[i_];
+    if (c == '<') {
+      if (s_->text.empty() || carried_) {
+        s_->tagNesting = 1;
+        StartTag(s_);
+        ++i_;
+      } else {
+        s_->state = 3;  // the '<' is left for the next call
+        if (i_ == 0) stoppedOnFirstLess_ = true;
+      }
+      return;
+    }
+    if (c == '!' || c == '?') {
+      s_->text += static_cast<char>(c);
+      carried_ = false;
+      s_->state = 3;
+      ++i_;
+      return;
+    }
+    if (c == '.') {
+      s_->text += '.';
+      carried_ = false;
+      if (i_ == n_ - 1 || b_[i_ + 1] <= 0x20) s_->state = 3;
+      ++i_;
+      return;
+    }
+    if (c <= 0x20 && s_->text.empty()) {
+      int j = i_;
+      while (j < n_ && b_[j] <= 0x20) ++j;
+      // Blanks between sentences are markup: written as they are, up to
+      // the block's end when no text follows in it.
+      s_->textStart = s_->textEnd = j;
+      i_ = j;
+      return;
+    }
+    // A '>' inside a run of text is text (HTML allows it unescaped).
+    if (c >= 0x20) {
+      s_->text += static_cast<char>(c);
+      carried_ = false;
+    } else if (c == '\r' || c == '\n') {
+      if (s_->text.back() != ' ') {
+        s_->text += ' ';
+        carried_ = false;
+      }
+    }
+    ++i_;
+    if (s_->text.size() > static_cast<size_t>(kHtmlSentenceLimit)) s_->state = 3;
+  }
+
+  // Decodes a finished sentence's entities and says where the text ends.
+  void Finish() {
+    if (s_->state == 3 && !s_->text.empty()) {
+      DecodeNamedEntities(s_);
+      DecodeNumericEntities(s_);
+    }
+    if (s_->state == 0 || s_->state == 1) {
+      s_->textStart = s_->textEnd = n_;
+    } else if (s_->state == 3 && stoppedOnFirstLess_) {
+      s_->textEnd = -1;
+    } else {
+      s_->textEnd = i_ >= n_ ? n_ : i_ - 1;
+    }
+  }
+
+  CHtmlScanner* s_;
+  const unsigned char* b_;
+  const int n_;
+  int i_ = 0;
+  bool carried_ = false;
+  bool stoppedOnFirstLess_ = false;
+};
+
+}  // namespace
+
+int ScanHtmlBlock(CHtmlScanner* s) {
+  BlockScan(s).Run();
   return 1;
 }
 

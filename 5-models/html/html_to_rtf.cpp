@@ -56,134 +56,165 @@ std::string LowerAscii(std::string text) {
 // Each value found is replaced wherever it stands, as it is met from left to
 // right, in one pass over the text (a colour's number also replaces its
 // value where that stands earlier without "or=" before it).
-void ConvertAttributes(std::string& text, int defaultFont) {
-  static const int kHalfPoints[9] = {0, 19, 22, 26, 30, 35, 40, 45, 50};
+class AttributeConversion {
+ public:
+  AttributeConversion(std::string& text, int defaultFont) : text_(text), defaultFont_(defaultFont) {
+    out_.reserve(text.size());
+  }
+
+  void Run() {
+    while (i_ < text_.size()) {
+      // A value replaced before stays replaced.
+      if (KnownColour() || KnownSize()) continue;
+      // The scan looks at the places from the fifth to the eighth last.
+      const bool inRange = out_.size() >= 4 && i_ + 7 < text_.size();
+      if (inRange && text_[i_] == '#' && EndsWith("or=") && NewColour()) continue;
+      if (inRange && text_[i_] == '=' && EndsWith("size") && NewSize()) continue;
+      if (text_[i_] == '=' && i_ + 1 < text_.size() && text_[i_ + 1] != '@' && EndsWith("face") && Face(inRange))
+        continue;
+      out_ += text_[i_++];
+    }
+    EarlierColours();
+    text_ = ReplaceLiteral(out_, "{colortbl;}", "{\\colortbl ;" + colours_ + "}");
+  }
+
+ private:
   struct Rule {
     std::string value, replacement;
   };
-  std::string colours = " \\red0\\green0\\blue125;";
-  int counter = 1;
-  std::unordered_map<std::string, std::string> colourRules;  // "#RRGGBB" -> "@n"
-  std::vector<Rule> sizeRules;                                // few: sizes 1 to 8
-  std::unordered_map<std::string, std::string> faceRules;
-  std::string out;
-  out.reserve(text.size());
-  auto endsWith = [&out](std::string_view tail) {
-    return out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  size_t i = 0;
-  while (i < text.size()) {
-    // A value replaced before stays replaced.
-    if (text[i] == '#' && i + 7 <= text.size()) {
-      const auto rule = colourRules.find(text.substr(i, 7));
-      if (rule != colourRules.end()) {
-        out += rule->second;
-        i += 7;
-        continue;
-      }
-    }
-    if (text.compare(i, 5, "size=") == 0) {
-      const auto rule = std::find_if(sizeRules.begin(), sizeRules.end(),
-                                     [&](const Rule& r) { return text.compare(i, r.value.size(), r.value) == 0; });
-      if (rule != sizeRules.end()) {
-        out += rule->replacement;
-        i += rule->value.size();
-        continue;
-      }
-    }
-    // The scan looks at the places from the fifth to the eighth last.
-    const bool inRange = out.size() >= 4 && i + 7 < text.size();
-    if (inRange && text[i] == '#' && endsWith("or=")) {
-      int rgb[3];
-      bool ok = true;
-      for (int k = 0; ok && k < 3; ++k) {
-        const int high = HexDigit(text[i + 1 + 2 * k]), low = HexDigit(text[i + 2 + 2 * k]);
-        ok = high >= 0 && low >= 0;
-        rgb[k] = ok ? high * 16 + low : 0;
-      }
-      if (ok) {
-        ++counter;
-        char entry[64];
-        std::snprintf(entry, sizeof entry, "\\red%u\\green%u\\blue%u;", static_cast<unsigned>(rgb[0]),
-                      static_cast<unsigned>(rgb[1]), static_cast<unsigned>(rgb[2]));
-        colours += entry;
-        const std::string replacement = "@" + std::to_string(counter);
-        colourRules.emplace(text.substr(i, 7), replacement);
-        out += replacement;
-        i += 7;
-        continue;
-      }
-    } else if (inRange && text[i] == '=' && endsWith("size")) {
-      size_t end = i + 1;
-      while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '+')) ++end;
-      const std::string collected = text.substr(i + 1, end - i - 1);
-      std::string digits = collected;
-      if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
-      int number = 0;
-      bool numeric = !digits.empty() && digits.size() < 4;
-      for (char c : digits) {
-        if (c < '0' || c > '9') numeric = false;
-        number = number * 10 + (c - '0');
-      }
-      if (numeric && number >= 1 && number <= 8) {
-        // "size" is already written; the rule holds it too.
-        const std::string replacement = "size=@" + std::to_string(kHalfPoints[number]);
-        sizeRules.push_back({"size=" + collected, replacement});
-        out += replacement.substr(4);
-        i = end;
-        continue;
-      }
-    } else if (text[i] == '=' && i + 1 < text.size() && text[i + 1] != '@' && endsWith("face")) {
-      std::string name, attribute;
-      if (text[i + 1] == '"') {
-        const size_t nameEnd = text.find_first_of("\",", i + 2);
-        const size_t close = text.find('"', i + 2);
-        if (nameEnd != std::string::npos && close != std::string::npos) {
-          name = text.substr(i + 2, nameEnd - i - 2);
-          attribute = text.substr(i + 1, close - i);
-        }
-      } else {
-        size_t nameEnd = text.find_first_of(" ,>", i + 1);
-        if (nameEnd == std::string::npos) nameEnd = text.size();
-        name = text.substr(i + 1, nameEnd - i - 1);
-        attribute = name;
-      }
-      auto rule = faceRules.find(attribute);
-      // A face met before is replaced wherever it stands; a new one only
-      // where the scan looks.
-      if (rule == faceRules.end() && inRange && (!attribute.empty() || text[i + 1] != '"')) {
-        const std::string lower = LowerAscii(name);
-        int font = defaultFont;
-        if (lower == "times new roman") font = kRtfFontTimes;
-        else if (lower == "arial") font = kRtfFontArial;
-        else if (lower == "verdana") font = kRtfFontVerdana;
-        rule = faceRules.emplace(attribute, "=@" + std::to_string(font) + " ").first;
-      }
-      if (rule != faceRules.end()) {
-        out += rule->second;
-        i += 1 + attribute.size();
-        continue;
-      }
-    }
-    out += text[i++];
+
+  bool EndsWith(std::string_view tail) const {
+    return out_.size() >= tail.size() && out_.compare(out_.size() - tail.size(), tail.size(), tail) == 0;
   }
+
+  bool KnownColour() {
+    if (text_[i_] != '#' || i_ + 7 > text_.size()) return false;
+    const auto rule = colourRules_.find(text_.substr(i_, 7));
+    if (rule == colourRules_.end()) return false;
+    out_ += rule->second;
+    i_ += 7;
+    return true;
+  }
+
+  bool KnownSize() {
+    if (text_.compare(i_, 5, "size=") != 0) return false;
+    const auto rule = std::find_if(sizeRules_.begin(), sizeRules_.end(), [&](const Rule& r) {
+      return text_.compare(i_, r.value.size(), r.value) == 0;
+    });
+    if (rule == sizeRules_.end()) return false;
+    out_ += rule->replacement;
+    i_ += rule->value.size();
+    return true;
+  }
+
+  // "#RRGGBB" after "or=": a new entry of the colour table.
+  bool NewColour() {
+    int rgb[3];
+    bool ok = true;
+    for (int k = 0; ok && k < 3; ++k) {
+      const int high = HexDigit(text_[i_ + 1 + 2 * k]), low = HexDigit(text_[i_ + 2 + 2 * k]);
+      ok = high >= 0 && low >= 0;
+      rgb[k] = ok ? high * 16 + low : 0;
+    }
+    if (!ok) return false;
+    ++counter_;
+    char entry[64];
+    std::snprintf(entry, sizeof entry, "\\red%u\\green%u\\blue%u;", static_cast<unsigned>(rgb[0]),
+                  static_cast<unsigned>(rgb[1]), static_cast<unsigned>(rgb[2]));
+    colours_ += entry;
+    const std::string replacement = "@" + std::to_string(counter_);
+    colourRules_.emplace(text_.substr(i_, 7), replacement);
+    out_ += replacement;
+    i_ += 7;
+    return true;
+  }
+
+  // "size=N", N from 1 to 8 (a '+' before it allowed): the size in half points.
+  bool NewSize() {
+    static const int kHalfPoints[9] = {0, 19, 22, 26, 30, 35, 40, 45, 50};
+    size_t end = i_ + 1;
+    while (end < text_.size() && ((text_[end] >= '0' && text_[end] <= '9') || text_[end] == '+')) ++end;
+    const std::string collected = text_.substr(i_ + 1, end - i_ - 1);
+    std::string digits = collected;
+    if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
+    int number = 0;
+    bool numeric = !digits.empty() && digits.size() < 4;
+    for (char c : digits) {
+      if (c < '0' || c > '9') numeric = false;
+      number = number * 10 + (c - '0');
+    }
+    if (!numeric || number < 1 || number > 8) return false;
+    // "size" is already written; the rule holds it too.
+    const std::string replacement = "size=@" + std::to_string(kHalfPoints[number]);
+    sizeRules_.push_back({"size=" + collected, replacement});
+    out_ += replacement.substr(4);
+    i_ = end;
+    return true;
+  }
+
+  // "face=name" or face="name, ...": the font of the name.
+  bool Face(bool inRange) {
+    std::string name, attribute;
+    if (text_[i_ + 1] == '"') {
+      const size_t nameEnd = text_.find_first_of("\",", i_ + 2);
+      const size_t close = text_.find('"', i_ + 2);
+      if (nameEnd != std::string::npos && close != std::string::npos) {
+        name = text_.substr(i_ + 2, nameEnd - i_ - 2);
+        attribute = text_.substr(i_ + 1, close - i_);
+      }
+    } else {
+      size_t nameEnd = text_.find_first_of(" ,>", i_ + 1);
+      if (nameEnd == std::string::npos) nameEnd = text_.size();
+      name = text_.substr(i_ + 1, nameEnd - i_ - 1);
+      attribute = name;
+    }
+    auto rule = faceRules_.find(attribute);
+    // A face met before is replaced wherever it stands; a new one only
+    // where the scan looks.
+    if (rule == faceRules_.end() && inRange && (!attribute.empty() || text_[i_ + 1] != '"')) {
+      const std::string lower = LowerAscii(name);
+      int font = defaultFont_;
+      if (lower == "times new roman") font = kRtfFontTimes;
+      else if (lower == "arial") font = kRtfFontArial;
+      else if (lower == "verdana") font = kRtfFontVerdana;
+      rule = faceRules_.emplace(attribute, "=@" + std::to_string(font) + " ").first;
+    }
+    if (rule == faceRules_.end()) return false;
+    out_ += rule->second;
+    i_ += 1 + attribute.size();
+    return true;
+  }
+
   // Colours that stood before their first "or=", replaced too.
-  if (!colourRules.empty()) {
+  void EarlierColours() {
+    if (colourRules_.empty()) return;
     std::string done;
-    done.reserve(out.size());
-    for (size_t k = 0; k < out.size();) {
-      const auto rule = out[k] == '#' && k + 7 <= out.size() ? colourRules.find(out.substr(k, 7)) : colourRules.end();
-      if (rule != colourRules.end()) {
+    done.reserve(out_.size());
+    for (size_t k = 0; k < out_.size();) {
+      const auto rule =
+          out_[k] == '#' && k + 7 <= out_.size() ? colourRules_.find(out_.substr(k, 7)) : colourRules_.end();
+      if (rule != colourRules_.end()) {
         done += rule->second;
         k += 7;
       } else {
-        done += out[k++];
+        done += out_[k++];
       }
     }
-    out.swap(done);
+    out_.swap(done);
   }
-  text = ReplaceLiteral(out, "{colortbl;}", "{\\colortbl ;" + colours + "}");
-}
+
+  std::string& text_;
+  const int defaultFont_;
+  std::string out_;
+  size_t i_ = 0;
+  std::string colours_ = " \\red0\\green0\\blue125;";
+  int counter_ = 1;
+  std::unordered_map<std::string, std::string> colourRules_;  // "#RRGGBB" -> "@n"
+  std::vector<Rule> sizeRules_;                                // few: sizes 1 to 8
+  std::unordered_map<std::string, std::string> faceRules_;
+};
+
+void ConvertAttributes(std::string& text, int defaultFont) { AttributeConversion(text, defaultFont).Run(); }
 
 // The UTF-8 text as UTF-16 units (characters beyond the first plane as
 // surrogate pairs).
