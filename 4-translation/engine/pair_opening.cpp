@@ -5,6 +5,7 @@
 
 #include "4-translation/engine/corrections/correction_loading.h"
 #include "4-translation/engine/data_files.h"
+#include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/engine_profile.h"
 #include "4-translation/engine/pair_files.h"
 #include "4-translation/engine/trn_engine.h"
@@ -31,8 +32,6 @@ constexpr int kStrListFile = 1006;
 constexpr int kStrMainListFile = 61263;
 constexpr int kStrMorphologyFiles = 2400;
 constexpr uint32_t kListRecordSize = 136;
-constexpr int kParserOff = 56;
-constexpr int kAnalysisOff = 60;
 
 // The characters that keep a word from counting as untranslated, by default.
 const char kUntranslatedNotContain[] = "0123456789+-/\\,;.?!:#@$%^&*(){}[]=|'\xB0\"~<>!\xB4\xA7";
@@ -406,8 +405,8 @@ void CTrnEngine::SetParser(std::unique_ptr<DependencyParser> parser) { parser_ =
 void CTrnEngine::ApplyAnalysisSetting() {
   // With the analysis off the parser is never asked, and loading its
   // dictionaries would be most of the start-up time.
-  const int info = EngineProfileInt("TOOLS", "INFO", 0);
-  if (info == kParserOff || info == kAnalysisOff) {
+  const int info = AnalysisInfoSetting();
+  if (info == kInfoParserOff || info == kInfoAnalysisOff) {
     parser_.reset();
     return;
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "4-translation/engine/engine_profile.h"
+#include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/plain_text.h"
 #include "4-translation/engine/trn_engine.h"
 #include "4-translation/passes/analysis/analysis_text.h"
@@ -12,8 +12,6 @@
 
 namespace {
 
-// The setting that keeps the parser from being asked.
-constexpr int kAnalysisOff = 60;
 // How far past the sentence limit a cut may look.
 constexpr std::size_t kLookahead = 256;
 // Bytes of a text handed ahead at a time: a few hundred sentences, what the
@@ -25,7 +23,7 @@ constexpr std::size_t kAheadWindow = 32 << 10;
 void ParseSentencesAhead(CTrnEngine& engine, const std::vector<std::string_view>& texts) {
   DependencyParser* parser = engine.Parser();
   if (parser == nullptr || engine.GetDirection() != 0) return;
-  if (EngineProfileInt("TOOLS", "INFO", 0) == kAnalysisOff) return;
+  if (!SentenceAnalysisOn()) return;
   // Cut as the plain-text translation cuts, trimmed as the analysis
   // trims what it parses.
   const SentenceCutOptions options = SentenceCutOptionsOf(engine);

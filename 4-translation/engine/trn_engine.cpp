@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/engine_profile.h"
 #include "2-foundation/dyn_prom.h"
 #include "2-foundation/letters.h"
@@ -427,7 +428,7 @@ void CTrnEngine::SetAnalyser(std::unique_ptr<SentenceAnalyser> analyser) {
 }
 
 void CTrnEngine::ShowInfo(const std::string& text, int mode) {
-  const int info = EngineProfileInt("TOOLS", "INFO", 56);
+  const int info = AnalysisInfoSetting();
   if (info < 57 || info > 59) return;
   if (EngineProfileInt(Str(kStrSectionOptions), "AUTO", 0) != 0) return;
   infoText_ = text;

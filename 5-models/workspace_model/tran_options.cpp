@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/engine_profile.h"
 #include "4-translation/engine/trn_engine.h"
 #include "2-foundation/string_table.h"
@@ -16,9 +17,6 @@ constexpr int kStrKeyTypeCodes = 61221;
 constexpr int kFirstTypeName = 50000;
 constexpr int kTypeNames = 34;
 constexpr int kMorphologyLanguages = 8;  // language indexes below it have full morphology
-
-// The "INFO" value that switches the analysis of English sentences off.
-constexpr int kAnalysisOff = 60;
 
 int Bit(int mask, int bit) { return (mask >> bit) & 1; }
 
@@ -50,7 +48,7 @@ void CTranOptions::Load() {
   focusTargetAfter = EngineProfileInt(section, "DOWN", 1) != 0 ? 1 : 0;
   // A number outside the dialog's range would make every token list huge.
   alternatives = std::clamp(EngineProfileInt(section, LoadResourceString(kStrKeyAlternatives), 3), 1, 50);
-  sentenceAnalysis = EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff ? 1 : 0;
+  sentenceAnalysis = SentenceAnalysisOn() ? 1 : 0;
 }
 
 void CTranOptions::SaveDialogKeys(const std::string& typeCodes) const {
@@ -58,9 +56,9 @@ void CTranOptions::SaveDialogKeys(const std::string& typeCodes) const {
   WriteEngineProfileInt(section, LoadResourceString(kStrKeyAlternatives), alternatives);
   WriteEngineProfileString(section, LoadResourceString(kStrKeyTypeCodes), typeCodes);
   // Switched on, a diagnostic display chosen in the file stays chosen.
-  const int info = EngineProfileInt("TOOLS", "INFO", 0);
-  if (sentenceAnalysis == 0 && info != kAnalysisOff) WriteEngineProfileInt("TOOLS", "INFO", kAnalysisOff);
-  if (sentenceAnalysis != 0 && info == kAnalysisOff) WriteEngineProfileInt("TOOLS", "INFO", 0);
+  const int info = AnalysisInfoSetting();
+  if (sentenceAnalysis == 0 && info != kInfoAnalysisOff) WriteEngineProfileInt("TOOLS", "INFO", kInfoAnalysisOff);
+  if (sentenceAnalysis != 0 && info == kInfoAnalysisOff) WriteEngineProfileInt("TOOLS", "INFO", 0);
 }
 
 void CTranOptions::NormalizeFormatFields() {

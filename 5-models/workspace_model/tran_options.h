@@ -27,7 +27,7 @@ struct CTranOptions {
   int alternatives = 3;         // key 45, 1 to 50
   short formatFlags = 0;        // 3 while formats travel with the text
   int formatsTravel = 0;        // bit 8
-  int sentenceAnalysis = 1;     // "TOOLS" / "INFO" not 60: English sentences are analysed
+  int sentenceAnalysis = 0;     // "TOOLS" / "INFO" not 60: English sentences are analysed
   int openOption = 0;           // the pair-opening option
 
   // Reads the settings over the defaults; a missing mask or key 96 leaves

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTextCursor>
 
 #include <sched.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +81,11 @@ class StarterDocument : public testing::Test {
     pair_.emplace(settings_.Path());
     std::string error;
     ASSERT_TRUE(pair_->Ready(&error)) << error;
+    OpenDocument();
+  }
+  // A new document over the panes, reading the settings as they are now.
+  void OpenDocument() {
+    doc_.reset();
     doc_ = std::make_unique<CTrnDoc>();
     doc_->DeliverPendingMessages();
     ASSERT_TRUE(doc_->Engine().IsPairOpen());
@@ -452,7 +459,9 @@ TEST_F(StarterDocument, TranslateAllGivesTheSameTextWithTheParseWorkersAsWithout
   long foundAhead[2] = {};
   for (int run = 0; run < 2; ++run) {
     // The first run on one processor: the parser makes no workers.
-    if (run == 0) ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    if (run == 0) {
+      ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    }
     source_.SetPaneText(text);
     target_.SetPaneText("");
     source_.SetSel(0, 0);
@@ -474,6 +483,43 @@ TEST_F(StarterDocument, TranslateAllGivesTheSameTextWithTheParseWorkersAsWithout
   doc_->OnTranslateAll();
   EXPECT_NE(TextOf(target_), translations[0]);
   putBack();
+}
+
+// A user whose settings file lacks the analysis key (the window never ran,
+// or the key was never written) gets the translation the settings template
+// gives, and its speed: no parser is loaded.
+TEST_F(StarterDocument, TranslateAllWithoutTheKeyGivesTheTemplatesTranslation) {
+  const std::vector<std::string> paragraphs = LicenceParagraphs("/usr/share/common-licenses/GPL-3", "Preamble", 6);
+  ASSERT_EQ(paragraphs.size(), 6u) << "the licence text is missing";
+  std::string text;
+  for (const std::string& paragraph : paragraphs) text += paragraph + "\r\n";
+  const auto translateAll = [&] {
+    source_.SetPaneText(text);
+    target_.SetPaneText("");
+    source_.SetSel(0, 0);
+    doc_->OnTranslateAll();
+    EXPECT_TRUE(notifier_.messages.empty()) << notifier_.LastText();
+    return TextOf(target_);
+  };
+  ASSERT_EQ(Profile().GetProfileString("TOOLS", "INFO", "missing"), "missing");
+  EXPECT_EQ(doc_->Engine().Parser(), nullptr);
+  const std::string withoutKey = translateAll();
+
+  // The template over the settings, the pair's keys kept.
+  const std::filesystem::path profile = Profile().Path();
+  std::ifstream in(profile, std::ios::binary);
+  const std::string pairKeys((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::ifstream templateFile(kPairDir / "Zylan32.CFG", std::ios::binary);
+  const std::string templateText((std::istreambuf_iterator<char>(templateFile)), std::istreambuf_iterator<char>());
+  ASSERT_NE(templateText.find("INFO=60"), std::string::npos);
+  std::ofstream(profile, std::ios::binary | std::ios::trunc) << templateText << "\r\n" << pairKeys;
+  ASSERT_EQ(Profile().GetProfileInt("TOOLS", "INFO", 0), 60);
+  OpenDocument();
+  EXPECT_EQ(doc_->Engine().Parser(), nullptr);
+  const std::string withTemplate = translateAll();
+  EXPECT_EQ(withTemplate, withoutKey);
+  EXPECT_NE(withoutKey, text);
 }
 
 }  // namespace

@@ -352,6 +352,69 @@ TEST_F(TranslateCommand, TheParserLibraryLoadsOnlyWithTheAnalysisOn) {
   }
 }
 
+// Paragraphs of real prose from a licence Debian ships, one a line.
+std::string LicenceText(int paragraphs) {
+  std::istringstream licence(ReadFileBytes("/usr/share/common-licenses/GPL-3"));
+  std::string text, paragraph;
+  int count = 0;
+  for (std::string line; count < paragraphs && std::getline(licence, line);) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      paragraph += (paragraph.empty() ? "" : " ") + line.substr(first);
+    } else if (!paragraph.empty()) {
+      text += paragraph + "\n";
+      paragraph.clear();
+      ++count;
+    }
+  }
+  return text;
+}
+
+TEST_F(TranslateCommand, WithoutSettingsTheTemplatesDefaultsHold) {
+  // A user who never started the window has no settings file, or one
+  // without the analysis key: the translation is the one the settings
+  // template for new users gives, byte for byte, and as the template has
+  // it the parser's library is never loaded.
+  const std::string text = LicenceText(12);
+  ASSERT_GT(text.size(), 2000u) << "the licence text is missing";
+  const std::string templateText = ReadFileBytes(kPairDir / "Zylan32.CFG");
+  ASSERT_NE(templateText.find("INFO=60"), std::string::npos);
+  const struct {
+    const char* name;
+    const char* settings;  // nullptr: no settings folder at all
+  } cases[] = {
+      {"template", templateText.c_str()},
+      {"no folder", nullptr},
+      {"empty file", ""},
+      {"other keys", "[TOOLS]\r\nAUTO=0\r\n[Translation]\r\nDOWN=0\r\n"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    TempDir config;
+    if (c.settings != nullptr) {
+      fs::create_directories(config.Path() / "Quenvar");
+      WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", c.settings);
+    }
+    const ToolRun run =
+        Translate(text, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "' LD_DEBUG=files");
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.errors;
+    EXPECT_EQ(run.errors.find("liblink-grammar"), std::string::npos) << c.name << " loaded the parser";
+    if (expected.empty()) {
+      expected = run.lines;
+      ASSERT_GE(expected.size(), 12u);
+    } else {
+      EXPECT_EQ(run.lines, expected) << c.name;
+    }
+  }
+  // The analysis switched on changes this text, so the comparison says
+  // something.
+  if (!LinkGrammarAvailable()) return;
+  TempDir config;
+  const ToolRun analysed = Translate(text, kPairDir, "", AnalysisSettings(config, "0"));
+  ASSERT_EQ(analysed.status, 0) << analysed.errors;
+  EXPECT_NE(analysed.lines, expected);
+}
+
 TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
   // With the analysis the -ing word is the verb, in the present of the
   // group's subject; "be" and "not" go into its form.

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "4-translation/engine/engine_profile.h"
+#include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/trn_engine.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/path_helpers.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kAnalysisOff = 60;
 constexpr int kShowAll = 57;
 constexpr int kShowParseFirst = 58;
 constexpr int kShowSummaryFirst = 59;
@@ -211,16 +210,16 @@ void DistributeParserLines(CPhraseArray& phrases, const std::string& output) {
 int HasParserReadings(const CPhraseArray& phrases) {
   if (!IsSourceLanguage("EN") || phrases.owner == nullptr || phrases.owner->Parser() == nullptr) return 0;
   if (phrases.parseResult.empty()) return 0;
-  return EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff ? 1 : 0;
+  return SentenceAnalysisOn() ? 1 : 0;
 }
 
 int AnalyzeSyntax(CPhraseArray& phrases, const std::string* text, std::string& parseCache, int stage) {
   CTrnEngine* engine = phrases.owner;
   if (!IsSourceLanguage("EN") || g_bReverseDirection != 0 || engine == nullptr) return 0;
-  const int info = EngineProfileInt("TOOLS", "INFO", 0);
+  const int info = AnalysisInfoSetting();
   const bool analyserStage = (stage & 2) != 0;
   SentenceAnalyser& analyser = engine->Analyser();
-  if (info != kAnalysisOff && analyserStage && parseCache.empty() && !analyser.IsCreated() &&
+  if (info != kInfoAnalysisOff && analyserStage && parseCache.empty() && !analyser.IsCreated() &&
       engine->AnalyserCreationTried() == 0) {
     engine->AnalyserCreationTried() = 1;
     std::string program, path;
@@ -234,7 +233,7 @@ int AnalyzeSyntax(CPhraseArray& phrases, const std::string* text, std::string& p
   std::string parse;
   bool haveResult = false;
   std::string infoText;
-  if (info != kAnalysisOff) {
+  if (info != kInfoAnalysisOff) {
     std::string first;
     if (analyserStage && analyser.IsCreated() && parseCache.empty()) {
       // The whole sentence, as the parser gets it: a cut one parses worse

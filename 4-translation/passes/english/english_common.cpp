@@ -1,6 +1,6 @@
 #include "4-translation/passes/english/english_common.h"
 
-#include "4-translation/engine/engine_profile.h"
+#include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/trn_engine.h"
 #include "2-foundation/letters.h"
 #include "4-translation/passes/rules/rule_helpers.h"
@@ -83,9 +83,7 @@ void WriteBack(CPhraseArray& phrases, int i, const Variant& v, bool withCaseNote
 // other than 60): switched off, its readings never come and the fallbacks
 // run, as in the selection passes.
 bool ParserLoaded(const CPhraseArray& phrases) {
-  constexpr int kAnalysisOff = 60;
-  return phrases.owner != nullptr && phrases.owner->Parser() != nullptr &&
-         EngineProfileInt("TOOLS", "INFO", 0) != kAnalysisOff;
+  return phrases.owner != nullptr && phrases.owner->Parser() != nullptr && SentenceAnalysisOn();
 }
 
 bool IsThirdPersonForm(const CPhrase& phrase) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ class SpellDialogScript : public SpellDialogService {
     int button;
     const char* typed = nullptr;
   };
-  explicit SpellDialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
+  SpellDialogScript(std::initializer_list<Step> steps) : steps_(steps) {}
   bool Run(TSpellSession& session) override {
     TSpellDlg dialog(session, 0, nullptr);
     for (const Step& step : steps_) {
