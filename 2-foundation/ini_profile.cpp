@@ -136,6 +136,7 @@ void IniProfile::Refresh(bool forWrite) const {
   lines_.clear();
   sections_.clear();
   crlf_ = false;
+  mark_ = false;
   stamp_ = now;
   loaded_ = true;
   unreadable_ = false;
@@ -149,7 +150,12 @@ void IniProfile::Refresh(bool forWrite) const {
   }
   const std::string text = content.str();
   std::size_t pos = 0;
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  // A byte-order mark is kept for the save; a repeated one (a file joined
+  // from marked pieces) is dropped, or it would hide the first section.
+  while (text.compare(pos, 3, "\xEF\xBB\xBF") == 0) {
+    pos += 3;
+    mark_ = true;
+  }
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
@@ -298,7 +304,7 @@ bool IniProfile::Saved() {
 }
 
 bool IniProfile::Save(const std::vector<std::string>& lines) const {
-  std::string content;
+  std::string content = mark_ ? "\xEF\xBB\xBF" : "";
   for (const std::string& line : lines) content.append(line).append(crlf_ ? "\r\n" : "\n");
 
   // A settings file that is a link to another file: rewrite the file the

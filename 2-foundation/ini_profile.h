@@ -111,6 +111,7 @@ class IniProfile {
   mutable std::vector<std::string> lines_;
   mutable std::unordered_map<std::string, std::size_t> sections_;  // index key -> line
   mutable bool crlf_ = false;
+  mutable bool mark_ = false;  // the file starts with a UTF-8 byte-order mark
   mutable bool unreadable_ = false;
   bool syncWrites_ = true;
   bool inMemory_ = false;

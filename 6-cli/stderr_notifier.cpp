@@ -6,6 +6,7 @@
 
 MessageResult Utf8StderrNotifier::ShowMessageBox(const MessageRequest& request) {
   // The string tables' code page, in which the engine's messages come.
-  std::fprintf(stderr, "%s%s\n", prefix_.c_str(), CodePageToUtf8(request.text, "CP1250").c_str());
+  if (said_.insert(request.text).second)
+    std::fprintf(stderr, "%s%s\n", prefix_.c_str(), CodePageToUtf8(request.text, "CP1250").c_str());
   return FirstButton(request.buttons);
 }

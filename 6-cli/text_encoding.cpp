@@ -51,18 +51,24 @@ size_t WellFormedLength(std::string_view bytes) {
   return length;
 }
 
-// Converts what iconv can of `in` into `out`; a byte it cannot read (or a
+// The unit size Iconv is given when it reads UTF-8: a bad sequence costs
+// its whole well-formed prefix.
+constexpr size_t kFromUtf8 = 0;
+
+// Converts what iconv can of `in` into `out`; a unit it cannot read (or a
 // character it cannot write) becomes `replacement`, counted in `lost`.
+// `unitBytes` is the input charset's unit (kFromUtf8 for UTF-8), so that a
+// lone UTF-16 surrogate costs its two bytes and the rest stays in step.
 // Answers the bytes taken: a sequence cut at the end stays untaken.
 size_t Iconv(iconv_t cd, std::string_view in, std::string& out, std::string_view replacement,
-             std::uint64_t& lost, bool fromUtf8) {
+             std::uint64_t& lost, size_t unitBytes) {
   std::string_view rest = in;
   while (!rest.empty()) {
     const int stop = IconvAppend(cd, rest, out);
     if (stop == 0 || stop == EINVAL) break;
-    // From UTF-8 the whole character goes; else one byte.
-    size_t skip = 1;
-    if (fromUtf8) {
+    // From UTF-8 the whole character goes; else one unit.
+    size_t skip = unitBytes;
+    if (unitBytes == kFromUtf8) {
       const size_t length = WellFormedLength(rest);
       skip = length == 0 || length == std::string_view::npos ? 1 : length;
     }
@@ -118,6 +124,7 @@ TextDecoder::TextDecoder(const TextEncoding& encoding, const std::string& fallba
   if (IsUtf8(encoding.name)) return;
   const iconv_t cd = iconv_open("UTF-8", encoding.name.c_str());
   if (cd != kNoConverter) iconv_ = cd;
+  unitBytes_ = CharsetUnitBytes(encoding.name);
 }
 
 TextDecoder::~TextDecoder() {
@@ -168,7 +175,7 @@ void TextDecoder::DecodeUtf8(std::string_view bytes, std::string& utf8) {
 
 void TextDecoder::DecodeIconv(std::string_view bytes, std::string& utf8) {
   std::uint64_t lost = 0;
-  const size_t taken = Iconv(static_cast<iconv_t>(iconv_), bytes, utf8, kReplacement, lost, false);
+  const size_t taken = Iconv(static_cast<iconv_t>(iconv_), bytes, utf8, kReplacement, lost, unitBytes_);
   pending_.assign(bytes.substr(taken));
 }
 
@@ -192,7 +199,7 @@ TextEncoder::TextEncoder(const TextEncoding& encoding) : name_(encoding.name), m
   iconv_ = cd;
   std::string question;
   std::uint64_t lost = 0;
-  Iconv(cd, "?", question, "?", lost, true);
+  Iconv(cd, "?", question, "?", lost, kFromUtf8);
   if (!question.empty()) replacement_ = question;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
 }
@@ -212,7 +219,7 @@ std::string TextEncoder::Encode(std::string_view utf8) {
     return out;
   }
   pending_.append(utf8);
-  const size_t taken = Iconv(static_cast<iconv_t>(iconv_), pending_, out, replacement_, lost_, true);
+  const size_t taken = Iconv(static_cast<iconv_t>(iconv_), pending_, out, replacement_, lost_, kFromUtf8);
   pending_.erase(0, taken);
   return out;
 }

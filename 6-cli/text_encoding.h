@@ -27,7 +27,8 @@ TextEncoding DetectEncoding(std::string_view head, const std::string& fallbackCo
 // Reads text in pieces into UTF-8. A byte-order mark at the start is
 // dropped. UTF-8 that is not well-formed is read byte for byte in the
 // fallback code page, so that a text that mixes the two loses nothing; in
-// another charset a byte that fits no character gives U+FFFD.
+// another charset a unit (one byte, two in UTF-16) that fits no character
+// gives one U+FFFD.
 class TextDecoder {
  public:
   TextDecoder(const TextEncoding& encoding, const std::string& fallbackCodePage);
@@ -46,6 +47,7 @@ class TextDecoder {
   void DecodeIconv(std::string_view bytes, std::string& utf8);
 
   void* iconv_ = nullptr;  // null for UTF-8
+  size_t unitBytes_ = 1;   // the bytes a unit iconv cannot read costs
   std::string fallbackUtf8_[256];
   std::string pending_;
   bool started_ = false;

@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -123,10 +124,14 @@ TextEncoding OutputEncoding(const Options& options, const TextEncoding& input, c
   return {targetPage, false};
 }
 
+// How a run over the input ended.
+enum class InputEnd { kDone, kWriteFailed, kTablesChanged };
+
 // Reads standard input in blocks and translates it line for line; the
 // memory used stays bounded by the longest sentence, not the longest line.
-// False when the output cannot be written.
-bool TranslateInput(CTrnEngine& engine, const Options& options) {
+// A dictionary table found changed under the run stops it after the line:
+// what follows would come out untranslated.
+InputEnd TranslateInput(CTrnEngine& engine, const Options& options) {
   // The text goes in in the source language's code page and comes out in
   // the target's.
   const char* sourcePage = engine.GetSourceCodePage();
@@ -142,6 +147,7 @@ bool TranslateInput(CTrnEngine& engine, const Options& options) {
   long lineNumber = 1;
   std::uint64_t lineStart = 0;
   bool writeFailed = false;
+  bool tablesChanged = false;
   auto write = [&](std::string_view utf8) {
     if (!writeFailed && !WriteOut(encoder.Encode(utf8))) writeFailed = true;
   };
@@ -163,7 +169,7 @@ bool TranslateInput(CTrnEngine& engine, const Options& options) {
   // Translates a piece of the UTF-8 input; a line ends at each newline.
   auto translate = [&](std::string_view rest) {
     ParseLinesAhead(engine, rest, sourcePage);
-    while (!rest.empty() && !writeFailed) {
+    while (!rest.empty() && !writeFailed && !tablesChanged) {
       const size_t newline = rest.find('\n');
       std::string_view piece = rest.substr(0, newline);
       rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
@@ -204,6 +210,13 @@ bool TranslateInput(CTrnEngine& engine, const Options& options) {
       carriageReturn = false;
       write("\n");
       std::fflush(stdout);
+      const std::string changed = d4changedUnderReader();
+      if (!changed.empty()) {
+        std::fprintf(stderr, "trntool translate: line %ld: %s during the run; the run stops\n", lineNumber,
+                     changed.c_str());
+        tablesChanged = true;
+        break;
+      }
       ++lineNumber;
       nulSaid = uncarriedSaid = false;
       lineStart = kept.Position();
@@ -211,18 +224,18 @@ bool TranslateInput(CTrnEngine& engine, const Options& options) {
     }
   };
   std::string utf8;
-  while (got > 0 && !writeFailed) {
+  while (got > 0 && !writeFailed && !tablesChanged) {
     utf8.clear();
     decoder.Decode(std::string_view(block.data(), got), utf8);
     translate(utf8);
     got = std::fread(block.data(), 1, block.size(), stdin);
   }
-  if (!writeFailed) {
+  if (!writeFailed && !tablesChanged) {
     utf8.clear();
     decoder.Finish(utf8);
     translate(utf8);
   }
-  if (!writeFailed) {
+  if (!writeFailed && !tablesChanged) {
     text.clear();
     if (carriageReturn) kept.Encode("\r", text);
     kept.Flush(text);
@@ -235,7 +248,14 @@ bool TranslateInput(CTrnEngine& engine, const Options& options) {
         "trntool translate: the translation holds %llu characters that %s lacks: '?' stands for them\n",
         static_cast<unsigned long long>(encoder.Lost()),
         OutputEncoding(options, input, engine.GetTargetCodePage()).name.c_str());
-  return !writeFailed && !std::ferror(stdout) && std::fflush(stdout) == 0;
+  if (writeFailed || std::ferror(stdout) || std::fflush(stdout) != 0) return InputEnd::kWriteFailed;
+  if (tablesChanged) return InputEnd::kTablesChanged;
+  const std::string changed = d4changedUnderReader();
+  if (!changed.empty()) {
+    std::fprintf(stderr, "trntool translate: line %ld: %s during the run\n", lineNumber, changed.c_str());
+    return InputEnd::kTablesChanged;
+  }
+  return InputEnd::kDone;
 }
 
 // TRN_UNCACHED=packed,records,analyses,orders (or "all") switches the named read
@@ -312,7 +332,9 @@ int RunTranslate(const std::vector<std::string>& args) {
                    options.pairText.c_str(), options.direction ? " (reverse)" : "", dictionaryPath.c_str());
       return 1;
     }
-    if (!TranslateInput(*engine, options)) {
+    const InputEnd end = TranslateInput(*engine, options);
+    if (end == InputEnd::kTablesChanged) return 1;
+    if (end == InputEnd::kWriteFailed) {
       if (errno != EPIPE)
         std::fprintf(stderr, "trntool translate: cannot write the translation: %s\n", std::strerror(errno));
       return 1;

@@ -162,6 +162,11 @@ void d4mapRecords(bool on);
 // keeps it while the count stands.
 unsigned long d4changeCount();
 
+// The first table of this process found changed under its reader (replaced
+// by another file, shrunk), as "PATH how", or empty while none was: a run
+// that reads tables can stop on it instead of going on without them.
+std::string d4changedUnderReader();
+
 // Fields: numbers from 1. A missing name gives null or -1 and sets no error.
 FIELD4* d4field(DATA4* data, std::string_view name);  // names compared without case
 FIELD4* d4fieldJ(DATA4* data, int number);
@@ -234,13 +239,19 @@ const char* t4alias(const TAG4* tag);
 // answers false (null restores the default: a temporary file renamed over
 // the path). The count is of the orders sorted so far in this process.
 void d4persistOrders(bool on);
+// Where the side files of orders are: by default in the user's cache folder
+// ($XDG_CACHE_HOME/Quenvar/orders/, else ~/.cache/Quenvar/orders/), named
+// by the index's file name and a hash of its absolute path, so that a data
+// folder the user cannot write (an installed pair) is never written; with
+// this on, beside the index as its path and ".ord".
+void d4ordersBesideIndexes(bool on);
 using OrderFileWriter = bool (*)(const std::string& path, const std::string& bytes);
 void d4orderFileWriter(OrderFileWriter writer);
 long d4ordersSorted();
 
 // Index files.
 // Opening an index reads no key: a tag's order is made when the tag is first
-// used, taken from the index's side file (the index's path and ".ord") when
+// used, taken from the index's side file (see d4ordersBesideIndexes) when
 // that was written for the table exactly as it is now, else sorted and, when
 // the table has not changed meanwhile, written there for the next open.
 INDEX4* i4open(DATA4* data, std::string_view path);  // null on failure

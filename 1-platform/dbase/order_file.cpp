@@ -1,6 +1,7 @@
 // Persisted tag orders: the sorted entries of an index's tags kept in a side
-// file beside the index, so that opening a large table does not sort its
-// keys again. The file is a cache: it is used only when written for the
+// file in the user's cache folder (never in a data folder, which may be an
+// installed one nobody writes), so that opening a large table does not sort
+// its keys again. The file is a cache: it is used only when written for the
 // table exactly as it is (size, modification time, file identity, record
 // count and layout), its checksums hold and its entries form a sorted
 // permutation of the records (checked by the reader, or for a file of the
@@ -19,9 +20,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <system_error>
 
 #include "1-platform/dbase/table.h"
 
@@ -46,6 +52,7 @@ constexpr uint32_t kMaxSections = 64;
 constexpr int64_t kSettleSeconds = 2;
 
 bool g_bPersistOrders = true;
+bool g_bOrdersBeside = false;
 OrderFileWriter g_pfnWriter = nullptr;
 
 }  // namespace
@@ -283,7 +290,50 @@ bool OrderHoldsUp(const TAG4& tag, const char* entries, size_t bytes) { return H
 void d4persistOrders(bool on) { g_bPersistOrders = on; }
 void d4orderFileWriter(OrderFileWriter writer) { g_pfnWriter = writer; }
 
-std::string OrderFilePath(const INDEX4* index) { return index->path + ".ord"; }
+void d4ordersBesideIndexes(bool on) { g_bOrdersBeside = on; }
+
+namespace {
+
+const char* NonEmptyEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0' ? value : nullptr;
+}
+
+// The user's folder of order caches: $XDG_CACHE_HOME/Quenvar/orders/, else
+// ~/.cache/Quenvar/orders/; empty when no home is known.
+std::string OrderCacheFolder() {
+  std::string folder;
+  if (const char* cache = NonEmptyEnv("XDG_CACHE_HOME"))
+    folder = cache;
+  else if (const char* home = NonEmptyEnv("HOME"))
+    folder = std::string(home) + "/.cache";
+  else
+    return {};
+  return folder + "/Quenvar/orders/";
+}
+
+// FNV-1a: the same name for the same index in every run and every build.
+uint64_t PathHash(std::string_view path) {
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : path) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return hash;
+}
+
+}  // namespace
+
+std::string OrderFilePath(const INDEX4* index) {
+  if (g_bOrdersBeside) return index->path + ".ord";
+  const std::string folder = OrderCacheFolder();
+  if (folder.empty()) return {};
+  std::error_code error;
+  std::string absolute = std::filesystem::absolute(index->path, error).lexically_normal().string();
+  if (error) absolute = index->path;
+  const size_t slash = absolute.rfind('/');
+  const std::string name = absolute.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 100);
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(PathHash(absolute)));
+  return folder + name + "-" + hash + ".ord";
+}
 
 void OpenOrderFile(INDEX4* index) {
   DATA4* data = index->data;
@@ -300,7 +350,8 @@ bool TakePersistedOrder(const TAG4& tag) {
   INDEX4* index = tag.index;
   if (!g_bPersistOrders || index == nullptr || !index->stampTaken || index->tableWritten) return false;
   SideFile file;
-  if (!file.Open(OrderFilePath(index), index->stamp)) return false;
+  const std::string path = OrderFilePath(index);
+  if (path.empty() || !file.Open(path, index->stamp)) return false;
   const OrderSection* section = file.Find(tag);
   if (section == nullptr) return false;
   ByteVector entries;
@@ -352,6 +403,11 @@ void PersistOrders(INDEX4* index) {
   Put(&bytes, Checksum(bytes.data(), bytes.size()));
   for (const TAG4* tag : tags) bytes.append(tag->EntryData(), tag->EntryBytes());
   const std::string path = OrderFilePath(index);
+  if (path.empty()) return;
+  if (!g_bOrdersBeside) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  }
   if (g_pfnWriter != nullptr)
     g_pfnWriter(path, bytes);
   else

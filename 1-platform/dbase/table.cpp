@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "1-platform/dbase/map_guard.h"
@@ -224,9 +225,23 @@ void NoteTableChange() { g_nTableChanges.fetch_add(1, std::memory_order_relaxed)
 
 unsigned long d4changeCount() { return g_nTableChanges.load(std::memory_order_relaxed); }
 
+namespace {
+std::mutex g_changedMutex;
+std::string g_firstChanged;  // guarded by g_changedMutex
+}  // namespace
+
+std::string d4changedUnderReader() {
+  std::lock_guard lock(g_changedMutex);
+  return g_firstChanged;
+}
+
 int TableChanged(DATA4* data, std::string_view how) {
   NoteTableChange();
-  if (data->fileChanged.empty()) data->fileChanged = std::string(how);
+  if (data->fileChanged.empty()) {
+    data->fileChanged = std::string(how);
+    std::lock_guard lock(g_changedMutex);
+    if (g_firstChanged.empty()) g_firstChanged = data->path + " " + data->fileChanged;
+  }
   return SetError(data->code, e4read,
                   data->path + " " + data->fileChanged + " under this reader; it must be opened again");
 }

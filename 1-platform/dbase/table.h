@@ -282,7 +282,8 @@ int OwnKeys(DATA4* data);
 bool CopyKey(const TAG4& tag, uint32_t recNo, char* to);
 
 // Persisted orders (order_file.cpp).
-// The side file of an index: the index's path and ".ord".
+// The side file of an index (see d4ordersBesideIndexes); empty when there
+// is no cache folder.
 std::string OrderFilePath(const INDEX4* index);
 // Notes the table's stamp and reads the side file's header when it matches.
 void OpenOrderFile(INDEX4* index);

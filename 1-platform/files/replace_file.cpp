@@ -103,11 +103,19 @@ bool FileReplacement::Fail(int error) {
   return false;
 }
 
-bool FileReplacement::Open(const std::string& target) {
+bool FileReplacement::Open(const std::string& target, SpecialTarget special) {
   Abandon();
   error_ = 0;
   target_ = target;
+  stream_ = false;
   if (target.empty() || target.back() == '/') return Fail(EISDIR);
+  struct stat followed {};
+  if (stat(target.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode)) {
+    // A rename would put a regular file in place of a device or a pipe.
+    const bool streamable = S_ISCHR(followed.st_mode) || S_ISFIFO(followed.st_mode) || S_ISSOCK(followed.st_mode);
+    if (special != SpecialTarget::kStream || !streamable) return Fail(ENOTSUP);
+    return OpenStream(target);
+  }
   struct stat old {};
   if (lstat(target.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return Fail(EISDIR);
@@ -136,6 +144,24 @@ bool FileReplacement::Open(const std::string& target) {
   return Fail(EAGAIN);
 }
 
+bool FileReplacement::OpenStream(const std::string& target) {
+  Abandon();
+  error_ = 0;
+  target_ = target;
+  // Not waiting for a reader of a pipe: none there is said (ENXIO).
+  const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Fail(errno);
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    close(fd);
+    return Fail(error);
+  }
+  fd_ = fd;
+  stream_ = true;
+  return true;
+}
+
 bool FileReplacement::Write(std::string_view bytes) {
   if (fd_ < 0 || error_ != 0) return Fail(EBADF);
   buffer_.append(bytes);
@@ -161,6 +187,12 @@ bool FileReplacement::Flush() {
 bool FileReplacement::Commit() {
   if (fd_ < 0) return Fail(EBADF);
   bool ok = error_ == 0 && Flush();
+  if (stream_) {
+    if (close(fd_) != 0 && ok) ok = Fail(errno);
+    fd_ = -1;
+    stream_ = false;
+    return ok;
+  }
   if (ok && fchmod(fd_, mode_) != 0) ok = Fail(errno);
   if (ok && sync_ && fsync(fd_) != 0) ok = Fail(errno);
   // A file system may report a failed write only when the file is closed.
@@ -176,6 +208,13 @@ bool FileReplacement::Commit() {
 void FileReplacement::Abandon() {
   buffer_.clear();
   if (fd_ < 0) return;
+  if (stream_) {
+    // What went into a stream cannot be taken back.
+    close(fd_);
+    fd_ = -1;
+    stream_ = false;
+    return;
+  }
   unlink(temp_.c_str());
   close(fd_);
   fd_ = -1;

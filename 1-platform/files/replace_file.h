@@ -19,6 +19,10 @@
 //   - A target its owner made read-only (no write permission for its owner,
 //     or none for this user) is refused with EACCES, not replaced, as the
 //     document writer refuses it.
+//   - A target that is (or links to) a device, a pipe or a socket is never
+//     replaced by a rename: it is refused with ENOTSUP, or, when the caller
+//     asks for it (SpecialTarget::kStream), a character device, pipe or
+//     socket is written into as a stream, as a shell's ">" would.
 // Writes are gathered in a buffer of 64 KiB. Every failure keeps the errno
 // value that caused it.
 class FileReplacement {
@@ -28,9 +32,15 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
+  // What Open does with a target that is not a regular file.
+  enum class SpecialTarget { kRefuse, kStream };
   // Starts the replacement; false with Error() set when the target is
   // refused or no temporary file can be made.
-  bool Open(const std::string& target);
+  bool Open(const std::string& target, SpecialTarget special = SpecialTarget::kRefuse);
+  // Writes into the file the path names (through links), appending, as a
+  // stream: no temporary file, and Abandon cannot take back what went.
+  // For a device, a pipe or a descriptor's own link such as /dev/stdout.
+  bool OpenStream(const std::string& target);
   // False once any write failed (the first failure's errno is kept).
   bool Write(std::string_view bytes);
   // Writes what the buffer holds.
@@ -44,6 +54,8 @@ class FileReplacement {
   void SetSync(bool sync) { sync_ = sync; }
 
   bool IsOpen() const { return fd_ >= 0; }
+  // Whether the target is written into as a stream (no temporary file).
+  bool IsStream() const { return stream_; }
   // The temporary file's descriptor, for a writer that writes at offsets
   // itself (the table layer); Commit flushes and closes it.
   int Descriptor() const { return fd_; }
@@ -59,6 +71,7 @@ class FileReplacement {
   int error_ = 0;
   unsigned mode_ = 0666;
   bool sync_ = true;
+  bool stream_ = false;
 };
 
 // Told of every temporary file a replacement makes and of its end, so that

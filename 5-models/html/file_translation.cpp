@@ -1,6 +1,9 @@
 #include "5-models/html/file_translation.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -52,6 +55,24 @@ bool SameFile(const std::string& a, const std::string& b) {
   const fs::path ca = fs::weakly_canonical(a, error);
   const fs::path cb = fs::weakly_canonical(b, error);
   return !error && ca == cb;
+}
+
+// Whether the path is a link that leads through /proc to an open file
+// descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N): what it names is
+// this run's own output, however the shell set it up.
+bool IsDescriptorLink(const std::string& path) {
+  std::error_code error;
+  fs::path at = fs::absolute(path, error).lexically_normal();
+  if (error) return false;
+  if (at.string().starts_with("/proc/") && fs::is_symlink(at, error)) return true;
+  for (int hop = 0; hop < 40 && fs::is_symlink(at, error); ++hop) {
+    fs::path next = fs::read_symlink(at, error);
+    if (error) return false;
+    if (next.is_relative()) next = at.parent_path() / next;
+    if (next.lexically_normal().string().starts_with("/proc/")) return true;
+    at = next;
+  }
+  return false;
 }
 
 std::string UpperAscii(std::string text) {
@@ -202,7 +223,15 @@ bool OpenFiles(const std::string& inputPath, const std::string& outputPath, bool
     ShowMessageWithReason(kStrOutputNotCreated, 0);
     return false;
   }
-  if (!out.Open(outputPath)) {
+  // A device or a pipe is written as a stream, and so is standard output
+  // named as /dev/stdout even when the shell sent it to a file: replacing
+  // the link by a file of its own would change the system's /dev. Any other
+  // link is replaced, never written through (the file it names may not be
+  // the user's to change).
+  const bool outputOpened = IsDescriptorLink(outputPath)
+                                ? out.OpenStream(outputPath)
+                                : out.Open(outputPath, FileReplacement::SpecialTarget::kStream);
+  if (!outputOpened) {
     ShowMessageWithReason(kStrOutputNotCreated, out.Error());
     return false;
   }

@@ -448,7 +448,8 @@ std::string EncodeRtfCharacters(const std::string& utf8, int defaultFont) {
   };
   for (size_t i = 0; i < units.size(); ++i) {
     const uint16_t unit = unitAt(i);
-    if (unit <= 128) {
+    // 7-bit units only: U+0080 as a raw byte would leave 8-bit text in the RTF.
+    if (unit < 128) {
       if (unit == '\\' && unitAt(i + 1) == 'f' && unitAt(i + 2) >= '0' && unitAt(i + 2) <= '9')
         family = static_cast<char>(unitAt(i + 2));
       if (unit == ' ') {

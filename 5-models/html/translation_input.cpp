@@ -31,9 +31,11 @@ std::string_view MarkOf(const std::string& charset) {
 
 // Converts what iconv can of `in` to UTF-8, appended to `out`; answers the
 // bytes taken. A sequence cut at the end stays untaken; with `strict` a
-// byte that fits no character stops the conversion (errno EILSEQ), else it
-// becomes '?'.
-size_t IconvToUtf8(iconv_t cd, std::string_view in, std::string& out, bool strict, bool& failed) {
+// unit that fits no character stops the conversion (errno EILSEQ), else it
+// becomes one '?': a whole unit of `unitBytes` goes, so that a lone UTF-16
+// surrogate leaves the text after it in step.
+size_t IconvToUtf8(iconv_t cd, std::string_view in, std::string& out, bool strict, bool& failed,
+                   size_t unitBytes = 1) {
   std::string_view rest = in;
   failed = false;
   while (!rest.empty()) {
@@ -44,7 +46,7 @@ size_t IconvToUtf8(iconv_t cd, std::string_view in, std::string& out, bool stric
       break;
     }
     out += '?';
-    rest.remove_prefix(1);
+    rest.remove_prefix(std::min(unitBytes, rest.size()));
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   return in.size() - rest.size();
@@ -143,6 +145,9 @@ bool TranslationInput::Open(const std::string& path, bool html, const std::strin
   if (!named.empty()) charset = named;
   const std::string_view mark = MarkOf(charset);
   if (!mark.empty() && head.compare(0, mark.size(), mark) == 0) bodyStart_ = mark.size();
+  // A byte-order mark decides like a named charset: a bad unit further on
+  // costs one replacement, not the reading of the whole file.
+  const bool decided = !named.empty() || bodyStart_ > 0;
 
   if (charset.empty()) {
     if (LooksLikeUtf8()) mode_ = Mode::kUtf8;
@@ -150,8 +155,9 @@ bool TranslationInput::Open(const std::string& path, bool html, const std::strin
     mode_ = Mode::kUtf8;
   } else if (SameCharset(charset, codePage_)) {
     mode_ = Mode::kAsIs;
-  } else if (Rewind() && (!named.empty() || AllBytesFit(charset))) {
+  } else if (Rewind() && (decided || AllBytesFit(charset))) {
     charset_ = charset;
+    unitBytes_ = CharsetUnitBytes(charset);
     iconv_ = iconv_open("UTF-8", charset.c_str());
     if (iconv_ == kNoConverter) iconv_ = nullptr;
     mode_ = iconv_ != nullptr ? Mode::kIconv : Mode::kAsIs;
@@ -239,7 +245,7 @@ bool TranslationInput::Next(std::string& text) {
       pending_ += block;
       std::string utf8;
       bool failed = false;
-      pending_.erase(0, IconvToUtf8(static_cast<iconv_t>(iconv_), pending_, utf8, false, failed));
+      pending_.erase(0, IconvToUtf8(static_cast<iconv_t>(iconv_), pending_, utf8, false, failed, unitBytes_));
       DecodeUtf8Piece(utf8, text);
       break;
     }

@@ -70,6 +70,7 @@ class TranslationInput {
   Mode mode_ = Mode::kAsIs;
   std::string codePage_ = "CP1250";
   std::string charset_;  // the charset iconv reads
+  size_t unitBytes_ = 1;  // the bytes of one of its units
   InputNoticeSink notices_;
   long line_ = 1;
   bool ascii_ = false;

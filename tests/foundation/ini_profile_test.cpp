@@ -133,6 +133,21 @@ TEST_F(IniProfileTest, CreatesTheFileAndKeepsCrLf) {
   EXPECT_EQ(Read(), "[A]\r\nx=1\r\ny=2\r\n");
 }
 
+TEST_F(IniProfileTest, ByteOrderMarksKeepTheFirstSectionAndWritesReadBack) {
+  // Two marks before the first section: a write must read back, from this
+  // profile and from a fresh one, and the file keeps one mark.
+  Write("\xEF\xBB\xBF\xEF\xBB\xBF[fuzz");
+  ASSERT_TRUE(profile_.WriteProfileString("Fuzz", "Key", "x"));
+  EXPECT_EQ(profile_.GetProfileString("fuzz", "key"), "x");
+  EXPECT_EQ(IniProfile(path_).GetProfileString("fuzz", "key"), "x");
+  EXPECT_EQ(Read(), "\xEF\xBB\xBF[fuzz\nKey=x\n");
+
+  Write("\xEF\xBB\xBF[A]\nx=1\n");
+  EXPECT_EQ(profile_.GetProfileString("A", "x"), "1");
+  ASSERT_TRUE(profile_.WriteProfileString("A", "y", "2"));
+  EXPECT_EQ(Read(), "\xEF\xBB\xBF[A]\nx=1\ny=2\n");
+}
+
 TEST_F(IniProfileTest, KeysAddedToEarlierSectionsKeepLaterOnesFound) {
   Write("[A]\nx=1\n\n[B]\ny=2\n[a]\nz=3\n[C]\nw=4\n");
   ASSERT_TRUE(profile_.WriteProfileString("A", "new", "5"));

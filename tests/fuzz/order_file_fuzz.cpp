@@ -42,6 +42,7 @@ struct Table {
   std::string ord = cdx + ".ord";
   std::string stamp;  // the table's, as a side file written for it holds it
   Table() {
+    d4ordersBesideIndexes(true);  // the side file this target writes
     CODE4 code;
     DATA4* data = d4create(&code, dbf, {{"SLOVO", 'C', 10, 0}, {"CISLO", 'C', 4, 0}});
     for (int i = 0; data != nullptr && i < kRecords; ++i) {

@@ -4,6 +4,7 @@
 // refusal when the pair cannot be opened.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,6 +242,76 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
     EXPECT_EQ(ReadFileBytes(temp.Path() / "out"), c.output);
     EXPECT_EQ(errors.substr(0, c.errors.size()), c.errors);
     if (c.errors.empty()) EXPECT_EQ(errors, "");
+  }
+}
+
+// The main dictionary table replaced by another file while a run reads it
+// (a pair reinstalled under it): the run stops with one message naming the
+// table and a failure status, instead of going on untranslated with a
+// message at every look-up.
+TEST_F(TranslateCommand, ATableReplacedUnderTheRunStopsIt) {
+  TempDir data, work;
+  // The pair's files linked, the main table a copy of its own to replace.
+  for (const auto& entry : fs::directory_iterator(kPairDir)) {
+    const fs::path name = entry.path().filename();
+    if (name == "ENCZ.DBF")
+      fs::copy_file(entry.path(), data.Path() / name);
+    else
+      fs::create_symlink(entry.path(), data.Path() / name);
+  }
+  std::string lines;
+  for (const char* sentence : {"The dog sleeps.", "The house is big.", "The woman reads a book.",
+                               "A man writes a letter.", "The children play in the garden."})
+    for (int i = 0; i < 20; ++i) lines += std::string(sentence) + "\n";
+  WriteFileBytes(work.Path() / "lines.txt", lines);
+  const std::string table = (data.Path() / "ENCZ.DBF").string();
+  const fs::path pipe = work.Path() / "in", out = work.Path() / "out", err = work.Path() / "err";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // The run waits for its input with the table open; the table is then
+  // replaced, and the lines come.
+  const std::string script =
+      "TRN_DATA_DIR='" + data.Path().string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' translate < '" +
+      pipe.string() + "' > '" + out.string() + "' 2> '" + err.string() + "' & pid=$!; exec 3> '" +
+      pipe.string() + "'; for i in $(seq 600); do ls -l /proc/$pid/fd 2> /dev/null | grep -q ENCZ.DBF && break; " +
+      "sleep 0.1; done; cp '" + table + "' '" + table + ".new' && mv '" + table + ".new' '" + table +
+      "'; cat '" + (work.Path() / "lines.txt").string() + "' >&3; exec 3>&-; wait $pid";
+  std::string messages;
+  const int status = RunCommand(script, &messages);
+  const std::string errors = ReadFileBytes(err);
+  EXPECT_EQ(status, 1) << messages << errors.substr(0, 2000);
+  EXPECT_LT(errors.size(), 1000u) << errors.substr(0, 2000);
+  size_t said = 0;
+  for (size_t at = errors.find("was replaced by another file"); at != std::string::npos;
+       at = errors.find("was replaced by another file", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << errors;
+  EXPECT_NE(errors.find("ENCZ.DBF"), std::string::npos) << errors;
+}
+
+// A lone UTF-16 surrogate costs one replacement character: the lines after
+// it are read in step and translated.
+TEST_F(TranslateCommand, ALoneSurrogateCostsOneCharacter) {
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "UTF-16BE" : "UTF-16LE");
+    const std::string lowSurrogate = bigEndian ? "\xDF\x11" : "\x11\xDF";
+    const std::string highSurrogate = bigEndian ? "\xD8\x3D" : "\x3D\xD8";
+    const std::string tail = Utf16(u"\nThe cat sleeps.\n", bigEndian).substr(2);
+    for (const std::string& lone : {lowSurrogate, highSurrogate}) {
+      TempDir temp;
+      WriteFileBytes(temp.Path() / "in.txt", Utf16(u"", bigEndian) + lone + tail);
+      std::string ignored;
+      const int status = RunCommand("{ TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                                        "/bin/trntool' translate < '" + (temp.Path() / "in.txt").string() +
+                                        "' > '" + (temp.Path() / "out").string() + "' 2> /dev/null; }",
+                                    &ignored);
+      EXPECT_EQ(status, 0);
+      const std::string out = ReadFileBytes(temp.Path() / "out");
+      const std::string expectedTail = Utf16(u"\nKočka spí.\n", bigEndian).substr(2);
+      ASSERT_GE(out.size(), 2 + 2 + expectedTail.size());
+      EXPECT_EQ(out.substr(0, 2), Utf16(u"", bigEndian));
+      // One replacement character on the first line, then the second line whole.
+      EXPECT_EQ(out.substr(2), Utf16(u"\uFFFD", bigEndian).substr(2) + expectedTail);
+    }
   }
 }
 

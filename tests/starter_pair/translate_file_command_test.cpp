@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,10 +59,12 @@ class TranslateFileCommand : public testing::Test {
 
   // Runs the command in the test's own temporary folder; answers its status.
   int Run(const fs::path& in, const fs::path& out, std::string* messages, const std::string& options = {}) {
-    return RunCommand("TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() +
-                          "' '" + kTool + "' translate-file " + options + " '" + in.string() + "' '" +
-                          out.string() + "'",
-                      messages);
+    return RunCommand(CommandLine(in, out, options), messages);
+  }
+
+  std::string CommandLine(const fs::path& in, const fs::path& out, const std::string& options = {}) {
+    return "TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" + kTool +
+           "' translate-file " + options + " '" + in.string() + "' '" + out.string() + "'";
   }
 
   TempDir temporary_, work_;
@@ -194,6 +197,90 @@ TEST_F(TranslateFileCommand, WritesTheInputsCharsetAndSaysWhatItMet) {
       EXPECT_EQ(messages, "");
     else
       EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
+}
+
+// A pipe or a device is written into, never replaced by a file of its own
+// name; without a reader a pipe is refused with the reason.
+TEST_F(TranslateFileCommand, APipeOrADeviceIsWrittenAsAStream) {
+  WriteFileBytes(work_ / "in.txt", "The cat sleeps.\n");
+  const fs::path pipe = work_ / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::string messages;
+  EXPECT_EQ(Run(work_ / "in.txt", pipe, &messages), 1);
+  EXPECT_NE(messages.find("The output file cannot be created."), std::string::npos) << messages;
+  EXPECT_NE(messages.find("No such device or address"), std::string::npos) << messages;
+  EXPECT_TRUE(fs::is_fifo(pipe));
+
+  const fs::path got = work_ / "got";
+  messages.clear();
+  EXPECT_EQ(RunCommand("{ cat '" + pipe.string() + "' > '" + got.string() + "' & " +
+                           CommandLine(work_ / "in.txt", pipe) + "; status=$?; wait; exit $status; }",
+                       &messages),
+            0)
+      << messages;
+  EXPECT_EQ(ReadFileBytes(got), "Kočka spí.\n");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(Temporaries(work_.Path()).empty());
+
+  // Standard output, a pipe or a file behind it.
+  messages.clear();
+  EXPECT_EQ(RunCommand(CommandLine(work_ / "in.txt", "/dev/stdout") + " | cat > '" + got.string() + "'", &messages), 0);
+  EXPECT_EQ(ReadFileBytes(got), "Kočka spí.\n");
+  fs::remove(got);
+  EXPECT_EQ(RunCommand(CommandLine(work_ / "in.txt", "/dev/stdout") + " > '" + got.string() + "'", &messages), 0)
+      << messages;
+  EXPECT_EQ(ReadFileBytes(got), "Kočka spí.\n");
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+
+  // A device that refuses the bytes: its reason, and the device stays.
+  messages.clear();
+  EXPECT_EQ(Run(work_ / "in.txt", "/dev/full", &messages), 1);
+  EXPECT_NE(messages.find("No space left on device"), std::string::npos) << messages;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A link as output is replaced by the translation and the file it named
+// stays as it was, a link to nothing too; the input as output is refused.
+TEST_F(TranslateFileCommand, LinksAndTheInputAsOutput) {
+  WriteFileBytes(work_ / "in.txt", "The cat sleeps.\n");
+  WriteFileBytes(work_ / "old.txt", "old\n");
+  fs::create_symlink(work_ / "old.txt", work_ / "link.txt");
+  std::string messages;
+  EXPECT_EQ(Run(work_ / "in.txt", work_ / "link.txt", &messages), 0) << messages;
+  EXPECT_FALSE(fs::is_symlink(work_ / "link.txt"));
+  EXPECT_EQ(ReadFileBytes(work_ / "link.txt"), "Kočka spí.\n");
+  EXPECT_EQ(ReadFileBytes(work_ / "old.txt"), "old\n");
+
+  fs::create_symlink(work_ / "nowhere.txt", work_ / "dangling.txt");
+  EXPECT_EQ(Run(work_ / "in.txt", work_ / "dangling.txt", &messages), 0) << messages;
+  EXPECT_FALSE(fs::is_symlink(work_ / "dangling.txt"));
+  EXPECT_FALSE(fs::exists(work_ / "nowhere.txt"));
+  EXPECT_EQ(ReadFileBytes(work_ / "dangling.txt"), "Kočka spí.\n");
+
+  // The input named as output, directly or through a link: the message
+  // alone, and the input as it was.
+  fs::create_symlink(work_ / "in.txt", work_ / "in-link.txt");
+  for (const char* out : {"in.txt", "in-link.txt"}) {
+    messages.clear();
+    EXPECT_EQ(Run(work_ / "in.txt", work_ / out, &messages), 1) << out;
+    EXPECT_NE(messages.find("The output file cannot be created."), std::string::npos) << messages;
+    EXPECT_EQ(ReadFileBytes(work_ / "in.txt"), "The cat sleeps.\n");
+  }
+  EXPECT_TRUE(fs::is_symlink(work_ / "in-link.txt"));
+}
+
+// A file with a byte-order mark keeps its charset when a unit in it is bad:
+// a lone surrogate costs one character, the rest is read in step.
+TEST_F(TranslateFileCommand, ALoneSurrogateKeepsTheMarksCharset) {
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "UTF-16BE" : "UTF-16LE");
+    const std::string lone = bigEndian ? "\xDF\x11" : "\x11\xDF";
+    WriteFileBytes(work_ / "in.txt", Utf16(u"", bigEndian) + lone + Utf16(u"\nThe cat sleeps.\n", bigEndian).substr(2));
+    fs::remove(work_ / "out");
+    std::string messages;
+    EXPECT_EQ(Run(work_ / "in.txt", work_ / "out", &messages), 0) << messages;
+    EXPECT_EQ(ReadFileBytes(work_ / "out"), Utf16(u"?\nKočka spí.\n", bigEndian));
   }
 }
 

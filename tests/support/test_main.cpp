@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(home.Path() / "data");
   setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
   setenv("HOME", home.Path().c_str(), 1);
+  // Caches and user data under the run's own home too.
+  unsetenv("XDG_CACHE_HOME");
+  unsetenv("XDG_DATA_HOME");
   setenv("TRN_DATA_DIR", (home.Path() / "data").c_str(), 1);
   unsetenv("TRNLOCK");
   unsetenv("TRNLAN");

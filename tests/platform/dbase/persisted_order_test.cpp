@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -93,6 +94,7 @@ class PersistedOrder : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     d4mapRecords(GetParam());
+    d4ordersBesideIndexes(true);  // the side file where the test looks
     Rows rows;
     for (int i = 0; i < 400; ++i) {
       const int n = (i * 157) % 400;  // 157 is prime to 400: every number once
@@ -104,6 +106,7 @@ class PersistedOrder : public testing::TestWithParam<bool> {
   }
   void TearDown() override {
     d4mapRecords(true);
+    d4ordersBesideIndexes(false);
     d4orderFileWriter(nullptr);
     d4persistOrders(true);
   }
@@ -257,6 +260,46 @@ TEST_P(PersistedOrder, SwitchedOffNothingIsReadOrWritten) {
   EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
   EXPECT_FALSE(fs::exists(side_));
   EXPECT_EQ(d4ordersSorted(), before + 1);
+}
+
+// By default the side file goes to the user's cache folder, never beside
+// the index: a data folder may be an installed one nobody writes. Two
+// indexes of one name in two folders get two files.
+TEST_P(PersistedOrder, TheSideFileGoesToTheUsersCacheFolder) {
+  d4ordersBesideIndexes(false);
+  TempDir cache;
+  const char* before = std::getenv("XDG_CACHE_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
+  const std::vector<std::string> expected = Sorted(AllWords());
+  const long sorted = d4ordersSorted();
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(d4ordersSorted(), sorted + 1);  // the second open took the cached order
+  EXPECT_FALSE(fs::exists(side_));
+  const fs::path folder = cache.Path() / "Quenvar" / "orders";
+  auto files = [&folder] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+  };
+  ASSERT_EQ(files().size(), 1u);
+  EXPECT_EQ(files()[0].rfind("words.cdx-", 0), 0u) << files()[0];
+
+  // The same names in another folder: a file of their own.
+  TempDir other;
+  fs::copy_file(table_, other.Path() / "words.dbf");
+  fs::copy_file(index_, other.Path() / "words.cdx");
+  table_ = other.Path() / "words.dbf";
+  index_ = other.Path() / "words.cdx";
+  Age(table_);
+  EXPECT_EQ(ReadInOrder("SLOVO", "SLOVO"), expected);
+  EXPECT_EQ(files().size(), 2u);
+  EXPECT_FALSE(fs::exists(other.Path() / "words.cdx.ord"));
+  if (before != nullptr)
+    setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_P(PersistedOrder, WritesAfterATakenOrderKeepItRight) {

@@ -184,7 +184,9 @@ TEST(CreateTable, AnUnfinishedCreateKeepsTheOldRows) {
 // A table and its index with a persisted order of the SLOVO tag.
 class SideFile : public testing::Test {
  protected:
+  void TearDown() override { d4ordersBesideIndexes(false); }
   void SetUp() override {
+    d4ordersBesideIndexes(true);  // the side file where the test looks
     MakeTable(table_, kFields, Words(400, "word"));
     MakeIndex(index_, {{"SLOVO", "SLOVO"}});
     struct timespec times[2];

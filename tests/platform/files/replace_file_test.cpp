@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -62,6 +63,56 @@ TEST(ReplaceFile, ALinkAtTheTargetIsReplacedNotWrittenThrough) {
   EXPECT_EQ(ReadFileBytes(victim), "precious");
   EXPECT_FALSE(fs::is_symlink(dir / "out.html"));
   EXPECT_EQ(ReadFileBytes(dir / "out.html"), "page");
+}
+
+// A pipe (or a link to one) is never replaced by a regular file: refused,
+// or written into as a stream when the caller asks for that.
+TEST(ReplaceFile, APipeIsRefusedOrWrittenAsAStream) {
+  TempDir dir;
+  const fs::path pipe = dir / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(pipe, dir / "link");
+  for (const char* name : {"pipe", "link"}) {
+    FileReplacement file;
+    EXPECT_FALSE(file.Open((dir / name).string())) << name;
+    EXPECT_EQ(file.Error(), ENOTSUP) << name;
+    int error = 0;
+    EXPECT_FALSE(ReplaceFileContents((dir / name).string(), "bytes", &error)) << name;
+    EXPECT_EQ(error, ENOTSUP) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+
+  // As a stream: nobody reading is said; with a reader the bytes go through.
+  FileReplacement unread;
+  EXPECT_FALSE(unread.Open(pipe.string(), FileReplacement::SpecialTarget::kStream));
+  EXPECT_EQ(unread.Error(), ENXIO);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  FileReplacement stream;
+  ASSERT_TRUE(stream.Open((dir / "link").string(), FileReplacement::SpecialTarget::kStream));
+  EXPECT_TRUE(stream.IsStream());
+  EXPECT_TRUE(stream.Write("through the pipe"));
+  EXPECT_TRUE(stream.Commit());
+  char got[32] = {};
+  EXPECT_EQ(read(reader, got, sizeof got), 16);
+  EXPECT_EQ(std::string(got), "through the pipe");
+  close(reader);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"link", "pipe"}));
+}
+
+// A device that refuses the bytes: the failure with its reason, and the
+// device as it was.
+TEST(ReplaceFile, ADeviceIsWrittenIntoNeverReplaced) {
+  FileReplacement file;
+  EXPECT_FALSE(file.Open("/dev/null"));
+  EXPECT_EQ(file.Error(), ENOTSUP);
+  ASSERT_TRUE(file.Open("/dev/full", FileReplacement::SpecialTarget::kStream));
+  file.Write("x");
+  EXPECT_FALSE(file.Commit());
+  EXPECT_EQ(file.Error(), ENOSPC);
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST(ReplaceFile, AReadOnlyFileIsRefusedEvenForTheSuperuser) {

@@ -101,6 +101,14 @@ TEST(HtmlToRtfTest, CharactersAreEncodedForTheirCharacterSet) {
   EXPECT_EQ(EncodeRtfCharacters("\\f30 č", kRtfFontTimes), "\\f30 \\f32\\'e8\\f30  } \n");
 }
 
+TEST(HtmlToRtfTest, EveryUnitFromU0080IsEscaped) {
+  for (const char* text : {"\xC2\x80", "a\xC2\x80" "b", "\xC2\x80\xC2\x81\xC2\x9F"}) {
+    const std::string rtf = EncodeRtfCharacters(text, kRtfFontTimes);
+    for (const unsigned char c : rtf) EXPECT_LT(c, 0x80) << rtf;
+    EXPECT_NE(rtf.find("\\'80"), std::string::npos) << rtf;
+  }
+}
+
 TEST(HtmlToRtfTest, ParagraphMarksCollapseWithoutEatingLetters) {
   const std::string rtf = ConvertHtmlToRtf("<P>tab</P><P>bat</P><BR><BR><BR>end");
   EXPECT_NE(rtf.find("tab"), std::string::npos);
