@@ -144,6 +144,37 @@ void ApplyGermanNicht(CPhraseArray& phrases, int i) {
   }
 }
 
+bool IsKein(const CPhrase& phrase) {
+  static const char* const kKeinForms[] = {"kein", "keine", "keinem", "keinen", "keiner", "keines", nullptr};
+  std::string code = phrase.codes[0];
+  for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return FindInList(code, kKeinForms) >= 0;
+}
+
+// "kein": Czech says "žádný" and negates the verb as well ("hat keine
+// Zeit": "nemá žádný čas"). The verb before it in its clause takes the
+// negation, else with "kein" opening the clause the finite verb after it
+// ("Kein Mann liest": "Žádný muž nečte"); "kein" keeps its translation.
+void ApplyGermanKein(CPhraseArray& phrases, int i) {
+  for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+    CPhrase& before = phrases.GetAt(j);
+    if (EndsClause(before)) break;
+    if (before.features.HasBits(kVerb) != 0 && before.fixed == 0) {
+      Negate(before);
+      return;
+    }
+  }
+  // A participle or an infinitive after it gets its form later, from the
+  // perfect or the modal.
+  for (int j = i + 1; j < phrases.GetSize() && j <= i + kWindow; ++j) {
+    CPhrase& after = phrases.GetAt(j);
+    if (EndsClause(after) || after.IsPunctuation() != 0) return;
+    if (after.features.HasBits(kVerb) == 0 || after.fixed != 0) continue;
+    if (after.features.HasBits(kParticiple) == 0 && after.features.HasBits(kInfinitive) == 0) Negate(after);
+    return;
+  }
+}
+
 // A modal verb stands before i in its clause ("kann ... gelöscht werden").
 bool ModalBefore(CPhraseArray& phrases, int i) {
   for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
@@ -354,6 +385,10 @@ void ApplyGermanPerfect(WordRuleState& state) {
   if (IsReverseDirection()) return;
   if (IsNicht(phrases.GetAt(i))) {
     ApplyGermanNicht(phrases, i);
+    return;
+  }
+  if (IsKein(phrases.GetAt(i))) {
+    ApplyGermanKein(phrases, i);
     return;
   }
   if (phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;

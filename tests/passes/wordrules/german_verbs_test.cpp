@@ -157,6 +157,41 @@ TEST(GermanVerbRulesTest, PassiveWithWerden) {
   EXPECT_NE(FirstVariantText(phrases, 2), "se");
 }
 
+// "kein" keeps its "žádný" and the verb of its clause is negated too: the
+// verb before it, else a finite verb after it; a participle after it is
+// left to the perfect, and a verb past the clause's end is not reached.
+TEST(GermanVerbRulesTest, KeinNegatesTheVerbOfItsClause) {
+  FixtureWordServices dict;
+  dict.Add("keine", CP1250("žádný")).Add("kein", CP1250("žádný")).Add("Zeit", CP1250("čas"), " ", "A");
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  constexpr uint32_t kHat = 0x8020210;
+  const struct {
+    const char* text;
+    const char* verb;
+    uint32_t verbFeatures;
+    uint32_t negated;  // the verb's one value after it; 0: left alone
+  } cases[] = {
+      {"Er hat keine Zeit .", "hat", kHat, kHat | 0x100},
+      {"Kein Mann liest das Buch .", "liest", kHat, kHat | 0x100},
+      {"Kein Mann , er liest .", "liest", kHat, 0},
+      {"Kein Mann gelesen .", "gelesen", 0x10400010, 0},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    CPhrase& verb = phrases[Find(phrases, c.verb)];
+    verb.features.Add(c.verbFeatures);
+    verb.targetFeatures.Add(c.verbFeatures);
+    phrases.ApplyWordRules();
+    const CPhrase& after = phrases[Find(phrases, c.verb)];
+    ASSERT_EQ(after.targetFeatures.GetCount(), 1) << c.text;
+    EXPECT_EQ(after.targetFeatures.GetAt(0), c.negated != 0 ? c.negated : c.verbFeatures) << c.text;
+    const int kein = Find(phrases, std::string(c.text).starts_with("Kein") ? "Kein" : "keine");
+    EXPECT_EQ(FirstVariantText(phrases, kein), CP1250("žádný")) << c.text;
+  }
+}
+
 // A participle the dictionary lists as an adjective takes its verb's senses
 // once the perfect or the passive gives it a tense; one whose first sense is
 // a verb, or whose verb has no verb sense, keeps its own.
