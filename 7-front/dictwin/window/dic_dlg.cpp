@@ -497,9 +497,11 @@ void CDicDlg::Layout(bool redraw) {
   // Before the first show the bar's hint can leave out its last buttons:
   // the buttons' own widths decide.
   int buttons = 0;
-  for (QAction* action : toolBar_->actions())
-    if (QWidget* button = toolBar_->widgetForAction(action)) buttons += button->sizeHint().width() + 2;
-  in.toolbarWidth = std::max(toolbar.width(), buttons + 4);
+  for (QAction* action : toolBar_->actions()) {
+    const QWidget* button = toolBar_->widgetForAction(action);
+    buttons += std::max(button != nullptr ? button->sizeHint().width() : 0, toolBar_->iconSize().width() + 12);
+  }
+  in.toolbarWidth = std::max(toolbar.width(), buttons + 8);
   in.toolbarHeight = toolbar.height();
   layout_ = LayOutDictionaryWindow(in);
   ApplyLayout(layout_);
