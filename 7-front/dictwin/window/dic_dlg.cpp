@@ -59,12 +59,7 @@ constexpr int kStrChoose = 10013;
 constexpr int kStrClose = 10014;
 constexpr int kStrLookUp = 10020;
 constexpr int kStrHistoryList = 10021;
-constexpr int kStrListSearch = 10022;
-constexpr int kStrFieldSearch = 10023;
-constexpr int kStrCopyTarget = 10024;
-constexpr int kStrCopySource = 10025;
 constexpr int kStrGrammar = 10026;
-constexpr int kStrSpeak = 10027;
 constexpr int kStrMoreCommands = 10099;
 constexpr int kStrMenuLookUp = 10200;
 constexpr int kStrMenuListSearch = 10201;
@@ -228,12 +223,7 @@ void CDicDlg::BuildToolBar() {
   const Tool tools[] = {
       {168, kStrLookUp, "edit-find", QStyle::SP_FileDialogContentsView},
       {169, kStrHistoryList, "document-open-recent", QStyle::SP_FileDialogDetailedView},
-      {138, kStrListSearch, "system-search", QStyle::SP_FileDialogListView},
-      {121, kStrFieldSearch, "edit-find-replace", QStyle::SP_FileDialogInfoView},
-      {127, kStrCopyTarget, "edit-copy", QStyle::SP_DialogSaveButton},
-      {171, kStrCopySource, "edit-paste", QStyle::SP_DialogOpenButton},
       {148, kStrGrammar, "format-justify-fill", QStyle::SP_FileDialogDetailedView},
-      {170, kStrSpeak, "audio-volume-high", QStyle::SP_MediaVolume},
   };
   for (const Tool& tool : tools) {
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(tool.icon));
@@ -270,7 +260,8 @@ void CDicDlg::RunToolCommand(int command) {
 }
 
 // Every command has a key; the menu names them all, so that none has to be
-// guessed. The keys go on working through the word line; the menu only
+// guessed. The toolbar keeps to the look-up, the history and the grammar:
+// more buttons would crowd the word line of a narrow window. The keys go on working through the word line; the menu only
 // shows them.
 void CDicDlg::BuildCommandMenu() {
   struct Item {
@@ -508,7 +499,14 @@ void CDicDlg::Layout(bool redraw) {
   in.wideClen = IsWideClenColumn(browser_.DisplayOptions());
   in.reverse = browser_.Direction() != 0;
   const QSize toolbar = toolBar_->sizeHint();
-  in.toolbarWidth = toolbar.width();
+  // Before the first show the bar's hint can leave out its last buttons:
+  // the buttons' own widths decide.
+  int buttons = 0;
+  for (QAction* action : toolBar_->actions()) {
+    const QWidget* button = toolBar_->widgetForAction(action);
+    buttons += std::max(button != nullptr ? button->sizeHint().width() : 0, toolBar_->iconSize().width() + 12);
+  }
+  in.toolbarWidth = std::max(toolbar.width(), buttons + 8);
   in.toolbarHeight = toolbar.height();
   layout_ = LayOutDictionaryWindow(in);
   ApplyLayout(layout_);

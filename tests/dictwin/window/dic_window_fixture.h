@@ -40,6 +40,11 @@ class RecordingDicServices : public CDicServices {
   int RunEntryEditor(CDicEdit& editor) override;
   int RunFindTypeDialog(CFindTypeDlg& dialog) override;
   int RunTrainerDialog(CDorvaneDlg& dialog) override;
+  // The grammar window is counted, never shown.
+  int RunGrammarWindow(CGramDlg& /*window*/) override {
+    ++grammarWindows;
+    return 0;
+  }
   std::string DocumentsFolder() override { return documentsFolder; }
   void Beep() override { ++beeps; }
 
@@ -56,6 +61,7 @@ class RecordingDicServices : public CDicServices {
   int trainerDialogs = 0;
   std::function<int(CDorvaneDlg&)> onTrainerDialog;
   std::string documentsFolder;
+  int grammarWindows = 0;
 };
 
 // Timers that only note what runs; a test fires them with OnTimer.
