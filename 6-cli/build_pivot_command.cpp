@@ -167,14 +167,12 @@ std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::s
   return articles;
 }
 
-// The articles of a second dictionary added to the first: a headword's
-// articles from the first stay in front, so its senses keep their order.
+// The headwords of a second dictionary the first lacks: a word the first
+// has keeps its senses as they are (the larger lists bring rarer English
+// words that would outvote its first sense).
 void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
                    std::map<std::string, std::vector<PivotArticle>> more) {
-  for (auto& [headword, list] : more) {
-    std::vector<PivotArticle>& into = articles[headword];
-    for (PivotArticle& article : list) into.push_back(std::move(article));
-  }
+  for (auto& [headword, list] : more) articles.try_emplace(headword, std::move(list));
 }
 
 // The articles of the reversed dictionary: its headwords are English, or
