@@ -102,6 +102,65 @@ bool InNamesTable(const LookupSources* sources, const std::string& word) {
   return LookupName(word, text, code, 0, *sources->namesTable) == 1;
 }
 
+// A source word as the correction lists write it (as written, else with
+// its first letter lowered and the answer's raised).
+void AppendSourceWord(const LookupSources& sources, const std::string& t, std::string& out) {
+  std::string replacement;
+  if (LookupXList(sources.lists, t, replacement) != 0) {
+    out += replacement;
+  } else if (!t.empty()) {
+    std::string lowered = t;
+    LowerFirst(lowered, 0);
+    if (LookupXList(sources.lists, lowered, replacement) != 0) {
+      UpperFirst(replacement, 0);
+      out += replacement;
+    } else {
+      out += t;
+    }
+  }
+}
+
+// The target's format runs: each token's text takes its source run's
+// format, an untranslated word in the colour that marks it.
+class RunPlacement {
+ public:
+  RunPlacement(const CFormatArray* sourceRuns, CFormatArray* targetRuns, bool colour, uint32_t untranslatedColour)
+      : sourceRuns_(sourceRuns), targetRuns_(targetRuns), colour_(colour), untranslatedColour_(untranslatedColour) {}
+
+  // `own` is what the token wrote: its blanks and its text.
+  void Place(const CToken& token, bool dropped, const std::string& own) {
+    if (sourceRuns_ == nullptr || token.run < 0 || token.run >= sourceRuns_->GetSize()) {
+      inGap_ = false;
+      return;
+    }
+    if (dropped || own.empty()) {
+      if (!inGap_) ++position_;
+      inGap_ = true;
+      return;
+    }
+    inGap_ = false;
+    s_Format run = sourceRuns_->GetAt(token.run);
+    if (token.untranslated && colour_ && TrimmedBlanks(own).size() != 1) {
+      run.format.chr.dwMask |= kColourMask;
+      run.format.chr.dwEffects &= ~kAutoColour;
+      run.format.chr.crTextColor = untranslatedColour_;
+    }
+    run.start = position_;
+    run.flag = static_cast<int>(own.size());
+    run.end = position_ + run.flag - 1;
+    targetRuns_->Add(run);
+    position_ += run.flag;
+  }
+
+ private:
+  const CFormatArray* sourceRuns_;
+  CFormatArray* targetRuns_;
+  const bool colour_;
+  const uint32_t untranslatedColour_;
+  int position_ = 0;
+  bool inGap_ = false;  // a series of dropped or empty tokens already moved the position
+};
+
 }  // namespace
 
 void CSentence::BuildText(std::string& out, const CFormatArray* sourceRuns, CFormatArray* targetRuns,
@@ -132,11 +191,10 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
   const LookupSources* sources = engine != nullptr ? &engine->Lookups() : nullptr;
 
   out.clear();
-  int position = 0;
+  RunPlacement runs(sourceRuns, targetRuns, colour != 0, untranslatedColour);
   bool pendingCapital = false;
   bool emptyBefore = false;
   bool previousEndsUpper = false;
-  bool inGap = false;  // a series of dropped or empty tokens already moved the position
 
   for (int index = 0; index < GetSize(); ++index) {
     const CToken& token = tokens_[static_cast<size_t>(index)];
@@ -215,19 +273,7 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
     }
 
     if (kind == Assembly::kSource && sources != nullptr) {
-      std::string replacement;
-      if (LookupXList(sources->lists, t, replacement) != 0) {
-        out += replacement;
-      } else if (!t.empty()) {
-        std::string lowered = t;
-        LowerFirst(lowered, 0);
-        if (LookupXList(sources->lists, lowered, replacement) != 0) {
-          UpperFirst(replacement, 0);
-          out += replacement;
-        } else {
-          out += t;
-        }
-      }
+      AppendSourceWord(*sources, t, out);
     } else {
       out += t;
     }
@@ -236,27 +282,7 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
     own += token.spaceAfter;
 
     if (!wantRuns || kind == Assembly::kPlain) continue;
-    if (sourceRuns == nullptr || token.run < 0 || token.run >= sourceRuns->GetSize()) {
-      inGap = false;
-      continue;
-    }
-    if (dropped || own.empty()) {
-      if (!inGap) ++position;
-      inGap = true;
-      continue;
-    }
-    inGap = false;
-    s_Format run = sourceRuns->GetAt(token.run);
-    if (token.untranslated && colour && TrimmedBlanks(own).size() != 1) {
-      run.format.chr.dwMask |= kColourMask;
-      run.format.chr.dwEffects &= ~kAutoColour;
-      run.format.chr.crTextColor = untranslatedColour;
-    }
-    run.start = position;
-    run.flag = static_cast<int>(own.size());
-    run.end = position + run.flag - 1;
-    targetRuns->Add(run);
-    position += run.flag;
+    runs.Place(token, dropped, own);
   }
 }
 

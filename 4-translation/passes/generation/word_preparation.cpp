@@ -127,6 +127,20 @@ void ApplyNumber(CFeatureSet& set, int16_t number) {
   }
 }
 
+// Codes 1 onwards by falling similarity to code 0; equal values keep their order.
+void SortCodesBySimilarity(std::array<std::string, CPhrase::kCodeCount>& codes,
+                           std::array<int, CPhrase::kCodeCount>& codeScores, int count) {
+  for (int k = 0; k < count; ++k) codeScores[k] = WordSimilarity(codes[0], codes[k]);
+  for (int a = 1; a + 1 < count; ++a) {
+    for (int b = a + 1; b < count; ++b) {
+      if (codeScores[b] > codeScores[a]) {
+        std::swap(codes[a], codes[b]);
+        std::swap(codeScores[a], codeScores[b]);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CPhrase::PrepareForParse(int first, int plain, int mode) {
@@ -236,17 +250,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
     }
   }
 
-  // Codes 1 onwards by falling similarity to code 0; equal values keep their order.
-  const int count = GetCodeCount();
-  for (int k = 0; k < count; ++k) codeScores[k] = WordSimilarity(codes[0], codes[k]);
-  for (int a = 1; a + 1 < count; ++a) {
-    for (int b = a + 1; b < count; ++b) {
-      if (codeScores[b] > codeScores[a]) {
-        std::swap(codes[a], codes[b]);
-        std::swap(codeScores[a], codeScores[b]);
-      }
-    }
-  }
+  SortCodesBySimilarity(codes, codeScores, GetCodeCount());
 
   if (!clen.empty()) ApplyClassFeatures(features, clen, english);
   ApplyNumber(features, number);

@@ -4,6 +4,7 @@
 
 #include "2-foundation/code_page.h"
 #include "2-foundation/ini_profile.h"
+#include "4-translation/engine/engine_profile.h"
 
 namespace {
 
@@ -18,20 +19,22 @@ int HexDigit(char c) {
 
 }  // namespace
 
+// The engine's settings functions with names in code page 1250 and values
+// in it too.
 int AppProfileInt(std::string_view section, std::string_view key, int defaultValue) {
-  return Profile().GetProfileInt(Utf8(section), Utf8(key), defaultValue);
+  return EngineProfileInt(section, key, defaultValue);
 }
 
 bool WriteAppProfileInt(std::string_view section, std::string_view key, int value) {
-  return Profile().WriteProfileInt(Utf8(section), Utf8(key), value);
+  return WriteEngineProfileInt(section, key, value);
 }
 
 std::string AppProfileString(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  return Utf8ToCodePage(Profile().GetProfileString(Utf8(section), Utf8(key), Utf8(defaultValue)), "CP1250");
+  return EngineProfileString(section, key, defaultValue);
 }
 
 bool WriteAppProfileString(std::string_view section, std::string_view key, std::string_view value) {
-  return Profile().WriteProfileString(Utf8(section), Utf8(key), Utf8(value));
+  return WriteEngineProfileString(section, key, value);
 }
 
 bool GetProfileBinary(const IniProfile& profile, std::string_view section, std::string_view key, void* data,
