@@ -242,7 +242,9 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
     EXPECT_EQ(status, c.status) << errors;
     EXPECT_EQ(ReadFileBytes(temp.Path() / "out"), c.output);
     EXPECT_EQ(errors.substr(0, c.errors.size()), c.errors);
-    if (c.errors.empty()) EXPECT_EQ(errors, "");
+    if (c.errors.empty()) {
+      EXPECT_EQ(errors, "");
+    }
   }
 }
 
