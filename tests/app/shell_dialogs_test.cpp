@@ -94,8 +94,9 @@ TEST_F(ShellDialogs, EveryLabelKeyReachesAControl) {
   for (const auto& dialog : dialogs)
     for (const QLabel* label : dialog->findChildren<QLabel*>()) {
       const QString text = QString(label->text()).remove(QStringLiteral("&&"));
-      if (label->textFormat() != Qt::RichText && text.contains(QLatin1Char('&')))
+      if (label->textFormat() != Qt::RichText && text.contains(QLatin1Char('&'))) {
         EXPECT_NE(label->buddy(), nullptr) << dialog->objectName().toStdString() << ": " << text.toStdString();
+      }
     }
 }
 

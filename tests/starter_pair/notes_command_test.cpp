@@ -76,7 +76,9 @@ TEST_F(NotesCommandTest, SaysWhenTheDataHoldsNothing) {
     std::string out;
     EXPECT_EQ(Notes(c.args, &out), 3) << c.args;
     EXPECT_TRUE(out.ends_with(c.said)) << c.args << "\n" << out;
-    if (c.args.starts_with("pron")) EXPECT_EQ(out, c.said) << "no blank line";
+    if (c.args.starts_with("pron")) {
+      EXPECT_EQ(out, c.said) << "no blank line";
+    }
   }
 }
 

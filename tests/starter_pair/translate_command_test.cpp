@@ -110,9 +110,11 @@ TEST_F(TranslateCommand, KeepsAnUnknownWordAndTranslatesTheRest) {
 }
 
 TEST_F(TranslateCommand, NamesInsideASentenceStayNames) {
+  // With the analysis.
+  TempDir config;
   const ToolRun run = Translate(
       "I saw Mary and Anna yesterday.\nI met Bill yesterday.\nWe visited Mrs Green.\nI met John Brown yesterday.\n",
-      kPairDir);
+      kPairDir, "", AnalysisSettings(config, "0"));
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 4u);
   // Names from the names table keep their spelling and are declined by
@@ -241,7 +243,9 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
     EXPECT_EQ(status, c.status) << errors;
     EXPECT_EQ(ReadFileBytes(temp.Path() / "out"), c.output);
     EXPECT_EQ(errors.substr(0, c.errors.size()), c.errors);
-    if (c.errors.empty()) EXPECT_EQ(errors, "");
+    if (c.errors.empty()) {
+      EXPECT_EQ(errors, "");
+    }
   }
 }
 
@@ -393,8 +397,8 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
 TEST_F(TranslateCommand, TheVerbAgreesWithTheYouShown) {
   // "you" shows "ty" (the dictionary's first sense), so the verb is in the
   // second person singular, with the syntactic analysis and without it.
-  for (const char* info : {static_cast<const char*>(nullptr), "60"}) {
-    SCOPED_TRACE(info != nullptr ? info : "default");
+  for (const char* info : {"0", "60"}) {
+    SCOPED_TRACE(info);
     ExpectTranslations({
       {"You must go.", "Musíš jít."},
       {"You can go.", "Můžeš jít."},
@@ -496,7 +500,7 @@ TEST_F(TranslateCommand, BeWithAnIngVerbIsAContinuousVerb) {
       {"We are not sleeping.", "Nespíme."},
       // A dictionary unit as the verb: its imperfective sense.
       {"He is going home.", "Jde domů."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, ParserReadingsKeepCasesAndCommands) {
@@ -509,7 +513,7 @@ TEST_F(TranslateCommand, ParserReadingsKeepCasesAndCommands) {
       {"Close the window.", "Zavřete okno."},
       // A modal the parser reads as a verb is inflected as one.
       {"Can she swim?", "Může plavat?"},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, PhrasalVerbsPastFormsAndInfinitives) {
@@ -531,7 +535,7 @@ TEST_F(TranslateCommand, PhrasalVerbsPastFormsAndInfinitives) {
       {"I am ready to help.", "Jsem připravený pomáhat."},
       {"The dog ran away.", "Pes utekl."},
       {"The children picked the apples.", "Děti vybraly jablka."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, ThePairsCorrectionDataMendsTheTranslation) {
@@ -571,7 +575,7 @@ TEST_F(TranslateCommand, CommandsAndParticiplesThroughTheCorrectionData) {
       {"I was born in Prague.", "Narodil jsem se v Praze."},
       {"We missed the train.", "Zmeškali jsme vlak."},
       {"I like the film chosen by my sister.", "Líbí se mi film vybraný mojí sestrou."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, WordPairsAndCzechFormsThroughTheirTables) {
@@ -581,7 +585,7 @@ TEST_F(TranslateCommand, WordPairsAndCzechFormsThroughTheirTables) {
   // verb and tense.
   TempDir config;
   fs::create_directories(config.Path() / "Quenvar");
-  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nDVOJICE=1\r\n");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nDVOJICE=1\r\nINFO=0\r\n");
   const ToolRun pairs =
       Translate("We had a long time.\n", kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
   ASSERT_EQ(pairs.status, 0) << pairs.errors;
@@ -640,13 +644,13 @@ TEST_F(TranslateCommand, CzechVerbFormsOfTenseAspectAndNegation) {
 }
 
 TEST_F(TranslateCommand, WhoOrWhichAfterANounOpensARelativeClause) {
-  // Inside the sentence "who" and "which" are the relative pronoun after a
+  // With the analysis: inside the sentence "who" and "which" are the relative pronoun after a
   // comma, in the noun's gender; at the start "who" asks.
   ExpectTranslations({
       {"I see a man who sleeps.", "Vidím muže, který spí."},
       {"Who lives here?", "Kdo žije tu?"},
       {"I have a car which is fast.", "Mám auto, které je rychlé."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
@@ -673,7 +677,7 @@ TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
   ExpectTranslations({
       {"She says he is here.", "Říká, že je tu."},
       {"I think he is here.", "Myslím, že je tu."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, MustNotForbids) {
@@ -774,7 +778,7 @@ TEST_F(TranslateCommand, BeAgreesWithThePronounShown) {
   ExpectTranslations({
       {"You are tired.", "Jsi unavený."},
       {"She was here.", "Byla tu."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
@@ -813,7 +817,7 @@ TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirO
 
 TEST_F(TranslateCommand, SentencesReadAsCzech) {
   // One run of the tool over sentences a reader checks as Czech, one or two
-  // for each rule of the starter pair that makes them so.
+  // for each rule of the starter pair that makes them so, with the analysis.
   ExpectTranslations({
       // A subject pronoun goes where the verb carries its person, in the
       // present, the past and a question.
@@ -874,7 +878,7 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       // Everyday sentences that stay right.
       {"The cat sleeps.", "Kočka spí."},
       {"I drink water.", "Piji vodu."},
-  });
+  }, "0");
 }
 
 TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {

@@ -192,11 +192,14 @@ TEST_F(TranslateFileCommand, WritesTheInputsCharsetAndSaysWhatItMet) {
     WriteFileBytes(work_ / c.file, c.input);
     std::string messages;
     EXPECT_EQ(Run(work_ / c.file, work_ / "out", &messages, c.options), c.status) << messages;
-    if (c.status == 0) EXPECT_EQ(ReadFileBytes(work_ / "out"), c.output);
-    if (c.message.empty())
+    if (c.status == 0) {
+      EXPECT_EQ(ReadFileBytes(work_ / "out"), c.output);
+    }
+    if (c.message.empty()) {
       EXPECT_EQ(messages, "");
-    else
+    } else {
       EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+    }
   }
 }
 

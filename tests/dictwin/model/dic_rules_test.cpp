@@ -263,8 +263,12 @@ TEST(DicKeys, PagingKeysInTheColumns) {
   for (const Case& c : cases) {
     const A action = ColumnKeyActionFor(c.key, c.ctrl, c.caret, c.rows);
     EXPECT_EQ(action.kind, c.kind) << static_cast<int>(c.key) << " at " << c.caret;
-    if (c.kind == A::kSelect) EXPECT_EQ(action.row, c.row);
-    if (c.kind == A::kSkip) EXPECT_EQ(action.skip, c.skip);
+    if (c.kind == A::kSelect) {
+      EXPECT_EQ(action.row, c.row);
+    }
+    if (c.kind == A::kSkip) {
+      EXPECT_EQ(action.skip, c.skip);
+    }
   }
 }
 

@@ -20,6 +20,7 @@ void EnglishPassTest::SetUp() {
 }
 
 void EnglishPassTest::TearDown() {
+  analysisOn_.reset();
   SetWordServices(engine_.get(), nullptr);
   engine_.reset();
   language_.reset();
@@ -64,4 +65,7 @@ std::vector<std::string> EnglishPassTest::FirstTexts() {
   return all;
 }
 
-void EnglishPassTest::WithParser() { engine_->SetParser(std::make_unique<SilentParser>()); }
+void EnglishPassTest::WithParser() {
+  engine_->SetParser(std::make_unique<SilentParser>());
+  analysisOn_.emplace();
+}

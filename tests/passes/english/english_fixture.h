@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "4-translation/engine/trn_engine.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/word_services_fixture.h"
+#include "tests/support/analysis_switched_on.h"
 #include "tests/support/print_fields.h"
 
 struct Var {
@@ -53,6 +55,7 @@ class EnglishPassTest : public testing::Test {
   FixtureWordServices dictionary_;
 
  private:
+  std::optional<AnalysisSwitchedOn> analysisOn_;  // set with the parser
   std::unique_ptr<CTrnEngine> engine_;
   std::unique_ptr<LanguageScope> language_;
 };

@@ -20,6 +20,7 @@ void SelectionTest::SetUp() {
 }
 
 void SelectionTest::TearDown() {
+  analysisOn_.reset();
   SetWordServices(engine_.get(), nullptr);
   engine_.reset();
   language_.reset();
@@ -56,5 +57,6 @@ std::string SelectionTest::FirstClasses(int i) { return Phrases()[i].items.GetAt
 
 void SelectionTest::WithParserReadings() {
   engine_->SetParser(std::make_unique<SilentParser>());
+  analysisOn_.emplace();
   Phrases().parseResult = "word\tbase\tNH N\n";
 }

@@ -212,7 +212,9 @@ TEST(CursorLongOrder, SeeksLandWhereTheWholeOrderSays) {
     for (const std::string& text : texts) {
       const auto [rc, recNo] = expected(text);
       ASSERT_EQ(d4seek(data, text), rc) << when << ": " << text;
-      if (rc != r4eof) EXPECT_EQ(d4recNoLow(data), recNo) << when << ": " << text;
+      if (rc != r4eof) {
+        EXPECT_EQ(d4recNoLow(data), recNo) << when << ": " << text;
+      }
     }
   };
   check("as built");

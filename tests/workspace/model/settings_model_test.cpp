@@ -215,7 +215,8 @@ TEST_F(Options, SentenceAnalysisIsInfoNotSixtyAndKeepsADiagnosticDisplay) {
     const char* after;
   };
   const Case cases[] = {
-      {"", 1, 1, ""},       {"", 1, 0, "60"},   {"60", 0, 0, "60"},
+      // No value: the analysis off, as in the settings template.
+      {"", 0, 0, ""},       {"", 0, 1, "0"},    {"60", 0, 0, "60"},
       {"60", 0, 1, "0"},    {"58", 1, 1, "58"}, {"58", 1, 0, "60"},
   };
   for (const Case& c : cases) {
