@@ -66,10 +66,11 @@ TEST_F(ShellDialogs, OptionsDialogFollowsItsRecordAndItsRules) {
   dialog.Types()->item(0)->setSelected(true);
   EXPECT_EQ(dialog.TypeCodes(), "AM");
   dialog.Alternatives()->setValue(80);  // the box keeps 1 to 50
-  EXPECT_TRUE(dialog.Check(CTranDlg::kSentenceAnalysis)->isChecked());
+  // The analysis is off in a new record, as in the settings template.
+  EXPECT_FALSE(dialog.Check(CTranDlg::kSentenceAnalysis)->isChecked());
   dialog.Check(CTranDlg::kSentenceAnalysis)->click();
   const CTranOptions chosen = dialog.Options();
-  EXPECT_EQ(chosen.sentenceAnalysis, 0);
+  EXPECT_EQ(chosen.sentenceAnalysis, 1);
   EXPECT_EQ(chosen.formatsTravel, 0);
   EXPECT_EQ(chosen.formatFlags, 0);
   EXPECT_EQ(chosen.textOption1, 0);
