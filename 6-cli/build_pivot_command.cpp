@@ -33,6 +33,7 @@
 #include "6-cli/starter/romance_forms.h"
 #include "6-cli/starter/russian_forms.h"
 #include "6-cli/starter/sense_order.h"
+#include "6-cli/starter/sense_order_sources.h"
 #include "6-cli/starter/source_files.h"
 #include "6-cli/starter/transducer_listing.h"
 #include "6-cli/starter/trans_de_en.h"
@@ -104,19 +105,7 @@ bool IsLexiconWord(const std::string& word) {
   return true;
 }
 
-SenseOrder LoadSenseOrder(const Options& options) {
-  SenseOrder order;
-  order.AddFrequencies(ReadText(options.dataDir / "dict" / "cs_frequency.txt"));
-  order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
-  order.AddCzechFirstMeanings(ReadText(options.dataDir / "dict" / "cs_first_meanings.txt"));
-  for (const DictdEntry& article : ReadDictd(options.backDictd + ".index", options.backDictd + ".dict.dz")) {
-    const size_t newline = article.text.find('\n');
-    if (newline == std::string::npos) continue;
-    order.AddBackLinks(std::string_view(article.text).substr(0, newline),
-                       std::string_view(article.text).substr(newline + 1));
-  }
-  return order;
-}
+SenseOrder LoadSenseOrder(const Options& options) { return ReadSenseOrder(options.dataDir, options.backDictd); }
 
 EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& order) {
   EnglishCzechSenses senses;

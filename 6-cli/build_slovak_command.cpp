@@ -28,6 +28,7 @@
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/pivot_senses.h"
 #include "6-cli/starter/sense_order.h"
+#include "6-cli/starter/sense_order_sources.h"
 #include "6-cli/starter/slovak_morphology.h"
 #include "6-cli/starter/slovak_senses.h"
 #include "6-cli/starter/source_files.h"
@@ -69,16 +70,7 @@ constexpr size_t kCzechSensesPerHeadword = 3;
 // The Czech pair's senses of each English word, in the order that pair
 // puts them.
 EnglishCzechSenses CzechPairSenses(const Options& options) {
-  SenseOrder order;
-  order.AddFrequencies(ReadText(options.dataDir / "dict" / "cs_frequency.txt"));
-  order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
-  order.AddCzechFirstMeanings(ReadText(options.dataDir / "dict" / "cs_first_meanings.txt"));
-  for (const DictdEntry& article : ReadDictd(options.czechBackDictd + ".index", options.czechBackDictd + ".dict.dz")) {
-    const size_t newline = article.text.find('\n');
-    if (newline == std::string::npos) continue;
-    order.AddBackLinks(std::string_view(article.text).substr(0, newline),
-                       std::string_view(article.text).substr(newline + 1));
-  }
+  const SenseOrder order = ReadSenseOrder(options.dataDir, options.czechBackDictd);
   EnglishCzechSenses senses;
   for (const DictdEntry& article : ReadDictd(options.czechDictd + ".index", options.czechDictd + ".dict.dz")) {
     FreeDictSense sense;
