@@ -153,7 +153,9 @@ TEST_F(DicControlsTest, ToolbarAndMenuNameEveryCommandWithItsKey) {
     EXPECT_TRUE(keys.contains(QKeySequence::fromString(QString::fromLatin1(key)).toString(QKeySequence::NativeText)))
         << key;
   for (QAction* action : window->CommandMenu()->actions())
-    if (!action->isSeparator()) EXPECT_FALSE(action->text().section(QLatin1Char('\t'), 0, 0).isEmpty());
+    if (!action->isSeparator()) {
+      EXPECT_FALSE(action->text().section(QLatin1Char('\t'), 0, 0).isEmpty());
+    }
 }
 
 TEST_F(DicControlsTest, MenuCommandsRunWhatTheirKeysRun) {
