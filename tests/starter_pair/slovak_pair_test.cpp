@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -104,9 +105,16 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";
+  // With the analysis, which these sentences were written for.
+  TempDir config;
+  std::filesystem::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=0\r\n");
+  const std::string configBefore = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
   int status = -1;
   std::string errors;
   const auto lines = Translate(input, StarterPairFolder(), "--pair EN-SK", &status, &errors);
+  setenv("XDG_CONFIG_HOME", configBefore.c_str(), 1);
   ASSERT_EQ(status, 0) << errors;
   ASSERT_EQ(lines.size(), std::size(cases)) << errors;
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
