@@ -108,14 +108,7 @@ bool IsLexiconWord(const std::string& word) {
 SenseOrder LoadSenseOrder(const Options& options) { return ReadSenseOrder(options.dataDir, options.backDictd); }
 
 EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& order) {
-  EnglishCzechSenses senses;
-  for (const DictdEntry& article : ReadDictd(options.englishDictd + ".index", options.englishDictd + ".dict.dz")) {
-    FreeDictSense sense;
-    if (ParseFreeDictSense(article.text, sense) && !sense.coarse)
-      senses.Add(sense.headword, sense.translation, ClassLettersForSense(sense));
-  }
-  senses.Order(order);
-  return senses;
+  return ReadEnglishCzechSenses(options.englishDictd, order);
 }
 
 // Every article of an English-source dictionary read backwards, by source

@@ -70,15 +70,7 @@ constexpr size_t kCzechSensesPerHeadword = 3;
 // The Czech pair's senses of each English word, in the order that pair
 // puts them.
 EnglishCzechSenses CzechPairSenses(const Options& options) {
-  const SenseOrder order = ReadSenseOrder(options.dataDir, options.czechBackDictd);
-  EnglishCzechSenses senses;
-  for (const DictdEntry& article : ReadDictd(options.czechDictd + ".index", options.czechDictd + ".dict.dz")) {
-    FreeDictSense sense;
-    if (ParseFreeDictSense(article.text, sense) && !sense.coarse)
-      senses.Add(sense.headword, sense.translation, ClassLettersForSense(sense));
-  }
-  senses.Order(order);
-  return senses;
+  return ReadEnglishCzechSenses(options.czechDictd, ReadSenseOrder(options.dataDir, options.czechBackDictd));
 }
 
 std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen) {

@@ -6,16 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "1-platform/ui/geometry.h"
 
 // A rectangle in a metafile's or a device's units.
-struct MetaRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
+using MetaRect = UiRect;
 
 // A Windows metafile picture: the 22-byte placeable header (all zero when
 // the file has none) and the metafile itself, its 18-byte header and its

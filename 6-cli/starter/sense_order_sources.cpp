@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "6-cli/starter/dictd_reader.h"
+#include "6-cli/starter/freedict_sense.h"
 #include "6-cli/starter/source_files.h"
 
 SenseOrder ReadSenseOrder(const std::filesystem::path& dataDir, const std::string& backDictd) {
@@ -17,4 +18,15 @@ SenseOrder ReadSenseOrder(const std::filesystem::path& dataDir, const std::strin
                        std::string_view(article.text).substr(newline + 1));
   }
   return order;
+}
+
+EnglishCzechSenses ReadEnglishCzechSenses(const std::string& dictd, const SenseOrder& order) {
+  EnglishCzechSenses senses;
+  for (const DictdEntry& article : ReadDictd(dictd + ".index", dictd + ".dict.dz")) {
+    FreeDictSense sense;
+    if (ParseFreeDictSense(article.text, sense) && !sense.coarse)
+      senses.Add(sense.headword, sense.translation, ClassLettersForSense(sense));
+  }
+  senses.Order(order);
+  return senses;
 }

@@ -8,17 +8,9 @@
 #include <string_view>
 
 #include "6-cli/text_encoding.h"
+#include "tests/fuzz/utf16_text.h"
 
 namespace {
-
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-  std::string bytes;
-  for (const char c : ascii) {
-    bytes += bigEndian ? '\0' : c;
-    bytes += bigEndian ? c : '\0';
-  }
-  return bytes;
-}
 
 bool WellFormedUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {

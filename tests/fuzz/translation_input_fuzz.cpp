@@ -9,17 +9,9 @@
 
 #include "5-models/html/translation_input.h"
 #include "tests/fuzz/fuzz_folder.h"
+#include "tests/fuzz/utf16_text.h"
 
 namespace {
-
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-  std::string bytes;
-  for (const char c : ascii) {
-    bytes += bigEndian ? '\0' : c;
-    bytes += bigEndian ? c : '\0';
-  }
-  return bytes;
-}
 
 void ReadAndCheck(const std::string& file, const std::string& charset, bool html, bool endsInStep = true) {
   static const std::string path = (FuzzFolder() / "input.txt").string();
