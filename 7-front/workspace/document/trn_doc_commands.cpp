@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "4-translation/engine/engine_profile.h"
+#include "5-models/dictwin_model/rec_array.h"
 #include "2-foundation/string_table.h"
 #include "7-front/workspace/document/settings_fonts.h"
 #include "7-front/workspace/document/trn_doc.h"
@@ -126,6 +127,9 @@ bool CTrnDoc::OnOptionCommand(int commandId) {
     case ID_SEARCHON:
       if (m_Engine.SearchOn() == 0) return true;
       m_toggles.Toggle(ID_SEARCHON);
+      // The stored list-search rows were gathered under the other setting:
+      // the next list search reads the dictionary again.
+      g_LastListSearch[0].clear();
       m_Engine.LoadSearchOptions();
       return true;
     case ID_CHECKTYPE:

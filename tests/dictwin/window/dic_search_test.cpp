@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 
 #include "7-front/dictwin/controls/dic_rows_model.h"
@@ -157,3 +158,28 @@ TEST_F(DicSearchTest, TypeSearchListsTheChosenTypes) {
 }
 
 }  // namespace
+
+TEST_F(DicSearchTest, TickingSearchListsKeepsTheWindowOpenAndDropsTheStoredRows) {
+  std::string word = "apple";
+  auto window = OpenWindow(&word);
+  Search(*window, "cat", &CDicDlg::OnListSearch);
+  ASSERT_EQ(services_.crossDialogs, 1);
+  // A row the dictionary never gave: shown again only if the stored rows are.
+  g_CrossLists[0].AddRow("planted", "zasazený", "", "");
+  const std::vector<std::string> stored = Rows(0);
+
+  ASSERT_TRUE(document_->IsOptionCommandEnabled(ID_SEARCHON));
+  const bool ticked = document_->IsOptionChecked(ID_SEARCHON);
+  EXPECT_TRUE(document_->OnCommand(ID_SEARCHON));
+  EXPECT_NE(document_->IsOptionChecked(ID_SEARCHON), ticked);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->result(), 0);
+
+  Search(*window, "cat", &CDicDlg::OnListSearch);
+  EXPECT_EQ(services_.crossDialogs, 2);
+  const std::vector<std::string> again = Rows(0);
+  ASSERT_FALSE(again.empty());
+  EXPECT_EQ(again[0], "cat|kočka");
+  EXPECT_EQ(std::count(again.begin(), again.end(), "planted|zasazený"), 0);
+  EXPECT_EQ(again.size() + 1, stored.size());
+}
