@@ -65,6 +65,11 @@ constexpr PivotLanguage kLanguages[] = {
     {"RU", 4, 3, "ru", "ru_RU", "/usr/share/dictd/freedict-eng-rus", "CP1251", false, true},
 };
 
+bool IsRomance(const PivotLanguage& language) {
+  const std::string code = language.code;
+  return code == "FR" || code == "SP" || code == "IT";
+}
+
 RomanceLanguage RomanceOf(const PivotLanguage& language) {
   const std::string code = language.code;
   return code == "FR" ? RomanceLanguage::kFrench : code == "SP" ? RomanceLanguage::kSpanish : RomanceLanguage::kItalian;
@@ -510,7 +515,8 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       }
     }
     if (written.count(headword) != 0 || !ToCodePage(headword, foreign, options.language->codePage)) continue;
-    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword)) {
+    const bool rankWithinClass = IsRomance(*options.language);
+    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword, rankWithinClass)) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
       record.foreign = foreign;
