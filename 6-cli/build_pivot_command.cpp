@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -159,12 +160,19 @@ std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::s
   return articles;
 }
 
+// Whether a headword's articles lead to a Czech sense.
+using TranslatesCheck = std::function<bool(const std::vector<PivotArticle>&)>;
+
 // The headwords of a second dictionary the first lacks: a word the first
 // has keeps its senses as they are (the larger lists bring rarer English
-// words that would outvote its first sense).
+// words that would outvote its first sense), unless `translates` is given
+// and says its articles lead nowhere ("gestion: management techniques").
 void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
-                   std::map<std::string, std::vector<PivotArticle>> more) {
-  for (auto& [headword, list] : more) articles.try_emplace(headword, std::move(list));
+                   std::map<std::string, std::vector<PivotArticle>> more, const TranslatesCheck& translates = nullptr) {
+  for (auto& [headword, list] : more) {
+    const auto [at, added] = articles.try_emplace(headword, std::move(list));
+    if (!added && translates && !translates(at->second)) at->second = std::move(list);
+  }
 }
 
 // The articles of the reversed dictionary: its headwords are English, or
@@ -582,8 +590,15 @@ int Build(const Options& options) {
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
   auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
                                                   : LoadSourceArticles(options.dictd, options.language->classless);
-  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options));
-  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options));
+  // A French, Spanish or Italian headword whose own dictionary leads to no
+  // Czech sense takes the next source's articles.
+  TranslatesCheck translates;
+  if (IsRomance(*options.language))
+    translates = [&](const std::vector<PivotArticle>& list) {
+      return !PivotSenses(list, english, order, 1, true).empty();
+    };
+  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options), translates);
+  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options), translates);
   TransDeEnEntries trans;
   if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {
     trans = ParseTransDeEn(ReadText(options.transDeEn));
