@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "2-foundation/packed_file.h"
 #include "2-foundation/packed_writer.h"
 #include "6-cli/command_registry.h"
+#include "6-cli/starter/analyser_forms.h"
 #include "6-cli/starter/dict_writer.h"
 #include "6-cli/starter/dictd_reader.h"
 #include "6-cli/starter/freedict_sense.h"
@@ -64,6 +66,11 @@ constexpr PivotLanguage kLanguages[] = {
     {"RU", 4, 3, "ru", "ru_RU", "/usr/share/dictd/freedict-eng-rus", "CP1251", false, true},
 };
 
+bool IsRomance(const PivotLanguage& language) {
+  const std::string code = language.code;
+  return code == "FR" || code == "SP" || code == "IT";
+}
+
 RomanceLanguage RomanceOf(const PivotLanguage& language) {
   const std::string code = language.code;
   return code == "FR" ? RomanceLanguage::kFrench : code == "SP" ? RomanceLanguage::kSpanish : RomanceLanguage::kItalian;
@@ -73,6 +80,9 @@ constexpr size_t kSensesPerHeadword = 5;
 // Far more than a bilingual dictionary's entries: the cap only stops a
 // transducer of patterns (web addresses, numbers) that is no word list.
 constexpr size_t kBilingualPaths = 300'000;
+// An analyser's forms without the pronouns joined to verbs: the Spanish
+// one has about a million.
+constexpr size_t kAnalyserPaths = 4'000'000;
 // A word the German list alone has: its first lines are its common senses.
 constexpr size_t kTransArticlesPerHeadword = 3;
 
@@ -84,6 +94,7 @@ struct Options {
   std::string reversedVia;    // a middle-English dictionary when reversedDictd's headwords are in that language
   std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
   std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
+  std::string analyser;       // a morphological analyser's listing: the forms of the source's lemmas
   fs::path dataDir, outDir;
   std::string explain;  // a headword whose English senses are shown
   std::string transDeEn = "/usr/share/trans/de-en";  // German only; "" for none
@@ -149,12 +160,19 @@ std::map<std::string, std::vector<PivotArticle>> LoadSourceArticles(const std::s
   return articles;
 }
 
+// Whether a headword's articles lead to a Czech sense.
+using TranslatesCheck = std::function<bool(const std::vector<PivotArticle>&)>;
+
 // The headwords of a second dictionary the first lacks: a word the first
 // has keeps its senses as they are (the larger lists bring rarer English
-// words that would outvote its first sense).
+// words that would outvote its first sense), unless `translates` is given
+// and says its articles lead nowhere ("gestion: management techniques").
 void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
-                   std::map<std::string, std::vector<PivotArticle>> more) {
-  for (auto& [headword, list] : more) articles.try_emplace(headword, std::move(list));
+                   std::map<std::string, std::vector<PivotArticle>> more, const TranslatesCheck& translates = nullptr) {
+  for (auto& [headword, list] : more) {
+    const auto [at, added] = articles.try_emplace(headword, std::move(list));
+    if (!added && translates && !translates(at->second)) at->second = std::move(list);
+  }
 }
 
 // The articles of the reversed dictionary: its headwords are English, or
@@ -372,6 +390,34 @@ std::string ClassesFromCzech(const std::string& czech) {
   return "A";
 }
 
+// An analyser's forms in the source's code page, those it cannot spell or
+// the lexicon cannot hold left out; empty when the lemma is one of them.
+GermanForms InCodePage(const RomanceForms& forms, const char* codePage) {
+  GermanForms out;
+  for (const auto& [utf8, tag] : forms) {
+    std::string form;
+    if (ToCodePage(utf8, form, codePage) && IsLexiconWord(form)) {
+      out.emplace_back(std::move(form), tag);
+    } else if (out.empty()) {
+      return {};
+    }
+  }
+  return out;
+}
+
+// A hand-written verb's forms with those the analyser adds (the
+// subjunctive, the imperative, the persons the list leaves out); the
+// list's own tags stay.
+GermanForms WithAnalysedForms(GermanForms forms, const AnalyserLemmas& analysed, const char* codePage) {
+  if (forms.front().second != "0") return forms;
+  const auto found = analysed.find({CodePageToUtf8(forms.front().first, codePage), 'C'});
+  if (found == analysed.end()) return forms;
+  for (auto& form : InCodePage(found->second, codePage))
+    if (std::none_of(forms.begin(), forms.end(), [&](const auto& listed) { return listed.first == form.first; }))
+      forms.push_back(std::move(form));
+  return forms;
+}
+
 // French, Spanish or Italian: the hand-written irregular words, then each
 // translated headword with the forms the language's rules give its word
 // classes; a verb only where the spelling dictionary knows its infinitive.
@@ -379,8 +425,10 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
                          const TranslatedWords& translated, SourceLexicon& out) {
   const PivotLanguage& language = *options.language;
   const std::string words = std::string(language.dataName) + "_words.txt";
+  const AnalyserLemmas analysed =
+      options.analyser.empty() ? AnalyserLemmas() : AnalyserLemmaForms(ReadText(options.analyser), kAnalyserPaths);
   for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / words), language.codePage))
-    AddLemma(out, forms);
+    AddLemma(out, WithAnalysedForms(forms, analysed, language.codePage));
   const std::map<std::string, std::string> known = ParseDicWords(
       SourceText(options, ReadText(options.hunspell + "/" + language.hunspell + ".dic")));
   for (const auto& [headwordUtf8, list] : articles) {
@@ -392,6 +440,12 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
     std::string classes = found->second;
     for (const PivotArticle& article : list) classes += article.classes;
     const RomanceLanguage romance = RomanceOf(language);
+    // The analyser's forms come first: they hold the irregular ones and
+    // those the rules leave out; the rules serve the words it lacks.
+    for (const char wordClass : {'C', 'A', 'B'})
+      if (classes.find(wordClass) != std::string::npos)
+        if (const auto found = analysed.find({headwordUtf8, wordClass}); found != analysed.end())
+          AddLemma(out, InCodePage(found->second, language.codePage));
     if (classes.find('C') != std::string::npos && known.count(headword) != 0)
       AddLemma(out, RomanceVerbForms(romance, headword));
     if (classes.find('A') != std::string::npos) AddLemma(out, RomanceNounForms(romance, headword));
@@ -469,7 +523,8 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       }
     }
     if (written.count(headword) != 0 || !ToCodePage(headword, foreign, options.language->codePage)) continue;
-    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword)) {
+    const bool rankWithinClass = IsRomance(*options.language);
+    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword, rankWithinClass)) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
       record.foreign = foreign;
@@ -535,8 +590,15 @@ int Build(const Options& options) {
   const EnglishCzechSenses english = LoadEnglishSenses(options, order);
   auto articles = options.language->readBackwards ? LoadReversedArticles(options.dictd)
                                                   : LoadSourceArticles(options.dictd, options.language->classless);
-  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options));
-  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options));
+  // A French, Spanish or Italian headword whose own dictionary leads to no
+  // Czech sense takes the next source's articles.
+  TranslatesCheck translates;
+  if (IsRomance(*options.language))
+    translates = [&](const std::vector<PivotArticle>& list) {
+      return !PivotSenses(list, english, order, 1, true).empty();
+    };
+  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options), translates);
+  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options), translates);
   TransDeEnEntries trans;
   if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {
     trans = ParseTransDeEn(ReadText(options.transDeEn));
@@ -580,6 +642,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                               {"--reversed-via", &options.reversedVia},
                               {"--bilingual", &options.bilingual},
                               {"--bilingual-via", &options.bilingualVia},
+                              {"--analyser", &options.analyser},
                               {"--back-dictd", &options.backDictd},
                               {"--explain", &options.explain},
                               {"--trans", &options.transDeEn},
@@ -593,7 +656,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--reversed-dictd PREFIX [--reversed-via PREFIX]]\n"
-                 "       [--bilingual LISTING [--bilingual-via LISTING]] [--trans FILE]\n"
+                 "       [--bilingual LISTING [--bilingual-via LISTING]] [--analyser LISTING] [--trans FILE]\n"
                  "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
   }
@@ -613,6 +676,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
             "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
+            "      [--analyser LISTING]\n"
             "      [--trans FILE] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; --trans is the\n"
             "      German-English word list of trans-de-en, \"\" for none; OUTDIR holds the\n"

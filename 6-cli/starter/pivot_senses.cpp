@@ -179,7 +179,7 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article) {
 
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
-                                         size_t limit) {
+                                         size_t limit, bool rankWithinClass) {
   // English words a sense of each English word can be: only the first few
   // senses, the others are rarely what the source word means.
   constexpr size_t kSensesPerEnglishWord = 4;
@@ -195,18 +195,22 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     for (const std::string& word : article.english) {
       const std::vector<PivotCzechSense>* senses = english.Find(word);
       if (senses == nullptr) continue;
-      for (size_t rank = 0; rank < senses->size() && rank < kSensesPerEnglishWord; ++rank) {
-        const PivotCzechSense& sense = (*senses)[rank];
-        if (!SharesClass(article.classes, sense.classes)) continue;
+      for (size_t at = 0, rank = 0; at < senses->size() && rank < kSensesPerEnglishWord; ++at) {
+        const PivotCzechSense& sense = (*senses)[at];
+        if (!SharesClass(article.classes, sense.classes)) {
+          if (!rankWithinClass) ++rank;
+          continue;
+        }
+        const size_t senseRank = rank++;
         auto found = std::find_if(candidates.begin(), candidates.end(),
                                   [&](const Candidate& c) { return c.sense.czech == sense.czech; });
         if (found == candidates.end()) {
           candidates.push_back({{sense.czech, article.classes.empty() ? sense.classes : article.classes}, {}, false,
-                                rank, candidates.size()});
+                                senseRank, candidates.size()});
           found = candidates.end() - 1;
         }
         found->from.insert(word);
-        found->bestRank = std::min(found->bestRank, rank);
+        found->bestRank = std::min(found->bestRank, senseRank);
         if (order.LeadsBack(CzechHead(sense.czech), word)) found->leadsBack = true;
       }
     }

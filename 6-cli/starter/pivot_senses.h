@@ -65,6 +65,9 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
 // sense whose word class the article contradicts is left out. Senses that
 // are an English word's first come first, then those that lead back, the
 // more English words agree the earlier, then the more frequent Czech word.
+// With `rankWithinClass`, an English word's senses are ranked among those
+// of the article's word class alone: "corriger <v>: correct" then takes
+// "opravit", the first verb, though "správný" comes before it.
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
-                                         size_t limit);
+                                         size_t limit, bool rankWithinClass = false);

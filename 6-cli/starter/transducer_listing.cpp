@@ -88,9 +88,11 @@ struct Transducer {
   }
 };
 
-void AddPaths(const Transducer& transducer, size_t limit, std::vector<TransducerPath>& paths) {
+// Calls `visit` with each path of the transducer, at most `limit`; an arc
+// whose output is `stop` is not followed.
+void VisitPaths(const Transducer& transducer, size_t limit, std::string_view stop, const PathVisitor& visit) {
   if (transducer.arcs.empty() || limit == 0) return;
-  const size_t first = paths.size();
+  size_t count = 0;
   // Depth-first with an explicit stack: a path can be as long as the
   // transducer has states.
   struct Step {
@@ -100,8 +102,11 @@ void AddPaths(const Transducer& transducer, size_t limit, std::vector<Transducer
   std::vector<Step> stack{{0, 0, 0, 0}};
   onPath[0] = true;
   std::string input, output;
-  if (transducer.final[0]) paths.push_back({});
-  while (!stack.empty() && paths.size() - first < limit) {
+  if (transducer.final[0]) {
+    visit(input, output);
+    ++count;
+  }
+  while (!stack.empty() && count < limit) {
     Step& top = stack.back();
     if (top.nextArc == transducer.arcs[top.state].size()) {
       onPath[top.state] = false;
@@ -109,12 +114,15 @@ void AddPaths(const Transducer& transducer, size_t limit, std::vector<Transducer
       continue;
     }
     const Arc& arc = transducer.arcs[top.state][top.nextArc++];
-    if (onPath[arc.to]) continue;
+    if (onPath[arc.to] || (!stop.empty() && arc.output == stop)) continue;
     input.resize(top.inputSize);
     output.resize(top.outputSize);
     input += arc.input;
     output += arc.output;
-    if (transducer.final[arc.to]) paths.push_back({input, output});
+    if (transducer.final[arc.to]) {
+      visit(input, output);
+      ++count;
+    }
     onPath[arc.to] = true;
     stack.push_back({arc.to, 0, input.size(), output.size()});
   }
@@ -122,8 +130,7 @@ void AddPaths(const Transducer& transducer, size_t limit, std::vector<Transducer
 
 }  // namespace
 
-std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t limit) {
-  std::vector<TransducerPath> paths;
+void VisitTransducerPaths(std::string_view listing, size_t limit, std::string_view stop, const PathVisitor& visit) {
   Transducer transducer;
   size_t lineNo = 0;
   for (size_t start = 0; start < listing.size();) {
@@ -132,7 +139,7 @@ std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t lim
     start = end + 1;
     ++lineNo;
     if (line == "--") {
-      AddPaths(transducer, limit, paths);
+      VisitPaths(transducer, limit, stop, visit);
       transducer = Transducer();
       continue;
     }
@@ -150,7 +157,14 @@ std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t lim
                                " is no arc or final state");
     }
   }
-  AddPaths(transducer, limit, paths);
+  VisitPaths(transducer, limit, stop, visit);
+}
+
+std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t limit) {
+  std::vector<TransducerPath> paths;
+  VisitTransducerPaths(listing, limit, {}, [&](const std::string& input, const std::string& output) {
+    paths.push_back({input, output});
+  });
   return paths;
 }
 

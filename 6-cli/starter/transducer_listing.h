@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ struct TransducerPath {
 // millions). Throws std::runtime_error on a line that is no arc or final
 // state.
 std::vector<TransducerPath> TransducerPaths(std::string_view listing, size_t limit);
+
+// The same paths handed to `visit` one by one (input, output), without
+// keeping them; an arc whose output symbol is `stop` (when not empty) is
+// not followed, so that the paths through it are never walked (an
+// analyser's "+" before the pronouns joined to a verb multiplies its forms).
+using PathVisitor = std::function<void(const std::string& input, const std::string& output)>;
+void VisitTransducerPaths(std::string_view listing, size_t limit, std::string_view stop, const PathVisitor& visit);
 
 // Source-English articles from the paths of a bilingual transducer
 // ("eliminar<vblex>" to "delete<vblex>"): one article per headword and word

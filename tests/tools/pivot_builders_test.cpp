@@ -203,6 +203,23 @@ TEST(PivotSenses, AWordClassTheArticleContradictsIsLeftOut) {
   EXPECT_TRUE(PivotSenses({unknown}, f.english, f.order, 10).empty());
 }
 
+TEST(PivotSenses, RankedWithinTheClassAVerbTakesTheFirstVerbSense) {
+  PivotFixture f;
+  // "correct" is first an adjective; its first verb is its second sense.
+  f.english.Add("correct", "správný", "B");
+  f.english.Add("correct", "opravit", "C");
+  f.english.Add("correct", "napravit", "C");
+  PivotArticle verb, adjective;
+  ASSERT_TRUE(ParsePivotArticle("corriger <v>\ncorrect <v>\n", verb));
+  ASSERT_TRUE(ParsePivotArticle("correct <adj>\ncorrect <adj>\n", adjective));
+  EXPECT_TRUE(PivotSenses({verb}, f.english, f.order, 10).empty());
+  EXPECT_EQ(Czech(PivotSenses({verb}, f.english, f.order, 10, true)), (std::vector<std::string>{"opravit"}));
+  // The adjective's first sense is the same either way; the other classes'
+  // senses never count for it.
+  EXPECT_EQ(Czech(PivotSenses({adjective}, f.english, f.order, 10, true)), (std::vector<std::string>{"správný"}));
+  EXPECT_EQ(Czech(PivotSenses({adjective}, f.english, f.order, 10)), (std::vector<std::string>{"správný"}));
+}
+
 TEST(BuildPivotPair, RefusesUnknownLanguagesAndAMissingContainer) {
   std::string out;
   EXPECT_EQ(RunTrntool("build-pivot-pair --lang XX data out", &out), 2) << out;
