@@ -37,7 +37,7 @@
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/source_files.h"
-#include "6-cli/starter/spell_checker.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/value_options.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "6-cli/starter/slovak_morphology.h"
 #include "6-cli/starter/slovak_senses.h"
 #include "6-cli/starter/source_files.h"
-#include "6-cli/starter/spell_checker.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/value_options.h"
 
 namespace {

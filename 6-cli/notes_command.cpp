@@ -26,7 +26,7 @@
 #include "2-foundation/settings_paths.h"
 #include "2-foundation/string_table.h"
 #include "6-cli/command_registry.h"
-#include "6-cli/starter/espeak_ipa.h"
+#include "3-services/speech/espeak_ipa.h"
 #include "6-cli/starter/example_corpus_writer.h"
 
 namespace {

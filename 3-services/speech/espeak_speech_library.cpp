@@ -1,36 +1,15 @@
 #include "3-services/speech/espeak_speech_library.h"
 
-#include <dlfcn.h>
-#include <espeak-ng/speak_lib.h>
-
 #include <atomic>
 #include <mutex>
 #include <string_view>
 #include <utility>
 
 #include "2-foundation/code_page.h"
+#include "3-services/speech/espeak_entries.h"
 #include "3-services/speech/voice_map.h"
 
 namespace {
-
-// The entry points the library uses; all or none.
-struct EspeakEntries {
-  decltype(&espeak_Initialize) initialize = nullptr;
-  decltype(&espeak_SetSynthCallback) setCallback = nullptr;
-  decltype(&espeak_SetVoiceByName) setVoice = nullptr;
-  decltype(&espeak_SetParameter) setParameter = nullptr;
-  decltype(&espeak_Synth) synth = nullptr;
-  decltype(&espeak_IsPlaying) isPlaying = nullptr;
-  decltype(&espeak_Cancel) cancel = nullptr;
-  decltype(&espeak_Synchronize) synchronize = nullptr;
-  decltype(&espeak_Terminate) terminate = nullptr;
-};
-
-template <typename Entry>
-bool Fetch(void* handle, const char* name, Entry& entry) {
-  entry = reinterpret_cast<Entry>(dlsym(handle, name));
-  return entry != nullptr;
-}
 
 // espeak-ng keeps one synthesiser per process, so its callback reaches the
 // one library object through this pointer.
@@ -48,7 +27,6 @@ class EspeakSpeechLibrary : public SpeechLibrary {
     }
     EspeakSpeechLibrary* self = this;
     g_active.compare_exchange_strong(self, nullptr);
-    // The library stays mapped: espeak-ng's threads may still be leaving it.
   }
 
   int VoiceOpen(int voice, int, int) override {
@@ -88,7 +66,10 @@ class EspeakSpeechLibrary : public SpeechLibrary {
     if (initialised_) return true;
     if (triedInitialise_) return false;
     triedInitialise_ = true;
-    if (!Open()) return false;
+    // Opened on the first word rather than at start-up: with it come the
+    // sound system's libraries, which a user who never speaks does not need
+    // to wait for.
+    if (!LoadEspeak(options_.libraryPath, entries_)) return false;
     const espeak_AUDIO_OUTPUT output = options_.sampleSink ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK;
     // Without the flag a missing data folder ends the process.
     sampleRate_ = entries_.initialize(output, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
@@ -97,28 +78,6 @@ class EspeakSpeechLibrary : public SpeechLibrary {
     entries_.setCallback(&EspeakSpeechLibrary::OnSynth);
     initialised_ = true;
     return true;
-  }
-
-  // Opens the library on the first word rather than at start-up: with it
-  // come the sound system's libraries, which a user who never speaks does
-  // not need to wait for.
-  bool Open() {
-    const std::string path = options_.libraryPath.empty() ? TRN_ESPEAK_LIBRARY : options_.libraryPath;
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) return false;
-    const bool complete = Fetch(handle_, "espeak_Initialize", entries_.initialize) &&
-                          Fetch(handle_, "espeak_SetSynthCallback", entries_.setCallback) &&
-                          Fetch(handle_, "espeak_SetVoiceByName", entries_.setVoice) &&
-                          Fetch(handle_, "espeak_SetParameter", entries_.setParameter) &&
-                          Fetch(handle_, "espeak_Synth", entries_.synth) &&
-                          Fetch(handle_, "espeak_IsPlaying", entries_.isPlaying) &&
-                          Fetch(handle_, "espeak_Cancel", entries_.cancel) &&
-                          Fetch(handle_, "espeak_Synchronize", entries_.synchronize) &&
-                          Fetch(handle_, "espeak_Terminate", entries_.terminate);
-    if (complete) return true;
-    dlclose(handle_);
-    handle_ = nullptr;
-    return false;
   }
 
   int Speak(const std::string& utf8, int length, int notify) {
@@ -166,7 +125,6 @@ class EspeakSpeechLibrary : public SpeechLibrary {
   };
 
   EspeakOptions options_;
-  void* handle_ = nullptr;
   EspeakEntries entries_;
   bool triedInitialise_ = false;
   bool initialised_ = false;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <hunspell/hunspell.hxx>
 #include <map>
 #include <mutex>
 #include <set>
@@ -15,6 +14,7 @@
 
 #include "2-foundation/code_page.h"
 #include "2-foundation/letters.h"
+#include "3-services/spelling/spell_checker.h"
 #include "1-platform/files/replace_file.h"
 
 namespace fs = std::filesystem;
@@ -55,25 +55,18 @@ bool IsReadableFile(const fs::path& path) {
 
 // Loading a large dictionary takes a noticeable part of a second and the
 // callers make a fresh instance for every check, so the loaded dictionaries
-// are shared by all instances. Hunspell is not safe for concurrent use: every
-// call goes through the dictionary's lock.
-struct LoadedDictionary {
-  LoadedDictionary(const std::string& aff, const std::string& dic) : hunspell(aff.c_str(), dic.c_str()) {}
-  std::mutex mutex;
-  Hunspell hunspell;
-};
-
-std::shared_ptr<LoadedDictionary> LoadDictionary(const fs::path& aff, const fs::path& dic) {
+// are shared by all instances (the checker takes its own lock).
+std::shared_ptr<const SpellChecker> LoadDictionary(const fs::path& aff, const fs::path& dic) {
   static std::mutex cacheMutex;
-  static std::map<std::string, std::weak_ptr<LoadedDictionary>> cache;
+  static std::map<std::string, std::weak_ptr<const SpellChecker>> cache;
   // One kept alive for good, so that the check after a check does not load
   // the language again.
-  static std::shared_ptr<LoadedDictionary> lastUsed;
+  static std::shared_ptr<const SpellChecker> lastUsed;
   const std::string key = aff.string() + '\n' + dic.string();
   std::lock_guard<std::mutex> lock(cacheMutex);
-  std::shared_ptr<LoadedDictionary> loaded = cache[key].lock();
+  std::shared_ptr<const SpellChecker> loaded = cache[key].lock();
   if (!loaded) {
-    loaded = std::make_shared<LoadedDictionary>(aff.string(), dic.string());
+    loaded = std::make_shared<const SpellChecker>(aff.string(), dic.string());
     cache[key] = loaded;
   }
   lastUsed = loaded;
@@ -97,7 +90,7 @@ std::string GetHunspellFolder() {
 
 struct Speller::Impl {
   const LanguageInfo* language = nullptr;
-  std::shared_ptr<LoadedDictionary> dictionary;
+  std::shared_ptr<const SpellChecker> dictionary;
   fs::path userPath;
   std::set<std::string> userWords;
   std::vector<std::string> userOrder;  // the same words in the file's order
@@ -206,9 +199,7 @@ bool Speller::IsWordCorrect(std::string_view word) {
   if (word.empty()) return false;
   if (impl_->ignored.count(std::string(word)) || impl_->InList(impl_->userWords, word)) return true;
   if (!impl_->dictionary) return false;
-  const std::string utf8 = impl_->ToHunspell(word);
-  std::lock_guard<std::mutex> lock(impl_->dictionary->mutex);
-  return impl_->dictionary->hunspell.spell(utf8);
+  return impl_->dictionary->Check(impl_->ToHunspell(word));
 }
 
 void Speller::RememberReplacement(std::string_view word, std::string_view replacement) {
@@ -231,12 +222,7 @@ std::string Speller::GetSuggestion(std::string_view word, int index) {
   if (it == impl_->suggestions.end()) {
     std::vector<std::string> list;
     if (impl_->dictionary) {
-      std::vector<std::string> found;
-      {
-        std::lock_guard<std::mutex> lock(impl_->dictionary->mutex);
-        found = impl_->dictionary->hunspell.suggest(impl_->ToHunspell(word));
-      }
-      for (const std::string& utf8 : found) {
+      for (const std::string& utf8 : impl_->dictionary->Suggest(impl_->ToHunspell(word))) {
         std::string suggestion;
         if (impl_->FromHunspell(utf8, suggestion) && !suggestion.empty()) list.push_back(suggestion);
       }

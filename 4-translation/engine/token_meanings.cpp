@@ -27,18 +27,16 @@ std::vector<CTrnEngine::TokenMeaning> CTrnEngine::GetTokenMeanings(int token, in
     phrase.GetVariant(v, text, score, record, sourceText, classes);
     if (record > 0) found = record;
   }
-  std::string source, target, type, clen;
-  int score = 0, record = 0;
-  if (found <= 0 || !ReadTranslationEntry(found, source, target, score, record, type, clen) || source.empty())
-    return meanings;
-  const std::string word = source;
-  LookupFirstEntry(word, source, target, score, record, type, clen);
-  while (static_cast<int>(meanings.size()) < limit && !source.empty() &&
-         CompareWordsNoCase(word, source, -1, 0) == 0) {
-    TrimRightSpaces(target);
-    if (target.empty()) break;
-    meanings.push_back({record, target});
-    LookupNextEntry(source, target, score, record, type, clen);
+  s_EntryLookup entry;
+  if (found <= 0 || !ReadTranslationEntry(found, entry) || entry.source.empty()) return meanings;
+  const std::string word = entry.source;
+  LookupFirstEntry(word, entry);
+  while (static_cast<int>(meanings.size()) < limit && !entry.source.empty() &&
+         CompareWordsNoCase(word, entry.source, -1, 0) == 0) {
+    TrimRightSpaces(entry.target);
+    if (entry.target.empty()) break;
+    meanings.push_back({entry.record, entry.target});
+    LookupNextEntry(entry);
   }
   return meanings;
 }
@@ -52,24 +50,24 @@ bool CTrnEngine::ChooseTokenMeaning(int token, int record) {
   int score = 0, variantRecord = 0;
   phrase.GetVariant(0, text, score, variantRecord, sourceText, classes);
 
-  std::string source, target, type, clen;
-  int value1 = 0, value2 = 0;
-  if (!ReadTranslationEntry(record, source, target, value1, value2, type, clen)) return false;
+  s_EntryLookup entry;
+  if (!ReadTranslationEntry(record, entry)) return false;
   TrimRight(classes);
-  TrimRight(clen);
+  TrimRight(entry.clen);
   bool done = true;
   try {
     // The case the sentence asked of the old meaning stays when the new
     // one is of the same word class.
     std::string caseNote;
-    if (clen.empty() || (!classes.empty() && clen.find(classes[0]) != std::string::npos))
+    if (entry.clen.empty() || (!classes.empty() && entry.clen.find(classes[0]) != std::string::npos))
       phrase.GetCaseNote(1, caseNote);
-    phrase.SetItem(1, target, score, value2, type, clen);
-    std::string translation = target;
-    if (!caseNote.empty()) JoinVariantText(target, caseNote, translation);
+    phrase.SetItem(1, entry.target, score, entry.record, entry.type, entry.clen);
+    std::string translation = entry.target;
+    if (!caseNote.empty()) JoinVariantText(entry.target, caseNote, translation);
     TargetVariantAttributes attrs = TargetAttributesOf(phrase, 0, phrase.GetVariantCount());
     attrs.fixed = phrase.fixed != 0 && phrase.GetVariantCount() == 1 ? 1 : 0;
-    ReplaceTargetVariant(this, 0, token, phrase.codes[0], translation, value1, value2, type, clen, attrs);
+    ReplaceTargetVariant(this, 0, token, phrase.codes[0], translation, entry.score, entry.record, entry.type,
+                         entry.clen, attrs);
     RegenerateAfterChange(this);
   } catch (const std::exception& error) {
     // As for the other edits: the sentence stays as it was and the user is told.

@@ -13,6 +13,7 @@
 #include "4-translation/engine/corrections/correction_context.h"
 #include "4-translation/engine/dictionary/dictionary_cursor.h"
 #include "4-translation/engine/dictionary/dictionary_entries.h"
+#include "4-translation/engine/dictionary/entry_lookup.h"
 #include "4-translation/engine/dictionary/lookup_memo.h"
 #include "4-translation/engine/lookup_sources.h"
 #include "4-translation/engine/more_wrd.h"
@@ -348,12 +349,9 @@ class CTrnEngine {
   PassLookupTable* LookupTable();
 
   // Entries prepared for the passes (no table: empty outputs).
-  void LookupFirstEntry(const std::string& word, std::string& source, std::string& target, int& score, int& record,
-                        std::string& type, std::string& clen);
-  void LookupNextEntry(std::string& source, std::string& target, int& score, int& record, std::string& type,
-                       std::string& clen);
-  int ReadTranslationEntry(int recordToRead, std::string& source, std::string& target, int& score,
-                           int& record, std::string& type, std::string& clen);
+  void LookupFirstEntry(const std::string& word, s_EntryLookup& entry);
+  void LookupNextEntry(s_EntryLookup& entry);
+  int ReadTranslationEntry(int recordToRead, s_EntryLookup& entry);
 
   // Text entry: one sentence through the sentence driver into the model.
   void TranslateSelection(std::string* text, CFormatArray* formats, CFormatArray* targetFormats, int flags,

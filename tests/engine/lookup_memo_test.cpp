@@ -42,7 +42,7 @@ std::vector<std::string> RunScript(const std::vector<Step>& script, bool remembe
   LookupMemo memo;
   if (remember) memo.Start();
   std::vector<std::string> seen;
-  PassEntry entry;
+  s_EntryLookup entry;
   for (const Step& step : script) {
     switch (step.op) {
       case 'F':
@@ -59,7 +59,7 @@ std::vector<std::string> RunScript(const std::vector<Step>& script, bool remembe
       }
       case 'C':
         if (memo.CursorBehind()) memo.CatchUp(context);
-        entry = PassEntry{};
+        entry = s_EntryLookup{};
         entry.record = table.GetRecNo();
         break;
     }
@@ -94,7 +94,7 @@ TEST(LookupMemo, ForgetsWhenStopped) {
   context.table = &table;
   LookupMemo memo;
   memo.Start();
-  PassEntry entry;
+  s_EntryLookup entry;
   memo.LookupFirstEntry(context, "walk", entry);
   memo.LookupFirstEntry(context, "run", entry);
   memo.LookupFirstEntry(context, "walk", entry);
@@ -117,7 +117,7 @@ TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   LookupMemo::Scope scope;
   scope.table = &table;
   scope.tableChanges = 7;
-  PassEntry entry;
+  s_EntryLookup entry;
   memo.Start(scope);
   memo.LookupFirstEntry(context, "run away", entry);
   memo.LookupFirstEntry(context, "walk", entry);

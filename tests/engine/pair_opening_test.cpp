@@ -441,11 +441,10 @@ TEST_F(PairOpeningTest, LookupsReadTheOpenPairsListsAndNamesUntilItCloses) {
   EXPECT_EQ(LookupNumberList(sources.lists, 0, "one", {}, text, number), kCorGrmNotFound);
 
   // The passes' first look-up goes through the wired table.
-  std::string source, target, type, clen;
-  int score = 0, record = 0;
-  engine->LookupFirstEntry("car", source, target, score, record, type, clen);
-  EXPECT_EQ(source, "car");
-  EXPECT_EQ(record, 2);
+  s_EntryLookup entry;
+  engine->LookupFirstEntry("car", entry);
+  EXPECT_EQ(entry.source, "car");
+  EXPECT_EQ(entry.record, 2);
 
   // Inflection reads the same lists on the side of the current direction.
   EXPECT_EQ(LookupNumberListCurrent(engine.get(), "jeden", {}, text, number), kCorGrmFound);

@@ -23,7 +23,7 @@ class PassLookupsTableTest : public CursorFixture {
   }
   CursorLookupTable table{cursor_, dict_};
   PassLookupContext context;
-  PassEntry entry;
+  s_EntryLookup entry;
 };
 
 TEST_F(PassLookupsTableTest, EntriesComePreparedFromTheTable) {

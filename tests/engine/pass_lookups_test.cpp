@@ -103,7 +103,7 @@ class PassLookupsTest : public testing::Test {
   }
   FakeTable table;
   PassLookupContext context;
-  PassEntry entry;
+  s_EntryLookup entry;
 };
 
 TEST_F(PassLookupsTest, FirstEntryPreparesSidesTypeAndScore) {
@@ -194,7 +194,7 @@ TEST_F(PassLookupsTest, NamesTableRecord) {
       {"James'", 1, "Jakub"},    {"Mary", 0, kNoText}, {"P", 0, ""},
   };
   for (const NameCase& c : cases) {
-    entry = PassEntry{};
+    entry = s_EntryLookup{};
     entry.source = c.source;
     entry.record = 7;
     EXPECT_EQ(ReadTranslationEntry(context, kNamesTableRecord, entry), c.found) << c.source;

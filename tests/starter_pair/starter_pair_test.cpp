@@ -29,7 +29,7 @@
 #include "tests/support/run_command.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "6-cli/starter/spell_checker.h"
+#include "3-services/spelling/spell_checker.h"
 
 namespace {
 
@@ -447,20 +447,15 @@ class StarterPairEngine : public StarterPair {
   std::optional<StarterPairSetting> pair_;
 };
 
-struct Entry {
-  std::string source, target, type, clen;
-  int score = 0, record = 0;
-};
-
 // Every entry the passes' look-up gives for the word, as long as the headword
 // stays the word.
-std::vector<Entry> EntriesOf(CTrnEngine& engine, const std::string& word) {
-  std::vector<Entry> entries;
-  Entry e;
-  engine.LookupFirstEntry(word, e.source, e.target, e.score, e.record, e.type, e.clen);
+std::vector<s_EntryLookup> EntriesOf(CTrnEngine& engine, const std::string& word) {
+  std::vector<s_EntryLookup> entries;
+  s_EntryLookup e;
+  engine.LookupFirstEntry(word, e);
   for (int i = 0; i < 500 && e.source == word; ++i) {
     entries.push_back(e);
-    engine.LookupNextEntry(e.source, e.target, e.score, e.record, e.type, e.clen);
+    engine.LookupNextEntry(e);
   }
   return entries;
 }
@@ -477,20 +472,20 @@ TEST_F(StarterPairEngine, EngineLooksUpWordsInBothDirections) {
   engine.ReadEntry(source, target, type, clen);
   EXPECT_EQ(source.substr(0, 5), "house");
 
-  const std::vector<Entry> forward = EntriesOf(engine, "house");
+  const std::vector<s_EntryLookup> forward = EntriesOf(engine, "house");
   ASSERT_FALSE(forward.empty());
   std::set<std::string> czech;
-  for (const Entry& e : forward) czech.insert(Utf8(e.target));
+  for (const s_EntryLookup& e : forward) czech.insert(Utf8(e.target));
   EXPECT_TRUE(czech.count("dům")) << testing::PrintToString(czech);
 
   ASSERT_EQ(engine.SwitchDirection(), 1);
   ASSERT_EQ(engine.GetDirection(), 1);
-  const std::vector<Entry> reverse = EntriesOf(engine, Cp("dům"));
+  const std::vector<s_EntryLookup> reverse = EntriesOf(engine, Cp("dům"));
   std::set<std::string> english;
-  for (const Entry& e : reverse) english.insert(e.target);
+  for (const s_EntryLookup& e : reverse) english.insert(e.target);
   EXPECT_TRUE(english.count("house")) << testing::PrintToString(english);
   // No case notes are derived in this direction.
-  for (const Entry& e : reverse) EXPECT_EQ(e.target.find(".p.)"), std::string::npos) << e.target;
+  for (const s_EntryLookup& e : reverse) EXPECT_EQ(e.target.find(".p.)"), std::string::npos) << e.target;
 }
 
 // Opening the pair, closing it and opening it again in the same place: the

@@ -15,7 +15,7 @@
 #include "2-foundation/code_page.h"
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/slovak_senses.h"
-#include "6-cli/starter/spell_checker.h"
+#include "3-services/spelling/spell_checker.h"
 
 namespace {
 

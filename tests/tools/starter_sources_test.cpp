@@ -23,7 +23,7 @@
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/sense_order.h"
-#include "6-cli/starter/spell_checker.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/starter/verb_cases.h"
 
 namespace {

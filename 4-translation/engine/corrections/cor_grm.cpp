@@ -300,51 +300,13 @@ CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
 
 int CCorGrm::OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath,
                        CODE4* code, DATA4** tableSlot, INDEX4** indexSlot) {
-  CloseTable();
-  std::error_code error;
-  if (code == nullptr || tableSlot == nullptr || indexSlot == nullptr) return 0;
-  if (!std::filesystem::is_regular_file(tablePath, error) ||
-      !std::filesystem::is_regular_file(indexPath, error))
-    return 0;
-  // Keeping the pointers here would send look-ups to another table.
-  if (*tableSlot != nullptr) return 0;
-  m_pCode = code;
-  m_ppTable = tableSlot;
-  m_ppIndex = indexSlot;
-  const auto fail = [this] {
-    CloseTable();
-    return 0;
-  };
-  *tableSlot = d4open(code, tablePath.string());
-  if (CheckTableError(0) != 0 || *tableSlot == nullptr) return fail();
-  *indexSlot = i4open(*tableSlot, indexPath.string());
-  if (CheckTableError(0) != 0 || *indexSlot == nullptr) return fail();
-  m_indexOpened = 1;
-  if (d4fieldNumber(*tableSlot, "ORIG") <= 0 || d4fieldNumber(*tableSlot, "GRAM") <= 0) return fail();
-  d4tagSelect(*tableSlot, d4tagNext(*tableSlot, nullptr));
-  return 1;
+  // The main list's table is opened as the connection is set.
+  static constexpr std::string_view kFields[] = {"ORIG", "GRAM"};
+  const TableOpening how{.readOnly = false, .withIndex = true, .requiredFields = kFields};
+  return OpenHeldTable(Held(), how, tablePath, indexPath, code, tableSlot, indexSlot, m_context);
 }
 
-void CCorGrm::CloseTable() {
-  if (m_pCode != nullptr) {
-    const int savedError = m_pCode->errorCode;
-    m_pCode->errorCode = 0;
-    if (*m_ppTable != nullptr) d4flush(*m_ppTable);
-    if (m_indexOpened != 0 && *m_ppIndex != nullptr) {
-      i4close(*m_ppIndex);
-      *m_ppIndex = nullptr;
-    }
-    if (*m_ppTable != nullptr) {
-      d4close(*m_ppTable);
-      *m_ppTable = nullptr;
-    }
-    m_pCode->errorCode = savedError;
-  }
-  m_pCode = nullptr;
-  m_ppTable = nullptr;
-  m_ppIndex = nullptr;
-  m_indexOpened = 0;
-}
+void CCorGrm::CloseTable() { CloseHeldTable(Held()); }
 
 int CCorGrm::CheckTableError(int messageId) {
   if (!IsTableMode()) return 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "4-translation/engine/corrections/correction_context.h"
+#include "4-translation/engine/corrections/held_table.h"
 #include "2-foundation/dyn_prom.h"
 #include "1-platform/dbase/dbase.h"
 
@@ -188,6 +189,8 @@ class CCorGrm : public oDynPromCode {
   std::mutex m_ownerLock;  // guards the owner callback against the worker's report
   CompletionCallback m_owner;
   int m_ownerParameter = 0;
+
+  HeldTable Held() { return {m_pCode, m_ppTable, m_ppIndex, m_indexOpened}; }
 
   const CorrectionContext* m_context = nullptr;
   CODE4* m_pCode = nullptr;

@@ -128,68 +128,12 @@ int CCorrect::LoadText(const std::filesystem::path& path) {
 
 int CCorrect::OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath,
                         CODE4* code, DATA4** dataSlot, INDEX4** indexSlot, int withIndex) {
-  CloseTable();
-  std::error_code error;
-  if (code == nullptr || dataSlot == nullptr || indexSlot == nullptr) return 0;
-  if (!std::filesystem::is_regular_file(tablePath, error)) return 0;
-  if (withIndex != 0 && !std::filesystem::is_regular_file(indexPath, error)) return 0;
-  m_pCode = code;
-  m_ppData = dataSlot;
-  m_ppIndex = indexSlot;
-  if (*dataSlot != nullptr) {
-    // The slot holds another table: leave it alone.
-    m_pCode = nullptr;
-    m_ppData = nullptr;
-    m_ppIndex = nullptr;
-    return 0;
-  }
-  const int savedReadOnly = code->readOnly;
-  code->readOnly = 1;  // correction tables are only read
-  const auto fail = [&] {
-    code->readOnly = savedReadOnly;
-    CloseTable();
-    return 0;
-  };
-  *dataSlot = d4open(code, tablePath.string());
-  CheckConnectionError(code, 0, m_context);
-  if (*dataSlot == nullptr) return fail();
-  if (withIndex != 0) {
-    *indexSlot = i4open(*dataSlot, indexPath.string());
-    const int failed = CheckConnectionError(code, 0, m_context);
-    if (*indexSlot == nullptr || failed != 0) return fail();
-    m_bIndexOpened = 1;
-  }
-  if (!HasField(*dataSlot, "ORIG") || !HasField(*dataSlot, "TRANSL") || !HasField(*dataSlot, "GRAM"))
-    return fail();
-  d4tagSelect(*dataSlot, d4tagNext(*dataSlot, nullptr));
-  code->readOnly = savedReadOnly;
-  return 1;
+  static constexpr std::string_view kFields[] = {"ORIG", "TRANSL", "GRAM"};
+  const TableOpening how{.readOnly = true, .withIndex = withIndex != 0, .requiredFields = kFields};
+  return OpenHeldTable(Held(), how, tablePath, indexPath, code, dataSlot, indexSlot, m_context);
 }
 
-void CloseTableSlots(CODE4* code, DATA4** data, INDEX4** index, int& indexOpened) {
-  const int savedError = code->errorCode;
-  code->errorCode = 0;
-  if (*data != nullptr) d4flush(*data);
-  if (indexOpened != 0 && *index != nullptr) {
-    i4close(*index);
-    *index = nullptr;
-  }
-  if (*data != nullptr) {
-    d4close(*data);
-    *data = nullptr;
-  }
-  code->errorCode = savedError;
-  indexOpened = 0;
-}
-
-void CCorrect::CloseTable() {
-  if (m_pCode != nullptr && m_ppData != nullptr && m_ppIndex != nullptr) {
-    CloseTableSlots(m_pCode, m_ppData, m_ppIndex, m_bIndexOpened);
-  }
-  m_pCode = nullptr;
-  m_ppData = nullptr;
-  m_ppIndex = nullptr;
-}
+void CCorrect::CloseTable() { CloseHeldTable(Held()); }
 
 int CCorrect::CheckError(int messageId) { return CheckConnectionError(m_pCode, messageId, m_context); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "4-translation/engine/corrections/correction_context.h"
+#include "4-translation/engine/corrections/held_table.h"
 #include "2-foundation/string_helpers.h"
 #include "1-platform/dbase/dbase.h"
 
@@ -87,6 +88,8 @@ class CCorrect {
 
   bool m_hasText = false;
   std::string m_text;
+  HeldTable Held() { return {m_pCode, m_ppData, m_ppIndex, m_bIndexOpened}; }
+
   CODE4* m_pCode = nullptr;
   DATA4** m_ppData = nullptr;
   INDEX4** m_ppIndex = nullptr;
@@ -98,10 +101,6 @@ class CCorrect {
 // a file that cannot be opened, else 16) and resets the code; 1 when it was
 // negative.
 int CheckConnectionError(CODE4* code, int messageId, const CorrectionContext* context);
-
-// Flushes and closes the table and index held in the engine's slots and
-// clears the slots, leaving the connection's error code as it was.
-void CloseTableSlots(CODE4* code, DATA4** data, INDEX4** index, int& indexOpened);
 
 // The phrase dictionaries.
 class CCorrectCZL : public CCorrect {

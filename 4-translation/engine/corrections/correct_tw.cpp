@@ -1,7 +1,6 @@
 #include "4-translation/engine/corrections/correct_tw.h"
 
 #include <climits>
-#include <system_error>
 
 #include "4-translation/engine/corrections/correct.h"
 
@@ -52,43 +51,12 @@ int CCorrectTW::Open(int languageNumber, CODE4* code, DATA4** dataSlot, INDEX4**
 
 int CCorrectTW::OpenTable(const std::filesystem::path& tablePath, const std::filesystem::path& indexPath,
                           CODE4* code, DATA4** dataSlot, INDEX4** indexSlot) {
-  Close();
-  std::error_code error;
-  if (code == nullptr || dataSlot == nullptr || indexSlot == nullptr) return 0;
-  if (!std::filesystem::is_regular_file(tablePath, error) ||
-      !std::filesystem::is_regular_file(indexPath, error))
-    return 0;
-  if (*dataSlot != nullptr) return 0;  // the slot holds another table: leave it alone
-  m_pCode = code;
-  m_ppData = dataSlot;
-  m_ppIndex = indexSlot;
-  const int savedReadOnly = code->readOnly;
-  code->readOnly = 1;
-  const auto fail = [&] {
-    code->readOnly = savedReadOnly;
-    Close();
-    return 0;
-  };
-  *dataSlot = d4open(code, tablePath.string());
-  CheckError(0);
-  if (*dataSlot == nullptr) return fail();
-  *indexSlot = i4open(*dataSlot, indexPath.string());
-  if (CheckError(0) != 0 || *indexSlot == nullptr) return fail();
-  m_bIndexOpened = 1;
-  if (d4fieldNumber(*dataSlot, "ANGL") <= 0 || d4fieldNumber(*dataSlot, "CETNOST") <= 0) return fail();
-  d4tagSelect(*dataSlot, d4tagNext(*dataSlot, nullptr));
-  code->readOnly = savedReadOnly;
-  return 1;
+  static constexpr std::string_view kFields[] = {"ANGL", "CETNOST"};
+  const TableOpening how{.readOnly = true, .withIndex = true, .requiredFields = kFields};
+  return OpenHeldTable(Held(), how, tablePath, indexPath, code, dataSlot, indexSlot, m_context);
 }
 
-void CCorrectTW::Close() {
-  if (IsOpen()) {
-    CloseTableSlots(m_pCode, m_ppData, m_ppIndex, m_bIndexOpened);
-  }
-  m_pCode = nullptr;
-  m_ppData = nullptr;
-  m_ppIndex = nullptr;
-}
+void CCorrectTW::Close() { CloseHeldTable(Held()); }
 
 int CCorrectTW::IsOpen() const { return m_pCode != nullptr && m_ppData != nullptr && m_ppIndex != nullptr; }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "4-translation/engine/corrections/correction_context.h"
+#include "4-translation/engine/corrections/held_table.h"
 #include "1-platform/dbase/dbase.h"
 
 // The word-pair frequency table "TW": the key "ANGL" (a word pair, first tag
@@ -36,6 +37,8 @@ class CCorrectTW {
   int Seek(std::string_view key, std::string& angl, int& count) const;
 
  private:
+  HeldTable Held() { return {m_pCode, m_ppData, m_ppIndex, m_bIndexOpened}; }
+
   const CorrectionContext* m_context = nullptr;
   CODE4* m_pCode = nullptr;
   DATA4** m_ppData = nullptr;

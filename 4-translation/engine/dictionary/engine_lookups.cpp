@@ -9,16 +9,6 @@
 
 namespace {
 
-void Unpack(PassEntry& entry, std::string& source, std::string& target, int& score, int& record,
-            std::string& type, std::string& clen) {
-  source = std::move(entry.source);
-  target = std::move(entry.target);
-  score = entry.score;
-  record = entry.record;
-  type = std::move(entry.type);
-  clen = std::move(entry.clen);
-}
-
 // The engine's own dictionary, through its cursor operations so that the
 // engine's search settings apply to every step.
 class EngineLookupTable : public PassLookupTable {
@@ -77,34 +67,27 @@ void CTrnEngine::CatchUpLookupCursor() {
   if (context.table != nullptr) lookupMemo_.CatchUp(context);
 }
 
-void CTrnEngine::LookupFirstEntry(const std::string& word, std::string& source, std::string& target, int& score,
-                                  int& record, std::string& type, std::string& clen) {
-  PassEntry entry;
+void CTrnEngine::LookupFirstEntry(const std::string& word, s_EntryLookup& entry) {
+  // Found apart from entry: the word may be one of its texts.
+  s_EntryLookup found;
   const PassLookupContext context = LookupContext();
-  if (context.table != nullptr) lookupMemo_.LookupFirstEntry(context, word, entry);
-  Unpack(entry, source, target, score, record, type, clen);
+  if (context.table != nullptr) lookupMemo_.LookupFirstEntry(context, word, found);
+  entry = std::move(found);
 }
 
-void CTrnEngine::LookupNextEntry(std::string& source, std::string& target, int& score, int& record,
-                                 std::string& type, std::string& clen) {
-  PassEntry entry{std::move(source), std::move(target), score, record, std::move(type), std::move(clen)};
+void CTrnEngine::LookupNextEntry(s_EntryLookup& entry) {
   const PassLookupContext context = LookupContext();
   if (context.table != nullptr)
     lookupMemo_.LookupNextEntry(context, entry);
   else
     entry.source.clear();
-  Unpack(entry, source, target, score, record, type, clen);
 }
 
-int CTrnEngine::ReadTranslationEntry(int recordToRead, std::string& source, std::string& target, int& score,
-                                     int& record, std::string& type, std::string& clen) {
+int CTrnEngine::ReadTranslationEntry(int recordToRead, s_EntryLookup& entry) {
   const PassLookupContext context = LookupContext();
   if (recordToRead != kNamesTableRecord && context.table == nullptr) return 0;
-  PassEntry entry{std::move(source), std::move(target), score, record, std::move(type), std::move(clen)};
   // The read puts the cursor back where it found it, so where the
   // remembered look-ups stand still holds after it.
   LookupMemo::Hold hold(lookupMemo_);
-  const int found = ::ReadTranslationEntry(context, recordToRead, entry);
-  Unpack(entry, source, target, score, record, type, clen);
-  return found;
+  return ::ReadTranslationEntry(context, recordToRead, entry);
 }

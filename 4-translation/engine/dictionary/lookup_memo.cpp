@@ -31,7 +31,7 @@ void LookupMemo::Stop() {
   kept_.clear();
 }
 
-void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry) {
+void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry) {
   if (!active_) {
     ::LookupFirstEntry(context, word, entry);
     return;
@@ -59,7 +59,7 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
   walkStep_ = 0;
 }
 
-void LookupMemo::LookupNextEntry(const PassLookupContext& context, PassEntry& entry) {
+void LookupMemo::LookupNextEntry(const PassLookupContext& context, s_EntryLookup& entry) {
   if (!active_ || walk_ == nullptr) {
     ::LookupNextEntry(context, entry);
     return;
@@ -91,7 +91,7 @@ void LookupMemo::LookupNextEntry(const PassLookupContext& context, PassEntry& en
 void LookupMemo::CatchUp(const PassLookupContext& context) {
   if (!cursorBehind_ || walk_ == nullptr) return;
   cursorBehind_ = false;
-  PassEntry scratch;
+  s_EntryLookup scratch;
   ::LookupFirstEntry(context, *walkWord_, scratch);
   for (std::size_t k = 0; k < walkStep_; ++k) ::LookupNextEntry(context, scratch);
 }

@@ -46,8 +46,8 @@ class LookupMemo {
   void Stop();
   bool Active() const { return active_; }
 
-  void LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry);
-  void LookupNextEntry(const PassLookupContext& context, PassEntry& entry);
+  void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry);
+  void LookupNextEntry(const PassLookupContext& context, s_EntryLookup& entry);
 
   // True when the cursor is not where the walk of look-ups stands.
   bool CursorBehind() const { return cursorBehind_ && !held_; }
@@ -72,7 +72,7 @@ class LookupMemo {
   // One answer of a walk: the first entry, or a further candidate with
   // what it did to the caller's score; end when no candidate followed.
   struct Step {
-    PassEntry entry;
+    s_EntryLookup entry;
     ScoreChange change;
     bool end = false;
   };

@@ -113,7 +113,7 @@ constexpr SourceMarker kSourceMarkers[] = {
 // Steps shared by the three readers once the record is read (and, forward,
 // its target given a case note from its preposition).
 void PrepareEntry(const PassLookupContext& context, std::string& type, const std::string& clen,
-                  PassEntry& entry, bool cutReverseTarget, ScoreChange* change = nullptr) {
+                  s_EntryLookup& entry, bool cutReverseTarget, ScoreChange* change = nullptr) {
   MakeUpperCase(type);
   entry.type = type.empty() ? " " : type;
   entry.clen = clen.empty() ? " " : clen;
@@ -150,7 +150,7 @@ void PrepareEntry(const PassLookupContext& context, std::string& type, const std
 
 // Reads the current record; the table's fields come padded with blanks,
 // which the class fields must not keep.
-void ReadPadded(const PassLookupContext& context, PassEntry& entry, std::string& type, std::string& clen) {
+void ReadPadded(const PassLookupContext& context, s_EntryLookup& entry, std::string& type, std::string& clen) {
   context.table->ReadEntry(entry.source, entry.target, type, clen);
   TrimRightSpaces(type);
   TrimRightSpaces(clen);
@@ -158,7 +158,7 @@ void ReadPadded(const PassLookupContext& context, PassEntry& entry, std::string&
 
 // Reads the current record, passing over entries whose TYPE holds '/' while
 // another candidate follows.
-void ReadCandidate(const PassLookupContext& context, PassEntry& entry, std::string& type, std::string& clen) {
+void ReadCandidate(const PassLookupContext& context, s_EntryLookup& entry, std::string& type, std::string& clen) {
   for (;;) {
     ReadPadded(context, entry, type, clen);
     if (context.direction != 1) AddCaseFromPreposition(entry.target, clen);
@@ -246,15 +246,15 @@ void AddCaseFromPreposition(std::string& target, const std::string& clen) {
   if (Contains(clen, 'C') && word.size() > 2 && word.back() == 't') WriteCaseNote(target, '4');
 }
 
-void LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry) {
-  entry = PassEntry{};
+void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry) {
+  entry = s_EntryLookup{};
   context.table->SeekEntry(word);
   std::string type, clen;
   ReadCandidate(context, entry, type, clen);
   PrepareEntry(context, type, clen, entry, true);
 }
 
-void LookupNextEntry(const PassLookupContext& context, PassEntry& entry, ScoreChange* change) {
+void LookupNextEntry(const PassLookupContext& context, s_EntryLookup& entry, ScoreChange* change) {
   entry.source.clear();
   if (!context.table->NextCandidateEntry()) return;
   std::string type, clen;
@@ -262,7 +262,7 @@ void LookupNextEntry(const PassLookupContext& context, PassEntry& entry, ScoreCh
   PrepareEntry(context, type, clen, entry, false, change);
 }
 
-int ReadTranslationEntry(const PassLookupContext& context, int record, PassEntry& entry) {
+int ReadTranslationEntry(const PassLookupContext& context, int record, s_EntryLookup& entry) {
   if (record == kNamesTableRecord) {
     TrimWhite(entry.source);
     std::string name = entry.source;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "4-translation/engine/dictionary/entry_lookup.h"
+
 class CCorrect;
 class CTrnEngine;
 
@@ -45,18 +47,6 @@ struct PassLookupContext {
   CTrnEngine* engine = nullptr;  // handed to the possessive test of names
 };
 
-// One entry prepared for the passes: sides cut before their notes, the
-// target with its case note, TYPE with the markers of the source's notes,
-// CLEN, the record and the score.
-struct PassEntry {
-  std::string source;
-  std::string target;
-  int score = 0;
-  int record = 0;
-  std::string type;
-  std::string clen;
-};
-
 // What a read did to the score it was given: added to it, then divided by
 // 5 when the entry's case note is "-".
 struct ScoreChange {
@@ -67,12 +57,12 @@ struct ScoreChange {
 
 // The first entry for the word; entries whose TYPE holds '/' are passed
 // over unless no other candidate follows. Moves the table.
-void LookupFirstEntry(const PassLookupContext& context, const std::string& word, PassEntry& entry);
+void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry);
 // The next candidate after the last one read; an empty source at the end.
 // Score, record, TYPE and CLEN keep their values until set again; the score
 // is added to, not reset (and change, when given, says how).
-void LookupNextEntry(const PassLookupContext& context, PassEntry& entry, ScoreChange* change = nullptr);
+void LookupNextEntry(const PassLookupContext& context, s_EntryLookup& entry, ScoreChange* change = nullptr);
 // Record kNamesTableRecord: looks the source up in the names table (target
 // and CLEN set; 1 found, 0 not). Any other record: reads it, leaves the
 // table where it was, returns 1.
-int ReadTranslationEntry(const PassLookupContext& context, int record, PassEntry& entry);
+int ReadTranslationEntry(const PassLookupContext& context, int record, s_EntryLookup& entry);

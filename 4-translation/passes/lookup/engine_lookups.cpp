@@ -19,11 +19,9 @@ class EngineWordServices : public WordServices {
   explicit EngineWordServices(CTrnEngine& engine) : engine_(engine) {}
 
   void LookupFirstEntry(const std::string& word, s_EntryLookup& out) override {
-    engine_.LookupFirstEntry(word, out.source, out.target, out.score, out.record, out.type, out.clen);
+    engine_.LookupFirstEntry(word, out);
   }
-  void LookupNextEntry(s_EntryLookup& out) override {
-    engine_.LookupNextEntry(out.source, out.target, out.score, out.record, out.type, out.clen);
-  }
+  void LookupNextEntry(s_EntryLookup& out) override { engine_.LookupNextEntry(out); }
   int LookupNumberList(int list, std::string_view word, std::string& text, int16_t& number) override {
     short found = 0;
     const short status = ::LookupNumberList(Lists(), list, word, "", text, found);
@@ -57,10 +55,7 @@ class EngineWordServices : public WordServices {
     return ::ReplacePjsPrefix(Lists(), word) == kCorGrmFound ? 1 : 0;
   }
   int ReadTranslationEntry(int record, s_EntryLookup& out) override {
-    return engine_.ReadTranslationEntry(record, out.source, out.target, out.score, out.record, out.type,
-                                        out.clen) != 0
-               ? 1
-               : 0;
+    return engine_.ReadTranslationEntry(record, out) != 0 ? 1 : 0;
   }
   const std::string& SubjectCodes() override { return engine_.GetSubjectCodes(); }
   // Long enough, a mask to write and none of the characters that keep a

@@ -5,18 +5,9 @@
 #include <string_view>
 #include <vector>
 
-class CTrnEngine;
+#include "4-translation/engine/dictionary/entry_lookup.h"
 
-// One entry as a main-dictionary look-up delivers it: the headword found,
-// its translation, the score, the record number and the TYPE and CLEN texts.
-struct s_EntryLookup {
-  std::string source;
-  std::string target;
-  int score = 0;
-  int record = 0;
-  std::string type;
-  std::string clen;
-};
+class CTrnEngine;
 
 // What the word passes ask of the engine that owns the phrase array: the
 // main-dictionary look-ups, the number, ending and names lists, the

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// Hunspell's word check over one dictionary (.aff and .dic), for the data
-// builders. Words are UTF-8, as the dictionaries of Debian are.
+// Hunspell over one dictionary (.aff and .dic). Words are UTF-8, as the
+// dictionaries of Debian are. Safe to share between threads: Hunspell
+// itself is not, so every call takes the checker's lock.
 class SpellChecker {
  public:
   // Throws std::runtime_error when either file is missing.
@@ -19,6 +20,8 @@ class SpellChecker {
   // The dictionary words the affix rules derive the word from (itself when
   // it is one).
   std::vector<std::string> Stems(std::string_view utf8Word) const;
+  // Hunspell's suggestions for a misspelt word, best first.
+  std::vector<std::string> Suggest(std::string_view utf8Word) const;
 
  private:
   struct Impl;
