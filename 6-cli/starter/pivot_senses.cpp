@@ -85,18 +85,20 @@ size_t SenseNumberLength(std::string_view line) {
   return digits + 2;
 }
 
-// The field labels a translation line may open with; labels of region
-// ("[Ös.]"), register ("[ugs.]") and bracketed words of the phrase
-// ("[sich]") are no field. Computing ("[comp.]") is left out: its senses
-// ("Ausgabe" output, "speichern" save) are everyday ones in current text.
+// The labels of fields whose senses are a word's specialist use ("System"
+// [mus.] stave, "Standard" [sport] set piece), that a translation line may
+// open with. Fields that name things ("Hund" [zool.] dog, "Auge" [anat.]
+// eye, "Apfel" [bot.] apple, "Geld" [fin.] money) label a word's everyday
+// sense, and computing's senses ("Ausgabe" output, "speichern" save) are
+// everyday ones in current text: those are no such field, nor are labels
+// of region ("[Ös.]"), register ("[ugs.]") or bracketed words ("[sich]").
 bool IsFieldLabel(std::string_view label) {
   static constexpr std::string_view kFields[] = {
-      "adm.",     "agr.",   "anat.",    "arch.", "art",          "astrol.", "astron.", "auto",    "aviat.",
-      "biochem.", "biol.",  "bot.",     "chem.", "constr.",      "cook.",   "econ.",   "electr.", "envir.",
-      "fin.",     "geogr.", "geol.",    "hist.", "Jägersprache", "jur.",    "ling.",   "mach.",   "math.",
-      "med.",     "meteo.", "mil.",     "min.",  "mus.",         "myc.",    "naut.",   "ornith.", "pharm.",
-      "phil.",    "photo.", "phys.",    "pol.",  "print",        "psych.",  "relig.",  "school",  "sci.",
-      "soc.",     "sport",  "statist.", "stud.", "techn.",       "telco.",  "textil.", "transp.", "zool.",
+      "adm.",  "agr.",    "arch.",  "art",     "astrol.", "astron.",      "auto",  "aviat.", "constr.",
+      "econ.", "electr.", "envir.", "geol.",   "hist.",   "Jägersprache", "jur.",  "ling.",  "mach.",
+      "math.", "meteo.",  "mil.",   "min.",    "mus.",    "naut.",        "phil.", "photo.", "phys.",
+      "pol.",  "print",   "psych.", "relig.",  "school",  "sci.",         "soc.",  "sport",  "statist.",
+      "stud.", "techn.",  "telco.", "textil.", "transp.",
   };
   return std::find(std::begin(kFields), std::end(kFields), label) != std::end(kFields);
 }

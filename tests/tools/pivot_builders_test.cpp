@@ -93,16 +93,18 @@ TEST(PivotArticle, ReadsHeadwordClassGenderAndEnglishWords) {
   ASSERT_TRUE(ParsePivotArticle("gehen /ge:en/ <v, intr>\n [geogr.] reach sth. <v>, go <v>, go <v>, walk/run <v>\n",
                                 article));
   EXPECT_EQ(article.classes, "C");
-  EXPECT_TRUE(article.labelled);                                 // a field's label opens the line
+  EXPECT_FALSE(article.labelled);                                // geography names places: no specialist use
   EXPECT_EQ(article.english, (std::vector<std::string>{"go"}));  // "sth." and "/" phrases left out
   // Labels of region, register or a bracketed word of the phrase are no
-  // field, nor is computing, whose words are everyday ones now; a field
-  // label after one of them still counts, one after the first item not.
+  // field, nor are fields that name things or computing, whose senses are
+  // everyday ones; a field label after one of them still counts, one after
+  // the first item not.
   const std::pair<const char*, bool> lines[] = {
       {"[ugs.] current <adj>", false},        {"[Ös.] current <adj>", false},
       {"[sich] current <adj>", false},        {"[comp.] current <adj>", false},
-      {"current <adj> [mus.]", false},        {"[ugs.]  [mus.] current <adj>", true},
-      {"[comp.] [mus.] current <adj>", true}, {"[mus.] current <adj>", true},
+      {"[zool.] current <adj>", false},       {"current <adj> [mus.]", false},
+      {"[ugs.]  [mus.] current <adj>", true}, {"[comp.] [mus.] current <adj>", true},
+      {"[mus.] current <adj>", true},
   };
   for (const auto& [line, labelled] : lines) {
     ASSERT_TRUE(ParsePivotArticle("momentan <adj>\n " + std::string(line) + "\n", article)) << line;
