@@ -329,6 +329,51 @@ TEST_F(GermanPassesTest, SeinEndingItsClauseIsTheInfinitive) {
   EXPECT_EQ(Phrases()[3].targetFeatures.GetCount(), 0);
 }
 
+// A sentence without a finite verb whose first clause ends in an
+// infinitive is a command: the verb goes first, with the first word's
+// spacing and capital. A subject pronoun, a finite verb or a modal keep
+// the order.
+TEST_F(GermanPassesTest, CommandInfinitiveGoesFirst) {
+  constexpr uint32_t kInfinitiveReading = 0x800000 | kVerb;
+  constexpr uint32_t kFiniteReading = 0x8000000 | 0x20000 | 0x200 | kVerb;
+  struct Case {
+    std::vector<Word> words;
+    std::vector<std::string> order;
+  } cases[] = {
+      {{{"Das"}, {"Buch", kNoun}, {"lesen", kInfinitiveReading}, {"."}}, {"lesen", "Das", "Buch", "."}},
+      {{{"Jede"},
+        {"Datei", kNoun},
+        {"schreiben", kInfinitiveReading},
+        {","},
+        {"die"},
+        {"Zeile", kNoun},
+        {"."}},
+       {"schreiben", "Jede", "Datei", ",", "die", "Zeile", "."}},
+      {{{"Wir"}, {"lesen", kInfinitiveReading}, {"."}}, {"Wir", "lesen", "."}},
+      {{{"Der"},
+        {"Mann", kNoun},
+        {"sagt", kFiniteReading},
+        {"Buch", kNoun},
+        {"lesen", kInfinitiveReading},
+        {"."}},
+       {"Der", "Mann", "sagt", "Buch", "lesen", "."}},
+      {{{"Buch", kNoun}, {"lesen", kInfinitiveReading}, {","}, {"er"}, {"liest", kFiniteReading}, {"."}},
+       {"Buch", "lesen", ",", "er", "liest", "."}},
+      {{{"lesen", kInfinitiveReading}, {"."}}, {"lesen", "."}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    JoinGermanModalInfinitives(Phrases());
+    EXPECT_EQ(Codes(), c.order) << c.words[0].code;
+    if (Codes() == std::vector<std::string>(c.order) && c.order[0] != c.words[0].code) {
+      EXPECT_EQ(Phrases()[0].spaceBefore, "") << c.words[0].code;
+      EXPECT_EQ(Phrases()[1].spaceBefore, " ") << c.words[0].code;
+      const std::string source = Phrases()[0].items.GetAt(0).text;
+      EXPECT_EQ(source.substr(0, 1), c.order[0].substr(0, 1) == "l" ? "L" : "S") << c.words[0].code;
+    }
+  }
+}
+
 // A participle the word rules have made a perfect or a passive of keeps
 // its form: "wird ... gelesen" is no future.
 TEST_F(GermanPassesTest, ParticipleWithItsFormIsNoInfinitive) {

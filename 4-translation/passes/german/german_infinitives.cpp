@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <utility>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
@@ -201,6 +202,55 @@ void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhras
   }
 }
 
+bool HasInfiniteReading(const CFeatureSet& set) {
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kInfinitive) != 0) return true;
+  return false;
+}
+
+// A verb reading with a person and no reading as the infinitive: a finite
+// verb the clause is built on.
+bool IsFiniteOnly(const CFeatureSet& set) {
+  if (HasInfiniteReading(set)) return false;
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kPersonMask) != 0) return true;
+  return false;
+}
+
+// "Das Buch lesen.", "Jede Datei schreiben, die letzte Zeile zuerst.": a
+// message or heading without a finite verb that ends its first clause in
+// an infinitive is a command; German puts that verb last, Czech first
+// ("Číst knihu."). Not with a subject pronoun ("wir lesen" is finite), a
+// modal or an auxiliary anywhere in the sentence.
+void FrontCommandInfinitive(CPhraseArray& phrases) {
+  int end = 0;
+  while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
+  const int verb = end - 1;
+  if (verb < 1) return;
+  const CPhrase& last = phrases.GetAt(verb);
+  if (last.extra != 0 || last.targetFeatures.GetCount() != 0 || !HasInfiniteReading(last.features)) return;
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const CPhrase& phrase = phrases.GetAt(i);
+    std::string code = phrase.codes[0];
+    MakeLowerCase(code);
+    if (i != verb && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
+                      IsInSortedList(code, kSubjects) != 0))
+      return;
+  }
+  // The verb takes the first word's place: its spacing, and the capital
+  // that makes the sentence's first word upper-case.
+  CPhrase& first = phrases.GetAt(0);
+  CPhrase& moved = phrases.GetAt(verb);
+  std::swap(first.spaceBefore, moved.spaceBefore);
+  if (!first.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(first.codes[0][0]), 0) &&
+      moved.items.GetSize() > 0 && !moved.items.GetAt(0).text.empty()) {
+    std::string& source = moved.items.GetAt(0).text;
+    source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  }
+  phrases.MovePhrase(verb, 0);
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
@@ -248,6 +298,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
     c = resume;
   }
   GiveFiniteVerbsTheirForm(phrases, joined);
+  if (joined.empty()) FrontCommandInfinitive(phrases);
   return 0;
 }
 
