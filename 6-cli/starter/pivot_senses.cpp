@@ -85,6 +85,36 @@ size_t SenseNumberLength(std::string_view line) {
   return digits + 2;
 }
 
+// The labels of fields whose senses are a word's specialist use ("System"
+// [mus.] stave, "Standard" [sport] set piece), that a translation line may
+// open with. Fields that name things ("Hund" [zool.] dog, "Auge" [anat.]
+// eye, "Apfel" [bot.] apple, "Geld" [fin.] money) label a word's everyday
+// sense, and computing's senses ("Ausgabe" output, "speichern" save) are
+// everyday ones in current text: those are no such field, nor are labels
+// of region ("[Ös.]"), register ("[ugs.]") or bracketed words ("[sich]").
+bool IsFieldLabel(std::string_view label) {
+  static constexpr std::string_view kFields[] = {
+      "adm.",  "agr.",    "arch.",  "art",     "astrol.", "astron.",      "auto",  "aviat.", "constr.",
+      "econ.", "electr.", "envir.", "geol.",   "hist.",   "Jägersprache", "jur.",  "ling.",  "mach.",
+      "math.", "meteo.",  "mil.",   "min.",    "mus.",    "naut.",        "phil.", "photo.", "phys.",
+      "pol.",  "print",   "psych.", "relig.",  "school",  "sci.",         "soc.",  "sport",  "statist.",
+      "stud.", "techn.",  "telco.", "textil.", "transp.",
+  };
+  return std::find(std::begin(kFields), std::end(kFields), label) != std::end(kFields);
+}
+
+// True when the labels opening the line ("[comp.]  [electr.] disable")
+// name a field.
+bool OpensWithFieldLabel(std::string_view line) {
+  for (line = TrimField(line); line.starts_with('['); line = TrimField(line)) {
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos) return false;
+    if (IsFieldLabel(line.substr(1, close - 1))) return true;
+    line.remove_prefix(close + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 void EnglishCzechSenses::Add(const std::string& english, const std::string& czech, const std::string& classes) {
@@ -134,6 +164,7 @@ bool ParsePivotArticle(std::string_view article, PivotArticle& out, bool classle
     next = rest.substr(0, rest.find('\n'));
   }
   if (!numbered.empty()) line = numbered;
+  out.labelled = OpensWithFieldLabel(line);
   // An article without a word class is most often a form of another
   // headword ("fängt": traps), whose own articles serve it.
   if (out.headword.empty() || (!classless && out.classes.empty() && out.gender == 0) || TrimField(line).empty())
@@ -189,6 +220,7 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     bool leadsBack = false;
     size_t bestRank = 99;
     size_t seen = 0;
+    bool general = false;  // an article without a usage label gives it
   };
   std::vector<Candidate> candidates;
   for (const PivotArticle& article : articles) {
@@ -205,12 +237,17 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
         auto found = std::find_if(candidates.begin(), candidates.end(),
                                   [&](const Candidate& c) { return c.sense.czech == sense.czech; });
         if (found == candidates.end()) {
-          candidates.push_back({{sense.czech, article.classes.empty() ? sense.classes : article.classes}, {}, false,
-                                senseRank, candidates.size()});
+          candidates.push_back({{sense.czech, article.classes.empty() ? sense.classes : article.classes},
+                                {},
+                                false,
+                                senseRank,
+                                candidates.size(),
+                                false});
           found = candidates.end() - 1;
         }
         found->from.insert(word);
         found->bestRank = std::min(found->bestRank, senseRank);
+        if (!article.labelled) found->general = true;
         if (order.LeadsBack(CzechHead(sense.czech), word)) found->leadsBack = true;
       }
     }
@@ -219,7 +256,7 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
                 [](const Candidate& c) { return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0; });
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
     const auto key = [&](const Candidate& c) {
-      return std::make_tuple(c.bestRank > 0, !c.leadsBack, -static_cast<long>(c.from.size()),
+      return std::make_tuple(!c.general, c.bestRank > 0, !c.leadsBack, -static_cast<long>(c.from.size()),
                              -order.Frequency(CzechHead(c.sense.czech)), c.seen);
     };
     return key(a) < key(b);

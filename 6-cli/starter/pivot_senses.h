@@ -42,6 +42,8 @@ struct PivotArticle {
   std::string classes;  // "A" noun, "B" adjective, "C" verb, "P" adverb, "J" conjunction, "N" numeral
   char gender = 0;      // 'm', 'f' or 'n' for a noun whose article says
   bool plural = false;  // a plural-only noun, or an article of the plural form
+  bool labelled = false;  // its translation line opens with a field's label ("[mus.] stave"):
+                          // a sense of that field only
   std::vector<std::string> english;  // the English words of the translation line, in order
 };
 
@@ -63,11 +65,13 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
 // leads back to the English word (the Czech-English dictionary gives that
 // word for it) or where two English words of the headword agree on it; a
 // sense whose word class the article contradicts is left out. Senses that
-// are an English word's first come first, then those that lead back, the
-// more English words agree the earlier, then the more frequent Czech word.
-// With `rankWithinClass`, an English word's senses are ranked among those
-// of the article's word class alone: "corriger <v>: correct" then takes
-// "opravit", the first verb, though "správný" comes before it.
+// an article without a field label gives come before those only labelled
+// ones give; then senses that are an English word's first, then those that
+// lead back, the more English words agree the earlier, then the more
+// frequent Czech word. With `rankWithinClass`, an English word's senses are
+// ranked among those of the article's word class alone: "corriger <v>:
+// correct" then takes "opravit", the first verb, though "správný" comes
+// before it.
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
                                          size_t limit, bool rankWithinClass = false);

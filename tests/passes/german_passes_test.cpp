@@ -266,6 +266,114 @@ TEST_F(GermanPassesTest, WerdenAndWuerdeGiveTheirFormsToTheInfinitive) {
   }
 }
 
+// Without a form from its subject the auxiliary's own reading gives the
+// infinitive its person and number, the one of a subject pronoun beside it
+// where the form is shared ("werden": first or third plural); the
+// auxiliary's blank stays chosen against later selections.
+TEST_F(GermanPassesTest, WerdenWithoutSubjectFormGivesItsOwnReading) {
+  constexpr uint32_t kFinite = 0x8000000;
+  constexpr uint32_t kConditional = 0x2000000;
+  const uint32_t first = 0x8000, third = 0x20000, singular = 0x200, plural = 0x400;
+  struct Case {
+    std::vector<Word> words;
+    std::vector<uint32_t> own;  // the auxiliary's readings
+    uint32_t wanted;            // the infinitive's form
+  } cases[] = {
+      {{{"Der"}, {"Mann", kNoun}, {"wird"}, {"kommen", kVerb}, {"."}},
+       {kFinite | third | singular | kVerb},
+       0x4000010 | third | singular},
+      {{{"Wir"}, {"werden"}, {"kommen", kVerb}, {"."}},
+       {kFinite | first | plural | kVerb, kFinite | third | plural | kVerb},
+       0x4000010 | first | plural},
+      {{{"Die"}, {"Leute", kNoun}, {"werden"}, {"kommen", kVerb}, {"."}},
+       {kFinite | first | plural | kVerb, kFinite | third | plural | kVerb},
+       0x4000010 | third | plural},
+      {{{"Ich"}, {CP1250("würde"), kVerb}, {"lesen", kVerb}, {"."}},
+       {kConditional | third | singular | kVerb, kConditional | first | singular | kVerb},
+       0x2000010 | first | singular},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    const int a = c.words.size() == 4 ? 1 : 2;
+    for (uint32_t value : c.own) Phrases()[a].features.Add(value);
+    JoinGermanModalInfinitives(Phrases());
+    ASSERT_EQ(Phrases()[a + 1].targetFeatures.GetCount(), 1) << c.words[a].code;
+    EXPECT_EQ(Phrases()[a + 1].targetFeatures.GetAt(0), c.wanted) << c.words[0].code;
+    std::string text, marks, classes;
+    int score = 0, record = 0;
+    Phrases()[a].GetVariant(0, text, score, record, marks, classes);
+    EXPECT_EQ(text, " ") << c.words[0].code;
+    EXPECT_EQ(Phrases()[a].fixed, 1) << c.words[0].code;
+  }
+}
+
+// "sein" ending its clause is the infinitive the analysis read as the
+// possessive: it joins its modal as "být"; the possessive before its noun
+// is left alone.
+TEST_F(GermanPassesTest, SeinEndingItsClauseIsTheInfinitive) {
+  constexpr uint32_t kMussForms = 0x20000 | 0x200 | 0x10 | 0x8000000;
+  Sentence({{"Das"}, {"muss", kVerb, kMussForms}, {"ein"}, {"Fehler", kNoun}, {"sein", 0x2}, {"."}});
+  JoinGermanModalInfinitives(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Das", "muss", "sein", "ein", "Fehler", "."}));
+  EXPECT_EQ(Phrases()[2].targetFeatures.GetAt(0), 0x800010u);
+  EXPECT_EQ(Added(2), (std::vector<std::string>{CP1250("být")}));
+  std::string text, marks, classes;
+  int score = 0, record = 0;
+  Phrases()[2].GetVariant(0, text, score, record, marks, classes);
+  EXPECT_EQ(text, CP1250("být"));
+
+  Sentence({{"Er"}, {"muss", kVerb, kMussForms}, {"sein", 0x2}, {"Buch", kNoun}, {"lesen", kVerb}, {"."}});
+  JoinGermanModalInfinitives(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Er", "muss", "lesen", "sein", "Buch", "."}));
+  EXPECT_TRUE(Added(3).empty());
+  EXPECT_EQ(Phrases()[3].targetFeatures.GetCount(), 0);
+}
+
+// A sentence without a finite verb whose first clause ends in an
+// infinitive is a command: the verb goes first, with the first word's
+// spacing and capital. A subject pronoun, a finite verb or a modal keep
+// the order.
+TEST_F(GermanPassesTest, CommandInfinitiveGoesFirst) {
+  constexpr uint32_t kInfinitiveReading = 0x800000 | kVerb;
+  constexpr uint32_t kFiniteReading = 0x8000000 | 0x20000 | 0x200 | kVerb;
+  struct Case {
+    std::vector<Word> words;
+    std::vector<std::string> order;
+  } cases[] = {
+      {{{"Das"}, {"Buch", kNoun}, {"lesen", kInfinitiveReading}, {"."}}, {"lesen", "Das", "Buch", "."}},
+      {{{"Jede"},
+        {"Datei", kNoun},
+        {"schreiben", kInfinitiveReading},
+        {","},
+        {"die"},
+        {"Zeile", kNoun},
+        {"."}},
+       {"schreiben", "Jede", "Datei", ",", "die", "Zeile", "."}},
+      {{{"Wir"}, {"lesen", kInfinitiveReading}, {"."}}, {"Wir", "lesen", "."}},
+      {{{"Der"},
+        {"Mann", kNoun},
+        {"sagt", kFiniteReading},
+        {"Buch", kNoun},
+        {"lesen", kInfinitiveReading},
+        {"."}},
+       {"Der", "Mann", "sagt", "Buch", "lesen", "."}},
+      {{{"Buch", kNoun}, {"lesen", kInfinitiveReading}, {","}, {"er"}, {"liest", kFiniteReading}, {"."}},
+       {"Buch", "lesen", ",", "er", "liest", "."}},
+      {{{"lesen", kInfinitiveReading}, {"."}}, {"lesen", "."}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    JoinGermanModalInfinitives(Phrases());
+    EXPECT_EQ(Codes(), c.order) << c.words[0].code;
+    if (Codes() == std::vector<std::string>(c.order) && c.order[0] != c.words[0].code) {
+      EXPECT_EQ(Phrases()[0].spaceBefore, "") << c.words[0].code;
+      EXPECT_EQ(Phrases()[1].spaceBefore, " ") << c.words[0].code;
+      const std::string source = Phrases()[0].items.GetAt(0).text;
+      EXPECT_EQ(source.substr(0, 1), c.order[0].substr(0, 1) == "l" ? "L" : "S") << c.words[0].code;
+    }
+  }
+}
+
 // A participle the word rules have made a perfect or a passive of keeps
 // its form: "wird ... gelesen" is no future.
 TEST_F(GermanPassesTest, ParticipleWithItsFormIsNoInfinitive) {

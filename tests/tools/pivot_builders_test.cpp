@@ -88,11 +88,28 @@ TEST(PivotArticle, ReadsHeadwordClassGenderAndEnglishWords) {
   EXPECT_EQ(article.gender, 'n');
   EXPECT_FALSE(article.plural);
   EXPECT_EQ(article.english, (std::vector<std::string>{"house", "home"}));
+  EXPECT_FALSE(article.labelled);
 
   ASSERT_TRUE(ParsePivotArticle("gehen /ge:en/ <v, intr>\n [geogr.] reach sth. <v>, go <v>, go <v>, walk/run <v>\n",
                                 article));
   EXPECT_EQ(article.classes, "C");
+  EXPECT_FALSE(article.labelled);                                // geography names places: no specialist use
   EXPECT_EQ(article.english, (std::vector<std::string>{"go"}));  // "sth." and "/" phrases left out
+  // Labels of region, register or a bracketed word of the phrase are no
+  // field, nor are fields that name things or computing, whose senses are
+  // everyday ones; a field label after one of them still counts, one after
+  // the first item not.
+  const std::pair<const char*, bool> lines[] = {
+      {"[ugs.] current <adj>", false},        {"[Ös.] current <adj>", false},
+      {"[sich] current <adj>", false},        {"[comp.] current <adj>", false},
+      {"[zool.] current <adj>", false},       {"current <adj> [mus.]", false},
+      {"[ugs.]  [mus.] current <adj>", true}, {"[comp.] [mus.] current <adj>", true},
+      {"[mus.] current <adj>", true},
+  };
+  for (const auto& [line, labelled] : lines) {
+    ASSERT_TRUE(ParsePivotArticle("momentan <adj>\n " + std::string(line) + "\n", article)) << line;
+    EXPECT_EQ(article.labelled, labelled) << line;
+  }
 
   const char* refused[] = {
       "",                                  // nothing
@@ -191,6 +208,25 @@ TEST(PivotSenses, KeepsFirstSensesLinksBackAndAgreementInThatOrder) {
   EXPECT_EQ(Czech(senses), (std::vector<std::string>{"dům", "instituce", "podnik", "domov"}));
   EXPECT_EQ(senses.front().classes, "A");
   EXPECT_EQ(PivotSenses({institution, house, home}, f.english, f.order, 2).size(), 2u);
+}
+
+TEST(PivotSenses, SensesOnlyLabelledArticlesGiveComeAfterTheOthers) {
+  const PivotFixture f;
+  PivotArticle labelled, home, labelledHouse, institution;
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\n [adm.] establishment <n>, institution <n>\n", labelled));
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\nhome <n>\n", home));
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\n [mus.] house <n>\n", labelledHouse));
+  ASSERT_TRUE(ParsePivotArticle("Haus <neut, n>\ninstitution <n>\n", institution));
+  // Two English words agreeing on "instituce", or "dům" leading back,
+  // would rank them first; their articles' labels put them after the
+  // unlabelled article's senses.
+  EXPECT_EQ(Czech(PivotSenses({labelled, home}, f.english, f.order, 10)),
+            (std::vector<std::string>{"domov", "instituce", "podnik"}));
+  EXPECT_EQ(Czech(PivotSenses({labelledHouse, institution}, f.english, f.order, 10)),
+            (std::vector<std::string>{"instituce", "dům"}));
+  // Among labelled articles only, the usual order.
+  EXPECT_EQ(Czech(PivotSenses({labelled, labelledHouse}, f.english, f.order, 10)),
+            (std::vector<std::string>{"dům", "instituce", "podnik"}));
 }
 
 TEST(PivotSenses, AWordClassTheArticleContradictsIsLeftOut) {

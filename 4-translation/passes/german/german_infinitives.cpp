@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <utility>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
@@ -60,15 +61,14 @@ uint32_t FirstVerbValue(const CFeatureSet& set) {
 // is a noun (no pronoun gave its form). German modals spell the first and
 // third person singular alike; a first person has "ich" beside it, so the
 // third is the reading taken.
-uint32_t SourcePersonAndNumber(const CFeatureSet& set) {
-  constexpr uint32_t kThirdPerson = 0x20000;
+uint32_t SourcePersonAndNumber(const CFeatureSet& set, uint32_t person = 0x20000) {
   constexpr uint32_t kPersonAndNumber = feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask;
   uint32_t found = 0;
   for (int n = 0; n < set.GetCount(); ++n) {
     const uint32_t value = set.GetAt(n);
     if ((value & kVerbBit) == 0 || (value & feature::kPersonMask) == 0) continue;
-    if (found == 0 || (value & feature::kPersonMask) == kThirdPerson) found = value & kPersonAndNumber;
-    if ((value & feature::kPersonMask) == kThirdPerson) break;
+    if (found == 0 || (value & feature::kPersonMask) == person) found = value & kPersonAndNumber;
+    if ((value & feature::kPersonMask) == person) break;
   }
   return found;
 }
@@ -84,12 +84,38 @@ bool PronounBeside(CPhraseArray& phrases, int verb) {
   return false;
 }
 
+// The person of a subject pronoun next to the auxiliary ("wir werden":
+// first), the third when there is none: it picks among the readings of a
+// form that several persons share ("werden", "würde").
+uint32_t PersonBeside(CPhraseArray& phrases, int verb) {
+  for (int k : {verb - 1, verb + 1}) {
+    if (k < 0 || k >= phrases.GetSize()) continue;
+    std::string code = phrases.GetAt(k).codes[0];
+    MakeLowerCase(code);
+    if (code == "ich" || code == "wir") return 0x8000;
+    if (code == "du" || code == "ihr") return 0x10000;
+  }
+  return 0x20000;
+}
+
 void SetSingle(CFeatureSet& set, uint32_t value) {
   set.RemoveAll();
   set.Add(value);
 }
 
 bool ForwardGerman() { return IsSourceLanguage("GR") && !IsReverseDirection(); }
+
+// "sein" read as the possessive takes the verb's translation "být".
+void GiveVerbSein(CPhrase& sein) {
+  const char* const kByt = "b\xFDt";
+  std::string text, marks, classes;
+  int score = 0;
+  int record = 0;
+  if (sein.GetVariantCount() > 0) sein.GetVariant(0, text, score, record, marks, classes);
+  if (text == kByt) return;
+  sein.AddVariant(kByt, 21000, 0, " ", "C");
+  sein.MakeVariantFirst(sein.items.GetSize() - 1);
+}
 
 // Joins the infinitive at v with its auxiliary at a (and the marked word at
 // r, -1 when none); true when v was moved.
@@ -117,7 +143,16 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   } else {
     uint32_t f = kind == Auxiliary::kWerden ? kFuture : kConditional;
     f |= verbValue & (feature::kPersonMask | feature::kNumberMask | feature::kGenderMask);
+    // The infinitive carries the whole verb: without a person and number
+    // from the subject it takes those of the auxiliary's own reading
+    // ("wird": third singular), else it comes out as a bare infinitive.
+    if ((f & feature::kNumberMask) == 0)
+      f |= SourcePersonAndNumber(auxiliary.features, PersonBeside(phrases, a)) &
+           (feature::kPersonMask | feature::kNumberMask);
     GiveBlank(auxiliary);
+    // A later selection would give it its dictionary sense back ("stát se").
+    auxiliary.MakeVariantFirst(auxiliary.items.GetSize() - 1);
+    auxiliary.fixed = 1;
     SetSingle(infinitive.targetFeatures, f | extra);
   }
   bool moved = false;
@@ -167,6 +202,55 @@ void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhras
   }
 }
 
+bool HasInfiniteReading(const CFeatureSet& set) {
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kInfinitive) != 0) return true;
+  return false;
+}
+
+// A verb reading with a person and no reading as the infinitive: a finite
+// verb the clause is built on.
+bool IsFiniteOnly(const CFeatureSet& set) {
+  if (HasInfiniteReading(set)) return false;
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kPersonMask) != 0) return true;
+  return false;
+}
+
+// "Das Buch lesen.", "Jede Datei schreiben, die letzte Zeile zuerst.": a
+// message or heading without a finite verb that ends its first clause in
+// an infinitive is a command; German puts that verb last, Czech first
+// ("Číst knihu."). Not with a subject pronoun ("wir lesen" is finite), a
+// modal or an auxiliary anywhere in the sentence.
+void FrontCommandInfinitive(CPhraseArray& phrases) {
+  int end = 0;
+  while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
+  const int verb = end - 1;
+  if (verb < 1) return;
+  const CPhrase& last = phrases.GetAt(verb);
+  if (last.extra != 0 || last.targetFeatures.GetCount() != 0 || !HasInfiniteReading(last.features)) return;
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const CPhrase& phrase = phrases.GetAt(i);
+    std::string code = phrase.codes[0];
+    MakeLowerCase(code);
+    if (i != verb && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
+                      IsInSortedList(code, kSubjects) != 0))
+      return;
+  }
+  // The verb takes the first word's place: its spacing, and the capital
+  // that makes the sentence's first word upper-case.
+  CPhrase& first = phrases.GetAt(0);
+  CPhrase& moved = phrases.GetAt(verb);
+  std::swap(first.spaceBefore, moved.spaceBefore);
+  if (!first.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(first.codes[0][0]), 0) &&
+      moved.items.GetSize() > 0 && !moved.items.GetAt(0).text.empty()) {
+    std::string& source = moved.items.GetAt(0).text;
+    source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  }
+  phrases.MovePhrase(verb, 0);
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
@@ -174,12 +258,16 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   std::set<const CPhrase*> joined;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);
-    if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos)
+    const bool last = c + 1 >= phrases.GetSize();
+    // The analysis reads "sein" as the possessive, but the possessive never
+    // ends a clause: there it is the infinitive ("muss ein Pfad sein").
+    const bool seinLast = candidate.codes[0] == "sein" && (last || phrases.GetAt(c + 1).IsPunctuation() != 0);
+    if (candidate.features.HasBits(kVerbBit) == 0 && candidate.codes[0].find(' ') == std::string::npos &&
+        !seinLast)
       continue;
     // A participle the word rules made a perfect or a passive of has its
     // verb form already.
     if (candidate.extra != 0) continue;
-    const bool last = c + 1 >= phrases.GetSize();
     int a = -1;
     int r = -1;
     int resume = c;
@@ -205,10 +293,12 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
       }
     }
     joined.insert(&phrases.GetAt(a));
+    if (seinLast) GiveVerbSein(phrases.GetAt(c));
     Join(phrases, c, a, r);
     c = resume;
   }
   GiveFiniteVerbsTheirForm(phrases, joined);
+  if (joined.empty()) FrontCommandInfinitive(phrases);
   return 0;
 }
 

@@ -175,6 +175,87 @@ void ApplyGermanKein(CPhraseArray& phrases, int i) {
   }
 }
 
+std::string LowerCode(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return code;
+}
+
+bool IsGibt(const CPhrase& phrase) {
+  const std::string code = LowerCode(phrase);
+  return (code == "gibt" || code == "gab") && phrase.features.HasBits(kVerb) != 0;
+}
+
+// The first phrase of the clause that i stands in.
+int ClauseStart(CPhraseArray& phrases, int i) {
+  int start = i;
+  while (start > 0 && !EndsClause(phrases.GetAt(start - 1)) && !IsPunctuationPhrase(phrases, start - 1))
+    --start;
+  return start;
+}
+
+// "gibt es" with the verb second says "gives it" when what comes before the
+// verb is its subject: a pronoun or a noun alone, or a phrase opened by an
+// article ("Der Mann gibt es ihm"). After an adverb or a prepositional
+// phrase ("Hier gibt es", "Im Paket gibt es"), or opening a question, it is
+// "there is".
+bool SubjectBefore(CPhraseArray& phrases, int start, int verb) {
+  static const char* const kSubjectOpeners[] = {
+      "das",   "dein",  "deine", "der",   "die",  "dies",  "diese", "dieser", "dieses", "du",   "ein",
+      "eine",  "einer", "eines", "er",    "euer", "eure",  "ich",   "ihr",    "ihre",   "jede", "jeder",
+      "jedes", "man",   "mein",  "meine", "sein", "seine", "sie",   "unser",  "unsere", "wir",  nullptr};
+  if (start >= verb) return false;
+  if (FindInList(LowerCode(phrases.GetAt(start)), kSubjectOpeners) >= 0) return true;
+  return verb - start == 1 && phrases.GetAt(start).features.HasBits(0x1) != 0;
+}
+
+}  // namespace
+
+// "es gibt", "gibt es", "gab es", "..., dass es ... gibt": Czech says
+// "existuje", "existovalo", and "es" is no subject of its own. The verb
+// takes "existovat" in the third person singular of its tense; a negation
+// ("kein", "nicht") after it is added to that form later.
+bool ApplyGermanEsGibt(CPhraseArray& phrases, int i) {
+  if (i < 1) return false;
+  int verb = -1;
+  int es = -1;
+  if (IsGibt(phrases.GetAt(i)) && LowerCode(phrases.GetAt(i - 1)) == "es" &&
+      ClauseStart(phrases, i - 1) == i - 1) {
+    verb = i;  // "Es gibt ...", "..., ob es gibt": "es" opens its clause
+    es = i - 1;
+  } else if (LowerCode(phrases.GetAt(i)) == "es" && IsGibt(phrases.GetAt(i - 1)) &&
+             !SubjectBefore(phrases, ClauseStart(phrases, i - 1), i - 1)) {
+    verb = i - 1;
+    es = i;
+  } else if (IsGibt(phrases.GetAt(i)) && StandsLast(phrases, i)) {
+    // The verb last: "..., dass es keine Datei gibt".
+    static const char* const kSubordinators[] = {"als", "bevor", "da", "dass", "da\xDF", "falls", "nachdem",
+                                                 "ob",  "obwohl", "weil", "wenn", nullptr};
+    // The conjunction itself ends the clause before it.
+    const int start = ClauseStart(phrases, i);
+    if (start > 0 && start < i && FindInList(LowerCode(phrases.GetAt(start - 1)), kSubordinators) >= 0 &&
+        LowerCode(phrases.GetAt(start)) == "es") {
+      verb = i;
+      es = start;
+    }
+  }
+  if (verb < 0 || phrases.GetAt(es).fixed != 0) return false;
+  CPhrase& gibt = phrases.GetAt(verb);
+  const bool past = LowerCode(gibt) == "gab";
+  gibt.AddVariant("existovat", 21000, 0, " ", "C");
+  gibt.MakeVariantFirst(gibt.items.GetSize() - 1);
+  gibt.ClearMarks();
+  // A "kein" before a verb that stands last has negated it already.
+  const uint32_t negation = gibt.targetFeatures.HasBits(kInfinitiveMark) != 0 ? kInfinitiveMark : 0;
+  gibt.targetFeatures.RemoveAll();
+  gibt.targetFeatures.Add((past ? kPast | 0x200 | 0x4000 : kPresent | 0x20000 | 0x200) | negation);
+  gibt.extra = 1;
+  GiveEmptyTranslation(phrases.GetAt(es), 21000);
+  return true;
+}
+
+namespace {
+
 // A modal verb stands before i in its clause ("kann ... gelöscht werden").
 bool ModalBefore(CPhraseArray& phrases, int i) {
   for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
@@ -383,6 +464,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
   if (IsReverseDirection()) return;
+  if (ApplyGermanEsGibt(phrases, i)) return;
   if (IsNicht(phrases.GetAt(i))) {
     ApplyGermanNicht(phrases, i);
     return;

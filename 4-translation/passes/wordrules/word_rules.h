@@ -61,6 +61,8 @@ void ApplyGermanModalParticiple(WordRuleState& state);
 void ApplyGermanSeparableParticle(WordRuleState& state);
 void ApplyGermanPerfect(WordRuleState& state);
 void ApplyGermanZu(WordRuleState& state);
+// "es gibt" as "existuje"; true when phrase i settled such a pair.
+bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
 
 // Parts of the code look-up that the fallback rules repeat: the marks of a
 // word that may begin a headword of several words with the next phrase.

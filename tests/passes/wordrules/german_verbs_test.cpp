@@ -192,6 +192,60 @@ TEST(GermanVerbRulesTest, KeinNegatesTheVerbOfItsClause) {
   }
 }
 
+// "es gibt" says "existuje": the verb takes "existovat" in the third person
+// singular of its tense, "es" goes silent; "gibt es" after its subject is
+// "gives it" and stays as it was.
+TEST(GermanVerbRulesTest, EsGibtIsExistovat) {
+  FixtureWordServices dict;
+  dict.Add("es", "to").Add("gibt", CP1250("dát")).Add("gab", CP1250("dát")).Add("Zeit", CP1250("čas"), " ", "A");
+  dict.Add("keine", CP1250("žádný")).Add("Mann", CP1250("muž"), " ", "A").Add("hier", "tady").Add("dass", CP1250("že"));
+  VariantLimitScope limit(3);
+  LanguageScope scope("GR");
+  constexpr uint32_t kPresent3 = 0x8020210;
+  constexpr uint32_t kPastNeuter = 0x10004210;
+  const struct {
+    const char* text;
+    const char* verb;
+    uint32_t forms;  // the verb's one value after it; 0: left as it was
+  } cases[] = {
+      {"Es gibt Zeit .", "gibt", kPresent3},
+      {"Es gibt keine Zeit .", "gibt", kPresent3 | 0x100},  // "kein" negates it afterwards
+      {"Es gab Zeit .", "gab", kPastNeuter},
+      {"Hier gibt es Zeit .", "gibt", kPresent3},
+      {"gibt es Zeit ?", "gibt", kPresent3},
+      {"Er sagt , dass es keine Zeit gibt .", "gibt", kPresent3 | 0x100},
+      {"Der Mann gibt es ihm .", "gibt", 0},
+      {"er gibt es ihm .", "gibt", 0},
+      {"Mann gibt es ihm .", "gibt", 0},
+      {"Er gibt , es ist Zeit .", "gibt", 0},
+      {"Er sagt , dass er es gibt .", "gibt", 0},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.text);
+    CPhrase& verb = phrases[Find(phrases, c.verb)];
+    verb.features.Add(kPresent3);
+    verb.targetFeatures.Add(kPresent3);
+    const int man = Find(phrases, "Mann");
+    if (man >= 0) phrases[man].features.Add(0x201);
+    const int dass = Find(phrases, "dass");  // a conjunction, as the analysis reads it
+    if (dass >= 0) phrases[dass].features.Add(0x80);
+    phrases.ApplyWordRules();
+    const int v = Find(phrases, c.verb);
+    const int es = Find(phrases, "es") >= 0 ? Find(phrases, "es") : Find(phrases, "Es");
+    ASSERT_EQ(phrases[v].targetFeatures.GetCount(), 1) << c.text;
+    if (c.forms != 0) {
+      EXPECT_EQ(FirstVariantText(phrases, v), "existovat") << c.text;
+      EXPECT_EQ(phrases[v].targetFeatures.GetAt(0), c.forms) << c.text;
+      EXPECT_EQ(FirstVariantText(phrases, es), " ") << c.text;
+    } else {
+      EXPECT_EQ(FirstVariantText(phrases, v), CP1250("dát")) << c.text;
+      EXPECT_EQ(phrases[v].targetFeatures.GetAt(0), kPresent3) << c.text;
+      EXPECT_EQ(FirstVariantText(phrases, es), "to") << c.text;
+    }
+  }
+}
+
 // A participle the dictionary lists as an adjective takes its verb's senses
 // once the perfect or the passive gives it a tense; one whose first sense is
 // a verb, or whose verb has no verb sense, keeps its own.
