@@ -220,7 +220,10 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
   bool inside = true;
   bool capital = false;
   int changed = 0;
-  const bool readings = HasParserReadings(phrases) != 0;
+  // Only an English source gets parse words; for other sources the pass
+  // stays as it was.
+  const bool englishWithoutReadings =
+      IsSourceLanguage("EN") && g_bReverseDirection == 0 && HasParserReadings(phrases) == 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() == 0) {
@@ -236,7 +239,7 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
     // Without the analysis no parse word comes: the word as written stands
     // in for it, so that names inside a sentence are still found; in a
     // title every word has a capital, so none counts there.
-    const bool standIn = !readings && phrase.parseInfo.text1.empty() && phrases.titleCase == 0;
+    const bool standIn = englishWithoutReadings && phrase.parseInfo.text1.empty() && phrases.titleCase == 0;
     const std::string& parseWord = standIn ? code : phrase.parseInfo.text1;
     if (!BeginsUpper(parseWord, kTextPair)) {
       capital = false;
