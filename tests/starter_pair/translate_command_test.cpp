@@ -718,15 +718,17 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
     EXPECT_NE(run.lines[0].find("soubor"), std::string::npos) << run.lines[0];
   }
   // A capitalised word the dictionary knows only as a common word is a
-  // name inside the sentence; the same word in a title is no name.
+  // name inside the sentence; the same word in a title is no name; a name
+  // before a noun modifies it and leaves the noun a noun.
   TempDir config;
-  const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\n", kPairDir, "",
-                                AnalysisSettings(config, "60"));
+  const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\nWe read the Info file.\n", kPairDir,
+                                "", AnalysisSettings(config, "60"));
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 2u);
+  ASSERT_EQ(run.lines.size(), 3u);
   EXPECT_NE(run.lines[0].find("Bill"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[0].find("účet"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[1].find("Bill"), std::string::npos) << run.lines[1];
+  EXPECT_EQ(run.lines[2], "Četli jsme Info soubor.");
 }
 
 TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {

@@ -275,7 +275,13 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
           inside = true;
           continue;
         }
-        AddName(phrase, code, capital ? "" : "H");
+        // A name found by its written form that stands before a noun
+        // ("the Info file", "the LESS variable") modifies it: it gets no
+        // subject letter, which would make the noun a verb.
+        const bool modifier = standIn && i + 1 < phrases.GetSize() &&
+                              phrases.GetAt(i + 1).GetVariantCount() > 0 &&
+                              phrases.GetAt(i + 1).ReadVariant(0).classes.find('A') != std::string::npos;
+        AddName(phrase, code, capital || modifier ? "" : "H");
         changed = 1;
       }
     }
