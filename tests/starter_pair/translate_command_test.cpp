@@ -687,6 +687,50 @@ TEST_F(TranslateCommand, MustNotForbids) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
+  // With the analysis off (the default) the passes still pick sound
+  // readings: a name of the names table at the sentence's start and a
+  // capitalised word inside it are names; after a determiner and its noun
+  // an -s form going on to an object or a preposition is the verb, also
+  // where the form has a noun headword of its own ("works", "stores");
+  // "could not" says what was not possible, in the past, not a
+  // conditional, with a pronoun or a noun subject.
+  ExpectTranslations({
+      {"Peter sleeps.", "Peter spí."},
+      {"John reads a book.", "John čte knihu."},
+      {"My brother works in Prague.", "Můj bratr pracuje v Praze."},
+      {"The program uses the file.", "Program používá soubor."},
+      {"The user changes the password.", "Uživatel změní heslo."},
+      {"The shop stores the goods.", "Obchod uloží zboží."},
+      {"He could not open the file.", "Nemohl otevřít soubor."},
+      {"The program could not find the file.", "Program nemohl najít soubor."},
+      {"We could not find the error.", "Nemohli jsme najít chybu."},
+      {"I could not sleep.", "Nemohl jsem spát."},
+  }, "60");
+  // A plural noun of an object's noun phrase stays a noun, after a verb
+  // and after a subject pronoun.
+  for (const char* object : {"We need the program files for the test.\n",
+                             "He reads the installation files for the user.\n"}) {
+    TempDir config;
+    const ToolRun run = Translate(object, kPairDir, "", AnalysisSettings(config, "60"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_NE(run.lines[0].find("soubor"), std::string::npos) << run.lines[0];
+  }
+  // A capitalised word the dictionary knows only as a common word is a
+  // name inside the sentence; the same word in a title is no name; a name
+  // before a noun modifies it and leaves the noun a noun.
+  TempDir config;
+  const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\nWe read the Info file.\n", kPairDir,
+                                "", AnalysisSettings(config, "60"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_NE(run.lines[0].find("Bill"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[0].find("účet"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[1].find("Bill"), std::string::npos) << run.lines[1];
+  EXPECT_EQ(run.lines[2], "Četli jsme Info soubor.");
+}
+
 TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
   // A message without a subject says what cannot be done or did not
   // succeed: "nelze" and "nepodařilo se" with the infinitive, also where a

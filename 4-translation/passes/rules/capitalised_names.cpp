@@ -5,6 +5,7 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/passes/analysis/syntax_analysis.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/selection/selection_frame.h"
@@ -219,6 +220,10 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
   bool inside = true;
   bool capital = false;
   int changed = 0;
+  // Only an English source gets parse words; for other sources the pass
+  // stays as it was.
+  const bool englishWithoutReadings =
+      IsSourceLanguage("EN") && g_bReverseDirection == 0 && HasParserReadings(phrases) == 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() == 0) {
@@ -231,7 +236,12 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
       continue;
     }
     if (const std::string* reading = FirstReading(phrase); reading != nullptr && IsVerbReading(*reading)) continue;
-    if (!BeginsUpper(phrase.parseInfo.text1, kTextPair)) {
+    // Without the analysis no parse word comes: the word as written stands
+    // in for it, so that names inside a sentence are still found; in a
+    // title every word has a capital, so none counts there.
+    const bool standIn = englishWithoutReadings && phrase.parseInfo.text1.empty() && phrases.titleCase == 0;
+    const std::string& parseWord = standIn ? code : phrase.parseInfo.text1;
+    if (!BeginsUpper(parseWord, kTextPair)) {
       capital = false;
       inside = true;
       continue;
@@ -265,7 +275,13 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
           inside = true;
           continue;
         }
-        AddName(phrase, code, capital ? "" : "H");
+        // A name found by its written form that stands before a noun
+        // ("the Info file", "the LESS variable") modifies it: it gets no
+        // subject letter, which would make the noun a verb.
+        const bool modifier = standIn && i + 1 < phrases.GetSize() &&
+                              phrases.GetAt(i + 1).GetVariantCount() > 0 &&
+                              phrases.GetAt(i + 1).ReadVariant(0).classes.find('A') != std::string::npos;
+        AddName(phrase, code, capital || modifier ? "" : "H");
         changed = 1;
       }
     }

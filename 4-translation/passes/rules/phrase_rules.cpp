@@ -350,7 +350,14 @@ void RuleRun::JoinNegation(int first, int end) {
   if (IsSourceLanguage("EN") && phrase.codes.size() > 0 && TrimmedLower(phrase.codes[0]) == "must")
     for (int i = 0; i < phrase.GetVariantCount(); ++i)
       if (phrase.GetVariantText(i) == "muset") phrase.GetVariantText(i) = "sm\xECt";
-  const uint32_t value = phrase.targetFeatures.GetAt(0) | 0x100;
+  uint32_t value = phrase.targetFeatures.GetAt(0) | 0x100;
+  // "could not" says what was not possible ("he could not open it": "nemohl
+  // ho otevřít"), not a conditional.
+  constexpr uint32_t kConditional = 0x2000000;
+  constexpr uint32_t kPast = 0x10000000;
+  if (IsSourceLanguage("EN") && (value & kConditional) && phrase.codes.size() > 0 &&
+      TrimmedLower(phrase.codes[0]) == "could")
+    value = (value & ~kConditional) | kPast;
   phrase.targetFeatures.RemoveAll();
   phrase.targetFeatures.Add(value);
   CPhrase& no = phrases_.GetAt(negation);

@@ -2,9 +2,13 @@
 #include <string_view>
 
 #include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
 #include "4-translation/passes/analysis/syntax_analysis.h"
 #include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/selection/selection_frame.h"
 #include "4-translation/passes/selection/selection_passes.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -15,6 +19,15 @@ const char* const kArticles[] = {"a", "an", "the", nullptr};
 const char* const kPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 const char* const kFunctionWords[] = {"a", "an", "at", "for", "from", "in", "of", "on", "that", "the", "to", "with",
                                       nullptr};
+// Words that open a noun phrase, and words that may follow a verb: an
+// object's determiner or pronoun, or a preposition.
+const char* const kDeterminers[] = {"a",    "an",   "any",  "each", "every", "her",   "his",  "its",  "my",
+                                    "no",   "our",  "some", "that", "the",   "their", "this", "your", nullptr};
+const char* const kAfterVerb[] = {"a",    "about", "after", "an",   "any",  "at",    "before", "by",    "each",
+                                  "every", "for",  "from",  "her",  "him",  "his",   "in",     "into",  "it",
+                                  "its",  "me",    "my",    "no",   "on",   "our",   "over",   "some",  "that",
+                                  "the",  "their", "them",  "this", "to",   "under", "us",     "with",  "your",
+                                  nullptr};
 constexpr std::string_view kEndSet = ".?!:;_\x85\x97\x95\"";
 
 bool Has(const std::string& text, char c) { return text.find(c) != std::string::npos; }
@@ -32,6 +45,7 @@ class Clauses {
       done_.clear();
       run_.UseClauseSet(&done_);
       const int last = e < n_ ? e : n_ - 1;
+      SubjectVerbs(s, last);
       PhaseOne(s, last, e);
       PhaseTwo(s, last);
       PhaseThree(s, e);
@@ -242,6 +256,102 @@ class Clauses {
       }
       r = x + 1;
     }
+  }
+
+  // Without the analysis: after a determiner and its noun (and the
+  // adjectives between), a third-person -s form that goes on to an object or
+  // a preposition is the subject's verb ("the program
+  // uses the file", "my brother works in Prague"), not a plural noun. When
+  // no sense of the form itself is a verb, the base form's entries give one.
+  void SubjectVerbs(int s, int last) {
+    if (readings_ || !english_) return;
+    for (int p = s; p < last; ++p) {
+      const int v = p + 1;
+      // The noun: after its determiner, any word not read as a verb.
+      if (!Variants(p) || !Variants(v) || Has(FirstItem(p).classes, 'C')) continue;
+      if (Has(FirstItem(v).classes, 'C') || !english::IsThirdPersonForm(p_.GetAt(v))) continue;
+      if (!Has(FirstItem(v).classes, 'A') && !SenseOfOwnHeadword(v)) continue;
+      if (!Determined(p) || !TakesVerb(v + 1) || p_.GetAt(v).fixed != 0) continue;
+      SelectOptions o;
+      o.trimVariants = true;
+      o.entryWalk = false;
+      if (Has(FirstItem(v).classes, 'A') &&
+          run_.Select(v, [](const std::string& c) { return Has(c, 'C'); }, o).found != SelectFound::kNothing)
+        continue;
+      std::string base = TrimRightBlanks(p_.GetAt(v).codes[0]);
+      MakeLowerCase(base);
+      base.pop_back();
+      RewriteFromVerbEntry(v, base);
+    }
+  }
+
+  // The first entry of the base form that is a verb by its class. One that
+  // is a verb only by its Czech infinitive ("jít", "péci", "smát se") comes
+  // first in the dictionary's order, so no later sense replaces it.
+  void RewriteFromVerbEntry(int v, const std::string& base) {
+    WordServices* services = GetWordServices(p_.owner);
+    if (services == nullptr) return;
+    s_EntryLookup entry;
+    services->LookupFirstEntry(base, entry);
+    for (int examined = 0; examined < 32; ++examined) {
+      if (entry.source.empty() || CompareWordsNoCase(base, entry.source, -1, 0) != 0) return;
+      const std::string classes = TrimRightBlanks(entry.clen);
+      std::string verb = TrimRightBlanks(entry.target);
+      if (verb.size() > 3 && (verb.ends_with(" se") || verb.ends_with(" si"))) verb.resize(verb.size() - 3);
+      if (Has(classes, 'C')) {
+        if (run_.MayChange(v)) run_.RewriteFirst(v, PhraseVariant{entry.target, 0, entry.record, entry.type, entry.clen});
+        return;
+      }
+      if (classes.empty() && (verb.ends_with("t") || verb.ends_with("ci"))) return;
+      services->LookupNextEntry(entry);
+    }
+  }
+
+  // The first sense is one of the form's own headword (a plural noun such
+  // as "works"), not a sense of the verb it is a form of.
+  bool SenseOfOwnHeadword(int i) const {
+    WordServices* services = GetWordServices(p_.owner);
+    if (services == nullptr) return false;
+    const std::string word = TrimRightBlanks(p_.GetAt(i).codes[0]);
+    const int record = First(i).record;
+    s_EntryLookup entry;
+    services->LookupFirstEntry(word, entry);
+    for (int examined = 0; examined < 32; ++examined) {
+      if (entry.source.empty() || CompareWordsNoCase(word, entry.source, -1, 0) != 0) return false;
+      if (entry.record == record) return true;
+      services->LookupNextEntry(entry);
+    }
+    return false;
+  }
+
+  // A noun with a determiner before it, past at most two adjectives, that
+  // opens its clause: no verb or subject pronoun stands before it since the
+  // last comma (in "you will obtain the installation files for..." the noun
+  // is an object).
+  bool Determined(int noun) const {
+    for (int i = noun - 1; i >= 0 && i >= noun - 3; --i) {
+      if (p_.GetAt(i).IsCodeInList(kDeterminers, 0, 0)) return OpensClause(i);
+      if (!Variants(i) || !Has(FirstItem(i).classes, 'B')) return false;
+    }
+    return false;
+  }
+
+  bool OpensClause(int i) const {
+    for (int k = i - 1; k >= 0; --k) {
+      const std::string& code = p_.GetAt(k).codes[0];
+      if (!code.empty() && (code[0] == ',' || code[0] == ';' || code[0] == ':')) return true;
+      if (Pronoun(k) || (Variants(k) && Has(FirstItem(k).classes, 'C'))) return false;
+    }
+    return true;
+  }
+
+  // What may follow a finite verb and not a plural noun: an object's first
+  // word or a preposition (at the sentence's end "the manual pages" is as
+  // likely a noun). A unit such as "at home" counts by its first word.
+  bool TakesVerb(int i) const {
+    if (i >= n_) return false;
+    const std::string& code = p_.GetAt(i).codes[0];
+    return IsInSortedList(std::string_view(code).substr(0, code.find(' ')), kAfterVerb) != 0;
   }
 
   void PhaseThree(int s, int e) {

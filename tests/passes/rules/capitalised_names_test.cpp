@@ -207,6 +207,27 @@ const NameWord kBill{"Bill", {{CP1250("účet"), 1}}, "NH N"};
 const NameWord kGates{"Gates", {{CP1250("brány"), 3}}, "NH N"};
 const NameWord kComma{",", {{","}}};
 
+TEST_F(CapitalisedNamesTest, WithoutTheAnalysisTheWordAsWrittenStandsForTheParseWord) {
+  // No parse word comes with the analysis off: a capitalised word inside
+  // the sentence is still a name, unless the sentence is a title, where
+  // every word has a capital.
+  dict_.Add("bill", CP1250("účet"));
+  LanguageScope language{"EN"};
+  const std::vector<NameWord> words = {{"we", {{"my"}}, "", ""},
+                                       {"met", {{"potkal"}}, "", ""},
+                                       {"Bill", {{CP1250("účet"), 1}}, "", ""}};
+  const struct {
+    int title;
+    const char* name;
+  } cases[] = {{0, "Bill/H"}, {1, ""}};
+  for (const auto& c : cases) {
+    Make(words);
+    Phrases().titleCase = c.title;
+    MarkCapitalisedNames(Phrases());
+    EXPECT_EQ(Names(), Texts({"", "", c.name})) << c.title;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Marks, MarkNamesTest,
     testing::Values(
