@@ -954,6 +954,40 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
+  const std::vector<SentenceCase> cases = {
+      // The short passive participle is the English participle, after any
+      // form of "být".
+      {"ISDN je podporováno.", "ISDN is supported."},
+      {"Soubor bude použit.", "The file will be used."},
+      {"Soubor byl změněn.", "The file was changed."},
+      // "byla" is "was" after a singular subject.
+      {"Zpráva byla odeslána.", "The message was sent off."},
+      // A thing with "se" is the passive; a person washes; "bát se" has no
+      // passive.
+      {"Soubor se přeskočí.", "The file is skipped."},
+      {"Tato funkce se používá často.", "This function is used often."},
+      {"Chlapec se myje.", "The boy washes."},
+      // The modals and their negation, with the bare infinitive.
+      {"Musíte zadat heslo.", "You must enter a password."},
+      {"Nemůžete smazat soubor.", "You cannot delete a file."},
+      {"Soubor nemohl být otevřen.", "The file could not be opened."},
+      {"Hodnota musí být kladná.", "The value must be positive."},
+      // "nelze" and "nepodařilo se": the passive when the object comes
+      // first, else the active.
+      {"Soubor se nepodařilo otevřít.", "The file could not be opened."},
+      {"Nepodařilo se vytvořit adresář.", "Could not create the directory."},
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
+      // "to" before an infinitive after other verbs and "whether".
+      {"Chcete pokračovat?", "Do you want to continue?"},
+      {"Zda pokračovat?", "Whether to continue?"},
+      // One negation: the first negative word keeps it and the verb drops
+      // its own.
+      {"Žádný soubor nebyl nalezen.", "No file has been found."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;

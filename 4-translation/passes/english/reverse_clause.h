@@ -46,6 +46,26 @@ int TranslateOwnPossessive(CPhraseArray& phrases);
 // after a noun takes "of".
 int AddArticles(CPhraseArray& phrases);
 
+// A short passive participle reads as the English one ("je podporováno":
+// is supported).
+int TranslatePassiveParticiples(CPhraseArray& phrases);
+// "moci", "muset", "smět": can, must, may, with their past and negation.
+int TranslateModals(CPhraseArray& phrases);
+// A thing's verb with "se" is the English passive ("soubor se přeskočí":
+// the file is skipped).
+int TranslateReflexivePassives(CPhraseArray& phrases);
+// "nelze" and "nepodařilo se" before an infinitive: cannot, could not; with
+// the infinitive's object before them, the passive ("cannot be opened").
+int TranslateInability(CPhraseArray& phrases);
+// "byla", "byly": "was" or "were" by the subject's number.
+int AgreePastBe(CPhraseArray& phrases);
+// One negation in English where Czech negates each word: "nikdo nic
+// neviděl" is nobody saw anything.
+int TranslateNegativeWords(CPhraseArray& phrases);
+// An infinitive after a verb, noun or adjective takes "to" ("want to
+// continue"); after a modal it stays bare.
+int AddInfinitiveTo(CPhraseArray& phrases);
+
 // A subject pronoun goes before "never", "already", "just" and their kind.
 int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);
 // "jeho", "její", "jejich" before a noun: "his", "her", "their".

@@ -153,10 +153,16 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
+    changed |= TranslatePassiveParticiples(phrases);
+    changed |= TranslateModals(phrases);
+    changed |= TranslateReflexivePassives(phrases);
+    changed |= TranslateNegativeWords(phrases);
+    changed |= AgreePastBe(phrases);
     changed |= NegateVerbs(phrases);
     changed |= AddEnglishSubjects(phrases);
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
+    changed |= TranslateInability(phrases);
     changed |= InvertQuestions(phrases);
     changed |= TranslateOwnPossessive(phrases);
     changed |= TranslateThirdPersonPossessives(phrases);
@@ -164,6 +170,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= AddArticles(phrases);
     changed |= AskWithDo(phrases);
+    changed |= AddInfinitiveTo(phrases);
     changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);
