@@ -963,6 +963,8 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       {"Soubor byl změněn.", "The file was changed."},
       // "byla" is "was" after a singular subject.
       {"Zpráva byla odeslána.", "The message was sent off."},
+      // The doer, in the instrumental, follows "by".
+      {"Soubory byly smazány programem.", "Files were deleted by the program."},
       // A thing with "se" is the passive; a person washes; "bát se" has no
       // passive.
       {"Soubor se přeskočí.", "The file is skipped."},
@@ -984,6 +986,11 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       // One negation: the first negative word keeps it and the verb drops
       // its own.
       {"Žádný soubor nebyl nalezen.", "No file has been found."},
+      // An adjective made of a noun that the dictionary lacks is that noun.
+      {"Konfigurační soubor nebyl nalezen.", "The configuration file has not been found."},
+      {"Hlavičkový soubor chybí.", "The header file is missing."},
+      // "ti" by its verb is "you".
+      {"Napíšu ti dopis.", "I write you a letter."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -16,6 +16,9 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases);
 int TranslateRelativePronouns(CPhraseArray& phrases);
 // An untranslated English word with a Czech ending: "commitu" -> "commit".
 int TranslateLoanwords(CPhraseArray& phrases);
+// An adjective the dictionary lacks, made of a noun, reads as that noun
+// ("konfigurační": configuration).
+int TranslateNounAdjectives(CPhraseArray& phrases);
 // "prosím" as "please" is no verb.
 int MarkPlease(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
@@ -49,6 +52,8 @@ int AddArticles(CPhraseArray& phrases);
 // A short passive participle reads as the English one ("je podporováno":
 // is supported).
 int TranslatePassiveParticiples(CPhraseArray& phrases);
+// "ti" by its verb is the dative "you", not "these".
+int TranslateDativeYou(CPhraseArray& phrases);
 // "moci", "muset", "smět": can, must, may, with their past and negation.
 int TranslateModals(CPhraseArray& phrases);
 // A thing's verb with "se" is the English passive ("soubor se přeskočí":

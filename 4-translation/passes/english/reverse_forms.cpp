@@ -147,6 +147,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
     changed |= TranslateLoanwords(phrases);
+    changed |= TranslateNounAdjectives(phrases);
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
     changed |= TranslateConditionals(phrases);
@@ -154,6 +155,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
     changed |= TranslatePassiveParticiples(phrases);
+    changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);
     changed |= TranslateReflexivePassives(phrases);
     changed |= TranslateNegativeWords(phrases);

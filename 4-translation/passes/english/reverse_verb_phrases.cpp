@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/english/reverse_clause.h"
@@ -151,6 +152,50 @@ int TranslatePassiveParticiples(CPhraseArray& phrases) {
     const std::string participle = ParticipleText(WithoutNegation(rest));
     if (participle.empty()) continue;
     SetText(phrase, participle);
+    changed = 1;
+    // The doer of a passive is in the instrumental: "snězen dětmi", eaten
+    // by the children.
+    const int agent = NextWithText(phrases, i);
+    if (agent >= 0 &&
+        AnyReading(phrases.GetAt(agent),
+                   [](uint32_t v) {
+                     return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 7);
+                   }) &&
+        !AnyReading(phrases.GetAt(agent), [](uint32_t v) {
+          return (v & feature::kPreposition) || HasCase(v, 1) || HasCase(v, 4);
+        })) {
+      CPhrase& doer = phrases.GetAt(agent);
+      const std::string named = TrimBoth(Text(doer));
+      const std::string first = FirstWordOf(named);
+      // A common noun takes "the" after "by"; a name or a determiner none.
+      static constexpr std::array<std::string_view, 14> kDeterminers = {
+          "the", "a",    "an",  "this", "that", "these", "those",
+          "my",  "your", "his", "her",  "its",  "our",   "their"};
+      const bool article = !first.empty() && IsLowerLetter(static_cast<unsigned char>(first[0]), 0) &&
+                           !IsOneOf(Lower(first), kDeterminers) &&
+                           AnyReading(doer, [](uint32_t v) { return (v & feature::kNoun) != 0; });
+      SetText(doer, (article ? "by the " : "by ") + named);
+    }
+  }
+  return changed;
+}
+
+int TranslateDativeYou(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Word(phrase) != "ti" || Lower(TrimBoth(Text(phrase))) == "you") continue;
+    // "ti" before a masculine animate plural is "these" ("ti lidé"); a
+    // clitic by its verb is "you" ("napíšu ti dopis", "líbí se ti").
+    const int next = NextWithText(phrases, i);
+    if (next >= 0 && AnyReading(phrases.GetAt(next), [](uint32_t v) {
+          return (v & (feature::kNoun | feature::kAdjective | feature::kNumeral)) && !IsVerbReading(v) &&
+                 (v & feature::kMasculineAnimate) && (v & feature::kPlural) && HasCase(v, 1);
+        }))
+      continue;
+    SetText(phrase, "you");
+    phrase.features.RemoveAll();
+    phrase.features.Add(feature::kPronoun | feature::kSingular | (feature::kCase1 << 2));
     changed = 1;
   }
   return changed;
