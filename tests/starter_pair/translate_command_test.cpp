@@ -989,8 +989,12 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       // An adjective made of a noun that the dictionary lacks is that noun.
       {"Konfigurační soubor nebyl nalezen.", "The configuration file has not been found."},
       {"Hlavičkový soubor chybí.", "The header file is missing."},
-      // "ti" by its verb is "you".
+      // "ti" by its verb is "you", and so is "vám"; "že" is "that".
       {"Napíšu ti dopis.", "I write you a letter."},
+      {"Pošlu vám soubor.", "I send you a file."},
+      {"Vidím, že pes spí.", "I see, that the dog sleeps."},
+      // "please" goes before the command it follows in Czech.
+      {"Zadejte prosím název souboru.", "Please enter filename."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -67,6 +67,8 @@ int AgreePastBe(CPhraseArray& phrases);
 // One negation in English where Czech negates each word: "nikdo nic
 // neviděl" is nobody saw anything.
 int TranslateNegativeWords(CPhraseArray& phrases);
+// "please" after a command goes before it.
+int PutPleaseFirst(CPhraseArray& phrases);
 // An infinitive after a verb, noun or adjective takes "to" ("want to
 // continue"); after a modal it stays bare.
 int AddInfinitiveTo(CPhraseArray& phrases);

@@ -172,6 +172,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= AddArticles(phrases);
     changed |= AskWithDo(phrases);
+    changed |= PutPleaseFirst(phrases);
     changed |= AddInfinitiveTo(phrases);
     changed |= TidyBlanks(phrases);
   }

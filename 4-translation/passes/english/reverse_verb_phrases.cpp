@@ -457,6 +457,25 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
   return changed;
 }
 
+int PutPleaseFirst(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& please = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Word(please) != "pros\xEDm" || Lower(TrimBoth(Text(please))) != "please")
+      continue;
+    // "Zadejte prosím název": English asks first, "Please enter the name".
+    const int verb = PreviousWithText(phrases, i);
+    if (verb < 0 || PreviousWithText(phrases, verb) >= 0 ||
+        !AnyReading(phrases.GetAt(verb), [](uint32_t v) { return IsVerbReading(v) && (v & kImperative); }))
+      continue;
+    CPhrase& command = phrases.GetAt(verb);
+    SetText(command, "please " + TrimBoth(Text(command)));
+    SetText(please, " ");
+    changed = 1;
+  }
+  return changed;
+}
+
 int AddInfinitiveTo(CPhraseArray& phrases) {
   // The modals, wherever they stand in a verb's text ("can I"), and the
   // words that take the bare infinitive right after them.
