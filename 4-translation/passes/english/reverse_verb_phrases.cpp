@@ -13,7 +13,8 @@
 
 // Czech verb groups that English builds with auxiliaries: the passive, the
 // reflexive passive, the modal verbs, "nelze" and "nepodařilo se", and the
-// "to" before an infinitive.
+// "to" before an infinitive; with them the words whose English place or
+// form the verb decides (one negation, "was" or "were", "ti", "please").
 using namespace english;
 
 namespace reverse_clause {
