@@ -998,6 +998,51 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
+  const std::vector<SentenceCase> cases = {
+      // The short passive participle is the English participle, after any
+      // form of "být".
+      {"ISDN je podporováno.", "ISDN is supported."},
+      {"Soubor bude použit.", "The file will be used."},
+      {"Soubor byl změněn.", "The file was changed."},
+      // "byla" is "was" after a singular subject.
+      {"Zpráva byla odeslána.", "The message was sent off."},
+      // The doer, in the instrumental, follows "by".
+      {"Soubory byly smazány programem.", "Files were deleted by the program."},
+      // A thing with "se" is the passive; a person washes; "bát se" has no
+      // passive.
+      {"Soubor se přeskočí.", "The file is skipped."},
+      {"Tato funkce se používá často.", "This function is used often."},
+      {"Chlapec se myje.", "The boy washes."},
+      // The modals and their negation, with the bare infinitive.
+      {"Musíte zadat heslo.", "You must enter a password."},
+      {"Nemůžete smazat soubor.", "You cannot delete a file."},
+      {"Soubor nemohl být otevřen.", "The file could not be opened."},
+      {"Hodnota musí být kladná.", "The value must be positive."},
+      // "nelze" and "nepodařilo se": the passive when the object comes
+      // first, else the active.
+      {"Soubor se nepodařilo otevřít.", "The file could not be opened."},
+      {"Nepodařilo se vytvořit adresář.", "Could not create the directory."},
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
+      // "to" before an infinitive after other verbs and "whether".
+      {"Chcete pokračovat?", "Do you want to continue?"},
+      {"Zda pokračovat?", "Whether to continue?"},
+      // One negation: the first negative word keeps it and the verb drops
+      // its own.
+      {"Žádný soubor nebyl nalezen.", "No file has been found."},
+      // An adjective made of a noun that the dictionary lacks is that noun.
+      {"Konfigurační soubor nebyl nalezen.", "The configuration file has not been found."},
+      {"Hlavičkový soubor chybí.", "The header file is missing."},
+      // "ti" by its verb is "you", and so is "vám"; "že" is "that".
+      {"Napíšu ti dopis.", "I write you a letter."},
+      {"Pošlu vám soubor.", "I send you a file."},
+      {"Vidím, že pes spí.", "I see, that the dog sleeps."},
+      // "please" goes before the command it follows in Czech.
+      {"Zadejte prosím název souboru.", "Please enter filename."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;

@@ -63,19 +63,6 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases) {
   return 0;
 }
 
-namespace {
-
-// English nouns of people whose Czech words are feminine or neuter.
-bool IsPersonNoun(const std::string& word) {
-  static constexpr std::array<std::string_view, 20> kPeople = {
-      "woman",   "women",       "girl",      "girls",  "wife",     "mother", "sister",
-      "sisters", "daughter",    "daughters", "child",  "children", "person", "people",
-      "aunt",    "grandmother", "lady",      "ladies", "baby",     "friend"};
-  return IsOneOf(Lower(word), kPeople);
-}
-
-}  // namespace
-
 int TranslateRelativePronouns(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
@@ -90,7 +77,7 @@ int TranslateRelativePronouns(CPhraseArray& phrases) {
                             return (v & feature::kNoun) != 0;
                           })))
       --noun;
-    if (noun < 0 || IsPersonNoun(LastWordOf(Text(phrases.GetAt(noun)))) ||
+    if (noun < 0 || IsPersonNounText(Text(phrases.GetAt(noun))) ||
         AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }))
       continue;
     SetText(relative, StartsWith(text, ",") ? ", that" : "that");

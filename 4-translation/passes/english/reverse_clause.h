@@ -16,6 +16,9 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases);
 int TranslateRelativePronouns(CPhraseArray& phrases);
 // An untranslated English word with a Czech ending: "commitu" -> "commit".
 int TranslateLoanwords(CPhraseArray& phrases);
+// An adjective the dictionary lacks, made of a noun, reads as that noun
+// ("konfigurační": configuration).
+int TranslateNounAdjectives(CPhraseArray& phrases);
 // "prosím" as "please" is no verb.
 int MarkPlease(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
@@ -45,6 +48,30 @@ int TranslateOwnPossessive(CPhraseArray& phrases);
 // English singular nouns take an article where Czech has none; a genitive
 // after a noun takes "of".
 int AddArticles(CPhraseArray& phrases);
+
+// A short passive participle reads as the English one ("je podporováno":
+// is supported).
+int TranslatePassiveParticiples(CPhraseArray& phrases);
+// "ti" by its verb is the dative "you", not "these".
+int TranslateDativeYou(CPhraseArray& phrases);
+// "moci", "muset", "smět": can, must, may, with their past and negation.
+int TranslateModals(CPhraseArray& phrases);
+// A thing's verb with "se" is the English passive ("soubor se přeskočí":
+// the file is skipped).
+int TranslateReflexivePassives(CPhraseArray& phrases);
+// "nelze" and "nepodařilo se" before an infinitive: cannot, could not; with
+// the infinitive's object before them, the passive ("cannot be opened").
+int TranslateInability(CPhraseArray& phrases);
+// "byla", "byly": "was" or "were" by the subject's number.
+int AgreePastBe(CPhraseArray& phrases);
+// One negation in English where Czech negates each word: "nikdo nic
+// neviděl" is nobody saw anything.
+int TranslateNegativeWords(CPhraseArray& phrases);
+// "please" after a command goes before it.
+int PutPleaseFirst(CPhraseArray& phrases);
+// An infinitive after a verb, noun or adjective takes "to" ("want to
+// continue"); after a modal it stays bare.
+int AddInfinitiveTo(CPhraseArray& phrases);
 
 // A subject pronoun goes before "never", "already", "just" and their kind.
 int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);

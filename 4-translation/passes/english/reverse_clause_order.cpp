@@ -265,10 +265,14 @@ int AddArticles(CPhraseArray& phrases) {
       --start;
     const int before = PreviousWithText(phrases, start);
     const std::string previous = before < 0 ? std::string() : Lower(LastWordOf(Text(phrases.GetAt(before))));
-    if (IsDeterminer(previous) || (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
-                                     return (v & (feature::kPronoun | feature::kNumeral)) != 0 &&
-                                            (v & feature::kAdjective);
-                                   })))
+    // "that" for "že" opens a clause; it is no determiner of the noun.
+    const bool clauseThat = previous == "that" && Word(phrases.GetAt(before)) ==
+                                                      "\x9E"
+                                                      "e";
+    if ((IsDeterminer(previous) && !clauseThat) ||
+        (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
+           return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);
+         })))
       continue;
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
     const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before));

@@ -115,6 +115,14 @@ bool HasEnglishTag(const std::string& word, std::string_view tag) {
   return false;
 }
 
+bool IsPersonNounText(const std::string& text) {
+  static constexpr std::array<std::string_view, 20> kPeople = {
+      "woman",   "women",       "girl",      "girls",  "wife",     "mother", "sister",
+      "sisters", "daughter",    "daughters", "child",  "children", "person", "people",
+      "aunt",    "grandmother", "lady",      "ladies", "baby",     "friend"};
+  return IsOneOf(Lower(LastWordOf(text)), kPeople);
+}
+
 // English subject pronouns a translation may begin with.
 bool IsSubjectPronoun(const std::string& word) {
   static constexpr std::array<std::string_view, 7> kSubjects = {"i", "you", "he", "she", "it", "we", "they"};

@@ -69,6 +69,12 @@ std::vector<EnglishReading> AnalyseEnglish(const std::string& word);
 // "flown": fly); the spelling rules where the lexicon lacks the word.
 std::string EnglishBase(const std::string& word);
 bool HasEnglishTag(const std::string& word, std::string_view tag);
+// An English noun group ending in a noun of people whose Czech word is
+// feminine or neuter ("the woman", "children").
+bool IsPersonNounText(const std::string& text);
+// An English noun group ending in a noun of people whose Czech word is
+// feminine or neuter ("the woman", "children").
+bool IsPersonNounText(const std::string& text);
 // English subject pronouns a translation may begin with.
 bool IsSubjectPronoun(const std::string& word);
 // Splits "we flown" into the subject pronoun and the rest.

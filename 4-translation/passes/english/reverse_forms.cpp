@@ -147,16 +147,24 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
     changed |= TranslateLoanwords(phrases);
+    changed |= TranslateNounAdjectives(phrases);
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
+    changed |= TranslatePassiveParticiples(phrases);
+    changed |= TranslateDativeYou(phrases);
+    changed |= TranslateModals(phrases);
+    changed |= TranslateReflexivePassives(phrases);
+    changed |= TranslateNegativeWords(phrases);
+    changed |= AgreePastBe(phrases);
     changed |= NegateVerbs(phrases);
     changed |= AddEnglishSubjects(phrases);
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
+    changed |= TranslateInability(phrases);
     changed |= InvertQuestions(phrases);
     changed |= TranslateOwnPossessive(phrases);
     changed |= TranslateThirdPersonPossessives(phrases);
@@ -164,6 +172,8 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= AddArticles(phrases);
     changed |= AskWithDo(phrases);
+    changed |= PutPleaseFirst(phrases);
+    changed |= AddInfinitiveTo(phrases);
     changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);

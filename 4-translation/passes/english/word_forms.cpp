@@ -43,6 +43,27 @@ constexpr std::pair<std::string_view, std::string_view> kIrregularPast[] = {
     {"weep", "wept"},     {"win", "won"},         {"wind", "wound"},      {"write", "wrote"},
 };
 
+// Base form and past participle of the irregular verbs whose participle
+// is not their simple past, sorted by base form.
+constexpr std::pair<std::string_view, std::string_view> kIrregularParticiple[] = {
+    {"arise", "arisen"},   {"be", "been"},         {"bear", "borne"},      {"beat", "beaten"},
+    {"become", "become"},  {"begin", "begun"},     {"bite", "bitten"},     {"blow", "blown"},
+    {"break", "broken"},   {"choose", "chosen"},   {"come", "come"},       {"do", "done"},
+    {"draw", "drawn"},     {"drink", "drunk"},     {"drive", "driven"},    {"eat", "eaten"},
+    {"fall", "fallen"},    {"fly", "flown"},       {"forbid", "forbidden"}, {"forget", "forgotten"},
+    {"forgive", "forgiven"}, {"freeze", "frozen"}, {"get", "got"},         {"give", "given"},
+    {"go", "gone"},        {"grow", "grown"},      {"hide", "hidden"},     {"know", "known"},
+    {"lie", "lain"},       {"ride", "ridden"},     {"ring", "rung"},       {"rise", "risen"},
+    {"run", "run"},        {"see", "seen"},        {"shake", "shaken"},    {"show", "shown"},
+    {"shrink", "shrunk"},  {"sing", "sung"},       {"sink", "sunk"},       {"speak", "spoken"},
+    {"spring", "sprung"},  {"steal", "stolen"},    {"swear", "sworn"},     {"swim", "swum"},
+    {"take", "taken"},     {"tear", "torn"},       {"throw", "thrown"},    {"wake", "woken"},
+    {"wear", "worn"},      {"write", "written"},
+};
+
+// Prefixes that leave a verb's forms as its stem's ("rewrite", "undo").
+constexpr std::string_view kVerbPrefixes[] = {"re", "un", "over", "under", "with", "mis", "fore", "out", "up"};
+
 std::string Lower(const std::string& text) {
   std::string lower = text;
   MakeLowerCase(lower);
@@ -114,6 +135,40 @@ std::string EnglishPast(const std::string& base) {
     return base.substr(0, base.size() - 1) + Ending(base, "ied");
   if (DoublesLastConsonant(w)) return base + std::string(1, base.back()) + Ending(base, "ed");
   return base + Ending(base, "ed");
+}
+
+std::string EnglishPastParticiple(const std::string& base) {
+  const std::string w = Lower(base);
+  if (w.empty()) return {};
+  const auto find = [](std::string_view key) -> const std::pair<std::string_view, std::string_view>* {
+    const auto* end = std::end(kIrregularParticiple);
+    const auto* at = std::lower_bound(std::begin(kIrregularParticiple), end, key,
+                                      [](const auto& entry, std::string_view k) { return entry.first < k; });
+    return at != end && at->first == key ? at : nullptr;
+  };
+  const auto* found = find(w);
+  size_t prefix = 0;
+  for (size_t k = 0; found == nullptr && k < std::size(kVerbPrefixes); ++k) {
+    const std::string_view p = kVerbPrefixes[k];
+    if (w.size() > p.size() + 1 && std::string_view(w).substr(0, p.size()) == p) {
+      found = find(std::string_view(w).substr(p.size()));
+      if (found != nullptr) prefix = p.size();
+    }
+  }
+  if (found == nullptr) {
+    // A prefixed irregular verb's simple past is its stem's ("rebuild").
+    for (const std::string_view p : kVerbPrefixes) {
+      if (w.size() <= p.size() + 1 || std::string_view(w).substr(0, p.size()) != p) continue;
+      const std::string stem = base.substr(p.size());
+      const std::string past = EnglishPast(stem);
+      if (!past.empty() && !EndsWith(Lower(past), "ed")) return base.substr(0, p.size()) + past;
+    }
+    return EnglishPast(base);
+  }
+  std::string participle = base.substr(0, prefix) + std::string(found->second);
+  if (IsUpperLetter(static_cast<unsigned char>(base[0]), 0))
+    participle[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(participle[0]), 0));
+  return participle;
 }
 
 std::string FrenchPlural(const std::string& word) {

@@ -735,4 +735,21 @@ TEST(EnglishWordForms, StandardSpelling) {
   EXPECT_EQ(EnglishPast("need"), "needed");
 }
 
+TEST(EnglishWordForms, PastParticiples) {
+  // Irregular participles that differ from the past, a prefixed verb taking
+  // its stem's form, and the regular and irregular pasts that are
+  // participles as well; a prefix-like start of a plain verb is no prefix.
+  const struct {
+    const char* base;
+    const char* participle;
+  } cases[] = {
+      {"write", "written"},  {"take", "taken"},   {"be", "been"},       {"Do", "Done"},
+      {"rewrite", "rewritten"}, {"undo", "undone"}, {"rebuild", "rebuilt"}, {"reset", "reset"},
+      {"open", "opened"},    {"copy", "copied"},  {"stop", "stopped"},  {"send", "sent"},
+      {"find", "found"},     {"read", "read"},    {"remove", "removed"}, {"update", "updated"},
+      {"render", "rendered"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EnglishPastParticiple(c.base), c.participle) << c.base;
+}
+
 }  // namespace

@@ -1,0 +1,542 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
+#include "4-translation/passes/english/word_forms.h"
+#include "4-translation/phrase/phrase_array.h"
+
+// Czech verb groups that English builds with auxiliaries: the passive, the
+// reflexive passive, the modal verbs, "nelze" and "nepodařilo se", and the
+// "to" before an infinitive; with them the words whose English place or
+// form the verb decides (one negation, "was" or "were", "ti", "please").
+using namespace english;
+
+namespace reverse_clause {
+
+namespace {
+
+bool HasLemma(const CPhrase& phrase, std::string_view lemma) {
+  for (const std::string& code : phrase.codes)
+    if (Lower(code) == lemma) return true;
+  return false;
+}
+
+bool IsInfinitive(const CPhrase& phrase) {
+  return AllReadings(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+}
+
+bool IsNegatedVerb(const CPhrase& phrase) {
+  return StartsWith(Word(phrase), "ne") &&
+         AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kNegation); });
+}
+
+bool IsPastVerb(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+}
+
+bool IsPunctuation(const CPhrase& phrase) {
+  const std::string code = TrimBoth(phrase.codes[0]);
+  return code.empty() || std::string_view(",.;:!?-()\"'").find(code[0]) != std::string_view::npos;
+}
+
+// The English words before a translation's verb that carry no meaning of
+// their own here: "do not", "does not", "don't", "not".
+std::string WithoutNegation(const std::string& text) {
+  const std::string lower = Lower(text);
+  for (std::string_view lead : {"do not ", "does not ", "did not ", "don't ", "doesn't ", "didn't ", "not "})
+    if (StartsWith(lower, lead)) return text.substr(lead.size());
+  return text;
+}
+
+// The English participle of a translation's first word ("hold up": "held
+// up"); empty when its first word is already a past or is no verb.
+std::string ParticipleText(const std::string& text) {
+  const std::string first = FirstWordOf(text);
+  if (first.empty() || IsEnglishPastWord(first) || HasEnglishTag(first, "Dp")) return {};
+  const std::string participle = EnglishPastParticiple(EnglishBase(first));
+  if (participle.empty()) return {};
+  return participle + TrimBoth(text).substr(first.size());
+}
+
+// A short passive participle ("podporováno", "použit", "změněna"), which
+// Czech keeps apart from the adjective ("podporovaný").
+bool IsPassiveParticiple(const CPhrase& phrase) {
+  if (IsLParticiple(phrase) || SenseClass(phrase, 'A') || SenseClass(phrase, 'B')) return false;
+  const std::string w = Word(phrase);
+  bool ending = false;
+  for (std::string_view e : {"n", "na", "no", "ni", "ny", "t", "ta", "to", "ti", "ty"})
+    ending = ending || (w.size() > e.size() + 2 && EndsWith(w, e));
+  return ending && AllReadings(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+}
+
+// Verbs Czech says only with "se", which no passive reads: "bát se" is to
+// fear, "podívat se" to look.
+bool IsReflexiveVerb(const CPhrase& verb) {
+  static constexpr std::array<std::string_view, 40> kVerbs = {"b\xE1t",
+                                                              "sm\xE1t",
+                                                              "d\xEDvat",
+                                                              "pod\xEDvat",
+                                                              "st\xE1t",
+                                                              "starat",
+                                                              "u\xE8it",
+                                                              "nau\xE8it",
+                                                              "pt\xE1t",
+                                                              "zeptat",
+                                                              "vr\xE1tit",
+                                                              "vracet",
+                                                              "sna\x9Eit",
+                                                              "pokusit",
+                                                              "pokou\x9A"
+                                                              "et",
+                                                              "zd\xE1t",
+                                                              "l\xED"
+                                                              "bit",
+                                                              "hodit",
+                                                              "objevit",
+                                                              "objevovat",
+                                                              "dostat",
+                                                              "dost\xE1vat",
+                                                              "nach\xE1zet",
+                                                              "jmenovat",
+                                                              "rozhodnout",
+                                                              "rozhodovat",
+                                                              "t\xFDkat",
+                                                              "skl\xE1"
+                                                              "dat",
+                                                              "li\x9Ait",
+                                                              "zab\xFDvat",
+                                                              "setkat",
+                                                              "potkat",
+                                                              "c\xEDtit",
+                                                              "chovat",
+                                                              "divit",
+                                                              "zaj\xEDmat",
+                                                              "spol\xE9hat",
+                                                              "poda\xF8it",
+                                                              "da\xF8it",
+                                                              "p\xF8ihl\xE1sit"};
+  for (std::string_view v : kVerbs)
+    if (HasLemma(verb, v)) return true;
+  return false;
+}
+
+// A noun in the nominative that names a thing, not a person. The
+// morphology gives many things the masculine animate ("klíč", "ovladač"),
+// so only the English word tells a person.
+bool IsThingSubject(const CPhrase& phrase) {
+  if (Blank(phrase) || IsPersonNounText(Text(phrase))) return false;
+  const std::string head = Lower(LastWordOf(Text(phrase)));
+  static constexpr std::array<std::string_view, 16> kPeople = {
+      "man",  "men",   "boy",     "boys",    "father", "brother", "son",   "husband",
+      "user", "users", "teacher", "student", "author", "owner",   "guest", "administrator"};
+  if (IsOneOf(head, kPeople) || EndsWith(head, "ist") || EndsWith(head, "ian")) return false;
+  return AnyReading(phrase, [](uint32_t v) {
+    return (v & feature::kNoun) && !IsVerbReading(v) && !(v & feature::kPreposition) && HasCase(v, 1);
+  });
+}
+
+}  // namespace
+
+int TranslatePassiveParticiples(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase) || !IsPassiveParticiple(phrase)) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const std::string participle = ParticipleText(WithoutNegation(rest));
+    if (participle.empty()) continue;
+    SetText(phrase, participle);
+    changed = 1;
+    // The doer of a passive is in the instrumental: "snězen dětmi", eaten
+    // by the children.
+    const int agent = NextWithText(phrases, i);
+    if (agent >= 0 &&
+        AnyReading(phrases.GetAt(agent),
+                   [](uint32_t v) {
+                     return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 7);
+                   }) &&
+        !AnyReading(phrases.GetAt(agent), [](uint32_t v) {
+          return (v & feature::kPreposition) || HasCase(v, 1) || HasCase(v, 4);
+        })) {
+      CPhrase& doer = phrases.GetAt(agent);
+      const std::string named = TrimBoth(Text(doer));
+      const std::string first = FirstWordOf(named);
+      // A common noun takes "the" after "by"; a name or a determiner none.
+      static constexpr std::array<std::string_view, 14> kDeterminers = {
+          "the", "a",    "an",  "this", "that", "these", "those",
+          "my",  "your", "his", "her",  "its",  "our",   "their"};
+      const bool article = !first.empty() && IsLowerLetter(static_cast<unsigned char>(first[0]), 0) &&
+                           !IsOneOf(Lower(first), kDeterminers) &&
+                           AnyReading(doer, [](uint32_t v) { return (v & feature::kNoun) != 0; });
+      SetText(doer, (article ? "by the " : "by ") + named);
+    }
+  }
+  return changed;
+}
+
+int TranslateDativeYou(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Word(phrase) != "ti" || Lower(TrimBoth(Text(phrase))) == "you") continue;
+    // "ti" before a masculine animate plural is "these" ("ti lidé"); a
+    // clitic by its verb is "you" ("napíšu ti dopis", "líbí se ti").
+    const int next = NextWithText(phrases, i);
+    if (next >= 0 && AnyReading(phrases.GetAt(next), [](uint32_t v) {
+          return (v & (feature::kNoun | feature::kAdjective | feature::kNumeral)) && !IsVerbReading(v) &&
+                 (v & feature::kMasculineAnimate) && (v & feature::kPlural) && HasCase(v, 1);
+        }))
+      continue;
+    SetText(phrase, "you");
+    phrase.features.RemoveAll();
+    phrase.features.Add(feature::kPronoun | feature::kSingular | (feature::kCase1 << 2));
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateModals(CPhraseArray& phrases) {
+  struct Modal {
+    std::string_view lemma, present, past, negatedPresent, negatedPast;
+  };
+  static constexpr std::array<Modal, 4> kModals = {{
+      {"moci", "can", "could", "cannot", "could not"},
+      {"moct", "can", "could", "cannot", "could not"},
+      {"muset", "must", "had to", "need not", "did not have to"},
+      {"sm\xECt", "may", "was allowed to", "must not", "was not allowed to"},
+  }};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase) || !AnyReading(phrase, IsFiniteOrPast) ||
+        IsInfinitive(phrase))
+      continue;
+    const Modal* modal = nullptr;
+    for (const Modal& m : kModals)
+      if (HasLemma(phrase, m.lemma)) modal = &m;
+    if (modal == nullptr) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    // The conditional's rule has said it already ("could", "would be able").
+    const std::string lower = " " + Lower(rest) + " ";
+    if (Contains(lower, " would ") || Contains(lower, " should ")) continue;
+    const bool past = IsPastVerb(phrase);
+    const bool negated = IsNegatedVerb(phrase);
+    const std::string_view word =
+        negated ? (past ? modal->negatedPast : modal->negatedPresent) : (past ? modal->past : modal->present);
+    const std::string text = subject + std::string(word);
+    if (TrimBoth(Text(phrase)) == text) continue;
+    SetText(phrase, text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateReflexivePassives(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int r = 0; r < phrases.GetSize(); ++r) {
+    const CPhrase& reflexive = phrases.GetAt(r);
+    if (!HasVariants(phrases, r) || Word(reflexive) != "se") continue;
+    // "se" before an instrumental, or before a noun group at all, is the
+    // preposition "with"; the clitic stands before its verb or after it.
+    const int after = r + 1 < phrases.GetSize() ? r + 1 : -1;
+    if (after >= 0 && HasVariants(phrases, after) && AnyReading(phrases.GetAt(after), [](uint32_t v) {
+          return !IsVerbReading(v) && (HasCase(v, 7) || (v & (feature::kNoun | feature::kAdjective)));
+        }))
+      continue;
+    // The verb follows the clitic, past adverbs ("se již nepoužívá"), or
+    // comes just before it ("používá se").
+    int verb = -1;
+    for (int k = r + 1; k < phrases.GetSize() && verb < 0; ++k) {
+      const CPhrase& next = phrases.GetAt(k);
+      if (!HasVariants(phrases, k) || IsPunctuation(next)) break;
+      if (AnyReading(next, IsFiniteOrPast))
+        verb = k;
+      else if (!AllReadings(next, [](uint32_t v) { return (v & feature::kAdverb) != 0; }))
+        break;
+    }
+    const int before = PreviousWithText(phrases, r);
+    if (verb < 0 && before >= 0 && AnyReading(phrases.GetAt(before), IsFiniteOrPast)) verb = before;
+    if (verb < 0) continue;
+    CPhrase& phrase = phrases.GetAt(verb);
+    const uint32_t pn = VerbPersonNumber(phrase);
+    if ((pn & feature::kPersonMask) != kThirdPerson || IsReflexiveVerb(phrase) ||
+        AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; }))
+      continue;
+    const bool past = IsPastVerb(phrase);
+    if (past && !IsLParticiple(phrase)) continue;
+    const uint32_t number = (pn & feature::kPlural) ? feature::kPlural : feature::kSingular;
+    // Only a thing named before the verb is read as what the action is done
+    // to ("Soubor se přeskočí": the file is skipped); a person washes.
+    bool thing = false;
+    for (int k = std::min(r, verb) - 1; k >= 0 && !thing; --k) {
+      const CPhrase& candidate = phrases.GetAt(k);
+      if (!HasVariants(phrases, k) || Blank(candidate)) continue;
+      if (IsPunctuation(candidate) ||
+          AnyReading(candidate, [](uint32_t v) { return (v & feature::kConjunction) != 0; }))
+        break;
+      const int previous = PreviousWithText(phrases, k);
+      const bool afterPreposition = previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) {
+                                      return (v & feature::kPreposition) != 0;
+                                    });
+      thing = !afterPreposition && IsThingSubject(candidate);
+    }
+    if (!thing) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const std::string participle = ParticipleText(WithoutNegation(rest));
+    if (participle.empty()) continue;
+    std::string auxiliary =
+        past ? (number == feature::kPlural ? "were" : "was") : (number == feature::kPlural ? "are" : "is");
+    if (IsNegatedVerb(phrase)) auxiliary += " not";
+    SetText(phrase, auxiliary + " " + participle);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateInability(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase)) continue;
+    const std::string w = Word(phrase);
+    // "nelze", "lze" and "(ne)podařilo se" before an infinitive.
+    std::string modal;
+    if (w == "nelze")
+      modal = "cannot";
+    else if (w == "lze")
+      modal = "can";
+    else if (HasLemma(phrase, "poda\xF8it") && IsPastVerb(phrase))
+      modal = IsNegatedVerb(phrase) ? "could not" : "managed";
+    if (modal.empty()) continue;
+    int infinitive = NextWithText(phrases, i);
+    if (infinitive < 0 || !IsInfinitive(phrases.GetAt(infinitive))) continue;
+    // A noun before the group is the infinitive's object: "Soubor nelze
+    // otevřít" is the file cannot be opened.
+    bool object = false;
+    for (int k = i - 1; k >= 0 && !object; --k) {
+      const CPhrase& candidate = phrases.GetAt(k);
+      if (!HasVariants(phrases, k) || Blank(candidate)) continue;
+      if (IsPunctuation(candidate) || AnyReading(candidate, [](uint32_t v) {
+            return (v & (feature::kConjunction | feature::kVerb)) != 0;
+          }))
+        break;
+      const int previous = PreviousWithText(phrases, k);
+      const bool afterPreposition = previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) {
+                                      return (v & feature::kPreposition) != 0;
+                                    });
+      object =
+          !afterPreposition && !IsPersonNounText(Text(candidate)) && AnyReading(candidate, [](uint32_t v) {
+            return (v & feature::kNoun) && !IsVerbReading(v) && (HasCase(v, 4) || HasCase(v, 1));
+          });
+    }
+    // An object after the infinitive keeps it active: "Z tabulky nelze
+    // odstranit položku" is cannot remove the item.
+    const int after = NextWithText(phrases, infinitive);
+    if (after >= 0 && AnyReading(phrases.GetAt(after), [](uint32_t v) {
+          return (v & (feature::kNoun | feature::kAdjective | feature::kPronoun)) && !IsVerbReading(v) &&
+                 HasCase(v, 4);
+        }))
+      object = false;
+    std::string text = modal;
+    if (object && modal != "managed") {
+      CPhrase& verb = phrases.GetAt(infinitive);
+      const std::string participle = ParticipleText(Text(verb));
+      if (participle.empty()) continue;
+      SetText(verb, participle);
+      text += " be";
+    } else if (modal == "managed") {
+      text += " to";
+    }
+    if (TrimBoth(Text(phrase)) == text) continue;
+    SetText(phrase, text);
+    changed = 1;
+  }
+  return changed;
+}
+
+int AgreePastBe(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !HasLemma(verb, "b\xFDt") || !IsLParticiple(verb)) continue;
+    const std::string text = Lower(TrimBoth(Text(verb)));
+    const bool negated = EndsWith(text, " not");
+    const std::string be = negated ? text.substr(0, text.size() - 4) : text;
+    if (be != "was" && be != "were") continue;
+    // "byla" is a feminine singular and a neuter plural alike: the subject
+    // before it tells which.
+    const int noun = PreviousWithText(phrases, i);
+    if (noun < 0) continue;
+    const CPhrase& subject = phrases.GetAt(noun);
+    const int previous = PreviousWithText(phrases, noun);
+    if (previous >= 0 &&
+        AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
+      continue;
+    uint32_t numbers = 0;
+    for (int k = 0; k < subject.features.GetCount(); ++k) {
+      const uint32_t v = subject.features.GetAt(k);
+      if ((v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 1))
+        numbers |= v & feature::kNumberMask;
+    }
+    std::string wanted;
+    if (numbers == feature::kSingular)
+      wanted = "was";
+    else if (numbers == feature::kPlural)
+      wanted = "were";
+    if (wanted.empty() || wanted == be) continue;
+    SetText(verb, wanted + (negated ? " not" : ""));
+    changed = 1;
+  }
+  return changed;
+}
+
+int TranslateNegativeWords(CPhraseArray& phrases) {
+  struct Negative {
+    std::string_view lemma, negative, any;
+  };
+  static constexpr std::array<Negative, 5> kWords = {{{"nikdo", "nobody", "anybody"},
+                                                      {"nic", "nothing", "anything"},
+                                                      {"nikdy", "never", "ever"},
+                                                      {"nikde", "nowhere", "anywhere"},
+                                                      {"\x9E\xE1"
+                                                       "dn\xFD",
+                                                       "no", "any"}}};
+  bool negatedVerb = false;
+  for (int i = 0; i < phrases.GetSize() && !negatedVerb; ++i)
+    negatedVerb = HasVariants(phrases, i) && IsNegatedVerb(phrases.GetAt(i));
+  if (!negatedVerb) return 0;
+  // Czech negates every word of the clause, English once: the first
+  // negative word keeps it, the others read "any-", and the verb's own
+  // negation goes ("nebyl nalezen": has been found).
+  int changed = 0;
+  bool negativeWord = false;
+  for (int i = 0; i < phrases.GetSize() && !negativeWord; ++i)
+    for (const Negative& word : kWords) negativeWord = negativeWord || HasLemma(phrases.GetAt(i), word.lemma);
+  if (!negativeWord) return 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !IsNegatedVerb(verb)) continue;
+    const std::string text = " " + TrimBoth(Text(verb)) + " ";
+    std::string plain = text;
+    for (std::string_view from : {" cannot ", " not "}) {
+      const size_t at = Lower(plain).find(from);
+      if (at != std::string::npos) plain.replace(at, from.size(), from == " cannot " ? " can " : " ");
+    }
+    if (plain == text || TrimBoth(plain).empty()) continue;
+    SetText(verb, TrimBoth(plain));
+    changed = 1;
+  }
+  bool first = true;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase)) continue;
+    if (IsPunctuation(phrase) && TrimBoth(phrase.codes[0]) != "-") first = true;
+    for (const Negative& word : kWords) {
+      if (!HasLemma(phrase, word.lemma)) continue;
+      const std::string text(first ? word.negative : word.any);
+      first = false;
+      if (Lower(TrimBoth(Text(phrase))) == text) break;
+      // "žádný" before a noun leaves the noun's own words ("no file").
+      if (word.lemma == kWords[4].lemma) {
+        const std::string current = Lower(FirstWordOf(Text(phrase)));
+        if (current != "no" && current != "any" && current != "none" && current != "not") break;
+      }
+      SetText(phrase, text);
+      changed = 1;
+      break;
+    }
+  }
+  return changed;
+}
+
+int PutPleaseFirst(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& please = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Word(please) != "pros\xEDm" || Lower(TrimBoth(Text(please))) != "please")
+      continue;
+    // "Zadejte prosím název": English asks first, "Please enter the name".
+    const int verb = PreviousWithText(phrases, i);
+    if (verb < 0 || PreviousWithText(phrases, verb) >= 0 ||
+        !AnyReading(phrases.GetAt(verb), [](uint32_t v) { return IsVerbReading(v) && (v & kImperative); }))
+      continue;
+    CPhrase& command = phrases.GetAt(verb);
+    SetText(command, "please " + TrimBoth(Text(command)));
+    SetText(please, " ");
+    changed = 1;
+  }
+  return changed;
+}
+
+int AddInfinitiveTo(CPhraseArray& phrases) {
+  // The modals, wherever they stand in a verb's text ("can I"), and the
+  // words that take the bare infinitive right after them.
+  static constexpr std::array<std::string_view, 10> kModals = {"can",   "cannot", "could", "must", "may",
+                                                               "might", "should", "shall", "will", "would"};
+  static constexpr std::array<std::string_view, 13> kBareAfter = {
+      "to", "let", "and", "or", "but", "nor", "please", "do", "does", "did", "be", "help", "make"};
+  const auto bareAfter = [&](const std::string& text) {
+    const std::string words = " " + Lower(TrimBoth(text)) + " ";
+    for (std::string_view w : kModals)
+      if (Contains(words, " " + std::string(w) + " ")) return true;
+    // "need" wants "to" unless it is the modal "need not".
+    const std::string last = LastWordOf(words);
+    return IsOneOf(last, kBareAfter) || Contains(words, "n't ") || Contains(words, " need not ");
+  };
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(phrase) || !IsInfinitive(phrase)) continue;
+    const std::string text = TrimBoth(Text(phrase));
+    const std::string first = Lower(FirstWordOf(text));
+    if (first == "to" || IsSubjectPronoun(first) || IsEnglishPastWord(first)) continue;
+    // The word the infinitive depends on: adverbs and pronouns between
+    // them do not count ("může to rozbít", "můžete například zadat").
+    int governor = PreviousWithText(phrases, i);
+    while (governor >= 0 && !IsPunctuation(phrases.GetAt(governor)) &&
+           AllReadings(phrases.GetAt(governor),
+                       [](uint32_t v) { return (v & (feature::kAdverb | feature::kPronoun)) != 0; }))
+      governor = PreviousWithText(phrases, governor);
+    if (governor < 0) continue;
+    const CPhrase& before = phrases.GetAt(governor);
+    if (IsPunctuation(before) || IsInfinitive(before) ||
+        AnyReading(before, [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
+      continue;
+    const std::string words = Lower(TrimBoth(Text(before)));
+    if (bareAfter(words)) continue;
+    // A conjunction other than "whether" joins clauses, not an infinitive.
+    if (LastWordOf(words) != "whether" &&
+        AnyReading(before, [](uint32_t v) { return (v & feature::kConjunction) != 0; }))
+      continue;
+    // A modal's object may stand between it and its infinitive ("smí tento
+    // krok vynechat": may skip this step).
+    bool modal = false;
+    if (!AnyReading(before, IsFiniteOrPast)) {
+      for (int k = PreviousWithText(phrases, governor); k >= 0 && !modal; k = PreviousWithText(phrases, k)) {
+        const CPhrase& candidate = phrases.GetAt(k);
+        if (IsPunctuation(candidate) ||
+            AnyReading(candidate, [](uint32_t v) { return (v & feature::kConjunction) != 0; }))
+          break;
+        if (AnyReading(candidate, IsFiniteOrPast)) {
+          modal = bareAfter(Text(candidate));
+          break;
+        }
+      }
+    }
+    if (modal) continue;
+    SetText(phrase, "to " + text);
+    changed = 1;
+  }
+  return changed;
+}
+
+}  // namespace reverse_clause
