@@ -102,7 +102,9 @@ TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
     }
     if (ne >= 0) {
       EXPECT_EQ(phrases[ne].fixed, c.neSilent ? 1 : 0) << c.text;
-      if (c.neSilent) EXPECT_EQ(VariantOf(phrases, ne).text, " ") << c.text;
+      if (c.neSilent) {
+        EXPECT_EQ(VariantOf(phrases, ne).text, " ") << c.text;
+      }
     }
   }
 }
