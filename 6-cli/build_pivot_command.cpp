@@ -34,6 +34,7 @@
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
 #include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/russian_verbal_nouns.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
 #include "6-cli/starter/spell_checker.h"
@@ -448,9 +449,11 @@ void BuildRussianLexicon(const Options& options, const TranslatedWords& translat
   }
 }
 
-// Russian words of international stock that no source translates, from
-// the Russian spelling dictionary's word list, each with the Czech word
-// of the same stock that the Czech spelling dictionary knows.
+// Russian verbal nouns and words of international stock that no source
+// translates, from the Russian spelling dictionary's word list: a verbal
+// noun with the Czech verbal noun of its verb's sense, a word of
+// international stock with the Czech word of the same stock, each only
+// where the Czech spelling dictionary knows it.
 void AddRussianCognates(const Options& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
   std::vector<std::string> lemmas;
   const std::string dic = ReadText(options.hunspell + "/" + options.language->hunspell + ".dic");
@@ -472,6 +475,33 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
     const std::vector<std::string> stems = czech.Stems(word);
     return std::find(stems.begin(), stems.end(), word) != stems.end();
   };
+  // A verbal noun no source translates takes the verbal noun of its verb's
+  // first Czech sense.
+  std::map<std::string, std::string> verbSenses;  // Russian verb (UTF-8) -> Czech infinitive (UTF-8)
+  for (const DictRecord& record : records) {
+    if (record.classes.find('C') == std::string::npos) continue;
+    const std::string czech = CodePageToUtf8(record.czech, "CP1250");
+    verbSenses.emplace(CodePageToUtf8(record.foreign, options.language->codePage), czech.substr(0, czech.find(" (")));
+  }
+  std::vector<DictRecord> verbalNouns;
+  for (const std::string& noun : lemmas) {
+    for (const std::string& verb : RussianVerbsOfNoun(noun)) {
+      const auto sense = verbSenses.find(verb);
+      if (sense == verbSenses.end()) continue;
+      std::string found;
+      for (const std::string& candidate : CzechVerbalNouns(sense->second))
+        if (found.empty() && knows(candidate, 'A')) found = candidate;
+      DictRecord record;
+      if (found.empty() || !ToCodePage(noun, record.foreign, options.language->codePage) ||
+          !ToCodePage(found, record.czech))
+        break;
+      record.classes = "A";
+      translated[noun] += "A";
+      verbalNouns.push_back(std::move(record));
+      break;
+    }
+  }
+  records.insert(records.end(), verbalNouns.begin(), verbalNouns.end());
   for (const RussianCognate& cognate : RussianCognates(lemmas, knows)) {
     if (translated.count(cognate.russian) != 0) continue;
     DictRecord record;

@@ -12,6 +12,7 @@
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
 #include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/russian_verbal_nouns.h"
 
 namespace {
 
@@ -118,6 +119,25 @@ TEST(RussianSourcesTest, CognatesAreKeptWhereCzechKnowsThem) {
                             [](const std::string& word, char) { return word == "importovaný" || word == "importovaně"; })
                 .size(),
             1u);
+}
+
+TEST(RussianSourcesTest, VerbalNounsOnBothSides) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(RussianVerbsOfNoun("удаление"), (Words{"удалить", "удалеть"}));
+  EXPECT_EQ(RussianVerbsOfNoun("распознавание"), (Words{"распознавать"}));
+  EXPECT_EQ(RussianVerbsOfNoun("преобразование"), (Words{"преобразовать"}));
+  EXPECT_EQ(RussianVerbsOfNoun("стояние"), (Words{"стоять"}));
+  for (const char* none : {"книга", "ение", "зание", ""}) EXPECT_TRUE(RussianVerbsOfNoun(none).empty()) << none;
+  const struct {
+    const char* infinitive;
+    Words nouns;
+  } cases[] = {
+      {"odstranit", {"odstranění"}}, {"smazat", {"smazání"}},     {"importovat", {"importování"}},
+      {"platit", {"placení", "platění"}}, {"vodit", {"vození", "vodění"}}, {"prosit", {"prošení"}},
+      {"vařit", {"vaření"}},        {"trpět", {"trpění"}},        {"zapomenout", {"zapomenutí"}},
+      {"dát se", {}},               {"soubor", {}},               {"it", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CzechVerbalNouns(c.infinitive), c.nouns) << c.infinitive;
 }
 
 }  // namespace
