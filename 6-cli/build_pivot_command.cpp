@@ -33,9 +33,13 @@
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/pivot_senses.h"
 #include "6-cli/starter/romance_forms.h"
+#include "6-cli/starter/russian_analyser.h"
+#include "6-cli/starter/russian_cognates.h"
 #include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/russian_verbal_nouns.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
+#include "6-cli/starter/spell_checker.h"
 #include "6-cli/starter/source_files.h"
 #include "6-cli/starter/transducer_listing.h"
 #include "6-cli/starter/trans_de_en.h"
@@ -83,6 +87,9 @@ constexpr size_t kBilingualPaths = 300'000;
 // An analyser's forms without the pronouns joined to verbs: the Spanish
 // one has about a million.
 constexpr size_t kAnalyserPaths = 4'000'000;
+// Every word of the Russian analyser's listing; its transducer of number
+// patterns is cut short.
+constexpr size_t kRussianAnalyserPaths = 1'000'000;
 // A word the German list alone has: its first lines are its common senses.
 constexpr size_t kTransArticlesPerHeadword = 3;
 
@@ -94,7 +101,7 @@ struct Options {
   std::string reversedVia;    // a middle-English dictionary when reversedDictd's headwords are in that language
   std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
   std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
-  std::string analyser;       // a morphological analyser's listing: the forms of the source's lemmas
+  std::string analyser;       // a morphological analyser's listing (surface form to lemma and tags)
   fs::path dataDir, outDir;
   std::string explain;  // a headword whose English senses are shown
   std::string transDeEn = "/usr/share/trans/de-en";  // German only; "" for none
@@ -455,8 +462,9 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
 }
 
 // Russian lemmas are the translated words in lower case, their forms all
-// Hunspell's rules make of them; the word class comes from the Czech senses
-// and the ending.
+// Hunspell's rules make of them and all the analyser's listing gives them
+// (a verb's also under its reflexive lemma); the word class comes from the
+// Czech senses and the ending.
 void BuildRussianLexicon(const Options& options, const TranslatedWords& translated, SourceLexicon& out) {
   const char* codePage = options.language->codePage;
   const std::string prefix = options.hunspell + "/" + options.language->hunspell;
@@ -464,6 +472,15 @@ void BuildRussianLexicon(const Options& options, const TranslatedWords& translat
                                Utf8ToCodePage(ReadText(prefix + ".dic"), codePage));
   for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / "ru_words.txt"), codePage))
     AddLemma(out, forms);
+  RussianAnalysedForms analysed;
+  if (!options.analyser.empty())
+    analysed = RussianAnalyserForms(TransducerPaths(ReadText(options.analyser), kRussianAnalyserPaths));
+  auto analysedForms = [&analysed](const std::string& lemma, char wordClass, std::set<std::string>& forms) {
+    const auto found = analysed.find(lemma);
+    if (found == analysed.end()) return;
+    const auto ofClass = found->second.find(wordClass);
+    if (ofClass != found->second.end()) forms.insert(ofClass->second.begin(), ofClass->second.end());
+  };
   for (const auto& [headwordUtf8, classes] : translated) {
     std::string headword;
     if (!ToCodePage(headwordUtf8, headword, codePage) || IsUpperLetter(static_cast<unsigned char>(headword[0]), 1))
@@ -478,7 +495,75 @@ void BuildRussianLexicon(const Options& options, const TranslatedWords& translat
       std::replace(plain.begin(), plain.end(), '\xB8', '\xE5');
       forms = spelling.Forms(plain);
     }
+    analysedForms(headword, wordClass, forms);
+    // The analyser lists a reflexive verb under its own lemma.
+    if (wordClass == 'C') analysedForms(RussianReflexive(headword), wordClass, forms);
     AddLemma(out, RussianLemmaForms(headword, wordClass, forms));
+  }
+}
+
+// Russian verbal nouns and words of international stock that no source
+// translates, from the Russian spelling dictionary's word list: a verbal
+// noun with the Czech verbal noun of its verb's sense, a word of
+// international stock with the Czech word of the same stock, each only
+// where the Czech spelling dictionary knows it.
+void AddRussianCognates(const Options& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
+  std::vector<std::string> lemmas;
+  const std::string dic = ReadText(options.hunspell + "/" + options.language->hunspell + ".dic");
+  std::string_view rest(dic);
+  rest.remove_prefix(std::min(rest.size(), rest.find('\n') + 1));  // the word count
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(rest.size(), end + 1));
+    const std::string word(line.substr(0, line.find_first_of("/\t ")));
+    if (!word.empty() && translated.count(word) == 0) lemmas.push_back(word);
+  }
+  const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+  // A noun, adjective or verb must be a headword of the Czech list itself,
+  // not a form of another ("nezvuční" of "nezvučný"); an adverb is a form.
+  auto knows = [&czech](const std::string& word, char wordClass) {
+    if (!czech.Check(word)) return false;
+    if (wordClass == 'P') return true;
+    const std::vector<std::string> stems = czech.Stems(word);
+    return std::find(stems.begin(), stems.end(), word) != stems.end();
+  };
+  // A verbal noun no source translates takes the verbal noun of its verb's
+  // first Czech sense.
+  std::map<std::string, std::string> verbSenses;  // Russian verb (UTF-8) -> Czech infinitive (UTF-8)
+  for (const DictRecord& record : records) {
+    if (record.classes.find('C') == std::string::npos) continue;
+    const std::string czech = CodePageToUtf8(record.czech, "CP1250");
+    verbSenses.emplace(CodePageToUtf8(record.foreign, options.language->codePage), czech.substr(0, czech.find(" (")));
+  }
+  std::vector<DictRecord> verbalNouns;
+  for (const std::string& noun : lemmas) {
+    for (const std::string& verb : RussianVerbsOfNoun(noun)) {
+      const auto sense = verbSenses.find(verb);
+      if (sense == verbSenses.end()) continue;
+      std::string found;
+      for (const std::string& candidate : CzechVerbalNouns(sense->second))
+        if (found.empty() && knows(candidate, 'A')) found = candidate;
+      DictRecord record;
+      if (found.empty() || !ToCodePage(noun, record.foreign, options.language->codePage) ||
+          !ToCodePage(found, record.czech))
+        break;
+      record.classes = "A";
+      translated[noun] += "A";
+      verbalNouns.push_back(std::move(record));
+      break;
+    }
+  }
+  records.insert(records.end(), verbalNouns.begin(), verbalNouns.end());
+  for (const RussianCognate& cognate : RussianCognates(lemmas, knows)) {
+    if (translated.count(cognate.russian) != 0) continue;
+    DictRecord record;
+    if (!ToCodePage(cognate.russian, record.foreign, options.language->codePage) ||
+        !ToCodePage(cognate.czech, record.czech))
+      continue;
+    record.classes = std::string(1, cognate.wordClass);
+    translated[cognate.russian] += record.classes;
+    records.push_back(std::move(record));
   }
 }
 
@@ -606,7 +691,8 @@ int Build(const Options& options) {
   }
   size_t handWritten = 0;
   TranslatedWords translated;
-  const std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
+  std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
+  if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
   fs::create_directories(options.outDir);
   const std::string base = std::string(options.language->code) + "CZ";
   const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);
@@ -676,9 +762,9 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
             "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
-            "      [--analyser LISTING]\n"
-            "      [--trans FILE] [--hunspell DIR]\n"
-            "      DATADIR OUTDIR  (a source language's pair into Czech through English; --trans is the\n"
+            "      [--analyser LISTING] [--trans FILE] [--hunspell DIR]\n"
+            "      DATADIR OUTDIR  (a source language's pair into Czech through English; --analyser is\n"
+            "      an analyser's listing as lt-print writes it; --trans is the\n"
             "      German-English word list of trans-de-en, \"\" for none; OUTDIR holds the\n"
             "      morphology container the language's sub-files go into)",
             RunBuildPivotPair);

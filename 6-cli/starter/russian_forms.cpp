@@ -3,6 +3,7 @@
 #include <array>
 
 #include "2-foundation/code_page.h"
+#include "6-cli/starter/russian_analyser.h"
 
 namespace {
 
@@ -55,7 +56,14 @@ RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const s
   for (const auto& [cls, tag] : kBaseTags)
     if (cls == wordClass) forms.emplace_back(lemma, tag);
   if (forms.empty() || wordClass == 'P') return forms;
-  for (const std::string& form : otherForms) {
+  std::set<std::string> all = otherForms;
+  // A verb's reflexive forms ("открылось", "поддерживается") are read as
+  // the verb's own; Czech adds "se" where it needs it.
+  if (wordClass == 'C' && RussianReflexive(lemma) != lemma) {
+    all.insert(RussianReflexive(lemma));
+    for (const std::string& form : otherForms) all.insert(RussianReflexive(form));
+  }
+  for (const std::string& form : all) {
     if (form == lemma) continue;
     const char* tag = wordClass == 'A' ? "Sn" : wordClass == 'B' ? "Aa" : EndsWithAny(form, PastEndings()) ? "D" : "Sv";
     forms.emplace_back(form, tag);

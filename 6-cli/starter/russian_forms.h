@@ -23,5 +23,7 @@ using RussianForms = std::vector<std::pair<std::string, std::string>>;  // form,
 char RussianWordClass(std::string_view lemma, std::string_view classes);
 
 // A lemma of class `wordClass` (as above) with its other forms, each
-// tagged; the lemma comes first. Forms equal to the lemma are left out.
+// tagged; the lemma comes first. Forms equal to the lemma are left out. A
+// verb that is not reflexive gets the reflexive form of each of its forms
+// too, tagged as the form.
 RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const std::set<std::string>& otherForms);

@@ -60,6 +60,10 @@ TEST_F(RussianPair, TheLexiconAnalysesFormsToTheirLemmas) {
       {"ночью", "ночь"},      {"читали", "читать"},   {"Чёрная", "чёрный"}, {"Человека", "человек"},
       // Verbs the spelling dictionary gives no forms, written form by form.
       {"идёт", "идти"},       {"хочет", "хотеть"},
+      // Reflexive forms read as the verb's own; a short adjective from the
+      // analyser's listing; a word of international stock.
+      {"поддерживается", "поддерживать"}, {"открылось", "открыть"}, {"пуст", "пустой"},
+      {"операции", "операция"},
   };
   for (const auto& c : cases) {
     std::string seen;
@@ -77,6 +81,16 @@ TEST_F(RussianPair, TranslatesSentencesIntoCzech) {
                                       {"Мы работаем в большом городе.", "Pracujeme ve velkém městě."},
                                       {"Чёрная кошка спит.", "Černá kočka spí."},
                                       {"Яблоко лежит на столе.", "Jablko leží na stole."},
+                                  });
+}
+
+TEST_F(RussianPair, PastNegationAndInfinitivesTakeTheirCzechForms) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Она читала книгу.", "Četla knihu."},
+                                      {"Мы не читали книгу.", "Nečetli jsme knihu."},
+                                      {"Я хочу читать.", "Chci číst."},
+                                      {"Окно не открылось.", "Okno neotevřelo."},
+                                      {"Программа импортирует файл.", "Program importuje soubor."},
                                   });
 }
 

@@ -159,10 +159,13 @@ TEST(RussianForms, TheWordClassComesFromTheSensesAndTheEnding) {
 TEST(RussianForms, OnlyTheLemmaHasABaseFormTag) {
   const std::set<std::string> forms = {Cp1251("читать"), Cp1251("читаю"), Cp1251("читала")};
   const RussianForms verb = RussianLemmaForms(Cp1251("читать"), 'C', forms);
-  ASSERT_EQ(verb.size(), 3u);
+  // With the reflexive forms "читаться", "читаюсь", "читалась".
+  ASSERT_EQ(verb.size(), 6u);
   EXPECT_EQ(verb[0], std::make_pair(Cp1251("читать"), std::string("0")));
-  for (size_t i = 1; i < verb.size(); ++i)
-    EXPECT_EQ(verb[i].second, verb[i].first == Cp1251("читала") ? "D" : "Sv") << i;
+  for (size_t i = 1; i < verb.size(); ++i) {
+    const bool past = verb[i].first == Cp1251("читала") || verb[i].first == Cp1251("читалась");
+    EXPECT_EQ(verb[i].second, past ? "D" : "Sv") << i;
+  }
   const RussianForms noun = RussianLemmaForms(Cp1251("книга"), 'A', {Cp1251("книги")});
   EXPECT_EQ(noun, (RussianForms{{Cp1251("книга"), "S"}, {Cp1251("книги"), "Sn"}}));
   EXPECT_EQ(RussianLemmaForms(Cp1251("быстро"), 'P', {Cp1251("быстрее")}), (RussianForms{{Cp1251("быстро"), "Y"}}));

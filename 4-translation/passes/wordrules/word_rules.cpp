@@ -73,6 +73,7 @@ void CPhraseArray::ApplyWordRules() {
   state.flag = SourceLetterFlag();
   const bool english = IsSourceLanguage("EN");
   const bool german = IsSourceLanguage("GR");
+  const bool russian = IsSourceLanguage("RU");
   const bool forward = !IsReverseDirection();
   auto step = [&state](int number) {
     LogWordRuleStep(state, number);
@@ -121,6 +122,7 @@ void CPhraseArray::ApplyWordRules() {
     step(19);
     ApplyTitles(state);
     if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
+    if (russian && forward && step(21)) ApplyRussianVerbs(state);
     state.i = std::max(next, state.i);
   }
 }

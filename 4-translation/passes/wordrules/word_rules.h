@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,13 @@ void ApplyGermanPerfect(WordRuleState& state);
 void ApplyGermanZu(WordRuleState& state);
 // "es gibt" as "existuje"; true when phrase i settled such a pair.
 bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
+void ApplyRussianVerbs(WordRuleState& state);
+// The gender and number a word the analysis read as a Russian past form
+// ("читала") gives its Czech verb, as feature bits, from its ending alone;
+// 0 for an ending no past form has.
+uint32_t RussianPastAgreement(const std::string& form);
+// A Russian infinitive ("-ть", "-ти", "-чь", also with "-ся" or "-сь").
+bool IsRussianInfinitive(const std::string& form);
 
 // Parts of the code look-up that the fallback rules repeat: the marks of a
 // word that may begin a headword of several words with the next phrase.

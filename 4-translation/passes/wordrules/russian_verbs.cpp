@@ -1,0 +1,127 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// Code page 1251.
+constexpr std::string_view kNe = "\xED\xE5";                  // "не"
+constexpr std::string_view kReflexiveConsonant = "\xF1\xFF";  // "ся"
+constexpr std::string_view kReflexiveVowel = "\xF1\xFC";      // "сь"
+constexpr char kEl = '\xEB';                                  // "л"
+constexpr char kA = '\xE0';                                   // "а"
+constexpr char kO = '\xEE';                                   // "о"
+constexpr char kI = '\xE8';                                   // "и"
+
+// The vowels and the soft and hard signs: no past form ends in them but
+// "-ла", "-ло", "-ли".
+constexpr std::string_view kVowelsAndSigns = "\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xFC\xFA";
+
+constexpr uint32_t kPastForm = 0x10000000;
+constexpr uint32_t kPast = kPastForm | feature::kVerb;
+
+std::string LowerRussian(std::string word) {
+  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
+  return word;
+}
+
+bool HasPastReading(const CPhrase& phrase) {
+  for (int n = 0; n < phrase.features.GetCount(); ++n)
+    if ((phrase.features.GetAt(n) & kPast) == kPast) return true;
+  return false;
+}
+
+bool IsNegated(const CFeatureSet& forms) {
+  for (int n = 0; n < forms.GetCount(); ++n)
+    if ((forms.GetAt(n) & feature::kVerb) != 0 && (forms.GetAt(n) & feature::kMarked) != 0) return true;
+  return false;
+}
+
+// Czech negates the verb itself: "не может" is "nemůže". The verb's own
+// forms keep their person and number; the mark carries the negation.
+void Negate(CPhrase& verb) {
+  if (verb.targetFeatures.GetCount() == 0) {
+    verb.targetFeatures.Add(feature::kVerb | feature::kMarked);
+    return;
+  }
+  CFeatureSet negated;
+  for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) {
+    const uint32_t value = verb.targetFeatures.GetAt(n);
+    negated.Add((value & feature::kVerb) != 0 ? value | feature::kMarked : value);
+  }
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.AddSet(negated);
+}
+
+// "не" stays silent when the next word is a verb, which takes the negation.
+bool ApplyNe(CPhraseArray& phrases, int i) {
+  if (LowerRussian(phrases.GetAt(i).codes[0]) != kNe || i + 1 >= phrases.GetSize()) return false;
+  CPhrase& verb = phrases.GetAt(i + 1);
+  if (verb.features.HasBits(feature::kVerb) == 0 || verb.fixed != 0) return false;
+  Negate(verb);
+  CPhrase& ne = phrases.GetAt(i);
+  ne.AddVariant(" ", 21000, 0, " ", " ");
+  for (int k = 2; k < ne.items.GetSize(); ++k) {
+    if (ne.items.GetAt(k).text == " " && ne.items.GetAt(k).classes == " ") {
+      ne.MakeVariantFirst(k);
+      break;
+    }
+  }
+  ne.ClearMarks();
+  ne.fixed = 1;
+  return true;
+}
+
+}  // namespace
+
+bool IsRussianInfinitive(const std::string& form) {
+  std::string word = LowerRussian(form);
+  if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
+  if (word.size() < 3) return false;
+  const std::string_view ending = std::string_view(word).substr(word.size() - 2);
+  return ending == "\xF2\xFC" || ending == "\xF2\xE8" || ending == "\xF7\xFC";  // "-ть", "-ти", "-чь"
+}
+
+uint32_t RussianPastAgreement(const std::string& form) {
+  std::string word = LowerRussian(form);
+  if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
+  if (word.size() < 2) return 0;
+  const char last = word.back();
+  const char before = word[word.size() - 2];
+  if (before == kEl && last == kA) return feature::kSingular | feature::kFeminine;
+  if (before == kEl && last == kO) return feature::kSingular | feature::kNeuter;
+  if (before == kEl && last == kI) return feature::kPlural;
+  // "-л", and the past forms without it ("мог", "нёс", "шёл").
+  return kVowelsAndSigns.find(last) != std::string_view::npos ? 0 : feature::kSingular | feature::kMasculineAnimate;
+}
+
+// An infinitive stays one in Czech ("может открыть": "může otevřít");
+// a Russian past form says its subject's gender and number in its ending
+// ("читала": "četla"), whatever the subject is; the negation "не" before a
+// verb joins it.
+void ApplyRussianVerbs(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
+  if (ApplyNe(phrases, i)) return;
+  CPhrase& verb = phrases.GetAt(i);
+  if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
+  uint32_t form = 0;
+  if (HasPastReading(verb)) {
+    const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
+    if (agreement != 0) form = kPast | agreement;
+  } else if (IsRussianInfinitive(verb.codes[0])) {
+    form = feature::kInfinitive | feature::kVerb;
+  }
+  if (form == 0) return;
+  const bool negated = IsNegated(verb.targetFeatures);
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.Add(form | (negated ? feature::kMarked : 0));
+}

@@ -1,0 +1,64 @@
+#include "6-cli/starter/russian_verbal_nouns.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+std::string Cut(const std::string& word, std::string_view ending) { return word.substr(0, word.size() - ending.size()); }
+
+}  // namespace
+
+std::vector<std::string> RussianVerbsOfNoun(const std::string& noun) {
+  // Stems of at least two letters before the ending.
+  constexpr size_t kShortest = 4;  // bytes: two Cyrillic letters
+  const struct {
+    std::string_view noun;
+    std::vector<std::string_view> verbs;
+  } kEndings[] = {
+      {"ование", {"овать"}},
+      {"ание", {"ать"}},
+      {"яние", {"ять"}},
+      {"ение", {"ить", "еть"}},
+  };
+  std::vector<std::string> verbs;
+  for (const auto& ending : kEndings) {
+    if (!noun.ends_with(ending.noun) || noun.size() < ending.noun.size() + kShortest) continue;
+    for (std::string_view verb : ending.verbs) verbs.push_back(Cut(noun, ending.noun) + std::string(verb));
+    break;
+  }
+  return verbs;
+}
+
+std::vector<std::string> CzechVerbalNouns(const std::string& infinitive) {
+  std::vector<std::string> nouns;
+  if (infinitive.find(' ') != std::string::npos) return nouns;
+  if (infinitive.ends_with("ovat")) return {Cut(infinitive, "ovat") + "ování"};
+  if (infinitive.ends_with("at")) return {Cut(infinitive, "at") + "ání"};
+  if (infinitive.ends_with("át")) return {Cut(infinitive, "át") + "ání"};
+  if (infinitive.ends_with("out")) return {Cut(infinitive, "out") + "utí"};
+  std::string stem;
+  if (infinitive.ends_with("it")) {
+    stem = Cut(infinitive, "it");
+  } else if (infinitive.ends_with("ět") || infinitive.ends_with("et")) {
+    stem = Cut(infinitive, infinitive.ends_with("ět") ? "ět" : "et");
+  } else {
+    return nouns;
+  }
+  if (stem.empty()) return nouns;
+  // The consonant before the ending softens: "odstranit" "odstranění",
+  // "platit" "placení", "vodit" "vození", "prosit" "prošení".
+  // Each replaces the consonant.
+  const std::pair<std::string_view, std::vector<std::string_view>> kSoftened[] = {
+      {"t", {"cení", "tění"}}, {"d", {"zení", "dění"}}, {"s", {"šení"}}, {"z", {"žení"}},
+      {"n", {"nění"}},         {"b", {"bění"}},         {"p", {"pění"}}, {"v", {"vění"}},
+      {"m", {"mění"}},
+  };
+  for (const auto& [consonant, endings] : kSoftened) {
+    if (!stem.ends_with(consonant)) continue;
+    for (std::string_view ending : endings) nouns.push_back(Cut(stem, consonant) + std::string(ending));
+    return nouns;
+  }
+  nouns.push_back(stem + "ení");
+  return nouns;
+}

@@ -1,0 +1,126 @@
+// The Russian verb rules of the word-level pass: "не" joined to its verb,
+// the past form's gender and number, the infinitive kept.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "2-foundation/code_page.h"
+#include "2-foundation/feature_set.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+#include "tests/passes/wordrules/word_rules_fixture.h"
+
+namespace {
+
+std::string Ru(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+
+constexpr uint32_t kPast = 0x10000010;
+constexpr uint32_t kFinite = 0x8000010;
+constexpr uint32_t kInfinitive = 0x800010;
+constexpr uint32_t kSingular = feature::kSingular;
+
+TEST(RussianVerbRulesTest, PastFormsGiveGenderAndNumber) {
+  const struct {
+    const char* form;
+    uint32_t wanted;
+  } cases[] = {
+      {"читал", kSingular | feature::kMasculineAnimate},
+      {"читала", kSingular | feature::kFeminine},
+      {"Читало", kSingular | feature::kNeuter},
+      {"читали", feature::kPlural},
+      // Reflexive endings after the past ending.
+      {"открылась", kSingular | feature::kFeminine},
+      {"открылся", kSingular | feature::kMasculineAnimate},
+      {"открылись", feature::kPlural},
+      // Masculine forms without "-л".
+      {"мог", kSingular | feature::kMasculineAnimate},
+      {"нёс", kSingular | feature::kMasculineAnimate},
+      // A vowel after no "л", too short a word: no past form.
+      {"книга", 0},
+      {"читаю", 0},
+      {"я", 0},
+      {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RussianPastAgreement(Ru(c.form)), c.wanted) << c.form;
+}
+
+TEST(RussianVerbRulesTest, InfinitiveEndings) {
+  const struct {
+    const char* form;
+    bool infinitive;
+  } cases[] = {
+      {"читать", true}, {"идти", true}, {"мочь", true}, {"учиться", true}, {"Открыть", true},
+      {"читает", false}, {"ночь", true},  // the ending alone cannot tell; the rule asks for a verb reading too
+      {"ть", false},    {"", false},     {"мать", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsRussianInfinitive(Ru(c.form)), c.infinitive) << c.form;
+}
+
+struct RuleCase {
+  const char* text;
+  const char* verb;
+  uint32_t reading;  // the verb's source reading
+  uint32_t wanted;   // its one target value; 0 for none
+  bool neSilent;     // "не" got the blank translation
+};
+
+TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  LanguageScope scope("RU");
+  const RuleCase cases[] = {
+      {"Она читала книгу .", "читала", kPast, kPast | kSingular | feature::kFeminine, false},
+      {"Она не читала книгу .", "читала", kPast, kPast | kSingular | feature::kFeminine | feature::kMarked, true},
+      {"Он не может", "может", kFinite | 0x20000 | kSingular, feature::kVerb | feature::kMarked, true},
+      {"может открыть", "открыть", kInfinitive, kInfinitive, false},
+      {"Не удалось открыть", "удалось", kPast, kPast | kSingular | feature::kNeuter | feature::kMarked, true},
+      // A present form keeps what later passes give it.
+      {"Она читает книгу .", "читает", kFinite | 0x20000 | kSingular, 0, false},
+      // "не" before a word that is no verb stays "ne".
+      {"не книга .", "книга", feature::kNoun | kSingular, 0, false},
+  };
+  for (const RuleCase& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, Ru(c.text));
+    int verb = -1;
+    int ne = -1;
+    for (int i = 0; i < phrases.GetSize(); ++i) {
+      if (phrases[i].codes[0] == Ru(c.verb)) verb = i;
+      if (phrases[i].codes[0] == Ru("не") || phrases[i].codes[0] == Ru("Не")) ne = i;
+    }
+    ASSERT_GE(verb, 0) << c.text;
+    phrases[verb].features.Add(c.reading);
+    phrases.ApplyWordRules();
+    const CFeatureSet& target = phrases[verb].targetFeatures;
+    if (c.wanted == 0) {
+      EXPECT_EQ(target.GetCount(), 0) << c.text;
+    } else {
+      ASSERT_EQ(target.GetCount(), 1) << c.text;
+      EXPECT_EQ(target.GetAt(0), c.wanted) << c.text;
+    }
+    if (ne >= 0) {
+      EXPECT_EQ(phrases[ne].fixed, c.neSilent ? 1 : 0) << c.text;
+      if (c.neSilent) {
+        EXPECT_EQ(VariantOf(phrases, ne).text, " ") << c.text;
+      }
+    }
+  }
+}
+
+TEST(RussianVerbRulesTest, OtherSourcesAndTheReverseDirectionAreLeftAlone) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  for (const auto& [code, reverse] : {std::pair{"RU", 1}, std::pair{"GR", 0}}) {
+    LanguageScope scope(code, reverse);
+    CPhraseArray phrases;
+    Tokens(phrases, Ru("Она не читала"));
+    phrases[2].features.Add(kPast);
+    phrases.ApplyWordRules();
+    EXPECT_EQ(phrases[2].targetFeatures.GetCount(), 0) << code << reverse;
+    EXPECT_EQ(phrases[1].fixed, 0) << code << reverse;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The Russian pair's build sources: the forms of an analyser's listing by
+// lemma and class, reflexive forms, and Czech words of the same
+// international stock kept only where a Czech word list knows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "2-foundation/code_page.h"
+#include "6-cli/starter/russian_analyser.h"
+#include "6-cli/starter/russian_cognates.h"
+#include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/russian_verbal_nouns.h"
+
+namespace {
+
+std::string Ru(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+
+std::set<std::string> RuSet(std::initializer_list<const char*> words) {
+  std::set<std::string> out;
+  for (const char* word : words) out.insert(Ru(word));
+  return out;
+}
+
+TEST(RussianSourcesTest, AnalyserFormsByLemmaAndClass) {
+  const std::vector<TransducerPath> paths = {
+      {"книгу", "книга<n><f><nn><sg><acc>"},
+      {"книги", "книга<n><f><nn><sg><gen>"},
+      {"пуст", "пустой<adj><sint><short><m><sg>"},
+      {"читала", "читать<vblex><impf><tv><past><f><sg>"},
+      {"читая", "читать<vblex><impf><tv><gpr_impf>"},                   // a gerund: left out
+      {"прочитанный", "прочитать<vblex><perf><tv><pp><pasv><m><sg>"},  // a participle: left out
+      {"Москвы", "Москва<np><top><f><sg><gen>"},                        // a name: left out
+      {"быстро", "быстро<adv>"},
+      {"и", "и<cnjcoo>"},                                              // no taken class
+      {"café", "café<n><m><sg>"},                                      // not Russian letters
+      {"книга", "книга"},                                              // no tag
+  };
+  const RussianAnalysedForms forms = RussianAnalyserForms(paths);
+  ASSERT_EQ(forms.size(), 4u);
+  EXPECT_EQ(forms.at(Ru("книга")).at('A'), RuSet({"книгу", "книги"}));
+  EXPECT_EQ(forms.at(Ru("пустой")).at('B'), RuSet({"пуст"}));
+  EXPECT_EQ(forms.at(Ru("читать")).at('C'), RuSet({"читала"}));
+  EXPECT_EQ(forms.at(Ru("быстро")).at('P'), RuSet({"быстро"}));
+}
+
+TEST(RussianSourcesTest, ReflexiveFormsOfVerbs) {
+  const struct {
+    const char* form;
+    const char* reflexive;
+  } cases[] = {
+      {"открыл", "открылся"}, {"открыла", "открылась"}, {"поддерживает", "поддерживается"},
+      {"открыть", "открыться"}, {"учиться", "учиться"},  {"открылись", "открылись"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RussianReflexive(Ru(c.form)), Ru(c.reflexive)) << c.form;
+  // A verb's lemma forms take their reflexive forms, tagged as the form.
+  const RussianForms forms = RussianLemmaForms(Ru("открыть"), 'C', RuSet({"открыл", "открывает"}));
+  const std::set<std::pair<std::string, std::string>> got(forms.begin() + 1, forms.end());
+  EXPECT_EQ(forms.front(), (std::pair<std::string, std::string>{Ru("открыть"), "0"}));
+  for (const auto& [form, tag] : std::vector<std::pair<const char*, const char*>>{
+           {"открыл", "D"}, {"открылся", "D"}, {"открывает", "Sv"}, {"открываетсь", ""}, {"открывается", "Sv"},
+           {"открыться", "Sv"}}) {
+    const bool present = got.count({Ru(form), tag}) != 0;
+    EXPECT_EQ(present, std::string(tag) != "") << form;
+  }
+  // A noun gets no reflexive forms.
+  EXPECT_EQ(RussianLemmaForms(Ru("книга"), 'A', RuSet({"книги"})).size(), 2u);
+}
+
+TEST(RussianSourcesTest, CognateCandidatesFollowTheEndings) {
+  const struct {
+    const char* lemma;
+    char wordClass;
+    std::vector<std::string> some;  // candidates that must be among them
+  } cases[] = {
+      {"операция", 'A', {"operace"}},
+      {"геометрия", 'A', {"geometrie", "heometrie"}},
+      {"версия", 'A', {"verze"}},
+      {"дескриптор", 'A', {"deskriptor"}},
+      {"тривиальный", 'B', {"triviální"}},
+      {"пассивный", 'B', {"pasivní", "passivní"}},
+      {"логический", 'B', {"logický"}},
+      {"импортированный", 'B', {"importovaný"}},
+      {"импортировать", 'C', {"importovat"}},
+      {"экспорт", 'A', {"export", "eksport"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> got = RussianCognateCandidates(c.lemma, c.wordClass);
+    for (const std::string& wanted : c.some)
+      EXPECT_NE(std::find(got.begin(), got.end(), wanted), got.end()) << c.lemma << " " << wanted;
+  }
+  // Too short to tell a loan from a native word, an inflected form, a
+  // word of other letters: no candidate.
+  for (const char* none : {"час", "дом", "унесла", "версты", "вашего", "Москва", "file", ""})
+    EXPECT_TRUE(RussianCognateCandidates(none, 'A').empty()) << none;
+  EXPECT_TRUE(RussianCognateCandidates("читать", 'C').empty());
+}
+
+TEST(RussianSourcesTest, CognatesAreKeptWhereCzechKnowsThem) {
+  const std::set<std::string> czech = {"operace", "triviální", "triviálně", "pasivní", "importovat", "nezvučný"};
+  std::vector<std::pair<std::string, char>> asked;
+  auto knows = [&](const std::string& word, char wordClass) {
+    asked.emplace_back(word, wordClass);
+    return czech.count(word) != 0;
+  };
+  const std::vector<RussianCognate> found = RussianCognates(
+      {"операция", "тривиальный", "пассивный", "импортировать", "операция", "незвучный", "файлообменник"}, knows);
+  std::vector<std::string> got;
+  for (const RussianCognate& cognate : found)
+    got.push_back(cognate.russian + "=" + cognate.czech + ":" + std::string(1, cognate.wordClass));
+  EXPECT_EQ(got, (std::vector<std::string>{"операция=operace:A", "тривиальный=triviální:B", "тривиально=triviálně:P",
+                                           "пассивный=pasivní:B", "импортировать=importovat:C",
+                                           "незвучный=nezvučný:B"}));
+  // The adverb is asked as an adverb; a participle brings none.
+  EXPECT_NE(std::find(asked.begin(), asked.end(), std::pair<std::string, char>{"triviálně", 'P'}), asked.end());
+  EXPECT_EQ(RussianCognates({"импортированный"},
+                            [](const std::string& word, char) { return word == "importovaný" || word == "importovaně"; })
+                .size(),
+            1u);
+}
+
+TEST(RussianSourcesTest, VerbalNounsOnBothSides) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(RussianVerbsOfNoun("удаление"), (Words{"удалить", "удалеть"}));
+  EXPECT_EQ(RussianVerbsOfNoun("распознавание"), (Words{"распознавать"}));
+  EXPECT_EQ(RussianVerbsOfNoun("преобразование"), (Words{"преобразовать"}));
+  EXPECT_EQ(RussianVerbsOfNoun("стояние"), (Words{"стоять"}));
+  for (const char* none : {"книга", "ение", "зание", ""}) EXPECT_TRUE(RussianVerbsOfNoun(none).empty()) << none;
+  const struct {
+    const char* infinitive;
+    Words nouns;
+  } cases[] = {
+      {"odstranit", {"odstranění"}}, {"smazat", {"smazání"}},     {"importovat", {"importování"}},
+      {"platit", {"placení", "platění"}}, {"vodit", {"vození", "vodění"}}, {"prosit", {"prošení"}},
+      {"vařit", {"vaření"}},        {"trpět", {"trpění"}},        {"zapomenout", {"zapomenutí"}},
+      {"dát se", {}},               {"soubor", {}},               {"it", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CzechVerbalNouns(c.infinitive), c.nouns) << c.infinitive;
+}
+
+}  // namespace
