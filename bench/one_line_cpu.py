@@ -2,7 +2,10 @@
 """Times a one-line run of a command from start to exit: the CPU time (user
 and system) of the process and of every process it starts, which a
 subreaper collects when they outlive it. Prints the best and the median
-over the runs, in milliseconds.
+over the runs, in milliseconds. The command is started with posix_spawn:
+a fork of this Python process would charge the command with copying and
+dropping Python's memory map (tens of milliseconds on some virtual
+machines, more than a one-line translation itself).
 
 Usage: bench/one_line_cpu.py RUNS LINE COMMAND [ARGS...]
 """
@@ -31,16 +34,19 @@ def main():
         for _ in range(runs):
             text.seek(0)
             before = cpu_ms(resource.getrusage(resource.RUSAGE_CHILDREN))
-            pid = os.fork()
-            if pid == 0:
-                os.dup2(text.fileno(), 0)
-                quiet = os.open(os.devnull, os.O_WRONLY)
-                os.dup2(quiet, 1)
-                os.dup2(quiet, 2)
-                try:
-                    os.execvp(command[0], command)
-                finally:
-                    os._exit(127)
+            try:
+                pid = os.posix_spawnp(
+                    command[0],
+                    command,
+                    os.environ,
+                    file_actions=[
+                        (os.POSIX_SPAWN_DUP2, text.fileno(), 0),
+                        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+                        (os.POSIX_SPAWN_DUP2, 1, 2),
+                    ],
+                )
+            except OSError as error:
+                sys.exit("one_line_cpu: cannot start %s: %s" % (command[0], error.strerror))
             _, status = os.waitpid(pid, 0)
             if os.waitstatus_to_exitcode(status) != 0:
                 sys.exit("one_line_cpu: %s failed" % " ".join(command))

@@ -38,6 +38,12 @@ if [ "$analysis_off" = 1 ]; then
   printf '[TOOLS]\nINFO=60\n' > "$work/config/Quenvar/Zylan32.INI"
   export XDG_CONFIG_HOME="$work/config"
 fi
+# The sorted orders of the dictionary's indexes are kept in the user's
+# cache folder; another tree's data under the same path (another build, a
+# work tree) replaces them, and the next run sorts and writes them again.
+# The runs here share a cache of their own, filled before the timing.
+export XDG_CACHE_HOME="$work/cache"
+echo "The licence is free." | "$tool" translate --pair "$pair" > /dev/null 2>&1 || true
 text="$work/text.txt"
 python3 bench/data/real_english_text.py "$max_words" > "$text"
 words=$(wc -w < "$text")

@@ -1,6 +1,7 @@
 // scripts/check_gcc over a small CMake tree of its own: one clean file and
 // one with a planted fault. The check fails on a g++ error and on a
-// warning, names the file, and passes a clean tree.
+// warning, names the file, and passes a clean tree. Like this tree's, the
+// planted one compiles for the diagnostics alone when asked to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,9 @@ const char* const kProject =
     "cmake_minimum_required(VERSION 3.25)\n"
     "project(planted CXX)\n"
     "add_compile_options(-Wall -Wextra)\n"
+    "if(TRN_SYNTAX_ONLY)\n"
+    "  add_compile_options(-fsyntax-only)\n"
+    "endif()\n"
     "add_library(planted STATIC clean.cpp planted.cpp)\n";
 
 struct PlantedCase {
@@ -47,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlantedCase{"Clean", "int Half(int n) { return n / 2; }\n", 0, "2 files compile with g++ without a warning"},
         PlantedCase{"Error", "int Half(int n) { return n / two; }\n", 1, "planted.cpp:1:"},
-        // Only a warning: the object file is made, and still the check fails.
+        // Only a warning: the file compiles, and still the check fails.
         PlantedCase{"Warning", "int Half(int n) { int unused = 0; return n / 2; }\n", 1,
                     "planted.cpp:1:23: warning: unused variable"},
         PlantedCase{"ExtraWarning", "bool Below(int a, unsigned b) { return a < b; }\n", 1, "-Wsign-compare"},
