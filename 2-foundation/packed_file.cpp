@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "2-foundation/ini_profile.h"
+#include "1-platform/files/data_file_record.h"
 #include "1-platform/files/replace_file.h"
 
 std::string g_szPackedPath;
@@ -448,6 +449,10 @@ bool RefreshCache(const std::string& path) {
   }
   g_Cache.Drop();
   ++g_nGeneration;
+  // A new or changed file is held against the data build's record first:
+  // a damaged container could otherwise decode into other words.
+  std::string damaged;
+  if (!CheckDataFile(path, &damaged)) return Fail(damaged);
   auto in = std::make_unique<PackedInput>();
   if (!in->Open(path)) return Fail("cannot open the file as a regular file");
   g_Cache.path = path;
@@ -483,6 +488,8 @@ int16_t OpenSubFile(const std::string& path, int index) {
     directory = subFile.directory;
   } else {
     ++g_nGeneration;
+    std::string damaged;
+    if (!CheckDataFile(path, &damaged)) return Fail(damaged);
     PackedInput in;
     if (!in.Open(path)) return Fail("cannot open the file as a regular file");
     if (!LocateSubFile(in, index, &directory)) return 0;

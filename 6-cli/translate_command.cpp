@@ -30,6 +30,7 @@
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/structure_dump.h"
 #include "1-platform/dbase/dbase.h"
+#include "1-platform/files/data_file_record.h"
 #include "1-platform/ui/notifier.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/private_settings.h"
@@ -321,6 +322,15 @@ int RunTranslate(const std::vector<std::string>& args) {
       // writes this private copy, so its stamp is looked at once.
       IniProfile::ReadRun settingsReads;
       engine = std::make_unique<CTrnEngine>();
+    }
+    // A damaged data file is said alone and stops the run: the engine's own
+    // messages about it would only repeat it less clearly, and a pair that
+    // opened around it would translate with words missing.
+    const std::string damaged = DamagedDataFiles();
+    if (!damaged.empty()) {
+      std::fprintf(stderr, "trntool translate: the pair %s cannot be used: %s", options.pairText.c_str(),
+                   damaged.c_str());
+      return 1;
     }
     engine->DeliverPendingMessages();
     std::string opened;

@@ -16,6 +16,7 @@
 #include "2-foundation/pair_target.h"
 #include "2-foundation/settings_paths.h"
 #include "2-foundation/string_table.h"
+#include "1-platform/files/data_file_record.h"
 #include "1-platform/files/replace_file.h"
 #include "1-platform/ui/notifier.h"
 #include "5-models/html/file_translation.h"
@@ -163,8 +164,13 @@ int RunTranslateFile(const std::vector<std::string>& args) {
     setenv("TRNLOCK", "on", 1);  // translating never writes the dictionary
     try {
       auto engine = std::make_unique<CTrnEngine>();
-      engine->DeliverPendingMessages();
-      if (!engine->IsPairOpen() || engine->GetDirection() != direction) {
+      // A damaged data file is said alone: the engine's own messages about
+      // it would only repeat it less clearly.
+      const std::string damaged = DamagedDataFiles();
+      if (!damaged.empty()) {
+        std::fprintf(stderr, "trntool translate-file: the pair %s cannot be used: %s", pair.c_str(),
+                     damaged.c_str());
+      } else if (engine->DeliverPendingMessages(); !engine->IsPairOpen() || engine->GetDirection() != direction) {
         std::fprintf(stderr, "trntool translate-file: the pair %s cannot be opened from %s\n", pair.c_str(),
                      dataFolder.c_str());
       } else {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "1-platform/files/data_file_record.h"
 #include "1-platform/dbase/map_guard.h"
 #include "1-platform/dbase/table.h"
 
@@ -378,6 +379,10 @@ INDEX4* i4open(DATA4* data, std::string_view path) {
   NoteTableChange();
   std::string name(path);
   std::string text, why;
+  if (data->readOnly && !CheckDataFile(name, &why)) {
+    SetError(data->code, e4index, why);
+    return nullptr;
+  }
   if (int rc = ReadDescriptor(name, &text, &why)) {
     SetError(data->code, rc, why);
     return nullptr;

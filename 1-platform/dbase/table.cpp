@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "1-platform/files/data_file_record.h"
 #include "1-platform/dbase/map_guard.h"
 
 namespace {
@@ -381,12 +382,20 @@ DATA4* d4open(CODE4* code, std::string_view path) {
     SetError(code, e4write, name + ": " + recoveryError);
     return nullptr;
   }
+  std::string why;
+  // A table only read is held against the data build's record first, so a
+  // damaged one is said as such; one the user may write is his own.
+  const bool readOnly = code->readOnly != 0 || lockedOut;
+  if (readOnly && !CheckDataFile(name, &why, fd)) {
+    ::close(fd);
+    SetError(code, e4data, why);
+    return nullptr;
+  }
   struct stat info {};
   fstat(fd, &info);
   std::string prefix(kDbfPrefixLen, '\0');
   std::string header;
   DbfLayout layout;
-  std::string why;
   int rc = e4data;
   if (info.st_size < (off_t)kDbfPrefixLen || !ReadAt(fd, prefix.data(), prefix.size(), 0)) {
     why = "the file is shorter than a table header";
@@ -402,7 +411,7 @@ DATA4* d4open(CODE4* code, std::string_view path) {
     SetError(code, rc, name + ": " + why);
     return nullptr;
   }
-  DATA4* data = Attach(code, name, fd, code->readOnly != 0 || lockedOut, std::move(layout));
+  DATA4* data = Attach(code, name, fd, readOnly, std::move(layout));
   if (lockedOut) SetError(code, r4locked, name + " is written by another process; opened read-only");
   return data;
 }

@@ -9,6 +9,7 @@
 #include "4-translation/engine/engine_profile.h"
 #include "4-translation/engine/pair_files.h"
 #include "4-translation/engine/trn_engine.h"
+#include "4-translation/engine/user_pair_copy.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/pair_target.h"
@@ -19,6 +20,7 @@
 #include "4-translation/phrase/phrase_array.h"
 #include "3-services/parser/dependency_parser.h"
 #include "1-platform/ui/info_window.h"
+#include "1-platform/ui/notifier.h"
 
 namespace {
 
@@ -120,6 +122,91 @@ void CTrnEngine::ClosePairTables() {
   connection_.errorCode = 0;
 }
 
+CTrnEngine::PairTablePaths CTrnEngine::TablePathsOf(const std::string& tablePath) {
+  PairTablePaths paths;
+  paths.table = tablePath;
+  paths.forward = ResolveDataFile(ForwardIndexPath(tablePath, Str(kStrIndexExtension)));
+  if (ReverseIndexPath(ForwardIndexPath(tablePath, Str(kStrIndexExtension)), paths.reverse))
+    paths.reverse = ResolveDataFile(paths.reverse);
+  paths.part = ResolveDataFile(PartTablePath(tablePath));
+  return paths;
+}
+
+int CTrnEngine::OpenPairTables(const PairTablePaths& paths, int direction) {
+  dictionary_.mainTable = d4open(&connection_, paths.table);
+  if (connection_.errorCode < 0 || dictionary_.mainTable == nullptr)
+    return connection_.errorCode == e4open ? kStrMsgOpenError : kStrMsgDbError;
+  if (FileExists(paths.forward)) {
+    forwardIndex_ = i4open(dictionary_.mainTable, paths.forward);
+    if (connection_.errorCode < 0 || forwardIndex_ == nullptr) return kStrMsgIndexError;
+    forwardIndexOpen_ = 1;
+  }
+  if (direction == 0 && !forwardIndexOpen_) return kStrMsgIndexError;
+  if (!paths.reverse.empty() && FileExists(paths.reverse)) {
+    reverseIndex_ = i4open(dictionary_.mainTable, paths.reverse);
+    if (connection_.errorCode < 0 || reverseIndex_ == nullptr) return kStrMsgIndexError;
+    reverseIndexOpen_ = 1;
+  }
+  if (direction == 1 && !reverseIndexOpen_) return kStrMsgIndexError;
+  if (FileExists(paths.part)) {
+    dictionary_.partTable = d4open(&connection_, paths.part);
+    if (connection_.errorCode < 0 || dictionary_.partTable == nullptr) {
+      if (connection_.errorCode >= 0) connection_.errorCode = e4open;
+      CheckDbError(0);
+      return -1;
+    }
+    partTableOpen_ = 1;
+  }
+  return 0;
+}
+
+void CTrnEngine::SetTablesReadOnly(const PairTablePaths& paths) {
+  // Every reason for read-only is known before the first table opens: a
+  // table opened for writing would otherwise stay writable.
+  connection_.errorCode = 0;
+  connection_.readOnly = 0;
+  if (onShippedTables_ || IsFileReadOnly(paths.table) || IndexReadOnly(paths.forward) ||
+      IndexReadOnly(paths.reverse) || EqualsNoCase(std::getenv("TRNLOCK"), "on") || !FileExists(paths.part)) {
+    connection_.readOnly = 1;
+  }
+}
+
+int CTrnEngine::UseUserCopies() {
+  if (!IsPairOpen() || !onShippedTables_ || EqualsNoCase(std::getenv("TRNLOCK"), "on")) return 0;
+  const PairTablePaths shipped = TablePathsOf(dictionaryPath_);
+  std::string why;
+  if (!MakeUserCopies({shipped.forward, shipped.reverse, shipped.part, shipped.table}, &why)) {
+    CurrentNotifier().ShowMessageBox({"Your copy of the dictionary cannot be made: " + why, MessageButtons::kOk,
+                                      MessageIcon::kError});
+    return 0;
+  }
+  const int record = GetRecNo();
+  ClosePairTables();
+  onShippedTables_ = false;
+  PairTablePaths paths = TablePathsOf(UserCopyPath(dictionaryPath_));
+  SetTablesReadOnly(paths);
+  int message = OpenPairTables(paths, direction_);
+  if (message != 0) {
+    // The copies cannot be read: the shipped tables again, read-only.
+    if (message > 0) ShowMessage(message);
+    ClosePairTables();
+    onShippedTables_ = true;
+    paths = shipped;
+    SetTablesReadOnly(paths);
+    message = OpenPairTables(paths, direction_);
+  }
+  dictionary_.NoteFields();
+  if (message != 0) {
+    ShowMessage(message > 0 ? message : kStrMsgDbError);
+    CloseDictionarySet();
+    return 0;
+  }
+  SelectIndexTag(1);
+  GoRecord(record);
+  connection_.errorCode = 0;
+  return onShippedTables_ ? 0 : 1;
+}
+
 void CTrnEngine::OpenPair(const std::string& dictionaryPath, int direction) {
   hasLoup_ = 0;
   notesWord_.clear();
@@ -128,47 +215,21 @@ void CTrnEngine::OpenPair(const std::string& dictionaryPath, int direction) {
     ShowMessage(kStrMsgOpenError);
     return;
   }
-  const std::string forwardPath = ResolveDataFile(ForwardIndexPath(dictionaryPath, Str(kStrIndexExtension)));
-  std::string reversePath;
-  if (ReverseIndexPath(ForwardIndexPath(dictionaryPath, Str(kStrIndexExtension)), reversePath)) {
-    reversePath = ResolveDataFile(reversePath);
-  }
-  const std::string partPath = ResolveDataFile(PartTablePath(dictionaryPath));
-
-  // Every reason for read-only is known before the first table opens: a
-  // table opened for writing would otherwise stay writable.
-  connection_.errorCode = 0;
-  connection_.readOnly = 0;
-  if (IsFileReadOnly(dictionaryPath) || IndexReadOnly(forwardPath) || IndexReadOnly(reversePath) ||
-      EqualsNoCase(std::getenv("TRNLOCK"), "on") || !FileExists(partPath)) {
-    connection_.readOnly = 1;
-  }
+  // An installed pair is read from this user's copies once an edit made
+  // them, and is itself never opened for writing.
+  const bool shipped = IsShippedTable(dictionaryPath);
+  const std::string copy = shipped ? UserCopyPath(dictionaryPath) : std::string();
+  const std::string tablePath = !copy.empty() && FileExists(copy) ? copy : dictionaryPath;
+  onShippedTables_ = shipped && tablePath == dictionaryPath;
+  const PairTablePaths paths = TablePathsOf(tablePath);
+  SetTablesReadOnly(paths);
   bool morphologyLoaded = false;
   auto abandon = [&](int message) {
-    if (message != 0) ShowMessage(message);
+    if (message > 0) ShowMessage(message);
     ClosePairTables();
     if (morphologyLoaded) FreeMorphology();
   };
-
-  dictionary_.mainTable = d4open(&connection_, dictionaryPath);
-  if (connection_.errorCode < 0 || dictionary_.mainTable == nullptr) {
-    const int message = connection_.errorCode == e4open ? kStrMsgOpenError : kStrMsgDbError;
-    abandon(message);
-    return;
-  }
-
-  if (FileExists(forwardPath)) {
-    forwardIndex_ = i4open(dictionary_.mainTable, forwardPath);
-    if (connection_.errorCode < 0 || forwardIndex_ == nullptr) return abandon(kStrMsgIndexError);
-    forwardIndexOpen_ = 1;
-  }
-  if (direction == 0 && !forwardIndexOpen_) return abandon(kStrMsgIndexError);
-  if (!reversePath.empty() && FileExists(reversePath)) {
-    reverseIndex_ = i4open(dictionary_.mainTable, reversePath);
-    if (connection_.errorCode < 0 || reverseIndex_ == nullptr) return abandon(kStrMsgIndexError);
-    reverseIndexOpen_ = 1;
-  }
-  if (direction == 1 && !reverseIndexOpen_) return abandon(kStrMsgIndexError);
+  if (const int message = OpenPairTables(paths, direction); message != 0) return abandon(message);
 
   // One container serves every language; the language file's name gives the
   // source language code.
@@ -179,16 +240,6 @@ void CTrnEngine::OpenPair(const std::string& dictionaryPath, int direction) {
   const int16_t endingsOnly = languageIndex_ >= 8 || options_.fullMorphology == 0 ? 1 : 0;
   if (InitMorphology(languageFile, commonFile, endingsOnly) == 0) return abandon(kStrMsgMorphologyFailed);
   morphologyLoaded = true;
-
-  if (FileExists(partPath)) {
-    dictionary_.partTable = d4open(&connection_, partPath);
-    if (connection_.errorCode < 0 || dictionary_.partTable == nullptr) {
-      if (connection_.errorCode >= 0) connection_.errorCode = e4open;
-      CheckDbError(0);
-      return abandon(0);
-    }
-    partTableOpen_ = 1;
-  }
 
   const std::string section = Str(kStrSectionOptions);
   options_.split = EngineProfileInt(section, "SPLIT", 0);

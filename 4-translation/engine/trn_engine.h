@@ -434,6 +434,14 @@ class CTrnEngine {
   void ReloadCorrections();
   int IsPairOpen() const { return dictionaryPath_.empty() ? 0 : 1; }
   const std::string& GetDictionaryPath() const { return dictionaryPath_; }
+  // An installed pair opened on its shipped tables (read-only): the first
+  // edit calls UseUserCopies, which copies the tables to the user's data
+  // folder (4-translation/engine/user_pair_copy.h) and reopens them there,
+  // writable, on the same record. 1 when the tables are now the user's; 0
+  // when this is no such pair, or the copies cannot be made (said through
+  // the notifier; the shipped tables stay open).
+  int OnShippedTables() const { return onShippedTables_ ? 1 : 0; }
+  int UseUserCopies();
   int IsForwardIndexOpen() const { return forwardIndexOpen_; }
   int IsReverseIndexOpen() const { return reverseIndexOpen_; }
   CSearchBuffer& SearchBuffer() { return searchBuffer_; }
@@ -478,6 +486,15 @@ class CTrnEngine {
   void OpenCorrectionLists(bool reload);
   void StartMainList();
   void ClosePairTables();
+  // The main table's files, found beside it.
+  struct PairTablePaths {
+    std::string table, forward, reverse, part;
+  };
+  PairTablePaths TablePathsOf(const std::string& tablePath);
+  void SetTablesReadOnly(const PairTablePaths& paths);
+  // 0 when the tables opened; else the message to show (-1: said already).
+  int OpenPairTables(const PairTablePaths& paths, int direction);
+  bool onShippedTables_ = false;
 
   CorrectionContext correctionContext_;
   CCorrect correct_;

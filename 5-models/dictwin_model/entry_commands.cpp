@@ -30,9 +30,16 @@ bool CEntryCommands::IsOpen() { return engine_.IsDictionaryOpen() != 0; }
 
 bool CEntryCommands::IsReadOnly() { return engine_.IsReadOnly() != 0; }
 
+bool CEntryCommands::MakeWritable() {
+  // An installed pair is read-only; its first edit moves it to the user's
+  // own copy of its tables.
+  if (IsReadOnly() && engine_.OnShippedTables()) engine_.UseUserCopies();
+  return !IsReadOnly();
+}
+
 CEntryCommands::Status CEntryCommands::CheckWritable() {
   if (!IsOpen()) return Status::kNoEntry;
-  return IsReadOnly() ? Status::kReadOnly : Status::kDone;
+  return MakeWritable() ? Status::kDone : Status::kReadOnly;
 }
 
 bool CEntryCommands::GoToRow(int remembered, int row) {
@@ -105,7 +112,7 @@ CEntryCommands::Status CEntryCommands::BeginInsert(int row, int rowCount, const 
 
 CEntryCommands::Status CEntryCommands::BeginInsertTyped(const std::string& typed, Session& session) {
   if (!IsOpen()) return Status::kNoEntry;
-  if (IsReadOnly() || TrnLockOn()) return Status::kReadOnly;
+  if (TrnLockOn() || !MakeWritable()) return Status::kReadOnly;
   session = Session{};
   session.remembered = engine_.GetRecNo();
   std::string word = typed;
@@ -116,7 +123,7 @@ CEntryCommands::Status CEntryCommands::BeginInsertTyped(const std::string& typed
 
 CEntryCommands::Status CEntryCommands::BeginCopy(int row, int rowCount, Session& session) {
   if (!IsOpen()) return Status::kNoEntry;
-  if (IsReadOnly() || TrnLockOn()) return Status::kReadOnly;
+  if (TrnLockOn() || !MakeWritable()) return Status::kReadOnly;
   if (!StartAtRow(row, rowCount, session)) return Status::kNoEntry;
   return BeginNew(1, nullptr, session);
 }

@@ -64,7 +64,9 @@ class CEntryCommands {
   void Cancel(const Session& session);
 
   // Whether a changing command may run: kDone, kReadOnly or kNoEntry (no
-  // dictionary). Delete asks it before its question.
+  // dictionary). Delete asks it before its question. An installed pair's
+  // first change moves it to the user's copy of its tables here
+  // (CTrnEngine::UseUserCopies), on the same entry.
   Status CheckWritable();
   // Deletes the row's entry (the caller asked question 98 first) and keeps
   // it as the language's last deleted one.
@@ -83,6 +85,9 @@ class CEntryCommands {
   Status QuickSetClen(int row, int rowCount, const std::string& text, bool append);
 
  private:
+  // False when the tables stay read-only after an installed pair was given
+  // the chance to move to the user's copies.
+  bool MakeWritable();
   bool IsOpen();
   bool IsReadOnly();
   bool ValidRow(int row, int rowCount) const { return row >= 0 && row < rowCount; }

@@ -1,14 +1,24 @@
 // The program installed to a prefix (cmake --install) and run from there by
-// users who cannot write it: a translation works, nothing is ever written
-// under the prefix (the orders worked out go to each user's own cache
+// users who cannot write it: a translation and a dictionary edit work,
+// nothing is ever written under the prefix (the orders worked out go to each
+// user's own cache folder, the edited tables to a copy in the user's data
 // folder), and two users' caches stay apart.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "tests/starter_pair/dictionary_edit_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
@@ -37,6 +47,26 @@ size_t FilesUnder(const fs::path& folder) {
   size_t n = 0;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) n += entry.is_regular_file() ? 1 : 0;
   return n;
+}
+
+// Runs BODY in a child process whose own mount namespace has FOLDER mounted
+// read-only, and gives its exit status: BODY's answer, 98 when the mount
+// cannot be made, 99 when the mount still let a file be created.
+int InChildWithFolderReadOnly(const fs::path& folder, const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const char* path = folder.c_str();
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(path, path, nullptr, MS_BIND | MS_REC, nullptr) != 0 ||
+        mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      _exit(98);
+    if (::open((folder / "probe").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644) >= 0) _exit(99);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 class InstalledProgram : public testing::Test {
@@ -100,6 +130,40 @@ TEST_F(InstalledProgram, TranslatesWithoutWritingItsPrefixAndKeepsUsersApart) {
     EXPECT_EQ(ReadFileBytes(home / "out.txt"), "Kočka spí.\n");
     EXPECT_GT(FilesUnder(home / ".cache" / "Quenvar" / "orders"), 0u) << home;
   }
+  EXPECT_EQ(Tree(prefix_.Path()), before);
+}
+
+// A user edits the dictionary of a read-only installation: the edit works
+// and goes to the user's copy; a second user's dictionary stays the
+// installed one; nothing under the prefix changes.
+TEST_F(InstalledProgram, DictionaryEditsGoToEachUsersCopy) {
+  const std::map<std::string, std::string> before = Tree(prefix_.Path());
+  const fs::path data = prefix_.Path() / "share" / "zylan32";
+  const char* savedData = std::getenv("TRN_DATA_DIR");
+  const std::string saved = savedData != nullptr ? savedData : "";
+  // 1: the pair did not open, 2: the edit was refused, 3: the edit is not
+  // shown, 4: the edit is shown to the other user.
+  const int status = InChildWithFolderReadOnly(prefix_.Path(), [&] {
+    auto engine = OpenPairAsUser(data, first_.Path());
+    if (!engine || !engine->IsPairOpen()) return 1;
+    if (AddEntry(*engine, "quenvarword") != CEntryCommands::Status::kDone) return 2;
+    if (!DictionaryShows(*engine, "quenvarword")) return 3;
+    engine.reset();
+    engine = OpenPairAsUser(data, first_.Path());
+    if (!engine || !engine->IsPairOpen()) return 1;
+    if (!DictionaryShows(*engine, "quenvarword")) return 3;
+    engine = OpenPairAsUser(data, second_.Path());
+    if (!engine || !engine->IsPairOpen()) return 1;
+    if (DictionaryShows(*engine, "quenvarword")) return 4;
+    return 0;
+  });
+  setenv("TRN_DATA_DIR", saved.c_str(), 1);
+  unsetenv("XDG_DATA_HOME");
+  ASSERT_NE(status, 98) << "no read-only mount in a namespace of its own";
+  ASSERT_NE(status, 99) << "the read-only mount did not refuse a write";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(FilesUnder(first_.Path() / "data" / "Quenvar" / "pairs"), 4u);
+  EXPECT_EQ(FilesUnder(second_.Path() / "data" / "Quenvar"), 0u);
   EXPECT_EQ(Tree(prefix_.Path()), before);
 }
 

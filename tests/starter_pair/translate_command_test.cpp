@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -1169,3 +1170,77 @@ TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// How a data file is damaged for the test below.
+struct Damage {
+  const char* file;
+  const char* what;
+  // Gives the damaged bytes from the sound ones.
+  std::string (*apply)(std::string bytes);
+};
+
+std::string FlipAt(std::string bytes, size_t at) {
+  bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+  return bytes;
+}
+
+const Damage kDamages[] = {
+    {"MORPH.DAT", "cut by one byte", [](std::string b) { return b.substr(0, b.size() - 1); }},
+    {"MORPH.DAT", "cut in half", [](std::string b) { return b.substr(0, b.size() / 2); }},
+    {"MORPH.DAT", "sub-file count flipped", [](std::string b) { return FlipAt(b, b.size() - 1); }},
+    {"MORPH.DAT", "last sub-file's end flipped", [](std::string b) { return FlipAt(b, b.size() - 4); }},
+    {"MORPH.DAT", "a byte of packed data flipped", [](std::string b) { return FlipAt(b, b.size() / 3); }},
+    {"ENCZ.DBF", "record count flipped", [](std::string b) { return FlipAt(b, 4); }},
+    {"ENCZ.DBF", "header length flipped", [](std::string b) { return FlipAt(b, 8); }},
+    {"ENCZ.DBF", "a record's byte flipped", [](std::string b) { return FlipAt(b, b.size() / 2); }},
+    {"ENCZ.DBF", "last record cut short", [](std::string b) { return b.substr(0, b.size() - 3); }},
+    {"ENCZ2.DBF", "a continuation's byte flipped", [](std::string b) { return FlipAt(b, b.size() - 10); }},
+    {"ENCZ.CDX", "index descriptor flipped", [](std::string b) { return FlipAt(b, 0); }},
+    {"CORR.EN", "a byte of a line flipped", [](std::string b) { return FlipAt(b, b.size() / 2); }},
+    {"CORR.EN", "cut in half", [](std::string b) { return b.substr(0, b.size() / 2); }},
+    {"CORR.EN", "a NUL in a line", [](std::string b) { return b.replace(b.find('\n') + 2, 1, 1, '\0'); }},
+    {"CORRX.EN", "a line flipped", [](std::string b) { return FlipAt(b, b.size() / 2); }},
+};
+
+}  // namespace
+
+// The pair's data files damaged as a disk or a copy damages them: the run
+// ends before any output with a failure status and one message that names
+// the damaged file. The same folder with the sound file translates.
+TEST_F(TranslateCommand, DamagedDataIsSaidNeverTranslatedWith) {
+  auto linkPair = [](const fs::path& folder, const std::string& except) {
+    for (const auto& entry : fs::directory_iterator(kPairDir)) {
+      const fs::path name = entry.path().filename();
+      if (name == except) continue;
+      // The record lives in the folder it speaks for; links would do, a
+      // copy shows the files are found beside it.
+      if (name == "DATA.SUM")
+        fs::copy_file(entry.path(), folder / name);
+      else
+        fs::create_symlink(entry.path(), folder / name);
+    }
+  };
+  ASSERT_TRUE(fs::exists(kPairDir / "DATA.SUM"));
+  {
+    TempDir sound;
+    linkPair(sound.Path(), "");
+    const ToolRun run = Translate("The cat sleeps.\n", sound.Path());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0], "Kočka spí.");
+  }
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(std::string(damage.file) + ": " + damage.what);
+    TempDir data;
+    linkPair(data.Path(), damage.file);
+    const fs::path damaged = data.Path() / damage.file;
+    WriteFileBytes(damaged, damage.apply(ReadFileBytes(kPairDir / damage.file)));
+    const ToolRun run = Translate("The cat sleeps in the house.\nI have seen a big dog.\n", data.Path());
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_TRUE(run.lines.empty()) << run.lines[0];
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_NE(run.errors.find(damaged.string() + " is damaged"), std::string::npos) << run.errors;
+  }
+}

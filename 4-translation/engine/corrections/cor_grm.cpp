@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "4-translation/engine/corrections/correct.h"
+#include "1-platform/files/data_file_record.h"
 #include "1-platform/files/replace_file.h"
 
 namespace {
@@ -154,6 +155,9 @@ void CCorGrm::StartBackgroundLoad(const std::filesystem::path& path) {
   m_stopRequest.store(false);
   SetSource(path, 1);
   SetLoaded(false);
+  // A damaged file is said now, while the pair opens, not some time later
+  // from the worker; the worker then finds it refused.
+  CheckDataFile(path.string());
   m_workerActive.store(true, std::memory_order_release);
   m_thread = std::thread(&CCorGrm::WorkerBody, this);
 }
@@ -188,11 +192,27 @@ void CCorGrm::WorkerBody() {
 }
 
 bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
+  if (!CheckDataFile(m_path.string())) return false;
   std::ifstream file(m_path, std::ios::binary);
   if (!file) return false;
   std::string line;
+  long lineNumber = 0;
   while (std::getline(file, line)) {
+    ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A list is text: a control character means the file is damaged, and
+    // its entries would match nothing or the wrong words.
+    const auto control = std::find_if(line.begin(), line.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+    });
+    if (control != line.end()) {
+      char code[8];
+      std::snprintf(code, sizeof code, "%02X", static_cast<unsigned char>(*control));
+      NoteDamagedDataFile(m_path.string() + " is damaged: line " + std::to_string(lineNumber) +
+                          " cannot be read (it holds the control character " + code + ")");
+      return false;
+    }
     onLine(line);
     if (StopRequested()) return true;
   }

@@ -7,6 +7,7 @@
 #include "4-translation/engine/corrections/text_reference.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/string_table.h"
+#include "1-platform/files/data_file_record.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int CCorrect::Load(int languageNumber, CODE4* code, DATA4** dataSlot, INDEX4** i
 }
 
 int CCorrect::LoadText(const std::filesystem::path& path) {
+  if (!CheckDataFile(path.string())) return 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) return 0;
   file.seekg(0, std::ios::end);

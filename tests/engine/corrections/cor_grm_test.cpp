@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "1-platform/files/data_file_record.h"
 #include "tests/support/cp1250_literal.h"
 #include "tests/support/printable.h"
 #include "tests/support/temp_dir.h"
@@ -50,6 +51,26 @@ class CorGrmTest : public testing::Test {
   }
   TempDir dir;
 };
+
+// A line holding a control character is no text: the list is left empty
+// and not loaded, and the message names the file and the line. Tabs pass.
+TEST_F(CorGrmTest, ALineWithAControlCharacterIsSaidByNumber) {
+  using namespace std::string_literals;
+  for (const std::string& bad : {"b\0ee \\\\ b"s, "bee \\\\ \x01" "b"s, "b\x7f"s}) {
+    SCOPED_TRACE(Printable(bad));
+    TempDir own;
+    const auto path = own.Path() / "x.en";
+    WriteFileBytes(path, "apple \\\\ a\tb\n" + bad + "\ncow \\\\ c\n");
+    CCorGrm list;
+    EXPECT_EQ(list.LoadNow(path, 1), 0);
+    EXPECT_FALSE(list.IsLoaded());
+    EXPECT_EQ(list.GetCount(), 0u);
+    EXPECT_NE(DamagedDataFiles().find(path.string() + " is damaged: line 2 cannot be read"), std::string::npos)
+        << DamagedDataFiles();
+  }
+  CCorGrm tabbed;
+  EXPECT_EQ(tabbed.LoadNow(Write("t.en", "apple \\\\ a\tb\n"), 1), 1);
+}
 
 TEST_F(CorGrmTest, LoadsSortsAndFindsWithCrLfLines) {
   CCorGrm list;

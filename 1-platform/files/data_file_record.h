@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// The data build writes DATA.SUM into the data folder: one line per file it
+// made, "NAME SIZE CRC32" (the size in bytes, the CRC-32 in eight hex
+// digits), '#' starting a comment. The readers of packed containers, tables
+// and text lists check a file against that record when they open it, so a
+// truncated or altered copy is said at once, not read as other data:
+//   - A file the folder's record does not list (a user's own copy, a test's
+//     fixture, a folder without a record) passes unchecked.
+//   - A file is read through once per state (device, inode, size, change
+//     time) and record; later opens reuse the answer. The record is read
+//     again when DATA.SUM changes.
+//   - A damaged file is remembered (DamagedDataFiles) with the reason, each
+//     message once.
+// Thread-safe.
+
+inline constexpr const char* kDataRecordFile = "DATA.SUM";
+
+// True when the file at PATH is the one the record in its folder lists, or
+// is not listed. False with *why set ("PATH is damaged: ...") otherwise, or
+// when the file cannot be read. FD, when not -1, is an open descriptor of
+// the file and is read in its place (positioned reads; its offset stays).
+bool CheckDataFile(const std::string& path, std::string* why = nullptr, int fd = -1);
+
+// Whether the record in PATH's folder lists the file (the data build made
+// it): such a file is the installation's, never written in place.
+bool IsRecordedDataFile(const std::string& path);
+
+// Notes a damaged data file found some other way (a text list's line that
+// cannot be read): the message names the file and what is wrong with it.
+void NoteDamagedDataFile(const std::string& message);
+
+// Every damaged file noted so far, one message a line ("" when none).
+std::string DamagedDataFiles();
+
+// The line of a data record for BYTES named NAME, as the data build writes it.
+std::string DataRecordLine(const std::string& name, const std::string& bytes);
