@@ -39,7 +39,7 @@
 #include "6-cli/starter/russian_verbal_nouns.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
-#include "6-cli/starter/spell_checker.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/starter/source_files.h"
 #include "6-cli/starter/transducer_listing.h"
 #include "6-cli/starter/trans_de_en.h"
