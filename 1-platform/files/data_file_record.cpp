@@ -1,5 +1,7 @@
 #include "1-platform/files/data_file_record.h"
 
+#include "1-platform/files/replace_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +146,23 @@ bool CheckDataFile(const std::string& path, std::string* why, int fd) {
 bool IsRecordedDataFile(const std::string& path) {
   std::lock_guard lock(g_mutex);
   return RecordOf(FolderOf(path)).count(NameOf(path)) != 0;
+}
+
+bool UpdateDataRecord(const std::string& path, const std::string& bytes) {
+  std::lock_guard lock(g_mutex);
+  const std::string folder = FolderOf(path);
+  const std::string name = NameOf(path);
+  if (RecordOf(folder).count(name) == 0) return true;
+  const std::string recordPath = folder + "/" + kDataRecordFile;
+  std::ifstream in(recordPath, std::ios::binary);
+  std::string text, line;
+  while (std::getline(in, line)) {
+    std::string first;
+    std::istringstream(line) >> first;
+    text += (first == name && line[0] != '#' ? DataRecordLine(name, bytes) : line) + "\n";
+  }
+  if (!in.eof()) return false;
+  return ReplaceFileContents(recordPath, text);
 }
 
 void NoteDamagedDataFile(const std::string& message) {

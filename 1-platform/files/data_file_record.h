@@ -28,6 +28,12 @@ bool CheckDataFile(const std::string& path, std::string* why = nullptr, int fd =
 // it): such a file is the installation's, never written in place.
 bool IsRecordedDataFile(const std::string& path);
 
+// After the program itself rewrote a listed file with BYTES (a list saved
+// back into a writable data folder), its line in the record says the new
+// size and checksum, so the next open takes the file as sound. Nothing is
+// written for an unlisted file. False when the record cannot be rewritten.
+bool UpdateDataRecord(const std::string& path, const std::string& bytes);
+
 // Notes a damaged data file found some other way (a text list's line that
 // cannot be read): the message names the file and what is wrong with it.
 void NoteDamagedDataFile(const std::string& message);

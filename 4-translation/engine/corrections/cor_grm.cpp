@@ -315,6 +315,9 @@ CorGrmSaveResult CCorGrm::SaveList(bool readOnly) {
   }
   // Beside the list, under a name nobody can plant, and renamed over it.
   if (!ReplaceFileContents(m_path.string(), text)) return CorGrmSaveResult::kWriteFailed;
+  // A list the data build recorded is the user's now: the record follows,
+  // or the next open would take the saved list for a damaged one.
+  if (!UpdateDataRecord(m_path.string(), text)) return CorGrmSaveResult::kWriteFailed;
   return CorGrmSaveResult::kSaved;
 }
 

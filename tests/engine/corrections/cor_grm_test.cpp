@@ -212,6 +212,26 @@ TEST_F(CorGrmTest, SaveLoadSaveIsByteIdentical) {
   EXPECT_FALSE(std::filesystem::exists(dir / "corr.en.tmp"));
 }
 
+// A list the data build recorded, saved back by the user, is read again as
+// sound; the record's other lines stay as they were.
+TEST_F(CorGrmTest, ARecordedListSavedBackIsTakenAsSoundNextTime) {
+  const std::string original = "b \\\\ 2\na \\\\ 1\n";
+  const auto path = Write("CORRM.EN", original);
+  const std::string other = DataRecordLine("OTHER.DAT", "other bytes");
+  Write(kDataRecordFile, "# the data build's\n" + DataRecordLine("CORRM.EN", original) + "\n" + other + "\n");
+  CCorGrm list;
+  ASSERT_EQ(list.LoadNow(path, 1), 1);
+  ASSERT_EQ(list.SaveList(false), CorGrmSaveResult::kSaved);
+  const std::string saved = ReadFileBytes(path);
+  EXPECT_NE(saved, original);
+  std::string why;
+  EXPECT_TRUE(CheckDataFile(path.string(), &why)) << why;
+  CCorGrm again;
+  EXPECT_EQ(again.LoadNow(path, 1), 1);
+  EXPECT_EQ(ReadFileBytes(dir / kDataRecordFile),
+            "# the data build's\n" + DataRecordLine("CORRM.EN", saved) + "\n" + other + "\n");
+}
+
 TEST_F(CorGrmTest, SaveLeavesFileAloneWhenNothingOrNotAllowed) {
   const std::string original = "b \\\\ 2\na \\\\ 1\n";
   const auto path = Write("l", original);
