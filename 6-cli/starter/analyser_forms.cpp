@@ -25,22 +25,6 @@ const char* VerbTag(const std::vector<std::string>& tags) {
   return nullptr;
 }
 
-// "word<a><b>" split at its first tag; false without one or with text
-// after the tags (an analyser's invariable part of a multiword, "#...").
-bool SplitAnalysis(const std::string& text, std::string& word, std::vector<std::string>& tags) {
-  const size_t open = text.find('<');
-  if (open == std::string::npos || open == 0) return false;
-  word = text.substr(0, open);
-  tags.clear();
-  for (size_t at = open; at < text.size();) {
-    const size_t close = text.find('>', at);
-    if (text[at] != '<' || close == std::string::npos) return false;
-    tags.push_back(text.substr(at + 1, close - at - 1));
-    at = close + 1;
-  }
-  return true;
-}
-
 // Letters only, none of them capital ASCII: a word the lexicon can take
 // once its code page is checked (spaces, digits, apostrophes and hyphens
 // are multiwords, numbers and elisions, which the analysis splits itself).
@@ -92,7 +76,7 @@ AnalyserLemmas AnalyserLemmaForms(std::string_view listing, size_t limit) {
   std::vector<std::string> tags;
   VisitTransducerPaths(listing, limit, "+", [&](const std::string& form, const std::string& analysis) {
     char wordClass = 0;
-    if (!SplitAnalysis(analysis, lemma, tags) || !IsPlainWord(lemma) || !IsPlainWord(form)) return;
+    if (!SplitTags(analysis, lemma, tags) || !IsPlainWord(lemma) || !IsPlainWord(form)) return;
     const char* tag = SourceTagOf(tags, wordClass);
     if (tag == nullptr) return;
     RomanceForms& forms = lemmas[{lemma, wordClass}];

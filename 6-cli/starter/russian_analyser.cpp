@@ -6,29 +6,14 @@
 
 namespace {
 
-// The word and its tags of "lemma<a><b>"; false without a tag.
-bool Split(const std::string& text, std::string& word, std::vector<std::string_view>& tags) {
-  const size_t open = text.find('<');
-  if (open == std::string::npos || open == 0) return false;
-  word = text.substr(0, open);
-  tags.clear();
-  for (size_t at = open; at < text.size();) {
-    const size_t close = text.find('>', at);
-    if (text[at] != '<' || close == std::string::npos) return false;
-    tags.push_back(std::string_view(text).substr(at + 1, close - at - 1));
-    at = close + 1;
-  }
-  return true;
-}
-
-bool Has(const std::vector<std::string_view>& tags, std::string_view tag) {
-  for (std::string_view t : tags)
+bool Has(const std::vector<std::string>& tags, std::string_view tag) {
+  for (const std::string& t : tags)
     if (t == tag) return true;
   return false;
 }
 
-char ClassOf(const std::vector<std::string_view>& tags) {
-  const std::string_view first = tags.front();
+char ClassOf(const std::vector<std::string>& tags) {
+  const std::string& first = tags.front();
   if (first == "n") return 'A';
   if (first == "adj") return 'B';
   if (first == "adv") return 'P';
@@ -51,9 +36,9 @@ bool IsSmallRussian(const std::string& word) {
 RussianAnalysedForms RussianAnalyserForms(const std::vector<TransducerPath>& paths) {
   RussianAnalysedForms forms;
   std::string lemma;
-  std::vector<std::string_view> tags;
+  std::vector<std::string> tags;
   for (const TransducerPath& path : paths) {
-    if (!Split(path.output, lemma, tags) || Has(tags, "np")) continue;
+    if (!SplitTags(path.output, lemma, tags) || Has(tags, "np")) continue;
     const char wordClass = ClassOf(tags);
     if (wordClass == 0) continue;
     std::string lemma1251, form1251;

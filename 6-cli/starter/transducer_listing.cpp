@@ -32,20 +32,6 @@ bool ParseState(std::string_view text, size_t& state) {
 
 std::string Symbol(std::string_view text) { return text == "ε" ? std::string() : std::string(text); }
 
-// "word<a><b>" split at its first tag; false without one.
-bool SplitTags(const std::string& text, std::string& word, std::vector<std::string>& tags) {
-  const size_t open = text.find('<');
-  if (open == std::string::npos || open == 0) return false;
-  word = text.substr(0, open);
-  tags.clear();
-  for (size_t at = open; at < text.size();) {
-    const size_t close = text.find('>', at);
-    if (text[at] != '<' || close == std::string::npos) return false;
-    tags.push_back(text.substr(at + 1, close - at - 1));
-    at = close + 1;
-  }
-  return true;
-}
 
 // Small letters of the source languages only: ASCII a-z and the two-byte
 // UTF-8 letters from U+00DF to U+024F and the Cyrillic small letters.
@@ -227,4 +213,18 @@ std::map<std::string, std::vector<PivotArticle>> BilingualArticles(const std::ve
     if (PivotArticle* article = ArticleFor(articles, word, tags)) AddEnglish(*article, english);
   }
   return articles;
+}
+
+bool SplitTags(const std::string& text, std::string& word, std::vector<std::string>& tags) {
+  const size_t open = text.find('<');
+  if (open == std::string::npos || open == 0) return false;
+  word = text.substr(0, open);
+  tags.clear();
+  for (size_t at = open; at < text.size();) {
+    const size_t close = text.find('>', at);
+    if (text[at] != '<' || close == std::string::npos) return false;
+    tags.push_back(text.substr(at + 1, close - at - 1));
+    at = close + 1;
+  }
+  return true;
 }

@@ -18,6 +18,12 @@ struct TransducerPath {
   std::string input, output;  // UTF-8, tags as "<n>"
 };
 
+// "word<a><b>" split into the word and its tags, as analysers and
+// bilingual dictionaries write their outputs; false without a tag, with no
+// word before it, or with text after the tags (the invariable part of a
+// multiword, "#...").
+bool SplitTags(const std::string& text, std::string& word, std::vector<std::string>& tags);
+
 // The paths of each of the file's transducers from state 0 to a final
 // state, each visiting no state twice (a loop of digits or letters gives
 // its words once, not without end), in the order of the arcs; at most
