@@ -1040,6 +1040,20 @@ void CMainFrame::UpdateCommands() {
 
 void CMainFrame::Run(int commandId) {
   if (!IsWired(commandId)) return;
+  if (!RunTextCommand(commandId) && !RunWindowCommand(commandId)) {
+    if (commandId >= ID_FILE_MRU_FIRST && commandId < ID_FILE_MRU_FIRST + RecentFileList::kSize)
+      OpenRecentFile(commandId - ID_FILE_MRU_FIRST);
+    else if (IsShellCommand(commandId))
+      RunShellCommand(commandId);
+    else if (IsLanguageDirectionOrSpeechCommand(commandId) && trnDoc_)
+      trnDoc_->OnCommand(commandId);  // the Language and Speech menus
+  }
+  UpdateCommands();
+}
+
+// The File, Edit, Translation and Dictionary commands and the paragraph
+// steps of the panes; false for any other.
+bool CMainFrame::RunTextCommand(int commandId) {
   auto editor = [this]() -> CTrnEdit* {
     QWidget* focus = QApplication::focusWidget();
     if (focus == splitter_->Target()) return splitter_->Target();
@@ -1114,6 +1128,16 @@ void CMainFrame::Run(int commandId) {
         document_->StepSyncScroll(0);
       }
       break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The View commands: bars, panes, paragraph formats, dividers and skins;
+// false for any other.
+bool CMainFrame::RunWindowCommand(int commandId) {
+  switch (commandId) {
     case ID_VIEW_TOOLBAR:
       toolBar_->setVisible(toolBar_->isHidden());
       break;
@@ -1158,15 +1182,9 @@ void CMainFrame::Run(int commandId) {
       skinSet_(SkinOf(commandId));
       break;
     default:
-      if (commandId >= ID_FILE_MRU_FIRST && commandId < ID_FILE_MRU_FIRST + RecentFileList::kSize)
-        OpenRecentFile(commandId - ID_FILE_MRU_FIRST);
-      else if (IsShellCommand(commandId))
-        RunShellCommand(commandId);
-      else if (IsLanguageDirectionOrSpeechCommand(commandId) && trnDoc_)
-        trnDoc_->OnCommand(commandId);  // the Language and Speech menus
-      break;
+      return false;
   }
-  UpdateCommands();
+  return true;
 }
 
 void CMainFrame::TranslateSentence() {

@@ -199,6 +199,8 @@ class CMainFrame : public QMainWindow {
   void UpdateCommands();
   QAction* MakeAction(int commandId);
   void Run(int commandId);
+  bool RunTextCommand(int commandId);
+  bool RunWindowCommand(int commandId);
   void RestorePanesAfterSpeaking();
   bool IsWired(int commandId) const;
   void PlaceOnScreen();
