@@ -130,133 +130,179 @@ enum class InputEnd { kDone, kWriteFailed, kTablesChanged };
 // Reads standard input in blocks and translates it line for line; the
 // memory used stays bounded by the longest sentence, not the longest line.
 // A dictionary table found changed under the run stops it after the line:
-// what follows would come out untranslated.
-InputEnd TranslateInput(CTrnEngine& engine, const Options& options) {
-  // The text goes in in the source language's code page and comes out in
-  // the target's.
-  const char* sourcePage = engine.GetSourceCodePage();
-  KeptCharacters kept(sourcePage, engine.GetTargetCodePage());
-  std::vector<char> block(1 << 16);
-  size_t got = std::fread(block.data(), 1, block.size(), stdin);
-  const std::string_view head(block.data(), got);
-  const TextEncoding input =
-      options.encoding.empty() ? DetectEncoding(head, sourcePage) : TextEncoding{options.encoding, false};
-  TextDecoder decoder(input, sourcePage);
-  TextEncoder encoder(OutputEncoding(options, input, engine.GetTargetCodePage()));
-  std::string text;  // the 8-bit text of the current piece
-  long lineNumber = 1;
-  std::uint64_t lineStart = 0;
-  bool writeFailed = false;
-  bool tablesChanged = false;
-  auto write = [&](std::string_view utf8) {
-    if (!writeFailed && !WriteOut(encoder.Encode(utf8))) writeFailed = true;
-  };
-  auto sink = [&](std::string_view translated, std::uint64_t end) {
-    write(kept.Decode(translated, lineStart + end));
+// what follows would come out untranslated. The text goes in in the source
+// language's code page and comes out in the target's.
+class InputTranslation {
+ public:
+  InputTranslation(CTrnEngine& engine, const Options& options)
+      : engine_(engine),
+        options_(options),
+        sourcePage_(engine.GetSourceCodePage()),
+        kept_(sourcePage_, engine.GetTargetCodePage()),
+        block_(1 << 16),
+        got_(std::fread(block_.data(), 1, block_.size(), stdin)),
+        input_(options.encoding.empty() ? DetectEncoding(std::string_view(block_.data(), got_), sourcePage_)
+                                        : TextEncoding{options.encoding, false}),
+        decoder_(input_, sourcePage_),
+        encoder_(OutputEncoding(options, input_, engine.GetTargetCodePage())) {
+    NewTranslator();
+  }
+
+  InputEnd Run() {
+    std::string utf8;
+    while (got_ > 0 && Going()) {
+      utf8.clear();
+      decoder_.Decode(std::string_view(block_.data(), got_), utf8);
+      Translate(utf8);
+      got_ = std::fread(block_.data(), 1, block_.size(), stdin);
+    }
+    if (Going()) {
+      utf8.clear();
+      decoder_.Finish(utf8);
+      Translate(utf8);
+    }
+    if (Going()) {
+      text_.clear();
+      if (carriageReturn_) kept_.Encode("\r", text_);
+      kept_.Flush(text_);
+      translator_->Add(text_);
+      translator_->Finish();
+    }
+    return End();
+  }
+
+ private:
+  bool Going() const { return !writeFailed_ && !tablesChanged_; }
+
+  void Write(std::string_view utf8) {
+    if (!writeFailed_ && !WriteOut(encoder_.Encode(utf8))) writeFailed_ = true;
+  }
+
+  void NewTranslator() {
+    translator_ = std::make_unique<PlainTextTranslator>(
+        engine_, [this](std::string_view translated, std::uint64_t end) { Translated(translated, end); },
+        [this](std::string_view sentence, const char* why) {
+          std::fprintf(stderr, "trntool translate: line %ld: a sentence is left untranslated (%s): %s\n",
+                       lineNumber_, why, CodePageToUtf8(sentence, sourcePage_).c_str());
+        });
+  }
+
+  void Translated(std::string_view translated, std::uint64_t end) {
+    Write(kept_.Decode(translated, lineStart_ + end));
     const bool blank = translated.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    if (options.dump && !blank && engine.PhraseArray() != nullptr) {
-      const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine.PhraseArray()), sourcePage);
+    if (options_.dump && !blank && engine_.PhraseArray() != nullptr) {
+      const std::string phrases = CodePageToUtf8(DumpPhraseArray(*engine_.PhraseArray()), sourcePage_);
       std::fwrite(phrases.data(), 1, phrases.size(), stderr);
     }
-  };
-  auto onError = [&](std::string_view sentence, const char* why) {
-    std::fprintf(stderr, "trntool translate: line %ld: a sentence is left untranslated (%s): %s\n",
-                 lineNumber, why, CodePageToUtf8(sentence, sourcePage).c_str());
-  };
-  auto translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
-  bool carriageReturn = false;  // a '\r' held back: it may end the line
-  bool nulSaid = false, uncarriedSaid = false;
+  }
+
   // Translates a piece of the UTF-8 input; a line ends at each newline.
-  auto translate = [&](std::string_view rest) {
-    ParseLinesAhead(engine, rest, sourcePage);
-    while (!rest.empty() && !writeFailed && !tablesChanged) {
+  void Translate(std::string_view rest) {
+    ParseLinesAhead(engine_, rest, sourcePage_);
+    while (!rest.empty() && Going()) {
       const size_t newline = rest.find('\n');
-      std::string_view piece = rest.substr(0, newline);
+      const std::string_view piece = rest.substr(0, newline);
       rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
-      text.clear();
-      if (carriageReturn && !(piece.empty() && newline != std::string_view::npos)) kept.Encode("\r", text);
-      carriageReturn = false;
-      if (!piece.empty() && piece.back() == '\r') {
-        carriageReturn = true;
-        piece.remove_suffix(1);
-      }
-      // A NUL would end the sentence the engine is given there: it goes in
-      // as a blank, said once a line.
-      std::string blanked;
-      if (piece.find('\0') != std::string_view::npos) {
-        blanked.assign(piece);
-        std::replace(blanked.begin(), blanked.end(), '\0', ' ');
-        piece = blanked;
-        if (!nulSaid)
-          std::fprintf(stderr, "trntool translate: line %ld: a NUL character is read as a blank\n",
-                       lineNumber);
-        nulSaid = true;
-      }
-      const std::uint64_t uncarried = kept.Uncarried();
-      kept.Encode(piece, text);
-      if (kept.Uncarried() != uncarried && !uncarriedSaid)
-        std::fprintf(stderr,
-                     "trntool translate: line %ld: characters the pair's code page (%s) lacks pass through "
-                     "untranslated\n",
-                     lineNumber, sourcePage);
-      uncarriedSaid = uncarriedSaid || kept.Uncarried() != uncarried;
+      EncodePiece(piece, newline != std::string_view::npos);
       if (newline == std::string_view::npos) {
-        translator->Add(text);
+        translator_->Add(text_);
         break;
       }
-      kept.Flush(text);
-      translator->Add(text);
-      translator->Finish();
-      carriageReturn = false;
-      write("\n");
-      std::fflush(stdout);
-      const std::string changed = d4changedUnderReader();
-      if (!changed.empty()) {
-        std::fprintf(stderr, "trntool translate: line %ld: %s during the run; the run stops\n", lineNumber,
-                     changed.c_str());
-        tablesChanged = true;
-        break;
-      }
-      ++lineNumber;
-      nulSaid = uncarriedSaid = false;
-      lineStart = kept.Position();
-      translator = std::make_unique<PlainTextTranslator>(engine, sink, onError);
+      EndLine();
     }
-  };
-  std::string utf8;
-  while (got > 0 && !writeFailed && !tablesChanged) {
-    utf8.clear();
-    decoder.Decode(std::string_view(block.data(), got), utf8);
-    translate(utf8);
-    got = std::fread(block.data(), 1, block.size(), stdin);
   }
-  if (!writeFailed && !tablesChanged) {
-    utf8.clear();
-    decoder.Finish(utf8);
-    translate(utf8);
+
+  // The piece of a line in the source's code page, in text_; a '\r' at its
+  // end is held back, as it may end the line.
+  void EncodePiece(std::string_view piece, bool lineEnds) {
+    text_.clear();
+    if (carriageReturn_ && !(piece.empty() && lineEnds)) kept_.Encode("\r", text_);
+    carriageReturn_ = false;
+    if (!piece.empty() && piece.back() == '\r') {
+      carriageReturn_ = true;
+      piece.remove_suffix(1);
+    }
+    // A NUL would end the sentence the engine is given there: it goes in as
+    // a blank, said once a line.
+    std::string blanked;
+    if (piece.find('\0') != std::string_view::npos) {
+      blanked.assign(piece);
+      std::replace(blanked.begin(), blanked.end(), '\0', ' ');
+      piece = blanked;
+      if (!nulSaid_)
+        std::fprintf(stderr, "trntool translate: line %ld: a NUL character is read as a blank\n", lineNumber_);
+      nulSaid_ = true;
+    }
+    const std::uint64_t uncarried = kept_.Uncarried();
+    kept_.Encode(piece, text_);
+    if (kept_.Uncarried() != uncarried && !uncarriedSaid_)
+      std::fprintf(stderr,
+                   "trntool translate: line %ld: characters the pair's code page (%s) lacks pass through "
+                   "untranslated\n",
+                   lineNumber_, sourcePage_);
+    uncarriedSaid_ = uncarriedSaid_ || kept_.Uncarried() != uncarried;
   }
-  if (!writeFailed && !tablesChanged) {
-    text.clear();
-    if (carriageReturn) kept.Encode("\r", text);
-    kept.Flush(text);
-    translator->Add(text);
-    translator->Finish();
+
+  // The line is complete: its translation and the newline go out, and the
+  // next line starts with a translator of its own.
+  void EndLine() {
+    kept_.Flush(text_);
+    translator_->Add(text_);
+    translator_->Finish();
+    carriageReturn_ = false;
+    Write("\n");
+    std::fflush(stdout);
+    const std::string changed = d4changedUnderReader();
+    if (!changed.empty()) {
+      std::fprintf(stderr, "trntool translate: line %ld: %s during the run; the run stops\n", lineNumber_,
+                   changed.c_str());
+      tablesChanged_ = true;
+      return;
+    }
+    ++lineNumber_;
+    nulSaid_ = uncarriedSaid_ = false;
+    lineStart_ = kept_.Position();
+    NewTranslator();
   }
-  if (encoder.Lost() > 0)
-    std::fprintf(
-        stderr,
-        "trntool translate: the translation holds %llu characters that %s lacks: '?' stands for them\n",
-        static_cast<unsigned long long>(encoder.Lost()),
-        OutputEncoding(options, input, engine.GetTargetCodePage()).name.c_str());
-  if (writeFailed || std::ferror(stdout) || std::fflush(stdout) != 0) return InputEnd::kWriteFailed;
-  if (tablesChanged) return InputEnd::kTablesChanged;
-  const std::string changed = d4changedUnderReader();
-  if (!changed.empty()) {
-    std::fprintf(stderr, "trntool translate: line %ld: %s during the run\n", lineNumber, changed.c_str());
-    return InputEnd::kTablesChanged;
+
+  InputEnd End() {
+    if (encoder_.Lost() > 0)
+      std::fprintf(
+          stderr,
+          "trntool translate: the translation holds %llu characters that %s lacks: '?' stands for them\n",
+          static_cast<unsigned long long>(encoder_.Lost()),
+          OutputEncoding(options_, input_, engine_.GetTargetCodePage()).name.c_str());
+    if (writeFailed_ || std::ferror(stdout) || std::fflush(stdout) != 0) return InputEnd::kWriteFailed;
+    if (tablesChanged_) return InputEnd::kTablesChanged;
+    const std::string changed = d4changedUnderReader();
+    if (!changed.empty()) {
+      std::fprintf(stderr, "trntool translate: line %ld: %s during the run\n", lineNumber_, changed.c_str());
+      return InputEnd::kTablesChanged;
+    }
+    return InputEnd::kDone;
   }
-  return InputEnd::kDone;
-}
+
+  CTrnEngine& engine_;
+  const Options& options_;
+  const char* sourcePage_;
+  KeptCharacters kept_;
+  std::vector<char> block_;
+  size_t got_;
+  TextEncoding input_;
+  TextDecoder decoder_;
+  TextEncoder encoder_;
+  std::unique_ptr<PlainTextTranslator> translator_;
+  std::string text_;  // the 8-bit text of the current piece
+  long lineNumber_ = 1;
+  std::uint64_t lineStart_ = 0;
+  bool writeFailed_ = false;
+  bool tablesChanged_ = false;
+  bool carriageReturn_ = false;  // a '\r' held back: it may end the line
+  bool nulSaid_ = false;
+  bool uncarriedSaid_ = false;
+};
+
+InputEnd TranslateInput(CTrnEngine& engine, const Options& options) { return InputTranslation(engine, options).Run(); }
 
 // TRN_UNCACHED=packed,records,analyses,orders (or "all") switches the named read
 // caches off, so that a run can be compared with one that keeps them.
