@@ -139,9 +139,12 @@ class AttributeConversion {
     if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
     int number = 0;
     bool numeric = !digits.empty() && digits.size() < 4;
+    // Read only while it can still be a size: a long run of digits would
+    // overflow the number.
     for (char c : digits) {
+      if (!numeric) break;
       if (c < '0' || c > '9') numeric = false;
-      number = number * 10 + (c - '0');
+      else number = number * 10 + (c - '0');
     }
     if (!numeric || number < 1 || number > 8) return false;
     // "size" is already written; the rule holds it too.

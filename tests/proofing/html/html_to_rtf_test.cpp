@@ -74,6 +74,17 @@ TEST(HtmlToRtfTest, AFontElementWithColourAndSize) {
   EXPECT_EQ(rtf.substr(x), "x\\f10\\cf0\\fs24  } \n");
 }
 
+// A size that is no HTML size (0, over 7, too many digits for a number)
+// gives no size of its own: the text keeps the default one.
+TEST(HtmlToRtfTest, ASizeOutOfRangeOrTooLongGivesNoSize) {
+  for (const char* size : {"0", "9", "099999999999", "+99999999999999999999"}) {
+    SCOPED_TRACE(size);
+    const std::string rtf = ConvertPastedHtmlToRtf(std::string("<FONT size=") + size + ">x</FONT>");
+    // The text starts in the document's own font and size, as without one.
+    EXPECT_NE(rtf.find("\\viewkind4\\f10\\fs24 x\\f10"), std::string::npos) << rtf;
+  }
+}
+
 TEST(HtmlToRtfTest, CharactersAreEncodedForTheirCharacterSet) {
   struct Case {
     const char* html;  // UTF-8
