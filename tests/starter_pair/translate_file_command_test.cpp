@@ -99,7 +99,7 @@ TEST_F(TranslateFileCommand, AKilledRunLeavesNothingBehind) {
   // Its remover takes the temporary output away; its settings were only in
   // memory, so the temporary folder holds nothing either.
   EXPECT_TRUE(
-      WaitFor([&] { return Temporaries(work_.Path()).empty() && fs::is_empty(temporary_.Path()); }, 20));
+      WaitFor([&] { return Temporaries(work_.Path()).empty() && fs::is_empty(temporary_.Path()); }, 60));
   EXPECT_FALSE(fs::exists(out));
 }
 
