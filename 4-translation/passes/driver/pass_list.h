@@ -36,6 +36,7 @@
   X(JoinHyphenCompounds, Pass, kKeep, JoinHyphenCompounds)                         \
   X(MatchMultiWordEntries, Pass, kKeep, MatchMultiWordEntries)                     \
   X(JoinGermanModalInfinitives, Pass, kKeep, JoinGermanModalInfinitives)           \
+  X(ResolveRomanceVerbs, Pass, kKeep, ResolveRomanceVerbs)                         \
   X(ApplyParticipleAndPastForms, ModePass, kRegenerate, ApplyParticipleAndPastForms) \
   X(ResolveEnglishVerbGroups, Pass, kKeep, ResolveEnglishVerbGroups)               \
   X(ResolveNamePairs, Pass, kKeep, ResolveNamePairs)                               \

@@ -14,6 +14,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/multi_word.h"
 #include "4-translation/passes/rewriting/sentence_rewriting.h"
+#include "4-translation/passes/romance/romance_passes.h"
 #include "4-translation/passes/rules/compounds.h"
 #include "4-translation/passes/rules/contractions.h"
 #include "4-translation/passes/rules/capitalised_names.h"

@@ -113,6 +113,7 @@ SentenceRun::Restart SentenceRun::ThroughAnalysis() {
   Run(passes_.AnalyzeSyntax, nullptr, parse_, 1);
   Run(passes_.MatchMultiWordEntries);
   Run(passes_.JoinGermanModalInfinitives);
+  Run(passes_.ResolveRomanceVerbs);
   Run(passes_.ApplyParticipleAndPastForms, 0);
   Run(passes_.ResolveEnglishVerbGroups);
 

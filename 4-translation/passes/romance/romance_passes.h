@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CPhraseArray;
+
+// The French, Spanish and Italian verb pass of the sentence driver; it does
+// nothing unless the source is one of them and the direction forward.
+
+// Gives each finite verb the person and number its ending carries (Romance
+// drops the subject pronoun Czech drops too), joins "no"/"non"/"ne ... pas"
+// to the verb as its negation, makes the compound past of "have" and a
+// participle a Czech past, "was/has been" and a participle a passive, and
+// turns the fixed "cannot" openings into "nelze"/"nepodařilo se". Always 0.
+int ResolveRomanceVerbs(CPhraseArray& phrases);
+
+namespace romance {
+
+enum class Language { kFrench, kSpanish, kItalian };
+
+// Person (feature bits 0x8000, 0x10000, 0x20000) and number (0x200, 0x400)
+// of a finite verb form read from its ending, lower-case and in the
+// language's code page; the third person singular when the ending says
+// nothing else.
+uint32_t PersonOfEnding(Language language, const std::string& form);
+
+// The person and number of a form of "have" used as the auxiliary of the
+// compound past ("ha", "avons", "hanno"); 0 when the word is none.
+uint32_t PersonOfHave(Language language, const std::string& word);
+
+// The person and number of a form of "be" ("es", "sont", "è"); 0 when the
+// word is none. Spanish "estar" counts.
+uint32_t PersonOfBe(Language language, const std::string& word);
+
+// A past participle by its ending ("parlé", "hablado", "parlato"); its
+// number and gender bits as the source spells them go to `agreement`.
+bool IsParticipleForm(Language language, const std::string& word, uint32_t& agreement);
+
+// The participle of "be" that makes a compound passive ("été", "sido",
+// "stato").
+bool IsBeenParticiple(Language language, const std::string& word);
+
+// The infinitive of "be" ("ser", "être", "essere").
+bool IsBeInfinitive(Language language, const std::string& word);
+
+// A subject pronoun ("je", "yo", "io"...).
+bool IsSubjectPronoun(Language language, const std::string& word);
+
+// An unstressed object or reflexive pronoun that stands between the
+// negation and the verb ("se", "le", "lo", "ne"...).
+bool IsCliticPronoun(Language language, const std::string& word);
+
+}  // namespace romance

@@ -1,0 +1,491 @@
+// French, Spanish and Italian verbs into Czech: the person the verb's ending
+// carries, the negation joined to its verb, the compound past and passive,
+// and the fixed "cannot" openings.
+#include <string>
+#include <utility>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/romance/romance_passes.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using romance::Language;
+
+namespace {
+
+constexpr uint32_t kVerbBit = feature::kVerb;
+constexpr uint32_t kNegationMark = 0x100;
+constexpr uint32_t kPresent = feature::kFinite;
+constexpr uint32_t kPast = 0x10000000;
+constexpr uint32_t kParticipleReading = 0x400000;
+constexpr uint32_t kInfinitive = feature::kInfinitive | feature::kVerb;
+constexpr uint32_t kPersonAndNumber = feature::kPersonMask | feature::kNumberMask;
+// Czech past and passive forms need a gender; without one from the
+// subject, the masculine (animate for the first and second person, who
+// are people; inanimate for the third, mostly things in real text).
+constexpr uint32_t kPeopleGender = feature::kMasculineAnimate;
+constexpr uint32_t kThingsGender = feature::kMasculineInanimate;
+
+bool ForwardRomance(Language& language) {
+  if (IsReverseDirection()) return false;
+  if (IsSourceLanguage("FR")) {
+    language = Language::kFrench;
+  } else if (IsSourceLanguage("SP")) {
+    language = Language::kSpanish;
+  } else if (IsSourceLanguage("IT")) {
+    language = Language::kItalian;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+uint32_t DefaultGender(uint32_t person) {
+  return (person & feature::kPersonMask) == 0x20000 ? kThingsGender : kPeopleGender;
+}
+
+class VerbWalk {
+ public:
+  VerbWalk(CPhraseArray& phrases, Language language) : phrases_(phrases), language_(language) {}
+  void Run();
+
+ private:
+  void Walk();
+  int Size() { return phrases_.GetSize(); }
+  CPhrase& At(int i) { return phrases_.GetAt(i); }
+  std::string Word(int i) {
+    if (i < 0 || i >= Size()) return {};
+    return word_rules::Lowered(At(i).codes[0]);
+  }
+  // French "n'a", "n'est": the word without its glued negation.
+  std::string Bare(int i, bool& negated) {
+    std::string w = Word(i);
+    negated = false;
+    if (language_ == Language::kFrench && w.size() > 2 && w[0] == 'n' && (w[1] == '\'' || w[1] == '\x92')) {
+      negated = true;
+      w.erase(0, 2);
+    }
+    return w;
+  }
+  bool IsClauseBreak(int i) { return i < 0 || i >= Size() || At(i).IsPunctuation() != 0; }
+  bool IsNegation(const std::string& w) {
+    return language_ == Language::kFrench ? (w == "ne" || w == "n'") : (w == "no" || w == "non");
+  }
+
+  // The phrase says `text` and nothing else from here on.
+  void Say(int i, std::string_view text, std::string_view classes);
+  void Silence(int i) { Say(i, " ", " "); }
+  // The first verb variant made the first; false when the phrase has none.
+  bool PreferVerb(int i);
+  bool HasVerbFirst(int i);
+  bool HasParticipleReading(int i);
+  bool LooksInfinitive(const std::string& w);
+  bool IsParticiple(int i, uint32_t& agreement);
+
+  bool FixedOpening(int i);
+  int SkipAdverbs(int j);
+  bool CompoundPast(int i, uint32_t negation);
+  bool BePassive(int i, uint32_t negation);
+  void FiniteVerb(int i, uint32_t negation, bool pronoun);
+  void SilenceFrenchPas(int verb);
+  bool PoliteCommand(int i);
+  void BeInfinitive(int i);
+  void PutReflexiveAfterVerb();
+
+  CPhraseArray& phrases_;
+  Language language_;
+};
+
+void VerbWalk::Say(int i, std::string_view text, std::string_view classes) {
+  CPhrase& phrase = At(i);
+  phrase.AddVariant(text, 21000, 0, " ", classes);
+  for (int k = 2; k < phrase.items.GetSize(); ++k) {
+    if (phrase.items.GetAt(k).text == text) {
+      phrase.MakeVariantFirst(k);
+      break;
+    }
+  }
+  phrase.ClearMarks();
+  phrase.fixed = 1;
+}
+
+bool VerbWalk::HasVerbFirst(int i) {
+  const CPhrase& phrase = At(i);
+  return phrase.items.GetSize() > 1 && phrase.items.GetAt(1).classes.find('C') != std::string::npos;
+}
+
+bool VerbWalk::PreferVerb(int i) {
+  if (HasVerbFirst(i)) return true;
+  CPhrase& phrase = At(i);
+  for (int k = 2; k < phrase.items.GetSize(); ++k) {
+    if (phrase.items.GetAt(k).classes.find('C') != std::string::npos) {
+      phrase.MakeVariantFirst(k);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool VerbWalk::HasParticipleReading(int i) {
+  const CFeatureSet& set = At(i).features;
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & kParticipleReading) != 0) return true;
+  return false;
+}
+
+bool VerbWalk::IsParticiple(int i, uint32_t& agreement) {
+  if (IsClauseBreak(i)) return false;
+  return romance::IsParticipleForm(language_, Word(i), agreement) || HasParticipleReading(i);
+}
+
+// Infinitives, also with an enclitic pronoun ("conectarse", "farlo"), and
+// gerunds keep their form.
+bool VerbWalk::LooksInfinitive(const std::string& w) {
+  auto ends = [&](std::string_view e) { return w.size() > e.size() + 1 && w.ends_with(e); };
+  switch (language_) {
+    case Language::kSpanish:
+      for (std::string_view e : {"ar", "er", "ir", "arse", "erse", "irse", "arlo", "erlo", "irlo", "arla", "erla",
+                                 "irla", "arlos", "erlos", "irlos", "ndo"})
+        if (ends(e)) return true;
+      return false;
+    case Language::kFrench:
+      for (std::string_view e : {"er", "ir", "re", "oir", "ant"})
+        if (ends(e)) return true;
+      return w.starts_with("d'");
+    case Language::kItalian:
+      for (std::string_view e : {"are", "ere", "ire", "arsi", "ersi", "irsi", "arlo", "erlo", "irlo", "arla",
+                                 "erla", "irla", "arli", "erli", "irli", "arne", "erne", "irne", "ndo", "rre"})
+        if (ends(e)) return true;
+      return false;
+  }
+  return false;
+}
+
+// "No se pudo/pudieron X" (it could not be done), "No se puede/pueden X",
+// "Impossible de X", "Impossibile X", "Non è possibile X" at the head of a
+// clause: Czech says "nepodařilo se X" or "nelze X" before the infinitive.
+bool VerbWalk::FixedOpening(int i) {
+  const bool clauseStart = i == 0 || IsClauseBreak(i - 1);
+  if (!clauseStart && language_ != Language::kSpanish) return false;
+  const std::string w0 = Word(i), w1 = Word(i + 1), w2 = Word(i + 2);
+  const char* const kFailed = "nepoda\xF8ilo se";
+  const char* const kCannot = "nelze";
+  int silent = 0;
+  const char* text = nullptr;
+  switch (language_) {
+    case Language::kSpanish:
+      if (w0 == "no" && w1 == "se" && (w2 == "pudo" || w2 == "pudieron")) {
+        text = kFailed;
+        silent = 2;
+      } else if (w0 == "no" && w1 == "se" && (w2 == "puede" || w2 == "pueden")) {
+        text = kCannot;
+        silent = 2;
+      } else if (clauseStart && w0 == "no" && w1 == "es" && w2 == "posible") {
+        text = kCannot;
+        silent = 2;
+      }
+      break;
+    case Language::kFrench:
+      if (w0 == "impossible" && (w1 == "de" || w1 == "d'")) {
+        text = kCannot;
+        silent = 1;
+      } else if (w0 == "impossible" && w1.starts_with("d'")) {
+        text = kCannot;
+      }
+      break;
+    case Language::kItalian:
+      if (w0 == "impossibile") {
+        text = kCannot;
+        silent = w1 == "di" ? 1 : 0;
+      } else if (w0 == "non" && w1 == "\xE8" && w2 == "possibile") {
+        text = kCannot;
+        silent = 2;
+        if (Word(i + 3) == "di") silent = 3;
+      }
+      break;
+  }
+  if (text == nullptr) return false;
+  Say(i, text, "P");
+  for (int k = 1; k <= silent; ++k) Silence(i + k);
+  return true;
+}
+
+int VerbWalk::SkipAdverbs(int j) {
+  static const std::initializer_list<std::string_view> kBetween = {
+      "pas", "jamais", "plus", "d\xE9j\xE0", "encore", "toujours", "bien", "ya", "todav\xED" "a", "nunca",
+      "mai",  "gi\xE0", "ancora", "sempre", "pi\xF9"};
+  while (j < Size()) {
+    const std::string w = Word(j);
+    bool between = false;
+    for (std::string_view b : kBetween) between = between || w == b;
+    if (!between) break;
+    ++j;
+  }
+  return j;
+}
+
+// "ha hablado", "a parlé", "ha parlato": the participle takes the Czech
+// past with the person of "have", which goes silent. "ha sido creado",
+// "a été créé", "è stato creato": a past of "být" and a passive participle.
+bool VerbWalk::CompoundPast(int i, uint32_t negation) {
+  bool glued = false;
+  const uint32_t person = romance::PersonOfHave(language_, Bare(i, glued));
+  if (person == 0) return false;
+  if (glued) negation = kNegationMark;
+  const int j = SkipAdverbs(i + 1);
+  uint32_t agreement = 0;
+  if (!IsParticiple(j, agreement)) return false;
+  const uint32_t gender = DefaultGender(person);
+  if (romance::IsBeenParticiple(language_, Word(j))) {
+    // The Czech starter lexicon has no passive participles: the reflexive
+    // passive says the same ("se smazal", it was deleted).
+    uint32_t passive = 0;
+    const int k = SkipAdverbs(j + 1);
+    if (!IsParticiple(k, passive)) return false;
+    if (!PreferVerb(k)) {
+      // A participle the dictionary lacks: at least the past of "být".
+      Silence(i);
+      Say(j, "b\xFDt", "C");
+      At(j).fixed = 0;
+      At(j).targetFeatures.RemoveAll();
+      At(j).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
+      return true;
+    }
+    Silence(i);
+    Say(j, "se", "P");
+    At(k).targetFeatures.RemoveAll();
+    At(k).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
+    return true;
+  }
+  if (!PreferVerb(j)) return false;
+  Silence(i);
+  At(j).targetFeatures.RemoveAll();
+  At(j).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
+  return true;
+}
+
+// "es/est/è + participle": the form of "be" keeps its translation and
+// takes the negation; the participle its adjective. Italian "è stato +
+// participle" is a past passive, said with the reflexive as above.
+bool VerbWalk::BePassive(int i, uint32_t negation) {
+  bool glued = false;
+  uint32_t person = romance::PersonOfBe(language_, Bare(i, glued));
+  if (person == 0) return false;
+  if (glued) negation = kNegationMark;
+  const int j = SkipAdverbs(i + 1);
+  person &= kPersonAndNumber;
+  if (language_ == Language::kItalian && romance::IsBeenParticiple(language_, Word(j))) {
+    uint32_t passive = 0;
+    const int k = SkipAdverbs(j + 1);
+    if (IsParticiple(k, passive) && PreferVerb(k)) {
+      Silence(i);
+      Say(j, "se", "P");
+      At(k).targetFeatures.RemoveAll();
+      At(k).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
+      return true;
+    }
+    // "è stato" alone: the past of "být".
+    Silence(i);
+    Say(j, "b\xFDt", "C");
+    At(j).fixed = 0;
+    At(j).targetFeatures.RemoveAll();
+    At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
+    return true;
+  }
+  if (negation != 0 && At(i).targetFeatures.GetCount() == 0 && !glued) {
+    At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
+  }
+  return true;
+}
+
+// A finite verb takes the person and number of its ending unless a subject
+// pronoun gives them; a past reading of the form makes it a Czech past.
+void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
+  CFeatureSet& forms = At(i).targetFeatures;
+  if (forms.GetCount() != 0) return;
+  if (pronoun) {
+    if (negation != 0) forms.Add(kVerbBit | negation);
+    return;
+  }
+  bool pastReading = false;
+  bool presentReading = false;
+  const CFeatureSet& own = At(i).features;
+  for (int n = 0; n < own.GetCount(); ++n) {
+    const uint32_t v = own.GetAt(n);
+    if ((v & kVerbBit) == 0) continue;
+    if ((v & kPast) != 0 && (v & kParticipleReading) == 0) pastReading = true;
+    if ((v & kPresent) != 0) presentReading = true;
+  }
+  const bool past = pastReading && !presentReading;
+  uint32_t person = romance::PersonOfEnding(language_, Word(i));
+  // A past "-o" is the Spanish and Italian third person ("pudo", "fece").
+  if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
+      Word(i).ends_with("o"))
+    person = 0x20000 | feature::kSingular;
+  forms.Add((past ? kPast | DefaultGender(person) : kPresent) | kVerbBit | person | negation);
+}
+
+void VerbWalk::SilenceFrenchPas(int verb) {
+  if (language_ != Language::kFrench) return;
+  for (int j = verb + 1; j < Size() && j <= verb + 3 && !IsClauseBreak(j); ++j) {
+    if (Word(j) == "pas") {
+      Silence(j);
+      return;
+    }
+  }
+}
+
+// "être" is "být"; "doivent être enlevés", "possono essere autenticati":
+// be with a participle after a modal is the reflexive passive in Czech
+// ("musí se odstranit", "nemohou se ověřit").
+void VerbWalk::BeInfinitive(int i) {
+  const int j = SkipAdverbs(i + 1);
+  uint32_t agreement = 0;
+  if (IsParticiple(j, agreement) && PreferVerb(j)) {
+    Say(i, "se", "P");
+    At(j).targetFeatures.RemoveAll();
+    At(j).targetFeatures.Add(kInfinitive);
+    return;
+  }
+  Say(i, "b\xFDt", "C");
+  At(i).fixed = 0;
+  At(i).targetFeatures.RemoveAll();
+  At(i).targetFeatures.Add(kInfinitive);
+}
+
+// A request to the reader: Spanish "Utilice", "Vea" (the present
+// subjunctive of "usted" opening a clause: an "-ar" verb's form in "-e",
+// another verb's in "-a"), French "Veuillez" before an infinitive. Czech
+// says the polite imperative ("Použijte", "Zadejte").
+bool VerbWalk::PoliteCommand(int i) {
+  constexpr uint32_t kPoliteImperative = 0x1000000 | 0x10000 | 0x400 | kVerbBit;
+  if (!(i == 0 || IsClauseBreak(i - 1))) return false;
+  const std::string w = Word(i);
+  if (language_ == Language::kFrench && w == "veuillez" && i + 1 < Size() && LooksInfinitive(Word(i + 1)) &&
+      HasVerbFirst(i + 1)) {
+    Silence(i);
+    At(i + 1).targetFeatures.RemoveAll();
+    At(i + 1).targetFeatures.Add(kPoliteImperative);
+    return true;
+  }
+  if (language_ != Language::kSpanish || !HasVerbFirst(i)) return false;
+  const std::string lemma = word_rules::Lowered(At(i).headword);
+  if (lemma.size() < 3 || lemma == w) return false;
+  const bool arVerb = lemma.ends_with("ar");
+  const bool otherVerb = lemma.ends_with("er") || lemma.ends_with("ir");
+  if (!((arVerb && w.ends_with("e")) || (otherVerb && w.ends_with("a")))) return false;
+  At(i).targetFeatures.RemoveAll();
+  At(i).targetFeatures.Add(kPoliteImperative);
+  return true;
+}
+
+// Czech puts "se" after the first word of its clause, never first: a
+// clause that opens with the reflexive and its verb swaps them ("Se
+// encontró" -> "Našel se").
+void VerbWalk::PutReflexiveAfterVerb() {
+  for (int i = 0; i + 1 < Size(); ++i) {
+    if (!(i == 0 || IsClauseBreak(i - 1))) continue;
+    // The reflexive of the source, or "se" a passive gave.
+    const std::string w = Word(i);
+    const bool said = At(i).items.GetSize() > 1 && At(i).items.GetAt(1).text == "se";
+    if (w != "se" && w != "si" && !said) continue;
+    CPhrase& verb = At(i + 1);
+    if (verb.targetFeatures.GetCount() == 0 || !HasVerbFirst(i + 1)) continue;
+    CPhrase& reflexive = At(i);
+    std::swap(reflexive.spaceBefore, verb.spaceBefore);
+    if (!reflexive.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(reflexive.codes[0][0]), 0) &&
+        verb.items.GetSize() > 0 && !verb.items.GetAt(0).text.empty()) {
+      std::string& source = verb.items.GetAt(0).text;
+      source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+    }
+    phrases_.MovePhrase(i + 1, i);
+    ++i;
+  }
+}
+
+void VerbWalk::Run() {
+  Walk();
+  PutReflexiveAfterVerb();
+}
+
+void VerbWalk::Walk() {
+  int negation = -1;
+  bool pronoun = false;
+  for (int i = 0; i < Size(); ++i) {
+    if (IsClauseBreak(i)) {
+      negation = -1;
+      pronoun = false;
+      continue;
+    }
+    if (At(i).fixed != 0) continue;
+    if (FixedOpening(i) || PoliteCommand(i)) continue;
+    const std::string w = Word(i);
+    if (IsNegation(w)) {
+      negation = i;
+      continue;
+    }
+    if (romance::IsSubjectPronoun(language_, w)) {
+      pronoun = true;
+      continue;
+    }
+    if (romance::IsCliticPronoun(language_, w)) continue;
+    const uint32_t negated = negation >= 0 ? kNegationMark : 0;
+    bool verb = CompoundPast(i, negated) || BePassive(i, negated);
+    if (!verb && romance::IsBeInfinitive(language_, w)) {
+      BeInfinitive(i);
+      negation = -1;
+      pronoun = false;
+      continue;
+    }
+    if (!verb && LooksInfinitive(w)) {
+      // An infinitive stays one (after a modal the synthesis would give it
+      // the modal's person); after a verb or "nelze" it is the verb's sense.
+      // A clause opening with an infinitive with a verb reading is a command.
+      const bool afterVerb = i > 0 && !IsClauseBreak(i - 1) &&
+                             (At(i - 1).fixed != 0 || At(i - 1).targetFeatures.GetCount() != 0);
+      const bool command = (i == 0 || IsClauseBreak(i - 1)) && At(i).features.HasBits(kVerbBit) != 0;
+      if ((afterVerb || command ? PreferVerb(i) : HasVerbFirst(i)) && At(i).targetFeatures.GetCount() == 0)
+        At(i).targetFeatures.Add(kInfinitive);
+      negation = -1;
+      pronoun = false;
+      continue;
+    }
+    // After "no" or a clitic pronoun, or before an infinitive ("pueden
+    // leer", "doivent être"), a word that can be a verb is one.
+    const bool expected = negation >= 0 || (i > 0 && romance::IsCliticPronoun(language_, Word(i - 1))) ||
+                          (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1)));
+    if (!verb && (expected ? PreferVerb(i) : HasVerbFirst(i))) {
+      uint32_t agreement = 0;
+      if (!romance::IsParticipleForm(language_, w, agreement) && !HasParticipleReading(i)) {
+        FiniteVerb(i, negated, pronoun);
+        verb = true;
+      }
+    }
+    if (!verb) {
+      // Something else came between: "no" and the pronoun belong to it.
+      negation = -1;
+      pronoun = false;
+      continue;
+    }
+    bool glued = false;
+    Bare(i, glued);
+    if (negation >= 0) Silence(negation);
+    if (negation >= 0 || glued) SilenceFrenchPas(i);
+    negation = -1;
+    pronoun = false;
+  }
+}
+
+}  // namespace
+
+int ResolveRomanceVerbs(CPhraseArray& phrases) {
+  Language language = Language::kFrench;
+  if (!ForwardRomance(language)) return 0;
+  VerbWalk walk(phrases, language);
+  walk.Run();
+  return 0;
+}

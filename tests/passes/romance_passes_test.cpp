@@ -1,0 +1,295 @@
+// The French, Spanish and Italian verb pass: person and number from the
+// verb's ending, the negation joined to its verb, the compound past, the
+// reflexive passive and the fixed "cannot" openings.
+#include "4-translation/passes/romance/romance_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2-foundation/feature_set.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "tests/passes/passes_fixture.h"
+
+namespace {
+
+using romance::Language;
+
+constexpr uint32_t kFirst = 0x8000, kSecond = 0x10000, kThird = 0x20000;
+constexpr uint32_t kSg = 0x200, kPl = 0x400;
+constexpr uint32_t kVerb = 0x10;
+constexpr uint32_t kPresent = 0x8000000 | kVerb;
+constexpr uint32_t kPast = 0x10000000 | kVerb;
+constexpr uint32_t kPastReading = 0x10000000 | kVerb;
+constexpr uint32_t kNegated = 0x100;
+constexpr uint32_t kAnimate = 0x800, kInanimate = 0x1000;
+
+// Words in code page 1252 written with escapes.
+TEST(RomanceVerbForms, EndingsGivePersonAndNumber) {
+  struct Case {
+    Language language;
+    const char* form;
+    uint32_t wanted;
+  } cases[] = {
+      {Language::kSpanish, "hablo", kFirst | kSg},     {Language::kSpanish, "hablas", kSecond | kSg},
+      {Language::kSpanish, "habla", kThird | kSg},     {Language::kSpanish, "hablamos", kFirst | kPl},
+      {Language::kSpanish, "habl\xE1is", kSecond | kPl}, {Language::kSpanish, "hablan", kThird | kPl},
+      {Language::kSpanish, "habl\xE9", kFirst | kSg},  {Language::kSpanish, "habl\xF3", kThird | kSg},
+      {Language::kSpanish, "hablaron", kThird | kPl},  {Language::kFrench, "parlons", kFirst | kPl},
+      {Language::kFrench, "parlez", kSecond | kPl},    {Language::kFrench, "parlent", kThird | kPl},
+      {Language::kFrench, "parle", kThird | kSg},      {Language::kFrench, "parlerai", kFirst | kSg},
+      {Language::kItalian, "parlo", kFirst | kSg},     {Language::kItalian, "parli", kSecond | kSg},
+      {Language::kItalian, "parla", kThird | kSg},     {Language::kItalian, "parliamo", kFirst | kPl},
+      {Language::kItalian, "parlate", kSecond | kPl},  {Language::kItalian, "parlano", kThird | kPl},
+      {Language::kItalian, "possono", kThird | kPl},
+  };
+  for (const auto& c : cases) EXPECT_EQ(romance::PersonOfEnding(c.language, c.form), c.wanted) << c.form;
+}
+
+TEST(RomanceVerbForms, AuxiliariesAndParticiples) {
+  EXPECT_EQ(romance::PersonOfHave(Language::kFrench, "ont"), kThird | kPl);
+  EXPECT_EQ(romance::PersonOfHave(Language::kSpanish, "he"), kFirst | kSg);
+  EXPECT_EQ(romance::PersonOfHave(Language::kItalian, "abbiamo"), kFirst | kPl);
+  EXPECT_EQ(romance::PersonOfHave(Language::kItalian, "ho"), kFirst | kSg);
+  // "a" has no other French reading; Spanish "a" is the preposition.
+  EXPECT_EQ(romance::PersonOfHave(Language::kFrench, "a"), kThird | kSg);
+  EXPECT_EQ(romance::PersonOfHave(Language::kSpanish, "a"), 0u);
+  EXPECT_EQ(romance::PersonOfBe(Language::kItalian, "\xE8"), kThird | kSg);
+  EXPECT_EQ(romance::PersonOfBe(Language::kSpanish, "fueron"), kThird | kPl | 0x10000000);
+  EXPECT_EQ(romance::PersonOfBe(Language::kFrench, "parle"), 0u);
+
+  struct Case {
+    Language language;
+    const char* word;
+    bool participle;
+    uint32_t agreement;
+  } cases[] = {
+      {Language::kSpanish, "hablado", true, 0},
+      {Language::kSpanish, "borradas", true, kPl | 0x2000},
+      {Language::kSpanish, "abierto", true, 0},
+      {Language::kSpanish, "archivo", false, 0},
+      {Language::kFrench, "parl\xE9", true, 0},
+      {Language::kFrench, "d\xE9sactiv\xE9" "es", true, kPl | 0x2000},
+      {Language::kFrench, "\xE9" "crite", true, 0x2000},
+      {Language::kFrench, "mis", true, 0},
+      {Language::kFrench, "fichier", false, 0},
+      {Language::kItalian, "parlato", true, 0},
+      {Language::kItalian, "cancellati", true, kPl},
+      {Language::kItalian, "fatto", true, 0},
+      {Language::kItalian, "libro", false, 0},
+  };
+  for (const auto& c : cases) {
+    uint32_t agreement = 99;
+    EXPECT_EQ(romance::IsParticipleForm(c.language, c.word, agreement), c.participle) << c.word;
+    if (c.participle) EXPECT_EQ(agreement, c.agreement) << c.word;
+  }
+  EXPECT_TRUE(romance::IsBeenParticiple(Language::kFrench, "\xE9t\xE9"));
+  EXPECT_TRUE(romance::IsBeenParticiple(Language::kItalian, "stati"));
+  EXPECT_FALSE(romance::IsBeenParticiple(Language::kSpanish, "estado"));
+}
+
+// A word of a test sentence: its code, its first variant and that
+// variant's classes, its own feature value (0: none).
+struct Word {
+  const char* code;
+  const char* czech = "x";
+  const char* classes = "A";
+  uint32_t features = 0;
+};
+
+class RomanceVerbsTest : public PassesTest {
+ protected:
+  void Sentence(const char* pair, const std::vector<Word>& words) {
+    SetPair(pair);
+    std::vector<PhraseDesc> descs;
+    for (const Word& w : words) descs.push_back({w.code, {{w.czech, " ", w.classes}}});
+    MakePhrases(descs);
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i].features != 0) Phrases()[static_cast<int>(i)].features.Add(words[i].features);
+    }
+  }
+  std::vector<uint32_t> Forms(int i) {
+    std::vector<uint32_t> forms;
+    const CFeatureSet& set = Phrases()[i].targetFeatures;
+    for (int n = 0; n < set.GetCount(); ++n) forms.push_back(set.GetAt(n));
+    return forms;
+  }
+};
+
+TEST_F(RomanceVerbsTest, FiniteVerbsTakeThePersonOfTheirEnding) {
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    int verb;
+    std::vector<uint32_t> forms;
+  } cases[] = {
+      // "Hablamos." -> "Mluvíme."
+      {"SP", {{"Hablamos", "mluvit", "C"}, {"."}}, 0, {kPresent | kFirst | kPl}},
+      {"IT", {{"Parlano", "mluvit", "C"}, {"."}}, 0, {kPresent | kThird | kPl}},
+      // A past reading: "pudo" is the third person, not the first.
+      {"SP", {{"Habl\xF3", "mluvit", "C", kPastReading}, {"."}}, 0, {kPast | kThird | kSg | kInanimate}},
+      // A subject pronoun gives the person itself.
+      {"FR", {{"Nous"}, {"parlons", "mluvit", "C"}, {"."}}, 1, {}},
+      // An infinitive stays one.
+      {"FR", {{"Comparer", "porovnat", "C"}, {"deux"}, {"fichiers"}}, 0, {0x800000 | kVerb}},
+      // A noun is left alone.
+      {"SP", {{"Archivo", "soubor", "A"}, {"."}}, 0, {}},
+      // English and the reverse direction are not this pass's.
+      {"EN", {{"Hablamos", "mluvit", "C"}, {"."}}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(c.verb), c.forms) << c.pair << " " << c.words[0].code;
+  }
+  Sentence("SP", {{"Hablamos", "mluvit", "C"}});
+  SetPair("SP", 1);
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_TRUE(Forms(0).empty());
+}
+
+TEST_F(RomanceVerbsTest, NegationJoinsItsVerb) {
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    int verb;
+    std::vector<uint32_t> forms;
+    std::vector<std::string> texts;
+  } cases[] = {
+      // "No puedo": the verb variant comes first after "no".
+      {"SP",
+       {{"No", "ne", "P"}, {"puedo", "schopnost", "A"}, {"."}},
+       1,
+       {kPresent | kFirst | kSg | kNegated},
+       {" ", "moci", "x"}},
+      // "ne ... pas" with the pronoun: only the negation is given.
+      {"FR",
+       {{"Je", " ", "Q"}, {"ne", "ne", "P"}, {"peux", "moci", "C"}, {"pas", "ne", "P"}, {"ouvrir", "otev\xF8\xEDt", "C"}},
+       2,
+       {kVerb | kNegated},
+       {" ", " ", "moci", " ", "otev\xF8\xEDt"}},
+      // "non" before a noun stays a word of its own.
+      {"IT", {{"Non"}, {"valido", "platn\xFD", "B"}, {"."}}, 1, {}, {"x", "platn\xFD", "x"}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    // A second, verb sense for "puedo".
+    if (std::string(c.words[1].code) == "puedo") Phrases()[1].AddVariant("moci", 90, 0, " ", "C");
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(c.verb), c.forms) << c.pair << " " << c.words[0].code;
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code;
+  }
+}
+
+TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
+  // "a parlé": "have" goes silent, the participle is the past of its person.
+  Sentence("FR", {{"Il", " ", "H"}, {"a", "m\xEDt", "C"}, {"parl\xE9", "mluvit", "C"}, {"."}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[1], " ");
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate}));
+  // "hemos hablado": first person plural, people.
+  Sentence("SP", {{"Hemos", "m\xEDt", "C"}, {"hablado", "mluvit", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kPl | kAnimate}));
+  // "No ha sido borrado": "se" and a negated past ("se nesmazal").
+  Sentence("SP", {{"No", "ne", "P"}, {"ha", "m\xEDt", "C"}, {"sido", "b\xFDt", "C"}, {"borrado", "smazat", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "se", "smazat"}));
+  EXPECT_EQ(Forms(3), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  // Italian "è stato" + participle is the same passive; alone, "byl".
+  Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"cancellato", "smazat", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "se", "smazat"}));
+  Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"facile", "snadn\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "b\xFDt", "snadn\xFD"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate}));
+  // "ha" without a participle is "have" itself.
+  Sentence("IT", {{"ha", "m\xEDt", "C"}, {"un"}, {"libro", "kniha", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], "m\xEDt");
+}
+
+TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"SP",
+       {{"No", "ne", "P"}, {"se", "se", "P"}, {"pudo", "schopnost", "A"}, {"conectar", "spojit", "C"}},
+       {"nepoda\xF8ilo se", " ", " ", "spojit"}},
+      {"SP",
+       {{"Los"}, {"datos", "data", "A"}, {"no", "ne", "P"}, {"se", "se", "P"}, {"pueden", "moci", "C"}, {"leer", "\xE8" "\xEDst", "C"}},
+       {"x", "data", "nelze", " ", " ", "\xE8\xEDst"}},
+      {"FR", {{"Impossible", "nemo\x9En\xFD", "B"}, {"de", "z", "2"}, {"lire", "\xE8\xEDst", "C"}}, {"nelze", " ", "\xE8\xEDst"}},
+      {"IT", {{"Impossibile", "nemo\x9En\xFD", "B"}, {"leggere", "\xE8\xEDst", "C"}}, {"nelze", "\xE8\xEDst"}},
+      // Only at the head of a clause in French and Italian.
+      {"FR", {{"Il"}, {"est"}, {"impossible", "nemo\x9En\xFD", "B"}, {"de"}}, {"x", "x", "nemo\x9En\xFD", "x"}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code;
+  }
+}
+
+TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {
+  constexpr uint32_t kPolite = 0x1000000 | kSecond | kPl | kVerb;
+  struct Case {
+    const char* word;
+    const char* lemma;
+    std::vector<uint32_t> forms;
+  } cases[] = {
+      {"Utilice", "utilizar", {kPolite}},
+      {"Vea", "ver", {kPolite}},
+      {"Repita", "repetir", {kPolite}},
+      // Indicatives: "Compara" (comparar), "Debe" (deber).
+      {"Compara", "comparar", {kPresent | kThird | kSg}},
+      {"Debe", "deber", {kPresent | kThird | kSg}},
+  };
+  for (const auto& c : cases) {
+    Sentence("SP", {{c.word, "x", "C"}, {"esto", "to", "I"}});
+    Phrases()[0].headword = c.lemma;
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(0), c.forms) << c.word;
+  }
+  // Inside a clause a subjunctive is no request.
+  Sentence("SP", {{"que"}, {"utilice", "pou\x9E\xEDt", "C"}});
+  Phrases()[1].headword = "utilizar";
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kThird | kSg}));
+  // "Veuillez" + infinitive: the infinitive is the request.
+  Sentence("FR", {{"Veuillez", "p\xF8\xE1t si", "C"}, {"entrer", "zadat", "C"}, {"le"}, {"nom", "jm\xE9no", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], " ");
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPolite}));
+}
+
+// Czech never opens a clause with "se": it follows the verb.
+TEST_F(RomanceVerbsTest, ReflexiveFollowsTheVerbItOpens) {
+  Sentence("SP", {{"Se", "se", "P"}, {"encontr\xF3", "naj\xEDt", "C", kPastReading}, {"una"}, {"firma", "podpis", "A"}});
+  Phrases()[1].spaceBefore = " ";
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"encontr\xF3", "Se", "una", "firma"}));
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Encontr\xF3");
+  EXPECT_EQ(Phrases()[0].spaceBefore, "");
+  EXPECT_EQ(Phrases()[1].spaceBefore, " ");
+  // Inside the clause it stays where it is.
+  Sentence("IT", {{"Il"}, {"file", "soubor", "A"}, {"si", "se", "P"}, {"apre", "otev\xF8\xEDt", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Il", "file", "si", "apre"}));
+}
+
+// French glues the negation to a verb beginning with a vowel: "n'a pas
+// été", "n'est pas".
+TEST_F(RomanceVerbsTest, GluedFrenchNegation) {
+  Sentence("FR", {{"Une"}, {"zone", "z\xF3na", "A"}, {"n'a", "N'A", "H"}, {"pas", "ne", "P"}, {"\xE9t\xE9", "l\xE9to", "A"},
+                  {"r\xE9" "allou\xE9" "e", "p\xF8id\xEClit", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "z\xF3na", " ", " ", "se", "p\xF8id\xEClit"}));
+  EXPECT_EQ(Forms(5), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+}
+
+}  // namespace
