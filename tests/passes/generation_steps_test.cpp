@@ -206,6 +206,20 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveGoesBeforeItsNoun) {
   SetPair("EN");
   MakePhrases(phrases);
   EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 0);
+
+  // A sense without class letters moves when the lexicon reads the word
+  // only as an adjective; a noun or verb reading beside it keeps it.
+  SetPair("SP");
+  struct Case {
+    std::vector<uint32_t> features;
+    bool moves;
+  } cases[] = {{{0x2}, true}, {{0x2, 0x10}, false}, {{0x401}, false}, {{}, false}};
+  for (const auto& c : cases) {
+    MakePhrases({{"ficheros", {{"soubory", "", "A"}}}, {"especiales", {{CP1250("zvláštní"), "", " "}}}});
+    for (uint32_t value : c.features) Phrases()[1].features.Add(value);
+    EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), c.moves ? 1 : 0) << c.features.size();
+    EXPECT_EQ(Codes()[0], c.moves ? "especiales" : "ficheros") << c.features.size();
+  }
 }
 
 TEST_F(GenerationStepsTest, PositionMarks) {

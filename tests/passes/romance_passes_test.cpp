@@ -276,6 +276,11 @@ TEST_F(RomanceVerbsTest, ReflexiveFollowsTheVerbItOpens) {
   EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Encontr\xF3");
   EXPECT_EQ(Phrases()[0].spaceBefore, "");
   EXPECT_EQ(Phrases()[1].spaceBefore, " ");
+  // Past the auxiliary that went silent: "Se ha detectado" -> "Zjistil se".
+  Sentence("SP", {{"Se", "se", "P"}, {"ha", "m\xEDt", "C"}, {"detectado", "zjistit", "C"}, {"una"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"detectado", "Se", "ha", "una"}));
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"zjistit", "se", " ", "x"}));
   // Inside the clause it stays where it is.
   Sentence("IT", {{"Il"}, {"file", "soubor", "A"}, {"si", "se", "P"}, {"apre", "otev\xF8\xEDt", "C"}});
   ResolveRomanceVerbs(Phrases());
@@ -290,6 +295,20 @@ TEST_F(RomanceVerbsTest, GluedFrenchNegation) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "z\xF3na", " ", " ", "se", "p\xF8id\xEClit"}));
   EXPECT_EQ(Forms(5), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+}
+
+// "être", "essere": "být"; with a participle after a modal, the reflexive
+// passive ("doivent être enlevés" -> "musí se odstranit").
+TEST_F(RomanceVerbsTest, BeInfinitive) {
+  Sentence("FR", {{"doivent", "muset", "C"}, {"\xEAtre", "bytost", "A"}, {"enlev\xE9s", "odstranit", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"muset", "se", "odstranit"}));
+  EXPECT_EQ(Forms(0), (std::vector<uint32_t>{kPresent | kThird | kPl}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{0x800000 | kVerb}));
+  Sentence("IT", {{"pu\xF2", "moci", "C"}, {"essere", "prosp\xEC" "ch", "A"}, {"pericoloso", "nebezpe\xE8n\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"moci", "b\xFDt", "nebezpe\xE8n\xFD"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kVerb}));
 }
 
 }  // namespace

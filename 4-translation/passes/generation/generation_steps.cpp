@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
@@ -361,6 +362,21 @@ int VocalizePrepositions(CPhraseArray& phrases) {
   return result;
 }
 
+namespace {
+
+// A sense without class letters whose word the lexicon reads only as an
+// adjective ("especiales": adjective, sense "zvláštní").
+bool IsBareAdjective(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0 || phrase.features.GetCount() == 0) return false;
+  for (char ch : phrase.items.GetAt(1).classes)
+    if (ch != ' ') return false;
+  for (int n = 0; n < phrase.features.GetCount(); ++n)
+    if ((phrase.features.GetAt(n) & feature::kClassMask) != feature::kAdjective) return false;
+  return true;
+}
+
+}  // namespace
+
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
   if (!(IsSourceLanguage("FR") || IsSourceLanguage("IT") || IsSourceLanguage("SP")) || IsReverseDirection()) {
     return 0;
@@ -374,7 +390,8 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
   for (int i = 0; i < count;) {
     const bool thirdAllows =
         i + 2 >= count || (phrases.GetAt(i + 2).GetVariantCount() > 0 && !classesHold(i + 2, "A"));
-    if (classesHold(i, "A") && i + 1 < count && classesHold(i + 1, "B") && thirdAllows) {
+    if (classesHold(i, "A") && i + 1 < count && (classesHold(i + 1, "B") || IsBareAdjective(phrases.GetAt(i + 1))) &&
+        thirdAllows) {
       phrases.MovePhrase(i, i + 1);
       result = 1;
       i += 2;

@@ -387,14 +387,18 @@ bool VerbWalk::PoliteCommand(int i) {
 // clause that opens with the reflexive and its verb swaps them ("Se
 // encontró" -> "Našel se").
 void VerbWalk::PutReflexiveAfterVerb() {
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
   for (int i = 0; i + 1 < Size(); ++i) {
     if (!(i == 0 || IsClauseBreak(i - 1))) continue;
     // The reflexive of the source, or "se" a passive gave.
     const std::string w = Word(i);
     const bool said = At(i).items.GetSize() > 1 && At(i).items.GetAt(1).text == "se";
     if (w != "se" && w != "si" && !said) continue;
-    CPhrase& verb = At(i + 1);
-    if (verb.targetFeatures.GetCount() == 0 || !HasVerbFirst(i + 1)) continue;
+    // Past the words that went silent ("Se ha detectado").
+    int v = i + 1;
+    while (v + 1 < Size() && silent(v)) ++v;
+    CPhrase& verb = At(v);
+    if (verb.targetFeatures.GetCount() == 0 || !HasVerbFirst(v)) continue;
     CPhrase& reflexive = At(i);
     std::swap(reflexive.spaceBefore, verb.spaceBefore);
     if (!reflexive.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(reflexive.codes[0][0]), 0) &&
@@ -402,8 +406,8 @@ void VerbWalk::PutReflexiveAfterVerb() {
       std::string& source = verb.items.GetAt(0).text;
       source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
     }
-    phrases_.MovePhrase(i + 1, i);
-    ++i;
+    phrases_.MovePhrase(v, i);
+    i = v;
   }
 }
 
