@@ -205,6 +205,11 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "b\xFDt", "snadn\xFD"}));
   EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate}));
+  // An adverb of manner between: "ont fortement augmenté".
+  Sentence("FR", {{"ont", "m\xEDt", "C"}, {"fortement", "siln\xEC", "P"}, {"augment\xE9", "zv\xEDt\x9Ait", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], " ");
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kPl | kInanimate}));
   // "ha" without a participle is "have" itself.
   Sentence("IT", {{"ha", "m\xEDt", "C"}, {"un"}, {"libro", "kniha", "A"}});
   ResolveRomanceVerbs(Phrases());
@@ -260,6 +265,26 @@ TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {
   Phrases()[1].headword = "utilizar";
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kThird | kSg}));
+  // French "-ez" without "vous" opening the clause, also after "ne"; with
+  // "vous" it is the present.
+  struct French {
+    std::vector<Word> words;
+    int verb;
+    std::vector<uint32_t> forms;
+  } french[] = {
+      {{{"Appuyez", "stisknout", "C"}, {"sur"}}, 0, {kPolite}},
+      {{{"Ne", "ne", "P"}, {"laissez", "nechat", "C"}, {"pas", "ne", "P"}, {"les"}}, 1, {kPolite | kNegated}},
+      {{{"Vous", "vy", "Y"}, {"appuyez", "stisknout", "C"}}, 1, {}},
+  };
+  for (const auto& c : french) {
+    Sentence("FR", c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(c.verb), c.forms) << c.words[0].code;
+  }
+  EXPECT_EQ(FirstTexts()[0], "vy");
+  Sentence("FR", {{"Ne", "ne", "P"}, {"laissez", "nechat", "C"}, {"pas", "ne", "P"}, {"les"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "nechat", " ", "x"}));
   // "Veuillez" + infinitive: the infinitive is the request.
   Sentence("FR", {{"Veuillez", "p\xF8\xE1t si", "C"}, {"entrer", "zadat", "C"}, {"le"}, {"nom", "jm\xE9no", "A"}});
   ResolveRomanceVerbs(Phrases());
@@ -295,6 +320,17 @@ TEST_F(RomanceVerbsTest, GluedFrenchNegation) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "z\xF3na", " ", " ", "se", "p\xF8id\xEClit"}));
   EXPECT_EQ(Forms(5), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  // Without a participle the glued forms are "nebýt" and "nemít" in their
+  // person ("n'est pas" -> "není", "n'ont pas de" -> "nemají").
+  Sentence("FR", {{"Cette"}, {"fonction", "funkce", "A"}, {"n'est", "jsou", "C"}, {"pas", "ne", "P"}, {"disponible", "dostupn\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "funkce", "b\xFDt", " ", "dostupn\xFD"}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPresent | kThird | kSg | kNegated}));
+  Sentence("FR", {{"Ils", " ", "T"}, {"n'ont", "N'ONT", "H"}, {"pas", "ne", "P"}, {"de"}, {"nom", "jm\xE9no", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[1], "m\xEDt");
+  EXPECT_EQ(FirstTexts()[2], " ");
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kThird | kPl | kNegated}));
 }
 
 // "être", "essere": "být"; with a participle after a modal, the reflexive

@@ -79,6 +79,13 @@ class VerbWalk {
   // The phrase says `text` and nothing else from here on.
   void Say(int i, std::string_view text, std::string_view classes);
   void Silence(int i) { Say(i, " ", " "); }
+  // The phrase is the Czech verb `lemma` in the form `forms`.
+  void SayVerb(int i, std::string_view lemma, uint32_t forms) {
+    Say(i, lemma, "C");
+    At(i).fixed = 0;
+    At(i).targetFeatures.RemoveAll();
+    At(i).targetFeatures.Add(forms);
+  }
   // The first verb variant made the first; false when the phrase has none.
   bool PreferVerb(int i);
   bool HasVerbFirst(int i);
@@ -220,7 +227,8 @@ int VerbWalk::SkipAdverbs(int j) {
       "mai",  "gi\xE0", "ancora", "sempre", "pi\xF9"};
   while (j < Size()) {
     const std::string w = Word(j);
-    bool between = false;
+    // Adverbs of manner: "fortement", "correctamente".
+    bool between = w.size() > 6 && (language_ == Language::kFrench ? w.ends_with("ment") : w.ends_with("mente"));
     for (std::string_view b : kBetween) between = between || w == b;
     if (!between) break;
     ++j;
@@ -238,7 +246,11 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
   if (glued) negation = kNegationMark;
   const int j = SkipAdverbs(i + 1);
   uint32_t agreement = 0;
-  if (!IsParticiple(j, agreement)) return false;
+  if (!IsParticiple(j, agreement)) {
+    // "n'a pas de": the dictionary does not know the glued form.
+    if (glued) SayVerb(i, "m\xEDt", kPresent | kVerbBit | person | negation);
+    return glued;
+  }
   const uint32_t gender = DefaultGender(person);
   if (romance::IsBeenParticiple(language_, Word(j))) {
     // The Czech starter lexicon has no passive participles: the reflexive
@@ -296,7 +308,9 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
     At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
     return true;
   }
-  if (negation != 0 && At(i).targetFeatures.GetCount() == 0 && !glued) {
+  if (glued) {
+    SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
+  } else if (negation != 0 && At(i).targetFeatures.GetCount() == 0) {
     At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
   }
   return true;
@@ -363,13 +377,22 @@ void VerbWalk::BeInfinitive(int i) {
 // says the polite imperative ("Použijte", "Zadejte").
 bool VerbWalk::PoliteCommand(int i) {
   constexpr uint32_t kPoliteImperative = 0x1000000 | 0x10000 | 0x400 | kVerbBit;
-  if (!(i == 0 || IsClauseBreak(i - 1))) return false;
   const std::string w = Word(i);
+  // French "Ne laissez pas": the request may follow its "ne".
+  const bool afterNe = language_ == Language::kFrench && i > 0 && (Word(i - 1) == "ne" || Word(i - 1) == "n'") &&
+                       (i == 1 || IsClauseBreak(i - 2));
+  if (!(i == 0 || IsClauseBreak(i - 1) || afterNe)) return false;
   if (language_ == Language::kFrench && w == "veuillez" && i + 1 < Size() && LooksInfinitive(Word(i + 1)) &&
       HasVerbFirst(i + 1)) {
     Silence(i);
     At(i + 1).targetFeatures.RemoveAll();
     At(i + 1).targetFeatures.Add(kPoliteImperative);
+    return true;
+  }
+  // French "Appuyez", "Ne laissez pas": a verb in "-ez" without "vous".
+  if (language_ == Language::kFrench && w.ends_with("ez") && w != "veuillez" && HasVerbFirst(i)) {
+    At(i).targetFeatures.RemoveAll();
+    At(i).targetFeatures.Add(kPoliteImperative);
     return true;
   }
   if (language_ != Language::kSpanish || !HasVerbFirst(i)) return false;
@@ -426,7 +449,18 @@ void VerbWalk::Walk() {
       continue;
     }
     if (At(i).fixed != 0) continue;
-    if (FixedOpening(i) || PoliteCommand(i)) continue;
+    if (FixedOpening(i)) continue;
+    if (PoliteCommand(i)) {
+      if (negation >= 0 && At(i).targetFeatures.GetCount() == 1) {
+        const uint32_t form = At(i).targetFeatures.GetAt(0) | kNegationMark;
+        At(i).targetFeatures.RemoveAll();
+        At(i).targetFeatures.Add(form);
+        Silence(negation);
+        SilenceFrenchPas(i);
+      }
+      negation = -1;
+      continue;
+    }
     const std::string w = Word(i);
     if (IsNegation(w)) {
       negation = i;
