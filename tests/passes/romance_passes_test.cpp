@@ -82,7 +82,9 @@ TEST(RomanceVerbForms, AuxiliariesAndParticiples) {
   for (const auto& c : cases) {
     uint32_t agreement = 99;
     EXPECT_EQ(romance::IsParticipleForm(c.language, c.word, agreement), c.participle) << c.word;
-    if (c.participle) EXPECT_EQ(agreement, c.agreement) << c.word;
+    if (c.participle) {
+      EXPECT_EQ(agreement, c.agreement) << c.word;
+    }
   }
   EXPECT_TRUE(romance::IsBeenParticiple(Language::kFrench, "\xE9t\xE9"));
   EXPECT_TRUE(romance::IsBeenParticiple(Language::kItalian, "stati"));
