@@ -349,4 +349,47 @@ TEST_F(RomanceVerbsTest, BeInfinitive) {
   EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kVerb}));
 }
 
+// The future of "be" is a Czech word of its own, negated with "ne".
+TEST_F(RomanceVerbsTest, FutureOfBe) {
+  struct Case {
+    const char* pair;
+    const char* word;
+    bool negated;
+    const char* czech;
+  } cases[] = {
+      {"IT", "Sar\xF2", false, "budu"},     {"SP", "ser\xE1n", false, "budou"}, {"FR", "serez", false, "budete"},
+      {"FR", "sera", true, "nebude"},        {"IT", "saremo", true, "nebudeme"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Word> words;
+    if (c.negated) words.push_back({std::string(c.pair) == "FR" ? "ne" : "non", "ne", "P"});
+    words.push_back({c.word, "prosp\xEC" "ch", "A"});
+    words.push_back({"pronto", "p\xF8ipraven\xFD", "B"});
+    Sentence(c.pair, words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts()[c.negated ? 1 : 0], c.czech) << c.word;
+    if (c.negated) {
+      EXPECT_EQ(FirstTexts()[0], " ") << c.word;
+    }
+  }
+}
+
+// A sense without class letters is a verb's when the lexicon reads the word
+// as a verb: the participle of "abbiamo ricevuto" takes the past; "Non"
+// before an infinitive is its negation.
+TEST_F(RomanceVerbsTest, UnclassedSensesOfVerbs) {
+  Sentence("IT", {{"Abbiamo", "m\xEDt", "C"}, {"ricevuto", "dostat", " ", 0x10400010}, {"il"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], " ");
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kPl | kAnimate}));
+  // Without the verb reading the sense is not taken for a verb's.
+  Sentence("IT", {{"Abbiamo", "m\xEDt", "C"}, {"ricevuto", "dostat", " "}, {"il"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], "m\xEDt");
+  Sentence("IT", {{"Non", "ne", "P"}, {"aprire", "otev\xF8\xEDt", " ", 0x11}, {"il"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], " ");
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kVerb | kNegated}));
+}
+
 }  // namespace

@@ -147,6 +147,36 @@ uint32_t PersonOfBe(Language language, const std::string& word) {
   return 0;
 }
 
+uint32_t PersonOfFutureBe(Language language, const std::string& word) {
+  switch (language) {
+    case Language::kSpanish:
+      return FindForm({{"ser\xE9", kFirst | kSingular},
+                       {"ser\xE1s", kSecond | kSingular},
+                       {"ser\xE1", kThird | kSingular},
+                       {"seremos", kFirst | kPlural},
+                       {"ser\xE9is", kSecond | kPlural},
+                       {"ser\xE1n", kThird | kPlural}},
+                      word);
+    case Language::kFrench:
+      return FindForm({{"serai", kFirst | kSingular},
+                       {"seras", kSecond | kSingular},
+                       {"sera", kThird | kSingular},
+                       {"serons", kFirst | kPlural},
+                       {"serez", kSecond | kPlural},
+                       {"seront", kThird | kPlural}},
+                      word);
+    case Language::kItalian:
+      return FindForm({{"sar\xF2", kFirst | kSingular},
+                       {"sarai", kSecond | kSingular},
+                       {"sar\xE0", kThird | kSingular},
+                       {"saremo", kFirst | kPlural},
+                       {"sarete", kSecond | kPlural},
+                       {"saranno", kThird | kPlural}},
+                      word);
+  }
+  return 0;
+}
+
 bool IsParticipleForm(Language language, const std::string& word, uint32_t& agreement) {
   const std::string_view w = word;
   agreement = 0;

@@ -89,6 +89,8 @@ class VerbWalk {
   // The first verb variant made the first; false when the phrase has none.
   bool PreferVerb(int i);
   bool HasVerbFirst(int i);
+  bool IsVerbSense(int i, int item);
+  bool FutureBe(int i, uint32_t negation);
   bool HasParticipleReading(int i);
   bool LooksInfinitive(const std::string& w);
   bool IsParticiple(int i, uint32_t& agreement);
@@ -120,16 +122,22 @@ void VerbWalk::Say(int i, std::string_view text, std::string_view classes) {
   phrase.fixed = 1;
 }
 
-bool VerbWalk::HasVerbFirst(int i) {
+// A verb sense: one of the verb class, or one without class letters of a
+// word the lexicon reads as a verb ("ricevuto": "dostat").
+bool VerbWalk::IsVerbSense(int i, int item) {
   const CPhrase& phrase = At(i);
-  return phrase.items.GetSize() > 1 && phrase.items.GetAt(1).classes.find('C') != std::string::npos;
+  const std::string& classes = phrase.items.GetAt(item).classes;
+  if (classes.find('C') != std::string::npos) return true;
+  return classes.find_first_not_of(' ') == std::string::npos && phrase.features.HasBits(kVerbBit) != 0;
 }
+
+bool VerbWalk::HasVerbFirst(int i) { return At(i).items.GetSize() > 1 && IsVerbSense(i, 1); }
 
 bool VerbWalk::PreferVerb(int i) {
   if (HasVerbFirst(i)) return true;
   CPhrase& phrase = At(i);
   for (int k = 2; k < phrase.items.GetSize(); ++k) {
-    if (phrase.items.GetAt(k).classes.find('C') != std::string::npos) {
+    if (IsVerbSense(i, k)) {
       phrase.MakeVariantFirst(k);
       return true;
     }
@@ -316,6 +324,20 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   return true;
 }
 
+// The future of "be" ("será", "seront", "sarò") is the Czech future of
+// "být", a word of its own: "bude", "budou", with the negation "nebude".
+bool VerbWalk::FutureBe(int i, uint32_t negation) {
+  const uint32_t person = romance::PersonOfFutureBe(language_, Word(i));
+  if (person == 0) return false;
+  static const char* const kForms[2][3] = {{"budu", "bude\x9A", "bude"}, {"budeme", "budete", "budou"}};
+  const int p = (person & feature::kPersonMask) == 0x8000 ? 0 : (person & feature::kPersonMask) == 0x10000 ? 1 : 2;
+  const int n = (person & feature::kPlural) != 0 ? 1 : 0;
+  std::string form = kForms[n][p];
+  if (negation != 0) form = "ne" + form;
+  Say(i, form, "C");
+  return true;
+}
+
 // A finite verb takes the person and number of its ending unless a subject
 // pronoun gives them; a past reading of the form makes it a Czech past.
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
@@ -472,7 +494,7 @@ void VerbWalk::Walk() {
     }
     if (romance::IsCliticPronoun(language_, w)) continue;
     const uint32_t negated = negation >= 0 ? kNegationMark : 0;
-    bool verb = CompoundPast(i, negated) || BePassive(i, negated);
+    bool verb = CompoundPast(i, negated) || BePassive(i, negated) || FutureBe(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;
@@ -486,8 +508,12 @@ void VerbWalk::Walk() {
       const bool afterVerb = i > 0 && !IsClauseBreak(i - 1) &&
                              (At(i - 1).fixed != 0 || At(i - 1).targetFeatures.GetCount() != 0);
       const bool command = (i == 0 || IsClauseBreak(i - 1)) && At(i).features.HasBits(kVerbBit) != 0;
-      if ((afterVerb || command ? PreferVerb(i) : HasVerbFirst(i)) && At(i).targetFeatures.GetCount() == 0)
-        At(i).targetFeatures.Add(kInfinitive);
+      const bool negated = negation >= 0;
+      if ((afterVerb || command || negated ? PreferVerb(i) : HasVerbFirst(i)) && At(i).targetFeatures.GetCount() == 0) {
+        // "Non aprire": "neotevřít".
+        At(i).targetFeatures.Add(kInfinitive | (negated ? kNegationMark : 0));
+        if (negated) Silence(negation);
+      }
       negation = -1;
       pronoun = false;
       continue;
