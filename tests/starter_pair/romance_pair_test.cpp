@@ -50,7 +50,11 @@ const std::vector<RomancePair>& Pairs() {
        {{"Le chat mange une souris.", "Kočka jí myš."},
         {"Je parle avec mon ami.", "Mluvím s mým přítelem."},
         {"La maison est grande.", "Dům je velký."},
-        {"Nous cherchons un appartement.", "Hledáme byt."}}},
+        {"Nous cherchons un appartement.", "Hledáme byt."},
+        // The compound past, the negation joined to its verb, "impossible de".
+        {"Il a parlé.", "Mluvil."},
+        {"Vous ne parlez pas.", "Nemluvíte."},
+        {"Impossible de lire le fichier.", "Nelze číst soubor."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -60,7 +64,12 @@ const std::vector<RomancePair>& Pairs() {
         {"nuevas", "Ap", "nuevo"}},
        {{"La casa es grande.", "Dům je velký."},
         {"El libro es nuevo.", "Kniha je nová."},
-        {"El perro bebe agua.", "Pes pije vodu."}}},
+        {"El perro bebe agua.", "Pes pije vodu."},
+        // The person of the verb's ending, its auxiliary second in the past.
+        {"Hablamos.", "Mluvíme."},
+        {"Hemos hablado.", "Mluvili jsme."},
+        {"No hablo.", "Nemluvím."},
+        {"No se pudo leer el fichero.", "Nepodařilo se číst soubor."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -70,7 +79,11 @@ const std::vector<RomancePair>& Pairs() {
         {"nuova", "Af", "nuovo"}},
        {{"La casa è grande.", "Dům je velký."},
         {"Il libro è nuovo.", "Kniha je nová."},
-        {"Il cane beve acqua.", "Pes pije vodu."}}},
+        {"Il cane beve acqua.", "Pes pije vodu."},
+        {"Parliamo.", "Mluvíme."},
+        {"Ho parlato.", "Mluvil jsem."},
+        {"Non parlo.", "Nemluvím."},
+        {"Impossibile leggere il file.", "Nelze číst soubor."}}},
   };
   return pairs;
 }

@@ -322,6 +322,18 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       changed = 1;
     }
   }
+  // French, Spanish and Italian leave no pronoun to drop, but a past whose
+  // auxiliary opens the clause ("Jsme dostali") takes it second all the same.
+  if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) {
+    for (int i = 0; i < phrases.GetSize(); ++i) {
+      if (phrases.GetAt(i).targetFeatures.HasBits(0x10000010) == 0) continue;
+      const std::string text = FirstVariantText(phrases.GetAt(i));
+      const int before = NearestWithText(phrases, i, -1);
+      if (CountWords(text) != 2 || (before >= 0 && !IsPunctuation(FirstVariantText(phrases.GetAt(before))))) continue;
+      PutCliticSecond(phrases, i);
+      if (FirstVariantText(phrases.GetAt(i)) != text) changed = 1;
+    }
+  }
   SelectLexicon(mode);
   return changed;
 }

@@ -78,7 +78,12 @@ class VerbWalk {
 
   // The phrase says `text` and nothing else from here on.
   void Say(int i, std::string_view text, std::string_view classes);
-  void Silence(int i) { Say(i, " ", " "); }
+  // A silent word before the end of its clause leaves no space either
+  // ("Vous ne parlez pas." -> "Nemluvíte.").
+  void Silence(int i) {
+    Say(i, " ", " ");
+    if (i + 1 >= Size() || IsClauseBreak(i + 1)) At(i).spaceBefore.clear();
+  }
   // The phrase is the Czech verb `lemma` in the form `forms`.
   void SayVerb(int i, std::string_view lemma, uint32_t forms) {
     Say(i, lemma, "C");
@@ -412,7 +417,9 @@ bool VerbWalk::PoliteCommand(int i) {
     return true;
   }
   // French "Appuyez", "Ne laissez pas": a verb in "-ez" without "vous".
-  if (language_ == Language::kFrench && w.ends_with("ez") && w != "veuillez" && HasVerbFirst(i)) {
+  const std::string next = Word(i + 1);
+  if (language_ == Language::kFrench && w.ends_with("ez") && w != "veuillez" && HasVerbFirst(i) &&
+      next != "vous" && next != "-vous") {
     At(i).targetFeatures.RemoveAll();
     At(i).targetFeatures.Add(kPoliteImperative);
     return true;
