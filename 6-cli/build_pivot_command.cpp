@@ -99,6 +99,8 @@ struct Options {
                      backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
   std::string reversedDictd;  // an English-source dictionary read backwards beside dictd
   std::string reversedVia;    // a middle-English dictionary when reversedDictd's headwords are in that language
+  // A further one, read the same way for the headwords the others lack.
+  std::string secondReversedDictd, secondReversedVia;
   std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
   std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
   std::string analyser;       // a morphological analyser's listing (surface form to lemma and tags)
@@ -185,10 +187,11 @@ void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
 // The articles of the reversed dictionary: its headwords are English, or
 // words of a middle language whose English words the middle language's
 // dictionary gives (a source word of another alphabet must be spelt in it).
-std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const Options& options) {
-  auto articles = LoadReversedArticles(options.reversedDictd);
-  if (options.reversedVia.empty()) return articles;
-  const auto middle = LoadSourceArticles(options.reversedVia, false);
+std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const Options& options, const std::string& dictd,
+                                                                  const std::string& via) {
+  auto articles = LoadReversedArticles(dictd);
+  if (via.empty()) return articles;
+  const auto middle = LoadSourceArticles(via, false);
   std::map<std::string, std::vector<PivotArticle>> through;
   for (auto& [headword, list] : articles) {
     std::string spelt;
@@ -682,7 +685,11 @@ int Build(const Options& options) {
     translates = [&](const std::vector<PivotArticle>& list) {
       return !PivotSenses(list, english, order, 1, true).empty();
     };
-  if (!options.reversedDictd.empty()) MergeArticles(articles, ReversedArticles(options), translates);
+  if (!options.reversedDictd.empty())
+    MergeArticles(articles, ReversedArticles(options, options.reversedDictd, options.reversedVia), translates);
+  if (!options.secondReversedDictd.empty())
+    MergeArticles(articles, ReversedArticles(options, options.secondReversedDictd, options.secondReversedVia),
+                  translates);
   if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options), translates);
   TransDeEnEntries trans;
   if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {
@@ -726,6 +733,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                               {"--english-dictd", &options.englishDictd},
                               {"--reversed-dictd", &options.reversedDictd},
                               {"--reversed-via", &options.reversedVia},
+                              {"--second-reversed-dictd", &options.secondReversedDictd},
+                              {"--second-reversed-via", &options.secondReversedVia},
                               {"--bilingual", &options.bilingual},
                               {"--bilingual-via", &options.bilingualVia},
                               {"--analyser", &options.analyser},
@@ -742,6 +751,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
     std::fprintf(stderr,
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--reversed-dictd PREFIX [--reversed-via PREFIX]]\n"
+                 "       [--second-reversed-dictd PREFIX [--second-reversed-via PREFIX]]\n"
                  "       [--bilingual LISTING [--bilingual-via LISTING]] [--analyser LISTING] [--trans FILE]\n"
                  "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
@@ -762,6 +772,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
 TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
             "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
+            "      [--second-reversed-dictd PREFIX [--second-reversed-via PREFIX]]\n"
             "      [--analyser LISTING] [--trans FILE] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; --analyser is\n"
             "      an analyser's listing as lt-print writes it; --trans is the\n"

@@ -64,6 +64,8 @@ TEST_F(RussianPair, TheLexiconAnalysesFormsToTheirLemmas) {
       // analyser's listing; a word of international stock.
       {"поддерживается", "поддерживать"}, {"открылось", "открыть"}, {"пуст", "пустой"},
       {"операции", "операция"},
+      // An ordinal takes every form of an adjective.
+      {"первого", "первый"}, {"Первая", "первый"},
   };
   for (const auto& c : cases) {
     std::string seen;
@@ -89,8 +91,22 @@ TEST_F(RussianPair, PastNegationAndInfinitivesTakeTheirCzechForms) {
                                       {"Она читала книгу.", "Četla knihu."},
                                       {"Мы не читали книгу.", "Nečetli jsme knihu."},
                                       {"Я хочу читать.", "Chci číst."},
-                                      {"Окно не открылось.", "Okno neotevřelo."},
+                                      {"Окно не открылось.", "Okno neotevřelo se."},
                                       {"Программа импортирует файл.", "Program importuje soubor."},
+                                  });
+}
+
+// Russian leaves out the present of "быть", and a verb may open the sentence
+// with no subject; a reflexive form of a verb that is not reflexive takes
+// "se"; words in Latin letters are names and stay as written.
+TEST_F(RussianPair, CopulaSubjectlessPastReflexivesAndLatinWords) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Это файл.", "To je soubor."},
+                                      {"Это не новая книга.", "To není nová kniha."},
+                                      {"Нет файла.", "Není soubor."},
+                                      {"Не удалось открыть файл.", "Nepodařilo se otevřít soubor."},
+                                      {"Открылось окно.", "Otevřelo se okno."},
+                                      {"Программа dpkg работает.", "Program dpkg pracuje."},
                                   });
 }
 

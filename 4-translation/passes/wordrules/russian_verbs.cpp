@@ -26,6 +26,10 @@ constexpr std::string_view kVowelsAndSigns = "\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\x
 
 constexpr uint32_t kPastForm = 0x10000000;
 constexpr uint32_t kPast = kPastForm | feature::kVerb;
+constexpr uint32_t kThirdPerson = 0x20000;
+
+// The subject pronouns of the first and second persons: "я", "ты", "мы", "вы".
+constexpr std::string_view kSpeakerPronouns[] = {"\xFF", "\xF2\xFB", "\xEC\xFB", "\xE2\xFB"};
 
 std::string LowerRussian(std::string word) {
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
@@ -79,6 +83,48 @@ bool ApplyNe(CPhraseArray& phrases, int i) {
   return true;
 }
 
+// Whether "я", "ты", "мы" or "вы" comes before word i in its clause: only
+// they make a Czech past form other than the third person ("pracoval jsem").
+bool SpeakerBefore(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const std::string& code = phrases.GetAt(k).codes[0];
+    if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return false;
+    const std::string word = LowerRussian(code);
+    for (std::string_view pronoun : kSpeakerPronouns)
+      if (word == pronoun) return true;
+  }
+  return false;
+}
+
+bool IsReflexiveForm(const std::string& word) {
+  const std::string lower = LowerRussian(word);
+  return lower.size() > 3 && (lower.ends_with(kReflexiveConsonant) || lower.ends_with(kReflexiveVowel));
+}
+
+bool HasWord(const std::string& text, std::string_view word) {
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' ')) return true;
+  }
+  return false;
+}
+
+// A reflexive form of a verb whose lemma is not ("открылся" of "открыть")
+// takes "se" after the Czech verb ("otevřel se"), as does its passive sense
+// ("поддерживается": "podporuje se"); a sense with its own "se" or "si"
+// keeps it.
+void AddReflexive(CPhrase& verb) {
+  if (!IsReflexiveForm(verb.codes[0]) || verb.headword.empty() || IsReflexiveForm(verb.headword)) return;
+  for (int k = 1; k < verb.items.GetSize(); ++k) {
+    CTextItem& item = verb.items.GetAt(k);
+    if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si")) continue;
+    const size_t blank = item.text.find(' ');
+    std::string text = item.text;
+    text.insert(blank == std::string::npos ? text.size() : blank, " se");
+    item.SetText(text);
+  }
+}
+
 }  // namespace
 
 bool IsRussianInfinitive(const std::string& form) {
@@ -104,7 +150,8 @@ uint32_t RussianPastAgreement(const std::string& form) {
 
 // An infinitive stays one in Czech ("может открыть": "může otevřít");
 // a Russian past form says its subject's gender and number in its ending
-// ("читала": "četla"), whatever the subject is; the negation "не" before a
+// ("читала": "četla"), whatever the subject is, and is in the third person
+// unless "я", "ты", "мы" or "вы" is its subject; the negation "не" before a
 // verb joins it.
 void ApplyRussianVerbs(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
@@ -113,10 +160,13 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (ApplyNe(phrases, i)) return;
   CPhrase& verb = phrases.GetAt(i);
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
+  AddReflexive(verb);
   uint32_t form = 0;
   if (HasPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
-    if (agreement != 0) form = kPast | agreement;
+    // With no speaker before it, the third person: a sentence that opens
+    // with the verb ("Не удалось", "Открылось окно") waits for no subject.
+    if (agreement != 0) form = kPast | agreement | (SpeakerBefore(phrases, i) ? 0 : kThirdPerson);
   } else if (IsRussianInfinitive(verb.codes[0])) {
     form = feature::kInfinitive | feature::kVerb;
   }

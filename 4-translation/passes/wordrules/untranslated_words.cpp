@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,17 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
   // ones in the letters of the Czech text's code page; other words keep
   // their accents (a name such as "Zürich" stays itself), and in capitals
   // ß, which has no capital of its own, becomes "SS".
-  if (IsSourceLanguage("RU")) NormalizeForeignWord(w);
+  if (IsSourceLanguage("RU")) {
+    // A word without Cyrillic letters (code page 1251: А-я, Ё, ё) in Russian
+    // text is a name, a command or an English term: it stays as written,
+    // quotation marks and all.
+    const auto cyrillic = [](char ch) {
+      const auto byte = static_cast<unsigned char>(ch);
+      return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+    };
+    if (std::none_of(w.begin(), w.end(), cyrillic)) return false;
+    NormalizeForeignWord(w);
+  }
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) WestEuropeanToCzechLetters(w);
   if (services != nullptr && services->GetUntranslatedUpper()) {
     std::string upper;

@@ -123,6 +123,7 @@ void CPhraseArray::ApplyWordRules() {
     ApplyTitles(state);
     if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
     if (russian && forward && step(21)) ApplyRussianVerbs(state);
+    if (russian && forward && step(22)) ApplyRussianCopula(state);
     state.i = std::max(next, state.i);
   }
 }

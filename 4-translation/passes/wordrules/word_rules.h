@@ -65,6 +65,8 @@ void ApplyGermanZu(WordRuleState& state);
 // "es gibt" as "existuje"; true when phrase i settled such a pair.
 bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
 void ApplyRussianVerbs(WordRuleState& state);
+// "это" and "нет" where Russian leaves the present of "быть" out.
+void ApplyRussianCopula(WordRuleState& state);
 // The gender and number a word the analysis read as a Russian past form
 // ("читала") gives its Czech verb, as feature bits, from its ending alone;
 // 0 for an ending no past form has.

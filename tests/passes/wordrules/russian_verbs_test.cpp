@@ -20,6 +20,7 @@ constexpr uint32_t kPast = 0x10000010;
 constexpr uint32_t kFinite = 0x8000010;
 constexpr uint32_t kInfinitive = 0x800010;
 constexpr uint32_t kSingular = feature::kSingular;
+constexpr uint32_t kThird = 0x20000;
 
 TEST(RussianVerbRulesTest, PastFormsGiveGenderAndNumber) {
   const struct {
@@ -71,11 +72,18 @@ TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
   VariantLimitScope limit(3);
   LanguageScope scope("RU");
   const RuleCase cases[] = {
-      {"Она читала книгу .", "читала", kPast, kPast | kSingular | feature::kFeminine, false},
-      {"Она не читала книгу .", "читала", kPast, kPast | kSingular | feature::kFeminine | feature::kMarked, true},
+      {"Она читала книгу .", "читала", kPast, kPast | kThird | kSingular | feature::kFeminine, false},
+      {"Она не читала книгу .", "читала", kPast, kPast | kThird | kSingular | feature::kFeminine | feature::kMarked,
+       true},
+      // The first and second persons come from their pronoun, within the
+      // clause only.
+      {"Я читал книгу .", "читал", kPast, kPast | kSingular | feature::kMasculineAnimate, false},
+      {"Вы не читали", "читали", kPast, kPast | feature::kPlural | feature::kMarked, true},
+      {"Я знаю , что книга упала", "упала", kPast, kPast | kThird | kSingular | feature::kFeminine, false},
       {"Он не может", "может", kFinite | 0x20000 | kSingular, feature::kVerb | feature::kMarked, true},
       {"может открыть", "открыть", kInfinitive, kInfinitive, false},
-      {"Не удалось открыть", "удалось", kPast, kPast | kSingular | feature::kNeuter | feature::kMarked, true},
+      {"Не удалось открыть", "удалось", kPast, kPast | kThird | kSingular | feature::kNeuter | feature::kMarked,
+       true},
       // A present form keeps what later passes give it.
       {"Она читает книгу .", "читает", kFinite | 0x20000 | kSingular, 0, false},
       // "не" before a word that is no verb stays "ne".

@@ -111,6 +111,11 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
        "\xBC"
        "AD\x81"},                        // ĽAD and a byte no table knows
       {"RU", "\xEC\xE8\xF0", 0, "mir"},  // мир
+      {"RU", "\xEC\xE8\xF0", 1, "MIR"},
+      // Latin words in Russian text are names and commands: never capitals.
+      {"RU", "dpkg", 1, "dpkg"},
+      {"RU", "Linux", 1, "Linux"},
+      {"RU", "\xAB" "auto" "\xBB", 1, "\xAB" "auto" "\xBB"},  // «auto»
   };
   for (const Case& c : cases) {
     FixtureWordServices dict;
