@@ -30,6 +30,7 @@
 #include <system_error>
 
 #include "1-platform/dbase/table.h"
+#include "1-platform/files/user_cache_folder.h"
 
 namespace {
 
@@ -294,22 +295,11 @@ void d4ordersBesideIndexes(bool on) { g_bOrdersBeside = on; }
 
 namespace {
 
-const char* NonEmptyEnv(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
-
 // The user's folder of order caches: $XDG_CACHE_HOME/Quenvar/orders/, else
 // ~/.cache/Quenvar/orders/; empty when no home is known.
 std::string OrderCacheFolder() {
-  std::string folder;
-  if (const char* cache = NonEmptyEnv("XDG_CACHE_HOME"))
-    folder = cache;
-  else if (const char* home = NonEmptyEnv("HOME"))
-    folder = std::string(home) + "/.cache";
-  else
-    return {};
-  return folder + "/Quenvar/orders/";
+  const std::string folder = UserCacheFolder();
+  return folder.empty() ? folder : folder + "orders/";
 }
 
 // FNV-1a: the same name for the same index in every run and every build.

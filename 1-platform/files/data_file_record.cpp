@@ -1,6 +1,7 @@
 #include "1-platform/files/data_file_record.h"
 
 #include "1-platform/files/replace_file.h"
+#include "1-platform/files/user_cache_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -29,15 +33,34 @@ struct Listed {
 // A file's state: a file replaced or rewritten is checked again.
 using FileState = std::tuple<std::string, dev_t, ino_t, off_t, long long, long>;
 
+// A sound check kept from an earlier run: the record's line it was made
+// against and the file's state then (device, inode, size, change time).
+struct KeptCheck {
+  Listed listed;
+  unsigned long long device = 0, inode = 0, size = 0;
+  long long ctimeSec = 0, ctimeNsec = 0;
+  bool operator==(const KeptCheck& other) const {
+    return listed.size == other.listed.size && listed.crc == other.listed.crc && device == other.device &&
+           inode == other.inode && size == other.size && ctimeSec == other.ctimeSec && ctimeNsec == other.ctimeNsec;
+  }
+};
+
 std::mutex g_mutex;
-// A folder's record as last read, with the state of DATA.SUM then.
+// A folder's record as last read, with the state of DATA.SUM then, and the
+// checks kept for its files.
 struct FolderRecord {
   std::tuple<dev_t, ino_t, off_t, long long, long> state{};
   std::map<std::string, Listed> listed;
+  bool keptRead = false;
+  std::map<std::string, KeptCheck> kept;  // by name
 };
 std::map<std::string, FolderRecord> g_records;  // by folder
 std::map<FileState, std::string> g_answers;     // "" when sound
 std::vector<std::string> g_damaged;
+long g_readThrough = 0;
+// Change times advance in ticks: a file changed again within the tick of a
+// check would look unchanged, so only a file this much older is kept.
+long long g_settleSeconds = 2;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -80,19 +103,128 @@ const std::map<std::string, Listed>& RecordOf(const std::string& folder) {
 }
 
 // The CRC-32 of the first SIZE bytes of FD; false when they cannot be read.
+// Called with g_mutex held.
 bool Checksum(int fd, unsigned long long size, unsigned long* crc) {
-  std::vector<unsigned char> buffer(1 << 20);
+  // Reused: a fresh large buffer per file costs its zeroing and page faults.
+  static unsigned char buffer[1 << 16];
+  ++g_readThrough;
   uLong sum = crc32(0L, Z_NULL, 0);
   for (unsigned long long done = 0; done < size;) {
-    const size_t want = static_cast<size_t>(std::min<unsigned long long>(buffer.size(), size - done));
-    const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(done));
+    const size_t want = static_cast<size_t>(std::min<unsigned long long>(sizeof buffer, size - done));
+    const ssize_t got = ::pread(fd, buffer, want, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
-    sum = crc32(sum, buffer.data(), static_cast<uInt>(got));
+    sum = crc32(sum, buffer, static_cast<uInt>(got));
     done += static_cast<unsigned long long>(got);
   }
   *crc = sum;
   return true;
+}
+
+// Checks kept between runs: reading every listed file through at each start
+// cost more than translating a line. One file per data folder in the user's
+// cache, "NAME SIZE CRC DEVICE INODE FILESIZE CTIME CTIMENSEC" a line after
+// a magic line and before "END" with the CRC-32 of all before it; a file
+// that does not hold up is ignored whole.
+constexpr const char* kKeptMagic = "TRN-DATA-CHECKS 1";
+
+std::string KeptChecksPath(const std::string& folder) {
+  const std::string cache = UserCacheFolder();
+  if (cache.empty()) return {};
+  std::error_code error;
+  std::string absolute = std::filesystem::absolute(folder, error).lexically_normal().string();
+  if (error) absolute = folder;
+  while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
+  uint64_t hash = 0xcbf29ce484222325ULL;  // FNV-1a: the same name in every run
+  for (const char c : absolute) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  char name[24];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
+  return cache + "checks/" + name + ".txt";
+}
+
+unsigned long TextCrc(const std::string& text) {
+  return crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+}
+
+std::string KeptChecksText(const std::map<std::string, KeptCheck>& kept) {
+  std::string text = std::string(kKeptMagic) + "\n";
+  char line[160];
+  for (const auto& [name, check] : kept) {
+    std::snprintf(line, sizeof line, " %llu %08lx %llu %llu %llu %lld %lld\n", check.listed.size, check.listed.crc,
+                  check.device, check.inode, check.size, check.ctimeSec, check.ctimeNsec);
+    text += name + line;
+  }
+  std::snprintf(line, sizeof line, "END %08lx\n", TextCrc(text));
+  return text + line;
+}
+
+std::map<std::string, KeptCheck> ReadKeptChecks(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text, line, magic;
+  if (!std::getline(in, magic) || magic != kKeptMagic) return {};
+  text = magic + "\n";
+  std::map<std::string, KeptCheck> kept;
+  while (std::getline(in, line)) {
+    if (line.rfind("END ", 0) == 0) {
+      char expected[16];
+      std::snprintf(expected, sizeof expected, "%08lx", TextCrc(text));
+      if (line.substr(4) != expected || in.peek() != std::char_traits<char>::eof()) return {};
+      return kept;
+    }
+    text += line + "\n";
+    std::istringstream fields(line);
+    std::string name, crcText;
+    KeptCheck check;
+    if (!(fields >> name >> check.listed.size >> crcText >> check.device >> check.inode >> check.size >>
+          check.ctimeSec >> check.ctimeNsec) ||
+        crcText.size() != 8)
+      return {};
+    char* end = nullptr;
+    check.listed.crc = std::strtoul(crcText.c_str(), &end, 16);
+    if (end != crcText.c_str() + 8) return {};
+    kept[name] = check;
+  }
+  return {};  // no END line: cut short
+}
+
+KeptCheck KeptCheckOf(const Listed& listed, const struct stat& info) {
+  KeptCheck check;
+  check.listed = listed;
+  check.device = static_cast<unsigned long long>(info.st_dev);
+  check.inode = static_cast<unsigned long long>(info.st_ino);
+  check.size = static_cast<unsigned long long>(info.st_size);
+  check.ctimeSec = info.st_ctim.tv_sec;
+  check.ctimeNsec = info.st_ctim.tv_nsec;
+  return check;
+}
+
+FolderRecord& KeptChecksOf(const std::string& folder) {
+  FolderRecord& record = g_records[folder];
+  if (!record.keptRead) {
+    record.keptRead = true;
+    const std::string path = KeptChecksPath(folder);
+    if (!path.empty()) record.kept = ReadKeptChecks(path);
+  }
+  return record;
+}
+
+// Keeps a sound check of a file whose last change has settled; a cache, so
+// a failed write only means the file is read through again next time.
+void KeepCheck(const std::string& folder, const std::string& name, const KeptCheck& check) {
+  struct timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  if (check.ctimeSec + g_settleSeconds >= static_cast<long long>(now.tv_sec)) return;
+  FolderRecord& record = KeptChecksOf(folder);
+  const auto known = record.kept.find(name);
+  if (known != record.kept.end() && known->second == check) return;
+  record.kept[name] = check;
+  const std::string path = KeptChecksPath(folder);
+  if (path.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  FileReplacement file;
+  file.SetSync(false);
+  if (file.Open(path) && file.Write(KeptChecksText(record.kept))) file.Commit();
 }
 
 void NoteLocked(const std::string& message) {
@@ -105,8 +237,9 @@ void NoteLocked(const std::string& message) {
 
 bool CheckDataFile(const std::string& path, std::string* why, int fd) {
   std::lock_guard lock(g_mutex);
-  const std::map<std::string, Listed>& record = RecordOf(FolderOf(path));
-  const auto listed = record.find(NameOf(path));
+  const std::string folder = FolderOf(path), name = NameOf(path);
+  const std::map<std::string, Listed>& record = RecordOf(folder);
+  const auto listed = record.find(name);
   if (listed == record.end()) return true;
 
   int ownFd = -1;
@@ -121,8 +254,12 @@ bool CheckDataFile(const std::string& path, std::string* why, int fd) {
   } else {
     const FileState state{path, info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
     const auto known = g_answers.find(state);
+    const KeptCheck now = KeptCheckOf(listed->second, info);
     if (known != g_answers.end()) {
       answer = known->second;
+    } else if (const FolderRecord& kept = KeptChecksOf(folder);
+               kept.kept.count(name) != 0 && kept.kept.at(name) == now) {
+      g_answers[state] = answer;  // sound, as an earlier run found it
     } else {
       unsigned long crc = 0;
       const auto size = static_cast<unsigned long long>(info.st_size);
@@ -133,6 +270,8 @@ bool CheckDataFile(const std::string& path, std::string* why, int fd) {
         answer = path + " cannot be read: " + std::strerror(errno);
       else if (crc != listed->second.crc)
         answer = path + " is damaged: its checksum differs from the one the data build recorded";
+      else
+        KeepCheck(folder, name, now);
       g_answers[state] = answer;
     }
   }
@@ -141,6 +280,22 @@ bool CheckDataFile(const std::string& path, std::string* why, int fd) {
   NoteLocked(answer);
   if (why != nullptr) *why = answer;
   return false;
+}
+
+long DataFilesReadThrough() {
+  std::lock_guard lock(g_mutex);
+  return g_readThrough;
+}
+
+void ForgetDataFileChecks() {
+  std::lock_guard lock(g_mutex);
+  g_records.clear();
+  g_answers.clear();
+}
+
+void SetDataCheckSettleSeconds(long long seconds) {
+  std::lock_guard lock(g_mutex);
+  g_settleSeconds = seconds;
 }
 
 bool IsRecordedDataFile(const std::string& path) {

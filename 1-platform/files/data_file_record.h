@@ -12,6 +12,9 @@
 //   - A file is read through once per state (device, inode, size, change
 //     time) and record; later opens reuse the answer. The record is read
 //     again when DATA.SUM changes.
+//   - A sound answer is also kept in the user's cache folder (checks/), for
+//     a file whose last change is a few seconds old, so that later runs
+//     read it through only when its state or its record line changed.
 //   - A damaged file is remembered (DamagedDataFiles) with the reason, each
 //     message once.
 // Thread-safe.
@@ -23,6 +26,17 @@ inline constexpr const char* kDataRecordFile = "DATA.SUM";
 // when the file cannot be read. FD, when not -1, is an open descriptor of
 // the file and is read in its place (positioned reads; its offset stays).
 bool CheckDataFile(const std::string& path, std::string* why = nullptr, int fd = -1);
+
+// How many files were read through to check them so far in this process.
+long DataFilesReadThrough();
+
+// Forgets every answer and record read, as a new process would start; the
+// checks kept in the cache folder stay. For tests.
+void ForgetDataFileChecks();
+
+// How old (in seconds) a file's last change must be for a sound check of it
+// to be kept between runs; 2 by default. For tests.
+void SetDataCheckSettleSeconds(long long seconds);
 
 // Whether the record in PATH's folder lists the file (the data build made
 // it): such a file is the installation's, never written in place.

@@ -68,11 +68,20 @@ void CTrnEngine::CatchUpLookupCursor() {
 }
 
 void CTrnEngine::LookupFirstEntry(const std::string& word, s_EntryLookup& entry) {
-  // Found apart from entry: the word may be one of its texts.
-  s_EntryLookup found;
   const PassLookupContext context = LookupContext();
-  if (context.table != nullptr) lookupMemo_.LookupFirstEntry(context, word, found);
-  entry = std::move(found);
+  if (context.table == nullptr) {
+    entry = s_EntryLookup{};
+    return;
+  }
+  // Found apart from entry when the word is one of its texts; else straight
+  // into it (every field is set), keeping its strings' room.
+  if (&word == &entry.source || &word == &entry.target || &word == &entry.type || &word == &entry.clen) {
+    s_EntryLookup found;
+    lookupMemo_.LookupFirstEntry(context, word, found);
+    entry = std::move(found);
+    return;
+  }
+  lookupMemo_.LookupFirstEntry(context, word, entry);
 }
 
 void CTrnEngine::LookupNextEntry(s_EntryLookup& entry) {

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/support/temp_dir.h"
 
@@ -99,6 +102,119 @@ TEST(DataFileRecord, AReplacedFileIsCheckedAgainAndADescriptorIsRead) {
   EXPECT_NE(why.find("checksum differs"), std::string::npos) << why;
   EXPECT_TRUE(CheckDataFile(path.string(), nullptr, held));
   ::close(held);
+}
+
+std::string Flipped() {
+  std::string bytes = kSound;
+  bytes[3] = static_cast<char>(bytes[3] ^ 4);
+  return bytes;
+}
+
+// Sound checks kept in the cache folder between runs: a later run reads a
+// file through only when the file, its record line or the kept checks
+// changed, and still refuses a damaged file.
+class KeptDataChecks : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CACHE_HOME", cache_.Path().c_str(), 1);
+    SetDataCheckSettleSeconds(-1);  // keep checks of files however new
+    ForgetDataFileChecks();
+  }
+  void TearDown() override {
+    SetDataCheckSettleSeconds(2);
+    ForgetDataFileChecks();
+    unsetenv("XDG_CACHE_HOME");
+  }
+  // Checks PATH as a new run would; *readThrough says whether it was read.
+  static bool CheckAsNewRun(const fs::path& path, bool* readThrough, std::string* why = nullptr) {
+    ForgetDataFileChecks();
+    const long before = DataFilesReadThrough();
+    const bool sound = CheckDataFile(path.string(), why);
+    *readThrough = DataFilesReadThrough() != before;
+    return sound;
+  }
+  fs::path KeptFile() const {
+    for (const auto& entry : fs::directory_iterator(cache_.Path() / "Quenvar" / "checks")) return entry.path();
+    return {};
+  }
+  TempDir cache_;
+};
+
+TEST_F(KeptDataChecks, ALaterRunReadsOnlyWhatChanged) {
+  struct Case {
+    const char* what;
+    void (*change)(const fs::path& folder, const fs::path& kept);
+    bool sound;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](const fs::path&, const fs::path&) {}, true, ""},
+      {"a bit flipped in place",
+       [](const fs::path& folder, const fs::path&) { WriteFileBytes(folder / "LIST.TXT", Flipped()); },
+       false, "checksum differs"},
+      {"cut short", [](const fs::path& folder, const fs::path&) { fs::resize_file(folder / "LIST.TXT", 10); }, false,
+       "it holds 10 bytes"},
+      {"the record lists other bytes",
+       [](const fs::path& folder, const fs::path&) {
+         WriteFileBytes(folder / kDataRecordFile, DataRecordLine("LIST.TXT", Flipped()) + "\n");
+       },
+       false, "checksum differs"},
+      {"the file and its record both new",
+       [](const fs::path& folder, const fs::path&) {
+         WriteFileBytes(folder / kDataRecordFile, DataRecordLine("LIST.TXT", Flipped()) + "\n");
+         WriteFileBytes(folder / "LIST.TXT", Flipped());
+       },
+       true, ""},
+      {"a kept line altered",
+       [](const fs::path&, const fs::path& kept) {
+         std::string text = ReadFileBytes(kept);
+         const size_t digit = text.find(" 35 ") + 2;
+         text[digit] = '6';
+         WriteFileBytes(kept, text);
+       },
+       true, ""},
+      {"the kept checks cut short",
+       [](const fs::path&, const fs::path& kept) {
+         const std::string text = ReadFileBytes(kept);
+         WriteFileBytes(kept, text.substr(0, text.find("END")));
+       },
+       true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(cache_.Path() / "Quenvar");  // only this case's folder's checks
+    TempDir folder;
+    WriteRecordedFolder(folder.Path());
+    const fs::path path = folder.Path() / "LIST.TXT";
+    WriteFileBytes(path, kSound);
+    bool readThrough = false;
+    ASSERT_TRUE(CheckAsNewRun(path, &readThrough));
+    EXPECT_TRUE(readThrough);
+    ASSERT_TRUE(CheckAsNewRun(path, &readThrough));
+    EXPECT_FALSE(readThrough) << "the kept check was not used";
+    // A change within the tick of the check would leave the change time as
+    // it was (what the settling time guards against outside this test).
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    c.change(folder.Path(), KeptFile());
+    std::string why;
+    EXPECT_EQ(CheckAsNewRun(path, &readThrough, &why), c.sound) << why;
+    // Only a file of the recorded size is read through.
+    EXPECT_EQ(readThrough, std::string(c.what) != "nothing changed" && std::string(c.what) != "cut short");
+    EXPECT_NE(why.find(c.said), std::string::npos) << why;
+  }
+}
+
+TEST_F(KeptDataChecks, AFileChangedLatelyIsNotKept) {
+  SetDataCheckSettleSeconds(60);
+  TempDir folder;
+  WriteRecordedFolder(folder.Path());
+  const fs::path path = folder.Path() / "LIST.TXT";
+  WriteFileBytes(path, kSound);
+  bool readThrough = false;
+  ASSERT_TRUE(CheckAsNewRun(path, &readThrough));
+  ASSERT_TRUE(CheckAsNewRun(path, &readThrough));
+  EXPECT_TRUE(readThrough);
+  EXPECT_FALSE(fs::exists(cache_.Path() / "Quenvar" / "checks"));
 }
 
 }  // namespace
