@@ -1044,6 +1044,21 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
+  const std::vector<SentenceCase> cases = {
+      // A name keeps its letters; a Czech case ending after a foreign
+      // name's consonant goes, a Czech name's stays.
+      {"Nainstalujte Debian.", "Install Debian."},
+      {"Informace o Debianu najdete na webu.", "Information about Debian you find on the web."},
+      {"Eva bydlí v Německu.", "Eva dwells in Německu."},
+      // A word of plain Latin letters is a program's name.
+      {"Funkce atexit selhala.", "Function atexit malfunctioned."},
+      // A Czech word the dictionary lacks is still flagged in capitals.
+      {"Soubor je blabolivý.", "The file is BLABOLIVÝ."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;
