@@ -1059,6 +1059,19 @@ TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechHelpTextsTakeNoPronoun) {
+  const std::vector<SentenceCase> cases = {
+      // A line that opens with a verb and has no closing mark says what a
+      // command does; a sentence keeps its pronoun.
+      {"Zobrazí informace o balíku", "Show information about the package"},
+      {"Otevře soubor.", "He opens a file."},
+      {"Miluje svou ženu.", "He loves his woman."},
+      // A name the dictionary lacks is the subject.
+      {"Less používá termcap.", "Less uses termcap."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;
