@@ -1044,6 +1044,23 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
+  const std::vector<SentenceCase> cases = {
+      // The subject after a passive group goes before it, with the capital.
+      {"Musí být zadány dva řetězce.", "Two strings must be entered."},
+      {"Byl nalezen soubor.", "The file was found."},
+      {"Byly smazány tři soubory.", "Three files were deleted."},
+      {"Zobrazí se okno.", "The window is shown."},
+      // In a clause after a conjunction or a comma.
+      {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
+      {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on button."},
+      // A subject already first, and the object of an active verb, stay.
+      {"Soubor byl smazán.", "The file was deleted."},
+      {"Otevře soubor.", "He opens a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
   const std::vector<SentenceCase> cases = {
       // A name keeps its letters; a Czech case ending after a foreign

@@ -154,6 +154,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
+    changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
     changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);
