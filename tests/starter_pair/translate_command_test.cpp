@@ -1061,6 +1061,22 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
+  const std::vector<SentenceCase> cases = {
+      // Endings no singular has: genitive, locative, dative plural.
+      {"Příliš mnoho souborů.", "Too many files."},
+      {"Na některých systémech to funguje.", "On some systems it behaves."},
+      {"Hledám informace o balících.", "I am looking for information about packages."},
+      // A masculine's -i.
+      {"Ve třídě je dvacet studentů.", "In the class is twenty students."},
+      // A form a singular shares stays singular, and so does a noun Czech
+      // has only in the plural.
+      {"Klávesnice je v režimu.", "Keyboard is in the mode."},
+      {"Žena otevřela dveře.", "The woman opened door."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
   const std::vector<SentenceCase> cases = {
       // A name keeps its letters; a Czech case ending after a foreign
