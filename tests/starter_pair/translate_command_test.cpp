@@ -1044,6 +1044,67 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
+  const std::vector<SentenceCase> cases = {
+      // The subject after a passive group goes before it, with the capital.
+      {"Musí být zadány dva řetězce.", "Two strings must be entered."},
+      {"Byl nalezen soubor.", "The file was found."},
+      {"Byly smazány tři soubory.", "Three files were deleted."},
+      {"Zobrazí se okno.", "The window is shown."},
+      // In a clause after a conjunction or a comma.
+      {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
+      {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on button."},
+      // A subject already first, and the object of an active verb, stay.
+      {"Soubor byl smazán.", "The file was deleted."},
+      {"Otevře soubor.", "He opens a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
+  const std::vector<SentenceCase> cases = {
+      // Endings no singular has: genitive, locative, dative plural.
+      {"Příliš mnoho souborů.", "Too many files."},
+      {"Na některých systémech to funguje.", "On some systems it behaves."},
+      {"Hledám informace o balících.", "I am looking for information about packages."},
+      // A masculine's -i.
+      {"Ve třídě je dvacet studentů.", "In the class is twenty students."},
+      // A form a singular shares stays singular, and so does a noun Czech
+      // has only in the plural.
+      {"Klávesnice je v režimu.", "Keyboard is in the mode."},
+      {"Žena otevřela dveře.", "The woman opened door."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
+  const std::vector<SentenceCase> cases = {
+      // A name keeps its letters; a Czech case ending after a foreign
+      // name's consonant goes, a Czech name's stays.
+      {"Nainstalujte Debian.", "Install Debian."},
+      {"Informace o Debianu najdete na webu.", "Information about Debian you find on the web."},
+      {"Eva bydlí v Německu.", "Eva dwells in Německu."},
+      // A word of plain Latin letters is a program's name.
+      {"Funkce atexit selhala.", "Function atexit malfunctioned."},
+      // A Czech word the dictionary lacks is still flagged in capitals.
+      {"Soubor je blabolivý.", "The file is BLABOLIVÝ."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechHelpTextsTakeNoPronoun) {
+  const std::vector<SentenceCase> cases = {
+      // A line that opens with a verb and has no closing mark says what a
+      // command does; a sentence keeps its pronoun.
+      {"Zobrazí informace o balíku", "Show information about the package"},
+      {"Otevře soubor.", "He opens a file."},
+      {"Miluje svou ženu.", "He loves his woman."},
+      // A name the dictionary lacks is the subject.
+      {"Less používá termcap.", "Less uses termcap."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   struct Case {
     const char* text;

@@ -413,6 +413,35 @@ int DropDoubledSubjects(CPhraseArray& phrases) {
   return 1;
 }
 
+namespace {
+
+// Whether a word (not a mark) follows phrase i in its sentence.
+bool GovernsMoreWords(const CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize(); ++k) {
+    const std::string word = FirstWordOf(Text(phrases.GetAt(k)));
+    if (std::any_of(word.begin(), word.end(), [](char ch) {
+          const auto c = static_cast<unsigned char>(ch);
+          return IsUpperLetter(c, 0) || IsLowerLetter(c, 0);
+        }))
+      return true;
+  }
+  return false;
+}
+
+// Whether the line ends in a full stop, "!" or "?" (or one of them before
+// closing quotes or brackets).
+bool EndsSentence(const CPhraseArray& phrases) {
+  for (int k = phrases.GetSize() - 1; k >= 0; --k) {
+    const std::string& code = phrases.GetAt(k).codes[0];
+    if (code.empty() || code.find_first_not_of(" \"')\x94\x93") == std::string::npos) continue;
+    const char last = code.back();
+    return last == '.' || last == '!' || last == '?';
+  }
+  return false;
+}
+
+}  // namespace
+
 int AddThirdPersonSubject(CPhraseArray& phrases) {
   const int i = FirstFiniteVerb(phrases);
   if (i < 0) return 0;
@@ -427,9 +456,10 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
     const CPhrase& before = phrases.GetAt(k);
     const int previous = PreviousWithText(phrases, k);
     const std::string word = FirstWordOf(Text(before));
-    // A word shown in capitals is one the dictionary lacks, often a name.
-    const bool unknown = word.size() > 1 && IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
-                         IsUpperLetter(static_cast<unsigned char>(word[1]), 0);
+    // A word the dictionary lacks is often a name ("Debian", "gzip").
+    const bool unknown = before.untranslated != 0 ||
+                         (word.size() > 1 && IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
+                          IsUpperLetter(static_cast<unsigned char>(word[1]), 0));
     if (HasVariants(phrases, k) && !Blank(before) && (SenseClass(before, 'A') || unknown) &&
         (previous < 0 ||
          !AnyReading(phrases.GetAt(previous), [](uint32_t v) { return (v & feature::kPreposition) != 0; })))
@@ -451,6 +481,13 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
                                      "sv\xEDtat", "st\xEDm\xE1vat"})
       impersonal = impersonal || Lower(code) == weather;
   const bool be = Word(verb) == "je" || Word(verb) == "nen\xED" || IsFutureOfBe(Word(verb)) || impersonal;
+  // A line without a closing mark that opens with a present-tense verb and
+  // has no subject is a label or help text saying what a command or option
+  // does ("Označí všechny závislosti", "Vypíše seznam balíků"): English uses
+  // no pronoun there. A sentence of prose ("Miluje svou ženu.") keeps it.
+  const bool opens = PreviousWithText(phrases, i) < 0;
+  if (opens && !plural && !be && !IsLParticiple(verb) && !EndsSentence(phrases) && GovernsMoreWords(phrases, i))
+    return 0;
   if (plural) {
     subject = "they";
   } else if (IsLParticiple(verb) && (pn & feature::kGenderMask) == feature::kFeminine) {

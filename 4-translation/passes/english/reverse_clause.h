@@ -49,6 +49,12 @@ int TranslateOwnPossessive(CPhraseArray& phrases);
 // after a noun takes "of".
 int AddArticles(CPhraseArray& phrases);
 
+// A noun only plural in Czech ("modulů") takes the English plural.
+int TranslatePluralNouns(CPhraseArray& phrases);
+// Czech puts a passive's subject after its verb when it is the news
+// ("Musí být zadány dva řetězce"); English puts it first: two strings must
+// be given.
+int PutLateSubjectsFirst(CPhraseArray& phrases);
 // A short passive participle reads as the English one ("je podporováno":
 // is supported).
 int TranslatePassiveParticiples(CPhraseArray& phrases);

@@ -17,6 +17,9 @@
 namespace reverse_clause {
 
 constexpr uint32_t kPastForm = 0x10000000;
+// The mark of a variant whose English form a rule has made already, so the
+// word-form table leaves it alone.
+constexpr char kConvertedMark = '\xE1';
 constexpr uint32_t kImperative = 0x1000000;
 constexpr uint32_t kFirstPerson = feature::kCase1;
 constexpr uint32_t kSecondPerson = feature::kCase1 << 1;

@@ -9,6 +9,7 @@
 #include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
 #include "4-translation/passes/english/word_forms.h"
 #include "4-translation/passes/rules/rule_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -17,7 +18,7 @@ using namespace english;
 
 namespace {
 
-constexpr char kConverted = '\xE1';
+constexpr char kConverted = reverse_clause::kConvertedMark;
 
 // A plain statement: no question, no Czech negative or conditional form.
 bool PlainStatement(const CPhraseArray& phrases) {
@@ -148,12 +149,14 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateRelativePronouns(phrases);
     changed |= TranslateLoanwords(phrases);
     changed |= TranslateNounAdjectives(phrases);
+    changed |= TranslatePluralNouns(phrases);
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
+    changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
     changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);

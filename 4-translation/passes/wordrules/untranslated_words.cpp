@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
 #include "2-foundation/morphology_helpers.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
@@ -73,6 +74,49 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
     ToUpperLetters(w.data(), flag);
   }
   return false;
+}
+
+bool IsCzechVowel(char ch) {
+  // a e i o u y and the accented vowels of code page 1250.
+  return std::string_view("aeiouy\xE1\xE9\xED\xF3\xFA\xF9\xFD\xEC").find(ch) != std::string_view::npos;
+}
+
+bool IsAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+// A word the dictionary lacks in a Czech text read back into English that is
+// written as a foreign word: a name ("Debian", "Midnight Commander", a
+// capital then a small letter) or a word of plain Latin letters without any
+// Czech accent ("chroot", "atexit"), a program's or command's name. The
+// reader wants it as written; the capitals flag the Czech words left over.
+bool IsForeignInCzech(const std::string& w) {
+  if (!IsReverseDirection() || !IsSourceLanguage("EN") || w.size() < 2) return false;
+  if (IsUpperLetter(static_cast<unsigned char>(w[0]), 0) && IsLowerLetter(static_cast<unsigned char>(w[1]), 0))
+    return true;
+  return std::all_of(w.begin(), w.end(), IsAsciiLetter) && IsLowerLetter(static_cast<unsigned char>(w[0]), 0);
+}
+
+// A foreign name takes Czech case endings after its last consonant
+// ("Debianu", "Unixem", "Linusovi"); the name itself is the stem. A stem
+// with Czech accents is a Czech name ("Německu"), which declines otherwise.
+std::string CzechNameStem(const std::string& w) {
+  if (!IsUpperLetter(static_cast<unsigned char>(w[0]), 0)) return w;
+  for (std::string_view ending : {std::string_view("ovi"), std::string_view("em"), std::string_view("u")}) {
+    if (w.size() < ending.size() + 4 || w.compare(w.size() - ending.size(), ending.size(), ending) != 0) continue;
+    const std::string stem = w.substr(0, w.size() - ending.size());
+    const char last = stem.back();
+    if (std::all_of(stem.begin(), stem.end(), IsAsciiLetter) && !IsCzechVowel(last)) return stem;
+  }
+  return w;
+}
+
+// The untranslated form of a word in a phrase: a Czech name stays as
+// written, any other word as the options want it.
+bool PrepareWordOrName(WordServices* services, std::string& w) {
+  if (IsForeignInCzech(w)) {
+    w = CzechNameStem(w);
+    return false;
+  }
+  return PrepareUntranslated(services, w, 0);
 }
 
 bool HasNonPunctuation(const std::string& w) {
@@ -191,7 +235,7 @@ void ApplyUntranslated(WordRuleState& state) {
   CPhrase& phrase = phrases.GetAt(state.i);
   std::string w = phrase.codes[0];
   phrase.untranslated = HasNonPunctuation(w) ? 1 : 0;
-  const bool masked = PrepareUntranslated(state.services, w, 0);
+  const bool masked = PrepareWordOrName(state.services, w);
   if (!BeginsUpper(w, 0)) {
     phrase.AddVariant(w, masked && phrase.untranslated == 1 ? 25000 : 10, 0, " ", " ");
     return;
@@ -206,7 +250,7 @@ void ApplyUntranslated(WordRuleState& state) {
   if (before.empty() || BeginsUpper(before, 0) || !BeginsUpper(next.codes[0], 0)) return;
   std::string nextWord = next.codes[0];
   next.untranslated = HasNonPunctuation(nextWord) ? 1 : 0;
-  const bool nextMasked = PrepareUntranslated(state.services, nextWord, 0);
+  const bool nextMasked = PrepareWordOrName(state.services, nextWord);
   next.AddVariant(nextWord, nextMasked && next.untranslated == 1 ? 25000 : 10, 0, " ", "H");
   state.i = i + 1;
 }

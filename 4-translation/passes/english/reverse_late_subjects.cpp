@@ -1,0 +1,202 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace english;
+
+namespace reverse_clause {
+
+namespace {
+
+bool IsMark(const CPhrase& phrase) {
+  const std::string code = TrimBoth(phrase.codes[0]);
+  return code.empty() || std::string_view(",.;:!?-()\"'").find(code[0]) != std::string_view::npos;
+}
+
+bool IsPreposition(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
+}
+
+bool IsConjunction(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kConjunction) != 0; });
+}
+
+// A passive participle as the participle rule reads it: "zadány", "nalezen".
+// The morphology may read it as the short adjective ("nalezen"), which is
+// the same form: a long adjective never ends so.
+bool IsShortParticiple(const CPhrase& phrase) {
+  if (IsLParticiple(phrase)) return false;
+  const std::string w = Word(phrase);
+  bool ending = false;
+  for (std::string_view e : {"n", "na", "no", "ni", "ny", "t", "ta", "to", "ti", "ty"})
+    ending = ending || (w.size() > e.size() + 2 && EndsWith(w, e));
+  return ending && AnyReading(phrase, [](uint32_t v) {
+           return (IsVerbReading(v) && (v & kPastForm)) || ((v & feature::kAdjective) && HasCase(v, 1));
+         });
+}
+
+// A nominative of a noun, pronoun or numeral, of the given number when it
+// is not 0.
+bool IsNominative(const CPhrase& phrase, uint32_t number, uint32_t kinds) {
+  return AnyReading(phrase, [&](uint32_t v) {
+    return (v & kinds) != 0 && !IsVerbReading(v) && !(v & feature::kPreposition) && HasCase(v, 1) &&
+           (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0);
+  });
+}
+
+// Whether every reading of the phrase is a genitive noun or adjective, a
+// noun's attribute ("seznam modulů": of the modules).
+bool IsGenitiveAttribute(const CPhrase& phrase) {
+  return AllReadings(phrase, [](uint32_t v) {
+    return (v & (feature::kNoun | feature::kAdjective)) != 0 && !IsVerbReading(v) && HasCase(v, 2) &&
+           !HasCase(v, 1);
+  });
+}
+
+// The number a passive group's subject takes: the participle's, else the
+// finite verb's; 0 when they do not tell.
+uint32_t GroupNumber(const CPhraseArray& phrases, int from, int to) {
+  for (int k = from; k <= to; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!IsShortParticiple(phrase)) continue;
+    uint32_t numbers = 0;
+    for (int r = 0; r < phrase.features.GetCount(); ++r) numbers |= phrase.features.GetAt(r) & feature::kNumberMask;
+    if (numbers == feature::kSingular || numbers == feature::kPlural) return numbers;
+  }
+  for (int k = from; k <= to; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!AnyReading(phrase, IsFiniteOrPast)) continue;
+    const uint32_t numbers = VerbPersonNumber(phrase) & feature::kNumberMask;
+    if (numbers == feature::kSingular || numbers == feature::kPlural) return numbers;
+  }
+  return 0;
+}
+
+// Raises or lowers the first letter of the phrase's source word, which the
+// sentence's capital follows.
+void SetInitialCapital(CPhrase& phrase, bool upper) {
+  auto change = [upper](std::string& word) {
+    if (word.empty()) return;
+    const auto c = static_cast<unsigned char>(word[0]);
+    word[0] = static_cast<char>(upper ? ToUpperLetter(c, 0) : ToLowerLetter(c, 0));
+  };
+  change(phrase.codes[0]);
+  if (phrase.items.GetSize() == 0) return;
+  std::string text, sourceText, classes;
+  int score = 0, record = 0;
+  phrase.GetSourceEntry(text, score, record, sourceText, classes);
+  change(text);
+  phrase.SetItem(0, text, score, record, sourceText, classes);
+}
+
+// One clause, phrases begin to end (end excluded): moves a subject that
+// follows its passive verb group before it; true when it moved one.
+bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
+  int verb = -1;
+  for (int k = begin; k < end && verb < 0; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || Word(phrase) == "se") continue;
+    if (AnyReading(phrase, IsFiniteOrPast) && !IsShortParticiple(phrase)) {
+      verb = k;
+      break;
+    }
+    // Something named before the verb is its subject already.
+    const int previous = PreviousWithText(phrases, k);
+    const bool afterPreposition = previous >= begin && IsPreposition(phrases.GetAt(previous));
+    if (!afterPreposition && !IsPreposition(phrase) &&
+        (IsNominative(phrase, 0, feature::kNoun | feature::kPronoun | feature::kNumeral) ||
+         phrase.untranslated != 0))
+      return false;
+  }
+  if (verb < 0) return false;
+  const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
+  if ((pn & feature::kPersonMask) != kThirdPerson ||
+      AnyReading(phrases.GetAt(verb), [](uint32_t v) { return (v & kImperative) != 0; }))
+    return false;
+  // The group: a clitic "se" on either side, "být", participles, adverbs.
+  int first = verb;
+  if (first > begin && Word(phrases.GetAt(first - 1)) == "se") --first;
+  bool reflexive = first < verb;
+  bool participle = false;
+  int last = verb;
+  for (int k = verb + 1; k < end; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string w = Word(phrase);
+    if (w == "se") {
+      reflexive = true;
+    } else if (IsShortParticiple(phrase)) {
+      participle = true;
+    } else if (!(w == "b\xFDt" || AllReadings(phrase, [](uint32_t v) { return (v & feature::kAdverb) != 0; }))) {
+      break;
+    }
+    last = k;
+  }
+  // Only a passive has no object that the noun after it could be. A "se"
+  // in a clause with an infinitive may be the infinitive's ("aby se mohl
+  // zbytek instalovat"), which the passive rule does not read.
+  if (!participle && !reflexive) return false;
+  if (!participle) {
+    for (int k = begin; k < end; ++k)
+      if (AnyReading(phrases.GetAt(k), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
+        return false;
+  }
+  const uint32_t number = GroupNumber(phrases, first, last);
+  // The noun group after it: words that agree, then the noun itself and the
+  // genitives that belong to it.
+  int head = -1;
+  int k = last + 1;
+  for (; k < end; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || IsMark(phrase) || IsPreposition(phrase) || IsConjunction(phrase)) break;
+    if (AnyReading(phrase, IsVerbReading) && !AnyReading(phrase, [](uint32_t v) { return !IsVerbReading(v); }))
+      break;
+    if (IsNominative(phrase, number, feature::kNoun) && !SenseClass(phrase, 'B')) {
+      head = k;
+      break;
+    }
+    if (!IsNominative(phrase, number, feature::kAdjective | feature::kNumeral | feature::kPronoun)) break;
+  }
+  if (head < 0) return false;
+  int stop = head + 1;
+  while (stop < end && HasVariants(phrases, stop) && IsGenitiveAttribute(phrases.GetAt(stop))) ++stop;
+  // The first word of the clause lends its blank, and at the start of the
+  // sentence its capital, to the subject put there.
+  CPhrase& opening = phrases.GetAt(first);
+  const std::string openingBlank = opening.spaceBefore;
+  const std::string movedBlank = phrases.GetAt(last + 1).spaceBefore;
+  const std::string& openingWord = opening.codes[0];
+  const bool capital = first == 0 && openingWord.size() > 1 &&
+                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
+  if (capital) SetInitialCapital(opening, false);
+  for (int m = last + 1; m < stop; ++m) phrases.MovePhrase(m, first + (m - last - 1));
+  phrases.GetAt(first).spaceBefore = openingBlank;
+  phrases.GetAt(first + (stop - last - 1)).spaceBefore = movedBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(first), true);
+  return true;
+}
+
+}  // namespace
+
+int PutLateSubjectsFirst(CPhraseArray& phrases) {
+  int changed = 0;
+  int begin = 0;
+  for (int k = 0; k <= phrases.GetSize(); ++k) {
+    const bool boundary = k == phrases.GetSize() || IsMark(phrases.GetAt(k)) ||
+                          (k > begin && IsConjunction(phrases.GetAt(k)));
+    if (!boundary) continue;
+    if (k > begin && MoveLateSubject(phrases, begin, k)) changed = 1;
+    begin = k + 1;
+  }
+  return changed;
+}
+
+}  // namespace reverse_clause
+
