@@ -108,8 +108,10 @@ int ResolveNounCompounds(CPhraseArray& phrases, SwapPhraseList& moves) {
     if (!IsPlainNoun(phrases, i) || !IsPlainNoun(phrases, head)) continue;
     if (IsNounAt(phrases, i - 1) || IsNounAt(phrases, head + 1) || HeadStandsApart(phrases, head)) continue;
     if (TakesPartInAMove(moves, &phrases.GetAt(i)) || TakesPartInAMove(moves, &phrases.GetAt(head))) continue;
-    // "keyboard, mode": the two belong to different phrases.
-    if (!phrases.GetAt(i).spaceAfter.empty() || phrases.GetAt(head).spaceBefore.empty()) continue;
+    // Glued to a word before or between ("tar.zip files"): part of a name.
+    if ((i > 0 && phrases.GetAt(i).spaceBefore.empty()) || !phrases.GetAt(i).spaceAfter.empty() ||
+        phrases.GetAt(head).spaceBefore.empty())
+      continue;
     result = 1;
     CPhrase& modifier = phrases.GetAt(i);
     CPhrase& noun = phrases.GetAt(head);

@@ -252,7 +252,10 @@ std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
     // Only a found entry names a model: a walk that failed the class filter
     // or a list that is not ready leaves text that is no answer.
     if (IsListHit(LookupNumberListCurrent(owner, baseText, classes, text, number)) && !text.empty()) {
-      pluralOnly = number == 2;
+      // Only where the model's dictionary form ends as the word does
+      // (dveře by růže) does its singular reading stand for the word's
+      // plural; "peníze" by "stroj" takes the plural from the ending.
+      pluralOnly = number == 2 && !baseText.empty() && text.back() == baseText.back();
       return text;
     }
   }
