@@ -38,7 +38,8 @@ void LexiconBuilder::AddEntry(std::string_view stem, const Forms& forms, bool ow
 void LexiconBuilder::AddPrefixed(std::string_view stem, const Forms& forms, const std::string& lemma,
                                  const std::string& lemmaTag) {
   if (forms.empty()) return;
-  AddInflected(stem, forms);
+  // Its first form is not the lemma: there is no own reading to move.
+  AddEntry(stem, forms, false);
   entries_.back().base = lemma;
   entries_.back().baseTag = lemmaTag;
 }

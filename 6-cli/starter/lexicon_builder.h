@@ -42,7 +42,8 @@ class LexiconBuilder {
   // analysis. Off for a source language, whose forms are only analysed.
   void SetFormLinesNameParadigm(bool on) { formLinesNameParadigm_ = on; }
   // The lemma's own reading goes after the other readings of the same
-  // written form in its paradigm: the Czech analysis lets a later base-form
+  // written form in its paradigm (lemmas only, not stored or prefixed
+  // entries): the Czech analysis lets a later base-form
   // tag replace an earlier one, so "růže" would read as the nominative
   // plural and be declined in the plural.
   void SetOwnReadingLast(bool on) { ownReadingLast_ = on; }
