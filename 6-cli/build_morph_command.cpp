@@ -256,9 +256,11 @@ class MorphBuild {
       LexiconBuilder::Forms endings;
       for (const ParadigmEnding& ending : paradigm.endings)
         for (const std::string& tag : ending.tags) endings.emplace_back(ending.ending, tag);
+      PutOwnReadingLast(endings);
       czechTables_.AddParadigm(endings);
     }
     czechLexicon_.SetFormLinesNameParadigm(true);
+    czechLexicon_.SetOwnReadingLast(true);
   }
 
   // The hand-written model words, each with the paradigm it names.

@@ -1,5 +1,8 @@
 #include "6-cli/starter/lexicon_builder.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 // The look-up finds a line by the first three or four letters of the word,
@@ -10,12 +13,22 @@ bool StartsWithVerbTag(const std::string& tag) { return !tag.empty() && tag[0] =
 
 }  // namespace
 
-void LexiconBuilder::AddInflected(std::string_view stem, const Forms& forms) {
+void PutOwnReadingLast(LexiconBuilder::Forms& endings) {
+  size_t last = 0;
+  for (size_t i = 1; i < endings.size(); ++i)
+    if (endings[i].first == endings[0].first) last = i;
+  if (last > 0) std::rotate(endings.begin(), endings.begin() + 1, endings.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+}
+
+void LexiconBuilder::AddInflected(std::string_view stem, const Forms& forms) { AddEntry(stem, forms, ownReadingLast_); }
+
+void LexiconBuilder::AddEntry(std::string_view stem, const Forms& forms, bool ownReadingLast) {
   if (forms.empty()) return;
   Entry entry;
   entry.forms = forms;
   Forms endings;
   for (const auto& [form, tag] : forms) endings.emplace_back(form.substr(stem.size()), tag);
+  if (ownReadingLast) PutOwnReadingLast(endings);
   entry.stem = std::string(stem);
   entry.paradigm = tables_.AddParadigm(endings);
   entry.byForm = stem.size() < kMinimumStem;
@@ -25,7 +38,8 @@ void LexiconBuilder::AddInflected(std::string_view stem, const Forms& forms) {
 void LexiconBuilder::AddPrefixed(std::string_view stem, const Forms& forms, const std::string& lemma,
                                  const std::string& lemmaTag) {
   if (forms.empty()) return;
-  AddInflected(stem, forms);
+  // Its first form is not the lemma: there is no own reading to move.
+  AddEntry(stem, forms, false);
   entries_.back().base = lemma;
   entries_.back().baseTag = lemmaTag;
 }
@@ -46,7 +60,8 @@ void LexiconBuilder::AddStored(const Forms& forms) {
       ++common;
     stem = common;
   }
-  AddInflected(std::string_view(forms.front().first).substr(0, stem), forms);
+  // A stored word's forms are its own: their order stays as written.
+  AddEntry(std::string_view(forms.front().first).substr(0, stem), forms, false);
   entries_.back().byForm = true;
 }
 

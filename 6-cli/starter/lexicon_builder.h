@@ -41,6 +41,12 @@ class LexiconBuilder {
   // also a nominative would take that base-form tag from the paradigm in the
   // analysis. Off for a source language, whose forms are only analysed.
   void SetFormLinesNameParadigm(bool on) { formLinesNameParadigm_ = on; }
+  // The lemma's own reading goes after the other readings of the same
+  // written form in its paradigm (lemmas only, not stored or prefixed
+  // entries): the Czech analysis lets a later base-form
+  // tag replace an earlier one, so "růže" would read as the nominative
+  // plural and be declined in the plural.
+  void SetOwnReadingLast(bool on) { ownReadingLast_ = on; }
 
   size_t Count() const { return entries_.size(); }
   // Writes every lemma form by form from now on when check(form, lemma,
@@ -59,7 +65,14 @@ class LexiconBuilder {
     Forms forms;
     std::string base, baseTag;  // the lemma of a prefixed entry
   };
+  void AddEntry(std::string_view stem, const Forms& forms, bool ownReadingLast);
+
   MorphTableBuilder& tables_;
   std::vector<Entry> entries_;
   bool formLinesNameParadigm_ = false;
+  bool ownReadingLast_ = false;
 };
+
+// Moves the first (ending, tag) pair behind the last pair with the same
+// ending; the others keep their order.
+void PutOwnReadingLast(LexiconBuilder::Forms& endings);

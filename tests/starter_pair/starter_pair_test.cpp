@@ -119,6 +119,13 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"stavením", "S7sn", "stavení"},
       {"staveních", "S6pn", "stavení"},
       {"kamením", "S7sn", "kamení"},
+      // A dictionary form that is also the nominative plural reads as the
+      // singular it is: the singular is declined from it.
+      {"růže", "S1sf", "růže"},
+      {"ulice", "S1sf", "ulice"},
+      {"moře", "S1sn", "moře"},
+      {"stavení", "S1sn", "stavení"},
+      {"země", "S1sf", "země"},
       {"mladého", "A2sm", "mladý"},
       {"mladou", "A4sf", "mladý"},
       {"mladých", "A2pm", "mladý"},

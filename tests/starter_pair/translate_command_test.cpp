@@ -732,6 +732,24 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   EXPECT_EQ(run.lines[2], "Četli jsme Info soubor.");
 }
 
+TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
+  // A noun whose dictionary form is also its nominative plural (vesnice,
+  // moře, instalace, rozlišení) is declined in the singular; a noun kept
+  // in the plural (dveře) stays plural. An English noun + noun pair puts
+  // the head first and the modifier in the genitive after it; an -ing
+  // form after a noun is no head.
+  ExpectTranslations({
+      {"She came from the village.", "Přišla z vesnice."},
+      {"The color of the sea is blue.", "Barva moře je modrá."},
+      {"Without the installation.", "Bez instalace."},
+      {"Close the door, please.", "Zavřete dveře, prosím."},
+      {"Set the keyboard mode.", "Nastavte režim klávesnice."},
+      {"Set the window size.", "Nastavte velikost okna."},
+      {"Temporary failure in name resolution", "Provizorní selhání v rozlišení jména"},
+      {"Error reading from server.", "Chyba čtení ze serveru."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
   // A message without a subject says what cannot be done or did not
   // succeed: "nelze" and "nepodařilo se" with the infinitive, also where a

@@ -60,6 +60,21 @@ TEST(Lexicon, LinesSortedInLexiconOrderWithPadding) {
   EXPECT_EQ(EncodeLexicon({Cp("žen0"), "hrad1", "hrad1", "hrada2"}), "\nhrad1\nhrada2\n" + Cp("žen0") + "\n");
 }
 
+TEST(Lexicon, TheLemmasOwnReadingGoesAfterTheOtherReadingsOfItsForm) {
+  // růže is S1sf, S2sf, S5sf and S1pf: the analysis lets a later nominative
+  // replace an earlier one, so the lemma's S1sf must come last of them.
+  LexiconBuilder::Forms endings = {{"e", "S1sf"}, {"e", "S2sf"}, {"i", "S3sf"}, {"e", "S1pf"}, {"emi", "S7pf"}};
+  PutOwnReadingLast(endings);
+  EXPECT_EQ(endings, (LexiconBuilder::Forms{{"e", "S2sf"}, {"i", "S3sf"}, {"e", "S1pf"}, {"e", "S1sf"}, {"emi", "S7pf"}}));
+  // A lemma whose form no other reading shares keeps its place.
+  LexiconBuilder::Forms alone = {{"a", "S1sf"}, {"y", "S2sf"}, {"y", "S1pf"}};
+  PutOwnReadingLast(alone);
+  EXPECT_EQ(alone, (LexiconBuilder::Forms{{"a", "S1sf"}, {"y", "S2sf"}, {"y", "S1pf"}}));
+  LexiconBuilder::Forms none;
+  PutOwnReadingLast(none);
+  EXPECT_TRUE(none.empty());
+}
+
 // A container with Czech and English tables and lexicons, set up as a pair.
 class BuiltContainer : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/rules/noun_compounds.h"
 #include "4-translation/passes/rules/rule_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/text_util.h"
@@ -339,5 +340,6 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
     }
     i = noun + 2;
   }
+  result |= ResolveNounCompounds(phrases, moves);
   return result;
 }

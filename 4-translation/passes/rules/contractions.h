@@ -15,5 +15,7 @@ int ExpandContractions(CPhraseArray& phrases, int index, CFormatArray* runs, int
 
 // English X's Y: the "'s" phrases go, the possessor is asked to move to the
 // place of the possessed noun (one record in the move list), the noun gets
-// the class "2". 1 when a possessor with its noun was found.
+// the class "2"; then the English noun + noun pairs (noun_compounds.h) are
+// added to the same list. 1 when a possessor with its noun or a pair was
+// found.
 int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves);

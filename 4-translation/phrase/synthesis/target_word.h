@@ -95,7 +95,8 @@ class CWrd {
 
  private:
   // The model word the analysis declines the word by; empty for none.
-  std::string ChooseModel(bool unknownToLexicon);
+  // pluralOnly is set for a word the number list keeps in the plural.
+  std::string ChooseModel(bool unknownToLexicon, bool& pluralOnly);
 };
 
 // True for the characters split off the end of a translation word.

@@ -164,7 +164,8 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
   const bool unknown = firstLines == 0;
 
   std::string model;
-  if (!g_bReverseDirection) model = ChooseModel(unknown);
+  bool pluralOnly = false;
+  if (!g_bReverseDirection) model = ChooseModel(unknown, pluralOnly);
   if (!model.empty()) {
     savedText = baseText;
     baseText = model.substr(0, kMaxWordText);
@@ -199,7 +200,15 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     // A line the reader cannot take apart ends the reading as it stands.
     if (previous == std::string_view::npos) return;
     const std::string_view lemmas = line.substr(last + 1);
-    const std::string_view tag = line.substr(previous + 1, last - previous - 1);
+    std::string_view tag = line.substr(previous + 1, last - previous - 1);
+    // "dveře" declined by "růže": the model's singular reading is read as
+    // the plural the word only has.
+    std::string pluralTag;
+    if (pluralOnly && tag.size() > 2 && tag[0] == 'S' && tag[2] == 's') {
+      pluralTag = tag;
+      pluralTag[2] = 'p';
+      tag = pluralTag;
+    }
     const int priority = std::max(ScoreWordMatch(lemmas, analysedText), GetTagPriority(tag));
     AddForms(line.substr(0, previous), priority, tag, lemmas, prefix);
   }
@@ -221,7 +230,8 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
   if (ownFeatures.GetCount() == 0) ownFeatures.Add(0);
 }
 
-std::string CWrd::ChooseModel(bool unknown) {
+std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
+  pluralOnly = false;
   // Deverbal nouns in "-ní"/"-tí" of a Czech target.
   if (!g_bSlovakTarget && Contains(classes, "A") && !Contains(sourceWord, " ") &&
       (!(flags & 1) || (flags & 4)) && baseText.size() > 3 && EndsWith(baseText, "\xED") &&
@@ -241,8 +251,13 @@ std::string CWrd::ChooseModel(bool unknown) {
     short number = 0;
     // Only a found entry names a model: a walk that failed the class filter
     // or a list that is not ready leaves text that is no answer.
-    if (IsListHit(LookupNumberListCurrent(owner, baseText, classes, text, number)) && !text.empty())
+    if (IsListHit(LookupNumberListCurrent(owner, baseText, classes, text, number)) && !text.empty()) {
+      // Only where the model's dictionary form ends as the word does
+      // (dveře by růže) does its singular reading stand for the word's
+      // plural; "peníze" by "stroj" takes the plural from the ending.
+      pluralOnly = number == 2 && !baseText.empty() && text.back() == baseText.back();
       return text;
+    }
   }
   // Possessive adjectives; a surname from the names table ending in "in" is
   // a name, not a possessive.
