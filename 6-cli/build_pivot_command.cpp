@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "2-foundation/packed_writer.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/starter/analyser_forms.h"
+#include "6-cli/starter/czech_loan_words.h"
 #include "6-cli/starter/dict_writer.h"
 #include "6-cli/starter/dictd_reader.h"
 #include "6-cli/starter/freedict_sense.h"
@@ -32,6 +34,7 @@
 #include "6-cli/starter/lexicon_builder.h"
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/pivot_senses.h"
+#include "6-cli/starter/romance_cognates.h"
 #include "6-cli/starter/romance_forms.h"
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
@@ -428,25 +431,37 @@ GermanForms WithAnalysedForms(GermanForms forms, const AnalyserLemmas& analysed,
   return forms;
 }
 
+// The English plural of a noun: "-s", "-es" after a hissing ending, "-ies"
+// for a consonant's "-y".
+std::string EnglishPlural(const std::string& noun) {
+  if (noun.ends_with("s") || noun.ends_with("x") || noun.ends_with("z") || noun.ends_with("ch") || noun.ends_with("sh"))
+    return noun + "es";
+  if (noun.size() > 1 && noun.back() == 'y' && std::string_view("aeiou").find(noun[noun.size() - 2]) == std::string_view::npos)
+    return noun.substr(0, noun.size() - 1) + "ies";
+  return noun + "s";
+}
+
 // French, Spanish or Italian: the hand-written irregular words, then each
 // translated headword with the forms the language's rules give its word
 // classes; a verb only where the spelling dictionary knows its infinitive.
 void BuildRomanceLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
-                         const TranslatedWords& translated, SourceLexicon& out) {
+                         const TranslatedWords& translated, const AnalyserLemmas& analysed,
+                         const std::set<std::string>& cognates, const std::set<std::string>& englishTerms,
+                         SourceLexicon& out) {
   const PivotLanguage& language = *options.language;
   const std::string words = std::string(language.dataName) + "_words.txt";
-  const AnalyserLemmas analysed =
-      options.analyser.empty() ? AnalyserLemmas() : AnalyserLemmaForms(ReadText(options.analyser), kAnalyserPaths);
   for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / words), language.codePage))
     AddLemma(out, WithAnalysedForms(forms, analysed, language.codePage));
   const std::map<std::string, std::string> known = ParseDicWords(
       SourceText(options, ReadText(options.hunspell + "/" + language.hunspell + ".dic")));
-  for (const auto& [headwordUtf8, list] : articles) {
+  static const std::vector<PivotArticle> kNoArticles;
+  // The translated headwords, then the words only a cognate translates.
+  auto lemmaClasses = [&](const std::string& headwordUtf8, const std::vector<PivotArticle>& list) {
     const auto found = translated.find(headwordUtf8);
     std::string headword;
     if (found == translated.end() || !ToCodePage(headwordUtf8, headword, language.codePage) ||
         !IsLexiconWord(headword) || IsLangUpper(language.langIndex, static_cast<unsigned char>(headword[0]), true))
-      continue;
+      return;
     std::string classes = found->second;
     for (const PivotArticle& article : list) classes += article.classes;
     const RomanceLanguage romance = RomanceOf(language);
@@ -456,11 +471,20 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
       if (classes.find(wordClass) != std::string::npos)
         if (const auto found = analysed.find({headwordUtf8, wordClass}); found != analysed.end())
           AddLemma(out, InCodePage(found->second, language.codePage));
-    if (classes.find('C') != std::string::npos && known.count(headword) != 0)
+    if (classes.find('C') != std::string::npos && (known.count(headword) != 0 || cognates.count(headwordUtf8) != 0))
       AddLemma(out, RomanceVerbForms(romance, headword));
     if (classes.find('A') != std::string::npos) AddLemma(out, RomanceNounForms(romance, headword));
     if (classes.find('B') != std::string::npos) AddLemma(out, RomanceAdjectiveForms(romance, headword));
     if (classes.find('P') != std::string::npos) AddLemma(out, {{headword, "Y"}});
+  };
+  for (const auto& [headwordUtf8, list] : articles) lemmaClasses(headwordUtf8, list);
+  for (const std::string& cognate : cognates)
+    if (articles.count(cognate) == 0) lemmaClasses(cognate, kNoArticles);
+  for (const std::string& term : englishTerms) {
+    std::string noun, plural;
+    if (articles.count(term) == 0 && ToCodePage(term, noun, language.codePage) &&
+        ToCodePage(EnglishPlural(term), plural, language.codePage) && IsLexiconWord(noun) && IsLexiconWord(plural))
+      AddLemma(out, {{noun, "0"}, {plural, "S"}});
   }
 }
 
@@ -512,25 +536,10 @@ void BuildRussianLexicon(const Options& options, const TranslatedWords& translat
 // where the Czech spelling dictionary knows it.
 void AddRussianCognates(const Options& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
   std::vector<std::string> lemmas;
-  const std::string dic = ReadText(options.hunspell + "/" + options.language->hunspell + ".dic");
-  std::string_view rest(dic);
-  rest.remove_prefix(std::min(rest.size(), rest.find('\n') + 1));  // the word count
-  while (!rest.empty()) {
-    const size_t end = std::min(rest.find('\n'), rest.size());
-    const std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(std::min(rest.size(), end + 1));
-    const std::string word(line.substr(0, line.find_first_of("/\t ")));
-    if (!word.empty() && translated.count(word) == 0) lemmas.push_back(word);
-  }
+  for (std::string& word : SpellingListWords(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic")))
+    if (translated.count(word) == 0) lemmas.push_back(std::move(word));
   const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
-  // A noun, adjective or verb must be a headword of the Czech list itself,
-  // not a form of another ("nezvuční" of "nezvučný"); an adverb is a form.
-  auto knows = [&czech](const std::string& word, char wordClass) {
-    if (!czech.Check(word)) return false;
-    if (wordClass == 'P') return true;
-    const std::vector<std::string> stems = czech.Stems(word);
-    return std::find(stems.begin(), stems.end(), word) != stems.end();
-  };
+  const CzechWordCheck knows = CzechHeadwordCheck(czech);
   // A verbal noun no source translates takes the verbal noun of its verb's
   // first Czech sense.
   std::map<std::string, std::string> verbSenses;  // Russian verb (UTF-8) -> Czech infinitive (UTF-8)
@@ -568,6 +577,124 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
     translated[cognate.russian] += record.classes;
     records.push_back(std::move(record));
   }
+}
+
+// French, Spanish and Italian words of international stock that no source
+// translates, from the spelling dictionary's word list and the analyser's
+// lemmas: each with the Czech word of the same stock where the Czech
+// spelling dictionary knows it.
+constexpr size_t kShortestCzechVerb = 5;
+// Shorter English words are as often abbreviations or a source word's
+// spelling slip.
+constexpr size_t kShortestEnglishTerm = 4;
+
+std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserLemmas& analysed,
+                                         std::vector<DictRecord>& records, TranslatedWords& translated) {
+  std::set<std::string> added;
+  std::set<std::string> words;
+  for (std::string& word : SpellingListWords(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic")))
+    if (translated.count(word) == 0) words.insert(std::move(word));
+  for (const auto& [key, forms] : analysed)
+    if (translated.count(key.first) == 0) words.insert(key.first);
+  // The Spanish list leaves derived words to its affix rules ("desactivar"
+  // of "activar", "comprobación" of "comprobar"). The French and Italian
+  // lists have most of them written out; the Italian rules' forms (verbs
+  // with every joined pronoun) would cost minutes of the data build.
+  std::set<std::string> derived;
+  if (std::string(options.language->code) == "SP") {
+    const std::string prefix = options.hunspell + "/" + options.language->hunspell;
+    const HunspellForms spelling(SourceText(options, ReadText(prefix + ".aff")),
+                                 SourceText(options, ReadText(prefix + ".dic")));
+    const RomanceLanguage romance = RomanceOf(*options.language);
+    for (const auto& [word, flags] : spelling.Words())
+      for (const std::string& form : spelling.Forms(word)) {
+        std::string utf8 = CodePageToUtf8(form, options.language->codePage);
+        if (HasDerivedEnding(romance, utf8) && words.count(utf8) == 0 && translated.count(utf8) == 0)
+          derived.insert(std::move(utf8));
+      }
+  }
+  const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+  for (const RomanceCognate& cognate : RomanceCognates(RomanceOf(*options.language), {words.begin(), words.end()},
+                                                       {derived.begin(), derived.end()}, CzechHeadwordCheck(czech))) {
+    if (translated.count(cognate.word) != 0) continue;
+    DictRecord record;
+    if (!ToCodePage(cognate.word, record.foreign, options.language->codePage) || !ToCodePage(cognate.czech, record.czech))
+      continue;
+    record.classes = std::string(1, cognate.wordClass);
+    translated[cognate.word] += record.classes;
+    added.insert(cognate.word);
+    records.push_back(std::move(record));
+  }
+  const size_t stock = added.size();
+  // A verbal noun nothing else translates takes the verbal noun of its
+  // verb's first Czech sense ("comprobación" of "comprobar" "ověřit":
+  // "ověření").
+  std::map<std::string, std::string> verbSenses;  // verb (UTF-8) -> Czech infinitive (UTF-8)
+  for (const DictRecord& record : records) {
+    if (record.classes.find('C') == std::string::npos) continue;
+    const std::string czechVerb = CodePageToUtf8(record.czech, "CP1250");
+    verbSenses.emplace(CodePageToUtf8(record.foreign, options.language->codePage),
+                       czechVerb.substr(0, czechVerb.find(" (")));
+  }
+  const CzechWordCheck knows = CzechHeadwordCheck(czech);
+  for (const std::set<std::string>* list : {&words, &derived})
+    for (const std::string& noun : *list) {
+      if (translated.count(noun) != 0) continue;
+      for (const std::string& verb : RomanceVerbsOfNoun(RomanceOf(*options.language), noun)) {
+        const auto sense = verbSenses.find(verb);
+        // A verb of one syllable ("jet", "mít") makes no verbal noun this way.
+        if (sense == verbSenses.end() || sense->second.size() < kShortestCzechVerb) continue;
+        std::string found;
+        for (const std::string& candidate : CzechVerbalNouns(sense->second))
+          if (found.empty() && knows(candidate, 'A')) found = candidate;
+        DictRecord record;
+        if (found.empty() || !ToCodePage(noun, record.foreign, options.language->codePage) ||
+            !ToCodePage(found, record.czech))
+          break;
+        record.classes = "A";
+        translated[noun] += "A";
+        added.insert(noun);
+        records.push_back(std::move(record));
+        break;
+      }
+    }
+  std::printf("%s words of international stock: %zu, verbal nouns: %zu\n", options.language->code, stock,
+              added.size() - stock);
+  return added;
+}
+
+// English nouns inside a French, Spanish or Italian text ("software",
+// "buffer", "byte"): a word the source's spelling dictionary does not know
+// and nothing else translates, but the English-Czech senses have as a noun
+// and Czech writes as English does (the Czech spelling dictionary knows it,
+// or one of its Czech senses is the word itself), is kept as written, as a
+// name is, not marked as unknown. Other English words stay unknown: as
+// headwords they would draw the near matches of misspelt source words.
+std::set<std::string> AddEnglishTerms(const Options& options, const EnglishCzechSenses& english,
+                                      std::vector<DictRecord>& records, TranslatedWords& translated) {
+  const std::string prefix = options.hunspell + "/" + options.language->hunspell;
+  const SpellChecker source(prefix + ".aff", prefix + ".dic");
+  const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+  auto czechWrites = [&czech](const std::string& word, const std::vector<PivotCzechSense>& senses) {
+    for (const PivotCzechSense& sense : senses)
+      if (sense.czech.substr(0, sense.czech.find(" (")) == word) return true;
+    return czech.Check(word);
+  };
+  std::set<std::string> added;
+  english.ForEach([&](const std::string& word, const std::vector<PivotCzechSense>& senses) {
+    if (word.size() < kShortestEnglishTerm || senses.empty() || senses.front().classes.find('A') == std::string::npos ||
+        translated.count(word) != 0 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      return;
+    if (source.Check(word) || !czechWrites(word, senses)) return;
+    DictRecord record;
+    if (!ToCodePage(word, record.foreign, options.language->codePage) || !ToCodePage(word, record.czech)) return;
+    record.classes = "A";
+    translated[word] += "A";
+    added.insert(word);
+    records.push_back(std::move(record));
+  });
+  std::printf("%s English nouns kept as written: %zu\n", options.language->code, added.size());
+  return added;
 }
 
 // The dictionary's records: the hand-written function words, then each
@@ -700,6 +827,14 @@ int Build(const Options& options) {
   TranslatedWords translated;
   std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
   if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
+  // The analyser's lemmas serve both the cognates and the lexicon.
+  const AnalyserLemmas analysed = !IsRomance(*options.language) || options.analyser.empty()
+                                      ? AnalyserLemmas()
+                                      : AnalyserLemmaForms(ReadText(options.analyser), kAnalyserPaths);
+  const std::set<std::string> cognates =
+      IsRomance(*options.language) ? AddRomanceCognates(options, analysed, records, translated) : std::set<std::string>();
+  const std::set<std::string> englishTerms =
+      IsRomance(*options.language) ? AddEnglishTerms(options, english, records, translated) : std::set<std::string>();
   fs::create_directories(options.outDir);
   const std::string base = std::string(options.language->code) + "CZ";
   const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);
@@ -710,7 +845,7 @@ int Build(const Options& options) {
   } else if (options.language->readBackwards) {
     BuildRussianLexicon(options, translated, source);
   } else {
-    BuildRomanceLexicon(options, articles, translated, source);
+    BuildRomanceLexicon(options, articles, translated, analysed, cognates, englishTerms, source);
   }
   long storedByForm = 0;
   const std::string container = BuildContainer(options, std::move(subFiles), source, storedByForm);

@@ -1,5 +1,7 @@
 #include "6-cli/starter/russian_cognates.h"
 
+#include "6-cli/starter/czech_loan_words.h"
+
 #include <array>
 #include <cstdint>
 #include <set>
@@ -93,14 +95,6 @@ std::vector<std::string> Spellings(const std::u32string& stem) {
   return out;
 }
 
-std::string Adverb(const std::string& czechAdjective) {
-  for (const auto& [adjective, adverb] : std::array<std::pair<std::string, std::string>, 4>{
-           {{"ický", "icky"}, {"ský", "sky"}, {"ní", "ně"}, {"ný", "ně"}}})
-    if (czechAdjective.ends_with(adjective))
-      return czechAdjective.substr(0, czechAdjective.size() - adjective.size()) + adverb;
-  return {};
-}
-
 // The Russian adverb of an adjective: "-ический" "-ически", "-ский" "-ски",
 // else "-ый" or "-ий" "-о". A participle's "-о" form ("названо") is its
 // short neuter form, no adverb.
@@ -175,7 +169,7 @@ std::vector<RussianCognate> RussianCognates(const std::vector<std::string>& lemm
     for (const std::string& czech : RussianCognateCandidates(lemma, wordClass)) {
       if (!czechKnows(czech, wordClass)) continue;
       found.push_back({lemma, czech, wordClass});
-      const std::string adverb = wordClass == 'B' ? Adverb(czech) : std::string();
+      const std::string adverb = wordClass == 'B' ? CzechAdverbOf(czech) : std::string();
       const std::u32string russianAdverb = RussianAdverb(word);
       if (!adverb.empty() && !russianAdverb.empty() && czechKnows(adverb, 'P'))
         found.push_back({Encode(russianAdverb), adverb, 'P'});
