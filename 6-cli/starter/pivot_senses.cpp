@@ -223,6 +223,7 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     bool general = false;  // an article without a usage label gives it
     std::set<size_t> articles;  // the articles that give it
     bool fromSingleWord = false;  // an English word of one word gives it
+    long support = 0;  // over the articles and English words giving it, the higher the earlier it comes
   };
   std::vector<Candidate> candidates;
   for (size_t articleAt = 0; articleAt < articles.size(); ++articleAt) {
@@ -252,20 +253,24 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
         }
         found->from.insert(word);
         found->articles.insert(articleAt);
-        if (word.find(' ') == std::string::npos) found->fromSingleWord = true;
+        // "be located" is how English says a verb of state ("liegen"): as
+        // good as one word, and its first sense names that one meaning,
+        // where a single word ("lie") may have two.
+        const bool beWithWord = word.starts_with("be ");
+        if (word.find(' ') == std::string::npos || beWithWord) found->fromSingleWord = true;
+        found->support += static_cast<long>(kSensesPerEnglishWord - senseRank) + (beWithWord && senseRank == 0);
         found->bestRank = std::min(found->bestRank, senseRank);
         if (!article.labelled) found->general = true;
         if (order.LeadsBack(CzechHead(sense.czech), word)) found->leadsBack = true;
       }
     }
   }
-  // Articles and English words that agree on a sense: the same English
-  // word in two articles counts for both.
-  const auto agreement = [&](const Candidate& c) {
-    return ranking.byAgreement ? static_cast<long>(c.from.size() + c.articles.size()) : 0L;
-  };
+  // Articles and English words that agree on a sense, each the more the
+  // earlier it puts the sense: the same English word in two articles
+  // counts for both.
+  const auto agreement = [&](const Candidate& c) { return ranking.byAgreement ? c.support : 0L; };
   std::erase_if(candidates, [&](const Candidate& c) {
-    return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0 && agreement(c) < 3;
+    return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0 && (!ranking.byAgreement || c.articles.size() < 2);
   });
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
     const auto key = [&](const Candidate& c) {

@@ -74,12 +74,14 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
 // before it.
 //
 // With `PivotRanking::byAgreement` the senses are ranked by how many
-// articles and English words agree on them, before any one English word's
+// articles and English words agree on them, each weighing the more the
+// earlier its English word lists the sense, before any one English word's
 // order: a source dictionary lists a word's articles in no order of
 // meaning, so one rare English word's first sense ("geben": "will be" ->
 // "bude") must not win over the sense that the common words give. A sense
 // that only English phrases give ("set piece", "show off") comes after those
-// single English words give.
+// single English words give; "be" with a word ("be located") counts as one
+// word. A sense two articles give is kept as one two English words give.
 struct PivotRanking {
   bool withinClass = false;
   bool byAgreement = false;

@@ -270,7 +270,12 @@ TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
   f.english.Add("will be", "bude", "C");
   f.english.Add("system", "systém", "A");
   f.english.Add("scheme", "program", "A");
-  PivotArticle deal, give, willBe, giveAndHand, scheme, system;
+  f.english.Add("lie", "lhát", "C");
+  f.english.Add("lie", "ležet", "C");
+  f.english.Add("be located", "nacházet se", "C");
+  PivotArticle deal, give, willBe, giveAndHand, scheme, system, lie, beLocated;
+  ASSERT_TRUE(ParsePivotArticle("liegen <v>\nlie <v>\n", lie));
+  ASSERT_TRUE(ParsePivotArticle("liegen <v>\nbe located <v>\n", beLocated));
   ASSERT_TRUE(ParsePivotArticle("geben <v>\ndeal <v>\n", deal));
   ASSERT_TRUE(ParsePivotArticle("geben <v>\ngive <v>\n", give));
   ASSERT_TRUE(ParsePivotArticle("geben <v>\nwill be <v>\n", willBe));
@@ -296,6 +301,9 @@ TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
       // With nothing agreeing, the more frequent Czech word, not the
       // article order; "jednat", "deal"'s first verb, is kept.
       {"no agreement", {deal, give}, {"dát"}, {"dát", "jednat"}},
+      // "be" with a word names one meaning of a verb of state: its first
+      // sense over that of a single word, which may have two.
+      {"be with a word", {lie, beLocated}, {"lhát", "nacházet se"}, {"nacházet se", "lhát"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Czech(PivotSenses(c.articles, f.english, f.order, 10)), c.plain) << c.what;
