@@ -738,8 +738,11 @@ std::vector<DictRecord> BuildRecords(const Options& options,
       }
     }
     if (written.count(headword) != 0 || !ToCodePage(headword, foreign, options.language->codePage)) continue;
-    const bool rankWithinClass = IsRomance(*options.language);
-    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword, rankWithinClass)) {
+    // German's dictionary lists a word's articles in the order of their
+    // English words, so no one article's senses lead.
+    const bool german = std::string(options.language->code) == "GR";
+    const PivotRanking ranking{IsRomance(*options.language) || german, german};
+    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword, ranking)) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
       record.foreign = foreign;

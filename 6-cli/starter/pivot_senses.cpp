@@ -210,7 +210,7 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article) {
 
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
-                                         size_t limit, bool rankWithinClass) {
+                                         size_t limit, PivotRanking ranking) {
   // English words a sense of each English word can be: only the first few
   // senses, the others are rarely what the source word means.
   constexpr size_t kSensesPerEnglishWord = 4;
@@ -221,16 +221,20 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     size_t bestRank = 99;
     size_t seen = 0;
     bool general = false;  // an article without a usage label gives it
+    std::set<size_t> articles;  // the articles that give it
+    bool fromSingleWord = false;  // an English word of one word gives it
+    long support = 0;  // over the articles and English words giving it, the higher the earlier it comes
   };
   std::vector<Candidate> candidates;
-  for (const PivotArticle& article : articles) {
+  for (size_t articleAt = 0; articleAt < articles.size(); ++articleAt) {
+    const PivotArticle& article = articles[articleAt];
     for (const std::string& word : article.english) {
       const std::vector<PivotCzechSense>* senses = english.Find(word);
       if (senses == nullptr) continue;
       for (size_t at = 0, rank = 0; at < senses->size() && rank < kSensesPerEnglishWord; ++at) {
         const PivotCzechSense& sense = (*senses)[at];
         if (!SharesClass(article.classes, sense.classes)) {
-          if (!rankWithinClass) ++rank;
+          if (!ranking.withinClass) ++rank;
           continue;
         }
         const size_t senseRank = rank++;
@@ -242,21 +246,36 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
                                 false,
                                 senseRank,
                                 candidates.size(),
+                                false,
+                                {},
                                 false});
           found = candidates.end() - 1;
         }
         found->from.insert(word);
+        found->articles.insert(articleAt);
+        // "be located" is how English says a verb of state ("liegen"): as
+        // good as one word, and its first sense names that one meaning,
+        // where a single word ("lie") may have two.
+        const bool beWithWord = word.starts_with("be ");
+        if (word.find(' ') == std::string::npos || beWithWord) found->fromSingleWord = true;
+        found->support += static_cast<long>(kSensesPerEnglishWord - senseRank) + (beWithWord && senseRank == 0);
         found->bestRank = std::min(found->bestRank, senseRank);
         if (!article.labelled) found->general = true;
         if (order.LeadsBack(CzechHead(sense.czech), word)) found->leadsBack = true;
       }
     }
   }
-  std::erase_if(candidates,
-                [](const Candidate& c) { return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0; });
+  // Articles and English words that agree on a sense, each the more the
+  // earlier it puts the sense: the same English word in two articles
+  // counts for both.
+  const auto agreement = [&](const Candidate& c) { return ranking.byAgreement ? c.support : 0L; };
+  std::erase_if(candidates, [&](const Candidate& c) {
+    return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0 && (!ranking.byAgreement || c.articles.size() < 2);
+  });
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
     const auto key = [&](const Candidate& c) {
-      return std::make_tuple(!c.general, c.bestRank > 0, !c.leadsBack, -static_cast<long>(c.from.size()),
+      return std::make_tuple(!c.general, ranking.byAgreement && !c.fromSingleWord, -agreement(c), c.bestRank > 0,
+                             !c.leadsBack, -static_cast<long>(c.from.size()),
                              -order.Frequency(CzechHead(c.sense.czech)), c.seen);
     };
     return key(a) < key(b);

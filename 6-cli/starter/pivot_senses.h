@@ -72,6 +72,25 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
 // ranked among those of the article's word class alone: "corriger <v>:
 // correct" then takes "opravit", the first verb, though "správný" comes
 // before it.
+//
+// With `PivotRanking::byAgreement` the senses are ranked by how many
+// articles and English words agree on them, each weighing the more the
+// earlier its English word lists the sense, before any one English word's
+// order: a source dictionary lists a word's articles in no order of
+// meaning, so one rare English word's first sense ("geben": "will be" ->
+// "bude") must not win over the sense that the common words give. A sense
+// that only English phrases give ("set piece", "show off") comes after those
+// single English words give; "be" with a word ("be located") counts as one
+// word. A sense two articles give is kept as one two English words give.
+struct PivotRanking {
+  bool withinClass = false;
+  bool byAgreement = false;
+};
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
-                                         size_t limit, bool rankWithinClass = false);
+                                         size_t limit, PivotRanking ranking);
+inline std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
+                                                const EnglishCzechSenses& english, const SenseOrder& order,
+                                                size_t limit, bool rankWithinClass = false) {
+  return PivotSenses(articles, english, order, limit, PivotRanking{rankWithinClass, false});
+}

@@ -259,6 +259,58 @@ TEST(PivotSenses, RankedWithinTheClassAVerbTakesTheFirstVerbSense) {
   EXPECT_EQ(Czech(PivotSenses({adjective}, f.english, f.order, 10)), (std::vector<std::string>{"správný"}));
 }
 
+TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
+  PivotFixture f;
+  f.english.Add("deal", "obchod", "A");
+  f.english.Add("deal", "jednat", "C");
+  f.english.Add("give", "dát", "C");
+  f.english.Add("give", "podat", "C");
+  f.english.Add("hand", "ruka", "A");
+  f.english.Add("hand", "podat", "C");
+  f.english.Add("will be", "bude", "C");
+  f.english.Add("system", "systém", "A");
+  f.english.Add("scheme", "program", "A");
+  f.english.Add("lie", "lhát", "C");
+  f.english.Add("lie", "ležet", "C");
+  f.english.Add("be located", "nacházet se", "C");
+  PivotArticle deal, give, willBe, giveAndHand, scheme, system, lie, beLocated;
+  ASSERT_TRUE(ParsePivotArticle("liegen <v>\nlie <v>\n", lie));
+  ASSERT_TRUE(ParsePivotArticle("liegen <v>\nbe located <v>\n", beLocated));
+  ASSERT_TRUE(ParsePivotArticle("geben <v>\ndeal <v>\n", deal));
+  ASSERT_TRUE(ParsePivotArticle("geben <v>\ngive <v>\n", give));
+  ASSERT_TRUE(ParsePivotArticle("geben <v>\nwill be <v>\n", willBe));
+  ASSERT_TRUE(ParsePivotArticle("reichen <v>\ngive <v>, hand <v>\n", giveAndHand));
+  ASSERT_TRUE(ParsePivotArticle("System <n>\nscheme <n>\n", scheme));
+  ASSERT_TRUE(ParsePivotArticle("System <n>\nsystem <n>\n", system));
+  f.order.AddFrequencies("5000\tbude\n900\tdát\n100\tjednat\n");
+  const PivotRanking byAgreement{true, true};
+  const struct {
+    const char* what;
+    std::vector<PivotArticle> articles;
+    std::vector<std::string> plain, agreed;
+  } cases[] = {
+      // An English phrase's only sense goes after the single words' senses.
+      {"phrase last", {willBe, give}, {"bude", "dát"}, {"dát", "bude"}},
+      // Two English words on "podat" outweigh "give"'s first sense, which
+      // leads without agreement ("podat" is neither word's first sense then).
+      {"two words agree", {giveAndHand}, {"dát", "podat"}, {"podat", "dát"}},
+      // The same English word in two articles: "systém" over "program",
+      // the first sense of the first article.
+      {"two articles agree", {scheme, system, system}, {"program", "systém"}, {"systém", "program"}},
+      {"two articles agree, first listed", {scheme, system}, {"program", "systém"}, {"program", "systém"}},
+      // With nothing agreeing, the more frequent Czech word, not the
+      // article order; "jednat", "deal"'s first verb, is kept.
+      {"no agreement", {deal, give}, {"dát"}, {"dát", "jednat"}},
+      // "be" with a word names one meaning of a verb of state: its first
+      // sense over that of a single word, which may have two.
+      {"be with a word", {lie, beLocated}, {"lhát", "nacházet se"}, {"nacházet se", "lhát"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Czech(PivotSenses(c.articles, f.english, f.order, 10)), c.plain) << c.what;
+    EXPECT_EQ(Czech(PivotSenses(c.articles, f.english, f.order, 10, byAgreement)), c.agreed) << c.what;
+  }
+}
+
 TEST(BuildPivotPair, RefusesUnknownLanguagesAndAMissingContainer) {
   std::string out;
   EXPECT_EQ(RunTrntool("build-pivot-pair --lang XX data out", &out), 2) << out;
