@@ -1,7 +1,8 @@
 // scripts/check_gcc over a small CMake tree of its own: one clean file and
 // one with a planted fault. The check fails on a g++ error and on a
 // warning, names the file, and passes a clean tree. Like this tree's, the
-// planted one compiles for the diagnostics alone when asked to.
+// planted one compiles for the diagnostics alone when asked to, and its
+// files share one compiler run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,30 @@ TEST_P(GccCheck, JudgesTheTree) {
   EXPECT_NE(out.find(c.said), std::string::npos) << out;
 }
 
+// scripts/unity_clashes names both files of a clash from the check's log,
+// and nothing from a clean one.
+TEST(UnityClashes, NamesBothFilesOfAClash) {
+  for (const bool clash : {true, false}) {
+    TempDir root;
+    WriteFileBytes(root / "CMakeLists.txt", kProject);
+    WriteFileBytes(root / "clean.cpp", "int Twice(int n) { return 2 * n; }\n");
+    WriteFileBytes(root / "planted.cpp", clash ? "int Twice(int n) { return n + n; }\n" : "int Half(int n) { return n / 2; }\n");
+    const std::string build = (root / "build").string();
+    std::string out;
+    RunCommand("JOBS=2 " + std::string(TRN_SOURCE_DIR) + "/scripts/check_gcc --source " + root.Path().string() + " " +
+                   build,
+               &out);
+    std::string listed;
+    ASSERT_EQ(RunCommand(std::string(TRN_SOURCE_DIR) + "/scripts/unity_clashes " + build + "/check_gcc.log", &listed), 0)
+        << listed;
+    if (clash) {
+      EXPECT_EQ(listed, (root / "clean.cpp").string() + "\n" + (root / "planted.cpp").string() + "\n") << out;
+    } else {
+      EXPECT_EQ(listed, "") << out;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, GccCheck,
     ::testing::Values(
@@ -55,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedCase{"Warning", "int Half(int n) { int unused = 0; return n / 2; }\n", 1,
                     "planted.cpp:1:23: warning: unused variable"},
         PlantedCase{"ExtraWarning", "bool Below(int a, unsigned b) { return a < b; }\n", 1, "-Wsign-compare"},
+        // The files are compiled in one batch: a name both define clashes
+        // (each alone would compile; cmake/unity_alone.txt is the mend).
+        PlantedCase{"Clash", "int Twice(int n) { return n + n; }\n", 1, "redefinition of"},
         // Every problem counts, not only the first.
         PlantedCase{"ErrorAndWarning", "int Half(int n) { return n / two; }\nvoid F() { int unused; }\n", 1,
                     "2 errors or warnings"}),
