@@ -1084,12 +1084,12 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
       // Endings no singular has: genitive, locative, dative plural.
       {"Příliš mnoho souborů.", "Too many files."},
       {"Na některých systémech to funguje.", "On some systems it behaves."},
-      {"Hledám informace o balících.", "I am looking for information about packages."},
+      {"Hledám informace o balících.", "I am looking for the information about packages."},
       // A masculine's -i.
       {"Ve třídě je dvacet studentů.", "In the class is twenty students."},
       // A form a singular shares stays singular, and so does a noun Czech
       // has only in the plural.
-      {"Klávesnice je v režimu.", "Keyboard is in the mode."},
+      {"Klávesnice je v režimu.", "The keyboard is in the mode."},
       {"Žena otevřela dveře.", "The woman opened door."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
@@ -1100,10 +1100,10 @@ TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
       // A name keeps its letters; a Czech case ending after a foreign
       // name's consonant goes, a Czech name's stays.
       {"Nainstalujte Debian.", "Install Debian."},
-      {"Informace o Debianu najdete na webu.", "Information about Debian you find on the web."},
+      {"Informace o Debianu najdete na webu.", "The information about Debian you find on the web."},
       {"Eva bydlí v Německu.", "Eva dwells in Německu."},
       // A word of plain Latin letters is a program's name.
-      {"Funkce atexit selhala.", "Function atexit malfunctioned."},
+      {"Funkce atexit selhala.", "The function atexit malfunctioned."},
       // A Czech word the dictionary lacks is still flagged in capitals.
       {"Soubor je blabolivý.", "The file is BLABOLIVÝ."},
   };
@@ -1114,7 +1114,7 @@ TEST_F(TranslateCommand, CzechHelpTextsTakeNoPronoun) {
   const std::vector<SentenceCase> cases = {
       // A line that opens with a verb and has no closing mark says what a
       // command does; a sentence keeps its pronoun.
-      {"Zobrazí informace o balíku", "Show information about the package"},
+      {"Zobrazí informace o balíku", "Show the information about the package"},
       {"Otevře soubor.", "He opens a file."},
       {"Miluje svou ženu.", "He loves his woman."},
       // A name the dictionary lacks is the subject.
