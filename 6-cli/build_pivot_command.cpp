@@ -529,6 +529,31 @@ void BuildRussianLexicon(const Options& options, const TranslatedWords& translat
   }
 }
 
+// Each verb of the records (UTF-8) with its first Czech sense's infinitive
+// (UTF-8), the sense a verbal noun of the verb is made from.
+std::map<std::string, std::string> VerbSenses(const std::vector<DictRecord>& records, const char* codePage) {
+  std::map<std::string, std::string> senses;
+  for (const DictRecord& record : records) {
+    if (record.classes.find('C') == std::string::npos) continue;
+    const std::string czechVerb = CodePageToUtf8(record.czech, "CP1250");
+    senses.emplace(CodePageToUtf8(record.foreign, codePage), czechVerb.substr(0, czechVerb.find(" (")));
+  }
+  return senses;
+}
+
+// The record that gives a verbal noun the first verbal noun of its verb's
+// Czech sense that Czech knows; false when there is none or a word does not
+// fit its code page.
+bool VerbalNounRecord(const std::string& noun, const std::string& czechVerb, const CzechWordCheck& knows,
+                      const char* codePage, DictRecord& record) {
+  std::string found;
+  for (const std::string& candidate : CzechVerbalNouns(czechVerb))
+    if (found.empty() && knows(candidate, 'A')) found = candidate;
+  if (found.empty() || !ToCodePage(noun, record.foreign, codePage) || !ToCodePage(found, record.czech)) return false;
+  record.classes = "A";
+  return true;
+}
+
 // Russian verbal nouns and words of international stock that no source
 // translates, from the Russian spelling dictionary's word list: a verbal
 // noun with the Czech verbal noun of its verb's sense, a word of
@@ -542,25 +567,14 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
   const CzechWordCheck knows = CzechHeadwordCheck(czech);
   // A verbal noun no source translates takes the verbal noun of its verb's
   // first Czech sense.
-  std::map<std::string, std::string> verbSenses;  // Russian verb (UTF-8) -> Czech infinitive (UTF-8)
-  for (const DictRecord& record : records) {
-    if (record.classes.find('C') == std::string::npos) continue;
-    const std::string czech = CodePageToUtf8(record.czech, "CP1250");
-    verbSenses.emplace(CodePageToUtf8(record.foreign, options.language->codePage), czech.substr(0, czech.find(" (")));
-  }
+  const std::map<std::string, std::string> verbSenses = VerbSenses(records, options.language->codePage);
   std::vector<DictRecord> verbalNouns;
   for (const std::string& noun : lemmas) {
     for (const std::string& verb : RussianVerbsOfNoun(noun)) {
       const auto sense = verbSenses.find(verb);
       if (sense == verbSenses.end()) continue;
-      std::string found;
-      for (const std::string& candidate : CzechVerbalNouns(sense->second))
-        if (found.empty() && knows(candidate, 'A')) found = candidate;
       DictRecord record;
-      if (found.empty() || !ToCodePage(noun, record.foreign, options.language->codePage) ||
-          !ToCodePage(found, record.czech))
-        break;
-      record.classes = "A";
+      if (!VerbalNounRecord(noun, sense->second, knows, options.language->codePage, record)) break;
       translated[noun] += "A";
       verbalNouns.push_back(std::move(record));
       break;
@@ -629,13 +643,7 @@ std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserL
   // A verbal noun nothing else translates takes the verbal noun of its
   // verb's first Czech sense ("comprobación" of "comprobar" "ověřit":
   // "ověření").
-  std::map<std::string, std::string> verbSenses;  // verb (UTF-8) -> Czech infinitive (UTF-8)
-  for (const DictRecord& record : records) {
-    if (record.classes.find('C') == std::string::npos) continue;
-    const std::string czechVerb = CodePageToUtf8(record.czech, "CP1250");
-    verbSenses.emplace(CodePageToUtf8(record.foreign, options.language->codePage),
-                       czechVerb.substr(0, czechVerb.find(" (")));
-  }
+  const std::map<std::string, std::string> verbSenses = VerbSenses(records, options.language->codePage);
   const CzechWordCheck knows = CzechHeadwordCheck(czech);
   for (const std::set<std::string>* list : {&words, &derived})
     for (const std::string& noun : *list) {
@@ -644,14 +652,8 @@ std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserL
         const auto sense = verbSenses.find(verb);
         // A verb of one syllable ("jet", "mít") makes no verbal noun this way.
         if (sense == verbSenses.end() || sense->second.size() < kShortestCzechVerb) continue;
-        std::string found;
-        for (const std::string& candidate : CzechVerbalNouns(sense->second))
-          if (found.empty() && knows(candidate, 'A')) found = candidate;
         DictRecord record;
-        if (found.empty() || !ToCodePage(noun, record.foreign, options.language->codePage) ||
-            !ToCodePage(found, record.czech))
-          break;
-        record.classes = "A";
+        if (!VerbalNounRecord(noun, sense->second, knows, options.language->codePage, record)) break;
         translated[noun] += "A";
         added.insert(noun);
         records.push_back(std::move(record));

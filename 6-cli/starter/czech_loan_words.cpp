@@ -37,3 +37,33 @@ std::vector<std::string> SpellingListWords(std::string_view dic) {
   }
   return words;
 }
+
+std::u32string LettersOfUtf8(const std::string& utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out.push_back(c);
+      ++i;
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      out.push_back(((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu));
+      i += 2;
+    } else {
+      return {};
+    }
+  }
+  return out;
+}
+
+std::string Utf8OfLetters(std::u32string_view letters) {
+  std::string out;
+  for (const char32_t c : letters) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}

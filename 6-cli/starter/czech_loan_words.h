@@ -24,6 +24,12 @@ CzechWordCheck CzechHeadwordCheck(const SpellChecker& czech);
 // "normální" "normálně"); empty for an ending that makes none this way.
 std::string CzechAdverbOf(const std::string& adjective);
 
+// The letters of a UTF-8 word whose characters take one or two bytes (the
+// Latin and Cyrillic small letters the builders spell), one per element;
+// empty when a longer character is found. Utf8OfLetters is the way back.
+std::u32string LettersOfUtf8(const std::string& utf8);
+std::string Utf8OfLetters(std::u32string_view letters);
+
 // The words of a Hunspell .dic file in file order: each line's word before
 // its flags, the count line and empty lines left out.
 std::vector<std::string> SpellingListWords(std::string_view dic);

@@ -6,36 +6,6 @@
 
 namespace {
 
-std::u32string Decode(const std::string& utf8) {
-  std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out.push_back(c);
-      ++i;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      out.push_back(((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu));
-      i += 2;
-    } else {
-      return {};  // no letter of these languages' small letters takes three bytes
-    }
-  }
-  return out;
-}
-
-std::string Encode(std::u32string_view word) {
-  std::string out;
-  for (const char32_t c : word) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
-}
-
 // Small letters only: a-z and the Latin-1 small letters with accents.
 bool IsSmallWord(const std::u32string& word) {
   for (const char32_t c : word)
@@ -174,7 +144,7 @@ std::pair<std::vector<std::string>, size_t> Letter(RomanceLanguage language, con
     case U'j': return language == RomanceLanguage::kFrench ? std::pair<std::vector<std::string>, size_t>{{"ž", "j"}, 1}
                                                            : std::pair<std::vector<std::string>, size_t>{{"j"}, 1};
     case U'w': return {{"v", "w"}, 1};
-    default: return {{Encode(std::u32string(1, c))}, 1};
+    default: return {{Utf8OfLetters(std::u32string(1, c))}, 1};
   }
 }
 
@@ -225,7 +195,7 @@ std::u32string SourceAdverb(RomanceLanguage language, const std::u32string& adje
 
 std::vector<std::string> RomanceCognateCandidates(RomanceLanguage language, const std::string& lemma, char wordClass,
                                                   bool plainEndings) {
-  const std::u32string word = Decode(lemma);
+  const std::u32string word = LettersOfUtf8(lemma);
   std::vector<std::string> candidates;
   if (!IsSmallWord(word)) return candidates;
   for (const Ending& ending : Endings(language, wordClass)) {
@@ -244,7 +214,7 @@ std::vector<std::string> RomanceCognateCandidates(RomanceLanguage language, cons
 }
 
 bool HasDerivedEnding(RomanceLanguage language, const std::string& word) {
-  const std::u32string letters = Decode(word);
+  const std::u32string letters = LettersOfUtf8(word);
   for (const char wordClass : {'C', 'B', 'A'})
     for (const Ending& ending : Endings(language, wordClass))
       if (ending.source.size() > 1 && letters.ends_with(ending.source)) return true;
@@ -262,9 +232,9 @@ std::vector<RomanceCognate> RomanceCognates(RomanceLanguage language, const std:
         if (!czechKnows(czech, wordClass)) continue;
         found.push_back({word, czech, wordClass});
         const std::string adverb = wordClass == 'B' ? CzechAdverbOf(czech) : std::string();
-        const std::u32string sourceAdverb = wordClass == 'B' ? SourceAdverb(language, Decode(word)) : std::u32string();
+        const std::u32string sourceAdverb = wordClass == 'B' ? SourceAdverb(language, LettersOfUtf8(word)) : std::u32string();
         if (!adverb.empty() && !sourceAdverb.empty() && czechKnows(adverb, 'P'))
-          found.push_back({Encode(sourceAdverb), adverb, 'P'});
+          found.push_back({Utf8OfLetters(sourceAdverb), adverb, 'P'});
         return;
       }
     }

@@ -9,24 +9,6 @@
 
 namespace {
 
-// The Cyrillic small letters as UTF-32, one per element.
-std::u32string Decode(const std::string& utf8) {
-  std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out.push_back(c);
-      ++i;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      out.push_back(((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu));
-      i += 2;
-    } else {
-      return {};  // nothing of three or four bytes is Russian
-    }
-  }
-  return out;
-}
-
 bool IsRussianSmall(const std::u32string& word) {
   for (const char32_t c : word)
     if (!((c >= U'а' && c <= U'я') || c == U'ё')) return false;
@@ -105,19 +87,6 @@ std::u32string RussianAdverb(const std::u32string& adjective) {
   return {};
 }
 
-std::string Encode(const std::u32string& word) {
-  std::string out;
-  for (const char32_t c : word) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
-}
-
 // Too short a word is as often a native word that happens to spell a Czech
 // one ("час", "лук") as a loan.
 constexpr size_t kShortestStem = 3;
@@ -142,7 +111,7 @@ char ClassOfEnding(const std::u32string& word) {
 }  // namespace
 
 std::vector<std::string> RussianCognateCandidates(const std::string& lemma, char wordClass) {
-  const std::u32string word = Decode(lemma);
+  const std::u32string word = LettersOfUtf8(lemma);
   std::vector<std::string> candidates;
   if (!IsRussianSmall(word)) return candidates;
   for (const Ending& ending : Endings(wordClass)) {
@@ -163,7 +132,7 @@ std::vector<RussianCognate> RussianCognates(const std::vector<std::string>& lemm
   std::vector<RussianCognate> found;
   std::set<std::string> seen;
   for (const std::string& lemma : lemmas) {
-    const std::u32string word = Decode(lemma);
+    const std::u32string word = LettersOfUtf8(lemma);
     if (!IsRussianSmall(word) || !seen.insert(lemma).second) continue;
     const char wordClass = ClassOfEnding(word);
     for (const std::string& czech : RussianCognateCandidates(lemma, wordClass)) {
@@ -172,7 +141,7 @@ std::vector<RussianCognate> RussianCognates(const std::vector<std::string>& lemm
       const std::string adverb = wordClass == 'B' ? CzechAdverbOf(czech) : std::string();
       const std::u32string russianAdverb = RussianAdverb(word);
       if (!adverb.empty() && !russianAdverb.empty() && czechKnows(adverb, 'P'))
-        found.push_back({Encode(russianAdverb), adverb, 'P'});
+        found.push_back({Utf8OfLetters(russianAdverb), adverb, 'P'});
       break;
     }
   }
