@@ -1084,13 +1084,68 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
       // Endings no singular has: genitive, locative, dative plural.
       {"Příliš mnoho souborů.", "Too many files."},
       {"Na některých systémech to funguje.", "On some systems it behaves."},
-      {"Hledám informace o balících.", "I am looking for information about packages."},
+      {"Hledám informace o balících.", "I am looking for the information about packages."},
       // A masculine's -i.
       {"Ve třídě je dvacet studentů.", "In the class is twenty students."},
       // A form a singular shares stays singular, and so does a noun Czech
       // has only in the plural.
-      {"Klávesnice je v režimu.", "Keyboard is in the mode."},
+      {"Klávesnice je v režimu.", "The keyboard is in the mode."},
       {"Žena otevřela dveře.", "The woman opened door."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
+  const std::vector<SentenceCase> cases = {
+      // A masculine inanimate noun names a thing even when its English
+      // word ends like a person's ("list", not a -ist).
+      {"Seznam se zobrazí.", "The list is shown."},
+      {"Zobrazí se seznam.", "The list is shown."},
+      // The third person serves both numbers; a plural subject decides.
+      {"Soubory se zobrazí.", "Files are shown."},
+      // A noun after a noun may be its genitive: it leaves the number alone.
+      {"Obsah složky se zobrazí.", "The content compounds is shown."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
+  const std::vector<SentenceCase> cases = {
+      // "při" + a verbal noun is "while" + -ing, its genitive the object.
+      {"Chyba při čtení souboru", "Error while reading the file"},
+      // After "pro" the -ing form is made from the noun's English verb.
+      {"Nástroj pro hledání souborů", "Tool for searching the files"},
+      {"Program pro čtení pošty", "Program for reading mails"},
+      // A noun that is no verbal noun keeps its preposition.
+      {"Chyba při instalaci", "Error at the installation"},
+      // Elsewhere a verbal noun is left to the dictionary.
+      {"Čtení souboru selhalo.", "Reading file failed."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechLatinAdjectivesTakeTheirEnglishForm) {
+  const std::vector<SentenceCase> cases = {
+      // The dictionary lacks "regulární"; -ární gives -ar.
+      {"Hledání regulárního výrazu", "Search of the regular expression"},
+      // No English word of that spelling, or a letter Latin lacks: still
+      // an unknown word.
+      {"Soubor je brontický.", "The file is BRONTICKÝ."},
+      {"Soubor je žlutický.", "The file is ŽLUTICKÝ."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechMessagesWithoutVerbOpenBare) {
+  const std::vector<SentenceCase> cases = {
+      {"Neplatný argument", "Invalid argument"},
+      {"Neznámá volba.", "Unknown option."},
+      // A genitive after the noun makes it definite.
+      {"Velikost souboru", "The size of the file"},
+      // A sentence with a verb keeps its subject's article.
+      {"Program je interaktivní.", "The program is interactive."},
+      // An infinitive and "nelze" are verbs too, though neither is finite.
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1100,10 +1155,10 @@ TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
       // A name keeps its letters; a Czech case ending after a foreign
       // name's consonant goes, a Czech name's stays.
       {"Nainstalujte Debian.", "Install Debian."},
-      {"Informace o Debianu najdete na webu.", "Information about Debian you find on the web."},
+      {"Informace o Debianu najdete na webu.", "The information about Debian you find on the web."},
       {"Eva bydlí v Německu.", "Eva dwells in Německu."},
       // A word of plain Latin letters is a program's name.
-      {"Funkce atexit selhala.", "Function atexit malfunctioned."},
+      {"Funkce atexit selhala.", "The function atexit malfunctioned."},
       // A Czech word the dictionary lacks is still flagged in capitals.
       {"Soubor je blabolivý.", "The file is BLABOLIVÝ."},
   };
@@ -1114,7 +1169,7 @@ TEST_F(TranslateCommand, CzechHelpTextsTakeNoPronoun) {
   const std::vector<SentenceCase> cases = {
       // A line that opens with a verb and has no closing mark says what a
       // command does; a sentence keeps its pronoun.
-      {"Zobrazí informace o balíku", "Show information about the package"},
+      {"Zobrazí informace o balíku", "Show the information about the package"},
       {"Otevře soubor.", "He opens a file."},
       {"Miluje svou ženu.", "He loves his woman."},
       // A name the dictionary lacks is the subject.
