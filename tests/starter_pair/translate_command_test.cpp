@@ -1095,6 +1095,61 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
+  const std::vector<SentenceCase> cases = {
+      // A masculine inanimate noun names a thing even when its English
+      // word ends like a person's ("list", not a -ist).
+      {"Seznam se zobrazí.", "The list is shown."},
+      {"Zobrazí se seznam.", "The list is shown."},
+      // The third person serves both numbers; a plural subject decides.
+      {"Soubory se zobrazí.", "Files are shown."},
+      // A noun after a noun may be its genitive: it leaves the number alone.
+      {"Obsah složky se zobrazí.", "The content compounds is shown."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
+  const std::vector<SentenceCase> cases = {
+      // "při" + a verbal noun is "while" + -ing, its genitive the object.
+      {"Chyba při čtení souboru", "Error while reading the file"},
+      // After "pro" the -ing form is made from the noun's English verb.
+      {"Nástroj pro hledání souborů", "Tool for searching the files"},
+      {"Program pro čtení pošty", "Program for reading mails"},
+      // A noun that is no verbal noun keeps its preposition.
+      {"Chyba při instalaci", "Error at the installation"},
+      // Elsewhere a verbal noun is left to the dictionary.
+      {"Čtení souboru selhalo.", "Reading file failed."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechLatinAdjectivesTakeTheirEnglishForm) {
+  const std::vector<SentenceCase> cases = {
+      // The dictionary lacks "regulární"; -ární gives -ar.
+      {"Hledání regulárního výrazu", "Search of the regular expression"},
+      // No English word of that spelling, or a letter Latin lacks: still
+      // an unknown word.
+      {"Soubor je brontický.", "The file is BRONTICKÝ."},
+      {"Soubor je žlutický.", "The file is ŽLUTICKÝ."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechMessagesWithoutVerbOpenBare) {
+  const std::vector<SentenceCase> cases = {
+      {"Neplatný argument", "Invalid argument"},
+      {"Neznámá volba.", "Unknown option."},
+      // A genitive after the noun makes it definite.
+      {"Velikost souboru", "The size of the file"},
+      // A sentence with a verb keeps its subject's article.
+      {"Program je interaktivní.", "The program is interactive."},
+      // An infinitive and "nelze" are verbs too, though neither is finite.
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
   const std::vector<SentenceCase> cases = {
       // A name keeps its letters; a Czech case ending after a foreign

@@ -73,6 +73,9 @@ int AgreePastBe(CPhraseArray& phrases);
 // One negation in English where Czech negates each word: "nikdo nic
 // neviděl" is nobody saw anything.
 int TranslateNegativeWords(CPhraseArray& phrases);
+// A verbal noun after "při" or "pro" reads as the English -ing form, with
+// its genitive as the object ("při čtení souboru": while reading the file).
+int TranslateVerbalNouns(CPhraseArray& phrases);
 // "please" after a command goes before it.
 int PutPleaseFirst(CPhraseArray& phrases);
 // An infinitive after a verb, noun or adjective takes "to" ("want to

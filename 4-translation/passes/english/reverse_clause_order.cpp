@@ -231,6 +231,14 @@ int AddArticles(CPhraseArray& phrases) {
   if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
   const bool question = IsQuestion(phrases);
+  // No verb reading at all: not even "nelze" or an infinitive.
+  bool verbless = verb < 0;
+  for (int i = 0; i < phrases.GetSize() && verbless; ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    const std::string w = Lower(Word(phrases.GetAt(i)));
+    verbless = w != "lze" && w != "nelze" &&
+               !AnyReading(phrases.GetAt(i), [](uint32_t v) { return IsVerbReading(v); });
+  }
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
@@ -274,6 +282,15 @@ int AddArticles(CPhraseArray& phrases) {
            return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);
          })))
       continue;
+    // A message with no verb opens bare ("Error while reading", "Invalid
+    // argument"), unless a genitive makes its noun definite ("The size of
+    // the file").
+    if (before < 0 && verbless && !question) {
+      const int next = NextWithText(phrases, i);
+      const bool genitive = next >= 0 && IsNounPhrase(phrases.GetAt(next)) &&
+                            AnyReading(phrases.GetAt(next), [](uint32_t v) { return HasCase(v, 2); });
+      if (!genitive) continue;
+    }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
     const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before));
     const std::string article = ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,

@@ -174,6 +174,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= MoveObjectPronouns(phrases);
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= AddArticles(phrases);
+    changed |= TranslateVerbalNouns(phrases);
     changed |= AskWithDo(phrases);
     changed |= PutPleaseFirst(phrases);
     changed |= AddInfinitiveTo(phrases);

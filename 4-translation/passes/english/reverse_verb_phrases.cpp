@@ -131,6 +131,13 @@ bool IsReflexiveVerb(const CPhrase& verb) {
 // so only the English word tells a person.
 bool IsThingSubject(const CPhrase& phrase) {
   if (Blank(phrase) || IsPersonNounText(Text(phrase))) return false;
+  // Czech never names a person with a masculine inanimate noun, whatever
+  // the English word looks like ("seznam": the list, not a -ist).
+  const auto inanimateNominative = [](uint32_t v) {
+    return (v & feature::kNoun) && !IsVerbReading(v) && HasCase(v, 1) && (v & feature::kMasculineInanimate) &&
+           !(v & feature::kMasculineAnimate);
+  };
+  if (AllReadings(phrase, inanimateNominative)) return true;
   const std::string head = Lower(LastWordOf(Text(phrase)));
   static constexpr std::array<std::string_view, 16> kPeople = {
       "man",  "men",   "boy",     "boys",    "father", "brother", "son",   "husband",
@@ -272,7 +279,7 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
       continue;
     const bool past = IsPastVerb(phrase);
     if (past && !IsLParticiple(phrase)) continue;
-    const uint32_t number = (pn & feature::kPlural) ? feature::kPlural : feature::kSingular;
+    uint32_t number = (pn & feature::kPlural) ? feature::kPlural : feature::kSingular;
     // Only a thing named before the verb is read as what the action is done
     // to ("Soubor se přeskočí": the file is skipped); a person washes.
     bool thing = false;
@@ -287,6 +294,15 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
                                       return (v & feature::kPreposition) != 0;
                                     });
       thing = !afterPreposition && IsThingSubject(candidate);
+      // "zobraz�" is the third person of both numbers; the subject decides,
+      // unless it may be a genitive after the real subject ("kontrola hesla").
+      const bool afterNoun = previous >= 0 && AnyReading(phrases.GetAt(previous), [](uint32_t v) {
+                               return (v & feature::kNoun) && !IsVerbReading(v);
+                             });
+      if (thing && !afterNoun && AllReadings(candidate, [](uint32_t v) {
+            return !HasCase(v, 2) && (!HasCase(v, 1) || !(v & feature::kNoun) || (v & feature::kPlural));
+          }))
+        number = feature::kPlural;
     }
     if (!thing) continue;
     std::string subject, rest;
