@@ -396,16 +396,16 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
 }
 
 TEST_F(TranslateCommand, TheVerbAgreesWithTheYouShown) {
-  // "you" shows "ty" (the dictionary's first sense), so the verb is in the
-  // second person singular, with the syntactic analysis and without it.
+  // "you" addresses the reader as "vy", so the verb is in the second
+  // person plural, with the syntactic analysis and without it.
   for (const char* info : {"0", "60"}) {
     SCOPED_TRACE(info);
     ExpectTranslations({
-      {"You must go.", "Musíš jít."},
-      {"You can go.", "Můžeš jít."},
-      {"You should sleep.", "Měl bys spát."},
-      {"You will wait.", "Budeš čekat."},
-      {"You will like this town.", "Budeš mít rád toto město."},
+      {"You must go.", "Musíte jít."},
+      {"You can go.", "Můžete jít."},
+      {"You should sleep.", "Měli byste spát."},
+      {"You will wait.", "Budete čekat."},
+      {"You will like this town.", "Budete mít rád toto město."},
     }, info);
   }
 }
@@ -750,6 +750,25 @@ TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, YouAddressesTheReaderInThePlural) {
+  // "you" reads "vy" and its verb takes the second person plural, in the
+  // present, the past and the conditional, with the pronoun left out; other
+  // persons keep theirs, a command stays a plural imperative, and the Czech
+  // source still reads as "you".
+  ExpectTranslations({
+      {"You can see the file.", "Můžete vidět soubor."},
+      {"Do you want to delete the file?", "Chcete smazat soubor?"},
+      {"You must enter a name.", "Musíte zadat jméno."},
+      {"You have entered a bad password.", "Vstoupili jste špatné heslo."},
+      {"They can see the file.", "Mohou vidět soubor."},
+      {"We must enter a name.", "Musíme zadat jméno."},
+      {"Enter a name.", "Zadejte jméno."},
+  }, "60");
+  ExpectTranslations({
+      {"Chcete smazat soubor?", "Do you want to delete the file?"},
+  }, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
   // A message without a subject says what cannot be done or did not
   // succeed: "nelze" and "nepodařilo se" with the infinitive, also where a
@@ -798,7 +817,7 @@ TEST_F(TranslateCommand, ClauseRulesOfEnglishReadAsCzech) {
       {"He is at home.", "Je doma."},
       {"Mice live in the old barn.", "Myši žijí ve staré stodole."},
       {"It also preserves the owner.", "Také udržuje vlastníka."},
-      {"Did you see the new bridge?", "Viděl jsi nový most?"},
+      {"Did you see the new bridge?", "Viděli jste nový most?"},
       {"The file is on the screen.", "Soubor je na obrazovce."},
   };
   ExpectTranslations(cases);
@@ -825,7 +844,7 @@ TEST_F(TranslateCommand, FormsOfBeAgreeWithTheirSubject) {
       {
           {"She was here.", "Byla tu."},
           {"We were here.", "Byli jsme tu."},
-          {"You were here.", "Byl jsi tu."},
+          {"You were here.", "Byli jste tu."},
           {"I was here.", "Byl jsem tu."},
           {"They were tired.", "Byli unavení."},
           {"Were they happy?", "Byli šťastní?"},
@@ -835,11 +854,11 @@ TEST_F(TranslateCommand, FormsOfBeAgreeWithTheirSubject) {
 }
 
 TEST_F(TranslateCommand, BeAgreesWithThePronounShown) {
-  // "you" shown as "ty" takes the second person singular, not the plural
-  // of the model "vy" that declines it.
+  // "you" shown as "vy" takes the second person plural, and the adjective
+  // after "be" the plural with it.
   if (!LinkGrammarAvailable()) GTEST_SKIP() << "no Link Grammar English dictionary";
   ExpectTranslations({
-      {"You are tired.", "Jsi unavený."},
+      {"You are tired.", "Jste unavení."},
       {"She was here.", "Byla tu."},
   }, "0");
 }
@@ -889,7 +908,7 @@ TEST_F(TranslateCommand, SentencesReadAsCzech) {
       {"They drink coffee.", "Pijí kávu."},
       {"He has a dog.", "Má psa."},
       {"It rained.", "Pršelo."},
-      {"What are you doing?", "Co děláš?"},
+      {"What are you doing?", "Co děláte?"},
       // The past auxiliary stands second in its clause.
       {"We bought a new car.", "Koupili jsme nové auto."},
       {"I met his parents.", "Potkal jsem jeho rodiče."},

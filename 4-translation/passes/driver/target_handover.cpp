@@ -3,6 +3,7 @@
 #include <string>
 
 #include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_passes.h"
@@ -32,6 +33,32 @@ void CarryEnglishPlural(CPhrase& phrase) {
   if (Contains(phrase.items.GetAt(1).classes, "A")) phrase.targetFeatures.AddSet(phrase.features);
 }
 
+// Czech written text (messages, manuals) addresses its reader with the
+// plural "vy": English "you" takes that sense before the singular "ty", so
+// the verb follows in the second person plural ("You can" -> "Můžete").
+void PreferPluralYou(CPhrase& phrase) {
+  if (!IsSourceLanguage("EN") || g_bSlovakTarget || g_bReverseDirection) return;
+  if (phrase.GetVariantCount() < 2) return;
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  if (code != "you") return;
+  std::string text, marks, classes;
+  int score = 0;
+  int record = 0;
+  phrase.GetVariant(0, text, score, record, marks, classes);
+  if (text == "vy") return;
+  for (int j = 1; j < phrase.GetVariantCount(); ++j) {
+    std::string plural, pluralMarks, pluralClasses;
+    int pluralScore = 0;
+    int pluralRecord = 0;
+    phrase.GetVariant(j, plural, pluralScore, pluralRecord, pluralMarks, pluralClasses);
+    if (plural != "vy") continue;
+    phrase.SetItem(1, plural, score, pluralRecord, pluralMarks, pluralClasses);
+    phrase.SetItem(j + 1, text, pluralScore, record, marks, classes);
+    return;
+  }
+}
+
 }  // namespace
 
 int TargetVariantsOf(CTrnEngine* engine, int i) {
@@ -49,6 +76,7 @@ int BuildTargetPhrases(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     CarryEnglishPlural(phrase);
+    PreferPluralYou(phrase);
     AddTargetPhrase(engine, phrase.targetFeatures);
 
     const std::string& code = phrase.codes[0];
