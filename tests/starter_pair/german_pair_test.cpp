@@ -85,4 +85,20 @@ TEST_F(GermanPair, TranslatesSentencesIntoCzech) {
                                   });
 }
 
+// Words in capitals (placeholders of messages, headings) are looked up as
+// the capitalised noun first, then in small letters, and keep their capitals;
+// an abbreviation the dictionary lacks stays as written.
+TEST_F(GermanPair, WordsInCapitalsAreTranslatedAndKeepTheirCapitals) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Ich lese ein BUCH.", "Čtu KNIHU."},
+                                      {"Es gibt keine DATEI.", "Neexistuje žádný SOUBOR."},
+                                      // "Wert" the noun, not "wert" the adjective.
+                                      {"Er hat einen neuen WERT.", "Má novou HODNOTU."},
+                                      // The dropped article's capital goes to no later word.
+                                      {"Der TISCH ist neu.", "STŮL je nový."},
+                                      {"DAS HAUS IST SEHR SCHÖN.", "DŮM JE VELMI KRÁSNÝ."},
+                                      {"Der Hund liest SSL.", "Pes čte SSL."},
+                                  });
+}
+
 }  // namespace
