@@ -102,13 +102,14 @@ TEST_F(GermanPair, WordsInCapitalsAreTranslatedAndKeepTheirCapitals) {
 }
 
 // A compound the dictionary lacks splits into known parts: the last part is
-// the head, a noun before it follows in the genitive, with or without a
-// linking letter ("Benutzer|modus", "Eingabe|zeile").
+// the head, a noun before it follows in the genitive; a linking "s" is
+// dropped ("Version|s|modus").
 TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
   ExpectPairTranslations("DE-CZ", {
                                       {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
                                       {"Der Benutzermodus ist neu.", "Režim uživatele je nový."},
                                       {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
+                                      {"Der Versionsmodus ist neu.", "Režim provedení je nový."},
                                   });
 }
 
