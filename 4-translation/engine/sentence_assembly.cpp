@@ -222,6 +222,8 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
       if (s.size() >= 2 && carry && capitalsApply && Upper(s[0], pair) && Upper(s[1], pair)) {
         t = token.rows[1];
         UpperAll(t, pair);
+        // A word in capitals takes the capital a dropped first word left.
+        if (!t.empty()) pendingCapital = false;
       } else {
         if (index == 0 && !s.empty()) pendingCapital = Upper(s[0], pair);
         if (kind == Assembly::kFormatted && index == 1 && !s.empty() && tokens_[0].GetSize() > 0 &&

@@ -85,4 +85,32 @@ TEST_F(GermanPair, TranslatesSentencesIntoCzech) {
                                   });
 }
 
+// Words in capitals (placeholders of messages, headings) are looked up as
+// the capitalised noun first, then in small letters, and keep their capitals;
+// an abbreviation the dictionary lacks stays as written.
+TEST_F(GermanPair, WordsInCapitalsAreTranslatedAndKeepTheirCapitals) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Ich lese ein BUCH.", "Čtu KNIHU."},
+                                      {"Es gibt keine DATEI.", "Neexistuje žádný SOUBOR."},
+                                      // "Wert" the noun, not "wert" the adjective.
+                                      {"Er hat einen neuen WERT.", "Má novou HODNOTU."},
+                                      // The dropped article's capital goes to no later word.
+                                      {"Der TISCH ist neu.", "STŮL je nový."},
+                                      {"DAS HAUS IST SEHR SCHÖN.", "DŮM JE VELMI KRÁSNÝ."},
+                                      {"Der Hund liest SSL.", "Pes čte SSL."},
+                                  });
+}
+
+// A compound the dictionary lacks splits into known parts: the last part is
+// the head, a noun before it follows in the genitive; a linking "s" is
+// dropped ("Version|s|modus").
+TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
+                                      {"Der Benutzermodus ist neu.", "Režim uživatele je nový."},
+                                      {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
+                                      {"Der Versionsmodus ist neu.", "Režim provedení je nový."},
+                                  });
+}
+
 }  // namespace

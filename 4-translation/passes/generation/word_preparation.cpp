@@ -31,6 +31,16 @@ bool IsWordInitial(unsigned char initial, int russianFlag) {
   return Contains(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) || (russianFlag != 0 && lower == 0xF7);
 }
 
+// A German word written all in capitals ("DATEI", "BEFEHL"): at least three
+// letters, so that short abbreviations stay as written.
+bool IsAllCapitalWord(std::string_view word, int flag) {
+  if (word.size() < 3) return false;
+  for (char ch : word) {
+    if (!IsUpperLetter(static_cast<unsigned char>(ch), flag)) return false;
+  }
+  return true;
+}
+
 bool AllNumberChars(std::string_view text) {
   for (char ch : text) {
     if (!Contains(kNumberChars, ch)) return false;
@@ -143,6 +153,25 @@ void SortCodesBySimilarity(std::array<std::string, CPhrase::kCodeCount>& codes,
 
 }  // namespace
 
+// Capitals say nothing of a German word's case: the capitalised noun is
+// looked up first, then the small-letter word, each with its lemmas; the
+// word as written stays code 0 and keeps its capitals in the translation.
+void CPhrase::AddCaseFoldedCodes(int first) {
+  const int flag = SourceLetterFlag();
+  std::string lower = codes[0];
+  ToLowerLetters(lower.data(), flag);
+  std::string capitalised = lower;
+  capitalised[0] = codes[0][0];
+  for (const std::string& form : {capitalised, lower}) {
+    int free = GetCodeCount();
+    bool known = false;
+    for (int c = 0; c < free; ++c) known = known || codes[c] == form;
+    if (known || free >= kCodeCount) continue;
+    codes[free] = form;
+    if (free + 1 < kCodeCount) AddLemmas(free, first);
+  }
+}
+
 void CPhrase::PrepareForParse(int first, int plain, int mode) {
   const bool english = IsSourceLanguage("EN");
   const int flag = SourceLetterFlag();
@@ -216,6 +245,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
         }
       }
       AddLemmas(0, first);
+      if (IsSourceLanguage("GR") && pendingCode.empty() && IsAllCapitalWord(codes[0], flag)) AddCaseFoldedCodes(first);
     }
     if (!pendingCode.empty()) {
       const std::string word = pendingCode;

@@ -233,6 +233,21 @@ bool NotWrittenInCapitals(CPhraseArray& phrases) {
   return !first.empty() && !IsUpperLetter(static_cast<unsigned char>(first.back()), 0);
 }
 
+// A German word written in capitals that the dictionary knows under its
+// ordinary spelling ("DATEI" under "Datei"): in messages the capitals mark a
+// placeholder the reader fills in, so it is translated, not kept.
+bool IsGermanWordInCapitals(const CPhrase& phrase) {
+  if (!IsSourceLanguage("GR") || phrase.codes[0].size() < 3 || phrase.GetVariantCount() == 0) return false;
+  const std::string& headword = phrase.headword;
+  const bool ordinary = std::any_of(headword.begin(), headword.end(), [](char ch) {
+    return IsLowerLetter(static_cast<unsigned char>(ch), 0);
+  });
+  std::string text, sourceText, classes;
+  int score = 0, record = 0;
+  phrase.GetVariant(0, text, score, record, sourceText, classes);
+  return ordinary && record > 0;
+}
+
 }  // namespace
 
 int JoinHyphenCompounds(CPhraseArray& phrases) {
@@ -264,7 +279,7 @@ int KeepDottedAbbreviations(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     std::string word = phrase.codes[0];
     if (word.size() < 2 || CountWords(word) != 1 || word.find(' ') != std::string::npos) continue;
-    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0)) continue;
+    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0) || IsGermanWordInCapitals(phrase)) continue;
     if (!IsSourceLanguage("SK")) NormalizeForeignWord(word);
     phrase.SetItem(1, word, 20000, 0, "", "");
     WriteTargetVariant0(phrases, i, word, 20000, 0, "", "");

@@ -29,6 +29,11 @@ bool BeginsLower(const std::string& word, int flag) {
   return !word.empty() && IsLowerLetter(static_cast<unsigned char>(word[0]), flag);
 }
 
+// Written in capitals, as a placeholder or a heading is ("DATEI").
+bool InCapitals(const std::string& word, int flag) {
+  return word.size() >= 3 && BeginsUpper(word, flag) && IsUpperLetter(static_cast<unsigned char>(word[1]), flag);
+}
+
 std::string WithInitial(std::string word, bool upper, int flag) {
   if (!word.empty()) {
     const unsigned char c = static_cast<unsigned char>(word[0]);
@@ -106,7 +111,9 @@ void CodeLookup::FindEntry(int k, std::string& word) {
   // shows a name.
   const bool englishStart = IsSourceLanguage("EN") && !IsReverseDirection() && k == 0 &&
                             IsCapitalisedSentenceStart(phrases_, i, word, flag);
-  if ((IsSourceLanguage("RU") || (german && i == 0) || englishStart) && BeginsUpper(word, flag)) {
+  // The case-folded codes of a word in capitals keep their own capital.
+  const bool foldedCapitals = german && k > 0 && InCapitals(phrase_.codes[0], flag);
+  if ((IsSourceLanguage("RU") || (german && i == 0 && !foldedCapitals) || englishStart) && BeginsUpper(word, flag)) {
     const std::string lowered = WithInitial(word, false, flag);
     if (Find(lowered, start)) {
       if (CompareHeadwords(lowered, entry_.source) != 0 &&
@@ -295,6 +302,11 @@ void CodeLookup::Run() {
         if (phrase_.GetVariantCount() == 0) capital = false;
       }
     }
+    // A word in capitals is looked up through its case-folded codes only,
+    // so that the capitalised noun comes before the small-letter word.
+    if (german && k == 0 && codeCount > 1 && InCapitals(word, state_.flag) && word != phrase_.codes[1] &&
+        CompareWordsNoCase(word, phrase_.codes[1], -1, 0) == 0)
+      continue;
     FindEntry(k, word);
     if (CompareHeadwords(word, entry_.source) != 0) {
       MarkNotFound(k, word);

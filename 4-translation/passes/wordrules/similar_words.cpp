@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "2-foundation/gram_tags.h"
@@ -37,6 +38,45 @@ constexpr char kPieceSeparator = '\x01';
 constexpr char kSplitMark = '\xE9';  // "é" in CLEN: a translation made of two words
 
 const std::string& Subjects(WordRuleState& state) { return state.services->SubjectCodes(); }
+
+// The genitive singular of a Czech noun from the Czech lexicon ("soubor":
+// "souboru"); empty when the word is no single noun the lexicon declines.
+std::string CzechGenitive(const std::string& noun) {
+  if (noun.empty() || noun.find_first_of(" ()-") != std::string::npos) return {};
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(noun, buffer.data(), static_cast<int>(buffer.size()));
+  std::string result;
+  const std::string_view lines(buffer.data());
+  size_t start = 0;
+  while (result.empty() && start < lines.size()) {
+    size_t end = lines.find('\n', start);
+    if (end == std::string_view::npos) end = lines.size();
+    const std::string_view line = lines.substr(start, end - start);
+    start = end + 1;
+    // "soubor29*S1sw*soubor,soubory": stem and paradigm, tag, lemmas.
+    const size_t tagStart = line.find('*');
+    if (tagStart == std::string_view::npos) continue;
+    const size_t tagEnd = line.find('*', tagStart + 1);
+    if (tagEnd == std::string_view::npos || tagEnd - tagStart - 1 != 4) continue;
+    const std::string_view tag = line.substr(tagStart + 1, 4);
+    const std::string_view lemmas = line.substr(tagEnd + 1);
+    if (tag.substr(0, 3) != "S1s" || lemmas.substr(0, lemmas.find(',')) != noun) continue;
+    const std::string_view head = line.substr(0, tagStart);
+    const size_t digits = head.find_first_of("0123456789");
+    if (digits == std::string_view::npos || digits == 0 || head.size() - digits > 4 ||
+        head.find_first_not_of("0123456789", digits) != std::string_view::npos)
+      continue;
+    const int paradigm = std::stoi(std::string(head.substr(digits)));
+    char ending[32];
+    const std::string wanted = std::string("S2s") + tag[3];
+    if (GetParadigmEnding(static_cast<int16_t>(paradigm), wanted, ending, sizeof ending) != 0)
+      result = std::string(head.substr(0, digits)) + ending;
+  }
+  SelectLexicon(mode);
+  return result;
+}
 
 // The two halves of a split word, their look-ups and the joined variants.
 class WordSplit {
@@ -174,9 +214,21 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
   }
 
   phrase_.headword = right;
+  // A German compound's last part is its head; a noun before it becomes
+  // the head's genitive after it ("Dateiname": "název souboru").
+  const std::string genitive = german_ ? CzechGenitive(leftTranslation_) : std::string();
   for (;;) {
     std::string text = leftTranslation_;
     const std::string& rightText = right_.target;
+    if (!genitive.empty() && TrimmedRight(right_.clen).starts_with('A') && !rightText.empty() &&
+        rightText.find('(') == std::string::npos) {
+      std::string clen = right_.clen;
+      clen.push_back(kSplitMark);
+      phrase_.AddVariant(rightText + " " + genitive, right_.score, right_.record, right_.type, clen);
+      state_.services->LookupNextEntry(right_);
+      if (right_.source.empty() || right_.source != right) break;
+      continue;
+    }
     if (!text.empty() && text.back() != ' ' && !rightText.empty() && rightText[0] != ' ') {
       bool blank;
       if (german_) {
