@@ -39,6 +39,7 @@
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
 #include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/russian_participles.h"
 #include "6-cli/starter/russian_verbal_nouns.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
@@ -556,7 +557,8 @@ bool VerbalNounRecord(const std::string& noun, const std::string& czechVerb, con
 
 // Russian verbal nouns and words of international stock that no source
 // translates, from the Russian spelling dictionary's word list: a verbal
-// noun with the Czech verbal noun of its verb's sense, a word of
+// noun with the Czech verbal noun of its verb's sense, a participle with
+// the Czech participle of its verb's sense, a word of
 // international stock with the Czech word of the same stock, each only
 // where the Czech spelling dictionary knows it.
 void AddRussianCognates(const Options& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
@@ -568,7 +570,7 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
   // A verbal noun no source translates takes the verbal noun of its verb's
   // first Czech sense.
   const std::map<std::string, std::string> verbSenses = VerbSenses(records, options.language->codePage);
-  std::vector<DictRecord> verbalNouns;
+  std::vector<DictRecord> derived;
   for (const std::string& noun : lemmas) {
     for (const std::string& verb : RussianVerbsOfNoun(noun)) {
       const auto sense = verbSenses.find(verb);
@@ -576,11 +578,32 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
       DictRecord record;
       if (!VerbalNounRecord(noun, sense->second, knows, options.language->codePage, record)) break;
       translated[noun] += "A";
-      verbalNouns.push_back(std::move(record));
+      derived.push_back(std::move(record));
       break;
     }
   }
-  records.insert(records.end(), verbalNouns.begin(), verbalNouns.end());
+  // A participle no source translates takes the Czech participle of its
+  // verb's first Czech sense, in the same voice.
+  for (const std::string& participle : lemmas) {
+    if (translated.count(participle) != 0) continue;
+    const RussianParticipleVerbs of = RussianVerbsOfParticiple(participle);
+    for (const std::string& verb : of.verbs) {
+      const auto sense = verbSenses.find(verb);
+      if (sense == verbSenses.end()) continue;
+      std::string found;
+      for (const std::string& candidate : CzechParticiples(sense->second, of.voice))
+        if (found.empty() && knows(candidate, 'B')) found = candidate;
+      DictRecord record;
+      if (found.empty() || !ToCodePage(participle, record.foreign, options.language->codePage) ||
+          !ToCodePage(found, record.czech))
+        break;
+      record.classes = "B";
+      translated[participle] += "B";
+      derived.push_back(std::move(record));
+      break;
+    }
+  }
+  records.insert(records.end(), derived.begin(), derived.end());
   for (const RussianCognate& cognate : RussianCognates(lemmas, knows)) {
     if (translated.count(cognate.russian) != 0) continue;
     DictRecord record;

@@ -66,6 +66,8 @@ TEST_F(RussianPair, TheLexiconAnalysesFormsToTheirLemmas) {
       {"операции", "операция"},
       // An ordinal takes every form of an adjective.
       {"первого", "первый"}, {"Первая", "первый"},
+      // A participle is an adjective of its own, short forms included.
+      {"удаленного", "удаленный"}, {"удалена", "удаленный"}, {"Обновленная", "обновленный"},
   };
   for (const auto& c : cases) {
     std::string seen;
@@ -107,6 +109,15 @@ TEST_F(RussianPair, CopulaSubjectlessPastReflexivesAndLatinWords) {
                                       {"Не удалось открыть файл.", "Nepodařilo se otevřít soubor."},
                                       {"Открылось окно.", "Otevřelo se okno."},
                                       {"Программа dpkg работает.", "Program dpkg pracuje."},
+                                  });
+}
+
+// A participle no dictionary translates takes the Czech participle of its
+// verb's sense.
+TEST_F(RussianPair, ParticiplesTakeTheCzechParticipleOfTheirVerb) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Удаленный файл.", "Smazaný soubor."},
+                                      {"Обновленная книга.", "Aktualizovaná kniha."},
                                   });
 }
 

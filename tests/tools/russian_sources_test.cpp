@@ -12,6 +12,7 @@
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
 #include "6-cli/starter/russian_forms.h"
+#include "6-cli/starter/russian_participles.h"
 #include "6-cli/starter/russian_verbal_nouns.h"
 
 namespace {
@@ -138,6 +139,57 @@ TEST(RussianSourcesTest, VerbalNounsOnBothSides) {
       {"dát se", {}},               {"soubor", {}},               {"it", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(CzechVerbalNouns(c.infinitive), c.nouns) << c.infinitive;
+}
+
+TEST(RussianSourcesTest, ParticiplesOnBothSides) {
+  using Words = std::vector<std::string>;
+  constexpr ParticipleVoice kPassive = ParticipleVoice::kPassive;
+  constexpr ParticipleVoice kActive = ParticipleVoice::kActive;
+  const struct {
+    const char* participle;
+    ParticipleVoice voice;
+    Words verbs;
+  } russian[] = {
+      {"установленный", kPassive, {"установить", "установлить", "установлеть"}},
+      {"запрещенный", kPassive, {"запретить", "запрестить", "запрещить", "запрещеть"}},
+      {"освобожденный", kPassive, {"освободить", "освобождить", "освобождеть"}},
+      {"удаленный", kPassive, {"удалить", "удалеть"}},
+      {"прерванный", kPassive, {"прервать"}},
+      {"импортированный", kPassive, {"импортировать"}},
+      {"открытый", kPassive, {"открыть"}},
+      {"используемый", kPassive, {"использовать"}},
+      {"указывающий", kActive, {"указывать"}},
+      {"говорящий", kActive, {"говорить", "говореть"}},
+  };
+  for (const auto& c : russian) {
+    const RussianParticipleVerbs found = RussianVerbsOfParticiple(c.participle);
+    EXPECT_EQ(found.verbs, c.verbs) << c.participle;
+    EXPECT_EQ(found.voice, c.voice) << c.participle;
+  }
+  // Too short a stem, or no participle ending at all.
+  for (const char* none : {"книга", "анный", "пустой", "ящий", ""})
+    EXPECT_TRUE(RussianVerbsOfParticiple(none).verbs.empty()) << none;
+  const struct {
+    const char* infinitive;
+    ParticipleVoice voice;
+    Words participles;
+  } czech[] = {
+      {"smazat", kPassive, {"smazaný"}},
+      {"odstranit", kPassive, {"odstraněný"}},
+      {"nainstalovat", kPassive, {"nainstalovaný"}},
+      {"platit", kPassive, {"placený", "platěný"}},
+      {"zapomenout", kPassive, {"zapomenutý"}},
+      {"ukazovat", kActive, {"ukazující"}},
+      {"dělat", kActive, {"dělající"}},
+      {"mluvit", kActive, {"mluvící"}},
+      {"trpět", kActive, {"trpící"}},
+      {"tisknout", kActive, {"tisknoucí"}},
+      {"dát se", kPassive, {}},
+      {"dát se", kActive, {}},
+      {"soubor", kActive, {}},
+      {"at", kActive, {}},
+  };
+  for (const auto& c : czech) EXPECT_EQ(CzechParticiples(c.infinitive, c.voice), c.participles) << c.infinitive;
 }
 
 }  // namespace
