@@ -292,7 +292,7 @@ std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> se
                                                  const EnglishCzechSenses& english, const SenseOrder& order,
                                                  size_t limit, PivotRanking ranking) {
   const auto isVerb = [](const PivotCzechSense& s) { return s.classes.find('C') != std::string::npos; };
-  if (std::any_of(senses.begin(), senses.end(), isVerb)) return senses;
+  if (!senses.empty() && isVerb(senses.front())) return senses;
   std::vector<PivotCzechSense> out = PivotSenses({verb}, english, order, limit, ranking);
   if (out.empty()) return senses;
   for (PivotCzechSense& sense : senses) {

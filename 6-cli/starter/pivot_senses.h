@@ -96,8 +96,8 @@ inline std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>&
 }
 
 // The senses of a headword the analysis reads as a verb: where `senses`
-// hold no verb (a dictionary that marks no classes gives "poder" only
-// "ability"), the senses of its `verb` article come first, then the others
+// are not led by a verb (a dictionary that marks no classes gives "poder"
+// only "ability"), the senses of its `verb` article come first, then the others
 // up to `limit`; `senses` as they are when the verb article gives none.
 std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> senses, const PivotArticle& verb,
                                                  const EnglishCzechSenses& english, const SenseOrder& order,

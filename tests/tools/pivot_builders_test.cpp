@@ -285,8 +285,10 @@ TEST(PivotSenses, AVerbWithoutVerbSensesTakesItsVerbArticlesFirst) {
       {nouns, &verb, 1, {"moci"}},
       // A verb article that gives nothing leaves the senses alone.
       {nouns, &noVerb, 5, {"schopnost"}},
-      // Senses holding a verb already are kept as they are.
+      // Senses led by a verb are kept as they are; a verb behind a noun
+      // ("dovere": duty, owe) does not lead them.
       {{{"jít", "C"}, {"dům", "A"}}, &verb, 5, {"jít", "dům"}},
+      {{{"dům", "A"}, {"jít", "C"}}, &verb, 5, {"moci", "dům", "jít"}},
       // A sense both give comes once.
       {{{"moci", ""}, {"síla", "A"}}, &verb, 5, {"moci", "síla"}},
   };
