@@ -722,12 +722,26 @@ std::set<std::string> AddEnglishTerms(const Options& options, const EnglishCzech
   return added;
 }
 
+// The verb articles of the listed bilingual dictionary for the headwords the
+// analyser reads as verbs.
+std::map<std::string, PivotArticle> AnalysedVerbArticles(const std::map<std::string, std::vector<PivotArticle>>& listed,
+                                                         const AnalyserLemmas& analysed) {
+  std::map<std::string, PivotArticle> verbs;
+  for (const auto& [headword, list] : listed) {
+    if (analysed.count({headword, 'C'}) == 0) continue;
+    for (const PivotArticle& article : list)
+      if (article.classes == "C") verbs.emplace(headword, article);
+  }
+  return verbs;
+}
+
 // The dictionary's records: the hand-written function words, then each
 // headword's senses through English.
 std::vector<DictRecord> BuildRecords(const Options& options,
                                      const std::map<std::string, std::vector<PivotArticle>>& articles,
                                      const EnglishCzechSenses& english, const SenseOrder& order,
-                                     size_t& handWritten, TranslatedWords& translated) {
+                                     const std::map<std::string, PivotArticle>& verbArticles, size_t& handWritten,
+                                     TranslatedWords& translated) {
   std::vector<DictRecord> records;
   std::set<std::string> written;
   const std::string name = std::string(options.language->dataName) + "_cs_function_words.txt";
@@ -767,7 +781,10 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     // English words, so no one article's senses lead.
     const bool german = std::string(options.language->code) == "GR";
     const PivotRanking ranking{IsRomance(*options.language) || german, german};
-    for (const PivotCzechSense& sense : PivotSenses(list, english, order, kSensesPerHeadword, ranking)) {
+    std::vector<PivotCzechSense> senses = PivotSenses(list, english, order, kSensesPerHeadword, ranking);
+    if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
+      senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking);
+    for (const PivotCzechSense& sense : senses) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
       record.foreign = foreign;
@@ -845,7 +862,16 @@ int Build(const Options& options) {
   if (!options.secondReversedDictd.empty())
     MergeArticles(articles, ReversedArticles(options, options.secondReversedDictd, options.secondReversedVia),
                   translates);
-  if (!options.bilingual.empty()) MergeArticles(articles, ListedArticles(options), translates);
+  // The analyser's lemmas serve the verb senses, the cognates and the lexicon.
+  const AnalyserLemmas analysed = !IsRomance(*options.language) || options.analyser.empty()
+                                      ? AnalyserLemmas()
+                                      : AnalyserLemmaForms(ReadText(options.analyser), kAnalyserPaths);
+  std::map<std::string, PivotArticle> verbArticles;
+  if (!options.bilingual.empty()) {
+    auto listed = ListedArticles(options);
+    verbArticles = AnalysedVerbArticles(listed, analysed);
+    MergeArticles(articles, std::move(listed), translates);
+  }
   TransDeEnEntries trans;
   if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {
     trans = ParseTransDeEn(ReadText(options.transDeEn));
@@ -853,12 +879,9 @@ int Build(const Options& options) {
   }
   size_t handWritten = 0;
   TranslatedWords translated;
-  std::vector<DictRecord> records = BuildRecords(options, articles, english, order, handWritten, translated);
+  std::vector<DictRecord> records =
+      BuildRecords(options, articles, english, order, verbArticles, handWritten, translated);
   if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
-  // The analyser's lemmas serve both the cognates and the lexicon.
-  const AnalyserLemmas analysed = !IsRomance(*options.language) || options.analyser.empty()
-                                      ? AnalyserLemmas()
-                                      : AnalyserLemmaForms(ReadText(options.analyser), kAnalyserPaths);
   const std::set<std::string> cognates =
       IsRomance(*options.language) ? AddRomanceCognates(options, analysed, records, translated) : std::set<std::string>();
   const std::set<std::string> englishTerms =

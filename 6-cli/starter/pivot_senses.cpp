@@ -287,3 +287,18 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   }
   return out;
 }
+
+std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> senses, const PivotArticle& verb,
+                                                 const EnglishCzechSenses& english, const SenseOrder& order,
+                                                 size_t limit, PivotRanking ranking) {
+  const auto isVerb = [](const PivotCzechSense& s) { return s.classes.find('C') != std::string::npos; };
+  if (!senses.empty() && isVerb(senses.front())) return senses;
+  std::vector<PivotCzechSense> out = PivotSenses({verb}, english, order, limit, ranking);
+  if (out.empty()) return senses;
+  for (PivotCzechSense& sense : senses) {
+    if (out.size() >= limit) break;
+    if (std::none_of(out.begin(), out.end(), [&](const PivotCzechSense& s) { return s.czech == sense.czech; }))
+      out.push_back(std::move(sense));
+  }
+  return out;
+}

@@ -94,3 +94,11 @@ inline std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>&
                                                 size_t limit, bool rankWithinClass = false) {
   return PivotSenses(articles, english, order, limit, PivotRanking{rankWithinClass, false});
 }
+
+// The senses of a headword the analysis reads as a verb: where `senses`
+// are not led by a verb (a dictionary that marks no classes gives "poder"
+// only "ability"), the senses of its `verb` article come first, then the others
+// up to `limit`; `senses` as they are when the verb article gives none.
+std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> senses, const PivotArticle& verb,
+                                                 const EnglishCzechSenses& english, const SenseOrder& order,
+                                                 size_t limit, PivotRanking ranking);

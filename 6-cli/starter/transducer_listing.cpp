@@ -53,7 +53,8 @@ bool IsSmallWord(const std::string& word) {
 const char* ClassOfTag(const std::string& tag) {
   if (tag == "n") return "A";
   if (tag == "adj") return "B";
-  if (tag == "vblex") return "C";
+  // Modal verbs, be and have are verbs as much as the lexical ones.
+  if (tag == "vblex" || tag == "vbmod" || tag == "vbser" || tag == "vbhaver") return "C";
   if (tag == "adv") return "P";
   return nullptr;
 }

@@ -71,7 +71,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Hemos hablado.", "Mluvili jsme."},
         {"No hablo.", "Nemluvím."},
         {"No se pudo leer el fichero.", "Nepodařilo se číst soubor."},
-        {"El programa desactiva el software.", "Program deaktivuje software."}}},
+        {"El programa desactiva el software.", "Program deaktivuje software."},
+        // A modal verb its classless dictionary gave only nouns ("ability").
+        {"Pudo abrir el fichero.", "Mohl otevřít soubor."},
+        {"Puedo leer el fichero.", "Mohu číst soubor."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -85,7 +88,8 @@ const std::vector<RomancePair>& Pairs() {
         {"Parliamo.", "Mluvíme."},
         {"Ho parlato.", "Mluvil jsem."},
         {"Non parlo.", "Nemluvím."},
-        {"Impossibile leggere il file.", "Nelze číst soubor."}}},
+        {"Impossibile leggere il file.", "Nelze číst soubor."},
+        {"Posso leggere il file.", "Mohu číst soubor."}}},
   };
   return pairs;
 }

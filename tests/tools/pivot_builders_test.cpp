@@ -259,6 +259,47 @@ TEST(PivotSenses, RankedWithinTheClassAVerbTakesTheFirstVerbSense) {
   EXPECT_EQ(Czech(PivotSenses({adjective}, f.english, f.order, 10)), (std::vector<std::string>{"správný"}));
 }
 
+TEST(PivotSenses, AVerbWithoutVerbSensesTakesItsVerbArticlesFirst) {
+  PivotFixture f;
+  f.english.Add("ability", "schopnost", "A");
+  f.english.Add("can", "plechovka", "A");
+  f.english.Add("can", "moci", "C");
+  f.english.Add("can", "umět", "C");
+  PivotArticle unclassed, verb, noVerb;
+  ASSERT_TRUE(ParsePivotArticle("poder\nability\n", unclassed, true));
+  ASSERT_TRUE(ParsePivotArticle("poder <v>\ncan <v>\n", verb));
+  ASSERT_TRUE(ParsePivotArticle("poder <v>\nblah <v>\n", noVerb));
+  const PivotRanking ranking{true, false};
+  const std::vector<PivotCzechSense> nouns = PivotSenses({unclassed}, f.english, f.order, 5, ranking);
+  ASSERT_EQ(Czech(nouns), (std::vector<std::string>{"schopnost"}));
+  struct Case {
+    std::vector<PivotCzechSense> senses;
+    const PivotArticle* verb;
+    size_t limit;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      // The verb's sense first (the can's noun never), the noun after;
+      // "umět", neither first nor leading back, is left out as always.
+      {nouns, &verb, 5, {"moci", "schopnost"}},
+      {nouns, &verb, 1, {"moci"}},
+      // A verb article that gives nothing leaves the senses alone.
+      {nouns, &noVerb, 5, {"schopnost"}},
+      // Senses led by a verb are kept as they are; a verb behind a noun
+      // ("dovere": duty, owe) does not lead them.
+      {{{"jít", "C"}, {"dům", "A"}}, &verb, 5, {"jít", "dům"}},
+      {{{"dům", "A"}, {"jít", "C"}}, &verb, 5, {"moci", "dům", "jít"}},
+      // A sense both give comes once.
+      {{{"moci", ""}, {"síla", "A"}}, &verb, 5, {"moci", "síla"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<PivotCzechSense> out =
+        WithVerbSensesFirst(c.senses, *c.verb, f.english, f.order, c.limit, ranking);
+    EXPECT_EQ(Czech(out), c.expected);
+  }
+  EXPECT_EQ(WithVerbSensesFirst(nouns, verb, f.english, f.order, 5, ranking).front().classes, "C");
+}
+
 TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
   PivotFixture f;
   f.english.Add("deal", "obchod", "A");

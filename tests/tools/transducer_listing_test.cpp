@@ -50,9 +50,13 @@ TEST(TransducerListingTest, BilingualArticlesKeepWordsOfTheTakenClasses) {
       {"rápido<adj>", "fast<adj>"},          {"rápido<adv>", "quickly<adv>"},
       {"Madrid<np><loc>", "Madrid<np><loc>"}, {"dar<vblex>", "give up<vblex>"},
       {"10<num>", "10<num>"},                {"sin tags", "nothing"},
-      {"ESPAÑA<n>", "Spain<n>"},             {"de<pr>", "of<pr>"}};
+      {"ESPAÑA<n>", "Spain<n>"},             {"de<pr>", "of<pr>"},
+      {"poder<vbmod>", "can<vbmod>"},        {"ser<vbser>", "be<vbser>"},
+      {"haber<vbhaver>", "have<vbhaver>"}};
   const auto articles = BilingualArticles(paths);
-  ASSERT_EQ(articles.size(), 3u);
+  ASSERT_EQ(articles.size(), 6u);
+  // Modal verbs, be and have are verbs.
+  for (const char* verbWord : {"poder", "ser", "haber"}) EXPECT_EQ(articles.at(verbWord).front().classes, "C");
   const PivotArticle& verb = articles.at("eliminar").front();
   EXPECT_EQ(verb.classes, "C");
   EXPECT_EQ(verb.english, (std::vector<std::string>{"delete", "remove"}));
