@@ -133,6 +133,18 @@ void CPhrase::MakeVariantFirst(int item) {
   if (item >= 2 && item < items.GetSize()) items.Swap(item, 1);
 }
 
+void CPhrase::SettleOn(std::string_view text, int score, std::string_view classes) {
+  AddVariant(text, score, 0, " ", classes);
+  for (int k = 2; k < items.GetSize(); ++k) {
+    if (items.GetAt(k).text == text && items.GetAt(k).classes == classes) {
+      MakeVariantFirst(k);
+      break;
+    }
+  }
+  ClearMarks();
+  fixed = 1;
+}
+
 void CPhrase::DeleteVariants() {
   if (items.GetSize() > 1) items.Erase(1, -1);
 }

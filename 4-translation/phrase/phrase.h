@@ -122,6 +122,9 @@ class CPhrase {
   void SetSourceText(std::string_view text) { items.SetSourceText(text); }
   // For 2 <= item < item count exchanges item `item` with item 1.
   void MakeVariantFirst(int item);
+  // The phrase says `text` (with these class letters) as its first variant,
+  // unmarked, and no later selection or rule changes it.
+  void SettleOn(std::string_view text, int score, std::string_view classes);
   void DeleteVariants();
   // For 1 <= start < item count deletes count items (to the end when count is
   // negative or too large); item 0 is never deleted.

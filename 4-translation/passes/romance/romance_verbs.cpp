@@ -114,18 +114,7 @@ class VerbWalk {
   Language language_;
 };
 
-void VerbWalk::Say(int i, std::string_view text, std::string_view classes) {
-  CPhrase& phrase = At(i);
-  phrase.AddVariant(text, 21000, 0, " ", classes);
-  for (int k = 2; k < phrase.items.GetSize(); ++k) {
-    if (phrase.items.GetAt(k).text == text) {
-      phrase.MakeVariantFirst(k);
-      break;
-    }
-  }
-  phrase.ClearMarks();
-  phrase.fixed = 1;
-}
+void VerbWalk::Say(int i, std::string_view text, std::string_view classes) { At(i).SettleOn(text, 21000, classes); }
 
 // A verb sense: one of the verb class, or one without class letters of a
 // word the lexicon reads as a verb ("ricevuto": "dostat").

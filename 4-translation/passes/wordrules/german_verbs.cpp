@@ -71,17 +71,7 @@ bool StandsLast(CPhraseArray& phrases, int i) { return EndsBefore(phrases, i + 1
 // The translation becomes the phrase's chosen variant and stays so: a
 // silent auxiliary that a later selection gave its dictionary sense again
 // would still be spoken.
-void GiveFixedTranslation(CPhrase& phrase, const char* text, int score) {
-  phrase.AddVariant(text, score, 0, " ", " ");
-  for (int k = 2; k < phrase.items.GetSize(); ++k) {
-    if (phrase.items.GetAt(k).text == text && phrase.items.GetAt(k).classes == " ") {
-      phrase.MakeVariantFirst(k);
-      break;
-    }
-  }
-  phrase.ClearMarks();
-  phrase.fixed = 1;
-}
+void GiveFixedTranslation(CPhrase& phrase, const char* text, int score) { phrase.SettleOn(text, score, " "); }
 
 void GiveEmptyTranslation(CPhrase& phrase, int score) { GiveFixedTranslation(phrase, " ", score); }
 

@@ -42,17 +42,7 @@ bool HasVerb(const CPhraseArray& phrases, int first, int last) {
 }
 
 // The phrase says `text` and nothing later changes it.
-void Settle(CPhrase& phrase, std::string_view text) {
-  phrase.AddVariant(text, 21000, 0, " ", " ");
-  for (int k = 2; k < phrase.items.GetSize(); ++k) {
-    if (phrase.items.GetAt(k).text == text && phrase.items.GetAt(k).classes == " ") {
-      phrase.MakeVariantFirst(k);
-      break;
-    }
-  }
-  phrase.ClearMarks();
-  phrase.fixed = 1;
-}
+void Settle(CPhrase& phrase, std::string_view text) { phrase.SettleOn(text, 21000, " "); }
 
 }  // namespace
 
