@@ -1072,8 +1072,8 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       {"Konfigurační soubor nebyl nalezen.", "The configuration file has not been found."},
       {"Hlavičkový soubor chybí.", "The header file is missing."},
       // "ti" by its verb is "you", and so is "vám"; "že" is "that".
-      {"Napíšu ti dopis.", "I write you a letter."},
-      {"Pošlu vám soubor.", "I send you a file."},
+      {"Napíšu ti dopis.", "I will write you a letter."},
+      {"Pošlu vám soubor.", "I will send you a file."},
       {"Vidím, že pes spí.", "I see, that the dog sleeps."},
       // "please" goes before the command it follows in Czech.
       {"Zadejte prosím název souboru.", "Please enter filename."},
@@ -1093,7 +1093,7 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on button."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
-      {"Otevře soubor.", "He opens a file."},
+      {"Otevře soubor.", "He will open a file."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1124,6 +1124,58 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
       {"Obsah složky se zobrazí.", "The content compounds is shown."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPerfectivePresentReadsAsFuture) {
+  const std::vector<SentenceCase> cases = {
+      // A perfective verb's present is the future in a closed sentence.
+      {"Smažu soubor.", "I will delete a file."},
+      {"Nesmažu soubor.", "I will not delete a file."},
+      {"Zítra přijdu.", "Tomorrow I will come."},
+      // A sense that says the future already makes a future passive, not
+      // the passive of "will".
+      {"Soubor se smaže.", "The file will be wiped away."},
+      // Otherwise the reflexive passive states what happens, as manuals
+      // and messages say it: the plain present.
+      {"Soubor se nesmaže.", "The file is not deleted."},
+      {"Soubor se přeskočí", "The file is skipped"},
+      // A condition clause keeps the present in the whole sentence.
+      {"Pokud soubor nenajdu, program skončí.", "If the file I do not find, a program finishes."},
+      // Imperfective verbs, and the imperative spelled like the second
+      // person, stay as they were.
+      {"Autobus zastavuje před školou.", "The bus halts before the school."},
+      {"Otevřete své knihy.", "Open his books."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechInabilityTakesNoTo) {
+  const std::vector<SentenceCase> cases = {
+      // "read" is also a past form; the infinitive's participle is built
+      // from it all the same.
+      {"Soubor nelze přečíst.", "The file cannot be read."},
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
+      // "nelze" reads as the modal: no "to" after it.
+      {"Nelze přečíst soubor.", "Cannot read the file."},
+      // A message without a stop puts its opening object after the verb;
+      // a group with a preposition in it stays where it is.
+      {"Soubor nelze přečíst", "Cannot read the file"},
+      {"Soubor v adresáři nelze smazat", "The file in directories cannot be deleted"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
+  const std::vector<SentenceCase> cases = {
+      // A noun after a noun is its genitive even where its form is
+      // ambiguous, and a sense's own article gives way to "of the".
+      {"Část příkazového řádku je výraz.", "The part of the command lines is an expression."},
+      // A person in the dative is an object of its own.
+      {"Dal dítěti hračky.", "He gave child toys."},
+      // A no-break space after a one-letter preposition parts the words.
+      {"Konec v\u00A0kombinovaném souboru", "End in the combined file"},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1174,7 +1226,7 @@ TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
       // A name keeps its letters; a Czech case ending after a foreign
       // name's consonant goes, a Czech name's stays.
       {"Nainstalujte Debian.", "Install Debian."},
-      {"Informace o Debianu najdete na webu.", "The information about Debian you find on the web."},
+      {"Informace o Debianu najdete na webu.", "The information about Debian you will find on the web."},
       {"Eva bydlí v Německu.", "Eva dwells in Německu."},
       // A word of plain Latin letters is a program's name.
       {"Funkce atexit selhala.", "The function atexit malfunctioned."},
@@ -1189,7 +1241,7 @@ TEST_F(TranslateCommand, CzechHelpTextsTakeNoPronoun) {
       // A line that opens with a verb and has no closing mark says what a
       // command does; a sentence keeps its pronoun.
       {"Zobrazí informace o balíku", "Show the information about the package"},
-      {"Otevře soubor.", "He opens a file."},
+      {"Otevře soubor.", "He will open a file."},
       {"Miluje svou ženu.", "He loves his woman."},
       // A name the dictionary lacks is the subject.
       {"Less používá termcap.", "Less uses termcap."},

@@ -161,6 +161,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);
     changed |= TranslateReflexivePassives(phrases);
+    changed |= TranslatePerfectiveFutures(phrases);
     changed |= TranslateNegativeWords(phrases);
     changed |= AgreePastBe(phrases);
     changed |= NegateVerbs(phrases);
