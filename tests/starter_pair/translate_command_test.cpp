@@ -1007,7 +1007,7 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Letěli jsme domů.", "We flew home."},
       {"Pokousal ho.", "He bit him."},
       // The conditional: "would", with "mít" "should".
-      {"Udělal bych to.", "I would do it."},
+      {"Udělal bych to.", "I would make it."},
       {"Koupila by si auto.", "She would buy a car."},
       {"Měli bychom pracovat.", "We should work."},
       // Questions put the auxiliary or "do" first.
@@ -1163,6 +1163,24 @@ TEST_F(TranslateCommand, CzechInabilityTakesNoTo) {
       // a group with a preposition in it stays where it is.
       {"Soubor nelze přečíst", "Cannot read the file"},
       {"Soubor v adresáři nelze smazat", "The file in directories cannot be deleted"},
+      // "není/nebylo možné" is cannot, could not; an infinitive the
+      // morphology lacks ("nalézt") counts by its spelling.
+      {"Nebylo možné nalézt volný VT", "Could not find free VT"},
+      {"Soubor není možné otevřít", "The file cannot be opened"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechWordFormsTakeTheirDictionaryFormsMeaning) {
+  const std::vector<SentenceCase> cases = {
+      // A form with senses of its own takes the sense that is a form of
+      // its dictionary form's first meaning ("balík": package).
+      {"Instalovat tyto balíky.", "Install these packages."},
+      {"Zápis selhal", "The write failed"},
+      {"Máme dvě černé kočky.", "We have two black cats."},
+      // "má" is a form of "mít" and of "můj": a word of grammar among its
+      // dictionary forms leaves the choice alone.
+      {"Pokoj má dvě okna.", "The room has two windows."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1227,9 +1245,9 @@ TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
       // name's consonant goes, a Czech name's stays.
       {"Nainstalujte Debian.", "Install Debian."},
       {"Informace o Debianu najdete na webu.", "The information about Debian you will find on the web."},
-      {"Eva bydlí v Německu.", "Eva dwells in Německu."},
+      {"Eva bydlí v Německu.", "Eva lives in Německu."},
       // A word of plain Latin letters is a program's name.
-      {"Funkce atexit selhala.", "The function atexit malfunctioned."},
+      {"Funkce atexit selhala.", "The function atexit failed."},
       // A Czech word the dictionary lacks is still flagged in capitals.
       {"Soubor je blabolivý.", "The file is BLABOLIVÝ."},
   };

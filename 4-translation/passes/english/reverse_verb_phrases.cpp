@@ -433,6 +433,29 @@ int TranslatePerfectiveFutures(CPhraseArray& phrases) {
 
 namespace {
 
+// "není možné" and "nebylo možné" before an infinitive: cannot, could not;
+// empty for any other word before "možné" (the positive keeps "it is
+// possible to": English has no subjectless "can").
+std::string PossibleModal(const CPhraseArray& phrases, int i) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kForms = {
+      {{"nen\xED", "cannot"}, {"nebylo", "could not"}}};
+  const int before = PreviousWithText(phrases, i);
+  if (before < 0) return {};
+  const std::string w = Word(phrases.GetAt(before));
+  for (const auto& [form, modal] : kForms)
+    if (w == form) return std::string(modal);
+  return {};
+}
+
+// A word the morphology lacks, spelled as an infinitive ("nalézt",
+// "zjistit"), where a modal word wants one.
+bool IsUnknownInfinitive(const CPhrase& phrase) {
+  if (phrase.features.GetCount() != 0) return false;
+  const std::string w = Word(phrase);
+  if (w.size() < 4 || w.back() != 't') return false;
+  return std::string_view("a\xE1" "e\xE9\xECi\xEDouy\xFDsz").find(w[w.size() - 2]) != std::string_view::npos;
+}
+
 // Moves the noun group that opens the sentence and ends before `modal`
 // ("Pøíznaky klávesnice nelze pøeèíst") to after the infinitive; false, and
 // nothing moved, when anything else stands before the modal.
@@ -441,7 +464,10 @@ bool PutOpeningObjectAfter(CPhraseArray& phrases, int modal, int infinitive) {
   int first = -1;
   for (int k = 0; k < modal; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
-    if (!HasVariants(phrases, k) || Blank(phrase)) continue;
+    if (!HasVariants(phrases, k)) continue;
+    // A word a rule has emptied ("není" of "není možné") would trail the
+    // moved group.
+    if (Blank(phrase)) return false;
     if (IsPunctuation(phrase) ||
         !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kNoun | feature::kAdjective)) != 0; }) ||
         AnyReading(phrase, [](uint32_t v) {
@@ -490,9 +516,14 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = "can";
     else if (HasLemma(phrase, "poda\xF8it") && IsPastVerb(phrase))
       modal = IsNegatedVerb(phrase) ? "could not" : "managed";
+    else if (w == "mo\x9En\xE9")
+      modal = PossibleModal(phrases, i);
     if (modal.empty()) continue;
     int infinitive = NextWithText(phrases, i);
-    if (infinitive < 0 || !IsInfinitive(phrases.GetAt(infinitive))) continue;
+    if (infinitive < 0 || !(IsInfinitive(phrases.GetAt(infinitive)) || IsUnknownInfinitive(phrases.GetAt(infinitive))))
+      continue;
+    // "(ne)bylo možné" says it in "možné" alone; the form of "být" goes.
+    if (w == "mo\x9En\xE9") SetText(phrases.GetAt(PreviousWithText(phrases, i)), " ");
     // A noun before the group is the infinitive's object: "Soubor nelze
     // otevÅ™Ã­t" is the file cannot be opened.
     bool object = false;
