@@ -155,7 +155,7 @@ void Assembly::MainWalk() {
     if (!question_) {
       if (Contains(word.sourceForm, "5") && imperativeFrom_ < 0) imperativeFrom_ = i + 1;
       if (Contains(word.classes, "\xED") && imperativeFrom_ < 0) imperativeFrom_ = i;
-      if (i == 0 && imperativeFrom_ < 0 && word.ownFeatures.HasBits(feature::kVerb) &&
+      if (i == 0 && imperativeFrom_ < 0 && word.ownFeatures.HasBits(feature::kVerb) && !Contains(word.classes, "~") &&
           (Contains(word.sourceTags, "IMP") || (n_ > 0 && StartsWith(W(n_ - 1).sourceWord, "!")))) {
         imperativeFrom_ = 0;
       }
