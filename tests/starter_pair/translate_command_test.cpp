@@ -782,6 +782,27 @@ TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
+  // A line without a stop is a title or a description: its opening verb is
+  // the infinitive, where an instruction with a stop, or a prompt, keeps
+  // the imperative. A modal opening a message is no imperative, and its
+  // verb stays the infinitive ("Could not read": not "čtěte"); "cannot"
+  // conjugates with its subject and is "nelze" without one; a modal's
+  // infinitive survives a unit of the dictionary ("be found").
+  ExpectTranslations({
+      {"Close the door.", "Zavřete dveře."},
+      {"Close the door", "Zavřít dveře"},
+      {"Delete the file", "Smazat soubor"},
+      {"Enter the password:", "Zadejte heslo:"},
+      {"Could not read the file.", "Nelze číst soubor."},
+      {"Cannot read the file", "Nelze číst soubor"},
+      {"You cannot read the file.", "Nemůžete číst soubor."},
+      {"I cannot open the door.", "Nemohu otevřít dveře."},
+      {"He cannot swim.", "Nemůže plavat."},
+      {"The files can be found here.", "Soubory mohou nacházet se tu."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, ComputingWordsTakeTheirComputingSense) {
   // Words of technical English the everyday ranking leaves out take their
   // computing sense first, in both directions.
