@@ -803,6 +803,22 @@ TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
+  // "to" before a verb is no preposition "k": the verb stands alone in the
+  // infinitive, where "to" before a noun keeps its preposition. A present
+  // verb whose subject the synthesis cannot read takes the third person
+  // singular, unless it follows "nebo"/"a" and shares the verb's subject
+  // before it.
+  ExpectTranslations({
+      {"What to do now", "Co dělat teď"},
+      {"I want to read the book.", "Chci číst knihu."},
+      {"I went to work.", "Jsem jel do práce."},
+      {"This may change.", "Tento může změnit."},
+      {"Note that this does not disable the account.", "Všimněte si, že tento nevypne účet."},
+      {"They receive or can get the code.", "Dostanou nebo mohou získat kód."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, ComputingWordsTakeTheirComputingSense) {
   // Words of technical English the everyday ranking leaves out take their
   // computing sense first, in both directions.

@@ -233,12 +233,15 @@ void RuleRun::ApplyElement(CPhrase& phrase, const ResultElement& element, std::s
           int sourceScore = 0, sourceRecord = 0;
           if (phrase.items.GetSize() > 0)
             phrase.GetSourceEntry(sourceText, sourceScore, sourceRecord, sourceMarks, sourceClasses);
-          // A text the rule gives a verb form ("cannot": "moci", negated)
-          // is a verb whatever the class of the word it stands for.
+          // A text the rule gives a verb form ("cannot": "moci", negated;
+          // "may": "moci", not the month) is a verb whatever the class of
+          // the word it stands for.
           if ((CodesToGrammarFlags(element.codes, phrase) & feature::kVerb) != 0 &&
               sourceClasses.find('C') == std::string::npos) {
-            const size_t end = sourceClasses.find_last_not_of(' ');
-            sourceClasses = (end == std::string::npos ? std::string() : sourceClasses.substr(0, end + 1)) + "C";
+            std::string classes;
+            for (char c : sourceClasses)
+              if (c != 'A' && c != 'B' && c != ' ') classes += c;
+            sourceClasses = classes + "C";
           }
           // Only the first 100 characters of the quoted text count.
           std::string text(element.quoted.substr(0, kQuotedChars));
