@@ -100,12 +100,12 @@ class Assembly {
   // (its subject a pronoun the walk does not read) takes the third person
   // singular, as Czech gives a verb whose subject is unknown. A verb opening
   // the sentence has no subject before it and is left to the impersonal
-  // forms; one after "a", "nebo" or "ale" shares the subject of the verb
-  // before it.
+  // forms; one after "a", "nebo" or "ale" (Slovak "alebo") shares the
+  // subject of the verb before it.
   void SubjectlessPresent() {
     if (waitingVerb_ <= 0 || question_) return;
     const std::string& before = W(waitingVerb_ - 1).baseText;
-    if (before == "a" || before == "nebo" || before == "ale") return;
+    if (before == "a" || before == "nebo" || before == "ale" || before == "alebo") return;
     CWrd& verb = W(waitingVerb_);
     if (verb.agreement.GetCount() != 1) return;
     const uint32_t value = verb.agreement.GetAt(0);
