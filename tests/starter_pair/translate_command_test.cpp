@@ -782,6 +782,43 @@ TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
+  // A line without a stop is a title or a description: its opening verb is
+  // the infinitive, where an instruction with a stop, or a prompt, keeps
+  // the imperative. A modal opening a message is no imperative, and its
+  // verb stays the infinitive ("Could not read": not "čtěte"); "cannot"
+  // conjugates with its subject and is "nelze" without one; a modal's
+  // infinitive survives a unit of the dictionary ("be found").
+  ExpectTranslations({
+      {"Close the door.", "Zavřete dveře."},
+      {"Close the door", "Zavřít dveře"},
+      {"Delete the file", "Smazat soubor"},
+      {"Enter the password:", "Zadejte heslo:"},
+      {"Could not read the file.", "Nelze číst soubor."},
+      {"Cannot read the file", "Nelze číst soubor"},
+      {"You cannot read the file.", "Nemůžete číst soubor."},
+      {"I cannot open the door.", "Nemohu otevřít dveře."},
+      {"He cannot swim.", "Nemůže plavat."},
+      {"The files can be found here.", "Soubory mohou nacházet se tu."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
+  // "to" before a verb is no preposition "k": the verb stands alone in the
+  // infinitive, where "to" before a noun keeps its preposition. A present
+  // verb whose subject the synthesis cannot read takes the third person
+  // singular, unless it follows "nebo"/"a" and shares the verb's subject
+  // before it.
+  ExpectTranslations({
+      {"What to do now", "Co dělat teď"},
+      {"I want to read the book.", "Chci číst knihu."},
+      {"I went to work.", "Jsem jel do práce."},
+      {"This may change.", "Tento může změnit."},
+      {"Note that this does not disable the account.", "Všimněte si, že tento nevypne účet."},
+      {"They receive or can get the code.", "Dostanou nebo mohou získat kód."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, ComputingWordsTakeTheirComputingSense) {
   // Words of technical English the everyday ranking leaves out take their
   // computing sense first, in both directions.

@@ -12,6 +12,7 @@
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/driver/pass_table.h"
 #include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/lookup/punctuation_at.h"
 #include "4-translation/passes/sentence_driver.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -137,13 +138,15 @@ int ApplyCaseAndImperative(CPhraseArray& phrases) {
     return beforePunctuation || i == lastWord ? 1 : 2;
   };
 
+  // A title's opening verb is an infinitive, not an imperative.
+  const bool titleLine = IsSourceLanguage("EN") && !IsReverseDirection() && english::OpeningVerbMark(phrases) == '~';
   char carried = 0;
   char previous = 0;
   for (int i = 0; i < count; ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const bool hasTarget = TargetVariantsOf(engine, i) > 0;
     if (hasTarget && !phrase.parseInfo.tags.empty() && Contains(phrase.parseInfo.tags[0], "IMP") &&
-        corrections.Loaded()) {
+        corrections.Loaded() && !titleLine) {
       Variant target;
       ReadTargetBase(engine, i, 0, target);
       TakeCorrection(phrase, corrections, "5" + target.text, placeOf(i), target);
