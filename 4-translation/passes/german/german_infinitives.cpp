@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "2-foundation/feature_set.h"
@@ -251,6 +252,80 @@ void FrontCommandInfinitive(CPhraseArray& phrases) {
   phrases.MovePhrase(verb, 0);
 }
 
+// "können" of a passive or without a subject says what is possible, which
+// Czech says impersonally: "Die Datei kann nicht gelesen werden" ->
+// "Soubor nelze číst", "Kann die Datei nicht erstellen" -> "Nelze vytvořit
+// soubor", past "nebylo možné". Not "könnte" (a guess, not a possibility).
+const char* ImpersonalCan(const std::string& modal, bool negated) {
+  std::string code = modal;
+  MakeLowerCase(code);
+  const bool present = code == "kann" || code == "k\xF6nnen";
+  const bool past = code == "konnte" || code == "konnten";
+  if (present) return negated ? "nelze" : "lze";
+  if (past) return negated ? "nebylo mo\x9En\xE9" : "bylo mo\x9En\xE9";
+  return nullptr;
+}
+
+bool EndsInQuestion(const CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    const std::string& code = phrases.GetAt(i).codes[0];
+    if (code == "?") return true;
+    if (code != "\"" && code != ")") return false;
+  }
+  return false;
+}
+
+bool SettledOn(const CPhrase& phrase, std::string_view wanted) {
+  if (phrase.fixed == 0 || phrase.GetVariantCount() == 0) return false;
+  std::string text, marks, classes;
+  int score = 0;
+  int record = 0;
+  phrase.GetVariant(0, text, score, record, marks, classes);
+  return text == wanted;
+}
+
+void MakeImpersonal(CPhrase& modal, const char* text) {
+  modal.SettleOn(text, 21000, " ");
+  modal.targetFeatures.RemoveAll();
+}
+
+void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int a = 0; a + 1 < phrases.GetSize(); ++a) {
+    CPhrase& modal = phrases.GetAt(a);
+    if (!joined.contains(&modal) || ImpersonalCan(modal.codes[0], false) == nullptr) continue;
+    CPhrase& werden = phrases.GetAt(a + 1);
+    std::string next = werden.codes[0];
+    MakeLowerCase(next);
+    if (next == "werden" && SettledOn(werden, "se")) {
+      // The passive: the participle the word rules gave the verb's form.
+      for (int p = a + 2; p < phrases.GetSize() && !StopsSearch(phrases.GetAt(p)); ++p) {
+        CPhrase& participle = phrases.GetAt(p);
+        if (participle.extra == 0 || participle.targetFeatures.GetCount() != 1) continue;
+        const uint32_t value = participle.targetFeatures.GetAt(0);
+        if ((value & kVerbBit) == 0) break;
+        // "nicht" gave its mark to the participle next to it, else to the modal.
+        const bool negated = (value & kMarkBit) != 0 || modal.targetFeatures.HasBits(kMarkBit) != 0;
+        MakeImpersonal(modal, ImpersonalCan(modal.codes[0], negated));
+        werden.SettleOn(" ", 21000, " ");
+        SetSingle(participle.targetFeatures, value & ~kMarkBit);
+        break;
+      }
+      continue;
+    }
+    // A negated "Kann" opening a statement with no subject pronoun: a
+    // message's "I cannot".
+    if (a != 0 || modal.targetFeatures.HasBits(kMarkBit) == 0 || EndsInQuestion(phrases)) continue;
+    bool subject = false;
+    for (int i = 1; i < phrases.GetSize() && !StopsSearch(phrases.GetAt(i)); ++i) {
+      std::string code = phrases.GetAt(i).codes[0];
+      MakeLowerCase(code);
+      subject = subject || IsInSortedList(code, kSubjects) != 0;
+    }
+    if (!subject) MakeImpersonal(modal, ImpersonalCan(modal.codes[0], true));
+  }
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
@@ -298,6 +373,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
     c = resume;
   }
   GiveFiniteVerbsTheirForm(phrases, joined);
+  SayWhatIsPossible(phrases, joined);
   if (joined.empty()) FrontCommandInfinitive(phrases);
   return 0;
 }
