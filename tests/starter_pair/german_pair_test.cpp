@@ -113,4 +113,49 @@ TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
                                   });
 }
 
+// "können" with a passive, or opening a message with no subject, says what
+// is possible: Czech says it impersonally with the infinitive.
+TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
+                                      {"Die Datei kann gelesen werden.", "Soubor lze číst."},
+                                      {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
+                                      // "nicht" away from the participle negates as well.
+                                      {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
+                                      {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
+                                      // With a subject it is the person's ability.
+                                      {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
+                                      // "muss" is no possibility.
+                                      {"Die Datei muss gelesen werden.", "Soubor musí se číst."},
+                                  });
+}
+
+// The old spelling's "ß" after a short vowel reads as the current "ss".
+TEST_F(GermanPair, OldSpellingReadsLikeTheCurrentOne) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datei muß gelesen werden.", "Soubor musí se číst."},
+                                      {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor nový je."},
+                                      {"Er sagt, daß die Datei neu ist.", "Mluví, že soubor nový je."},
+                                  });
+}
+
+// An infinitive that is also a noun's plural ("anzeigen", "Anzeigen") ends a
+// command like any other: the verb goes first, its object after it.
+TEST_F(GermanPair, AnInfinitiveThatIsAlsoAPluralEndsACommand) {
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", "Die Datei anzeigen.\nDie Datei zeigen.\n");
+  std::string out;
+  ASSERT_EQ(RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                           "/bin/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() + "'",
+                       &out),
+            0)
+      << out;
+  std::istringstream lines(out);
+  for (const char* source : {"Die Datei anzeigen.", "Die Datei zeigen."}) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << out;
+    EXPECT_TRUE(line.ends_with(" soubor.")) << source << " -> " << line;
+  }
+}
+
 }  // namespace
