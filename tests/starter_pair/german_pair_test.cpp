@@ -158,4 +158,15 @@ TEST_F(GermanPair, AnInfinitiveThatIsAlsoAPluralEndsACommand) {
   }
 }
 
+// A command's infinitive goes first; objects joined by "oder"/"und" stay
+// with the one verb after them, commands joined so each put their own first.
+TEST_F(GermanPair, CommandsJoinedByUndOderEachPutTheirVerbFirst) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Das Buch oder die Datei lesen.", "Číst knihu nebo soubor."},
+                                      {"Das Buch lesen und die Datei schreiben.", "Číst knihu a psát soubor."},
+                                      // Capitalised, "Schreiben" is a noun and ends no command.
+                                      {"Das Lesen und Schreiben erlauben.", "Povolit čtení a dopis."},
+                                  });
+}
+
 }  // namespace

@@ -218,38 +218,63 @@ bool IsFiniteOnly(const CFeatureSet& set) {
   return false;
 }
 
+bool IsConjunction(const CPhrase& phrase) { return phrase.features.HasBits(0x80) != 0; }
+
+// The infinitive at i of a command, with nothing settled on it yet.
+bool IsCommandInfinitive(const CPhrase& phrase) {
+  return phrase.extra == 0 && phrase.targetFeatures.GetCount() == 0 && HasInfiniteReading(phrase.features);
+}
+
+// Moves the verb at `verb` to `to`; at the sentence's start it takes the
+// first word's spacing and the capital that makes it upper-case.
+void FrontVerb(CPhraseArray& phrases, int verb, int to) {
+  CPhrase& first = phrases.GetAt(to);
+  CPhrase& moved = phrases.GetAt(verb);
+  std::swap(first.spaceBefore, moved.spaceBefore);
+  if (to == 0 && !first.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(first.codes[0][0]), 0) &&
+      moved.items.GetSize() > 0 && !moved.items.GetAt(0).text.empty()) {
+    std::string& source = moved.items.GetAt(0).text;
+    source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  }
+  phrases.MovePhrase(verb, to);
+}
+
 // "Das Buch lesen.", "Jede Datei schreiben, die letzte Zeile zuerst.": a
 // message or heading without a finite verb that ends its first clause in
 // an infinitive is a command; German puts that verb last, Czech first
-// ("Číst knihu."). Not with a subject pronoun ("wir lesen" is finite), a
-// modal or an auxiliary anywhere in the sentence.
+// ("Číst knihu."). Commands joined by "und"/"oder" each put their verb
+// first ("Signale senden oder Signale auflisten"); a part without its own
+// verb belongs to the next one's ("Status einer Datei oder eines
+// Dateisystems anzeigen"). Not with a subject pronoun ("wir lesen" is
+// finite), a modal or an auxiliary anywhere in the sentence.
 void FrontCommandInfinitive(CPhraseArray& phrases) {
   int end = 0;
-  while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
-  const int verb = end - 1;
-  if (verb < 1) return;
-  const CPhrase& last = phrases.GetAt(verb);
-  if (last.extra != 0 || last.targetFeatures.GetCount() != 0 || !HasInfiniteReading(last.features)) return;
+  while (end < phrases.GetSize() && (phrases.GetAt(end).IsPunctuation() == 0 || IsConjunction(phrases.GetAt(end))))
+    ++end;
+  if (end < 2 || !IsCommandInfinitive(phrases.GetAt(end - 1))) return;
   static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
   for (int i = 0; i < phrases.GetSize(); ++i) {
     const CPhrase& phrase = phrases.GetAt(i);
     std::string code = phrase.codes[0];
     MakeLowerCase(code);
-    if (i != verb && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
-                      IsInSortedList(code, kSubjects) != 0))
+    if (i != end - 1 && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
+                         IsInSortedList(code, kSubjects) != 0))
       return;
   }
-  // The verb takes the first word's place: its spacing, and the capital
-  // that makes the sentence's first word upper-case.
-  CPhrase& first = phrases.GetAt(0);
-  CPhrase& moved = phrases.GetAt(verb);
-  std::swap(first.spaceBefore, moved.spaceBefore);
-  if (!first.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(first.codes[0][0]), 0) &&
-      moved.items.GetSize() > 0 && !moved.items.GetAt(0).text.empty()) {
-    std::string& source = moved.items.GetAt(0).text;
-    source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  int from = 0;
+  for (int i = 0; i < end; ++i) {
+    const bool partEnds = i + 1 == end || IsConjunction(phrases.GetAt(i + 1));
+    if (!partEnds || i == from) continue;
+    const CPhrase& verb = phrases.GetAt(i);
+    // Inside the clause only a verb in small letters ends a command: a
+    // capitalised word there is a noun ("Lesen und Schreiben").
+    const bool small = !verb.codes[0].empty() && !IsUpperLetter(static_cast<unsigned char>(verb.codes[0][0]), 0);
+    if (!IsCommandInfinitive(verb) || (i + 1 < end && !small)) continue;
+    // After "und"/"oder" the verb would take the person of the one before.
+    if (from > 0) SetSingle(phrases.GetAt(i).targetFeatures, kModalInfinitive);
+    FrontVerb(phrases, i, from);
+    from = i + 2;
   }
-  phrases.MovePhrase(verb, 0);
 }
 
 // "können" of a passive or without a subject says what is possible, which
