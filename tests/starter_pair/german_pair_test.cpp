@@ -134,8 +134,8 @@ TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
 TEST_F(GermanPair, OldSpellingReadsLikeTheCurrentOne) {
   ExpectPairTranslations("DE-CZ", {
                                       {"Die Datei muß gelesen werden.", "Soubor musí se číst."},
-                                      {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor nový je."},
-                                      {"Er sagt, daß die Datei neu ist.", "Mluví, že soubor nový je."},
+                                      {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor je nový."},
+                                      {"Er sagt, daß die Datei neu ist.", "Mluví, že soubor je nový."},
                                   });
 }
 
@@ -166,6 +166,17 @@ TEST_F(GermanPair, CommandsJoinedByUndOderEachPutTheirVerbFirst) {
                                       {"Das Buch lesen und die Datei schreiben.", "Číst knihu a psát soubor."},
                                       // Capitalised, "Schreiben" is a noun and ends no command.
                                       {"Das Lesen und Schreiben erlauben.", "Povolit čtení a dopis."},
+                                  });
+}
+
+// The finite verb that ends a subordinate clause goes behind its subject
+// (or behind the word that opens the clause), as Czech orders it.
+TEST_F(GermanPair, AVerbLastClauseTakesTheCzechOrder) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor je nový."},
+                                      // The pronoun subject goes; the object stays behind the verb.
+                                      {"Er sagt, dass er die Datei liest.", "Mluví, že čte soubor."},
+                                      {"Ich lese, wenn die Datei neu ist.", "Čtu, když soubor je nový."},
                                   });
 }
 

@@ -351,6 +351,101 @@ void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& jo
   }
 }
 
+bool HasPersonReading(const CFeatureSet& set) {
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kPersonMask) != 0) return true;
+  return false;
+}
+
+// A noun as German writes it: capitalised, read as a noun.
+bool IsGermanNoun(const CPhrase& phrase) {
+  return !phrase.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(phrase.codes[0][0]), 0) &&
+         phrase.features.HasBits(1) != 0;
+}
+
+bool OpensGenitive(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  return code == "des" || code == "der" || code == "eines" || code == "einer";
+}
+
+// A word that opens a clause whose finite verb German puts last: a
+// subordinating conjunction, or a relative pronoun after a comma.
+bool IsConjunctionWord(const CPhrase& phrase) {
+  static constexpr std::string_view kConjunctions[] = {
+      "bevor", "da", "damit", "dass", "da\xDF", "falls", "nachdem", "ob", "obwohl", "sobald", "soweit", "weil", "wenn"};
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  for (std::string_view word : kConjunctions)
+    if (code == word) return true;
+  return false;
+}
+
+bool OpensVerbLastClause(const CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kRelatives[] = {"das", "dem",   "den",     "denen",   "der",
+                                                    "deren", "dessen", "die", "welche", "welcher", "welches"};
+  if (IsConjunctionWord(phrases.GetAt(i))) return true;
+  std::string code = phrases.GetAt(i).codes[0];
+  MakeLowerCase(code);
+  if (i == 0 || phrases.GetAt(i - 1).codes[0] != ",") return false;
+  for (std::string_view word : kRelatives)
+    if (code == word) return true;
+  return false;
+}
+
+// "dass die Datei neu ist", "die Datei, die er liest": the finite verb that
+// ends a subordinate clause goes to the front of it as Czech has it ("že je
+// soubor nový", "kterou čte"): behind the subject noun, else behind the
+// word or the subject pronoun that opens the clause.
+// Verbs the other rules settled (a perfect, a passive, a modal and its
+// infinitive) are left where they are.
+void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int c = 0; c + 2 < phrases.GetSize(); ++c) {
+    if (!OpensVerbLastClause(phrases, c)) continue;
+    int end = c + 1;
+    while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
+    const int verb = end - 1;
+    int to = c + 1;
+    const bool pronoun = IsInSortedList(phrases.GetAt(to).codes[0], kSubjects) != 0;
+    if (pronoun) ++to;
+    if (verb <= to || (end < phrases.GetSize() && IsConjunction(phrases.GetAt(end)))) continue;
+    const CPhrase& last = phrases.GetAt(verb);
+    if (last.extra != 0 || last.fixed != 0 || joined.contains(&last) || KindOf(last) != Auxiliary::kNone ||
+        !HasPersonReading(last.features))
+      continue;
+    // A pronoun inside gives the verb its person where it stands.
+    bool settled = false;
+    for (int i = to; i < verb; ++i) {
+      const CPhrase& inside = phrases.GetAt(i);
+      settled = settled || inside.extra != 0 || joined.contains(&inside) ||
+                IsInSortedList(inside.codes[0], kSubjects) != 0;
+    }
+    if (settled) continue;
+    // Behind the subject, whose case the Czech word order gives: its noun
+    // and a genitive after it ("dass die Größe der Datei falsch ist").
+    int subject = -1;
+    for (int i = to; i < verb && subject < 0 && !pronoun; ++i)
+      if (IsGermanNoun(phrases.GetAt(i))) subject = i;
+    // A relative pronoun may be the subject or the object: with a noun in
+    // the clause the order says which, and the German one is kept.
+    if (subject >= 0 && !IsConjunctionWord(phrases.GetAt(c))) continue;
+    if (subject >= 0) {
+      to = subject + 1;
+      if (to < verb && OpensGenitive(phrases.GetAt(to))) {
+        for (int i = to + 1; i < verb; ++i) {
+          if (IsGermanNoun(phrases.GetAt(i))) {
+            to = i + 1;
+            break;
+          }
+        }
+      }
+    }
+    if (to < verb) phrases.MovePhrase(verb, to);
+    c = end;
+  }
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
@@ -399,6 +494,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   }
   GiveFiniteVerbsTheirForm(phrases, joined);
   SayWhatIsPossible(phrases, joined);
+  FrontVerbLastClauses(phrases, joined);
   if (joined.empty()) FrontCommandInfinitive(phrases);
   return 0;
 }
