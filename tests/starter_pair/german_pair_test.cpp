@@ -33,6 +33,24 @@ class GermanPair : public ::testing::Test {
   }
 };
 
+// trntool's German-Czech translation of each sentence, one line each.
+std::vector<std::string> TranslateLines(const std::vector<std::string>& sources) {
+  std::string input;
+  for (const std::string& source : sources) input += source + "\n";
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  std::string out;
+  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                                    "/bin/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() + "'",
+                                &out);
+  EXPECT_EQ(status, 0) << out;
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  lines.resize(sources.size());
+  return lines;
+}
+
 TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
   ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
   SetReverseDirection(0);
@@ -142,20 +160,10 @@ TEST_F(GermanPair, OldSpellingReadsLikeTheCurrentOne) {
 // An infinitive that is also a noun's plural ("anzeigen", "Anzeigen") ends a
 // command like any other: the verb goes first, its object after it.
 TEST_F(GermanPair, AnInfinitiveThatIsAlsoAPluralEndsACommand) {
-  TempDir temp;
-  WriteFileBytes(temp.Path() / "in.txt", "Die Datei anzeigen.\nDie Datei zeigen.\n");
-  std::string out;
-  ASSERT_EQ(RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
-                           "/bin/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() + "'",
-                       &out),
-            0)
-      << out;
-  std::istringstream lines(out);
-  for (const char* source : {"Die Datei anzeigen.", "Die Datei zeigen."}) {
-    std::string line;
-    ASSERT_TRUE(std::getline(lines, line)) << out;
-    EXPECT_TRUE(line.ends_with(" soubor.")) << source << " -> " << line;
-  }
+  const std::vector<std::string> sources = {"Die Datei anzeigen.", "Die Datei zeigen."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  for (size_t k = 0; k < sources.size(); ++k)
+    EXPECT_TRUE(lines[k].ends_with(" soubor.")) << sources[k] << " -> " << lines[k];
 }
 
 // A command's infinitive goes first; objects joined by "oder"/"und" stay
@@ -178,6 +186,19 @@ TEST_F(GermanPair, AVerbLastClauseTakesTheCzechOrder) {
                                       {"Er sagt, dass er die Datei liest.", "Mluví, že čte soubor."},
                                       {"Ich lese, wenn die Datei neu ist.", "Čtu, když soubor je nový."},
                                   });
+}
+
+// A separable particle or "nicht" that goes silent before a punctuation mark
+// leaves no space before the mark.
+TEST_F(GermanPair, ASilentWordLeavesNoSpaceBeforePunctuation) {
+  const std::vector<std::string> sources = {"Bitte geben Sie das Passwort ein.", "Er gibt das Buch ein, und er liest.",
+                                            "Er liest das Buch nicht."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  for (size_t k = 0; k < sources.size(); ++k) {
+    EXPECT_FALSE(lines[k].empty()) << sources[k];
+    EXPECT_EQ(lines[k].find(" ."), std::string::npos) << sources[k] << " -> " << lines[k];
+    EXPECT_EQ(lines[k].find(" ,"), std::string::npos) << sources[k] << " -> " << lines[k];
+  }
 }
 
 }  // namespace

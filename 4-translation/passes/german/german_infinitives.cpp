@@ -446,6 +446,20 @@ void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>&
   }
 }
 
+// A word the rules made silent (a separable particle, "nicht" given to its
+// verb) right before a punctuation mark leaves no space before it either:
+// "Geben Sie den Namen an." -> "Zadejte jméno.", not "jméno .".
+void CloseSilentGaps(CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!SettledOn(phrase, " ")) continue;
+    const bool last = i + 1 == phrases.GetSize();
+    const std::string& next = last ? std::string() : phrases.GetAt(i + 1).codes[0];
+    if (last || (next.size() == 1 && std::string_view(".,;:!?").find(next[0]) != std::string_view::npos))
+      phrase.spaceBefore.clear();
+  }
+}
+
 }  // namespace
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
@@ -495,6 +509,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   GiveFiniteVerbsTheirForm(phrases, joined);
   SayWhatIsPossible(phrases, joined);
   FrontVerbLastClauses(phrases, joined);
+  CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);
   return 0;
 }
