@@ -70,19 +70,13 @@ def words(text):
 
 
 def untranslated(source, reference, output):
-    """Output words left as they came: in capitals where the source has them
-    in small letters (the way the system marks a word it does not know), or
-    a source word unchanged that the reference does not have either."""
-    source_words = set(words(source))
-    source_lower = {w.lower() for w in source_words}
+    """Output words that are source words left as they came, whatever their
+    case ("DATEI" for "Datei" counts, "SOUBOR" for "DATEI" does not), unless
+    the reference keeps the word too (names, commands, abbreviations)."""
+    source_lower = {w.lower() for w in words(source)}
     reference_lower = {w.lower() for w in words(reference)}
-    count = 0
-    for word in words(output):
-        if word.isdigit() or word in source_words and word.isupper():
-            continue
-        if len(word) > 1 and word.isupper() or word.lower() in source_lower and word.lower() not in reference_lower:
-            count += 1
-    return count
+    return sum(1 for word in words(output)
+               if not word.isdigit() and word.lower() in source_lower and word.lower() not in reference_lower)
 
 
 def read_pairs(path):
