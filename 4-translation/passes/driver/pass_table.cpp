@@ -33,6 +33,7 @@ namespace {
 // arguments than the table's.
 void TokenizeText(CPhraseArray& phrases, const std::string& text, const CFormatArray* runs, int flags) {
   Tokenize(phrases, text, runs, flags);
+  SplitRomanceElisions(phrases);
 }
 int AnalyzeSentenceSyntax(CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
   return AnalyzeSyntax(phrases, text, parse, stage);
