@@ -59,6 +59,18 @@ TEST(RussianVerbRulesTest, InfinitiveEndings) {
   for (const auto& c : cases) EXPECT_EQ(IsRussianInfinitive(Ru(c.form)), c.infinitive) << c.form;
 }
 
+TEST(RussianVerbRulesTest, PoliteImperativeEndings) {
+  const struct {
+    const char* form;
+    bool imperative;
+  } cases[] = {
+      {"Используйте", true}, {"введите", true},  {"оставьте", true}, {"вернитесь", true},
+      {"говорите", true},  // the present shares it; the rule looks for "вы"
+      {"читаете", false},    {"читает", false},  {"сайт", false},    {"те", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsRussianPoliteImperative(Ru(c.form)), c.imperative) << c.form;
+}
+
 struct RuleCase {
   const char* text;
   const char* verb;
@@ -84,6 +96,12 @@ TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
       {"может открыть", "открыть", kInfinitive, kInfinitive, false},
       {"Не удалось открыть", "удалось", kPast, kPast | kThird | kSingular | feature::kNeuter | feature::kMarked,
        true},
+      // The polite imperative, the second person plural in Czech; with
+      // "вы" before it the same ending is the present.
+      {"Используйте программу .", "Используйте", kFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb,
+       false},
+      {"Файл , введите пароль", "введите", kFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb, false},
+      {"Вы говорите", "говорите", kFinite, 0, false},
       // A present form keeps what later passes give it.
       {"Она читает книгу .", "читает", kFinite | 0x20000 | kSingular, 0, false},
       // "не" before a word that is no verb stays "ne".
