@@ -75,6 +75,10 @@ uint32_t RussianPastAgreement(const std::string& form);
 // ("пуст", "удалена", "велико") of the adjective `lemma` ("пустой"), as
 // feature bits; 0 when the form is no short form of it.
 uint32_t RussianShortFormAgreement(const std::string& form, const std::string& lemma);
+// Whether a Russian noun form ("файлы", "файлов") of `lemma` ("файл") is
+// plural by its ending alone; forms either number may have ("версии") are not.
+bool IsRussianPluralNoun(const std::string& form, const std::string& lemma);
+void ApplyRussianNounNumber(WordRuleState& state);
 // A Russian polite imperative by its ending ("-йте", "-ите", "-ьте", also
 // with "-сь"); the present's "вы говорите" shares "-ите".
 bool IsRussianPoliteImperative(const std::string& form);
