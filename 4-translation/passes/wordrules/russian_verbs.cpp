@@ -29,6 +29,7 @@ constexpr uint32_t kPast = kPastForm | feature::kVerb;
 constexpr uint32_t kThirdPerson = 0x20000;
 constexpr uint32_t kSecondPerson = 0x10000;
 constexpr uint32_t kImperativeForm = 0x1000000;
+constexpr uint32_t kPresentForm = 0x8000000;
 
 // "вы": with it before a form in "-ите" the form is the present ("вы
 // говорите"), not the imperative.
@@ -106,6 +107,19 @@ bool PronounBefore(const CPhraseArray& phrases, int i, const std::string_view (&
 // they make a Czech past form other than the third person ("pracoval jsem").
 bool SpeakerBefore(const CPhraseArray& phrases, int i) { return PronounBefore(phrases, i, kSpeakerPronouns); }
 
+// Whether only "не" and adverbs come before word i in its clause: a verb
+// that opens its clause has no subject to take its person from.
+bool OpensClause(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string& code = phrase.codes[0];
+    if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return true;
+    const bool adverb = phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find('P') != std::string::npos;
+    if (LowerRussian(code) != kNe && !adverb) return false;
+  }
+  return true;
+}
+
 // A verb reading the translation bears out: many nouns also read as verb
 // forms ("сайте" beside "сайт").
 bool TranslatedAsVerb(const CPhrase& phrase) {
@@ -150,6 +164,18 @@ bool IsRussianInfinitive(const std::string& form) {
   if (word.size() < 3) return false;
   const std::string_view ending = std::string_view(word).substr(word.size() - 2);
   return ending == "\xF2\xFC" || ending == "\xF2\xE8" || ending == "\xF7\xFC";  // "-ть", "-ти", "-чь"
+}
+
+uint32_t RussianPresentThirdPerson(const std::string& form) {
+  std::string word = LowerRussian(form);
+  if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
+  if (word.size() < 4) return 0;
+  const std::string_view ending = std::string_view(word).substr(word.size() - 2);
+  // "-ет", "-ёт", "-ит"; "-ют", "-ут", "-ят", "-ат".
+  if (ending == "\xE5\xF2" || ending == "\xB8\xF2" || ending == "\xE8\xF2") return feature::kSingular;
+  if (ending == "\xFE\xF2" || ending == "\xF3\xF2" || ending == "\xFF\xF2" || ending == "\xE0\xF2")
+    return feature::kPlural;
+  return 0;
 }
 
 bool IsRussianPoliteImperative(const std::string& form) {
@@ -197,6 +223,11 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // The polite imperative, the usual one in messages: "Используйте":
     // "Použijte".
     form = kImperativeForm | kSecondPerson | feature::kPlural | feature::kVerb;
+  } else if (const uint32_t number = RussianPresentThirdPerson(verb.codes[0]);
+             number != 0 && TranslatedAsVerb(verb) && OpensClause(phrases, i)) {
+    // A present form opening its clause ("Используется первая половина",
+    // "Не удаётся") says its person in its ending alone.
+    form = kPresentForm | feature::kVerb | kThirdPerson | number;
   } else if (IsRussianInfinitive(verb.codes[0])) {
     form = feature::kInfinitive | feature::kVerb;
   }

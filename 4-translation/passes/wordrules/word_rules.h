@@ -79,6 +79,9 @@ uint32_t RussianShortFormAgreement(const std::string& form, const std::string& l
 // plural by its ending alone; forms either number may have ("версии") are not.
 bool IsRussianPluralNoun(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// The number of a Russian present form of the third person by its ending
+// ("читает" singular, "читают" plural, also with "-ся"); 0 for another.
+uint32_t RussianPresentThirdPerson(const std::string& form);
 // A Russian polite imperative by its ending ("-йте", "-ите", "-ьте", also
 // with "-сь"); the present's "вы говорите" shares "-ите".
 bool IsRussianPoliteImperative(const std::string& form);
