@@ -245,6 +245,8 @@ AnalysisMemo& Memo() {
 
 // Far more distinct words than a long document holds.
 constexpr size_t kMaxMemoWords = 200000;
+// Far more set-ups than the callers use.
+constexpr size_t kMaxSetups = 16;
 
 }  // namespace
 
@@ -270,7 +272,12 @@ int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
   const AnalysisSetup setup{g_nLexiconMode, g_nTableSet, g_bLexiconOpen != 0, capacity};
   auto table = std::find_if(memo.tables.begin(), memo.tables.end(),
                             [&setup](const auto& entry) { return entry.first == setup; });
-  if (table == memo.tables.end()) table = memo.tables.insert(memo.tables.end(), {setup, WordResults{}});
+  if (table == memo.tables.end()) {
+    // A caller that varied its room at every call would otherwise add a
+    // table each time.
+    if (memo.tables.size() >= kMaxSetups) ForgetWordAnalyses();
+    table = memo.tables.insert(memo.tables.end(), {setup, WordResults{}});
+  }
   WordResults& results = table->second;
   auto found = results.find(input);
   if (found == results.end()) {

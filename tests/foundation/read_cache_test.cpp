@@ -186,9 +186,12 @@ TEST(KeptAnalyses, AnswerForTheirLexiconAndRoomOnly) {
     int room;
     const char* word;
   };
-  const std::vector<Ask> asks = {{2, 1024, "houses"}, {2, 12, "houses"}, {1, 1024, "houses"},
-                                 {1, 1024, "hrad"},   {2, 1024, "hrad"},  {1, 6, "hrad"},
-                                 {2, 1024, "went"}};
+  std::vector<Ask> asks = {{2, 1024, "houses"}, {2, 12, "houses"}, {1, 1024, "houses"},
+                           {1, 1024, "hrad"},   {2, 1024, "hrad"},  {1, 6, "hrad"},
+                           {2, 1024, "went"}};
+  // More rooms than the memo keeps tables for: it starts again, still right.
+  for (int room = 40; room < 80; room += 2) asks.push_back({2, room, "houses"});
+  asks.push_back({2, 12, "houses"});
   auto answers = [&] {
     std::vector<std::string> seen;
     for (int round = 0; round < 2; ++round) {
