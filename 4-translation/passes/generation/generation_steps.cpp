@@ -221,9 +221,12 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
     }
 
     for (int j = 0; j < phrase.GetVariantCount(); ++j) {
+      // Few variants carry a mark to correct: look at the marks in place
+      // before copying a variant out.
+      const std::string& marks = phrase.items.GetAt(j + 1).sourceText;
+      if (!StartsWithAny(marks, "&/*") || Contains(marks, "$")) continue;
       Variant v;
       ReadVariant(phrase, j, v);
-      if (!StartsWithAny(v.marks, "&/*") || Contains(v.marks, "$")) continue;
       std::string found;
       if (corrections.Loaded() && corrections.Lookup(v.text, found, place)) {
         WriteItem(phrase, j, found, first.note, v, v.marks);
