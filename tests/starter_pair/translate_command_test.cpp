@@ -1204,7 +1204,7 @@ TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   } cases[] = {
       {"pizza \xF0\x9F\x8D\x95", {"\xF0\x9F\x8D\x95"}},                                    // 🍕
       {"na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu", {"\xC3\xAF", "…", "\xC3\xA0"}},  // naïve … déjà
-      {"Zürich is nice.", {"ZÜRICH"}},                                                     // ZÜRICH
+      {"Zürich is nice.", {"Zürich"}},                                                     // Zürich
       {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},                        // 中 α
   };
   for (const Case& c : cases) {
@@ -1215,6 +1215,29 @@ TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
       EXPECT_NE(run.lines[0].find(part), std::string::npos) << run.lines[0];
     EXPECT_EQ(run.lines[0].find('?'), std::string::npos) << run.lines[0];
   }
+}
+
+TEST_F(TranslateCommand, EnglishNamesAndTermsPassAsWritten) {
+  // Under the default settings an unknown word of small letters is flagged
+  // in capitals; a name, a mixed-case term, a word with a digit and a file
+  // name are what their writer typed and stay so.
+  const struct {
+    const char* text;
+    const char* kept;
+  } cases[] = {
+      {"Install Debian on the disk.", " Debian "},
+      {"Open the file with OpenPGP.", " OpenPGP."},
+      {"The disk uses ext2.", " ext2."},
+      {"Edit the file dhcpd.conf now.", " dhcpd.conf "},
+      {"Install zorblat on the disk.", " ZORBLAT "},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(run.lines[i].find(cases[i].kept), std::string::npos) << cases[i].text << " -> " << run.lines[i];
 }
 
 TEST_F(TranslateCommand, LeavesNoFilesBehind) {
