@@ -1240,6 +1240,65 @@ TEST_F(TranslateCommand, EnglishNamesAndTermsPassAsWritten) {
     EXPECT_NE(run.lines[i].find(cases[i].kept), std::string::npos) << cases[i].text << " -> " << run.lines[i];
 }
 
+TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
+  // "not" left as "ne" before an adjective or participle joins it; before a
+  // noun or a quantifier it stays a word of its own.
+  const struct {
+    const char* text;
+    const char* present;
+    const char* absent;
+  } cases[] = {
+      {"Format not known", " nezn\xC3\xA1m\xC3\xBD", " ne "},                // neznámý
+      {"Component not suitable for launching", " nevhodn", " ne "},
+      {"I want tea, not coffee.", " ne k\xC3\xA1vu", " nek\xC3\xA1vu"},  // ne kávu
+      {"Not all files were copied.", "Ne v", "Nev"},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+    EXPECT_EQ(run.lines[i].find(cases[i].absent), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+  }
+}
+
+TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
+  // Words of technical English whose dictionary order put another sense
+  // first ("množství" for a disk's volume, "lístek" for a card).
+  ExpectTranslations({
+      {"Insert the card.", "Vlo\xC5\xBEte kartu."},                    // Vložte kartu.
+      {"Delete the record.", "Sma\xC5\xBEte z\xC3\xA1znam."},        // Smažte záznam.
+      {"Edit the config file.", "Upravte soubor konfigurace."},
+  });
+  const ToolRun run = Translate("Mount the volume first.\n", kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find(" svazek "), std::string::npos) << run.lines[0];
+}
+
+TEST_F(TranslateCommand, YourOfTheReadersOwnClauseIsSvuj) {
+  // "your" in a command or after "you" of its clause is the reflexive
+  // possessive; another subject, or a clause of its own, keeps "tvůj".
+  const struct {
+    const char* text;
+    const char* present;
+  } cases[] = {
+      {"You must wash your hands.", " svoje ruce"},
+      {"Please enter your passphrase.", " svoje heslo"},
+      {"I like your house.", " tv\xC5\xAFj d\xC5\xAFm"},                          // tvůj dům
+      {"You should verify that it works on your system.", " tv\xC3\xA9m syst"},  // tvém systému
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+}
+
 TEST_F(TranslateCommand, LeavesNoFilesBehind) {
   // A fresh home gets no settings folder, and the temporary settings are
   // gone after the run.
