@@ -1278,6 +1278,31 @@ TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
   EXPECT_NE(run.lines[0].find(" svazek "), std::string::npos) << run.lines[0];
 }
 
+TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
+  // The dictionary's own senses of these prepositions name no case, which
+  // left the noun after them in the genitive ("kvůli předchozích chyb").
+  const struct {
+    const char* text;
+    const char* present;
+  } cases[] = {
+      // kvůli předchozím chybám
+      {"The job stopped due to previous errors.", " kv\xC5\xAFli p\xC5\x99" "edchoz\xC3\xADm chyb\xC3\xA1m"},
+      // ohledně nových pravidel
+      {"We spoke with the teachers regarding the new rules.", " ohledn\xC4\x9B nov\xC3\xBD" "ch pravidel"},
+      // včetně žurnálů
+      {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B \xC5\xBEurn\xC3\xA1l\xC5\xAF"},
+      // přes tunel
+      {"The train goes through the tunnel.", " p\xC5\x99" "es tunel"},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+}
+
 TEST_F(TranslateCommand, YourOfTheReadersOwnClauseIsSvuj) {
   // "your" in a command or after "you" of its clause is the reflexive
   // possessive; another subject, or a clause of its own, keeps "tvůj".
