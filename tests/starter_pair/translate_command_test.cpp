@@ -1311,7 +1311,7 @@ TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
   } cases[] = {
       {"pizza \xF0\x9F\x8D\x95", {"\xF0\x9F\x8D\x95"}},                                    // 🍕
       {"na\xC3\xAFve \xE2\x80\xA6 d\xC3\xA9j\xC3\xA0 vu", {"\xC3\xAF", "…", "\xC3\xA0"}},  // naïve … déjà
-      {"Zürich is nice.", {"ZÜRICH"}},                                                     // ZÜRICH
+      {"Zürich is nice.", {"Zürich"}},                                                     // Zürich
       {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},                        // 中 α
   };
   for (const Case& c : cases) {
@@ -1322,6 +1322,113 @@ TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
       EXPECT_NE(run.lines[0].find(part), std::string::npos) << run.lines[0];
     EXPECT_EQ(run.lines[0].find('?'), std::string::npos) << run.lines[0];
   }
+}
+
+TEST_F(TranslateCommand, EnglishNamesAndTermsPassAsWritten) {
+  // Under the default settings an unknown word of small letters is flagged
+  // in capitals; a name, a mixed-case term, a word with a digit and a file
+  // name are what their writer typed and stay so.
+  const struct {
+    const char* text;
+    const char* kept;
+  } cases[] = {
+      {"Install Debian on the disk.", " Debian "},
+      {"Open the file with OpenPGP.", " OpenPGP."},
+      {"The disk uses ext2.", " ext2."},
+      {"Edit the file dhcpd.conf now.", " dhcpd.conf "},
+      {"Install zorblat on the disk.", " ZORBLAT "},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(run.lines[i].find(cases[i].kept), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+}
+
+TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
+  // "not" left as "ne" before an adjective or participle joins it; before a
+  // noun or a quantifier it stays a word of its own.
+  const struct {
+    const char* text;
+    const char* present;
+    const char* absent;
+  } cases[] = {
+      {"Format not known", " nezn\xC3\xA1m\xC3\xBD", " ne "},                // neznámý
+      {"Component not suitable for launching", " nevhodn", " ne "},
+      {"I want tea, not coffee.", " ne k\xC3\xA1vu", " nek\xC3\xA1vu"},  // ne kávu
+      {"Not all files were copied.", "Ne v", "Nev"},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+    EXPECT_EQ(run.lines[i].find(cases[i].absent), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+  }
+}
+
+TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
+  // Words of technical English whose dictionary order put another sense
+  // first ("množství" for a disk's volume, "lístek" for a card).
+  ExpectTranslations({
+      {"Insert the card.", "Vlo\xC5\xBEte kartu."},                    // Vložte kartu.
+      {"Delete the record.", "Sma\xC5\xBEte z\xC3\xA1znam."},        // Smažte záznam.
+      {"Edit the config file.", "Upravte soubor konfigurace."},
+  });
+  const ToolRun run = Translate("Mount the volume first.\n", kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find(" svazek "), std::string::npos) << run.lines[0];
+}
+
+TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
+  // The dictionary's own senses of these prepositions name no case, which
+  // left the noun after them in the genitive ("kvůli předchozích chyb").
+  const struct {
+    const char* text;
+    const char* present;
+  } cases[] = {
+      // kvůli předchozím chybám
+      {"The job stopped due to previous errors.", " kv\xC5\xAFli p\xC5\x99" "edchoz\xC3\xADm chyb\xC3\xA1m"},
+      // ohledně nových pravidel
+      {"We spoke with the teachers regarding the new rules.", " ohledn\xC4\x9B nov\xC3\xBD" "ch pravidel"},
+      // včetně žurnálů
+      {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B \xC5\xBEurn\xC3\xA1l\xC5\xAF"},
+      // přes tunel
+      {"The train goes through the tunnel.", " p\xC5\x99" "es tunel"},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+}
+
+TEST_F(TranslateCommand, YourOfTheReadersOwnClauseIsSvuj) {
+  // "your" in a command or after "you" of its clause is the reflexive
+  // possessive; another subject, or a clause of its own, keeps "tvůj".
+  const struct {
+    const char* text;
+    const char* present;
+  } cases[] = {
+      {"You must wash your hands.", " svoje ruce"},
+      {"Please enter your passphrase.", " svoje heslo"},
+      {"I like your house.", " tv\xC5\xAFj d\xC5\xAFm"},                          // tvůj dům
+      {"You should verify that it works on your system.", " tv\xC3\xA9m syst"},  // tvém systému
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
 }
 
 TEST_F(TranslateCommand, LeavesNoFilesBehind) {
