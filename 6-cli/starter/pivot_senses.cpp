@@ -77,11 +77,19 @@ bool SharesClass(const std::string& a, const std::string& b) {
 
 std::string CzechHead(const std::string& czech) { return czech.substr(0, czech.find(" (")); }
 
-// True when the sense's first word is a Czech infinitive ("-t", "-ti",
-// "-ci": "zadat", "dát znamení", "chlubit se").
+// True when the sense's first word is written as a Czech infinitive: "-ti",
+// "-ci", "-ct", or "-t" after a vowel, "s" or "z" ("zadat", "dát znamení",
+// "chlubit se", "nést", "lézt"). Nouns in "-ost" ("záležitost") and in a
+// consonant and "t" ("produkt", "student") are not.
 bool WrittenAsCzechInfinitive(const std::string& czech) {
   const std::string word = czech.substr(0, czech.find_first_of(" ("));
-  return word.ends_with("t") || word.ends_with("ti") || word.ends_with("ci");
+  if (word.ends_with("ti") || word.ends_with("ci") || word.ends_with("ct")) return true;
+  if (!word.ends_with("t") || word.ends_with("ost")) return false;
+  const std::string_view stem = std::string_view(word).substr(0, word.size() - 1);
+  static constexpr std::string_view kBeforeT[] = {"a", "e", "i", "o", "u", "y", "á", "é", "í",
+                                                  "ó", "ú", "ů", "ý", "ě", "s", "z"};
+  return std::any_of(std::begin(kBeforeT), std::end(kBeforeT),
+                     [&](std::string_view end) { return stem.ends_with(end); });
 }
 
 // Whether a verb article may take the sense: with `verbsByForm`, an

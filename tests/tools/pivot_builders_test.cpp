@@ -312,7 +312,14 @@ TEST(PivotSenses, AVerbArticleTakesOnlyUnmarkedSensesWrittenAsInfinitives) {
   f.english.Add("boast", "chlubit se", "");
   f.english.Add("bake", "péci", "");
   f.english.Add("display", "displej", "");
-  PivotArticle showVerb, showNoun, enterVerb, boastVerb, bakeVerb, displayVerb;
+  // Nouns ending in "t" are no infinitives.
+  f.english.Add("issue", "záležitost", "");
+  f.english.Add("issue", "produkt", "");
+  f.english.Add("issue", "vydat", "");
+  f.english.Add("carry", "nést", "");
+  PivotArticle showVerb, showNoun, enterVerb, boastVerb, bakeVerb, displayVerb, issueVerb, carryVerb;
+  ASSERT_TRUE(ParsePivotArticle("ausgeben <v>\nissue\n", issueVerb));
+  ASSERT_TRUE(ParsePivotArticle("tragen <v>\ncarry\n", carryVerb));
   ASSERT_TRUE(ParsePivotArticle("anzeigen <v>\nsignal\n", showVerb));
   ASSERT_TRUE(ParsePivotArticle("Anzeige <n>\nsignal\n", showNoun));
   ASSERT_TRUE(ParsePivotArticle("eingeben <v>\ninput\n", enterVerb));
@@ -333,6 +340,9 @@ TEST(PivotSenses, AVerbArticleTakesOnlyUnmarkedSensesWrittenAsInfinitives) {
       {&enterVerb, true, "zadat"},
       {&boastVerb, true, "chlubit se"},
       {&bakeVerb, true, "péci"},
+      {&issueVerb, false, "záležitost"},
+      {&issueVerb, true, "vydat"},
+      {&carryVerb, true, "nést"},
       // A noun article keeps its unmarked nouns.
       {&showNoun, true, "znamení"},
       // A verb whose English word gives no infinitive keeps what there is
