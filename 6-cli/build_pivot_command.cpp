@@ -868,7 +868,7 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     // German's dictionary lists a word's articles in the order of their
     // English words, so no one article's senses lead.
     const bool german = std::string(options.language->code) == "GR";
-    const PivotRanking ranking{IsRomance(*options.language) || german, german};
+    const PivotRanking ranking{IsRomance(*options.language) || german, german, german};
     std::vector<PivotCzechSense> senses = PivotSenses(list, english, order, kSensesPerHeadword, ranking);
     if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
       senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking);

@@ -166,6 +166,18 @@ TEST_F(GermanPair, AnInfinitiveThatIsAlsoAPluralEndsACommand) {
     EXPECT_TRUE(lines[k].ends_with(" soubor.")) << sources[k] << " -> " << lines[k];
 }
 
+// A verb the English pair translates mostly by nouns ("input", "signal")
+// still takes a Czech verb: a command opens with an infinitive.
+TEST_F(GermanPair, AVerbTakesAVerbSenseWhereTheEnglishWordIsMostlyANoun) {
+  const std::vector<std::string> sources = {"Das Passwort eingeben.", "Die Datei anzeigen."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  for (size_t k = 0; k < sources.size(); ++k) {
+    const std::string verb = lines[k].substr(0, lines[k].find(' '));
+    EXPECT_TRUE(verb.ends_with("t") || verb.ends_with("ci")) << sources[k] << " -> " << lines[k];
+  }
+  EXPECT_EQ(lines[0], "Zadat heslo.");
+}
+
 // A command's infinitive goes first; objects joined by "oder"/"und" stay
 // with the one verb after them, commands joined so each put their own first.
 TEST_F(GermanPair, CommandsJoinedByUndOderEachPutTheirVerbFirst) {
