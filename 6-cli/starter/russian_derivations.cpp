@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-namespace {
+#include "6-cli/starter/russian_forms.h"
 
-std::string Cut(const std::string& word, std::string_view ending) { return word.substr(0, word.size() - ending.size()); }
+namespace {
 
 // Bytes: Cyrillic letters take two.
 constexpr size_t kShortestVerb = 10;
-constexpr size_t kShortestStem = 6;
+constexpr size_t kShortestDerivingStem = 6;
 constexpr size_t kShortestPositive = 12;
 constexpr size_t kShortestCzechStem = 4;
 
@@ -27,7 +27,7 @@ std::vector<std::string> MutatedStems(const std::string& stem) {
   };
   for (const auto& change : kChanges) {
     if (!stem.ends_with(change.original)) continue;
-    for (std::string_view changed : change.changed) stems.push_back(Cut(stem, change.original) + std::string(changed));
+    for (std::string_view changed : change.changed) stems.push_back(WithoutEnding(stem, change.original) + std::string(changed));
     break;
   }
   stems.push_back(stem);
@@ -52,29 +52,29 @@ std::string WithLastOAsA(const std::string& stem) {
 
 void AddImperfectives(const std::string& verb, std::vector<std::string>& out) {
   if (verb.ends_with("ить")) {
-    for (const std::string& stem : MutatedStems(Cut(verb, "ить"))) {
+    for (const std::string& stem : MutatedStems(WithoutEnding(verb, "ить"))) {
       out.push_back(stem + (EndsWithHushing(stem) ? "ать" : "ять"));
       const std::string widened = WithLastOAsA(stem);
       if (!widened.empty()) out.push_back(widened + "ивать");
     }
   } else if (verb.ends_with("ыть")) {
-    out.push_back(Cut(verb, "ыть") + "ывать");  // "открыть": "открывать"
+    out.push_back(WithoutEnding(verb, "ыть") + "ывать");  // "открыть": "открывать"
   } else if (verb.ends_with("нуть")) {
-    out.push_back(Cut(verb, "нуть") + "ать");  // "возникнуть": "возникать"
+    out.push_back(WithoutEnding(verb, "нуть") + "ать");  // "возникнуть": "возникать"
   } else if (verb.ends_with("рвать")) {
-    out.push_back(Cut(verb, "вать") + "ывать");  // "прервать": "прерывать"
+    out.push_back(WithoutEnding(verb, "вать") + "ывать");  // "прервать": "прерывать"
   } else if (verb.ends_with("рать")) {
-    out.push_back(Cut(verb, "рать") + "ирать");  // "выбрать": "выбирать"
+    out.push_back(WithoutEnding(verb, "рать") + "ирать");  // "выбрать": "выбирать"
   } else if (verb.ends_with("дать")) {
-    out.push_back(Cut(verb, "ать") + "авать");  // "передать": "передавать"
+    out.push_back(WithoutEnding(verb, "ать") + "авать");  // "передать": "передавать"
   } else if (verb.ends_with("ать") || verb.ends_with("ять")) {
-    const std::string stem = Cut(verb, "ать");
+    const std::string stem = WithoutEnding(verb, "ать");
     out.push_back(stem + "ывать");  // "показать": "показывать"
     out.push_back(stem + "ивать");  // "скачать": "скачивать"
     out.push_back(stem + "имать");  // "нажать": "нажимать", "снять": "снимать"
   } else if (verb.ends_with("ести")) {
-    out.push_back(Cut(verb, "ести") + "одить");  // "ввести": "вводить"
-    out.push_back(Cut(verb, "ести") + "осить");  // "принести": "приносить"
+    out.push_back(WithoutEnding(verb, "ести") + "одить");  // "ввести": "вводить"
+    out.push_back(WithoutEnding(verb, "ести") + "осить");  // "принести": "приносить"
   }
 }
 
@@ -82,7 +82,7 @@ void AddImperfectives(const std::string& verb, std::vector<std::string>& out) {
 
 std::vector<std::string> RussianImperfectivesOf(const std::string& verb) {
   const bool reflexive = verb.ends_with("ся");
-  const std::string plain = reflexive ? Cut(verb, "ся") : verb;
+  const std::string plain = reflexive ? WithoutEnding(verb, "ся") : verb;
   std::vector<std::string> out;
   if (plain.size() < kShortestVerb) return out;
   AddImperfectives(plain, out);
@@ -95,13 +95,13 @@ std::vector<std::string> RussianNounsOfAdjective(const std::string& adjective) {
   std::vector<std::string> nouns;
   for (std::string_view ending : {"овый", "евый", "овой", "евой"}) {
     if (!adjective.ends_with(ending)) continue;
-    const std::string stem = Cut(adjective, ending);
-    if (stem.size() < kShortestStem) return nouns;
+    const std::string stem = WithoutEnding(adjective, ending);
+    if (stem.size() < kShortestDerivingStem) return nouns;
     return {stem, stem + "ь", stem + "а"};  // "файл", "сеть", "таблица"
   }
   if (!adjective.ends_with("ный") || adjective.ends_with("нный")) return nouns;
-  const std::string stem = Cut(adjective, "ный");
-  if (stem.size() < kShortestStem) return nouns;
+  const std::string stem = WithoutEnding(adjective, "ный");
+  if (stem.size() < kShortestDerivingStem) return nouns;
   return {stem, stem + "а", stem + "ь", stem + "о"};  // "индекс", "команда"
 }
 
@@ -110,7 +110,7 @@ std::string CzechAdjectiveOfNoun(const std::string& noun) {
   std::string stem = noun;
   for (std::string_view vowel : {"a", "e", "o", "ě", "í", "y", "i", "u"}) {
     if (!stem.ends_with(vowel)) continue;
-    stem = Cut(stem, vowel);
+    stem = WithoutEnding(stem, vowel);
     break;
   }
   if (stem.size() < kShortestCzechStem) return {};
