@@ -82,6 +82,26 @@ void ExpectTranslations(const std::vector<SentenceCase>& cases, const char* info
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
 }
 
+// A sentence and a piece its translation must hold, and one it must not.
+struct PieceCase {
+  const char* text;
+  const char* present;
+  const char* absent = nullptr;
+};
+
+void ExpectTranslationsHold(const std::vector<PieceCase>& cases) {
+  std::string input;
+  for (const PieceCase& c : cases) input += std::string(c.text) + "\n";
+  const ToolRun run = Translate(input, kPairDir);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+    if (cases[i].absent != nullptr)
+      EXPECT_EQ(run.lines[i].find(cases[i].absent), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+  }
+}
+
 class TranslateCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -1328,47 +1348,24 @@ TEST_F(TranslateCommand, EnglishNamesAndTermsPassAsWritten) {
   // Under the default settings an unknown word of small letters is flagged
   // in capitals; a name, a mixed-case term, a word with a digit and a file
   // name are what their writer typed and stay so.
-  const struct {
-    const char* text;
-    const char* kept;
-  } cases[] = {
+  ExpectTranslationsHold({
       {"Install Debian on the disk.", " Debian "},
       {"Open the file with OpenPGP.", " OpenPGP."},
       {"The disk uses ext2.", " ext2."},
       {"Edit the file dhcpd.conf now.", " dhcpd.conf "},
       {"Install zorblat on the disk.", " ZORBLAT "},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_NE(run.lines[i].find(cases[i].kept), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+  });
 }
 
 TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
   // "not" left as "ne" before an adjective or participle joins it; before a
   // noun or a quantifier it stays a word of its own.
-  const struct {
-    const char* text;
-    const char* present;
-    const char* absent;
-  } cases[] = {
+  ExpectTranslationsHold({
       {"Format not known", " nezn\xC3\xA1m\xC3\xBD", " ne "},                // neznámý
       {"Component not suitable for launching", " nevhodn", " ne "},
       {"I want tea, not coffee.", " ne k\xC3\xA1vu", " nek\xC3\xA1vu"},  // ne kávu
       {"Not all files were copied.", "Ne v", "Nev"},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
-    EXPECT_EQ(run.lines[i].find(cases[i].absent), std::string::npos) << cases[i].text << " -> " << run.lines[i];
-  }
+  });
 }
 
 TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
@@ -1379,19 +1376,13 @@ TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
       {"Delete the record.", "Sma\xC5\xBEte z\xC3\xA1znam."},        // Smažte záznam.
       {"Edit the config file.", "Upravte soubor konfigurace."},
   });
-  const ToolRun run = Translate("Mount the volume first.\n", kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), 1u);
-  EXPECT_NE(run.lines[0].find(" svazek "), std::string::npos) << run.lines[0];
+  ExpectTranslationsHold({{"Mount the volume first.", " svazek "}});
 }
 
 TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
   // The dictionary's own senses of these prepositions name no case, which
   // left the noun after them in the genitive ("kvůli předchozích chyb").
-  const struct {
-    const char* text;
-    const char* present;
-  } cases[] = {
+  ExpectTranslationsHold({
       // kvůli předchozím chybám
       {"The job stopped due to previous errors.", " kv\xC5\xAFli p\xC5\x99" "edchoz\xC3\xADm chyb\xC3\xA1m"},
       // ohledně nových pravidel
@@ -1400,35 +1391,18 @@ TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
       {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B \xC5\xBEurn\xC3\xA1l\xC5\xAF"},
       // přes tunel
       {"The train goes through the tunnel.", " p\xC5\x99" "es tunel"},
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+  });
 }
 
 TEST_F(TranslateCommand, YourOfTheReadersOwnClauseIsSvuj) {
   // "your" in a command or after "you" of its clause is the reflexive
   // possessive; another subject, or a clause of its own, keeps "tvůj".
-  const struct {
-    const char* text;
-    const char* present;
-  } cases[] = {
+  ExpectTranslationsHold({
       {"You must wash your hands.", " svoje ruce"},
       {"Please enter your passphrase.", " svoje heslo"},
       {"I like your house.", " tv\xC5\xAFj d\xC5\xAFm"},                          // tvůj dům
       {"You should verify that it works on your system.", " tv\xC3\xA9m syst"},  // tvém systému
-  };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.lines.size(), std::size(cases));
-  for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+  });
 }
 
 TEST_F(TranslateCommand, LeavesNoFilesBehind) {
