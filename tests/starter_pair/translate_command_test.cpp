@@ -97,8 +97,9 @@ void ExpectTranslationsHold(const std::vector<PieceCase>& cases) {
   ASSERT_EQ(run.lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_NE(run.lines[i].find(cases[i].present), std::string::npos) << cases[i].text << " -> " << run.lines[i];
-    if (cases[i].absent != nullptr)
+    if (cases[i].absent != nullptr) {
       EXPECT_EQ(run.lines[i].find(cases[i].absent), std::string::npos) << cases[i].text << " -> " << run.lines[i];
+    }
   }
 }
 
