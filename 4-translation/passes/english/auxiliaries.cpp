@@ -34,8 +34,10 @@ void Prepend(std::string& classes, char c) {
 }
 
 // A Czech infinitive by its ending: a vowel, "s" or "c" before the final
-// "t", or "-ci"; the first word of a unit counts.
-bool IsCzechInfinitive(const std::string& text) {
+// "t", or "-ci"; the first word of a unit counts. The ending, not the
+// lexicon (IsCzechInfinitive): the dictionary's verbs outnumber the
+// lexicon's.
+bool EndsLikeCzechInfinitive(const std::string& text) {
   const std::string word = text.substr(0, text.find(' '));
   if (word.size() < 3) return false;
   if (EndsWith(word, "ci")) return true;
@@ -227,7 +229,7 @@ class Auxiliaries {
     if (EndsWith(word, "ing") || EndsWith(word, "ed") || IsThirdPersonForm(after)) return;
     Variant verb = after.ReadVariant(0);
     const std::string classes = TrimRightCopy(verb.classes);
-    if (classes.find_first_of("AB'") != std::string::npos || !IsCzechInfinitive(CutTrim(verb.text))) return;
+    if (classes.find_first_of("AB'") != std::string::npos || !EndsLikeCzechInfinitive(CutTrim(verb.text))) return;
     Blank(p_, v);
     if (!Contains(verb.classes, "~")) verb.classes = classes + "~";
     Refresh(p_, v + 1, verb.record, verb.text);

@@ -9,15 +9,10 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
-
-std::string LowerCode(const CPhrase& phrase) {
-  std::string code = phrase.codes[0];
-  MakeLowerCase(code);
-  return code;
-}
 
 // English words after "not" whose Czech keeps "ne" apart even where it
 // reads as an adjective ("not all" -> "ne všechny", "not many" -> "ne
@@ -65,7 +60,7 @@ int JoinNegationToAdjectives(CPhraseArray& phrases) {
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& negation = phrases.GetAt(i);
     CPhrase& next = phrases.GetAt(i + 1);
-    if (LowerCode(negation) != "not" || negation.GetVariantCount() == 0 || next.GetVariantCount() == 0) continue;
+    if (english::Word(negation) != "not" || negation.GetVariantCount() == 0 || next.GetVariantCount() == 0) continue;
     std::string ne = negation.items.GetAt(1).text;
     TrimLeft(ne);
     TrimRight(ne);
@@ -75,7 +70,7 @@ int JoinNegationToAdjectives(CPhraseArray& phrases) {
     // "not always" -> "ne vždy").
     const CTextItem adjective = next.items.GetAt(1);
     std::string word;
-    if (adjective.classes.find_first_of("ACP") != std::string::npos || IsKeptApart(LowerCode(next))) continue;
+    if (adjective.classes.find_first_of("ACP") != std::string::npos || IsKeptApart(english::Word(next))) continue;
     if (!OneSmallWord(next, word) || word.compare(0, 2, "ne") == 0 || !ReadsAsAdjective(word)) continue;
     next.SetItem(1, ne + word, adjective.score, adjective.record, adjective.sourceText, adjective.classes);
     // The other senses carry the negation too: "not" now says nothing, so a

@@ -7,13 +7,13 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
 
 std::string LowerCode(const CPhrase& phrase) {
-  std::string code = phrase.codes[0];
-  MakeLowerCase(code);
+  std::string code = english::Word(phrase);
   TrimLeft(code);
   TrimRight(code);
   return code;
