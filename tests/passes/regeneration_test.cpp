@@ -193,7 +193,8 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
   const std::vector<std::string> followUp = {
       "TranslateBeForms",         "PlaceReflexives",       "ApplyReverseDirection",  "InsertClauseCommas",
       "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
-      "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives"};
+      "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives",
+      "ShortenPassiveParticiples"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

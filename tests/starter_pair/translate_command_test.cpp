@@ -1369,6 +1369,28 @@ TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
   });
 }
 
+TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
+  // After a form of "být" the participle is the predicate: its short form,
+  // agreeing with the subject; before a noun, or naming a state in the
+  // present, the adjective stays.
+  ExpectTranslationsHold({
+      // byly odstraněny / vzdáleny: feminine or inanimate plural
+      {"The old files were removed.", "byly ", "n\xC3\xA9."},
+      // budou nainstalovány
+      {"The new packages will be installed tomorrow.", " budou nainstalov\xC3\xA1ny ", "van\xC3\xBD"},
+      // byl napsán (a participle the lexicon lacks)
+      {"The letter has been written.", " byl naps\xC3\xA1n.", nullptr},
+      // byli pozváni: animate plural
+      {"The users were invited.", " byli pozv\xC3\xA1ni.", nullptr},
+      // je preferovaná metoda: an attribute
+      {"This is the preferred method.", "preferovan\xC3\xA1 metoda", nullptr},
+      // je rozbité: a state
+      {"The window is broken.", " rozbit\xC3\xA9.", nullptr},
+      // je červené: "red" is no participle
+      {"The car is red.", " \xC4\x8D" "erven\xC3\xA9.", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
   // Words of technical English whose dictionary order put another sense
   // first ("množství" for a disk's volume, "lístek" for a card).

@@ -85,7 +85,8 @@
   X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                         \
   X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
   X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
-  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)
+  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)               \
+  X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)
 
 // Engine-level steps of the driver.
 #define TRN_ENGINE_STEPS(X)                                                        \

@@ -10,6 +10,7 @@
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/passes/generation/generation_steps.h"
 #include "4-translation/passes/generation/negated_adjectives.h"
+#include "4-translation/passes/generation/passive_participles.h"
 #include "4-translation/passes/generation/reflexive_possessives.h"
 #include "4-translation/passes/generation/subject_pronouns.h"
 #include "4-translation/passes/german/german_passes.h"

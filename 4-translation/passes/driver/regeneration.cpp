@@ -79,6 +79,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.PutObjectPronounsInCase(phrases);
     passes.JoinNegationToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
+    passes.ShortenPassiveParticiples(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -114,6 +115,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.PutObjectPronounsInCase(phrases);
     passes.JoinNegationToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
+    passes.ShortenPassiveParticiples(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

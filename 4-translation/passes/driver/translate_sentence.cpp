@@ -193,6 +193,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.PutObjectPronounsInCase);
   Run(passes_.JoinNegationToAdjectives);
   Run(passes_.UseReflexivePossessives);
+  Run(passes_.ShortenPassiveParticiples);
   return Restart::None;
 }
 

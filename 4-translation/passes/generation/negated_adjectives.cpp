@@ -1,15 +1,14 @@
 #include "4-translation/passes/generation/negated_adjectives.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "2-foundation/letters.h"
-#include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -40,18 +39,6 @@ bool OneSmallWord(const CPhrase& phrase, std::string& word) {
   return true;
 }
 
-// Whether the Czech lexicon reads the word as an adjective (a tag "A...").
-bool ReadsAsAdjective(const std::string& word) {
-  const int16_t mode = GetLexiconMode();
-  SelectLexicon(1);
-  const bool adjective = AnyAnalysisLine(word, [](std::string_view line) {
-    const size_t first = line.find('*');
-    return first != std::string_view::npos && first + 1 < line.size() && line[first + 1] == 'A';
-  });
-  SelectLexicon(mode);
-  return adjective;
-}
-
 }  // namespace
 
 int JoinNegationToAdjectives(CPhraseArray& phrases) {
@@ -71,7 +58,7 @@ int JoinNegationToAdjectives(CPhraseArray& phrases) {
     const CTextItem adjective = next.items.GetAt(1);
     std::string word;
     if (adjective.classes.find_first_of("ACP") != std::string::npos || IsKeptApart(english::Word(next))) continue;
-    if (!OneSmallWord(next, word) || word.compare(0, 2, "ne") == 0 || !ReadsAsAdjective(word)) continue;
+    if (!OneSmallWord(next, word) || word.compare(0, 2, "ne") == 0 || !ReadsAsCzechAdjective(word)) continue;
     next.SetItem(1, ne + word, adjective.score, adjective.record, adjective.sourceText, adjective.classes);
     // The other senses carry the negation too: "not" now says nothing, so a
     // later choice among them must not lose it.

@@ -1,0 +1,160 @@
+#include "4-translation/passes/generation/passive_participles.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// What a form of "být" (code page 1250) says of its subject's number and
+// gender: the short participle's ending it fixes ('-' for none), or, for a
+// form that names only the number, '?' singular and '+' plural.
+struct BeForm {
+  std::string_view word;
+  char ending;
+};
+constexpr std::array<BeForm, 30> kBeForms = {{
+    {"byl", '-'},     {"byla", 'a'},    {"bylo", 'o'},     {"byli", 'i'},     {"byly", 'y'},
+    {"nebyl", '-'},   {"nebyla", 'a'},  {"nebylo", 'o'},   {"nebyli", 'i'},   {"nebyly", 'y'},
+    {"je", '?'},      {"nen\xED", '?'}, {"bude", '?'},     {"nebude", '?'},   {"b\xFDt", '?'},
+    {"jsem", '?'},    {"jsi", '?'},     {"bude\x9A", '?'}, {"budu", '?'},     {"nebudu", '?'},
+    {"jsou", '+'},    {"nejsou", '+'},  {"budou", '+'},    {"nebudou", '+'},  {"jsme", '+'},
+    {"jste", '+'},    {"budeme", '+'},  {"budete", '+'},   {"nebudeme", '+'}, {"nebudete", '+'},
+}};
+
+// The ending the form of "být" asks for; 0 when the word is no such form.
+char BeEnding(std::string word) {
+  MakeLowerCase(word);
+  for (const BeForm& form : kBeForms) {
+    if (form.word == word) return form.ending;
+  }
+  return 0;
+}
+
+// The phrase's chosen text, trimmed, without a note in brackets.
+std::string ChosenText(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  std::string text = phrase.items.GetAt(1).text;
+  CutAtParenthesis(text);
+  TrimLeft(text);
+  TrimRight(text);
+  return text;
+}
+
+// The last word of the nearest phrase before i with a text, past an adverb
+// in -ly ("was successfully installed"); empty when there is none.
+std::string BeWordBefore(CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& before = phrases.GetAt(k);
+    const std::string text = ChosenText(before);
+    if (text.empty()) continue;
+    const std::string code = english::Word(before);
+    if (code.size() > 4 && english::EndsWith(code, "ly") && text.find(' ') == std::string::npos) continue;
+    const size_t blank = text.rfind(' ');
+    return blank == std::string::npos ? text : text.substr(blank + 1);
+  }
+  return {};
+}
+
+// The short ending the long form's own ending gives, where the form of
+// "být" names the number only: the long form was agreed with the subject.
+char EndingOfLongForm(unsigned char last, bool plural) {
+  switch (last) {
+    case 0xE1:  // á: feminine singular, neuter plural
+      return 'a';
+    case 0xE9:  // é: neuter singular, plural of the others
+      return plural ? 'y' : 'o';
+    case 0xED:  // í: masculine animate plural
+      return plural ? 'i' : '-';
+    default:  // ý
+      return plural ? 'y' : '-';
+  }
+}
+
+// A stem shaped like a short participle ("odstraněn", "napsán", "použit",
+// "zapnut") whose English word is shaped like a past participle
+// ("written", "given", "sent"): the lexicon lacks the short forms of some
+// verbs.
+bool LooksLikePassiveParticiple(const std::string& stem, const std::string& english) {
+  constexpr std::array<std::string_view, 6> kStems = {"en", "\xECn", "\xE1n", "it", "ut", "yt"};
+  constexpr std::array<std::string_view, 6> kEnglish = {"ed", "en", "wn", "ne", "de", "t"};
+  if (english.size() < 5) return false;
+  bool stemFits = false;
+  for (std::string_view end : kStems) stemFits = stemFits || english::EndsWith(stem, end);
+  bool englishFits = false;
+  for (std::string_view end : kEnglish) englishFits = englishFits || english::EndsWith(english, end);
+  return stemFits && englishFits;
+}
+
+// English participles that mostly name a state ("The window is broken"):
+// in the present Czech keeps the adjective ("je rozbité").
+constexpr std::array<std::string_view, 14> kStatesInThePresent = {
+    "bored", "broken", "closed", "crowded", "dressed", "excited", "finished",
+    "interested", "lost", "married", "open", "pleased", "tired", "worried"};
+
+bool NamesAState(const std::string& english) {
+  for (std::string_view word : kStatesInThePresent) {
+    if (english == word) return true;
+  }
+  return false;
+}
+
+bool IsPresentBe(const std::string& be) {
+  std::string word = be;
+  MakeLowerCase(word);
+  return word == "je" || word == "jsou" || word == "nen\xED" || word == "nejsou" || word == "jsem" ||
+         word == "jsi" || word == "jsme" || word == "jste";
+}
+
+// The next phrase with a text is a noun: the participle stands before it
+// as an attribute ("je preferovaný nástroj").
+bool NounFollows(CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize(); ++k) {
+    const CPhrase& after = phrases.GetAt(k);
+    if (ChosenText(after).empty()) continue;
+    return after.items.GetAt(1).classes.find('A') != std::string::npos;
+  }
+  return false;
+}
+
+bool IsLongAdjectiveEnding(unsigned char last) { return last == 0xFD || last == 0xE1 || last == 0xE9 || last == 0xED; }
+
+}  // namespace
+
+int ShortenPassiveParticiples(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    const std::string word = ChosenText(phrase);
+    if (word.size() < 4 || word.find(' ') != std::string::npos) continue;
+    const auto last = static_cast<unsigned char>(word.back());
+    if (!IsLongAdjectiveEnding(last)) continue;
+    // A noun or a verb sense is no participle.
+    const CTextItem item = phrase.items.GetAt(1);
+    if (item.classes.find_first_of("AC") != std::string::npos) continue;
+    const std::string beWord = BeWordBefore(phrases, i);
+    const char be = BeEnding(beWord);
+    if (be == 0 || NounFollows(phrases, i) || !ReadsAsCzechAdjective(word)) continue;
+    if (IsPresentBe(beWord) && NamesAState(english::Word(phrase))) continue;
+    // "-aný" shortens with a long vowel: "nainstalovaný" -> "nainstalován".
+    std::string stem = word.substr(0, word.size() - 1);
+    if (english::EndsWith(stem, "an")) stem.replace(stem.size() - 2, 1, "\xE1");
+    if (!IsLowerLetter(static_cast<unsigned char>(stem.back()), 0) ||
+        (!ReadsAsCzechPassiveParticiple(stem) && !LooksLikePassiveParticiple(stem, english::Word(phrase)))) {
+      continue;
+    }
+    const char ending = be == '?' || be == '+' ? EndingOfLongForm(last, be == '+') : be;
+    const std::string shortForm = ending == '-' ? stem : stem + ending;
+    phrase.SetItem(1, shortForm, item.score, item.record, item.sourceText, item.classes);
+    changed = 1;
+  }
+  return changed;
+}
