@@ -1369,6 +1369,22 @@ TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
   });
 }
 
+TEST_F(TranslateCommand, NoBeforeANounIsZadnyWithTheVerbNegated) {
+  // Czech says the negation twice: "žádný" and the negated verb of its own
+  // clause. "No" as an answer stays "Ne".
+  ExpectTranslationsHold({
+      // Žádné balíky nevyžadují
+      {"No packages require this library.", "\xC5\xBD\xC3\xA1" "dn\xC3\xA9 bal\xC3\xAD" "ky nevy\xC5\xBE" "aduj\xC3\xAD",
+       nullptr},
+      // nemá žádn...
+      {"The user has no home directory.", "nem\xC3\xA1 \xC5\xBE\xC3\xA1" "dn", " ne dom"},
+      {"No, I do not know.", "Ne, nev\xC3\xADm.", nullptr},
+      // the verb before "but" keeps its form; the one after it is negated
+      {"The server was started, but no script was found.", "Server byl ", "Server nebyl"},
+      {"The server was started, but no script was found.", " nebyl ", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
   // After a form of "být" the participle is the predicate: its short form,
   // agreeing with the subject; before a noun, or naming a state in the

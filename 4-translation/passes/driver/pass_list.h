@@ -63,6 +63,7 @@
 // after the sentence was cut again for a rewritten "been".
 #define TRN_SELECTION_PASSES(X)                                                    \
   X(SelectNounOrVerb, Pass, kRegenerate, SelectNounOrVerb)                         \
+  X(ChooseNegativeDeterminers, Pass, kRegenerate, ChooseNegativeDeterminers)       \
   X(TranslateThat, Pass, kRegenerate, TranslateThat)                               \
   X(SelectVerbPatterns, Pass, kRegenerate, SelectVerbPatterns)                     \
   X(SelectClassesByContext, Pass, kRegenerate, SelectClassesByContext)             \

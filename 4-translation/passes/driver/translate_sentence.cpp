@@ -151,6 +151,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.VocalizePrepositions);
   Run(passes_.ApplyPositionMarks);
   Run(passes_.SelectNounOrVerb);
+  Run(passes_.ChooseNegativeDeterminers);
   Run(passes_.InsertClauseCommas);
   Run(passes_.TranslateThat);
   Run(passes_.SelectVerbPatterns);

@@ -32,6 +32,8 @@ int InsertClauseCommas(CPhraseArray& phrases);
 int TranslateThat(CPhraseArray& phrases);
 // The verb or adjective sense of a clause-initial word.
 int SelectNounOrVerb(CPhraseArray& phrases);
+// "no" before a noun or an adjective: the determiner "žádný".
+int ChooseNegativeDeterminers(CPhraseArray& phrases);
 // Target word forms from the inflected-forms table's form codes.
 int ApplyReverseDirection(CPhraseArray& phrases);
 

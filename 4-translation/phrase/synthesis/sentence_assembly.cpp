@@ -37,6 +37,15 @@ bool IsToWord(std::string_view sourceWord) {
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
 }
 
+// "žádný" of an English "no" or "none": Czech negates the verb beside it
+// ("Žádné balíky nevyžadují"); "žádný" of other words ("any" in a negated
+// clause) finds its verb negated already.
+bool ZadnyOfEnglishNo(const CWrd& word) {
+  if (word.IsNotZadny() || !IsSourceLanguage("EN") || g_bReverseDirection) return false;
+  const std::string source = LowerCopy(word.sourceWord);
+  return source == "no" || source == "none";
+}
+
 // The agreement walk over the sentence word array.
 class Assembly {
  public:
@@ -125,6 +134,7 @@ class Assembly {
   void AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t number, uint32_t gender);
   void BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t gender);
   void CheckNegation();
+  bool ClauseBreakBetween(int a, int b);
 
   void NumeralsAndParticiples();
   void LinkedVerbs();
@@ -164,7 +174,7 @@ void Assembly::MainWalk() {
       subject_ = Subject();
     }
     if (IsNegativeWord(word.GetLemma())) negativeWord_ = i;
-    if (LowerCopy(word.sourceWord) == "no") negativeWord_ = -1;
+    if (LowerCopy(word.sourceWord) == "no" && word.IsNotZadny()) negativeWord_ = -1;
 
     if (IsSourceLanguage("EN") && !g_bReverseDirection && LowerCopy(word.sourceWord) == "it" &&
         word.baseText == "to") {
@@ -195,9 +205,29 @@ void Assembly::MainWalk() {
   }
 }
 
+// A comma or a conjunction between two words: they may stand in two
+// clauses ("was given, but no script").
+bool Assembly::ClauseBreakBetween(int a, int b) {
+  for (int k = std::min(a, b) + 1; k < std::max(a, b); ++k) {
+    const std::string source = LowerCopy(W(k).sourceWord);
+    if (IsCommaToken(source) || source == "but" || source == "and" || source == "or" || source == "because" ||
+        source == "if" || source == "when" || source == "that" || source == "which") {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Assembly::CheckNegation() {
   if (lastFiniteVerb_ < 0 || negativeWord_ < 0 || std::abs(lastFiniteVerb_ - negativeWord_) > 5) return;
-  if (W(negativeWord_).IsNotZadny()) AddToFirstValue(W(lastFiniteVerb_).agreement, 0x100);
+  if (ZadnyOfEnglishNo(W(negativeWord_)) && ClauseBreakBetween(lastFiniteVerb_, negativeWord_)) {
+    // The verb of another clause: the negation waits for its own verb.
+    lastFiniteVerb_ = -1;
+    return;
+  }
+  if (W(negativeWord_).IsNotZadny() || ZadnyOfEnglishNo(W(negativeWord_))) {
+    AddToFirstValue(W(lastFiniteVerb_).agreement, 0x100);
+  }
   lastFiniteVerb_ = -1;
   negativeWord_ = -1;
 }
