@@ -194,7 +194,7 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
       "TranslateBeForms",         "PlaceReflexives",       "ApplyReverseDirection",  "InsertClauseCommas",
       "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
       "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives",
-      "ShortenPassiveParticiples"};
+      "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

@@ -1385,6 +1385,23 @@ TEST_F(TranslateCommand, NoBeforeANounIsZadnyWithTheVerbNegated) {
   });
 }
 
+TEST_F(TranslateCommand, PrepositionsBeforeAnIngFormTakeTheVerbalNoun) {
+  // "when/while" + -ing is "při" + the verbal noun, "before" the noun in the
+  // instrumental; a present participle ("používající") becomes the noun.
+  ExpectTranslationsHold({
+      {"Skip the window when searching.", " p\xC5\x99i hled\xC3\xA1n\xC3\xAD", "kdy\xC5\xBE"},  // při hledání
+      // před používáním programu
+      {"Read the manual before using the program.", " p\xC5\x99" "ed pou\xC5\xBE\xC3\xAD" "v\xC3\xA1n\xC3\xADm ",
+       "j\xC3\xAD" "c\xC3\xAD"},
+      // pro identifikování souborů
+      {"This is a tool for identifying files.", " pro identifikov\xC3\xA1n\xC3\xAD soubor", nullptr},
+      // při kopírování
+      {"Do not stop while copying files.", " p\xC5\x99i kop\xC3\xADrov\xC3\xA1n\xC3\xAD ", "zat\xC3\xADmco"},
+      // "when" before a clause stays "když"
+      {"When the file is open, save it.", "Kdy\xC5\xBE ", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
   // After a form of "být" the participle is the predicate: its short form,
   // agreeing with the subject; before a noun, or naming a state in the

@@ -87,7 +87,8 @@
   X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
   X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
   X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)               \
-  X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)
+  X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)             \
+  X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions)
 
 // Engine-level steps of the driver.
 #define TRN_ENGINE_STEPS(X)                                                        \

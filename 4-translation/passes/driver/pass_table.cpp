@@ -13,6 +13,7 @@
 #include "4-translation/passes/generation/passive_participles.h"
 #include "4-translation/passes/generation/reflexive_possessives.h"
 #include "4-translation/passes/generation/subject_pronouns.h"
+#include "4-translation/passes/generation/verbal_nouns.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/multi_word.h"

@@ -80,6 +80,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.JoinNegationToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
     passes.ShortenPassiveParticiples(phrases);
+    passes.UseVerbalNounsAfterPrepositions(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -116,6 +117,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.JoinNegationToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
     passes.ShortenPassiveParticiples(phrases);
+    passes.UseVerbalNounsAfterPrepositions(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

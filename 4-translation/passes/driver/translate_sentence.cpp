@@ -195,6 +195,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.JoinNegationToAdjectives);
   Run(passes_.UseReflexivePossessives);
   Run(passes_.ShortenPassiveParticiples);
+  Run(passes_.UseVerbalNounsAfterPrepositions);
   return Restart::None;
 }
 

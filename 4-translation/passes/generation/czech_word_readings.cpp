@@ -16,14 +16,19 @@ bool AnyCzechReading(const std::string& word, Test test) {
   return found;
 }
 
-}  // namespace
-
-bool ReadsAsCzechAdjective(const std::string& word) {
-  return AnyCzechReading(word, [](std::string_view line) {
+// The word class letter of a line "entry*tag*bases" is the tag's first.
+bool ReadsWithClass(const std::string& word, char letter) {
+  return AnyCzechReading(word, [letter](std::string_view line) {
     const size_t first = line.find('*');
-    return first != std::string_view::npos && first + 1 < line.size() && line[first + 1] == 'A';
+    return first != std::string_view::npos && first + 1 < line.size() && line[first + 1] == letter;
   });
 }
+
+}  // namespace
+
+bool ReadsAsCzechAdjective(const std::string& word) { return ReadsWithClass(word, 'A'); }
+
+bool ReadsAsCzechNoun(const std::string& word) { return ReadsWithClass(word, 'S'); }
 
 bool ReadsAsCzechPassiveParticiple(const std::string& word) {
   // "odstraněn489*odstranit*V0*Vsmr*...": the verb's base, then its short

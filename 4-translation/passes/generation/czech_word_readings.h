@@ -7,5 +7,7 @@
 
 // An adjective (a tag "A...").
 bool ReadsAsCzechAdjective(const std::string& word);
+// A noun (a tag "S...").
+bool ReadsAsCzechNoun(const std::string& word);
 // A verb's short passive participle ("odstraněn", "nainstalovány").
 bool ReadsAsCzechPassiveParticiple(const std::string& word);

@@ -1,0 +1,111 @@
+#include "4-translation/passes/generation/verbal_nouns.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// The English word, the Czech preposition (code page 1250; empty: keep the
+// chosen one) and whether the noun goes into the instrumental.
+struct Opener {
+  std::string_view english;
+  std::string_view czech;
+  bool instrumental;
+};
+constexpr std::array<Opener, 6> kOpeners = {{
+    {"when", "p\xF8i", false},
+    {"while", "p\xF8i", false},
+    {"before", "p\xF8" "ed", true},
+    {"after", "po", false},
+    {"without", "bez", false},
+    {"for", "", false},
+}};
+
+const Opener* FindOpener(const std::string& word) {
+  for (const Opener& opener : kOpeners) {
+    if (opener.english == word) return &opener;
+  }
+  return nullptr;
+}
+
+// The chosen text split into its word and the note after it ("hledání
+// (2.p.)"); false when it is not one word.
+bool SplitWord(const CPhrase& phrase, std::string& word, std::string& rest) {
+  if (phrase.GetVariantCount() == 0) return false;
+  const std::string text = phrase.items.GetAt(1).text;
+  const size_t open = text.find('(');
+  word = text.substr(0, open);
+  rest = open == std::string::npos ? std::string() : text.substr(open);
+  TrimLeft(word);
+  TrimRight(word);
+  return word.size() > 3 && word.find(' ') == std::string::npos;
+}
+
+// The verbal noun of a present participle ("používající" -> "používání",
+// "kopírující" -> "kopírování") or the word itself when it is one; empty
+// when the lexicon knows no such noun.
+std::string VerbalNoun(const std::string& word) {
+  if (english::EndsWith(word, "n\xED")) return ReadsAsCzechNoun(word) ? word : std::string();
+  struct Ending {
+    std::string_view participle, noun;
+  };
+  constexpr std::array<Ending, 3> kEndings = {{
+      {"uj\xED" "c\xED", "ov\xE1n\xED"},  // -ující -> -ování
+      {"aj\xED" "c\xED", "\xE1n\xED"},     // -ající -> -ání
+      {"\xED" "c\xED", "en\xED"},           // -ící -> -ení
+  }};
+  for (const Ending& ending : kEndings) {
+    if (!english::EndsWith(word, ending.participle)) continue;
+    const std::string noun = word.substr(0, word.size() - ending.participle.size()) + std::string(ending.noun);
+    return ReadsAsCzechNoun(noun) ? noun : std::string();
+  }
+  return {};
+}
+
+// The preposition's text with the case of the first letter of the old one.
+std::string WithCaseOf(std::string_view czech, const std::string& old) {
+  std::string text(czech);
+  const std::string trimmed = english::TrimBoth(old);
+  if (!trimmed.empty() && IsUpperLetter(static_cast<unsigned char>(trimmed[0]), 0)) {
+    text[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(text[0]), 0));
+  }
+  return text;
+}
+
+}  // namespace
+
+int UseVerbalNounsAfterPrepositions(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& opening = phrases.GetAt(i);
+    CPhrase& action = phrases.GetAt(i + 1);
+    const Opener* opener = FindOpener(english::Word(opening));
+    const std::string ing = english::Word(action);
+    if (opener == nullptr || opening.GetVariantCount() == 0 || ing.size() < 5 || !english::EndsWith(ing, "ing")) {
+      continue;
+    }
+    std::string word, rest;
+    if (!SplitWord(action, word, rest)) continue;
+    std::string noun = VerbalNoun(word);
+    if (noun.empty()) continue;
+    if (opener->instrumental) noun += 'm';
+    const CTextItem old = action.items.GetAt(1);
+    action.SetItem(1, rest.empty() ? noun : noun + " " + rest, old.score, old.record, old.sourceText, old.classes);
+    if (!opener->czech.empty()) {
+      const CTextItem before = opening.items.GetAt(1);
+      opening.SetItem(1, WithCaseOf(opener->czech, before.text), before.score, before.record, before.sourceText,
+                      before.classes);
+    }
+    changed = 1;
+  }
+  return changed;
+}
