@@ -824,6 +824,18 @@ TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, ModalsOpeningAMessageAreImpersonal) {
+  // "must" and "should" with no subject before them: "je nutné" and
+  // "(ne)mělo by" with the infinitive; with a subject, or in a question,
+  // the modal keeps its person.
+  ExpectTranslations({
+      {"Must specify a file name.", "Je nutné určit jméno souboru."},
+      {"Should not happen.", "Nemělo by nastat."},
+      {"Should be a number.", "Mělo by být číslo."},
+      {"You should not go.", "Neměli byste jít."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
   // "to" before a verb is no preposition "k": the verb stands alone in the
   // infinitive, where "to" before a noun keeps its preposition. A present

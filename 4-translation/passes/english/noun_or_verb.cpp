@@ -84,7 +84,7 @@ class ClauseStarts {
     // A modal opening a statement ("Could not read the file") is no
     // imperative: the phrase rules have given it and its verb their forms.
     if (i == 0 && !question_ && IsModalVerb(p_.GetAt(i))) {
-      ImpersonalNegatedModal(i, last);
+      ImpersonalModal(i, last);
       return;
     }
     const bool imperative =
@@ -112,15 +112,40 @@ class ClauseStarts {
     if (fits) Choose(i, 'B', last);
   }
 
-  // "Cannot read the file" has no subject: the negated "moci" is the
-  // impersonal "nelze", which the phrase dictionary makes of "moci ne", as
-  // it does for "Could not".
-  void ImpersonalNegatedModal(int i, Variant v) {
-    const CPhrase& phrase = p_.GetAt(i);
-    if (g_bSlovakTarget || !phrase.targetFeatures.HasBits(0x100) || TrimBoth(v.text) != "moci") return;
-    v.text = "moci ne";
+  // A modal opening a statement has no subject: Czech says it impersonally.
+  // "Cannot read the file": the negated "moci" is "nelze", which the phrase
+  // dictionary makes of "moci ne", as it does for "Could not"; "Must
+  // specify" -> "Je nutné zadat"; "Should (not) happen" -> "(Ne)mělo by
+  // nastat".
+  void ImpersonalModal(int i, Variant v) {
+    CPhrase& phrase = p_.GetAt(i);
+    if (g_bSlovakTarget) return;
+    const bool negated = phrase.targetFeatures.HasBits(0x100);
+    const std::string text = TrimBoth(v.text);
+    const std::string word = Word(phrase);
+    if (negated && text == "moci") {
+      v.text = "moci ne";
+    } else if (!negated && text == "muset" && word == "must") {
+      v.text = "je nutn\xE9";
+      v.classes = " ";
+    } else if (text == "m\xEDt" && word == "should" && (!negated || BlankNot(i + 1))) {
+      v.text = negated ? "nem\xECl" "o by" : "m\xECl" "o by";
+      v.classes = " ";
+    } else {
+      return;
+    }
     WriteBack(p_, i, v);
     changed_ = 1;
+  }
+
+  // The "not" of a negated modal at phrase i says nothing once the modal
+  // carries the negation; true when it was there and is blank now.
+  bool BlankNot(int i) {
+    if (!HasVariants(p_, i) || Word(p_.GetAt(i)) != "not") return false;
+    Variant v = p_.GetAt(i).ReadVariant(0);
+    v.text = "";
+    WriteBack(p_, i, v, false);
+    return true;
   }
 
   static bool HasAny(const std::string& text, const char* set) { return text.find_first_of(set) != std::string::npos; }

@@ -14,15 +14,17 @@
 namespace {
 
 // What a form of "být" (code page 1250) says of its subject's number and
-// gender: the short participle's ending it fixes ('-' for none), or, for a
-// form that names only the number, '?' singular and '+' plural.
+// gender: the short participle's ending it fixes, or, for a form that
+// names only the number, '?' singular and '+' plural. "byl" counts as the
+// latter: a dictionary's fixed "nebyl" ("was not") stays masculine whatever
+// the subject, while the long participle was agreed with it.
 struct BeForm {
   std::string_view word;
   char ending;
 };
 constexpr std::array<BeForm, 30> kBeForms = {{
-    {"byl", '-'},     {"byla", 'a'},    {"bylo", 'o'},     {"byli", 'i'},     {"byly", 'y'},
-    {"nebyl", '-'},   {"nebyla", 'a'},  {"nebylo", 'o'},   {"nebyli", 'i'},   {"nebyly", 'y'},
+    {"byl", '?'},     {"byla", 'a'},    {"bylo", 'o'},     {"byli", 'i'},     {"byly", 'y'},
+    {"nebyl", '?'},   {"nebyla", 'a'},  {"nebylo", 'o'},   {"nebyli", 'i'},   {"nebyly", 'y'},
     {"je", '?'},      {"nen\xED", '?'}, {"bude", '?'},     {"nebude", '?'},   {"b\xFDt", '?'},
     {"jsem", '?'},    {"jsi", '?'},     {"bude\x9A", '?'}, {"budu", '?'},     {"nebudu", '?'},
     {"jsou", '+'},    {"nejsou", '+'},  {"budou", '+'},    {"nebudou", '+'},  {"jsme", '+'},
@@ -78,39 +80,46 @@ char EndingOfLongForm(unsigned char last, bool plural) {
   }
 }
 
-// A stem shaped like a short participle ("odstraněn", "napsán", "použit",
-// "zapnut") whose English word is shaped like a past participle
-// ("written", "given", "sent"): the lexicon lacks the short forms of some
-// verbs.
-bool LooksLikePassiveParticiple(const std::string& stem, const std::string& english) {
-  constexpr std::array<std::string_view, 6> kStems = {"en", "\xECn", "\xE1n", "it", "ut", "yt"};
-  constexpr std::array<std::string_view, 6> kEnglish = {"ed", "en", "wn", "ne", "de", "t"};
-  if (english.size() < 5) return false;
-  bool stemFits = false;
-  for (std::string_view end : kStems) stemFits = stemFits || english::EndsWith(stem, end);
-  bool englishFits = false;
-  for (std::string_view end : kEnglish) englishFits = englishFits || english::EndsWith(english, end);
-  return stemFits && englishFits;
-}
+// English past participles not in -ed, -en or -wn.
+constexpr std::array<std::string_view, 30> kIrregularParticiples = {
+    "bought", "brought", "built",  "caught", "cut",    "done",   "found",  "held",    "hit",  "kept",
+    "left",   "lit",     "made",   "meant",  "paid",   "put",    "read",   "run",     "said", "sent",
+    "set",    "shut",    "sold",   "spent",  "split",  "taught", "told",   "thought", "understood", "won"};
 
-// English participles that mostly name a state ("The window is broken"):
-// in the present Czech keeps the adjective ("je rozbité").
-constexpr std::array<std::string_view, 14> kStatesInThePresent = {
-    "bored", "broken", "closed", "crowded", "dressed", "excited", "finished",
-    "interested", "lost", "married", "open", "pleased", "tired", "worried"};
-
-bool NamesAState(const std::string& english) {
-  for (std::string_view word : kStatesInThePresent) {
+// The English word is shaped like a past participle ("removed", "written",
+// "shown", "sent"); an adjective ("ready", "important") is left alone.
+bool IsEnglishParticiple(const std::string& english) {
+  // "used" is one, "red" and "need" are not.
+  if (english.size() >= 4 && english::EndsWith(english, "ed") && !english::EndsWith(english, "eed")) return true;
+  if (english.size() >= 5 && (english::EndsWith(english, "en") || english::EndsWith(english, "wn"))) return true;
+  for (std::string_view word : kIrregularParticiples) {
     if (english == word) return true;
   }
   return false;
 }
 
-bool IsPresentBe(const std::string& be) {
-  std::string word = be;
-  MakeLowerCase(word);
-  return word == "je" || word == "jsou" || word == "nen\xED" || word == "nejsou" || word == "jsem" ||
-         word == "jsi" || word == "jsme" || word == "jste";
+// A stem shaped like a short participle ("odstraněn", "napsán", "použit",
+// "zapnut"): the lexicon lacks the short forms of some verbs.
+bool LooksLikePassiveParticiple(const std::string& stem) {
+  constexpr std::array<std::string_view, 6> kStems = {"en", "\xECn", "\xE1n", "it", "ut", "yt"};
+  for (std::string_view end : kStems) {
+    if (english::EndsWith(stem, end)) return true;
+  }
+  return false;
+}
+
+// English participles that mostly name a state ("The window is broken",
+// "She was tired"): Czech keeps the adjective ("je rozbité", "byla
+// unavená").
+constexpr std::array<std::string_view, 14> kStates = {
+    "bored", "broken", "closed", "crowded", "dressed", "excited", "finished",
+    "interested", "lost", "married", "open", "pleased", "tired", "worried"};
+
+bool NamesAState(const std::string& english) {
+  for (std::string_view word : kStates) {
+    if (english == word) return true;
+  }
+  return false;
 }
 
 // The next phrase with a text is a noun: the participle stands before it
@@ -143,12 +152,13 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
     const std::string beWord = BeWordBefore(phrases, i);
     const char be = BeEnding(beWord);
     if (be == 0 || NounFollows(phrases, i) || !ReadsAsCzechAdjective(word)) continue;
-    if (IsPresentBe(beWord) && NamesAState(english::Word(phrase))) continue;
+    const std::string english = english::Word(phrase);
+    if (!IsEnglishParticiple(english) || NamesAState(english)) continue;
     // "-aný" shortens with a long vowel: "nainstalovaný" -> "nainstalován".
     std::string stem = word.substr(0, word.size() - 1);
     if (english::EndsWith(stem, "an")) stem.replace(stem.size() - 2, 1, "\xE1");
     if (!IsLowerLetter(static_cast<unsigned char>(stem.back()), 0) ||
-        (!ReadsAsCzechPassiveParticiple(stem) && !LooksLikePassiveParticiple(stem, english::Word(phrase)))) {
+        (!ReadsAsCzechPassiveParticiple(stem) && !LooksLikePassiveParticiple(stem))) {
       continue;
     }
     const char ending = be == '?' || be == '+' ? EndingOfLongForm(last, be == '+') : be;
