@@ -2,6 +2,7 @@
 // synthesis then negates the clause's verb ("No packages require it" ->
 // "Žádné balíky ho nevyžadují").
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "4-translation/passes/driver/language_guards.h"
@@ -10,13 +11,12 @@
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace {
 
 // Words after "no" that make another phrase of it ("no longer", "no one",
 // "no matter how").
-constexpr std::array<std::string_view, 7> kOtherPhrases = {"doubt", "less", "longer", "matter", "more", "one", "sooner"};
+constexpr std::array<std::string_view, 7> kOtherPhrases = {"doubt", "less", "longer", "matter",
+                                                           "more",  "one",  "sooner"};
 
 bool StartsOtherPhrase(const std::string& word) {
   for (std::string_view other : kOtherPhrases) {
@@ -29,7 +29,10 @@ bool StartsOtherPhrase(const std::string& word) {
 // there is none.
 int NegativeDeterminerVariant(const CPhrase& phrase) {
   for (int j = 0; j < phrase.GetVariantCount(); ++j) {
-    if (StartsWith(TrimBoth(phrase.ReadVariant(j).text), "\x9E\xE1" "dn")) return j;
+    if (english::StartsWith(english::TrimBoth(phrase.ReadVariant(j).text),
+                            "\x9E\xE1"
+                            "dn"))
+      return j;
   }
   return -1;
 }
@@ -41,19 +44,20 @@ int ChooseNegativeDeterminers(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (Word(phrase) != "no" || !HasVariants(phrases, i + 1)) continue;
+    if (english::Word(phrase) != "no" || !english::HasVariants(phrases, i + 1)) continue;
     // "with no X" wants "bez", which is not this choice.
-    if (i > 0 && (Word(phrases.GetAt(i - 1)) == "with" || Word(phrases.GetAt(i - 1)) == "without")) continue;
+    const std::string before = i > 0 ? english::Word(phrases.GetAt(i - 1)) : std::string();
+    if (before == "with" || before == "without") continue;
     const CPhrase& next = phrases.GetAt(i + 1);
     // A noun or an adjective before one follows the determiner.
-    if (TrimRightCopy(next.ReadVariant(0).classes).find_first_of("AB") == std::string::npos ||
-        StartsOtherPhrase(Word(next))) {
+    if (english::TrimRightCopy(next.ReadVariant(0).classes).find_first_of("AB") == std::string::npos ||
+        StartsOtherPhrase(english::Word(next))) {
       continue;
     }
     const int j = NegativeDeterminerVariant(phrase);
     if (j <= 0) continue;
     if (phrases.owner != nullptr) ChoosePhraseVariant(phrases.owner, j + 1, i);
-    WriteBack(phrases, i, phrase.ReadVariant(j));
+    english::WriteBack(phrases, i, phrase.ReadVariant(j));
     changed = 1;
   }
   return changed;

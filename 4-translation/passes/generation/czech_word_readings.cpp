@@ -33,5 +33,6 @@ bool ReadsAsCzechNoun(const std::string& word) { return ReadsWithClass(word, 'S'
 bool ReadsAsCzechPassiveParticiple(const std::string& word) {
   // "odstraněn489*odstranit*V0*Vsmr*...": the verb's base, then its short
   // participle's tag.
-  return AnyCzechReading(word, [](std::string_view line) { return line.find("*V0*V") != std::string_view::npos; });
+  return AnyCzechReading(word,
+                         [](std::string_view line) { return line.find("*V0*V") != std::string_view::npos; });
 }

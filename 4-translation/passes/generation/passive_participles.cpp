@@ -18,23 +18,22 @@ namespace {
 // names only the number, '?' singular and '+' plural. "byl" counts as the
 // latter: a dictionary's fixed "nebyl" ("was not") stays masculine whatever
 // the subject, while the long participle was agreed with it.
-struct BeForm {
+struct BeFormEnding {
   std::string_view word;
   char ending;
 };
-constexpr std::array<BeForm, 30> kBeForms = {{
-    {"byl", '?'},     {"byla", 'a'},    {"bylo", 'o'},     {"byli", 'i'},     {"byly", 'y'},
-    {"nebyl", '?'},   {"nebyla", 'a'},  {"nebylo", 'o'},   {"nebyli", 'i'},   {"nebyly", 'y'},
-    {"je", '?'},      {"nen\xED", '?'}, {"bude", '?'},     {"nebude", '?'},   {"b\xFDt", '?'},
-    {"jsem", '?'},    {"jsi", '?'},     {"bude\x9A", '?'}, {"budu", '?'},     {"nebudu", '?'},
-    {"jsou", '+'},    {"nejsou", '+'},  {"budou", '+'},    {"nebudou", '+'},  {"jsme", '+'},
-    {"jste", '+'},    {"budeme", '+'},  {"budete", '+'},   {"nebudeme", '+'}, {"nebudete", '+'},
+constexpr std::array<BeFormEnding, 30> kBeFormEndings = {{
+    {"byl", '?'},    {"byla", 'a'},   {"bylo", 'o'},   {"byli", 'i'},   {"byly", 'y'},     {"nebyl", '?'},
+    {"nebyla", 'a'}, {"nebylo", 'o'}, {"nebyli", 'i'}, {"nebyly", 'y'}, {"je", '?'},       {"nen\xED", '?'},
+    {"bude", '?'},   {"nebude", '?'}, {"b\xFDt", '?'}, {"jsem", '?'},   {"jsi", '?'},      {"bude\x9A", '?'},
+    {"budu", '?'},   {"nebudu", '?'}, {"jsou", '+'},   {"nejsou", '+'}, {"budou", '+'},    {"nebudou", '+'},
+    {"jsme", '+'},   {"jste", '+'},   {"budeme", '+'}, {"budete", '+'}, {"nebudeme", '+'}, {"nebudete", '+'},
 }};
 
 // The ending the form of "být" asks for; 0 when the word is no such form.
 char BeEnding(std::string word) {
   MakeLowerCase(word);
-  for (const BeForm& form : kBeForms) {
+  for (const BeFormEnding& form : kBeFormEndings) {
     if (form.word == word) return form.ending;
   }
   return 0;
@@ -82,16 +81,18 @@ char EndingOfLongForm(unsigned char last, bool plural) {
 
 // English past participles not in -ed, -en or -wn.
 constexpr std::array<std::string_view, 30> kIrregularParticiples = {
-    "bought", "brought", "built",  "caught", "cut",    "done",   "found",  "held",    "hit",  "kept",
-    "left",   "lit",     "made",   "meant",  "paid",   "put",    "read",   "run",     "said", "sent",
-    "set",    "shut",    "sold",   "spent",  "split",  "taught", "told",   "thought", "understood", "won"};
+    "bought", "brought", "built", "caught", "cut",   "done",   "found", "held",    "hit",        "kept",
+    "left",   "lit",     "made",  "meant",  "paid",  "put",    "read",  "run",     "said",       "sent",
+    "set",    "shut",    "sold",  "spent",  "split", "taught", "told",  "thought", "understood", "won"};
 
 // The English word is shaped like a past participle ("removed", "written",
 // "shown", "sent"); an adjective ("ready", "important") is left alone.
 bool IsEnglishParticiple(const std::string& english) {
   // "used" is one, "red" and "need" are not.
-  if (english.size() >= 4 && english::EndsWith(english, "ed") && !english::EndsWith(english, "eed")) return true;
-  if (english.size() >= 5 && (english::EndsWith(english, "en") || english::EndsWith(english, "wn"))) return true;
+  if (english.size() >= 4 && english::EndsWith(english, "ed") && !english::EndsWith(english, "eed"))
+    return true;
+  if (english.size() >= 5 && (english::EndsWith(english, "en") || english::EndsWith(english, "wn")))
+    return true;
   for (std::string_view word : kIrregularParticiples) {
     if (english == word) return true;
   }
@@ -112,8 +113,8 @@ bool LooksLikePassiveParticiple(const std::string& stem) {
 // "She was tired"): Czech keeps the adjective ("je rozbité", "byla
 // unavená").
 constexpr std::array<std::string_view, 14> kStates = {
-    "bored", "broken", "closed", "crowded", "dressed", "excited", "finished",
-    "interested", "lost", "married", "open", "pleased", "tired", "worried"};
+    "bored",      "broken", "closed",  "crowded", "dressed", "excited", "finished",
+    "interested", "lost",   "married", "open",    "pleased", "tired",   "worried"};
 
 bool NamesAState(const std::string& english) {
   for (std::string_view word : kStates) {
@@ -133,7 +134,9 @@ bool NounFollows(CPhraseArray& phrases, int i) {
   return false;
 }
 
-bool IsLongAdjectiveEnding(unsigned char last) { return last == 0xFD || last == 0xE1 || last == 0xE9 || last == 0xED; }
+bool IsLongAdjectiveEnding(unsigned char last) {
+  return last == 0xFD || last == 0xE1 || last == 0xE9 || last == 0xED;
+}
 
 }  // namespace
 

@@ -15,22 +15,22 @@ namespace {
 
 // The English word, the Czech preposition (code page 1250; empty: keep the
 // chosen one) and whether the noun goes into the instrumental.
-struct Opener {
+struct IngOpener {
   std::string_view english;
   std::string_view czech;
   bool instrumental;
 };
-constexpr std::array<Opener, 6> kOpeners = {{
+constexpr std::array<IngOpener, 6> kIngOpeners = {{
     {"when", "p\xF8i", false},
     {"while", "p\xF8i", false},
-    {"before", "p\xF8" "ed", true},
+    {"before", "p\370ed", true},  // octal: a hex escape would run into "ed"
     {"after", "po", false},
     {"without", "bez", false},
     {"for", "", false},
 }};
 
-const Opener* FindOpener(const std::string& word) {
-  for (const Opener& opener : kOpeners) {
+const IngOpener* FindIngOpener(const std::string& word) {
+  for (const IngOpener& opener : kIngOpeners) {
     if (opener.english == word) return &opener;
   }
   return nullptr;
@@ -54,17 +54,18 @@ bool SplitWord(const CPhrase& phrase, std::string& word, std::string& rest) {
 // when the lexicon knows no such noun.
 std::string VerbalNoun(const std::string& word) {
   if (english::EndsWith(word, "n\xED")) return ReadsAsCzechNoun(word) ? word : std::string();
-  struct Ending {
+  struct ParticipleEnding {
     std::string_view participle, noun;
   };
-  constexpr std::array<Ending, 3> kEndings = {{
-      {"uj\xED" "c\xED", "ov\xE1n\xED"},  // -ující -> -ování
-      {"aj\xED" "c\xED", "\xE1n\xED"},     // -ající -> -ání
-      {"\xED" "c\xED", "en\xED"},           // -ící -> -ení
+  constexpr std::array<ParticipleEnding, 3> kEndings = {{
+      {"uj\355c\355", "ov\341n\355"},  // -ující -> -ování (octal escapes: "c" is a hex digit)
+      {"aj\355c\355", "\341n\355"},    // -ající -> -ání
+      {"\355c\355", "en\355"},         // -ící -> -ení
   }};
-  for (const Ending& ending : kEndings) {
+  for (const ParticipleEnding& ending : kEndings) {
     if (!english::EndsWith(word, ending.participle)) continue;
-    const std::string noun = word.substr(0, word.size() - ending.participle.size()) + std::string(ending.noun);
+    const std::string noun =
+        word.substr(0, word.size() - ending.participle.size()) + std::string(ending.noun);
     return ReadsAsCzechNoun(noun) ? noun : std::string();
   }
   return {};
@@ -88,9 +89,10 @@ int UseVerbalNounsAfterPrepositions(CPhraseArray& phrases) {
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& opening = phrases.GetAt(i);
     CPhrase& action = phrases.GetAt(i + 1);
-    const Opener* opener = FindOpener(english::Word(opening));
+    const IngOpener* opener = FindIngOpener(english::Word(opening));
     const std::string ing = english::Word(action);
-    if (opener == nullptr || opening.GetVariantCount() == 0 || ing.size() < 5 || !english::EndsWith(ing, "ing")) {
+    if (opener == nullptr || opening.GetVariantCount() == 0 || ing.size() < 5 ||
+        !english::EndsWith(ing, "ing")) {
       continue;
     }
     std::string word, rest;
@@ -99,11 +101,12 @@ int UseVerbalNounsAfterPrepositions(CPhraseArray& phrases) {
     if (noun.empty()) continue;
     if (opener->instrumental) noun += 'm';
     const CTextItem old = action.items.GetAt(1);
-    action.SetItem(1, rest.empty() ? noun : noun + " " + rest, old.score, old.record, old.sourceText, old.classes);
+    action.SetItem(1, rest.empty() ? noun : noun + " " + rest, old.score, old.record, old.sourceText,
+                   old.classes);
     if (!opener->czech.empty()) {
       const CTextItem before = opening.items.GetAt(1);
-      opening.SetItem(1, WithCaseOf(opener->czech, before.text), before.score, before.record, before.sourceText,
-                      before.classes);
+      opening.SetItem(1, WithCaseOf(opener->czech, before.text), before.score, before.record,
+                      before.sourceText, before.classes);
     }
     changed = 1;
   }
