@@ -1416,6 +1416,23 @@ TEST_F(TranslateCommand, TheChosenEntryTypeLiftsItsSenses) {
   }
 }
 
+TEST_F(TranslateCommand, AModifyingNounTakesItsRelationalAdjective) {
+  // Czech joins these nouns to the next one as an adjective, which agrees
+  // with its noun in gender and case; an adjective before the pair stays
+  // first. Without the adjective sense the modifier became a genitive after
+  // the head ("jméno uživatele").
+  ExpectTranslations({
+      {"Enter the user name.", "Zadejte u\xC5\xBEivatelsk\xC3\xA9 jm\xC3\xA9no."},  // uživatelské jméno
+      {"Invalid user name", "Neplatn\xC3\xA9 u\xC5\xBEivatelsk\xC3\xA9 jm\xC3\xA9no"},
+  });
+  ExpectTranslationsHold({
+      {"Edit the configuration file.", " konfigura\xC4\x8Dn\xC3\xAD soubor", "uspo\xC5\x99\xC3\xA1" "d\xC3\xA1n\xC3\xAD"},
+      {"We met at the night train.", " no\xC4\x8Dn\xC3\xADho vlaku"},  // nočního vlaku
+      // The noun alone keeps its noun sense.
+      {"The system is old.", "Syst\xC3\xA9m je", "syst\xC3\xA9mov"},
+  });
+}
+
 TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
   // The dictionary's own senses of these prepositions name no case, which
   // left the noun after them in the genitive ("kvůli předchozích chyb").
