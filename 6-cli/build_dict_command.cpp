@@ -34,6 +34,9 @@
 namespace {
 
 constexpr int kEnglishIndex = 2;
+// The entry type of computing senses (the first letter of its name in the
+// entry-type list): the letter their TYPE begins with.
+constexpr const char* kComputingType = "I";
 
 // A list source in UTF-8 without its comments and blank lines, in code page
 // 1250, written through a temporary file.
@@ -93,8 +96,9 @@ void AddListedSenses(std::vector<DictRecord>& records, size_t from, const SenseO
         if (head != czech) continue;
         found = true;
         if (records[i].classes.empty()) records[i].classes = sense.classes;
+        if (!sense.subject.empty() && records[i].type.empty()) records[i].type = sense.subject;
       }
-      if (!found) out.push_back({records[start].foreign, czech, "", sense.classes});
+      if (!found) out.push_back({records[start].foreign, czech, sense.subject, sense.classes});
     }
   };
   for (size_t start = from; start < records.size();) {
@@ -112,7 +116,7 @@ void AddListedSenses(std::vector<DictRecord>& records, size_t from, const SenseO
     if (!ToCodePage(english, foreign)) continue;
     for (const SenseOrder::ListedSense& sense : listed) {
       std::string czech;
-      if (ToCodePage(sense.czech, czech)) records.push_back({foreign, czech, "", sense.classes});
+      if (ToCodePage(sense.czech, czech)) records.push_back({foreign, czech, sense.subject, sense.classes});
     }
   }
 }
@@ -167,7 +171,9 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   SenseOrder senseOrder;
   senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_first_senses.txt"));
-  senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_computing_senses.txt"));
+  senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_computing_senses.txt"), kComputingType);
+  senseOrder.AddSubjectSenses(ReadText(dataDir / "dict" / "en_computing_subject_senses.txt"), kComputingType);
+  senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_cs_noun_adjectives.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_first_meanings.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_more_first_meanings.txt"));
   long backLinks = 0;

@@ -29,6 +29,7 @@
 #include "2-foundation/string_table.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/structure_dump.h"
+#include "5-models/workspace_model/tran_options.h"
 #include "1-platform/dbase/dbase.h"
 #include "1-platform/files/data_file_record.h"
 #include "1-platform/ui/notifier.h"
@@ -379,6 +380,9 @@ int RunTranslate(const std::vector<std::string>& args) {
       return 1;
     }
     engine->DeliverPendingMessages();
+    // The entry types the user chose in the window's options lift their
+    // senses here as there.
+    engine->SetSubjectCodes(LoadTypeCodes());
     std::string opened;
     engine->GetLanguageName(opened);
     if (!engine->IsPairOpen() || opened != pairName || engine->GetDirection() != options.direction) {

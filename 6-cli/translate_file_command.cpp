@@ -20,6 +20,7 @@
 #include "1-platform/files/replace_file.h"
 #include "1-platform/ui/notifier.h"
 #include "5-models/html/file_translation.h"
+#include "5-models/workspace_model/tran_options.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/leftover_remover.h"
 #include "6-cli/pair_code.h"
@@ -174,6 +175,7 @@ int RunTranslateFile(const std::vector<std::string>& args) {
         std::fprintf(stderr, "trntool translate-file: the pair %s cannot be opened from %s\n", pair.c_str(),
                      dataFolder.c_str());
       } else {
+        engine->SetSubjectCodes(LoadTypeCodes());  // the entry types chosen in the window
         EngineTextTranslator translator(*engine);
         const bool html = parsed.kind == 2 || (parsed.kind == 0 && IsHtmlName(paths[0]));
         status = Translate(paths, html, parsed, *engine, translator) ? 0 : 1;

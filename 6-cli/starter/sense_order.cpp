@@ -105,7 +105,10 @@ void SenseOrder::AddFrequencies(std::string_view text) {
   });
 }
 
-void SenseOrder::AddFirstSenses(std::string_view text) {
+namespace {
+
+void ReadListedSenses(std::string_view text, std::string_view subject, bool first,
+                      std::map<std::string, std::vector<SenseOrder::ListedSense>>& senses) {
   ForEachLine(text, [&](std::string_view line, int) {
     line = TrimField(line);
     if (line.empty() || line.front() == '#') return;
@@ -114,11 +117,30 @@ void SenseOrder::AddFirstSenses(std::string_view text) {
     const std::string english(TrimField(line.substr(0, tab)));
     std::string_view rest = line.substr(tab + 1);
     const size_t tab2 = rest.find('\t');
-    ListedSense sense{std::string(TrimField(rest.substr(0, tab2))),
-                      tab2 == std::string_view::npos ? std::string() : std::string(TrimField(rest.substr(tab2 + 1)))};
+    SenseOrder::ListedSense sense{
+        std::string(TrimField(rest.substr(0, tab2))),
+        tab2 == std::string_view::npos ? std::string() : std::string(TrimField(rest.substr(tab2 + 1))),
+        std::string(subject), first};
     if (english.empty() || sense.czech.empty()) return;
-    firstSenses_[english].push_back(std::move(sense));
+    std::vector<SenseOrder::ListedSense>& listed = senses[english];
+    // Of a headword's senses listed first, only the first carries the type:
+    // the look-ups rank the type's senses by their place no longer, so a
+    // second one typed alike could overtake it.
+    if (first)
+      for (const SenseOrder::ListedSense& other : listed)
+        if (other.first && !other.subject.empty() && other.subject == sense.subject) sense.subject.clear();
+    listed.push_back(std::move(sense));
   });
+}
+
+}  // namespace
+
+void SenseOrder::AddFirstSenses(std::string_view text, std::string_view subject) {
+  ReadListedSenses(text, subject, true, firstSenses_);
+}
+
+void SenseOrder::AddSubjectSenses(std::string_view text, std::string_view subject) {
+  ReadListedSenses(text, subject, false, firstSenses_);
 }
 
 void SenseOrder::AddCzechFirstMeanings(std::string_view text) {
@@ -143,7 +165,7 @@ int SenseOrder::ListedPlace(const std::string& english, const std::string& czech
   if (listed == nullptr) return 1 << 20;
   const std::string head(TrimField(std::string_view(czech).substr(0, czech.find(" ("))));
   for (size_t k = 0; k < listed->size(); ++k)
-    if ((*listed)[k].czech == head) return static_cast<int>(k);
+    if ((*listed)[k].first && (*listed)[k].czech == head) return static_cast<int>(k);
   return 1 << 20;
 }
 

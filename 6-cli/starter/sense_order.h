@@ -34,10 +34,18 @@ class SenseOrder {
   // "english<TAB>czech<TAB>class letters" (UTF-8), the first line of a word
   // its default sense. A listed sense goes before every other sense of its
   // headword, in the list's order.
-  void AddFirstSenses(std::string_view text);
+  // `subject` is the entry-type letter the listed senses carry in TYPE
+  // (empty: none), so that choosing that type lifts them.
+  void AddFirstSenses(std::string_view text, std::string_view subject = {});
+  // Senses of a subject in the same line format that only the subject's
+  // letter lifts: they join their headword, but its order stays that of
+  // the other rules, so a user without the subject keeps the general sense.
+  void AddSubjectSenses(std::string_view text, std::string_view subject);
   struct ListedSense {
     std::string czech;
     std::string classes;
+    std::string subject;  // entry-type letter, or empty
+    bool first = true;    // goes before the headword's unlisted senses
   };
   const std::vector<ListedSense>* FirstSenses(const std::string& english) const;
   const std::map<std::string, std::vector<ListedSense>>& AllFirstSenses() const { return firstSenses_; }

@@ -1447,6 +1447,59 @@ TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
   ExpectTranslationsHold({{"Mount the volume first.", " svazek "}});
 }
 
+TEST_F(TranslateCommand, TheChosenEntryTypeLiftsItsSenses) {
+  // Computing senses whose everyday sense stays first: the computing entry
+  // type chosen in the settings (as the window's options dialog stores it)
+  // puts them first; without a type, and with the key written empty, the
+  // everyday sense holds.
+  const struct {
+    const char* text;
+    const char* everyday;
+    const char* computing;
+  } cases[] = {
+      {"Run the script.", "B\xC4\x9B\xC5\xBEte skript.", "Spus\xC5\xA5te skript."},  // Běžte / Spusťte
+      {"Copy the table.", "Kop\xC3\xADrujte st\xC5\xAFl.", "Kop\xC3\xADrujte tabulku."},  // stůl / tabulku
+      {"The thread has stopped.", "Souvislost zastavila.", "Vl\xC3\xA1kno zastavilo."},  // Vlákno
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.text) + "\n";
+  const struct {
+    const char* name;
+    const char* types;  // nullptr: no key
+    bool computing;
+  } settings[] = {{"no key", nullptr, false}, {"empty", "", false}, {"computing", "I", true}, {"others", "AB", false}};
+  for (const auto& setting : settings) {
+    TempDir config;
+    fs::create_directories(config.Path() / "Quenvar");
+    std::string ini = "[TOOLS]\r\nINFO=60\r\n";
+    if (setting.types != nullptr) ini += "[Translation]\r\nEntry Types=" + std::string(setting.types) + "\r\n";
+    WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", ini);
+    const ToolRun run = Translate(input, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+    ASSERT_EQ(run.status, 0) << setting.name << ": " << run.errors;
+    ASSERT_EQ(run.lines.size(), std::size(cases)) << setting.name;
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(run.lines[i], setting.computing ? cases[i].computing : cases[i].everyday)
+          << setting.name << ": " << cases[i].text;
+  }
+}
+
+TEST_F(TranslateCommand, AModifyingNounTakesItsRelationalAdjective) {
+  // Czech joins these nouns to the next one as an adjective, which agrees
+  // with its noun in gender and case; an adjective before the pair stays
+  // first. Without the adjective sense the modifier became a genitive after
+  // the head ("jméno uživatele").
+  ExpectTranslations({
+      {"Enter the user name.", "Zadejte u\xC5\xBEivatelsk\xC3\xA9 jm\xC3\xA9no."},  // uživatelské jméno
+      {"Invalid user name", "Neplatn\xC3\xA9 u\xC5\xBEivatelsk\xC3\xA9 jm\xC3\xA9no"},
+  });
+  ExpectTranslationsHold({
+      {"Edit the configuration file.", " konfigura\xC4\x8Dn\xC3\xAD soubor", "uspo\xC5\x99\xC3\xA1" "d\xC3\xA1n\xC3\xAD"},
+      {"We met at the night train.", " no\xC4\x8Dn\xC3\xADho vlaku"},  // nočního vlaku
+      // The noun alone keeps its noun sense.
+      {"The system is old.", "Syst\xC3\xA9m je", "syst\xC3\xA9mov"},
+  });
+}
+
 TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
   // The dictionary's own senses of these prepositions name no case, which
   // left the noun after them in the genitive ("kvůli předchozích chyb").

@@ -149,6 +149,29 @@ TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
   EXPECT_NE(messages.find("CZ-SK"), std::string::npos) << messages;
 }
 
+// The entry types chosen in the settings lift their senses here as in
+// translate: "run" is "spustit" with the computing type, "běžet" without.
+TEST_F(TranslateFileCommand, TheChosenEntryTypeLiftsItsSenses) {
+  WriteFileBytes(work_ / "in.txt", "Run the script.\n");
+  for (const bool computing : {false, true}) {
+    TempDir config;
+    fs::create_directories(config.Path() / "Quenvar");
+    WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI",
+                   std::string("[TOOLS]\r\nINFO=60\r\n[Translation]\r\nEntry Types=") + (computing ? "I" : "") +
+                       "\r\n");
+    fs::remove(work_ / "out.txt");
+    std::string messages;
+    ASSERT_EQ(RunCommand("XDG_CONFIG_HOME='" + config.Path().string() + "' " +
+                             CommandLine(work_ / "in.txt", work_ / "out.txt"),
+                         &messages),
+              0)
+        << messages;
+    const std::string out = ReadFileBytes(work_ / "out.txt");
+    EXPECT_EQ(out.find("Spus") != std::string::npos, computing) << out;
+    EXPECT_NE(out.find("skript"), std::string::npos) << out;
+  }
+}
+
 // The output is in the input's charset or the one asked for, a page
 // declares it, and what the reading met is said with its line.
 TEST_F(TranslateFileCommand, WritesTheInputsCharsetAndSaysWhatItMet) {

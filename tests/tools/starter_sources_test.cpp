@@ -373,6 +373,33 @@ TEST(SenseOrder, ListedFirstSensesAndCoarseSensesLast) {
   EXPECT_EQ(order.Order("bought", {"zakoupil", "skupina (PT a PP od buy)"}), (std::vector<size_t>{1, 0}));
 }
 
+// Senses of an entry type: a subject list's sense carries the type's
+// letter but keeps the general order, so only the type lifts it; of a
+// headword's senses listed first, only the first carries the letter.
+TEST(SenseOrder, SubjectSensesCarryTheirTypeAndKeepTheGeneralOrder) {
+  SenseOrder order;
+  order.AddFirstSenses("table\tst\xC5\xAFl\tA\n");                                        // stůl
+  order.AddFirstSenses("tab\ttabul\xC3\xA1tor\tA\ntab\tkarta\tA\n", "I");               // tabulátor
+  order.AddSubjectSenses("table\ttabulka\tA\nrun\tspustit\tC\nbad line\n", "I");
+  const auto* table = order.FirstSenses("table");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->size(), 2u);
+  EXPECT_EQ(table->at(0).subject, "");
+  EXPECT_TRUE(table->at(0).first);
+  EXPECT_EQ(table->at(1).subject, "I");
+  EXPECT_FALSE(table->at(1).first);
+  // The subject sense does not move before the listed everyday sense, nor
+  // before a sense the other rules put first.
+  EXPECT_EQ(order.Order("table", {"tabulka", "st\xC5\xAFl"}), (std::vector<size_t>{1, 0}));
+  EXPECT_EQ(order.Order("run", {"b\xC4\x9B\xC5\xBE" "et", "spustit"}), (std::vector<size_t>{0, 1}));
+  const auto* tab = order.FirstSenses("tab");
+  ASSERT_NE(tab, nullptr);
+  ASSERT_EQ(tab->size(), 2u);
+  EXPECT_EQ(tab->at(0).subject, "I");
+  EXPECT_EQ(tab->at(1).subject, "");
+  EXPECT_EQ(order.Order("tab", {"karta", "tabul\xC3\xA1tor"}), (std::vector<size_t>{1, 0}));
+}
+
 // A capitalised headword names a place first, before the adjective made
 // from it; names of peoples and languages keep the adjective first.
 TEST(SenseOrder, NamesOfPlacesBeforeTheirAdjectives) {
