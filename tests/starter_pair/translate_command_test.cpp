@@ -1181,7 +1181,7 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       // The third person serves both numbers; a plural subject decides.
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
-      {"Obsah složky se zobrazí.", "The content compounds is shown."},
+      {"Obsah složky se zobrazí.", "The content of the compounds is shown."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1256,6 +1256,24 @@ TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechTitlesOfNounAndGenitiveReadAsCompounds) {
+  const std::vector<SentenceCase> cases = {
+      {"Velikost souboru", "File size"},
+      // The morphology reads "klávesnice" as a nominative only and the
+      // verbal noun also as a participle's plural: the paradigm and the
+      // lack of agreement still make them head and genitive.
+      {"Rozložení klávesnice", "Keyboard layout"},
+      {"Rozložení klávesnice je nové.", "Layout of the keyboard is new."},
+      // A sentence, a question, a plural genitive and a longer chain keep
+      // "of".
+      {"Velikost souboru je malá.", "The size of the file is dinky."},
+      {"Velikost souboru?", "The size of the file?"},
+      {"Seznam souborů", "The list of the files"},
+      {"Barva klávesnice je černá.", "The colour of the keyboard is blacks."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
   const std::vector<SentenceCase> cases = {
       // "při" + a verbal noun is "while" + -ing, its genitive the object.
@@ -1265,8 +1283,11 @@ TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
       {"Program pro čtení pošty", "Program for reading mails"},
       // A noun that is no verbal noun keeps its preposition.
       {"Chyba při instalaci", "Error at the installation"},
-      // Elsewhere a verbal noun is left to the dictionary.
-      {"Čtení souboru selhalo.", "Reading file failed."},
+      // Elsewhere a verbal noun is left to the dictionary; read as a
+      // gerund it takes its genitive as the object, given an article it
+      // is a noun again.
+      {"Čtení souboru selhalo.", "Reading the file failed."},
+      {"Zpracování souboru skončilo.", "The processing of the file resulted."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1287,8 +1308,10 @@ TEST_F(TranslateCommand, CzechMessagesWithoutVerbOpenBare) {
   const std::vector<SentenceCase> cases = {
       {"Neplatný argument", "Invalid argument"},
       {"Neznámá volba.", "Unknown option."},
-      // A genitive after the noun makes it definite.
-      {"Velikost souboru", "The size of the file"},
+      // A plural genitive after the noun makes it definite; a singular
+      // one makes an English compound.
+      {"Seznam souborů", "The list of the files"},
+      {"Velikost souboru", "File size"},
       // A sentence with a verb keeps its subject's article.
       {"Program je interaktivní.", "The program is interactive."},
       // An infinitive and "nelze" are verbs too, though neither is finite.
