@@ -290,7 +290,7 @@ void DropOwnArticle(CPhrase& noun) {
 }
 
 // One lower-case English word of the lexicon: no name, no phrase.
-bool IsPlainEnglishWord(const std::string& text) {
+bool IsLowerLexiconWord(const std::string& text) {
   return !text.empty() && text.find(' ') == std::string::npos && IsLowerLetter(static_cast<unsigned char>(text[0]), 0) &&
          !AnalyseEnglish(text).empty();
 }
@@ -315,7 +315,7 @@ int MakeTitleCompound(CPhraseArray& phrases) {
   // A form's sense may be the English plural ("sít›": meshes); the
   // modifier of a compound is singular.
   if (HasEnglishTag(nounText, "S") && !HasEnglishTag(nounText, "0")) nounText = EnglishBase(nounText);
-  if (!IsPlainEnglishWord(headText) || !IsPlainEnglishWord(nounText) || IsDeterminer(headText)) return -1;
+  if (!IsLowerLexiconWord(headText) || !IsLowerLexiconWord(nounText) || IsDeterminer(headText)) return -1;
   SetText(phrases.GetAt(head), nounText);
   SetText(phrases.GetAt(noun), headText);
   return noun;
