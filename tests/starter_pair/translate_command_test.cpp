@@ -1042,6 +1042,32 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
+  // The computing meaning comes before the dictionary's older ones ("uzel":
+  // node, not knot; "svazek": volume, not bunch), for nouns, adjectives and
+  // verbs alike.
+  const std::vector<SentenceCase> cases = {
+      {"Svazek je plný.", "The volume is full."},
+      {"Symbolický odkaz", "Symbolic link"},
+      {"Nabídka souboru", "File menu"},
+      {"Návratová hodnota je nula.", "The return value is the nil."},
+      {"Program nemůže zapsat soubor.", "The program cannot write a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechInfinitiveWithoutFormsTakesTo) {
+  // "přijmout" is a verb only by its dictionary class: its spelling makes
+  // it the infinitive a finite verb governs. A word the morphology does
+  // not know at all keeps no "to".
+  const std::vector<SentenceCase> cases = {
+      {"Chcete přijmout změny?", "Do you want to accept alterations?"},
+      {"Chci otevřít soubor.", "I want to open a file."},
+      {"Chci commit.", "I want commit."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
   // What Czech says by endings and word order English says with words and
   // their places.

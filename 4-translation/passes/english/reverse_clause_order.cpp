@@ -86,8 +86,10 @@ bool HoldsFunctionWord(const std::string& text) {
 bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) == 0; }
 
 bool MayBeGenitive(const CPhrase& noun) {
-  return AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); }) ||
-         NounFormHasCase(Word(noun), '2', false);
+  if (AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); })) return true;
+  // By the paradigm only where the English is no -ing form: "pomocí" read
+  // as "using" is the preposition.
+  return !EndsWith(Lower(LastWordOf(Text(noun))), "ing") && NounFormHasCase(Word(noun), '2', false);
 }
 
 // The article a noun group takes by its place: "the" for a subject or
