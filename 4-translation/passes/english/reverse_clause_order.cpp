@@ -293,8 +293,8 @@ void DropOwnArticle(CPhrase& noun) {
 
 // One lower-case English word of the lexicon: no name, no phrase.
 bool IsLowerLexiconWord(const std::string& text) {
-  return !text.empty() && text.find(' ') == std::string::npos && IsLowerLetter(static_cast<unsigned char>(text[0]), 0) &&
-         !AnalyseEnglish(text).empty();
+  return !text.empty() && text.find(' ') == std::string::npos &&
+         IsLowerLetter(static_cast<unsigned char>(text[0]), 0) && !AnalyseEnglish(text).empty();
 }
 
 // A title without a verb made of a noun and its genitive singular reads as
@@ -314,7 +314,7 @@ int MakeTitleCompound(CPhraseArray& phrases) {
   DropOwnArticle(phrases.GetAt(noun));
   const std::string headText = Lower(TrimBoth(Text(phrases.GetAt(head))));
   std::string nounText = TrimBoth(Text(phrases.GetAt(noun)));
-  // A form's sense may be the English plural ("sít›": meshes); the
+  // A form's sense may be the English plural ("sítì": meshes); the
   // modifier of a compound is singular.
   if (HasEnglishTag(nounText, "S") && !HasEnglishTag(nounText, "0")) nounText = EnglishBase(nounText);
   if (!IsLowerLexiconWord(headText) || !IsLowerLexiconWord(nounText) || IsDeterminer(headText)) return -1;
@@ -406,13 +406,12 @@ int AddArticles(CPhraseArray& phrases) {
     const std::string headWord = afterNoun ? Word(phrases.GetAt(before)) : std::string();
     // A gerund given an article is a noun again ("the processing of").
     const std::string headFirst = afterNoun ? Lower(FirstWordOf(Text(phrases.GetAt(before)))) : std::string();
-    const bool afterGerund = afterNoun && EndsWith(previous, "ing") && headFirst != "the" && headFirst != "a" &&
-                             (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
-    const std::string article =
-        afterGerund && MayBeGenitive(noun)
-            ? std::string("the")
-            : ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,
-                         FirstWordOf(Text(phrases.GetAt(start))), question);
+    const bool afterGerund = afterNoun && EndsWith(previous, "ing") && headFirst != "the" &&
+                             headFirst != "a" && (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
+    const std::string article = afterGerund && MayBeGenitive(noun)
+                                    ? std::string("the")
+                                    : ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb,
+                                                 head, FirstWordOf(Text(phrases.GetAt(start))), question);
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

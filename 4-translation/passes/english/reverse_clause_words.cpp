@@ -244,7 +244,8 @@ bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly)
   return AnyAnalysisLine(word, [&](std::string_view line) {
     // The entry's own part leads the line: its stem and paradigm ("klávesnic44").
     size_t digits = 0;
-    while (digits < line.size() && line[digits] != '*' && (line[digits] < '0' || line[digits] > '9')) ++digits;
+    while (digits < line.size() && line[digits] != '*' && (line[digits] < '0' || line[digits] > '9'))
+      ++digits;
     const std::string_view stem = line.substr(0, digits);
     int paradigm = 0;
     size_t end = digits;

@@ -447,13 +447,14 @@ std::string PossibleModal(const CPhraseArray& phrases, int i) {
   return {};
 }
 
-// A word the morphology lacks, spelled as an infinitive ("nalézt",
-// "zjistit"), where a modal word wants one.
+// Spelled as a Czech infinitive: -t after a vowel, s or z.
 bool SpelledAsInfinitive(const std::string& w) {
   if (w.size() < 4 || w.back() != 't') return false;
   return std::string_view("a\xE1" "e\xE9\xECi\xEDouy\xFDsz").find(w[w.size() - 2]) != std::string_view::npos;
 }
 
+// A word the morphology lacks, spelled as an infinitive ("nalézt",
+// "zjistit"), where a modal word wants one.
 bool IsUnknownInfinitive(const CPhrase& phrase) {
   return phrase.features.GetCount() == 0 && SpelledAsInfinitive(Word(phrase));
 }
@@ -461,7 +462,8 @@ bool IsUnknownInfinitive(const CPhrase& phrase) {
 // A word known only as a verb by its dictionary class, with no form
 // ("pøijmout"), spelled as an infinitive.
 bool IsFormlessInfinitive(const CPhrase& phrase) {
-  return AllReadings(phrase, [](uint32_t v) { return v == feature::kVerb; }) && SpelledAsInfinitive(Word(phrase));
+  return AllReadings(phrase, [](uint32_t v) { return v == feature::kVerb; }) &&
+         SpelledAsInfinitive(Word(phrase));
 }
 
 // Moves the noun group that opens the sentence and ends before `modal`
