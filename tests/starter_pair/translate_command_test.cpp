@@ -1054,6 +1054,32 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
+  // The computing meaning comes before the dictionary's older ones ("uzel":
+  // node, not knot; "svazek": volume, not bunch), for nouns, adjectives and
+  // verbs alike.
+  const std::vector<SentenceCase> cases = {
+      {"Svazek je plný.", "The volume is full."},
+      {"Symbolický odkaz", "Symbolic link"},
+      {"Nabídka souboru", "File menu"},
+      {"Návratová hodnota je nula.", "The return value is the nil."},
+      {"Program nemůže zapsat soubor.", "The program cannot write a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechInfinitiveWithoutFormsTakesTo) {
+  // "přijmout" is a verb only by its dictionary class: its spelling makes
+  // it the infinitive a finite verb governs. A word the morphology does
+  // not know at all keeps no "to".
+  const std::vector<SentenceCase> cases = {
+      {"Chcete přijmout změny?", "Do you want to accept alterations?"},
+      {"Chci otevřít soubor.", "I want to open a file."},
+      {"Chci commit.", "I want commit."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
   // What Czech says by endings and word order English says with words and
   // their places.
@@ -1193,7 +1219,7 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       // The third person serves both numbers; a plural subject decides.
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
-      {"Obsah složky se zobrazí.", "The content compounds is shown."},
+      {"Obsah složky se zobrazí.", "The content of the compounds is shown."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1268,6 +1294,24 @@ TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechTitlesOfNounAndGenitiveReadAsCompounds) {
+  const std::vector<SentenceCase> cases = {
+      {"Velikost souboru", "File size"},
+      // The morphology reads "klávesnice" as a nominative only and the
+      // verbal noun also as a participle's plural: the paradigm and the
+      // lack of agreement still make them head and genitive.
+      {"Rozložení klávesnice", "Keyboard layout"},
+      {"Rozložení klávesnice je nové.", "Layout of the keyboard is new."},
+      // A sentence, a question, a plural genitive and a longer chain keep
+      // "of".
+      {"Velikost souboru je malá.", "The size of the file is dinky."},
+      {"Velikost souboru?", "The size of the file?"},
+      {"Seznam souborů", "The list of the files"},
+      {"Barva klávesnice je černá.", "The colour of the keyboard is blacks."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
   const std::vector<SentenceCase> cases = {
       // "při" + a verbal noun is "while" + -ing, its genitive the object.
@@ -1277,8 +1321,11 @@ TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
       {"Program pro čtení pošty", "Program for reading mails"},
       // A noun that is no verbal noun keeps its preposition.
       {"Chyba při instalaci", "Error at the installation"},
-      // Elsewhere a verbal noun is left to the dictionary.
-      {"Čtení souboru selhalo.", "Reading file failed."},
+      // Elsewhere a verbal noun is left to the dictionary; read as a
+      // gerund it takes its genitive as the object, given an article it
+      // is a noun again.
+      {"Čtení souboru selhalo.", "Reading the file failed."},
+      {"Zpracování souboru skončilo.", "The processing of the file resulted."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1299,8 +1346,10 @@ TEST_F(TranslateCommand, CzechMessagesWithoutVerbOpenBare) {
   const std::vector<SentenceCase> cases = {
       {"Neplatný argument", "Invalid argument"},
       {"Neznámá volba.", "Unknown option."},
-      // A genitive after the noun makes it definite.
-      {"Velikost souboru", "The size of the file"},
+      // A plural genitive after the noun makes it definite; a singular
+      // one makes an English compound.
+      {"Seznam souborů", "The list of the files"},
+      {"Velikost souboru", "File size"},
       // A sentence with a verb keeps its subject's article.
       {"Program je interaktivní.", "The program is interactive."},
       // An infinitive and "nelze" are verbs too, though neither is finite.

@@ -85,6 +85,13 @@ bool HoldsFunctionWord(const std::string& text) {
 
 bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) == 0; }
 
+bool MayBeGenitive(const CPhrase& noun) {
+  if (AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); })) return true;
+  // By the paradigm only where the English is no -ing form: "pomocÌ" read
+  // as "using" is the preposition.
+  return !EndsWith(Lower(LastWordOf(Text(noun))), "ing") && NounFormHasCase(Word(noun), '2', false);
+}
+
 // The article a noun group takes by its place: "the" for a subject or
 // after a preposition, "a" for an object, "of the" for a genitive after a
 // noun; empty for none.
@@ -98,8 +105,7 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
   // A noun right after a noun is its genitive wherever it may be one
   // ("p¯Ìznaky kl·vesnice": the flags of the keyboard); Czech puts two
   // nominatives or accusatives side by side hardly ever.
-  if (afterNoun && AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); }))
-    return "of the";
+  if (afterNoun && MayBeGenitive(noun)) return "of the";
   // A question's subject follows its verb ("Kdy zaƒç√≠n√° film?").
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
   if (afterVerb && AnyReading(noun, [](uint32_t v) {
@@ -243,17 +249,36 @@ bool IsDativeObject(const CPhraseArray& phrases, int i) {
   return before < 0 || !IsPrepositionPhrase(phrases.GetAt(before));
 }
 
+// Whether the phrase at `head` is a noun that the noun at `noun` can follow.
+// A verbal noun is also read as a participle's plural ("rozloûenÌ"); that
+// reading counts only where it agrees with the next noun.
+bool IsHeadNoun(const CPhraseArray& phrases, int head, int noun) {
+  const CPhrase& phrase = phrases.GetAt(head);
+  if (IsNounPhrase(phrase)) return true;
+  if (SenseClass(phrase, 'B') || !AnyReading(phrase, [](uint32_t v) { return (v & feature::kNoun) != 0; }) ||
+      AnyReading(phrase, [](uint32_t v) {
+        return (v & (feature::kVerb | feature::kPronoun | feature::kPreposition)) != 0;
+      }))
+    return false;
+  const CPhrase& next = phrases.GetAt(noun);
+  return !AnyReading(phrase, [&next](uint32_t a) {
+    if ((a & feature::kAdjective) == 0 || (a & feature::kNoun) != 0) return false;
+    return AnyReading(next, [a](uint32_t n) {
+      return (n & a & feature::kCaseMask) != 0 && (n & a & feature::kNumberMask) != 0;
+    });
+  });
+}
+
 // Whether the noun at i, with its adjectives, follows a noun and may be its
 // genitive.
 bool IsGenitiveAfterNoun(const CPhraseArray& phrases, int i) {
-  if (!AnyReading(phrases.GetAt(i), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); }))
-    return false;
+  if (!MayBeGenitive(phrases.GetAt(i))) return false;
   int start = i;
   while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)) &&
          !Blank(phrases.GetAt(start - 1)))
     --start;
   const int before = PreviousWithText(phrases, start);
-  return start == i && before >= 0 && IsNounPhrase(phrases.GetAt(before)) && !IsDativeObject(phrases, before);
+  return start == i && before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
 }
 
 void DropOwnArticle(CPhrase& noun) {
@@ -264,6 +289,38 @@ void DropOwnArticle(CPhrase& noun) {
     if (!rest.empty() && !HoldsFunctionWord(rest)) SetText(noun, rest);
     return;
   }
+}
+
+// One lower-case English word of the lexicon: no name, no phrase.
+bool IsLowerLexiconWord(const std::string& text) {
+  return !text.empty() && text.find(' ') == std::string::npos &&
+         IsLowerLetter(static_cast<unsigned char>(text[0]), 0) && !AnalyseEnglish(text).empty();
+}
+
+// A title without a verb made of a noun and its genitive singular reads as
+// an English compound ("Velikost souboru": File size). A longer chain, a
+// plural genitive or anything after them keeps "of". Answers the index of
+// the genitive, -1 when the title is no such pair.
+int MakeTitleCompound(CPhraseArray& phrases) {
+  const int head = NextWithText(phrases, -1);
+  if (head < 0) return -1;
+  const int noun = NextWithText(phrases, head);
+  if (noun < 0 || NextWithText(phrases, noun) >= 0 || !IsNounPhrase(phrases.GetAt(noun)) ||
+      !IsHeadNoun(phrases, head, noun) || IsDativeObject(phrases, head))
+    return -1;
+  if (!AnyReading(phrases.GetAt(noun), [](uint32_t v) { return SingularNoun(v) && HasCase(v, 2); }) &&
+      !NounFormHasCase(Word(phrases.GetAt(noun)), '2', true))
+    return -1;
+  DropOwnArticle(phrases.GetAt(noun));
+  const std::string headText = Lower(TrimBoth(Text(phrases.GetAt(head))));
+  std::string nounText = TrimBoth(Text(phrases.GetAt(noun)));
+  // A form's sense may be the English plural ("sÌtÏ": meshes); the
+  // modifier of a compound is singular.
+  if (HasEnglishTag(nounText, "S") && !HasEnglishTag(nounText, "0")) nounText = EnglishBase(nounText);
+  if (!IsLowerLexiconWord(headText) || !IsLowerLexiconWord(nounText) || IsDeterminer(headText)) return -1;
+  SetText(phrases.GetAt(head), nounText);
+  SetText(phrases.GetAt(noun), headText);
+  return noun;
 }
 
 }  // namespace
@@ -286,7 +343,9 @@ int AddArticles(CPhraseArray& phrases) {
                !AnyReading(phrases.GetAt(i), [](uint32_t v) { return IsVerbReading(v); });
   }
   int changed = 0;
-  for (int i = 0; i < phrases.GetSize(); ++i) {
+  const int compoundEnd = verbless && !question ? MakeTitleCompound(phrases) : -1;
+  if (compoundEnd >= 0) changed = 1;
+  for (int i = compoundEnd + 1; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || !IsNounPhrase(noun) || Blank(noun)) continue;
     std::string head = FirstWordOf(Text(noun));
@@ -341,9 +400,18 @@ int AddArticles(CPhraseArray& phrases) {
       if (!genitive) continue;
     }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
-    const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before)) && !IsDativeObject(phrases, before);
-    const std::string article = ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,
-                                           FirstWordOf(Text(phrases.GetAt(start))), question);
+    const bool afterNoun = before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
+    // A verbal noun read as an English gerund takes its genitive as an
+    // object ("zpracov·nÌ souboru": processing the file).
+    const std::string headWord = afterNoun ? Word(phrases.GetAt(before)) : std::string();
+    // A gerund given an article is a noun again ("the processing of").
+    const std::string headFirst = afterNoun ? Lower(FirstWordOf(Text(phrases.GetAt(before)))) : std::string();
+    const bool afterGerund = afterNoun && EndsWith(previous, "ing") && headFirst != "the" &&
+                             headFirst != "a" && (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
+    const std::string article = afterGerund && MayBeGenitive(noun)
+                                    ? std::string("the")
+                                    : ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb,
+                                                 head, FirstWordOf(Text(phrases.GetAt(start))), question);
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

@@ -237,4 +237,34 @@ void SetInitialCapital(CPhrase& phrase, bool upper) {
   phrase.SetItem(0, text, score, record, sourceText, classes);
 }
 
+bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly) {
+  if (word.size() < 3) return false;
+  std::string lower = word;
+  for (char& c : lower) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+  return AnyAnalysisLine(word, [&](std::string_view line) {
+    // The entry's own part leads the line: its stem and paradigm ("klávesnic44").
+    size_t digits = 0;
+    while (digits < line.size() && line[digits] != '*' && (line[digits] < '0' || line[digits] > '9'))
+      ++digits;
+    const std::string_view stem = line.substr(0, digits);
+    int paradigm = 0;
+    size_t end = digits;
+    for (; end < line.size() && line[end] >= '0' && line[end] <= '9'; ++end)
+      paradigm = std::min(paradigm * 10 + (line[end] - '0'), 0x7FFF);
+    if (end == digits || end >= line.size() || line[end] != '*' ||
+        std::string_view(lower).substr(0, stem.size()) != stem)
+      return false;
+    const std::string_view rest = std::string_view(lower).substr(stem.size());
+    bool found = false;
+    CurrentTables().ForEachEnding(paradigm, [&](std::string_view endingString) {
+      const size_t star = endingString.find('*');
+      if (star == std::string_view::npos || endingString.substr(0, star) != rest) return true;
+      const std::string_view tag = endingString.substr(star + 1);
+      found = tag.size() >= 3 && tag[0] == 'S' && tag[1] == caseDigit && (!singularOnly || tag[2] == 's');
+      return !found;
+    });
+    return found;
+  });
+}
+
 }  // namespace reverse_clause

@@ -95,5 +95,9 @@ bool IsFutureOfBe(const std::string& word);
 // Raises or lowers the first letter of the phrase's source word, which the
 // sentence's capital follows.
 void SetInitialCapital(CPhrase& phrase, bool upper);
+// Whether a Czech noun form can be read in the case (its digit, '2' the
+// genitive): the morphology gives one reading of a form ("klávesnice" the
+// nominative), its paradigm every case spelled the same way.
+bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly);
 
 }  // namespace reverse_clause

@@ -447,13 +447,23 @@ std::string PossibleModal(const CPhraseArray& phrases, int i) {
   return {};
 }
 
+// Spelled as a Czech infinitive: -t after a vowel, s or z.
+bool SpelledAsInfinitive(const std::string& w) {
+  if (w.size() < 4 || w.back() != 't') return false;
+  return std::string_view("a\xE1" "e\xE9\xECi\xEDouy\xFDsz").find(w[w.size() - 2]) != std::string_view::npos;
+}
+
 // A word the morphology lacks, spelled as an infinitive ("nalézt",
 // "zjistit"), where a modal word wants one.
 bool IsUnknownInfinitive(const CPhrase& phrase) {
-  if (phrase.features.GetCount() != 0) return false;
-  const std::string w = Word(phrase);
-  if (w.size() < 4 || w.back() != 't') return false;
-  return std::string_view("a\xE1" "e\xE9\xECi\xEDouy\xFDsz").find(w[w.size() - 2]) != std::string_view::npos;
+  return phrase.features.GetCount() == 0 && SpelledAsInfinitive(Word(phrase));
+}
+
+// A word known only as a verb by its dictionary class, with no form
+// ("pøijmout"), spelled as an infinitive.
+bool IsFormlessInfinitive(const CPhrase& phrase) {
+  return AllReadings(phrase, [](uint32_t v) { return v == feature::kVerb; }) &&
+         SpelledAsInfinitive(Word(phrase));
 }
 
 // Moves the noun group that opens the sentence and ends before `modal`
@@ -709,8 +719,12 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (!HasVariants(phrases, i) || Blank(phrase) || !IsInfinitive(phrase)) continue;
+    // An infinitive the morphology lacks counts by its spelling where a
+    // finite verb governs it ("Chcete pøijmout zmìny?").
+    const bool unknown = !IsInfinitive(phrase) && IsFormlessInfinitive(phrase);
+    if (!HasVariants(phrases, i) || Blank(phrase) || (!IsInfinitive(phrase) && !unknown)) continue;
     const std::string text = TrimBoth(Text(phrase));
+    if (unknown && (text.find(' ') != std::string::npos || AnalyseEnglish(Lower(text)).empty())) continue;
     const std::string first = Lower(FirstWordOf(text));
     if (first == "to" || IsSubjectPronoun(first) || IsEnglishPastWord(first)) continue;
     // The word the infinitive depends on: adverbs and pronouns between
@@ -724,6 +738,7 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
       governor = PreviousWithText(phrases, governor);
     if (governor < 0) continue;
     const CPhrase& before = phrases.GetAt(governor);
+    if (unknown && !AnyReading(before, IsFiniteOrPast)) continue;
     if (IsPunctuation(before) || IsInfinitive(before) ||
         AnyReading(before, [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
       continue;
