@@ -365,11 +365,56 @@ bool CheckPhraseRule(std::string_view rule, std::string* problem) {
   return true;
 }
 
+namespace {
+
+// A rule as ComparePhraseRules sees it: each character folded, the first
+// ':' and '.' raised above every letter, and the closing NUL (which no other
+// character folds to) kept, so that comparing two keys byte by byte up to the
+// shorter one's NUL answers as ComparePhraseRules does.
+struct FoldedRule {
+  const char* rule;
+  const unsigned char* key;
+  size_t size;  // the key's bytes with its NUL
+};
+
+int CompareFoldedRules(const void* a, const void* b) {
+  const auto& x = *static_cast<const FoldedRule*>(a);
+  const auto& y = *static_cast<const FoldedRule*>(b);
+  const int c = std::memcmp(x.key, y.key, std::min(x.size, y.size));
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int16_t SortPhraseRules() {
-  QuickSortIterative(g_PhraseRules.rules.data(), static_cast<std::ptrdiff_t>(g_PhraseRules.rules.size()),
-                     sizeof(const char*), [](const void* a, const void* b) {
-                       return ComparePhraseRules(*static_cast<const char* const*>(a),
-                                                 *static_cast<const char* const*>(b));
-                     });
+  // Folded once per rule rather than twice per comparison; the same sort
+  // meets the same answers, so the order is the one ComparePhraseRules gives.
+  std::vector<const char*>& rules = g_PhraseRules.rules;
+  std::vector<unsigned char> keys;
+  std::vector<size_t> starts;
+  starts.reserve(rules.size() + 1);
+  for (const char* rule : rules) {
+    starts.push_back(keys.size());
+    bool colon = false, dot = false;
+    for (const char* c = rule;; ++c) {
+      unsigned char folded = FoldRuleChar(static_cast<unsigned char>(*c));
+      if (*c == ':' && !colon) {
+        colon = true;
+        folded = 0xFF;
+      } else if (*c == '.' && !dot) {
+        dot = true;
+        folded = 0xFE;
+      }
+      keys.push_back(folded);
+      if (*c == '\0') break;
+    }
+  }
+  starts.push_back(keys.size());
+  std::vector<FoldedRule> items(rules.size());
+  for (size_t i = 0; i < rules.size(); ++i)
+    items[i] = FoldedRule{rules[i], keys.data() + starts[i], starts[i + 1] - starts[i]};
+  QuickSortIterative(items.data(), static_cast<std::ptrdiff_t>(items.size()), sizeof(FoldedRule),
+                     CompareFoldedRules);
+  for (size_t i = 0; i < items.size(); ++i) rules[i] = items[i].rule;
   return 1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "2-foundation/letters.h"
+#include "2-foundation/find_from_first_character.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/packed_file.h"
 
@@ -165,7 +166,7 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   for (;;) {
     const std::string_view data(buffer, length);
     size_t keep = std::string_view::npos;  // where the unread tail starts when more data is needed
-    const size_t hit = data.find(prefix, scan);
+    const size_t hit = FindFromFirstCharacter(data, prefix, scan);
     if (hit != std::string_view::npos) {
       size_t lineEnd = data.find('\n', hit + 1);
       if (lineEnd == std::string_view::npos && !atEnd) {

@@ -59,19 +59,35 @@ OrderFileWriter g_pfnWriter = nullptr;
 }  // namespace
 
 uint64_t OrderFileChecksum(const char* bytes, size_t length) {
-  uint64_t a = 0x9E3779B97F4A7C15ull ^ length, b = 0xC2B2AE3D27D4EB4Full;
+  // Four lanes, each step waiting only on its own lane's multiply, so they
+  // run side by side: a large order is summed at every open. A step is a
+  // bijection of its lane, so a changed word always changes the lane; the
+  // lanes and the tail are mixed at the end.
+  constexpr uint64_t kLaneFactor[4] = {0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x9E3779B97F4A7C15ull,
+                                       0xD6E8FEB86659FD93ull};
+  uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ length, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                      0x27D4EB2F165667C5ull};
   size_t i = 0;
-  for (; i + 16 <= length; i += 16) {
-    uint64_t x, y;
-    std::memcpy(&x, bytes + i, 8);
-    std::memcpy(&y, bytes + i + 8, 8);
-    a = (a ^ x) * 0xFF51AFD7ED558CCDull;
-    a ^= a >> 32;
-    b = (b ^ y) * 0xC4CEB9FE1A85EC53ull;
-    b ^= b >> 29;
+  for (; i + 32 <= length; i += 32) {
+    for (size_t k = 0; k < 4; ++k) {
+      uint64_t x;
+      std::memcpy(&x, bytes + i + 8 * k, 8);
+      lane[k] = (lane[k] ^ x) * kLaneFactor[k];
+    }
   }
-  for (; i < length; ++i) a = (a ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ull;
-  return a ^ (b * 0x9E3779B97F4A7C15ull) ^ (b >> 31);
+  uint64_t h = 0xC2B2AE3D27D4EB4Full ^ length;
+  for (size_t k = 0; k < 4; ++k) {
+    h = (h ^ lane[k]) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  for (; i + 8 <= length; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, bytes + i, 8);
+    h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+  }
+  for (; i < length; ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ull;
+  return h ^ (h >> 31);
 }
 
 namespace {

@@ -125,6 +125,9 @@ int CCorrect::LoadText(const std::filesystem::path& path) {
   if (static_cast<std::size_t>(file.gcount()) != wanted) return 0;
   m_text = std::move(text);
   m_hasText = true;
+  // The text ends at its first zero byte.
+  m_textLength = std::strlen(m_text.c_str());
+  m_lineHeads.Build(std::string_view(m_text.data(), m_textLength));
   return 1;
 }
 
@@ -144,6 +147,8 @@ void CCorrect::Unload() {
   m_strDatPath.clear();
   m_text.clear();
   m_text.shrink_to_fit();
+  m_textLength = 0;
+  m_lineHeads.Clear();
   m_hasText = false;
 }
 
@@ -221,27 +226,49 @@ int CCorrect::LookupInTable(std::string_view key, std::string& value, std::strin
   return 1;
 }
 
+namespace {
+
+// The key at `candidate` begins a line's key: only blanks before it on its
+// line, and after it blanks up to the double backslash that ends the key.
+// `position` is then set just after that separator.
+bool KeyAt(std::string_view text, std::string_view key, std::size_t candidate, std::size_t& position) {
+  const std::size_t end = text.size();
+  if (text.compare(candidate, key.size(), key) != 0) return false;
+  std::size_t j = candidate + key.size();
+  if (j >= end || (text[j] != ' ' && text[j] != '\\')) return false;
+  while (j < end && text[j] == ' ') ++j;
+  if (j + 1 >= end || text[j] != '\\' || text[j + 1] != '\\') return false;
+  std::size_t lineStart = candidate;
+  while (lineStart > 0 && text[lineStart - 1] == ' ') --lineStart;
+  if (lineStart != 0 && text[lineStart - 1] != '\r' && text[lineStart - 1] != '\n') return false;
+  position = j + 2;
+  return true;
+}
+
+}  // namespace
+
 int CCorrect::FindInText(std::string_view key, int, std::size_t& position) const {
   position = 0;
   if (!m_hasText || key.empty()) return 0;
-  // The text ends at its first zero byte.
-  const std::string_view text(m_text.data(), std::strlen(m_text.c_str()));
-  const std::size_t end = text.size();
+  const std::string_view text(m_text.data(), m_textLength);
+  if (key.front() != ' ') {
+    // Such a key starts where a line's blanks end: the earliest of those
+    // places that begin as the key does and hold it.
+    std::size_t best = std::string_view::npos;
+    m_lineHeads.ForEachCandidate(key, [&](std::size_t candidate) {
+      std::size_t after = 0;
+      if (candidate < best && KeyAt(text, key, candidate, after)) {
+        best = candidate;
+        position = after;
+      }
+    });
+    return best == std::string_view::npos ? 0 : 1;
+  }
   std::size_t i = 0;
   while ((i = text.find(key.front(), i)) != std::string_view::npos) {
-    const std::size_t candidate = i++;
-    if (text.compare(candidate, key.size(), key) != 0) continue;
-    std::size_t j = candidate + key.size();
-    if (j >= end || (text[j] != ' ' && text[j] != '\\')) continue;
-    while (j < end && text[j] == ' ') ++j;
-    if (j + 1 >= end || text[j] != '\\' || text[j + 1] != '\\') continue;
-    std::size_t lineStart = candidate;
-    while (lineStart > 0 && text[lineStart - 1] == ' ') --lineStart;
-    if (lineStart == 0 || text[lineStart - 1] == '\r' || text[lineStart - 1] == '\n') {
-      position = j + 2;
-      return 1;
-    }
+    if (KeyAt(text, key, i++, position)) return 1;
   }
+  position = 0;
   return 0;
 }
 

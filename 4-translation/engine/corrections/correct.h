@@ -7,6 +7,7 @@
 
 #include "4-translation/engine/corrections/correction_context.h"
 #include "4-translation/engine/corrections/held_table.h"
+#include "4-translation/engine/corrections/line_heads.h"
 #include "2-foundation/string_helpers.h"
 #include "1-platform/dbase/dbase.h"
 
@@ -88,6 +89,8 @@ class CCorrect {
 
   bool m_hasText = false;
   std::string m_text;
+  std::size_t m_textLength = 0;  // up to the first zero byte
+  LineHeads m_lineHeads;
   HeldTable Held() { return {m_pCode, m_ppData, m_ppIndex, m_bIndexOpened}; }
 
   CODE4* m_pCode = nullptr;

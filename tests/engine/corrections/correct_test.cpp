@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "4-translation/engine/corrections/correction_lookups.h"
@@ -149,6 +151,47 @@ TEST_F(CorrectTest, FileAndTableNamesPerStore) {
   EXPECT_EQ(cor.GetTableName("CORX"), "CORX");
   EXPECT_EQ(names.GetFileName(1), "NAME.XXX");
   EXPECT_EQ(names.GetTableName("NAME.XXX"), "NAME");
+}
+
+// Where a key is found, as a scan of the whole text from its start finds it:
+// the first place where the key begins a line's key.
+bool ScanForKey(const std::string& text, const std::string& key, size_t& position) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text.compare(at, key.size(), key) != 0) continue;
+    size_t j = at + key.size();
+    if (j >= text.size() || (text[j] != ' ' && text[j] != '\\')) continue;
+    while (j < text.size() && text[j] == ' ') ++j;
+    if (j + 1 >= text.size() || text[j] != '\\' || text[j + 1] != '\\') continue;
+    size_t lineStart = at;
+    while (lineStart > 0 && text[lineStart - 1] == ' ') --lineStart;
+    if (lineStart > 0 && text[lineStart - 1] != '\r' && text[lineStart - 1] != '\n') continue;
+    position = j + 2;
+    return true;
+  }
+  return false;
+}
+
+// Texts of short lines (blanks before and inside keys, keys sharing their
+// first bytes and longer than eight bytes, CR LF and bare CR, a key twice,
+// values holding the separator again) and keys cut from them: each is found
+// where the scan finds it, or not at all.
+TEST_F(CorrectTest, KeysAreFoundWhereAScanFromTheStartFindsThem) {
+  std::mt19937 random(70);
+  const std::string pieces[] = {"a", "ab", "abcdefgh", "abcdefghi", " ", "  ", "\\\\", "\\", "\n", "\r\n", "\r", "x"};
+  for (int trial = 0; trial < 60; ++trial) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += pieces[random() % std::size(pieces)];
+    CCorrect table;
+    LoadGeneral(table, text);
+    for (int k = 0; k < 60; ++k) {
+      const size_t from = random() % text.size();
+      const std::string key = text.substr(from, 1 + random() % 12);
+      size_t expected = 0, position = 0;
+      const bool found = ScanForKey(text, key, expected);
+      ASSERT_EQ(table.FindInText(key, 0, position), found ? 1 : 0) << Printable(text) << " / " << Printable(key);
+      EXPECT_EQ(position, found ? expected : 0) << Printable(text) << " / " << Printable(key);
+    }
+  }
 }
 
 TEST_F(CorrectTest, TextRouteLoadsOnceAndUnloads) {

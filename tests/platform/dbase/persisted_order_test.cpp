@@ -447,6 +447,30 @@ TEST_P(PersistedOrder, ACheckedFileThatDoesNotHoldUpNeverLeadsOutsideTheTable) {
   ASSERT_EQ(d4close(data), 0);
 }
 
+// The side file's checksum sees a flipped bit anywhere (in the four lanes
+// of whole blocks, in the words and in the bytes after them), two words
+// exchanged, and a zero byte added.
+TEST(OrderFileChecksum, SeesEveryFlippedBitExchangedWordsAndLength) {
+  std::string bytes(101, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 37 + 11);
+  const uint64_t good = OrderFileChecksum(bytes.data(), bytes.size());
+  for (size_t at = 0; at < bytes.size(); ++at)
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string changed = bytes;
+      changed[at] = char(changed[at] ^ (1 << bit));
+      ASSERT_NE(OrderFileChecksum(changed.data(), changed.size()), good) << "byte " << at << " bit " << bit;
+    }
+  for (size_t a = 0; a + 8 <= 96; a += 8)
+    for (size_t b = a + 8; b + 8 <= 96; b += 8) {
+      std::string swapped = bytes;
+      std::swap_ranges(swapped.begin() + long(a), swapped.begin() + long(a + 8), swapped.begin() + long(b));
+      EXPECT_NE(OrderFileChecksum(swapped.data(), swapped.size()), good) << "words at " << a << " and " << b;
+    }
+  std::string longer = bytes + '\0';
+  EXPECT_NE(OrderFileChecksum(longer.data(), longer.size()), good);
+  EXPECT_NE(OrderFileChecksum(bytes.data(), 0), OrderFileChecksum(longer.data(), 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(MappedAndRead, PersistedOrder, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Mapped" : "Read");
