@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "namespace { struct Line { long b; }; }\nlong Second() { Box<Line> b; b.Put({2}); "
                   "auto f = [&] { return b.t.b; }; return f(); }\n",
                   0, "share no private function"},
+        // Each test file prints its own case type for gtest.
+        BatchCase{"PrintToOfEachFilesCaseType",
+                  "namespace { struct RowCase { int a; };\n[[maybe_unused]] void PrintTo(const RowCase& c, int* out) { "
+                  "*out = c.a; } }\nint First() { int n = 0; PrintTo(RowCase{1}, &n); return n; }\n",
+                  "namespace { struct LineCase { long b; };\n[[maybe_unused]] void PrintTo(const LineCase& c, int* out) "
+                  "{ *out = static_cast<int>(c.b); } }\nint Second() { int n = 0; PrintTo(LineCase{2}, &n); return n; }\n",
+                  0, "share no private function"},
         BatchCase{"UsingDirectiveReachesTheNextFile",
                   "namespace english { int Stem(int n) { return n; } }\nusing namespace english;\n"
                   "int First() { return Stem(1); }\n",
