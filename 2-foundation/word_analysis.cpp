@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -209,13 +210,32 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   return lines;
 }
 
+// Hashes and compares a word without making a string of it.
+struct WordHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
+using WordResults = std::unordered_map<std::string, std::pair<std::string, int16_t>, WordHash, std::equal_to<>>;
+
+// What shapes an answer besides the word: the lexicon, the table set and
+// the room given.
+struct AnalysisSetup {
+  int lexiconMode = 0;
+  int tableSet = 0;
+  bool lexiconOpen = false;
+  int capacity = 0;
+  bool operator==(const AnalysisSetup&) const = default;
+};
+
 // Results of earlier look-ups: a text repeats its words, and the passes ask
 // for the same word several times. Valid for one morphology set-up and one
-// state of the packed data.
+// state of the packed data. One table per set-up (a handful: the callers'
+// buffer sizes), keyed by the word alone, so a look-up builds no key.
 struct AnalysisMemo {
   bool enabled = true;
   uint32_t generation = 0;
-  std::unordered_map<std::string, std::pair<std::string, int16_t>> results;
+  std::vector<std::pair<AnalysisSetup, WordResults>> tables;
+  size_t words = 0;
 };
 
 AnalysisMemo& Memo() {
@@ -225,10 +245,15 @@ AnalysisMemo& Memo() {
 
 // Far more distinct words than a long document holds.
 constexpr size_t kMaxMemoWords = 200000;
+// Far more set-ups than the callers use.
+constexpr size_t kMaxSetups = 16;
 
 }  // namespace
 
-void ForgetWordAnalyses() { std::unordered_map<std::string, std::pair<std::string, int16_t>>().swap(Memo().results); }
+void ForgetWordAnalyses() {
+  std::vector<std::pair<AnalysisSetup, WordResults>>().swap(Memo().tables);
+  Memo().words = 0;
+}
 
 void SetWordAnalysisMemoEnabled(bool enabled) {
   Memo().enabled = enabled;
@@ -244,19 +269,25 @@ int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
     ForgetWordAnalyses();
     memo.generation = PackedDataGeneration();
   }
-  // The lexicon, the table set and the room given all shape the answer.
-  std::string key;
-  key.reserve(input.size() + 8);
-  key += static_cast<char>(g_nLexiconMode);
-  key += static_cast<char>(g_nTableSet);
-  key += static_cast<char>(g_bLexiconOpen);
-  key.append(reinterpret_cast<const char*>(&capacity), sizeof capacity);
-  key += input;
-  auto found = memo.results.find(key);
-  if (found == memo.results.end()) {
+  const AnalysisSetup setup{g_nLexiconMode, g_nTableSet, g_bLexiconOpen != 0, capacity};
+  auto table = std::find_if(memo.tables.begin(), memo.tables.end(),
+                            [&setup](const auto& entry) { return entry.first == setup; });
+  if (table == memo.tables.end()) {
+    // A caller that varied its room at every call would otherwise add a
+    // table each time.
+    if (memo.tables.size() >= kMaxSetups) ForgetWordAnalyses();
+    table = memo.tables.insert(memo.tables.end(), {setup, WordResults{}});
+  }
+  WordResults& results = table->second;
+  auto found = results.find(input);
+  if (found == results.end()) {
     const int16_t lines = LookUpWord(input, out, capacity);
-    if (memo.results.size() >= kMaxMemoWords) ForgetWordAnalyses();
-    memo.results.emplace(std::move(key), std::make_pair(std::string(out), lines));
+    if (memo.words >= kMaxMemoWords) {
+      ForgetWordAnalyses();
+      return lines;
+    }
+    results.emplace(std::string(input), std::make_pair(std::string(out), lines));
+    ++memo.words;
     return lines;
   }
   const std::string& text = found->second.first;

@@ -38,6 +38,7 @@
 #include "6-cli/starter/romance_forms.h"
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
+#include "6-cli/starter/russian_derivations.h"
 #include "6-cli/starter/russian_forms.h"
 #include "6-cli/starter/russian_participles.h"
 #include "6-cli/starter/russian_verbal_nouns.h"
@@ -530,16 +531,102 @@ void BuildRussianLexicon(const Options& options, const TranslatedWords& translat
   }
 }
 
-// Each verb of the records (UTF-8) with its first Czech sense's infinitive
-// (UTF-8), the sense a verbal noun of the verb is made from.
-std::map<std::string, std::string> VerbSenses(const std::vector<DictRecord>& records, const char* codePage) {
+// Each word of `wordClass` in the records (UTF-8) with its first Czech
+// sense (UTF-8, without a note): for a verb the infinitive a verbal noun or
+// participle of the verb is made from.
+std::map<std::string, std::string> SensesOfClass(const std::vector<DictRecord>& records, const char* codePage,
+                                                 char wordClass) {
   std::map<std::string, std::string> senses;
   for (const DictRecord& record : records) {
-    if (record.classes.find('C') == std::string::npos) continue;
-    const std::string czechVerb = CodePageToUtf8(record.czech, "CP1250");
-    senses.emplace(CodePageToUtf8(record.foreign, codePage), czechVerb.substr(0, czechVerb.find(" (")));
+    if (record.classes.find(wordClass) == std::string::npos) continue;
+    const std::string czech = CodePageToUtf8(record.czech, "CP1250");
+    senses.emplace(CodePageToUtf8(record.foreign, codePage), czech.substr(0, czech.find(" (")));
   }
   return senses;
+}
+
+std::map<std::string, std::string> VerbSenses(const std::vector<DictRecord>& records, const char* codePage) {
+  return SensesOfClass(records, codePage, 'C');
+}
+
+// A record giving the Russian `word` (UTF-8) the Czech `czech` (UTF-8) in
+// `wordClass`; false when either does not fit its code page.
+bool DerivedRecord(const std::string& word, const std::string& czech, char wordClass, const char* codePage,
+                   DictRecord& record) {
+  if (!ToCodePage(word, record.foreign, codePage) || !ToCodePage(czech, record.czech)) return false;
+  record.classes = std::string(1, wordClass);
+  return true;
+}
+
+// Russian words no source translates, through a word one does: a
+// perfective verb takes its imperfective partner's senses (Czech keeps the
+// aspect of the partner: "выбрать" reads "vybírat"), a verb with the
+// perfective prefix of a loan verb in "-ировать" the loan verb's or its
+// Czech word of the same stock ("проигнорировать": "ignorovat"); an
+// adjective made from a noun the Czech adjective of the noun's sense
+// ("файловый": "souborový"); a word "не" negates the sense with "ne"
+// ("небезопасный": "nebezpečný"). Each Czech word only where Czech knows it.
+void AddRussianDerivedWords(const std::vector<std::string>& lemmas, const CzechWordCheck& knows,
+                            const char* codePage, std::vector<DictRecord>& records, TranslatedWords& translated) {
+  std::vector<DictRecord> derived;
+  auto add = [&](const std::string& word, const std::string& czech, char wordClass) {
+    DictRecord record;
+    if (!DerivedRecord(word, czech, wordClass, codePage, record)) return false;
+    translated[word] += record.classes;
+    derived.push_back(std::move(record));
+    return true;
+  };
+  const std::map<std::string, std::string> verbs = SensesOfClass(records, codePage, 'C');
+  for (const std::string& verb : lemmas) {
+    // A reflexive verb whose plain verb is translated is read as that verb's
+    // form ("открылось" of "открыть"): its own lemma would hide it.
+    constexpr std::string_view kReflexive = "ся";
+    const bool plainTranslated =
+        verb.ends_with(kReflexive) && translated.count(verb.substr(0, verb.size() - kReflexive.size())) != 0;
+    if (translated.count(verb) != 0 || plainTranslated) continue;
+    for (const std::string& partner : RussianImperfectivesOf(verb)) {
+      const auto sense = verbs.find(partner);
+      if (sense != verbs.end() && add(verb, sense->second, 'C')) break;
+    }
+  }
+  for (const std::string& verb : lemmas) {
+    if (translated.count(verb) != 0 || !verb.ends_with("ировать")) continue;
+    for (std::string_view prefix : {"про", "от", "за", "пере", "с"}) {
+      if (!verb.starts_with(prefix)) continue;
+      const std::string base = verb.substr(prefix.size());
+      const auto sense = verbs.find(base);
+      if (sense != verbs.end() && add(verb, sense->second, 'C')) break;
+      // The loan verb itself may be translated by its stock only.
+      bool added = false;
+      for (const std::string& czech : RussianCognateCandidates(base, 'C'))
+        if (!added && knows(czech, 'C')) added = add(verb, czech, 'C');
+      if (added) break;
+    }
+  }
+  const std::map<std::string, std::string> nouns = SensesOfClass(records, codePage, 'A');
+  for (const std::string& adjective : lemmas) {
+    if (translated.count(adjective) != 0) continue;
+    for (const std::string& noun : RussianNounsOfAdjective(adjective)) {
+      const auto sense = nouns.find(noun);
+      if (sense == nouns.end()) continue;
+      const std::string czech = CzechAdjectiveOfNoun(sense->second);
+      if (!czech.empty() && knows(czech, 'B') && add(adjective, czech, 'B')) break;
+    }
+  }
+  const std::map<std::string, std::string> adjectives = SensesOfClass(records, codePage, 'B');
+  const std::map<std::string, std::string> adverbs = SensesOfClass(records, codePage, 'P');
+  for (const std::string& word : lemmas) {
+    const std::string positive = RussianUnnegated(word);
+    if (positive.empty() || translated.count(word) != 0) continue;
+    for (const auto& [senses, wordClass] : {std::pair{&adjectives, 'B'}, std::pair{&adverbs, 'P'}}) {
+      const auto sense = senses->find(positive);
+      if (sense == senses->end() || sense->second.starts_with("ne") || sense->second.find(' ') != std::string::npos)
+        continue;
+      const std::string czech = "ne" + sense->second;
+      if (knows(czech, wordClass) && add(word, czech, wordClass)) break;
+    }
+  }
+  records.insert(records.end(), derived.begin(), derived.end());
 }
 
 // The record that gives a verbal noun the first verbal noun of its verb's
@@ -567,6 +654,7 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
     if (translated.count(word) == 0) lemmas.push_back(std::move(word));
   const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
   const CzechWordCheck knows = CzechHeadwordCheck(czech);
+  AddRussianDerivedWords(lemmas, knows, options.language->codePage, records, translated);
   // A verbal noun no source translates takes the verbal noun of its verb's
   // first Czech sense.
   const std::map<std::string, std::string> verbSenses = VerbSenses(records, options.language->codePage);
@@ -780,7 +868,7 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     // German's dictionary lists a word's articles in the order of their
     // English words, so no one article's senses lead.
     const bool german = std::string(options.language->code) == "GR";
-    const PivotRanking ranking{IsRomance(*options.language) || german, german};
+    const PivotRanking ranking{IsRomance(*options.language) || german, german, german};
     std::vector<PivotCzechSense> senses = PivotSenses(list, english, order, kSensesPerHeadword, ranking);
     if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
       senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking);

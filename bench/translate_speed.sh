@@ -11,7 +11,7 @@
 # with the syntactic analysis switched off (INFO=60 in the settings it
 # copies). Build a release tree first, e.g.
 #   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j3
-# (with clang, -DCMAKE_CXX_COMPILER=clang++ -DTRN_LTO=ON optimises across files)
+# (with clang, -DCMAKE_CXX_COMPILER=clang++, the release build optimises across files)
 # Usage: bench/translate_speed.sh [--apertium] [--analysis-off] [BUILD_DIR] [PAIR] [MAX_WORDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -83,6 +83,7 @@ class CPhrase {
   // it and adds its tags' features; 0 when the analysis gives nothing.
   int AddLemmas(int i, int takeV2si);
   void AddCaseFoldedCodes(int first);          // a German word written in capitals, as a noun, then in small letters
+  void AddReformedSpelling(int first);         // a German word with "ß" the old way also spelt with "ss"
   // Adds the plural noun value when the word is the base with a noun ending.
   void MarkPluralNoun(std::string_view word, std::string_view base);
 

@@ -77,6 +77,28 @@ bool SharesClass(const std::string& a, const std::string& b) {
 
 std::string CzechHead(const std::string& czech) { return czech.substr(0, czech.find(" (")); }
 
+// True when the sense's first word is written as a Czech infinitive: "-ti",
+// "-ci", "-ct", or "-t" after a vowel, "s" or "z" ("zadat", "dát znamení",
+// "chlubit se", "nést", "lézt"). Nouns in "-ost" ("záležitost") and in a
+// consonant and "t" ("produkt", "student") are not.
+bool WrittenAsCzechInfinitive(const std::string& czech) {
+  const std::string word = czech.substr(0, czech.find_first_of(" ("));
+  if (word.ends_with("ti") || word.ends_with("ci") || word.ends_with("ct")) return true;
+  if (!word.ends_with("t") || word.ends_with("ost")) return false;
+  const std::string_view stem = std::string_view(word).substr(0, word.size() - 1);
+  static constexpr std::string_view kBeforeT[] = {"a", "e", "i", "o", "u", "y", "á", "é", "í",
+                                                  "ó", "ú", "ů", "ý", "ě", "s", "z"};
+  return std::any_of(std::begin(kBeforeT), std::end(kBeforeT),
+                     [&](std::string_view end) { return stem.ends_with(end); });
+}
+
+// Whether a verb article may take the sense: with `verbsByForm`, an
+// unmarked sense must be written as an infinitive.
+bool FitsArticleClass(const PivotArticle& article, const PivotCzechSense& sense, bool verbsByForm) {
+  if (!SharesClass(article.classes, sense.classes)) return false;
+  return !verbsByForm || article.classes != "C" || !sense.classes.empty() || WrittenAsCzechInfinitive(sense.czech);
+}
+
 // The length of a leading sense number "12. ", 0 when there is none.
 size_t SenseNumberLength(std::string_view line) {
   size_t digits = 0;
@@ -233,7 +255,7 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
       if (senses == nullptr) continue;
       for (size_t at = 0, rank = 0; at < senses->size() && rank < kSensesPerEnglishWord; ++at) {
         const PivotCzechSense& sense = (*senses)[at];
-        if (!SharesClass(article.classes, sense.classes)) {
+        if (!FitsArticleClass(article, sense, ranking.verbsByForm)) {
           if (!ranking.withinClass) ++rank;
           continue;
         }
@@ -284,6 +306,10 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   for (Candidate& candidate : candidates) {
     if (out.size() >= limit) break;
     out.push_back(std::move(candidate.sense));
+  }
+  if (out.empty() && ranking.verbsByForm) {
+    ranking.verbsByForm = false;
+    return PivotSenses(articles, english, order, limit, ranking);
   }
   return out;
 }

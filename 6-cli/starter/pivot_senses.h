@@ -82,9 +82,15 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
 // that only English phrases give ("set piece", "show off") comes after those
 // single English words give; "be" with a word ("be located") counts as one
 // word. A sense two articles give is kept as one two English words give.
+//
+// With `PivotRanking::verbsByForm` a verb article takes, of the Czech senses
+// whose word class the English pair leaves unmarked, only those written as a
+// Czech infinitive ("signal <v>" gives "dát znamení", not "znamení"); when
+// that leaves the headword no sense, the unmarked senses are taken as before.
 struct PivotRanking {
   bool withinClass = false;
   bool byAgreement = false;
+  bool verbsByForm = false;
 };
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,

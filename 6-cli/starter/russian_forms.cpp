@@ -70,3 +70,7 @@ RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const s
   }
   return forms;
 }
+
+std::string WithoutEnding(const std::string& word, std::string_view ending) {
+  return word.substr(0, word.size() - ending.size());
+}

@@ -27,3 +27,7 @@ char RussianWordClass(std::string_view lemma, std::string_view classes);
 // verb that is not reflexive gets the reflexive form of each of its forms
 // too, tagged as the form.
 RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const std::set<std::string>& otherForms);
+
+// `word` without its last `ending.size()` bytes: the stem before an ending
+// the caller has matched.
+std::string WithoutEnding(const std::string& word, std::string_view ending);

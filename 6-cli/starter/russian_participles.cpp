@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "6-cli/starter/russian_forms.h"
 #include "6-cli/starter/russian_verbal_nouns.h"
 
 namespace {
-
-std::string Cut(const std::string& word, std::string_view ending) { return word.substr(0, word.size() - ending.size()); }
 
 // Stems of at least two letters before the ending.
 constexpr size_t kShortestStem = 4;  // bytes: two Cyrillic letters
@@ -17,7 +16,7 @@ constexpr size_t kShortestStem = 4;  // bytes: two Cyrillic letters
 std::vector<std::string> VerbsOfEnStem(const std::string& stem) {
   std::vector<std::string> verbs;
   for (std::string_view labial : {"б", "п", "в", "м", "ф"})
-    if (stem.ends_with(std::string(labial) + "л")) verbs.push_back(Cut(stem, "л") + "ить");
+    if (stem.ends_with(std::string(labial) + "л")) verbs.push_back(WithoutEnding(stem, "л") + "ить");
   const struct {
     std::string_view changed;
     std::vector<std::string_view> original;
@@ -27,7 +26,7 @@ std::vector<std::string> VerbsOfEnStem(const std::string& stem) {
   for (const auto& change : kChanges) {
     if (!stem.ends_with(change.changed)) continue;
     for (std::string_view original : change.original)
-      verbs.push_back(Cut(stem, change.changed) + std::string(original) + "ить");
+      verbs.push_back(WithoutEnding(stem, change.changed) + std::string(original) + "ить");
     break;
   }
   verbs.push_back(stem + "ить");
@@ -64,7 +63,7 @@ RussianParticipleVerbs RussianVerbsOfParticiple(const std::string& participle) {
   RussianParticipleVerbs found;
   for (const auto& ending : kEndings) {
     if (!participle.ends_with(ending.ending) || participle.size() < ending.ending.size() + kShortestStem) continue;
-    const std::string stem = Cut(participle, ending.ending);
+    const std::string stem = WithoutEnding(participle, ending.ending);
     found.voice = ending.voice;
     if (ending.verbs.empty()) {
       found.verbs = VerbsOfEnStem(stem);
@@ -83,8 +82,8 @@ std::vector<std::string> CzechParticiples(const std::string& infinitive, Partici
     // The passive participle is the verbal noun without its "-í", the long
     // "á" shortened: "smazání" "smazaný", "odstranění" "odstraněný".
     for (std::string noun : CzechVerbalNouns(infinitive)) {
-      noun = Cut(noun, "í");
-      if (noun.ends_with("án")) noun = Cut(noun, "án") + "an";
+      noun = WithoutEnding(noun, "í");
+      if (noun.ends_with("án")) noun = WithoutEnding(noun, "án") + "an";
       participles.push_back(noun + "ý");
     }
     return participles;
@@ -96,7 +95,7 @@ std::vector<std::string> CzechParticiples(const std::string& infinitive, Partici
   };
   for (const auto& [ending, active] : kEndings)
     if (infinitive.ends_with(ending) && infinitive.size() > ending.size()) {
-      participles.push_back(Cut(infinitive, ending) + std::string(active));
+      participles.push_back(WithoutEnding(infinitive, ending) + std::string(active));
       break;
     }
   return participles;

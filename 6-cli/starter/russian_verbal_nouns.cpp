@@ -3,11 +3,7 @@
 #include <string_view>
 #include <utility>
 
-namespace {
-
-std::string Cut(const std::string& word, std::string_view ending) { return word.substr(0, word.size() - ending.size()); }
-
-}  // namespace
+#include "6-cli/starter/russian_forms.h"
 
 std::vector<std::string> RussianVerbsOfNoun(const std::string& noun) {
   // Stems of at least two letters before the ending.
@@ -24,7 +20,7 @@ std::vector<std::string> RussianVerbsOfNoun(const std::string& noun) {
   std::vector<std::string> verbs;
   for (const auto& ending : kEndings) {
     if (!noun.ends_with(ending.noun) || noun.size() < ending.noun.size() + kShortest) continue;
-    for (std::string_view verb : ending.verbs) verbs.push_back(Cut(noun, ending.noun) + std::string(verb));
+    for (std::string_view verb : ending.verbs) verbs.push_back(WithoutEnding(noun, ending.noun) + std::string(verb));
     break;
   }
   return verbs;
@@ -33,15 +29,15 @@ std::vector<std::string> RussianVerbsOfNoun(const std::string& noun) {
 std::vector<std::string> CzechVerbalNouns(const std::string& infinitive) {
   std::vector<std::string> nouns;
   if (infinitive.find(' ') != std::string::npos) return nouns;
-  if (infinitive.ends_with("ovat")) return {Cut(infinitive, "ovat") + "ování"};
-  if (infinitive.ends_with("at")) return {Cut(infinitive, "at") + "ání"};
-  if (infinitive.ends_with("át")) return {Cut(infinitive, "át") + "ání"};
-  if (infinitive.ends_with("out")) return {Cut(infinitive, "out") + "utí"};
+  if (infinitive.ends_with("ovat")) return {WithoutEnding(infinitive, "ovat") + "ování"};
+  if (infinitive.ends_with("at")) return {WithoutEnding(infinitive, "at") + "ání"};
+  if (infinitive.ends_with("át")) return {WithoutEnding(infinitive, "át") + "ání"};
+  if (infinitive.ends_with("out")) return {WithoutEnding(infinitive, "out") + "utí"};
   std::string stem;
   if (infinitive.ends_with("it")) {
-    stem = Cut(infinitive, "it");
+    stem = WithoutEnding(infinitive, "it");
   } else if (infinitive.ends_with("ět") || infinitive.ends_with("et")) {
-    stem = Cut(infinitive, infinitive.ends_with("ět") ? "ět" : "et");
+    stem = WithoutEnding(infinitive, infinitive.ends_with("ět") ? "ět" : "et");
   } else {
     return nouns;
   }
@@ -56,7 +52,7 @@ std::vector<std::string> CzechVerbalNouns(const std::string& infinitive) {
   };
   for (const auto& [consonant, endings] : kSoftened) {
     if (!stem.ends_with(consonant)) continue;
-    for (std::string_view ending : endings) nouns.push_back(Cut(stem, consonant) + std::string(ending));
+    for (std::string_view ending : endings) nouns.push_back(WithoutEnding(stem, consonant) + std::string(ending));
     return nouns;
   }
   nouns.push_back(stem + "ení");

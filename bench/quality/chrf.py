@@ -70,19 +70,23 @@ def words(text):
 
 
 def untranslated(source, reference, output):
-    """Output words left as they came: in capitals where the source has them
-    in small letters (the way the system marks a word it does not know), or
-    a source word unchanged that the reference does not have either."""
-    source_words = set(words(source))
-    source_lower = {w.lower() for w in source_words}
+    """Output words that are source words left as they came, whatever their
+    case ("DATEI" for "Datei" counts, "SOUBOR" for "DATEI" does not), unless
+    the reference keeps the word too (names, commands, abbreviations). A
+    source in Cyrillic reaches the output transliterated in capitals
+    ("METKU" for "метку"): there a capitals word that neither the source nor
+    the reference has counts as well."""
+    source_lower = {w.lower() for w in words(source)}
     reference_lower = {w.lower() for w in words(reference)}
-    count = 0
-    for word in words(output):
-        if word.isdigit() or word in source_words and word.isupper():
-            continue
-        if len(word) > 1 and word.isupper() or word.lower() in source_lower and word.lower() not in reference_lower:
-            count += 1
-    return count
+    cyrillic = re.search("[\u0400-\u04ff]", source) is not None
+
+    def left_as_it_came(word):
+        lower = word.lower()
+        if word.isdigit() or lower in reference_lower:
+            return False
+        return lower in source_lower or cyrillic and len(word) > 1 and word.isupper()
+
+    return sum(1 for word in words(output) if left_as_it_came(word))
 
 
 def read_pairs(path):

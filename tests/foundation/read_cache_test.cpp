@@ -169,6 +169,54 @@ TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {
   EXPECT_EQ(Analyze("houses"), changed);
 }
 
+// Kept analyses answer as a fresh look-up does under the lexicon and the
+// room they were asked with: the same words asked under each in turn, twice
+// over, give what they give with nothing kept.
+TEST(KeptAnalyses, AnswerForTheirLexiconAndRoomOnly) {
+  TempDir dir;
+  const std::string path = (dir / "morph.dat").string();
+  const MorphLanguageData czech = CzechMorphData();
+  const MorphLanguageData english = EnglishMorphData();
+  ASSERT_TRUE(WritePackedFile(path, EncodePackedContainer({TablesSubFile(czech), LexiconSubFile(czech),
+                                                           RulesSubFile(czech), TablesSubFile(english),
+                                                           LexiconSubFile(english), RulesSubFile(english)})));
+  ASSERT_EQ(InitMorphology("EN", path, 0), 1);
+  struct Ask {
+    int lexicon;
+    int room;
+    const char* word;
+  };
+  std::vector<Ask> asks = {{2, 1024, "houses"}, {2, 12, "houses"}, {1, 1024, "houses"},
+                           {1, 1024, "hrad"},   {2, 1024, "hrad"},  {1, 6, "hrad"},
+                           {2, 1024, "went"}};
+  // More rooms than the memo keeps tables for: it starts again, still right.
+  for (int room = 40; room < 80; room += 2) asks.push_back({2, room, "houses"});
+  asks.push_back({2, 12, "houses"});
+  auto answers = [&] {
+    std::vector<std::string> seen;
+    for (int round = 0; round < 2; ++round) {
+      for (const Ask& ask : asks) {
+        EXPECT_EQ(SelectLexicon(static_cast<int16_t>(ask.lexicon)), 1);
+        std::vector<char> out(static_cast<size_t>(ask.room), 'x');
+        const int lines = AnalyzeWord(ask.word, out.data(), ask.room);
+        seen.push_back(std::to_string(lines) + ":" + out.data());
+      }
+    }
+    return seen;
+  };
+  const std::vector<std::string> kept = answers();
+  SetWordAnalysisMemoEnabled(false);
+  const std::vector<std::string> fresh = answers();
+  SetWordAnalysisMemoEnabled(true);
+  FreeMorphology();
+  EXPECT_EQ(kept, fresh);
+  // The asks differ in their answers: a memo keyed by the word alone fails.
+  EXPECT_NE(fresh[0], fresh[1]);
+  EXPECT_NE(fresh[0], fresh[2]);
+  EXPECT_NE(fresh[3], fresh[4]);
+  EXPECT_NE(fresh[3], fresh[5]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, ContainerChange, testing::Values(Change{"Replaced", true}, Change{"Rewritten", false}),
                          [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 

@@ -163,7 +163,7 @@ TEST_F(GenerationStepsTest, SlashMarkFallsBackToTheBaseText) {
 }
 
 TEST_F(GenerationStepsTest, ImperativeTakesItsCorrectedForm) {
-  MakePhrases({{"Go", {{CP1250("jít"), "", "C"}}}, {"home", {{CP1250("domů"), "", "P"}}}});
+  MakePhrases({{"Go", {{CP1250("jít"), "", "C"}}}, {"home", {{CP1250("domů"), "", "P"}}}, {".", {{".", "", ""}}}});
   Phrases()[0].parseInfo.tags = {"VA V IMP"};
   BuildTargetPhrases(Phrases());
   corrections_ = {{CP1250("5jít"), "jdi"}};
@@ -173,6 +173,19 @@ TEST_F(GenerationStepsTest, ImperativeTakesItsCorrectedForm) {
   EXPECT_EQ(First(0).text, "jdi");
   EXPECT_EQ(First(0).sourceText, "$");
   EXPECT_EQ(places_.front(), 0);
+}
+
+TEST_F(GenerationStepsTest, ATitlesOpeningVerbKeepsItsDictionaryForm) {
+  // "Go home" without a stop is a title: Czech words it with the infinitive.
+  MakePhrases({{"Go", {{CP1250("jít"), "", "C"}}}, {"home", {{CP1250("domů"), "", "P"}}}});
+  Phrases()[0].parseInfo.tags = {"VA V IMP"};
+  BuildTargetPhrases(Phrases());
+  corrections_ = {{CP1250("5jít"), "jdi"}};
+  PassTable table = WithCorrections();
+  ScopedPassTable scope(table);
+  ApplyCaseAndImperative(Phrases());
+  EXPECT_EQ(First(0).text, CP1250("jít"));
+  EXPECT_EQ(Phrases()[0].fixed, 0);
 }
 
 TEST_F(GenerationStepsTest, MarkedVariantsAreCorrected) {

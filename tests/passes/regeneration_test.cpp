@@ -193,7 +193,7 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
   const std::vector<std::string> followUp = {
       "TranslateBeForms",         "PlaceReflexives",       "ApplyReverseDirection",  "InsertClauseCommas",
       "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
-      "PutObjectPronounsInCase"};
+      "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

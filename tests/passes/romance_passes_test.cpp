@@ -194,15 +194,21 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   Sentence("SP", {{"Hemos", "m\xEDt", "C"}, {"hablado", "mluvit", "C"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kPl | kAnimate}));
-  // "No ha sido borrado": "se" and a negated past ("se nesmazal").
+  // "No ha sido borrado": "se" and a negated past; opening the clause, "se"
+  // goes second ("nesmazal se").
   Sentence("SP", {{"No", "ne", "P"}, {"ha", "m\xEDt", "C"}, {"sido", "b\xFDt", "C"}, {"borrado", "smazat", "C"}});
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "se", "smazat"}));
-  EXPECT_EQ(Forms(3), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "smazat", "se"}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  // Inside a clause it stays before the verb.
+  Sentence("SP", {{"El"}, {"archivo", "soubor", "A"}, {"no", "ne", "P"}, {"ha", "m\xEDt", "C"}, {"sido", "b\xFDt", "C"},
+                  {"borrado", "smazat", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", " ", " ", "se", "smazat"}));
   // Italian "è stato" + participle is the same passive; alone, "byl".
   Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"cancellato", "smazat", "C"}});
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "se", "smazat"}));
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "smazat", "se"}));
   Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"facile", "snadn\xFD", "B"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "b\xFDt", "snadn\xFD"}));
@@ -393,3 +399,112 @@ TEST_F(RomanceVerbsTest, UnclassedSensesOfVerbs) {
 }
 
 }  // namespace
+
+// French and Italian elided words: the length of the glued first word.
+TEST(RomanceElisions, ElidedWordLength) {
+  struct Case {
+    Language language;
+    const char* word;
+    size_t length;
+  } cases[] = {
+      {Language::kFrench, "l'\xE9tat", 2},        {Language::kFrench, "L'archive", 2},
+      {Language::kFrench, "d'un", 2},             {Language::kFrench, "n\x92" "a", 2},
+      {Language::kFrench, "qu'il", 3},            {Language::kFrench, "jusqu'\xE0", 6},
+      {Language::kFrench, "lorsqu'on", 7},        {Language::kFrench, "aujourd'hui", 0},
+      {Language::kFrench, "l'", 0},               {Language::kFrench, "l'-x", 0},
+      {Language::kFrench, "fichier", 0},          {Language::kItalian, "dell'archivio", 5},
+      {Language::kItalian, "all'utente", 4},      {Language::kItalian, "un'altra", 3},
+      {Language::kItalian, "L'utente", 2},        {Language::kItalian, "c'\xE8", 0},
+      {Language::kSpanish, "l'estado", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(romance::ElisionLength(c.language, c.word), c.length) << c.word;
+}
+
+// The glued word becomes two phrases, spaced apart for Czech; the
+// apostrophe of the left word is the plain one the lexicon writes.
+TEST_F(RomanceVerbsTest, ElidedWordsSplitIntoTwo) {
+  Sentence("FR", {{"Le"}, {"fichier", "soubor", "A"}, {"qu\x92il"}, {"lit", "\xE8\xEDst", "C"}, {"d'un"}});
+  Phrases()[4].spaceAfter = "\n";
+  SplitRomanceElisions(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Le", "fichier", "qu'", "il", "lit", "d'", "un"}));
+  EXPECT_EQ(Phrases()[3].spaceBefore, " ");
+  EXPECT_EQ(Phrases()[6].spaceAfter, "\n");
+  EXPECT_EQ(Phrases()[5].spaceAfter, "");
+  Sentence("IT", {{"Il"}, {"nome"}, {"dell'archivio"}});
+  SplitRomanceElisions(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Il", "nome", "dell'", "archivio"}));
+  // Other sources and the reverse direction keep the word.
+  Sentence("SP", {{"l'estado"}});
+  SplitRomanceElisions(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"l'estado"}));
+  SetPair("FR", 1);
+  MakePhrases({{"l'\xE9tat", {}}});
+  SplitRomanceElisions(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"l'\xE9tat"}));
+}
+
+// The negation split off its verb works as the glued one did, and a
+// reflexive after a negation that went silent still follows the verb.
+TEST_F(RomanceVerbsTest, SplitNegationAndReflexiveAfterIt) {
+  Sentence("FR", {{"Ils", " ", "T"}, {"n'", " ", "P"}, {"ont", "maj\xED", "C"}, {"pas", "ne", "P"}, {"de"}, {"nom", "jm\xE9no", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[2], "m\xEDt");
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPresent | kThird | kPl | kNegated}));
+  EXPECT_EQ(FirstTexts()[3], " ");
+  Sentence("SP", {{"No", "ne", "P"}, {"se", "se", "P"}, {"escribi\xF3", "napsat", "C", kPastReading}, {"un"},
+                  {"informe", "zpr\xE1va", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"No", "escribi\xF3", "se", "un", "informe"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  // A silent word the move leaves before a comma takes no space.
+  Sentence("SP", {{"se", "se", "P"}, {"han", "m\xEDt", "C"}, {"omitido", "vynechat", "C"}, {","}, {"o"}});
+  for (int i = 1; i < 4; ++i) Phrases()[i].spaceBefore = i == 3 ? "" : " ";
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"omitido", "se", "han", ",", "o"}));
+  EXPECT_EQ(Phrases()[2].spaceBefore, "");
+}
+
+// French "on" is said with the reflexive after the verb of its ending.
+TEST_F(RomanceVerbsTest, FrenchOnTakesTheReflexive) {
+  Sentence("FR", {{"On", "se", "P"}, {"continue", "pokra\xE8ovat", "C"}});
+  Phrases()[1].spaceBefore = " ";
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"continue", "On"}));
+  EXPECT_EQ(Forms(0), (std::vector<uint32_t>{kPresent | kThird | kSg}));
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Continue");
+}
+
+// Object pronouns before their verb come after it in Czech; a word the
+// article shares stays an article before a noun.
+TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    std::vector<std::string> codes;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"SP", {{"Lo", " ", "0"}, {"encontr\xE9", "naj\xEDt", "C", kPastReading | 0x2}},
+       {"encontr\xE9", "Lo"}, {"naj\xEDt", "ho"}},
+      {"SP", {{"Le", "mu", "H"}, {"da", "d\xE1t", "C", 0x401}, {"el", " ", "0"}, {"archivo", "soubor", "A"}},
+       {"da", "Le", "el", "archivo"}, {"d\xE1t", "mu", " ", "soubor"}},
+      // After the subject noun: "Le programme le supprime".
+      {"FR", {{"Le", " ", "0"}, {"programme", "program", "A"}, {"le", " ", "0"}, {"supprime", "odstranit", "C", 0x1}},
+       {"Le", "programme", "supprime", "le"}, {" ", "program", "odstranit", "ho"}},
+      // Past the silent auxiliary: "je l'ai vu" -> "viděl jsem ho".
+      {"FR", {{"Je", " ", "Q"}, {"l'", " ", "0"}, {"ai", "m\xEDt", "C"}, {"vu", "vid\xEFt", "C"}},
+       {"Je", "ai", "vu", "l'"}, {" ", " ", "vid\xEFt", "ho"}},
+      {"IT", {{"Gli", " ", "0"}, {"utenti", "u\x9Eivatel\xE9", "A", 0x1}, {"leggono", "\xE8\xEDst", "C"}},
+       {"Gli", "utenti", "leggono"}, {" ", "u\x9Eivatel\xE9", "\xE8\xEDst"}},
+      // A noun reading at the clause's head: the article it is.
+      {"FR", {{"La", " ", "0"}, {"ferme", "zav\xF8\xEDt", "C", 0x1}, {"est", "je", "C"}},
+       {"La", "ferme", "est"}, {" ", "zav\xF8\xEDt", "je"}},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.pair, c.words);
+    for (int i = 1; i < Phrases().GetSize(); ++i) Phrases()[i].spaceBefore = " ";
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Codes(), c.codes) << c.words[0].code << " " << c.words[1].code;
+    EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words[1].code;
+    EXPECT_EQ(Phrases()[0].spaceBefore, "") << c.words[0].code;
+  }
+}

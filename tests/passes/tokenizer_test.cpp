@@ -90,6 +90,20 @@ TEST_F(TokenizerTest, SpacingOfTheSource) {
   EXPECT_EQ(Phrases().GetSize(), 0);
 }
 
+// A no-break space after a one-letter preposition parts the words like a
+// space, and the spacing kept for the output is a plain space.
+TEST_F(TokenizerTest, NoBreakSpacePartsWords) {
+  SetPair("EN", 1);
+  dictionary_ = {"v", CP1250("souboru")};
+  Cut(CP1250("je v\u00A0souboru\u00A0"));
+  ASSERT_EQ(Codes(), (std::vector<std::string>{"je", "v", CP1250("souboru")}));
+  EXPECT_EQ(Phrases()[2].spaceBefore, " ");
+  EXPECT_EQ(Phrases()[2].spaceAfter, " ");
+
+  Cut("\xA0\xA0");
+  EXPECT_EQ(Phrases().GetSize(), 0);
+}
+
 // A whole token keeps all of itself as code 0, so nothing of it passes to
 // the output as whitespace beside a masked word.
 TEST_F(TokenizerTest, WholeTokenKeepsItsTail) {

@@ -33,6 +33,24 @@ class GermanPair : public ::testing::Test {
   }
 };
 
+// trntool's German-Czech translation of each sentence, one line each.
+std::vector<std::string> TranslateLines(const std::vector<std::string>& sources) {
+  std::string input;
+  for (const std::string& source : sources) input += source + "\n";
+  TempDir temp;
+  WriteFileBytes(temp.Path() / "in.txt", input);
+  std::string out;
+  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+                                    "/bin/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() + "'",
+                                &out);
+  EXPECT_EQ(status, 0) << out;
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  lines.resize(sources.size());
+  return lines;
+}
+
 TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
   ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
   SetReverseDirection(0);
@@ -111,6 +129,88 @@ TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
                                       {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
                                       {"Der Versionsmodus ist neu.", "Režim provedení je nový."},
                                   });
+}
+
+// "können" with a passive, or opening a message with no subject, says what
+// is possible: Czech says it impersonally with the infinitive.
+TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
+                                      {"Die Datei kann gelesen werden.", "Soubor lze číst."},
+                                      {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
+                                      // "nicht" away from the participle negates as well.
+                                      {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
+                                      {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
+                                      // With a subject it is the person's ability.
+                                      {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
+                                      // "muss" is no possibility.
+                                      {"Die Datei muss gelesen werden.", "Soubor musí se číst."},
+                                  });
+}
+
+// The old spelling's "ß" after a short vowel reads as the current "ss".
+TEST_F(GermanPair, OldSpellingReadsLikeTheCurrentOne) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datei muß gelesen werden.", "Soubor musí se číst."},
+                                      {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor je nový."},
+                                      {"Er sagt, daß die Datei neu ist.", "Mluví, že soubor je nový."},
+                                  });
+}
+
+// An infinitive that is also a noun's plural ("anzeigen", "Anzeigen") ends a
+// command like any other: the verb goes first, its object after it.
+TEST_F(GermanPair, AnInfinitiveThatIsAlsoAPluralEndsACommand) {
+  const std::vector<std::string> sources = {"Die Datei anzeigen.", "Die Datei zeigen."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  for (size_t k = 0; k < sources.size(); ++k)
+    EXPECT_TRUE(lines[k].ends_with(" soubor.")) << sources[k] << " -> " << lines[k];
+}
+
+// A verb the English pair translates mostly by nouns ("input", "signal")
+// still takes a Czech verb: a command opens with an infinitive.
+TEST_F(GermanPair, AVerbTakesAVerbSenseWhereTheEnglishWordIsMostlyANoun) {
+  const std::vector<std::string> sources = {"Das Passwort eingeben.", "Die Datei anzeigen."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  for (size_t k = 0; k < sources.size(); ++k) {
+    const std::string verb = lines[k].substr(0, lines[k].find(' '));
+    EXPECT_TRUE(verb.ends_with("t") || verb.ends_with("ci")) << sources[k] << " -> " << lines[k];
+  }
+  EXPECT_EQ(lines[0], "Zadat heslo.");
+}
+
+// A command's infinitive goes first; objects joined by "oder"/"und" stay
+// with the one verb after them, commands joined so each put their own first.
+TEST_F(GermanPair, CommandsJoinedByUndOderEachPutTheirVerbFirst) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Das Buch oder die Datei lesen.", "Číst knihu nebo soubor."},
+                                      {"Das Buch lesen und die Datei schreiben.", "Číst knihu a psát soubor."},
+                                      // Capitalised, "Schreiben" is a noun and ends no command.
+                                      {"Das Lesen und Schreiben erlauben.", "Povolit čtení a dopis."},
+                                  });
+}
+
+// The finite verb that ends a subordinate clause goes behind its subject
+// (or behind the word that opens the clause), as Czech orders it.
+TEST_F(GermanPair, AVerbLastClauseTakesTheCzechOrder) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor je nový."},
+                                      // The pronoun subject goes; the object stays behind the verb.
+                                      {"Er sagt, dass er die Datei liest.", "Mluví, že čte soubor."},
+                                      {"Ich lese, wenn die Datei neu ist.", "Čtu, když soubor je nový."},
+                                  });
+}
+
+// A separable particle or "nicht" that goes silent before a punctuation mark
+// leaves no space before the mark.
+TEST_F(GermanPair, ASilentWordLeavesNoSpaceBeforePunctuation) {
+  const std::vector<std::string> sources = {"Bitte geben Sie das Passwort ein.", "Er gibt das Buch ein, und er liest.",
+                                            "Er liest das Buch nicht."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  for (size_t k = 0; k < sources.size(); ++k) {
+    EXPECT_FALSE(lines[k].empty()) << sources[k];
+    EXPECT_EQ(lines[k].find(" ."), std::string::npos) << sources[k] << " -> " << lines[k];
+    EXPECT_EQ(lines[k].find(" ,"), std::string::npos) << sources[k] << " -> " << lines[k];
+  }
 }
 
 }  // namespace

@@ -54,7 +54,13 @@ const std::vector<RomancePair>& Pairs() {
         // The compound past, the negation joined to its verb, "impossible de".
         {"Il a parlé.", "Mluvil."},
         {"Vous ne parlez pas.", "Nemluvíte."},
-        {"Impossible de lire le fichier.", "Nelze číst soubor."}}},
+        {"Impossible de lire le fichier.", "Nelze číst soubor."},
+        // Elided words cut in two, the object pronoun after its verb, the
+        // modal "devoir", "on" with the reflexive.
+        {"Je l’ai vu.", "Viděl jsem ho."},
+        {"La taille d’un fichier.", "Velikost souboru."},
+        {"Il doit lire le fichier.", "Musí číst soubor."},
+        {"On continue.", "Pokračuje se."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -74,7 +80,9 @@ const std::vector<RomancePair>& Pairs() {
         {"El programa desactiva el software.", "Program deaktivuje software."},
         // A modal verb its classless dictionary gave only nouns ("ability").
         {"Pudo abrir el fichero.", "Mohl otevřít soubor."},
-        {"Puedo leer el fichero.", "Mohu číst soubor."}}},
+        {"Puedo leer el fichero.", "Mohu číst soubor."},
+        {"Debe leer el fichero.", "Musí číst soubor."},
+        {"Lo encontré.", "Našel jsem ho."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -89,7 +97,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Ho parlato.", "Mluvil jsem."},
         {"Non parlo.", "Nemluvím."},
         {"Impossibile leggere il file.", "Nelze číst soubor."},
-        {"Posso leggere il file.", "Mohu číst soubor."}}},
+        {"Posso leggere il file.", "Mohu číst soubor."},
+        {"Deve leggere il file.", "Musí číst soubor."},
+        {"Non lo vedo.", "Nevidím ho."},
+        {"La dimensione dell’immagine.", "Velikost obrazu."},
+        {"Il file è troppo grande.", "Soubor je příliš velký."}}},
   };
   return pairs;
 }

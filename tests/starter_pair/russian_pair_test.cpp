@@ -121,4 +121,17 @@ TEST_F(RussianPair, ParticiplesTakeTheCzechParticipleOfTheirVerb) {
                                   });
 }
 
+// The polite imperative is the Czech second person plural; a short
+// adjective or participle is a predicate with "je", "jsou" or "není".
+TEST_F(RussianPair, ImperativesAndShortFormsAsPredicates) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Используйте программу.", "Používejte program."},
+                                      {"Повторите этот процесс.", "Opakujte tento proces."},
+                                      {"Файл пуст.", "Soubor je prázdný."},
+                                      {"Файл удалён.", "Soubor je smazán."},
+                                      {"Окружение слишком велико.", "Okolí je příliš velké."},
+                                      {"Файл необходимо удалить.", "Soubor je nutné smazat."},
+                                  });
+}
+
 }  // namespace

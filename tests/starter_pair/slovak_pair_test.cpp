@@ -102,6 +102,12 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The old man has a dog.", "Starý muž má psa."},
       {"We will travel by train.", "My budeme cestovať vlakom."},
       {"I can not sleep.", "Ja nemôžem spať."},
+      // The negated present of "byť" is written apart, its past joined;
+      // "you" addresses the reader with "vy", as messages do.
+      {"The file is not available.", "Súbor nie je dostupný."},
+      {"The books are not new.", "Knihy nie sú nové."},
+      {"The house was not big.", "Dom nebol veľký."},
+      {"You can remove the file.", "Môžete odstrániť súbor."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";

@@ -300,6 +300,65 @@ TEST(PivotSenses, AVerbWithoutVerbSensesTakesItsVerbArticlesFirst) {
   EXPECT_EQ(WithVerbSensesFirst(nouns, verb, f.english, f.order, 5, ranking).front().classes, "C");
 }
 
+TEST(PivotSenses, AVerbArticleTakesOnlyUnmarkedSensesWrittenAsInfinitives) {
+  PivotFixture f;
+  // The English pair marks no class on most of these senses.
+  f.english.Add("signal", "znamení", "");
+  f.english.Add("signal", "signál", "");
+  f.english.Add("signal", "signalizovat", "C");
+  f.english.Add("input", "vstup", "");
+  f.english.Add("input", "zadat", "");
+  f.english.Add("boast", "chlouba", "");
+  f.english.Add("boast", "chlubit se", "");
+  f.english.Add("bake", "péci", "");
+  f.english.Add("display", "displej", "");
+  // Nouns ending in "t" are no infinitives.
+  f.english.Add("issue", "záležitost", "");
+  f.english.Add("issue", "produkt", "");
+  f.english.Add("issue", "vydat", "");
+  f.english.Add("carry", "nést", "");
+  PivotArticle showVerb, showNoun, enterVerb, boastVerb, bakeVerb, displayVerb, issueVerb, carryVerb;
+  ASSERT_TRUE(ParsePivotArticle("ausgeben <v>\nissue\n", issueVerb));
+  ASSERT_TRUE(ParsePivotArticle("tragen <v>\ncarry\n", carryVerb));
+  ASSERT_TRUE(ParsePivotArticle("anzeigen <v>\nsignal\n", showVerb));
+  ASSERT_TRUE(ParsePivotArticle("Anzeige <n>\nsignal\n", showNoun));
+  ASSERT_TRUE(ParsePivotArticle("eingeben <v>\ninput\n", enterVerb));
+  ASSERT_TRUE(ParsePivotArticle("prahlen <v>\nboast\n", boastVerb));
+  ASSERT_TRUE(ParsePivotArticle("backen <v>\nbake\n", bakeVerb));
+  ASSERT_TRUE(ParsePivotArticle("darstellen <v>\ndisplay\n", displayVerb));
+  struct Case {
+    const PivotArticle* article;
+    bool verbsByForm;
+    std::string first;
+  };
+  const Case cases[] = {
+      // Without the rule an unmarked noun leads a verb's senses.
+      {&showVerb, false, "znamení"},
+      {&enterVerb, false, "vstup"},
+      // With it the first infinitive leads: "-t", "-ci", a reflexive.
+      {&showVerb, true, "signalizovat"},
+      {&enterVerb, true, "zadat"},
+      {&boastVerb, true, "chlubit se"},
+      {&bakeVerb, true, "péci"},
+      {&issueVerb, false, "záležitost"},
+      {&issueVerb, true, "vydat"},
+      {&carryVerb, true, "nést"},
+      // A noun article keeps its unmarked nouns.
+      {&showNoun, true, "znamení"},
+      // A verb whose English word gives no infinitive keeps what there is
+      // rather than going untranslated.
+      {&displayVerb, true, "displej"},
+  };
+  for (const bool byAgreement : {false, true}) {
+    for (const Case& c : cases) {
+      const std::vector<PivotCzechSense> out =
+          PivotSenses({*c.article}, f.english, f.order, 5, PivotRanking{true, byAgreement, c.verbsByForm});
+      ASSERT_FALSE(out.empty()) << c.article->headword;
+      EXPECT_EQ(out.front().czech, c.first) << c.article->headword << " " << c.verbsByForm << byAgreement;
+    }
+  }
+}
+
 TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
   PivotFixture f;
   f.english.Add("deal", "obchod", "A");

@@ -11,6 +11,7 @@
 #include "2-foundation/code_page.h"
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
+#include "6-cli/starter/russian_derivations.h"
 #include "6-cli/starter/russian_forms.h"
 #include "6-cli/starter/russian_participles.h"
 #include "6-cli/starter/russian_verbal_nouns.h"
@@ -190,6 +191,54 @@ TEST(RussianSourcesTest, ParticiplesOnBothSides) {
       {"at", kActive, {}},
   };
   for (const auto& c : czech) EXPECT_EQ(CzechParticiples(c.infinitive, c.voice), c.participles) << c.infinitive;
+}
+
+TEST(RussianSourcesTest, DerivedWordsThroughARelatedWord) {
+  // A perfective's imperfective partner is among the candidates.
+  const struct {
+    const char* perfective;
+    const char* partner;
+  } partners[] = {
+      {"исправить", "исправлять"},     {"подтвердить", "подтверждать"}, {"запретить", "запрещать"},
+      {"установить", "устанавливать"}, {"закрыть", "закрывать"},       {"возникнуть", "возникать"},
+      {"прервать", "прерывать"},       {"выбрать", "выбирать"},         {"передать", "передавать"},
+      {"показать", "показывать"},      {"скачать", "скачивать"},        {"нажать", "нажимать"},
+      {"ввести", "вводить"},           {"принести", "приносить"},       {"переполниться", "переполняться"},
+      {"сохранить", "сохранять"},     {"снять", "снимать"},
+  };
+  for (const auto& p : partners) {
+    const std::vector<std::string> found = RussianImperfectivesOf(p.perfective);
+    EXPECT_NE(std::find(found.begin(), found.end(), p.partner), found.end()) << p.perfective;
+  }
+  // No infinitive, or too short a word to tell.
+  for (const char* word : {"файл", "дать", "быть", ""}) EXPECT_TRUE(RussianImperfectivesOf(word).empty()) << word;
+
+  const struct {
+    const char* adjective;
+    std::vector<std::string> nouns;
+  } adjectives[] = {
+      {"файловый", {"файл", "файль", "файла"}},
+      {"сетевой", {"сет", "сеть", "сета"}},
+      {"индексный", {"индекс", "индекса", "индексь", "индексо"}},
+      // A participle's "-нный", too short a stem, another ending.
+      {"удаленный", {}},
+      {"новый", {}},
+      {"русский", {}},
+  };
+  for (const auto& a : adjectives) EXPECT_EQ(RussianNounsOfAdjective(a.adjective), a.nouns) << a.adjective;
+
+  const struct {
+    const char* noun;
+    const char* adjective;
+  } czech[] = {
+      {"soubor", "souborový"}, {"tabulka", "tabulkový"}, {"síť", "síťový"}, {"systém", "systémový"},
+      {"pevný disk", ""},      {"já", ""},                {"", ""},
+  };
+  for (const auto& c : czech) EXPECT_EQ(CzechAdjectiveOfNoun(c.noun), c.adjective) << c.noun;
+
+  EXPECT_EQ(RussianUnnegated("небезопасный"), "безопасный");
+  EXPECT_EQ(RussianUnnegated("неверно"), "");  // too little left to be sure
+  EXPECT_EQ(RussianUnnegated("безопасный"), "");
 }
 
 }  // namespace

@@ -83,7 +83,9 @@
   X(RestoreBeenForms, Pass, kKeep, RestoreBeenForms)                               \
   X(ApplyProvideWith, Pass, kKeep, ApplyProvideWith)                               \
   X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                         \
-  X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)
+  X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
+  X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
+  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)
 
 // Engine-level steps of the driver.
 #define TRN_ENGINE_STEPS(X)                                                        \

@@ -9,6 +9,8 @@
 #include "4-translation/passes/driver/tokenizer.h"
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/passes/generation/generation_steps.h"
+#include "4-translation/passes/generation/negated_adjectives.h"
+#include "4-translation/passes/generation/reflexive_possessives.h"
 #include "4-translation/passes/generation/subject_pronouns.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
@@ -33,6 +35,7 @@ namespace {
 // arguments than the table's.
 void TokenizeText(CPhraseArray& phrases, const std::string& text, const CFormatArray* runs, int flags) {
   Tokenize(phrases, text, runs, flags);
+  SplitRomanceElisions(phrases);
 }
 int AnalyzeSentenceSyntax(CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
   return AnalyzeSyntax(phrases, text, parse, stage);

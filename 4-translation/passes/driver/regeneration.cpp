@@ -77,6 +77,8 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.MatchPhraseDictionaries(phrases);
     passes.DropSubjectPronouns(phrases);
     passes.PutObjectPronounsInCase(phrases);
+    passes.JoinNegationToAdjectives(phrases);
+    passes.UseReflexivePossessives(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -110,6 +112,8 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.MatchPhraseDictionaries(phrases);
     passes.DropSubjectPronouns(phrases);
     passes.PutObjectPronounsInCase(phrases);
+    passes.JoinNegationToAdjectives(phrases);
+    passes.UseReflexivePossessives(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

@@ -1,6 +1,10 @@
 #include "4-translation/passes/driver/target_handover.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -33,11 +37,12 @@ void CarryEnglishPlural(CPhrase& phrase) {
   if (Contains(phrase.items.GetAt(1).classes, "A")) phrase.targetFeatures.AddSet(phrase.features);
 }
 
-// Czech written text (messages, manuals) addresses its reader with the
-// plural "vy": English "you" takes that sense before the singular "ty", so
-// the verb follows in the second person plural ("You can" -> "Můžete").
+// Czech and Slovak written text (messages, manuals) addresses its reader
+// with the plural "vy": English "you" takes that sense before the singular
+// "ty", so the verb follows in the second person plural ("You can" ->
+// "Můžete", "Môžete").
 void PreferPluralYou(CPhrase& phrase) {
-  if (!IsSourceLanguage("EN") || g_bSlovakTarget || g_bReverseDirection) return;
+  if (!IsSourceLanguage("EN") || g_bReverseDirection) return;
   if (phrase.GetVariantCount() < 2) return;
   std::string code = phrase.codes[0];
   MakeLowerCase(code);
@@ -59,6 +64,42 @@ void PreferPluralYou(CPhrase& phrase) {
   }
 }
 
+// Slovak writes the negated present of "byť" apart ("nie je") and joins
+// "ne" to its other forms ("nebol"), where an English "not" follows the
+// form of "be": the verb takes the negation, which its synthesis writes,
+// and "not" goes silent. Czech reads "is not" from its phrase dictionary.
+void NegateSlovakBe(CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kBeForms[] = {"je",  "s\xFA", "som",  "si",   "sme",  "ste",  "bol",
+                                                  "bola", "bolo",  "boli", "bude", "bud\xFA"};
+  if (!g_bSlovakTarget || g_bReverseDirection || !IsSourceLanguage("EN") || i + 1 >= phrases.GetSize()) return;
+  CPhrase& verb = phrases.GetAt(i);
+  CPhrase& no = phrases.GetAt(i + 1);
+  if (verb.GetVariantCount() == 0 || no.GetVariantCount() == 0 || verb.targetFeatures.GetCount() == 0) return;
+  std::string code = no.codes[0];
+  MakeLowerCase(code);
+  std::string text = verb.items.GetAt(1).text;
+  MakeLowerCase(text);
+  // After an auxiliary ("what they have is not") the form is written as
+  // it stands, with no negation of its own: "not" keeps its "nie" there.
+  static constexpr std::string_view kAuxiliaries[] = {"have", "has", "had", "do", "does", "did"};
+  std::string before = i > 0 ? phrases.GetAt(i - 1).codes[0] : std::string();
+  MakeLowerCase(before);
+  const bool afterAuxiliary =
+      std::find(std::begin(kAuxiliaries), std::end(kAuxiliaries), before) != std::end(kAuxiliaries);
+  if (code != "not" || no.items.GetAt(1).text != "nie" || afterAuxiliary ||
+      std::find(std::begin(kBeForms), std::end(kBeForms), text) == std::end(kBeForms))
+    return;
+  CFeatureSet negated;
+  for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) {
+    const uint32_t value = verb.targetFeatures.GetAt(n);
+    negated.Add((value & 0x10) != 0 ? value | 0x100 : value);
+  }
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.AddSet(negated);
+  const auto silent = no.ReadVariant(0);
+  no.SetItem(1, "", silent.score, silent.record, silent.marks, " ");
+}
+
 }  // namespace
 
 int TargetVariantsOf(CTrnEngine* engine, int i) {
@@ -77,6 +118,7 @@ int BuildTargetPhrases(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     CarryEnglishPlural(phrase);
     PreferPluralYou(phrase);
+    NegateSlovakBe(phrases, i);
     AddTargetPhrase(engine, phrase.targetFeatures);
 
     const std::string& code = phrase.codes[0];

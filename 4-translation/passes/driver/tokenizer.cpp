@@ -15,7 +15,19 @@
 
 namespace {
 
-constexpr std::string_view kTokenDelimiters = " \t\r\n";
+// 0xA0 is the no-break space in all three code pages. Czech typesetting puts
+// one after every one-letter preposition ("v\xA0souboru"); read as part of
+// the word it hides the preposition and the noun from the dictionary.
+constexpr std::string_view kTokenDelimiters = " \t\r\n\xA0";
+constexpr char kNoBreakSpace = '\xA0';
+
+// The spacing kept around a token, with a no-break space written as a plain
+// one: the translation is set anew and the break no longer sits where it was.
+std::string PlainSpacing(std::string_view spacing) {
+  std::string plain(spacing);
+  std::replace(plain.begin(), plain.end(), kNoBreakSpace, ' ');
+  return plain;
+}
 constexpr size_t kWholeTokenLimit = 10;
 
 // A whole token keeps all its characters as code 0. Keeping only the first
@@ -144,7 +156,7 @@ void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* 
     const std::string_view token = text.substr(start, end - start);
 
     CPhrase* phrase = &phrases.AddPhrase();
-    if (start > previousEnd) phrase->spaceBefore.append(text.substr(previousEnd, start - previousEnd));
+    if (start > previousEnd) phrase->spaceBefore.append(PlainSpacing(text.substr(previousEnd, start - previousEnd)));
 
     if (IsSplittableToken(token)) {
       const int mode = (splitSeen ? 0 : kFirstSplitToken) | kFirstPiece;
@@ -168,6 +180,6 @@ void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* 
     previousEnd = end;
   }
   if (previousEnd < text.size() && phrases.GetSize() > 0) {
-    phrases.GetAt(phrases.GetSize() - 1).spaceAfter.append(text.substr(previousEnd));
+    phrases.GetAt(phrases.GetSize() - 1).spaceAfter.append(PlainSpacing(text.substr(previousEnd)));
   }
 }

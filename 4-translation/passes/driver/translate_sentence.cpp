@@ -191,6 +191,8 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.ApplyProvideWith);
   Run(passes_.DropSubjectPronouns);
   Run(passes_.PutObjectPronounsInCase);
+  Run(passes_.JoinNegationToAdjectives);
+  Run(passes_.UseReflexivePossessives);
   return Restart::None;
 }
 

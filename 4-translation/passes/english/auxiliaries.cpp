@@ -33,6 +33,19 @@ void Prepend(std::string& classes, char c) {
   if (classes.find(c) == std::string::npos) classes.insert(classes.begin(), c);
 }
 
+// A Czech infinitive by its ending: a vowel, "s" or "c" before the final
+// "t", or "-ci"; the first word of a unit counts. The ending, not the
+// lexicon (IsCzechInfinitive): the dictionary's verbs outnumber the
+// lexicon's.
+bool EndsLikeCzechInfinitive(const std::string& text) {
+  const std::string word = text.substr(0, text.find(' '));
+  if (word.size() < 3) return false;
+  if (EndsWith(word, "ci")) return true;
+  if (word.back() != 't') return false;
+  const char before = word[word.size() - 2];
+  return std::string_view("aeiouy\xE1\xE9\xEC\xED\xF3\xFA\xF9\xFDsc").find(before) != std::string_view::npos;
+}
+
 // The blank translation of a dropped auxiliary, in the phrase and the target.
 void Blank(CPhraseArray& phrases, int i) {
   WriteBack(phrases, i, Variant{" ", 22000, 0, " ", " "}, false);
@@ -73,6 +86,7 @@ class Auxiliaries {
       }
       RuleE(v);
       RuleF(v);
+      InfinitiveTo(v);
     }
     return changed_;
   }
@@ -200,6 +214,26 @@ class Auxiliaries {
     subj.marks += "~[";
     Refresh(p_, j, subj.record, subj.text);
     WriteBack(p_, j, subj);
+    changed_ = 1;
+  }
+
+  // "to" before a verb's base form ("press Enter to continue", "is to
+  // pass") marks the infinitive; the Czech preposition "k" takes no
+  // infinitive, so it goes and the verb keeps its dictionary form.
+  void InfinitiveTo(int v) {
+    if (!english_ || g_bSlovakTarget || v + 1 >= n_ || Word(p_.GetAt(v)) != "to" || !HasVariants(p_, v + 1)) return;
+    const std::string to = CutTrim(p_.GetAt(v).ReadVariant(0).text);
+    if (to != "k" && to != "ke") return;
+    CPhrase& after = p_.GetAt(v + 1);
+    const std::string word = Word(after);
+    if (EndsWith(word, "ing") || EndsWith(word, "ed") || IsThirdPersonForm(after)) return;
+    Variant verb = after.ReadVariant(0);
+    const std::string classes = TrimRightCopy(verb.classes);
+    if (classes.find_first_of("AB'") != std::string::npos || !EndsLikeCzechInfinitive(CutTrim(verb.text))) return;
+    Blank(p_, v);
+    if (!Contains(verb.classes, "~")) verb.classes = classes + "~";
+    Refresh(p_, v + 1, verb.record, verb.text);
+    WriteBack(p_, v + 1, verb);
     changed_ = 1;
   }
 

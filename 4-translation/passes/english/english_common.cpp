@@ -96,4 +96,24 @@ bool IsThirdPersonForm(const CPhrase& phrase) {
   return false;
 }
 
+bool IsModalVerb(const CPhrase& phrase) {
+  static const char* const kModals[] = {"can",   "could", "cannot", "must",  "may",  "might",
+                                        "shall", "should", "will",  "would", "ought", nullptr};
+  const std::string word = TrimBoth(Word(phrase));
+  for (const char* const* m = kModals; *m != nullptr; ++m)
+    if (word == *m) return true;
+  return false;
+}
+
+char OpeningVerbMark(const CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    const std::string code = TrimBoth(phrases.GetAt(i).codes[0]);
+    if (code.empty()) continue;
+    // Closing quotes and brackets stand after the stop.
+    if (code.find_first_not_of("\"')]\x94") == std::string::npos) continue;
+    return code.find_first_of(".!:") == 0 ? '\xED' : '~';
+  }
+  return '\xED';
+}
+
 }  // namespace english

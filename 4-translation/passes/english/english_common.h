@@ -43,4 +43,14 @@ bool ParserLoaded(const CPhraseArray& phrases);
 // number": it sets); it describes, as an imperative is the base form.
 bool IsThirdPersonForm(const CPhrase& phrase);
 
+// A modal or the future's auxiliary ("can", "could", "must", "will"...):
+// it never opens a sentence as an imperative.
+bool IsModalVerb(const CPhrase& phrase);
+
+// The class mark a bare verb opening the sentence takes: a line that ends
+// without a stop ("Run a program as another user") is a title or a
+// description, which Czech words with the infinitive; an instruction that
+// ends in a stop keeps the imperative.
+char OpeningVerbMark(const CPhraseArray& phrases);
+
 }  // namespace english

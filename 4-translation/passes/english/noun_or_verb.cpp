@@ -1,5 +1,5 @@
 // The first word of an English clause: a capitalised noun with no verb close
-// after it is an imperative; a Czech -l participle before a noun, adjective
+// after it is an imperative (the infinitive in a title); a Czech -l participle before a noun, adjective
 // or verb is an adjective ("used cars").
 #include <algorithm>
 
@@ -81,13 +81,20 @@ class ClauseStarts {
                           (i + 2 < n_ && Contains(Classes(i + 2), "C")) || !NounOrUnknown(last.classes);
     // A bare verb opening the sentence is an imperative (Close the door.).
     const std::string word = TrimRightCopy(p_.GetAt(i).codes[0]);
+    // A modal opening a statement ("Could not read the file") is no
+    // imperative: the phrase rules have given it and its verb their forms.
+    if (i == 0 && !question_ && IsModalVerb(p_.GetAt(i))) {
+      ImpersonalNegatedModal(i, last);
+      return;
+    }
     const bool imperative =
         i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing") && !IsThirdPersonForm(p_.GetAt(i));
     if (!skipVerb && Choose(i, 'C', last, imperative)) return;
     // A verb there already (Wait for me.) takes only the mark.
     if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&
-        !Contains(Classes(i + 1), "C") && !ParserLoaded(p_) && !Contains(last.classes, "\xED")) {
-      last.classes = TrimRightCopy(last.classes) + "\xED";
+        !Contains(Classes(i + 1), "C") && !ParserLoaded(p_) && !Contains(last.classes, "\xED") &&
+        !Contains(last.classes, "~")) {
+      last.classes = TrimRightCopy(last.classes) + OpeningVerbMark(p_);
       WriteBack(p_, i, last);
       changed_ = 1;
       return;
@@ -105,14 +112,27 @@ class ClauseStarts {
     if (fits) Choose(i, 'B', last);
   }
 
+  // "Cannot read the file" has no subject: the negated "moci" is the
+  // impersonal "nelze", which the phrase dictionary makes of "moci ne", as
+  // it does for "Could not".
+  void ImpersonalNegatedModal(int i, Variant v) {
+    const CPhrase& phrase = p_.GetAt(i);
+    if (g_bSlovakTarget || !phrase.targetFeatures.HasBits(0x100) || TrimBoth(v.text) != "moci") return;
+    v.text = "moci ne";
+    WriteBack(p_, i, v);
+    changed_ = 1;
+  }
+
   static bool HasAny(const std::string& text, const char* set) { return text.find_first_of(set) != std::string::npos; }
 
   // The sense of word i with the class letter; `last` is the last variant
   // looked at. True when the phrase changed.
   bool Choose(int i, char letter, Variant& last, bool imperative = false) {
-    // The imperative mark of the target classes.
-    auto mark = [imperative](Variant v) {
-      if (imperative && !Contains(v.classes, "\xED")) v.classes = TrimRightCopy(v.classes) + "\xED";
+    // The imperative mark of the target classes (the infinitive's in a title).
+    const char opening = OpeningVerbMark(p_);
+    auto mark = [imperative, opening](Variant v) {
+      if (imperative && !Contains(v.classes, "\xED") && !Contains(v.classes, "~"))
+        v.classes = TrimRightCopy(v.classes) + opening;
       return v;
     };
     // With the parser its readings choose the senses; a word it reads as an

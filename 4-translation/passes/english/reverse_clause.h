@@ -65,6 +65,12 @@ int TranslateModals(CPhraseArray& phrases);
 // A thing's verb with "se" is the English passive ("soubor se přeskočí":
 // the file is skipped).
 int TranslateReflexivePassives(CPhraseArray& phrases);
+// A word form's sense that is a form of its dictionary form's first meaning
+// goes first ("balíky": packages, not bales).
+int PreferLemmaFirstMeanings(CPhraseArray& phrases);
+// A perfective verb's present is the English future in a sentence closed by
+// a stop ("Smažu soubor.": I will delete the file).
+int TranslatePerfectiveFutures(CPhraseArray& phrases);
 // "nelze" and "nepodařilo se" before an infinitive: cannot, could not; with
 // the infinitive's object before them, the passive ("cannot be opened").
 int TranslateInability(CPhraseArray& phrases);

@@ -95,6 +95,11 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
   if (afterPreposition)
     return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
   if (genitiveOnly) return afterNoun ? "of the" : "";
+  // A noun right after a noun is its genitive wherever it may be one
+  // ("p¯Ìznaky kl·vesnice": the flags of the keyboard); Czech puts two
+  // nominatives or accusatives side by side hardly ever.
+  if (afterNoun && AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); }))
+    return "of the";
   // A question's subject follows its verb ("Kdy zaƒç√≠n√° film?").
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
   if (afterVerb && AnyReading(noun, [](uint32_t v) {
@@ -222,6 +227,47 @@ int TidyBlanks(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// A person read only as a dative or locative, with no preposition before
+// it: an object of its own ("dal dÌtÏti hraËky"), no head of a genitive.
+bool IsDativeObject(const CPhraseArray& phrases, int i) {
+  constexpr uint32_t kOtherCases = feature::kCase1 | (feature::kCase1 << 1) | (feature::kCase1 << 3) |
+                                   (feature::kCase1 << 6);
+  const CPhrase& phrase = phrases.GetAt(i);
+  if (AnyReading(phrase, [](uint32_t v) { return (v & kOtherCases) != 0; })) return false;
+  if (!IsPersonNounText(Text(phrase)) &&
+      !AnyReading(phrase, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }))
+    return false;
+  const int before = PreviousWithText(phrases, i);
+  return before < 0 || !IsPrepositionPhrase(phrases.GetAt(before));
+}
+
+// Whether the noun at i, with its adjectives, follows a noun and may be its
+// genitive.
+bool IsGenitiveAfterNoun(const CPhraseArray& phrases, int i) {
+  if (!AnyReading(phrases.GetAt(i), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); }))
+    return false;
+  int start = i;
+  while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)) &&
+         !Blank(phrases.GetAt(start - 1)))
+    --start;
+  const int before = PreviousWithText(phrases, start);
+  return start == i && before >= 0 && IsNounPhrase(phrases.GetAt(before)) && !IsDativeObject(phrases, before);
+}
+
+void DropOwnArticle(CPhrase& noun) {
+  const std::string text = TrimBoth(Text(noun));
+  for (std::string_view article : {"a ", "an ", "the "}) {
+    if (!StartsWith(Lower(text), article)) continue;
+    const std::string rest = text.substr(article.size());
+    if (!rest.empty() && !HoldsFunctionWord(rest)) SetText(noun, rest);
+    return;
+  }
+}
+
+}  // namespace
+
 int AddArticles(CPhraseArray& phrases) {
   // A word on its own, as a heading or a look-up, stays bare.
   int words = 0;
@@ -264,6 +310,9 @@ int AddArticles(CPhraseArray& phrases) {
     // Names and words left untranslated take no article.
     if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
       continue;
+    // A form whose sense brings its own article ("¯·dku": a line) is a
+    // genitive still after a noun; the article is decided again.
+    if (IsGenitiveAfterNoun(phrases, i)) DropOwnArticle(noun);
     // A translation that brings its own preposition or article ("of the day").
     if (HoldsFunctionWord(Text(noun))) continue;
     // The article goes before the adjectives of the noun.
@@ -292,7 +341,7 @@ int AddArticles(CPhraseArray& phrases) {
       if (!genitive) continue;
     }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
-    const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before));
+    const bool afterNoun = before >= 0 && IsNounPhrase(phrases.GetAt(before)) && !IsDativeObject(phrases, before);
     const std::string article = ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb, head,
                                            FirstWordOf(Text(phrases.GetAt(start))), question);
     if (article.empty()) continue;

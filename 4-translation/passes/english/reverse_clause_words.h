@@ -92,5 +92,8 @@ uint32_t VerbPersonNumber(const CPhrase& phrase);
 bool IsQuestion(const CPhraseArray& phrases);
 int FirstFiniteVerb(const CPhraseArray& phrases);
 bool IsFutureOfBe(const std::string& word);
+// Raises or lowers the first letter of the phrase's source word, which the
+// sentence's capital follows.
+void SetInitialCapital(CPhrase& phrase, bool upper);
 
 }  // namespace reverse_clause

@@ -144,6 +144,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   int changed = 0;
   if (english) {
     using namespace reverse_clause;
+    changed |= PreferLemmaFirstMeanings(phrases);
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
@@ -161,6 +162,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);
     changed |= TranslateReflexivePassives(phrases);
+    changed |= TranslatePerfectiveFutures(phrases);
     changed |= TranslateNegativeWords(phrases);
     changed |= AgreePastBe(phrases);
     changed |= NegateVerbs(phrases);

@@ -79,23 +79,6 @@ uint32_t GroupNumber(const CPhraseArray& phrases, int from, int to) {
   return 0;
 }
 
-// Raises or lowers the first letter of the phrase's source word, which the
-// sentence's capital follows.
-void SetInitialCapital(CPhrase& phrase, bool upper) {
-  auto change = [upper](std::string& word) {
-    if (word.empty()) return;
-    const auto c = static_cast<unsigned char>(word[0]);
-    word[0] = static_cast<char>(upper ? ToUpperLetter(c, 0) : ToLowerLetter(c, 0));
-  };
-  change(phrase.codes[0]);
-  if (phrase.items.GetSize() == 0) return;
-  std::string text, sourceText, classes;
-  int score = 0, record = 0;
-  phrase.GetSourceEntry(text, score, record, sourceText, classes);
-  change(text);
-  phrase.SetItem(0, text, score, record, sourceText, classes);
-}
-
 // One clause, phrases begin to end (end excluded): moves a subject that
 // follows its passive verb group before it; true when it moved one.
 bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {

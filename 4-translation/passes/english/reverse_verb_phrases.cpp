@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "2-foundation/czech_aspect.h"
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
@@ -40,9 +41,79 @@ bool IsPastVerb(const CPhrase& phrase) {
   return AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
 }
 
+// A present form of a perfective verb ("smaže", "pøeskoèí"): Czech says the
+// future so. A prefixed verb in -ovat beside its perfective in -it is the
+// secondary imperfective ("zastavovat" beside "zastavit").
+bool IsPerfectivePresent(const CPhrase& phrase) {
+  if (IsPastVerb(phrase) ||
+      !AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kFinite); }) ||
+      AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; }))
+    return false;
+  bool perfective = false;
+  for (const std::string& code : phrase.codes) {
+    const std::string lemma = Lower(code);
+    if (!IsCzechInfinitive(lemma)) continue;
+    if (!IsPerfectiveCzechVerb(lemma)) return false;
+    if (EndsWith(lemma, "ovat") && IsCzechInfinitive(lemma.substr(0, lemma.size() - 4) + "it")) return false;
+    perfective = true;
+  }
+  return perfective;
+}
+
+// A sentence closed by a full stop or an exclamation mark. A message without
+// one is a label that states what a program does, where English has the
+// plain present for the Czech perfective ("Soubor se pøeskoèí": the file is
+// skipped).
+bool ClosesWithStop(const CPhraseArray& phrases) {
+  int last = phrases.GetSize() - 1;
+  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
+  if (last < 0) return false;
+  const std::string& mark = phrases.GetAt(last).codes[0];
+  return mark == "." || mark == "!";
+}
+
+// Takes the "will" off a dictionary sense that already says the future
+// ("will wipe away").
+bool TakeWillLead(std::string& text) {
+  const std::string lower = Lower(text);
+  for (std::string_view lead : {"will not ", "will "})
+    if (StartsWith(lower, lead)) {
+      text = text.substr(lead.size());
+      return true;
+    }
+  return false;
+}
+
 bool IsPunctuation(const CPhrase& phrase) {
   const std::string code = TrimBoth(phrase.codes[0]);
   return code.empty() || std::string_view(",.;:!?-()\"'").find(code[0]) != std::string_view::npos;
+}
+
+// Whether the sentence holds a clause of condition or time ("pokud",
+// "když", "až", "je-li"). Such a sentence states what happens whenever the
+// condition holds, and English keeps the present in both clauses: if no
+// path is given, the current directory is used.
+bool HasConditionClause(const CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 7> kConjunctions = {
+      "pokud", "jestli", "jestli\x9E" "e", "kdy\x9E", "a\x9E", "dokud", "kdyby"};
+  for (int k = 0; k < phrases.GetSize(); ++k) {
+    const std::string w = Word(phrases.GetAt(k));
+    if (IsOneOf(w, kConjunctions)) return true;
+    if ((w == "li" && k > 0 && TrimBoth(phrases.GetAt(k - 1).codes[0]) == "-") || EndsWith(w, "-li")) return true;
+  }
+  return false;
+}
+
+// Whether the verb at i stands in a relative clause ("který", "jenž"),
+// which describes what a thing does at any time.
+bool InRelativeClause(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (IsPunctuation(phrase) && !TrimBoth(phrase.codes[0]).empty()) return false;
+    const std::string w = Word(phrase);
+    if (StartsWith(w, "kter") || StartsWith(w, "jen\x9E") || w == "je\x9E" || w == "co") return true;
+  }
+  return false;
 }
 
 // The English words before a translation's verb that carry no meaning of
@@ -62,6 +133,18 @@ std::string ParticipleText(const std::string& text) {
   const std::string participle = EnglishPastParticiple(EnglishBase(first));
   if (participle.empty()) return {};
   return participle + TrimBoth(text).substr(first.size());
+}
+
+// The participle of an infinitive's translation. Its first word is a base
+// form even where the lexicon reads it as a past too ("read", "set").
+std::string InfinitiveParticipleText(const std::string& text) {
+  std::string verb = TrimBoth(text);
+  if (StartsWith(Lower(verb), "to ")) verb = TrimBoth(verb.substr(3));
+  const std::string first = FirstWordOf(verb);
+  if (first.empty()) return {};
+  const std::string participle = EnglishPastParticiple(Lower(first));
+  if (participle.empty()) return {};
+  return participle + verb.substr(first.size());
 }
 
 // A short passive participle ("podporovÃ¡no", "pouÅ¾it", "zmÄ›nÄ›na"), which
@@ -307,16 +390,117 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
     if (!thing) continue;
     std::string subject, rest;
     SplitSubject(Text(phrase), subject, rest);
-    const std::string participle = ParticipleText(WithoutNegation(rest));
+    std::string verbText = WithoutNegation(rest);
+    const bool future = TakeWillLead(verbText);
+    const std::string participle = ParticipleText(verbText);
     if (participle.empty()) continue;
     std::string auxiliary =
         past ? (number == feature::kPlural ? "were" : "was") : (number == feature::kPlural ? "are" : "is");
+    if (future) auxiliary = "will";
     if (IsNegatedVerb(phrase)) auxiliary += " not";
+    if (future) auxiliary += " be";
     SetText(phrase, auxiliary + " " + participle);
     changed = 1;
   }
   return changed;
 }
+
+int TranslatePerfectiveFutures(CPhraseArray& phrases) {
+  if (!ClosesWithStop(phrases) || HasConditionClause(phrases)) return 0;
+  static constexpr std::array<std::string_view, 16> kNotPlainVerbs = {
+      "is", "are", "am", "was", "were", "be", "can", "could", "must", "should", "will", "would", "may", "might", "shall", "do"};
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !IsPerfectivePresent(phrase) || InRelativeClause(phrases, i)) continue;
+    // A second person that opens the sentence is the imperative spelled
+    // alike ("Otevøete knihy.").
+    if (PreviousWithText(phrases, i) < 0 && (VerbPersonNumber(phrase) & feature::kPersonMask) == kSecondPerson)
+      continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    rest = TrimBoth(WithoutNegation(rest));
+    const std::string first = FirstWordOf(rest);
+    if (first.empty() || IsOneOf(Lower(first), kNotPlainVerbs) || IsEnglishPastWord(first)) continue;
+    // Only a verb the English lexicon knows: a sense may be a noun.
+    const std::string base = EnglishBase(first);
+    if (base.empty() || EnglishPastParticiple(base).empty()) continue;
+    SetText(phrase, subject + "will " + base + rest.substr(first.size()));
+    changed = 1;
+  }
+  return changed;
+}
+
+namespace {
+
+// "není možné" and "nebylo možné" before an infinitive: cannot, could not;
+// empty for any other word before "možné" (the positive keeps "it is
+// possible to": English has no subjectless "can").
+std::string PossibleModal(const CPhraseArray& phrases, int i) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kForms = {
+      {{"nen\xED", "cannot"}, {"nebylo", "could not"}}};
+  const int before = PreviousWithText(phrases, i);
+  if (before < 0) return {};
+  const std::string w = Word(phrases.GetAt(before));
+  for (const auto& [form, modal] : kForms)
+    if (w == form) return std::string(modal);
+  return {};
+}
+
+// A word the morphology lacks, spelled as an infinitive ("nalézt",
+// "zjistit"), where a modal word wants one.
+bool IsUnknownInfinitive(const CPhrase& phrase) {
+  if (phrase.features.GetCount() != 0) return false;
+  const std::string w = Word(phrase);
+  if (w.size() < 4 || w.back() != 't') return false;
+  return std::string_view("a\xE1" "e\xE9\xECi\xEDouy\xFDsz").find(w[w.size() - 2]) != std::string_view::npos;
+}
+
+// Moves the noun group that opens the sentence and ends before `modal`
+// ("Pøíznaky klávesnice nelze pøeèíst") to after the infinitive; false, and
+// nothing moved, when anything else stands before the modal.
+bool PutOpeningObjectAfter(CPhraseArray& phrases, int modal, int infinitive) {
+  if (NextWithText(phrases, modal) != infinitive || infinitive != modal + 1) return false;
+  int first = -1;
+  for (int k = 0; k < modal; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!HasVariants(phrases, k)) continue;
+    // A word a rule has emptied ("není" of "není možné") would trail the
+    // moved group.
+    if (Blank(phrase)) return false;
+    if (IsPunctuation(phrase) ||
+        !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kNoun | feature::kAdjective)) != 0; }) ||
+        AnyReading(phrase, [](uint32_t v) {
+          return (v & (feature::kPreposition | feature::kConjunction)) != 0 || IsVerbReading(v);
+        }))
+      return false;
+    if (first < 0) first = k;
+  }
+  if (first != 0) return false;
+  const std::string& opening = phrases.GetAt(0).codes[0];
+  const bool capital = opening.size() > 1 && IsUpperLetter(static_cast<unsigned char>(opening[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(opening[1]), 0);
+  const std::string openingBlank = phrases.GetAt(0).spaceBefore;
+  const std::string modalBlank = phrases.GetAt(modal).spaceBefore;
+  if (capital) SetInitialCapital(phrases.GetAt(0), false);
+  for (int m = 0; m < modal; ++m) phrases.MovePhrase(0, infinitive);
+  // The modal and the infinitive now open the sentence.
+  phrases.GetAt(0).spaceBefore = openingBlank;
+  phrases.GetAt(2).spaceBefore = modalBlank;
+  if (capital) {
+    SetInitialCapital(phrases.GetAt(0), true);
+    // The moved word's English had its capital from the opening place.
+    CPhrase& moved = phrases.GetAt(2);
+    const std::string text = TrimBoth(Text(moved));
+    const std::string head = FirstWordOf(text);
+    if (head.size() > 1 && IsUpperLetter(static_cast<unsigned char>(head[0]), 0) &&
+        !IsUpperLetter(static_cast<unsigned char>(head[1]), 0) && !AnalyseEnglish(Lower(head)).empty())
+      SetText(moved, Lower(head) + text.substr(head.size()));
+  }
+  return true;
+}
+
+}  // namespace
 
 int TranslateInability(CPhraseArray& phrases) {
   int changed = 0;
@@ -332,9 +516,14 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = "can";
     else if (HasLemma(phrase, "poda\xF8it") && IsPastVerb(phrase))
       modal = IsNegatedVerb(phrase) ? "could not" : "managed";
+    else if (w == "mo\x9En\xE9")
+      modal = PossibleModal(phrases, i);
     if (modal.empty()) continue;
     int infinitive = NextWithText(phrases, i);
-    if (infinitive < 0 || !IsInfinitive(phrases.GetAt(infinitive))) continue;
+    if (infinitive < 0 || !(IsInfinitive(phrases.GetAt(infinitive)) || IsUnknownInfinitive(phrases.GetAt(infinitive))))
+      continue;
+    // "(ne)bylo možné" says it in "možné" alone; the form of "být" goes.
+    if (w == "mo\x9En\xE9") SetText(phrases.GetAt(PreviousWithText(phrases, i)), " ");
     // A noun before the group is the infinitive's object: "Soubor nelze
     // otevÅ™Ã­t" is the file cannot be opened.
     bool object = false;
@@ -362,10 +551,19 @@ int TranslateInability(CPhraseArray& phrases) {
                  HasCase(v, 4);
         }))
       object = false;
+    // A message without a closing stop says what cannot be done, the
+    // object after the verb: "Režim konzoly nelze pøeèíst" is cannot read
+    // the console mode.
+    if (object && modal == "cannot" && !ClosesWithStop(phrases) && !IsQuestion(phrases) &&
+        PutOpeningObjectAfter(phrases, i, infinitive)) {
+      SetText(phrases.GetAt(0), modal);
+      changed = 1;
+      continue;
+    }
     std::string text = modal;
     if (object && modal != "managed") {
       CPhrase& verb = phrases.GetAt(infinitive);
-      const std::string participle = ParticipleText(Text(verb));
+      const std::string participle = InfinitiveParticipleText(Text(verb));
       if (participle.empty()) continue;
       SetText(verb, participle);
       text += " be";
@@ -518,7 +716,9 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
     // The word the infinitive depends on: adverbs and pronouns between
     // them do not count ("mÅ¯Å¾e to rozbÃ­t", "mÅ¯Å¾ete napÅ™Ã­klad zadat").
     int governor = PreviousWithText(phrases, i);
+    // An adverb that reads as a modal ("nelze": cannot) governs itself.
     while (governor >= 0 && !IsPunctuation(phrases.GetAt(governor)) &&
+           !bareAfter(Lower(TrimBoth(Text(phrases.GetAt(governor))))) &&
            AllReadings(phrases.GetAt(governor),
                        [](uint32_t v) { return (v & (feature::kAdverb | feature::kPronoun)) != 0; }))
       governor = PreviousWithText(phrases, governor);

@@ -119,7 +119,8 @@ class TenseAndMood {
 
   bool Imperative(int i, Variant v) {
     if (!Contains(FirstReading(p_.GetAt(i)), "IMP") || oneWord_ || IsThirdPersonForm(p_.GetAt(i))) return false;
-    if (!Contains(v.classes, "\xED")) v.classes += "\xED";
+    const char mark = OpeningVerbMark(p_);
+    if (!Contains(v.classes, "\xED") && !Contains(v.classes, "~")) v.classes += mark;
     Refresh(p_, i, v.record, v.text);
     Write(i, v);
     return true;

@@ -12,6 +12,7 @@
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/driver/pass_table.h"
 #include "4-translation/passes/driver/target_handover.h"
+#include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/lookup/punctuation_at.h"
 #include "4-translation/passes/sentence_driver.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -137,13 +138,15 @@ int ApplyCaseAndImperative(CPhraseArray& phrases) {
     return beforePunctuation || i == lastWord ? 1 : 2;
   };
 
+  // A title's opening verb is an infinitive, not an imperative.
+  const bool titleLine = IsSourceLanguage("EN") && !IsReverseDirection() && english::OpeningVerbMark(phrases) == '~';
   char carried = 0;
   char previous = 0;
   for (int i = 0; i < count; ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const bool hasTarget = TargetVariantsOf(engine, i) > 0;
     if (hasTarget && !phrase.parseInfo.tags.empty() && Contains(phrase.parseInfo.tags[0], "IMP") &&
-        corrections.Loaded()) {
+        corrections.Loaded() && !titleLine) {
       Variant target;
       ReadTargetBase(engine, i, 0, target);
       TakeCorrection(phrase, corrections, "5" + target.text, placeOf(i), target);
@@ -218,9 +221,12 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
     }
 
     for (int j = 0; j < phrase.GetVariantCount(); ++j) {
+      // Few variants carry a mark to correct: look at the marks in place
+      // before copying a variant out.
+      const std::string& marks = phrase.items.GetAt(j + 1).sourceText;
+      if (!StartsWithAny(marks, "&/*") || Contains(marks, "$")) continue;
       Variant v;
       ReadVariant(phrase, j, v);
-      if (!StartsWithAny(v.marks, "&/*") || Contains(v.marks, "$")) continue;
       std::string found;
       if (corrections.Loaded() && corrections.Lookup(v.text, found, place)) {
         WriteItem(phrase, j, found, first.note, v, v.marks);

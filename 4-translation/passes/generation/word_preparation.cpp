@@ -172,6 +172,21 @@ void CPhrase::AddCaseFoldedCodes(int first) {
   }
 }
 
+// The old spelling wrote "ß" where the current one writes "ss" after a
+// short vowel ("muß", "daß", "läßt"): the dictionary and the
+// morphology list the current spelling, so it follows the word as written.
+void CPhrase::AddReformedSpelling(int first) {
+  if (codes[0].find('\xDF') == std::string::npos) return;
+  std::string current;
+  for (char c : codes[0]) current += c == '\xDF' ? std::string("ss") : std::string(1, c);
+  const int free = GetCodeCount();
+  for (int c = 0; c < free; ++c)
+    if (codes[c] == current) return;
+  if (free >= kCodeCount) return;
+  codes[free] = current;
+  if (free + 1 < kCodeCount) AddLemmas(free, first);
+}
+
 void CPhrase::PrepareForParse(int first, int plain, int mode) {
   const bool english = IsSourceLanguage("EN");
   const int flag = SourceLetterFlag();
@@ -246,6 +261,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
       }
       AddLemmas(0, first);
       if (IsSourceLanguage("GR") && pendingCode.empty() && IsAllCapitalWord(codes[0], flag)) AddCaseFoldedCodes(first);
+      if (IsSourceLanguage("GR") && pendingCode.empty()) AddReformedSpelling(first);
     }
     if (!pendingCode.empty()) {
       const std::string word = pendingCode;

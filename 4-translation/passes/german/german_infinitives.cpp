@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "2-foundation/feature_set.h"
@@ -217,38 +218,246 @@ bool IsFiniteOnly(const CFeatureSet& set) {
   return false;
 }
 
+bool IsConjunction(const CPhrase& phrase) { return phrase.features.HasBits(0x80) != 0; }
+
+// The infinitive at i of a command, with nothing settled on it yet.
+bool IsCommandInfinitive(const CPhrase& phrase) {
+  return phrase.extra == 0 && phrase.targetFeatures.GetCount() == 0 && HasInfiniteReading(phrase.features);
+}
+
+// Moves the verb at `verb` to `to`; at the sentence's start it takes the
+// first word's spacing and the capital that makes it upper-case.
+void FrontVerb(CPhraseArray& phrases, int verb, int to) {
+  CPhrase& first = phrases.GetAt(to);
+  CPhrase& moved = phrases.GetAt(verb);
+  std::swap(first.spaceBefore, moved.spaceBefore);
+  if (to == 0 && !first.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(first.codes[0][0]), 0) &&
+      moved.items.GetSize() > 0 && !moved.items.GetAt(0).text.empty()) {
+    std::string& source = moved.items.GetAt(0).text;
+    source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  }
+  phrases.MovePhrase(verb, to);
+}
+
 // "Das Buch lesen.", "Jede Datei schreiben, die letzte Zeile zuerst.": a
 // message or heading without a finite verb that ends its first clause in
 // an infinitive is a command; German puts that verb last, Czech first
-// ("Číst knihu."). Not with a subject pronoun ("wir lesen" is finite), a
-// modal or an auxiliary anywhere in the sentence.
+// ("Číst knihu."). Commands joined by "und"/"oder" each put their verb
+// first ("Signale senden oder Signale auflisten"); a part without its own
+// verb belongs to the next one's ("Status einer Datei oder eines
+// Dateisystems anzeigen"). Not with a subject pronoun ("wir lesen" is
+// finite), a modal or an auxiliary anywhere in the sentence.
 void FrontCommandInfinitive(CPhraseArray& phrases) {
   int end = 0;
-  while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
-  const int verb = end - 1;
-  if (verb < 1) return;
-  const CPhrase& last = phrases.GetAt(verb);
-  if (last.extra != 0 || last.targetFeatures.GetCount() != 0 || !HasInfiniteReading(last.features)) return;
+  while (end < phrases.GetSize() && (phrases.GetAt(end).IsPunctuation() == 0 || IsConjunction(phrases.GetAt(end))))
+    ++end;
+  if (end < 2 || !IsCommandInfinitive(phrases.GetAt(end - 1))) return;
   static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
   for (int i = 0; i < phrases.GetSize(); ++i) {
     const CPhrase& phrase = phrases.GetAt(i);
     std::string code = phrase.codes[0];
     MakeLowerCase(code);
-    if (i != verb && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
-                      IsInSortedList(code, kSubjects) != 0))
+    if (i != end - 1 && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
+                         IsInSortedList(code, kSubjects) != 0))
       return;
   }
-  // The verb takes the first word's place: its spacing, and the capital
-  // that makes the sentence's first word upper-case.
-  CPhrase& first = phrases.GetAt(0);
-  CPhrase& moved = phrases.GetAt(verb);
-  std::swap(first.spaceBefore, moved.spaceBefore);
-  if (!first.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(first.codes[0][0]), 0) &&
-      moved.items.GetSize() > 0 && !moved.items.GetAt(0).text.empty()) {
-    std::string& source = moved.items.GetAt(0).text;
-    source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  int from = 0;
+  for (int i = 0; i < end; ++i) {
+    const bool partEnds = i + 1 == end || IsConjunction(phrases.GetAt(i + 1));
+    if (!partEnds || i == from) continue;
+    const CPhrase& verb = phrases.GetAt(i);
+    // Inside the clause only a verb in small letters ends a command: a
+    // capitalised word there is a noun ("Lesen und Schreiben").
+    const bool small = !verb.codes[0].empty() && !IsUpperLetter(static_cast<unsigned char>(verb.codes[0][0]), 0);
+    if (!IsCommandInfinitive(verb) || (i + 1 < end && !small)) continue;
+    // After "und"/"oder" the verb would take the person of the one before.
+    if (from > 0) SetSingle(phrases.GetAt(i).targetFeatures, kModalInfinitive);
+    FrontVerb(phrases, i, from);
+    from = i + 2;
   }
-  phrases.MovePhrase(verb, 0);
+}
+
+// "können" of a passive or without a subject says what is possible, which
+// Czech says impersonally: "Die Datei kann nicht gelesen werden" ->
+// "Soubor nelze číst", "Kann die Datei nicht erstellen" -> "Nelze vytvořit
+// soubor", past "nebylo možné". Not "könnte" (a guess, not a possibility).
+const char* ImpersonalCan(const std::string& modal, bool negated) {
+  std::string code = modal;
+  MakeLowerCase(code);
+  const bool present = code == "kann" || code == "k\xF6nnen";
+  const bool past = code == "konnte" || code == "konnten";
+  if (present) return negated ? "nelze" : "lze";
+  if (past) return negated ? "nebylo mo\x9En\xE9" : "bylo mo\x9En\xE9";
+  return nullptr;
+}
+
+bool EndsInQuestion(const CPhraseArray& phrases) {
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
+    const std::string& code = phrases.GetAt(i).codes[0];
+    if (code == "?") return true;
+    if (code != "\"" && code != ")") return false;
+  }
+  return false;
+}
+
+bool SettledOn(const CPhrase& phrase, std::string_view wanted) {
+  if (phrase.fixed == 0 || phrase.GetVariantCount() == 0) return false;
+  std::string text, marks, classes;
+  int score = 0;
+  int record = 0;
+  phrase.GetVariant(0, text, score, record, marks, classes);
+  return text == wanted;
+}
+
+void MakeImpersonal(CPhrase& modal, const char* text) {
+  modal.SettleOn(text, 21000, " ");
+  modal.targetFeatures.RemoveAll();
+}
+
+void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int a = 0; a + 1 < phrases.GetSize(); ++a) {
+    CPhrase& modal = phrases.GetAt(a);
+    if (!joined.contains(&modal) || ImpersonalCan(modal.codes[0], false) == nullptr) continue;
+    CPhrase& werden = phrases.GetAt(a + 1);
+    std::string next = werden.codes[0];
+    MakeLowerCase(next);
+    if (next == "werden" && SettledOn(werden, "se")) {
+      // The passive: the participle the word rules gave the verb's form.
+      for (int p = a + 2; p < phrases.GetSize() && !StopsSearch(phrases.GetAt(p)); ++p) {
+        CPhrase& participle = phrases.GetAt(p);
+        if (participle.extra == 0 || participle.targetFeatures.GetCount() != 1) continue;
+        const uint32_t value = participle.targetFeatures.GetAt(0);
+        if ((value & kVerbBit) == 0) break;
+        // "nicht" gave its mark to the participle next to it, else to the modal.
+        const bool negated = (value & kMarkBit) != 0 || modal.targetFeatures.HasBits(kMarkBit) != 0;
+        MakeImpersonal(modal, ImpersonalCan(modal.codes[0], negated));
+        werden.SettleOn(" ", 21000, " ");
+        SetSingle(participle.targetFeatures, value & ~kMarkBit);
+        break;
+      }
+      continue;
+    }
+    // A negated "Kann" opening a statement with no subject pronoun: a
+    // message's "I cannot".
+    if (a != 0 || modal.targetFeatures.HasBits(kMarkBit) == 0 || EndsInQuestion(phrases)) continue;
+    bool subject = false;
+    for (int i = 1; i < phrases.GetSize() && !StopsSearch(phrases.GetAt(i)); ++i) {
+      std::string code = phrases.GetAt(i).codes[0];
+      MakeLowerCase(code);
+      subject = subject || IsInSortedList(code, kSubjects) != 0;
+    }
+    if (!subject) MakeImpersonal(modal, ImpersonalCan(modal.codes[0], true));
+  }
+}
+
+bool HasPersonReading(const CFeatureSet& set) {
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kPersonMask) != 0) return true;
+  return false;
+}
+
+// A noun as German writes it: capitalised, read as a noun.
+bool IsGermanNoun(const CPhrase& phrase) {
+  return !phrase.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(phrase.codes[0][0]), 0) &&
+         phrase.features.HasBits(1) != 0;
+}
+
+bool OpensGenitive(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  return code == "des" || code == "der" || code == "eines" || code == "einer";
+}
+
+// A word that opens a clause whose finite verb German puts last: a
+// subordinating conjunction, or a relative pronoun after a comma.
+bool IsConjunctionWord(const CPhrase& phrase) {
+  static constexpr std::string_view kConjunctions[] = {
+      "bevor", "da", "damit", "dass", "da\xDF", "falls", "nachdem", "ob", "obwohl", "sobald", "soweit", "weil", "wenn"};
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  for (std::string_view word : kConjunctions)
+    if (code == word) return true;
+  return false;
+}
+
+bool OpensVerbLastClause(const CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kRelatives[] = {"das", "dem",   "den",     "denen",   "der",
+                                                    "deren", "dessen", "die", "welche", "welcher", "welches"};
+  if (IsConjunctionWord(phrases.GetAt(i))) return true;
+  std::string code = phrases.GetAt(i).codes[0];
+  MakeLowerCase(code);
+  if (i == 0 || phrases.GetAt(i - 1).codes[0] != ",") return false;
+  for (std::string_view word : kRelatives)
+    if (code == word) return true;
+  return false;
+}
+
+// "dass die Datei neu ist", "die Datei, die er liest": the finite verb that
+// ends a subordinate clause goes to the front of it as Czech has it ("že je
+// soubor nový", "kterou čte"): behind the subject noun, else behind the
+// word or the subject pronoun that opens the clause.
+// Verbs the other rules settled (a perfect, a passive, a modal and its
+// infinitive) are left where they are.
+void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int c = 0; c + 2 < phrases.GetSize(); ++c) {
+    if (!OpensVerbLastClause(phrases, c)) continue;
+    int end = c + 1;
+    while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
+    const int verb = end - 1;
+    int to = c + 1;
+    const bool pronoun = IsInSortedList(phrases.GetAt(to).codes[0], kSubjects) != 0;
+    if (pronoun) ++to;
+    if (verb <= to || (end < phrases.GetSize() && IsConjunction(phrases.GetAt(end)))) continue;
+    const CPhrase& last = phrases.GetAt(verb);
+    if (last.extra != 0 || last.fixed != 0 || joined.contains(&last) || KindOf(last) != Auxiliary::kNone ||
+        !HasPersonReading(last.features))
+      continue;
+    // A pronoun inside gives the verb its person where it stands.
+    bool settled = false;
+    for (int i = to; i < verb; ++i) {
+      const CPhrase& inside = phrases.GetAt(i);
+      settled = settled || inside.extra != 0 || joined.contains(&inside) ||
+                IsInSortedList(inside.codes[0], kSubjects) != 0;
+    }
+    if (settled) continue;
+    // Behind the subject, whose case the Czech word order gives: its noun
+    // and a genitive after it ("dass die Größe der Datei falsch ist").
+    int subject = -1;
+    for (int i = to; i < verb && subject < 0 && !pronoun; ++i)
+      if (IsGermanNoun(phrases.GetAt(i))) subject = i;
+    // A relative pronoun may be the subject or the object: with a noun in
+    // the clause the order says which, and the German one is kept.
+    if (subject >= 0 && !IsConjunctionWord(phrases.GetAt(c))) continue;
+    if (subject >= 0) {
+      to = subject + 1;
+      if (to < verb && OpensGenitive(phrases.GetAt(to))) {
+        for (int i = to + 1; i < verb; ++i) {
+          if (IsGermanNoun(phrases.GetAt(i))) {
+            to = i + 1;
+            break;
+          }
+        }
+      }
+    }
+    if (to < verb) phrases.MovePhrase(verb, to);
+    c = end;
+  }
+}
+
+// A word the rules made silent (a separable particle, "nicht" given to its
+// verb) right before a punctuation mark leaves no space before it either:
+// "Geben Sie den Namen an." -> "Zadejte jméno.", not "jméno .".
+void CloseSilentGaps(CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!SettledOn(phrase, " ")) continue;
+    const bool last = i + 1 == phrases.GetSize();
+    const std::string& next = last ? std::string() : phrases.GetAt(i + 1).codes[0];
+    if (last || (next.size() == 1 && std::string_view(".,;:!?").find(next[0]) != std::string_view::npos))
+      phrase.spaceBefore.clear();
+  }
 }
 
 }  // namespace
@@ -298,6 +507,9 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
     c = resume;
   }
   GiveFiniteVerbsTheirForm(phrases, joined);
+  SayWhatIsPossible(phrases, joined);
+  FrontVerbLastClauses(phrases, joined);
+  CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);
   return 0;
 }

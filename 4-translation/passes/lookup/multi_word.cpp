@@ -506,6 +506,11 @@ void UnitMerger::MergeUnit(int s) {
   std::string whitespace;
   CFeatureSet features;
   const int record = start.GetVariantCount() > 0 ? start.items.GetAt(1).record : 0;
+  // A phrase rule gave the first word the infinitive ("can be found": the
+  // modal's verb); the unit keeps it, not the later word's past form.
+  const bool ruleInfinitive = start.extra != 0 && start.targetFeatures.GetCount() == 1 &&
+                              (start.targetFeatures.GetAt(0) & 0x800010) == 0x800010;
+  const CFeatureSet startFeatures = start.targetFeatures;
   for (size_t w = 0; w < words.size(); ++w) {
     CPhrase& word = At(words[w]);
     const int code = std::clamp(start.unitCodes[w], 0, CPhrase::kCodeCount - 1);
@@ -562,6 +567,7 @@ void UnitMerger::MergeUnit(int s) {
     }
     unit.targetFeatures = cleaned;
   }
+  if (ruleInfinitive) unit.targetFeatures = startFeatures;
   SetUnitText(unit, unitText);
   unit.spaceAfter += whitespace;
 

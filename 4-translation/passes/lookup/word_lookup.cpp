@@ -53,9 +53,13 @@ int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out,
 
   std::string lower = word;
   ToLowerLetters(lower.data(), flag);
-  LookupFirst(owner, lower, b);
+  // Most capitalised words and runs have no other capital: the lowered text
+  // is then the one just tried, and its answer is at hand.
+  if (lower != tried) {
+    LookupFirst(owner, lower, b);
+    if (Matches(lower, b)) return Deliver(2, std::move(b), out);
+  }
   int prefixB = CommonPrefixLengthNoCase(lower, b.source);
-  if (Matches(lower, b)) return Deliver(2, std::move(b), out);
 
   if (IsSourceLanguage("GR")) {
     tried = lower;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,11 @@ class CPhraseArray;
 // participle a Czech past, "was/has been" and a participle a passive, and
 // turns the fixed "cannot" openings into "nelze"/"nepodařilo se". Always 0.
 int ResolveRomanceVerbs(CPhraseArray& phrases);
+
+// Cuts a French or Italian word with an elided first word ("l'état",
+// "d'un", "dell'archivio") into its two words, unless the lexicon has the
+// whole word; nothing for other sources.
+void SplitRomanceElisions(CPhraseArray& phrases);
 
 namespace romance {
 
@@ -54,5 +60,10 @@ bool IsSubjectPronoun(Language language, const std::string& word);
 // An unstressed object or reflexive pronoun that stands between the
 // negation and the verb ("se", "le", "lo", "ne"...).
 bool IsCliticPronoun(Language language, const std::string& word);
+
+// The length of the elided word and its apostrophe at the start of `word`
+// ("l'" of "l'état", "dell'" of "dell'archivio"); 0 when there is none or
+// nothing follows it.
+size_t ElisionLength(Language language, const std::string& word);
 
 }  // namespace romance

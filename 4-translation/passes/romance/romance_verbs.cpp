@@ -109,6 +109,10 @@ class VerbWalk {
   bool PoliteCommand(int i);
   void BeInfinitive(int i);
   void PutReflexiveAfterVerb();
+  void CloseSilentGaps();
+  bool HasNounReading(int i);
+  bool HasNounFirst(int i);
+  void PlaceObjectPronouns();
 
   CPhraseArray& phrases_;
   Language language_;
@@ -249,9 +253,9 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
   const int j = SkipAdverbs(i + 1);
   uint32_t agreement = 0;
   if (!IsParticiple(j, agreement)) {
-    // "n'a pas de": the dictionary does not know the glued form.
-    if (glued) SayVerb(i, "m\xEDt", kPresent | kVerbBit | person | negation);
-    return glued;
+    // "n'a pas de", "n'ont pas": "nemá", "nemají".
+    if (glued || negation != 0) SayVerb(i, "m\xEDt", kPresent | kVerbBit | person | negation);
+    return glued || negation != 0;
   }
   const uint32_t gender = DefaultGender(person);
   if (romance::IsBeenParticiple(language_, Word(j))) {
@@ -430,7 +434,11 @@ bool VerbWalk::PoliteCommand(int i) {
 void VerbWalk::PutReflexiveAfterVerb() {
   auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
   for (int i = 0; i + 1 < Size(); ++i) {
-    if (!(i == 0 || IsClauseBreak(i - 1))) continue;
+    // Words gone silent before it do not count ("No se escribió": "Nenapsal
+    // se").
+    int first = i;
+    while (first > 0 && !IsClauseBreak(first - 1) && silent(first - 1)) --first;
+    if (!(first == 0 || IsClauseBreak(first - 1))) continue;
     // The reflexive of the source, or "se" a passive gave.
     const std::string w = Word(i);
     const bool said = At(i).items.GetSize() > 1 && At(i).items.GetAt(1).text == "se";
@@ -452,9 +460,117 @@ void VerbWalk::PutReflexiveAfterVerb() {
   }
 }
 
+// The Czech form of an unstressed object pronoun of the third person ("lo":
+// "ho", "lui": "mu"); null for other words. The first and second persons are
+// left as they are: their Czech form depends on the verb's case.
+const char* CzechObjectPronoun(Language language, const std::string& w) {
+  switch (language) {
+    case Language::kSpanish:
+      if (w == "lo") return "ho";
+      if (w == "la") return "ji";
+      if (w == "los" || w == "las") return "je";
+      if (w == "le") return "mu";
+      if (w == "les") return "jim";
+      return nullptr;
+    case Language::kFrench:
+      if (w == "le" || w == "l'") return "ho";
+      if (w == "la") return "ji";
+      if (w == "les") return "je";
+      if (w == "lui") return "mu";
+      if (w == "leur") return "jim";
+      return nullptr;
+    case Language::kItalian:
+      if (w == "lo" || w == "l'") return "ho";
+      if (w == "la") return "ji";
+      if (w == "li") return "je";
+      if (w == "gli") return "mu";
+      return nullptr;
+  }
+  return nullptr;
+}
+
+// Words an object pronoun shares with the article.
+bool IsArticleToo(Language language, const std::string& w) {
+  switch (language) {
+    case Language::kSpanish:
+      return w == "lo" || w == "la" || w == "los" || w == "las";
+    case Language::kFrench:
+      return w == "le" || w == "la" || w == "les" || w == "l'";
+    case Language::kItalian:
+      return w == "lo" || w == "la" || w == "l'" || w == "gli";
+  }
+  return false;
+}
+
+bool VerbWalk::HasNounReading(int i) {
+  const CFeatureSet& set = At(i).features;
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & feature::kNoun) != 0) return true;
+  return false;
+}
+
+bool VerbWalk::HasNounFirst(int i) {
+  return i >= 0 && i < Size() && At(i).items.GetSize() > 1 && At(i).items.GetAt(1).classes.find('A') != std::string::npos;
+}
+
+// An object pronoun stands before its verb in French, Spanish and Italian
+// ("lo lee", "je l'ai vu"); Czech says it after the verb ("čte ho", "viděl
+// jsem ho"). Only before a word this pass made a verb; a word the article
+// shares needs a verb with no noun reading, or a subject pronoun, a noun or
+// the negation before it ("la liste" stays an article and a noun).
+void VerbWalk::PlaceObjectPronouns() {
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
+  for (int i = 0; i + 1 < Size(); ++i) {
+    const std::string w = Word(i);
+    const char* czech = CzechObjectPronoun(language_, w);
+    if (czech == nullptr) continue;
+    int k = i + 1;
+    while (k < Size() && k <= i + 3 && !IsClauseBreak(k) &&
+           (silent(k) || romance::IsCliticPronoun(language_, Word(k))))
+      ++k;
+    if (k >= Size() || k > i + 3 || IsClauseBreak(k)) continue;
+    CPhrase& verb = At(k);
+    bool made = false;
+    for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) made = made || (verb.targetFeatures.GetAt(n) & kVerbBit) != 0;
+    if (!made || !HasVerbFirst(k)) continue;
+    // After a subject ("Le programme le supprime") the article reading is
+    // out.
+    if (IsArticleToo(language_, w) && HasNounReading(k)) {
+      const std::string before = Word(i - 1);
+      if (!(romance::IsSubjectPronoun(language_, before) || IsNegation(before) || before == "se" || before == "si" ||
+            HasNounFirst(i - 1)))
+        continue;
+    }
+    Say(i, czech, "P");
+    CPhrase& pronoun = At(i);
+    if (!pronoun.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(pronoun.codes[0][0]), 0) &&
+        verb.items.GetSize() > 0 && !verb.items.GetAt(0).text.empty()) {
+      std::string& source = verb.items.GetAt(0).text;
+      source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+    }
+    std::string space = " ";
+    std::swap(space, pronoun.spaceBefore);
+    phrases_.MovePhrase(i, k);
+    At(i).spaceBefore = space;
+    i = k;
+  }
+}
+
+// A silent word that the moves left before a comma or the end leaves no
+// space there ("vynechaly se ,").
+void VerbWalk::CloseSilentGaps() {
+  for (int i = 0; i < Size(); ++i) {
+    CPhrase& phrase = At(i);
+    if (phrase.items.GetSize() > 1 && phrase.items.GetAt(1).text == " " && (i + 1 >= Size() || IsClauseBreak(i + 1)))
+      phrase.spaceBefore.clear();
+  }
+}
+
 void VerbWalk::Run() {
   Walk();
   PutReflexiveAfterVerb();
+  PlaceObjectPronouns();
+  CloseSilentGaps();
 }
 
 void VerbWalk::Walk() {
@@ -484,6 +600,9 @@ void VerbWalk::Walk() {
       negation = i;
       continue;
     }
+    // French "on" is said with the reflexive ("On continue": "Pokračuje
+    // se"); the verb keeps the person of its ending.
+    if (language_ == Language::kFrench && w == "on") continue;
     if (romance::IsSubjectPronoun(language_, w)) {
       pronoun = true;
       continue;

@@ -233,6 +233,16 @@ void RuleRun::ApplyElement(CPhrase& phrase, const ResultElement& element, std::s
           int sourceScore = 0, sourceRecord = 0;
           if (phrase.items.GetSize() > 0)
             phrase.GetSourceEntry(sourceText, sourceScore, sourceRecord, sourceMarks, sourceClasses);
+          // A text the rule gives a verb form ("cannot": "moci", negated;
+          // "may": "moci", not the month) is a verb whatever the class of
+          // the word it stands for.
+          if ((CodesToGrammarFlags(element.codes, phrase) & feature::kVerb) != 0 &&
+              sourceClasses.find('C') == std::string::npos) {
+            std::string classes;
+            for (char c : sourceClasses)
+              if (c != 'A' && c != 'B' && c != ' ') classes += c;
+            sourceClasses = classes + "C";
+          }
           // Only the first 100 characters of the quoted text count.
           std::string text(element.quoted.substr(0, kQuotedChars));
           int score = kTranslationScore;

@@ -315,7 +315,13 @@ void CodeLookup::Run() {
     AddEntries(k, word);
     if (!state_.nextCodes.empty()) MarkMultiWord(k, word);
     if (k == 0 && german && phrase_.features.HasBits(0x401) && phrase_.GetCodeCount() == 2) {
-      phrase_.features.RemoveAll();
+      // The plural noun read into a headword of its own is dropped; a verb
+      // reading stays ("anzeigen" is also "Anzeigen"): without it an
+      // infinitive ending a command is never found.
+      CFeatureSet verbReadings;
+      for (int n = 0; n < phrase_.features.GetCount(); ++n)
+        if ((phrase_.features.GetAt(n) & 0x10) != 0) verbReadings.Add(phrase_.features.GetAt(n));
+      phrase_.features = verbReadings;
       phrase_.targetFeatures.RemoveAll();
       phrase_.codes[1].clear();
       break;

@@ -27,6 +27,13 @@ constexpr std::string_view kVowelsAndSigns = "\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\x
 constexpr uint32_t kPastForm = 0x10000000;
 constexpr uint32_t kPast = kPastForm | feature::kVerb;
 constexpr uint32_t kThirdPerson = 0x20000;
+constexpr uint32_t kSecondPerson = 0x10000;
+constexpr uint32_t kImperativeForm = 0x1000000;
+constexpr uint32_t kPresentForm = 0x8000000;
+
+// "вы": with it before a form in "-ите" the form is the present ("вы
+// говорите"), not the imperative.
+constexpr std::string_view kVy[] = {"\xE2\xFB"};
 
 // The subject pronouns of the first and second persons: "я", "ты", "мы", "вы".
 constexpr std::string_view kSpeakerPronouns[] = {"\xFF", "\xF2\xFB", "\xEC\xFB", "\xE2\xFB"};
@@ -83,17 +90,41 @@ bool ApplyNe(CPhraseArray& phrases, int i) {
   return true;
 }
 
-// Whether "я", "ты", "мы" or "вы" comes before word i in its clause: only
-// they make a Czech past form other than the third person ("pracoval jsem").
-bool SpeakerBefore(const CPhraseArray& phrases, int i) {
+// Whether one of `pronouns` comes before word i in its clause.
+template <size_t N>
+bool PronounBefore(const CPhraseArray& phrases, int i, const std::string_view (&pronouns)[N]) {
   for (int k = i - 1; k >= 0; --k) {
     const std::string& code = phrases.GetAt(k).codes[0];
     if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return false;
     const std::string word = LowerRussian(code);
-    for (std::string_view pronoun : kSpeakerPronouns)
+    for (std::string_view pronoun : pronouns)
       if (word == pronoun) return true;
   }
   return false;
+}
+
+// Whether "я", "ты", "мы" or "вы" comes before word i in its clause: only
+// they make a Czech past form other than the third person ("pracoval jsem").
+bool SpeakerBefore(const CPhraseArray& phrases, int i) { return PronounBefore(phrases, i, kSpeakerPronouns); }
+
+// Whether only "не" and adverbs come before word i in its clause: a verb
+// that opens its clause has no subject to take its person from.
+bool OpensClause(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string& code = phrase.codes[0];
+    if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return true;
+    const bool adverb = phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find('P') != std::string::npos;
+    if (LowerRussian(code) != kNe && !adverb) return false;
+  }
+  return true;
+}
+
+// A verb reading the translation bears out: many nouns also read as verb
+// forms ("сайте" beside "сайт").
+bool TranslatedAsVerb(const CPhrase& phrase) {
+  return phrase.untranslated != 0 || phrase.GetVariantCount() == 0 ||
+         phrase.ReadVariant(0).classes.find('C') != std::string::npos;
 }
 
 bool IsReflexiveForm(const std::string& word) {
@@ -135,6 +166,26 @@ bool IsRussianInfinitive(const std::string& form) {
   return ending == "\xF2\xFC" || ending == "\xF2\xE8" || ending == "\xF7\xFC";  // "-ть", "-ти", "-чь"
 }
 
+uint32_t RussianPresentThirdPerson(const std::string& form) {
+  std::string word = LowerRussian(form);
+  if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
+  if (word.size() < 4) return 0;
+  const std::string_view ending = std::string_view(word).substr(word.size() - 2);
+  // "-ет", "-ёт", "-ит"; "-ют", "-ут", "-ят", "-ат".
+  if (ending == "\xE5\xF2" || ending == "\xB8\xF2" || ending == "\xE8\xF2") return feature::kSingular;
+  if (ending == "\xFE\xF2" || ending == "\xF3\xF2" || ending == "\xFF\xF2" || ending == "\xE0\xF2")
+    return feature::kPlural;
+  return 0;
+}
+
+bool IsRussianPoliteImperative(const std::string& form) {
+  std::string word = LowerRussian(form);
+  if (word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
+  // "-йте" ("используйте"), "-ите" ("введите"), "-ьте" ("оставьте").
+  return word.size() > 4 && word.ends_with("\xF2\xE5") &&
+         std::string_view("\xE9\xE8\xFC").find(word[word.size() - 3]) != std::string_view::npos;
+}
+
 uint32_t RussianPastAgreement(const std::string& form) {
   std::string word = LowerRussian(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
@@ -167,6 +218,16 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // With no speaker before it, the third person: a sentence that opens
     // with the verb ("Не удалось", "Открылось окно") waits for no subject.
     if (agreement != 0) form = kPast | agreement | (SpeakerBefore(phrases, i) ? 0 : kThirdPerson);
+  } else if (IsRussianPoliteImperative(verb.codes[0]) && !PronounBefore(phrases, i, kVy) &&
+             TranslatedAsVerb(verb)) {
+    // The polite imperative, the usual one in messages: "Используйте":
+    // "Použijte".
+    form = kImperativeForm | kSecondPerson | feature::kPlural | feature::kVerb;
+  } else if (const uint32_t number = RussianPresentThirdPerson(verb.codes[0]);
+             number != 0 && TranslatedAsVerb(verb) && OpensClause(phrases, i)) {
+    // A present form opening its clause ("Используется первая половина",
+    // "Не удаётся") says its person in its ending alone.
+    form = kPresentForm | feature::kVerb | kThirdPerson | number;
   } else if (IsRussianInfinitive(verb.codes[0])) {
     form = feature::kInfinitive | feature::kVerb;
   }

@@ -36,6 +36,23 @@ void TrimWhite(std::string& text) {
   text.erase(0, first);
 }
 
+// A word the dictionary lacks in English text that its writer spelt as a
+// name or a term: a capital anywhere ("Debian", "OpenPGP", "GStreamer",
+// "UTF"), a digit ("ext2") or a joining mark inside ("apt-mark", "5.0.3",
+// "Acquire::ftp"), an option ("-f"). Capitals would change what the reader has to type or
+// look for; only a word of small letters alone is flagged as unknown.
+bool IsWrittenAsNameInEnglish(const std::string& w) {
+  if (IsReverseDirection() || !IsSourceLanguage("EN") || w.empty()) return false;
+  const auto named = [](char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return IsUpperLetter(byte, 0) || (ch >= '0' && ch <= '9');
+  };
+  if (std::any_of(w.begin(), w.end(), named)) return true;
+  if (w.size() > 1 && w[0] == '-') return true;  // a command's option
+  const size_t inner = w.find_first_of("-._:/+");
+  return inner != std::string::npos && inner > 0 && inner + 1 < w.size();
+}
+
 // The untranslated form of a word as the user's options want it; true when
 // it was masked.
 bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
@@ -61,7 +78,7 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
     NormalizeForeignWord(w);
   }
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) WestEuropeanToCzechLetters(w);
-  if (services != nullptr && services->GetUntranslatedUpper()) {
+  if (services != nullptr && services->GetUntranslatedUpper() && !IsWrittenAsNameInEnglish(w)) {
     std::string upper;
     for (char ch : w) {
       if (static_cast<unsigned char>(ch) == 0xDF) {

@@ -71,6 +71,20 @@ void ApplyRussianCopula(WordRuleState& state);
 // ("читала") gives its Czech verb, as feature bits, from its ending alone;
 // 0 for an ending no past form has.
 uint32_t RussianPastAgreement(const std::string& form);
+// The gender and number of a Russian short adjective or participle form
+// ("пуст", "удалена", "велико") of the adjective `lemma` ("пустой"), as
+// feature bits; 0 when the form is no short form of it.
+uint32_t RussianShortFormAgreement(const std::string& form, const std::string& lemma);
+// Whether a Russian noun form ("файлы", "файлов") of `lemma` ("файл") is
+// plural by its ending alone; forms either number may have ("версии") are not.
+bool IsRussianPluralNoun(const std::string& form, const std::string& lemma);
+void ApplyRussianNounNumber(WordRuleState& state);
+// The number of a Russian present form of the third person by its ending
+// ("читает" singular, "читают" plural, also with "-ся"); 0 for another.
+uint32_t RussianPresentThirdPerson(const std::string& form);
+// A Russian polite imperative by its ending ("-йте", "-ите", "-ьте", also
+// with "-сь"); the present's "вы говорите" shares "-ите".
+bool IsRussianPoliteImperative(const std::string& form);
 // A Russian infinitive ("-ть", "-ти", "-чь", also with "-ся" or "-сь").
 bool IsRussianInfinitive(const std::string& form);
 

@@ -50,6 +50,7 @@ class Assembly {
     LinkedVerbs();
     TwoObjectVerbs();
     SubjectCarryOver();
+    SubjectlessPresent();
   }
 
  private:
@@ -95,6 +96,23 @@ class Assembly {
   }
 
   void MainWalk();
+  // A present verb still waiting for its subject at the end of a statement
+  // (its subject a pronoun the walk does not read) takes the third person
+  // singular, as Czech gives a verb whose subject is unknown. A verb opening
+  // the sentence has no subject before it and is left to the impersonal
+  // forms; one after "a", "nebo" or "ale" (Slovak "alebo") shares the
+  // subject of the verb before it.
+  void SubjectlessPresent() {
+    if (waitingVerb_ <= 0 || question_) return;
+    const std::string& before = W(waitingVerb_ - 1).baseText;
+    if (before == "a" || before == "nebo" || before == "ale" || before == "alebo") return;
+    CWrd& verb = W(waitingVerb_);
+    if (verb.agreement.GetCount() != 1) return;
+    const uint32_t value = verb.agreement.GetAt(0);
+    if ((value & feature::kVerbFormMask) != kPresent || (value & feature::kPersonMask) != 0) return;
+    SetSingle(verb.agreement, value | 0x20000 | feature::kSingular | feature::kMasculineAnimate);
+    waitingVerb_ = -1;
+  }
   void Verb(int i);
   bool ClauseOpensBetween(int from, int to);
   void PredicateAdjective(int i, uint32_t number, uint32_t gender);
@@ -155,7 +173,7 @@ void Assembly::MainWalk() {
     if (!question_) {
       if (Contains(word.sourceForm, "5") && imperativeFrom_ < 0) imperativeFrom_ = i + 1;
       if (Contains(word.classes, "\xED") && imperativeFrom_ < 0) imperativeFrom_ = i;
-      if (i == 0 && imperativeFrom_ < 0 && word.ownFeatures.HasBits(feature::kVerb) &&
+      if (i == 0 && imperativeFrom_ < 0 && word.ownFeatures.HasBits(feature::kVerb) && !Contains(word.classes, "~") &&
           (Contains(word.sourceTags, "IMP") || (n_ > 0 && StartsWith(W(n_ - 1).sourceWord, "!")))) {
         imperativeFrom_ = 0;
       }

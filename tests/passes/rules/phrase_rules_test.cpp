@@ -120,6 +120,25 @@ TEST_F(PhraseRulesTest, QuotedAlternativesCountDownAndCodeOnlyRulesAddNone) {
   EXPECT_EQ(Variants(phrases_[5]), std::string(100, 'x') + "/20000");
 }
 
+TEST_F(PhraseRulesTest, ATextGivenAVerbFormIsAVerb) {
+  // "cannot" is no verb in the dictionary; the modal the rule gives it must
+  // be one, or it is never conjugated. A text without a verb form, and a
+  // word already a verb, keep their classes.
+  RulesScope rules({"cannot . : \"moci\"PN I", "unable to . : \"nelze\"-x \" \" I", "can . : \"moci\"P I"});
+  Build(phrases_, {{"cannot"}, {"read", kBase}, {"unable", 0, "B"}, {"to"}, {"swim", kBase}, {"can", 0, "CF"},
+                   {"go", kBase}});
+  ApplyPhraseRules(phrases_);
+  auto classesOf = [this](int i) { return phrases_[i].items.GetAt(1).classes; };
+  ASSERT_EQ(Variants(phrases_[0]), "moci/20000");
+  EXPECT_EQ(classesOf(0), "C");
+  EXPECT_EQ(Second(phrases_[0]), 0x8000110u);
+  EXPECT_EQ(Second(phrases_[1]), 0x800010u);
+  ASSERT_EQ(Variants(phrases_[2]), "nelze/20000");
+  EXPECT_EQ(classesOf(2), "B");
+  ASSERT_EQ(Variants(phrases_[5]), "moci/20000");
+  EXPECT_EQ(classesOf(5), "CF");
+}
+
 TEST_F(PhraseRulesTest, SentenceEndElementAtTheEndOrBeforePunctuation) {
   RulesScope rules({"stop # : \"stop\"-"});
   struct Case {

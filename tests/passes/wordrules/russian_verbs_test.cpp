@@ -59,6 +59,33 @@ TEST(RussianVerbRulesTest, InfinitiveEndings) {
   for (const auto& c : cases) EXPECT_EQ(IsRussianInfinitive(Ru(c.form)), c.infinitive) << c.form;
 }
 
+TEST(RussianVerbRulesTest, PoliteImperativeEndings) {
+  const struct {
+    const char* form;
+    bool imperative;
+  } cases[] = {
+      {"Используйте", true}, {"введите", true},  {"оставьте", true}, {"вернитесь", true},
+      {"говорите", true},  // the present shares it; the rule looks for "вы"
+      {"читаете", false},    {"читает", false},  {"сайт", false},    {"те", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsRussianPoliteImperative(Ru(c.form)), c.imperative) << c.form;
+}
+
+TEST(RussianVerbRulesTest, PresentThirdPersonEndings) {
+  const struct {
+    const char* form;
+    uint32_t number;
+  } cases[] = {
+      {"читает", kSingular},        {"Используется", kSingular}, {"идёт", kSingular},   {"говорит", kSingular},
+      {"читают", feature::kPlural}, {"требуются", feature::kPlural}, {"идут", feature::kPlural},
+      {"говорят", feature::kPlural}, {"слышат", feature::kPlural},
+      // Other persons, other forms, too short a word.
+      {"читаешь", 0},               {"читаем", 0},               {"читать", 0},         {"читал", 0},
+      {"нет", 0},                   {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RussianPresentThirdPerson(Ru(c.form)), c.number) << c.form;
+}
+
 struct RuleCase {
   const char* text;
   const char* verb;
@@ -83,6 +110,17 @@ TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
       {"Он не может", "может", kFinite | 0x20000 | kSingular, feature::kVerb | feature::kMarked, true},
       {"может открыть", "открыть", kInfinitive, kInfinitive, false},
       {"Не удалось открыть", "удалось", kPast, kPast | kThird | kSingular | feature::kNeuter | feature::kMarked,
+       true},
+      // The polite imperative, the second person plural in Czech; with
+      // "вы" before it the same ending is the present.
+      {"Используйте программу .", "Используйте", kFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb,
+       false},
+      {"Файл , введите пароль", "введите", kFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb, false},
+      {"Вы говорите", "говорите", kFinite, 0, false},
+      // A present form opening its clause has no subject to agree with:
+      // the third person of its ending.
+      {"Используется первая половина", "Используется", kFinite, kFinite | kThird | kSingular, false},
+      {"Файл , не открываются окна", "открываются", kFinite, kFinite | kThird | feature::kPlural | feature::kMarked,
        true},
       // A present form keeps what later passes give it.
       {"Она читает книгу .", "читает", kFinite | 0x20000 | kSingular, 0, false},

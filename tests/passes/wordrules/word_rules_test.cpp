@@ -102,7 +102,19 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
   } cases[] = {
       {"GR", CP1250("grüß"), 0, CP1250("grüß")},      // grüß
       {"GR", CP1250("grüß"), 1, CP1250("GRÜSS")},     // GRÜSS
-      {"EN", CP1250("Zürich"), 1, CP1250("ZÜRICH")},  // ZÜRICH
+      {"GR", CP1250("Zürich"), 1, CP1250("ZÜRICH")},  // ZÜRICH
+      // English words spelt as names or terms pass as written: a capital
+      // anywhere, a digit, a joining mark inside. Small letters alone are
+      // an unknown word and take the capitals.
+      {"EN", CP1250("Zürich"), 1, CP1250("Zürich")},
+      {"EN", "Debian", 1, "Debian"},
+      {"EN", "OpenPGP", 1, "OpenPGP"},
+      {"EN", "ext2", 1, "ext2"},
+      {"EN", "apt-mark", 1, "apt-mark"},
+      {"EN", "dhcpd.conf", 1, "dhcpd.conf"},
+      {"EN", "Acquire::ftp::ProxyLogin", 1, "Acquire::ftp::ProxyLogin"},
+      {"EN", "stdin", 1, "STDIN"},
+      {"EN", "-f", 1, "-f"},
       {"EN", CP1250("hezké"), 1, CP1250("HEZKÉ")},    // HEZKÉ
       {"EN",
        "\xBE"

@@ -1,0 +1,111 @@
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/engine/dictionary/entry_lookup.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
+#include "4-translation/passes/english/word_forms.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/phrase/phrase_array.h"
+
+// A Czech word form with an entry of its own ("balíky", "selhal") lists the
+// senses of the English words it translates, in no order of meaning
+// ("bales", "bundles", "packages"); its dictionary form's first meaning
+// ("balík": package) is what a reader expects of the form too.
+using namespace english;
+
+namespace reverse_clause {
+
+namespace {
+
+// The first English word of the dictionary form's first sense; empty when
+// the dictionary has no entry of that very word.
+std::string FirstMeaningOf(WordServices& services, const std::string& lemma) {
+  s_EntryLookup entry;
+  services.LookupFirstEntry(lemma, entry);
+  if (Lower(TrimBoth(entry.source)) != lemma) return {};
+  const std::string meaning = TrimBoth(entry.target.substr(0, entry.target.find('(')));
+  // A sense of several words is no single word a form's sense can be.
+  if (meaning.empty() || meaning.find(' ') != std::string::npos) return {};
+  return Lower(meaning);
+}
+
+// Whether an English sense is a form of the word: the word itself, its
+// plural, past or participle ("packages", "failed").
+bool IsFormOf(const std::string& sense, const std::string& word) {
+  const std::string text = Lower(TrimBoth(sense));
+  if (text.empty() || text.find(' ') != std::string::npos) return false;
+  return text == word || EnglishBase(text) == word || EnglishPlural(word) == text;
+}
+
+}  // namespace
+
+int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
+  // First meanings that are grammar: a form that may belong to such a
+  // word ("má": has, my) keeps the choice the analysis made.
+  static constexpr std::array<std::string_view, 21> kGrammarWords = {
+      "the", "a",    "an",   "this", "that", "these", "those", "it",    "be",  "have", "do",
+      "who", "which", "what", "my",  "your", "his",   "her",   "their", "our", "its"};
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr) return 0;
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.GetVariantCount() < 2 || phrase.codes.empty()) continue;
+    // Pronouns and determiners ("toto", "který") have senses of grammar.
+    if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPronoun) != 0; })) continue;
+    // A noun in the nominative singular, or an infinitive, is its own
+    // dictionary form: its senses are in order already.
+    if (AnyReading(phrase, [](uint32_t v) {
+          return ((v & feature::kNoun) && HasCase(v, 1) && (v & feature::kSingular)) ||
+                 ((v & feature::kVerb) && (v & feature::kInfinitive));
+        }))
+      continue;
+    const std::string form = Lower(phrase.codes[0]);
+    const std::string chosen = TrimBoth(Text(phrase));
+    // The other words the analysis names for the form; exactly one of them
+    // must have a first meaning that one of the form's senses is a form of
+    // ("sady": sad and sada both have one, and the choice stays).
+    std::string meaning;
+    int found = -1;
+    bool ambiguous = false;
+    for (size_t c = 1; c < phrase.codes.size() && !ambiguous; ++c) {
+      const std::string lemma = Lower(phrase.codes[c]);
+      if (lemma.empty() || lemma == form) continue;
+      const std::string first = FirstMeaningOf(*services, lemma);
+      if (first.empty() || first == meaning) continue;
+      if (IsOneOf(first, kGrammarWords)) {
+        ambiguous = true;
+        break;
+      }
+      // A first meaning the chosen sense is a form of, or that is a form
+      // of the chosen sense ("archives" beside "archive"), leaves it.
+      if (IsFormOf(chosen, first) || IsFormOf(first, Lower(chosen))) {
+        ambiguous = true;
+        break;
+      }
+      for (int k = 1; k < phrase.GetVariantCount(); ++k) {
+        if (!IsFormOf(phrase.ReadVariant(k).text, first)) continue;
+        ambiguous = found >= 0;
+        found = k;
+        meaning = first;
+        break;
+      }
+    }
+    if (ambiguous || found < 0) continue;
+    // The scores stay with the places: the first place keeps the best.
+    const PhraseVariant top = phrase.ReadVariant(0);
+    const PhraseVariant better = phrase.ReadVariant(found);
+    phrase.SetItem(1, better.text, top.score, better.record, better.marks, better.classes);
+    phrase.SetItem(found + 1, top.text, better.score, top.record, top.marks, top.classes);
+    changed = 1;
+  }
+  return changed;
+}
+
+}  // namespace reverse_clause

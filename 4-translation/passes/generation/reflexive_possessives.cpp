@@ -1,0 +1,82 @@
+#include "4-translation/passes/generation/reflexive_possessives.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+std::string LowerCode(const CPhrase& phrase) {
+  std::string code = english::Word(phrase);
+  TrimLeft(code);
+  TrimRight(code);
+  return code;
+}
+
+// English words that open a clause of their own, whose subject is another.
+constexpr std::array<std::string_view, 14> kClauseOpeners = {
+    "although", "and", "because", "but", "if", "or", "since",
+    "so", "that", "unless", "when", "whether", "which", "while"};
+
+bool EndsClause(const CPhrase& phrase) {
+  const std::string code = LowerCode(phrase);
+  if (code.size() == 1 && std::string_view(",;:.!?()\"").find(code[0]) != std::string_view::npos) return true;
+  for (std::string_view opener : kClauseOpeners)
+    if (code == opener) return true;
+  return false;
+}
+
+// A verb whose Czech form is the second person plural, the imperative
+// ("zadejte", "nezapomeňte") or the present ("musíte"), from an English
+// verb that is no third person ("reads" -> "čte" ends alike).
+bool IsReadersVerb(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return false;
+  const CTextItem& variant = phrase.items.GetAt(1);
+  if (variant.classes.find('\xED') != std::string::npos) return true;
+  if (variant.classes.find('C') == std::string::npos) return false;
+  const std::string code = LowerCode(phrase);
+  if (code.empty() || code.back() == 's') return false;
+  std::string text = variant.text;
+  CutAtParenthesis(text);
+  TrimRight(text);
+  return text.size() > 4 && text.compare(text.size() - 2, 2, "te") == 0;
+}
+
+// Whether the clause before phrase i has the reader as its subject: a
+// verb of the reader's person or "you" in it.
+bool ReaderIsSubject(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (EndsClause(phrase)) return false;
+    if (LowerCode(phrase) == "you") return true;
+    if (IsReadersVerb(phrase)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int UseReflexivePossessives(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (LowerCode(phrase) != "your" || phrase.GetVariantCount() == 0) continue;
+    const CTextItem old = phrase.items.GetAt(1);
+    std::string text = old.text;
+    TrimLeft(text);
+    TrimRight(text);
+    // Every form of "tvůj" is the form of "svůj" with "sv" for "tv".
+    if (text.size() < 3 || text.find(' ') != std::string::npos || text.compare(0, 2, "tv") != 0) continue;
+    if (!ReaderIsSubject(phrases, i)) continue;
+    phrase.SetItem(1, "sv" + text.substr(2), old.score, old.record, old.sourceText, old.classes);
+    changed = 1;
+  }
+  return changed;
+}

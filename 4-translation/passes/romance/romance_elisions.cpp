@@ -1,0 +1,93 @@
+// French and Italian glue an article, a preposition, a pronoun or "ne" to
+// the next word with an apostrophe ("l'état", "d'un", "n'a", "dell'archivio").
+// Cut into two words right after the tokenizer, each finds its own entry and
+// the verb pass sees the negation and the pronoun as words of their own.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "4-translation/engine/dictionary/entry_lookup.h"
+#include "4-translation/passes/driver/pass_table.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/romance/romance_passes.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// Longest first, so that "jusqu'" is not read as "qu'". Every one has an
+// entry in the pair's function words.
+constexpr std::string_view kFrench[] = {"jusqu", "lorsqu", "puisqu", "qu", "l", "d", "j", "m", "t", "s", "n", "c"};
+constexpr std::string_view kItalian[] = {"quell", "quest", "dell", "dall", "nell", "sull", "all", "un", "l", "d"};
+
+bool IsApostrophe(char c) { return c == '\'' || c == '\x92'; }
+
+bool StartsWord(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0xC0;
+}
+
+}  // namespace
+
+namespace romance {
+
+size_t ElisionLength(Language language, const std::string& word) {
+  if (language == Language::kSpanish) return 0;
+  const std::span<const std::string_view> prefixes =
+      language == Language::kFrench ? std::span<const std::string_view>(kFrench) : std::span<const std::string_view>(kItalian);
+  for (std::string_view prefix : prefixes) {
+    const size_t n = prefix.size();
+    if (word.size() < n + 2 || !IsApostrophe(word[n]) || !StartsWord(word[n + 1])) continue;
+    bool same = true;
+    for (size_t k = 0; k < n && same; ++k)
+      same = ToLowerLetter(static_cast<unsigned char>(word[k]), 0) == static_cast<unsigned char>(prefix[k]);
+    if (same) return n + 1;
+  }
+  return 0;
+}
+
+}  // namespace romance
+
+void SplitRomanceElisions(CPhraseArray& phrases) {
+  if (IsReverseDirection()) return;
+  romance::Language language = romance::Language::kFrench;
+  if (IsSourceLanguage("IT")) {
+    language = romance::Language::kItalian;
+  } else if (!IsSourceLanguage("FR")) {
+    return;
+  }
+  const auto& find = ActivePassTable().FindEntryOfInflectedForm;
+  WordServices* services = GetWordServices(phrases.owner);
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const std::string word = phrases.GetAt(i).codes[0];
+    const size_t cut = romance::ElisionLength(language, word);
+    if (cut == 0) continue;
+    // A word the lexicon has whole ("aujourd'hui", "c'è") or that opens one
+    // of its multi-word entries ("all'ultimo momento") stays one.
+    std::string lower = word;
+    for (char& c : lower) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+    if (find && (find(phrases, word) || find(phrases, lower))) continue;
+    if (services != nullptr) {
+      s_EntryLookup entry;
+      services->LookupFirstEntry(lower, entry);
+      std::string head = entry.source.substr(0, lower.size() + 1);
+      for (char& c : head) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+      if (head == lower + " ") continue;
+    }
+    phrases.InsertPhrase(i + 1);
+    CPhrase& left = phrases.GetAt(i);
+    CPhrase& right = phrases.GetAt(i + 1);
+    right.codes[0] = word.substr(cut);
+    right.run = left.run;
+    right.piece = 1;
+    // Czech writes the two words apart ("qu'il": "že on").
+    right.spaceBefore = " ";
+    right.spaceAfter = std::move(left.spaceAfter);
+    left.spaceAfter.clear();
+    // The lexicon writes the plain apostrophe.
+    left.codes[0] = word.substr(0, cut - 1) + "'";
+    left.piece = 1;
+    ++i;
+  }
+}

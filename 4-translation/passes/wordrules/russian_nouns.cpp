@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// Code page 1251.
+constexpr char kYo = '\xB8';  // "ё"
+constexpr char kYe = '\xE5';  // "е"
+
+std::string LowerPlain(std::string word) {
+  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
+  std::replace(word.begin(), word.end(), kYo, kYe);
+  return word;
+}
+
+bool IsConsonant(char c) {
+  return c != 0 && std::string_view("\xE0\xE5\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xFC\xFA\xE9").find(c) == std::string_view::npos;
+}
+
+// The endings only the plural has, whatever the noun's gender: "-ами",
+// "-ями" (instrumental), "-ах", "-ях" (locative), "-ам", "-ям" (dative),
+// "-ов", "-ев" (genitive).
+constexpr std::string_view kPluralEndings[] = {"\xE0\xEC\xE8", "\xFF\xEC\xE8", "\xE0\xF5", "\xFF\xF5",
+                                               "\xE0\xEC",     "\xFF\xEC",     "\xEE\xE2", "\xE5\xE2"};
+
+}  // namespace
+
+bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  const std::string base = LowerPlain(lemma);
+  if (base.size() < 2 || word == base) return false;
+  const char last = base.back();
+  // The stem the endings follow: the lemma without its vowel, "ь" or "й".
+  const std::string stem = IsConsonant(last) ? base : base.substr(0, base.size() - 1);
+  if (!word.starts_with(stem) || word.size() <= stem.size()) return false;
+  const std::string_view ending = std::string_view(word).substr(stem.size());
+  for (std::string_view plural : kPluralEndings)
+    if (ending == plural) return true;
+  // "-ы", "-и" after a masculine consonant ("файлы", "ключи", "случаи"): the
+  // genitive singular of such nouns is "-а"; a feminine's "-ы" may be either.
+  if ((ending == "\xFB" || ending == "\xE8") && (IsConsonant(last) || last == '\xE9')) return true;
+  // The genitive plural "-ий" of "-ие", "-ия" ("значений", "версий").
+  return base.size() > 3 && base[base.size() - 2] == '\xE8' && ending == "\xE9";
+}
+
+// Czech takes a noun's number from the Russian noun's ending: the lexicon
+// reads every form to its lemma and keeps no number.
+void ApplyRussianNounNumber(WordRuleState& state) {
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
+  CPhrase& noun = state.phrases.GetAt(state.i);
+  if (noun.fixed != 0 || noun.targetFeatures.GetCount() != 0 || noun.GetVariantCount() == 0 ||
+      noun.ReadVariant(0).classes.find('A') == std::string::npos)
+    return;
+  if (IsRussianPluralNoun(noun.codes[0], noun.headword)) noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+}

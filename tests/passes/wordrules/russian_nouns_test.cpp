@@ -1,0 +1,77 @@
+// A Russian noun's number from its ending: the lexicon reads every form to
+// its lemma, and the Czech noun follows the plural the ending shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "2-foundation/code_page.h"
+#include "2-foundation/feature_set.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "tests/passes/word_services_fixture.h"
+#include "tests/passes/wordrules/word_rules_fixture.h"
+
+namespace {
+
+std::string Ru(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+
+TEST(RussianNounNumberTest, PluralEndings) {
+  const struct {
+    const char* form;
+    const char* lemma;
+    bool plural;
+  } cases[] = {
+      // Endings only the plural has.
+      {"файлов", "файл", true},     {"Файлами", "файл", true},     {"ошибках", "ошибка", true},
+      {"версиям", "версия", true},  {"случаев", "случай", true},   {"полями", "поле", true},
+      {"значений", "значение", true}, {"версий", "версия", true},
+      // "-ы", "-и" of a masculine noun ending in a consonant or "й".
+      {"файлы", "файл", true},      {"диски", "диск", true},       {"случаи", "случай", true},
+      // Either number: a feminine's or a soft noun's "-и", "-ы"; "-а".
+      {"версии", "версия", false},  {"ошибки", "ошибка", false},   {"памяти", "память", false},
+      {"файла", "файл", false},     {"окна", "окно", false},
+      // The lemma itself, another word's form, nothing.
+      {"файл", "файл", false},      {"столов", "файл", false},     {"", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsRussianPluralNoun(Ru(c.form), Ru(c.lemma)), c.plural) << c.form;
+}
+
+TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  LanguageScope scope("RU");
+  const struct {
+    const char* word;
+    const char* lemma;
+    const char* classes;  // of the Czech sense
+    bool plural;
+  } cases[] = {
+      {"файлы", "файл", "A", true},
+      {"файла", "файл", "A", false},
+      // A verb's or an adjective's sense: no noun to count.
+      {"новыми", "новый", "B", false},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, Ru(c.word));
+    phrases[0].headword = Ru(c.lemma);
+    phrases[0].AddVariant("slovo", 3600, 0, " ", c.classes);
+    phrases.ApplyWordRules();
+    const CFeatureSet& target = phrases[0].targetFeatures;
+    if (c.plural) {
+      ASSERT_EQ(target.GetCount(), 1) << c.word;
+      EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kPlural) << c.word;
+    } else {
+      EXPECT_EQ(target.GetCount(), 0) << c.word;
+    }
+  }
+  LanguageScope german("GR");
+  CPhraseArray phrases;
+  Tokens(phrases, Ru("файлы"));
+  phrases[0].headword = Ru("файл");
+  phrases[0].AddVariant("slovo", 3600, 0, " ", "A");
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[0].targetFeatures.GetCount(), 0);
+}
+
+}  // namespace
