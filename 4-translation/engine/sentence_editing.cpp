@@ -60,14 +60,15 @@ void CTrnEngine::ChooseCurrentRow() {
   if (!sentence_.HasToken(i)) return;
   const int row = sentence_.currentRow;
   if (row <= 1 || row >= sentence_.GetAt(i).GetSize()) return;
-  if (!Guarded("choice", [&] { ApplyVariantChoice(this, row, i, 1); })) return;
+  if (!Guarded("choice", [&] { EngineSentenceDriver().applyVariantChoice(this, row, i, 1); })) return;
   RebuildSentenceModel();
 }
 
 void CTrnEngine::AddTranslationToToken(const std::string& text, int fixed) {
   const int i = sentence_.current;
   if (!sentence_.HasToken(i) || sentence_.GetAt(i).GetSize() < 2) return;
-  if (!Guarded("translation", [&] { ApplyUserTranslation(this, i, text, fixed); })) return;
+  if (!Guarded("translation", [&] { EngineSentenceDriver().applyUserTranslation(this, i, text, fixed); }))
+    return;
   RebuildSentenceModel();
   sentence_.changed = 1;
 }
@@ -75,14 +76,14 @@ void CTrnEngine::AddTranslationToToken(const std::string& text, int fixed) {
 void CTrnEngine::OmitCurrentToken() {
   const int i = sentence_.current;
   if (!sentence_.HasToken(i)) return;
-  if (!Guarded("omission", [&] { ApplyEmptyTranslation(this, i); })) return;
+  if (!Guarded("omission", [&] { EngineSentenceDriver().applyEmptyTranslation(this, i); })) return;
   RebuildSentenceModel();
   sentence_.changed = 1;
 }
 
 int CTrnEngine::MovePhrase(int from, int to) {
   if (from == to || !sentence_.HasToken(from) || !sentence_.HasToken(to)) return 0;
-  if (!Guarded("move", [&] { ApplyPhraseMove(this, from, to); })) return 0;
+  if (!Guarded("move", [&] { EngineSentenceDriver().applyPhraseMove(this, from, to); })) return 0;
   RebuildSentenceModel();
   sentence_.changed = 1;
   return 1;

@@ -101,7 +101,7 @@ int CTrnEngine::EnterSentence(std::string* text, CFormatArray* formats, CFormatA
         engine.lookupMemo_.Pause();
       }
     } lookups(*this);
-    done = TranslateSentence(this, text->c_str(), formats, static_cast<short>(flags));
+    done = EngineSentenceDriver().translateSentence(this, text->c_str(), formats, static_cast<short>(flags));
   }
   // Keep forms holds for one sentence only.
   SetNoSynthesis(0);

@@ -68,7 +68,7 @@ bool CTrnEngine::ChooseTokenMeaning(int token, int record) {
     attrs.fixed = phrase.fixed != 0 && phrase.GetVariantCount() == 1 ? 1 : 0;
     ReplaceTargetVariant(this, 0, token, phrase.codes[0], translation, entry.score, entry.record, entry.type,
                          entry.clen, attrs);
-    RegenerateAfterChange(this);
+    EngineSentenceDriver().regenerateAfterChange(this);
   } catch (const std::exception& error) {
     // As for the other edits: the sentence stays as it was and the user is told.
     ::ShowMessage("The translation of the sentence could not be updated (%s): %s", {"meaning", error.what()});

@@ -37,3 +37,22 @@ int HasSeparableApostropheS(CTrnEngine* engine, const std::string& word);
 // 0 when the headwords are equal, allowing "ß"/"ss" in German and ё/е in
 // Russian sources; otherwise the plain comparison.
 int CompareHeadwords(std::string_view a, std::string_view b);
+
+// The entry points above as the engine calls them. The engine's own tests
+// put a recording driver in their place; everything else runs the passes.
+struct SentenceDriverCalls {
+  int (*translateSentence)(CTrnEngine* engine, const char* text, CFormatArray* formats, short flags);
+  void (*regenerateAfterChange)(CTrnEngine* engine);
+  void (*applyVariantChoice)(CTrnEngine* engine, int a, int i, int flag);
+  void (*applyUserTranslation)(CTrnEngine* engine, int i, const std::string& text, int fixed);
+  void (*applyEmptyTranslation)(CTrnEngine* engine, int i);
+  void (*applyPhraseMove)(CTrnEngine* engine, int from, int to);
+  int (*hasSeparableApostropheS)(CTrnEngine* engine, const std::string& word);
+};
+
+// The passes' entry points unless UseSentenceDriver chose others.
+const SentenceDriverCalls& EngineSentenceDriver();
+// Makes the engine call `calls` (nullptr: the passes again). Meant to be
+// set once, before any engine runs: it is not guarded against a sentence
+// being translated at the same time.
+void UseSentenceDriver(const SentenceDriverCalls* calls);

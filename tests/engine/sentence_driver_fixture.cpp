@@ -26,46 +26,57 @@ void FillPhrases(CTrnEngine* engine, const std::vector<StubPhrase>& phrases) {
   }
 }
 
-int TranslateSentence(CTrnEngine* engine, const char* text, CFormatArray*, short flags) {
+namespace {
+
+int StubTranslateSentence(CTrnEngine* engine, const char* text, CFormatArray*, short flags) {
   Driver().calls.push_back({"TranslateSentence", {flags}, text});
   Driver().keepFormsSeen = g_bNoSynthesis;
   FillPhrases(engine, Driver().phrasesOf ? Driver().phrasesOf(text) : Driver().phrases);
   return Driver().result;
 }
 
-void RegenerateAfterChange(CTrnEngine*) { Driver().calls.push_back({"RegenerateAfterChange", {}, ""}); }
+void StubRegenerateAfterChange(CTrnEngine*) { Driver().calls.push_back({"RegenerateAfterChange", {}, ""}); }
 
-void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
+void StubApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
   Driver().calls.push_back({"ApplyVariantChoice", {a, i, flag}, ""});
   CPhraseArray& array = *engine->PhraseArray();
   if (i < 0 || i >= array.GetSize() || a <= 1 || a >= array[i].GetItemCount()) return;
   array[i].MakeVariantFirst(a);
 }
 
-void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, int fixed) {
+void StubApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, int fixed) {
   Driver().calls.push_back({"ApplyUserTranslation", {i, fixed}, text});
   CPhraseArray& array = *engine->PhraseArray();
   if (i < 0 || i >= array.GetSize() || array[i].GetItemCount() < 2) return;
   array[i].items.GetAt(1).SetText(text);
 }
 
-void ApplyEmptyTranslation(CTrnEngine* engine, int i) {
+void StubApplyEmptyTranslation(CTrnEngine* engine, int i) {
   Driver().calls.push_back({"ApplyEmptyTranslation", {i}, ""});
   CPhraseArray& array = *engine->PhraseArray();
   if (i < 0 || i >= array.GetSize() || array[i].GetItemCount() < 2) return;
   array[i].items.GetAt(1).SetText("");
 }
 
-void ApplyPhraseMove(CTrnEngine* engine, int from, int to) {
+void StubApplyPhraseMove(CTrnEngine* engine, int from, int to) {
   Driver().calls.push_back({"ApplyPhraseMove", {from, to}, ""});
   CPhraseArray& array = *engine->PhraseArray();
   if (from == to || from < 0 || to < 0 || from >= array.GetSize() || to >= array.GetSize()) return;
   array.MovePhrase(from, to);
 }
 
-int HasSeparableApostropheS(CTrnEngine*, const std::string& word) {
+int StubHasSeparableApostropheS(CTrnEngine*, const std::string& word) {
   const auto& words = Driver().separablePossessives;
   return std::find(words.begin(), words.end(), word) != words.end() ? 1 : 0;
 }
 
-int CompareHeadwords(std::string_view a, std::string_view b) { return a.compare(b); }
+// Every test of the program runs the engine over this driver, never the
+// passes: installed before main.
+constexpr SentenceDriverCalls kStubDriverCalls{
+    &StubTranslateSentence,       &StubRegenerateAfterChange, &StubApplyVariantChoice,
+    &StubApplyUserTranslation,    &StubApplyEmptyTranslation, &StubApplyPhraseMove,
+    &StubHasSeparableApostropheS,
+};
+[[maybe_unused]] const bool stubDriverInstalled = (UseSentenceDriver(&kStubDriverCalls), true);
+
+}  // namespace

@@ -148,7 +148,7 @@ TEST_F(MorphologyTest, FindsTheWordsLinesThatContinueInTheNextUnit) {
     MorphLanguageData english = EnglishMorphData();
     english.lexicon.push_back("walk0");
     // Padding lines that sort before "walk" move "\nwalk1" to the cut wanted.
-    const size_t at = EncodeLexicon(english.lexicon).find("\nwalk1");
+    const size_t at = EncodeSortedLexicon(english.lexicon).find("\nwalk1");
     ASSERT_NE(at, std::string::npos);
     size_t shift = (kUnit - inFirst - at % kUnit + kUnit) % kUnit;
     if (shift != 0 && shift < 12) shift += kUnit;
@@ -158,7 +158,7 @@ TEST_F(MorphologyTest, FindsTheWordsLinesThatContinueInTheNextUnit) {
                                 std::string(bytes - 6, 'b') + "*S");
       shift -= bytes;
     }
-    const std::string data = EncodeLexicon(english.lexicon);
+    const std::string data = EncodeSortedLexicon(english.lexicon);
     ASSERT_EQ(data.find("\nwalk1") % kUnit, kUnit - inFirst);
 
     std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();

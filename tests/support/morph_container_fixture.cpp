@@ -69,7 +69,7 @@ std::string EncodeMorphTables(const MorphLanguageData& language) {
   return out + endings + paradigms + index;
 }
 
-std::string EncodeLexicon(std::vector<std::string> lines) {
+std::string EncodeSortedLexicon(std::vector<std::string> lines) {
   std::sort(lines.begin(), lines.end(),
             [](const std::string& a, const std::string& b) { return CompareLexiconTextExact(a, b) < 0; });
   std::string text;
@@ -99,7 +99,7 @@ PackedSubFile TablesSubFile(const MorphLanguageData& language) {
 
 PackedSubFile LexiconSubFile(const MorphLanguageData& language, int unitsPerBlock) {
   PackedSubFile subFile;
-  subFile.data = EncodeLexicon(language.lexicon);
+  subFile.data = EncodeSortedLexicon(language.lexicon);
   subFile.unitsPerBlock = unitsPerBlock;
   subFile.key = PackedLineKey([](std::string_view fromLineStart) {
     return LexiconKey(fromLineStart.data(), static_cast<int>(std::min<size_t>(fromLineStart.size(), 64)));

@@ -18,7 +18,7 @@ struct MorphLanguageData {
 // backwards, paradigm lists and their index.
 std::string EncodeMorphTables(const MorphLanguageData& language);
 // The lexicon lines sorted in lexicon order, each after a '\n'.
-std::string EncodeLexicon(std::vector<std::string> lines);
+std::string EncodeSortedLexicon(std::vector<std::string> lines);
 std::string EncodePhraseRules(const std::vector<std::string>& rules);
 
 PackedSubFile TablesSubFile(const MorphLanguageData& language);

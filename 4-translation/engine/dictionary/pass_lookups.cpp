@@ -267,7 +267,7 @@ int ReadTranslationEntry(const PassLookupContext& context, int record, s_EntryLo
     TrimWhite(entry.source);
     std::string name = entry.source;
     if (name.size() < 2) return 0;
-    if (context.engine != nullptr && HasSeparableApostropheS(context.engine, name))
+    if (context.engine != nullptr && EngineSentenceDriver().hasSeparableApostropheS(context.engine, name))
       name.resize(name.size() - 2);
     else if (name.ends_with("s'"))
       name.pop_back();
