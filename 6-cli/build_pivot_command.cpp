@@ -828,7 +828,8 @@ std::map<std::string, PivotArticle> AnalysedVerbArticles(const std::map<std::str
 std::vector<DictRecord> BuildRecords(const Options& options,
                                      const std::map<std::string, std::vector<PivotArticle>>& articles,
                                      const EnglishCzechSenses& english, const SenseOrder& order,
-                                     const std::map<std::string, PivotArticle>& verbArticles, size_t& handWritten,
+                                     const std::map<std::string, PivotArticle>& verbArticles,
+                                     const std::map<std::string, ConfirmedEnglish>& confirmed, size_t& handWritten,
                                      TranslatedWords& translated) {
   std::vector<DictRecord> records;
   std::set<std::string> written;
@@ -853,6 +854,8 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     if (headword == options.explain) {
       for (const PivotArticle& article : list) {
         std::fprintf(stderr, "%s <%s>:", headword.c_str(), article.classes.c_str());
+        if (const auto c = confirmed.find(headword); c != confirmed.end())
+          for (const auto& [word, count] : c->second) std::fprintf(stderr, " {%s %d}", word.c_str(), count);
         for (const std::string& word : article.english) {
           std::fprintf(stderr, " %s [", word.c_str());
           if (const auto* senses = english.Find(word))
@@ -869,9 +872,17 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     // English words, so no one article's senses lead.
     const bool german = std::string(options.language->code) == "GR";
     const PivotRanking ranking{IsRomance(*options.language) || german, german, german};
-    std::vector<PivotCzechSense> senses = PivotSenses(list, english, order, kSensesPerHeadword, ranking);
+    // A Romance headword no other source gives is ranked the same way, by
+    // its own English words' agreement.
+    static const ConfirmedEnglish kNone;
+    const auto confirmedHere = confirmed.find(headword);
+    const ConfirmedEnglish* confirms = confirmedHere != confirmed.end() ? &confirmedHere->second
+                                       : IsRomance(*options.language) ? &kNone
+                                                                      : nullptr;
+    std::vector<PivotCzechSense> senses = PivotSenses(list, english, order, kSensesPerHeadword, ranking, confirms);
     if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
-      senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking);
+      senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking,
+                                   confirms);
     for (const PivotCzechSense& sense : senses) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
@@ -945,8 +956,21 @@ int Build(const Options& options) {
     translates = [&](const std::vector<PivotArticle>& list) {
       return !PivotSenses(list, english, order, 1, true).empty();
     };
-  if (!options.reversedDictd.empty())
-    MergeArticles(articles, ReversedArticles(options, options.reversedDictd, options.reversedVia), translates);
+  // English words the other sources give a Romance headword as well.
+  std::map<std::string, ConfirmedEnglish> confirmed;
+  const auto confirm = [&](const std::map<std::string, std::vector<PivotArticle>>& more, int weight) {
+    if (!IsRomance(*options.language)) return;
+    for (const auto& [headword, list] : more) {
+      std::set<std::string> words;
+      for (const PivotArticle& article : list) words.insert(article.english.begin(), article.english.end());
+      for (const std::string& word : words) confirmed[headword][word] += weight;
+    }
+  };
+  if (!options.reversedDictd.empty()) {
+    auto reversed = ReversedArticles(options, options.reversedDictd, options.reversedVia);
+    confirm(reversed, 1);
+    MergeArticles(articles, std::move(reversed), translates);
+  }
   if (!options.secondReversedDictd.empty())
     MergeArticles(articles, ReversedArticles(options, options.secondReversedDictd, options.secondReversedVia),
                   translates);
@@ -957,6 +981,7 @@ int Build(const Options& options) {
   std::map<std::string, PivotArticle> verbArticles;
   if (!options.bilingual.empty()) {
     auto listed = ListedArticles(options);
+    confirm(listed, 2);
     verbArticles = AnalysedVerbArticles(listed, analysed);
     MergeArticles(articles, std::move(listed), translates);
   }
@@ -968,7 +993,7 @@ int Build(const Options& options) {
   size_t handWritten = 0;
   TranslatedWords translated;
   std::vector<DictRecord> records =
-      BuildRecords(options, articles, english, order, verbArticles, handWritten, translated);
+      BuildRecords(options, articles, english, order, verbArticles, confirmed, handWritten, translated);
   if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
   const std::set<std::string> cognates =
       IsRomance(*options.language) ? AddRomanceCognates(options, analysed, records, translated) : std::set<std::string>();

@@ -232,10 +232,12 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article) {
 
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
-                                         size_t limit, PivotRanking ranking) {
+                                         size_t limit, PivotRanking ranking, const ConfirmedEnglish* confirmed) {
   // English words a sense of each English word can be: only the first few
   // senses, the others are rarely what the source word means.
   constexpr size_t kSensesPerEnglishWord = 4;
+  // Of these, the senses other sources' agreement on the English word vouches for.
+  constexpr size_t kConfirmedRanks = 2;
   struct Candidate {
     PivotCzechSense sense;
     std::set<std::string> from;  // English words that give it
@@ -246,6 +248,9 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     std::set<size_t> articles;  // the articles that give it
     bool fromSingleWord = false;  // an English word of one word gives it
     long support = 0;  // over the articles and English words giving it, the higher the earlier it comes
+    // Over the English words giving it among their first senses, one for
+    // each and one for each other source that gives that word as well.
+    int confirmedSupport = 0;
   };
   std::vector<Candidate> candidates;
   for (size_t articleAt = 0; articleAt < articles.size(); ++articleAt) {
@@ -275,6 +280,11 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
         }
         found->from.insert(word);
         found->articles.insert(articleAt);
+        if (confirmed != nullptr && senseRank < kConfirmedRanks) {
+          const auto c = confirmed->find(word);
+          found->confirmedSupport += (1 + (c == confirmed->end() ? 0 : c->second)) *
+                                     static_cast<int>(kConfirmedRanks - senseRank);
+        }
         // "be located" is how English says a verb of state ("liegen"): as
         // good as one word, and its first sense names that one meaning,
         // where a single word ("lie") may have two.
@@ -296,7 +306,7 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   });
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
     const auto key = [&](const Candidate& c) {
-      return std::make_tuple(!c.general, ranking.byAgreement && !c.fromSingleWord, -agreement(c), c.bestRank > 0,
+      return std::make_tuple(!c.general, -c.confirmedSupport, ranking.byAgreement && !c.fromSingleWord, -agreement(c), c.bestRank > 0,
                              !c.leadsBack, -static_cast<long>(c.from.size()),
                              -order.Frequency(CzechHead(c.sense.czech)), c.seen);
     };
@@ -309,17 +319,18 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   }
   if (out.empty() && ranking.verbsByForm) {
     ranking.verbsByForm = false;
-    return PivotSenses(articles, english, order, limit, ranking);
+    return PivotSenses(articles, english, order, limit, ranking, confirmed);
   }
   return out;
 }
 
 std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> senses, const PivotArticle& verb,
                                                  const EnglishCzechSenses& english, const SenseOrder& order,
-                                                 size_t limit, PivotRanking ranking) {
+                                                 size_t limit, PivotRanking ranking,
+                                                 const ConfirmedEnglish* confirmed) {
   const auto isVerb = [](const PivotCzechSense& s) { return s.classes.find('C') != std::string::npos; };
   if (!senses.empty() && isVerb(senses.front())) return senses;
-  std::vector<PivotCzechSense> out = PivotSenses({verb}, english, order, limit, ranking);
+  std::vector<PivotCzechSense> out = PivotSenses({verb}, english, order, limit, ranking, confirmed);
   if (out.empty()) return senses;
   for (PivotCzechSense& sense : senses) {
     if (out.size() >= limit) break;

@@ -87,14 +87,25 @@ std::vector<PivotArticle> ParseReversedArticle(std::string_view article);
 // whose word class the English pair leaves unmarked, only those written as a
 // Czech infinitive ("signal <v>" gives "dát znamení", not "znamení"); when
 // that leaves the headword no sense, the unmarked senses are taken as before.
+//
+// With `confirmed`, for the English words of the headword, how much other
+// sources (the English-source dictionary read backwards, a bilingual
+// transducer) vouch for each: "liste" gives "table", "list" and "index",
+// but only "list" comes back from both others, so its sense "seznam" leads
+// over "stůl". Each English word's first two senses score one and its
+// vouching, twice over for its first sense, summed over the English words;
+// the higher the score the earlier a sense comes, after the senses of
+// unlabelled articles and before the other orders above.
 struct PivotRanking {
   bool withinClass = false;
   bool byAgreement = false;
   bool verbsByForm = false;
 };
+using ConfirmedEnglish = std::map<std::string, int>;
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
-                                         size_t limit, PivotRanking ranking);
+                                         size_t limit, PivotRanking ranking,
+                                         const ConfirmedEnglish* confirmed = nullptr);
 inline std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                                 const EnglishCzechSenses& english, const SenseOrder& order,
                                                 size_t limit, bool rankWithinClass = false) {
@@ -107,4 +118,5 @@ inline std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>&
 // up to `limit`; `senses` as they are when the verb article gives none.
 std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> senses, const PivotArticle& verb,
                                                  const EnglishCzechSenses& english, const SenseOrder& order,
-                                                 size_t limit, PivotRanking ranking);
+                                                 size_t limit, PivotRanking ranking,
+                                                 const ConfirmedEnglish* confirmed = nullptr);

@@ -224,6 +224,65 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   EXPECT_EQ(FirstTexts()[0], "m\xEDt");
 }
 
+TEST_F(RomanceVerbsTest, SimplePastOfBeWithAParticipleIsAnEvent) {
+  constexpr uint32_t kDone = kPast | kThird | kInanimate;
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    std::vector<std::string> texts;
+    int participle;
+    std::vector<uint32_t> forms;  // the participle's Czech form; none where it keeps its own
+  } cases[] = {
+      {"SP",
+       {{"La"}, {"lista", "seznam", "A"}, {"fue", "j\xEDt", "C"}, {"eliminada", "odstranit", "C"}},
+       {"x", "seznam", "se", "odstranit"},
+       3,
+       {kDone | kSg}},
+      {"SP",
+       {{"Los"}, {"datos", "data", "A"}, {"fueron", "j\xEDt", "C"}, {"copiados", "kop\xEDrovat", "C"}},
+       {"x", "data", "se", "kop\xEDrovat"},
+       3,
+       {kDone | kPl}},
+      {"SP",
+       {{"El"}, {"archivo", "soubor", "A"}, {"no", "ne", "P"}, {"fue", "j\xEDt", "C"}, {"borrado", "smazat", "C"}},
+       {"x", "soubor", " ", "se", "smazat"},
+       4,
+       {kDone | kSg | kNegated}},
+      {"FR",
+       {{"Le"}, {"fichier", "soubor", "A"}, {"fut", "b\xFDt", "C"}, {"supprim\xE9", "odstranit", "C"}},
+       {"x", "soubor", "se", "odstranit"},
+       3,
+       {kDone | kSg}},
+      {"FR",
+       {{"Les"}, {"fichiers", "soubor", "A"}, {"furent", "b\xFDt", "C"}, {"supprim\xE9s", "odstranit", "C"}},
+       {"x", "soubor", "se", "odstranit"},
+       3,
+       {kDone | kPl}},
+      {"IT",
+       {{"I"}, {"file", "soubor", "A"}, {"furono", "b\xFDt", "C"}, {"eliminati", "odstranit", "C"}},
+       {"x", "soubor", "se", "odstranit"},
+       3,
+       {kDone | kPl}},
+      // The imperfect describes a state: "být" stays, the participle is
+      // left to its adjective.
+      {"SP",
+       {{"La"}, {"puerta", "dve\xF8" "e", "A"}, {"era", "b\xFDt", "C"}, {"cerrada", "zav\xF8\xEDt", "C"}},
+       {"x", "dve\xF8" "e", "b\xFDt", "zav\xF8\xEDt"},
+       3,
+       {}},
+      // Without a participle "fue" is left alone ("fue a casa": went).
+      {"SP", {{"fue", "j\xEDt", "C"}, {"a", "k", "2"}, {"casa", "d\xF9m", "A"}}, {"j\xEDt", "k", "d\xF9m"}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code << " " << c.words[2].code;
+    if (!c.forms.empty()) {
+      EXPECT_EQ(Forms(c.participle), c.forms) << c.pair << " " << c.words[2].code;
+    }
+  }
+}
+
 TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
   struct Case {
     const char* pair;

@@ -359,6 +359,49 @@ TEST(PivotSenses, AVerbArticleTakesOnlyUnmarkedSensesWrittenAsInfinitives) {
   }
 }
 
+TEST(PivotSenses, EnglishWordsOtherSourcesGiveAsWellLead) {
+  PivotFixture f;
+  // "stůl" leads back to "table", so alone it would lead for "liste".
+  f.order.AddBackLinks("stůl /x/", "table");
+  for (const char* czech : {"stůl", "tabulka"}) f.english.Add("table", czech, "A");
+  for (const char* czech : {"seznam", "pořadí", "rejstřík", "index"}) f.english.Add("list", czech, "A");
+  for (const char* czech : {"index", "rejstřík"}) f.english.Add("index", czech, "A");
+  PivotArticle liste;
+  ASSERT_TRUE(ParsePivotArticle("liste <n>\ntable <n>, list <n>, index <n>\n", liste));
+  const struct {
+    const char* what;
+    ConfirmedEnglish confirmed;
+    const char* first;
+  } cases[] = {
+      {"no other source", {}, "stůl"},
+      // A bilingual listing and the reversed dictionary both give "list".
+      {"one word given by both", {{"list", 3}}, "seznam"},
+      // "index" vouched for: its own first sense leads; being "list"'s
+      // fourth sense adds nothing.
+      {"a late sense gains nothing", {{"index", 1}}, "index"},
+      // An equal vouching leaves the usual order.
+      {"equal vouching", {{"list", 1}, {"table", 1}}, "stůl"},
+      // A word no sense of the headword comes from changes nothing.
+      {"unrelated word", {{"house", 3}}, "stůl"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PivotCzechSense> senses =
+        PivotSenses({liste}, f.english, f.order, 10, PivotRanking{true, false, false}, &c.confirmed);
+    ASSERT_FALSE(senses.empty()) << c.what;
+    EXPECT_EQ(senses.front().czech, c.first) << c.what;
+  }
+  // The vouched-for sense keeps its place after the senses of unlabelled
+  // articles when only a labelled article gives it.
+  PivotArticle labelled, table;
+  ASSERT_TRUE(ParsePivotArticle("liste <n>\n [mus.] list <n>\n", labelled));
+  ASSERT_TRUE(ParsePivotArticle("liste <n>\ntable <n>\n", table));
+  const ConfirmedEnglish list = {{"list", 3}};
+  EXPECT_EQ(PivotSenses({labelled, table}, f.english, f.order, 10, PivotRanking{true, false, false}, &list)
+                .front()
+                .czech,
+            "stůl");
+}
+
 TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
   PivotFixture f;
   f.english.Add("deal", "obchod", "A");

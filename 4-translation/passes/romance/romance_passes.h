@@ -51,6 +51,10 @@ bool IsParticipleForm(Language language, const std::string& word, uint32_t& agre
 // "stato").
 bool IsBeenParticiple(Language language, const std::string& word);
 
+// A simple past of "be" ("fue", "fueron", "fut", "furent", "fu", "furono"):
+// with a participle an event, not a state.
+bool IsPreteriteOfBe(Language language, const std::string& word);
+
 // The infinitive of "be" ("ser", "être", "essere").
 bool IsBeInfinitive(Language language, const std::string& word);
 

@@ -130,7 +130,8 @@ uint32_t PersonOfBe(Language language, const std::string& word) {
                        {"sont", kThird | kPlural},
                        {"\xE9tait", kThird | kSingular | kPast},
                        {"\xE9taient", kThird | kPlural | kPast},
-                       {"fut", kThird | kSingular | kPast}},
+                       {"fut", kThird | kSingular | kPast},
+                       {"furent", kThird | kPlural | kPast}},
                       word);
     case Language::kItalian:
       return FindForm({{"sono", kThird | kPlural},
@@ -234,6 +235,18 @@ bool IsBeenParticiple(Language language, const std::string& word) {
       return word == "\xE9t\xE9";
     case Language::kItalian:
       return IsOneOf(word, {"stato", "stata", "stati", "state"});
+  }
+  return false;
+}
+
+bool IsPreteriteOfBe(Language language, const std::string& word) {
+  switch (language) {
+    case Language::kSpanish:
+      return IsOneOf(word, {"fue", "fueron"});
+    case Language::kFrench:
+      return IsOneOf(word, {"fut", "furent"});
+    case Language::kItalian:
+      return IsOneOf(word, {"fu", "furono"});
   }
   return false;
 }

@@ -314,6 +314,18 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
     At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
     return true;
   }
+  // The simple past of "be" with a participle ("fue eliminada", "fut
+  // supprimé") is an event, the reflexive past passive too; an imperfect
+  // ("era", "était") describes a state and keeps "být".
+  if (romance::IsPreteriteOfBe(language_, Word(i))) {
+    uint32_t passive = 0;
+    if (IsParticiple(j, passive) && PreferVerb(j)) {
+      Say(i, "se", "P");
+      At(j).targetFeatures.RemoveAll();
+      At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
+      return true;
+    }
+  }
   if (glued) {
     SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
   } else if (negation != 0 && At(i).targetFeatures.GetCount() == 0) {
