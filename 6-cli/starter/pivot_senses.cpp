@@ -251,8 +251,8 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     bool computing = false;  // an article of computing's sense gives it
     std::set<size_t> articles;  // the articles that give it
     bool fromSingleWord = false;  // an English word of one word gives it
-    std::map<size_t, long> support;  // by article, its English word that puts it earliest: the higher the
-                                     // earlier it comes
+    std::map<size_t, long> support;  // by article, over its English words giving it: the higher the earlier it
+                                     // comes
   };
   std::vector<Candidate> candidates;
   for (size_t articleAt = 0; articleAt < articles.size(); ++articleAt) {
@@ -289,11 +289,8 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
         // where a single word ("lie") may have two.
         const bool beWithWord = word.starts_with("be ");
         if (word.find(' ') == std::string::npos || beWithWord) found->fromSingleWord = true;
-        // An article is one meaning: its synonyms ("harvest, reap") count
-        // once, as the one that puts the sense earliest.
-        const long weight = static_cast<long>(kSensesPerEnglishWord - senseRank) + (beWithWord && senseRank == 0);
-        long& support = found->support[articleAt];
-        support = std::max(support, weight);
+        found->support[articleAt] +=
+            static_cast<long>(kSensesPerEnglishWord - senseRank) + (beWithWord && senseRank == 0);
         found->bestRank = std::min(found->bestRank, senseRank);
         if (!article.labelled) found->general = true;
         if (article.computing) found->computing = true;
@@ -315,7 +312,7 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
     const auto key = [&](const Candidate& c) {
       return std::make_tuple(!c.computing, !c.general, ranking.byAgreement && !c.fromSingleWord, -agreement(c), c.bestRank > 0,
-                             !c.leadsBack, ranking.byAgreement ? 0L : -static_cast<long>(c.from.size()),
+                             !c.leadsBack, -static_cast<long>(c.from.size()),
                              -order.Frequency(CzechHead(c.sense.czech)), c.seen);
     };
     return key(a) < key(b);

@@ -315,7 +315,10 @@ void AddListArticles(const TransDeEnEntries& entries, std::map<std::string, std:
         return a.english == article.english && a.classes == article.classes;
       });
       if (same == added.begin() + static_cast<long>(own)) {
-        added.push_back(article);
+        // Beside a dictionary's own articles only computing's: its everyday
+        // senses are the dictionary's, and more articles of rare uses
+        // ("tipple") would outvote them.
+        if (own == 0 || article.computing) added.push_back(article);
         continue;
       }
       same->labelled = article.labelled;

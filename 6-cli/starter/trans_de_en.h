@@ -36,10 +36,9 @@ TransDeEnEntries ParseTransDeEn(std::string_view text);
 // the rules made.
 GermanForms WithListedParticiple(GermanForms forms, const std::string& participle);
 
-// Adds every article of the list after those `articles` has: ranked by
-// agreement, the list's many articles of a word outvote a sense only one
-// English word gives ("anzeigen": signal; indicate, display, notify). A
-// list article with the same class and English words as one `articles` has
-// is not added again, so it does not count twice: that article takes its
-// labels instead.
+// Adds the list's articles after those `articles` has: every one for a
+// headword it lacks, only those of computing's senses ("[comp.]") for one it
+// has, so that ranked by agreement they lead. A list article with the same
+// class and English words as one `articles` has is not added again: that
+// article takes its labels instead.
 void AddListArticles(const TransDeEnEntries& entries, std::map<std::string, std::vector<PivotArticle>>& articles);

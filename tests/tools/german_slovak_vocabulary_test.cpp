@@ -154,10 +154,14 @@ TEST(TransDeEn, AddsTheListsArticlesAfterTheDictionarysOwn) {
   own.english = {"remove", "take away"};
   articles["entfernen"].push_back(own);
   AddListArticles(entries, articles);
-  // The dictionary's own article leads; the list's adds its vote.
-  ASSERT_EQ(articles.at("entfernen").size(), 2u);
+  // Beside the dictionary's own article the list's everyday one is left out.
+  ASSERT_EQ(articles.at("entfernen").size(), 1u);
   EXPECT_EQ(articles.at("entfernen")[0].english, own.english);
-  EXPECT_EQ(articles.at("entfernen")[1].english, std::vector<std::string>{"remove"});
+  // Its computing article is added after it.
+  AddListArticles(ParseTransDeEn("etw. entfernen {vt} [comp.] :: to delete sth.\n"), articles);
+  ASSERT_EQ(articles.at("entfernen").size(), 2u);
+  EXPECT_EQ(articles.at("entfernen")[1].english, std::vector<std::string>{"delete"});
+  EXPECT_TRUE(articles.at("entfernen")[1].computing);
   // A word only the list has takes every one of its articles.
   ASSERT_EQ(articles.count("Verzeichnis"), 1u);
   ASSERT_EQ(articles.at("Verzeichnis").size(), 1u);
@@ -184,11 +188,12 @@ TEST(TransDeEn, TheDictionarysSameArticleTakesTheListsLabels) {
   own("empfangen", "receive", true);
   AddListArticles(entries, articles);
   const std::vector<PivotArticle>& loeschen = articles.at("löschen");
-  ASSERT_EQ(loeschen.size(), 3u);
+  // The same article is not added twice: it takes the list's labels.
+  ASSERT_EQ(loeschen.size(), 2u);
   EXPECT_TRUE(loeschen[0].computing);
   EXPECT_FALSE(loeschen[1].computing);
   const std::vector<PivotArticle>& empfangen = articles.at("empfangen");
-  ASSERT_EQ(empfangen.size(), 4u);
+  ASSERT_EQ(empfangen.size(), 2u);
   // A medical sense is narrow; telecommunication's is that of networks.
   EXPECT_TRUE(empfangen[0].labelled);
   EXPECT_FALSE(empfangen[1].labelled);
