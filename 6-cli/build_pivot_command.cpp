@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -95,8 +96,6 @@ constexpr size_t kAnalyserPaths = 4'000'000;
 // Every word of the Russian analyser's listing; its transducer of number
 // patterns is cut short.
 constexpr size_t kRussianAnalyserPaths = 1'000'000;
-// A word the German list alone has: its first lines are its common senses.
-constexpr size_t kTransArticlesPerHeadword = 3;
 
 struct Options {
   const PivotLanguage* language = nullptr;
@@ -130,7 +129,14 @@ bool IsLexiconWord(const std::string& word) {
   return true;
 }
 
-SenseOrder LoadSenseOrder(const Options& options) { return ReadSenseOrder(options.dataDir, options.backDictd); }
+SenseOrder LoadSenseOrder(const Options& options) {
+  SenseOrder order = ReadSenseOrder(options.dataDir, options.backDictd);
+  // German's English words are read as the English pair reads a program's
+  // messages: "display" is "zobrazit" first.
+  if (std::string(options.language->code) == "GR")
+    order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_computing_senses.txt"));
+  return order;
+}
 
 EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& order) {
   return ReadEnglishCzechSenses(options.englishDictd, order);
@@ -346,8 +352,12 @@ std::string SourceText(const Options& options, const std::string& utf8) {
   return Utf8ToCodePage(utf8, options.language->codePage);
 }
 
+// A headword's articles that give its lemma: the dictionary's own where it
+// has any. The list's many articles serve the senses; their genders would
+// make rare nouns of common verb forms ("Lese" of "lese").
 void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
-                        const TranslatedWords& translated, const TransDeEnEntries& trans, SourceLexicon& out) {
+                        const std::map<std::string, size_t>& ownArticles, const TranslatedWords& translated,
+                        const TransDeEnEntries& trans, SourceLexicon& out) {
   const fs::path morphDir = options.dataDir / "morph";
   std::map<std::string, GermanStrongVerb> strong;
   for (auto& [infinitive, verb] : ParseGermanStrongVerbs(ReadText(morphDir / "de_strong_verbs.txt"))) {
@@ -372,7 +382,9 @@ void BuildGermanLexicon(const Options& options, const std::map<std::string, std:
     if (translated.count(headwordUtf8) == 0 || !ToCodePage(headwordUtf8, headword) || !IsLexiconWord(headword)) continue;
     std::set<std::string> classes;
     char gender = 0;
-    for (const PivotArticle& article : list) {
+    const auto own = ownArticles.find(headwordUtf8);
+    const size_t count = own == ownArticles.end() || own->second == 0 ? list.size() : own->second;
+    for (const PivotArticle& article : std::span(list).first(std::min(count, list.size()))) {
       classes.insert(article.classes);
       if (article.gender != 0 && !article.plural) gender = article.gender;
     }
@@ -823,6 +835,11 @@ std::map<std::string, PivotArticle> AnalysedVerbArticles(const std::map<std::str
   return verbs;
 }
 
+// Whether the headword is one of the comma-separated words to explain.
+bool Explained(const std::string& explain, const std::string& headword) {
+  return !explain.empty() && ("," + explain + ",").find("," + headword + ",") != std::string::npos;
+}
+
 // The dictionary's records: the hand-written function words, then each
 // headword's senses through English.
 std::vector<DictRecord> BuildRecords(const Options& options,
@@ -851,9 +868,10 @@ std::vector<DictRecord> BuildRecords(const Options& options,
   handWritten = records.size();
   for (const auto& [headword, list] : articles) {
     std::string foreign;
-    if (headword == options.explain) {
+    if (Explained(options.explain, headword)) {
       for (const PivotArticle& article : list) {
-        std::fprintf(stderr, "%s <%s>:", headword.c_str(), article.classes.c_str());
+        std::fprintf(stderr, "%s <%s>%s%s:", headword.c_str(), article.classes.c_str(),
+                     article.labelled ? " labelled" : "", article.computing ? " computing" : "");
         if (const auto c = confirmed.find(headword); c != confirmed.end())
           for (const auto& [word, count] : c->second) std::fprintf(stderr, " {%s %d}", word.c_str(), count);
         for (const std::string& word : article.english) {
@@ -883,6 +901,12 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
       senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking,
                                    confirms);
+    if (Explained(options.explain, headword)) {
+      std::fprintf(stderr, "senses:");
+      for (const PivotCzechSense& sense : senses)
+        std::fprintf(stderr, " %s <%s>;", sense.czech.c_str(), sense.classes.c_str());
+      std::fprintf(stderr, "\n");
+    }
     for (const PivotCzechSense& sense : senses) {
       DictRecord record;
       if (!ToCodePage(sense.czech, record.czech)) continue;
@@ -986,9 +1010,11 @@ int Build(const Options& options) {
     MergeArticles(articles, std::move(listed), translates);
   }
   TransDeEnEntries trans;
+  std::map<std::string, size_t> ownArticles;
   if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {
     trans = ParseTransDeEn(ReadText(options.transDeEn));
-    AddMissingArticles(trans, articles, kTransArticlesPerHeadword);
+    for (const auto& [headword, list] : articles) ownArticles.emplace_hint(ownArticles.end(), headword, list.size());
+    AddListArticles(trans, articles);
   }
   size_t handWritten = 0;
   TranslatedWords translated;
@@ -1005,7 +1031,7 @@ int Build(const Options& options) {
 
   SourceLexicon source;
   if (std::string(options.language->code) == "GR") {
-    BuildGermanLexicon(options, articles, translated, trans, source);
+    BuildGermanLexicon(options, articles, ownArticles, translated, trans, source);
   } else if (options.language->readBackwards) {
     BuildRussianLexicon(options, translated, source);
   } else {

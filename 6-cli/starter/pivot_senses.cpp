@@ -1,6 +1,7 @@
 #include "6-cli/starter/pivot_senses.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -107,6 +108,8 @@ size_t SenseNumberLength(std::string_view line) {
   return digits + 2;
 }
 
+}  // namespace
+
 // The labels of fields whose senses are a word's specialist use ("System"
 // [mus.] stave, "Standard" [sport] set piece), that a translation line may
 // open with. Fields that name things ("Hund" [zool.] dog, "Auge" [anat.]
@@ -124,6 +127,8 @@ bool IsFieldLabel(std::string_view label) {
   };
   return std::find(std::begin(kFields), std::end(kFields), label) != std::end(kFields);
 }
+
+namespace {
 
 // True when the labels opening the line ("[comp.]  [electr.] disable")
 // name a field.
@@ -245,9 +250,11 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
     size_t bestRank = 99;
     size_t seen = 0;
     bool general = false;  // an article without a usage label gives it
+    bool computing = false;  // an article of computing's sense gives it
     std::set<size_t> articles;  // the articles that give it
     bool fromSingleWord = false;  // an English word of one word gives it
-    long support = 0;  // over the articles and English words giving it, the higher the earlier it comes
+    std::map<size_t, long> support;  // by article, over its English words giving it: the higher the earlier it
+                                     // comes
     // Over the English words giving it among their first senses, one for
     // each and one for each other source that gives that word as well.
     int confirmedSupport = 0;
@@ -274,8 +281,11 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
                                 senseRank,
                                 candidates.size(),
                                 false,
+                                false,
                                 {},
-                                false});
+                                false,
+                                {},
+                                0});
           found = candidates.end() - 1;
         }
         found->from.insert(word);
@@ -290,9 +300,11 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
         // where a single word ("lie") may have two.
         const bool beWithWord = word.starts_with("be ");
         if (word.find(' ') == std::string::npos || beWithWord) found->fromSingleWord = true;
-        found->support += static_cast<long>(kSensesPerEnglishWord - senseRank) + (beWithWord && senseRank == 0);
+        found->support[articleAt] +=
+            static_cast<long>(kSensesPerEnglishWord - senseRank) + (beWithWord && senseRank == 0);
         found->bestRank = std::min(found->bestRank, senseRank);
         if (!article.labelled) found->general = true;
+        if (article.computing) found->computing = true;
         if (order.LeadsBack(CzechHead(sense.czech), word)) found->leadsBack = true;
       }
     }
@@ -300,13 +312,18 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   // Articles and English words that agree on a sense, each the more the
   // earlier it puts the sense: the same English word in two articles
   // counts for both.
-  const auto agreement = [&](const Candidate& c) { return ranking.byAgreement ? c.support : 0L; };
+  const auto agreement = [&](const Candidate& c) {
+    long sum = 0;
+    for (const auto& [article, support] : c.support) sum += support;
+    return ranking.byAgreement ? sum : 0L;
+  };
   std::erase_if(candidates, [&](const Candidate& c) {
     return !c.leadsBack && c.from.size() < 2 && c.bestRank > 0 && (!ranking.byAgreement || c.articles.size() < 2);
   });
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
     const auto key = [&](const Candidate& c) {
-      return std::make_tuple(!c.general, -c.confirmedSupport, ranking.byAgreement && !c.fromSingleWord, -agreement(c), c.bestRank > 0,
+      return std::make_tuple(!c.computing, !c.general, -c.confirmedSupport, ranking.byAgreement && !c.fromSingleWord,
+                             -agreement(c), c.bestRank > 0,
                              !c.leadsBack, -static_cast<long>(c.from.size()),
                              -order.Frequency(CzechHead(c.sense.czech)), c.seen);
     };

@@ -44,8 +44,15 @@ struct PivotArticle {
   bool plural = false;  // a plural-only noun, or an article of the plural form
   bool labelled = false;  // its translation line opens with a field's label ("[mus.] stave"):
                           // a sense of that field only
+  bool computing = false;  // labelled as computing's sense ("[comp.] delete"): it leads, as computing's
+                           // senses lead in the English pair
   std::vector<std::string> english;  // the English words of the translation line, in order
 };
+
+// True for the label of a field whose senses are a word's specialist use
+// ("mus.", "sport", "jur."); computing's and those of fields that name
+// things ("zool.") are everyday senses, so no such field.
+bool IsFieldLabel(std::string_view label);
 
 // False when the article has no word class, no translation line or no
 // English word standing alone (a phrase with "sth." or a slash is left out).

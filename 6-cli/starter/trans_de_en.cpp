@@ -29,8 +29,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 // A synonym split into its words and its "{...}" marks; "(...)" and "[...]"
 // notes are dropped.
 struct Item {
-  std::string words;               // blanks reduced
-  std::vector<std::string> marks;  // "m", "pl", "vt", "adj" ...
+  std::string words;                // blanks reduced
+  std::vector<std::string> marks;   // "m", "pl", "vt", "adj" ...
+  std::vector<std::string> labels;  // "comp.", "mus.", "ugs." ...
 };
 
 Item ReadItem(std::string_view text) {
@@ -38,6 +39,7 @@ Item ReadItem(std::string_view text) {
   int depth = 0;
   std::string mark;
   bool inMark = false;
+  std::string label;
   for (char c : text) {
     if (inMark) {
       if (c == '}') {
@@ -51,11 +53,15 @@ Item ReadItem(std::string_view text) {
       inMark = true;
     } else if (c == '(' || c == '[') {
       ++depth;
+      label.clear();
     } else if ((c == ')' || c == ']') && depth > 0) {
       --depth;
+      if (c == ']' && depth == 0) item.labels.push_back(label);
     } else if (depth == 0) {
       if (c == ' ' && (item.words.empty() || item.words.back() == ' ')) continue;
       item.words += c;
+    } else {
+      label += c;
     }
   }
   while (!item.words.empty() && item.words.back() == ' ') item.words.pop_back();
@@ -94,6 +100,22 @@ bool ReadClass(const Item& item, PivotArticle& article) {
   return !article.classes.empty();
 }
 
+// A use the list labels as narrow: a field's ("[mus.]") or a register
+// that is rarely what a text means ("[veraltet]", "[pej.]").
+bool IsNarrowLabel(std::string_view label) {
+  // Telecommunication's senses are those of networks and messages
+  // ("empfangen": receive).
+  if (label == "telco.") return false;
+  for (std::string_view known : {"biochem.", "chem.", "dated", "fig.", "humor.", "med.", "obs.", "pej.", "pharm.",
+                                 "poet.", "rare", "selten", "slang", "übtr.", "veraltet", "vulg."})
+    if (label == known) return true;
+  return IsFieldLabel(label);
+}
+
+bool HasNarrowLabel(const Item& item) {
+  return std::any_of(item.labels.begin(), item.labels.end(), [](const std::string& l) { return IsNarrowLabel(l); });
+}
+
 bool IsPlaceholder(std::string_view word) {
   for (std::string_view known : {"sth.", "sb.", "sth./sb.", "sb./sth.", "etw.", "jdn.", "jdm.", "jds.", "etw./jdn.",
                                  "jdn./etw.", "jdm./etw.", "etw./jdm.", "sich", "(sich)"})
@@ -112,17 +134,67 @@ std::string WithoutPlaceholders(const std::string& words) {
   return out;
 }
 
+// A verb given with its object and preposition ("jdn./etw. mit jdm./einer
+// Sache vergleichen", "von etw. absehen"): the verb, the last word; "" when
+// any other word is more than the object's placeholder, a preposition or
+// "einer Sache", or the verb is reflexive ("sich an jdn. wenden": its own
+// senses).
+std::string VerbOfObjectPhrase(const std::string& words) {
+  static constexpr std::string_view kBeside[] = {"an",  "auf", "aus", "bei", "durch", "für",   "gegen",
+                                                 "in",  "mit", "nach", "über", "um",   "unter", "von",
+                                                 "vor", "zu",  "zwischen", "und", "oder", "einer", "einem", "Sache"};
+  const std::vector<std::string_view> parts = Split(words, " ");
+  if (parts.size() < 2) return {};
+  bool object = false;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::string_view word = parts[i];
+    const bool placeholder = word != "sich" && word != "(sich)" &&
+                             (IsPlaceholder(word) || word.find("jd") != std::string_view::npos ||
+                              word.find("etw.") != std::string_view::npos);
+    object = object || placeholder;
+    if (!placeholder && std::find(std::begin(kBeside), std::end(kBeside), word) == std::end(kBeside)) return {};
+  }
+  const std::string_view verb = parts.back();
+  if (!object || verb.empty() || verb.find_first_of("/.") != std::string_view::npos || IsPlaceholder(verb) ||
+      !std::all_of(verb.begin(), verb.end(), [](char c) { return c < 'A' || c > 'Z'; }))
+    return {};
+  return std::string(verb);
+}
+
+// The words without the prepositions and conjunctions at their end
+// ("compare with" -> "compare"); "" when none ends them or nothing else
+// stays.
+std::string WithoutTrailingPrepositions(std::string words) {
+  static constexpr std::string_view kEnds[] = {"about", "against", "and", "as", "at", "by", "for", "from", "in",
+                                               "into",  "of",      "on",  "or", "to", "with"};
+  const size_t length = words.size();
+  for (size_t blank = words.rfind(' '); blank != std::string::npos && blank > 0; blank = words.rfind(' ')) {
+    const std::string_view last = std::string_view(words).substr(blank + 1);
+    if (std::find(std::begin(kEnds), std::end(kEnds), last) == std::end(kEnds)) break;
+    words.erase(blank);
+  }
+  return words.size() == length ? std::string() : words;
+}
+
 // The English words of a line's first part: "to " of a verb dropped, a
 // phrase with a placeholder or a slash left out.
 std::vector<std::string> EnglishWords(std::string_view part, bool verb) {
   std::vector<std::string> words;
-  for (std::string_view synonym : Split(part, "; ")) {
-    std::string english = WithoutPlaceholders(ReadItem(synonym).words);
-    if (verb && english.starts_with("to ")) english.erase(0, 3);
+  const auto add = [&words](std::string english) {
     if (english.empty() || english.find("sth") != std::string::npos || english.find("sb.") != std::string::npos ||
         english.find_first_of("/.…") != std::string::npos)
-      continue;
+      return;
     if (std::find(words.begin(), words.end(), english) == words.end()) words.push_back(std::move(english));
+  };
+  for (std::string_view synonym : Split(part, "; ")) {
+    const std::string written = ReadItem(synonym).words;
+    std::string english = WithoutPlaceholders(written);
+    if (verb && english.starts_with("to ")) english.erase(0, 3);
+    // "to compare sb./sth. with sb./sth." leaves "compare with", which the
+    // English pair may not have: the verb alone follows it.
+    const std::string plain = verb && english != written ? WithoutTrailingPrepositions(english) : std::string();
+    add(std::move(english));
+    if (!plain.empty()) add(plain);
   }
   return words;
 }
@@ -197,11 +269,15 @@ void ReadLine(std::string_view line, TransDeEnEntries& out) {
   for (std::string_view synonym : synonyms) items.push_back(ReadItem(synonym));
   // "etw. kaufen; einkaufen {vt}": a synonym without marks shares those
   // of the next one that has them.
-  for (size_t i = items.size(); i-- > 1;)
+  // Labels likewise: "etw. ausgeben; darstellen {vt} [comp.]".
+  for (size_t i = items.size(); i-- > 1;) {
     if (items[i - 1].marks.empty()) items[i - 1].marks = items[i].marks;
+    if (items[i - 1].labels.empty()) items[i - 1].labels = items[i].labels;
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     Item& item = items[i];
-    item.words = WithoutPlaceholders(item.words);
+    const std::string verb = IsVerb(item) ? VerbOfObjectPhrase(item.words) : std::string();
+    item.words = verb.empty() ? WithoutPlaceholders(item.words) : verb;
     PivotArticle article;
     // A plural of the first part is most often another noun's plural,
     // which that noun's forms give.
@@ -209,6 +285,8 @@ void ReadLine(std::string_view line, TransDeEnEntries& out) {
         article.plural)
       continue;
     article.headword = item.words;
+    article.labelled = HasNarrowLabel(item);
+    article.computing = std::find(item.labels.begin(), item.labels.end(), "comp.") != item.labels.end();
     article.english = EnglishWords(english[0], article.classes == "C");
     if (article.classes == "C") ReadVerbForms(article.headword, german, i, synonyms.size(), out);
     if (synonyms.size() == 1 && article.gender != 0) ReadPlurals(article.headword, german, out);
@@ -228,12 +306,24 @@ TransDeEnEntries ParseTransDeEn(std::string_view text) {
   return out;
 }
 
-void AddMissingArticles(const TransDeEnEntries& entries, std::map<std::string, std::vector<PivotArticle>>& articles,
-                        size_t perHeadword) {
+void AddListArticles(const TransDeEnEntries& entries, std::map<std::string, std::vector<PivotArticle>>& articles) {
   for (const auto& [headword, list] : entries.articles) {
-    if (articles.count(headword) != 0) continue;
     std::vector<PivotArticle>& added = articles[headword];
-    added.assign(list.begin(), list.begin() + static_cast<long>(std::min(list.size(), perHeadword)));
+    const size_t own = added.size();
+    for (const PivotArticle& article : list) {
+      const auto same = std::find_if(added.begin(), added.begin() + static_cast<long>(own), [&](const PivotArticle& a) {
+        return a.english == article.english && a.classes == article.classes;
+      });
+      if (same == added.begin() + static_cast<long>(own)) {
+        // Beside a dictionary's own articles only computing's: its everyday
+        // senses are the dictionary's, and more articles of rare uses
+        // ("tipple") would outvote them.
+        if (own == 0 || article.computing) added.push_back(article);
+        continue;
+      }
+      same->labelled = article.labelled;
+      same->computing = article.computing;
+    }
   }
 }
 

@@ -15,7 +15,9 @@
 
 struct TransDeEnEntries {
   // One article per German word of a line's first part, with the English
-  // words of that part; headwords of more than one word are left out.
+  // words of that part; headwords of more than one word are left out. An
+  // article is `labelled` where the part carries a field's label ("[mus.]")
+  // or a register rarely meant ("[veraltet]", "[pej.]").
   std::map<std::string, std::vector<PivotArticle>> articles;
   // Verbs whose line gives the present ("er/sie") and the past: their
   // principal parts, for verbs the weak rules would get wrong.
@@ -34,8 +36,9 @@ TransDeEnEntries ParseTransDeEn(std::string_view text);
 // the rules made.
 GermanForms WithListedParticiple(GermanForms forms, const std::string& participle);
 
-// Adds the list's articles of headwords that `articles` lacks (the FreeDict
-// articles of a headword keep their senses as they are), at most
-// `perHeadword` for each, in the list's order.
-void AddMissingArticles(const TransDeEnEntries& entries, std::map<std::string, std::vector<PivotArticle>>& articles,
-                        size_t perHeadword);
+// Adds the list's articles after those `articles` has: every one for a
+// headword it lacks, only those of computing's senses ("[comp.]") for one it
+// has, so that ranked by agreement they lead. A list article with the same
+// class and English words as one `articles` has is not added again: that
+// article takes its labels instead.
+void AddListArticles(const TransDeEnEntries& entries, std::map<std::string, std::vector<PivotArticle>>& articles);

@@ -127,7 +127,7 @@ TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
                                       {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
                                       {"Der Benutzermodus ist neu.", "Režim uživatele je nový."},
                                       {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
-                                      {"Der Versionsmodus ist neu.", "Režim provedení je nový."},
+                                      {"Der Versionsmodus ist neu.", "Režim vydání je nový."},
                                   });
 }
 

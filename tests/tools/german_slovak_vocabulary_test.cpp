@@ -102,6 +102,36 @@ TEST(TransDeEn, VerbFormsAndPluralsFromTheLaterParts) {
   EXPECT_EQ(entries.plurals.count("Gerät"), 0u);
 }
 
+TEST(TransDeEn, AVerbGivenWithItsObjectIsReadAsTheVerb) {
+  struct Case {
+    const char* line;
+    const char* headword;  // "" where no article may come of it
+    std::vector<std::string> english;
+  };
+  const Case cases[] = {
+      {"jdn./etw. mit jdm./einer Sache vergleichen {vt} (Vergleich) :: to compare sb./sth. with sb./sth.",
+       "vergleichen", {"compare with", "compare"}},
+      {"von etw. absehen {vi} :: to refrain from sth.", "absehen", {"refrain from", "refrain"}},
+      {"an etw. erinnern {vt} :: to remind of sth.", "erinnern", {"remind of", "remind"}},
+      // A phrasal verb without a placeholder keeps its particle alone.
+      {"aufgeben {vt} :: to give up", "aufgeben", {"give up"}},
+      // An idiom and a reflexive verb are no senses of the verb alone.
+      {"jdm. eine Abreibung verpassen {vt} :: to give sb. a thrashing", "", {}},
+      {"sich an jdn. wenden {vr} :: to turn to sb.", "", {}},
+  };
+  for (const Case& c : cases) {
+    const TransDeEnEntries entries = ParseTransDeEn(c.line);
+    if (*c.headword == 0) {
+      EXPECT_EQ(entries.articles.count("verpassen") + entries.articles.count("wenden"), 0u) << c.line;
+      continue;
+    }
+    const auto found = entries.articles.find(c.headword);
+    ASSERT_NE(found, entries.articles.end()) << c.line;
+    EXPECT_EQ(found->second[0].classes, "C") << c.line;
+    EXPECT_EQ(found->second[0].english, c.english) << c.line;
+  }
+}
+
 TEST(TransDeEn, ListedParticipleReplacesTheRulesOne) {
   // The rules take "über" for a separable particle; the list knows better.
   const GermanForms forms = WithListedParticiple(GermanVerbForms("überprüfen", {}), "überprüft");
@@ -115,19 +145,91 @@ TEST(TransDeEn, ListedParticipleReplacesTheRulesOne) {
   EXPECT_EQ(forms.front(), (std::pair<std::string, std::string>{"überprüfen", "V0"}));
 }
 
-TEST(TransDeEn, AddsOnlyWhatTheOtherDictionaryLacks) {
+TEST(TransDeEn, AddsTheListsArticlesAfterTheDictionarysOwn) {
   const TransDeEnEntries entries = ParseTransDeEn(kList);
   std::map<std::string, std::vector<PivotArticle>> articles;
   PivotArticle own;
-  own.headword = "lesen";
+  own.headword = "entfernen";
   own.classes = "C";
-  own.english = {"read", "gather"};
-  articles["lesen"].push_back(own);
-  AddMissingArticles(entries, articles, 1);
-  ASSERT_EQ(articles.at("lesen").size(), 1u);
-  EXPECT_EQ(articles.at("lesen")[0].english, own.english);
+  own.english = {"remove", "take away"};
+  articles["entfernen"].push_back(own);
+  AddListArticles(entries, articles);
+  // Beside the dictionary's own article the list's everyday one is left out.
+  ASSERT_EQ(articles.at("entfernen").size(), 1u);
+  EXPECT_EQ(articles.at("entfernen")[0].english, own.english);
+  // Its computing article is added after it.
+  AddListArticles(ParseTransDeEn("etw. entfernen {vt} [comp.] :: to delete sth.\n"), articles);
+  ASSERT_EQ(articles.at("entfernen").size(), 2u);
+  EXPECT_EQ(articles.at("entfernen")[1].english, std::vector<std::string>{"delete"});
+  EXPECT_TRUE(articles.at("entfernen")[1].computing);
+  // A word only the list has takes every one of its articles.
   ASSERT_EQ(articles.count("Verzeichnis"), 1u);
+  ASSERT_EQ(articles.at("Verzeichnis").size(), 1u);
   EXPECT_EQ(articles.at("Verzeichnis")[0].english, std::vector<std::string>{"directory"});
+}
+
+TEST(TransDeEn, TheDictionarysSameArticleTakesTheListsLabels) {
+  const TransDeEnEntries entries = ParseTransDeEn(
+      "etw. löschen {vt} [comp.] :: to delete sth.\n"
+      "empfangen {vi} [med.] :: to conceive\n"
+      "etw. empfangen {vt} [telco.] :: to receive sth.\n");
+  std::map<std::string, std::vector<PivotArticle>> articles;
+  const auto own = [&](const char* headword, const char* english, bool labelled) {
+    PivotArticle article;
+    article.headword = headword;
+    article.classes = "C";
+    article.english = {english};
+    article.labelled = labelled;
+    articles[headword].push_back(article);
+  };
+  own("löschen", "delete", false);
+  own("löschen", "extinguish", false);
+  own("empfangen", "conceive", false);
+  own("empfangen", "receive", true);
+  AddListArticles(entries, articles);
+  const std::vector<PivotArticle>& loeschen = articles.at("löschen");
+  // The same article is not added twice: it takes the list's labels.
+  ASSERT_EQ(loeschen.size(), 2u);
+  EXPECT_TRUE(loeschen[0].computing);
+  EXPECT_FALSE(loeschen[1].computing);
+  const std::vector<PivotArticle>& empfangen = articles.at("empfangen");
+  ASSERT_EQ(empfangen.size(), 2u);
+  // A medical sense is narrow; telecommunication's is that of networks.
+  EXPECT_TRUE(empfangen[0].labelled);
+  EXPECT_FALSE(empfangen[1].labelled);
+}
+
+TEST(TransDeEn, LabelsMarkANarrowUseOrComputingsSense) {
+  struct Case {
+    const char* line;
+    const char* headword;
+    bool labelled;
+    bool computing;
+  };
+  const Case cases[] = {
+      {"Liniensystem {n}; System {n} (Noten) [mus.] :: stave; staff", "System", true, false},
+      {"etw. abbrechen {vt} [comp.] :: to abort sth.", "abbrechen", false, true},
+      {"Computerdatei {f}; Datei {f} [comp.] :: computer file; file", "Datei", false, true},
+      {"Standard {m}; Normalfall {m} :: default", "Standard", false, false},
+      {"angeben; prahlen {vi} [pej.] :: to brag", "angeben", true, false},
+      {"Weib {n} [veraltet] :: woman", "Weib", true, false},
+      {"Auge {n} [anat.] :: eye", "Auge", false, false},
+      {"Bank {f} [fin.] [Br.] :: bank", "Bank", false, false},
+      // A label belongs to its synonym, and to those before it that have none.
+      {"etw. bekommen; erhalten [geh.]; empfangen [poet.]; kriegen [ugs.] {vt} :: to get sth.", "bekommen", false,
+       false},
+      {"etw. bekommen; erhalten [geh.]; empfangen [poet.]; kriegen [ugs.] {vt} :: to get sth.", "empfangen", true,
+       false},
+      {"etw. ausgeben; darstellen {vt} [comp.] :: to display sth.", "ausgeben", false, true},
+  };
+  for (const Case& c : cases) {
+    const TransDeEnEntries entries = ParseTransDeEn(c.line);
+    const auto found = entries.articles.find(c.headword);
+    ASSERT_NE(found, entries.articles.end()) << c.line;
+    ASSERT_EQ(found->second.size(), 1u) << c.line;
+    EXPECT_EQ(found->second[0].labelled, c.labelled) << c.line;
+    EXPECT_EQ(found->second[0].computing, c.computing) << c.line;
+  }
 }
 
 TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {

@@ -402,6 +402,36 @@ TEST(PivotSenses, EnglishWordsOtherSourcesGiveAsWellLead) {
             "stůl");
 }
 
+TEST(PivotSenses, AComputingArticlesSenseLeadsHoweverManyArticlesAgreeOnAnother) {
+  PivotFixture f;
+  f.english.Add("extinguish", "hasit", "C");
+  f.english.Add("put out", "hasit", "C");
+  f.english.Add("quench", "hasit", "C");
+  f.english.Add("delete", "smazat", "C");
+  f.english.Add("erase", "vymazat", "C");
+  std::vector<PivotArticle> articles;
+  for (const char* text : {"löschen <v>\nextinguish, put out\n", "löschen <v>\nquench\n", "löschen <v>\nextinguish\n",
+                           "löschen <v>\ndelete, erase\n"}) {
+    PivotArticle article;
+    ASSERT_TRUE(ParsePivotArticle(text, article)) << text;
+    articles.push_back(article);
+  }
+  for (const bool byAgreement : {false, true}) {
+    const PivotRanking ranking{true, byAgreement, true};
+    // Three articles agree on the fire: it leads while no article is marked.
+    ASSERT_FALSE(PivotSenses(articles, f.english, f.order, 5, ranking).empty());
+    EXPECT_EQ(PivotSenses(articles, f.english, f.order, 5, ranking).front().czech, "hasit") << byAgreement;
+    articles.back().computing = true;
+    const std::vector<PivotCzechSense> out = PivotSenses(articles, f.english, f.order, 5, ranking);
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out[0].czech, "smazat") << byAgreement;
+    EXPECT_EQ(out[1].czech, "vymazat") << byAgreement;
+    // The other senses stay, after it.
+    EXPECT_EQ(out[2].czech, "hasit") << byAgreement;
+    articles.back().computing = false;
+  }
+}
+
 TEST(PivotSenses, RankedByAgreementNoOneArticlesFirstSenseLeads) {
   PivotFixture f;
   f.english.Add("deal", "obchod", "A");
