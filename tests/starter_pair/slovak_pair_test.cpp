@@ -108,6 +108,16 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The books are not new.", "Knihy nie sú nové."},
       {"The house was not big.", "Dom nebol veľký."},
       {"You can remove the file.", "Môžete odstrániť súbor."},
+      // Most inanimate nouns take the genitive in -u; the suffixes -ík and
+      // -tor/-sor take -a.
+      {"The size of the file.", "Číslo súboru."},
+      {"The end of the description.", "Koniec popisu."},
+      {"The name of the dictionary.", "Meno slovníka."},
+      {"The name of the processor.", "Meno procesora."},
+      // "Please" asks, "jeden" declines as an adjective.
+      {"Please wait.", "Prosím čakajte."},
+      {"The size of one file.", "Číslo jedného súboru."},
+      {"With one file.", "S jedným súborom."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";
