@@ -105,6 +105,9 @@ struct Options {
   std::string reversedVia;    // a middle-English dictionary when reversedDictd's headwords are in that language
   // A further one, read the same way for the headwords the others lack.
   std::string secondReversedDictd, secondReversedVia;
+  // The last one, read only for the words that neither the sources above nor
+  // the words derived from them translate.
+  std::string thirdReversedDictd, thirdReversedVia;
   std::string bilingual;      // a bilingual transducer's listing (source to English) beside dictd
   std::string bilingualVia;   // one from source to a middle language whose listing above goes to English
   std::string analyser;       // a morphological analyser's listing (surface form to lemma and tags)
@@ -621,7 +624,8 @@ void AddRussianDerivedWords(const std::vector<std::string>& lemmas, const CzechW
     for (const std::string& noun : RussianNounsOfAdjective(adjective)) {
       const auto sense = nouns.find(noun);
       if (sense == nouns.end()) continue;
-      const std::string czech = CzechAdjectiveOfNoun(sense->second);
+      const std::string czech = adjective.ends_with("ьский") ? CzechSkyAdjectiveOfNoun(sense->second)
+                                                            : CzechAdjectiveOfNoun(sense->second);
       if (!czech.empty() && knows(czech, 'B') && add(adjective, czech, 'B')) break;
     }
   }
@@ -1021,6 +1025,18 @@ int Build(const Options& options) {
   std::vector<DictRecord> records =
       BuildRecords(options, articles, english, order, verbArticles, confirmed, handWritten, translated);
   if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
+  if (!options.thirdReversedDictd.empty()) {
+    auto last = ReversedArticles(options, options.thirdReversedDictd, options.thirdReversedVia);
+    std::erase_if(last, [&](const auto& entry) { return translated.count(entry.first) != 0; });
+    size_t lastHandWritten = 0;
+    TranslatedWords lastTranslated;
+    std::vector<DictRecord> more = BuildRecords(options, last, english, order, {}, lastHandWritten, lastTranslated);
+    // The hand-written words are in already.
+    records.insert(records.end(), std::make_move_iterator(more.begin() + static_cast<long>(lastHandWritten)),
+                   std::make_move_iterator(more.end()));
+    for (auto& [word, classes] : lastTranslated) translated.try_emplace(word, std::move(classes));
+    articles.merge(last);
+  }
   const std::set<std::string> cognates =
       IsRomance(*options.language) ? AddRomanceCognates(options, analysed, records, translated) : std::set<std::string>();
   const std::set<std::string> englishTerms =
@@ -1060,6 +1076,8 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                               {"--reversed-via", &options.reversedVia},
                               {"--second-reversed-dictd", &options.secondReversedDictd},
                               {"--second-reversed-via", &options.secondReversedVia},
+                              {"--third-reversed-dictd", &options.thirdReversedDictd},
+                              {"--third-reversed-via", &options.thirdReversedVia},
                               {"--bilingual", &options.bilingual},
                               {"--bilingual-via", &options.bilingualVia},
                               {"--analyser", &options.analyser},
@@ -1077,6 +1095,7 @@ int RunBuildPivotPair(const std::vector<std::string>& args) {
                  "usage: trntool build-pivot-pair --lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] "
                  "[--back-dictd PREFIX] [--reversed-dictd PREFIX [--reversed-via PREFIX]]\n"
                  "       [--second-reversed-dictd PREFIX [--second-reversed-via PREFIX]]\n"
+                 "       [--third-reversed-dictd PREFIX [--third-reversed-via PREFIX]]\n"
                  "       [--bilingual LISTING [--bilingual-via LISTING]] [--analyser LISTING] [--trans FILE]\n"
                  "       [--hunspell DIR] DATADIR OUTDIR\n");
     return 2;
@@ -1098,6 +1117,7 @@ TRN_COMMAND(build_pivot_pair, "build-pivot-pair",
             "--lang GR|FR|SP|IT|RU [--dictd PREFIX] [--english-dictd PREFIX] [--back-dictd PREFIX]\n"
             "      [--reversed-dictd PREFIX [--reversed-via PREFIX]] [--bilingual LISTING [--bilingual-via LISTING]]\n"
             "      [--second-reversed-dictd PREFIX [--second-reversed-via PREFIX]]\n"
+            "      [--third-reversed-dictd PREFIX [--third-reversed-via PREFIX]]\n"
             "      [--analyser LISTING] [--trans FILE] [--hunspell DIR]\n"
             "      DATADIR OUTDIR  (a source language's pair into Czech through English; --analyser is\n"
             "      an analyser's listing as lt-print writes it; --trans is the\n"

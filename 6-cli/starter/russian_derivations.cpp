@@ -99,6 +99,12 @@ std::vector<std::string> RussianNounsOfAdjective(const std::string& adjective) {
     if (stem.size() < kShortestDerivingStem) return nouns;
     return {stem, stem + "ь", stem + "а"};  // "файл", "сеть", "таблица"
   }
+  // "-ьский" of a noun in a soft sign: "пользовательский" of "пользователь".
+  if (adjective.ends_with("ьский")) {
+    const std::string stem = WithoutEnding(adjective, "ьский");
+    if (stem.size() < kShortestDerivingStem) return nouns;
+    return {stem + "ь"};
+  }
   if (!adjective.ends_with("ный") || adjective.ends_with("нный")) return nouns;
   const std::string stem = WithoutEnding(adjective, "ный");
   if (stem.size() < kShortestDerivingStem) return nouns;
@@ -115,6 +121,14 @@ std::string CzechAdjectiveOfNoun(const std::string& noun) {
   }
   if (stem.size() < kShortestCzechStem) return {};
   return stem + "ový";
+}
+
+std::string CzechSkyAdjectiveOfNoun(const std::string& noun) {
+  if (noun.empty() || noun.find(' ') != std::string::npos) return {};
+  for (std::string_view vowel : {"a", "e", "o", "ě", "í", "y", "i", "u", "á", "é", "ý"})
+    if (noun.ends_with(vowel)) return {};
+  if (noun.size() < kShortestCzechStem) return {};
+  return noun + "ský";
 }
 
 std::string RussianUnnegated(const std::string& word) {

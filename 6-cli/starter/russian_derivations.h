@@ -12,13 +12,19 @@
 // first; none for a word that is no infinitive or too short.
 std::vector<std::string> RussianImperfectivesOf(const std::string& verb);
 
-// The nouns an adjective in "-овый", "-евый", "-овой", "-евой" or "-ный"
-// may be made from; none for another ending or a participle's "-нный".
+// The nouns an adjective in "-овый", "-евый", "-овой", "-евой", "-ный" or
+// "-ьский" may be made from; none for another ending or a participle's
+// "-нный".
 std::vector<std::string> RussianNounsOfAdjective(const std::string& adjective);
 
 // The Czech adjective of relation a Czech noun makes ("soubor":
 // "souborový", "tabulka": "tabulkový"); empty for a phrase.
 std::string CzechAdjectiveOfNoun(const std::string& noun);
+
+// The Czech adjective in "-ský" a noun ending in a consonant makes
+// ("uživatel": "uživatelský"), for a Russian "-ьский"; empty for a noun
+// ending in a vowel or a phrase.
+std::string CzechSkyAdjectiveOfNoun(const std::string& noun);
 
 // The word "не" negates ("небезопасный": "безопасный"); empty when the word
 // does not open with "не" or too little is left.

@@ -31,6 +31,16 @@ std::vector<std::string> VerbsOfEnStem(const std::string& stem) {
   }
   verbs.push_back(stem + "ить");
   verbs.push_back(stem + "еть");
+  // Verbs in "-ти": "найденный" of "найти" (the "-йти" verbs keep their
+  // present stem "найд-"), "введенный" of "ввести", "принесенный" of
+  // "принести", "приобретенный" of "приобрести".
+  if (stem.ends_with("йд")) {
+    verbs.push_back(WithoutEnding(stem, "д") + "ти");
+  } else if (stem.ends_with("с")) {
+    verbs.push_back(stem + "ти");
+  } else if ((stem.ends_with("д") && !stem.ends_with("жд")) || stem.ends_with("т")) {
+    verbs.push_back(WithoutEnding(stem, stem.ends_with("д") ? "д" : "т") + "сти");
+  }
   return verbs;
 }
 

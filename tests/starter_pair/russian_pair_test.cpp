@@ -121,6 +121,15 @@ TEST_F(RussianPair, ParticiplesTakeTheCzechParticipleOfTheirVerb) {
                                   });
 }
 
+// A word only the Polish-Russian dictionary has ("десятичный"), and an
+// "-ьский" adjective read through its noun ("пользователь").
+TEST_F(RussianPair, WordsOnlyTheLastSourceOrTheirNounGives) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Это десятичное число.", "To je desetinné číslo."},
+                                      {"Пользовательский формат.", "Uživatelský formát."},
+                                  });
+}
+
 // The polite imperative is the Czech second person plural; a short
 // adjective or participle is a predicate with "je", "jsou" or "není".
 TEST_F(RussianPair, ImperativesAndShortFormsAsPredicates) {

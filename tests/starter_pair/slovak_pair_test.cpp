@@ -108,6 +108,37 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The books are not new.", "Knihy nie sú nové."},
       {"The house was not big.", "Dom nebol veľký."},
       {"You can remove the file.", "Môžete odstrániť súbor."},
+      // Most inanimate nouns take the genitive in -u; the suffixes -ík and
+      // -tor/-sor take -a.
+      {"The size of the file.", "Číslo súboru."},
+      {"The end of the description.", "Koniec popisu."},
+      {"The name of the dictionary.", "Meno slovníka."},
+      {"The name of the processor.", "Meno procesora."},
+      // "Please" asks, "jeden" declines as an adjective.
+      {"Please wait.", "Prosím čakajte."},
+      {"The size of one file.", "Číslo jedného súboru."},
+      {"With one file.", "S jedným súborom."},
+      // The plural past participle is one form for every gender; its
+      // auxiliary stands second, the third person has none.
+      {"We worked.", "Pracovali sme."},
+      {"You worked.", "Pracovali ste."},
+      {"They worked.", "Pracovali."},
+      {"We were here.", "Boli sme tu."},
+      {"They had it.", "Mali to."},
+      {"You have read the book.", "Čítali ste knihu."},
+      {"We have written the letter.", "Písali sme list."},
+      {"We were not here.", "Neboli sme tu."},
+      {"You did not work.", "Nepracovali ste."},
+      {"They did not work.", "Nepracovali."},
+      {"I did not work.", "Nepracoval som."},
+      // Singular beside it, present and future plural, modals in the plural.
+      {"I worked.", "Pracoval som."},
+      {"She worked.", "Pracovala."},
+      {"We work.", "Pracujeme."},
+      {"They work.", "Pracujú."},
+      {"We must work.", "Musíme pracovať."},
+      {"You should go.", "Mali by ste ísť."},
+      {"We could go.", "Mohli by sme ísť."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";

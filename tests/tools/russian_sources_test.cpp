@@ -155,6 +155,10 @@ TEST(RussianSourcesTest, ParticiplesOnBothSides) {
       {"запрещенный", kPassive, {"запретить", "запрестить", "запрещить", "запрещеть"}},
       {"освобожденный", kPassive, {"освободить", "освобождить", "освобождеть"}},
       {"удаленный", kPassive, {"удалить", "удалеть"}},
+      {"найденный", kPassive, {"найдить", "найдеть", "найти"}},
+      {"введенный", kPassive, {"введить", "введеть", "ввести"}},
+      {"принесенный", kPassive, {"принесить", "принесеть", "принести"}},
+      {"приобретенный", kPassive, {"приобретить", "приобрететь", "приобрести"}},
       {"прерванный", kPassive, {"прервать"}},
       {"импортированный", kPassive, {"импортировать"}},
       {"открытый", kPassive, {"открыть"}},
@@ -224,6 +228,8 @@ TEST(RussianSourcesTest, DerivedWordsThroughARelatedWord) {
       {"удаленный", {}},
       {"новый", {}},
       {"русский", {}},
+      {"пользовательский", {"пользователь"}},
+      {"ский", {}},
   };
   for (const auto& a : adjectives) EXPECT_EQ(RussianNounsOfAdjective(a.adjective), a.nouns) << a.adjective;
 
@@ -235,6 +241,14 @@ TEST(RussianSourcesTest, DerivedWordsThroughARelatedWord) {
       {"pevný disk", ""},      {"já", ""},                {"", ""},
   };
   for (const auto& c : czech) EXPECT_EQ(CzechAdjectiveOfNoun(c.noun), c.adjective) << c.noun;
+  const struct {
+    const char* noun;
+    const char* adjective;
+  } sky[] = {
+      {"uživatel", "uživatelský"}, {"student", "studentský"}, {"tabulka", ""},
+      {"já", ""},                  {"pevný disk", ""},        {"", ""},
+  };
+  for (const auto& c : sky) EXPECT_EQ(CzechSkyAdjectiveOfNoun(c.noun), c.adjective) << c.noun;
 
   EXPECT_EQ(RussianUnnegated("небезопасный"), "безопасный");
   EXPECT_EQ(RussianUnnegated("неверно"), "");  // too little left to be sure

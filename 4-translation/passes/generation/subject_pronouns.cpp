@@ -145,8 +145,12 @@ bool AnyReadingTag(const std::string& word, Accept accept) {
   });
 }
 
-// A past participle's tag ("Vsfr": number, gender, then 'r').
-bool IsPastParticipleTag(std::string_view tag) { return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r'; }
+// A past participle's tag ("Vsfr": number, gender, then 'r'); the Slovak
+// plural has one form for every gender and no gender letter ("Vpr").
+bool IsPastParticipleTag(std::string_view tag) {
+  if (tag.size() == 3) return g_bSlovakTarget && tag == "Vpr";
+  return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'r';
+}
 
 // The finite readings of a Czech word: present and future forms give
 // person and number ("V3s"); a past participle ("Vsfr") gives the number
@@ -155,11 +159,18 @@ bool IsPastParticipleTag(std::string_view tag) { return tag.size() == 4 && tag[0
 bool FiniteReading(const std::string& word, PersonNumber want) {
   if (const NamedForm* clitic = FindForm(Clitics(), word))
     return clitic->form.person == want.person && (clitic->form.number == 0 || clitic->form.number == want.number);
-  return AnyReadingTag(word, [&](std::string_view tag) {
-    if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p'))
-      return tag[1] - '0' == want.person && tag[2] == want.number;
+  const auto participleOfPerson = [&](std::string_view tag) {
     return IsPastParticipleTag(tag) && want.person == 3 && tag[1] == want.number;
-  });
+  };
+  if (AnyReadingTag(word, [&](std::string_view tag) {
+        if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p'))
+          return tag[1] - '0' == want.person && tag[2] == want.number;
+        return participleOfPerson(tag);
+      }))
+    return true;
+  // A negated Slovak participle, as IsPastParticiple reads it.
+  return g_bSlovakTarget && word.size() > 4 && word.starts_with("ne") &&
+         AnyReadingTag(word.substr(2), participleOfPerson);
 }
 
 bool AnyFiniteReading(const std::string& word) {
@@ -171,7 +182,13 @@ bool AnyFiniteReading(const std::string& word) {
 
 // A past participle ("četl"): a form of "jsem" before it is the past
 // auxiliary, not the copula of "jsem unavený".
-bool IsPastParticiple(const std::string& word) { return AnyReadingTag(word, IsPastParticipleTag); }
+// The Slovak lexicon stores no negated forms: "nepracovali" is read as
+// "ne" and its participle.
+bool IsPastParticiple(const std::string& word) {
+  if (AnyReadingTag(word, IsPastParticipleTag)) return true;
+  return g_bSlovakTarget && word.size() > 4 && word.starts_with("ne") &&
+         AnyReadingTag(word.substr(2), IsPastParticipleTag);
+}
 
 // Whether the clitic moves before this word: the conditional's always, the
 // past auxiliary before its participle.
@@ -222,6 +239,16 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
   if (FindForm(Clitics(), LowerWord(clitic)) == nullptr) return;
   std::string rest = text.substr(blank + 1);
   TrimLeft(rest);
+  // Slovak "by ste mali" moves as a pair: "mali by ste".
+  if (g_bSlovakTarget && LowerWord(clitic) == "by") {
+    const size_t after = rest.find(' ');
+    const std::string person = rest.substr(0, after);
+    if (after != std::string::npos && person != "by" && FindForm(Clitics(), LowerWord(person)) != nullptr) {
+      clitic += " " + person;
+      rest = rest.substr(after + 1);
+      TrimLeft(rest);
+    }
+  }
   const size_t next = rest.find(' ');
   const std::string word = rest.substr(0, next);
   if (word.empty() || word.front() == '(' || !CliticMovesBefore(LowerWord(clitic), word)) return;
@@ -287,6 +314,13 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
     bool stressed = false;
     for (std::string_view word : StressingWords()) stressed = stressed || lastBefore == word;
     std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
+    // The Slovak conditional writes its person apart ("by ste mali"): the
+    // clitic after "by" tells the person.
+    if (g_bSlovakTarget && firstAfter == "by") {
+      std::string second;
+      GetNthWord(next, 2, second);
+      if (FindForm(Clitics(), LowerWord(second)) != nullptr) firstAfter = LowerWord(second);
+    }
     if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo" ||
         firstAfter == "alebo")
       continue;
