@@ -836,6 +836,17 @@ TEST_F(TranslateCommand, ModalsOpeningAMessageAreImpersonal) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, WasNotAgreesWithItsSubject) {
+  // "was/were not" before an adjective or a place: the form of "být" takes
+  // "ne" and agrees with its subject (no fixed masculine "nebyl"), and the
+  // adjective agrees with it.
+  ExpectTranslations({
+      {"It was not possible.", "Nebylo možné."},
+      {"The cat was not at home.", "Kočka nebyla doma."},
+      {"The answers were not correct.", "Odpovědi nebyly správné."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
   // "to" before a verb is no preposition "k": the verb stands alone in the
   // infinitive, where "to" before a noun keeps its preposition. A present

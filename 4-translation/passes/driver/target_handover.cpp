@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,31 +65,9 @@ void PreferPluralYou(CPhrase& phrase) {
   }
 }
 
-// Slovak writes the negated present of "byť" apart ("nie je") and joins
-// "ne" to its other forms ("nebol"), where an English "not" follows the
-// form of "be": the verb takes the negation, which its synthesis writes,
-// and "not" goes silent. Czech reads "is not" from its phrase dictionary.
-void NegateSlovakBe(CPhraseArray& phrases, int i) {
-  static constexpr std::string_view kBeForms[] = {"je",  "s\xFA", "som",  "si",   "sme",  "ste",  "bol",
-                                                  "bola", "bolo",  "boli", "bude", "bud\xFA"};
-  if (!g_bSlovakTarget || g_bReverseDirection || !IsSourceLanguage("EN") || i + 1 >= phrases.GetSize()) return;
-  CPhrase& verb = phrases.GetAt(i);
-  CPhrase& no = phrases.GetAt(i + 1);
-  if (verb.GetVariantCount() == 0 || no.GetVariantCount() == 0 || verb.targetFeatures.GetCount() == 0) return;
-  std::string code = no.codes[0];
-  MakeLowerCase(code);
-  std::string text = verb.items.GetAt(1).text;
-  MakeLowerCase(text);
-  // After an auxiliary ("what they have is not") the form is written as
-  // it stands, with no negation of its own: "not" keeps its "nie" there.
-  static constexpr std::string_view kAuxiliaries[] = {"have", "has", "had", "do", "does", "did"};
-  std::string before = i > 0 ? phrases.GetAt(i - 1).codes[0] : std::string();
-  MakeLowerCase(before);
-  const bool afterAuxiliary =
-      std::find(std::begin(kAuxiliaries), std::end(kAuxiliaries), before) != std::end(kAuxiliaries);
-  if (code != "not" || no.items.GetAt(1).text != "nie" || afterAuxiliary ||
-      std::find(std::begin(kBeForms), std::end(kBeForms), text) == std::end(kBeForms))
-    return;
+// The form of "be" takes the negation, which its synthesis writes, and
+// "not" goes silent.
+void MoveNegationIntoBe(CPhrase& verb, CPhrase& no) {
   CFeatureSet negated;
   for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) {
     const uint32_t value = verb.targetFeatures.GetAt(n);
@@ -98,6 +77,45 @@ void NegateSlovakBe(CPhraseArray& phrases, int i) {
   verb.targetFeatures.AddSet(negated);
   const auto silent = no.ReadVariant(0);
   no.SetItem(1, "", silent.score, silent.record, silent.marks, " ");
+}
+
+// Slovak writes the negated present of "byť" apart ("nie je") and joins
+// "ne" to its other forms ("nebol"), where an English "not" follows the
+// form of "be". Czech joins "ne" to its past and future forms the same way,
+// so the form agrees with its subject ("nebyla", "nebylo"); its "is not"
+// comes from the phrase dictionary.
+void NegateBe(CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kSlovakBeForms[] = {"je",  "s\xFA", "som",  "si",   "sme",  "ste",  "bol",
+                                                        "bola", "bolo",  "boli", "bude", "bud\xFA"};
+  static constexpr std::string_view kCzechBeForms[] = {"byl", "byla", "bylo", "byli", "byly", "bude", "budou"};
+  if (g_bReverseDirection || !IsSourceLanguage("EN") || i + 1 >= phrases.GetSize()) return;
+  const std::span<const std::string_view> beForms = g_bSlovakTarget
+                                                        ? std::span<const std::string_view>(kSlovakBeForms)
+                                                        : std::span<const std::string_view>(kCzechBeForms);
+  const auto isBeForm = [&](const std::string& word) {
+    return std::find(beForms.begin(), beForms.end(), word) != beForms.end();
+  };
+  const std::string_view separateNot = g_bSlovakTarget ? "nie" : "ne";
+  const auto isSeparateNot = [&](const CPhrase& phrase) {
+    std::string code = phrase.codes[0];
+    MakeLowerCase(code);
+    return code == "not" && phrase.items.GetAt(1).text == separateNot;
+  };
+  CPhrase& first = phrases.GetAt(i);
+  CPhrase& second = phrases.GetAt(i + 1);
+  if (first.GetVariantCount() == 0 || second.GetVariantCount() == 0) return;
+  if (first.targetFeatures.GetCount() == 0) return;
+  std::string text = first.items.GetAt(1).text;
+  MakeLowerCase(text);
+  // After an auxiliary ("what they have is not") the form is written as
+  // it stands, with no negation of its own: "not" keeps its "nie" there.
+  static constexpr std::string_view kAuxiliaries[] = {"have", "has", "had", "do", "does", "did"};
+  std::string before = i > 0 ? phrases.GetAt(i - 1).codes[0] : std::string();
+  MakeLowerCase(before);
+  const bool afterAuxiliary =
+      std::find(std::begin(kAuxiliaries), std::end(kAuxiliaries), before) != std::end(kAuxiliaries);
+  if (!isSeparateNot(second) || afterAuxiliary || !isBeForm(text)) return;
+  MoveNegationIntoBe(first, second);
 }
 
 }  // namespace
@@ -118,7 +136,7 @@ int BuildTargetPhrases(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     CarryEnglishPlural(phrase);
     PreferPluralYou(phrase);
-    NegateSlovakBe(phrases, i);
+    NegateBe(phrases, i);
     AddTargetPhrase(engine, phrase.targetFeatures);
 
     const std::string& code = phrase.codes[0];

@@ -99,6 +99,19 @@ bool IsIngFormOfAVerb(const CPhrase& phrase) {
   return false;
 }
 
+// An English word shaped like a past participle: -ed, -en, -wn or one of
+// the common irregular ones.
+bool LooksLikeParticiple(const CPhrase& phrase) {
+  static constexpr std::string_view kIrregular[] = {"bought", "brought", "built", "done",  "found", "got",
+                                                    "held",   "kept",    "left",  "lost",  "made",  "meant",
+                                                    "paid",   "put",     "read",  "run",   "said",  "sent",
+                                                    "set",    "sold",    "told",  "thought"};
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  if (word.ends_with("ed") || word.ends_with("en") || word.ends_with("wn")) return true;
+  return std::find(std::begin(kIrregular), std::end(kIrregular), word) != std::end(kIrregular);
+}
+
 bool HasPositionMark(const std::string& marks, char mark) { return marks.find(mark) != std::string::npos; }
 
 bool SharesPositionMark(const std::string& a, const std::string& b) {
@@ -272,7 +285,15 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
   // A form of "be" that the parser reads before a verb is that verb's
   // auxiliary: with a neighbour ("they are", "are not" before "working") it
   // is no unit, as the verb group needs it.
+  // "was not", "were not" before an adjective ("was not possible"): the
+  // dictionary's fixed "nebyl" would not agree with the subject, so the
+  // form of "be" takes the negation itself. Before a participle the unit
+  // stays, as "not" cannot join a passive unit ("was found") after it.
   const int after = NextWord(second);
+  if (IsSourceLanguage("EN") && !g_bSlovakTarget &&
+      (CompareWordsLoose(first.codes[0], "was", 0) == 0 || CompareWordsLoose(first.codes[0], "were", 0) == 0) &&
+      CompareWordsLoose(At(second).codes[0], "not", 0) == 0 && after < Size() && !LooksLikeParticiple(At(after)))
+    return false;
   if ((first.parseInfo.text2 == "be" || At(second).parseInfo.text2 == "be") && after < Size() &&
       Contains(FirstReading(At(after)), "VA"))
     return false;
