@@ -48,7 +48,7 @@ bool ReadsAsAdjective(const std::string& word) {
     const size_t first = line.find('*');
     return first != std::string_view::npos && first + 1 < line.size() && line[first + 1] == 'A';
   });
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   return adjective;
 }
 
