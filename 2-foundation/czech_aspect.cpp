@@ -151,7 +151,7 @@ bool IsCzechInfinitive(std::string_view word) {
   const int16_t before = GetLexiconMode();
   if (before != 1) SelectLexicon(1);
   const bool infinitive = IsInfinitiveInLexicon(word);
-  if (before != 1) SelectLexicon(before);
+  if (before != 1) RestoreLexicon(before);
   return infinitive;
 }
 
@@ -159,6 +159,6 @@ bool IsPerfectiveCzechVerb(std::string_view infinitive) {
   const int16_t before = GetLexiconMode();
   if (before != 1) SelectLexicon(1);
   const bool perfective = IsPerfectiveCzechVerb(infinitive, IsInfinitiveInLexicon);
-  if (before != 1) SelectLexicon(before);
+  if (before != 1) RestoreLexicon(before);
   return perfective;
 }

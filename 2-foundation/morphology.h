@@ -93,6 +93,11 @@ int16_t FreeMorphology();
 // value only closes the open lexicon.
 int16_t SelectLexicon(int16_t mode);
 int16_t GetLexiconMode();
+// Reopens the lexicon a GetLexiconMode answer named. That answer counts
+// the lexicons as stored, not swapped by the direction as SelectLexicon's
+// argument is, so handing it back to SelectLexicon in reverse direction
+// would open the other lexicon.
+int16_t RestoreLexicon(int16_t savedMode);
 void SetReverseDirection(int16_t reverse);
 int16_t IsReverseDirection();
 

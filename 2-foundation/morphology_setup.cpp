@@ -248,6 +248,13 @@ int16_t SelectLexicon(int16_t mode) {
   return 1;
 }
 
+int16_t RestoreLexicon(int16_t savedMode) {
+  // SelectLexicon swaps again what is swapped here.
+  if (g_bReverseDirection && (savedMode == 1 || savedMode == 2))
+    savedMode = static_cast<int16_t>(3 - savedMode);
+  return SelectLexicon(savedMode);
+}
+
 int ComparePhraseRules(const char* a, const char* b) {
   // The first ':' ranks as FF and the first '.' as FE, after case folding.
   bool colonA = false, dotA = false, colonB = false, dotB = false;

@@ -1030,7 +1030,7 @@ int Build(const Options& options) {
     std::erase_if(last, [&](const auto& entry) { return translated.count(entry.first) != 0; });
     size_t lastHandWritten = 0;
     TranslatedWords lastTranslated;
-    std::vector<DictRecord> more = BuildRecords(options, last, english, order, {}, lastHandWritten, lastTranslated);
+    std::vector<DictRecord> more = BuildRecords(options, last, english, order, {}, {}, lastHandWritten, lastTranslated);
     // The hand-written words are in already.
     records.insert(records.end(), std::make_move_iterator(more.begin() + static_cast<long>(lastHandWritten)),
                    std::make_move_iterator(more.end()));

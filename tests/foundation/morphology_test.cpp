@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "2-foundation/czech_aspect.h"
 #include "2-foundation/packed_writer.h"
 #include "tests/support/morph_container_fixture.h"
 #include "tests/support/cp1250_literal.h"
@@ -200,6 +201,38 @@ TEST_F(MorphologyTest, ReverseDirectionSwapsTheLexicons) {
   EXPECT_EQ(GetLexiconMode(), 0);
   EXPECT_EQ(g_bLexiconOpen, 0);
   EXPECT_EQ(Analyze("houses"), "");
+}
+
+// A pass that borrows the other lexicon saves GetLexiconMode and hands it
+// back; in either direction and from any lexicon the same one is open after.
+TEST_F(MorphologyTest, SavedLexiconComesBackInBothDirections) {
+  ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
+  for (const int16_t reverse : {0, 1}) {
+    SetReverseDirection(reverse);
+    for (const int16_t before : {0, 1, 2}) {
+      for (const int16_t borrowed : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "reverse " << reverse << ", from " << before << ", borrowing "
+                                        << borrowed);
+        ASSERT_EQ(SelectLexicon(before), 1);
+        const int16_t saved = GetLexiconMode();
+        const std::string czech = Analyze("hrady");
+        const std::string english = Analyze("houses");
+        ASSERT_EQ(SelectLexicon(borrowed), 1);
+        ASSERT_EQ(RestoreLexicon(saved), 1);
+        EXPECT_EQ(GetLexiconMode(), saved);
+        EXPECT_EQ(Analyze("hrady"), czech);
+        EXPECT_EQ(Analyze("houses"), english);
+      }
+      // The Czech word-formation helpers borrow the Czech lexicon the same way.
+      SCOPED_TRACE(testing::Message() << "reverse " << reverse << ", from " << before << ", Czech helpers");
+      ASSERT_EQ(SelectLexicon(before), 1);
+      const int16_t saved = GetLexiconMode();
+      IsCzechInfinitive("hrady");
+      EXPECT_EQ(GetLexiconMode(), saved);
+      IsPerfectiveCzechVerb("hrady");
+      EXPECT_EQ(GetLexiconMode(), saved);
+    }
+  }
 }
 
 TEST_F(MorphologyTest, SourceOnlyLoadsNeitherCzechTablesNorRules) {

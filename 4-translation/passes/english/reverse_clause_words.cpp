@@ -85,7 +85,7 @@ std::vector<EnglishReading> AnalyseEnglish(const std::string& word) {
     readings.push_back({std::string(line.substr(first + 1, second - first - 1)), lemma});
     return false;
   });
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   return readings;
 }
 

@@ -12,7 +12,7 @@ bool AnyCzechReading(const std::string& word, Test test) {
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
   const bool found = AnyAnalysisLine(word, test);
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   return found;
 }
 

@@ -368,7 +368,7 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       if (FirstVariantText(phrases.GetAt(i)) != text) changed = 1;
     }
   }
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   return changed;
 }
 
@@ -460,6 +460,6 @@ int PutObjectPronounsInCase(CPhraseArray& phrases) {
     phrase.SetItem(1, std::string(wanted), old.score, old.record, old.sourceText, old.classes);
     changed = 1;
   }
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   return changed;
 }

@@ -194,7 +194,7 @@ bool IsCzechVerbForm(const std::string& text) {
   SelectLexicon(1);
   std::array<char, 1024> buffer{};
   AnalyzeWord(word, buffer.data(), static_cast<int>(buffer.size()));
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   // An analysis line ends in "*TAG*..."; a verb's tags start with 'V'.
   const std::string_view lines(buffer.data());
   for (size_t at = lines.find("*V"); at != std::string_view::npos; at = lines.find("*V", at + 1))

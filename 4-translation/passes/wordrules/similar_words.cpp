@@ -74,7 +74,7 @@ std::string CzechGenitive(const std::string& noun) {
     if (GetParadigmEnding(static_cast<int16_t>(paradigm), wanted, ending, sizeof ending) != 0)
       result = std::string(head.substr(0, digits)) + ending;
   }
-  SelectLexicon(mode);
+  RestoreLexicon(mode);
   return result;
 }
 
