@@ -399,6 +399,25 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
   });
 }
 
+TEST_F(TranslateCommand, PastDoSupportGivesTheNegatedPast) {
+  // "did not" + a verb whose base form also reads as its past or participle
+  // ("read", "come") once kept "did" as "udělal" beside the verb; the
+  // present "do/does not" and a plain "didn't see" are the controls.
+  for (const char* info : {"0", "60"}) {
+    SCOPED_TRACE(info);
+    ExpectTranslations({
+        {"I did not read it.", "Nečetl jsem to."},
+        {"I didn't read the book.", "Nečetl jsem knihu."},
+        {"They didn't see us.", "Neviděli nás."},
+        {"I do not know.", "Nevím."},
+        {"I did read it.", "Četl jsem to."},
+    }, info);
+  }
+  // Which sense of "come" the past takes is the dictionary's choice; the
+  // auxiliary must not stand in the sentence.
+  ExpectTranslationsHold({{"He did not come.", "Ne", "dělal"}});
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.
