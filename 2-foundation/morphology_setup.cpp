@@ -180,6 +180,20 @@ void CloseLexicon() {
 
 unsigned char FoldRuleChar(unsigned char ch) { return static_cast<unsigned char>(ToLowerLetter(ch, 0)); }
 
+// A rule's character as the rules sort: case folded, but the rule's first
+// ':' ranks as FF and its first '.' as FE.
+unsigned char RuleSortChar(char ch, bool& colonSeen, bool& dotSeen) {
+  if (ch == ':' && !colonSeen) {
+    colonSeen = true;
+    return 0xFF;
+  }
+  if (ch == '.' && !dotSeen) {
+    dotSeen = true;
+    return 0xFE;
+  }
+  return FoldRuleChar(static_cast<unsigned char>(ch));
+}
+
 }  // namespace
 
 const std::string& MorphologyError() { return g_szMorphError; }
@@ -256,25 +270,10 @@ int16_t RestoreLexicon(int16_t savedMode) {
 }
 
 int ComparePhraseRules(const char* a, const char* b) {
-  // The first ':' ranks as FF and the first '.' as FE, after case folding.
   bool colonA = false, dotA = false, colonB = false, dotB = false;
   for (;; ++a, ++b) {
-    unsigned char ca = FoldRuleChar(static_cast<unsigned char>(*a));
-    unsigned char cb = FoldRuleChar(static_cast<unsigned char>(*b));
-    if (*a == ':' && !colonA) {
-      colonA = true;
-      ca = 0xFF;
-    } else if (*a == '.' && !dotA) {
-      dotA = true;
-      ca = 0xFE;
-    }
-    if (*b == ':' && !colonB) {
-      colonB = true;
-      cb = 0xFF;
-    } else if (*b == '.' && !dotB) {
-      dotB = true;
-      cb = 0xFE;
-    }
+    const unsigned char ca = RuleSortChar(*a, colonA, dotA);
+    const unsigned char cb = RuleSortChar(*b, colonB, dotB);
     if (ca != cb) return ca < cb ? -1 : 1;
     if (*a == '\0') return 0;
   }
@@ -284,22 +283,8 @@ int ComparePhraseRuleKey(const char* key, const char* rule) {
   bool colonA = false, dotA = false, colonB = false, dotB = false;
   for (;; ++key, ++rule) {
     if (*key == '\0' || *rule == '\0') return 0;
-    unsigned char ca = FoldRuleChar(static_cast<unsigned char>(*key));
-    unsigned char cb = FoldRuleChar(static_cast<unsigned char>(*rule));
-    if (*key == ':' && !colonA) {
-      colonA = true;
-      ca = 0xFF;
-    } else if (*key == '.' && !dotA) {
-      dotA = true;
-      ca = 0xFE;
-    }
-    if (*rule == ':' && !colonB) {
-      colonB = true;
-      cb = 0xFF;
-    } else if (*rule == '.' && !dotB) {
-      dotB = true;
-      cb = 0xFE;
-    }
+    const unsigned char ca = RuleSortChar(*key, colonA, dotA);
+    const unsigned char cb = RuleSortChar(*rule, colonB, dotB);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
 }
@@ -404,15 +389,7 @@ int16_t SortPhraseRules() {
     starts.push_back(keys.size());
     bool colon = false, dot = false;
     for (const char* c = rule;; ++c) {
-      unsigned char folded = FoldRuleChar(static_cast<unsigned char>(*c));
-      if (*c == ':' && !colon) {
-        colon = true;
-        folded = 0xFF;
-      } else if (*c == '.' && !dot) {
-        dot = true;
-        folded = 0xFE;
-      }
-      keys.push_back(folded);
+      keys.push_back(RuleSortChar(*c, colon, dot));
       if (*c == '\0') break;
     }
   }
