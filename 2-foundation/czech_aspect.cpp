@@ -147,9 +147,12 @@ bool IsInfinitiveInLexicon(std::string_view word) {
 
 }  // namespace
 
+// The Czech lexicon is stored mode 1 in either direction: RestoreLexicon
+// opens a stored mode as it is, where SelectLexicon(1) would open the
+// source's lexicon when translating from Czech.
 bool IsCzechInfinitive(std::string_view word) {
   const int16_t before = GetLexiconMode();
-  if (before != 1) SelectLexicon(1);
+  if (before != 1) RestoreLexicon(1);
   const bool infinitive = IsInfinitiveInLexicon(word);
   if (before != 1) RestoreLexicon(before);
   return infinitive;
@@ -157,7 +160,7 @@ bool IsCzechInfinitive(std::string_view word) {
 
 bool IsPerfectiveCzechVerb(std::string_view infinitive) {
   const int16_t before = GetLexiconMode();
-  if (before != 1) SelectLexicon(1);
+  if (before != 1) RestoreLexicon(1);
   const bool perfective = IsPerfectiveCzechVerb(infinitive, IsInfinitiveInLexicon);
   if (before != 1) RestoreLexicon(before);
   return perfective;

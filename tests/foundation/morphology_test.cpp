@@ -229,6 +229,9 @@ TEST_F(MorphologyTest, SavedLexiconComesBackInBothDirections) {
       const int16_t saved = GetLexiconMode();
       IsCzechInfinitive("hrady");
       EXPECT_EQ(GetLexiconMode(), saved);
+      // ... and read the Czech lexicon whichever lexicon was open.
+      EXPECT_TRUE(IsCzechInfinitive(CP1250("dělat")));
+      EXPECT_EQ(GetLexiconMode(), saved);
       IsPerfectiveCzechVerb("hrady");
       EXPECT_EQ(GetLexiconMode(), saved);
     }
