@@ -24,8 +24,34 @@ struct CopulaCase {
   int word;           // the phrase looked at
   const char* said;   // what it must say once settled; "" when left alone
   int alsoWord;       // a second phrase settled with it; -1 for none
-  const char* alsoSaid;
+  const char* alsoSaid;  // "" when it is left alone
 };
+
+void GiveSenses(CPhraseArray& phrases);
+
+// Applies the word rules to the case's sentence (its verb given a finite
+// reading, with the dictionary's senses when asked) and checks what the
+// phrases looked at were settled on.
+void ExpectSettled(const CopulaCase& c, bool withSenses) {
+  CPhraseArray phrases;
+  Tokens(phrases, Ru(c.text));
+  if (withSenses) GiveSenses(phrases);
+  for (int i = 0; i < phrases.GetSize(); ++i)
+    if (*c.verb != '\0' && phrases[i].codes[0] == Ru(c.verb)) phrases[i].features.Add(kFinite);
+  phrases.ApplyWordRules();
+  ASSERT_LT(c.word, phrases.GetSize()) << c.text;
+  ASSERT_LT(c.alsoWord, phrases.GetSize()) << c.text;
+  const auto expect = [&](int word, const char* said) {
+    if (*said == '\0') {
+      EXPECT_EQ(phrases[word].fixed, 0) << c.text;
+    } else {
+      EXPECT_EQ(phrases[word].fixed, 1) << c.text;
+      EXPECT_EQ(VariantOf(phrases, word).text, said) << c.text;
+    }
+  };
+  expect(c.word, c.said);
+  if (c.alsoWord >= 0) expect(c.alsoWord, c.alsoSaid);
+}
 
 TEST(RussianCopulaTest, ThePresentOfBeTakesItsPlace) {
   FixtureWordServices dict;
@@ -47,24 +73,7 @@ TEST(RussianCopulaTest, ThePresentOfBeTakesItsPlace) {
       // "это не" at the sentence's end says nothing more.
       {"это не", "", 0, "", -1, ""},
   };
-  for (const CopulaCase& c : cases) {
-    CPhraseArray phrases;
-    Tokens(phrases, Ru(c.text));
-    for (int i = 0; i < phrases.GetSize(); ++i)
-      if (*c.verb != '\0' && phrases[i].codes[0] == Ru(c.verb)) phrases[i].features.Add(kFinite);
-    phrases.ApplyWordRules();
-    ASSERT_LT(c.word, phrases.GetSize()) << c.text;
-    if (*c.said == '\0') {
-      EXPECT_EQ(phrases[c.word].fixed, 0) << c.text;
-    } else {
-      EXPECT_EQ(phrases[c.word].fixed, 1) << c.text;
-      EXPECT_EQ(VariantOf(phrases, c.word).text, c.said) << c.text;
-    }
-    if (c.alsoWord >= 0) {
-      EXPECT_EQ(phrases[c.alsoWord].fixed, 1) << c.text;
-      EXPECT_EQ(VariantOf(phrases, c.alsoWord).text, c.alsoSaid) << c.text;
-    }
-  }
+  for (const CopulaCase& c : cases) ExpectSettled(c, false);
 }
 
 TEST(RussianCopulaTest, ShortFormsByTheirLemma) {
@@ -98,15 +107,6 @@ TEST(RussianCopulaTest, ShortFormsByTheirLemma) {
   for (const auto& c : cases) EXPECT_EQ(RussianShortFormAgreement(Ru(c.form), Ru(c.lemma)), c.wanted) << c.form;
 }
 
-struct ShortFormCase {
-  const char* text;
-  const char* verb;  // a word given a finite verb reading; "" for none
-  int word;          // the phrase looked at
-  const char* said;  // what it must say; "" when left alone
-  int alsoWord;      // a second phrase settled with it; -1 for none
-  const char* alsoSaid;
-};
-
 // Every adjective, adverb and infinitive of the cases with its lemma and
 // Czech sense, as the dictionary would give them.
 void GiveSenses(CPhraseArray& phrases) {
@@ -138,7 +138,7 @@ TEST(RussianCopulaTest, ShortFormsArePredicatesWithTheCopula) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
   LanguageScope scope("RU");
-  const ShortFormCase cases[] = {
+  const CopulaCase cases[] = {
       {"Файл удалён .", "", 1, "je smaz\xE1n", -1, ""},
       {"Файлы удалены .", "", 1, "jsou smaz\xE1ny", -1, ""},
       {"Файл не найден", "", 1, "nen\xED", 2, "nalezen"},
@@ -156,27 +156,7 @@ TEST(RussianCopulaTest, ShortFormsArePredicatesWithTheCopula) {
       {"Программа автоматически работает", "работает", 1, "", -1, ""},
       {"Файл потенциально опасный", "", 1, "", -1, ""},
   };
-  for (const ShortFormCase& c : cases) {
-    CPhraseArray phrases;
-    Tokens(phrases, Ru(c.text));
-    GiveSenses(phrases);
-    for (int i = 0; i < phrases.GetSize(); ++i)
-      if (*c.verb != '\0' && phrases[i].codes[0] == Ru(c.verb)) phrases[i].features.Add(kFinite);
-    phrases.ApplyWordRules();
-    ASSERT_LT(c.word, phrases.GetSize()) << c.text;
-    if (*c.said == '\0') {
-      EXPECT_EQ(phrases[c.word].fixed, 0) << c.text;
-    } else {
-      EXPECT_EQ(phrases[c.word].fixed, 1) << c.text;
-      EXPECT_EQ(VariantOf(phrases, c.word).text, c.said) << c.text;
-    }
-    if (c.alsoWord >= 0 && *c.alsoSaid == '\0') {
-      EXPECT_EQ(phrases[c.alsoWord].fixed, 0) << c.text;
-    } else if (c.alsoWord >= 0) {
-      EXPECT_EQ(phrases[c.alsoWord].fixed, 1) << c.text;
-      EXPECT_EQ(VariantOf(phrases, c.alsoWord).text, c.alsoSaid) << c.text;
-    }
-  }
+  for (const CopulaCase& c : cases) ExpectSettled(c, true);
 }
 
 TEST(RussianCopulaTest, OtherSourcesAndTheReverseDirectionAreLeftAlone) {
