@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr char kTempMark[] = ".trn-";
-constexpr size_t kRandomLength = 6;  // mkstemp's X's
+constexpr size_t kRandomLength = 6;
 // Keeps ".NAME.trn-XXXXXX" within a file name's 255 bytes.
 constexpr size_t kMaxNamePart = 200;
 constexpr int kOpenAttempts = 8;
@@ -45,6 +46,22 @@ bool TryLock(int fd) {
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Six letters or digits, as mkstemp would choose them.
+std::string RandomNamePart() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[kRandomLength] = {};
+  if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    // Without the kernel's randomness the name is only less predictable;
+    // O_EXCL still refuses a name that is taken.
+    static std::atomic<unsigned> counter{0};
+    unsigned seed = unsigned(getpid()) * 2654435761u + counter++;
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(seed >>= 3);
+  }
+  std::string part(kRandomLength, 'a');
+  for (size_t i = 0; i < kRandomLength; ++i) part[i] = kLetters[bytes[i] % (sizeof kLetters - 1)];
+  return part;
 }
 
 mode_t DefaultMode() {
@@ -125,21 +142,30 @@ bool FileReplacement::Open(const std::string& target, SpecialTarget special) {
     mode_ = DefaultMode();
   }
   RemoveStaleReplacements(target);
-  const std::string pattern = FolderOf(target) + "/" + TempPrefix(target) + std::string(kRandomLength, 'X');
+  const std::string stem = FolderOf(target) + "/" + TempPrefix(target);
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-    std::string name = pattern;
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(errno);
+    const std::string name = stem + RandomNamePart();
+    // The observer hears of the name before the file exists, so a run
+    // killed at any moment after the file is made has it removed.
+    ReplacementObserver* observer = g_pObserver;
+    if (observer != nullptr) observer->Made(name);
+    const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      const int error = errno;
+      if (observer != nullptr) observer->Ended(name);
+      if (error == EEXIST) continue;
+      return Fail(error);
+    }
     // Another run's clean-up may have taken the new file for a stale one
     // before it was locked: then it is gone, and another name is tried.
     struct stat info {};
     if (TryLock(fd) && fstat(fd, &info) == 0 && info.st_nlink > 0) {
       fd_ = fd;
       temp_ = name;
-      if (ReplacementObserver* observer = g_pObserver) observer->Made(temp_);
       return true;
     }
     close(fd);
+    if (observer != nullptr) observer->Ended(name);
   }
   return Fail(EAGAIN);
 }

@@ -7,8 +7,9 @@
 // rename, so that a reader sees the old file or the whole new one and a
 // crash leaves the old one as it was.
 //   - The bytes go to a temporary file in the target's folder, named
-//     ".NAME.trn-XXXXXX" and made by mkstemp: nobody else can have chosen
-//     the name, and a link planted under any name is never written through.
+//     ".NAME.trn-XXXXXX" with six random letters and made with O_EXCL:
+//     nobody else can have chosen the name, and a link planted under any
+//     name is never written through.
 //   - The temporary file is locked while it is written. Temporaries of the
 //     same target that nobody holds locked are left by a writer that died;
 //     they are removed when the next replacement of the target opens.
@@ -81,6 +82,9 @@ class FileReplacement {
 class ReplacementObserver {
  public:
   virtual ~ReplacementObserver() = default;
+  // Told before the file is made, so that no moment passes in which the
+  // file is there and the observer has not heard of it; Ended follows
+  // when the name could not be used.
   virtual void Made(const std::string& tempPath) = 0;
   // Renamed into place or removed.
   virtual void Ended(const std::string& tempPath) = 0;

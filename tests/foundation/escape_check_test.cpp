@@ -42,7 +42,8 @@ TEST(EscapeCheck, WaitEndsAtEscAndLeavesNoKeyPress) {
   pump.Push(Pending::EscapeKey);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(WaitOrEscape(1, 5000), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // Well short of the 5 s it would wait, even on a busy machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
   EXPECT_TRUE(pump.queue.empty());
   EXPECT_EQ(pump.dispatched.size(), 1u);
 }

@@ -186,4 +186,41 @@ TEST(ReplaceFile, AnAbandonedReplacementLeavesNothing) {
   EXPECT_EQ(file.Error(), ENOENT);
 }
 
+// A run killed at any moment must have its temporary removed, so the
+// observer hears of the name before the file is there, and of its end
+// whether it was committed, abandoned or never made.
+TEST(ReplaceFile, TheObserverHearsOfATemporaryBeforeItExists) {
+  struct Recorder : ReplacementObserver {
+    std::vector<std::string> heard;
+    void Made(const std::string& path) override {
+      heard.push_back((fs::exists(path) ? "+there " : "+ ") + path);
+    }
+    void Ended(const std::string& path) override { heard.push_back("- " + path); }
+  } recorder;
+  TempDir dir;
+  ReplacementObserver* before = SetReplacementObserver(&recorder);
+  std::string committed, abandoned;
+  {
+    FileReplacement file;
+    EXPECT_TRUE(file.Open((dir / "a.txt").string()));
+    committed = file.TempPath();
+    EXPECT_TRUE(file.Write("whole") && file.Commit());
+    EXPECT_TRUE(file.Open((dir / "b.txt").string()));
+    abandoned = file.TempPath();
+  }
+  FileReplacement refused;
+  EXPECT_FALSE(refused.Open((dir / "no-folder" / "c.txt").string()));
+  SetReplacementObserver(before);
+
+  ASSERT_EQ(recorder.heard.size(), 6u);
+  EXPECT_EQ(recorder.heard[0], "+ " + committed);
+  EXPECT_EQ(recorder.heard[1], "- " + committed);
+  EXPECT_EQ(recorder.heard[2], "+ " + abandoned);
+  EXPECT_EQ(recorder.heard[3], "- " + abandoned);
+  const std::string tried = recorder.heard[4].substr(2);
+  EXPECT_EQ(recorder.heard[4], "+ " + tried);
+  EXPECT_EQ(recorder.heard[5], "- " + tried);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.txt"});
+}
+
 }  // namespace
