@@ -1,5 +1,6 @@
 #include "6-cli/starter/russian_forms.h"
 
+#include <algorithm>
 #include <array>
 
 #include "2-foundation/code_page.h"
@@ -34,6 +35,21 @@ const std::vector<std::string>& PastEndings() {
   return endings;
 }
 
+// The past forms of a "-нуть" verb whose past drops the suffix after a
+// consonant ("возникнуть": "возник", "возникла"), for a verb whose other
+// forms hold no past: the spelling dictionary lists the past only of the
+// verbs that keep it ("толкнуть": "толкнул").
+std::vector<std::string> PastWithoutNu(const std::string& lemma, const std::set<std::string>& otherForms) {
+  static const std::string kNu = Cp1251("нуть");
+  static const std::string kVowelsAndSigns = Cp1251("аеёиоуыэюяйьъ");
+  if (!lemma.ends_with(kNu) || lemma.size() < kNu.size() + 2) return {};
+  const std::string stem = WithoutEnding(lemma, kNu);
+  if (kVowelsAndSigns.find(stem.back()) != std::string::npos) return {};
+  for (const std::string& form : otherForms)
+    if (EndsWithAny(form, PastEndings())) return {};
+  return {stem, stem + Cp1251("ла"), stem + Cp1251("ло"), stem + Cp1251("ли")};
+}
+
 }  // namespace
 
 char RussianWordClass(std::string_view lemma, std::string_view classes) {
@@ -57,6 +73,9 @@ RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const s
     if (cls == wordClass) forms.emplace_back(lemma, tag);
   if (forms.empty() || wordClass == 'P') return forms;
   std::set<std::string> all = otherForms;
+  const std::vector<std::string> pastWithoutNu =
+      wordClass == 'C' ? PastWithoutNu(lemma, otherForms) : std::vector<std::string>();
+  all.insert(pastWithoutNu.begin(), pastWithoutNu.end());
   // A verb's reflexive forms ("открылось", "поддерживается") are read as
   // the verb's own; Czech adds "se" where it needs it.
   if (wordClass == 'C' && RussianReflexive(lemma) != lemma) {
@@ -65,7 +84,9 @@ RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const s
   }
   for (const std::string& form : all) {
     if (form == lemma) continue;
-    const char* tag = wordClass == 'A' ? "Sn" : wordClass == 'B' ? "Aa" : EndsWithAny(form, PastEndings()) ? "D" : "Sv";
+    const bool past = EndsWithAny(form, PastEndings()) ||
+                      std::find(pastWithoutNu.begin(), pastWithoutNu.end(), form) != pastWithoutNu.end();
+    const char* tag = wordClass == 'A' ? "Sn" : wordClass == 'B' ? "Aa" : past ? "D" : "Sv";
     forms.emplace_back(form, tag);
   }
   return forms;

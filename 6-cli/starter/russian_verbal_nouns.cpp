@@ -43,9 +43,11 @@ std::vector<std::string> CzechVerbalNouns(const std::string& infinitive) {
   }
   if (stem.empty()) return nouns;
   // The consonant before the ending softens: "odstranit" "odstranění",
-  // "platit" "placení", "vodit" "vození", "prosit" "prošení".
-  // Each replaces the consonant.
+  // "platit" "placení", "vodit" "vození", "prosit" "prošení"; after "s" and
+  // "z" the pair softens whole: "zjistit" "zjištění", "jezdit" "ježdění".
+  // Each replaces the consonant(s); the longer ending first.
   const std::pair<std::string_view, std::vector<std::string_view>> kSoftened[] = {
+      {"st", {"štění"}},       {"zd", {"ždění"}},
       {"t", {"cení", "tění"}}, {"d", {"zení", "dění"}}, {"s", {"šení"}}, {"z", {"žení"}},
       {"n", {"nění"}},         {"b", {"bění"}},         {"p", {"pění"}}, {"v", {"vění"}},
       {"m", {"mění"}},

@@ -71,6 +71,32 @@ TEST(RussianSourcesTest, ReflexiveFormsOfVerbs) {
   EXPECT_EQ(RussianLemmaForms(Ru("книга"), 'A', RuSet({"книги"})).size(), 2u);
 }
 
+TEST(RussianSourcesTest, PastOfNuVerbsThatDropTheSuffix) {
+  using Tagged = std::set<std::pair<std::string, std::string>>;
+  const auto tagged = [](const RussianForms& forms) { return Tagged(forms.begin(), forms.end()); };
+  // No past among the listed forms: the past drops "-ну-" after a consonant.
+  const Tagged arose = tagged(RussianLemmaForms(Ru("возникнуть"), 'C', RuSet({"возникнет"})));
+  for (const char* form : {"возник", "возникла", "возникло", "возникли"})
+    EXPECT_EQ(arose.count({Ru(form), "D"}), 1u) << form;
+  EXPECT_EQ(arose.count({Ru("возникнет"), "Sv"}), 1u);
+  const struct {
+    const char* lemma;
+    std::vector<std::string> listed;
+    const char* notAForm;
+  } kept[] = {
+      {"толкнуть", {"толкнул", "толкнула"}, "толкла"},  // the listed past keeps the suffix
+      {"тянуть", {"тянет"}, "тяла"},                     // a vowel before "-нуть"
+      {"нуть", {}, "ла"},                                // nothing before the ending
+      {"читать", {"читает"}, "читала"},                  // no "-нуть" verb
+  };
+  for (const auto& c : kept) {
+    std::set<std::string> listed;
+    for (const std::string& form : c.listed) listed.insert(Ru(form.c_str()));
+    const Tagged forms = tagged(RussianLemmaForms(Ru(c.lemma), 'C', listed));
+    EXPECT_EQ(forms.count({Ru(c.notAForm), "D"}), 0u) << c.lemma;
+  }
+}
+
 TEST(RussianSourcesTest, CognateCandidatesFollowTheEndings) {
   const struct {
     const char* lemma;
@@ -137,6 +163,7 @@ TEST(RussianSourcesTest, VerbalNounsOnBothSides) {
       {"odstranit", {"odstranění"}}, {"smazat", {"smazání"}},     {"importovat", {"importování"}},
       {"platit", {"placení", "platění"}}, {"vodit", {"vození", "vodění"}}, {"prosit", {"prošení"}},
       {"vařit", {"vaření"}},        {"trpět", {"trpění"}},        {"zapomenout", {"zapomenutí"}},
+      {"zjistit", {"zjištění"}},    {"čistit", {"čištění"}},      {"jezdit", {"ježdění"}},
       {"dát se", {}},               {"soubor", {}},               {"it", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(CzechVerbalNouns(c.infinitive), c.nouns) << c.infinitive;
