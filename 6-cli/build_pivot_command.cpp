@@ -905,6 +905,19 @@ std::vector<DictRecord> BuildRecords(const Options& options,
     if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
       senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking,
                                    confirms);
+    // Of a Russian word's senses, the one of its own stock comes first where
+    // it is of the leading sense's class, unless the leading sense already
+    // begins as the word does: then it is of the same root, and the other
+    // the rarer word ("велико": "velký", not "veliký").
+    constexpr size_t kSameRoot = 3;
+    if (options.language->readBackwards && !senses.empty() &&
+        SharedStockLetters(headword, senses.front().czech) < kSameRoot) {
+      const std::string& word = headword;
+      const auto same = std::find_if(senses.begin(), senses.end(), [&](const PivotCzechSense& sense) {
+        return sense.classes == senses.front().classes && IsSameStock(word, sense.czech);
+      });
+      if (same != senses.end()) std::rotate(senses.begin(), same, same + 1);
+    }
     if (Explained(options.explain, headword)) {
       std::fprintf(stderr, "senses:");
       for (const PivotCzechSense& sense : senses)

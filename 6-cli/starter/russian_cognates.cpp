@@ -108,7 +108,56 @@ char ClassOfEnding(const std::u32string& word) {
   return 'A';
 }
 
+// Letters both languages spell alike for the comparison of stocks: no
+// length marks or háčeks, "y" as "i", "g" as "h", no "j" (the Russian
+// "я", "ю", "е" after a vowel), a doubled letter once.
+std::string FoldedForStock(const std::u32string& latin) {
+  static const std::u32string kFrom = U"áéěíóúůýčďňřšťžyg";
+  static const std::string kTo = "aeeiouuicdnrstzih";
+  std::string out;
+  for (const char32_t c : latin) {
+    char folded = 0;
+    if (const size_t at = kFrom.find(c); at != std::u32string::npos) {
+      folded = kTo[at];
+    } else if (c >= U'a' && c <= U'z') {
+      folded = static_cast<char>(c);
+    } else {
+      return {};  // another letter or a space: no one word to compare
+    }
+    if (folded == 'j' || (!out.empty() && out.back() == folded)) continue;
+    out.push_back(folded);
+  }
+  return out;
+}
+
+constexpr size_t kShortestStock = 4;
+
 }  // namespace
+
+// The Russian word's stem in folded Czech letters: the word without its
+// last vowels and signs ("функция" "funkc"); empty for no Russian word.
+std::string FoldedRussianStem(const std::string& russian) {
+  std::u32string word = LettersOfUtf8(russian);
+  if (!IsRussianSmall(word)) return {};
+  static constexpr std::u32string_view kEndings = U"аеёиоуыэюяйь";
+  while (!word.empty() && kEndings.find(word.back()) != std::u32string_view::npos) word.pop_back();
+  std::string latin;
+  for (const char32_t c : word) latin += Latin(c);
+  return FoldedForStock(LettersOfUtf8(latin));
+}
+
+bool IsSameStock(const std::string& russian, const std::string& czech) {
+  const std::string stem = FoldedRussianStem(russian);
+  return stem.size() >= kShortestStock && FoldedForStock(LettersOfUtf8(czech)).starts_with(stem);
+}
+
+size_t SharedStockLetters(const std::string& russian, const std::string& czech) {
+  const std::string stem = FoldedRussianStem(russian);
+  const std::string folded = FoldedForStock(LettersOfUtf8(czech));
+  size_t n = 0;
+  while (n < stem.size() && n < folded.size() && stem[n] == folded[n]) ++n;
+  return n;
+}
 
 std::vector<std::string> RussianCognateCandidates(const std::string& lemma, char wordClass) {
   const std::u32string word = LettersOfUtf8(lemma);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,3 +29,15 @@ std::vector<std::string> RussianCognateCandidates(const std::string& lemma, char
 // ("интерактивно" "interaktivně") where Czech knows that too.
 std::vector<RussianCognate> RussianCognates(const std::vector<std::string>& lemmas,
                                             const std::function<bool(const std::string&, char)>& czechKnows);
+
+// True when the Czech word `czech` (UTF-8) shares its stock with the Russian
+// word `russian` (UTF-8, small letters): the Russian word's stem, spelt in
+// Czech letters, begins the Czech word ("диск" "disk", "система" "systém",
+// "функция" "funkce"), at least four letters of it. Used to put such a sense
+// first among a word's senses: of a word's translations, the one of the
+// same stock is the likelier ("архив": "archiv", not "záznamy").
+bool IsSameStock(const std::string& russian, const std::string& czech);
+
+// How many letters the Russian word's stem and the Czech word begin with
+// alike, spelt as for IsSameStock ("велико" and "velký": 3).
+size_t SharedStockLetters(const std::string& russian, const std::string& czech);

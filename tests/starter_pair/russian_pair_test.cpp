@@ -130,6 +130,29 @@ TEST_F(RussianPair, WordsOnlyTheLastSourceOrTheirNounGives) {
                                   });
 }
 
+// Words of computer programs take their computing sense, not the household
+// one the dictionaries put first ("пакет" a bag, "терминал" an idea); a
+// "-нуть" verb whose past drops the suffix has that past; a participle of
+// "-стить" takes the Czech "-štěn-".
+TEST_F(RussianPair, ComputingSensesAndPastsWithoutNu) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Пакет установлен.", "Balík je nainstalován."},
+                                      {"Откройте терминал.", "Otevřete terminál."},
+                                      {"Введите пароль.", "Zadejte heslo."},
+                                      {"Сервер недоступен.", "Server je nedostupný."},
+                                      {"Ошибка возникла.", "Chyba vznikla."},
+                                      {"Ошибка обнаружена.", "Chyba je zjištěna."},
+                                  });
+}
+
+// Of a word's senses, the one of the word's own stock comes first.
+TEST_F(RussianPair, SensesOfTheWordsOwnStockFirst) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Это фотография.", "To je fotografie."},
+                                      {"Транспорт работает.", "Transport pracuje."},
+                                  });
+}
+
 // The polite imperative is the Czech second person plural; a short
 // adjective or participle is a predicate with "je", "jsou" or "není".
 TEST_F(RussianPair, ImperativesAndShortFormsAsPredicates) {

@@ -282,4 +282,25 @@ TEST(RussianSourcesTest, DerivedWordsThroughARelatedWord) {
   EXPECT_EQ(RussianUnnegated("безопасный"), "");
 }
 
+TEST(RussianSourcesTest, SensesOfTheWordsOwnStock) {
+  const struct {
+    const char* russian;
+    const char* czech;
+    bool same;
+  } cases[] = {
+      {"диск", "disk", true},         {"архив", "archiv", true},      {"система", "systém", true},
+      {"функция", "funkce", true},    {"процесс", "proces", true},    {"терминал", "terminál", true},
+      {"программа", "programový", true},                              // the Czech word may run on
+      {"диск", "deska", false},       {"архив", "záznamy", false},    {"пакет", "zavazadlo", false},
+      {"дом", "dům", false},          // too short a stem to tell
+      {"диск", "pevný disk", false},  // a phrase is no one word
+      {"disk", "disk", false},        {"", "", false},                {"диск", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSameStock(c.russian, c.czech), c.same) << c.russian << " " << c.czech;
+  EXPECT_EQ(SharedStockLetters("велико", "velký"), 3u);
+  EXPECT_EQ(SharedStockLetters("велико", "veliký"), 5u);
+  EXPECT_EQ(SharedStockLetters("архив", "záznamy"), 0u);
+  EXPECT_EQ(SharedStockLetters("archiv", "archiv"), 0u);  // no Russian word
+}
+
 }  // namespace
