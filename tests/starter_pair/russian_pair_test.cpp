@@ -145,6 +145,15 @@ TEST_F(RussianPair, ComputingSensesAndPastsWithoutNu) {
                                   });
 }
 
+// A word in capitals is a placeholder the reader fills in: translated, kept
+// in capitals, with a number joined to it kept joined.
+TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Сравнивает ФАЙЛ1 с ФАЙЛОМ2.", "Porovnává SOUBOR1 se SOUBOREM2."},
+                                      {"Различия между ФАЙЛОМ и файлом.", "Rozdíl mezi SOUBOREM a souborem."},
+                                  });
+}
+
 // Of a word's senses, the one of the word's own stock comes first.
 TEST_F(RussianPair, SensesOfTheWordsOwnStockFirst) {
   ExpectPairTranslations("RU-CZ", {

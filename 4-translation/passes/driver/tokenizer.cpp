@@ -66,6 +66,24 @@ int HyphenSetting(const CPhraseArray& phrases) {
   return !IsReverseDirection() && IsSourceLanguage("EN") && split == 0 ? 1 : 0;
 }
 
+// The length of a Russian word that a number follows without a space
+// ("\xD4\xC0\xC9\xCB\xCE\xCC1", a placeholder of a command's help), 0 for
+// any other text: two Cyrillic letters at least (code page 1251), then
+// digits to the piece's end. Latin names with a number ("ext4") stay whole.
+size_t RussianWordBeforeNumber(std::string_view text) {
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return 0;
+  const auto cyrillic = [](char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;  // А-я, Ё, ё
+  };
+  size_t letters = 0;
+  while (letters < text.size() && cyrillic(text[letters])) ++letters;
+  size_t digits = letters;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  const bool pieceEnds = digits == text.size() || IsInSet(kPieceDelimiters, text[digits]);
+  return letters >= 2 && digits > letters && pieceEnds ? letters : 0;
+}
+
 size_t RunLength(std::string_view text, bool inside, std::string_view set) {
   size_t n = 0;
   while (n < text.size() && IsInSet(set, text[n]) == inside) ++n;
@@ -92,6 +110,7 @@ int IsSplittableToken(std::string_view token) {
   std::string copy(token);
   TrimRightPunctuation(copy, 2);
   if (copy.size() >= 50) return 0;
+  if (RussianWordBeforeNumber(copy) > 0) return 1;
   int run = 0;
   int isolated = 0;
   for (char ch : copy) {
@@ -114,6 +133,8 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
   const bool address = (mode & kFirstPiece) == 0 && IsAddressMode(phrases);
 
   if (text.size() >= 2 && text.front() == '&' && text.back() == ';') return static_cast<int>(text.size());
+  // The word is looked up on its own and the number follows it glued.
+  if (const size_t word = RussianWordBeforeNumber(text); word > 0) return static_cast<int>(word);
 
   std::string working(text);
   std::string_view delimiters = kPieceDelimiters;

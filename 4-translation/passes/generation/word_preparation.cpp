@@ -260,7 +260,11 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
         }
       }
       AddLemmas(0, first);
-      if (IsSourceLanguage("GR") && pendingCode.empty() && IsAllCapitalWord(codes[0], flag)) AddCaseFoldedCodes(first);
+      // A German or Russian word in capitals ("ФАЙЛОМ", a placeholder in a
+      // command's help) is read through its small letters too.
+      if ((IsSourceLanguage("GR") || IsSourceLanguage("RU")) && pendingCode.empty() &&
+          IsAllCapitalWord(codes[0], flag))
+        AddCaseFoldedCodes(first);
       if (IsSourceLanguage("GR") && pendingCode.empty()) AddReformedSpelling(first);
     }
     if (!pendingCode.empty()) {

@@ -233,14 +233,18 @@ bool NotWrittenInCapitals(CPhraseArray& phrases) {
   return !first.empty() && !IsUpperLetter(static_cast<unsigned char>(first.back()), 0);
 }
 
-// A German word written in capitals that the dictionary knows under its
-// ordinary spelling ("DATEI" under "Datei"): in messages the capitals mark a
-// placeholder the reader fills in, so it is translated, not kept.
-bool IsGermanWordInCapitals(const CPhrase& phrase) {
-  if (!IsSourceLanguage("GR") || phrase.codes[0].size() < 3 || phrase.GetVariantCount() == 0) return false;
+// A German or Russian word written in capitals that the dictionary knows
+// under its ordinary spelling ("DATEI" under "Datei", "ФАЙЛОМ" under
+// "файл"): in messages the capitals mark a placeholder the reader fills in,
+// so it is translated, not kept.
+bool IsDictionaryWordInCapitals(const CPhrase& phrase) {
+  const bool russian = IsSourceLanguage("RU");
+  if ((!IsSourceLanguage("GR") && !russian) || phrase.codes[0].size() < 3 || phrase.GetVariantCount() == 0)
+    return false;
   const std::string& headword = phrase.headword;
-  const bool ordinary = std::any_of(headword.begin(), headword.end(), [](char ch) {
-    return IsLowerLetter(static_cast<unsigned char>(ch), 0);
+  const int flag = russian ? 1 : 0;
+  const bool ordinary = std::any_of(headword.begin(), headword.end(), [flag](char ch) {
+    return IsLowerLetter(static_cast<unsigned char>(ch), flag);
   });
   std::string text, sourceText, classes;
   int score = 0, record = 0;
@@ -279,7 +283,7 @@ int KeepDottedAbbreviations(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     std::string word = phrase.codes[0];
     if (word.size() < 2 || CountWords(word) != 1 || word.find(' ') != std::string::npos) continue;
-    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0) || IsGermanWordInCapitals(phrase)) continue;
+    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0) || IsDictionaryWordInCapitals(phrase)) continue;
     if (!IsSourceLanguage("SK")) NormalizeForeignWord(word);
     phrase.SetItem(1, word, 20000, 0, "", "");
     WriteTargetVariant0(phrases, i, word, 20000, 0, "", "");
