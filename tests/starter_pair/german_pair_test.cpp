@@ -119,6 +119,17 @@ TEST_F(GermanPair, WordsInCapitalsAreTranslatedAndKeepTheirCapitals) {
                                   });
 }
 
+// A capitalised word no source gives is most often a noun ("Disks",
+// "Header"), not a person's name: it is no subject of the verb, and the
+// words after it are looked up.
+TEST_F(GermanPair, AnUnknownCapitalisedWordIsNoNameThatSwallowsTheNextWords) {
+  const std::vector<std::string> sources = {"Ich lese die Disks Ihres Satzes.", "Metalink Modus wird verwendet."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  EXPECT_TRUE(lines[0].starts_with("Čtu DISKS ")) << lines[0];
+  EXPECT_EQ(lines[0].find("Satzes"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("režim"), std::string::npos) << lines[1];
+}
+
 // A compound the dictionary lacks splits into known parts: the last part is
 // the head, a noun before it follows in the genitive; a linking "s" is
 // dropped ("Version|s|modus").
