@@ -253,9 +253,9 @@ void ReadPlurals(const std::string& noun, const std::vector<std::string_view>& p
   for (std::string_view synonym : Split(parts[1], "; ")) {
     const Item item = ReadItem(synonym);
     if (!HasMark(item, "pl") || item.words.empty() || item.words.find(' ') != std::string::npos) continue;
+    // A noun with two plurals ("Worte; Wörter") has both.
     std::vector<std::string>& plurals = out.plurals[noun];
     if (std::find(plurals.begin(), plurals.end(), item.words) == plurals.end()) plurals.push_back(item.words);
-    return;
   }
 }
 

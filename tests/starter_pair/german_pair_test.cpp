@@ -119,6 +119,17 @@ TEST_F(GermanPair, WordsInCapitalsAreTranslatedAndKeepTheirCapitals) {
                                   });
 }
 
+// A capitalised word no source gives is most often a noun ("Disks",
+// "Header"), not a person's name: it is no subject of the verb, and the
+// words after it are looked up.
+TEST_F(GermanPair, AnUnknownCapitalisedWordIsNoNameThatSwallowsTheNextWords) {
+  const std::vector<std::string> sources = {"Ich lese die Disks Ihres Satzes.", "Metalink Modus wird verwendet."};
+  const std::vector<std::string> lines = TranslateLines(sources);
+  EXPECT_TRUE(lines[0].starts_with("Čtu DISKS ")) << lines[0];
+  EXPECT_EQ(lines[0].find("Satzes"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("režim"), std::string::npos) << lines[1];
+}
+
 // A compound the dictionary lacks splits into known parts: the last part is
 // the head, a noun before it follows in the genitive; a linking "s" is
 // dropped ("Version|s|modus").
@@ -127,7 +138,45 @@ TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
                                       {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
                                       {"Der Benutzermodus ist neu.", "Režim uživatele je nový."},
                                       {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
-                                      {"Der Versionsmodus ist neu.", "Režim vydání je nový."},
+                                      {"Der Versionsmodus ist neu.", "Režim verze je nový."},
+                                  });
+}
+
+// A compound written with hyphens has its head last: Czech puts the head
+// first, a noun the dictionary knows after it in the genitive, an
+// abbreviation as written. A hyphen before a word in small letters (an
+// adjective's first part) leaves the order alone.
+TEST_F(GermanPair, HyphenatedCompoundsPutTheirHeadFirst) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die WARC-Datei ist neu.", "Soubor WARC je nový."},
+                                      {"Ich öffne die Protokoll-Datei.", "Otevřu soubor protokolu."},
+                                      // Three parts, the adjective before them agreeing with the head.
+                                      {"Ich lese die temporäre WARC-Protokoll-Datei.",
+                                       "Čtu dočasný soubor WARC protokolu."},
+                                  });
+  const std::string line = TranslateLines({"Das ist eine system-kritische Datei."})[0];
+  EXPECT_LT(line.find("SYSTEM"), line.find("soubor")) << line;
+}
+
+// Frequent verbs and nouns whose senses through English lead astray
+// ("anzeigen" through "signal", "brauchen" through "want") take their
+// everyday Czech sense; the polite "Ihr" is "váš" as "Sie" is "vy".
+TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Er zeigt die Datei an.", "Zobrazí soubor."},
+                                      {"Sie müssen das Passwort angeben.", "Musíte zadat heslo."},
+                                      {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
+                                      {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
+                                      {"Ich lese Ihre Datei.", "Čtu váš soubor."},
+                                  });
+}
+
+// Separable particles beyond the short ones ("hinzu", "bereit") join their
+// verb at the end of a main clause.
+TEST_F(GermanPair, MoreSeparableParticlesJoinTheirVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Er fügt die Datei hinzu.", "Přidá soubor."},
+                                      {"Das System stellt die Datei bereit.", "Systém poskytne soubor."},
                                   });
 }
 
@@ -197,6 +246,38 @@ TEST_F(GermanPair, AVerbLastClauseTakesTheCzechOrder) {
                                       // The pronoun subject goes; the object stays behind the verb.
                                       {"Er sagt, dass er die Datei liest.", "Mluví, že čte soubor."},
                                       {"Ich lese, wenn die Datei neu ist.", "Čtu, když soubor je nový."},
+                                  });
+}
+
+// A relative pronoun opening a clause whose verb stands last becomes
+// "který" in the gender and number of the Czech noun before the comma (not
+// the German one: "die Datei" is "soubor"), as the clause's subject in the
+// nominative, beside another subject in the accusative, "dem" in the
+// dative. An article after a comma stays an article.
+TEST_F(GermanPair, RelativePronounsBecomeKteryAgreeingWithTheCzechNoun) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datei, die er liest, ist neu.", "Soubor, který čte, je nový."},
+                                      {"Ich lese das Buch, das er schreibt.", "Čtu knihu, kterou píše."},
+                                      {"Der Schlüssel, der die Datei öffnet, ist neu.",
+                                       "Klíč, který soubor otevře, je nový."},
+                                      {"Der Benutzer, dem die Datei gehört, ist neu.",
+                                       "Uživatel, kterému soubor patří, je nový."},
+                                      {"Er sagt, die Datei ist neu.", "Mluví, soubor je nový."},
+                                  });
+  const std::string plural = TranslateLines({"Die Dateien, die er liest, sind neu."})[0];
+  EXPECT_TRUE(plural.starts_with("Soubory, které čte, jsou")) << plural;
+}
+
+// An adjective that ends a clause after a form of "sein" agrees with the
+// Czech noun of the subject, whatever the German noun's gender, and not
+// with a noun in between.
+TEST_F(GermanPair, APredicateAdjectiveAgreesWithTheCzechSubject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Größe ist ungültig.", "Velikost je neplatná."},
+                                      {"Das Buch ist neu.", "Kniha je nová."},
+                                      {"Die Dateien sind neu.", "Soubory jsou nové."},
+                                      {"Der Schlüssel ist auf diesem System nicht verfügbar.",
+                                       "Klíč není na tomto systému dostupný."},
                                   });
 }
 

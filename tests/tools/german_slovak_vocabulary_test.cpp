@@ -31,6 +31,7 @@ const char kList[] =
     "to delete sth.; to erase sth. | deleting; erasing | deleted; erased\n"
     "Pakete {pl} :: packets\n"
     "Gerät {n} :: device; appliance (for sth.); gadget\n"
+    "Wort {n} | Worte {pl}; Wörter {pl} | Fachwort {n} :: word | words | technical word\n"
     "ohne Zeilenende :: without line end\n";
 
 TEST(TransDeEn, FirstPartGivesOneArticlePerGermanWordWithItsClass) {
@@ -100,6 +101,9 @@ TEST(TransDeEn, VerbFormsAndPluralsFromTheLaterParts) {
   ASSERT_EQ(entries.plurals.count("Verzeichnis"), 1u);
   EXPECT_EQ(entries.plurals.at("Verzeichnis"), std::vector<std::string>{"Verzeichnisse"});
   EXPECT_EQ(entries.plurals.count("Gerät"), 0u);
+  // A noun with two plurals has both; a later part's noun is no plural.
+  ASSERT_EQ(entries.plurals.count("Wort"), 1u);
+  EXPECT_EQ(entries.plurals.at("Wort"), (std::vector<std::string>{"Worte", "Wörter"}));
 }
 
 TEST(TransDeEn, AVerbGivenWithItsObjectIsReadAsTheVerb) {

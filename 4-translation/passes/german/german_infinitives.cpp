@@ -8,6 +8,8 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/german/german_passes.h"
+#include "4-translation/passes/german/german_predicates.h"
+#include "4-translation/passes/german/german_relatives.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/rules/rule_helpers.h"
@@ -506,6 +508,8 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
     Join(phrases, c, a, r);
     c = resume;
   }
+  GiveRelativePronounsTheirForm(phrases);
+  AgreePredicateAdjectives(phrases);
   GiveFiniteVerbsTheirForm(phrases, joined);
   SayWhatIsPossible(phrases, joined);
   FrontVerbLastClauses(phrases, joined);

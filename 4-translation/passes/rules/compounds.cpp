@@ -13,6 +13,7 @@
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/rules/rule_helpers.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/text_item.h"
 #include "4-translation/phrase/text_util.h"
@@ -217,6 +218,64 @@ void AttachHyphens(CPhraseArray& phrases, WordServices& services) {
   }
 }
 
+// A hyphen written between two words with no space on either side.
+bool IsJoiningHyphen(const CPhraseArray& phrases, int k) {
+  if (k <= 0 || k + 1 >= phrases.GetSize()) return false;
+  const CPhrase& hyphen = phrases.GetAt(k);
+  const std::string& before = phrases.GetAt(k - 1).codes[0];
+  const std::string& after = phrases.GetAt(k + 1).codes[0];
+  return hyphen.codes[0] == "-" && hyphen.spaceBefore.empty() && hyphen.spaceAfter.empty() &&
+         phrases.GetAt(k + 1).spaceBefore.empty() && !before.empty() && !after.empty() &&
+         IsLetter(static_cast<unsigned char>(before.back())) && IsLetter(static_cast<unsigned char>(after[0]));
+}
+
+// A German noun the dictionary translates: written with a capital, its
+// first variant a noun of the dictionary.
+bool IsTranslatedGermanNoun(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  if (code.empty() || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) || phrase.GetVariantCount() == 0)
+    return false;
+  const CTextItem& item = phrase.items.GetAt(1);
+  return item.record > 0 && !item.text.empty() && TrimmedRight(item.classes).starts_with('A');
+}
+
+// A German compound written with hyphens ("WARC-Datei", "Home-Verzeichnis")
+// has its head last; Czech puts the head first and the other parts after
+// it: a noun the dictionary knows in the genitive ("Protokoll-Datei":
+// "soubor protokolu"), a name or abbreviation as written ("soubor WARC").
+void ReorderGermanHyphenCompounds(CPhraseArray& phrases) {
+  if (!IsSourceLanguage("GR")) return;
+  for (int i = 0; i + 2 < phrases.GetSize(); ++i) {
+    int last = i;
+    while (IsJoiningHyphen(phrases, last + 1)) last += 2;
+    if (last == i || !IsTranslatedGermanNoun(phrases.GetAt(last))) {
+      i = last;
+      continue;
+    }
+    const std::string spaceBefore = phrases.GetAt(i).spaceBefore;
+    const std::string spaceAfter = phrases.GetAt(last).spaceAfter;
+    for (int k = last - 1; k > i; k -= 2) phrases.DeletePhrase(k);
+    const int parts = (last - i) / 2;
+    for (int k = i; k < i + parts; ++k) {
+      CPhrase& part = phrases.GetAt(k);
+      part.spaceBefore = " ";
+      part.spaceAfter.clear();
+      if (!IsTranslatedGermanNoun(part)) continue;
+      const CTextItem item = part.items.GetAt(1);
+      const std::string genitive = CzechGenitive(ShownItemText(item.text));
+      if (genitive.empty()) continue;
+      part.SetItem(1, genitive, item.score, 0, "", "");
+      part.replaced = 1;
+    }
+    phrases.MovePhrase(i + parts, i);
+    CPhrase& head = phrases.GetAt(i);
+    head.spaceBefore = spaceBefore;
+    head.spaceAfter.clear();
+    phrases.GetAt(i + parts).spaceAfter = spaceAfter;
+    i += parts;
+  }
+}
+
 // Words of the sentence, tested from its end: does it end in a small
 // letter (or, failing a letter there, does its first word not end in a
 // capital)?
@@ -258,6 +317,7 @@ int JoinHyphenCompounds(CPhraseArray& phrases) {
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr) return 0;
   JoinCompounds(phrases, *services);
+  ReorderGermanHyphenCompounds(phrases);
   AttachHyphens(phrases, *services);
   return 0;
 }

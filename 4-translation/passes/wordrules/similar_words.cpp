@@ -11,6 +11,7 @@
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/lookup/word_tests.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -38,45 +39,6 @@ constexpr char kPieceSeparator = '\x01';
 constexpr char kSplitMark = '\xE9';  // "é" in CLEN: a translation made of two words
 
 const std::string& Subjects(WordRuleState& state) { return state.services->SubjectCodes(); }
-
-// The genitive singular of a Czech noun from the Czech lexicon ("soubor":
-// "souboru"); empty when the word is no single noun the lexicon declines.
-std::string CzechGenitive(const std::string& noun) {
-  if (noun.empty() || noun.find_first_of(" ()-") != std::string::npos) return {};
-  const int16_t mode = GetLexiconMode();
-  SelectLexicon(1);
-  std::array<char, 1024> buffer{};
-  AnalyzeWord(noun, buffer.data(), static_cast<int>(buffer.size()));
-  std::string result;
-  const std::string_view lines(buffer.data());
-  size_t start = 0;
-  while (result.empty() && start < lines.size()) {
-    size_t end = lines.find('\n', start);
-    if (end == std::string_view::npos) end = lines.size();
-    const std::string_view line = lines.substr(start, end - start);
-    start = end + 1;
-    // "soubor29*S1sw*soubor,soubory": stem and paradigm, tag, lemmas.
-    const size_t tagStart = line.find('*');
-    if (tagStart == std::string_view::npos) continue;
-    const size_t tagEnd = line.find('*', tagStart + 1);
-    if (tagEnd == std::string_view::npos || tagEnd - tagStart - 1 != 4) continue;
-    const std::string_view tag = line.substr(tagStart + 1, 4);
-    const std::string_view lemmas = line.substr(tagEnd + 1);
-    if (tag.substr(0, 3) != "S1s" || lemmas.substr(0, lemmas.find(',')) != noun) continue;
-    const std::string_view head = line.substr(0, tagStart);
-    const size_t digits = head.find_first_of("0123456789");
-    if (digits == std::string_view::npos || digits == 0 || head.size() - digits > 4 ||
-        head.find_first_not_of("0123456789", digits) != std::string_view::npos)
-      continue;
-    const int paradigm = std::stoi(std::string(head.substr(digits)));
-    char ending[32];
-    const std::string wanted = std::string("S2s") + tag[3];
-    if (GetParadigmEnding(static_cast<int16_t>(paradigm), wanted, ending, sizeof ending) != 0)
-      result = std::string(head.substr(0, digits)) + ending;
-  }
-  RestoreLexicon(mode);
-  return result;
-}
 
 // The two halves of a split word, their look-ups and the joined variants.
 class WordSplit {
@@ -134,16 +96,19 @@ bool WordSplit::FindRight(std::string& right) {
 }
 
 // The right part as written, in the other case, and without a link element
-// ("Arbeitsamt": "samt", then "amt").
+// ("Arbeitsamt": "samt", then "amt"). The plural "-e" links a part too
+// ("Geräte|nummer"), also where "en" or "es" would read as a longer link.
 bool WordSplit::FindRightGerman(std::string& right, bool upper) {
-  std::string tries[4];
+  std::string tries[6];
   int count = 0;
   const std::string cased = WithInitial(right, upper, 0);
   tries[count++] = cased;
   tries[count++] = WithOtherInitial(cased, 0);
-  const int link = GermanLinkLength(WithInitial(right, false, 0));
-  if (link > 0 && static_cast<int>(right.size()) > link) {
-    const std::string rest = WithInitial(right.substr(static_cast<size_t>(link)), upper, 0);
+  const std::string lower = WithInitial(right, false, 0);
+  const int link = GermanLinkLength(lower);
+  for (const int length : {link, link != 1 && lower.starts_with('e') ? 1 : 0}) {
+    if (length == 0 || static_cast<int>(right.size()) <= length + 1) continue;
+    const std::string rest = WithInitial(right.substr(static_cast<size_t>(length)), upper, 0);
     tries[count++] = rest;
     tries[count++] = WithOtherInitial(rest, 0);
   }

@@ -257,11 +257,15 @@ void ApplyUntranslated(WordRuleState& state) {
     phrase.AddVariant(w, masked && phrase.untranslated == 1 ? 25000 : 10, 0, " ", " ");
     return;
   }
-  phrase.AddVariant(w, 10, 0, " ", "H");
+  // German writes every noun with a capital: a capitalised word no source
+  // gives is most often a noun ("Disks", "Header"), not a person's name that
+  // could be the subject, and the word after it is looked up as usual.
+  const bool german = IsSourceLanguage("GR");
+  phrase.AddVariant(w, 10, 0, " ", german ? "A" : "H");
   // A capitalised word between a lower-case one and another capitalised one:
   // both are taken as a name and the next is not looked up.
   const int i = state.i;
-  if (i == 0 || i + 1 >= phrases.GetSize()) return;
+  if (i == 0 || i + 1 >= phrases.GetSize() || german) return;
   const std::string& before = phrases.GetAt(i - 1).codes[0];
   CPhrase& next = phrases.GetAt(i + 1);
   if (before.empty() || BeginsUpper(before, 0) || !BeginsUpper(next.codes[0], 0)) return;

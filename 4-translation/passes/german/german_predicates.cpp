@@ -1,0 +1,96 @@
+#include "4-translation/passes/german/german_predicates.h"
+
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
+#include "4-translation/phrase/phrase_array.h"
+#include "4-translation/phrase/text_item.h"
+
+namespace {
+
+constexpr uint32_t kNounBit = 0x1;
+constexpr uint32_t kVerbBit = 0x10;
+
+std::string LowerCode(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  return code;
+}
+
+bool EndsClause(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  return code.size() == 1 && std::string_view(".,;:!?()").find(code[0]) != std::string_view::npos;
+}
+
+// The first Czech word of a phrase's first variant when that comes from the
+// dictionary; empty otherwise.
+std::string DictionaryHead(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  const CTextItem& item = phrase.items.GetAt(1);
+  if (item.record <= 0) return {};
+  const std::string text = ShownItemText(item.text);
+  return text.substr(0, text.find(' '));
+}
+
+// The subject noun of the clause before the verb at v: the first noun
+// written with a capital; none where a pronoun is the subject.
+int SubjectBefore(const CPhraseArray& phrases, int v) {
+  static const char* const kPronouns[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  int start = v;
+  while (start > 0 && !EndsClause(phrases.GetAt(start - 1))) --start;
+  int subject = -1;
+  for (int k = start; k < v; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (IsInSortedList(LowerCode(phrase), kPronouns) != 0) return -1;
+    const std::string& code = phrase.codes[0];
+    if (subject < 0 && !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0) &&
+        phrase.features.HasBits(kNounBit) != 0 && !DictionaryHead(phrase).empty())
+      subject = k;
+  }
+  return subject;
+}
+
+// The hard adjective "neplatný" in the nominative of the gender and number;
+// empty for the animate plural (its stem changes: "noví", "velcí") and for
+// any other word.
+std::string HardAdjectiveForm(const std::string& adjective, CzechGender gender, bool plural) {
+  if (adjective.size() < 3 || adjective.back() != '\xFD' || adjective.find(' ') != std::string::npos) return {};
+  const std::string stem = adjective.substr(0, adjective.size() - 1);
+  switch (gender) {
+    case CzechGender::kAnimate: return plural ? std::string() : adjective;
+    case CzechGender::kInanimate: return plural ? stem + "\xE9" : adjective;
+    case CzechGender::kFeminine: return stem + (plural ? "\xE9" : "\xE1");
+    case CzechGender::kNeuter: return stem + (plural ? "\xE1" : "\xE9");
+  }
+  return {};
+}
+
+}  // namespace
+
+void AgreePredicateAdjectives(CPhraseArray& phrases) {
+  for (int v = 1; v + 2 < phrases.GetSize(); ++v) {
+    const CPhrase& verb = phrases.GetAt(v);
+    const std::string code = LowerCode(verb);
+    if ((code != "ist" && code != "sind" && code != "war" && code != "waren") || verb.features.HasBits(kVerbBit) == 0)
+      continue;
+    int end = v + 1;
+    while (end < phrases.GetSize() && !EndsClause(phrases.GetAt(end))) ++end;
+    CPhrase& adjective = phrases.GetAt(end - 1);
+    if (end - 1 <= v || adjective.fixed != 0 || adjective.GetVariantCount() == 0 ||
+        !adjective.items.GetAt(1).classes.starts_with('B'))
+      continue;
+    const int subject = SubjectBefore(phrases, v);
+    CzechGender gender = CzechGender::kInanimate;
+    if (subject < 0 || !CzechNounGender(DictionaryHead(phrases.GetAt(subject)), gender)) continue;
+    const std::string form =
+        HardAdjectiveForm(DictionaryHead(adjective), gender, code == "sind" || code == "waren");
+    if (form.empty()) continue;
+    adjective.AddVariant(form, 21000, 0, " ", " ");
+    adjective.MakeVariantFirst(adjective.items.GetSize() - 1);
+    adjective.ClearMarks();
+    adjective.fixed = 1;
+  }
+}

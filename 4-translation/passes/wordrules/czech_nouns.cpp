@@ -1,0 +1,70 @@
+#include "4-translation/passes/wordrules/czech_nouns.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/morphology.h"
+#include "2-foundation/morphology_helpers.h"
+
+std::string CzechGenitive(const std::string& noun) {
+  if (noun.empty() || noun.find_first_of(" ()-") != std::string::npos) return {};
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(noun, buffer.data(), static_cast<int>(buffer.size()));
+  std::string result;
+  const std::string_view lines(buffer.data());
+  size_t start = 0;
+  while (result.empty() && start < lines.size()) {
+    size_t end = lines.find('\n', start);
+    if (end == std::string_view::npos) end = lines.size();
+    const std::string_view line = lines.substr(start, end - start);
+    start = end + 1;
+    // "soubor29*S1sw*soubor,soubory": stem and paradigm, tag, lemmas.
+    const size_t tagStart = line.find('*');
+    if (tagStart == std::string_view::npos) continue;
+    const size_t tagEnd = line.find('*', tagStart + 1);
+    if (tagEnd == std::string_view::npos || tagEnd - tagStart - 1 != 4) continue;
+    const std::string_view tag = line.substr(tagStart + 1, 4);
+    const std::string_view lemmas = line.substr(tagEnd + 1);
+    if (tag.substr(0, 3) != "S1s" || lemmas.substr(0, lemmas.find(',')) != noun) continue;
+    const std::string_view head = line.substr(0, tagStart);
+    const size_t digits = head.find_first_of("0123456789");
+    if (digits == std::string_view::npos || digits == 0 || head.size() - digits > 4 ||
+        head.find_first_not_of("0123456789", digits) != std::string_view::npos)
+      continue;
+    const int paradigm = std::stoi(std::string(head.substr(digits)));
+    char ending[32];
+    const std::string wanted = std::string("S2s") + tag[3];
+    if (GetParadigmEnding(static_cast<int16_t>(paradigm), wanted, ending, sizeof ending) != 0)
+      result = std::string(head.substr(0, digits)) + ending;
+  }
+  RestoreLexicon(mode);
+  return result;
+}
+
+
+bool CzechNounGender(const std::string& noun, CzechGender& gender) {
+  if (noun.empty()) return false;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(1);
+  std::array<char, 1024> buffer{};
+  AnalyzeWord(noun, buffer.data(), static_cast<int>(buffer.size()));
+  RestoreLexicon(mode);
+  // "soubor29*S1sw*soubor,soubory": the tag's last letter is the gender.
+  const std::string_view lines(buffer.data());
+  for (size_t at = lines.find("*S1s"); at != std::string_view::npos; at = lines.find("*S1s", at + 1)) {
+    if (at + 5 >= lines.size() || lines[at + 5] != '*') continue;
+    const std::string_view lemmas = lines.substr(at + 6);
+    if (lemmas.substr(0, lemmas.find_first_of(",\n")) != noun) continue;
+    switch (lines[at + 4]) {
+      case 'm': gender = CzechGender::kAnimate; return true;
+      case 'w': gender = CzechGender::kInanimate; return true;
+      case 'f': gender = CzechGender::kFeminine; return true;
+      case 'n': gender = CzechGender::kNeuter; return true;
+      default: break;
+    }
+  }
+  return false;
+}
