@@ -1515,6 +1515,26 @@ TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
   });
 }
 
+TEST_F(TranslateCommand, PassiveParticiplesGivenAsVerbFormsTakeTheShortForm) {
+  // The dictionary gives some participles as a past form ("našel",
+  // "dovolila"): after a form of "být" they become the verb's short passive
+  // participle, and a fixed "nebyl"/"není" agrees with the subject.
+  ExpectTranslationsHold({
+      // nebyl nalezen, not "nebyl našel"
+      {"The file was not found.", " nebyl nalezen.", "na\xC5\xA1" "el"},
+      // Tiskárna nebyla nalezena: feminine
+      {"The printer was not found.", " nebyla nalezena.", nullptr},
+      // nebyly nalezeny: plural
+      {"The files were not found.", " nebyly nalezeny.", nullptr},
+      // Zpráva nebyla poslána
+      {"The message was not sent.", " nebyla posl\xC3\xA1na.", nullptr},
+      // Adresa není načtena: the gender from the subject noun
+      {"The address is not loaded.", " nen\xC3\xAD na\xC4\x8Dtena.", nullptr},
+      // a singular "is" keeps "je" and the singular participle
+      {"The user is permitted to log in.", " je dovolen ", "jsou"},
+  });
+}
+
 TEST_F(TranslateCommand, TechnicalWordsTakeTheirComputingSense) {
   // Words of technical English whose dictionary order put another sense
   // first ("množství" for a disk's volume, "lístek" for a card).
