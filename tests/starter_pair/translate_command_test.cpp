@@ -1532,6 +1532,8 @@ TEST_F(TranslateCommand, PassiveParticiplesGivenAsVerbFormsTakeTheShortForm) {
       {"The address is not loaded.", " nen\xC3\xAD na\xC4\x8Dtena.", nullptr},
       // a singular "is" keeps "je" and the singular participle
       {"The user is permitted to log in.", " je dovolen ", "jsou"},
+      // byl chycen sousedem: the agent noun after it does not make it an attribute
+      {"The dog was caught by the neighbour.", " byl chycen ", nullptr},
   });
 }
 

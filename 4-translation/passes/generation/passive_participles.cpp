@@ -177,6 +177,18 @@ bool PluralOnlySubjectBefore(CPhraseArray& phrases, int beAt) {
   return false;
 }
 
+// The English word before phrase i is an article or a possessive.
+bool AfterDeterminer(CPhraseArray& phrases, int i) {
+  if (i == 0) return false;
+  constexpr std::array<std::string_view, 12> kDeterminers = {"a",   "an",   "her", "his",  "its",  "my",
+                                                             "our", "that", "the", "their", "this", "your"};
+  const std::string before = english::Word(phrases.GetAt(i - 1));
+  for (std::string_view word : kDeterminers) {
+    if (before == word) return true;
+  }
+  return false;
+}
+
 bool IsFixedNegatedBe(std::string word) {
   MakeLowerCase(word);
   return word == "nen\xED" || word == "nebyl";
@@ -230,7 +242,11 @@ int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
   const char be = BeEnding(beWord);
   if (be == 0 || beAt < 0) return 0;
   const std::string english = english::Word(phrase);
-  if (!IsEnglishParticiple(english) || NamesAState(english) || NounFollows(phrases, i)) return 0;
+  if (!IsEnglishParticiple(english) || NamesAState(english)) return 0;
+  // A noun after it is the participle's own ("byl chycen policií", "mohou
+  // být změněny překonfigurováním") unless a determiner makes the
+  // participle an attribute ("is the preferred method").
+  if (NounFollows(phrases, i) && AfterDeterminer(phrases, i)) return 0;
   CzechVerbReading reading;
   if (!ReadVerbOfPhrase(phrase, word, reading)) return 0;
   const std::string stem = ShortPassiveFromInfinitive(reading.infinitive);
