@@ -55,14 +55,23 @@ bool ReadCzechVerbForm(const std::string& word, CzechVerbReading& reading) {
   });
 }
 
-char CzechNominativeSingularGender(const std::string& word) {
+namespace {
+
+// The gender letter after a nominative tag's start ("S1s", "S1p").
+char NominativeGender(const std::string& word, std::string_view start) {
   char gender = 0;
-  AnyCzechReading(word, [&gender](std::string_view line) {
+  AnyCzechReading(word, [&gender, start](std::string_view line) {
     const size_t first = line.find('*');
-    if (first == std::string_view::npos || line.substr(first + 1, 3) != "S1s" || first + 4 >= line.size())
+    if (first == std::string_view::npos || line.substr(first + 1, 3) != start || first + 4 >= line.size())
       return false;
     gender = line[first + 4];
     return true;
   });
   return gender;
 }
+
+}  // namespace
+
+char CzechNominativeSingularGender(const std::string& word) { return NominativeGender(word, "S1s"); }
+
+char CzechNominativePluralGender(const std::string& word) { return NominativeGender(word, "S1p"); }

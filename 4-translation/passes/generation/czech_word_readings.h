@@ -24,3 +24,7 @@ bool ReadCzechVerbForm(const std::string& word, CzechVerbReading& reading);
 // The gender letter of a noun's nominative singular reading ("S1sf": 'f';
 // 'm' and 'w' masculine, 'n' neuter); 0 when the word has none.
 char CzechNominativeSingularGender(const std::string& word);
+
+// The gender letter of a noun's nominative plural reading ("S1pn": 'n');
+// 0 when the word has none.
+char CzechNominativePluralGender(const std::string& word);

@@ -1,5 +1,6 @@
 #include "4-translation/passes/generation/passive_participles.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -166,6 +167,62 @@ char EndingOfSubjectBefore(CPhraseArray& phrases, int beAt) {
   return 0;
 }
 
+// The number the Czech modal right before "být" at beAt shows: 'p' for
+// "mohou", "musejí" or a plural past ("mohli", "musely"), 's' for "může",
+// "mohl(a/o)"; 0 where it shows none ("musí").
+char NumberOfModalBefore(CPhraseArray& phrases, int beAt) {
+  for (int k = beAt - 1; k >= 0; --k) {
+    std::string text = ChosenText(phrases.GetAt(k));
+    if (text.empty()) continue;
+    MakeLowerCase(text);
+    // The modal's own word, past a conditional "by" ("by mohly").
+    size_t from = 0;
+    while (from < text.size()) {
+      const size_t end = std::min(text.find(' ', from), text.size());
+      std::string word = text.substr(from, end - from);
+      from = end + 1;
+      if (word.starts_with("ne")) word.erase(0, 2);
+      if (word == "mohou" || word == "musej\xED" || english::EndsWith(word, "li") || english::EndsWith(word, "ly"))
+        return 'p';
+      if (word == "m\xF9\x9E\x65" || word == "mohl" || word == "mohla" || word == "mohlo" || word == "musel" ||
+          word == "musela" || word == "muselo")
+        return 's';
+    }
+    return 0;
+  }
+  return 0;
+}
+
+// After "může/mohou být" the subject opens the clause, before any noun of
+// its prepositions ("Informace o balíku může být nalezena"): the ending the
+// first noun's nominative asks for, singular where the noun has one
+// ("Jména musejí být dána"); 0 when no such noun stands before the modal.
+char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt) {
+  constexpr std::array<std::string_view, 12> kClauseStarts = {",",  ";",    ":",     "and",  "but",   "or",
+                                                              "if", "that", "which", "when", "where", "because"};
+  int start = beAt;
+  while (start > 0) {
+    const std::string code = english::Word(phrases.GetAt(start - 1));
+    if (std::find(kClauseStarts.begin(), kClauseStarts.end(), code) != kClauseStarts.end()) break;
+    --start;
+  }
+  const char number = NumberOfModalBefore(phrases, beAt);
+  for (int k = start; k < beAt; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string text = ChosenText(phrase);
+    if (text.empty()) continue;
+    const size_t blank = text.rfind(' ');
+    const std::string word = blank == std::string::npos ? text : text.substr(blank + 1);
+    // An adjective before the noun may read as a noun too ("Nové").
+    if (phrase.items.GetAt(1).classes.find('A') == std::string::npos && ReadsAsCzechAdjective(word)) continue;
+    const char singular = number == 'p' ? 0 : CzechNominativeSingularGender(word);
+    if (singular != 0) return singular == 'f' ? 'a' : (singular == 'n' ? 'o' : '-');
+    const char plural = number == 's' ? 0 : CzechNominativePluralGender(word);
+    if (plural != 0) return plural == 'm' ? 'i' : (plural == 'n' ? 'a' : 'y');
+  }
+  return 0;
+}
+
 bool PluralOnlySubjectBefore(CPhraseArray& phrases, int beAt) {
   for (int k = beAt - 1; k >= 0; --k) {
     const std::string text = ChosenText(phrases.GetAt(k));
@@ -257,6 +314,10 @@ int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
   // The infinitive "být" names no number (its long past form was agreed).
   const bool singular = be == '?' && beWord != "b\xFDt";
   if (singular && (ending == 'i' || ending == 'y') && !PluralOnlySubjectBefore(phrases, beAt)) ending = 0;
+  if (!singular && be == '?') {
+    const char subject = EndingOfSubjectBeforeModal(phrases, beAt);
+    if (subject != 0) ending = subject;
+  }
   if (ending == 0 && be == '?') ending = EndingOfSubjectBefore(phrases, beAt);
   if (ending == 0) ending = be == '+' ? 'y' : '-';
   const CTextItem item = phrase.items.GetAt(1);
@@ -275,6 +336,16 @@ int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
   return 1;
 }
 
+// The past form after a first or second person auxiliary ("jste
+// ukázali" -> "ukázali"); empty for any other text.
+std::string WithoutPastAuxiliary(const std::string& text) {
+  const size_t blank = text.find(' ');
+  if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return {};
+  const std::string first = text.substr(0, blank);
+  if (first != "jsem" && first != "jsi" && first != "jsme" && first != "jste") return {};
+  return text.substr(blank + 1);
+}
+
 }  // namespace
 
 int ShortenPassiveParticiples(CPhraseArray& phrases) {
@@ -283,7 +354,14 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const std::string word = ChosenText(phrase);
-    if (word.size() < 4 || word.find(' ') != std::string::npos) continue;
+    if (word.size() < 4) continue;
+    // A past form the dictionary gave with its auxiliary ("budete jste
+    // ukázali"): the participle replaces both.
+    if (const std::string verb = WithoutPastAuxiliary(word); !verb.empty()) {
+      changed |= PassiveFromVerbForm(phrases, i, verb);
+      continue;
+    }
+    if (word.find(' ') != std::string::npos) continue;
     const auto last = static_cast<unsigned char>(word.back());
     if (!IsLongAdjectiveEnding(last)) {
       changed |= PassiveFromVerbForm(phrases, i, word);
@@ -308,6 +386,9 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
     // "není"/"nebyl" came fixed, and the long form agreed with nothing.
     if (be == '?' && IsFixedNegatedBe(beWord)) {
       const char subject = EndingOfSubjectBefore(phrases, BeIndexBefore(phrases, i));
+      if (subject != 0) ending = subject;
+    } else if (beWord == "b\xFDt") {
+      const char subject = EndingOfSubjectBeforeModal(phrases, BeIndexBefore(phrases, i));
       if (subject != 0) ending = subject;
     }
     const std::string shortForm = ending == '-' ? stem : stem + ending;
