@@ -439,6 +439,15 @@ TEST_F(TranslateCommand, DoQuestionsDropTheAuxiliary) {
   });
 }
 
+TEST_F(TranslateCommand, DoNotBeforeAVerbTheLexiconLacksNegatesIt) {
+  // "remove" has no English lexicon entry, only its dictionary sense; "does
+  // not" before it still negates it ("dělá ne odstraní" stood here).
+  ExpectTranslationsHold({
+      {"It does not remove files.", "Neodstran", "d\xC4\x9Bl\xC3\xA1"},
+      {"The program does not remove old files.", " neodstran", " ne "},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // An ending of the infinitive or its stem and the participle's ending in
 // its place; the longer first.
 struct EndChange {
@@ -28,21 +24,21 @@ constexpr std::array<EndChange, 8> kEndChanges = {{
 
 // Verbs whose participle has a stem of its own, by the infinitive's end
 // (prefixed verbs share it: "načíst", "přečíst").
-constexpr std::array<EndChange, 14> kIrregular = {{
-    {"vid\xECt", "vid\xECn"},  // "vidět" -> "viděn"; most "-ět" verbs have no passive
-    {"naj\xEDt", "nalezen"},  // "najít": "nalezen"
-    {"\xE8\xEDst", "\xE8ten"},  // "načíst" -> "načten"
-    {"v\xE9st", "veden"},     // "zavést" -> "zaveden"
-    {"n\xE9st", "nesen"},     // "přinést" -> "přinesen"
-    {"v\xE9zt", "vezen"},     // "přivézt" -> "přivezen"
-    {"vz\xEDt", "vzat"},      // "vzít" -> "vzat"
+constexpr std::array<EndChange, 14> kIrregularPassives = {{
+    {"vid\xECt", "vid\xECn"},    // "vidět" -> "viděn"; most "-ět" verbs have no passive
+    {"naj\xEDt", "nalezen"},     // "najít": "nalezen"
+    {"\xE8\xEDst", "\xE8ten"},   // "načíst" -> "načten"
+    {"v\xE9st", "veden"},        // "zavést" -> "zaveden"
+    {"n\xE9st", "nesen"},        // "přinést" -> "přinesen"
+    {"v\xE9zt", "vezen"},        // "přivézt" -> "přivezen"
+    {"vz\xEDt", "vzat"},         // "vzít" -> "vzat"
     {"\xE8\xEDt", "\xE8\x61t"},  // "začít" -> "začat"
-    {"jmout", "jat"},         // "přijmout" -> "přijat"
-    {"b\xEDt", "bit"},        // "zabít" -> "zabit"
-    {"p\xEDt", "pit"},        // "vypít" -> "vypit"
-    {"\x9A\xEDt", "\x9Ait"},  // "ušít" -> "ušit"
-    {"kr\xFDt", "kryt"},      // "skrýt" -> "skryt"
-    {"m\xFDt", "myt"},        // "umýt" -> "umyt"
+    {"jmout", "jat"},            // "přijmout" -> "přijat"
+    {"b\xEDt", "bit"},           // "zabít" -> "zabit"
+    {"p\xEDt", "pit"},           // "vypít" -> "vypit"
+    {"\x9A\xEDt", "\x9Ait"},     // "ušít" -> "ušit"
+    {"kr\xFDt", "kryt"},         // "skrýt" -> "skryt"
+    {"m\xFDt", "myt"},           // "umýt" -> "umyt"
 }};
 
 // The consonants that keep their shape before the plain "-en".
@@ -51,31 +47,33 @@ constexpr std::string_view kPlainItConsonants = "lr\xF8\x9E\x9A\xE8jbpvmf";
 // "zahrnout"); "tisknout" or "zamknout" change their stem instead.
 constexpr std::string_view kBeforeNout = "aeiouy\xE1\xE9\xED\xF3\xFA\xF9\xFDpbmrl";
 
-std::string Cut(std::string_view word, size_t count) { return std::string(word.substr(0, word.size() - count)); }
+std::string WithoutLast(std::string_view word, size_t count) {
+  return std::string(word.substr(0, word.size() - count));
+}
 
 }  // namespace
 
 std::string ShortPassiveFromInfinitive(const std::string& infinitive) {
   const std::string_view word = infinitive;
   if (word.size() < 4) return {};
-  for (const EndChange& verb : kIrregular) {
-    if (EndsWith(word, verb.stem)) return Cut(word, verb.stem.size()) + std::string(verb.participle);
+  for (const EndChange& verb : kIrregularPassives) {
+    if (word.ends_with(verb.stem)) return WithoutLast(word, verb.stem.size()) + std::string(verb.participle);
   }
-  if (EndsWith(word, "ovat")) return Cut(word, 2) + "\xE1n";
-  if (EndsWith(word, "nout")) {
+  if (word.ends_with("ovat")) return WithoutLast(word, 2) + "\xE1n";
+  if (word.ends_with("nout")) {
     if (word.size() < 5) return {};
     const char before = word[word.size() - 5];
-    if (before == 'z') return Cut(word, 4) + "en";  // "naleznout" -> "nalezen"
+    if (before == 'z') return WithoutLast(word, 4) + "en";  // "naleznout" -> "nalezen"
     if (kBeforeNout.find(before) == std::string_view::npos) return {};
-    return Cut(word, 3) + "ut";
+    return WithoutLast(word, 3) + "ut";
   }
-  if (EndsWith(word, "at") || EndsWith(word, "\xE1t")) return Cut(word, 2) + "\xE1n";
-  if (!EndsWith(word, "it")) return {};
+  if (word.ends_with("at") || word.ends_with("\xE1t")) return WithoutLast(word, 2) + "\xE1n";
+  if (!word.ends_with("it")) return {};
   const std::string_view stem = word.substr(0, word.size() - 2);
   for (const EndChange& change : kEndChanges) {
-    if (!EndsWith(stem, change.stem)) continue;
+    if (!stem.ends_with(change.stem)) continue;
     if (change.stem.empty() && kPlainItConsonants.find(stem.back()) == std::string_view::npos) return {};
-    return Cut(stem, change.stem.size()) + std::string(change.participle);
+    return WithoutLast(stem, change.stem.size()) + std::string(change.participle);
   }
   return {};
 }
