@@ -418,6 +418,36 @@ TEST_F(TranslateCommand, PastDoSupportGivesTheNegatedPast) {
   ExpectTranslationsHold({{"He did not come.", "Ne", "dělal"}});
 }
 
+TEST_F(TranslateCommand, DoQuestionsDropTheAuxiliary) {
+  // A question opened by "do/does/did" and a pronoun or a determiner: the
+  // auxiliary has no Czech word ("dělá", "udělal" stood in front), and
+  // "did" puts the verb in the past. The statement with "do not" is the
+  // control.
+  for (const char* info : {"0", "60"}) {
+    SCOPED_TRACE(info);
+    ExpectTranslations({
+        {"Did you read it?", "\xC4\x8C" "etli jste to?"},  // Četli jste to?
+        {"I do not know.", "Nev\xC3\xADm."},             // Nevím.
+    }, info);
+  }
+  ExpectTranslations({{"Does the file exist?", "Soubor existuje?"}}, "60");
+  ExpectTranslationsHold({
+      {"Does the file exist?", "Soubor ", "\xC4\x9Bl\xC3\xA1"},  // no "dělá"
+      {"Does it work?", "?", "\xC4\x9Bl\xC3\xA1"},      // no "dělá"
+      {"Did he come?", "?", "d\xC4\x9Blal"},            // no "udělal"
+      {"Did they find the file?", "soubor?", "d\xC4\x9Blal"},
+  });
+}
+
+TEST_F(TranslateCommand, DoNotBeforeAVerbTheLexiconLacksNegatesIt) {
+  // "remove" has no English lexicon entry, only its dictionary sense; "does
+  // not" before it still negates it ("dělá ne odstraní" stood here).
+  ExpectTranslationsHold({
+      {"It does not remove files.", "Neodstran", "d\xC4\x9Bl\xC3\xA1"},
+      {"The program does not remove old files.", " neodstran", " ne "},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.
@@ -827,8 +857,9 @@ TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
   // the infinitive, where an instruction with a stop, or a prompt, keeps
   // the imperative. A modal opening a message is no imperative, and its
   // verb stays the infinitive ("Could not read": not "čtěte"); "cannot"
-  // conjugates with its subject and is "nelze" without one; a modal's
-  // infinitive survives a unit of the dictionary ("be found").
+  // conjugates with its subject and is "nelze" without one; after a modal
+  // "be found" is the passive with the infinitive "být", not the
+  // dictionary's unit.
   ExpectTranslations({
       {"Close the door.", "Zavřete dveře."},
       {"Close the door", "Zavřít dveře"},
@@ -839,7 +870,7 @@ TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
       {"You cannot read the file.", "Nemůžete číst soubor."},
       {"I cannot open the door.", "Nemohu otevřít dveře."},
       {"He cannot swim.", "Nemůže plavat."},
-      {"The files can be found here.", "Soubory mohou nacházet se tu."},
+      {"The files can be found here.", "Soubory mohou být nalezeny tu."},
   }, "60");
 }
 
@@ -1512,6 +1543,46 @@ TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
       {"The window is broken.", " rozbit\xC3\xA9.", nullptr},
       // je červené: "red" is no participle
       {"The car is red.", " \xC4\x8D" "erven\xC3\xA9.", nullptr},
+  });
+}
+
+TEST_F(TranslateCommand, PassiveParticiplesGivenAsVerbFormsTakeTheShortForm) {
+  // The dictionary gives some participles as a past form ("našel",
+  // "dovolila"): after a form of "být" they become the verb's short passive
+  // participle, and a fixed "nebyl"/"není" agrees with the subject.
+  ExpectTranslationsHold({
+      // nebyl nalezen, not "nebyl našel"
+      {"The file was not found.", " nebyl nalezen.", "na\xC5\xA1" "el"},
+      // Tiskárna nebyla nalezena: feminine
+      {"The printer was not found.", " nebyla nalezena.", nullptr},
+      // nebyly nalezeny: plural
+      {"The files were not found.", " nebyly nalezeny.", nullptr},
+      // Zpráva nebyla poslána
+      {"The message was not sent.", " nebyla posl\xC3\xA1na.", nullptr},
+      // Adresa není načtena: the gender from the subject noun
+      {"The address is not loaded.", " nen\xC3\xAD na\xC4\x8Dtena.", nullptr},
+      // a singular "is" keeps "je" and the singular participle
+      {"The user is permitted to log in.", " je dovolen ", "jsou"},
+      // byl chycen sousedem: the agent noun after it does not make it an attribute
+      {"The dog was caught by the neighbour.", " byl chycen ", nullptr},
+      // Budete žádáni: the dictionary's "jste žádali" loses its auxiliary
+      {"You will be asked for a password.", "Budete \xC5\xBE\xC3\xA1" "d\xC3\xA1ni ", "jste"},
+  });
+}
+
+TEST_F(TranslateCommand, APassiveAfterAModalIsBeAndTheParticiple) {
+  // "can be found", "must be given" are the passive, not the dictionary's
+  // units "nacházet se" / "konat se"; the participle agrees with the
+  // clause's subject in the number the modal shows.
+  ExpectTranslationsHold({
+      // Klíč nemohl být nalezen
+      {"The key could not be found.", " nemohl b\xC3\xBDt nalezen.", "nach\xC3\xA1zet"},
+      // Dvě jména musejí být dána: neuter plural
+      {"Two names must be given.", " b\xC3\xBDt d\xC3\xA1na.", "konat"},
+      // Obecné instrukce mohou být nalezeny: "mohou" asks for the plural
+      {"General instructions can be found in the manual.", " b\xC3\xBDt nalezeny ", "nach\xC3\xA1zet"},
+      // Informace o balíku může být nalezena: the subject opens the clause
+      {"Information about the package can be found here.", " b\xC3\xBDt nalezena ", nullptr},
   });
 }
 

@@ -22,6 +22,9 @@ const char* const kPerfect[] = {"been", "did", "had", "has", "have", nullptr};
 const char* const kModal[] = {"should", "would", nullptr};
 const char* const kPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 const char* const kDo[] = {"do", "does", nullptr};
+const char* const kQuestionDeterminers[] = {"a",   "an",   "any",   "her",  "his",   "its",  "my",
+                                            "our", "that", "the",   "their", "these", "this", "those",
+                                            "your", nullptr};
 const char* const kDid[] = {"did", nullptr};
 
 constexpr char kMoreEd = '\xEC';    // an -ed word stood before "would"
@@ -254,8 +257,14 @@ int ApplyDoAuxiliary(CPhraseArray& phrases) {
   if (IsReverseDirection() || phrases.GetSize() <= 1) return 0;
   CPhrase& first = phrases.GetAt(0);
   CPhrase& second = phrases.GetAt(1);
-  if (first.GetVariantCount() <= 1 || second.GetVariantCount() <= 1) return 0;
-  if (second.ReadVariant(0).classes.find_first_of("AB") == std::string::npos) return 0;
+  // In a question a subject pronoun or a determiner follows ("Does it
+  // work?", "Does the file exist?"); the pronoun may have a single (blank)
+  // translation, and "does" one sense. "Do it now." is no question.
+  const bool question = phrases.GetAt(phrases.GetSize() - 1).codes[0] == "?";
+  const bool pronoun = question && (second.IsCodeInList(kPronouns, 0, 0) != 0 ||
+                                    second.IsCodeInList(kQuestionDeterminers, 0, 0) != 0);
+  if (first.GetVariantCount() < (pronoun ? 1 : 2) || second.GetVariantCount() < (pronoun ? 1 : 2)) return 0;
+  if (second.ReadVariant(0).classes.find_first_of("AB") == std::string::npos && !pronoun) return 0;
   const bool doWord = first.IsCodeInList(kDo, 0, 0) != 0;
   if (!doWord && !first.IsCodeInList(kDid, 0, 0)) return 0;
   Blank(phrases, 0);

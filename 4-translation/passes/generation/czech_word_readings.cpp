@@ -36,3 +36,42 @@ bool ReadsAsCzechPassiveParticiple(const std::string& word) {
   return AnyCzechReading(word,
                          [](std::string_view line) { return line.find("*V0*V") != std::string_view::npos; });
 }
+
+bool ReadCzechVerbForm(const std::string& word, CzechVerbReading& reading) {
+  // "dovol77*Vsfr*dovolit": the entry, the tag, then the bases. A short
+  // participle's line names its verb in the tag's place
+  // ("nastaven489*nastavit*V0*Vsmr*..."), so it does not count.
+  return AnyCzechReading(word, [&reading](std::string_view line) {
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos) return false;
+    const size_t second = line.find('*', first + 1);
+    if (second == std::string_view::npos || second - first < 4 || line[first + 1] != 'V') return false;
+    std::string_view bases = line.substr(second + 1);
+    bases = bases.substr(0, bases.find_first_of(",*"));
+    if (bases.empty()) return false;
+    reading.tag = std::string(line.substr(first + 1, second - first - 1));
+    reading.infinitive = std::string(bases);
+    return true;
+  });
+}
+
+namespace {
+
+// The gender letter after a nominative tag's start ("S1s", "S1p").
+char NominativeGender(const std::string& word, std::string_view start) {
+  char gender = 0;
+  AnyCzechReading(word, [&gender, start](std::string_view line) {
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos || line.substr(first + 1, 3) != start || first + 4 >= line.size())
+      return false;
+    gender = line[first + 4];
+    return true;
+  });
+  return gender;
+}
+
+}  // namespace
+
+char CzechNominativeSingularGender(const std::string& word) { return NominativeGender(word, "S1s"); }
+
+char CzechNominativePluralGender(const std::string& word) { return NominativeGender(word, "S1p"); }

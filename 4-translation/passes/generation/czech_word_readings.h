@@ -11,3 +11,20 @@ bool ReadsAsCzechAdjective(const std::string& word);
 bool ReadsAsCzechNoun(const std::string& word);
 // A verb's short passive participle ("odstraněn", "nainstalovány").
 bool ReadsAsCzechPassiveParticiple(const std::string& word);
+
+// A finite verb form's reading: its tag ("Vsfr": singular, feminine, past;
+// "V2pi") and the infinitive it comes from; false when the lexicon reads the
+// word as no such form.
+struct CzechVerbReading {
+  std::string tag;
+  std::string infinitive;
+};
+bool ReadCzechVerbForm(const std::string& word, CzechVerbReading& reading);
+
+// The gender letter of a noun's nominative singular reading ("S1sf": 'f';
+// 'm' and 'w' masculine, 'n' neuter); 0 when the word has none.
+char CzechNominativeSingularGender(const std::string& word);
+
+// The gender letter of a noun's nominative plural reading ("S1pn": 'n');
+// 0 when the word has none.
+char CzechNominativePluralGender(const std::string& word);

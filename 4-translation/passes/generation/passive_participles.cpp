@@ -1,5 +1,6 @@
 #include "4-translation/passes/generation/passive_participles.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_passive_forms.h"
 #include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -50,14 +52,16 @@ std::string ChosenText(const CPhrase& phrase) {
 }
 
 // The last word of the nearest phrase before i with a text, past an adverb
-// in -ly ("was successfully installed"); empty when there is none.
-std::string BeWordBefore(CPhraseArray& phrases, int i) {
+// in -ly ("was successfully installed"), and that phrase's index; empty
+// when there is none.
+std::string BeWordBefore(CPhraseArray& phrases, int i, int* at = nullptr) {
   for (int k = i - 1; k >= 0; --k) {
     const CPhrase& before = phrases.GetAt(k);
     const std::string text = ChosenText(before);
     if (text.empty()) continue;
     const std::string code = english::Word(before);
     if (code.size() > 4 && english::EndsWith(code, "ly") && text.find(' ') == std::string::npos) continue;
+    if (at != nullptr) *at = k;
     const size_t blank = text.rfind(' ');
     return blank == std::string::npos ? text : text.substr(blank + 1);
   }
@@ -138,6 +142,210 @@ bool IsLongAdjectiveEnding(unsigned char last) {
   return last == 0xFD || last == 0xE1 || last == 0xE9 || last == 0xED;
 }
 
+// The short participle's ending a past form's tag names ("Vsfr": singular
+// feminine, "-a"); 0 for another form, which names no gender.
+char EndingOfPastTag(const std::string& tag) {
+  if (tag.size() != 4 || tag[3] != 'r') return 0;
+  const char gender = tag[2];
+  if (tag[1] == 's') return gender == 'f' ? 'a' : (gender == 'n' ? 'o' : '-');
+  if (tag[1] == 'p') return gender == 'm' ? 'i' : (gender == 'n' ? 'a' : 'y');
+  return 0;
+}
+
+// The short ending the subject noun right before the singular form of
+// "být" at beAt asks for ("Volba není podporována"): a fixed "není" or
+// "nebyl" carries no gender. 0 when that word is no noun in the nominative
+// singular.
+char EndingOfSubjectBefore(CPhraseArray& phrases, int beAt) {
+  for (int k = beAt - 1; k >= 0; --k) {
+    const std::string text = ChosenText(phrases.GetAt(k));
+    if (text.empty()) continue;
+    const size_t blank = text.rfind(' ');
+    const char gender = CzechNominativeSingularGender(blank == std::string::npos ? text : text.substr(blank + 1));
+    return gender == 'f' ? 'a' : (gender == 'n' ? 'o' : (gender == 'm' || gender == 'w' ? '-' : 0));
+  }
+  return 0;
+}
+
+// The number the Czech modal right before "být" at beAt shows: 'p' for
+// "mohou", "musejí" or a plural past ("mohli", "musely"), 's' for "může",
+// "mohl(a/o)"; 0 where it shows none ("musí").
+char NumberOfModalBefore(CPhraseArray& phrases, int beAt) {
+  for (int k = beAt - 1; k >= 0; --k) {
+    std::string text = ChosenText(phrases.GetAt(k));
+    if (text.empty()) continue;
+    MakeLowerCase(text);
+    // The modal's own word, past a conditional "by" ("by mohly").
+    size_t from = 0;
+    while (from < text.size()) {
+      const size_t end = std::min(text.find(' ', from), text.size());
+      std::string word = text.substr(from, end - from);
+      from = end + 1;
+      if (word.starts_with("ne")) word.erase(0, 2);
+      if (word == "mohou" || word == "musej\xED" || english::EndsWith(word, "li") || english::EndsWith(word, "ly"))
+        return 'p';
+      if (word == "m\xF9\x9E\x65" || word == "mohl" || word == "mohla" || word == "mohlo" || word == "musel" ||
+          word == "musela" || word == "muselo")
+        return 's';
+    }
+    return 0;
+  }
+  return 0;
+}
+
+// After "může/mohou být" the subject opens the clause, before any noun of
+// its prepositions ("Informace o balíku může být nalezena"): the ending the
+// first noun's nominative asks for, singular where the noun has one
+// ("Jména musejí být dána"); 0 when no such noun stands before the modal.
+char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt) {
+  constexpr std::array<std::string_view, 12> kClauseStarts = {",",  ";",    ":",     "and",  "but",   "or",
+                                                              "if", "that", "which", "when", "where", "because"};
+  int start = beAt;
+  while (start > 0) {
+    const std::string code = english::Word(phrases.GetAt(start - 1));
+    if (std::find(kClauseStarts.begin(), kClauseStarts.end(), code) != kClauseStarts.end()) break;
+    --start;
+  }
+  const char number = NumberOfModalBefore(phrases, beAt);
+  for (int k = start; k < beAt; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string text = ChosenText(phrase);
+    if (text.empty()) continue;
+    const size_t blank = text.rfind(' ');
+    const std::string word = blank == std::string::npos ? text : text.substr(blank + 1);
+    // An adjective before the noun may read as a noun too ("Nové").
+    if (phrase.items.GetAt(1).classes.find('A') == std::string::npos && ReadsAsCzechAdjective(word)) continue;
+    const char singular = number == 'p' ? 0 : CzechNominativeSingularGender(word);
+    if (singular != 0) return singular == 'f' ? 'a' : (singular == 'n' ? 'o' : '-');
+    const char plural = number == 's' ? 0 : CzechNominativePluralGender(word);
+    if (plural != 0) return plural == 'm' ? 'i' : (plural == 'n' ? 'a' : 'y');
+  }
+  return 0;
+}
+
+bool PluralOnlySubjectBefore(CPhraseArray& phrases, int beAt) {
+  for (int k = beAt - 1; k >= 0; --k) {
+    const std::string text = ChosenText(phrases.GetAt(k));
+    if (text.empty()) continue;
+    const size_t blank = text.rfind(' ');
+    const std::string word = blank == std::string::npos ? text : text.substr(blank + 1);
+    return ReadsAsCzechNoun(word) && CzechNominativeSingularGender(word) == 0;
+  }
+  return false;
+}
+
+// The English word before phrase i is an article or a possessive.
+bool AfterDeterminer(CPhraseArray& phrases, int i) {
+  if (i == 0) return false;
+  constexpr std::array<std::string_view, 12> kDeterminers = {"a",   "an",   "her", "his",  "its",  "my",
+                                                             "our", "that", "the", "their", "this", "your"};
+  const std::string before = english::Word(phrases.GetAt(i - 1));
+  for (std::string_view word : kDeterminers) {
+    if (before == word) return true;
+  }
+  return false;
+}
+
+bool IsFixedNegatedBe(std::string word) {
+  MakeLowerCase(word);
+  return word == "nen\xED" || word == "nebyl";
+}
+
+int BeIndexBefore(CPhraseArray& phrases, int i) {
+  int at = -1;
+  BeWordBefore(phrases, i, &at);
+  return at;
+}
+
+// The verb reading of the chosen word or, where the lexicon does not know
+// it ("našel"), of the first other sense that reads as a past form, as the
+// dictionary lists a participle's past senses together ("nalezl").
+bool ReadVerbOfPhrase(const CPhrase& phrase, const std::string& chosen, CzechVerbReading& reading) {
+  if (ReadCzechVerbForm(chosen, reading)) return true;
+  for (int v = 2; v <= phrase.GetVariantCount(); ++v) {
+    std::string text = phrase.items.GetAt(v).text;
+    CutAtParenthesis(text);
+    TrimLeft(text);
+    TrimRight(text);
+    if (text.empty() || text.find(' ') != std::string::npos) continue;
+    if (ReadCzechVerbForm(text, reading) && EndingOfPastTag(reading.tag) != 0) return true;
+  }
+  return false;
+}
+
+// The form of "být" made to agree with the participle's ending where it
+// came as a fixed text: "nebyl" -> "nebyla", "není" -> "nejsou".
+std::string AgreeingBeForm(const std::string& be, char ending) {
+  std::string lower = be;
+  MakeLowerCase(lower);
+  const bool plural = ending == 'i' || ending == 'y' || ending == 'a';
+  if (lower == "byl" || lower == "nebyl") return ending == '-' ? be : be + ending;
+  if (!plural || ending == 'a') return be;
+  const bool capital = lower != be;
+  std::string form = lower == "je" ? "jsou" : (lower == "nen\xED" ? "nejsou" : std::string());
+  if (form.empty()) return be;
+  if (capital) form[0] = static_cast<char>(form[0] - 'a' + 'A');
+  return form;
+}
+
+// A participle the dictionary gave as a finite verb ("není dovolila",
+// "nebyl našel", "není implementujte") becomes the short passive
+// participle of that verb, agreeing as the form of "být" or the past form
+// says; a fixed "nebyl"/"není" before it agrees too ("nebyla nalezena").
+int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
+  CPhrase& phrase = phrases.GetAt(i);
+  int beAt = -1;
+  const std::string beWord = BeWordBefore(phrases, i, &beAt);
+  const char be = BeEnding(beWord);
+  if (be == 0 || beAt < 0) return 0;
+  const std::string english = english::Word(phrase);
+  if (!IsEnglishParticiple(english) || NamesAState(english)) return 0;
+  // A noun after it is the participle's own ("byl chycen policií", "mohou
+  // být změněny překonfigurováním") unless a determiner makes the
+  // participle an attribute ("is the preferred method").
+  if (NounFollows(phrases, i) && AfterDeterminer(phrases, i)) return 0;
+  CzechVerbReading reading;
+  if (!ReadVerbOfPhrase(phrase, word, reading)) return 0;
+  const std::string stem = ShortPassiveFromInfinitive(reading.infinitive);
+  if (stem.empty()) return 0;
+  char ending = be != '?' && be != '+' ? be : EndingOfPastTag(reading.tag);
+  // A plural past after a singular "je"/"není" stands only for a subject
+  // that is a noun without a singular ("hodiny").
+  // The infinitive "být" names no number (its long past form was agreed).
+  const bool singular = be == '?' && beWord != "b\xFDt";
+  if (singular && (ending == 'i' || ending == 'y') && !PluralOnlySubjectBefore(phrases, beAt)) ending = 0;
+  if (!singular && be == '?') {
+    const char subject = EndingOfSubjectBeforeModal(phrases, beAt);
+    if (subject != 0) ending = subject;
+  }
+  if (ending == 0 && be == '?') ending = EndingOfSubjectBefore(phrases, beAt);
+  if (ending == 0) ending = be == '+' ? 'y' : '-';
+  const CTextItem item = phrase.items.GetAt(1);
+  phrase.SetItem(1, ending == '-' ? stem : stem + ending, item.score, item.record, item.sourceText, item.classes);
+  const std::string agreeing = AgreeingBeForm(beWord, ending);
+  if (agreeing != beWord) {
+    CPhrase& bePhrase = phrases.GetAt(beAt);
+    const CTextItem beItem = bePhrase.items.GetAt(1);
+    std::string text = beItem.text;
+    const size_t at = text.rfind(beWord);
+    if (at != std::string::npos) {
+      text.replace(at, beWord.size(), agreeing);
+      bePhrase.SetItem(1, text, beItem.score, beItem.record, beItem.sourceText, beItem.classes);
+    }
+  }
+  return 1;
+}
+
+// The past form after a first or second person auxiliary ("jste
+// ukázali" -> "ukázali"); empty for any other text.
+std::string WithoutPastAuxiliary(const std::string& text) {
+  const size_t blank = text.find(' ');
+  if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return {};
+  const std::string first = text.substr(0, blank);
+  if (first != "jsem" && first != "jsi" && first != "jsme" && first != "jste") return {};
+  return text.substr(blank + 1);
+}
+
 }  // namespace
 
 int ShortenPassiveParticiples(CPhraseArray& phrases) {
@@ -146,9 +354,19 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const std::string word = ChosenText(phrase);
-    if (word.size() < 4 || word.find(' ') != std::string::npos) continue;
+    if (word.size() < 4) continue;
+    // A past form the dictionary gave with its auxiliary ("budete jste
+    // ukázali"): the participle replaces both.
+    if (const std::string verb = WithoutPastAuxiliary(word); !verb.empty()) {
+      changed |= PassiveFromVerbForm(phrases, i, verb);
+      continue;
+    }
+    if (word.find(' ') != std::string::npos) continue;
     const auto last = static_cast<unsigned char>(word.back());
-    if (!IsLongAdjectiveEnding(last)) continue;
+    if (!IsLongAdjectiveEnding(last)) {
+      changed |= PassiveFromVerbForm(phrases, i, word);
+      continue;
+    }
     // A noun or a verb sense is no participle.
     const CTextItem item = phrase.items.GetAt(1);
     if (item.classes.find_first_of("AC") != std::string::npos) continue;
@@ -164,7 +382,15 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
         (!ReadsAsCzechPassiveParticiple(stem) && !LooksLikePassiveParticiple(stem))) {
       continue;
     }
-    const char ending = be == '?' || be == '+' ? EndingOfLongForm(last, be == '+') : be;
+    char ending = be == '?' || be == '+' ? EndingOfLongForm(last, be == '+') : be;
+    // "není"/"nebyl" came fixed, and the long form agreed with nothing.
+    if (be == '?' && IsFixedNegatedBe(beWord)) {
+      const char subject = EndingOfSubjectBefore(phrases, BeIndexBefore(phrases, i));
+      if (subject != 0) ending = subject;
+    } else if (beWord == "b\xFDt") {
+      const char subject = EndingOfSubjectBeforeModal(phrases, BeIndexBefore(phrases, i));
+      if (subject != 0) ending = subject;
+    }
     const std::string shortForm = ending == '-' ? stem : stem + ending;
     phrase.SetItem(1, shortForm, item.score, item.record, item.sourceText, item.classes);
     changed = 1;

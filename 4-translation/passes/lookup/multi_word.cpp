@@ -112,6 +112,9 @@ bool LooksLikeParticiple(const CPhrase& phrase) {
   return std::find(std::begin(kIrregular), std::end(kIrregular), word) != std::end(kIrregular);
 }
 
+// Modals before a passive "be"; ascending, as IsCodeInList wants.
+const char* const kModalsBeforeBe[] = {"can", "cannot", "could", "may", "might", "must", "should", nullptr};
+
 bool HasPositionMark(const std::string& marks, char mark) { return marks.find(mark) != std::string::npos; }
 
 bool SharesPositionMark(const std::string& a, const std::string& b) {
@@ -294,6 +297,15 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
       (CompareWordsLoose(first.codes[0], "was", 0) == 0 || CompareWordsLoose(first.codes[0], "were", 0) == 0) &&
       CompareWordsLoose(At(second).codes[0], "not", 0) == 0 && after < Size() && !LooksLikeParticiple(At(after)))
     return false;
+  // "be" + a participle after a modal ("can be found", "must be
+  // given") is the passive, not the dictionary's unit ("nacházet se",
+  // "konat se"): "být" and the participle go through the verb group.
+  if (IsSourceLanguage("EN") && !g_bSlovakTarget && CompareWordsLoose(first.codes[0], "be", 0) == 0 &&
+      LooksLikeParticiple(At(second))) {
+    int modal = s - 1;
+    if (modal > 0 && CompareWordsLoose(At(modal).codes[0], "not", 0) == 0) --modal;
+    if (modal >= 0 && At(modal).IsCodeInList(kModalsBeforeBe, 0, 0) != 0) return false;
+  }
   if ((first.parseInfo.text2 == "be" || At(second).parseInfo.text2 == "be") && after < Size() &&
       Contains(FirstReading(At(after)), "VA"))
     return false;

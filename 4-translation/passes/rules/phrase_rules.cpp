@@ -92,6 +92,16 @@ int MatchesVerbElement(const CFeatureSet& set, std::string_view element) {
   return 0;
 }
 
+// An English verb the lexicon lacks ("remove", "recommend") has only the
+// bare verb feature of its dictionary sense; a word of it without an
+// ending of another form is its base form, so "does not remove" takes the
+// do-support as "does not work" does.
+int IsBareEnglishVerb(const CFeatureSet& set, const std::string& code) {
+  if (!IsSourceLanguage("EN") || set.GetCount() != 1 || set.GetAt(0) != 0x10) return 0;
+  const std::string word = Lower(code);
+  return word.ends_with("ed") || word.ends_with("ing") ? 0 : 1;
+}
+
 // Where the codes of a result element begin, and whether a '-' after its
 // closing quote fixes the translation.
 struct ResultElement {
@@ -545,7 +555,7 @@ int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
     case 'X':
       return set.GetCount() == 0 && MatchesPatternSuffix(element, code) ? 1 : 0;
     case 'V':
-      return MatchesVerbElement(set, element);
+      return MatchesVerbElement(set, element) || (element == "V0" && IsBareEnglishVerb(set, code)) ? 1 : 0;
     default:
       return 0;
   }

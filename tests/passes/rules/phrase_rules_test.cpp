@@ -359,7 +359,12 @@ TEST_F(PhraseRulesTest, PatternElements) {
       {"VD1", "went", {0x10000010}, 1},
       {"VG", "going", {0x20000010}, 1},
       {"V0", "go", {0x11}, 1},
-      {"V0", "go", {0x10}, 0},
+      // An English verb the lexicon lacks has the bare verb feature alone:
+      // its base form is V0, a form with an ending is not.
+      {"V0", "remove", {0x10}, 1},
+      {"V0", "removed", {0x10}, 0},
+      {"V0", "removing", {0x10}, 0},
+      {"V0", "remove", {0x10, 0x1}, 0},
       {"Q", "go", {0x11}, 0},
   };
   for (const Case& c : cases) {
@@ -375,6 +380,14 @@ TEST_F(PhraseRulesTest, PatternElements) {
   phrase.targetFeatures.Add(0x2);
   EXPECT_EQ(MatchesPatternElement(phrase, "A"), 0);
   EXPECT_EQ(MatchesPatternElement(phrase, "big"), 1);
+}
+
+TEST_F(PhraseRulesTest, TheBareVerbFeatureIsNoBaseFormOutsideEnglish) {
+  LanguageScope french("FR");
+  CPhrase phrase;
+  phrase.SetToken("aller", 1, -1);
+  phrase.features.Add(0x10);
+  EXPECT_EQ(MatchesPatternElement(phrase, "V0"), 0);
 }
 
 TEST_F(PhraseRulesTest, GermanVerbElements) {
