@@ -151,6 +151,20 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"They will go home.", "Budú ísť domov."},
       {"You may not remove the user.", "Nemôžete odstrániť užívateľa."},
       {"She did not read it.", "Nečítala to."},
+      // Possessives and demonstratives decline in every gender; "your"
+      // is the formal "váš", "svoj" where the reader is the subject.
+      {"Your file is here.", "Váš súbor je tu."},
+      {"We protect your rights.", "Chránime vaše práva."},
+      {"Enter your password.", "Zadajte svoje heslo."},
+      {"Specify only one name in this mode.", "Určte len jedno meno v tomto režime."},
+      {"The version of this package is new.", "Verzia tohto balíka je nová."},
+      {"It is in any file.", "Je v akomkoľvek súbore."},
+      // A modal opening a statement is said impersonally.
+      {"Could not open the file.", "Nepodarilo sa otvoriť súbor."},
+      {"Must specify a file.", "Treba určiť súbor."},
+      // Verbs whose present changes the stem.
+      {"Select the file.", "Vyberte súbor."},
+      {"Send the letter.", "Pošlite list."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";
