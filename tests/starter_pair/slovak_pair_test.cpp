@@ -162,6 +162,9 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       // A modal opening a statement is said impersonally.
       {"Could not open the file.", "Nepodarilo sa otvoriť súbor."},
       {"Must specify a file.", "Treba určiť súbor."},
+      // "cannot" is "can not": the negated "môcť".
+      {"Cannot open the file.", "Nemožno otvoriť súbor."},
+      {"You cannot remove the user.", "Nemôžete odstrániť užívateľa."},
       // Verbs whose present changes the stem.
       {"Select the file.", "Vyberte súbor."},
       {"Send the letter.", "Pošlite list."},
