@@ -68,9 +68,13 @@ struct Options {
 constexpr size_t kCzechSensesPerHeadword = 3;
 
 // The Czech pair's senses of each English word, in the order that pair
-// puts them.
+// puts them. Program messages are most of what is translated into Slovak,
+// so the technical senses come first ("signature" is "podpis"), as for
+// German.
 EnglishCzechSenses CzechPairSenses(const Options& options) {
-  return ReadEnglishCzechSenses(options.czechDictd, ReadSenseOrder(options.dataDir, options.czechBackDictd));
+  SenseOrder order = ReadSenseOrder(options.dataDir, options.czechBackDictd);
+  order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_computing_senses.txt"));
+  return ReadEnglishCzechSenses(options.czechDictd, order);
 }
 
 std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen) {

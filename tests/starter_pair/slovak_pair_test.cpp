@@ -100,8 +100,8 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"I have read the book.", "Čítal som knihu."},
       {"My brother works in the city.", "Môj brat pracuje v meste."},
       {"The old man has a dog.", "Starý muž má psa."},
-      {"We will travel by train.", "My budeme cestovať vlakom."},
-      {"I can not sleep.", "Ja nemôžem spať."},
+      {"We will travel by train.", "Budeme cestovať vlakom."},
+      {"I can not sleep.", "Nemôžem spať."},
       // The negated present of "byť" is written apart, its past joined;
       // "you" addresses the reader with "vy", as messages do.
       {"The file is not available.", "Súbor nie je dostupný."},
@@ -139,6 +139,35 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"We must work.", "Musíme pracovať."},
       {"You should go.", "Mali by ste ísť."},
       {"We could go.", "Mohli by sme ísť."},
+      // "would" asks for the conditional, never the past.
+      {"I would read it.", "Čítal by som to."},
+      {"You would go.", "Išli by ste."},
+      {"She would work.", "Pracovala by."},
+      {"We would like to read it.", "Chceli by sme čítať to."},
+      // The future auxiliary and a negated verb carry the person: the
+      // pronoun goes ("budeš" as "budeme", "nemôžete" as "môžete").
+      {"You will work.", "Budete pracovať."},
+      {"You will not work.", "Nebudete pracovať."},
+      {"They will go home.", "Budú ísť domov."},
+      {"You may not remove the user.", "Nemôžete odstrániť užívateľa."},
+      {"She did not read it.", "Nečítala to."},
+      // Possessives and demonstratives decline in every gender; "your"
+      // is the formal "váš", "svoj" where the reader is the subject.
+      {"Your file is here.", "Váš súbor je tu."},
+      {"We protect your rights.", "Chránime vaše práva."},
+      {"Enter your password.", "Zadajte svoje heslo."},
+      {"Specify only one name in this mode.", "Určte len jedno meno v tomto režime."},
+      {"The version of this package is new.", "Verzia tohto balíka je nová."},
+      {"It is in any file.", "Je v akomkoľvek súbore."},
+      // A modal opening a statement is said impersonally.
+      {"Could not open the file.", "Nepodarilo sa otvoriť súbor."},
+      {"Must specify a file.", "Treba určiť súbor."},
+      // "cannot" is "can not": the negated "môcť".
+      {"Cannot open the file.", "Nemožno otvoriť súbor."},
+      {"You cannot remove the user.", "Nemôžete odstrániť užívateľa."},
+      // Verbs whose present changes the stem.
+      {"Select the file.", "Vyberte súbor."},
+      {"Send the letter.", "Pošlite list."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";

@@ -130,6 +130,20 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
       {"noc", "noun", "S7sf", "nocou"},        {"horúci", "adj", "A2sm", "horúceho"},
       {"držať", "verb", "V3p", "držia"},       {"žiť", "verb", "V1s", "žijem"},
       {"dostať", "verb", "V1s", "dostanem"},   {"priniesť", "verb", "Vsmr", "priniesol"},
+      // Verbs whose present changes the stem: e inserted, a soft consonant,
+      // -n- or -m- before the ending; the third plural short after a long
+      // syllable.
+      {"vybrať", "verb", "V1s", "vyberiem"},   {"vyhnať", "verb", "V3p", "vyženú"},
+      {"ukázať", "verb", "V1s", "ukážem"},     {"ukázať", "verb", "V3p", "ukážu"},
+      {"mazať", "verb", "V3p", "mažú"},        {"česať", "verb", "V1s", "češem"},
+      {"plakať", "verb", "V2si", "plač"},      {"sypať", "verb", "V1s", "sypem"},
+      {"chápať", "verb", "V3p", "chápu"},      {"kryť", "verb", "V1s", "kryjem"},
+      {"pripomenúť", "verb", "V1s", "pripomeniem"}, {"pripomenúť", "verb", "Vsmr", "pripomenul"},
+      {"začať", "verb", "V1s", "začnem"},      {"prijať", "verb", "V3s", "prijme"},
+      {"pozvať", "verb", "V1s", "pozvem"},     {"poslať", "verb", "V2pi", "pošlite"},
+      // Neuter loan words in -um; a native word in -um keeps its own.
+      {"médium", "noun", "S6sn", "médiu"},     {"publikum", "noun", "S2sn", "publika"},
+      {"spektrum", "noun", "S6sn", "spektre"}, {"rozum", "noun", "S6sw", "rozume"},
   };
   const auto accepts = [&slovak](const std::string& form) { return slovak.Check(CodePageToUtf8(form, "CP1250")); };
   for (const auto& c : cases) {

@@ -30,6 +30,7 @@ const char* const kDid[] = {"did", nullptr};
 constexpr char kMoreEd = '\xEC';    // an -ed word stood before "would"
 constexpr char kNoEd = '\x9A';      // no -ed word stood before "would"
 constexpr char kFuture = '\xEC';    // put in front of the verb's classes
+constexpr uint32_t kConditionalVerb = 0x2000010;
 constexpr std::string_view kVerbFormMarks = "~;':\xEC";
 
 void Prepend(std::string& classes, char c) {
@@ -123,6 +124,9 @@ class Auxiliaries {
     if ((!past && !future) || w >= n_ || !HasVariants(p_, w)) return false;
     Variant verb;
     if (!VerbTest(w, verb)) return false;
+    // The verb already asks for the conditional ("would read": "čítal by
+    // som"); a past mark would turn it into "čítal som".
+    if (past && english_ && p_.GetAt(w).targetFeatures.HasBits(kConditionalVerb)) return false;
     next = v;
     if (StartsWithPastAuxiliary(verb.text)) return true;
     if (past)

@@ -119,7 +119,10 @@ class ClauseStarts {
   // nastat".
   void ImpersonalModal(int i, Variant v) {
     CPhrase& phrase = p_.GetAt(i);
-    if (g_bSlovakTarget) return;
+    if (g_bSlovakTarget) {
+      ImpersonalSlovakModal(i, v);
+      return;
+    }
     const bool negated = phrase.targetFeatures.HasBits(0x100);
     const std::string text = TrimBoth(v.text);
     const std::string word = Word(phrase);
@@ -140,6 +143,27 @@ class ClauseStarts {
 
   // The "not" of a negated modal at phrase i says nothing once the modal
   // carries the negation; true when it was there and is blank now.
+  // Slovak says the same impersonally: "Could not open the file" ->
+  // "Nepodarilo sa otvoriť súbor" (it did not succeed), "Cannot" ->
+  // "Nemožno", "Must specify" -> "Treba zadať", "Should not happen" ->
+  // "Nemalo by nastať".
+  void ImpersonalSlovakModal(int i, Variant v) {
+    const std::string text = TrimBoth(v.text);
+    const std::string word = Word(p_.GetAt(i));
+    if (text == "m\xF4" "c\x9D" && BlankNot(i + 1)) {
+      v.text = word == "could" ? "nepodarilo sa" : "nemo\x9Eno";
+    } else if (text == "musie\x9D" && word == "must") {
+      v.text = "treba";
+    } else if (text == "ma\x9D" && word == "should") {
+      v.text = BlankNot(i + 1) ? "nemalo by" : "malo by";
+    } else {
+      return;
+    }
+    v.classes = " ";
+    WriteBack(p_, i, v);
+    changed_ = 1;
+  }
+
   bool BlankNot(int i) {
     if (!HasVariants(p_, i) || Word(p_.GetAt(i)) != "not") return false;
     Variant v = p_.GetAt(i).ReadVariant(0);

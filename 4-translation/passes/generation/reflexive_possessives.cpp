@@ -60,10 +60,21 @@ bool ReaderIsSubject(const CPhraseArray& phrases, int i) {
   return false;
 }
 
+// The reflexive form of a possessive of the reader, empty for another word.
+// Every form of Czech "tvůj" is the form of "svůj" with "sv" for "tv"; every
+// form of Slovak "váš" is that of "svoj" with "svoj" for "váš" or "vaš"
+// (vášho, svojho; vašu, svoju).
+std::string ReflexiveForm(const std::string& text) {
+  if (text.size() < 3 || text.find(' ') != std::string::npos) return {};
+  if (!g_bSlovakTarget) return text.compare(0, 2, "tv") == 0 ? "sv" + text.substr(2) : std::string();
+  if (text.compare(0, 3, "v\xE1\x9A") == 0 || text.compare(0, 3, "va\x9A") == 0) return "svoj" + text.substr(3);
+  return {};
+}
+
 }  // namespace
 
 int UseReflexivePossessives(CPhraseArray& phrases) {
-  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
@@ -72,10 +83,9 @@ int UseReflexivePossessives(CPhraseArray& phrases) {
     std::string text = old.text;
     TrimLeft(text);
     TrimRight(text);
-    // Every form of "tvůj" is the form of "svůj" with "sv" for "tv".
-    if (text.size() < 3 || text.find(' ') != std::string::npos || text.compare(0, 2, "tv") != 0) continue;
-    if (!ReaderIsSubject(phrases, i)) continue;
-    phrase.SetItem(1, "sv" + text.substr(2), old.score, old.record, old.sourceText, old.classes);
+    const std::string reflexive = ReflexiveForm(text);
+    if (reflexive.empty() || !ReaderIsSubject(phrases, i)) continue;
+    phrase.SetItem(1, reflexive, old.score, old.record, old.sourceText, old.classes);
     changed = 1;
   }
   return changed;

@@ -168,9 +168,9 @@ bool FiniteReading(const std::string& word, PersonNumber want) {
         return participleOfPerson(tag);
       }))
     return true;
-  // A negated Slovak participle, as IsPastParticiple reads it.
-  return g_bSlovakTarget && word.size() > 4 && word.starts_with("ne") &&
-         AnyReadingTag(word.substr(2), participleOfPerson);
+  // The Slovak lexicon stores no negated forms: "nebudete", "nemôžete" and
+  // "nepracovali" are read as "ne" and the form.
+  return g_bSlovakTarget && word.size() > 4 && word.starts_with("ne") && FiniteReading(word.substr(2), want);
 }
 
 bool AnyFiniteReading(const std::string& word) {

@@ -109,6 +109,12 @@ bool Expansion(CPhraseArray& phrases, int i, WordServices* services, std::string
     expansion = kExpansions[k];
     return true;
   }
+  // The Slovak dictionary has no entry of its own for "cannot": "can not"
+  // gives the negated "môcť".
+  if (g_bSlovakTarget && w == "cannot") {
+    expansion = "can not";
+    return true;
+  }
   if (i == 0 && (k = FindInList(w, kFirstWordContractions)) >= 0) {
     expansion = kFirstWordExpansions[k];
     return true;

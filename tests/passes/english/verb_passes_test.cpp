@@ -201,6 +201,18 @@ TEST_F(EnglishPassTest, WouldWithoutEdWordDropsTheInfinitiveReading) {
   EXPECT_FALSE(Has(Phrases()[2].parseInfo.tags.front(), "INF"));
 }
 
+// A verb whose features already ask for the conditional keeps its classes:
+// a past mark would give "čítal som" for "would read". The same verb
+// without the conditional takes the mark.
+TEST_F(EnglishPassTest, WouldLeavesAVerbAskedForTheConditional) {
+  for (const bool conditional : {true, false}) {
+    Make({{"He", {{"on", "H"}}}, kWould, kCome});
+    if (conditional) Phrases().GetAt(2).targetFeatures.Add(0x2000010);
+    ApplyInfinitivesAndParticiples(Phrases());
+    EXPECT_EQ(FirstClasses(2).substr(0, 1), conditional ? "C" : "'") << conditional;
+  }
+}
+
 TEST_F(EnglishPassTest, HasBeforeAPastFormIsDroppedAndTheVerbTakesThePast) {
   Make({{"She", {{"ona", "O"}}},
         {"has", {{CP1250("má"), "C"}}},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "2-foundation/morphology.h"
 #include "4-translation/engine/trn_engine.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/rules/engine_words_fixture.h"
@@ -66,6 +67,18 @@ TEST_F(ContractionsTest, TablesWithoutTheParser) {
   EXPECT_EQ(Phrases()[1].spaceBefore, " ");
   EXPECT_EQ(Phrases()[1].run, 3);
   EXPECT_EQ(Phrases()[1].GetVariantCount(), 0);
+}
+
+// "cannot" is written apart for a Slovak target only: the Slovak
+// dictionary has no entry for it, the Czech one has.
+TEST_F(ContractionsTest, CannotIsWrittenApartForSlovak) {
+  for (const int slovak : {1, 0}) {
+    g_bSlovakTarget = slovak;
+    Words({"We", "cannot", "go"});
+    ExpandContractions(Phrases(), 1, nullptr, 0);
+    EXPECT_EQ(CodesNow(), slovak ? Texts({"We", "can", "not", "go"}) : Texts({"We", "cannot", "go"})) << slovak;
+  }
+  g_bSlovakTarget = 0;
 }
 
 TEST_F(ContractionsTest, ReadingsDecideWithTheParser) {
