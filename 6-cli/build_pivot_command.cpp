@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "6-cli/starter/czech_loan_words.h"
 #include "6-cli/starter/dict_writer.h"
 #include "6-cli/starter/dictd_reader.h"
+#include "6-cli/starter/english_loan_words.h"
 #include "6-cli/starter/freedict_sense.h"
 #include "6-cli/starter/german_forms.h"
 #include "6-cli/starter/hunspell_forms.h"
@@ -463,7 +465,7 @@ std::string EnglishPlural(const std::string& noun) {
 // classes; a verb only where the spelling dictionary knows its infinitive.
 void BuildRomanceLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
                          const TranslatedWords& translated, const AnalyserLemmas& analysed,
-                         const std::set<std::string>& cognates, const std::set<std::string>& englishTerms,
+                         const std::set<std::string>& cognates, const std::map<std::string, char>& englishTerms,
                          SourceLexicon& out) {
   const PivotLanguage& language = *options.language;
   const std::string words = std::string(language.dataName) + "_words.txt";
@@ -497,11 +499,13 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
   for (const auto& [headwordUtf8, list] : articles) lemmaClasses(headwordUtf8, list);
   for (const std::string& cognate : cognates)
     if (articles.count(cognate) == 0) lemmaClasses(cognate, kNoArticles);
-  for (const std::string& term : englishTerms) {
-    std::string noun, plural;
-    if (articles.count(term) == 0 && ToCodePage(term, noun, language.codePage) &&
-        ToCodePage(EnglishPlural(term), plural, language.codePage) && IsLexiconWord(noun) && IsLexiconWord(plural))
-      AddLemma(out, {{noun, "0"}, {plural, "S"}});
+  for (const auto& [term, wordClass] : englishTerms) {
+    std::string word, plural;
+    if (articles.count(term) != 0 || !ToCodePage(term, word, language.codePage) || !IsLexiconWord(word)) continue;
+    if (wordClass == 'B')
+      AddLemma(out, {{word, "A"}});
+    else if (ToCodePage(EnglishPlural(term), plural, language.codePage) && IsLexiconWord(plural))
+      AddLemma(out, {{word, "0"}, {plural, "S"}});
   }
 }
 
@@ -720,14 +724,22 @@ void AddRussianCognates(const Options& options, std::vector<DictRecord>& records
   }
 }
 
+// The Czech active participles of an infinitive, the likelier first: a
+// verb in "-ět" has "-ějící" beside "-ící" ("chybět": "chybějící", "vidět":
+// "vidící"), which the Czech word list decides.
+std::vector<std::string> CzechActiveParticiples(const std::string& infinitive) {
+  std::vector<std::string> participles = CzechParticiples(infinitive, ParticipleVoice::kActive);
+  constexpr std::string_view kSoftE = "ět";
+  if (infinitive.ends_with(kSoftE))
+    participles.insert(participles.begin(), infinitive.substr(0, infinitive.size() - kSoftE.size()) + "ějící");
+  return participles;
+}
+
 // French, Spanish and Italian words of international stock that no source
 // translates, from the spelling dictionary's word list and the analyser's
 // lemmas: each with the Czech word of the same stock where the Czech
 // spelling dictionary knows it.
 constexpr size_t kShortestCzechVerb = 5;
-// Shorter English words are as often abbreviations or a source word's
-// spelling slip.
-constexpr size_t kShortestEnglishTerm = 4;
 
 std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserLemmas& analysed,
                                          std::vector<DictRecord>& records, TranslatedWords& translated) {
@@ -787,42 +799,81 @@ std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserL
         break;
       }
     }
-  std::printf("%s words of international stock: %zu, verbal nouns: %zu\n", options.language->code, stock,
-              added.size() - stock);
+  const size_t verbal = added.size() - stock;
+  // A present participle nothing else translates takes the Czech active
+  // participle of its verb's first Czech sense ("mancante" of "mancare"
+  // "chybět": "chybějící").
+  for (const std::set<std::string>* list : {&words, &derived})
+    for (const std::string& word : *list) {
+      if (translated.count(word) != 0) continue;
+      for (const std::string& verb : RomanceVerbsOfPresentParticiple(RomanceOf(*options.language), word)) {
+        const auto sense = verbSenses.find(verb);
+        if (sense == verbSenses.end() || sense->second.size() < kShortestCzechVerb) continue;
+        std::string found;
+        for (const std::string& candidate : CzechActiveParticiples(sense->second))
+          if (found.empty() && knows(candidate, 'B')) found = candidate;
+        DictRecord record;
+        if (found.empty() || !ToCodePage(word, record.foreign, options.language->codePage) ||
+            !ToCodePage(found, record.czech))
+          break;
+        record.classes = "B";
+        translated[word] += "B";
+        added.insert(word);
+        records.push_back(std::move(record));
+        break;
+      }
+    }
+  std::printf("%s words of international stock: %zu, verbal nouns: %zu, present participles: %zu\n",
+              options.language->code, stock, verbal, added.size() - stock - verbal);
   return added;
 }
 
-// English nouns inside a French, Spanish or Italian text ("software",
-// "buffer", "byte"): a word the source's spelling dictionary does not know
-// and nothing else translates, but the English-Czech senses have as a noun
-// and Czech writes as English does (the Czech spelling dictionary knows it,
-// or one of its Czech senses is the word itself), is kept as written, as a
-// name is, not marked as unknown. Other English words stay unknown: as
-// headwords they would draw the near matches of misspelt source words.
-std::set<std::string> AddEnglishTerms(const Options& options, const EnglishCzechSenses& english,
-                                      std::vector<DictRecord>& records, TranslatedWords& translated) {
+// English words inside a French, Spanish or Italian text ("software",
+// "checksum", "repository") that nothing else translates: a noun Czech
+// writes as English does is kept as written, as a name is, any other noun
+// or adjective takes its first English-Czech sense, where the word is
+// technical, frequent or of the same stock (EnglishLoan). A word the
+// source's spelling dictionary knows only where it is a term of technical
+// English (the English pair's computing lists).
+std::map<std::string, char> AddEnglishTerms(const Options& options, const EnglishCzechSenses& english,
+                                            std::vector<DictRecord>& records, TranslatedWords& translated) {
   const std::string prefix = options.hunspell + "/" + options.language->hunspell;
   const SpellChecker source(prefix + ".aff", prefix + ".dic");
   const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
-  auto czechWrites = [&czech](const std::string& word, const std::vector<PivotCzechSense>& senses) {
-    for (const PivotCzechSense& sense : senses)
-      if (sense.czech.substr(0, sense.czech.find(" (")) == word) return true;
-    return czech.Check(word);
-  };
-  std::set<std::string> added;
-  english.ForEach([&](const std::string& word, const std::vector<PivotCzechSense>& senses) {
-    if (word.size() < kShortestEnglishTerm || senses.empty() || senses.front().classes.find('A') == std::string::npos ||
-        translated.count(word) != 0 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-      return;
-    if (source.Check(word) || !czechWrites(word, senses)) return;
+  // The computing lists' words the English senses lack come with the
+  // lists' own senses.
+  std::map<std::string, std::vector<PivotCzechSense>> technical =
+      EnglishSenseList(ReadText(options.dataDir / "dict" / "en_computing_senses.txt"));
+  technical.merge(EnglishSenseList(ReadText(options.dataDir / "dict" / "en_computing_subject_senses.txt")));
+  const std::map<std::string, std::vector<PivotCzechSense>> frequent =
+      EnglishSenseList(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
+  const auto czechWrites = [&czech](const std::string& word) { return czech.Check(word); };
+  std::map<std::string, char> added;
+  size_t kept = 0;
+  auto consider = [&](const std::string& word, const std::vector<PivotCzechSense>& senses) {
+    if (translated.count(word) != 0) return;
+    const EnglishWordStanding standing{source.Check(word), technical.count(word) != 0, frequent.count(word) != 0};
+    const std::optional<EnglishLoanWord> loan = EnglishLoan(word, senses, standing, czechWrites);
     DictRecord record;
-    if (!ToCodePage(word, record.foreign, options.language->codePage) || !ToCodePage(word, record.czech)) return;
-    record.classes = "A";
-    translated[word] += "A";
-    added.insert(word);
+    if (!loan || !ToCodePage(word, record.foreign, options.language->codePage) || !ToCodePage(loan->czech, record.czech))
+      return;
+    record.classes = std::string(1, loan->wordClass);
+    translated[word] += record.classes;
+    added.emplace(word, loan->wordClass);
+    kept += loan->czech == word ? 1 : 0;
     records.push_back(std::move(record));
+  };
+  // A computing list's senses lead: they are the ones technical text means.
+  english.ForEach([&](const std::string& word, const std::vector<PivotCzechSense>& senses) {
+    const auto listed = technical.find(word);
+    if (listed == technical.end()) return consider(word, senses);
+    std::vector<PivotCzechSense> both = listed->second;
+    both.insert(both.end(), senses.begin(), senses.end());
+    consider(word, both);
   });
-  std::printf("%s English nouns kept as written: %zu\n", options.language->code, added.size());
+  for (const auto& [word, senses] : technical)
+    if (english.Find(word) == nullptr) consider(word, senses);
+  std::printf("%s English words: %zu, kept as written: %zu\n", options.language->code, added.size(), kept);
   return added;
 }
 
@@ -1052,8 +1103,9 @@ int Build(const Options& options) {
   }
   const std::set<std::string> cognates =
       IsRomance(*options.language) ? AddRomanceCognates(options, analysed, records, translated) : std::set<std::string>();
-  const std::set<std::string> englishTerms =
-      IsRomance(*options.language) ? AddEnglishTerms(options, english, records, translated) : std::set<std::string>();
+  const std::map<std::string, char> englishTerms = IsRomance(*options.language)
+                                                       ? AddEnglishTerms(options, english, records, translated)
+                                                       : std::map<std::string, char>();
   fs::create_directories(options.outDir);
   const std::string base = std::string(options.language->code) + "CZ";
   const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);

@@ -267,3 +267,24 @@ std::vector<std::string> RomanceVerbsOfNoun(RomanceLanguage language, const std:
   }
   return verbs;
 }
+
+std::vector<std::string> RomanceVerbsOfPresentParticiple(RomanceLanguage language, const std::string& word) {
+  struct Derivation {
+    const char* participle;
+    std::vector<const char*> verbs;
+  };
+  static const std::vector<Derivation> spanish = {{"ante", {"ar"}}, {"iente", {"er", "ir"}}, {"ente", {"ir", "er"}}};
+  static const std::vector<Derivation> french = {{"issant", {"ir"}}, {"ant", {"er"}}};
+  static const std::vector<Derivation> italian = {{"ante", {"are"}}, {"ente", {"ere", "ire"}}};
+  const auto& table = language == RomanceLanguage::kFrench    ? french
+                      : language == RomanceLanguage::kSpanish ? spanish
+                                                              : italian;
+  std::vector<std::string> verbs;
+  for (const Derivation& derivation : table) {
+    const std::string_view ending = derivation.participle;
+    if (!word.ends_with(ending) || word.size() < ending.size() + kShortestStem) continue;
+    for (const char* verb : derivation.verbs) verbs.push_back(word.substr(0, word.size() - ending.size()) + verb);
+    break;
+  }
+  return verbs;
+}

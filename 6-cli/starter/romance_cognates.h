@@ -46,3 +46,8 @@ std::vector<RomanceCognate> RomanceCognates(RomanceLanguage language, const std:
 // "vérification": "vérifier", "rimozione": none, "caricamento": "caricare"),
 // the likelier first; none for a word of another ending. UTF-8.
 std::vector<std::string> RomanceVerbsOfNoun(RomanceLanguage language, const std::string& noun);
+
+// The verbs a present participle used as an adjective may come from
+// ("mancante": "mancare", "existente": "existir", "existant": "exister"),
+// the likelier first; none for a word of another ending. UTF-8.
+std::vector<std::string> RomanceVerbsOfPresentParticiple(RomanceLanguage language, const std::string& word);

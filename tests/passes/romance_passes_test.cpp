@@ -283,6 +283,63 @@ TEST_F(RomanceVerbsTest, SimplePastOfBeWithAParticipleIsAnEvent) {
   }
 }
 
+TEST_F(RomanceVerbsTest, ReflexiveWithBeIsTheReflexivePast) {
+  constexpr uint32_t kDone = kPast | kThird | kInanimate;
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    std::vector<std::string> texts;
+    int participle;
+    std::vector<uint32_t> forms;  // the participle's Czech form; none where it keeps its own
+  } cases[] = {
+      {"IT",
+       {{"Si", "se", "P"}, {"\xE8", "b\xFDt", "C"}, {"verificato", "vyskytnout", "C"}, {"un"}, {"errore", "chyba", "A"}},
+       {"vyskytnout", "se", " ", "x", "chyba"},  // the reflexive follows the verb it opened
+       0,
+       {kDone | kSg}},
+      {"IT",
+       {{"I"}, {"file", "soubor", "A"}, {"si", "se", "P"}, {"sono", "b\xFDt", "C"}, {"chiusi", "zav\xF8\xEDt", "C"}},
+       {"x", "soubor", "se", " ", "zav\xF8\xEDt"},
+       4,
+       {kDone | kPl}},
+      {"IT",
+       {{"non", "ne", "P"}, {"si", "se", "P"}, {"\xE8", "b\xFDt", "C"}, {"aperto", "otev\xF8\xEDt", "C"}},
+       {" ", "otev\xF8\xEDt", "se", " "},
+       1,
+       {kDone | kSg | kNegated}},
+      {"FR",
+       {{"Une"}, {"erreur", "chyba", "A"}, {"s'", "se", "P"}, {"est", "b\xFDt", "C"}, {"produite", "vyskytnout", "C"}},
+       {"x", "chyba", "se", " ", "vyskytnout"},
+       4,
+       {kDone | kSg}},
+      {"FR",
+       {{"ne", "ne", "P"}, {"s'", "se", "P"}, {"est", "b\xFDt", "C"}, {"pas", "ne", "P"}, {"ouvert", "otev\xF8\xEDt", "C"}},
+       {" ", "otev\xF8\xEDt", "se", " ", " "},
+       1,
+       {kDone | kSg | kNegated}},
+      // Without the reflexive "be" and the participle are a state, as before.
+      {"IT",
+       {{"La"}, {"porta", "dve\xF8" "e", "A"}, {"\xE8", "b\xFDt", "C"}, {"chiusa", "zav\xF8\xEDt", "C"}},
+       {"x", "dve\xF8" "e", "b\xFDt", "zav\xF8\xEDt"},
+       3,
+       {}},
+      // Spanish makes this past with "haber", which the compound past reads.
+      {"SP",
+       {{"se", "se", "P"}, {"es", "b\xFDt", "C"}, {"cerrado", "zav\xF8\xEDt", "C"}},
+       {"se", "b\xFDt", "zav\xF8\xEDt"},
+       2,
+       {}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code << " " << c.words[2].code;
+    if (!c.forms.empty()) {
+      EXPECT_EQ(Forms(c.participle), c.forms) << c.pair << " " << c.words[2].code;
+    }
+  }
+}
+
 TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
   struct Case {
     const char* pair;
@@ -500,6 +557,39 @@ TEST_F(RomanceVerbsTest, ElidedWordsSplitIntoTwo) {
   MakePhrases({{"l'\xE9tat", {}}});
   SplitRomanceElisions(Phrases());
   EXPECT_EQ(Codes(), (std::vector<std::string>{"l'\xE9tat"}));
+}
+
+// A word joined to its number is the word and the number, with nothing
+// between them; short names and words with other characters stay whole.
+TEST_F(RomanceVerbsTest, WordsJoinedToTheirNumberSplit) {
+  struct Case {
+    const char* pair;
+    const char* word;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"SP", "FICHERO1", {"FICHERO", "1"}}, {"IT", "file22", {"file", "22"}},
+      {"FR", "fichier2", {"fichier", "2"}}, {"SP", "F1", {"F1"}},
+      {"IT", "md5", {"md5"}},               {"SP", "ext2fs", {"ext2fs"}},
+      {"IT", "file", {"file"}},             {"FR", "\xE9" "tape3", {"\xE9" "tape", "3"}},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.pair, {{"x"}, {c.word}, {"y"}});
+    Phrases()[1].spaceAfter = " ";
+    SplitRomanceElisions(Phrases());
+    std::vector<std::string> wanted = {"x"};
+    wanted.insert(wanted.end(), c.codes.begin(), c.codes.end());
+    wanted.push_back("y");
+    EXPECT_EQ(Codes(), wanted) << c.word;
+    if (c.codes.size() == 2) {
+      EXPECT_EQ(Phrases()[1].spaceAfter, "") << c.word;
+      EXPECT_EQ(Phrases()[2].spaceBefore, "") << c.word;
+      EXPECT_EQ(Phrases()[2].spaceAfter, " ") << c.word;
+    }
+  }
+  // Other sources keep the word.
+  Sentence("GR", {{"Datei1"}});
+  SplitRomanceElisions(Phrases());
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"Datei1"}));
 }
 
 // The negation split off its verb works as the glued one did, and a

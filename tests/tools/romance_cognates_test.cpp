@@ -113,6 +113,23 @@ TEST(RomanceCognatesTest, VerbsOfVerbalNouns) {
   EXPECT_TRUE(HasDerivedEnding(kIt, "caricamento"));
 }
 
+TEST(RomanceCognatesTest, VerbsOfPresentParticiples) {
+  struct Case {
+    RomanceLanguage language;
+    const char* word;
+    Words verbs;
+  };
+  const Case cases[] = {
+      {kIt, "mancante", {"mancare"}},         {kIt, "corrente", {"correre", "corrire"}},
+      {kEs, "sirviente", {"sirver", "sirvir"}}, {kEs, "restante", {"restar"}},
+      {kEs, "existente", {"existir", "exister"}}, {kFr, "existant", {"exister"}},
+      {kFr, "finissant", {"finir"}},          {kIt, "ante", {}},
+      {kIt, "mancanza", {}},                  {kFr, "chant", {}},
+      {kEs, "", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RomanceVerbsOfPresentParticiple(c.language, c.word), c.verbs) << c.word;
+}
+
 TEST(CzechLoanWordsTest, AdverbsAndSpellingLists) {
   EXPECT_EQ(CzechAdverbOf("automatický"), "automaticky");
   EXPECT_EQ(CzechAdverbOf("technický"), "technicky");

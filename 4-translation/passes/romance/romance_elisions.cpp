@@ -49,14 +49,58 @@ size_t ElisionLength(Language language, const std::string& word) {
 
 }  // namespace romance
 
+namespace {
+
+// The length of the word before the number a word of letters ends in
+// ("FICHERO1", "file2"), or 0: at least three letters (shorter ones are
+// names such as "F1" or "md5") and then digits only.
+size_t LettersBeforeNumber(const std::string& word) {
+  constexpr size_t kShortestWord = 3;
+  size_t letters = 0;
+  while (letters < word.size() && StartsWord(word[letters])) ++letters;
+  if (letters < kShortestWord || letters == word.size()) return 0;
+  for (size_t k = letters; k < word.size(); ++k)
+    if (word[k] < '0' || word[k] > '9') return 0;
+  return letters;
+}
+
+// A word joined to its number ("FICHERO1": the first of two files) is the
+// word and the number, written together again in Czech ("SOUBOR1"),
+// unless the lexicon has the whole word.
+void SplitNumberedWords(CPhraseArray& phrases) {
+  const auto& find = ActivePassTable().FindEntryOfInflectedForm;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    const std::string word = phrases.GetAt(i).codes[0];
+    const size_t letters = LettersBeforeNumber(word);
+    if (letters == 0 || (find && find(phrases, word))) continue;
+    phrases.InsertPhrase(i + 1);
+    CPhrase& left = phrases.GetAt(i);
+    CPhrase& right = phrases.GetAt(i + 1);
+    right.codes[0] = word.substr(letters);
+    right.run = left.run;
+    right.piece = 1;
+    right.spaceAfter = std::move(left.spaceAfter);
+    left.spaceAfter.clear();
+    left.codes[0] = word.substr(0, letters);
+    left.piece = 1;
+    ++i;
+  }
+}
+
+}  // namespace
+
 void SplitRomanceElisions(CPhraseArray& phrases) {
   if (IsReverseDirection()) return;
   romance::Language language = romance::Language::kFrench;
   if (IsSourceLanguage("IT")) {
     language = romance::Language::kItalian;
+  } else if (IsSourceLanguage("SP")) {
+    SplitNumberedWords(phrases);
+    return;
   } else if (!IsSourceLanguage("FR")) {
     return;
   }
+  SplitNumberedWords(phrases);
   const auto& find = ActivePassTable().FindEntryOfInflectedForm;
   WordServices* services = GetWordServices(phrases.owner);
   for (int i = 0; i < phrases.GetSize(); ++i) {

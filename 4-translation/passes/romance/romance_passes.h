@@ -18,7 +18,9 @@ int ResolveRomanceVerbs(CPhraseArray& phrases);
 
 // Cuts a French or Italian word with an elided first word ("l'état",
 // "d'un", "dell'archivio") into its two words, unless the lexicon has the
-// whole word; nothing for other sources.
+// whole word; in French, Spanish and Italian also a word joined to its
+// number ("FICHERO1") into the word and the number. Nothing for other
+// sources.
 void SplitRomanceElisions(CPhraseArray& phrases);
 
 namespace romance {

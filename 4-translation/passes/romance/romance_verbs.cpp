@@ -104,6 +104,7 @@ class VerbWalk {
   int SkipAdverbs(int j);
   bool CompoundPast(int i, uint32_t negation);
   bool BePassive(int i, uint32_t negation);
+  bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SilenceFrenchPas(int verb);
   bool PoliteCommand(int i);
@@ -283,6 +284,31 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
   Silence(i);
   At(j).targetFeatures.RemoveAll();
   At(j).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
+  return true;
+}
+
+// French and Italian make the compound past of a reflexive verb with
+// "be": "s'est produite", "si è verificato", "si sono chiusi". Czech says
+// the reflexive past ("vyskytla se", "zavřely se"): "be" goes silent, the
+// participle takes the past in the person and number of "be".
+bool VerbWalk::ReflexivePast(int i, uint32_t negation) {
+  if (language_ == Language::kSpanish || i == 0) return false;
+  const std::string reflexive = Word(i - 1);
+  const bool french = language_ == Language::kFrench &&
+                      (reflexive == "se" || reflexive == "s'" || reflexive == "s\x92");
+  if (!french && !(language_ == Language::kItalian && reflexive == "si")) return false;
+  bool glued = false;
+  uint32_t person = romance::PersonOfBe(language_, Bare(i, glued));
+  if (person == 0 || glued) return false;
+  person &= kPersonAndNumber;
+  const int j = SkipAdverbs(i + 1);
+  uint32_t agreement = 0;
+  if (!IsParticiple(j, agreement) || romance::IsBeenParticiple(language_, Word(j)) || !PreferVerb(j)) return false;
+  Say(i - 1, "se", "P");
+  Silence(i);
+  At(j).targetFeatures.RemoveAll();
+  At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
+  if (language_ == Language::kFrench) SilenceFrenchPas(j);
   return true;
 }
 
@@ -621,7 +647,8 @@ void VerbWalk::Walk() {
     }
     if (romance::IsCliticPronoun(language_, w)) continue;
     const uint32_t negated = negation >= 0 ? kNegationMark : 0;
-    bool verb = CompoundPast(i, negated) || BePassive(i, negated) || FutureBe(i, negated);
+    bool verb =
+        CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) || FutureBe(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;

@@ -36,13 +36,11 @@ void TrimWhite(std::string& text) {
   text.erase(0, first);
 }
 
-// A word the dictionary lacks in English text that its writer spelt as a
-// name or a term: a capital anywhere ("Debian", "OpenPGP", "GStreamer",
-// "UTF"), a digit ("ext2") or a joining mark inside ("apt-mark", "5.0.3",
-// "Acquire::ftp"), an option ("-f"). Capitals would change what the reader has to type or
-// look for; only a word of small letters alone is flagged as unknown.
-bool IsWrittenAsNameInEnglish(const std::string& w) {
-  if (IsReverseDirection() || !IsSourceLanguage("EN") || w.empty()) return false;
+// A name or a term as its writer spelt it: a capital anywhere ("Debian",
+// "OpenPGP", "GStreamer", "UTF"), a digit ("ext2") or a joining mark inside
+// ("apt-mark", "5.0.3", "Acquire::ftp"), an option ("-f"). Capitals would
+// change what the reader has to type or look for.
+bool IsSpeltAsName(const std::string& w) {
   const auto named = [](char ch) {
     const auto byte = static_cast<unsigned char>(ch);
     return IsUpperLetter(byte, 0) || (ch >= '0' && ch <= '9');
@@ -51,6 +49,39 @@ bool IsWrittenAsNameInEnglish(const std::string& w) {
   if (w.size() > 1 && w[0] == '-') return true;  // a command's option
   const size_t inner = w.find_first_of("-._:/+");
   return inner != std::string::npos && inner > 0 && inner + 1 < w.size();
+}
+
+bool IsPlainVowel(char ch) { return std::string_view("aeiouy").find(ch) != std::string_view::npos; }
+
+// A word of plain small letters whose spelling the language cannot make,
+// so a program's or command's name ("dpkg", "gnupg", "diff"): it has no
+// vowel, or it ends as no word of the language does. Italian words end in
+// a vowel or l, n, r; Spanish ones in a vowel or d, j, l, n, r, s, x, y, z;
+// French ones never in k, v, w, or in "g" after a consonant other than n
+// and r.
+bool IsForeignSpelling(const std::string& w) {
+  if (w.size() < 2 || !std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
+    return false;
+  if (std::none_of(w.begin(), w.end(), IsPlainVowel)) return true;
+  const char last = w.back();
+  if (IsPlainVowel(last)) return false;
+  if (IsSourceLanguage("IT")) return std::string_view("lnr").find(last) == std::string_view::npos;
+  if (IsSourceLanguage("SP")) return std::string_view("djlnrsxz").find(last) == std::string_view::npos;
+  if (std::string_view("kvw").find(last) != std::string_view::npos) return true;
+  const char before = w[w.size() - 2];
+  return last == 'g' && !IsPlainVowel(before) && before != 'n' && before != 'r';
+}
+
+// A word the dictionary lacks that its writer spelt as a name or a term,
+// kept as written: in English text any name's spelling (only a word of
+// small letters alone is flagged as unknown); in French, Spanish or
+// Italian text also a word of small letters the language cannot spell.
+bool IsWrittenAsName(const std::string& w) {
+  if (IsReverseDirection() || w.empty()) return false;
+  if (IsSourceLanguage("EN")) return IsSpeltAsName(w);
+  if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"))
+    return IsSpeltAsName(w) || IsForeignSpelling(w);
+  return false;
 }
 
 // The untranslated form of a word as the user's options want it; true when
@@ -78,7 +109,7 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
     NormalizeForeignWord(w);
   }
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) WestEuropeanToCzechLetters(w);
-  if (services != nullptr && services->GetUntranslatedUpper() && !IsWrittenAsNameInEnglish(w)) {
+  if (services != nullptr && services->GetUntranslatedUpper() && !IsWrittenAsName(w)) {
     std::string upper;
     for (char ch : w) {
       if (static_cast<unsigned char>(ch) == 0xDF) {

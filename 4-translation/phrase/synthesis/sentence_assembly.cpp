@@ -32,6 +32,10 @@ bool IsPlainConjunction(std::string_view baseText) {
   return baseText == "a" || baseText == "i" || baseText == "ani" || baseText == "nebo";
 }
 
+bool IsRomanceSource() {
+  return !g_bReverseDirection && (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"));
+}
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -301,6 +305,11 @@ void Assembly::Verb(int i) {
     fromOwn = fromOwn || person != 0;
   }
   uint32_t gender = phrase.GetGender(feature::kVerb);
+  // The French, Spanish and Italian verb pass gives a past its gender
+  // before the Czech words are known; the third person takes its Czech
+  // subject's ("Akce byla zrušena"), as the source's gender is often not
+  // the Czech one ("la lista": "seznam").
+  if (gender != 0 && subject.gender != 0 && person == 0x20000 && IsRomanceSource()) gender = subject.gender;
   if (gender == 0) gender = subject.gender;
   if (gender == 0 && (form & (kPast | kConditional))) {
     gender = own.GetGender(kPast | feature::kVerb);

@@ -128,6 +128,26 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
       {"RU", "dpkg", 1, "dpkg"},
       {"RU", "Linux", 1, "Linux"},
       {"RU", "\xAB" "auto" "\xBB", 1, "\xAB" "auto" "\xBB"},  // «auto»
+      // French, Spanish and Italian: names and terms as in English, and a
+      // word of small letters the language cannot spell (a program's name:
+      // no vowel, or an ending no word of the language has) as written.
+      {"IT", "Linux", 1, "Linux"},
+      {"IT", "apt-mark", 1, "apt-mark"},
+      {"IT", "dpkg", 1, "dpkg"},
+      {"IT", "diff", 1, "diff"},
+      {"IT", "ncurses", 1, "ncurses"},
+      {"IT", "rimozione", 1, "RIMOZIONE"},
+      {"IT", "signor", 1, "SIGNOR"},
+      {"SP", "gnupg", 1, "gnupg"},
+      {"SP", "slang", 1, "slang"},
+      {"SP", "fifos", 1, "FIFOS"},
+      {"SP", "desbord\xF3", 1, "DESBORD\xD3"},  // desbordó: DESBORDÓ
+      {"FR", "mc", 1, "mc"},
+      {"FR", "gnupg", 1, "gnupg"},
+      {"FR", "slang", 1, "SLANG"},
+      {"FR", "bourg", 1, "BOURG"},
+      {"FR", "d\xE9" "fectueux", 1, "D\xC9" "FECTUEUX"},  // défectueux: DÉFECTUEUX
+      {"IT", "dpkg", 0, "dpkg"},
   };
   for (const Case& c : cases) {
     FixtureWordServices dict;

@@ -328,6 +328,35 @@ TEST_F(SentenceSynthesis, TheVerbAgreesWithThePronounShown) {
   }
 }
 
+// The French, Spanish and Italian verb pass gives a third-person past the
+// default masculine inanimate; the Czech subject's gender wins over it.
+// German keeps the phrase's own gender, and without a subject the default
+// stands.
+TEST_F(SentenceSynthesis, RomanceThirdPersonPastTakesItsCzechSubjectsGender) {
+  const char* saved = g_pszLangCode;
+  constexpr uint32_t kPassPast = kPast | 0x20000 | 0x200 | 0x1000;
+  struct Case {
+    const char* lang;
+    bool subject;
+    std::string expected;
+  } cases[] = {
+      {"FR", true, CP1250("žena dělala")}, {"SP", true, CP1250("žena dělala")},
+      {"IT", true, CP1250("žena dělala")}, {"GR", true, CP1250("žena dělal")},
+      {"IT", false, CP1250("dělal")},
+  };
+  for (const Case& c : cases) {
+    g_pszLangCode = c.lang;
+    if (c.subject) {
+      Build({{"donna", CP1250("žena"), "A", "", 0}, {"fece", CP1250("dělat"), "C'", "", kPassPast}});
+    } else {
+      Build({{"fece", CP1250("dělat"), "C'", "", kPassPast}});
+    }
+    sentence_.Generate();
+    EXPECT_EQ(Text(), c.expected) << c.lang << (c.subject ? " with a subject" : "");
+  }
+  g_pszLangCode = saved;
+}
+
 TEST_F(SentenceSynthesis, SourceLanguageRules) {
   const char* saved = g_pszLangCode;
   g_pszLangCode = "FR";
