@@ -60,6 +60,36 @@ bool ReaderIsSubject(const CPhraseArray& phrases, int i) {
   return false;
 }
 
+// The forms of "váš" with the form of "svůj" that stands for each in every
+// case it spells (CP1250).
+struct PossessiveForm {
+  std::string_view polite;
+  std::string_view reflexive;
+};
+constexpr std::array<PossessiveForm, 11> kPoliteForms = {{
+    {"v\xE1\x9A", "sv\xF9j"},
+    {"va\x9A" "e", "svoje"},
+    {"va\x9A" "i", "svoji"},
+    {"va\x9A\xED", "svoj\xED"},
+    {"va\x9A" "eho", "sv\xE9ho"},
+    {"va\x9A" "emu", "sv\xE9mu"},
+    {"va\x9A" "em", "sv\xE9m"},
+    {"va\x9A\xEDm", "sv\xFDm"},
+    {"va\x9A" "ich", "sv\xFD" "ch"},
+    {"va\x9A" "im", "sv\xFDm"},
+    {"va\x9A" "imi", "sv\xFDmi"},
+}};
+
+// The form of "svůj" for a form of "tvůj" or "váš"; empty for another word.
+std::string ReflexiveForm(const std::string& text) {
+  // Every form of "tvůj" is the form of "svůj" with "sv" for "tv".
+  if (text.size() >= 3 && text.find(' ') == std::string::npos && text.compare(0, 2, "tv") == 0)
+    return "sv" + text.substr(2);
+  for (const PossessiveForm& form : kPoliteForms)
+    if (text == form.polite) return std::string(form.reflexive);
+  return {};
+}
+
 }  // namespace
 
 int UseReflexivePossessives(CPhraseArray& phrases) {
@@ -72,10 +102,9 @@ int UseReflexivePossessives(CPhraseArray& phrases) {
     std::string text = old.text;
     TrimLeft(text);
     TrimRight(text);
-    // Every form of "tvůj" is the form of "svůj" with "sv" for "tv".
-    if (text.size() < 3 || text.find(' ') != std::string::npos || text.compare(0, 2, "tv") != 0) continue;
-    if (!ReaderIsSubject(phrases, i)) continue;
-    phrase.SetItem(1, "sv" + text.substr(2), old.score, old.record, old.sourceText, old.classes);
+    const std::string reflexive = ReflexiveForm(text);
+    if (reflexive.empty() || !ReaderIsSubject(phrases, i)) continue;
+    phrase.SetItem(1, reflexive, old.score, old.record, old.sourceText, old.classes);
     changed = 1;
   }
   return changed;
