@@ -391,10 +391,12 @@ int GetTagPriority(std::string_view tag) {
 }
 
 int ScoreWordMatch(std::string_view list, std::string_view word) {
+  // A word written as its own lemma ("vstupní") reads best as that lemma,
+  // before another lemma that has it as a form (the plural of "vstupný").
   for (size_t start = 0; start <= list.size();) {
     size_t end = list.find(',', start);
     if (end == std::string_view::npos) end = list.size();
-    if (list.substr(start, end - start) == word) return 5000;
+    if (list.substr(start, end - start) == word) return start == 0 ? 5000 : 4999;
     start = end + 1;
   }
   const std::string_view first = list.substr(0, std::min(list.find(','), list.size()));

@@ -19,8 +19,9 @@ void EncodeGramTag(uint32_t value, char* buffer, int capacity);
 // The ending of the paradigm that fits one of the set's values; 1 when found.
 int16_t GetFormForFeatures(int16_t paradigm, const CFeatureSet& set, char* output, int capacity);
 int GetTagPriority(std::string_view tag);
-// 5000 for a whole item of the comma-separated list, otherwise a score from
-// the differences against the first item.
+// 5000 for the first item of the comma-separated list (the lemma), 4999 for
+// a later whole item, otherwise a score from the differences against the
+// first item.
 int ScoreWordMatch(std::string_view list, std::string_view word);
 int16_t HasAuxiliaryVerb(std::string_view text);
 int16_t HasInnerAuxiliaryVerb(std::string_view text);

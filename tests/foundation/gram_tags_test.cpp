@@ -149,7 +149,10 @@ TEST(ScoreWordMatch, Table) {
     int expected;
   } cases[] = {
       {CP1250("dům,domy"), CP1250("dům"), 5000},
-      {CP1250("dům,domy"), "domy", 5000},
+      {CP1250("dům,domy"), "domy", 4999},
+      // The soft adjective's own lemma before the hard one's plural form.
+      {CP1250("vstupní,vstupní"), CP1250("vstupní"), 5000},
+      {CP1250("vstupný,vstupní"), CP1250("vstupní"), 4999},
       {"dom", "dum", 300},
       {"dom", "domov", 100},
       {"dom", "DOM", 4500},

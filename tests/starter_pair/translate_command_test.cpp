@@ -618,7 +618,7 @@ TEST_F(TranslateCommand, ThePairsCorrectionDataMendsTheTranslation) {
       {
           {"I am sorry.", "Je mi líto."},
           {"I am hungry.", "Mám hlad."},
-          {"What is your name?", "Jak se jmenuješ?"},
+          {"What is your name?", "Jak se jmenujete?"},
           {"Thank you very much.", "Děkuji vám mnohokrát."},
           {"We talked about it.", "Mluvili jsme o tom."},
           {"Happy birthday!", "Všechno nejlepší k narozeninám!"},
@@ -1650,12 +1650,48 @@ TEST_F(TranslateCommand, AModifyingNounTakesItsRelationalAdjective) {
   });
 }
 
+TEST_F(TranslateCommand, NounPhrasesOfTechnicalTextTakeTheirCzechForm) {
+  // A verb-first word after an article modifies the next noun as its
+  // adjective ("tisková"); at the start of a command it stays the verb. A
+  // plural-only head and a soft adjective its spelling shares with a hard
+  // one ("vstupní", never "vstupné") keep their own forms.
+  ExpectTranslationsHold({
+      {"The print job failed.", "Tiskov", " tisku"},
+      {"Print the files.", "Vytiskn\xC4\x9Bte soubory"},
+      {"Open the search window.", " vyhled\xC3\xA1vac\xC3\xAD okno"},
+      {"The boot menu appears.", "Zav\xC3\xA1" "d\xC4\x9B" "c\xC3\xAD nab\xC3\xAD" "dka"},
+      {"Set the system clock.", " syst\xC3\xA9mov\xC3\xA9 hodiny"},
+      {"Check the input values.", " vstupn\xC3\xAD hodnoty", "vstupn\xC3\xA9"},
+      {"Load the kernel modules.", " jadern\xC3\xA9 moduly"},
+      {"Open a terminal window.", " termin\xC3\xA1lov\xC3\xA9 okno"},
+      {"Change the time zone.", " \xC4\x8D" "asovou z\xC3\xB3nu"},
+  });
+}
+
+TEST_F(TranslateCommand, TooSameAndRepeatedNounsTakeTheirCzechWords) {
+  ExpectTranslationsHold({
+      // "too" before an adjective is "příliš", alone "také".
+      {"The room is too small for us.", " p\xC5\x99\xC3\xADli\xC5\xA1 mal\xC3\xBD"},
+      {"He came too.", " tak\xC3\xA9"},
+      // "the same" agrees as an adjective: stejné auto, not "totéž auto".
+      {"They have the same car.", " stejn\xC3\xA9 auto"},
+      {"She speaks English as well as German.", " stejn\xC4\x9B jako "},
+      // A noun repeated after "by" is "po" with the locative; "by" before
+      // another noun stays the instrumental.
+      {"Read the book page by page.", " str\xC3\xA1nku po str\xC3\xA1nce"},
+      {"Compare the lists line by line.", " \xC5\x99\xC3\xA1" "dek po \xC5\x99\xC3\xA1" "dku"},
+      {"He was hit by a car.", " autem", " po "},
+  });
+}
+
 TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
   // The dictionary's own senses of these prepositions name no case, which
   // left the noun after them in the genitive ("kvůli předchozích chyb").
   ExpectTranslationsHold({
       // kvůli předchozím chybám
       {"The job stopped due to previous errors.", " kv\xC5\xAFli p\xC5\x99" "edchoz\xC3\xADm chyb\xC3\xA1m"},
+      // kvůli chybě
+      {"The job stopped because of an error.", " kv\xC5\xAFli chyb\xC4\x9B"},
       // ohledně nových pravidel
       {"We spoke with the teachers regarding the new rules.", " ohledn\xC4\x9B nov\xC3\xBD" "ch pravidel"},
       // včetně žurnálů
@@ -1667,12 +1703,15 @@ TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
 
 TEST_F(TranslateCommand, YourOfTheReadersOwnClauseIsSvuj) {
   // "your" in a command or after "you" of its clause is the reflexive
-  // possessive; another subject, or a clause of its own, keeps "tvůj".
+  // possessive; another subject, or a clause of its own, keeps the polite
+  // "váš" (the plural the verbs of "you" take).
   ExpectTranslationsHold({
       {"You must wash your hands.", " svoje ruce"},
       {"Please enter your passphrase.", " svoje heslo"},
-      {"I like your house.", " tv\xC5\xAFj d\xC5\xAFm"},                          // tvůj dům
-      {"You should verify that it works on your system.", " tv\xC3\xA9m syst"},  // tvém systému
+      {"Do not forget your umbrella.", " sv\xC5\xAFj "},                         // svůj
+      {"You live in your house.", " sv\xC3\xA9m dom"},                            // svém domě
+      {"I like your house.", " v\xC3\xA1\xC5\xA1 d\xC5\xAFm"},                    // váš dům
+      {"You should verify that it works on your system.", " va\xC5\xA1" "em syst"},  // vašem systému
   });
 }
 

@@ -60,14 +60,40 @@ bool ReaderIsSubject(const CPhraseArray& phrases, int i) {
   return false;
 }
 
-// The reflexive form of a possessive of the reader, empty for another word.
-// Every form of Czech "tvůj" is the form of "svůj" with "sv" for "tv"; every
-// form of Slovak "váš" is that of "svoj" with "svoj" for "váš" or "vaš"
-// (vášho, svojho; vašu, svoju).
+// The forms of "váš" with the form of "svůj" that stands for each in every
+// case it spells (CP1250).
+struct PossessiveForm {
+  std::string_view polite;
+  std::string_view reflexive;
+};
+constexpr std::array<PossessiveForm, 11> kPoliteForms = {{
+    {"v\xE1\x9A", "sv\xF9j"},
+    {"va\x9A" "e", "svoje"},
+    {"va\x9A" "i", "svoji"},
+    {"va\x9A\xED", "svoj\xED"},
+    {"va\x9A" "eho", "sv\xE9ho"},
+    {"va\x9A" "emu", "sv\xE9mu"},
+    {"va\x9A" "em", "sv\xE9m"},
+    {"va\x9A\xEDm", "sv\xFDm"},
+    {"va\x9A" "ich", "sv\xFD" "ch"},
+    {"va\x9A" "im", "sv\xFDm"},
+    {"va\x9A" "imi", "sv\xFDmi"},
+}};
+
+// The reflexive form of a possessive of the reader, empty for another word:
+// in Czech the form of "svůj" for a form of "tvůj" or "váš"; every form of
+// Slovak "váš" is that of "svoj" with "svoj" for "váš" or "vaš" (vášho,
+// svojho; vašu, svoju).
 std::string ReflexiveForm(const std::string& text) {
   if (text.size() < 3 || text.find(' ') != std::string::npos) return {};
-  if (!g_bSlovakTarget) return text.compare(0, 2, "tv") == 0 ? "sv" + text.substr(2) : std::string();
-  if (text.compare(0, 3, "v\xE1\x9A") == 0 || text.compare(0, 3, "va\x9A") == 0) return "svoj" + text.substr(3);
+  if (g_bSlovakTarget) {
+    if (text.compare(0, 3, "v\xE1\x9A") == 0 || text.compare(0, 3, "va\x9A") == 0) return "svoj" + text.substr(3);
+    return {};
+  }
+  // Every form of "tvůj" is the form of "svůj" with "sv" for "tv".
+  if (text.compare(0, 2, "tv") == 0) return "sv" + text.substr(2);
+  for (const PossessiveForm& form : kPoliteForms)
+    if (text == form.polite) return std::string(form.reflexive);
   return {};
 }
 

@@ -23,6 +23,11 @@ const char* const kFunctionWords[] = {"a", "an", "at", "for", "from", "in", "of"
 // object's determiner or pronoun, or a preposition.
 const char* const kDeterminers[] = {"a",    "an",   "any",  "each", "every", "her",   "his",  "its",  "my",
                                     "no",   "our",  "some", "that", "the",   "their", "this", "your", nullptr};
+// Determiners after which a word is not a verb ("that" and "her" also stand
+// before one: "files that print", "let her print"), in ascending order.
+const char* const kNounPhraseOpeners[] = {"a",  "an",   "any", "each",  "every", "his",  "its",
+                                          "my", "no",   "our", "some",  "the",   "their", "this",
+                                          "your", nullptr};
 const char* const kAfterVerb[] = {"a",    "about", "after", "an",   "any",  "at",    "before", "by",    "each",
                                   "every", "for",  "from",  "her",  "him",  "his",   "in",     "into",  "it",
                                   "its",  "me",    "my",    "no",   "on",   "our",   "over",   "some",  "that",
@@ -39,6 +44,7 @@ class Clauses {
         readings_(HasParserReadings(phrases) != 0) {}
 
   void Run() {
+    RepeatedNounsAfterBy();
     int s = 0;
     while (s < n_) {
       const int e = ClauseEnd(s);
@@ -226,7 +232,8 @@ class Clauses {
         if (Variants(x)) {
           CPhrase& phrase = p_.GetAt(x);
           const PhraseVariant f = First(x);
-          if (phrase.GetVariantCount() >= 2 && !passedConjunction && Has(f.classes, 'A')) {
+          if (phrase.GetVariantCount() >= 2 && !passedConjunction &&
+              (Has(f.classes, 'A') || (Has(f.classes, 'C') && OpensNounPhrase(x - 1, s)))) {
             SelectOptions o;
             o.trimVariants = o.trimEntries = true;
             o.entryWalk = true;
@@ -256,6 +263,30 @@ class Clauses {
       }
       r = x + 1;
     }
+  }
+
+  // A noun repeated after "by" ("line by line", "step by step") is "po"
+  // with the locative: řádek po řádku.
+  void RepeatedNounsAfterBy() {
+    if (!english_) return;
+    for (int i = 0; i + 2 < n_; ++i) {
+      if (!Variants(i) || !Variants(i + 1) || !Variants(i + 2) || !Has(FirstItem(i).classes, 'A')) continue;
+      if (Trim(p_.GetAt(i + 1).codes[0]) != "by") continue;
+      if (CompareWordsNoCase(Trim(p_.GetAt(i).codes[0]), Trim(p_.GetAt(i + 2).codes[0]), -1, 0) != 0) continue;
+      SelectOptions o;
+      o.trimVariants = o.trimEntries = true;
+      run_.Select(i + 1, [](const std::string& c) { return Has(c, '6'); }, o);
+    }
+  }
+
+  // A word that only opens a noun phrase: an article, a possessive or a
+  // quantifier, or an adjective. A verb-first word between it and a noun
+  // modifies the noun ("the print job": tisková úloha).
+  bool OpensNounPhrase(int i, int s) const {
+    if (i < s || !Variants(i)) return false;
+    if (p_.GetAt(i).IsCodeInList(kNounPhraseOpeners, 0, 0)) return true;
+    const std::string classes = FirstItem(i).classes;
+    return Has(classes, 'B') && !Has(classes, 'C') && !p_.GetAt(i).IsCodeInList(kDeterminers, 0, 0);
   }
 
   // Without the analysis: after a determiner and its noun (and the
