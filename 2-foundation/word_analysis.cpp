@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kUnitSize = g_nUnitSize;
+// A kept tail of at most a unit and the next unit fit the look-up buffer.
+static_assert(2 * kUnitSize <= kLookupBufferSize);
 constexpr size_t kMaxTag = 10;
 constexpr size_t kMaxBases = 126;
 constexpr size_t kMaxFormWithTag = 63;
@@ -150,7 +152,8 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   keyText += std::string_view(word).substr(0, kKeyTextWord);
   const uint32_t key = g_pfnLexiconKey(keyText.data(), std::min(n + 1, static_cast<int>(keyText.size())));
 
-  std::memset(buffer, 0, kLookupBufferSize + 1);
+  // A unit is at most kUnitSize bytes; the NULs after a shorter one end it.
+  std::memset(buffer, 0, kUnitSize + 1);
   int32_t position = 0;
   if (!ReadPackedUnitByKey(key, &position, buffer)) return 0;
   size_t length = strnlen(buffer, kUnitSize);
@@ -198,9 +201,9 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
     const size_t tail = length - keep;
     if (tail > static_cast<size_t>(kUnitSize)) break;
     std::memmove(buffer, buffer + keep, tail);
-    std::memset(buffer + tail, 0, kLookupBufferSize + 1 - tail);
     uint16_t copied = 0;
     if (!ReadPackedData(nextPosition, kUnitSize, buffer + tail, &copied)) break;
+    buffer[tail + copied] = '\0';
     const size_t got = strnlen(buffer + tail, copied);
     if (got == 0) break;  // the end of the lexicon
     nextPosition += kUnitSize;

@@ -269,9 +269,12 @@ void TAG4::NarrowBySeekHeads(const char* text, size_t length, size_t& lo, size_t
 size_t TAG4::PrefixLowerBound(const char* text, size_t length) const {
   size_t lo = 0, hi = Count();
   if (hi >= 4 * kSeekStep) NarrowBySeekHeads(text, length, lo, hi);
+  // Count() has put the entries in order: the steps read them directly.
+  const char* const entries = EntryData();
+  const size_t stride = Stride();
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
-    if (std::memcmp(KeyAt(mid), text, length) < 0)
+    if (std::memcmp(entries + mid * stride, text, length) < 0)
       lo = mid + 1;
     else
       hi = mid;
