@@ -1098,12 +1098,31 @@ TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
+  // A form's own entry lists other words ("volby": choices, "změny":
+  // alterations); the word's first meaning goes first, in the form's number.
+  // "data" has its own first meaning, which a sense with a long note hid.
+  const std::vector<SentenceCase> cases = {
+      {"Všechny změny jsou uloženy.", "All changes are saved."},
+      {"Seznam dat je prázdný.", "The list of the data is empty."},
+      {"Volby jsou uloženy.", "Options are saved."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+  // A plural-only word whose own sense is singular is no plural of another
+  // word: "hodiny" is a clock, not hours.
+  const ToolRun run = Translate("Systémové hodiny jsou špatně.\n", kPairDir, "--reverse");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find("clock"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[0].find("hours"), std::string::npos) << run.lines[0];
+}
+
 TEST_F(TranslateCommand, CzechInfinitiveWithoutFormsTakesTo) {
   // "přijmout" is a verb only by its dictionary class: its spelling makes
   // it the infinitive a finite verb governs. A word the morphology does
   // not know at all keeps no "to".
   const std::vector<SentenceCase> cases = {
-      {"Chcete přijmout změny?", "Do you want to accept alterations?"},
+      {"Chcete přijmout změny?", "Do you want to accept changes?"},
       {"Chci otevřít soubor.", "I want to open a file."},
       {"Chci commit.", "I want commit."},
   };
@@ -1249,7 +1268,7 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       // The third person serves both numbers; a plural subject decides.
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
-      {"Obsah složky se zobrazí.", "The content of the compounds is shown."},
+      {"Obsah složky se zobrazí.", "The content of the folders is shown."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
