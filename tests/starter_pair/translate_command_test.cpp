@@ -1351,11 +1351,16 @@ TEST_F(TranslateCommand, CzechTitlesOfNounAndGenitiveReadAsCompounds) {
       // lack of agreement still make them head and genitive.
       {"Rozložení klávesnice", "Keyboard layout"},
       {"Rozložení klávesnice je nové.", "Layout of the keyboard is new."},
-      // A sentence, a question, a plural genitive and a longer chain keep
-      // "of".
+      // A plural genitive gives a singular modifier too.
+      {"Seznam souborů", "File list"},
+      {"Správa balíků", "Package management"},
+      // A sentence, a question, a quantity and a longer chain keep "of";
+      // a plural after "of" goes without "the".
       {"Velikost souboru je malá.", "The size of the file is dinky."},
       {"Velikost souboru?", "The size of the file?"},
-      {"Seznam souborů", "The list of the files"},
+      {"Počet souborů", "Number of files"},
+      {"Seznam souborů je prázdný.", "The list of files is empty."},
+      {"Nelze otevřít seznam balíků.", "Cannot open the list of packages."},
       {"Barva klávesnice je černá.", "The colour of the keyboard is blacks."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
@@ -1366,7 +1371,7 @@ TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
       // "při" + a verbal noun is "while" + -ing, its genitive the object.
       {"Chyba při čtení souboru", "Error while reading the file"},
       // After "pro" the -ing form is made from the noun's English verb.
-      {"Nástroj pro hledání souborů", "Tool for searching the files"},
+      {"Nástroj pro hledání souborů", "Tool for searching files"},
       {"Program pro čtení pošty", "Program for reading mails"},
       // A noun that is no verbal noun keeps its preposition.
       {"Chyba při instalaci", "Error at the installation"},
@@ -1395,9 +1400,9 @@ TEST_F(TranslateCommand, CzechMessagesWithoutVerbOpenBare) {
   const std::vector<SentenceCase> cases = {
       {"Neplatný argument", "Invalid argument"},
       {"Neznámá volba.", "Unknown option."},
-      // A plural genitive after the noun makes it definite; a singular
-      // one makes an English compound.
-      {"Seznam souborů", "The list of the files"},
+      // A genitive after the noun makes an English compound, or "of"
+      // after a quantity.
+      {"Počet souborů", "Number of files"},
       {"Velikost souboru", "File size"},
       // A sentence with a verb keeps its subject's article.
       {"Program je interaktivní.", "The program is interactive."},
