@@ -1117,6 +1117,17 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
   EXPECT_EQ(run.lines[0].find("hours"), std::string::npos) << run.lines[0];
 }
 
+TEST_F(TranslateCommand, CzechSingularAfterPrepositionTakesTheByItsParadigm) {
+  // The morphology reads "prohlížeči" as a nominative plural only; its
+  // paradigm spells the locative singular alike, and the English sense is
+  // singular. A plural sense and a possessive before the noun take none.
+  const std::vector<SentenceCase> cases = {
+      {"Otevře soubor v prohlížeči", "Opens a file in the browser"},
+      {"Pro váš typ počítače", "For yours type of the computers"},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechInfinitiveWithoutFormsTakesTo) {
   // "přijmout" is a verb only by its dictionary class: its spelling makes
   // it the infinitive a finite verb governs. A word the morphology does
@@ -1235,7 +1246,7 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Zobrazí se okno.", "The window is shown."},
       // In a clause after a conjunction or a comma.
       {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
-      {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on button."},
+      {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
       {"Otevře soubor.", "He will open a file."},

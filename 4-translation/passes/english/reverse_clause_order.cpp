@@ -33,7 +33,9 @@ bool IsUncountable(const std::string& word) {
 
 // Words that already stand in the article's place.
 bool IsDeterminer(const std::string& word) {
-  static constexpr std::array<std::string_view, 48> kDeterminers = {
+  // "yours", "ours": the dictionary's senses of "váš", "náš" before a noun.
+  static constexpr std::array<std::string_view, 52> kDeterminers = {
+      "yours",   "ours",  "theirs",   "mine",
       "the",     "a",     "an",       "this",  "that",   "these",   "those",   "my",    "your", "his",
       "her",     "its",   "our",      "their", "some",   "any",     "no",      "every", "each", "which",
       "what",    "whose", "all",      "both",  "either", "neither", "another", "many",  "much", "few",
@@ -110,8 +112,20 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
                        const std::string& head, const std::string& firstWord, bool question) {
   const bool genitiveOnly =
       !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
-  if (afterPreposition)
-    return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
+  if (afterPreposition) {
+    if (AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); })) return "the";
+    // The morphology reads a form one way ("prohlíž""eèi" the nominative
+    // plural); its paradigm may spell a singular case after a preposition
+    // alike. The English sense tells the number.
+    const std::string english = LastWordOf(Text(noun));
+    if (HasEnglishTag(english, "S") && !HasEnglishTag(english, "0")) return "";
+    if (AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && !HasCase(v, 1); }))
+      return "";
+    const std::string word = Word(noun);
+    for (char caseDigit : {'2', '3', '4', '6', '7'})
+      if (NounFormHasCase(word, caseDigit, true)) return "the";
+    return "";
+  }
   const char* genitive = PluralGenitiveOnly(noun) ? "of" : "of the";
   if (genitiveOnly) return afterNoun ? genitive : "";
   // A noun right after a noun is its genitive wherever it may be one
