@@ -187,6 +187,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   std::vector<DictRecord> records;
   std::set<std::pair<std::string, std::string>> seen;
   long leftOut = 0;
+  long overLong = 0;
   // The hand-written function words come first: their translations are
   // grammar, which no frequency or back link tells.
   for (const char* name : {"en_cs_function_words.txt"}) {
@@ -204,6 +205,13 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
     DictRecord record;
     if (!ToCodePage(sense.headword, record.foreign) || !ToCodePage(sense.translation, record.czech)) {
       ++leftOut;
+      continue;
+    }
+    // A sense too long to be stored is left out here, before it stands for
+    // its word in the sense order ("data" with a note of 300 characters
+    // would keep the listed first meaning "data" from a record).
+    if (!FitsDictionary(kEnglishIndex, record)) {
+      ++overLong;
       continue;
     }
     record.classes = ClassLettersForSense(sense);
@@ -246,7 +254,7 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
       "page "
       "1250, %ld over-long; senses ordered with %ld Czech-English articles; %d verb senses given their "
       "object's case; %d senses marked for %zu collocations\n",
-      result.records, handWritten, result.partRecords, leftOut, result.skipped, backLinks, withCase,
+      result.records, handWritten, result.partRecords, leftOut, overLong + result.skipped, backLinks, withCase,
       collocationSenses, collocations.size());
   return 0;
 }

@@ -78,6 +78,20 @@ StoredSide StoreSide(int langIndex, std::string text, bool useLang) {
   return side;
 }
 
+namespace {
+
+bool SidesFit(const StoredSide& foreign, const StoredSide& czech) {
+  // A piece holds 221 characters; a longer side would be cut.
+  return !foreign.main.empty() && foreign.continuation.size() <= kMaxPieceText &&
+         czech.continuation.size() <= kMaxPieceText;
+}
+
+}  // namespace
+
+bool FitsDictionary(int langIndex, const DictRecord& record) {
+  return SidesFit(StoreSide(langIndex, record.foreign, true), StoreSide(langIndex, record.czech, false));
+}
+
 DictWriteResult WriteDictionary(const std::filesystem::path& folder, const std::string& base, int langIndex,
                                 const std::vector<DictRecord>& records) {
   DictWriteResult result;
@@ -89,9 +103,7 @@ DictWriteResult WriteDictionary(const std::filesystem::path& folder, const std::
   rows.reserve(records.size());
   for (const DictRecord& record : records) {
     Row row{StoreSide(langIndex, record.foreign, true), StoreSide(langIndex, record.czech, false), &record};
-    // A piece holds 221 characters; a longer side would be cut.
-    if (row.foreign.main.empty() || row.foreign.continuation.size() > kMaxPieceText ||
-        row.czech.continuation.size() > kMaxPieceText) {
+    if (!SidesFit(row.foreign, row.czech)) {
       ++result.skipped;
       continue;
     }

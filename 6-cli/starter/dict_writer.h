@@ -28,6 +28,10 @@ struct StoredSide {
 // '(' among the first 20 characters, else after 20 characters.
 StoredSide StoreSide(int langIndex, std::string text, bool useLang);
 
+// Whether the record's two sides fit the stored layout; WriteDictionary
+// leaves out a record that does not.
+bool FitsDictionary(int langIndex, const DictRecord& record);
+
 struct DictWriteResult {
   long records = 0;
   long partRecords = 0;  // continuation records, the header not counted

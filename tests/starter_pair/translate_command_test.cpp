@@ -1129,12 +1129,42 @@ TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
+  // A form's own entry lists other words ("volby": choices, "změny":
+  // alterations); the word's first meaning goes first, in the form's number.
+  // "data" has its own first meaning, which a sense with a long note hid.
+  const std::vector<SentenceCase> cases = {
+      {"Všechny změny jsou uloženy.", "All changes are saved."},
+      {"Seznam dat je prázdný.", "The list of the data is empty."},
+      {"Volby jsou uloženy.", "Options are saved."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+  // A plural-only word whose own sense is singular is no plural of another
+  // word: "hodiny" is a clock, not hours.
+  const ToolRun run = Translate("Systémové hodiny jsou špatně.\n", kPairDir, "--reverse");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find("clock"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(run.lines[0].find("hours"), std::string::npos) << run.lines[0];
+}
+
+TEST_F(TranslateCommand, CzechSingularAfterPrepositionTakesTheByItsParadigm) {
+  // The morphology reads "prohlížeči" as a nominative plural only; its
+  // paradigm spells the locative singular alike, and the English sense is
+  // singular. A plural sense and a possessive before the noun take none.
+  const std::vector<SentenceCase> cases = {
+      {"Otevře soubor v prohlížeči", "Opens a file in the browser"},
+      {"Pro váš typ počítače", "For yours type of the computers"},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechInfinitiveWithoutFormsTakesTo) {
   // "přijmout" is a verb only by its dictionary class: its spelling makes
   // it the infinitive a finite verb governs. A word the morphology does
   // not know at all keeps no "to".
   const std::vector<SentenceCase> cases = {
-      {"Chcete přijmout změny?", "Do you want to accept alterations?"},
+      {"Chcete přijmout změny?", "Do you want to accept changes?"},
       {"Chci otevřít soubor.", "I want to open a file."},
       {"Chci commit.", "I want commit."},
   };
@@ -1247,7 +1277,7 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Zobrazí se okno.", "The window is shown."},
       // In a clause after a conjunction or a comma.
       {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
-      {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on button."},
+      {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
       {"Otevře soubor.", "He will open a file."},
@@ -1280,7 +1310,7 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       // The third person serves both numbers; a plural subject decides.
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
-      {"Obsah složky se zobrazí.", "The content of the compounds is shown."},
+      {"Obsah složky se zobrazí.", "The content of the folders is shown."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1363,11 +1393,16 @@ TEST_F(TranslateCommand, CzechTitlesOfNounAndGenitiveReadAsCompounds) {
       // lack of agreement still make them head and genitive.
       {"Rozložení klávesnice", "Keyboard layout"},
       {"Rozložení klávesnice je nové.", "Layout of the keyboard is new."},
-      // A sentence, a question, a plural genitive and a longer chain keep
-      // "of".
+      // A plural genitive gives a singular modifier too.
+      {"Seznam souborů", "File list"},
+      {"Správa balíků", "Package management"},
+      // A sentence, a question, a quantity and a longer chain keep "of";
+      // a plural after "of" goes without "the".
       {"Velikost souboru je malá.", "The size of the file is dinky."},
       {"Velikost souboru?", "The size of the file?"},
-      {"Seznam souborů", "The list of the files"},
+      {"Počet souborů", "Number of files"},
+      {"Seznam souborů je prázdný.", "The list of files is empty."},
+      {"Nelze otevřít seznam balíků.", "Cannot open the list of packages."},
       {"Barva klávesnice je černá.", "The colour of the keyboard is blacks."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
@@ -1378,7 +1413,7 @@ TEST_F(TranslateCommand, CzechVerbalNounsReadAsIngForms) {
       // "při" + a verbal noun is "while" + -ing, its genitive the object.
       {"Chyba při čtení souboru", "Error while reading the file"},
       // After "pro" the -ing form is made from the noun's English verb.
-      {"Nástroj pro hledání souborů", "Tool for searching the files"},
+      {"Nástroj pro hledání souborů", "Tool for searching files"},
       {"Program pro čtení pošty", "Program for reading mails"},
       // A noun that is no verbal noun keeps its preposition.
       {"Chyba při instalaci", "Error at the installation"},
@@ -1407,9 +1442,9 @@ TEST_F(TranslateCommand, CzechMessagesWithoutVerbOpenBare) {
   const std::vector<SentenceCase> cases = {
       {"Neplatný argument", "Invalid argument"},
       {"Neznámá volba.", "Unknown option."},
-      // A plural genitive after the noun makes it definite; a singular
-      // one makes an English compound.
-      {"Seznam souborů", "The list of the files"},
+      // A genitive after the noun makes an English compound, or "of"
+      // after a quantity.
+      {"Počet souborů", "Number of files"},
       {"Velikost souboru", "File size"},
       // A sentence with a verb keeps its subject's article.
       {"Program je interaktivní.", "The program is interactive."},

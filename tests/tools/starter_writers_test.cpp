@@ -238,6 +238,20 @@ TEST_F(WrittenDictionary, RecordsLinksAndGroups) {
   d4close(part);
 }
 
+TEST_F(WrittenDictionary, FitTellsWhatTheWriterKeeps) {
+  // The builders leave out what does not fit before they order senses, so
+  // the fit test must be the writer's own: the long Czech side fails it.
+  const std::vector<DictRecord> records = Records();
+  long fitting = 0;
+  for (const DictRecord& record : records) fitting += FitsDictionary(2, record) ? 1 : 0;
+  EXPECT_FALSE(FitsDictionary(2, records.back()));
+  EXPECT_TRUE(FitsDictionary(2, {"data", "data", "", ""}));
+  EXPECT_FALSE(FitsDictionary(2, {"", "data", "", ""}));
+  const DictWriteResult result = WriteDictionary(dir_.Path(), "ENCZ", 2, records);
+  EXPECT_EQ(result.records, fitting);
+  EXPECT_EQ(result.skipped, static_cast<long>(records.size()) - fitting);
+}
+
 TEST_F(WrittenDictionary, EntriesReadBackThroughTheEngine) {
   const std::vector<DictRecord> records = Records();
   WriteDictionary(dir_.Path(), "ENCZ", 2, records);

@@ -33,7 +33,9 @@ bool IsUncountable(const std::string& word) {
 
 // Words that already stand in the article's place.
 bool IsDeterminer(const std::string& word) {
-  static constexpr std::array<std::string_view, 48> kDeterminers = {
+  // "yours", "ours": the dictionary's senses of "v·ö", "n·ö" before a noun.
+  static constexpr std::array<std::string_view, 52> kDeterminers = {
+      "yours",   "ours",  "theirs",   "mine",
       "the",     "a",     "an",       "this",  "that",   "these",   "those",   "my",    "your", "his",
       "her",     "its",   "our",      "their", "some",   "any",     "no",      "every", "each", "which",
       "what",    "whose", "all",      "both",  "either", "neither", "another", "many",  "much", "few",
@@ -85,6 +87,17 @@ bool HoldsFunctionWord(const std::string& text) {
 
 bool SingularNoun(uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) == 0; }
 
+// A genitive read in the plural only ("soubor˘"): English says a
+// plural after "of" without "the" unless something makes it definite
+// ("the list of files").
+bool PluralGenitiveOnly(const CPhrase& noun) {
+  const std::string english = LastWordOf(Text(noun));
+  return HasEnglishTag(english, "S") && !HasEnglishTag(english, "0") &&
+         AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); }) &&
+         AllReadings(noun, [](uint32_t v) { return (v & feature::kNoun) == 0 || (v & feature::kPlural) != 0; }) &&
+         !NounFormHasCase(Word(noun), '2', true);
+}
+
 bool MayBeGenitive(const CPhrase& noun) {
   if (AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 2); })) return true;
   // By the paradigm only where the English is no -ing form: "pomocÌ" read
@@ -99,13 +112,26 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
                        const std::string& head, const std::string& firstWord, bool question) {
   const bool genitiveOnly =
       !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
-  if (afterPreposition)
-    return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); }) ? "the" : "";
-  if (genitiveOnly) return afterNoun ? "of the" : "";
+  if (afterPreposition) {
+    if (AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); })) return "the";
+    // The morphology reads a form one way ("prohlÌû""eËi" the nominative
+    // plural); its paradigm may spell a singular case after a preposition
+    // alike. The English sense tells the number.
+    const std::string english = LastWordOf(Text(noun));
+    if (HasEnglishTag(english, "S") && !HasEnglishTag(english, "0")) return "";
+    if (AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && !HasCase(v, 1); }))
+      return "";
+    const std::string word = Word(noun);
+    for (char caseDigit : {'2', '3', '4', '6', '7'})
+      if (NounFormHasCase(word, caseDigit, true)) return "the";
+    return "";
+  }
+  const char* genitive = PluralGenitiveOnly(noun) ? "of" : "of the";
+  if (genitiveOnly) return afterNoun ? genitive : "";
   // A noun right after a noun is its genitive wherever it may be one
   // ("p¯Ìznaky kl·vesnice": the flags of the keyboard); Czech puts two
   // nominatives or accusatives side by side hardly ever.
-  if (afterNoun && MayBeGenitive(noun)) return "of the";
+  if (afterNoun && MayBeGenitive(noun)) return genitive;
   // A question's subject follows its verb ("Kdy zaƒç√≠n√° film?").
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
   if (afterVerb && AnyReading(noun, [](uint32_t v) {
@@ -308,11 +334,21 @@ int MakeTitleCompound(CPhraseArray& phrases) {
   if (noun < 0 || NextWithText(phrases, noun) >= 0 || !IsNounPhrase(phrases.GetAt(noun)) ||
       !IsHeadNoun(phrases, head, noun) || IsDativeObject(phrases, head))
     return -1;
-  if (!AnyReading(phrases.GetAt(noun), [](uint32_t v) { return SingularNoun(v) && HasCase(v, 2); }) &&
+  const bool plural = PluralGenitiveOnly(phrases.GetAt(noun));
+  if (!plural && !AnyReading(phrases.GetAt(noun), [](uint32_t v) { return SingularNoun(v) && HasCase(v, 2); }) &&
       !NounFormHasCase(Word(phrases.GetAt(noun)), '2', true))
     return -1;
+  // A part or a quantity of things keeps "of" ("PoË""et soubor˘": number
+  // of files).
+  static constexpr std::array<std::string_view, 20> kQuantities = {
+      "number", "amount", "quantity", "majority", "minority", "lot",    "lots",  "plenty", "count", "most",
+      "rest",   "half",   "part",     "group",    "pair",     "couple", "dozen", "series", "range", "few"};
+  std::string headText = Lower(TrimBoth(Text(phrases.GetAt(head))));
+  // A sense that brings its article ("the list") gives the bare noun.
+  for (std::string_view article : {"the ", "a ", "an "})
+    if (StartsWith(headText, article) && headText.size() > article.size()) headText.erase(0, article.size());
+  if (plural && IsOneOf(LastWordOf(headText), kQuantities)) return -1;
   DropOwnArticle(phrases.GetAt(noun));
-  const std::string headText = Lower(TrimBoth(Text(phrases.GetAt(head))));
   std::string nounText = TrimBoth(Text(phrases.GetAt(noun)));
   // A form's sense may be the English plural ("sÌtÏ": meshes); the
   // modifier of a compound is singular.
@@ -396,7 +432,8 @@ int AddArticles(CPhraseArray& phrases) {
     if (before < 0 && verbless && !question) {
       const int next = NextWithText(phrases, i);
       const bool genitive = next >= 0 && IsNounPhrase(phrases.GetAt(next)) &&
-                            AnyReading(phrases.GetAt(next), [](uint32_t v) { return HasCase(v, 2); });
+                            AnyReading(phrases.GetAt(next), [](uint32_t v) { return HasCase(v, 2); }) &&
+                            !PluralGenitiveOnly(phrases.GetAt(next));
       if (!genitive) continue;
     }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));

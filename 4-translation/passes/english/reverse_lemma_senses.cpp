@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "4-translation/passes/english/reverse_clause_words.h"
 #include "4-translation/passes/english/word_forms.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/rules/rule_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
 
 // A Czech word form with an entry of its own ("balíky", "selhal") lists the
@@ -24,12 +26,14 @@ namespace reverse_clause {
 namespace {
 
 // The first English word of the dictionary form's first sense; empty when
-// the dictionary has no entry of that very word.
-std::string FirstMeaningOf(WordServices& services, const std::string& lemma) {
+// the dictionary has no entry of that very word. `noun` tells whether the
+// sense is marked as a noun.
+std::string FirstMeaningOf(WordServices& services, const std::string& lemma, bool* noun = nullptr) {
   s_EntryLookup entry;
   services.LookupFirstEntry(lemma, entry);
   if (Lower(TrimBoth(entry.source)) != lemma) return {};
   const std::string meaning = TrimBoth(entry.target.substr(0, entry.target.find('(')));
+  if (noun != nullptr) *noun = entry.clen.find('A') != std::string::npos;
   // A sense of several words is no single word a form's sense can be.
   if (meaning.empty() || meaning.find(' ') != std::string::npos) return {};
   return Lower(meaning);
@@ -41,6 +45,35 @@ bool IsFormOf(const std::string& sense, const std::string& word) {
   const std::string text = Lower(TrimBoth(sense));
   if (text.empty() || text.find(' ') != std::string::npos) return false;
   return text == word || EnglishBase(text) == word || EnglishPlural(word) == text;
+}
+
+// A noun form whose own entry lists only other words ("složky":
+// compounds, constituents; "sítì": meshes) reads as its dictionary
+// form's first meaning ("folder", "network"), in the form's number. Answers
+// whether the text changed.
+bool TakeNounLemmaMeaning(CPhrase& phrase, const std::string& meaning) {
+  if (!AnyReading(phrase, [](uint32_t v) { return (v & feature::kNoun) != 0; }) ||
+      AnyReading(phrase, [](uint32_t v) {
+        return (v & (feature::kVerb | feature::kAdjective | feature::kPreposition)) != 0;
+      }))
+    return false;
+  const std::string chosen = TrimBoth(Text(phrase));
+  // A phrase, a name or a word left as written keeps its text.
+  if (chosen.empty() || chosen.find(' ') != std::string::npos || chosen != Lower(chosen)) return false;
+
+  const bool singular = AllReadings(phrase, [](uint32_t v) { return (v & feature::kPlural) == 0; });
+  const bool plural = AllReadings(phrase, [](uint32_t v) { return (v & feature::kSingular) == 0; });
+  auto isPlural = [](const std::string& word) { return HasEnglishTag(word, "S") && !HasEnglishTag(word, "0"); };
+  // A plural form whose own sense is singular is a word of its own that
+  // Czech says in the plural only ("hodiny": clock, not hours).
+  if (plural && !isPlural(chosen)) return false;
+  // A first meaning that is a plural already ("extents") stays as it is.
+  const bool wantPlural = plural || (!singular && isPlural(chosen));
+  const std::string text = wantPlural && !isPlural(meaning) ? EnglishPlural(meaning) : meaning;
+  if (text.empty() || text == chosen) return false;
+  const PhraseVariant top = phrase.ReadVariant(0);
+  phrase.SetItem(1, text, top.score, top.record, top.marks, top.classes);
+  return true;
 }
 
 }  // namespace
@@ -68,20 +101,42 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
       continue;
     const std::string form = Lower(phrase.codes[0]);
     const std::string chosen = TrimBoth(Text(phrase));
+    // A sense spelled as one of the Czech words is the same loanword ("dat":
+    // data), whatever another of its words means.
+    if (std::any_of(phrase.codes.begin(), phrase.codes.end(),
+                    [&chosen](const std::string& code) { return !code.empty() && Lower(code) == Lower(chosen); }))
+      continue;
     // The other words the analysis names for the form; exactly one of them
     // must have a first meaning that one of the form's senses is a form of
     // ("sady": sad and sada both have one, and the choice stays).
+    // The Czech headword of the entry the chosen sense comes from.
+    std::string senseEntry;
+    s_EntryLookup entry;
+    const int record = phrase.ReadVariant(0).record;
+    if (IsReadableRecord(record) && ReadEntry(services, record, phrase.codes[0], entry))
+      senseEntry = Lower(TrimBoth(entry.source));
     std::string meaning;
     int found = -1;
-    bool ambiguous = false;
+    bool ambiguous = false, grammar = false;
+    // The one first meaning the form's words have, for a form none of whose
+    // senses is a form of it.
+    std::string onlyMeaning;
+    int meanings = 0;
     for (size_t c = 1; c < phrase.codes.size() && !ambiguous; ++c) {
       const std::string lemma = Lower(phrase.codes[c]);
       if (lemma.empty() || lemma == form) continue;
-      const std::string first = FirstMeaningOf(*services, lemma);
+      bool noun = false;
+      const std::string first = FirstMeaningOf(*services, lemma, &noun);
       if (first.empty() || first == meaning) continue;
       if (IsOneOf(first, kGrammarWords)) {
-        ambiguous = true;
+        ambiguous = grammar = true;
         break;
+      }
+      // The entry whose senses these are is no other word for them
+      // ("svazku" has the senses of the form entry "svazky").
+      if (lemma != senseEntry && first != onlyMeaning) {
+        onlyMeaning = noun ? first : std::string();
+        ++meanings;
       }
       // A first meaning the chosen sense is a form of, or that is a form
       // of the chosen sense ("archives" beside "archive"), leaves it.
@@ -96,6 +151,10 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
         meaning = first;
         break;
       }
+    }
+    if (found < 0 && !grammar && meanings == 1 && !onlyMeaning.empty() && !IsFormOf(chosen, onlyMeaning)) {
+      changed |= TakeNounLemmaMeaning(phrase, onlyMeaning) ? 1 : 0;
+      continue;
     }
     if (ambiguous || found < 0) continue;
     // The scores stay with the places: the first place keeps the best.
