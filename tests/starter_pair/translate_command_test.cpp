@@ -1154,7 +1154,7 @@ TEST_F(TranslateCommand, CzechSingularAfterPrepositionTakesTheByItsParadigm) {
   // singular. A plural sense and a possessive before the noun take none.
   const std::vector<SentenceCase> cases = {
       {"Otevře soubor v prohlížeči", "Opens a file in the browser"},
-      {"Pro váš typ počítače", "For yours type of the computers"},
+      {"Pro váš typ počítače", "For your type of the computers"},
   };
   ExpectTranslations(cases, "60", "--reverse");
 }
