@@ -448,6 +448,17 @@ TEST_F(TranslateCommand, DoNotBeforeAVerbTheLexiconLacksNegatesIt) {
   });
 }
 
+TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
+  // "this" before a modal is the subject "to"; the modal agrees with it (the
+  // determiner "tento" and an unconjugated "moci"/"mít" stood here). "this"
+  // before a noun stays the determiner.
+  ExpectTranslationsHold({
+      {"This might break the system.", "To by mohlo", "moci"},
+      {"This should not happen.", "To by nem\xC4\x9Blo", " ne "},
+      {"This house might fall.", "Tento d\xC5\xAFm", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.
@@ -907,7 +918,7 @@ TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
       {"What to do now", "Co dělat teď"},
       {"I want to read the book.", "Chci číst knihu."},
       {"I went to work.", "Jsem jel do práce."},
-      {"This may change.", "Tento může změnit."},
+      {"This may change.", "To může změnit."},
       {"Note that this does not disable the account.", "Všimněte si, že tento nevypne účet."},
       {"They receive or can get the code.", "Dostanou nebo mohou získat kód."},
   }, "60");
