@@ -448,6 +448,17 @@ TEST_F(TranslateCommand, DoNotBeforeAVerbTheLexiconLacksNegatesIt) {
   });
 }
 
+TEST_F(TranslateCommand, APassiveAfterJsouOrBudouAgreesWithItsSubject) {
+  // "jsou"/"budou" name no gender: the plural subject noun gives it
+  // ("informovány" stood for the masculine animate subject).
+  ExpectTranslationsHold({
+      {"The users will be informed.", "budou informov\xC3\xA1ni", "informov\xC3\xA1ny"},
+      {"The users are informed.", "jsou informov\xC3\xA1ni", "informov\xC3\xA1ny"},
+      {"The cities are connected.", "jsou spojena", nullptr},
+      {"The files will be deleted.", "budou smaz\xC3\xA1ny", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
   // "this" before a modal is the subject "to"; the modal agrees with it (the
   // determiner "tento" and an unconjugated "moci"/"mít" stood here). "this"
