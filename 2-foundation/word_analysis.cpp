@@ -35,11 +35,19 @@ const TagPatternSet& BaseFormPatterns() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// German paradigms give one ending to several tags ("setzt" is 2nd person
+// plural and 3rd person singular): its source lexicon reports every tag
+// that produces the word, one output line each, so agreement can choose.
+bool ReportsEveryReading() {
+  return g_nTableSet != 2 && (g_pszLangCode[0] & 0xDF) == 'G' && (g_pszLangCode[1] & 0xDF) == 'R' &&
+         g_pszLangCode[2] == '\0';
+}
+
 // One lexicon line: collects the word's tag and the entry's base forms.
 class LineAnalysis {
  public:
   LineAnalysis(std::string_view word, const TagPatternSet& patterns)
-      : word_(word), patterns_(patterns), czech_(g_nTableSet == 2) {}
+      : word_(word), patterns_(patterns), czech_(g_nTableSet == 2), everyReading_(ReportsEveryReading()) {}
 
   // False when a part leaves the tag empty: the line then yields nothing.
   bool Run(std::string_view line) {
@@ -66,10 +74,21 @@ class LineAnalysis {
   }
 
   const std::string& Tag() const { return tag_; }
+  // The word's further tags, when every reading is reported.
+  const std::vector<std::string>& OtherTags() const { return otherTags_; }
   const std::string& Bases() const { return bases_; }
 
  private:
   bool Accepted(std::string_view tag) const { return tag_.empty() || (czech_ && patterns_.Matches(tag)); }
+
+  void TakeTag(std::string_view tag) {
+    if (Accepted(tag)) {
+      tag_.assign(tag);
+    } else if (everyReading_ && !tag.empty() && tag != tag_ &&
+               std::find(otherTags_.begin(), otherTags_.end(), tag) == otherTags_.end()) {
+      otherTags_.emplace_back(tag);
+    }
+  }
 
   void AddBase(std::string_view form) {
     const size_t added = form.size() + (bases_.empty() ? 0 : 1);
@@ -84,7 +103,7 @@ class LineAnalysis {
       while (!base.empty() && base.front() == '-') base.remove_prefix(1);
       AddBase(base);
     }
-    if (stem == word_ && Accepted(tag)) tag_.assign(tag);
+    if (stem == word_) TakeTag(tag);
   }
 
   void ParadigmPart(std::string_view stem, int paradigm) {
@@ -98,7 +117,7 @@ class LineAnalysis {
       form.assign(stem);
       form += ending;
       if (patterns_.Matches(tag)) AddBase(form);
-      if (form == word_ && Accepted(tag)) tag_.assign(tag);
+      if (form == word_) TakeTag(tag);
       return true;
     });
   }
@@ -106,30 +125,41 @@ class LineAnalysis {
   std::string_view word_;
   const TagPatternSet& patterns_;
   bool czech_;
+  bool everyReading_;
   std::string tag_;
+  std::vector<std::string> otherTags_;
   std::string bases_;
 };
 
-// Appends "line*tag*bases\n" when it fits; returns the lines added (0 or 1).
+// Appends "line*tag*bases\n" when it fits, and the same for each further
+// tag; returns the lines added.
 int AppendLine(std::string_view line, std::string_view word, char* out, int capacity, int& used) {
   LineAnalysis analysis(word, BaseFormPatterns());
   if (!analysis.Run(line)) return 0;
-  const size_t needed = line.size() + analysis.Tag().size() + analysis.Bases().size() + 3;
-  if (used + needed >= static_cast<size_t>(capacity)) return 0;
-  char* p = out + used;
-  auto put = [&p](std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    p += text.size();
+  int added = 0;
+  auto append = [&](std::string_view tag) {
+    const size_t needed = line.size() + tag.size() + analysis.Bases().size() + 3;
+    if (used + needed >= static_cast<size_t>(capacity)) return false;
+    char* p = out + used;
+    auto put = [&p](std::string_view text) {
+      std::memcpy(p, text.data(), text.size());
+      p += text.size();
+    };
+    put(line);
+    *p++ = '*';
+    put(tag);
+    *p++ = '*';
+    put(analysis.Bases());
+    *p++ = '\n';
+    *p = '\0';
+    used = static_cast<int>(p - out);
+    ++added;
+    return true;
   };
-  put(line);
-  *p++ = '*';
-  put(analysis.Tag());
-  *p++ = '*';
-  put(analysis.Bases());
-  *p++ = '\n';
-  *p = '\0';
-  used = static_cast<int>(p - out);
-  return 1;
+  if (!append(analysis.Tag())) return 0;
+  for (const std::string& tag : analysis.OtherTags())
+    if (!append(tag)) break;
+  return added;
 }
 
 int16_t LookUpWord(std::string_view input, char* out, int capacity) {

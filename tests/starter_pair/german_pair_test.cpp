@@ -65,6 +65,9 @@ TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
       {"gemacht", "Dp", "machen"},    {"bist", "V2s", "sein"},            {CP1250("hätte"), "K3s", "haben"},
       {"hauses", "S2ns", "haus"},     {"tische", "S1mp", "tisch"},        {CP1250("schöne"), "A1", CP1250("schön")},
       {"an", "F", "an"},
+      // One ending, two tags: each reading is reported.
+      {"setzt", "V3s", "setzen"},     {"setzt", "V2p", "setzen"},         {"stellt", "V2p", "stellen"},
+      {"stellt", "V3s", "stellen"},
   };
   for (const auto& c : cases) {
     const std::string wanted = std::string("*") + c.tag + "*";
@@ -178,6 +181,38 @@ TEST_F(GermanPair, MoreSeparableParticlesJoinTheirVerb) {
                                       {"Er fügt die Datei hinzu.", "Přidá soubor."},
                                       {"Das System stellt die Datei bereit.", "Systém poskytne soubor."},
                                   });
+}
+
+// A verb form two persons share takes the person its subject gives it.
+TEST_F(GermanPair, AFormTwoPersonsShareAgreesWithItsSubject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Das Programm setzt den Wert.", "Program nastaví hodnotu."},
+                                      {"Ihr setzt den Wert.", "Nastavíte hodnotu."},
+                                  });
+}
+
+// "um ... zu" + infinitive is a purpose: "aby" with the main clause's
+// person and the past participle, the verb right behind it.
+TEST_F(GermanPair, APurposeClauseSaysAbyInTheMainClausesPerson) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Drücken Sie die Taste, um die Datei zu speichern.",
+                                       "Stiskněte klávesu, abyste uložili soubor."},
+                                      {"Wir brauchen Zeit, um das Buch zu lesen.", "Potřebujeme čas, abychom četli knihu."},
+                                      {"Du brauchst Zeit, um das Buch zu lesen.", "Potřebuješ čas, abys četl knihu."},
+                                      {"Sie brauchen ein Passwort, um die Datei zu öffnen.",
+                                       "Potřebujete heslo, abyste otevřeli soubor."},
+                                  });
+  const std::vector<std::string> out = TranslateLines({
+      // Opening the sentence, before its main clause.
+      CP1250("Um das Buch zu lesen, brauche ich Zeit."),
+      // No person in the main clause: the infinitive stays.
+      CP1250("Die Taste drücken, um die Datei zu speichern."),
+      // "um" before a time and "zu" before a place are prepositions.
+      CP1250("Er kam um fünf Uhr zu Hause an."),
+  });
+  EXPECT_EQ(out[0].rfind("Abych " + std::string(CP1250("četl knihu,")), 0), 0u) << out[0];
+  EXPECT_NE(out[1].find(CP1250(", aby uložit soubor.")), std::string::npos) << out[1];
+  EXPECT_EQ(out[2].find("aby"), std::string::npos) << out[2];
 }
 
 // "können" with a passive, or opening a message with no subject, says what

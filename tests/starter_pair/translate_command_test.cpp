@@ -448,6 +448,28 @@ TEST_F(TranslateCommand, DoNotBeforeAVerbTheLexiconLacksNegatesIt) {
   });
 }
 
+TEST_F(TranslateCommand, APassiveAfterJsouOrBudouAgreesWithItsSubject) {
+  // "jsou"/"budou" name no gender: the plural subject noun gives it
+  // ("informovány" stood for the masculine animate subject).
+  ExpectTranslationsHold({
+      {"The users will be informed.", "budou informov\xC3\xA1ni", "informov\xC3\xA1ny"},
+      {"The users are informed.", "jsou informov\xC3\xA1ni", "informov\xC3\xA1ny"},
+      {"The cities are connected.", "jsou spojena", nullptr},
+      {"The files will be deleted.", "budou smaz\xC3\xA1ny", nullptr},
+  });
+}
+
+TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
+  // "this" before a modal is the subject "to"; the modal agrees with it (the
+  // determiner "tento" and an unconjugated "moci"/"mít" stood here). "this"
+  // before a noun stays the determiner.
+  ExpectTranslationsHold({
+      {"This might break the system.", "To by mohlo", "moci"},
+      {"This should not happen.", "To by nem\xC4\x9Blo", " ne "},
+      {"This house might fall.", "Tento d\xC5\xAFm", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.
@@ -907,7 +929,7 @@ TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
       {"What to do now", "Co dělat teď"},
       {"I want to read the book.", "Chci číst knihu."},
       {"I went to work.", "Jsem jel do práce."},
-      {"This may change.", "Tento může změnit."},
+      {"This may change.", "To může změnit."},
       {"Note that this does not disable the account.", "Všimněte si, že tento nevypne účet."},
       {"They receive or can get the code.", "Dostanou nebo mohou získat kód."},
   }, "60");

@@ -197,7 +197,7 @@ char NumberOfModalBefore(CPhraseArray& phrases, int beAt) {
 // its prepositions ("Informace o balíku může být nalezena"): the ending the
 // first noun's nominative asks for, singular where the noun has one
 // ("Jména musejí být dána"); 0 when no such noun stands before the modal.
-char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt) {
+char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt, char knownNumber = 0) {
   constexpr std::array<std::string_view, 12> kClauseStarts = {",",  ";",    ":",     "and",  "but",   "or",
                                                               "if", "that", "which", "when", "where", "because"};
   int start = beAt;
@@ -206,7 +206,7 @@ char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt) {
     if (std::find(kClauseStarts.begin(), kClauseStarts.end(), code) != kClauseStarts.end()) break;
     --start;
   }
-  const char number = NumberOfModalBefore(phrases, beAt);
+  const char number = knownNumber != 0 ? knownNumber : NumberOfModalBefore(phrases, beAt);
   for (int k = start; k < beAt; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     const std::string text = ChosenText(phrase);
@@ -221,6 +221,13 @@ char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt) {
     if (plural != 0) return plural == 'm' ? 'i' : (plural == 'n' ? 'a' : 'y');
   }
   return 0;
+}
+
+// "jsou", "budou" and their negations: a plural of the third person, whose
+// subject noun gives the gender ("Hosté budou pozdraveni").
+bool IsThirdPersonPluralBe(std::string word) {
+  MakeLowerCase(word);
+  return word == "jsou" || word == "nejsou" || word == "budou" || word == "nebudou";
 }
 
 bool PluralOnlySubjectBefore(CPhraseArray& phrases, int beAt) {
@@ -319,6 +326,10 @@ int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
     if (subject != 0) ending = subject;
   }
   if (ending == 0 && be == '?') ending = EndingOfSubjectBefore(phrases, beAt);
+  if (IsThirdPersonPluralBe(beWord)) {
+    const char subject = EndingOfSubjectBeforeModal(phrases, beAt, 'p');
+    if (subject != 0) ending = subject;
+  }
   if (ending == 0) ending = be == '+' ? 'y' : '-';
   const CTextItem item = phrase.items.GetAt(1);
   phrase.SetItem(1, ending == '-' ? stem : stem + ending, item.score, item.record, item.sourceText, item.classes);
@@ -389,6 +400,9 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
       if (subject != 0) ending = subject;
     } else if (beWord == "b\xFDt") {
       const char subject = EndingOfSubjectBeforeModal(phrases, BeIndexBefore(phrases, i));
+      if (subject != 0) ending = subject;
+    } else if (IsThirdPersonPluralBe(beWord)) {
+      const char subject = EndingOfSubjectBeforeModal(phrases, BeIndexBefore(phrases, i), 'p');
       if (subject != 0) ending = subject;
     }
     const std::string shortForm = ending == '-' ? stem : stem + ending;

@@ -164,6 +164,15 @@ class Assembly {
   std::set<int> linkedSubjects_;
 };
 
+bool IsEnglishModal(std::string_view sourceWord) {
+  static const char* const kModals[] = {"can",   "cannot", "could", "may", "might",
+                                        "must",  "should", "will",  "would", nullptr};
+  const std::string word = LowerCopy(sourceWord);
+  for (const char* const* modal = kModals; *modal != nullptr; ++modal)
+    if (word == *modal) return true;
+  return false;
+}
+
 void Assembly::MainWalk() {
   bool previousCaret = false;
   for (int i = 0; i < n_; ++i) {
@@ -183,6 +192,15 @@ void Assembly::MainWalk() {
     if (IsSourceLanguage("EN") && !g_bReverseDirection && LowerCopy(word.sourceWord) == "it" &&
         word.baseText == "to") {
       SetSingle(word.ownFeatures, 0x4004);
+    }
+    // "this" standing alone before a modal ("To by mohlo selhat") is a
+    // neuter subject; its determiner's classes name no person.
+    if (IsSourceLanguage("EN") && !g_bReverseDirection && LowerCopy(word.sourceWord) == "this" &&
+        word.baseText == "to" && i + 1 < n_ && IsEnglishModal(W(i + 1).sourceWord)) {
+      SetSingle(word.agreement, feature::kSingular | feature::kNeuter | 0x8000u | feature::kPronoun);
+      BecomesSubject(i, 0x20000, feature::kSingular, feature::kNeuter);
+      CheckNegation();
+      continue;
     }
     if (!question_) {
       if (Contains(word.sourceForm, "5") && imperativeFrom_ < 0) imperativeFrom_ = i + 1;

@@ -1,0 +1,153 @@
+#include "4-translation/passes/german/german_purpose.h"
+
+#include <string>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+constexpr uint32_t kVerbBit = 0x10;
+constexpr uint32_t kMarkBit = 0x100;
+constexpr uint32_t kPast = 0x10000000;
+constexpr uint32_t kThirdPerson = 0x20000;
+constexpr uint32_t kModalInfinitive = 0x800010;
+constexpr int kPassScore = 21000;
+
+std::string LowerCode(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  return code;
+}
+
+bool IsPunctuationCode(const std::string& code) {
+  return code.size() == 1 && std::string_view(".,;:!?()\"").find(code[0]) != std::string_view::npos;
+}
+
+bool HasInfinitiveReading(const CFeatureSet& set) {
+  for (int n = 0; n < set.GetCount(); ++n)
+    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kInfinitive) != 0) return true;
+  return false;
+}
+
+// "aby" joined with the conditional's person: "abych", "abys", "aby",
+// "abychom", "abyste" (CP1250, Czech and Slovak alike but for the forms
+// Slovak writes apart).
+const char* AbyFor(uint32_t person, uint32_t number, bool slovak) {
+  const bool plural = number == feature::kPlural;
+  if (person == 0x8000) return plural ? (slovak ? "aby sme" : "abychom") : (slovak ? "aby som" : "abych");
+  if (person == 0x10000) return plural ? (slovak ? "aby ste" : "abyste") : (slovak ? "aby si" : "abys");
+  return "aby";
+}
+
+// The person and number a subject pronoun gives its verb: as the pronoun
+// passes translated it ("Sie" -> "vy" or "ona"), else by the German word.
+uint32_t PronounPerson(const CPhrase& pronoun) {
+  static const struct {
+    const char* word;
+    uint32_t value;
+  } kPersons[] = {
+      {"j\xE1", 0x8000 | feature::kSingular},  {"ty", 0x10000 | feature::kSingular},
+      {"on", kThirdPerson | feature::kSingular}, {"ona", kThirdPerson | feature::kSingular},
+      {"ono", kThirdPerson | feature::kSingular}, {"my", 0x8000 | feature::kPlural},
+      {"vy", 0x10000 | feature::kPlural},       {"oni", kThirdPerson | feature::kPlural},
+      {"ony", kThirdPerson | feature::kPlural},  {"ich", 0x8000 | feature::kSingular},
+      {"du", 0x10000 | feature::kSingular},     {"er", kThirdPerson | feature::kSingular},
+      {"es", kThirdPerson | feature::kSingular}, {"man", kThirdPerson | feature::kSingular},
+      {"wir", 0x8000 | feature::kPlural},       {"ihr", 0x10000 | feature::kPlural},
+  };
+  auto lookUp = [](const std::string& word) -> uint32_t {
+    for (const auto& entry : kPersons)
+      if (word == entry.word) return entry.value;
+    return 0;
+  };
+  // The pronoun passes add their form as a variant of their own score
+  // beside the dictionary's.
+  for (int n = 0; n < pronoun.GetVariantCount(); ++n) {
+    std::string text, marks, classes;
+    int score = 0;
+    int record = 0;
+    pronoun.GetVariant(n, text, score, record, marks, classes);
+    if (score != kPassScore) continue;
+    MakeLowerCase(text);
+    if (const uint32_t value = lookUp(text); value != 0) return value;
+  }
+  return lookUp(LowerCode(pronoun));
+}
+
+// The person and number of the main clause's verb, outside [from, to): the
+// form the earlier passes settled on it, else its subject pronoun's. 0 when
+// there is none (a command in the infinitive, an impersonal clause).
+uint32_t MainClausePerson(CPhraseArray& phrases, int from, int to) {
+  static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (i >= from && i < to) continue;
+    const CPhrase& verb = phrases.GetAt(i);
+    const CFeatureSet& forms = verb.targetFeatures;
+    for (int n = 0; n < forms.GetCount(); ++n) {
+      const uint32_t value = forms.GetAt(n);
+      if ((value & kVerbBit) == 0 || (value & kModalInfinitive) == kModalInfinitive) continue;
+      if ((value & feature::kPersonMask) != 0 && (value & feature::kNumberMask) != 0)
+        return value & (feature::kPersonMask | feature::kNumberMask);
+    }
+    if (verb.features.HasBits(kVerbBit) == 0) continue;
+    for (int k : {i - 1, i + 1}) {
+      if (k < 0 || k >= phrases.GetSize() || (k >= from && k < to)) continue;
+      if (IsInSortedList(LowerCode(phrases.GetAt(k)), kSubjects) == 0) continue;
+      if (const uint32_t value = PronounPerson(phrases.GetAt(k)); value != 0) return value;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void SayGermanPurposeClauses(CPhraseArray& phrases) {
+  for (int u = 0; u + 3 < phrases.GetSize(); ++u) {
+    CPhrase& um = phrases.GetAt(u);
+    if (LowerCode(um) != "um" || um.fixed != 0) continue;
+    // The clause runs to its punctuation and ends in "zu" and the infinitive.
+    int end = u + 1;
+    while (end < phrases.GetSize() && !IsPunctuationCode(phrases.GetAt(end).codes[0])) ++end;
+    const int verb = end - 1;
+    const int zu = verb - 1;
+    if (zu <= u || LowerCode(phrases.GetAt(zu)) != "zu") continue;
+    CPhrase& infinitive = phrases.GetAt(verb);
+    if (infinitive.extra != 0 || infinitive.fixed != 0 || !HasInfinitiveReading(infinitive.features)) continue;
+    // "um" before a noun with "zu" later is a preposition ("um 5 Uhr zu
+    // Hause"): a purpose clause opens a sentence or follows a comma.
+    if (u > 0 && phrases.GetAt(u - 1).codes[0] != ",") continue;
+    const uint32_t personAndNumber = MainClausePerson(phrases, u, end);
+    const uint32_t person = personAndNumber & feature::kPersonMask;
+    const uint32_t number = personAndNumber & feature::kNumberMask;
+    const bool negated = u + 1 < zu && LowerCode(phrases.GetAt(zu - 1)) == "nicht";
+    um.SettleOn(AbyFor(person, number, g_bSlovakTarget != 0), kPassScore, " ");
+    um.ClearMarks();
+    phrases.GetAt(zu).SettleOn(" ", kPassScore, " ");
+    phrases.GetAt(zu).ClearMarks();
+    uint32_t form = kModalInfinitive;
+    // Without a person the participle would not know its number: the
+    // infinitive stays.
+    if (personAndNumber != 0) form = kVerbBit | kPast | kThirdPerson | number;
+    // The silent words stand before the clause's punctuation once the verb
+    // has moved: they leave no space there.
+    phrases.GetAt(zu).spaceBefore.clear();
+    if (negated) {
+      form |= kMarkBit;
+      phrases.GetAt(zu - 1).SettleOn(" ", kPassScore, " ");
+      phrases.GetAt(zu - 1).ClearMarks();
+      phrases.GetAt(zu - 1).spaceBefore.clear();
+    }
+    infinitive.targetFeatures.RemoveAll();
+    infinitive.targetFeatures.Add(form);
+    infinitive.ClearMarks();
+    infinitive.fixed = 0;
+    // Czech puts the verb right behind "aby" ("aby uložil soubor").
+    if (verb > u + 1) phrases.MovePhrase(verb, u + 1);
+    u = end;
+  }
+}
