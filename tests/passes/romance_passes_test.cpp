@@ -218,6 +218,12 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[0], " ");
   EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kPl | kInanimate}));
+  // An elided object pronoun between "non" and "have" keeps the negation
+  // on the verb ("Non l'ho trovato": the negated past, the pronoun after it).
+  Sentence("IT", {{"Non", "ne", "P"}, {"l'"}, {"ho", "m\xEDt", "C"}, {"trovato", "naj\xEDt", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "naj\xEDt", "ho"}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kFirst | kSg | kAnimate | kNegated}));
   // "ha" without a participle is "have" itself.
   Sentence("IT", {{"ha", "m\xEDt", "C"}, {"un"}, {"libro", "kniha", "A"}});
   ResolveRomanceVerbs(Phrases());

@@ -312,7 +312,7 @@ bool IsCliticPronoun(Language language, const std::string& word) {
     case Language::kFrench:
       return IsOneOf(word, {"se", "s'", "me", "m'", "te", "t'", "le", "la", "l'", "les", "lui", "leur", "en", "y"});
     case Language::kItalian:
-      return IsOneOf(word, {"si", "mi", "ti", "ci", "vi", "lo", "la", "li", "le", "gli", "ne"});
+      return IsOneOf(word, {"si", "mi", "ti", "ci", "vi", "lo", "la", "li", "le", "gli", "ne", "l'", "m'", "t'", "s'"});
   }
   return false;
 }
