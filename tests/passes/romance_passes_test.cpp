@@ -218,6 +218,12 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[0], " ");
   EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kPl | kInanimate}));
+  // An elided object pronoun between "non" and "have" keeps the negation
+  // on the verb ("Non l'ho trovato": the negated past, the pronoun after it).
+  Sentence("IT", {{"Non", "ne", "P"}, {"l'"}, {"ho", "m\xEDt", "C"}, {"trovato", "naj\xEDt", "C"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "naj\xEDt", "ho"}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kFirst | kSg | kAnimate | kNegated}));
   // "ha" without a participle is "have" itself.
   Sentence("IT", {{"ha", "m\xEDt", "C"}, {"un"}, {"libro", "kniha", "A"}});
   ResolveRomanceVerbs(Phrases());
@@ -337,6 +343,74 @@ TEST_F(RomanceVerbsTest, ReflexiveWithBeIsTheReflexivePast) {
     if (!c.forms.empty()) {
       EXPECT_EQ(Forms(c.participle), c.forms) << c.pair << " " << c.words[2].code;
     }
+  }
+}
+
+TEST(RomanceVerbForms, ParticiplesOfVerbsThatTakeBe) {
+  struct Case {
+    Language language;
+    const char* word;
+    bool withBe;
+  } cases[] = {
+      {Language::kFrench, "survenue", true},     {Language::kFrench, "arriv\xE9" "es", true},
+      {Language::kFrench, "n\xE9", true},        {Language::kFrench, "parti", true},
+      {Language::kFrench, "supprim\xE9", false}, {Language::kFrench, "venus", true},
+      {Language::kItalian, "arrivati", true},    {Language::kItalian, "successo", true},
+      {Language::kItalian, "rimasta", true},     {Language::kItalian, "cancellato", false},
+      {Language::kItalian, "nat", false},        {Language::kItalian, "stato", false},
+      {Language::kSpanish, "llegado", false},    {Language::kSpanish, "ido", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(romance::IsPastWithBe(c.language, c.word), c.withBe) << c.word;
+}
+
+TEST_F(RomanceVerbsTest, PastOfVerbsThatTakeBe) {
+  constexpr uint32_t kThings = kPast | kThird | kInanimate;
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    std::vector<std::string> texts;
+    int participle;
+    std::vector<uint32_t> forms;  // the participle's Czech form; none where it keeps its own
+  } cases[] = {
+      {"FR",
+       {{"Une"}, {"erreur", "chyba", "A"}, {"est", "b\xFDt", "C"}, {"survenue", "nastat", "C"}},
+       {"x", "chyba", " ", "nastat"},
+       3,
+       {kThings | kSg}},
+      {"FR",
+       {{"Le"}, {"paquet", "bal\xED\x9A" "ek", "A"}, {"n'est", "b\xFDt", "C"}, {"pas", "ne", "P"},
+        {"arriv\xE9", "doj\xEDt", "C"}},
+       {"x", "bal\xED\x9A" "ek", " ", " ", "doj\xEDt"},
+       4,
+       {kThings | kSg | kNegated}},
+      {"IT",
+       {{"I"}, {"dati", "data", "A"}, {"sono", "b\xFDt", "C"}, {"arrivati", "doj\xEDt", "C"}},
+       {"x", "data", " ", "doj\xEDt"},
+       3,
+       {kThings | kPl}},
+      // "sono" with a singular participle is the first person.
+      {"IT",
+       {{"Sono", "b\xFDt", "C"}, {"arrivato", "doj\xEDt", "C"}},
+       {" ", "doj\xEDt"},
+       1,
+       {kPast | kFirst | kSg | kAnimate}},
+      {"IT",
+       {{"Non"}, {"\xE8", "b\xFDt", "C"}, {"successo", "st\xE1t", "C"}, {"niente", "nic", "P"}},
+       {" ", " ", "st\xE1t", "nic"},
+       2,
+       {kThings | kSg | kNegated}},
+      // Another participle after "be" is still a state.
+      {"FR",
+       {{"Le"}, {"fichier", "soubor", "A"}, {"est", "b\xFDt", "C"}, {"supprim\xE9", "odstranit", "C"}},
+       {"x", "soubor", "b\xFDt", "odstranit"},
+       3,
+       {}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[c.participle].code;
+    EXPECT_EQ(Forms(c.participle), c.forms) << c.pair << " " << c.words[c.participle].code;
   }
 }
 

@@ -53,6 +53,10 @@ bool IsParticipleForm(Language language, const std::string& word, uint32_t& agre
 // "stato").
 bool IsBeenParticiple(Language language, const std::string& word);
 
+// The participle of a verb whose compound past is made with "be" ("arrivée",
+// "survenu", "arrivati", "successo"); Spanish has none.
+bool IsPastWithBe(Language language, const std::string& word);
+
 // A simple past of "be" ("fue", "fueron", "fut", "furent", "fu", "furono"):
 // with a participle an event, not a state.
 bool IsPreteriteOfBe(Language language, const std::string& word);

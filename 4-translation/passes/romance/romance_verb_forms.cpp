@@ -239,6 +239,35 @@ bool IsBeenParticiple(Language language, const std::string& word) {
   return false;
 }
 
+bool IsPastWithBe(Language language, const std::string& word) {
+  std::string_view stem = word;
+  switch (language) {
+    case Language::kSpanish:
+      return false;
+    case Language::kFrench:
+      // "arrivé", "arrivée", "arrivés", "arrivées".
+      if (EndsWith(stem, "s")) stem.remove_suffix(1);
+      if (EndsWith(stem, "e")) stem.remove_suffix(1);
+      return IsOneOf(stem, {"all\xE9", "venu", "devenu", "revenu", "survenu", "parvenu", "intervenu", "advenu",
+                            "arriv\xE9", "parti", "reparti", "sorti", "entr\xE9", "rentr\xE9", "rest\xE9",
+                            "tomb\xE9", "n\xE9", "mort", "d\xE9" "c\xE9" "d\xE9", "retourn\xE9", "apparu",
+                            "disparu"});
+    case Language::kItalian: {
+      // "arrivato", "arrivata", "arrivati", "arrivate": the stem before the
+      // ending of gender and number.
+      if (stem.size() < 3) return false;
+      const char last = stem.back();
+      if (last != 'o' && last != 'a' && last != 'i' && last != 'e') return false;
+      stem.remove_suffix(1);
+      return IsOneOf(stem, {"andat", "venut", "arrivat", "partit", "entrat", "uscit", "rimast", "restat",
+                            "diventat", "divenut", "nat", "mort", "success", "accadut", "avvenut", "cadut",
+                            "tornat", "ritornat", "riuscit", "sopravvissut", "scompars", "sparit", "giunt",
+                            "appars", "compars", "intervenut", "pervenut"});
+    }
+  }
+  return false;
+}
+
 bool IsPreteriteOfBe(Language language, const std::string& word) {
   switch (language) {
     case Language::kSpanish:
@@ -283,7 +312,7 @@ bool IsCliticPronoun(Language language, const std::string& word) {
     case Language::kFrench:
       return IsOneOf(word, {"se", "s'", "me", "m'", "te", "t'", "le", "la", "l'", "les", "lui", "leur", "en", "y"});
     case Language::kItalian:
-      return IsOneOf(word, {"si", "mi", "ti", "ci", "vi", "lo", "la", "li", "le", "gli", "ne"});
+      return IsOneOf(word, {"si", "mi", "ti", "ci", "vi", "lo", "la", "li", "le", "gli", "ne", "l'", "m'", "t'", "s'"});
   }
   return false;
 }

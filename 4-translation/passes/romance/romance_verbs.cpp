@@ -340,6 +340,17 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
     At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
     return true;
   }
+  // French and Italian make the past of verbs of motion and change with
+  // "be" ("est survenue", "sono arrivati"): the Czech past, "be" silent.
+  if (romance::IsPastWithBe(language_, Word(j)) && PreferVerb(j)) {
+    // Italian "sono" with a singular participle is "io sono arrivato".
+    if (language_ == Language::kItalian && Word(i) == "sono" && (Word(j).ends_with("o") || Word(j).ends_with("a")))
+      person = 0x8000 | feature::kSingular;
+    Silence(i);
+    At(j).targetFeatures.RemoveAll();
+    At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
+    return true;
+  }
   // The simple past of "be" with a participle ("fue eliminada", "fut
   // supprimé") is an event, the reflexive past passive too; an imperfect
   // ("era", "était") describes a state and keeps "být".
