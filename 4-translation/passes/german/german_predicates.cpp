@@ -5,6 +5,7 @@
 
 #include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/passes/german/german_phrase_codes.h"
 #include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/text_item.h"
@@ -14,16 +15,7 @@ namespace {
 constexpr uint32_t kNounBit = 0x1;
 constexpr uint32_t kVerbBit = 0x10;
 
-std::string LowerCode(const CPhrase& phrase) {
-  std::string code = phrase.codes[0];
-  MakeLowerCase(code);
-  return code;
-}
-
-bool EndsClause(const CPhrase& phrase) {
-  const std::string& code = phrase.codes[0];
-  return code.size() == 1 && std::string_view(".,;:!?()").find(code[0]) != std::string_view::npos;
-}
+bool EndsClause(const CPhrase& phrase) { return german::IsClauseMark(phrase.codes[0]); }
 
 // The first Czech word of a phrase's first variant when that comes from the
 // dictionary; empty otherwise.
@@ -44,7 +36,7 @@ int SubjectBefore(const CPhraseArray& phrases, int v) {
   int subject = -1;
   for (int k = start; k < v; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
-    if (IsInSortedList(LowerCode(phrase), kPronouns) != 0) return -1;
+    if (IsInSortedList(german::LowerCode(phrase), kPronouns) != 0) return -1;
     const std::string& code = phrase.codes[0];
     if (subject < 0 && !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0) &&
         phrase.features.HasBits(kNounBit) != 0 && !DictionaryHead(phrase).empty())
@@ -73,7 +65,7 @@ std::string HardAdjectiveForm(const std::string& adjective, CzechGender gender, 
 void AgreePredicateAdjectives(CPhraseArray& phrases) {
   for (int v = 1; v + 2 < phrases.GetSize(); ++v) {
     const CPhrase& verb = phrases.GetAt(v);
-    const std::string code = LowerCode(verb);
+    const std::string code = german::LowerCode(verb);
     if ((code != "ist" && code != "sind" && code != "war" && code != "waren") || verb.features.HasBits(kVerbBit) == 0)
       continue;
     int end = v + 1;

@@ -7,6 +7,7 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/passes/german/german_phrase_codes.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -18,15 +19,8 @@ constexpr uint32_t kThirdPerson = 0x20000;
 constexpr uint32_t kModalInfinitive = 0x800010;
 constexpr int kPassScore = 21000;
 
-std::string LowerCode(const CPhrase& phrase) {
-  std::string code = phrase.codes[0];
-  MakeLowerCase(code);
-  return code;
-}
-
-bool IsPunctuationCode(const std::string& code) {
-  return code.size() == 1 && std::string_view(".,;:!?()\"").find(code[0]) != std::string_view::npos;
-}
+// A clause mark or a quotation mark: the purpose clause ends before it.
+bool EndsPurposeClause(const std::string& code) { return german::IsClauseMark(code) || code == "\""; }
 
 bool HasInfinitiveReading(const CFeatureSet& set) {
   for (int n = 0; n < set.GetCount(); ++n)
@@ -76,7 +70,7 @@ uint32_t PronounPerson(const CPhrase& pronoun) {
     MakeLowerCase(text);
     if (const uint32_t value = lookUp(text); value != 0) return value;
   }
-  return lookUp(LowerCode(pronoun));
+  return lookUp(german::LowerCode(pronoun));
 }
 
 // The person and number of the main clause's verb, outside [from, to): the
@@ -97,7 +91,7 @@ uint32_t MainClausePerson(CPhraseArray& phrases, int from, int to) {
     if (verb.features.HasBits(kVerbBit) == 0) continue;
     for (int k : {i - 1, i + 1}) {
       if (k < 0 || k >= phrases.GetSize() || (k >= from && k < to)) continue;
-      if (IsInSortedList(LowerCode(phrases.GetAt(k)), kSubjects) == 0) continue;
+      if (IsInSortedList(german::LowerCode(phrases.GetAt(k)), kSubjects) == 0) continue;
       if (const uint32_t value = PronounPerson(phrases.GetAt(k)); value != 0) return value;
     }
   }
@@ -109,13 +103,13 @@ uint32_t MainClausePerson(CPhraseArray& phrases, int from, int to) {
 void SayGermanPurposeClauses(CPhraseArray& phrases) {
   for (int u = 0; u + 3 < phrases.GetSize(); ++u) {
     CPhrase& um = phrases.GetAt(u);
-    if (LowerCode(um) != "um" || um.fixed != 0) continue;
+    if (german::LowerCode(um) != "um" || um.fixed != 0) continue;
     // The clause runs to its punctuation and ends in "zu" and the infinitive.
     int end = u + 1;
-    while (end < phrases.GetSize() && !IsPunctuationCode(phrases.GetAt(end).codes[0])) ++end;
+    while (end < phrases.GetSize() && !EndsPurposeClause(phrases.GetAt(end).codes[0])) ++end;
     const int verb = end - 1;
     const int zu = verb - 1;
-    if (zu <= u || LowerCode(phrases.GetAt(zu)) != "zu") continue;
+    if (zu <= u || german::LowerCode(phrases.GetAt(zu)) != "zu") continue;
     CPhrase& infinitive = phrases.GetAt(verb);
     if (infinitive.extra != 0 || infinitive.fixed != 0 || !HasInfinitiveReading(infinitive.features)) continue;
     // "um" before a noun with "zu" later is a preposition ("um 5 Uhr zu
@@ -124,7 +118,7 @@ void SayGermanPurposeClauses(CPhraseArray& phrases) {
     const uint32_t personAndNumber = MainClausePerson(phrases, u, end);
     const uint32_t person = personAndNumber & feature::kPersonMask;
     const uint32_t number = personAndNumber & feature::kNumberMask;
-    const bool negated = u + 1 < zu && LowerCode(phrases.GetAt(zu - 1)) == "nicht";
+    const bool negated = u + 1 < zu && german::LowerCode(phrases.GetAt(zu - 1)) == "nicht";
     um.SettleOn(AbyFor(person, number, g_bSlovakTarget != 0), kPassScore, " ");
     um.ClearMarks();
     phrases.GetAt(zu).SettleOn(" ", kPassScore, " ");

@@ -5,6 +5,7 @@
 
 #include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/passes/german/german_phrase_codes.h"
 #include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/text_item.h"
@@ -25,16 +26,6 @@ constexpr const char* kKtery[4][8] = {
     {"kter\xE9mu", "kter\xE9mu", "kter\xE9", "kter\xE9mu", "kter\xFDm", "kter\xFDm", "kter\xFDm", "kter\xFDm"},
     {"kter\xE9ho", "kter\xFD", "kterou", "kter\xE9", "kter\xE9", "kter\xE9", "kter\xE9", "kter\xE1"},
 };
-
-std::string LowerCode(const CPhrase& phrase) {
-  std::string code = phrase.codes[0];
-  MakeLowerCase(code);
-  return code;
-}
-
-bool IsPunctuationCode(const std::string& code) {
-  return code.size() == 1 && std::string_view(".,;:!?()").find(code[0]) != std::string_view::npos;
-}
 
 // The noun right before the comma, as the dictionary translates it: its
 // first Czech word, and whether it stands in the plural.
@@ -58,10 +49,10 @@ bool VerbLastClause(const CPhraseArray& phrases, int from, bool& ownSubject) {
   static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
   ownSubject = false;
   int end = from;
-  while (end < phrases.GetSize() && !IsPunctuationCode(phrases.GetAt(end).codes[0])) ++end;
+  while (end < phrases.GetSize() && !german::IsClauseMark(phrases.GetAt(end).codes[0])) ++end;
   if (end == from) return false;
   for (int k = from; k < end; ++k) {
-    const std::string code = LowerCode(phrases.GetAt(k));
+    const std::string code = german::LowerCode(phrases.GetAt(k));
     if (IsInSortedList(code, kSubjects) != 0 || (code == "der" && k + 1 < end)) ownSubject = true;
   }
   return phrases.GetAt(end - 1).features.HasBits(kVerbBit) != 0;
@@ -73,14 +64,14 @@ void GiveRelativePronounsTheirForm(CPhraseArray& phrases) {
   for (int i = 2; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& pronoun = phrases.GetAt(i);
     if (phrases.GetAt(i - 1).codes[0] != "," || pronoun.fixed != 0) continue;
-    const std::string code = LowerCode(pronoun);
+    const std::string code = german::LowerCode(pronoun);
     if (code != "der" && code != "die" && code != "das" && code != "den" && code != "dem" && code != "denen")
       continue;
     // An article opens a noun ("..., die Datei ist neu"): the pronoun stands
     // alone before the rest of its clause.
     const CPhrase& next = phrases.GetAt(i + 1);
     if (!next.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(next.codes[0][0]), 0) &&
-        next.features.HasBits(kNounBit) != 0 && LowerCode(next) != "sie")
+        next.features.HasBits(kNounBit) != 0 && german::LowerCode(next) != "sie")
       continue;
     bool ownSubject = false;
     if (!VerbLastClause(phrases, i + 1, ownSubject)) continue;

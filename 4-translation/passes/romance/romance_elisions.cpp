@@ -64,6 +64,23 @@ size_t LettersBeforeNumber(const std::string& word) {
   return letters;
 }
 
+// Makes phrase i two pieces of one source word: `left` stays in phrase i,
+// `right` goes into a new phrase after it, with `spaceBefore` between them
+// and the word's own space after the pair.
+void SplitPhrase(CPhraseArray& phrases, int i, std::string left, std::string right, const char* spaceBefore) {
+  phrases.InsertPhrase(i + 1);
+  CPhrase& first = phrases.GetAt(i);
+  CPhrase& second = phrases.GetAt(i + 1);
+  second.codes[0] = std::move(right);
+  second.run = first.run;
+  second.piece = 1;
+  if (*spaceBefore != '\0') second.spaceBefore = spaceBefore;
+  second.spaceAfter = std::move(first.spaceAfter);
+  first.spaceAfter.clear();
+  first.codes[0] = std::move(left);
+  first.piece = 1;
+}
+
 // A word joined to its number ("FICHERO1": the first of two files) is the
 // word and the number, written together again in Czech ("SOUBOR1"),
 // unless the lexicon has the whole word.
@@ -73,16 +90,7 @@ void SplitNumberedWords(CPhraseArray& phrases) {
     const std::string word = phrases.GetAt(i).codes[0];
     const size_t letters = LettersBeforeNumber(word);
     if (letters == 0 || (find && find(phrases, word))) continue;
-    phrases.InsertPhrase(i + 1);
-    CPhrase& left = phrases.GetAt(i);
-    CPhrase& right = phrases.GetAt(i + 1);
-    right.codes[0] = word.substr(letters);
-    right.run = left.run;
-    right.piece = 1;
-    right.spaceAfter = std::move(left.spaceAfter);
-    left.spaceAfter.clear();
-    left.codes[0] = word.substr(0, letters);
-    left.piece = 1;
+    SplitPhrase(phrases, i, word.substr(0, letters), word.substr(letters), "");
     ++i;
   }
 }
@@ -119,19 +127,9 @@ void SplitRomanceElisions(CPhraseArray& phrases) {
       for (char& c : head) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
       if (head == lower + " ") continue;
     }
-    phrases.InsertPhrase(i + 1);
-    CPhrase& left = phrases.GetAt(i);
-    CPhrase& right = phrases.GetAt(i + 1);
-    right.codes[0] = word.substr(cut);
-    right.run = left.run;
-    right.piece = 1;
-    // Czech writes the two words apart ("qu'il": "že on").
-    right.spaceBefore = " ";
-    right.spaceAfter = std::move(left.spaceAfter);
-    left.spaceAfter.clear();
-    // The lexicon writes the plain apostrophe.
-    left.codes[0] = word.substr(0, cut - 1) + "'";
-    left.piece = 1;
+    // The lexicon writes the plain apostrophe; Czech writes the two words
+    // apart ("qu'il": "že on").
+    SplitPhrase(phrases, i, word.substr(0, cut - 1) + "'", word.substr(cut), " ");
     ++i;
   }
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "4-translation/phrase/phrase_array.h"
+
+// What the German clause passes read of a phrase's source word.
+namespace german {
+
+// The source word in small letters.
+inline std::string LowerCode(const CPhrase& phrase) {
+  std::string code = phrase.codes[0];
+  MakeLowerCase(code);
+  return code;
+}
+
+// A stop, comma, colon, bracket or other mark that ends a clause.
+inline bool IsClauseMark(const std::string& code) {
+  return code.size() == 1 && std::string_view(".,;:!?()").find(code[0]) != std::string_view::npos;
+}
+
+}  // namespace german
