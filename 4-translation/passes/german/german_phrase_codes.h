@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@
 
 // What the German clause passes read of a phrase's source word.
 namespace german {
+
+// The word-class bits of a phrase's features.
+constexpr uint32_t kNounBit = 0x1;
+constexpr uint32_t kVerbBit = 0x10;
 
 // The source word in small letters.
 inline std::string LowerCode(const CPhrase& phrase) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kNounBit = 0x1;
-constexpr uint32_t kVerbBit = 0x10;
-
-bool EndsClause(const CPhrase& phrase) { return german::IsClauseMark(phrase.codes[0]); }
-
 // The first Czech word of a phrase's first variant when that comes from the
 // dictionary; empty otherwise.
 std::string DictionaryHead(const CPhrase& phrase) {
@@ -32,14 +27,14 @@ std::string DictionaryHead(const CPhrase& phrase) {
 int SubjectBefore(const CPhraseArray& phrases, int v) {
   static const char* const kPronouns[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
   int start = v;
-  while (start > 0 && !EndsClause(phrases.GetAt(start - 1))) --start;
+  while (start > 0 && !german::IsClauseMark(phrases.GetAt(start - 1).codes[0])) --start;
   int subject = -1;
   for (int k = start; k < v; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (IsInSortedList(german::LowerCode(phrase), kPronouns) != 0) return -1;
     const std::string& code = phrase.codes[0];
     if (subject < 0 && !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0) &&
-        phrase.features.HasBits(kNounBit) != 0 && !DictionaryHead(phrase).empty())
+        phrase.features.HasBits(german::kNounBit) != 0 && !DictionaryHead(phrase).empty())
       subject = k;
   }
   return subject;
@@ -66,10 +61,11 @@ void AgreePredicateAdjectives(CPhraseArray& phrases) {
   for (int v = 1; v + 2 < phrases.GetSize(); ++v) {
     const CPhrase& verb = phrases.GetAt(v);
     const std::string code = german::LowerCode(verb);
-    if ((code != "ist" && code != "sind" && code != "war" && code != "waren") || verb.features.HasBits(kVerbBit) == 0)
+    if ((code != "ist" && code != "sind" && code != "war" && code != "waren") ||
+        verb.features.HasBits(german::kVerbBit) == 0)
       continue;
     int end = v + 1;
-    while (end < phrases.GetSize() && !EndsClause(phrases.GetAt(end))) ++end;
+    while (end < phrases.GetSize() && !german::IsClauseMark(phrases.GetAt(end).codes[0])) ++end;
     CPhrase& adjective = phrases.GetAt(end - 1);
     if (end - 1 <= v || adjective.fixed != 0 || adjective.GetVariantCount() == 0 ||
         !adjective.items.GetAt(1).classes.starts_with('B'))

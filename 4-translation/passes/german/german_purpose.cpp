@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kVerbBit = 0x10;
 constexpr uint32_t kMarkBit = 0x100;
 constexpr uint32_t kPast = 0x10000000;
 constexpr uint32_t kThirdPerson = 0x20000;
@@ -24,7 +23,7 @@ bool EndsPurposeClause(const std::string& code) { return german::IsClauseMark(co
 
 bool HasInfinitiveReading(const CFeatureSet& set) {
   for (int n = 0; n < set.GetCount(); ++n)
-    if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kInfinitive) != 0) return true;
+    if ((set.GetAt(n) & german::kVerbBit) != 0 && (set.GetAt(n) & feature::kInfinitive) != 0) return true;
   return false;
 }
 
@@ -84,11 +83,11 @@ uint32_t MainClausePerson(CPhraseArray& phrases, int from, int to) {
     const CFeatureSet& forms = verb.targetFeatures;
     for (int n = 0; n < forms.GetCount(); ++n) {
       const uint32_t value = forms.GetAt(n);
-      if ((value & kVerbBit) == 0 || (value & kModalInfinitive) == kModalInfinitive) continue;
+      if ((value & german::kVerbBit) == 0 || (value & kModalInfinitive) == kModalInfinitive) continue;
       if ((value & feature::kPersonMask) != 0 && (value & feature::kNumberMask) != 0)
         return value & (feature::kPersonMask | feature::kNumberMask);
     }
-    if (verb.features.HasBits(kVerbBit) == 0) continue;
+    if (verb.features.HasBits(german::kVerbBit) == 0) continue;
     for (int k : {i - 1, i + 1}) {
       if (k < 0 || k >= phrases.GetSize() || (k >= from && k < to)) continue;
       if (IsInSortedList(german::LowerCode(phrases.GetAt(k)), kSubjects) == 0) continue;
@@ -126,7 +125,7 @@ void SayGermanPurposeClauses(CPhraseArray& phrases) {
     uint32_t form = kModalInfinitive;
     // Without a person the participle would not know its number: the
     // infinitive stays.
-    if (personAndNumber != 0) form = kVerbBit | kPast | kThirdPerson | number;
+    if (personAndNumber != 0) form = german::kVerbBit | kPast | kThirdPerson | number;
     // The silent words stand before the clause's punctuation once the verb
     // has moved: they leave no space there.
     phrases.GetAt(zu).spaceBefore.clear();

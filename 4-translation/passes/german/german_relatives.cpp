@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kNounBit = 0x1;
-constexpr uint32_t kVerbBit = 0x10;
 constexpr char kPluralMark = '\xF8';  // "ř"
 
 enum Case { kNominative, kGenitive, kDative, kAccusative };
@@ -32,7 +30,7 @@ constexpr const char* kKtery[4][8] = {
 bool Antecedent(const CPhrase& noun, std::string& head, bool& plural) {
   const std::string& code = noun.codes[0];
   if (code.empty() || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) || noun.GetVariantCount() == 0 ||
-      noun.features.HasBits(kNounBit) == 0)
+      noun.features.HasBits(german::kNounBit) == 0)
     return false;
   const CTextItem& item = noun.items.GetAt(1);
   if (item.record <= 0) return false;
@@ -55,7 +53,7 @@ bool VerbLastClause(const CPhraseArray& phrases, int from, bool& ownSubject) {
     const std::string code = german::LowerCode(phrases.GetAt(k));
     if (IsInSortedList(code, kSubjects) != 0 || (code == "der" && k + 1 < end)) ownSubject = true;
   }
-  return phrases.GetAt(end - 1).features.HasBits(kVerbBit) != 0;
+  return phrases.GetAt(end - 1).features.HasBits(german::kVerbBit) != 0;
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ void GiveRelativePronounsTheirForm(CPhraseArray& phrases) {
     // alone before the rest of its clause.
     const CPhrase& next = phrases.GetAt(i + 1);
     if (!next.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(next.codes[0][0]), 0) &&
-        next.features.HasBits(kNounBit) != 0 && german::LowerCode(next) != "sie")
+        next.features.HasBits(german::kNounBit) != 0 && german::LowerCode(next) != "sie")
       continue;
     bool ownSubject = false;
     if (!VerbLastClause(phrases, i + 1, ownSubject)) continue;
