@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "6-cli/starter/text_lines.h"
+
 namespace {
 
 constexpr size_t kShortestEnglishTerm = 4;
@@ -58,19 +60,14 @@ std::optional<EnglishLoanWord> EnglishLoan(const std::string& word, const std::v
 
 std::map<std::string, std::vector<PivotCzechSense>> EnglishSenseList(std::string_view list) {
   std::map<std::string, std::vector<PivotCzechSense>> senses;
-  size_t start = 0;
-  while (start < list.size()) {
-    size_t end = list.find('\n', start);
-    if (end == std::string_view::npos) end = list.size();
-    const std::string_view line = list.substr(start, end - start);
-    start = end + 1;
-    if (line.empty() || line.front() == '#') continue;
+  ForEachLine(list, [&](std::string_view line, int) {
+    if (line.empty() || line.front() == '#') return;
     const size_t tab = line.find('\t');
-    if (tab == 0 || tab == std::string_view::npos) continue;
+    if (tab == 0 || tab == std::string_view::npos) return;
     const size_t second = line.find('\t', tab + 1);
     const std::string_view czech = line.substr(tab + 1, second == std::string_view::npos ? line.npos : second - tab - 1);
     const std::string_view classes = second == std::string_view::npos ? std::string_view() : line.substr(second + 1);
     if (!czech.empty()) senses[std::string(line.substr(0, tab))].push_back({std::string(czech), std::string(classes)});
-  }
+  });
   return senses;
 }
