@@ -136,9 +136,9 @@ bool IsLexiconWord(const std::string& word) {
 
 SenseOrder LoadSenseOrder(const Options& options) {
   SenseOrder order = ReadSenseOrder(options.dataDir, options.backDictd);
-  // German's English words are read as the English pair reads a program's
-  // messages: "display" is "zobrazit" first.
-  if (std::string(options.language->code) == "GR")
+  // German's, French's, Spanish's and Italian's English words are read as the
+  // English pair reads a program's messages: "display" is "zobrazit" first.
+  if (std::string(options.language->code) == "GR" || IsRomance(*options.language))
     order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_computing_senses.txt"));
   return order;
 }
