@@ -586,6 +586,15 @@ TEST_F(RomanceVerbsTest, UnclassedSensesOfVerbs) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[0], " ");
   EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kVerb | kNegated}));
+  // A classless sense that is no infinitive is not the verb's ("visto":
+  // "poněvadž"): the lemma's verb after it is taken, and keeps the lead by
+  // its score too.
+  Sentence("IT", {{"Ho", "m\xEDt", "C"}, {"visto", "pon\xECvad\x9E", " ", 0x10400010}});
+  Phrases()[1].AddVariant("vid\xECt", 10, 0, " ", "C");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "vid\xECt"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kSg | kAnimate}));
+  EXPECT_GT(Phrases()[1].items.GetAt(1).score, Phrases()[1].items.GetAt(2).score);
 }
 
 }  // namespace
@@ -718,6 +727,10 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
        {"Je", "ai", "vu", "l'"}, {" ", " ", "vid\xEFt", "ho"}},
       {"IT", {{"Gli", " ", "0"}, {"utenti", "u\x9Eivatel\xE9", "A", 0x1}, {"leggono", "\xE8\xEDst", "C"}},
        {"Gli", "utenti", "leggono"}, {" ", "u\x9Eivatel\xE9", "\xE8\xEDst"}},
+      // Before an auxiliary made silent the article reading is out, though
+      // the participle has a noun's too: "L'ho visto" -> "Viděl jsem ho".
+      {"IT", {{"L'", " ", "0"}, {"ho", "m\xEDt", "C"}, {"visto", "vid\xECt", "C", 0x10400010 | 0x1}},
+       {"ho", "visto", "L'"}, {" ", "vid\xECt", "ho"}},
       // A noun reading at the clause's head: the article it is.
       {"FR", {{"La", " ", "0"}, {"ferme", "zav\xF8\xEDt", "C", 0x1}, {"est", "je", "C"}},
        {"La", "ferme", "est"}, {" ", "zav\xF8\xEDt", "je"}},
@@ -730,4 +743,11 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
     EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words[1].code;
     EXPECT_EQ(Phrases()[0].spaceBefore, "") << c.words[0].code;
   }
+  // The capital of the moved pronoun goes to the words that now open the
+  // sentence, the silent auxiliary's included.
+  Sentence("IT", {{"L'", " ", "0"}, {"ho", "m\xEDt", "C"}, {"trovato", "naj\xEDt", "C", 0x10400010}});
+  ResolveRomanceVerbs(Phrases());
+  ASSERT_EQ(Codes(), (std::vector<std::string>{"ho", "trovato", "L'"}));
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Ho");
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "Trovato");
 }

@@ -60,7 +60,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Je l’ai vu.", "Viděl jsem ho."},
         {"La taille d’un fichier.", "Velikost souboru."},
         {"Il doit lire le fichier.", "Musí číst soubor."},
-        {"On continue.", "Pokračuje se."}}},
+        {"On continue.", "Pokračuje se."},
+        // Words of program messages in their usual sense there.
+        {"La commande a échoué.", "Příkaz selhal."},
+        {"Le mot de passe est invalide.", "Heslo je neplatné."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -82,7 +85,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Pudo abrir el fichero.", "Mohl otevřít soubor."},
         {"Puedo leer el fichero.", "Mohu číst soubor."},
         {"Debe leer el fichero.", "Musí číst soubor."},
-        {"Lo encontré.", "Našel jsem ho."}}},
+        {"Lo encontré.", "Našel jsem ho."},
+        // A participle whose own entry is a noun ("hecho": skutečnost) is
+        // its verb's after "haber".
+        {"He hecho la lista.", "Dělal jsem seznam."},
+        {"La orden no es válida.", "Příkaz není platný."},
+        {"El archivo está dañado.", "Soubor je poškozený."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -101,7 +109,13 @@ const std::vector<RomancePair>& Pairs() {
         {"Deve leggere il file.", "Musí číst soubor."},
         {"Non lo vedo.", "Nevidím ho."},
         {"La dimensione dell’immagine.", "Velikost obrazu."},
-        {"Il file è troppo grande.", "Soubor je příliš velký."}}},
+        {"Il file è troppo grande.", "Soubor je příliš velký."},
+        // Participles whose own entries are other words ("visto": poněvadž,
+        // "letto": postel) are their verbs' after "avere".
+        {"L'ho visto.", "Viděl jsem ho."},
+        {"Non ho letto il libro.", "Nečetl jsem knihu."},
+        {"La stringa è vuota.", "Řetězec je prázdný."},
+        {"Il comando è obsoleto.", "Příkaz je zastaralý."}}},
   };
   return pairs;
 }

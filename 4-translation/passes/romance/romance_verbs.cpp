@@ -1,6 +1,7 @@
 // French, Spanish and Italian verbs into Czech: the person the verb's ending
 // carries, the negation joined to its verb, the compound past and passive,
 // and the fixed "cannot" openings.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -121,13 +122,22 @@ class VerbWalk {
 
 void VerbWalk::Say(int i, std::string_view text, std::string_view classes) { At(i).SettleOn(text, 21000, classes); }
 
-// A verb sense: one of the verb class, or one without class letters of a
-// word the lexicon reads as a verb ("ricevuto": "dostat").
+// A Czech infinitive ends in "-t" or "-ci" ("dostat", "moci"); a conjunction
+// such as "poněvadž" does not.
+bool SpeltAsInfinitive(std::string_view text) {
+  const std::string_view word = text.substr(0, text.find(' '));
+  return word.ends_with('t') || word.ends_with("ci");
+}
+
+// A verb sense: one of the verb class, or one spelt as an infinitive without
+// class letters of a word the lexicon reads as a verb ("ricevuto": "dostat";
+// not "visto": "poněvadž").
 bool VerbWalk::IsVerbSense(int i, int item) {
   const CPhrase& phrase = At(i);
-  const std::string& classes = phrase.items.GetAt(item).classes;
-  if (classes.find('C') != std::string::npos) return true;
-  return classes.find_first_not_of(' ') == std::string::npos && phrase.features.HasBits(kVerbBit) != 0;
+  const CTextItem& sense = phrase.items.GetAt(item);
+  if (sense.classes.find('C') != std::string::npos) return true;
+  return sense.classes.find_first_not_of(' ') == std::string::npos && phrase.features.HasBits(kVerbBit) != 0 &&
+         SpeltAsInfinitive(sense.text);
 }
 
 bool VerbWalk::HasVerbFirst(int i) { return At(i).items.GetSize() > 1 && IsVerbSense(i, 1); }
@@ -137,7 +147,11 @@ bool VerbWalk::PreferVerb(int i) {
   CPhrase& phrase = At(i);
   for (int k = 2; k < phrase.items.GetSize(); ++k) {
     if (IsVerbSense(i, k)) {
+      // The verb also takes the best score, so that no later ordering by
+      // score puts the noun back ("hecho": skutečnost, dělat).
+      const int lead = phrase.items.GetAt(1).score;
       phrase.MakeVariantFirst(k);
+      phrase.items.GetAt(1).score = std::max(phrase.items.GetAt(1).score, lead + 1);
       return true;
     }
   }
@@ -583,8 +597,11 @@ void VerbWalk::PlaceObjectPronouns() {
     for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) made = made || (verb.targetFeatures.GetAt(n) & kVerbBit) != 0;
     if (!made || !HasVerbFirst(k)) continue;
     // After a subject ("Le programme le supprime") the article reading is
-    // out.
-    if (IsArticleToo(language_, w) && HasNounReading(k)) {
+    // out, as it is before an auxiliary the compound past made silent
+    // ("L'ho visto").
+    bool auxiliary = false;
+    for (int m = i + 1; m < k; ++m) auxiliary = auxiliary || (silent(m) && !romance::IsCliticPronoun(language_, Word(m)));
+    if (IsArticleToo(language_, w) && HasNounReading(k) && !auxiliary) {
       const std::string before = Word(i - 1);
       if (!(romance::IsSubjectPronoun(language_, before) || IsNegation(before) || before == "se" || before == "si" ||
             HasNounFirst(i - 1)))
@@ -592,10 +609,14 @@ void VerbWalk::PlaceObjectPronouns() {
     }
     Say(i, czech, "P");
     CPhrase& pronoun = At(i);
-    if (!pronoun.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(pronoun.codes[0][0]), 0) &&
-        verb.items.GetSize() > 0 && !verb.items.GetAt(0).text.empty()) {
-      std::string& source = verb.items.GetAt(0).text;
-      source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+    // The capital goes to the words that now open the sentence, a silent
+    // auxiliary's included ("L'ho trovato": "Našel jsem ho").
+    if (!pronoun.codes[0].empty() && IsUpperLetter(static_cast<unsigned char>(pronoun.codes[0][0]), 0)) {
+      for (int m = i + 1; m <= k; ++m) {
+        if (At(m).items.GetSize() == 0 || At(m).items.GetAt(0).text.empty()) continue;
+        std::string& source = At(m).items.GetAt(0).text;
+        source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+      }
     }
     std::string space = " ";
     std::swap(space, pronoun.spaceBefore);

@@ -65,6 +65,7 @@ class CodeLookup {
   void FindEntry(int k, std::string& word);
   void AddEntries(int k, const std::string& word);
   bool OffersLemmaVerbs(int k) const;
+  bool RomanceParticipleWithoutVerb() const;
   bool ThirdPersonAfterSubject(const std::string& form) const;
   void AddLemmaVerbs(const std::string& word, bool verbFirst);
   void MarkMultiWord(int k, const std::string& word);
@@ -148,7 +149,7 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
     if (lower.find("not") != std::string::npos || lower.find("n't") != std::string::npos) hasVariants = false;
   }
   if (phrase_.extra == 0 && hasVariants && Subjects().empty()) {
-    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word, phrase_.codes[0].ends_with("s"));
+    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word, IsSourceLanguage("EN") && phrase_.codes[0].ends_with("s"));
     return;
   }
 
@@ -218,8 +219,10 @@ bool CodeLookup::ThirdPersonAfterSubject(const std::string& form) const {
 // "picked": vybraný) may still be its lemma's verb; the parser's reading
 // chooses between them later.
 bool CodeLookup::OffersLemmaVerbs(int k) const {
-  if (k == 0 || !IsSourceLanguage("EN") || IsReverseDirection()) return false;
+  if (k == 0 || IsReverseDirection()) return false;
   if (CompareHeadwords(phrase_.codes[0], entry_.source) == 0) return false;
+  if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) return RomanceParticipleWithoutVerb();
+  if (!IsSourceLanguage("EN")) return false;
   // Only a past form: an "-ing" or "-s" form keeps its noun, and after a
   // form of "be" a participle is the passive's.
   const std::string& form = phrase_.codes[0];
@@ -234,6 +237,31 @@ bool CodeLookup::OffersLemmaVerbs(int k) const {
     // An "-s" form translated by a Czech verb form has its verb ("sees":
     // vidí) whatever its class says.
     if (form.ends_with("s") && IsCzechVerbForm(variant.text)) return false;
+  }
+  return true;
+}
+
+// A French, Spanish or Italian past participle whose own entries hold
+// neither a verb nor an adjective ("visto": poněvadž, "letto": postel) keeps
+// them first; its lemma's verbs come after, for the compound past to choose
+// ("L'ho visto").
+bool CodeLookup::RomanceParticipleWithoutVerb() const {
+  constexpr uint32_t kVerbReading = 0x10;
+  constexpr uint32_t kParticipleReading = 0x400000;
+  bool participle = false;
+  for (int n = 0; n < phrase_.features.GetCount(); ++n) {
+    const uint32_t reading = phrase_.features.GetAt(n);
+    participle = participle || ((reading & kVerbReading) != 0 && (reading & kParticipleReading) != 0);
+  }
+  if (!participle) return false;
+  // An adjective sense says the participle as well ("fermé": uzavřený). A
+  // form found through another headword keeps its senses where they hold a
+  // noun: a plural noun found through its singular ("dati": dato).
+  const bool ownHeadword = CompareHeadwords(phrase_.codes[0], phrase_.headword) == 0;
+  for (int j = 0; j < phrase_.GetVariantCount(); ++j) {
+    const std::string& classes = phrase_.ReadVariant(j).classes;
+    if (classes.find_first_of("BC") != std::string::npos) return false;
+    if (!ownHeadword && classes.find('A') != std::string::npos) return false;
   }
   return true;
 }
@@ -254,6 +282,8 @@ void CodeLookup::AddLemmaVerbs(const std::string& word, bool verbFirst) {
     for (int j = 0; j < phrase_.GetVariantCount(); ++j) own.push_back(phrase_.ReadVariant(j));
     phrase_.DeleteItems(1, phrase_.GetVariantCount());
   }
+  // A Romance participle's own senses give up their last place to one verb.
+  if (!IsSourceLanguage("EN") && Full()) phrase_.DeleteItems(phrase_.GetVariantCount(), 1);
   const int count = phrase_.GetVariantCount();
   int score = !own.empty() ? own.front().score : count > 0 ? phrase_.ReadVariant(count - 1).score - 1 : entry_.score;
   while (!Full()) {
