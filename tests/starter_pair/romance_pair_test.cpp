@@ -63,7 +63,11 @@ const std::vector<RomancePair>& Pairs() {
         {"On continue.", "Pokračuje se."},
         // Words of program messages in their usual sense there.
         {"La commande a échoué.", "Příkaz selhal."},
-        {"Le mot de passe est invalide.", "Heslo je neplatné."}}},
+        {"Le mot de passe est invalide.", "Heslo je neplatné."},
+        // "pour" and an infinitive: "pro" and the verbal noun, its object in
+        // the genitive; "à" and an infinitive after a noun: "k".
+        {"Le programme pour ouvrir le fichier est lent.", "Program pro otevření souboru je pomalý."},
+        {"Voici le fichier à supprimer.", "Tam soubor k odstranění."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -90,7 +94,8 @@ const std::vector<RomancePair>& Pairs() {
         // its verb's after "haber".
         {"He hecho la lista.", "Dělal jsem seznam."},
         {"La orden no es válida.", "Příkaz není platný."},
-        {"El archivo está dañado.", "Soubor je poškozený."}}},
+        {"El archivo está dañado.", "Soubor je poškozený."},
+        {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -115,7 +120,8 @@ const std::vector<RomancePair>& Pairs() {
         {"L'ho visto.", "Viděl jsem ho."},
         {"Non ho letto il libro.", "Nečetl jsem knihu."},
         {"La stringa è vuota.", "Řetězec je prázdný."},
-        {"Il comando è obsoleto.", "Příkaz je zastaralý."}}},
+        {"Il comando è obsoleto.", "Příkaz je zastaralý."},
+        {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."}}},
   };
   return pairs;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 #include <string_view>
 
 #include "2-foundation/feature_set.h"
@@ -115,6 +116,7 @@ class VerbWalk {
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
   void PlaceObjectPronouns();
+  void PurposeInfinitives();
 
   CPhraseArray& phrases_;
   Language language_;
@@ -565,6 +567,17 @@ bool IsArticleToo(Language language, const std::string& w) {
   return false;
 }
 
+// The definite and indefinite articles (singular and plural).
+bool IsArticle(Language language, const std::string& w) {
+  static const char* const kArticles[3][9] = {
+      {"le", "la", "les", "l'", "un", "une", "des", nullptr},
+      {"el", "la", "los", "las", "un", "una", "unos", "unas", nullptr},
+      {"il", "lo", "la", "l'", "i", "gli", "le", "un", "una"}};
+  for (const char* article : kArticles[static_cast<int>(language)])
+    if (article != nullptr && w == article) return true;
+  return language == Language::kItalian && w == "uno";
+}
+
 bool VerbWalk::HasNounReading(int i) {
   const CFeatureSet& set = At(i).features;
   for (int n = 0; n < set.GetCount(); ++n)
@@ -626,6 +639,113 @@ void VerbWalk::PlaceObjectPronouns() {
   }
 }
 
+// The Czech verbal noun of an infinitive ("porovnat": porovnání, "spustit":
+// spuštění), tried by the regular patterns and taken only where the Czech
+// lexicon holds it as a neuter noun; empty otherwise.
+std::string CzechVerbalNoun(std::string_view infinitive) {
+  auto known = [](const std::string& noun) {
+    const int16_t before = GetLexiconMode();
+    if (before != 1) RestoreLexicon(1);
+    char buffer[1024];
+    buffer[0] = '\0';
+    const int lines = AnalyzeWord(noun, buffer, sizeof buffer);
+    if (before != 1) RestoreLexicon(before);
+    std::string_view result(buffer);
+    for (int n = 0; n < lines && !result.empty(); ++n) {
+      const std::string_view line = result.substr(0, result.find('\n'));
+      result.remove_prefix(std::min(line.size() + 1, result.size()));
+      // "entry*tag*bases": a neuter noun ("S1sn") whose base is the word.
+      const size_t last = line.rfind('*');
+      if (last == std::string_view::npos || last == 0) continue;
+      const size_t previous = line.rfind('*', last - 1);
+      if (previous == std::string_view::npos) continue;
+      const std::string_view tag = line.substr(previous + 1, last - previous - 1);
+      if (tag.empty() || tag.front() != 'S' || tag.back() != 'n') continue;
+      if (("," + std::string(line.substr(last + 1)) + ",").find("," + noun + ",") != std::string::npos) return true;
+    }
+    return false;
+  };
+  const std::string verb(infinitive);
+  std::vector<std::string> tries;
+  auto stem = [&](size_t cut) { return verb.substr(0, verb.size() - cut); };
+  if (verb.ends_with("ovat")) {
+    tries.push_back(stem(4) + "ov\xE1n\xED");
+  } else if (verb.ends_with("nout")) {
+    tries.push_back(stem(4) + "nut\xED");
+  } else if (verb.ends_with("at") || verb.ends_with("\xE1t")) {
+    tries.push_back(stem(2) + "\xE1n\xED");
+    tries.push_back(stem(2) + "an\xED");
+  } else if (verb.ends_with("\xEDt") || verb.ends_with("\xFDt")) {
+    // najít: najití, použít: použití, skrýt: skrytí; otevřít: otevření.
+    tries.push_back(stem(2) + (verb.ends_with("\xFDt") ? "yt\xED" : "it\xED"));
+    tries.push_back(stem(2) + "en\xED");
+  } else if (verb.ends_with("it") || verb.ends_with("et") || verb.ends_with("\xECt")) {
+    const std::string base = stem(2);
+    tries.push_back(base + (verb.ends_with("\xECt") ? "\xECn\xED" : "en\xED"));
+    tries.push_back(base + "\xECn\xED");
+    // The stem's last consonant softens: vrátit: vrácení, spustit: spuštění.
+    static const std::pair<std::string_view, std::string_view> kSoftened[] = {
+        {"st", "\x9At\xEC"}, {"t", "c"}, {"d", "z"}, {"s", "\x9A"}, {"z", "\x9E"}};
+    for (const auto& [hard, soft] : kSoftened) {
+      if (!base.ends_with(hard)) continue;
+      tries.push_back(base.substr(0, base.size() - hard.size()) + std::string(soft) + "en\xED");
+      break;
+    }
+  }
+  for (const std::string& noun : tries)
+    if (known(noun)) return noun;
+  return {};
+}
+
+// "pour/para/per" and an infinitive is a purpose: Czech says "pro" and the
+// verbal noun, its object in the genitive ("pour protéger le fichier": "pro
+// ochránění souboru"). French "à" after a noun is "k" and the verbal noun
+// ("un paquet à installer": "balík k instalování"). "be", "have" and the
+// modals stay as they are.
+void VerbWalk::PurposeInfinitives() {
+  for (int i = 0; i + 1 < Size(); ++i) {
+    const std::string w = Word(i);
+    const bool purpose = (language_ == Language::kFrench && w == "pour") ||
+                         (language_ == Language::kSpanish && w == "para") ||
+                         (language_ == Language::kItalian && w == "per");
+    const bool toward = language_ == Language::kFrench && (w == "\xE0") && i > 0 && HasNounFirst(i - 1);
+    if (!purpose && !toward) continue;
+    const int j = i + 1;
+    CPhrase& verb = At(j);
+    bool infinitive = false;
+    for (int n = 0; n < verb.targetFeatures.GetCount(); ++n)
+      infinitive = infinitive || (verb.targetFeatures.GetAt(n) & kInfinitive) == kInfinitive;
+    const std::string form = Word(j);
+    if (!infinitive || verb.fixed != 0 || form.ends_with("ndo") || form.ends_with("ant") || !HasVerbFirst(j)) continue;
+    // "à partir de" is "from".
+    if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
+    const std::string& sense = verb.items.GetAt(1).text;
+    const std::string czech = sense.substr(0, sense.find(' '));
+    static const char* const kKept[] = {"b\xFDt", "m\xEDt", "moci", "muset", "cht\xEDt", nullptr};
+    bool kept = false;
+    for (const char* const* k = kKept; *k != nullptr; ++k) kept = kept || czech == *k;
+    if (kept) continue;
+    const std::string noun = CzechVerbalNoun(czech);
+    if (noun.empty()) continue;
+    if (toward) {
+      CPhrase& preposition = At(i);
+      int k = 1;
+      auto isK = [&](int n) {
+        const std::string& text = preposition.items.GetAt(n).text;
+        return text == "k" || text.starts_with("k ");
+      };
+      while (k < preposition.items.GetSize() && !isK(k)) ++k;
+      if (k >= preposition.items.GetSize()) continue;
+      const CTextItem chosen = preposition.items.GetAt(k);
+      Say(i, chosen.text, chosen.classes);
+    }
+    Say(j, noun, "A");
+    verb.targetFeatures.RemoveAll();
+    // The object's article says the genitive, as "du" does.
+    if (j + 2 < Size() && IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2)) Say(j + 1, "(2.p.)", "2");
+  }
+}
+
 // A silent word that the moves left before a comma or the end leaves no
 // space there ("vynechaly se ,").
 void VerbWalk::CloseSilentGaps() {
@@ -638,6 +758,7 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   Walk();
+  PurposeInfinitives();
   PutReflexiveAfterVerb();
   PlaceObjectPronouns();
   CloseSilentGaps();
