@@ -69,13 +69,21 @@ def words(text):
     return re.findall(r"\w+", text)
 
 
-def untranslated(source, reference, output):
+# Czech function words that other languages spell the same way (Spanish
+# "se", French "je", English "to"): in Czech output they are the Czech word
+# ("Nepodařilo se"), not a source word left untranslated.
+CZECH_FUNCTION_WORDS = {"a", "i", "k", "o", "s", "v", "z", "se", "si", "je", "ne", "to", "on",
+                        "na", "do", "po", "za"}
+
+
+def untranslated(source, reference, output, target="CZ"):
     """Output words that are source words left as they came, whatever their
     case ("DATEI" for "Datei" counts, "SOUBOR" for "DATEI" does not), unless
-    the reference keeps the word too (names, commands, abbreviations). A
-    source in Cyrillic reaches the output transliterated in capitals
-    ("METKU" for "метку"): there a capitals word that neither the source nor
-    the reference has counts as well."""
+    the reference keeps the word too (names, commands, abbreviations) or,
+    into Czech, the word is a Czech function word. A source in Cyrillic
+    reaches the output transliterated in capitals ("METKU" for "метку"):
+    there a capitals word that neither the source nor the reference has
+    counts as well."""
     source_lower = {w.lower() for w in words(source)}
     reference_lower = {w.lower() for w in words(reference)}
     cyrillic = re.search("[\u0400-\u04ff]", source) is not None
@@ -83,6 +91,8 @@ def untranslated(source, reference, output):
     def left_as_it_came(word):
         lower = word.lower()
         if word.isdigit() or lower in reference_lower:
+            return False
+        if target == "CZ" and lower in CZECH_FUNCTION_WORDS and not (len(word) > 1 and word.isupper()):
             return False
         return lower in source_lower or cyrillic and len(word) > 1 and word.isupper()
 
@@ -156,7 +166,8 @@ def main():
     corpus = score(total)
     mean = sum(r[0] for r in rows) / len(rows)
     print("chrF (corpus): %.2f   mean sentence chrF: %.2f   sentences: %d" % (corpus, mean, len(rows)))
-    left = sum(untranslated(source, reference, output) for _, source, reference, output in rows)
+    target = pair.split("-")[-1]
+    left = sum(untranslated(source, reference, output, target) for _, source, reference, output in rows)
     source_words = sum(len(words(source)) for _, source, _, _ in rows)
     print("untranslated words: %d of %d source words (%.1f%%)" % (left, source_words, 100.0 * left / source_words))
     print("\nworst sentences:")
