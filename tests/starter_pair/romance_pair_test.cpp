@@ -67,7 +67,8 @@ const std::vector<RomancePair>& Pairs() {
         // "pour" and an infinitive: "pro" and the verbal noun, its object in
         // the genitive; "à" and an infinitive after a noun: "k".
         {"Le programme pour ouvrir le fichier est lent.", "Program pro otevření souboru je pomalý."},
-        {"Voici le fichier à supprimer.", "Tam soubor k odstranění."}}},
+        {"Voici le fichier à supprimer.", "Tam soubor k odstranění."},
+        {"Erreur lors de la lecture du fichier.", "Chyba při čtení souboru."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -95,7 +96,9 @@ const std::vector<RomancePair>& Pairs() {
         {"He hecho la lista.", "Dělal jsem seznam."},
         {"La orden no es válida.", "Příkaz není platný."},
         {"El archivo está dañado.", "Soubor je poškozený."},
-        {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."}}},
+        {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."},
+        // "al" and an infinitive: "při" and the verbal noun.
+        {"Al abrir el fichero.", "Při otevření souboru."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

@@ -700,7 +700,7 @@ std::string CzechVerbalNoun(std::string_view infinitive) {
 // "pour/para/per" and an infinitive is a purpose: Czech says "pro" and the
 // verbal noun, its object in the genitive ("pour protéger le fichier": "pro
 // ochránění souboru"). French "à" after a noun is "k" and the verbal noun
-// ("un paquet à installer": "balík k instalování"). "be", "have" and the
+// ("un paquet à installer": "balík k nainstalování"). "be", "have" and the
 // modals stay as they are.
 void VerbWalk::PurposeInfinitives() {
   for (int i = 0; i + 1 < Size(); ++i) {
@@ -709,7 +709,10 @@ void VerbWalk::PurposeInfinitives() {
                          (language_ == Language::kSpanish && w == "para") ||
                          (language_ == Language::kItalian && w == "per");
     const bool toward = language_ == Language::kFrench && (w == "\xE0") && i > 0 && HasNounFirst(i - 1);
-    if (!purpose && !toward) continue;
+    // Spanish "al" and an infinitive is when it happens: "při" ("Al guardar
+    // el fichero": "Při uložení souboru").
+    const bool when = language_ == Language::kSpanish && w == "al";
+    if (!purpose && !toward && !when) continue;
     const int j = i + 1;
     CPhrase& verb = At(j);
     bool infinitive = false;
@@ -739,6 +742,7 @@ void VerbWalk::PurposeInfinitives() {
       const CTextItem chosen = preposition.items.GetAt(k);
       Say(i, chosen.text, chosen.classes);
     }
+    if (when) Say(i, "p\xF8i", "6");
     Say(j, noun, "A");
     verb.targetFeatures.RemoveAll();
     // The object's article says the genitive, as "du" does.
