@@ -414,6 +414,22 @@ TEST_F(RomanceVerbsTest, PastOfVerbsThatTakeBe) {
   }
 }
 
+TEST_F(RomanceVerbsTest, NegationBeforeAnAdjectiveIsItsPrefix) {
+  // "una firma non valida": "non" goes silent, the adjective is negated.
+  Sentence("IT", {{"Una"}, {"firma", "zna\xE8ka", "A"}, {"non", "ne", "P"}, {"valida", "platn\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "zna\xE8ka", " ", "platn\xFD"}));
+  EXPECT_EQ(Forms(3), (std::vector<uint32_t>{kNegated | 0x2}));
+  // An adverb sense, or no noun before, keeps "ne" a word of its own.
+  Sentence("IT", {{"una"}, {"password", "heslo", "A"}, {"non", "ne", "P"}, {"sicura", "jist\xEC", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[2], "ne");
+  EXPECT_TRUE(Forms(3).empty());
+  Sentence("SP", {{"No", "ne", "P"}, {"v\xE1lido", "platn\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_TRUE(Forms(1).empty());
+}
+
 TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
   struct Case {
     const char* pair;

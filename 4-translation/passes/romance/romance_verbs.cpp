@@ -110,6 +110,7 @@ class VerbWalk {
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SilenceFrenchPas(int verb);
   bool PoliteCommand(int i);
+  bool NegatedAdjective(int i, int negation);
   void BeInfinitive(int i);
   void PutReflexiveAfterVerb();
   void CloseSilentGaps();
@@ -454,6 +455,22 @@ void VerbWalk::BeInfinitive(int i) {
   At(i).fixed = 0;
   At(i).targetFeatures.RemoveAll();
   At(i).targetFeatures.Add(kInfinitive);
+}
+
+// "una firma non valida", "un archivo no válido": the negation right before
+// an adjective after its noun is the Czech "ne-" of the adjective
+// ("neplatný").
+bool VerbWalk::NegatedAdjective(int i, int negation) {
+  if (negation < 1 || negation != i - 1 || !HasNounFirst(negation - 1)) return false;
+  const CPhrase& phrase = At(i);
+  if (phrase.items.GetSize() < 2 || phrase.items.GetAt(1).classes.find('B') == std::string::npos) return false;
+  // Only a Czech adjective's own form ("platn\xFD", "vnit\xF8n\xED") takes the prefix;
+  // an adverb sense ("jist\xEC") keeps the negation a word of its own.
+  const std::string& czech = phrase.items.GetAt(1).text;
+  if (czech.find(' ') != std::string::npos || !(czech.ends_with("\xFD") || czech.ends_with("\xED"))) return false;
+  Silence(negation);
+  At(i).targetFeatures.Add(kNegationMark | feature::kAdjective);
+  return true;
 }
 
 // A request to the reader: Spanish "Utilice", "Vea" (the present
@@ -839,6 +856,11 @@ void VerbWalk::Walk() {
         FiniteVerb(i, negated, pronoun);
         verb = true;
       }
+    }
+    if (!verb && NegatedAdjective(i, negation)) {
+      negation = -1;
+      pronoun = false;
+      continue;
     }
     if (!verb) {
       // Something else came between: "no" and the pronoun belong to it.

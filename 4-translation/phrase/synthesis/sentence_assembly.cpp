@@ -127,6 +127,19 @@ class Assembly {
     waitingVerb_ = -1;
   }
   void Verb(int i);
+  // The Czech reflexive "se" right before or after the word at i.
+  // The case note a verb's translation carries ("(4.p.)") is passed over.
+  bool ReflexiveBeside(int i) {
+    int next = i + 1;
+    if (next < n_ && IsCaseNote(W(next))) ++next;
+    return (i > 0 && W(i - 1).baseText == "se") || (next < n_ && W(next).baseText == "se");
+  }
+  static bool IsCaseNote(const CWrd& word) {
+    return word.formCount == 0 && word.baseText.size() >= 2 && word.baseText[0] == '(' &&
+           (CaseOfDigit(word.baseText[1]) != 0 || word.baseText[1] == '+');
+  }
+  // The verb at k waits for a subject after it (see Verb).
+  bool LateSubjectOf(int k) const { return k >= 0 && k == lateSubjectVerb_ && k == waitingVerb_; }
   bool ClauseOpensBetween(int from, int to);
   void PredicateAdjective(int i, uint32_t number, uint32_t gender);
   void Noun(int i);
@@ -156,6 +169,8 @@ class Assembly {
   bool question_ = false;
   Subject subject_;
   int waitingVerb_ = -1;
+  // A verb whose subject may follow it (see Verb), while it waits for one.
+  int lateSubjectVerb_ = -1;
   int lastFiniteVerb_ = -1;
   int negativeWord_ = -1;
   int imperativeFrom_ = -1;
@@ -360,6 +375,14 @@ void Assembly::Verb(int i) {
   // verb's own person and number stand only until the subject comes.
   if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kInfinitive) waitingVerb_ = i;
   if (form != kInfinitive) lastFiniteVerb_ = i;
+  // French, Spanish and Italian put the subject of a reflexive passive after
+  // its verb ("Si è verificato un errore": "Vyskytla se chyba"): with no
+  // subject before it, the next noun is its subject, not its object.
+  if (IsRomanceSource() && !question_ && subject_.person == 0 && person == 0x20000 && form == kPast &&
+      ReflexiveBeside(i)) {
+    waitingVerb_ = i;
+    lateSubjectVerb_ = i;
+  }
   if (i + 1 < n_ && IsBeVerb(word.GetLemma())) PredicateAdjective(i, number, gender);
 }
 
@@ -419,7 +442,7 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     if (candidate.ownFeatures.HasBits(feature::kVerb)) {
       if (caseFromEntry) break;
       if (!IsBeVerb(candidate.GetLemma())) {
-        caseBits = 0x40000;
+        if (!LateSubjectOf(k)) caseBits = 0x40000;
       } else if (candidate.agreement.HasBits(0x20000 | feature::kNeuter | feature::kSingular |
                                              feature::kVerb)) {
         const uint32_t verb = candidate.agreement.GetAt(0);
@@ -435,9 +458,9 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       stretchStart = k + 1;
       break;
     }
-    if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
-        (CaseOfDigit(candidate.baseText[1]) != 0 || candidate.baseText[1] == '+')) {
-      if (CaseOfDigit(candidate.baseText[1]) != 0) caseBits = CaseOfDigit(candidate.baseText[1]);
+    if (IsCaseNote(candidate)) {
+      if (CaseOfDigit(candidate.baseText[1]) != 0 && !LateSubjectOf(k - 1))
+        caseBits = CaseOfDigit(candidate.baseText[1]);
       stretchStart = k + 1;
       break;
     }
@@ -519,9 +542,10 @@ void Assembly::Noun(int i) {
   } else {
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
   }
-  if (caseBits == 0x8000) {
-    BecomesSubject(i, 0x20000, number, gender);
-  } else if (i + 1 < n_ && W(i + 1).ownFeatures.HasBits(feature::kAdjective)) {
+  if (caseBits == 0x8000) BecomesSubject(i, 0x20000, number, gender);
+  // French, Spanish and Italian put the adjective after its noun, the
+  // subject's too ("una firma non valida": the adjective agrees with "firma").
+  if ((caseBits != 0x8000 || IsRomanceSource()) && i + 1 < n_ && W(i + 1).ownFeatures.HasBits(feature::kAdjective)) {
     CWrd& next = W(i + 1);
     const uint32_t negation =
         (next.ownFeatures.HasBits(0x102) || next.phraseFeatures.HasBits(0x102)) ? 0x100 : 0;
@@ -634,8 +658,10 @@ void Assembly::NumeralsAndParticiples() {
       }
       break;
     }
-    // A question's subject follows its verb, which has agreed with it already.
-    const bool agreedLater = question_ && !subjectBefore && word.agreement.GetPerson(feature::kVerb) != 0;
+    // A question's subject follows its verb, which has agreed with it
+    // already; so does a Romance reflexive past's (see Verb).
+    const bool agreedLater = (question_ || i == lateSubjectVerb_) && !subjectBefore &&
+                             word.agreement.GetPerson(feature::kVerb) != 0;
     if (!agreedLater) SetSingle(word.agreement, negation | number | gender | person | 0x10000010);
     word.fixed = 0;
   }

@@ -357,6 +357,36 @@ TEST_F(SentenceSynthesis, RomanceThirdPersonPastTakesItsCzechSubjectsGender) {
   g_pszLangCode = saved;
 }
 
+// "Si è verificato un errore": a reflexive past with no subject before it
+// takes the noun after it as its subject, in the nominative; without the
+// reflexive, after a subject, or from German the noun stays its object.
+TEST_F(SentenceSynthesis, RomanceReflexivePastTakesItsSubjectAfterIt) {
+  const char* saved = g_pszLangCode;
+  constexpr uint32_t kPassPast = kPast | 0x20000 | 0x200 | 0x1000;
+  const PhraseSpec verb{"trovata", CP1250("dělat (4.p.)"), "C'", "", kPassPast};
+  const PhraseSpec reflexive{"si", "se", "P", "", 0};
+  const PhraseSpec noun{"donna", CP1250("žena"), "A", "", 0};
+  const PhraseSpec subject{"uomo", "hrad", "A", "", 0};
+  struct Case {
+    const char* lang;
+    std::vector<PhraseSpec> phrases;
+    std::string expected;
+  } cases[] = {
+      {"IT", {verb, reflexive, noun}, CP1250("dělala se žena")},
+      {"FR", {reflexive, verb, noun}, CP1250("se dělala žena")},
+      {"IT", {verb, noun}, CP1250("dělal ženu")},
+      {"IT", {subject, verb, reflexive, noun}, CP1250("hrad dělal se ženu")},
+      {"GR", {verb, reflexive, noun}, CP1250("dělal se ženu")},
+  };
+  for (const Case& c : cases) {
+    g_pszLangCode = c.lang;
+    Build(c.phrases);
+    sentence_.Generate();
+    EXPECT_EQ(Text(), c.expected) << c.lang << " " << c.phrases[0].source << " " << c.phrases.size();
+  }
+  g_pszLangCode = saved;
+}
+
 TEST_F(SentenceSynthesis, SourceLanguageRules) {
   const char* saved = g_pszLangCode;
   g_pszLangCode = "FR";
