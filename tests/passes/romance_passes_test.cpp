@@ -446,12 +446,59 @@ TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
       {"IT", {{"Impossibile", "nemo\x9En\xFD", "B"}, {"leggere", "\xE8\xEDst", "C"}}, {"nelze", "\xE8\xEDst"}},
       // Only at the head of a clause in French and Italian.
       {"FR", {{"Il"}, {"est"}, {"impossible", "nemo\x9En\xFD", "B"}, {"de"}}, {"x", "x", "nemo\x9En\xFD", "x"}},
+      // The impersonal "on" and "si" that cannot.
+      {"FR",
+       {{"On", "on", "H"}, {"ne", "ne", "P"}, {"peut", "moci", "C"}, {"pas", "ne", "P"}, {"lire", "\xE8\xEDst", "C"}},
+       {"nelze", " ", " ", " ", "\xE8\xEDst"}},
+      {"IT",
+       {{"Non", "ne", "P"}, {"si", "se", "P"}, {"possono", "moci", "C"}, {"aprire", "otev\xF8\xEDt", "C"}},
+       {"nelze", " ", " ", "otev\xF8\xEDt"}},
+      // "On peut" is not a refusal.
+      {"FR", {{"On", "on", "H"}, {"peut", "moci", "C"}, {"lire", "\xE8\xEDst", "C"}}, {"on", "moci", "\xE8\xEDst"}},
   };
   for (const auto& c : cases) {
     Sentence(c.pair, c.words);
     ResolveRomanceVerbs(Phrases());
     EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code;
   }
+}
+
+// "ne ... plus", "non ... più": "už" before the negated verb, after it at
+// the head of the clause; Spanish "nunca" before the verb negates it too.
+TEST_F(RomanceVerbsTest, NoLongerAndNever) {
+  struct Case {
+    const char* pair;
+    std::vector<Word> words;
+    std::vector<std::string> codes;
+    std::vector<std::string> texts;
+    int verb;  // where the verb ends up
+  } cases[] = {
+      {"FR",
+       {{"Le", " ", "0"}, {"fichier", "soubor", "A"}, {"ne", "ne", "P"}, {"existe", "existovat", "C"}, {"plus", "v\xED" "ce", "P"}},
+       {"Le", "fichier", "ne", "plus", "existe"},
+       {" ", "soubor", " ", "u\x9E", "existovat"},
+       4},
+      {"IT",
+       {{"Non", "ne", "P"}, {"esiste", "existovat", "C"}, {"pi\xF9", "v\xED" "ce", "P"}},
+       {"Non", "esiste", "pi\xF9"},
+       {" ", "existovat", "u\x9E"},
+       1},
+      {"SP", {{"Nunca", "nikdy", "P"}, {"leo", "\xE8\xEDst", "C"}}, {"Nunca", "leo"}, {"nikdy", "\xE8\xEDst"}, 1},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    for (int i = 1; i < Phrases().GetSize(); ++i) Phrases()[i].spaceBefore = " ";
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Codes(), c.codes) << c.pair;
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair;
+    const std::vector<uint32_t> forms = Forms(c.verb);
+    ASSERT_EQ(forms.size(), 1u) << c.pair;
+    EXPECT_NE(forms[0] & kNegated, 0u) << c.pair;
+  }
+  // Without the negation "plus" keeps its sense.
+  Sentence("FR", {{"Le", " ", "0"}, {"fichier", "soubor", "A"}, {"existe", "existovat", "C"}, {"plus", "v\xED" "ce", "P"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[3], "v\xED" "ce");
 }
 
 TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {

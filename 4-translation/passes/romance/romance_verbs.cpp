@@ -78,6 +78,15 @@ class VerbWalk {
     return language_ == Language::kFrench ? (w == "ne" || w == "n'") : (w == "no" || w == "non");
   }
 
+  // Spanish "nunca", "jamás" before the verb: Czech negates the verb too
+  // and keeps the word ("Nunca leo": "Nikdy nečtu").
+  bool IsNeverBeforeVerb(const std::string& w) {
+    return language_ == Language::kSpanish && (w == "nunca" || w == "jam\xE1s");
+  }
+  void SilenceNegation(int i) {
+    if (!IsNeverBeforeVerb(Word(i))) Silence(i);
+  }
+
   // The phrase says `text` and nothing else from here on.
   void Say(int i, std::string_view text, std::string_view classes);
   // A silent word before the end of its clause leaves no space either
@@ -118,6 +127,7 @@ class VerbWalk {
   bool HasNounFirst(int i);
   void PlaceObjectPronouns();
   void PurposeInfinitives();
+  void NoLongerBeforeVerb();
 
   CPhraseArray& phrases_;
   Language language_;
@@ -226,12 +236,19 @@ bool VerbWalk::FixedOpening(int i) {
         silent = 1;
       } else if (w0 == "impossible" && w1.starts_with("d'")) {
         text = kCannot;
+      } else if (w0 == "on" && w1 == "ne" && (w2 == "peut" || w2 == "pourra")) {
+        // "On ne peut pas X": nothing can do it.
+        text = kCannot;
+        silent = Word(i + 3) == "pas" ? 3 : 2;
       }
       break;
     case Language::kItalian:
       if (w0 == "impossibile") {
         text = kCannot;
         silent = w1 == "di" ? 1 : 0;
+      } else if (w0 == "non" && w1 == "si" && (w2 == "pu\xF2" || w2 == "possono")) {
+        text = kCannot;
+        silent = 2;
       } else if (w0 == "non" && w1 == "\xE8" && w2 == "possibile") {
         text = kCannot;
         silent = 2;
@@ -457,9 +474,9 @@ void VerbWalk::BeInfinitive(int i) {
   At(i).targetFeatures.Add(kInfinitive);
 }
 
-// "una firma non valida", "un archivo no v�lido": the negation right before
+// "una firma non valida", "un archivo no válido": the negation right before
 // an adjective after its noun is the Czech "ne-" of the adjective
-// ("neplatn�").
+// ("neplatný").
 bool VerbWalk::NegatedAdjective(int i, int negation) {
   if (negation < 1 || negation != i - 1 || !HasNounFirst(negation - 1)) return false;
   const CPhrase& phrase = At(i);
@@ -468,7 +485,7 @@ bool VerbWalk::NegatedAdjective(int i, int negation) {
   // an adverb sense ("jist\xEC") keeps the negation a word of its own.
   const std::string& czech = phrase.items.GetAt(1).text;
   if (czech.find(' ') != std::string::npos || !(czech.ends_with("\xFD") || czech.ends_with("\xED"))) return false;
-  Silence(negation);
+  SilenceNegation(negation);
   At(i).targetFeatures.Add(kNegationMark | feature::kAdjective);
   return true;
 }
@@ -767,6 +784,31 @@ void VerbWalk::PurposeInfinitives() {
   }
 }
 
+// French "ne ... plus", Italian "non ... più": Czech says "už" before the
+// negated verb ("Le fichier n'existe plus": "Soubor už neexistuje"); at the
+// head of its clause the verb keeps its place and "už" follows it.
+void VerbWalk::NoLongerBeforeVerb() {
+  if (language_ == Language::kSpanish) return;
+  const std::string more = language_ == Language::kFrench ? "plus" : "pi\xF9";
+  for (int j = 1; j < Size(); ++j) {
+    if (Word(j) != more) continue;
+    int verb = -1;
+    for (int k = j - 1; k >= 0 && k >= j - 3 && !IsClauseBreak(k) && verb < 0; --k) {
+      const CFeatureSet& forms = At(k).targetFeatures;
+      for (int n = 0; n < forms.GetCount(); ++n)
+        if ((forms.GetAt(n) & kVerbBit) != 0 && (forms.GetAt(n) & kNegationMark) != 0) verb = k;
+    }
+    if (verb < 0) continue;
+    Say(j, "u\x9E", "P");
+    // Only after a word of the clause that says something.
+    bool spoken = false;
+    for (int k = verb - 1; k >= 0 && !IsClauseBreak(k) && !spoken; --k)
+      spoken = !(At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " ");
+    if (!spoken) continue;
+    phrases_.MovePhrase(j, verb);
+  }
+}
+
 // A silent word that the moves left before a comma or the end leaves no
 // space there ("vynechaly se ,").
 void VerbWalk::CloseSilentGaps() {
@@ -780,6 +822,7 @@ void VerbWalk::CloseSilentGaps() {
 void VerbWalk::Run() {
   Walk();
   PurposeInfinitives();
+  NoLongerBeforeVerb();
   PutReflexiveAfterVerb();
   PlaceObjectPronouns();
   CloseSilentGaps();
@@ -801,14 +844,14 @@ void VerbWalk::Walk() {
         const uint32_t form = At(i).targetFeatures.GetAt(0) | kNegationMark;
         At(i).targetFeatures.RemoveAll();
         At(i).targetFeatures.Add(form);
-        Silence(negation);
+        SilenceNegation(negation);
         SilenceFrenchPas(i);
       }
       negation = -1;
       continue;
     }
     const std::string w = Word(i);
-    if (IsNegation(w)) {
+    if (IsNegation(w) || IsNeverBeforeVerb(w)) {
       negation = i;
       continue;
     }
@@ -840,7 +883,7 @@ void VerbWalk::Walk() {
       if ((afterVerb || command || negated ? PreferVerb(i) : HasVerbFirst(i)) && At(i).targetFeatures.GetCount() == 0) {
         // "Non aprire": "neotevřít".
         At(i).targetFeatures.Add(kInfinitive | (negated ? kNegationMark : 0));
-        if (negated) Silence(negation);
+        if (negated) SilenceNegation(negation);
       }
       negation = -1;
       pronoun = false;
@@ -870,7 +913,7 @@ void VerbWalk::Walk() {
     }
     bool glued = false;
     Bare(i, glued);
-    if (negation >= 0) Silence(negation);
+    if (negation >= 0) SilenceNegation(negation);
     if (negation >= 0 || glued) SilenceFrenchPas(i);
     negation = -1;
     pronoun = false;

@@ -376,7 +376,7 @@ void Assembly::Verb(int i) {
   if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kInfinitive) waitingVerb_ = i;
   if (form != kInfinitive) lastFiniteVerb_ = i;
   // French, Spanish and Italian put the subject of a reflexive passive after
-  // its verb ("Si è verificato un errore": "Vyskytla se chyba"): with no
+  // its verb ("Si Ã¨ verificato un errore": "Vyskytla se chyba"): with no
   // subject before it, the next noun is its subject, not its object.
   if (IsRomanceSource() && !question_ && subject_.person == 0 && person == 0x20000 && form == kPast &&
       ReflexiveBeside(i)) {
