@@ -602,7 +602,7 @@ bool IsArticleToo(Language language, const std::string& w) {
 }
 
 // The definite and indefinite articles (singular and plural).
-bool IsArticle(Language language, const std::string& w) {
+bool IsRomanceArticle(Language language, const std::string& w) {
   static const char* const kArticles[3][9] = {
       {"le", "la", "les", "l'", "un", "une", "des", nullptr},
       {"el", "la", "los", "las", "un", "una", "unos", "unas", nullptr},
@@ -780,7 +780,7 @@ void VerbWalk::PurposeInfinitives() {
     Say(j, noun, "A");
     verb.targetFeatures.RemoveAll();
     // The object's article says the genitive, as "du" does.
-    if (j + 2 < Size() && IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2)) Say(j + 1, "(2.p.)", "2");
+    if (j + 2 < Size() && IsRomanceArticle(language_, Word(j + 1)) && HasNounReading(j + 2)) Say(j + 1, "(2.p.)", "2");
   }
 }
 
