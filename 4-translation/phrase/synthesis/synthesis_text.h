@@ -16,6 +16,9 @@ inline bool EndsWith(std::string_view text, std::string_view end) {
 
 // A lower-cased copy (first letter table).
 std::string LowerCopy(std::string_view text);
+// True when the text, lower-cased, equals `lower` (given in lower case). The
+// same test as LowerCopy(text) == lower, without the copy.
+bool LowersTo(std::string_view text, std::string_view lower);
 // True when the text, lower-cased, begins with `start` (given in lower case).
 bool StartsWithNoCase(std::string_view text, std::string_view start);
 // The source language code equals `code` without regard to case.
