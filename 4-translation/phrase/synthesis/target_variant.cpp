@@ -88,7 +88,9 @@ CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view tran
 void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, const LinkList* links) {
   size_t linkPos = 0;
   std::string lowered;
-  for (std::string_view token : SplitAtBlanks(text)) {
+  const std::vector<std::string_view> tokens = SplitAtBlanks(text);
+  words_.reserve(words_.size() + tokens.size());
+  for (std::string_view token : tokens) {
     s_LinkG link;
     if (links != nullptr && !links->empty()) {
       lowered.assign(token);
