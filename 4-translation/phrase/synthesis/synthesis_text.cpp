@@ -9,15 +9,6 @@ std::string LowerCopy(std::string_view text) {
   return lowered;
 }
 
-bool LowersTo(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  const unsigned char* map = SelectedLowerCaseMap();
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (map[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(lower[i])) return false;
-  }
-  return true;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
   return text.size() >= start.size() && LowersTo(text.substr(0, start.size()), start);
 }
