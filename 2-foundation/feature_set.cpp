@@ -88,13 +88,6 @@ int CFeatureSet::HasValue(uint32_t value) const {
   return 0;
 }
 
-int CFeatureSet::HasBits(uint32_t bits) const {
-  const uint32_t* values = Values();
-  for (int i = 0; i < count_; ++i)
-    if ((values[i] & bits) == bits) return 1;
-  return 0;
-}
-
 int CFeatureSet::MatchesAny(const CFeatureSet& other) const {
   const uint32_t* values = other.Values();
   for (int i = 0; i < other.count_; ++i)

@@ -52,7 +52,13 @@ class CFeatureSet {
   uint32_t GetAt(int index) const;
 
   int HasValue(uint32_t value) const;
-  int HasBits(uint32_t bits) const;
+  // Inline: the synthesis asks it for every word at every step.
+  int HasBits(uint32_t bits) const {
+    const uint32_t* values = Values();
+    for (int i = 0; i < count_; ++i)
+      if ((values[i] & bits) == bits) return 1;
+    return 0;
+  }
   int MatchesAny(const CFeatureSet& other) const;
   int HasWordClass(uint32_t word) const;
   int SharesWordClass(const CFeatureSet& other) const;

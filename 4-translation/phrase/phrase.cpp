@@ -79,7 +79,6 @@ int CPhrase::HasMarks() const {
   return 0;
 }
 
-int CPhrase::GetVariantCount() const { return items.GetSize() > 0 ? items.GetSize() - 1 : 0; }
 
 std::string& CPhrase::GetVariantText(int i) {
   CheckIndex(i, GetVariantCount(), "phrase variant");

@@ -96,7 +96,7 @@ class CPhrase {
   void ClearMarks() { marks.fill(0); }
 
   int GetItemCount() const { return items.GetSize(); }
-  int GetVariantCount() const;
+  int GetVariantCount() const { return items.GetSize() > 0 ? items.GetSize() - 1 : 0; }
   // Throw PhraseIndexError for a variant outside 0..count-1.
   std::string& GetVariantText(int i);
   void GetVariantScore(int i, int& score, int& record) const;

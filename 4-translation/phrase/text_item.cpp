@@ -52,7 +52,13 @@ void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::
     }
     return;
   }
-  auto item = std::make_unique<CTextItem>();
+  std::unique_ptr<CTextItem> item;
+  if (spare_.empty()) {
+    item = std::make_unique<CTextItem>();
+  } else {
+    item = std::move(spare_.back());
+    spare_.pop_back();
+  }
   item->Set(text, score, record, sourceText, classes);
   items_.push_back(std::move(item));
 }
@@ -67,5 +73,6 @@ void CTextArray::SetSourceText(std::string_view text) { GetAt(0).SetText(text); 
 
 void CTextArray::Erase(int start, int count) {
   const int end = (count < 0 || start + count > GetSize()) ? GetSize() : start + count;
+  for (int i = start; i < end && spare_.size() < kMaxSpare; ++i) spare_.push_back(std::move(items_[i]));
   items_.erase(items_.begin() + start, items_.begin() + end);
 }

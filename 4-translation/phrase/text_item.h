@@ -28,6 +28,7 @@ struct CTextItem {
   std::string caseNote;    // kept equal to ExtractCaseNote(text) by every text setter
 
   void SetText(std::string_view value);
+  // Writes every field: CTextArray reuses deleted items through it.
   void Set(std::string_view value, int newScore, int newRecord, std::string_view newSourceText,
            std::string_view newClasses);
 };
@@ -46,7 +47,7 @@ class CTextArray {
     return *items_[i];
   }
 
-  void DeleteAll() { items_.clear(); }
+  void DeleteAll() { Erase(0, -1); }
   // An item 1..n with the same text and classes takes the new values when its
   // score is lower; otherwise a new item is appended.
   void AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,
@@ -63,4 +64,8 @@ class CTextArray {
 
  private:
   std::vector<std::unique_ptr<CTextItem>> items_;
+  // Deleted items kept for new ones: every regeneration deletes a phrase's
+  // variants and reads them again, and a kept item keeps its strings' room.
+  std::vector<std::unique_ptr<CTextItem>> spare_;
+  static constexpr size_t kMaxSpare = 16;
 };

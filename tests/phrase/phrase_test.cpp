@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "4-translation/phrase/index_error.h"
 
 namespace {
@@ -273,6 +275,41 @@ TEST(Phrase, WordListLookUps) {
   EXPECT_EQ(IsWordInList(list, "TAKE off", 1), 1);
   EXPECT_EQ(IsWordInList(list, "TAKE off", 0), 0);
   EXPECT_EQ(IsWordInList(list, "Give up", 0), 1);
+}
+
+// Deleted items are reused for new ones: nothing of an old item may show
+// through, however many were deleted and however long their texts were.
+TEST(TextArray, ReusedItemsCarryNothingOver) {
+  CTextArray items;
+  const std::string longText(40, 'x');
+  items.AddOrUpdate("zdroj", 0, 0, "", "");
+  for (int i = 0; i < 40; ++i) {
+    items.AddOrUpdate(longText + std::to_string(i) + " (3.p.)", 100 + i, i, longText + "=SG3", "AB#I");
+  }
+  items.GetAt(5).caseNote = "(7.p.)";
+  items.Erase(1, -1);
+  ASSERT_EQ(items.GetSize(), 1);
+  for (int i = 0; i < 40; ++i) items.AddOrUpdate(std::to_string(i), i, -i, "", i % 2 ? "" : "C");
+  ASSERT_EQ(items.GetSize(), 41);
+  for (int i = 0; i < 40; ++i) {
+    const CTextItem& item = items.GetAt(i + 1);
+    EXPECT_EQ(item.text, std::to_string(i));
+    EXPECT_EQ(item.score, i);
+    EXPECT_EQ(item.record, -i);
+    EXPECT_EQ(item.sourceText, "");
+    EXPECT_EQ(item.classes, i % 2 ? "" : "C");
+    EXPECT_EQ(item.caseNote, "") << i;
+  }
+  // A reused item still merges with an equal one and takes the higher score.
+  items.AddOrUpdate("3", 50, 7, "=x", "");
+  EXPECT_EQ(items.GetSize(), 41);
+  EXPECT_EQ(items.GetAt(4).score, 50);
+  EXPECT_EQ(items.GetAt(4).sourceText, "=x");
+  items.DeleteAll();
+  EXPECT_EQ(items.GetSize(), 0);
+  items.AddOrUpdate("k (3.p.)", 1, 0, "", "");
+  EXPECT_EQ(items.GetAt(0).caseNote, "(3.p.)");
+  EXPECT_EQ(items.GetAt(0).score, 1);
 }
 
 }  // namespace

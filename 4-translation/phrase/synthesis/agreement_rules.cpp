@@ -1,31 +1,34 @@
 #include "4-translation/phrase/synthesis/agreement_rules.h"
 
+#include <span>
+#include <string_view>
+
 #include "2-foundation/morphology.h"
 #include "4-translation/phrase/synthesis/synthesis_text.h"
 
 namespace {
 
-const char* const kDeterminers[] = {"a",    "an",    "he",  "her", "hers", "his",   "it",
-                                    "its",  "my",    "our", "she", "the",  "these", "they",
-                                    "this", "those", "we",  "you", "your", "yours", nullptr};
-const char* const kCzechNegative[] = {"nic",
-                                      "nijak",
-                                      "nijak\xFD",
-                                      "nikam",
-                                      "nikde",
-                                      "nikdo",
-                                      "nikdy",
-                                      "nikoho",
-                                      "nikudy",
-                                      "\x9E\xE1"
-                                      "dn\xFD",
-                                      nullptr};
-const char* const kSlovakNegative[] = {"nijako", "nijak\xFD", "nikam",  "nikade",    "nikde", "nikdy",
-                                       "nikoho", "nikto",     "ni\xE8", "\x9Eiadny", nullptr};
+constexpr std::string_view kDeterminers[] = {"a",  "an",  "he",    "her", "hers", "his",   "it",
+                                             "its", "my",  "our",   "she", "the",  "these", "they",
+                                             "this", "those", "we", "you", "your", "yours"};
+constexpr std::string_view kCzechNegative[] = {"nic",
+                                               "nijak",
+                                               "nijak\xFD",
+                                               "nikam",
+                                               "nikde",
+                                               "nikdo",
+                                               "nikdy",
+                                               "nikoho",
+                                               "nikudy",
+                                               "\x9E\xE1"
+                                               "dn\xFD"};
+constexpr std::string_view kSlovakNegative[] = {"nijako", "nijak\xFD", "nikam",  "nikade",    "nikde",
+                                                "nikdy",  "nikoho",     "nikto",  "ni\xE8", "\x9Eiadny"};
 
-bool InList(std::string_view text, const char* const* list) {
-  for (; *list != nullptr; ++list) {
-    if (text == *list) return true;
+// The text, lower-cased, is one of the words (given in lower case).
+bool InListNoCase(std::string_view text, std::span<const std::string_view> list) {
+  for (std::string_view word : list) {
+    if (LowersTo(text, word)) return true;
   }
   return false;
 }
@@ -36,10 +39,10 @@ bool IsPlainAdverb(const CWrd& word) {
   return HasClassLetter(word.classes, 'P') && FirstCaseDigit(word.sourceForm) == 0;
 }
 
-bool IsDeterminer(std::string_view sourceWord) { return InList(LowerCopy(sourceWord), kDeterminers); }
+bool IsDeterminer(std::string_view sourceWord) { return InListNoCase(sourceWord, kDeterminers); }
 
 bool IsNegativeWord(std::string_view lemma) {
-  return InList(LowerCopy(lemma), g_bSlovakTarget ? kSlovakNegative : kCzechNegative);
+  return g_bSlovakTarget ? InListNoCase(lemma, kSlovakNegative) : InListNoCase(lemma, kCzechNegative);
 }
 
 bool IsBeVerb(std::string_view lemma) { return lemma == (g_bSlovakTarget ? "by\x9D" : "b\xFDt"); }

@@ -23,8 +23,7 @@ constexpr uint32_t kConditional = 0x2000000;
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 
 bool IsEnglishArticle(std::string_view sourceWord) {
-  const std::string lower = LowerCopy(sourceWord);
-  return lower == "a" || lower == "an" || lower == "the";
+  return LowersTo(sourceWord, "a") || LowersTo(sourceWord, "an") || LowersTo(sourceWord, "the");
 }
 
 // "a", "i", "ani", "nebo": conjunctions a governed phrase runs across.
@@ -46,8 +45,7 @@ bool IsToWord(std::string_view sourceWord) {
 // clause) finds its verb negated already.
 bool ZadnyOfEnglishNo(const CWrd& word) {
   if (word.IsNotZadny() || !IsSourceLanguage("EN") || g_bReverseDirection) return false;
-  const std::string source = LowerCopy(word.sourceWord);
-  return source == "no" || source == "none";
+  return LowersTo(word.sourceWord, "no") || LowersTo(word.sourceWord, "none");
 }
 
 // The agreement walk over the sentence word array.
@@ -182,9 +180,8 @@ class Assembly {
 bool IsEnglishModal(std::string_view sourceWord) {
   static const char* const kModals[] = {"can",   "cannot", "could", "may", "might",
                                         "must",  "should", "will",  "would", nullptr};
-  const std::string word = LowerCopy(sourceWord);
   for (const char* const* modal = kModals; *modal != nullptr; ++modal)
-    if (word == *modal) return true;
+    if (LowersTo(sourceWord, *modal)) return true;
   return false;
 }
 
@@ -202,15 +199,15 @@ void Assembly::MainWalk() {
       subject_ = Subject();
     }
     if (IsNegativeWord(word.GetLemma())) negativeWord_ = i;
-    if (LowerCopy(word.sourceWord) == "no" && word.IsNotZadny()) negativeWord_ = -1;
+    if (LowersTo(word.sourceWord, "no") && word.IsNotZadny()) negativeWord_ = -1;
 
-    if (IsSourceLanguage("EN") && !g_bReverseDirection && LowerCopy(word.sourceWord) == "it" &&
+    if (IsSourceLanguage("EN") && !g_bReverseDirection && LowersTo(word.sourceWord, "it") &&
         word.baseText == "to") {
       SetSingle(word.ownFeatures, 0x4004);
     }
     // "this" standing alone before a modal ("To by mohlo selhat") is a
     // neuter subject; its determiner's classes name no person.
-    if (IsSourceLanguage("EN") && !g_bReverseDirection && LowerCopy(word.sourceWord) == "this" &&
+    if (IsSourceLanguage("EN") && !g_bReverseDirection && LowersTo(word.sourceWord, "this") &&
         word.baseText == "to" && i + 1 < n_ && IsEnglishModal(W(i + 1).sourceWord)) {
       SetSingle(word.agreement, feature::kSingular | feature::kNeuter | 0x8000u | feature::kPronoun);
       BecomesSubject(i, 0x20000, feature::kSingular, feature::kNeuter);
@@ -306,9 +303,8 @@ bool Assembly::ClauseOpensBetween(int from, int to) {
   static const char* const kOpeners[] = {",", "who", "which", "that", "what", "where", "when", "whether", "if",
                                          "how", "why", nullptr};
   for (int k = from + 1; k < to && k < n_; ++k) {
-    const std::string word = LowerCopy(W(k).sourceWord);
     for (const char* const* opener = kOpeners; *opener != nullptr; ++opener)
-      if (word == *opener) return true;
+      if (LowersTo(W(k).sourceWord, *opener)) return true;
   }
   return false;
 }
@@ -350,7 +346,7 @@ void Assembly::Verb(int i) {
   }
   if (gender == 0) gender = feature::kMasculineAnimate;
   uint32_t number = 0;
-  if (word.baseText == "je" && LowerCopy(word.sourceWord) == "is") number = feature::kSingular;
+  if (word.baseText == "je" && LowersTo(word.sourceWord, "is")) number = feature::kSingular;
   if (number == 0) number = phrase.GetNumber(feature::kVerb);
   if (number == 0) number = subject.number;
   if (number == 0) {
@@ -694,7 +690,7 @@ void Assembly::LinkedVerbs() {
     if (person == 0) continue;
     word.fixed = 0;
     uint32_t form = word.agreement.GetVerbForm(feature::kVerb);
-    if (LowerCopy(word.sourceWord) == "will be") {
+    if (LowersTo(word.sourceWord, "will be")) {
       word.baseText = g_bSlovakTarget ? "by\x9D" : "b\xFDt";
       word.origText = word.baseText;
       word.analysed = 0;
@@ -724,7 +720,7 @@ int Assembly::ObjectSplit(int noted, int end) const {
   bool headNoun = false, verbTag = false;
   for (int k = noted + 1; k < end; ++k) {
     const CWrd& word = *w_[k];
-    const bool split = provide ? LowerCopy(word.sourceWord) == "with" : IsToWord(word.sourceWord);
+    const bool split = provide ? LowersTo(word.sourceWord, "with") : IsToWord(word.sourceWord);
     if (split) return headNoun && !verbTag ? k : -1;
     headNoun = headNoun || Contains(word.sourceTags, "NH");
     verbTag = verbTag || Contains(word.sourceTags, "VA") || Contains(word.sourceTags, " V ");

@@ -10,8 +10,7 @@ std::string LowerCopy(std::string_view text) {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  if (text.size() < start.size()) return false;
-  return LowerCopy(text.substr(0, start.size())) == start;
+  return text.size() >= start.size() && LowersTo(text.substr(0, start.size()), start);
 }
 
 bool IsSourceLanguage(const char* code) {

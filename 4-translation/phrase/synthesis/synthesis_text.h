@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "2-foundation/letters.h"
+
 // Small text tests of the target synthesis. Texts are code page 1250 bytes;
 // case goes through the system's letter tables only.
 
@@ -16,6 +18,17 @@ inline bool EndsWith(std::string_view text, std::string_view end) {
 
 // A lower-cased copy (first letter table).
 std::string LowerCopy(std::string_view text);
+// True when the text, lower-cased, equals `lower` (given in lower case). The
+// same test as LowerCopy(text) == lower, without the copy; inline, as most
+// calls end at the lengths.
+inline bool LowersTo(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  const unsigned char* map = SelectedLowerCaseMap();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (map[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(lower[i])) return false;
+  }
+  return true;
+}
 // True when the text, lower-cased, begins with `start` (given in lower case).
 bool StartsWithNoCase(std::string_view text, std::string_view start);
 // The source language code equals `code` without regard to case.

@@ -5,6 +5,7 @@
 
 #include "2-foundation/letters.h"
 #include "4-translation/phrase/index_error.h"
+#include "4-translation/phrase/synthesis/synthesis_text.h"
 #include "4-translation/phrase/text_util.h"
 
 namespace {
@@ -186,7 +187,7 @@ int CPhrArr::IsClauseStart(int i) const {
   while (k < count && words[k]->sourceWord == "\"") ++k;
   if (k == count) return 0;
   const CWrd& w = *words[k];
-  if (Lowered(w.sourceWord) == "but") return 1;
+  if (LowersTo(w.sourceWord, "but")) return 1;
   if (w.ownFeatures.HasBits(0x8080)) return 1;  // coordinating conjunction
   if (Contains(w.sourceTags, " V ") || Contains(w.classes, "C")) return 1;
   if (Contains(w.sourceTags, ">N") && i >= 2 && !Contains(words[i - 2]->sourceTags, ">N")) return 1;

@@ -88,7 +88,9 @@ CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view tran
 void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, const LinkList* links) {
   size_t linkPos = 0;
   std::string lowered;
-  for (std::string_view token : SplitAtBlanks(text)) {
+  const std::vector<std::string_view> tokens = SplitAtBlanks(text);
+  words_.reserve(words_.size() + tokens.size());
+  for (std::string_view token : tokens) {
     s_LinkG link;
     if (links != nullptr && !links->empty()) {
       lowered.assign(token);
@@ -197,6 +199,12 @@ void CVar::GetText(std::string& text, int& outScore, int& outValue, std::string&
   outClasses = classes;
 }
 
+void CVar::GetShownText(std::string& text) const {
+  auto shown = [](const CWrd& w) -> const std::string& { return w.GetDisplayText(0); };
+  std::string notes;
+  JoinWords(words_, true, shown, shown, text, notes);
+}
+
 void CVar::GetBaseText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
                        std::string& outClasses, std::string& notes) const {
   auto base = [](const CWrd& w) -> const std::string& {
@@ -212,10 +220,9 @@ void CVar::GetBaseText(std::string& text, int& outScore, int& outValue, std::str
 
 bool IsSameVariant(const CVar& a, const CVar& b) {
   if (a.classes != b.classes) return false;
-  std::string textA, textB, source, classes, notes;
-  int score = 0, value = 0;
-  a.GetText(textA, score, value, source, classes, notes);
-  b.GetText(textB, score, value, source, classes, notes);
+  std::string textA, textB;
+  a.GetShownText(textA);
+  b.GetShownText(textB);
   return textA == textB;
 }
 

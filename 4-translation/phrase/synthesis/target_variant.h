@@ -72,6 +72,8 @@ class CVar {
   // appended to notes. "(0.p.)" gives an empty text.
   void GetText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
                std::string& outClasses, std::string& notes, int wordFlag = 0) const;
+  // GetText's text alone.
+  void GetShownText(std::string& text) const;
   // The same with each word's dictionary text (savedText, else baseText).
   void GetBaseText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
                    std::string& outClasses, std::string& notes) const;

@@ -1,6 +1,8 @@
 // Analysis and inflection of one target word.
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "2-foundation/czech_aspect.h"
 #include "2-foundation/gram_tags.h"
@@ -52,6 +54,20 @@ constexpr ModelByClass kNameModels[] = {{"B", "kost"},
                                         {"P", "p\xEDse\xF2"},
                                         {"S", "stroj"},
                                         {"T", "m\xECsto"}};
+
+// Orders the first count forms by falling priority, forms of one priority
+// keeping their order. An insertion sort: there are at most kMaxForms, and
+// they nearly always come in falling priority already, so nothing moves and
+// no buffer is made.
+void SortFormsByPriority(std::vector<s_WrdForm>& forms, int count) {
+  for (int i = 1; i < count; ++i) {
+    if (forms[i].priority <= forms[i - 1].priority) continue;
+    s_WrdForm moving = std::move(forms[i]);
+    int k = i;
+    for (; k > 0 && forms[k - 1].priority < moving.priority; --k) forms[k] = std::move(forms[k - 1]);
+    forms[k] = std::move(moving);
+  }
+}
 
 bool IsDictionaryRecord(int value) { return value > 0 || value == -154; }
 
@@ -213,8 +229,7 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     AddForms(line.substr(0, previous), priority, tag, lemmas, prefix);
   }
 
-  std::stable_sort(forms.begin(), forms.begin() + formCount,
-                   [](const s_WrdForm& a, const s_WrdForm& b) { return a.priority > b.priority; });
+  SortFormsByPriority(forms, formCount);
   if (formCount > 0) {
     ownFeatures.RemoveAll();
     if (forms[0].priority >= 1000) ownFeatures = forms[0].features;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "2-foundation/morphology.h"
+#include "4-translation/phrase/synthesis/agreement_rules.h"
 #include "4-translation/phrase/synthesis/model_word_lists.h"
 #include "4-translation/phrase/synthesis/personal_pronouns.h"
+#include "4-translation/phrase/synthesis/synthesis_text.h"
 #include "tests/phrase/synthesis/synthesis_fixture.h"
 #include "tests/support/cp1250_literal.h"
 
@@ -269,6 +271,35 @@ TEST(NegativeWords, ZadnyTest) {
   EXPECT_EQ(MakeWord(CP1250("ŽÁDNÝ")).IsNotZadny(), 0);
   EXPECT_EQ(MakeWord(CP1250("žádn")).IsNotZadny(), 1);
   EXPECT_EQ(MakeWord("nikdo").IsNotZadny(), 1);
+}
+
+// The word-list tests fold case through the letter table without a copy:
+// capitals of the code page (Ž, Č) count, a longer or shorter word does not.
+TEST(NegativeWords, ListsIgnoreCaseOnly) {
+  struct Case {
+    const char* word;
+    bool slovak;
+    bool negative;
+  };
+  const Case cases[] = {
+      {CP1250("žádný"), false, true}, {CP1250("ŽÁDNÝ"), false, true}, {"Nikdo", false, true},
+      {"NIKDY", false, true},         {"nikd", false, false},          {"nikdoz", false, false},
+      {"", false, false},             {CP1250("NIČ"), true, true},     {CP1250("Žiadny"), true, true},
+      {"nic", true, false},           {"nikto", false, false},         {"nic ", false, false},
+  };
+  for (const Case& c : cases) {
+    g_bSlovakTarget = c.slovak ? 1 : 0;
+    EXPECT_EQ(IsNegativeWord(c.word), c.negative) << c.word;
+  }
+  g_bSlovakTarget = 0;
+
+  for (const char* word : {"the", "The", "THESE", "yours", "A"}) EXPECT_TRUE(IsDeterminer(word)) << word;
+  for (const char* word : {"thee", "th", "", "an ", "yourself"}) EXPECT_FALSE(IsDeterminer(word)) << word;
+
+  EXPECT_TRUE(LowersTo(CP1250("ČÁST"), CP1250("část")));
+  EXPECT_FALSE(LowersTo(CP1250("část"), CP1250("ČÁST")));  // the second text is taken as lower case
+  EXPECT_TRUE(StartsWithNoCase(CP1250("NEJDE"), "ne"));
+  EXPECT_FALSE(StartsWithNoCase("N", "ne"));
 }
 
 }  // namespace
