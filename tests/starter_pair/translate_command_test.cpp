@@ -1307,6 +1307,27 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
+  const std::vector<SentenceCase> cases = {
+      // A command, or a first or second person, after its object.
+      {"Balík nainstalujte.", "Install the package."},
+      {"Poté balík s vybraným jádrem nainstalujte.", "Afterwards install the package with the selected kernel."},
+      {"Tento program nainstalujete snadno.", "You will install this program easily."},
+      {"Když shell ukončíte, bude zavádění pokračovat.", "As you exit the shell, will be loading continue."},
+      // An infinitive after a modal or a verb of wanting, with its object
+      // or an adverbial between them.
+      {"Můžete tento krok přeskočit.", "You can skip this step."},
+      {"Chcete soubor smazat?", "Do you want to delete the file?"},
+      {"To se může v některém budoucím vydání změnit.", "It can change in some incoming release."},
+      // An infinitive after a noun stays by it; a third person's noun
+      // before the verb is its subject; "nelze" keeps its passive.
+      {"Nedává možnost kopírovat.", "Does not yield the option to copy."},
+      {"Otevře soubor.", "He will open a file."},
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
   const std::vector<SentenceCase> cases = {
       // Endings no singular has: genitive, locative, dative plural.
@@ -1351,7 +1372,7 @@ TEST_F(TranslateCommand, CzechPerfectivePresentReadsAsFuture) {
       {"Soubor se nesmaže.", "The file is not deleted."},
       {"Soubor se přeskočí", "The file is skipped"},
       // A condition clause keeps the present in the whole sentence.
-      {"Pokud soubor nenajdu, program skončí.", "If the file I do not find, a program finishes."},
+      {"Pokud soubor nenajdu, program skončí.", "If I do not find the file, a program finishes."},
       // Imperfective verbs, and the imperative spelled like the second
       // person, stay as they were.
       {"Autobus zastavuje před školou.", "The bus halts before the school."},

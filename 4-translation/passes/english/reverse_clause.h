@@ -94,6 +94,10 @@ int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);
 int TranslateThirdPersonPossessives(CPhraseArray& phrases);
 // A question whose subject is a noun asks with "do", "does" or "did".
 int AskWithDo(CPhraseArray& phrases);
+// A verb at a clause's end after its object goes before it: "můžete tento
+// krok přeskočit" -> you can skip this step, "balík nainstalujte" ->
+// install the package.
+int PutFinalVerbsBeforeObjects(CPhraseArray& phrases);
 // A word left out before a mark that joins its word ("sleep .") takes its
 // blank with it.
 int TidyBlanks(CPhraseArray& phrases);

@@ -180,6 +180,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AskWithDo(phrases);
     changed |= PutPleaseFirst(phrases);
     changed |= AddInfinitiveTo(phrases);
+    changed |= PutFinalVerbsBeforeObjects(phrases);
     changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);
