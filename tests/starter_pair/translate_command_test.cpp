@@ -1133,6 +1133,12 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
       {"Pracujeme doma.", "We work at home."},
       {"Spíš?", "Do you sleep?"},
       {"Otevřete okno.", "Open the window."},
+      // Each clause's verb takes its subject; the future of "být" is no
+      // command; a contracted subject counts as one.
+      {"Pokud nechcete, budete mít jednoduchý systém.", "If you do not want, you will have a simple system."},
+      {"Nebudete mít žádné problémy.", "You will have no problems."},
+      {"Pokud chcete, otevřete okno.", "If you want, open a window."},
+      {"Když jste doma, čtěte.", "As you're at home, read."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1314,6 +1320,9 @@ TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
       {"Poté balík s vybraným jádrem nainstalujte.", "Afterwards install the package with the selected kernel."},
       {"Tento program nainstalujete snadno.", "You will install this program easily."},
       {"Když shell ukončíte, bude zavádění pokračovat.", "As you exit the shell, will be loading continue."},
+      // A term the dictionary holds as one unit is a noun group too.
+      {"Pokud svůj systém souborů ponecháte jako FAT16, nebudete mít žádné problémy.",
+       "If you keep your file system as FAT16, you will have no problems."},
       // An infinitive after a modal or a verb of wanting, with its object
       // or an adverbial between them.
       {"Můžete tento krok přeskočit.", "You can skip this step."},
@@ -1324,6 +1333,21 @@ TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
       {"Nedává možnost kopírovat.", "Does not yield the option to copy."},
       {"Otevře soubor.", "He will open a file."},
       {"Soubor nelze otevřít.", "The file cannot be opened."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechQuestionDeterminersAreWhichAndWhat) {
+  const std::vector<SentenceCase> cases = {
+      // "který" and "jaký" opening a question, in any form.
+      {"Které soubory vkládají tento hlavičkový soubor?", "Which files put this header file?"},
+      {"Jaká je hodnota tohoto symbolu?", "What is the value this pictograph?"},
+      {"Jaký program používáte?", "What program do you use?"},
+      {"Kterou knihu čteš?", "Which book do you read?"},
+      // The subject after the question's noun takes "do".
+      {"Které funkce tato funkce volá?", "Which function does this function call?"},
+      // Not in a statement, where "který" is the relative pronoun.
+      {"Vidím soubor, který chybí.", "I see a file, that is missing."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -14,6 +14,9 @@ int KeepClauseCommas(CPhraseArray& phrases);
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
 // "který" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
+// A question's opening "který" or "jaký" is "which" or "what" ("Které
+// soubory...?": which files).
+int TranslateQuestionDeterminers(CPhraseArray& phrases);
 // An untranslated English word with a Czech ending: "commitu" -> "commit".
 int TranslateLoanwords(CPhraseArray& phrases);
 // An adjective the dictionary lacks, made of a noun, reads as that noun

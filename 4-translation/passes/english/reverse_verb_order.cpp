@@ -66,10 +66,17 @@ bool IsPersonalVerb(const CPhrase& phrase) {
   return person == kFirstPerson || person == kSecondPerson;
 }
 
+// A term the dictionary holds as one unit of several words ("systém
+// souborů": file system), which the analysis gives no readings.
+bool IsTermUnit(const CPhrase& phrase) {
+  return phrase.features.GetCount() == 0 && phrase.codes[0].find(' ') != std::string::npos &&
+         !SenseClass(phrase, 'C');
+}
+
 // A word that may stand in a noun group the verb governs: a noun, an
 // adjective, a numeral, a pronoun, a name the dictionary lacks.
 bool IsNounGroupWord(const CPhrase& phrase) {
-  if (phrase.untranslated != 0) return true;
+  if (phrase.untranslated != 0 || IsTermUnit(phrase)) return true;
   if (SenseClass(phrase, 'C') || IsClauseWord(Word(phrase))) return false;
   return AnyReading(phrase, [](uint32_t v) {
     return !IsVerbReading(v) &&
@@ -121,7 +128,7 @@ bool MoveFinalVerb(CPhraseArray& phrases, int begin, int end) {
     }
     if (IsConjunction(phrase) || !IsNounGroupWord(phrase)) break;
     // A pronoun alone moves by the object-pronoun rule.
-    noun = noun || phrase.untranslated != 0 ||
+    noun = noun || phrase.untranslated != 0 || IsTermUnit(phrase) ||
            AnyReading(phrase, [](uint32_t v) {
              return (v & feature::kNoun) && !(v & feature::kPronoun) && !IsVerbReading(v);
            });
