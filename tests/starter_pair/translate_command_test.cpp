@@ -1208,6 +1208,11 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Chlapec viděl velkého psa.", "The boy saw a big dog."},
       {"Pták letěl nad lesem.", "The bird flew over the forest."},
       {"Kniha mého bratra je nová.", "The book of my brother is new."},
+      // An object with a singular genitive after it is the one the genitive
+      // names; a plural genitive leaves it one of many.
+      {"Chlapec viděl konec filmu.", "The boy saw the end of the film."},
+      {"Prázdný řetězec označuje začátek dne.", "The empty string denotes the beginning of the day."},
+      {"Chlapec viděl seznam souborů.", "The boy saw a list of files."},
       // A subjectless third person gets its pronoun by the participle's
       // gender or number; "je" and "bude" without a subject read "it".
       {"Nepřišla domů.", "She did not come home."},
