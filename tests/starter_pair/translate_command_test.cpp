@@ -1133,6 +1133,12 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
       {"Pracujeme doma.", "We work at home."},
       {"Spíš?", "Do you sleep?"},
       {"Otevřete okno.", "Open the window."},
+      // Each clause's verb takes its subject; the future of "být" is no
+      // command; a contracted subject counts as one.
+      {"Pokud nechcete, budete mít jednoduchý systém.", "If you do not want, you will have a simple system."},
+      {"Nebudete mít žádné problémy.", "You will have no problems."},
+      {"Pokud chcete, otevřete okno.", "If you want, open a window."},
+      {"Když jste doma, čtěte.", "As you're at home, read."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1202,6 +1208,11 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Chlapec viděl velkého psa.", "The boy saw a big dog."},
       {"Pták letěl nad lesem.", "The bird flew over the forest."},
       {"Kniha mého bratra je nová.", "The book of my brother is new."},
+      // An object with a singular genitive after it is the one the genitive
+      // names; a plural genitive leaves it one of many.
+      {"Chlapec viděl konec filmu.", "The boy saw the end of the film."},
+      {"Prázdný řetězec označuje začátek dne.", "The empty string denotes the beginning of the day."},
+      {"Chlapec viděl seznam souborů.", "The boy saw a list of files."},
       // A subjectless third person gets its pronoun by the participle's
       // gender or number; "je" and "bude" without a subject read "it".
       {"Nepřišla domů.", "She did not come home."},
@@ -1307,6 +1318,45 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
+  const std::vector<SentenceCase> cases = {
+      // A command, or a first or second person, after its object.
+      {"Balík nainstalujte.", "Install the package."},
+      {"Poté balík s vybraným jádrem nainstalujte.", "Afterwards install the package with the selected kernel."},
+      {"Tento program nainstalujete snadno.", "You will install this program easily."},
+      {"Když shell ukončíte, bude zavádění pokračovat.", "As you exit the shell, will be loading continue."},
+      // A term the dictionary holds as one unit is a noun group too.
+      {"Pokud svůj systém souborů ponecháte jako FAT16, nebudete mít žádné problémy.",
+       "If you keep your file system as FAT16, you will have no problems."},
+      // An infinitive after a modal or a verb of wanting, with its object
+      // or an adverbial between them.
+      {"Můžete tento krok přeskočit.", "You can skip this step."},
+      {"Chcete soubor smazat?", "Do you want to delete the file?"},
+      {"To se může v některém budoucím vydání změnit.", "It can change in some incoming release."},
+      // An infinitive after a noun stays by it; a third person's noun
+      // before the verb is its subject; "nelze" keeps its passive.
+      {"Nedává možnost kopírovat.", "Does not yield the option to copy."},
+      {"Otevře soubor.", "He will open a file."},
+      {"Soubor nelze otevřít.", "The file cannot be opened."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechQuestionDeterminersAreWhichAndWhat) {
+  const std::vector<SentenceCase> cases = {
+      // "který" and "jaký" opening a question, in any form.
+      {"Které soubory vkládají tento hlavičkový soubor?", "Which files put this header file?"},
+      {"Jaká je hodnota tohoto symbolu?", "What is the value this pictograph?"},
+      {"Jaký program používáte?", "What program do you use?"},
+      {"Kterou knihu čteš?", "Which book do you read?"},
+      // The subject after the question's noun takes "do".
+      {"Které funkce tato funkce volá?", "Which function does this function call?"},
+      // Not in a statement, where "který" is the relative pronoun.
+      {"Vidím soubor, který chybí.", "I see a file, that is missing."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
   const std::vector<SentenceCase> cases = {
       // Endings no singular has: genitive, locative, dative plural.
@@ -1351,7 +1401,7 @@ TEST_F(TranslateCommand, CzechPerfectivePresentReadsAsFuture) {
       {"Soubor se nesmaže.", "The file is not deleted."},
       {"Soubor se přeskočí", "The file is skipped"},
       // A condition clause keeps the present in the whole sentence.
-      {"Pokud soubor nenajdu, program skončí.", "If the file I do not find, a program finishes."},
+      {"Pokud soubor nenajdu, program skončí.", "If I do not find the file, a program finishes."},
       // Imperfective verbs, and the imperative spelled like the second
       // person, stay as they were.
       {"Autobus zastavuje před školou.", "The bus halts before the school."},

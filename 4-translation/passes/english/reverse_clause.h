@@ -14,6 +14,9 @@ int KeepClauseCommas(CPhraseArray& phrases);
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
 // "který" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
+// A question's opening "který" or "jaký" is "which" or "what" ("Které
+// soubory...?": which files).
+int TranslateQuestionDeterminers(CPhraseArray& phrases);
 // An untranslated English word with a Czech ending: "commitu" -> "commit".
 int TranslateLoanwords(CPhraseArray& phrases);
 // An adjective the dictionary lacks, made of a noun, reads as that noun
@@ -94,6 +97,10 @@ int PutSubjectsBeforeAdverbs(CPhraseArray& phrases);
 int TranslateThirdPersonPossessives(CPhraseArray& phrases);
 // A question whose subject is a noun asks with "do", "does" or "did".
 int AskWithDo(CPhraseArray& phrases);
+// A verb at a clause's end after its object goes before it: "můžete tento
+// krok přeskočit" -> you can skip this step, "balík nainstalujte" ->
+// install the package.
+int PutFinalVerbsBeforeObjects(CPhraseArray& phrases);
 // A word left out before a mark that joins its word ("sleep .") takes its
 // blank with it.
 int TidyBlanks(CPhraseArray& phrases);

@@ -109,7 +109,7 @@ bool MayBeGenitive(const CPhrase& noun) {
 // after a preposition, "a" for an object, "of the" for a genitive after a
 // noun; empty for none.
 std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb,
-                       const std::string& head, const std::string& firstWord, bool question) {
+                       const std::string& head, const std::string& firstWord, bool question, bool genitiveFollows) {
   const bool genitiveOnly =
       !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
   if (afterPreposition) {
@@ -140,7 +140,9 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
             HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
         return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
       }))
-    return IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
+    // A genitive after the object names which one it is ("the end of the
+    // file").
+    return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
   return AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); }) ? "the" : "";
 }
 
@@ -437,6 +439,7 @@ int AddArticles(CPhraseArray& phrases) {
       if (!genitive) continue;
     }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
+    const int next = NextWithText(phrases, i);
     const bool afterNoun = before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
     // A verbal noun read as an English gerund takes its genitive as an
     // object ("zpracování souboru": processing the file).
@@ -448,7 +451,8 @@ int AddArticles(CPhraseArray& phrases) {
     const std::string article = afterGerund && MayBeGenitive(noun)
                                     ? std::string("the")
                                     : ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb,
-                                                 head, FirstWordOf(Text(phrases.GetAt(start))), question);
+                                                 head, FirstWordOf(Text(phrases.GetAt(start))), question,
+                                                 next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)));
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

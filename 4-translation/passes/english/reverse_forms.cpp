@@ -84,7 +84,8 @@ void PutBefore(CPhrase& phrase, const std::string& subject) {
   const PhraseVariant v = phrase.ReadVariant(0);
   std::string text = " " + TrimBoth(v.text) + " ";
   MakeLowerCase(text);
-  for (const char* named : {" i ", " you ", " we ", " he ", " she ", " it ", " they "})
+  for (const char* named : {" i ", " you ", " we ", " he ", " she ", " it ", " they ", " i'm ", " you're ",
+                            " we're ", " they're ", " he's ", " she's ", " it's "})
     if (Contains(text, named)) return;
   phrase.SetItem(1, subject + " " + TrimBoth(v.text), v.score, v.record, v.marks, v.classes);
 }
@@ -117,23 +118,36 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
       }
     }
   }
-  // Else the sentence's first verb, when it is a plain present of the first
-  // or second person.
+  // Else each clause's first verb, when it is a plain present of the first
+  // or second person ("Pokud nechcete, budete mít...": if you do not want,
+  // you will have).
+  int changed = 0;
+  int clauseStart = 0;
+  bool clauseDone = false;
   for (int i = 0; i < phrases.GetSize(); ++i) {
-    if (!HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    if (!phrase.features.HasBits(feature::kVerb)) continue;
+    const std::string mark = TrimBoth(phrase.codes[0]);
+    if (mark == "," || mark == ";" || mark == ":") {
+      clauseStart = i + 1;
+      clauseDone = false;
+      continue;
+    }
+    if (clauseDone || !HasVariants(phrases, i) || !phrase.features.HasBits(feature::kVerb)) continue;
+    clauseDone = true;
     const uint32_t personNumber = SharedPersonNumber(phrase, feature::kFinite);
-    if (personNumber == 0) return 0;
-    const char* subject = EnglishSubject(personNumber);
-    if (subject == nullptr) return 0;
-    // A second person opening a sentence that asks nothing is a command
-    // ("Otevřete okno."): the form is the imperative's too.
-    if ((personNumber & feature::kPersonMask) == kSecondPerson && i == 0 && !Question(phrases)) return 0;
+    const char* subject = personNumber == 0 ? nullptr : EnglishSubject(personNumber);
+    if (subject == nullptr) continue;
+    // A second person opening a clause that asks nothing is a command
+    // ("Otevřete okno."): the form is the imperative's too. The future of
+    // "být" is never one.
+    const bool opens = reverse_clause::PreviousWithText(phrases, i) < clauseStart;
+    if ((personNumber & feature::kPersonMask) == kSecondPerson && opens && !Question(phrases) &&
+        !reverse_clause::IsFutureOfBe(Word(phrase)))
+      continue;
     PutBefore(phrase, subject);
-    return 1;
+    changed = 1;
   }
-  return 0;
+  return changed;
 }
 
 }  // namespace
@@ -148,6 +162,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
+    changed |= TranslateQuestionDeterminers(phrases);
     changed |= TranslateLoanwords(phrases);
     changed |= TranslateNounAdjectives(phrases);
     changed |= TranslatePluralNouns(phrases);
@@ -180,6 +195,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AskWithDo(phrases);
     changed |= PutPleaseFirst(phrases);
     changed |= AddInfinitiveTo(phrases);
+    changed |= PutFinalVerbsBeforeObjects(phrases);
     changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);
