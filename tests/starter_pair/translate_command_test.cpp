@@ -1742,6 +1742,8 @@ TEST_F(TranslateCommand, SoftInanimateNounsAndOwnPluralsDecline) {
       {"I gave it to the guests.", " k hostům"},
       {"I gave it to the parents.", " k rodičům"},
       {"The parents are here.", "Rodiče jsou"},
+      // The mobile e before a final l: uzel, uzlu.
+      {"Enter the node name.", "jméno uzlu"},
   });
 }
 
