@@ -326,7 +326,8 @@ class MorphBuild {
   // A plural form given for an English plural is no lemma of its own when
   // the lexicon already holds it as a form of its lemma.
   void AddDictionaryLemmas() {
-    const std::set<std::string> pluralForms = PluralFormsGivenAsLemmas(englishSources_, englishHeadwords_, hunspellForms_);
+    const std::set<std::string> pluralForms =
+        PluralFormsGivenAsLemmas(englishSources_, englishHeadwords_, hunspellForms_);
     for (const auto& [lemma, kind] : candidates_) {
       if (!czechDone_.count(lemma) && !pluralForms.count(lemma)) AddDictionaryLemma(lemma, kind);
     }

@@ -25,7 +25,9 @@ std::set<std::string> PluralFormsGivenAsLemmas(const std::map<std::string, std::
   std::set<std::string> onlyPlural;
   for (const auto& [czech, english] : sources) {
     if (spelling.Words().count(czech) || english.empty()) continue;
-    const auto plural = [&englishHeadwords](const std::string& h) { return IsEnglishPluralHeadword(h, englishHeadwords); };
+    const auto plural = [&englishHeadwords](const std::string& h) {
+      return IsEnglishPluralHeadword(h, englishHeadwords);
+    };
     if (std::all_of(english.begin(), english.end(), plural)) onlyPlural.insert(czech);
   }
   std::set<std::string> forms;

@@ -20,10 +20,10 @@ bool IsVowelAt(std::string_view w, size_t i) {
 // The consonant groups an English word can begin with (besides a single
 // consonant).
 constexpr std::array<std::string_view, 52> kOnsets = {
-    "bl",  "br",  "ch",  "chl", "chr", "cl",  "cr",   "cz",   "dr",   "dw",   "fl",  "fr",  "gh",
-    "gl",  "gn",  "gr",  "kh",  "kl",  "kn",  "kr",   "ll",   "mn",   "ph",   "phl", "phr", "pl",
-    "pn",  "pr",  "ps",  "pt",  "rh",  "sc",  "sch",  "schl", "schm", "schn", "schr", "scl", "scr",
-    "sh",  "shr", "sk",  "sl",  "sm",  "sn",  "sp",   "sph",  "spl",  "spr",  "sq",  "st",  "str"};
+    "bl", "br",  "ch", "chl", "chr", "cl", "cr",  "cz",   "dr",   "dw",   "fl",   "fr",  "gh",
+    "gl", "gn",  "gr", "kh",  "kl",  "kn", "kr",  "ll",   "mn",   "ph",   "phl",  "phr", "pl",
+    "pn", "pr",  "ps", "pt",  "rh",  "sc", "sch", "schl", "schm", "schn", "schr", "scl", "scr",
+    "sh", "shr", "sk", "sl",  "sm",  "sn", "sp",  "sph",  "spl",  "spr",  "sq",   "st",  "str"};
 constexpr std::array<std::string_view, 7> kMoreOnsets = {"sv", "sw", "th", "thr", "tr", "tw", "wh"};
 
 bool IsEnglishOnset(std::string_view group) {
@@ -46,9 +46,9 @@ bool IsEnglishEnding(std::string_view w) {
     char last;
     std::string_view before;
   };
-  constexpr Rule kRules[] = {{'b', "bmlr"}, {'c', "lnr"},  {'d', "dlnr"}, {'f', "flr"},  {'g', "gnr"},
+  constexpr Rule kRules[] = {{'b', "bmlr"}, {'c', "lnr"},   {'d', "dlnr"}, {'f', "flr"},  {'g', "gnr"},
                              {'j', ""},     {'k', "clnrs"}, {'l', "lr"},   {'m', "hlrs"}, {'p', "lmprs"},
-                             {'q', ""},     {'r', "r"},    {'v', ""},     {'w', ""},     {'z', "ltz"}};
+                             {'q', ""},     {'r', "r"},     {'v', ""},     {'w', ""},     {'z', "ltz"}};
   for (const Rule& rule : kRules) {
     if (rule.last == last) return rule.before.find(before) != std::string_view::npos;
   }
@@ -67,9 +67,9 @@ bool HasTokenSpelling(std::string_view w) {
 // Beginnings that make English words of other words ("undiverted",
 // "preseeded", "sublicense"): a word made with one is English, not a token.
 // Only those of three letters or more: a part is never shorter.
-constexpr std::array<std::string_view, 16> kPrefixes = {"anti", "auto",  "counter", "dis",   "inter", "mis",
-                                                        "multi", "non", "out",     "over",  "pre",   "semi",
-                                                        "sub",  "super", "under",  "self"};
+constexpr std::array<std::string_view, 16> kPrefixes = {"anti",  "auto",  "counter", "dis",  "inter", "mis",
+                                                        "multi", "non",   "out",     "over", "pre",   "semi",
+                                                        "sub",   "super", "under",   "self"};
 
 bool IsHeadword(WordServices& services, const std::string& word) {
   s_EntryLookup entry;
