@@ -36,6 +36,7 @@
 #include "6-cli/starter/lexicon_check.h"
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/plural_translations.h"
 #include "6-cli/starter/source_files.h"
 #include "3-services/spelling/spell_checker.h"
 #include "6-cli/value_options.h"
@@ -313,6 +314,7 @@ class MorphBuild {
       if (kind.empty()) continue;
       auto& known = candidates_[lemma];
       if (known.empty() || !sense.pos.empty()) known = kind;
+      englishSources_[lemma].push_back(sense.headword);
     }
   }
 
@@ -321,31 +323,48 @@ class MorphBuild {
   // left out of the lexicon for one form (ChooseParadigm).
   // A word the spelling dictionary holds with affix flags takes, of the
   // paradigms its own affix forms allow, the one that says most of them.
+  // A plural form given for an English plural is no lemma of its own when
+  // the lexicon already holds it as a form of its lemma.
   void AddDictionaryLemmas() {
+    const std::set<std::string> pluralForms =
+        PluralFormsGivenAsLemmas(englishSources_, englishHeadwords_, hunspellForms_);
     for (const auto& [lemma, kind] : candidates_) {
-      if (czechDone_.count(lemma)) continue;
-      ParadigmChoice choice;
-      const auto entry = hunspellForms_.Words().find(lemma);
-      if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
-        const std::set<std::string> own = hunspellForms_.Forms(lemma);
-        choice = ChooseParadigm(
-            paradigms_, kind, lemma, [&own](const std::string& form) { return own.count(form) > 0; }, true);
-      }
-      if (choice.paradigm == nullptr)
-        choice = ChooseParadigm(paradigms_, kind, lemma,
-                                [this](const std::string& form) { return czech_.Check(form); });
-      if (choice.paradigm == nullptr) {
-        ++(choice.fits ? rejected_ : noParadigm_);
-        continue;
-      }
-      AddByParadigm(*choice.paradigm, lemma, choice.forms);
-      czechDone_.insert(lemma);
-      if (choice.leftOut > 0) {
-        ++reduced_;
-        formsLeftOut_ += static_cast<int>(choice.leftOut);
-      }
-      ++lemmasIn_;
+      if (!czechDone_.count(lemma) && !pluralForms.count(lemma)) AddDictionaryLemma(lemma, kind);
     }
+    std::set<std::string> knownForms;
+    for (const LexiconBuilder::Forms* forms : czechLexicon_.Lemmas())
+      for (const auto& form : *forms)
+        if (pluralForms.count(form.first)) knownForms.insert(form.first);
+    for (const std::string& lemma : pluralForms) {
+      if (knownForms.count(lemma)) {
+        ++pluralFormsLeftOut_;
+      } else if (!czechDone_.count(lemma)) {
+        AddDictionaryLemma(lemma, candidates_.at(lemma));
+      }
+    }
+  }
+
+  void AddDictionaryLemma(const std::string& lemma, const std::string& kind) {
+    ParadigmChoice choice;
+    const auto entry = hunspellForms_.Words().find(lemma);
+    if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
+      const std::set<std::string> own = hunspellForms_.Forms(lemma);
+      choice = ChooseParadigm(
+          paradigms_, kind, lemma, [&own](const std::string& form) { return own.count(form) > 0; }, true);
+    }
+    if (choice.paradigm == nullptr)
+      choice = ChooseParadigm(paradigms_, kind, lemma, [this](const std::string& form) { return czech_.Check(form); });
+    if (choice.paradigm == nullptr) {
+      ++(choice.fits ? rejected_ : noParadigm_);
+      return;
+    }
+    AddByParadigm(*choice.paradigm, lemma, choice.forms);
+    czechDone_.insert(lemma);
+    if (choice.leftOut > 0) {
+      ++reduced_;
+      formsLeftOut_ += static_cast<int>(choice.leftOut);
+    }
+    ++lemmasIn_;
   }
 
   // The spelling dictionary's own Czech words that no translation gives
@@ -659,7 +678,8 @@ class MorphBuild {
          std::to_string(formsLeftOut_) +
          " forms the spelling dictionary rejects); left out: " + std::to_string(rejected_) +
          " whose forms the spelling dictionary rejects, " + std::to_string(noParadigm_) +
-         " whose ending no paradigm has; " + std::to_string(storedCzech_) + " written form by form");
+         " whose ending no paradigm has, " + std::to_string(pluralFormsLeftOut_) +
+         " plural forms given for English plurals; " + std::to_string(storedCzech_) + " written form by form");
     Note("Czech words of the spelling dictionary that no translation gives: " +
          std::to_string(fromSpelling_.size()) + " lemmas (" + std::to_string(spellingReduced_) +
          " of them without " + std::to_string(spellingFormsLeftOut_) +
@@ -694,12 +714,13 @@ class MorphBuild {
   std::set<std::string> czechDone_;      // lemmas the Czech lexicon holds
   std::set<std::string> fromSpelling_;   // of them, those the spelling dictionary's affix flags inflect
   std::map<std::string, std::string> candidates_;  // the dictionary's Czech lemmas -> kind
+  std::map<std::string, std::vector<std::string>> englishSources_;  // Czech lemma -> its English headwords
   std::set<std::string> dictionaryAdverbs_;
   std::set<std::string> englishHeadwords_;
   std::set<std::string> adverbs_;
   std::set<std::string> comparatives_;
   size_t handWritten_ = 0;
-  int lemmasIn_ = 0, noParadigm_ = 0, rejected_ = 0, reduced_ = 0, formsLeftOut_ = 0;
+  int lemmasIn_ = 0, noParadigm_ = 0, rejected_ = 0, reduced_ = 0, formsLeftOut_ = 0, pluralFormsLeftOut_ = 0;
   int spellingReduced_ = 0, spellingFormsLeftOut_ = 0, spellingNoParadigm_ = 0, names_ = 0;
   int negatedVerbs_ = 0, negatedLeftOut_ = 0, passiveVerbs_ = 0, shortAdjectives_ = 0;
   int storedCzech_ = 0, storedEnglish_ = 0;

@@ -219,9 +219,12 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
       const bool carry = kind == Assembly::kPlain || index == 0 || previousEndsUpper;
       if (s.size() >= 2) previousEndsUpper = Upper(s.back(), pair);
       const bool capitalsApply = kind == Assembly::kPlain || !russian;
+      // A word kept as written ("GStreamer", "CMake") is a name: its small
+      // letters are part of it.
+      const bool keptAsWritten = token.rows[1] == s;
       if (s.size() >= 2 && carry && capitalsApply && Upper(s[0], pair) && Upper(s[1], pair)) {
         t = token.rows[1];
-        UpperAll(t, pair);
+        if (!keptAsWritten) UpperAll(t, pair);
         // A word in capitals takes the capital a dropped first word left.
         if (!t.empty()) pendingCapital = false;
       } else {

@@ -1280,7 +1280,7 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       // "nelze" and "nepodařilo se": the passive when the object comes
       // first, else the active.
       {"Soubor se nepodařilo otevřít.", "The file could not be opened."},
-      {"Nepodařilo se vytvořit adresář.", "Could not create the directory."},
+      {"Nepodařilo se vytvořit adresář.", "Could not create a directory."},
       {"Soubor nelze otevřít.", "The file cannot be opened."},
       // "to" before an infinitive after other verbs and "whether".
       {"Chcete pokračovat?", "Do you want to continue?"},
@@ -1421,7 +1421,7 @@ TEST_F(TranslateCommand, CzechInabilityTakesNoTo) {
       // A message without a stop puts its opening object after the verb;
       // a group with a preposition in it stays where it is.
       {"Soubor nelze přečíst", "Cannot read the file"},
-      {"Soubor v adresáři nelze smazat", "The file in directories cannot be deleted"},
+      {"Soubor v adresáři nelze smazat", "The file in the directory cannot be deleted"},
       // "není/nebylo možné" is cannot, could not; an infinitive the
       // morphology lacks ("nalézt") counts by its spelling.
       {"Nebylo možné nalézt volný VT", "Could not find free VT"},
@@ -1772,6 +1772,39 @@ TEST_F(TranslateCommand, NounPhrasesOfTechnicalTextTakeTheirCzechForm) {
       {"Load the kernel modules.", " jadern\xC3\xA9 moduly"},
       {"Open a terminal window.", " termin\xC3\xA1lov\xC3\xA9 okno"},
       {"Change the time zone.", " \xC4\x8D" "asovou z\xC3\xB3nu"},
+  });
+}
+
+TEST_F(TranslateCommand, SoftInanimateNounsAndOwnPluralsDecline) {
+  // A soft inanimate noun declines as "stroj" (klíče, never the animate
+  // "klíči" in the nominative plural); a soft animate one keeps "muž". A
+  // dictionary plural is a form of its lemma, not a lemma of its own, and
+  // nouns with their own nominative plural (hosté, rodiče) decline from it.
+  ExpectTranslationsHold({
+      {"Enter the key.", "Zadejte klíč"},
+      {"Press any key.", " klíč.", "klíče"},
+      {"The keys are here.", "Klíče jsou", "Klíči"},
+      {"The computers are fast.", "Počítače jsou rychlé"},
+      {"The drivers were installed.", "Ovladače byly nainstalovány"},
+      {"The players are here.", "Hráči jsou"},
+      {"The guests are here.", "Hosté jsou"},
+      {"We have many guests.", " hostů"},
+      {"I gave it to the guests.", " k hostům"},
+      {"I gave it to the parents.", " k rodičům"},
+      {"The parents are here.", "Rodiče jsou"},
+      // The mobile e before a final l: uzel, uzlu.
+      {"Enter the node name.", "jméno uzlu"},
+  });
+}
+
+TEST_F(TranslateCommand, ProgramTokensKeepTheirLetters) {
+  // Under the capitals option a program's token or a name passes as
+  // written; a real unknown English word is still flagged in capitals.
+  ExpectTranslationsHold({
+      {"Failed to read from stdin", " stdin", "STDIN"},
+      {"Cannot change the keymap.", " keymap", "KEYMAP"},
+      {"GStreamer is not installed.", "GStreamer", "GSTREAMER"},
+      {"Overwrite a diverted file with an undiverted version", "UNDIVERTED"},
   });
 }
 

@@ -22,6 +22,7 @@
 #include "6-cli/starter/hunspell_forms.h"
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/plural_translations.h"
 #include "6-cli/starter/sense_order.h"
 #include "3-services/spelling/spell_checker.h"
 #include "6-cli/starter/verb_cases.h"
@@ -625,6 +626,31 @@ TEST(HunspellForms, SuffixAndPrefixRulesOfTheWordsFlags) {
       "SFX H Y 3\nSFX H   0  u   [^k\nSFX H   0\nSFX H   0  em  .\nPFX N   0  ne  [n\n",
       "3\nhrad/HN\r\n\n/H\n");
   EXPECT_EQ(broken.Forms("hrad"), (std::set<std::string>{"hrad", "hradem"}));
+}
+
+TEST(PluralTranslations, PluralFormsOfAnotherWordAreNoLemmas) {
+  const std::set<std::string> english = {"key", "keys", "box", "boxes", "copy", "copies", "clock", "glass",
+                                         "news", "new", "guests", "network", "networks", "kiss"};
+  const struct {
+    const char* word;
+    bool plural;
+  } headwords[] = {{"keys", true}, {"boxes", true}, {"copies", true}, {"clock", false},
+                   {"glass", false}, {"kiss", false}, {"guests", false}, {"news", true}};
+  for (const auto& c : headwords) EXPECT_EQ(IsEnglishPluralHeadword(c.word, english), c.plural) << c.word;
+
+  const std::string aff = "SET UTF-8\nSFX S Y 2\nSFX S   0  e   .\nSFX S   0  i   .\nSFX Z Y 1\nSFX Z   a  y   a\n";
+  const std::string dic = "3\nklíč/S\nhodina/Z\nsíť\n";
+  const HunspellForms spelling(Cp(aff.c_str()), Cp(dic.c_str()));
+  const std::map<std::string, std::vector<std::string>> sources = {
+      {Cp("klíč"), {"key"}},
+      {Cp("klíče"), {"keys"}},             // a form of klíč given for a plural: left out
+      {Cp("hodina"), {"hour"}},
+      {Cp("hodiny"), {"clock"}},           // a plural-only noun for a singular: kept
+      {Cp("klíči"), {"keys", "clock"}},    // given for a singular too: kept
+      {Cp("sítě"), {"networks"}},          // síť has no affix flags, so no forms: kept
+      {Cp("zámky"), {"keys"}},             // no form of a dictionary word: kept
+  };
+  EXPECT_EQ(PluralFormsGivenAsLemmas(sources, english, spelling), (std::set<std::string>{Cp("klíče")}));
 }
 
 TEST(CzechDerived, ShortPassiveParticiplesWithTheirAgreementTags) {

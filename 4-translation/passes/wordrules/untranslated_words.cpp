@@ -7,6 +7,7 @@
 #include "2-foundation/morphology_helpers.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/english_technical_words.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -73,12 +74,13 @@ bool IsForeignSpelling(const std::string& w) {
 }
 
 // A word the dictionary lacks that its writer spelt as a name or a term,
-// kept as written: in English text any name's spelling (only a word of
-// small letters alone is flagged as unknown); in French, Spanish or
-// Italian text also a word of small letters the language cannot spell.
-bool IsWrittenAsName(const std::string& w) {
+// kept as written: in English text any name's spelling and a program's or
+// system's token of small letters (a real unknown English word is flagged);
+// in French, Spanish or Italian text also a word of small letters the
+// language cannot spell.
+bool IsWrittenAsName(const std::string& w, WordServices* services) {
   if (IsReverseDirection() || w.empty()) return false;
-  if (IsSourceLanguage("EN")) return IsSpeltAsName(w);
+  if (IsSourceLanguage("EN")) return IsSpeltAsName(w) || IsEnglishTechnicalToken(w, services);
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"))
     return IsSpeltAsName(w) || IsForeignSpelling(w);
   return false;
@@ -109,7 +111,7 @@ bool PrepareUntranslated(WordServices* services, std::string& w, int flag) {
     NormalizeForeignWord(w);
   }
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT")) WestEuropeanToCzechLetters(w);
-  if (services != nullptr && services->GetUntranslatedUpper() && !IsWrittenAsName(w)) {
+  if (services != nullptr && services->GetUntranslatedUpper() && !IsWrittenAsName(w, services)) {
     std::string upper;
     for (char ch : w) {
       if (static_cast<unsigned char>(ch) == 0xDF) {

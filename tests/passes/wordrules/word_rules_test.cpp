@@ -105,7 +105,8 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
       {"GR", CP1250("Zürich"), 1, CP1250("ZÜRICH")},  // ZÜRICH
       // English words spelt as names or terms pass as written: a capital
       // anywhere, a digit, a joining mark inside. Small letters alone are
-      // an unknown word and take the capitals.
+      // a real unknown word and take the capitals; a program's token of
+      // small letters whose spelling English never makes passes as written.
       {"EN", CP1250("Zürich"), 1, CP1250("Zürich")},
       {"EN", "Debian", 1, "Debian"},
       {"EN", "OpenPGP", 1, "OpenPGP"},
@@ -113,7 +114,8 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
       {"EN", "apt-mark", 1, "apt-mark"},
       {"EN", "dhcpd.conf", 1, "dhcpd.conf"},
       {"EN", "Acquire::ftp::ProxyLogin", 1, "Acquire::ftp::ProxyLogin"},
-      {"EN", "stdin", 1, "STDIN"},
+      {"EN", "stdin", 1, "stdin"},
+      {"EN", "undiverted", 1, "UNDIVERTED"},
       {"EN", "-f", 1, "-f"},
       {"EN", CP1250("hezké"), 1, CP1250("HEZKÉ")},    // HEZKÉ
       {"EN",
@@ -157,6 +159,69 @@ TEST(WordRulesTest, UntranslatedWordsKeepTheirLetters) {
     Tokens(phrases, c.word);
     phrases.ApplyWordRules();
     EXPECT_EQ(VariantOf(phrases, 0).text, c.expected) << c.lang << " " << c.word;
+  }
+}
+
+TEST(WordRulesTest, EnglishTechnicalTokensPassAsWritten) {
+  FixtureWordServices dict;
+  for (const char* word : {"key", "map", "boot", "rom", "change", "log", "sub", "license", "ring"}) dict.Add(word, "x");
+  dict.upper = 1;
+  LanguageScope scope("EN");
+  struct Case {
+    std::string word;
+    bool asWritten;
+  } cases[] = {
+      // Spelling English never makes: no vowel, a group no word begins
+      // with, an ending no word has.
+      {"vt", true},
+      {"tty", true},
+      {"stderr", true},
+      {"chdir", true},
+      {"gzip", true},
+      {"fdisk", true},
+      {"dhcpd", true},
+      {"ioctl", true},
+      {"printf", true},
+      {"getftp", true},
+      {"ncursesw", true},
+      {"debconf", true},
+      // Real English spelling of the same shapes stays an unknown word.
+      {"thumb", false},
+      {"zinc", false},
+      {"wolf", false},
+      {"strong", false},
+      {"milk", false},
+      {"girl", false},
+      {"film", false},
+      {"help", false},
+      {"waltz", false},
+      {"psalm", false},
+      {"owl", false},
+      {"crowd", false},
+      {"schmooze", false},
+      {"knight", false},
+      {"mnemonic", false},
+      {"sphinx", false},
+      {"yearn", false},
+      // Two dictionary words written as one are a computing term; a word
+      // made with an English prefix, or with a part the dictionary lacks,
+      // or too short a part, is not.
+      {"keymap", true},
+      {"changelog", true},
+      {"bootroms", true},
+      {"sublicense", false},
+      {"keyrings", true},
+      {"keyboard", false},
+      {"keyma", false},
+  };
+  for (const Case& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, c.word);
+    phrases.ApplyWordRules();
+    std::string upper = c.word;
+    for (char& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
+    EXPECT_EQ(VariantOf(phrases, 0).text, c.asWritten ? c.word : upper) << c.word;
+    EXPECT_EQ(phrases[0].untranslated, 1) << c.word;
   }
 }
 
