@@ -145,6 +145,17 @@ TEST_F(RussianPair, ComputingSensesAndPastsWithoutNu) {
                                   });
 }
 
+// Verbs whose present stem is not the infinitive's ("выбрать": "выберите"),
+// and a noun whose form can only be the nominative after its verb.
+TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Выберите файл.", "Vyberte soubor."},
+                                      {"Нажмите кнопку.", "Stiskněte tlačítko."},
+                                      {"Возникла ошибка.", "Vznikla chyba."},
+                                      {"Используется первая половина.", "Používá se první polovina."},
+                                  });
+}
+
 // A word in capitals is a placeholder the reader fills in: translated, kept
 // in capitals, with a number joined to it kept joined.
 TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {

@@ -50,6 +50,12 @@ bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
   return base.size() > 3 && base[base.size() - 2] == '\xE8' && ending == "\xE9";
 }
 
+bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  // "-а", "-я": the accusative of these nouns is "-у", "-ю".
+  return word.size() > 2 && word == LowerPlain(lemma) && (word.back() == '\xE0' || word.back() == '\xFF');
+}
+
 // Czech takes a noun's number from the Russian noun's ending: the lexicon
 // reads every form to its lemma and keeps no number.
 void ApplyRussianNounNumber(WordRuleState& state) {
@@ -58,5 +64,11 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   if (noun.fixed != 0 || noun.targetFeatures.GetCount() != 0 || noun.GetVariantCount() == 0 ||
       noun.ReadVariant(0).classes.find('A') == std::string::npos)
     return;
-  if (IsRussianPluralNoun(noun.codes[0], noun.headword)) noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
+    noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword)) {
+    // The form says the case: after a verb ("Возникла ошибка": "Vznikla
+    // chyba") such a noun is the subject, not the verb's object.
+    noun.targetFeatures.Add(feature::kNoun | feature::kSingular | feature::kCase1);
+  }
 }

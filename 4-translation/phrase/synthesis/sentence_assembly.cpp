@@ -36,6 +36,18 @@ bool IsRomanceSource() {
   return !g_bReverseDirection && (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"));
 }
 
+// A Russian noun form that can only be the nominative ("ошибка"): the word
+// rules mark it with the first case, and a verb before it does not make it
+// its object.
+bool SourceSaysNominative(const CWrd& noun) {
+  if (g_bReverseDirection || !IsSourceLanguage("RU")) return false;
+  for (int n = 0; n < noun.phraseFeatures.GetCount(); ++n) {
+    const uint32_t value = noun.phraseFeatures.GetAt(n);
+    if ((value & feature::kNoun) != 0 && (value & feature::kCaseMask) == feature::kCase1) return true;
+  }
+  return false;
+}
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -418,6 +430,10 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     }
     if (candidate.ownFeatures.HasBits(feature::kVerb)) {
       if (caseFromEntry) break;
+      if (SourceSaysNominative(noun)) {
+        stretchStart = k + 1;
+        break;
+      }
       if (!IsBeVerb(candidate.GetLemma())) {
         caseBits = 0x40000;
       } else if (candidate.agreement.HasBits(0x20000 | feature::kNeuter | feature::kSingular |
@@ -437,7 +453,8 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     }
     if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
         (CaseOfDigit(candidate.baseText[1]) != 0 || candidate.baseText[1] == '+')) {
-      if (CaseOfDigit(candidate.baseText[1]) != 0) caseBits = CaseOfDigit(candidate.baseText[1]);
+      if (CaseOfDigit(candidate.baseText[1]) != 0 && !SourceSaysNominative(noun))
+        caseBits = CaseOfDigit(candidate.baseText[1]);
       stretchStart = k + 1;
       break;
     }

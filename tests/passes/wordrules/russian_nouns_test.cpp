@@ -36,6 +36,23 @@ TEST(RussianNounNumberTest, PluralEndings) {
   for (const auto& c : cases) EXPECT_EQ(IsRussianPluralNoun(Ru(c.form), Ru(c.lemma)), c.plural) << c.form;
 }
 
+TEST(RussianNounNumberTest, FormsThatCanOnlyBeTheNominative) {
+  const struct {
+    const char* form;
+    const char* lemma;
+    bool nominative;
+  } cases[] = {
+      // The lemma in "-а", "-я", in any letters' case.
+      {"ошибка", "ошибка", true},  {"Ошибка", "ошибка", true},  {"версия", "версия", true},
+      // Forms the accusative shares, or other forms.
+      {"ошибку", "ошибка", false}, {"файл", "файл", false},     {"окно", "окно", false},
+      {"файла", "файл", false},    {"версии", "версия", false}, {"я", "я", false},
+      {"", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsRussianNominativeOnly(Ru(c.form), Ru(c.lemma)), c.nominative) << c.form;
+}
+
 TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
@@ -48,6 +65,9 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
   } cases[] = {
       {"файлы", "файл", "A", true},
       {"файла", "файл", "A", false},
+      // The nominative-only form is marked so; the case keeps it from
+      // becoming the object of a verb before it.
+      {"ошибка", "ошибка", "A", false},
       // A verb's or an adjective's sense: no noun to count.
       {"новыми", "новый", "B", false},
   };
@@ -61,6 +81,9 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
     if (c.plural) {
       ASSERT_EQ(target.GetCount(), 1) << c.word;
       EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kPlural) << c.word;
+    } else if (IsRussianNominativeOnly(Ru(c.word), Ru(c.lemma))) {
+      ASSERT_EQ(target.GetCount(), 1) << c.word;
+      EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kSingular | feature::kCase1) << c.word;
     } else {
       EXPECT_EQ(target.GetCount(), 0) << c.word;
     }
