@@ -144,6 +144,12 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"You would go.", "Išli by ste."},
       {"She would work.", "Pracovala by."},
       {"We would like to read it.", "Chceli by sme čítať to."},
+      // "would not": the conditional is negated once, "not" adds no "nie".
+      {"I would not go.", "Neišiel by som."},
+      {"She would not open the file.", "Neotvorila by súbor."},
+      // Prepositions take their vowel before the letters that ask for it.
+      {"I work with the system.", "Pracujem so systémom."},
+      {"The file is in your folder.", "Súbor je vo vašom adresári."},
       // The future auxiliary and a negated verb carry the person: the
       // pronoun goes ("budeš" as "budeme", "nemôžete" as "môžete").
       {"You will work.", "Budete pracovať."},
