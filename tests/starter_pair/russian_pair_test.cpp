@@ -93,7 +93,7 @@ TEST_F(RussianPair, PastNegationAndInfinitivesTakeTheirCzechForms) {
                                       {"Она читала книгу.", "Četla knihu."},
                                       {"Мы не читали книгу.", "Nečetli jsme knihu."},
                                       {"Я хочу читать.", "Chci číst."},
-                                      {"Окно не открылось.", "Okno neotevřelo se."},
+                                      {"Окно не открылось.", "Okno se neotevřelo."},
                                       {"Программа импортирует файл.", "Program importuje soubor."},
                                   });
 }
@@ -153,6 +153,7 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
                                       {"Нажмите кнопку.", "Stiskněte tlačítko."},
                                       {"Возникла ошибка.", "Vznikla chyba."},
                                       {"Используется первая половина.", "Používá se první polovina."},
+                                      {"Функция не поддерживается.", "Funkce se nepodporuje."},
                                   });
 }
 
