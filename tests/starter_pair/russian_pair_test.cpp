@@ -154,6 +154,7 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
                                       {"Возникла ошибка.", "Vznikla chyba."},
                                       {"Используется первая половина.", "Používá se první polovina."},
                                       {"Функция не поддерживается.", "Funkce se nepodporuje."},
+                                      {"Это список файлов.", "To je seznam souborů."},
                                   });
 }
 

@@ -36,17 +36,19 @@ bool IsRomanceSource() {
   return !g_bReverseDirection && (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"));
 }
 
-// A Russian noun form that can only be the nominative ("ошибка"): the word
-// rules mark it with the first case, and a verb before it does not make it
-// its object.
-bool SourceSaysNominative(const CWrd& noun) {
+// The case a Russian noun's form shows, which the word rules mark: the
+// nominative of "ошибка", which a verb before it does not make its object,
+// or the genitive after a noun ("файлов").
+bool SourceSaysCase(const CWrd& noun, uint32_t caseBits) {
   if (g_bReverseDirection || !IsSourceLanguage("RU")) return false;
   for (int n = 0; n < noun.phraseFeatures.GetCount(); ++n) {
     const uint32_t value = noun.phraseFeatures.GetAt(n);
-    if ((value & feature::kNoun) != 0 && (value & feature::kCaseMask) == feature::kCase1) return true;
+    if ((value & feature::kNoun) != 0 && (value & feature::kCaseMask) == caseBits) return true;
   }
   return false;
 }
+
+bool SourceSaysNominative(const CWrd& noun) { return SourceSaysCase(noun, feature::kCase1); }
 
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
@@ -396,6 +398,12 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     if (k + 1 < i && BreakInSearch(k + 1, i)) break;
     stretchStart = k;
     if (IsPlainAdverb(candidate)) continue;
+    if (candidate.ownFeatures.HasBits(feature::kNoun) && !SameRecord(candidate, noun) &&
+        SourceSaysCase(noun, feature::kCase1 << 1)) {
+      caseBits = feature::kCase1 << 1;
+      stretchStart = k + 1;
+      break;
+    }
     if (candidate.ownFeatures.HasBits(feature::kPreposition)) {
       if (caseFromEntry) break;
       if (candidate.ownFeatures.GetCase(feature::kPreposition) != 0 && k + 1 < n_ &&

@@ -2,6 +2,7 @@
 // its lemma, and the Czech noun follows the plural the ending shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "2-foundation/code_page.h"
@@ -51,6 +52,58 @@ TEST(RussianNounNumberTest, FormsThatCanOnlyBeTheNominative) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsRussianNominativeOnly(Ru(c.form), Ru(c.lemma)), c.nominative) << c.form;
+}
+
+TEST(RussianNounNumberTest, GenitiveEndings) {
+  const struct {
+    const char* form;
+    const char* lemma;
+    uint32_t number;
+  } cases[] = {
+      {"файлов", "файл", feature::kPlural},      {"случаев", "случай", feature::kPlural},
+      {"версий", "версия", feature::kPlural},    {"значений", "значение", feature::kPlural},
+      {"файла", "файл", feature::kSingular},     {"словаря", "словарь", 0},
+      {"устройства", "устройство", feature::kSingular}, {"поля", "поле", feature::kSingular},
+      {"системы", "система", feature::kSingular}, {"версии", "версия", feature::kSingular},
+      // No genitive ending, the lemma itself, another word's form.
+      {"файлы", "файл", 0},  {"файлом", "файл", 0}, {"система", "система", 0},
+      {"столов", "файл", 0}, {"", "", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RussianGenitiveNumber(Ru(c.form), Ru(c.lemma)), c.number) << c.form;
+}
+
+TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANoun) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  LanguageScope scope("RU");
+  const struct {
+    const char* text;
+    const char* classes[3];  // of each word's Czech sense
+    uint32_t wanted;         // the last word's target features, 0 for none
+  } cases[] = {
+      {"список плохих блоков", {"A", "B", "A"}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
+      {"размер файла", {"A", "A", nullptr}, feature::kNoun | feature::kSingular | (feature::kCase1 << 1)},
+      // After a verb or a preposition the case is theirs to give.
+      {"нет файлов", {"C", "A", nullptr}, feature::kNoun | feature::kPlural},
+      {"для файла", {"R", "A", nullptr}, 0},
+  };
+  const char* lemmas[] = {"блок", "файл"};
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, Ru(c.text));
+    const int last = phrases.GetSize() - 1;
+    for (int i = 0; i <= last; ++i) phrases[i].AddVariant("slovo", 3600, 0, " ", c.classes[i]);
+    phrases[last].headword = Ru(lemmas[last == 2 ? 0 : 1]);
+    phrases.ApplyWordRules();
+    const CFeatureSet& target = phrases[last].targetFeatures;
+    if (c.wanted == 0) {
+      EXPECT_EQ(target.GetCount(), 0) << c.text;
+    } else {
+      ASSERT_EQ(target.GetCount(), 1) << c.text;
+      EXPECT_EQ(target.GetAt(0), c.wanted) << c.text;
+    }
+  }
 }
 
 TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
