@@ -155,6 +155,7 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
                                       {"Используется первая половина.", "Používá se první polovina."},
                                       {"Функция не поддерживается.", "Funkce se nepodporuje."},
                                       {"Это список файлов.", "To je seznam souborů."},
+                                      {"Сравнивает два файла.", "Porovnává dva soubory."},
                                   });
 }
 

@@ -41,6 +41,19 @@ bool FollowsNoun(const CPhraseArray& phrases, int i) {
   return k >= 0 && phrases.GetAt(k).fixed == 0 && HasSenseClass(phrases.GetAt(k), 'A');
 }
 
+// Whether "два", "две", "три", "четыре", "оба" or "обе" comes right before
+// phrase i, past adjectives.
+bool FollowsTwoToFour(const CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kTwoToFour[] = {"\xE4\xE2\xE0", "\xE4\xE2\xE5", "\xF2\xF0\xE8",
+                                                    "\xF7\xE5\xF2\xFB\xF0\xE5", "\xEE\xE1\xE0",
+                                                    "\xEE\xE1\xE5"};
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0) return false;
+  const std::string word = LowerPlain(phrases.GetAt(k).codes[0]);
+  return std::find(std::begin(kTwoToFour), std::end(kTwoToFour), word) != std::end(kTwoToFour);
+}
+
 }  // namespace
 
 bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
@@ -97,7 +110,10 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   // A genitive right after a noun, adjectives between ("список плохих
   // блоков": "seznam špatných bloků"): Czech writes it so too.
   const uint32_t genitive = RussianGenitiveNumber(noun.codes[0], noun.headword);
-  if (genitive != 0 && FollowsNoun(state.phrases, state.i)) {
+  if (FollowsTwoToFour(state.phrases, state.i)) {
+    // "два файла" (a genitive singular): Czech counts "dva soubory".
+    noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  } else if (genitive != 0 && FollowsNoun(state.phrases, state.i)) {
     noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));
   } else if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);

@@ -73,7 +73,7 @@ TEST(RussianNounNumberTest, GenitiveEndings) {
     EXPECT_EQ(RussianGenitiveNumber(Ru(c.form), Ru(c.lemma)), c.number) << c.form;
 }
 
-TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANoun) {
+TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToFour) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
   LanguageScope scope("RU");
@@ -87,6 +87,11 @@ TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANoun) {
       // After a verb or a preposition the case is theirs to give.
       {"нет файлов", {"C", "A", nullptr}, feature::kNoun | feature::kPlural},
       {"для файла", {"R", "A", nullptr}, 0},
+      // After "два", "три", "четыре", "оба" the singular genitive counts as
+      // the Czech plural.
+      {"два файла", {" ", "A", nullptr}, feature::kNoun | feature::kPlural},
+      {"Четыре новых блока", {" ", "B", "A"}, feature::kNoun | feature::kPlural},
+      {"пять файла", {" ", "A", nullptr}, 0},
   };
   const char* lemmas[] = {"блок", "файл"};
   for (const auto& c : cases) {
