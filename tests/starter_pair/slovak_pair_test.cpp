@@ -155,6 +155,14 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"You will work.", "Budete pracovať."},
       {"You will not work.", "Nebudete pracovať."},
       {"They will go home.", "Budú ísť domov."},
+      // A perfective verb's present is its future: no "budem".
+      {"I will send it.", "Pošlem to."},
+      {"I will save the file.", "Uložím súbor."},
+      {"We will open the window.", "Otvoríme okno."},
+      {"They will buy a car.", "Kúpia auto."},
+      {"I will find the file.", "Nájdem súbor."},
+      {"I will not delete the file.", "Nevymažem súbor."},
+      {"I will read the book.", "Budem čítať knihu."},
       {"You may not remove the user.", "Nemôžete odstrániť užívateľa."},
       {"She did not read it.", "Nečítala to."},
       // Possessives and demonstratives decline in every gender; "your"
