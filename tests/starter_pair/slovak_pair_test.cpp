@@ -114,6 +114,8 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The end of the description.", "Koniec popisu."},
       {"The name of the dictionary.", "Meno slovníka."},
       {"The name of the processor.", "Meno procesora."},
+      {"The name of the program.", "Meno programu."},
+      {"Without the system.", "Bez systému."},
       // "Please" asks, "jeden" declines as an adjective.
       {"Please wait.", "Prosím čakajte."},
       {"The size of one file.", "Číslo jedného súboru."},
