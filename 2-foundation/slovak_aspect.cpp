@@ -49,13 +49,13 @@ const char* const kSlovakImperfectiveEndings[] = {"ávať", "ievať", "ívať", 
 // nap-ís-ať.
 const char* const kLongPerfectiveStems[] = {"ázať", "iazať", "ísať"};
 
-struct Lists {
+struct SlovakAspectLists {
   std::vector<std::string> prefixes, perfectives, roots, imperfectives, endings, longStems;
 };
 
-const Lists& SlovakLists() {
-  static const Lists lists = [] {
-    Lists l;
+const SlovakAspectLists& SlovakLists() {
+  static const SlovakAspectLists lists = [] {
+    SlovakAspectLists l;
     auto convert = [](auto& source, std::vector<std::string>& out) {
       for (const char* word : source) out.push_back(Utf8ToCodePage(word, "CP1250"));
     };
@@ -81,20 +81,20 @@ bool IsSlovakVowel(unsigned char c) {
   return IsSlovakLongVowel(c) || c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == 0xE4;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
+bool SlovakEndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-bool Contains(const std::vector<std::string>& list, std::string_view word) {
+bool InSlovakList(const std::vector<std::string>& list, std::string_view word) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
 // zatvárať, pomáhať, prichádzať, posielať, počúvať: a long vowel or a
 // diphthong (ia, ie, iu) in the syllable before the ending -ať.
-bool HasSlovakImperfectiveStem(std::string_view word, const Lists& lists) {
+bool HasSlovakImperfectiveStem(std::string_view word, const SlovakAspectLists& lists) {
   for (const std::string& stem : lists.longStems)
-    if (EndsWith(word, stem)) return false;
-  if (!EndsWith(word, "a\x9D")) return false;
+    if (SlovakEndsWith(word, stem)) return false;
+  if (!SlovakEndsWith(word, "a\x9D")) return false;
   const size_t stem = word.size() - 2;
   size_t k = stem;
   while (k > 0 && !IsSlovakVowel(static_cast<unsigned char>(word[k - 1]))) --k;
@@ -111,17 +111,17 @@ bool IsPerfectiveSlovakVerb(std::string_view infinitive, const std::function<boo
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
   // A reflexive verb is written with its "sa"/"si".
   for (std::string_view reflexive : {" sa", " si"})
-    if (EndsWith(word, reflexive)) word.resize(word.size() - reflexive.size());
-  const Lists& lists = SlovakLists();
-  if (Contains(lists.imperfectives, word)) return false;
-  if (Contains(lists.perfectives, word)) return true;
+    if (SlovakEndsWith(word, reflexive)) word.resize(word.size() - reflexive.size());
+  const SlovakAspectLists& lists = SlovakLists();
+  if (InSlovakList(lists.imperfectives, word)) return false;
+  if (InSlovakList(lists.perfectives, word)) return true;
   for (const std::string& ending : lists.endings)
-    if (EndsWith(word, ending)) return false;
+    if (SlovakEndsWith(word, ending)) return false;
   if (HasSlovakImperfectiveStem(word, lists)) return false;
   for (const std::string& prefix : lists.prefixes) {
     if (word.size() < prefix.size() + 3 || word.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string rest = word.substr(prefix.size());
-    if (Contains(lists.perfectives, rest) || Contains(lists.roots, rest) || isVerb(rest)) return true;
+    if (InSlovakList(lists.perfectives, rest) || InSlovakList(lists.roots, rest) || isVerb(rest)) return true;
   }
   return false;
 }
