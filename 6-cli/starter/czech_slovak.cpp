@@ -29,6 +29,15 @@ const std::vector<Correspondence>& Correspondences() {
       {"at", {"a\x9D", "\xE1\x9D", "at"}, Correspondence::kEnd},
       {"\xE1t", {"a\x9D", "\xE1t"}, Correspondence::kEnd},
       {"out", {"\xFA\x9D", "u\x9D"}, Correspondence::kEnd},
+      // "vlastnictví" -> "vlastníctvo", "společenství" -> "spoločenstvo".
+      {"stv\xED", {"stvo"}, Correspondence::kEnd},
+      {"ctv\xED", {"ctvo"}, Correspondence::kEnd},
+      // Loan words: "software" -> "softvér", "historie" -> "história",
+      // "ulice" -> "ulica", "pozice" -> "pozícia", "realismus" -> "realizmus".
+      {"ware", {"v\xE9r"}, Correspondence::kEnd},
+      {"ie", {"ia", "ie"}, Correspondence::kEnd},
+      {"ice", {"ica", "\xED" "cia", "icia", "ice"}, Correspondence::kEnd},
+      {"ismus", {"izmus", "ismus"}, Correspondence::kEnd},
       // Nouns of Latin origin: "akce" -> "akcia", "verze" -> "verzia".
       {"ace", {"\xE1" "cia", "acia"}, Correspondence::kEnd},
       {"ce", {"cia", "ce"}, Correspondence::kEnd},

@@ -50,6 +50,58 @@ std::vector<std::string> PastWithoutNu(const std::string& lemma, const std::set<
   return {stem, stem + Cp1251("ла"), stem + Cp1251("ло"), stem + Cp1251("ли")};
 }
 
+// Verbs whose present stem is not the infinitive's, by the infinitive's
+// end ("выбрать": "выбер-"), in every prefixed verb built on them. The
+// spelling dictionary lists no present of them, so neither "выберет" nor
+// the imperative "выберите" would be found.
+struct PresentStem {
+  const char* infinitiveEnd;  // UTF-8
+  const char* stemEnd;
+};
+constexpr PresentStem kPresentStems[] = {
+    {"брать", "бер"}, {"звать", "зов"}, {"казать", "каж"}, {"взять", "возьм"}, {"прийти", "прид"}, {"йти", "йд"},
+    {"принять", "прим"}, {"понять", "пойм"}, {"снять", "сним"}, {"поднять", "подним"},
+    {"занять", "займ"}, {"отнять", "отним"}};
+
+// Stems whose infinitive end other verbs share: only after these prefixes.
+// "жать" is "жм-" ("нажать": "нажмите"), unlike "лежать", "держать",
+// "уезжать"; "ждать" is "жд-" ("подождать"), unlike "убеждать".
+struct PrefixedStem {
+  const char* infinitiveEnd;
+  const char* stemEnd;
+  std::array<const char*, 11> prefixes;
+};
+constexpr PrefixedStem kPrefixedStems[] = {
+    {"жать", "жм", {"на", "с", "вы", "по", "от", "при", "за", "у", "под", "раз", "об"}},
+    {"ждать", "жд", {"", "подо", "до", "про", "по", "", "", "", "", "", ""}}};
+
+std::string PresentStemOf(const std::string& lemma) {
+  for (const PresentStem& entry : kPresentStems) {
+    const std::string end = Cp1251(entry.infinitiveEnd);
+    if (lemma.ends_with(end)) return WithoutEnding(lemma, end) + Cp1251(entry.stemEnd);
+  }
+  for (const PrefixedStem& entry : kPrefixedStems) {
+    const std::string end = Cp1251(entry.infinitiveEnd);
+    if (!lemma.ends_with(end)) continue;
+    const std::string prefix = WithoutEnding(lemma, end);
+    for (const char* allowed : entry.prefixes)
+      if (prefix == Cp1251(allowed)) return prefix + Cp1251(entry.stemEnd);
+  }
+  return {};
+}
+
+// The present (or perfective future) and the imperative of such a verb:
+// "выберу", "выберешь", "выберет", "выберем", "выберете", "выберут",
+// "выбери", "выберите"; the stressed "ё" beside "е", as texts write both.
+std::vector<std::string> PresentFromOwnStem(const std::string& lemma) {
+  const std::string stem = PresentStemOf(lemma);
+  if (stem.empty()) return {};
+  std::vector<std::string> forms;
+  for (const char* ending : {"у", "ут", "и", "ите", "ешь", "ет", "ем", "ете", "ёшь", "ёт", "ём", "ёте"})
+    forms.push_back(stem + Cp1251(ending));
+  return forms;
+}
+
 }  // namespace
 
 char RussianWordClass(std::string_view lemma, std::string_view classes) {
@@ -72,7 +124,12 @@ RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const s
   for (const auto& [cls, tag] : kBaseTags)
     if (cls == wordClass) forms.emplace_back(lemma, tag);
   if (forms.empty() || wordClass == 'P') return forms;
-  std::set<std::string> all = otherForms;
+  std::set<std::string> listed = otherForms;
+  if (wordClass == 'C') {
+    const std::vector<std::string> present = PresentFromOwnStem(lemma);
+    listed.insert(present.begin(), present.end());
+  }
+  std::set<std::string> all = listed;
   const std::vector<std::string> pastWithoutNu =
       wordClass == 'C' ? PastWithoutNu(lemma, otherForms) : std::vector<std::string>();
   all.insert(pastWithoutNu.begin(), pastWithoutNu.end());
@@ -80,7 +137,7 @@ RussianForms RussianLemmaForms(const std::string& lemma, char wordClass, const s
   // the verb's own; Czech adds "se" where it needs it.
   if (wordClass == 'C' && RussianReflexive(lemma) != lemma) {
     all.insert(RussianReflexive(lemma));
-    for (const std::string& form : otherForms) all.insert(RussianReflexive(form));
+    for (const std::string& form : listed) all.insert(RussianReflexive(form));
   }
   for (const std::string& form : all) {
     if (form == lemma) continue;

@@ -97,8 +97,46 @@ TEST_F(GenerationStepsTest, PhraseWithoutVariantsKeepsItsWord) {
   EXPECT_EQ(FirstTexts(), (Texts{"ve", "-"}));
 }
 
-TEST_F(GenerationStepsTest, VocalisationOnlyForCzechForward) {
-  for (auto [code, reverse, slovak] : {std::tuple{"EN", 0, 1}, {"EN", 1, 0}, {"SK", 0, 0}}) {
+TEST_F(GenerationStepsTest, SlovakVocalisedPrepositions) {
+  struct Case {
+    Texts in;
+    Texts out;
+  };
+  const std::vector<Case> cases = {
+      {{"v", "svojej"}, {"vo", "svojej"}},
+      {{"V", "vnútri"}, {"Vo", "vnútri"}},
+      {{"v", CP1250("februári")}, {"vo", CP1250("februári")}},
+      {{"v", CP1250("systéme")}, {"v", CP1250("systéme")}},
+      {{"v", CP1250("škole")}, {"v", CP1250("škole")}},
+      {{"vo", CP1250("súbore")}, {"v", CP1250("súbore")}},
+      {{"z", CP1250("systému")}, {"zo", CP1250("systému")}},
+      {{"z", CP1250("šablóny")}, {"zo", CP1250("šablóny")}},
+      {{"z", CP1250("všetkých")}, {"zo", CP1250("všetkých")}},
+      {{"z", CP1250("okna")}, {"z", CP1250("okna")}},
+      {{"zo", CP1250("disku")}, {"z", CP1250("disku")}},
+      {{"s", CP1250("ženou")}, {"so", CP1250("ženou")}},
+      {{"s", "mnou"}, {"so", "mnou"}},
+      {{"s", "psom"}, {"so", "psom"}},
+      {{"s", "otcom"}, {"s", "otcom"}},
+      {{"S", CP1250("Petrom")}, {"S", CP1250("Petrom")}},
+      {{"S", CP1250("sestrou")}, {"So", CP1250("sestrou")}},
+      {{"k", "koncu"}, {"ku", "koncu"}},
+      {{"k", CP1250("gazdovi")}, {"ku", CP1250("gazdovi")}},
+      {{"k", "stolu"}, {"k", "stolu"}},
+      {{"ku", CP1250("súboru")}, {"k", CP1250("súboru")}},
+      {{"k", CP1250("ôsmej")}, {"k", CP1250("ôsmej")}},
+      {{"je v", "svojej"}, {"je vo", "svojej"}},
+  };
+  SetPair("EN", 0, 1);
+  for (const Case& c : cases) {
+    MakeFirsts(c.in);
+    EXPECT_EQ(VocalizePrepositions(Phrases()), 1);
+    EXPECT_EQ(FirstTexts(), c.out) << c.in[0] << " " << c.in[1];
+  }
+}
+
+TEST_F(GenerationStepsTest, VocalisationOnlyForTheForwardDirection) {
+  for (auto [code, reverse, slovak] : {std::tuple{"EN", 1, 0}, {"SK", 0, 0}}) {
     SetPair(code, reverse, slovak);
     MakeFirsts({"v", CP1250("Vídni")});
     EXPECT_EQ(VocalizePrepositions(Phrases()), 0);

@@ -93,7 +93,7 @@ TEST_F(RussianPair, PastNegationAndInfinitivesTakeTheirCzechForms) {
                                       {"Она читала книгу.", "Četla knihu."},
                                       {"Мы не читали книгу.", "Nečetli jsme knihu."},
                                       {"Я хочу читать.", "Chci číst."},
-                                      {"Окно не открылось.", "Okno neotevřelo se."},
+                                      {"Окно не открылось.", "Okno se neotevřelo."},
                                       {"Программа импортирует файл.", "Program importuje soubor."},
                                   });
 }
@@ -142,6 +142,20 @@ TEST_F(RussianPair, ComputingSensesAndPastsWithoutNu) {
                                       {"Сервер недоступен.", "Server je nedostupný."},
                                       {"Ошибка возникла.", "Chyba vznikla."},
                                       {"Ошибка обнаружена.", "Chyba je zjištěna."},
+                                  });
+}
+
+// Verbs whose present stem is not the infinitive's ("выбрать": "выберите"),
+// and a noun whose form can only be the nominative after its verb.
+TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Выберите файл.", "Vyberte soubor."},
+                                      {"Нажмите кнопку.", "Stiskněte tlačítko."},
+                                      {"Возникла ошибка.", "Vznikla chyba."},
+                                      {"Используется первая половина.", "Používá se první polovina."},
+                                      {"Функция не поддерживается.", "Funkce se nepodporuje."},
+                                      {"Это список файлов.", "To je seznam souborů."},
+                                      {"Сравнивает два файла.", "Porovnává dva soubory."},
                                   });
 }
 

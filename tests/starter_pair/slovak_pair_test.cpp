@@ -114,6 +114,8 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The end of the description.", "Koniec popisu."},
       {"The name of the dictionary.", "Meno slovníka."},
       {"The name of the processor.", "Meno procesora."},
+      {"The name of the program.", "Meno programu."},
+      {"Without the system.", "Bez systému."},
       // "Please" asks, "jeden" declines as an adjective.
       {"Please wait.", "Prosím čakajte."},
       {"The size of one file.", "Číslo jedného súboru."},
@@ -144,11 +146,25 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"You would go.", "Išli by ste."},
       {"She would work.", "Pracovala by."},
       {"We would like to read it.", "Chceli by sme čítať to."},
+      // "would not": the conditional is negated once, "not" adds no "nie".
+      {"I would not go.", "Neišiel by som."},
+      {"She would not open the file.", "Neotvorila by súbor."},
+      // Prepositions take their vowel before the letters that ask for it.
+      {"I work with the system.", "Pracujem so systémom."},
+      {"The file is in your folder.", "Súbor je vo vašom adresári."},
       // The future auxiliary and a negated verb carry the person: the
       // pronoun goes ("budeš" as "budeme", "nemôžete" as "môžete").
       {"You will work.", "Budete pracovať."},
       {"You will not work.", "Nebudete pracovať."},
       {"They will go home.", "Budú ísť domov."},
+      // A perfective verb's present is its future: no "budem".
+      {"I will send it.", "Pošlem to."},
+      {"I will save the file.", "Uložím súbor."},
+      {"We will open the window.", "Otvoríme okno."},
+      {"They will buy a car.", "Kúpia auto."},
+      {"I will find the file.", "Nájdem súbor."},
+      {"I will not delete the file.", "Nevymažem súbor."},
+      {"I will read the book.", "Budem čítať knihu."},
       {"You may not remove the user.", "Nemôžete odstrániť užívateľa."},
       {"She did not read it.", "Nečítala to."},
       // Possessives and demonstratives decline in every gender; "your"

@@ -395,6 +395,9 @@ TEST_F(TranslateCommand, AuxiliariesModalsAndInfinitives) {
       {"I want to read.", "Chci číst."},
       {"He wants to read.", "Chce číst."},
       {"I would like to read a book.", "Chtěl bych číst knihu."},
+      // The negated conditional, negated once.
+      {"I would not go.", "Nešel bych."},
+      {"She would not open the file.", "Neotevřela by soubor."},
       {"I have a car.", "Mám auto."},
   });
 }

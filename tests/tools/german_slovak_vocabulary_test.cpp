@@ -241,7 +241,9 @@ TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {
   const std::set<std::string> slovak = {
       Cp("súbor"),  Cp("verzia"), Cp("akcia"),    Cp("inštalácia"), Cp("kôň"),  Cp("správa"),
       Cp("meno"),   Cp("robiť"),  Cp("tlačiť"),   Cp("sťahovanie"), Cp("nový"), Cp("pracovať"),
-      Cp("byť"),    Cp("reťazec"), Cp("vstupný"), Cp("riadok"),     Cp("dívať"), Cp("musieť")};
+      Cp("byť"),    Cp("reťazec"), Cp("vstupný"), Cp("riadok"),     Cp("dívať"), Cp("musieť"),
+      Cp("softvér"), Cp("software"), Cp("vlastníctvo"), Cp("ulica"), Cp("pozícia"), Cp("energia"),
+      Cp("realizmus")};
   const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
   struct Case {
     const char* czech;
@@ -253,7 +255,11 @@ TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {
       {"jméno", "meno"},         {"pracovat", "pracovať"},   {"být", "byť"},
       {"nový", "nový"},          {"řádek", "riadok"},        {"dívat se", "dívať sa"},
       {"muset", "musieť"},       {"stahování", ""},          {"Praha", ""},
-      {"soubor (v počítači)", ""}, {"nový soubor", "nový súbor"}, {"a b c d", ""}};
+      {"soubor (v počítači)", ""}, {"nový soubor", "nový súbor"}, {"a b c d", ""},
+      // Word ends Slovak writes its own way, even where the Czech spelling
+      // would be known too ("software").
+      {"software", "softvér"},   {"vlastnictví", "vlastníctvo"}, {"ulice", "ulica"},
+      {"pozice", "pozícia"},     {"energie", "energia"},      {"realismus", "realizmus"}};
   for (const Case& c : cases)
     EXPECT_EQ(CodePageToUtf8(SlovakFromCzech(Cp(c.czech), known), "CP1250"), c.slovak) << c.czech;
 }

@@ -97,6 +97,42 @@ TEST(RussianSourcesTest, PastOfNuVerbsThatDropTheSuffix) {
   }
 }
 
+TEST(RussianSourcesTest, PresentAndImperativeFromTheVerbsOwnStem) {
+  using Tagged = std::set<std::pair<std::string, std::string>>;
+  const auto tagged = [](const RussianForms& forms) { return Tagged(forms.begin(), forms.end()); };
+  const struct {
+    const char* lemma;
+    std::vector<const char*> forms;
+  } stems[] = {
+      {"выбрать", {"выберите", "выбери", "выберет", "выберут", "выберется"}},
+      {"нажать", {"нажмите", "нажмёт", "нажмет"}},
+      {"показать", {"покажите", "покажет"}},
+      {"найти", {"найдите", "найдёт"}},
+      {"прийти", {"придите", "придут"}},
+      {"взять", {"возьмите"}},
+      {"принять", {"примите"}},
+      {"подождать", {"подождите"}},
+      {"вызвать", {"вызовите"}},
+  };
+  for (const auto& c : stems) {
+    const Tagged forms = tagged(RussianLemmaForms(Ru(c.lemma), 'C', {}));
+    for (const char* form : c.forms) EXPECT_EQ(forms.count({Ru(form), "Sv"}), 1u) << c.lemma << " " << form;
+  }
+  // Verbs that only end like them keep their own stems: no "лежмите",
+  // "убеждите", "держмите"; a noun gets no verb forms.
+  const struct {
+    const char* lemma;
+    char wordClass;
+    const char* notAForm;
+  } others[] = {{"лежать", 'C', "лежмите"}, {"убеждать", 'C', "убеждите"}, {"держать", 'C', "держмите"},
+                {"собирать", 'C', "соберите"}, {"забота", 'A', "заботите"}};
+  for (const auto& c : others) {
+    const Tagged forms = tagged(RussianLemmaForms(Ru(c.lemma), c.wordClass, {}));
+    for (const auto& [form, tag] : forms) EXPECT_NE(form, Ru(c.notAForm)) << c.lemma;
+    EXPECT_EQ(forms.size(), c.wordClass == 'C' ? 2u : 1u) << c.lemma;  // the lemma and its reflexive
+  }
+}
+
 TEST(RussianSourcesTest, CognateCandidatesFollowTheEndings) {
   const struct {
     const char* lemma;

@@ -122,6 +122,9 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
       {"lúka", "noun", "S3pf", "lúkam"},       {"ulica", "noun", "S3pf", "uliciam"},
       {"mesto", "noun", "S7sn", "mestom"},     {"číslo", "noun", "S1pn", "čísla"},
       {"obchod", "noun", "S2sw", "obchodu"},     {"chlapec", "noun", "S1pm", "chlapci"},
+      // The genitive in -u also where the instrumental plural is -ami.
+      {"systém", "noun", "S2sw", "systému"},   {"program", "noun", "S7pw", "programami"},
+      {"problém", "noun", "S2sw", "problému"},
       {"pekný", "adj", "A2sf", "peknej"},      {"krásny", "adj", "A7sm", "krásnym"},
       {"robiť", "verb", "V1s", "robím"},       {"súdiť", "verb", "V1s", "súdim"},
       {"volať", "verb", "V3p", "volajú"},      {"čítať", "verb", "V1s", "čítam"},

@@ -118,6 +118,15 @@ void NegateBe(CPhraseArray& phrases, int i) {
   MoveNegationIntoBe(first, second);
 }
 
+// Whether the text opens with a word of the conditional's auxiliary, a
+// blank after it.
+bool StartsWithConditionalAuxiliary(const std::string& text) {
+  static constexpr std::string_view kForms[] = {"by ", "bych ", "bys ", "bychom ", "byste "};
+  for (std::string_view form : kForms)
+    if (text.starts_with(form)) return true;
+  return false;
+}
+
 }  // namespace
 
 int TargetVariantsOf(CTrnEngine* engine, int i) {
@@ -221,7 +230,10 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
     MakeLowerCase(following);
     // Past of the first and second person: the auxiliary before the
     // negated participle ("jsem nejedl").
-    if (StartsWithPastAuxiliary(following)) following.erase(0, following.find(' ') + 1);
+    // The conditional's auxiliary before the negated verb ("bych nešel",
+    // "by som neišiel").
+    while (StartsWithPastAuxiliary(following) || StartsWithConditionalAuxiliary(following))
+      following.erase(0, following.find(' ') + 1);
     following = following.substr(0, 2);
     // The negation may stand in the verb before "not" too: a modal or the
     // conditional (by nemohl, nemusíte).

@@ -321,6 +321,32 @@ std::string VocalizedForm(const std::string& word, unsigned char c, unsigned cha
   return {};
 }
 
+// The Slovak forms: "vo" before "v", "f" and "sv" ("vo svojej"), "zo" and
+// "so" before "s", "z", "š", "ž" and the clusters "vš", "mn", "ps" ("zo
+// systému", "so všetkými", "so mnou"), "ku" before "k" and "g"; the plain
+// form elsewhere. c and c2 are the next word's first two letters in small
+// letters (0: no word of two or more letters follows).
+std::string SlovakVocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+  std::string lower = word;
+  MakeLowerCase(lower);
+  const bool vowel = c == 0 || IsVowelChar(c) || IsOneOf(c, "\xE4\xF4");  // "ä", "ô"
+  const auto cluster = [&](char first, char second) {
+    return c == static_cast<unsigned char>(first) && c2 == static_cast<unsigned char>(second);
+  };
+  const bool vNeedsVowel = !vowel && (IsOneOf(c, "vfw") || cluster('s', 'v'));
+  const bool szNeedsVowel = !vowel && (IsOneOf(c, "sz\x9A\x9E") || cluster('v', '\x9A') || cluster('m', 'n') ||
+                                       cluster('p', 's'));
+  const bool kNeedsVowel = !vowel && IsOneOf(c, "kg");
+  if (lower == "v" && vNeedsVowel) return word + "o";
+  if ((lower == "s" || lower == "z") && szNeedsVowel) return word + "o";
+  if (lower == "k" && kNeedsVowel) return word + "u";
+  if (!onlyWord) return {};
+  if (lower == "vo" && !vNeedsVowel) return word.substr(0, 1);
+  if ((lower == "so" || lower == "zo") && !szNeedsVowel) return word.substr(0, 1);
+  if (lower == "ku" && !kNeedsVowel) return word.substr(0, 1);
+  return {};
+}
+
 // The text that follows phrase i in the output: the first later non-empty
 // first variant; a phrase without variants shows its source word.
 std::string FollowingText(const CPhraseArray& phrases, int i) {
@@ -335,7 +361,8 @@ std::string FollowingText(const CPhraseArray& phrases, int i) {
 }  // namespace
 
 int VocalizePrepositions(CPhraseArray& phrases) {
-  if (IsSourceLanguage("SK") || IsReverseDirection() || g_bSlovakTarget) return 0;
+  if (IsSourceLanguage("SK") || IsReverseDirection()) return 0;
+  const auto vocalized = g_bSlovakTarget ? SlovakVocalizedForm : VocalizedForm;
   int result = 0;
   std::string word;
   std::string next;
@@ -356,7 +383,7 @@ int VocalizePrepositions(CPhraseArray& phrases) {
       }
       const unsigned char c = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[0])) : 0;
       const unsigned char c2 = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[1])) : 0;
-      const std::string changed = VocalizedForm(word, c, c2, words == 1);
+      const std::string changed = vocalized(word, c, c2, words == 1);
       if (!joined.empty()) joined += ' ';
       joined += changed.empty() ? word : changed;
     }

@@ -30,6 +30,30 @@ bool IsConsonant(char c) {
 constexpr std::string_view kPluralEndings[] = {"\xE0\xEC\xE8", "\xFF\xEC\xE8", "\xE0\xF5", "\xFF\xF5",
                                                "\xE0\xEC",     "\xFF\xEC",     "\xEE\xE2", "\xE5\xE2"};
 
+bool HasSenseClass(const CPhrase& phrase, char letter) {
+  return phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find(letter) != std::string::npos;
+}
+
+// Whether the word before phrase i, past adjectives, is a noun.
+bool FollowsNoun(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  return k >= 0 && phrases.GetAt(k).fixed == 0 && HasSenseClass(phrases.GetAt(k), 'A');
+}
+
+// Whether "два", "две", "три", "четыре", "оба" or "обе" comes right before
+// phrase i, past adjectives.
+bool FollowsTwoToFour(const CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kTwoToFour[] = {"\xE4\xE2\xE0", "\xE4\xE2\xE5", "\xF2\xF0\xE8",
+                                                    "\xF7\xE5\xF2\xFB\xF0\xE5", "\xEE\xE1\xE0",
+                                                    "\xEE\xE1\xE5"};
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0) return false;
+  const std::string word = LowerPlain(phrases.GetAt(k).codes[0]);
+  return std::find(std::begin(kTwoToFour), std::end(kTwoToFour), word) != std::end(kTwoToFour);
+}
+
 }  // namespace
 
 bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
@@ -50,6 +74,31 @@ bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
   return base.size() > 3 && base[base.size() - 2] == '\xE8' && ending == "\xE9";
 }
 
+uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  const std::string base = LowerPlain(lemma);
+  if (base.size() < 2 || word == base) return 0;
+  const char last = base.back();
+  const std::string stem = IsConsonant(last) ? base : base.substr(0, base.size() - 1);
+  if (!word.starts_with(stem) || word.size() <= stem.size()) return 0;
+  const std::string_view ending = std::string_view(word).substr(stem.size());
+  // "-ов", "-ев" ("файлов", "случаев"), and "-ий" of "-ие", "-ия" ("версий").
+  if (ending == "\xEE\xE2" || ending == "\xE5\xE2") return feature::kPlural;
+  if (base.size() > 3 && base[base.size() - 2] == '\xE8' && ending == "\xE9") return feature::kPlural;
+  // "-а", "-я" of a masculine or neuter noun ("файла", "устройства"); "-ы",
+  // "-и" of a noun in "-а", "-я" ("системы", "версии").
+  const bool masculineOrNeuter = IsConsonant(last) || last == '\xE9' || last == '\xEE' || last == '\xE5';
+  if (masculineOrNeuter && (ending == "\xE0" || ending == "\xFF")) return feature::kSingular;
+  if ((last == '\xE0' || last == '\xFF') && (ending == "\xFB" || ending == "\xE8")) return feature::kSingular;
+  return 0;
+}
+
+bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  // "-а", "-я": the accusative of these nouns is "-у", "-ю".
+  return word.size() > 2 && word == LowerPlain(lemma) && (word.back() == '\xE0' || word.back() == '\xFF');
+}
+
 // Czech takes a noun's number from the Russian noun's ending: the lexicon
 // reads every form to its lemma and keeps no number.
 void ApplyRussianNounNumber(WordRuleState& state) {
@@ -58,5 +107,19 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   if (noun.fixed != 0 || noun.targetFeatures.GetCount() != 0 || noun.GetVariantCount() == 0 ||
       noun.ReadVariant(0).classes.find('A') == std::string::npos)
     return;
-  if (IsRussianPluralNoun(noun.codes[0], noun.headword)) noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  // A genitive right after a noun, adjectives between ("список плохих
+  // блоков": "seznam špatných bloků"): Czech writes it so too.
+  const uint32_t genitive = RussianGenitiveNumber(noun.codes[0], noun.headword);
+  if (FollowsTwoToFour(state.phrases, state.i)) {
+    // "два файла" (a genitive singular): Czech counts "dva soubory".
+    noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  } else if (genitive != 0 && FollowsNoun(state.phrases, state.i)) {
+    noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));
+  } else if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
+    noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword)) {
+    // The form says the case: after a verb ("Возникла ошибка": "Vznikla
+    // chyba") such a noun is the subject, not the verb's object.
+    noun.targetFeatures.Add(feature::kNoun | feature::kSingular | feature::kCase1);
+  }
 }

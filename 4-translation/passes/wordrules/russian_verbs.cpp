@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -132,6 +133,8 @@ bool IsReflexiveForm(const std::string& word) {
   return lower.size() > 3 && (lower.ends_with(kReflexiveConsonant) || lower.ends_with(kReflexiveVowel));
 }
 
+int CountBlanks(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), ' ')); }
+
 bool HasWord(const std::string& text, std::string_view word) {
   for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
     const size_t end = at + word.size();
@@ -141,17 +144,29 @@ bool HasWord(const std::string& text, std::string_view word) {
 }
 
 // A reflexive form of a verb whose lemma is not ("открылся" of "открыть")
-// takes "se" after the Czech verb ("otevřel se"), as does its passive sense
+// takes "se" with the Czech verb ("otevřel se"), as does its passive sense
 // ("поддерживается": "podporuje se"); a sense with its own "se" or "si"
 // keeps it.
-void AddReflexive(CPhrase& verb) {
-  if (!IsReflexiveForm(verb.codes[0]) || verb.headword.empty() || IsReflexiveForm(verb.headword)) return;
+// Where words of its clause come before the verb, Czech puts the clitic
+// "se" before it ("Funkce se nepodporuje"); a verb that opens its clause
+// keeps it after ("Otevřelo se okno").
+void AddReflexive(CPhrase& verb, bool beforeVerb) {
+  if (!IsReflexiveForm(verb.codes[0]) || verb.headword.empty()) return;
   for (int k = 1; k < verb.items.GetSize(); ++k) {
     CTextItem& item = verb.items.GetAt(k);
+    if (beforeVerb && item.text.ends_with(" se") && CountBlanks(item.text) == 1) {
+      // A sense with its own "se" ("podařit se").
+      item.SetText("se " + item.text.substr(0, item.text.size() - 3));
+      continue;
+    }
+    if (IsReflexiveForm(verb.headword)) continue;
     if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si")) continue;
     const size_t blank = item.text.find(' ');
     std::string text = item.text;
-    text.insert(blank == std::string::npos ? text.size() : blank, " se");
+    if (beforeVerb)
+      text.insert(0, "se ");
+    else
+      text.insert(blank == std::string::npos ? text.size() : blank, " se");
     item.SetText(text);
   }
 }
@@ -211,7 +226,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (ApplyNe(phrases, i)) return;
   CPhrase& verb = phrases.GetAt(i);
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
-  AddReflexive(verb);
+  AddReflexive(verb, !OpensClause(phrases, i));
   uint32_t form = 0;
   if (HasPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);

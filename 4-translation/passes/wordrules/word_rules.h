@@ -78,6 +78,12 @@ uint32_t RussianShortFormAgreement(const std::string& form, const std::string& l
 // Whether a Russian noun form ("файлы", "файлов") of `lemma` ("файл") is
 // plural by its ending alone; forms either number may have ("версии") are not.
 bool IsRussianPluralNoun(const std::string& form, const std::string& lemma);
+// The number of a Russian noun form that reads as a genitive by its ending
+// ("файлов": plural, "файла", "системы": singular); 0 for another form.
+uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma);
+// Whether a Russian noun form can only be the nominative: the lemma itself
+// ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
+bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
 // The number of a Russian present form of the third person by its ending
 // ("читает" singular, "читают" plural, also with "-ся"); 0 for another.

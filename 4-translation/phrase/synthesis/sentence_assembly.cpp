@@ -35,6 +35,20 @@ bool IsRomanceSource() {
   return !g_bReverseDirection && (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"));
 }
 
+// The case a Russian noun's form shows, which the word rules mark: the
+// nominative of "ошибка", which a verb before it does not make its object,
+// or the genitive after a noun ("файлов").
+bool SourceSaysCase(const CWrd& noun, uint32_t caseBits) {
+  if (g_bReverseDirection || !IsSourceLanguage("RU")) return false;
+  for (int n = 0; n < noun.phraseFeatures.GetCount(); ++n) {
+    const uint32_t value = noun.phraseFeatures.GetAt(n);
+    if ((value & feature::kNoun) != 0 && (value & feature::kCaseMask) == caseBits) return true;
+  }
+  return false;
+}
+
+bool SourceSaysNominative(const CWrd& noun) { return SourceSaysCase(noun, feature::kCase1); }
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -403,6 +417,12 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     if (k + 1 < i && BreakInSearch(k + 1, i)) break;
     stretchStart = k;
     if (IsPlainAdverb(candidate)) continue;
+    if (candidate.ownFeatures.HasBits(feature::kNoun) && !SameRecord(candidate, noun) &&
+        SourceSaysCase(noun, feature::kCase1 << 1)) {
+      caseBits = feature::kCase1 << 1;
+      stretchStart = k + 1;
+      break;
+    }
     if (candidate.ownFeatures.HasBits(feature::kPreposition)) {
       if (caseFromEntry) break;
       if (candidate.ownFeatures.GetCase(feature::kPreposition) != 0 && k + 1 < n_ &&
@@ -437,6 +457,10 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     }
     if (candidate.ownFeatures.HasBits(feature::kVerb)) {
       if (caseFromEntry) break;
+      if (SourceSaysNominative(noun)) {
+        stretchStart = k + 1;
+        break;
+      }
       if (!IsBeVerb(candidate.GetLemma())) {
         if (!LateSubjectOf(k)) caseBits = 0x40000;
       } else if (candidate.agreement.HasBits(0x20000 | feature::kNeuter | feature::kSingular |
@@ -455,7 +479,8 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       break;
     }
     if (IsCaseNote(candidate)) {
-      if (CaseOfDigit(candidate.baseText[1]) != 0 && !LateSubjectOf(k - 1))
+      if (CaseOfDigit(candidate.baseText[1]) != 0 && !LateSubjectOf(k - 1) &&
+          !SourceSaysNominative(noun))
         caseBits = CaseOfDigit(candidate.baseText[1]);
       stretchStart = k + 1;
       break;

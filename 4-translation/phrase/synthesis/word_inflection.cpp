@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "2-foundation/czech_aspect.h"
+#include "2-foundation/slovak_aspect.h"
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -105,12 +106,14 @@ CFeatureSet WantedFeatures(const CFeatureSet& required) {
   return wanted;
 }
 
-// A Czech perfective verb has no future with "budu": its present form is
-// its future (koupím, I will buy). Empty when the verb keeps its future.
+// A Czech or Slovak perfective verb has no future with "budu"/"budem": its
+// present form is its future (koupím, kúpim: I will buy). Empty when the
+// verb keeps its future.
 CFeatureSet PresentForPerfectiveFuture(const CFeatureSet& required, const std::string& lemma) {
   CFeatureSet present;
-  if (g_bSlovakTarget || g_bReverseDirection || !required.HasBits(0x4000010)) return present;
-  if (!IsPerfectiveCzechVerb(TrimBlanks(lemma))) return present;
+  if (g_bReverseDirection || !required.HasBits(0x4000010)) return present;
+  const std::string_view infinitive = TrimBlanks(lemma);
+  if (!(g_bSlovakTarget ? IsPerfectiveSlovakVerb(infinitive) : IsPerfectiveCzechVerb(infinitive))) return present;
   for (int i = 0; i < required.GetCount(); ++i) {
     uint32_t v = required.GetAt(i);
     if ((v & feature::kVerb) && (v & 0x4000000)) v = (v & ~0x4000000u) | feature::kFinite;

@@ -2,6 +2,7 @@
 // its lemma, and the Czech noun follows the plural the ending shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "2-foundation/code_page.h"
@@ -36,6 +37,80 @@ TEST(RussianNounNumberTest, PluralEndings) {
   for (const auto& c : cases) EXPECT_EQ(IsRussianPluralNoun(Ru(c.form), Ru(c.lemma)), c.plural) << c.form;
 }
 
+TEST(RussianNounNumberTest, FormsThatCanOnlyBeTheNominative) {
+  const struct {
+    const char* form;
+    const char* lemma;
+    bool nominative;
+  } cases[] = {
+      // The lemma in "-а", "-я", in any letters' case.
+      {"ошибка", "ошибка", true},  {"Ошибка", "ошибка", true},  {"версия", "версия", true},
+      // Forms the accusative shares, or other forms.
+      {"ошибку", "ошибка", false}, {"файл", "файл", false},     {"окно", "окно", false},
+      {"файла", "файл", false},    {"версии", "версия", false}, {"я", "я", false},
+      {"", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsRussianNominativeOnly(Ru(c.form), Ru(c.lemma)), c.nominative) << c.form;
+}
+
+TEST(RussianNounNumberTest, GenitiveEndings) {
+  const struct {
+    const char* form;
+    const char* lemma;
+    uint32_t number;
+  } cases[] = {
+      {"файлов", "файл", feature::kPlural},      {"случаев", "случай", feature::kPlural},
+      {"версий", "версия", feature::kPlural},    {"значений", "значение", feature::kPlural},
+      {"файла", "файл", feature::kSingular},     {"словаря", "словарь", 0},
+      {"устройства", "устройство", feature::kSingular}, {"поля", "поле", feature::kSingular},
+      {"системы", "система", feature::kSingular}, {"версии", "версия", feature::kSingular},
+      // No genitive ending, the lemma itself, another word's form.
+      {"файлы", "файл", 0},  {"файлом", "файл", 0}, {"система", "система", 0},
+      {"столов", "файл", 0}, {"", "", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RussianGenitiveNumber(Ru(c.form), Ru(c.lemma)), c.number) << c.form;
+}
+
+TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToFour) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  LanguageScope scope("RU");
+  const struct {
+    const char* text;
+    const char* classes[3];  // of each word's Czech sense
+    uint32_t wanted;         // the last word's target features, 0 for none
+  } cases[] = {
+      {"список плохих блоков", {"A", "B", "A"}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
+      {"размер файла", {"A", "A", nullptr}, feature::kNoun | feature::kSingular | (feature::kCase1 << 1)},
+      // After a verb or a preposition the case is theirs to give.
+      {"нет файлов", {"C", "A", nullptr}, feature::kNoun | feature::kPlural},
+      {"для файла", {"R", "A", nullptr}, 0},
+      // After "два", "три", "четыре", "оба" the singular genitive counts as
+      // the Czech plural.
+      {"два файла", {" ", "A", nullptr}, feature::kNoun | feature::kPlural},
+      {"Четыре новых блока", {" ", "B", "A"}, feature::kNoun | feature::kPlural},
+      {"пять файла", {" ", "A", nullptr}, 0},
+  };
+  const char* lemmas[] = {"блок", "файл"};
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, Ru(c.text));
+    const int last = phrases.GetSize() - 1;
+    for (int i = 0; i <= last; ++i) phrases[i].AddVariant("slovo", 3600, 0, " ", c.classes[i]);
+    phrases[last].headword = Ru(lemmas[last == 2 ? 0 : 1]);
+    phrases.ApplyWordRules();
+    const CFeatureSet& target = phrases[last].targetFeatures;
+    if (c.wanted == 0) {
+      EXPECT_EQ(target.GetCount(), 0) << c.text;
+    } else {
+      ASSERT_EQ(target.GetCount(), 1) << c.text;
+      EXPECT_EQ(target.GetAt(0), c.wanted) << c.text;
+    }
+  }
+}
+
 TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
@@ -48,6 +123,9 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
   } cases[] = {
       {"файлы", "файл", "A", true},
       {"файла", "файл", "A", false},
+      // The nominative-only form is marked so; the case keeps it from
+      // becoming the object of a verb before it.
+      {"ошибка", "ошибка", "A", false},
       // A verb's or an adjective's sense: no noun to count.
       {"новыми", "новый", "B", false},
   };
@@ -61,6 +139,9 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
     if (c.plural) {
       ASSERT_EQ(target.GetCount(), 1) << c.word;
       EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kPlural) << c.word;
+    } else if (IsRussianNominativeOnly(Ru(c.word), Ru(c.lemma))) {
+      ASSERT_EQ(target.GetCount(), 1) << c.word;
+      EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kSingular | feature::kCase1) << c.word;
     } else {
       EXPECT_EQ(target.GetCount(), 0) << c.word;
     }

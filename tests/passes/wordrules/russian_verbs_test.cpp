@@ -155,6 +155,41 @@ TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
   }
 }
 
+TEST(RussianVerbRulesTest, TheReflexiveSeStandsBeforeAVerbWithWordsBeforeIt) {
+  FixtureWordServices dict;
+  VariantLimitScope limit(3);
+  LanguageScope scope("RU");
+  const struct {
+    const char* text;
+    const char* verb;
+    const char* headword;
+    const char* sense;
+    const char* wanted;
+  } cases[] = {
+      {"Функция не поддерживается", "поддерживается", "поддерживать", "podporovat", "se podporovat"},
+      {"Поддерживается функция", "Поддерживается", "поддерживать", "podporovat", "podporovat se"},
+      {"Не поддерживается функция", "поддерживается", "поддерживать", "podporovat", "podporovat se"},
+      // A sense with its own "se".
+      {"Файлы скачать не удалось", "удалось", "удаться", "podařit se", "se podařit"},
+      {"Не удалось скачать", "удалось", "удаться", "podařit se", "podařit se"},
+      // No reflexive form: nothing to add.
+      {"Функция работает", "работает", "работать", "pracovat", "pracovat"},
+  };
+  for (const auto& c : cases) {
+    CPhraseArray phrases;
+    Tokens(phrases, Ru(c.text));
+    int verb = -1;
+    for (int i = 0; i < phrases.GetSize(); ++i)
+      if (phrases[i].codes[0] == Ru(c.verb)) verb = i;
+    ASSERT_GE(verb, 0) << c.text;
+    phrases[verb].features.Add(kFinite);
+    phrases[verb].headword = Ru(c.headword);
+    phrases[verb].AddVariant(Utf8ToCodePage(c.sense, "CP1250"), 3600, 0, " ", "C");
+    phrases.ApplyWordRules();
+    EXPECT_EQ(VariantOf(phrases, verb).text, Utf8ToCodePage(c.wanted, "CP1250")) << c.text;
+  }
+}
+
 TEST(RussianVerbRulesTest, OtherSourcesAndTheReverseDirectionAreLeftAlone) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
