@@ -329,4 +329,90 @@ TEST_F(GermanPair, ASilentWordLeavesNoSpaceBeforePunctuation) {
   }
 }
 
+// "fortzufahren", "anzuzeigen": "zu" written inside the word after the
+// separable particle is read as "zu" + the infinitive, so a purpose clause
+// says "aby" and an infinitive clause opens with its verb.
+TEST_F(GermanPair, AZuInfinitiveWrittenAsOneWordIsZuAndItsVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Drücken Sie eine Taste, um fortzufahren.",
+                                       "Stiskněte klávesu, abyste pokračovali."},
+                                      {"Um die Datei anzuzeigen, drücken Sie die Taste.",
+                                       "Abyste zobrazili soubor, stiskněte klávesu."},
+                                  });
+  const std::string clause = TranslateLines({CP1250("Sie haben vergessen, die Datei anzuzeigen.")})[0];
+  EXPECT_NE(clause.find(CP1250(", zobrazit soubor.")), std::string::npos) << clause;
+}
+
+// "zu" + infinitive ending a clause with no verb or subject of its own:
+// Czech opens the clause with the infinitive, a short object pronoun right
+// behind it; in a purpose clause the pronoun stands between "aby" and the
+// verb. "es", "sie", "ihn" there are objects, "sie" by the Czech noun it
+// stands for.
+TEST_F(GermanPair, AnInfinitiveClauseOpensWithItsVerbAndItsPronounIsAnObject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Drücken Sie die Taste, um es zu speichern.",
+                                       "Stiskněte klávesu, abyste to uložili."},
+                                      {"Um sie zu speichern, drücken Sie die Taste.",
+                                       "Abyste je uložili, stiskněte klávesu."},
+                                  });
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      {CP1250("Versuchen Sie, es erneut zu öffnen."), CP1250(", otevřít to znovu.")},
+      // "die Datei" -> "soubor": the masculine object "ho".
+      {CP1250("Die Datei ist groß, versuchen Sie nicht, sie zu öffnen."), CP1250(", otevřít ho.")},
+      {CP1250("Es ist nötig, das Programm zu starten."), ", spustit program."},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+  }
+  // A clause with a subject of its own keeps its verb where it was.
+  const std::string own = TranslateLines({CP1250("Ich glaube, er versucht zu lesen.")})[0];
+  EXPECT_EQ(own.find(CP1250(", číst")), std::string::npos) << own;
+}
+
+// "sein" + the participle of a verb that takes "haben" says a state: Czech
+// "být" + the short passive participle agreeing with the subject, "worden"
+// its past; the verbs that take "sein" keep the perfect.
+TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Option ist nicht erlaubt.", "Volba není povolena."},
+                                      {"Die Dateien sind gespeichert.", "Soubory jsou uloženy."},
+                                      {"Das Programm ist installiert.", "Program je nainstalován."},
+                                      {"Der Schlüssel war gespeichert.", "Klíč byl uložen."},
+                                      {"Die Datei ist nicht geändert worden.", "Soubor nebyl změněn."},
+                                      // The noun after "nach" is no subject.
+                                      {"Nach dem Namen sind Optionen nicht erlaubt.",
+                                       "Po jménech nejsou volby povoleny."},
+                                      {"Es ist nicht erlaubt.", "Není povoleno."},
+                                      // The past of the "werden" passive says the same.
+                                      {"Die Verbindung wurde abgebrochen.", "Spojení bylo zrušeno."},
+                                      {"Die Datei wurde nicht gefunden.", "Soubor nebyl nalezen."},
+                                      {"Wurde nicht gefunden.", "Nebylo nalezeno."},
+                                      // Perfects: "fehlschlagen" takes "sein", "speichern" "haben".
+                                      {"Der Vorgang ist fehlgeschlagen.", "Proces selhal."},
+                                      {"Ich habe die Datei gespeichert.", "Uložil jsem soubor."},
+                                  });
+  const std::vector<std::string> out = TranslateLines({CP1250("Ich glaube, dass die Datei nicht geändert worden ist."),
+                                                       // A pronoun subject gives no gender to agree with.
+                                                       "Er wurde gefunden."});
+  EXPECT_NE(out[0].find(CP1250("že soubor nebyl změněn.")), std::string::npos) << out[0];
+  EXPECT_EQ(out[1].find("nalezeno"), std::string::npos) << out[1];
+}
+
+// A compound of three nouns with no headword for its first two parts puts
+// its head first and the other two after it in the genitive, the middle
+// one first; a part the dictionary gives as a noun and its genitive is
+// declined in its first word.
+TEST_F(GermanPair, ThreePartCompoundsPutTheirHeadFirst) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datenbankverbindungsdatei fehlt.", "Soubor spojení databáze chybí."},
+                                      {"Die Paketlistendatei fehlt.", "Soubor seznamu balíka chybí."},
+                                  });
+  const std::string multiword = TranslateLines({CP1250("Die Dateisystemgröße ist falsch.")})[0];
+  EXPECT_TRUE(multiword.starts_with(CP1250("Velikost systému souborů"))) << multiword;
+}
+
 }  // namespace

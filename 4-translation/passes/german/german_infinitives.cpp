@@ -514,6 +514,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   GiveFiniteVerbsTheirForm(phrases, joined);
   SayWhatIsPossible(phrases, joined);
   SayGermanPurposeClauses(phrases);
+  SayGermanInfinitiveClauses(phrases);
   FrontVerbLastClauses(phrases, joined);
   CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);
