@@ -415,4 +415,35 @@ TEST_F(GermanPair, ThreePartCompoundsPutTheirHeadFirst) {
   EXPECT_TRUE(multiword.starts_with(CP1250("Velikost systému souborů"))) << multiword;
 }
 
+// A conjunction that is also a preposition or an adverb, opening a clause
+// whose verb stands last, takes the Czech conjunction; as a preposition it
+// keeps its sense.
+TEST_F(GermanPair, ConjunctionsThatAreAlsoPrepositionsOpenTheirClause) {
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      {"Das Programm endet, nachdem die Datei fehlt.", CP1250(", poté, co soubor")},
+      {CP1250("Das Programm endet, während die Datei fehlt."), CP1250(", zatímco soubor")},
+      {"Das Programm endet, sobald die Datei fehlt.", ", jakmile soubor"},
+      {"Das Programm endet, da die Datei fehlt.", CP1250(", protože soubor")},
+      {"Da die Datei fehlt, endet das Programm.", CP1250("Protože soubor")},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+  }
+  const std::string preposition = TranslateLines({CP1250("Während des Downloads ist ein Fehler aufgetreten.")})[0];
+  EXPECT_EQ(preposition.find(CP1250("Zatímco")), std::string::npos) << preposition;
+}
+
+// The perfect's participle takes the gender of a noun subject's Czech noun.
+TEST_F(GermanPair, ThePerfectAgreesWithItsNounSubject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
+                                      {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
+                                      {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
+                                  });
+}
+
 }  // namespace

@@ -436,6 +436,24 @@ int StateSubject(CPhraseArray& phrases, int a, int i) {
   return -1;
 }
 
+// The gender feature of the Czech noun that is the subject of the clause of
+// the auxiliary at a and the participle at i; 0 when there is none.
+uint32_t SubjectGender(CPhraseArray& phrases, int a, int i) {
+  const int subject = StateSubject(phrases, a, i);
+  if (subject < 0) return 0;
+  std::string noun = CzechHead(phrases.GetAt(subject));
+  MakeLowerCase(noun);
+  CzechGender gender = CzechGender::kInanimate;
+  if (!CzechNounGender(noun, gender)) return 0;
+  switch (gender) {
+    case CzechGender::kAnimate: return feature::kMasculineAnimate;
+    case CzechGender::kInanimate: return feature::kMasculineInanimate;
+    case CzechGender::kFeminine: return feature::kFeminine;
+    case CzechGender::kNeuter: return feature::kNeuter;
+  }
+  return 0;
+}
+
 // "povolen" + the ending of the subject's gender and number.
 std::string WithSubjectEnding(const std::string& stem, CzechGender gender, bool plural) {
   switch (gender) {
@@ -681,7 +699,11 @@ void ApplyGermanPerfect(WordRuleState& state) {
   }
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
-  const uint32_t v = NumberOf(auxiliary) | kVerb | forms.GetGender(kVerb);
+  uint32_t gender = forms.GetGender(kVerb);
+  // A noun subject gives the Czech past its gender ("Die Verbindung ist
+  // fehlgeschlagen": "Spojení selhalo").
+  if (gender == 0) gender = SubjectGender(phrases, a, i);
+  const uint32_t v = NumberOf(auxiliary) | kVerb | gender;
   if (forms.HasBits(0x110) != 0) extra = kInfinitiveMark;
   GiveEmptyTranslation(auxiliary, 21000);
   auxiliary.targetFeatures.RemoveAll();
