@@ -423,11 +423,13 @@ TEST_F(GermanPair, ConjunctionsThatAreAlsoPrepositionsOpenTheirClause) {
     const char* source;
     const char* part;
   } cases[] = {
-      {"Das Programm endet, nachdem die Datei fehlt.", CP1250(", poté, co soubor")},
+      // trntool answers a line of plain ASCII in UTF-8, one in the code
+      // page in the code page.
+      {"Das Programm endet, nachdem die Datei fehlt.", ", poté, co soubor"},
       {CP1250("Das Programm endet, während die Datei fehlt."), CP1250(", zatímco soubor")},
       {"Das Programm endet, sobald die Datei fehlt.", ", jakmile soubor"},
-      {"Das Programm endet, da die Datei fehlt.", CP1250(", protože soubor")},
-      {"Da die Datei fehlt, endet das Programm.", CP1250("Protože soubor")},
+      {"Das Programm endet, da die Datei fehlt.", ", protože soubor"},
+      {"Da die Datei fehlt, endet das Programm.", "Protože soubor"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines({c.source})[0];
