@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "2-foundation/morphology.h"
+#include "4-translation/passes/wordrules/word_rules.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
@@ -446,6 +447,83 @@ TEST_F(GermanPair, ThePerfectAgreesWithItsNounSubject) {
                                       {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
                                       {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
                                   });
+}
+
+// A finite form right after the subject pronoun it agrees with is the verb,
+// not its adjective homograph ("weiß": "bílý").
+TEST_F(GermanPair, AFormAfterItsSubjectPronounIsTheVerb) {
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      {CP1250("Ich weiß das."), CP1250("Vím")},
+      {CP1250("Er weiß, dass die Datei fehlt."), CP1250("Ví, že soubor")},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+    EXPECT_EQ(out.find(CP1250("bílý")), std::string::npos) << c.source << " -> " << out;
+  }
+}
+
+// A masculine or neuter noun whose plural is spelled like its singular is
+// plural where its determiner, a number or its verb says so, and singular
+// where nothing does.
+TEST_F(GermanPair, APluralSpelledLikeItsSingularFollowsItsDeterminerNumberOrVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Fehler sind aufgetreten.", "Chyby nastaly."},
+                                      {"Der Fehler ist aufgetreten.", "Chyba nastala."},
+                                      {"Zwei Fehler wurden gefunden.", "Dvě chyby byly nalezeny."},
+                                  });
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      // trntool answers a line of plain ASCII in UTF-8.
+      {"3 Fehler wurden gefunden.", "3 chyby"},
+      {"Die neuen Benutzer wurden angelegt.", "uživatelé"},
+      {"Benutzer sind angemeldet.", "Uživatelé"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+  }
+}
+
+// A participle takes its verb's senses: one whose own headword is an adverb
+// ("ausgeschaltet": "off") and one of a verb the lexicon knows only as a
+// noun ("herunterladen").
+TEST_F(GermanPair, AParticipleTakesItsVerbsSenses) {
+  ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  SetReverseDirection(0);
+  SelectLexicon(2);
+  const struct {
+    const char* word;
+    const char* infinitive;
+  } cases[] = {
+      {"ausgeschaltet", "ausschalten"},
+      {"heruntergeladen", "herunterladen"},
+      {"Heruntergeladen", "herunterladen"},
+      {"geladen", "laden"},
+      // No participle: a noun, an infinitive, a particle before no "ge".
+      {CP1250("Gerät"), ""},
+      {"herunterladen", ""},
+      {"herunterzuladen", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GermanParticipleInfinitive(c.word), c.infinitive) << c.word;
+  FreeMorphology();
+  ExpectPairTranslations("DE-CZ", {
+                                      {"SSL wird ausgeschaltet.", "SSL se vypne."},
+                                      {"Das Gerät ist ausgeschaltet.", "Zařízení je vypnuto."},
+                                  });
+  const std::string downloaded = TranslateLines({"Die Pakete wurden heruntergeladen."})[0];
+  EXPECT_NE(downloaded.find("stáhl"), std::string::npos) << downloaded;
+}
+
+// "Rechte" in program text are the rights of access, "právo".
+TEST_F(GermanPair, RightsAreTheRightsOfAccess) {
+  const std::string out = TranslateLines({"Sie haben keine Rechte."})[0];
+  EXPECT_NE(out.find("právo"), std::string::npos) << out;
 }
 
 }  // namespace

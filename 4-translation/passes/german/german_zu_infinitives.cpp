@@ -9,8 +9,8 @@
 
 namespace {
 
-// The separable particles a zu-infinitive can open with; the longer of two
-// that share a start comes first ("herunter" before "her").
+// The separable particles a verb can open with; the longer of two that
+// share a start comes first ("herunter" before "her").
 constexpr std::string_view kParticles[] = {
     "herunter", "herauf",  "heraus", "herein", "herbei", "hervor", "herum",   "heran", "herab",   "her",
     "hinunter", "hinauf",  "hinaus", "hinein", "hinzu",  "hinab",  "hin",     "zusammen", "zur\xFC\x63k",
@@ -28,6 +28,8 @@ std::string Lowered(const std::string& word) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> GermanSeparableParticles() { return kParticles; }
 
 std::string GermanZuInfinitive(const std::string& word, const std::function<bool(const std::string&)>& isWord) {
   const std::string lower = Lowered(word);

@@ -336,16 +336,18 @@ uint32_t NumberOf(const CPhrase& auxiliary) {
   return number != 0 ? number : auxiliary.features.GetNumber(kVerb);
 }
 
+}  // namespace
+
 // A participle the dictionary lists as an adjective ("geöffnet" "otevřený")
 // that now carries a verb form takes the senses of its verb ("öffnen"
 // "otevřít"): an adjective has no tense to take.
-void UseVerbSenses(WordServices* services, CPhrase& participle) {
-  if (services == nullptr || participle.GetVariantCount() == 0) return;
+bool UseGermanVerbSenses(WordServices* services, CPhrase& participle) {
+  if (services == nullptr || participle.GetVariantCount() == 0) return false;
   std::string text, marks, classes;
   int score = 0;
   int record = 0;
   participle.GetVariant(0, text, score, record, marks, classes);
-  if (classes.find('C') != std::string::npos) return;
+  if (classes.find('C') != std::string::npos) return false;
   for (size_t m = 1; m < participle.codes.size(); ++m) {
     const std::string& lemma = participle.codes[m];
     if (lemma.empty() || CompareHeadwords(lemma, participle.codes[0]) == 0) continue;
@@ -360,10 +362,12 @@ void UseVerbSenses(WordServices* services, CPhrase& participle) {
     participle.DeleteVariants();
     for (size_t n = 0; n < verbs.size(); ++n)
       participle.AddVariant(verbs[n].target, 5000 - static_cast<int>(n), verbs[n].record, verbs[n].type, verbs[n].clen);
-    return;
+    return true;
   }
+  return false;
 }
 
+namespace {
 
 // The third person forms of "sein" that with the participle of a verb
 // taking "haben" say a state, the German state passive: "ist gelöscht",
@@ -491,7 +495,7 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   const bool wurde = InList(auxiliary, kWurde);
   if (!wurde && (!InList(auxiliary, kSeinThirdPerson) || TakesSein(phrases.GetAt(i)))) return false;
   const bool worden = i + 1 < phrases.GetSize() && LowerCode(phrases.GetAt(i + 1)) == "worden";
-  UseVerbSenses(services, phrases.GetAt(i));
+  UseGermanVerbSenses(services, phrases.GetAt(i));
   CPhrase& participle = phrases.GetAt(i);
   if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
     return false;
@@ -687,7 +691,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
       ApplyGermanStatePassive(state.services, phrases, i, a, p)) {
     return;
   }
-  UseVerbSenses(state.services, phrases.GetAt(i));
+  UseGermanVerbSenses(state.services, phrases.GetAt(i));
   if (passive) {
     ApplyGermanPassive(phrases, i, a, p);
     return;
