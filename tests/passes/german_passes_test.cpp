@@ -1,10 +1,12 @@
 // The German passes: pronouns by their verbs, infinitives joined to their
 // modal verbs, and nouns after the plural article.
 #include "4-translation/passes/german/german_passes.h"
+#include "4-translation/passes/german/german_zu_infinitives.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -489,6 +491,33 @@ TEST_F(GermanPassesTest, SentencesThroughTheDriver) {
   // The noun after the plural article.
   ASSERT_EQ(RunSentencePasses(Engine(), "die Tische", nullptr, 0, passes.table), 1);
   EXPECT_NE(Phrases()[1].items.GetAt(1).sourceText.find('\xF8'), std::string::npos);
+}
+
+// A zu-infinitive written as one word is the particle's verb with "zu"
+// inside; only an infinitive the lexicon knows counts, and a word the
+// lexicon has whole stays one.
+TEST(GermanZuInfinitive, FindsTheVerbBehindTheInfix) {
+  const std::set<std::string> lexicon = {"fortfahren", "anzeigen", "herunterladen", "zuordnen", "zur\xFC\x63ksetzen",
+                                         "abzug", "ausrufen", "einzugeben"};
+  const auto isWord = [&](const std::string& w) { return lexicon.contains(w); };
+  const struct {
+    const char* word;
+    const char* infinitive;
+  } cases[] = {
+      {"fortzufahren", "fortfahren"},
+      {"anzuzeigen", "anzeigen"},
+      {"herunterzuladen", "herunterladen"},  // the longer particle, not "her"
+      {"zuzuordnen", "zuordnen"},
+      {"zur\xFC\x63kzusetzen", "zur\xFC\x63ksetzen"},
+      {"Anzuzeigen", "Anzeigen"},            // keeps its capital for the caller
+      {"einzugeben", ""},                     // the lexicon has the word whole
+      {"abzug", ""},                          // no infinitive ending
+      {"anzufen", ""},                        // "anfen" is no verb
+      {"zuzen", ""},                          // too short a verb after "zu"
+      {"umzusteigen", ""},                    // "umsteigen" unknown here
+      {"verzuladen", ""},                     // "ver" is no separable particle
+  };
+  for (const auto& c : cases) EXPECT_EQ(GermanZuInfinitive(c.word, isWord), c.infinitive) << c.word;
 }
 
 }  // namespace

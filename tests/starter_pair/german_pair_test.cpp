@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "2-foundation/morphology.h"
+#include "4-translation/passes/wordrules/word_rules.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/cp1250_literal.h"
@@ -327,6 +328,202 @@ TEST_F(GermanPair, ASilentWordLeavesNoSpaceBeforePunctuation) {
     EXPECT_EQ(lines[k].find(" ."), std::string::npos) << sources[k] << " -> " << lines[k];
     EXPECT_EQ(lines[k].find(" ,"), std::string::npos) << sources[k] << " -> " << lines[k];
   }
+}
+
+// "fortzufahren", "anzuzeigen": "zu" written inside the word after the
+// separable particle is read as "zu" + the infinitive, so a purpose clause
+// says "aby" and an infinitive clause opens with its verb.
+TEST_F(GermanPair, AZuInfinitiveWrittenAsOneWordIsZuAndItsVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Drücken Sie eine Taste, um fortzufahren.",
+                                       "Stiskněte klávesu, abyste pokračovali."},
+                                      {"Um die Datei anzuzeigen, drücken Sie die Taste.",
+                                       "Abyste zobrazili soubor, stiskněte klávesu."},
+                                  });
+  const std::string clause = TranslateLines({CP1250("Sie haben vergessen, die Datei anzuzeigen.")})[0];
+  EXPECT_NE(clause.find(CP1250(", zobrazit soubor.")), std::string::npos) << clause;
+}
+
+// "zu" + infinitive ending a clause with no verb or subject of its own:
+// Czech opens the clause with the infinitive, a short object pronoun right
+// behind it; in a purpose clause the pronoun stands between "aby" and the
+// verb. "es", "sie", "ihn" there are objects, "sie" by the Czech noun it
+// stands for.
+TEST_F(GermanPair, AnInfinitiveClauseOpensWithItsVerbAndItsPronounIsAnObject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Drücken Sie die Taste, um es zu speichern.",
+                                       "Stiskněte klávesu, abyste to uložili."},
+                                      {"Um sie zu speichern, drücken Sie die Taste.",
+                                       "Abyste je uložili, stiskněte klávesu."},
+                                  });
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      {CP1250("Versuchen Sie, es erneut zu öffnen."), CP1250(", otevřít to znovu.")},
+      // "die Datei" -> "soubor": the masculine object "ho".
+      {CP1250("Die Datei ist groß, versuchen Sie nicht, sie zu öffnen."), CP1250(", otevřít ho.")},
+      {CP1250("Es ist nötig, das Programm zu starten."), ", spustit program."},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+  }
+  // A clause with a subject of its own keeps its verb where it was.
+  const std::string own = TranslateLines({CP1250("Ich glaube, er versucht zu lesen.")})[0];
+  EXPECT_EQ(own.find(CP1250(", číst")), std::string::npos) << own;
+}
+
+// "sein" + the participle of a verb that takes "haben" says a state: Czech
+// "být" + the short passive participle agreeing with the subject, "worden"
+// its past; the verbs that take "sein" keep the perfect.
+TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Option ist nicht erlaubt.", "Volba není povolena."},
+                                      {"Die Dateien sind gespeichert.", "Soubory jsou uloženy."},
+                                      {"Das Programm ist installiert.", "Program je nainstalován."},
+                                      {"Der Schlüssel war gespeichert.", "Klíč byl uložen."},
+                                      {"Die Datei ist nicht geändert worden.", "Soubor nebyl změněn."},
+                                      // The noun after "nach" is no subject.
+                                      {"Nach dem Namen sind Optionen nicht erlaubt.",
+                                       "Po jménech nejsou volby povoleny."},
+                                      {"Es ist nicht erlaubt.", "Není povoleno."},
+                                      // The past of the "werden" passive says the same.
+                                      {"Die Verbindung wurde abgebrochen.", "Spojení bylo zrušeno."},
+                                      {"Die Datei wurde nicht gefunden.", "Soubor nebyl nalezen."},
+                                      {"Wurde nicht gefunden.", "Nebylo nalezeno."},
+                                      // Perfects: "fehlschlagen" takes "sein", "speichern" "haben".
+                                      {"Der Vorgang ist fehlgeschlagen.", "Proces selhal."},
+                                      {"Ich habe die Datei gespeichert.", "Uložil jsem soubor."},
+                                  });
+  const std::vector<std::string> out = TranslateLines({CP1250("Ich glaube, dass die Datei nicht geändert worden ist."),
+                                                       // A pronoun subject gives no gender to agree with.
+                                                       "Er wurde gefunden."});
+  EXPECT_NE(out[0].find(CP1250("že soubor nebyl změněn.")), std::string::npos) << out[0];
+  EXPECT_EQ(out[1].find("nalezeno"), std::string::npos) << out[1];
+}
+
+// A compound of three nouns with no headword for its first two parts puts
+// its head first and the other two after it in the genitive, the middle
+// one first; a part the dictionary gives as a noun and its genitive is
+// declined in its first word.
+TEST_F(GermanPair, ThreePartCompoundsPutTheirHeadFirst) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datenbankverbindungsdatei fehlt.", "Soubor spojení databáze chybí."},
+                                      {"Die Paketlistendatei fehlt.", "Soubor seznamu balíka chybí."},
+                                  });
+  const std::string multiword = TranslateLines({CP1250("Die Dateisystemgröße ist falsch.")})[0];
+  EXPECT_TRUE(multiword.starts_with(CP1250("Velikost systému souborů"))) << multiword;
+}
+
+// A conjunction that is also a preposition or an adverb, opening a clause
+// whose verb stands last, takes the Czech conjunction; as a preposition it
+// keeps its sense.
+TEST_F(GermanPair, ConjunctionsThatAreAlsoPrepositionsOpenTheirClause) {
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      // trntool answers a line of plain ASCII in UTF-8, one in the code
+      // page in the code page.
+      {"Das Programm endet, nachdem die Datei fehlt.", ", poté, co soubor"},
+      {CP1250("Das Programm endet, während die Datei fehlt."), CP1250(", zatímco soubor")},
+      {"Das Programm endet, sobald die Datei fehlt.", ", jakmile soubor"},
+      {"Das Programm endet, da die Datei fehlt.", ", protože soubor"},
+      {"Da die Datei fehlt, endet das Programm.", "Protože soubor"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+  }
+  const std::string preposition = TranslateLines({CP1250("Während des Downloads ist ein Fehler aufgetreten.")})[0];
+  EXPECT_EQ(preposition.find(CP1250("Zatímco")), std::string::npos) << preposition;
+}
+
+// The perfect's participle takes the gender of a noun subject's Czech noun.
+TEST_F(GermanPair, ThePerfectAgreesWithItsNounSubject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
+                                      {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
+                                      {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
+                                  });
+}
+
+// A finite form right after the subject pronoun it agrees with is the verb,
+// not its adjective homograph ("weiß": "bílý").
+TEST_F(GermanPair, AFormAfterItsSubjectPronounIsTheVerb) {
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      {CP1250("Ich weiß das."), CP1250("Vím")},
+      {CP1250("Er weiß, dass die Datei fehlt."), CP1250("Ví, že soubor")},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+    EXPECT_EQ(out.find(CP1250("bílý")), std::string::npos) << c.source << " -> " << out;
+  }
+}
+
+// A masculine or neuter noun whose plural is spelled like its singular is
+// plural where its determiner, a number or its verb says so, and singular
+// where nothing does.
+TEST_F(GermanPair, APluralSpelledLikeItsSingularFollowsItsDeterminerNumberOrVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Fehler sind aufgetreten.", "Chyby nastaly."},
+                                      {"Der Fehler ist aufgetreten.", "Chyba nastala."},
+                                      {"Zwei Fehler wurden gefunden.", "Dvě chyby byly nalezeny."},
+                                  });
+  const struct {
+    const char* source;
+    const char* part;
+  } cases[] = {
+      // trntool answers a line of plain ASCII in UTF-8.
+      {"3 Fehler wurden gefunden.", "3 chyby"},
+      {"Die neuen Benutzer wurden angelegt.", "uživatelé"},
+      {"Benutzer sind angemeldet.", "Uživatelé"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines({c.source})[0];
+    EXPECT_NE(out.find(c.part), std::string::npos) << c.source << " -> " << out;
+  }
+}
+
+// A participle takes its verb's senses: one whose own headword is an adverb
+// ("ausgeschaltet": "off") and one of a verb the lexicon knows only as a
+// noun ("herunterladen").
+TEST_F(GermanPair, AParticipleTakesItsVerbsSenses) {
+  ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  SetReverseDirection(0);
+  SelectLexicon(2);
+  const struct {
+    const char* word;
+    const char* infinitive;
+  } cases[] = {
+      {"ausgeschaltet", "ausschalten"},
+      {"heruntergeladen", "herunterladen"},
+      {"Heruntergeladen", "herunterladen"},
+      {"geladen", "laden"},
+      // No participle: a noun, an infinitive, a particle before no "ge".
+      {CP1250("Gerät"), ""},
+      {"herunterladen", ""},
+      {"herunterzuladen", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GermanParticipleInfinitive(c.word), c.infinitive) << c.word;
+  FreeMorphology();
+  ExpectPairTranslations("DE-CZ", {
+                                      {"SSL wird ausgeschaltet.", "SSL se vypne."},
+                                      {"Das Gerät ist ausgeschaltet.", "Zařízení je vypnuto."},
+                                  });
+  const std::string downloaded = TranslateLines({"Die Pakete wurden heruntergeladen."})[0];
+  EXPECT_NE(downloaded.find("stáhl"), std::string::npos) << downloaded;
+}
+
+// "Rechte" in program text are the rights of access, "právo".
+TEST_F(GermanPair, RightsAreTheRightsOfAccess) {
+  const std::string out = TranslateLines({"Sie haben keine Rechte."})[0];
+  EXPECT_NE(out.find("právo"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/multi_word.h"
 #include "4-translation/passes/rewriting/sentence_rewriting.h"
+#include "4-translation/passes/german/german_zu_infinitives.h"
 #include "4-translation/passes/romance/romance_passes.h"
 #include "4-translation/passes/rules/compounds.h"
 #include "4-translation/passes/rules/contractions.h"
@@ -38,6 +39,7 @@ namespace {
 void TokenizeText(CPhraseArray& phrases, const std::string& text, const CFormatArray* runs, int flags) {
   Tokenize(phrases, text, runs, flags);
   SplitRomanceElisions(phrases);
+  SplitGermanZuInfinitives(phrases);
 }
 int AnalyzeSentenceSyntax(CPhraseArray& phrases, std::string* text, std::string& parse, int stage) {
   return AnalyzeSyntax(phrases, text, parse, stage);

@@ -9,6 +9,7 @@
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/german/german_predicates.h"
+#include "4-translation/passes/german/german_conjunctions.h"
 #include "4-translation/passes/german/german_purpose.h"
 #include "4-translation/passes/german/german_relatives.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
@@ -514,6 +515,8 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   GiveFiniteVerbsTheirForm(phrases, joined);
   SayWhatIsPossible(phrases, joined);
   SayGermanPurposeClauses(phrases);
+  SayGermanInfinitiveClauses(phrases);
+  SayGermanConjunctions(phrases);
   FrontVerbLastClauses(phrases, joined);
   CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);

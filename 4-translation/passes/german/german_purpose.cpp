@@ -8,6 +8,7 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/german/german_phrase_codes.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -97,6 +98,74 @@ uint32_t MainClausePerson(CPhraseArray& phrases, int from, int to) {
   return 0;
 }
 
+
+// A noun phrase's German number and the Czech gender of its chosen word.
+bool IsPluralNoun(const CPhrase& noun) { return noun.features.GetNumber(german::kNounBit) == feature::kPlural; }
+
+bool IsCzechFeminine(CPhrase& noun) {
+  if (noun.GetVariantCount() == 0) return false;
+  CzechGender gender = CzechGender::kInanimate;
+  return CzechNounGender(noun.GetVariantText(0), gender) && gender == CzechGender::kFeminine;
+}
+
+// The Czech object form of a third person pronoun in a clause without a
+// subject of its own ("um es zu speichern", "sie zu öffnen"): "es" is "to",
+// "ihn" "ho", "ihm" "mu", "ihnen" "jim"; "sie" is "je" for a plural or
+// "ji"/"ho" by the Czech gender of the nearest noun before the clause.
+// Null for any other word.
+const char* ObjectPronoun(CPhraseArray& phrases, int pronoun, int clauseStart) {
+  const std::string word = german::LowerCode(phrases.GetAt(pronoun));
+  if (word == "es") return "to";
+  if (word == "ihn") return "ho";
+  if (word == "ihm") return "mu";
+  if (word == "ihnen") return "jim";
+  if (word != "sie") return nullptr;
+  for (int j = clauseStart - 1; j >= 0; --j) {
+    CPhrase& noun = phrases.GetAt(j);
+    if (noun.features.HasBits(german::kNounBit) == 0 || noun.features.HasBits(german::kVerbBit) != 0) continue;
+    if (IsPluralNoun(noun)) return "je";
+    return IsCzechFeminine(noun) ? "ji" : "ho";
+  }
+  return "je";
+}
+
+// Gives the object pronouns of (from, to) their Czech form and moves them
+// to `place`, where Czech puts a short object pronoun. The number of
+// pronouns moved.
+int PlaceObjectPronouns(CPhraseArray& phrases, int from, int to, int place) {
+  int moved = 0;
+  for (int i = from; i < to; ++i) {
+    const char* object = ObjectPronoun(phrases, i, from);
+    if (object == nullptr) continue;
+    CPhrase& pronoun = phrases.GetAt(i);
+    pronoun.SettleOn(object, kPassScore, " ");
+    pronoun.ClearMarks();
+    pronoun.features.RemoveAll();
+    pronoun.features.Add(feature::kPronoun);
+    pronoun.extra = 1;
+    if (i != place) phrases.MovePhrase(i, i < place ? place - 1 : place);
+    ++moved;
+  }
+  return moved;
+}
+
+// A word of the clause that makes it no bare infinitive clause: a finite
+// verb (a verb written small, not the clause's infinitive), a subject
+// pronoun or a conjunction that opens a clause of its own.
+bool HasOwnVerbOrSubject(CPhraseArray& phrases, int from, int to) {
+  static const char* const kOpeners[] = {"als",   "bevor", "da",   "dass", "da\xDF",
+                                         "falls", "ich",   "nachdem", "ob",   "obwohl", "ohne", "statt",
+                                         "um",    "weil",  "wenn", "wir",  nullptr};
+  for (int i = from; i < to; ++i) {
+    const CPhrase& word = phrases.GetAt(i);
+    if (IsInSortedList(german::LowerCode(word), kOpeners) != 0) return true;
+    if (word.features.HasBits(german::kVerbBit) != 0 && word.features.HasBits(german::kNounBit) == 0 &&
+        !word.codes[0].empty() && IsLowerLetter(static_cast<unsigned char>(word.codes[0][0]), 0)) {
+      return true;
+    }
+  }
+  return false;
+}
 }  // namespace
 
 void SayGermanPurposeClauses(CPhraseArray& phrases) {
@@ -139,8 +208,45 @@ void SayGermanPurposeClauses(CPhraseArray& phrases) {
     infinitive.targetFeatures.Add(form);
     infinitive.ClearMarks();
     infinitive.fixed = 0;
-    // Czech puts the verb right behind "aby" ("aby uložil soubor").
+    // Czech puts the verb right behind "aby" ("aby uložil soubor"), a
+    // short object pronoun between them ("abyste ho uložili").
     if (verb > u + 1) phrases.MovePhrase(verb, u + 1);
+    PlaceObjectPronouns(phrases, u + 2, end, u + 1);
     u = end;
+  }
+}
+
+void SayGermanInfinitiveClauses(CPhraseArray& phrases) {
+  for (int c = 0; c + 3 < phrases.GetSize(); ++c) {
+    if (phrases.GetAt(c).codes[0] != ",") continue;
+    int end = c + 1;
+    while (end < phrases.GetSize() && !EndsPurposeClause(phrases.GetAt(end).codes[0])) ++end;
+    const int verb = end - 1;
+    const int zu = verb - 1;
+    if (zu <= c || german::LowerCode(phrases.GetAt(zu)) != "zu" || phrases.GetAt(zu).fixed != 0) continue;
+    CPhrase& infinitive = phrases.GetAt(verb);
+    if (infinitive.extra != 0 || infinitive.fixed != 0 || !HasInfinitiveReading(infinitive.features) ||
+        HasOwnVerbOrSubject(phrases, c + 1, zu)) {
+      continue;
+    }
+    const bool negated = c + 1 < zu && german::LowerCode(phrases.GetAt(zu - 1)) == "nicht";
+    CPhrase& zuWord = phrases.GetAt(zu);
+    zuWord.SettleOn(" ", kPassScore, " ");
+    zuWord.ClearMarks();
+    zuWord.spaceBefore.clear();
+    if (negated) {
+      phrases.GetAt(zu - 1).SettleOn(" ", kPassScore, " ");
+      phrases.GetAt(zu - 1).ClearMarks();
+      phrases.GetAt(zu - 1).spaceBefore.clear();
+    }
+    infinitive.targetFeatures.RemoveAll();
+    infinitive.targetFeatures.Add(kModalInfinitive | (negated ? kMarkBit : 0));
+    infinitive.ClearMarks();
+    infinitive.extra = 1;
+    // Czech opens the clause with its infinitive and puts a short object
+    // pronoun right after it ("…, otevřít ho znovu").
+    if (verb > c + 1) phrases.MovePhrase(verb, c + 1);
+    PlaceObjectPronouns(phrases, c + 2, end, c + 2);
+    c = end - 1;
   }
 }

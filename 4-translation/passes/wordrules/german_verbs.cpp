@@ -7,12 +7,14 @@
 #include "2-foundation/morphology_helpers.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/generation/czech_passive_forms.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/lookup/word_tests.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -334,16 +336,18 @@ uint32_t NumberOf(const CPhrase& auxiliary) {
   return number != 0 ? number : auxiliary.features.GetNumber(kVerb);
 }
 
+}  // namespace
+
 // A participle the dictionary lists as an adjective ("geöffnet" "otevřený")
 // that now carries a verb form takes the senses of its verb ("öffnen"
 // "otevřít"): an adjective has no tense to take.
-void UseVerbSenses(WordServices* services, CPhrase& participle) {
-  if (services == nullptr || participle.GetVariantCount() == 0) return;
+bool UseGermanVerbSenses(WordServices* services, CPhrase& participle) {
+  if (services == nullptr || participle.GetVariantCount() == 0) return false;
   std::string text, marks, classes;
   int score = 0;
   int record = 0;
   participle.GetVariant(0, text, score, record, marks, classes);
-  if (classes.find('C') != std::string::npos) return;
+  if (classes.find('C') != std::string::npos) return false;
   for (size_t m = 1; m < participle.codes.size(); ++m) {
     const std::string& lemma = participle.codes[m];
     if (lemma.empty() || CompareHeadwords(lemma, participle.codes[0]) == 0) continue;
@@ -358,8 +362,175 @@ void UseVerbSenses(WordServices* services, CPhrase& participle) {
     participle.DeleteVariants();
     for (size_t n = 0; n < verbs.size(); ++n)
       participle.AddVariant(verbs[n].target, 5000 - static_cast<int>(n), verbs[n].record, verbs[n].type, verbs[n].clen);
-    return;
+    return true;
   }
+  return false;
+}
+
+namespace {
+
+// The third person forms of "sein" that with the participle of a verb
+// taking "haben" say a state, the German state passive: "ist gelöscht",
+// "sind nicht erlaubt", "war gespeichert".
+const char* const kSeinThirdPerson[] = {"ist", "sind", "war", "waren", nullptr};
+const char* const kSeinPast[] = {"war", "waren", nullptr};
+// The past of the "werden" passive, said as the same Czech past passive
+// ("wurde gelöscht": "byl smazán").
+const char* const kWurde[] = {"wurde", "wurden", nullptr};
+
+// Verbs that make their perfect with "sein": motion, change of state and
+// happening ("ist aufgetreten", "ist fehlgeschlagen"). With them "ist" +
+// participle is the perfect, with any other verb a state.
+const char* const kSeinVerbs[] = {
+    "abfahren",  "ablaufen",  "abst\xFCrzen", "abweichen",  "ankommen",    "aufstehen",   "auftauchen",
+    "auftreten", "aufwachen", "ausfallen",   "auslaufen",  "bleiben",     "begegnen",    "einfallen",
+    "einschlafen", "eintreffen", "eintreten", "entfallen", "entstehen",   "erfolgen",    "erl\xF6schen",
+    "erscheinen", "fahren",   "fallen",      "fehlschlagen", "fliegen",   "folgen",      "gehen",
+    "gelangen",  "gelingen",  "geraten",     "geschehen",  "kommen",      "laufen",      "misslingen",
+    "mi\xDFlingen", "passieren", "reisen",   "rennen",     "scheitern",   "schwimmen",   "sein",
+    "sinken",    "springen",  "steigen",     "sterben",    "umziehen",    "verfallen",   "vergehen",
+    "verschwinden", "vorkommen", "wachsen",  "wandern",    "werden",      "zerfallen",   "zur\xFC\x63kkehren",
+    "zur\xFC\x63kkommen", nullptr};
+
+bool TakesSein(const CPhrase& participle) {
+  for (size_t m = 1; m < participle.codes.size(); ++m) {
+    if (participle.codes[m].empty()) continue;
+    if (FindInList(Lowered(participle.codes[m]), kSeinVerbs) >= 0) return true;
+  }
+  return false;
+}
+
+// The first Czech word of the phrase's chosen dictionary sense.
+std::string CzechHead(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  std::string text = phrase.items.GetAt(1).text;
+  return text.substr(0, text.find(' '));
+}
+
+// A noun that a preposition before it governs ("nach dem Namen", "auf der
+// Karte"): no subject.
+bool AfterPreposition(CPhraseArray& phrases, int noun, int start) {
+  for (int k = noun - 1; k >= start; --k) {
+    const CPhrase& before = phrases.GetAt(k);
+    if (before.features.HasBits(0x40) != 0 && before.features.HasBits(0x1) == 0) return true;
+    // Articles, adjectives and numbers stand between; any other word ends
+    // the noun phrase.
+    if (BeginsUpper(before.codes[0], 0) || before.features.HasBits(0x10 | 0x20) != 0) return false;
+  }
+  return false;
+}
+
+// The subject noun of the state passive whose auxiliary is at a and
+// participle at i: the first capitalised noun of the clause before the
+// participle that no preposition governs; kPronounSubject where a personal
+// pronoun is the subject, -1 where there is none ("es", no noun).
+constexpr int kPronounSubject = -2;
+int StateSubject(CPhraseArray& phrases, int a, int i) {
+  static const char* const kPronouns[] = {"du", "er", "ich", "ihr", "man", "sie", "wir", nullptr};
+  const int start = ClauseStart(phrases, std::min(a, i));
+  for (int k = start; k < i; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (k == a) continue;
+    if (FindInList(LowerCode(phrase), kPronouns) >= 0) return kPronounSubject;
+    if (LowerCode(phrase) == "es") return -1;
+    if (BeginsUpper(phrase.codes[0], 0) && phrase.features.HasBits(0x1) != 0 &&
+        !AfterPreposition(phrases, k, start))
+      return k;
+  }
+  return -1;
+}
+
+// The gender feature of the Czech noun that is the subject of the clause of
+// the auxiliary at a and the participle at i; 0 when there is none.
+uint32_t SubjectGender(CPhraseArray& phrases, int a, int i) {
+  const int subject = StateSubject(phrases, a, i);
+  if (subject < 0) return 0;
+  std::string noun = CzechHead(phrases.GetAt(subject));
+  MakeLowerCase(noun);
+  CzechGender gender = CzechGender::kInanimate;
+  if (!CzechNounGender(noun, gender)) return 0;
+  switch (gender) {
+    case CzechGender::kAnimate: return feature::kMasculineAnimate;
+    case CzechGender::kInanimate: return feature::kMasculineInanimate;
+    case CzechGender::kFeminine: return feature::kFeminine;
+    case CzechGender::kNeuter: return feature::kNeuter;
+  }
+  return 0;
+}
+
+// "povolen" + the ending of the subject's gender and number.
+std::string WithSubjectEnding(const std::string& stem, CzechGender gender, bool plural) {
+  switch (gender) {
+    case CzechGender::kAnimate: return plural ? stem + "i" : stem;
+    case CzechGender::kInanimate: return plural ? stem + "y" : stem;
+    case CzechGender::kFeminine: return stem + (plural ? "y" : "a");
+    case CzechGender::kNeuter: return stem + (plural ? "a" : "o");
+  }
+  return stem;
+}
+
+// "být" in the tense and number of the German auxiliary and the subject's
+// gender, negated when `negated`.
+std::string CzechBe(bool past, bool plural, CzechGender gender, bool negated) {
+  std::string be;
+  if (!past) {
+    be = plural ? "jsou" : "je";
+    if (negated) be = plural ? "nejsou" : "nen\xED";
+    return be;
+  }
+  be = WithSubjectEnding("byl", gender, plural);
+  return negated ? "ne" + be : be;
+}
+
+// "Die Option ist nicht erlaubt": a form of "sein" with the participle of a
+// verb that takes "haben" says the state the action left, as the Czech
+// "být" + the short passive participle agreeing with the subject ("Volba
+// není povolena"); "ist geändert worden" is its past ("byl změněn").
+// "wurde gelöscht" says the same past ("byl smazán"). The auxiliary stands
+// before the participle. False where the verb gives no regular Czech
+// participle or a pronoun is the subject, so the caller keeps the perfect
+// or the reflexive passive.
+bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int i, int a, int p) {
+  CPhrase& auxiliary = phrases.GetAt(a);
+  const bool wurde = InList(auxiliary, kWurde);
+  if (!wurde && (!InList(auxiliary, kSeinThirdPerson) || TakesSein(phrases.GetAt(i)))) return false;
+  const bool worden = i + 1 < phrases.GetSize() && LowerCode(phrases.GetAt(i + 1)) == "worden";
+  UseGermanVerbSenses(services, phrases.GetAt(i));
+  CPhrase& participle = phrases.GetAt(i);
+  if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
+    return false;
+  const std::string stem = ShortPassiveFromInfinitive(CzechHead(participle));
+  if (stem.empty()) return false;
+  const int subject = StateSubject(phrases, a, i);
+  const std::string code = LowerCode(auxiliary);
+  const bool plural = code == "sind" || code == "waren" || code == "wurden";
+  CzechGender gender = CzechGender::kInanimate;
+  if (subject == kPronounSubject) return false;
+  if (subject >= 0) {
+    std::string noun = CzechHead(phrases.GetAt(subject));
+    MakeLowerCase(noun);
+    if (!CzechNounGender(noun, gender)) gender = CzechGender::kInanimate;
+  } else if (plural) {
+    return false;  // "sind" with its subject after it ("sind Sie")
+  } else {
+    gender = CzechGender::kNeuter;  // "es ist erlaubt", "ist nicht erlaubt"
+  }
+  const bool past = worden || wurde || InList(auxiliary, kSeinPast);
+  const bool negated = p >= 0 && IsNicht(phrases.GetAt(p));
+  GiveFixedTranslation(auxiliary, CzechBe(past, plural, gender, negated).c_str(), 21000);
+  // No later pass reads it as a verb to conjugate again.
+  auxiliary.targetFeatures.RemoveAll();
+  auxiliary.features.RemoveAll();
+  auxiliary.extra = 1;
+  GiveFixedTranslation(participle, WithSubjectEnding(stem, gender, plural).c_str(), 21000);
+  participle.targetFeatures.RemoveAll();
+  participle.extra = 1;
+  if (worden) GiveEmptyTranslation(phrases.GetAt(i + 1), 21000);
+  if (negated) GiveEmptyTranslation(phrases.GetAt(p), 21000);
+  // Verb last ("..., weil sie nicht erlaubt ist"): the auxiliary goes in
+  // front of the participle, and of its "nicht".
+  if (a > i) phrases.MovePhrase(a, p >= 0 && p < i ? p : i);
+  return true;
 }
 
 void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
@@ -464,13 +635,31 @@ void ApplyGermanPerfect(WordRuleState& state) {
     return;
   }
   if (phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
+  // "ist ... geändert worden": the past of the state passive.
+  if (!StandsLast(phrases, i) && LowerCode(phrases.GetAt(i + 1)) == "worden") {
+    const int p = i > 1 && IsNicht(phrases.GetAt(i - 1)) ? i - 1 : -1;
+    for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
+      const CPhrase& before = phrases.GetAt(j);
+      if (EndsClause(before)) break;
+      if (InList(before, kSeinThirdPerson)) {
+        if (ApplyGermanStatePassive(state.services, phrases, i, j, p)) return;
+        break;
+      }
+    }
+    // Verb last: "..., dass die Datei geändert worden ist".
+    if (i + 2 < phrases.GetSize() && InList(phrases.GetAt(i + 2), kSeinThirdPerson) && EndsBefore(phrases, i + 3) &&
+        ApplyGermanStatePassive(state.services, phrases, i, i + 2, p)) {
+      return;
+    }
+  }
   int a = -1;
   int p = -1;
   bool conditional = false;
   bool passive = false;
   if (!StandsLast(phrases, i)) {
     const CPhrase& next = phrases.GetAt(i + 1);
-    if ((InList(next, kHabenSein) || InList(next, kHaette) || InList(next, kPassiveAuxiliaries)) &&
+    if ((InList(next, kHabenSein) || InList(next, kSeinPast) || InList(next, kHaette) ||
+         InList(next, kPassiveAuxiliaries)) &&
         EndsBefore(phrases, i + 2)) {
       a = i + 1;
       passive = InList(next, kPassiveAuxiliaries);
@@ -481,7 +670,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
       const CPhrase& before = phrases.GetAt(j);
       if (EndsClause(before)) break;
       if (j == i - 1 && IsMarkedBefore(before)) p = j;
-      if (InList(before, kHabenSein)) {
+      if (InList(before, kHabenSein) || InList(before, kSeinPast)) {
         a = j;
         break;
       }
@@ -498,7 +687,11 @@ void ApplyGermanPerfect(WordRuleState& state) {
     }
   }
   if (a < 0) return;
-  UseVerbSenses(state.services, phrases.GetAt(i));
+  if (!conditional && (!passive || !ModalBefore(phrases, std::min(i, a))) &&
+      ApplyGermanStatePassive(state.services, phrases, i, a, p)) {
+    return;
+  }
+  UseGermanVerbSenses(state.services, phrases.GetAt(i));
   if (passive) {
     ApplyGermanPassive(phrases, i, a, p);
     return;
@@ -510,7 +703,11 @@ void ApplyGermanPerfect(WordRuleState& state) {
   }
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
-  const uint32_t v = NumberOf(auxiliary) | kVerb | forms.GetGender(kVerb);
+  uint32_t gender = forms.GetGender(kVerb);
+  // A noun subject gives the Czech past its gender ("Die Verbindung ist
+  // fehlgeschlagen": "Spojení selhalo").
+  if (gender == 0) gender = SubjectGender(phrases, a, i);
+  const uint32_t v = NumberOf(auxiliary) | kVerb | gender;
   if (forms.HasBits(0x110) != 0) extra = kInfinitiveMark;
   GiveEmptyTranslation(auxiliary, 21000);
   auxiliary.targetFeatures.RemoveAll();

@@ -56,12 +56,17 @@ class WordSplit {
   bool FindRightGerman(std::string& right, bool upper);
   bool TryRight(const std::string& right);
   void Assemble(const std::string& left, const std::string& right);
+  bool FindMiddle(const std::string& part, std::string& translation);
+  bool SplitThree(const std::string& left, const std::string& right);
 
   WordRuleState& state_;
   CPhraseArray& phrases_;
   CPhrase& phrase_;
   bool german_;
   std::string leftTranslation_;
+  // The Czech genitive of the middle part of a three-part compound, set
+  // while Assemble builds its variants.
+  std::string middleGenitive_;
   s_EntryLookup right_;
   std::string formMark_;
 };
@@ -129,12 +134,74 @@ bool WordSplit::SplitCode(const std::string& word, bool firstAttempt) {
     const std::string left = word.substr(0, static_cast<size_t>(leftLength));
     std::string right = word.substr(static_cast<size_t>(leftLength));
     bool found = FindLeft(left, firstAttempt);
+    const bool leftFound = found;
     if (found) found = german_ ? FindRightGerman(right, BeginsUpper(word, 0)) : FindRight(right);
     if (found) {
       Assemble(left, right);
       return true;
     }
+    if (leftFound && german_ && SplitThree(left, right)) return true;
     if (phrase_.GetVariantCount() > 0) return false;
+  }
+  return false;
+}
+
+// The genitive of a Czech noun, or of a noun with its genitive after it
+// ("systém souborů": "systému souborů"); empty otherwise.
+std::string GenitiveOfNounPhrase(const std::string& noun) {
+  const size_t blank = noun.find(' ');
+  if (blank == std::string::npos) return CzechGenitive(noun);
+  if (noun.find(' ', blank + 1) != std::string::npos) return {};
+  const std::string head = CzechGenitive(noun.substr(0, blank));
+  return head.empty() ? std::string() : head + noun.substr(blank);
+}
+
+// The translation of a middle part of a compound: a headword, or a form
+// of one ("Konten", "Listen").
+bool WordSplit::FindMiddle(const std::string& part, std::string& translation) {
+  const std::string saved = leftTranslation_;
+  if (FindLeft(part, true)) {
+    translation = leftTranslation_;
+    leftTranslation_ = saved;
+    return true;
+  }
+  if (!TryRight(part) || right_.target.empty()) return false;
+  translation = right_.target;
+  return true;
+}
+
+// A German compound of three nouns whose first two parts are no headword
+// together ("Benutzer|konten|verwaltung", "Paket|listen|datei"): the head
+// first, then the genitive of the middle part and of the first
+// ("správa účtů uživatele"). `right` is all after the first part `left`,
+// whose translation is in leftTranslation_. Every part is a noun the Czech
+// lexicon declines, or nothing is split.
+bool WordSplit::SplitThree(const std::string& left, const std::string& right) {
+  constexpr int kShortestPart = 3;
+  if (GenitiveOfNounPhrase(leftTranslation_).empty()) return false;
+  const int length = static_cast<int>(right.size());
+  for (int middleLength = length - kShortestPart; middleLength >= kShortestPart; --middleLength) {
+    const std::string middle = right.substr(0, static_cast<size_t>(middleLength));
+    // A link after the first part opens the middle one ("Systems|zeit").
+    const int link = GermanLinkLength(WithInitial(middle, false, 0));
+    std::string translation;
+    bool found = false;
+    for (const int cut : {0, link}) {
+      if ((cut == link && cut == 0 && found) || middleLength - cut < kShortestPart) continue;
+      found = FindMiddle(WithInitial(middle.substr(static_cast<size_t>(cut)), true, 0), translation);
+      if (found) break;
+    }
+    if (!found) continue;
+    const std::string middleGenitive = GenitiveOfNounPhrase(translation);
+    std::string head = right.substr(static_cast<size_t>(middleLength));
+    if (middleGenitive.empty() || static_cast<int>(head.size()) < kShortestPart || !FindRightGerman(head, true) ||
+        !TrimmedRight(right_.clen).starts_with('A')) {
+      continue;
+    }
+    middleGenitive_ = middleGenitive;
+    Assemble(left, head);
+    middleGenitive_.clear();
+    return true;
   }
   return false;
 }
@@ -181,7 +248,8 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
   phrase_.headword = right;
   // A German compound's last part is its head; a noun before it becomes
   // the head's genitive after it ("Dateiname": "název souboru").
-  const std::string genitive = german_ ? CzechGenitive(leftTranslation_) : std::string();
+  std::string genitive = german_ ? GenitiveOfNounPhrase(leftTranslation_) : std::string();
+  if (!middleGenitive_.empty() && !genitive.empty()) genitive = middleGenitive_ + " " + genitive;
   for (;;) {
     std::string text = leftTranslation_;
     const std::string& rightText = right_.target;

@@ -117,7 +117,12 @@ void CPhraseArray::ApplyWordRules() {
     const int next = state.i;
     state.i = current;
     if (german && step(16)) ApplyGermanSeparableParticle(state);
-    if (german && step(17)) ApplyGermanPerfect(state);
+    if (german && step(17)) {
+      ApplyGermanVerbAfterPronoun(state);
+      ApplyGermanZeroPlural(state);
+      ApplyGermanParticiple(state);
+      ApplyGermanPerfect(state);
+    }
     if (german && step(18)) ApplyGermanZu(state);
     step(19);
     ApplyTitles(state);

@@ -62,6 +62,23 @@ void ApplyGermanModalParticiple(WordRuleState& state);
 void ApplyGermanSeparableParticle(WordRuleState& state);
 void ApplyGermanPerfect(WordRuleState& state);
 void ApplyGermanZu(WordRuleState& state);
+// A finite verb form read as its homograph ("weiß" "bílý") right after the
+// subject pronoun it agrees with ("ich weiß") takes its verb's senses.
+void ApplyGermanVerbAfterPronoun(WordRuleState& state);
+// A masculine or neuter noun whose plural is spelled like its singular
+// ("Fehler") turns plural after a plural determiner or number, or before a
+// plural verb.
+void ApplyGermanZeroPlural(WordRuleState& state);
+// The infinitive of a German past participle ("ausgeschaltet":
+// "ausschalten"), also of one the lexicon lacks whose separable particle
+// stands before a participle it knows ("heruntergeladen": "herunterladen");
+// empty for no participle.
+std::string GermanParticipleInfinitive(const std::string& word);
+// Reads such a form as the participle of its verb.
+void ApplyGermanParticiple(WordRuleState& state);
+// Gives a form whose first sense is no verb the senses of the verb among its
+// lemmas; true when it did.
+bool UseGermanVerbSenses(WordServices* services, CPhrase& phrase);
 // "es gibt" as "existuje"; true when phrase i settled such a pair.
 bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
 void ApplyRussianVerbs(WordRuleState& state);

@@ -157,9 +157,12 @@ class GermanAssembly {
     const uint32_t gender = noun.ownFeatures.GetGender(feature::kNoun);
     uint32_t number = noun.ownFeatures.GetNumber(feature::kNoun);
     const std::string& source = noun.sourceWord;
-    // German plurals in "-en", "-s", "-r" look alike in the singular.
-    if (source.size() >= 3 && !EndsWith(source, "en") && !EndsWith(source, "s") && !EndsWith(source, "r") &&
-        noun.phraseFeatures.HasBits(0x401)) {
+    // German plurals in "-en", "-s", "-r" look alike in the singular; one in
+    // "-er" read as the plural alone (its determiner, a number or its verb
+    // said so) is plural.
+    const bool pluralOnly = noun.phraseFeatures.HasBits(0x401) && !noun.phraseFeatures.HasBits(0x201);
+    if (source.size() >= 3 && noun.phraseFeatures.HasBits(0x401) && !EndsWith(source, "en") &&
+        !EndsWith(source, "s") && (!EndsWith(source, "r") || pluralOnly)) {
       number = feature::kPlural;
     }
     const uint32_t caseBits = CaseFromBefore(i, 5, number);

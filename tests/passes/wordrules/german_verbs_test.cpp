@@ -272,7 +272,10 @@ TEST(GermanVerbRulesTest, TensedParticipleTakesItsVerbSenses) {
   };
   for (const auto& c : cases) {
     CPhraseArray phrases;
-    Tokens(phrases, std::string("Die Datei wurde ") + c.participle + " .");
+    // The present passive: its participle keeps the verb's senses and
+    // takes its form later ("wurde" says the Czech passive participle,
+    // below).
+    Tokens(phrases, std::string("Die Datei wird ") + c.participle + " .");
     CPhrase& participle = phrases[Find(phrases, c.participle)];
     participle.features.Add(0x10400010);
     participle.codes[1] = c.lemma;
@@ -288,6 +291,16 @@ TEST(GermanVerbRulesTest, TensedParticipleTakesItsVerbSenses) {
     EXPECT_EQ(senses, c.senses) << c.participle;
     EXPECT_EQ(phrases[i].codes[0], c.participle);
   }
+  // "wurde" + participle: the short passive participle of the verb's first
+  // sense, neuter without a subject noun, and "wurde" says "být" in the past.
+  CPhraseArray phrases;
+  Tokens(phrases, "Wurde gelesen .");
+  CPhrase& participle = phrases[Find(phrases, "gelesen")];
+  participle.features.Add(0x10400010);
+  participle.codes[1] = "lesen";
+  phrases.ApplyWordRules();
+  EXPECT_EQ(phrases[Find(phrases, "gelesen")].GetVariantText(0), CP1250("čteno"));
+  EXPECT_EQ(phrases[Find(phrases, "Wurde")].GetVariantText(0), "bylo");
 }
 
 // "nicht" goes silent and its verb is negated: the finite verb after it

@@ -1,0 +1,112 @@
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+using namespace word_rules;
+
+namespace {
+
+// Determiners that with a masculine or neuter noun can only be plural
+// ("die Fehler", "alle Ordner", "keine Benutzer"): their singular forms with
+// such a noun would be "der/das", "kein", "mein" ...
+const char* const kPluralDeterminers[] = {
+    "die",    "diese", "jene",   "alle",   "keine",  "meine",   "deine",   "seine",  "ihre",  "unsere",
+    "eure",   "welche", "einige", "mehrere", "viele", "wenige", "beide",  "manche", "solche", "s\xE4mtliche",
+    "zwei",   "drei",  "vier",   "f\xFCnf", "sechs", "sieben",  "acht",    "neun",   "zehn",  "elf",
+    "zw\xF6lf", "zwanzig", "hundert", "tausend", nullptr};
+
+// Masculine and neuter nouns in -er, -el, -en and the diminutives in -chen
+// and -lein keep their nominative singular in the plural.
+bool HasZeroPluralEnding(std::string_view word) {
+  for (const char* ending : {"er", "el", "en", "chen", "lein"}) {
+    const size_t n = std::strlen(ending);
+    if (word.size() > n + 1 && word.substr(word.size() - n) == ending) return true;
+  }
+  return false;
+}
+
+// Whether the lexicon reads the word as a masculine or neuter noun in the
+// nominative singular, and as no feminine one (the feminine "die Nummer" is
+// singular).
+bool IsMasculineOrNeuterNoun(const std::string& word) {
+  bool masculineOrNeuter = false;
+  const bool feminine = AnyAnalysisLine(word, [&](std::string_view line) {
+    const size_t star = line.find('*');
+    if (star == std::string_view::npos) return false;
+    const std::string_view tag = line.substr(star + 1, 4);
+    if (tag.size() < 4 || tag[0] != 'S') return false;
+    if (tag[2] == 'f') return true;
+    if ((tag[2] == 'm' || tag[2] == 'n') && tag[1] == '1' && tag[3] == 's') masculineOrNeuter = true;
+    return false;
+  });
+  return masculineOrNeuter && !feminine;
+}
+
+bool IsNumberAboveOne(const std::string& code) {
+  if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return false;
+  return code != "1" && code != "01";
+}
+
+bool OpensClause(CPhraseArray& phrases, int i) {
+  if (i == 0) return true;
+  const CPhrase& before = phrases.GetAt(i - 1);
+  return before.IsPunctuation() != 0 || before.features.HasBits(feature::kConjunction) != 0;
+}
+
+// The finite verb after the noun is plural in every reading ("sind").
+bool PluralVerbFollows(CPhraseArray& phrases, int i) {
+  if (i + 1 >= phrases.GetSize()) return false;
+  const CFeatureSet& forms = phrases.GetAt(i + 1).features;
+  constexpr uint32_t kFiniteVerb = feature::kFinite | feature::kVerb;
+  bool plural = false;
+  for (int n = 0; n < forms.GetCount(); ++n) {
+    const uint32_t value = forms.GetAt(n);
+    if ((value & kFiniteVerb) != kFiniteVerb) continue;
+    if ((value & feature::kPlural) == 0) return false;
+    plural = true;
+  }
+  return plural;
+}
+
+// A determiner or a number above one in front of the noun, over the
+// adjectives between them ("die neuen Benutzer", "3 Fehler").
+bool PluralDeterminerBefore(CPhraseArray& phrases, int i) {
+  for (int j = i - 1; j >= 0 && j >= i - 4; --j) {
+    const CPhrase& before = phrases.GetAt(j);
+    const std::string word = Lowered(before.codes[0]);
+    if (IsNumberAboveOne(word) || FindInList(word, kPluralDeterminers) >= 0) return true;
+    if (before.IsPunctuation() != 0 || before.features.HasBits(feature::kAdjective) == 0 ||
+        BeginsUpper(before.codes[0], 0)) {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// "die Fehler", "3 Fehler", "Fehler sind ...": a noun whose plural is spelled
+// like its singular is read as the plural when its determiner, a number or
+// its verb says so; the lexicon gives such a form the singular only.
+void ApplyGermanZeroPlural(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (IsReverseDirection()) return;
+  CPhrase& noun = phrases.GetAt(i);
+  constexpr uint32_t kSingularNoun = feature::kNoun | feature::kSingular;
+  if (noun.features.GetCount() != 1 || (noun.features.GetAt(0) & ~feature::kCaseMask) != kSingularNoun) return;
+  const std::string word = Lowered(noun.codes[0]);
+  if (!HasZeroPluralEnding(word) || !IsMasculineOrNeuterNoun(word)) return;
+  if (!PluralDeterminerBefore(phrases, i) && !(OpensClause(phrases, i) && PluralVerbFollows(phrases, i))) return;
+  noun.features.ReplaceBits(feature::kNumberMask, feature::kPlural);
+  // The Czech noun takes its number from the target features.
+  if (noun.targetFeatures.GetCount() == 0) noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+}
