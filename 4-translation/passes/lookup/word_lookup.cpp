@@ -40,7 +40,6 @@ int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out,
   const int flag = SourceLetterFlag();
   s_EntryLookup a;
   LookupFirst(owner, word, a);
-  const int prefixA = CommonPrefixLengthNoCase(word, a.source);
   if (Matches(word, a)) return Deliver(1, std::move(a), out);
   if (word.empty() || !IsUpperLetter(static_cast<unsigned char>(word[0]), flag))
     return Deliver(0, std::move(a), out);
@@ -69,6 +68,7 @@ int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out,
     if (Matches(tried, b)) return Deliver(2, std::move(b), out);
   }
   if (strict) return Deliver(0, std::move(a), out);
+  const int prefixA = CommonPrefixLengthNoCase(word, a.source);
   return prefixB > prefixA ? Deliver(2, std::move(b), out) : Deliver(1, std::move(a), out);
 }
 
