@@ -90,11 +90,13 @@ class LineAnalysis {
     }
   }
 
-  void AddBase(std::string_view form) {
-    const size_t added = form.size() + (bases_.empty() ? 0 : 1);
+  // A base form given whole, or as a paradigm's stem and ending.
+  void AddBase(std::string_view form, std::string_view ending = {}) {
+    const size_t added = form.size() + ending.size() + (bases_.empty() ? 0 : 1);
     if (bases_.size() + added > kMaxBases) return;
     if (!bases_.empty()) bases_ += ',';
     bases_ += form;
+    bases_ += ending;
   }
 
   void TagPart(std::string_view stem, std::string_view tag) {
@@ -106,18 +108,18 @@ class LineAnalysis {
     if (stem == word_) TakeTag(tag);
   }
 
+  // The forms are compared and stored as stem and ending: most endings
+  // give neither a base form nor the word, and no form is built for them.
   void ParadigmPart(std::string_view stem, int paradigm) {
-    std::string form;
+    const bool stemStartsWord = word_.starts_with(stem);
     CurrentTables().ForEachEnding(paradigm, [&](std::string_view endingString) {
       const size_t star = endingString.find('*');
       const std::string_view ending = endingString.substr(0, star);
       const std::string_view tag =
           star == std::string_view::npos ? std::string_view() : endingString.substr(star + 1, kMaxTag);
       if (stem.size() + ending.size() + tag.size() > kMaxFormWithTag) return false;
-      form.assign(stem);
-      form += ending;
-      if (patterns_.Matches(tag)) AddBase(form);
-      if (form == word_) TakeTag(tag);
+      if (patterns_.Matches(tag)) AddBase(stem, ending);
+      if (stemStartsWord && word_.size() == stem.size() + ending.size() && word_.ends_with(ending)) TakeTag(tag);
       return true;
     });
   }

@@ -121,13 +121,14 @@ int DictionaryCursor::SeekWord(std::string_view key, int acceptPrefix) {
     if (key.find(' ', 1) != std::string_view::npos) return r4success;
     if (TrimRight(FieldText(f.angl)) == key) return r4success;
   }
+  // Only German and Russian spell a word two ways. Without another spelling
+  // the seek above stands: seeking the same key again would find the same
+  // place and read the same record.
+  if (entries_.languageIndex != kLangGerman && entries_.languageIndex != kLangRussian) return r;
   std::string variant(key);
   SortKeyToText(entries_.languageIndex, variant, true);
-  if (SpellingVariant(variant)) {
-    r = d4seek(table, KeyOf(std::move(variant)));
-  } else {
-    r = d4seek(table, key);
-  }
+  if (!SpellingVariant(variant)) return r;
+  r = d4seek(table, KeyOf(std::move(variant)));
   return Failed() ? r4eof : r;
 }
 

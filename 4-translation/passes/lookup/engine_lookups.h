@@ -19,7 +19,8 @@ class WordServices {
 
   // The first entry at or after the word (entries whose TYPE holds '/' are
   // passed over); the headword found need not equal the word. Score and
-  // record start at 0; empty TYPE and CLEN come back as one blank.
+  // record start at 0; empty TYPE and CLEN come back as one blank. Every
+  // field of out is set: nothing it held before survives.
   virtual void LookupFirstEntry(const std::string& word, s_EntryLookup& out) = 0;
   // The next candidate after the entry last read; the score is added to,
   // not reset. An empty source ends the walk.

@@ -425,9 +425,11 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
 
 void UnitMerger::Search(int s) {
   CPhrase& start = At(s);
+  // Units reach at most five words past their first: counting further is
+  // no use.
   int after = 0;
-  for (int j = NextWord(s); j < Size(); j = NextWord(j)) ++after;
-  const int n = std::min(5, after);
+  for (int j = NextWord(s); j < Size() && after < 5; j = NextWord(j)) ++after;
+  const int n = after;
   if (n == 0) return;
   start.unitLength = 0;
   start.unitLength2 = 0;

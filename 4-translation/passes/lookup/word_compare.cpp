@@ -101,10 +101,11 @@ int CompareWordsNoCase(std::string_view a, std::string_view b, int n, int prefix
     const size_t length = n < 0 ? a.size() : static_cast<size_t>(n);
     return CompareLowered(a.substr(0, std::min(length, a.size())), b.substr(0, std::min(length, b.size())));
   }
-  if (!FoldsSpellingVariants()) return CompareLowered(a, b);
-  if (CompareHeadwords(a, b) == 0) return 0;
+  // Texts equal once lowered are equal whatever the spelling folds; the
+  // language is asked only about texts that differ.
   const int r = CompareLowered(a, b);
-  if (r == 0) return 0;
+  if (r == 0 || !FoldsSpellingVariants()) return r;
+  if (CompareHeadwords(a, b) == 0) return 0;
   return CompareHeadwords(Lowered(a), Lowered(b));
 }
 

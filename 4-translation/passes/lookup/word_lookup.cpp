@@ -26,10 +26,11 @@ bool Matches(const std::string& word, const s_EntryLookup& entry) {
   return CompareWordsNoCase(word, entry.source, -1, 0) == 0;
 }
 
-// The found entry is the caller's to hand over: it is moved, not copied.
-int Deliver(int result, s_EntryLookup&& found, s_EntryLookup& out) {
-  const int score = out.score + found.score;
-  out = std::move(found);
+// Hands the chosen entry over with the caller's score added to its own;
+// an entry read straight into the caller's place is not moved.
+int Deliver(int result, s_EntryLookup& found, int startScore, s_EntryLookup& out) {
+  const int score = startScore + found.score;
+  if (&found != &out) out = std::move(found);
   out.score = score;
   return result;
 }
@@ -38,18 +39,22 @@ int Deliver(int result, s_EntryLookup&& found, s_EntryLookup& out) {
 
 int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out, int strict) {
   const int flag = SourceLetterFlag();
-  s_EntryLookup a;
+  const int startScore = out.score;
+  // The first answer is read straight into the caller's entry (most words
+  // are found as written), unless the word is held in that entry.
+  const bool wordInOut = &word == &out.source || &word == &out.target || &word == &out.type || &word == &out.clen;
+  s_EntryLookup own;
+  s_EntryLookup& a = wordInOut ? own : out;
   LookupFirst(owner, word, a);
-  const int prefixA = CommonPrefixLengthNoCase(word, a.source);
-  if (Matches(word, a)) return Deliver(1, std::move(a), out);
+  if (Matches(word, a)) return Deliver(1, a, startScore, out);
   if (word.empty() || !IsUpperLetter(static_cast<unsigned char>(word[0]), flag))
-    return Deliver(0, std::move(a), out);
+    return Deliver(0, a, startScore, out);
 
   s_EntryLookup b;
   std::string tried = word;
   tried[0] = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(tried[0]), flag));
   LookupFirst(owner, tried, b);
-  if (Matches(tried, b)) return Deliver(2, std::move(b), out);
+  if (Matches(tried, b)) return Deliver(2, b, startScore, out);
 
   std::string lower = word;
   ToLowerLetters(lower.data(), flag);
@@ -57,7 +62,7 @@ int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out,
   // is then the one just tried, and its answer is at hand.
   if (lower != tried) {
     LookupFirst(owner, lower, b);
-    if (Matches(lower, b)) return Deliver(2, std::move(b), out);
+    if (Matches(lower, b)) return Deliver(2, b, startScore, out);
   }
   int prefixB = CommonPrefixLengthNoCase(lower, b.source);
 
@@ -66,10 +71,11 @@ int CPhraseArray::LookupWordAnyCase(const std::string& word, s_EntryLookup& out,
     tried[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(tried[0]), 0));
     LookupFirst(owner, tried, b);
     prefixB = CommonPrefixLengthNoCase(tried, b.source);
-    if (Matches(tried, b)) return Deliver(2, std::move(b), out);
+    if (Matches(tried, b)) return Deliver(2, b, startScore, out);
   }
-  if (strict) return Deliver(0, std::move(a), out);
-  return prefixB > prefixA ? Deliver(2, std::move(b), out) : Deliver(1, std::move(a), out);
+  if (strict) return Deliver(0, a, startScore, out);
+  const int prefixA = CommonPrefixLengthNoCase(word, a.source);
+  return prefixB > prefixA ? Deliver(2, b, startScore, out) : Deliver(1, a, startScore, out);
 }
 
 int CPhraseArray::LookupWordOrSingular(const std::string& word, s_EntryLookup& out, int strict) {

@@ -51,6 +51,21 @@ TEST_F(HeadwordSearchTest, SeekOfAPrefixWithoutVariantStillAnswersFound) {
   EXPECT_EQ(cursor_.SeekWord("zzz", 0), r4eof);
 }
 
+// German and Russian look for a second spelling only when the word has one;
+// a word without one answers from its first seek, found, after or at the end.
+TEST_F(HeadwordSearchTest, SeekWithoutASecondSpellingAnswersLikeAnyOtherLanguage) {
+  for (int language : {3, 4}) {
+    BuildIndexed({{"haus", "dum", ""}, {"hut", "chata", ""}}, true, language);
+    EXPECT_EQ(cursor_.SeekWord(Key(language, "hau"), 0), r4success) << language;
+    EXPECT_EQ(Rec(), 1) << language;
+    EXPECT_EQ(cursor_.SeekWord(Key(language, "hav"), 0), r4after) << language;
+    EXPECT_EQ(Rec(), 2) << language;
+    EXPECT_EQ(cursor_.SeekWord(Key(language, "zzz"), 0), r4eof) << language;
+    d4close(dict_.mainTable);
+    d4close(dict_.partTable);
+  }
+}
+
 TEST_F(HeadwordSearchTest, CapitalsChooseBetweenEntriesOfOneSpelling) {
   BuildIndexed({{"able", "schopny", ""}, {"bill", "ucet", ""}, {"Bill", "Vilem", ""}, {"cat", "kocka", ""}});
   const std::pair<const char*, long> cases[] = {{"Bill", 3}, {"bill", 2}, {"Cat", 4}, {"able", 1}};

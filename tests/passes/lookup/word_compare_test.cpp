@@ -232,6 +232,25 @@ TEST(LookupWordTest, GermanTriesTheNounForm) {
   EXPECT_EQ(phrases.LookupWordAnyCase("HAUS", out, 0), 1);
 }
 
+// The first answer is read into the caller's entry itself: a word held in
+// that entry must still be the word for the fallbacks, and nothing the
+// entry held before may outlive the look-up.
+TEST(LookupWordTest, TheCallersEntryMayHoldTheWord) {
+  FixtureWordServices dict;
+  dict.Add("Hausboot", "hausbót");
+  CPhraseArray phrases;
+  LanguageScope scope("GR");
+  s_EntryLookup out;
+  out.source = "HAUS";
+  out.target = "stale";
+  out.score = 5;
+  EXPECT_EQ(phrases.LookupWordAnyCase(out.source, out, 1), 0);
+  EXPECT_EQ(out.source, "Hausboot");
+  EXPECT_EQ(out.target, "hausbót");
+  EXPECT_EQ(out.score, 5);
+  EXPECT_EQ(dict.lookups, 4);  // every fallback tried on "HAUS", none on the found headword
+}
+
 TEST(LookupWordTest, EnglishPluralFoundAsSingular) {
   FixtureWordServices dict;
   dict.Add("car", "auto").Add("cart", "vozík").Add("gas", "plyn").Add("is", "je");
