@@ -303,13 +303,17 @@ void Assembly::Verb(int i) {
   const CFeatureSet& phrase = word.phraseFeatures;
   const CFeatureSet& own = word.ownFeatures;
   uint32_t form = phrase.GetVerbForm(feature::kVerb);
+  // An infinitive the rules asked for ("Click the button to start it")
+  // stays one after an opening imperative.
+  const bool askedInfinitive = form == kInfinitive;
   if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kInfinitive;
   Subject subject = subject_;
   if (subject.person != 0 && form == 0) form = kPresent;
   // A form the phrase rules asked for ("Do not touch": the negated
   // imperative) counts as an imperative mark.
   const bool imperative = (form == kImperative && !question_) ||
-                          (imperativeFrom_ >= 0 && i >= imperativeFrom_ && !ClauseOpensBetween(imperativeFrom_, i));
+                          (imperativeFrom_ >= 0 && i >= imperativeFrom_ && !askedInfinitive &&
+                           !ClauseOpensBetween(imperativeFrom_, i));
   if (imperative) {
     if (subject.person == 0) subject.person = 0x10000;
     if (subject.number == 0) subject.number = feature::kPlural;
