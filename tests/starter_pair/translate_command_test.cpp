@@ -482,6 +482,18 @@ TEST_F(TranslateCommand, ToBeforeAVerbIsTheInfinitive) {
   });
 }
 
+TEST_F(TranslateCommand, PoliteRequestsAndOffersTakeTheirCzechForms) {
+  // "please do not" is the negated imperative ("Prosím ne smažu" stood
+  // here), "would you like to" is "chtít" + the infinitive ("mít rád"), an
+  // adverb between "to" and its verb leaves the infinitive ("k jen
+  // restartuje").
+  ExpectTranslationsHold({
+      {"Please do not delete the file.", "nesma\xC5\xBEte", " ne "},
+      {"Would you like to use the program?", "Chcete pou\xC5\xBE\xC3\xADt", "m\xC3\xADt"},
+      {"The easiest way is to just reboot the computer.", "jen restartovat", " k "},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfPlacingTakesDoAndOneOfSwitchingNa) {
   // "write to" a place is "do" + genitive, "switch to" a state "na" +
   // accusative (the dative "k" stood here); an opening "Following is"
