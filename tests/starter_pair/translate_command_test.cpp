@@ -506,6 +506,19 @@ TEST_F(TranslateCommand, AVerbOfPlacingTakesDoAndOneOfSwitchingNa) {
   });
 }
 
+TEST_F(TranslateCommand, WillWithAPerfectiveIsItsPresent) {
+  // A perfective verb's present is its future ("Budu uložit" stood here);
+  // an imperfective keeps "budu" + the infinitive. A standalone "this"
+  // before "will" is the verb's subject ("To selhat" stood here).
+  ExpectTranslationsHold({
+      {"I will save the file.", "Ulo\xC5\xBE\xC3\xADm soubor", "Budu"},
+      {"We will remove the package.", "Odstran\xC3\xADme", "Budeme"},
+      {"I will work.", "Budu pracovat", nullptr},
+      {"This will fail.", "To sel\xC5\xBE""e", "selhat"},
+      {"This will not work.", "To nebude", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.
