@@ -28,7 +28,11 @@ const char* const kPerfectives[] = {
     "zabít",    "zničit",    "splnit",    "dokončit",  "skončit",  "ukončit",  "otočit",   "vstoupit",
     "vystoupit", "nastoupit", "přestat",  "prodat",    "vybrat",   "zvolit",   "zavolat",  "napsat",
     "přečíst",  "udělat",    "zaplatit",  "zkusit",    "rozbalit", "zachránit", "zhasnout",
-    "počkat",   "podívat",   "sníst",     "odpovědět", "najíst"};
+    "počkat",   "podívat",   "sníst",     "odpovědět", "najíst",
+    // Frequent in messages and manuals; their roots are no verbs of their own.
+    "uložit",   "vložit",    "přeložit",  "odložit",   "selhat",   "vypnout",  "zapnout",  "odeslat",
+    "umožnit",  "uvolnit",   "získat",    "pokusit",   "odmítnout", "přijmout", "zobrazit", "odstranit",
+    "obnovit",  "zjistit",   "zhroutit"};
 
 // Prefixed verbs that stay imperfective.
 const char* const kImperfectives[] = {"stát", "rozumět",  "vypadat",   "zdát",     "potřebovat", "rozhodovat",

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Unprefixed perfectives are named; simple verbs are imperfective.
         AspectCase{"koupit", true}, AspectCase{"dát", true}, AspectCase{"dělat", false},
         AspectCase{"pracovat", false}, AspectCase{"číst", false},
+        // Prefixed perfectives whose root is no verb are named too.
+        AspectCase{"uložit", true}, AspectCase{"selhat", true}, AspectCase{"vypnout", true},
+        AspectCase{"odstranit", true},
         // A prefix on a known verb makes it perfective, also with the root's
         // vowel shortened (na-psat from psát) and with "se".
         AspectCase{"udělat", true}, AspectCase{"prohrát", true}, AspectCase{"zaplatit", true},

@@ -473,6 +473,55 @@ TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
   });
 }
 
+TEST_F(TranslateCommand, ToBeforeAVerbIsTheInfinitive) {
+  // "to" before a verb is the infinitive, not the preposition "k", and an
+  // opening imperative does not spread to it ("ke změňte", "začněte" stood
+  // here); "to be" is "být" and keeps the future of "going to".
+  ExpectTranslationsHold({
+      {"Click the button to start the program.", "za\xC4\x8D\xC3\xADt program", "za\xC4\x8Dn\xC4\x9Bte"},
+      {"Select a file to modify.", "soubor zm\xC4\x9Bnit", " ke "},
+      {"The files need to be deleted.", "b\xC3\xBDt smaz\xC3\xA1ny", " k "},
+      {"The file is going to be deleted.", "bude smaz\xC3\xA1n", "b\xC3\xBDt"},
+  });
+}
+
+TEST_F(TranslateCommand, PoliteRequestsAndOffersTakeTheirCzechForms) {
+  // "please do not" is the negated imperative ("Prosím ne smažu" stood
+  // here), "would you like to" is "chtít" + the infinitive ("mít rád"), an
+  // adverb between "to" and its verb leaves the infinitive ("k jen
+  // restartuje").
+  ExpectTranslationsHold({
+      {"Please do not delete the file.", "nesma\xC5\xBEte", " ne "},
+      {"Would you like to use the program?", "Chcete pou\xC5\xBE\xC3\xADt", "m\xC3\xADt"},
+      {"The easiest way is to just reboot the computer.", "jen restartovat", " k "},
+  });
+}
+
+TEST_F(TranslateCommand, AVerbOfPlacingTakesDoAndOneOfSwitchingNa) {
+  // "write to" a place is "do" + genitive, "switch to" a state "na" +
+  // accusative (the dative "k" stood here); an opening "Following is"
+  // announces: "Následuje".
+  ExpectTranslationsHold({
+      {"Failed to write to the disk.", "do disku", " k"},
+      {"Error writing to the root directory.", "do ko\xC5\x99""enov\xC3\xA9ho adres\xC3\xA1\xC5\x99""e", " ke "},
+      {"Switch to the console.", "na konzoli", " ke "},
+      {"Following is a list of files.", "N\xC3\xA1sleduje seznam", "N\xC3\xA1sledov\xC3\xA1n\xC3\xAD"},
+  });
+}
+
+TEST_F(TranslateCommand, WillWithAPerfectiveIsItsPresent) {
+  // A perfective verb's present is its future ("Budu uložit" stood here);
+  // an imperfective keeps "budu" + the infinitive. A standalone "this"
+  // before "will" is the verb's subject ("To selhat" stood here).
+  ExpectTranslationsHold({
+      {"I will save the file.", "Ulo\xC5\xBE\xC3\xADm soubor", "Budu"},
+      {"We will remove the package.", "Odstran\xC3\xADme", "Budeme"},
+      {"I will work.", "Budu pracovat", nullptr},
+      {"This will fail.", "To sel\xC5\xBE""e", "selhat"},
+      {"This will not work.", "To nebude", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.

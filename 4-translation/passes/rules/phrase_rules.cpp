@@ -85,6 +85,9 @@ int MatchesVerbElement(const CFeatureSet& set, std::string_view element) {
     }
     return 0;
   }
+  // A base form that is also the past form or participle ("set", "read",
+  // "run") is a base form to an element that asks for one.
+  if (element == "V0" && set.HasBits(0x11) && IsSourceLanguage("EN")) return 1;
   if (set.HasBits(0x8020010)) return element == "VS" ? 1 : 0;
   if (set.HasBits(0x10000010)) return element == "VD" || (element == "VD1" && set.GetCount() == 1) ? 1 : 0;
   if (set.HasBits(0x20000010)) return element == "VG" ? 1 : 0;
@@ -100,6 +103,19 @@ int IsBareEnglishVerb(const CFeatureSet& set, const std::string& code) {
   if (!IsSourceLanguage("EN") || set.GetCount() != 1 || set.GetAt(0) != 0x10) return 0;
   const std::string word = Lower(code);
   return word.ends_with("ed") || word.ends_with("ing") ? 0 : 1;
+}
+
+// Every sense the dictionary gives the word is a verb (class C, never a
+// noun A or an adjective B): "modify", "delete". A word with a noun sense
+// too ("work", "change") is not, so "to" before it may be the preposition.
+int HasOnlyVerbSenses(const CPhrase& phrase) {
+  bool verb = false;
+  for (int i = 0; i < phrase.items.GetSize(); ++i) {
+    const std::string& classes = phrase.items.GetAt(i).classes;
+    if (classes.find_first_of("AB") != std::string::npos) return 0;
+    verb = verb || classes.find('C') != std::string::npos;
+  }
+  return verb ? 1 : 0;
 }
 
 // Where the codes of a result element begin, and whether a '-' after its
@@ -222,6 +238,11 @@ bool RuleRun::MatchesPattern(const std::vector<std::string_view>& tokens, size_t
 }
 
 void RuleRun::ApplyElement(CPhrase& phrase, const ResultElement& element, std::string_view rule, bool guard) {
+  // A tense a longer rule gave the verb before ("is going to be": the
+  // future) outlasts a later rule's infinitive for the same word.
+  if (!element.codes.empty() && phrase.targetFeatures.HasBits(0x10) && !phrase.targetFeatures.HasBits(0x800010) &&
+      (CodesToGrammarFlags(element.codes, phrase) & 0x800010) == 0x800010)
+    return;
   switch (element.kind) {
     case '-':
       if (!guard) phrase.fixed = 1;
@@ -555,6 +576,8 @@ int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
     case 'X':
       return set.GetCount() == 0 && MatchesPatternSuffix(element, code) ? 1 : 0;
     case 'V':
+      if (element == "VV")
+        return (MatchesVerbElement(set, "V0") || IsBareEnglishVerb(set, code)) && HasOnlyVerbSenses(phrase) ? 1 : 0;
       return MatchesVerbElement(set, element) || (element == "V0" && IsBareEnglishVerb(set, code)) ? 1 : 0;
     default:
       return 0;

@@ -19,6 +19,7 @@ constexpr uint32_t kImperative = 0x1000000;
 constexpr uint32_t kInfinitive = 0x800000;
 constexpr uint32_t kPast = 0x10000000;
 constexpr uint32_t kConditional = 0x2000000;
+constexpr uint32_t kFuture = 0x4000000;
 
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 
@@ -219,10 +220,12 @@ void Assembly::MainWalk() {
         word.baseText == "to") {
       SetSingle(word.ownFeatures, 0x4004);
     }
-    // "this" standing alone before a modal ("To by mohlo selhat") is a
-    // neuter subject; its determiner's classes name no person.
+    // "this" standing alone before a modal ("To by mohlo selhat") or a
+    // future ("To selže": "will" leaves no word of its own) is a neuter
+    // subject; its determiner's classes name no person.
     if (IsSourceLanguage("EN") && !g_bReverseDirection && LowersTo(word.sourceWord, "this") &&
-        word.baseText == "to" && i + 1 < n_ && IsEnglishModal(W(i + 1).sourceWord)) {
+        word.baseText == "to" && i + 1 < n_ &&
+        (IsEnglishModal(W(i + 1).sourceWord) || W(i + 1).phraseFeatures.GetVerbForm(feature::kVerb) == kFuture)) {
       SetSingle(word.agreement, feature::kSingular | feature::kNeuter | 0x8000u | feature::kPronoun);
       BecomesSubject(i, 0x20000, feature::kSingular, feature::kNeuter);
       CheckNegation();
@@ -328,13 +331,17 @@ void Assembly::Verb(int i) {
   const CFeatureSet& phrase = word.phraseFeatures;
   const CFeatureSet& own = word.ownFeatures;
   uint32_t form = phrase.GetVerbForm(feature::kVerb);
+  // An infinitive the rules asked for ("Click the button to start it")
+  // stays one after an opening imperative.
+  const bool askedInfinitive = form == kInfinitive;
   if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kInfinitive;
   Subject subject = subject_;
   if (subject.person != 0 && form == 0) form = kPresent;
   // A form the phrase rules asked for ("Do not touch": the negated
   // imperative) counts as an imperative mark.
   const bool imperative = (form == kImperative && !question_) ||
-                          (imperativeFrom_ >= 0 && i >= imperativeFrom_ && !ClauseOpensBetween(imperativeFrom_, i));
+                          (imperativeFrom_ >= 0 && i >= imperativeFrom_ && !askedInfinitive &&
+                           !ClauseOpensBetween(imperativeFrom_, i));
   if (imperative) {
     if (subject.person == 0) subject.person = 0x10000;
     if (subject.number == 0) subject.number = feature::kPlural;

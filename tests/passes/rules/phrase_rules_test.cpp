@@ -366,6 +366,11 @@ TEST_F(PhraseRulesTest, PatternElements) {
       {"V0", "removing", {0x10}, 0},
       {"V0", "remove", {0x10, 0x1}, 0},
       {"Q", "go", {0x11}, 0},
+      // A base form that is also the past form and the participle is a
+      // base form to V0 and a participle to VD.
+      {"V0", "set", {0x11, 0x10000010, 0x2, 0x10400010}, 1},
+      {"VD", "set", {0x11, 0x10000010, 0x2, 0x10400010}, 1},
+      {"V0", "went", {0x10000010, 0x2}, 0},
   };
   for (const Case& c : cases) {
     CPhrase phrase;
@@ -380,6 +385,34 @@ TEST_F(PhraseRulesTest, PatternElements) {
   phrase.targetFeatures.Add(0x2);
   EXPECT_EQ(MatchesPatternElement(phrase, "A"), 0);
   EXPECT_EQ(MatchesPatternElement(phrase, "big"), 1);
+}
+
+TEST_F(PhraseRulesTest, AVerbElementWantsEverySenseToBeAVerb) {
+  // VV: a base form whose dictionary senses are verbs only; a noun or an
+  // adjective sense, no verb sense or another form of the verb fails.
+  struct Case {
+    const char* word;
+    std::vector<uint32_t> features;
+    std::vector<const char*> senseClasses;
+    int expected;
+  } cases[] = {
+      {"modify", {0x11}, {"C!t", "C"}, 1},
+      {"remove", {0x10}, {"C"}, 1},
+      {"work", {0x11}, {"C", "A"}, 0},
+      {"open", {0x11}, {"B", "C"}, 0},
+      {"file", {0x11}, {"A"}, 0},
+      {"then", {0x11}, {" "}, 0},
+      {"modifies", {0x8020010}, {"C"}, 0},
+      {"modified", {0x10}, {"C"}, 0},
+  };
+  for (const Case& c : cases) {
+    CPhrase phrase;
+    phrase.SetToken(c.word, 1, -1);
+    for (uint32_t f : c.features) phrase.features.Add(f);
+    int score = 5000;
+    for (const char* classes : c.senseClasses) phrase.AddVariant(std::string("x") + c.word, score--, 0, " ", classes);
+    EXPECT_EQ(MatchesPatternElement(phrase, "VV"), c.expected) << c.word;
+  }
 }
 
 TEST_F(PhraseRulesTest, TheBareVerbFeatureIsNoBaseFormOutsideEnglish) {
