@@ -13,6 +13,8 @@ namespace german {
 // The word-class bits of a phrase's features.
 constexpr uint32_t kNounBit = 0x1;
 constexpr uint32_t kVerbBit = 0x10;
+// The past-tense bit of a verb form.
+constexpr uint32_t kPastBit = 0x10000000;
 
 // The source word in small letters.
 inline std::string LowerCode(const CPhrase& phrase) {

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint32_t kMarkBit = 0x100;
-constexpr uint32_t kPast = 0x10000000;
 constexpr uint32_t kThirdPerson = 0x20000;
 constexpr uint32_t kModalInfinitive = 0x800010;
 constexpr int kPassScore = 21000;
@@ -194,7 +193,7 @@ void SayGermanPurposeClauses(CPhraseArray& phrases) {
     uint32_t form = kModalInfinitive;
     // Without a person the participle would not know its number: the
     // infinitive stays.
-    if (personAndNumber != 0) form = german::kVerbBit | kPast | kThirdPerson | number;
+    if (personAndNumber != 0) form = german::kVerbBit | german::kPastBit | kThirdPerson | number;
     // The silent words stand before the clause's punctuation once the verb
     // has moved: they leave no space there.
     phrases.GetAt(zu).spaceBefore.clear();
