@@ -57,6 +57,18 @@ inline bool IsFiniteOrPast(uint32_t v) {
   return IsVerbReading(v) && (v & (feature::kFinite | kPastForm)) != 0;
 }
 inline bool HasCase(uint32_t v, int n) { return (v & (feature::kCase1 << (n - 1))) != 0; }
+// A punctuation mark or a quotation mark (the code page's low and high
+// quotes among them), or a phrase with no source word.
+inline bool IsMark(const CPhrase& phrase) {
+  const std::string code = english::TrimBoth(phrase.codes[0]);
+  return code.empty() || std::string_view(",.;:!?-()\"'\x84\x93\x94").find(code[0]) != std::string_view::npos;
+}
+inline bool IsPreposition(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
+}
+inline bool IsConjunction(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kConjunction) != 0; });
+}
 // The nearest phrase after i with an English text, -1 when none.
 int NextWithText(const CPhraseArray& phrases, int i);
 int PreviousWithText(const CPhraseArray& phrases, int i);

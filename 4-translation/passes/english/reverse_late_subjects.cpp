@@ -15,19 +15,6 @@ namespace reverse_clause {
 
 namespace {
 
-bool IsMark(const CPhrase& phrase) {
-  const std::string code = TrimBoth(phrase.codes[0]);
-  return code.empty() || std::string_view(",.;:!?-()\"'").find(code[0]) != std::string_view::npos;
-}
-
-bool IsPreposition(const CPhrase& phrase) {
-  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
-}
-
-bool IsConjunction(const CPhrase& phrase) {
-  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kConjunction) != 0; });
-}
-
 // A passive participle as the participle rule reads it: "zadány", "nalezen".
 // The morphology may read it as the short adjective ("nalezen"), which is
 // the same form: a long adjective never ends so.

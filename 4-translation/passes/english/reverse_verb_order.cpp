@@ -15,19 +15,6 @@ namespace reverse_clause {
 
 namespace {
 
-bool IsMark(const CPhrase& phrase) {
-  const std::string code = TrimBoth(phrase.codes[0]);
-  return code.empty() || std::string_view(",.;:!?-()\"'\x84\x93\x94").find(code[0]) != std::string_view::npos;
-}
-
-bool IsPreposition(const CPhrase& phrase) {
-  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
-}
-
-bool IsConjunction(const CPhrase& phrase) {
-  return AnyReading(phrase, [](uint32_t v) { return (v & feature::kConjunction) != 0; });
-}
-
 bool IsAdverbOnly(const CPhrase& phrase) {
   return AllReadings(phrase, [](uint32_t v) { return (v & feature::kClassMask) == feature::kAdverb; });
 }
