@@ -6,17 +6,18 @@
 
 namespace {
 
-bool EndsWith(const std::string& word, const std::string& end) {
+// The word ends so after a stem of at least one letter.
+bool HasEnding(const std::string& word, const std::string& end) {
   return word.size() > end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
 
 bool IsEnglishPluralHeadword(const std::string& word, const std::set<std::string>& headwords) {
-  if (word.size() < 3 || word.back() != 's' || EndsWith(word, "ss")) return false;
+  if (word.size() < 3 || word.back() != 's' || HasEnding(word, "ss")) return false;
   if (headwords.count(word.substr(0, word.size() - 1))) return true;
-  if (EndsWith(word, "es") && headwords.count(word.substr(0, word.size() - 2))) return true;
-  return EndsWith(word, "ies") && headwords.count(word.substr(0, word.size() - 3) + "y");
+  if (HasEnding(word, "es") && headwords.count(word.substr(0, word.size() - 2))) return true;
+  return HasEnding(word, "ies") && headwords.count(word.substr(0, word.size() - 3) + "y");
 }
 
 std::set<std::string> PluralFormsGivenAsLemmas(const std::map<std::string, std::vector<std::string>>& sources,
