@@ -10,8 +10,6 @@
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 // Determiners that with a masculine or neuter noun can only be plural
@@ -81,10 +79,10 @@ bool PluralVerbFollows(CPhraseArray& phrases, int i) {
 bool PluralDeterminerBefore(CPhraseArray& phrases, int i) {
   for (int j = i - 1; j >= 0 && j >= i - 4; --j) {
     const CPhrase& before = phrases.GetAt(j);
-    const std::string word = Lowered(before.codes[0]);
+    const std::string word = word_rules::Lowered(before.codes[0]);
     if (IsNumberAboveOne(word) || FindInList(word, kPluralDeterminers) >= 0) return true;
     if (before.IsPunctuation() != 0 || before.features.HasBits(feature::kAdjective) == 0 ||
-        BeginsUpper(before.codes[0], 0)) {
+        word_rules::BeginsUpper(before.codes[0], 0)) {
       return false;
     }
   }
@@ -103,7 +101,7 @@ void ApplyGermanZeroPlural(WordRuleState& state) {
   CPhrase& noun = phrases.GetAt(i);
   constexpr uint32_t kSingularNoun = feature::kNoun | feature::kSingular;
   if (noun.features.GetCount() != 1 || (noun.features.GetAt(0) & ~feature::kCaseMask) != kSingularNoun) return;
-  const std::string word = Lowered(noun.codes[0]);
+  const std::string word = word_rules::Lowered(noun.codes[0]);
   if (!HasZeroPluralEnding(word) || !IsMasculineOrNeuterNoun(word)) return;
   if (!PluralDeterminerBefore(phrases, i) && !(OpensClause(phrases, i) && PluralVerbFollows(phrases, i))) return;
   noun.features.ReplaceBits(feature::kNumberMask, feature::kPlural);

@@ -10,8 +10,6 @@
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 constexpr uint32_t kParticiple = 0x10400010;
@@ -49,7 +47,7 @@ void AddCode(CPhrase& phrase, const std::string& code) {
 }  // namespace
 
 std::string GermanParticipleInfinitive(const std::string& word) {
-  const std::string lower = Lowered(word);
+  const std::string lower = word_rules::Lowered(word);
   if (IsKnownWord(lower)) return ParticipleVerb(lower);
   for (std::string_view particle : GermanSeparableParticles()) {
     if (lower.size() <= particle.size() + 4 || lower.compare(0, particle.size(), particle) != 0 ||

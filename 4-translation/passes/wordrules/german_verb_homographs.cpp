@@ -7,8 +7,6 @@
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 constexpr uint32_t kFiniteVerb = feature::kFinite | feature::kVerb;
@@ -60,9 +58,9 @@ void ApplyGermanVerbAfterPronoun(WordRuleState& state) {
   if (state.services == nullptr || IsReverseDirection() || i == 0) return;
   CPhrase& phrase = phrases.GetAt(i);
   // A capitalised word inside the sentence is a noun ("die Weiß").
-  if (phrase.GetVariantCount() == 0 || (i > 1 && BeginsUpper(phrase.codes[0], 0))) return;
+  if (phrase.GetVariantCount() == 0 || (i > 1 && word_rules::BeginsUpper(phrase.codes[0], 0))) return;
   const CPhrase& before = phrases.GetAt(i - 1);
-  const SubjectPronoun* pronoun = FindSubjectPronoun(Lowered(before.codes[0]));
+  const SubjectPronoun* pronoun = FindSubjectPronoun(word_rules::Lowered(before.codes[0]));
   if (pronoun == nullptr || !AgreesWith(phrase.features, *pronoun)) return;
   if (i >= 2) {
     const CPhrase& opener = phrases.GetAt(i - 2);
