@@ -517,13 +517,75 @@ TEST_F(GermanPair, AParticipleTakesItsVerbsSenses) {
                                       {"Das Gerät ist ausgeschaltet.", "Zařízení je vypnuto."},
                                   });
   const std::string downloaded = TranslateLines({"Die Pakete wurden heruntergeladen."})[0];
-  EXPECT_NE(downloaded.find("stáhl"), std::string::npos) << downloaded;
+  EXPECT_NE(downloaded.find("staženi"), std::string::npos) << downloaded;
 }
 
-// "Rechte" in program text are the rights of access, "právo".
+// "Rechte" in program text are the rights of access, "právo"; after a
+// plural determiner the form is the plural of "Recht", not the feminine
+// "die Rechte" it also spells. A noun of its own that another noun's
+// plural spells ("Liste") keeps the lexicon's reading.
 TEST_F(GermanPair, RightsAreTheRightsOfAccess) {
-  const std::string out = TranslateLines({"Sie haben keine Rechte."})[0];
-  EXPECT_NE(out.find("právo"), std::string::npos) << out;
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Sie haben keine Rechte.", "Nemáte žádná práva."},
+                                      {"Die Rechte wurden geändert.", "Práva byla změněna."},
+                                  });
+  const std::string list = TranslateLines({"Die Liste der Dateien ist leer."})[0];
+  EXPECT_EQ(list.rfind("Seznam ", 0), 0u) << list;
+}
+
+// "es" or "sie" after a verb whose subject stands before it is the verb's
+// object: the verb keeps its subject's person ("Já nečte to" before).
+TEST_F(GermanPair, APronounAfterAVerbWithItsSubjectIsItsObject) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Ich lese es nicht.", "Nečtu to."},
+                                      {"Wir lesen es nicht.", "Nečteme to."},
+                                      {"Ich sehe sie.", "Zobrazím ji."},
+                                      {"Das Programm speichert es nicht.", "Program neuloží to."},
+                                      // No subject before the verb: "er" after it is the subject.
+                                      {"Er liest es.", "Čte to."},
+                                  });
+}
+
+// A Czech short passive for the verbs in "-hnout", "-knout", "-žít" and
+// "-vřít", whose stem changes or whose ending no rule covered before.
+TEST_F(GermanPair, ThePassiveOfVerbsThatChangeTheirStem) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Dateien wurden heruntergeladen.", "Soubory byly staženy."},
+                                      {"Das Dokument wurde gedruckt.", "Dokument byl vytištěn."},
+                                      {"Die Datei ist heruntergeladen.", "Soubor je stažen."},
+                                  });
+}
+
+// An article in the genitive after a noun makes the Czech genitive, over
+// adjectives and through nouns in "-nis" ("des Verzeichnisses"); "einer"
+// and "eines" as indefinite articles say nothing.
+TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Größe der Datei ist falsch.", "Velikost souboru je falešná."},
+                                      {"Die Liste der Dateien ist leer.", "Seznam souborů je prázdný."},
+                                      {"Die Kopie des neuen Schlüssels.", "Kopie nového klíče."},
+                                      {"Der Inhalt eines Verzeichnisses ist leer.", "Obsah adresáře je prázdný."},
+                                      {"Der Name darf nicht mit einer Ziffer beginnen.",
+                                       "Jméno nesmí začít s číslicí."},
+                                  });
+  // "der" after a verb is no genitive.
+  const std::string out = TranslateLines({"Dann öffnet der Benutzer die Datei."})[0];
+  EXPECT_EQ(out.find("uživatelů"), std::string::npos) << out;
+}
+
+// A participle with an adjective's ending before its noun is the Czech
+// passive adjective of its verb, declined with the noun; an adjective the
+// dictionary gives the form itself ("bekannt") is no participle.
+TEST_F(GermanPair, AParticipleBeforeItsNounIsThePassiveAdjective) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die geänderte Datei ist groß.", "Změněný soubor je hlavní."},
+                                      {"Die gespeicherten Dateien wurden gelöscht.",
+                                       "Uložené soubory byly vymazány."},
+                                      {"Die Größe der heruntergeladenen Datei.", "Velikost staženého souboru."},
+                                      {"Die angegebene Datei existiert nicht.", "Zadaný soubor neexistuje."},
+                                  });
+  const std::string known = TranslateLines({"Die bekannten Fehler sind behoben."})[0];
+  EXPECT_EQ(known.find("přiznan"), std::string::npos) << known;
 }
 
 }  // namespace

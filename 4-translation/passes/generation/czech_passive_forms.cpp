@@ -24,7 +24,7 @@ constexpr std::array<EndChange, 8> kEndChanges = {{
 
 // Verbs whose participle has a stem of its own, by the infinitive's end
 // (prefixed verbs share it: "načíst", "přečíst").
-constexpr std::array<EndChange, 14> kIrregularPassives = {{
+constexpr std::array<EndChange, 21> kIrregularPassives = {{
     {"vid\xECt", "vid\xECn"},    // "vidět" -> "viděn"; most "-ět" verbs have no passive
     {"naj\xEDt", "nalezen"},     // "najít": "nalezen"
     {"\xE8\xEDst", "\xE8ten"},   // "načíst" -> "načten"
@@ -39,13 +39,23 @@ constexpr std::array<EndChange, 14> kIrregularPassives = {{
     {"\x9A\xEDt", "\x9Ait"},     // "ušít" -> "ušit"
     {"kr\xFDt", "kryt"},         // "skrýt" -> "skryt"
     {"m\xFDt", "myt"},           // "umýt" -> "umyt"
+    {"\x9E\xEDt", "\x9Eit"},     // "použít" -> "použit"
+    {"v\xF8\xEDt", "v\xF8\x65n"},  // "otevřít", "zavřít" -> "otevřen", "zavřen"
+    // "-hnout", "-knout": the stem's consonant changes as in the verb's
+    // other forms ("táhnu" -> "tažen", "zamknu" -> "zamčen").
+    {"t\xE1hnout", "ta\x9E\x65n"},  // "stáhnout" -> "stažen"
+    {"s\xE1hnout", "sa\x9E\x65n"},  // "dosáhnout" -> "dosažen"
+    {"stisknout", "stisknut"},     // before "tisknout": "stisknut" is the usual form
+    {"tisknout", "ti\x9At\xECn"},  // "vytisknout" -> "vytištěn"
+    {"mknout", "m\xE8\x65n"},      // "zamknout" -> "zamčen"
 }};
 
 // The consonants that keep their shape before the plain "-en".
 constexpr std::string_view kPlainItConsonants = "lr\xF8\x9E\x9A\xE8jbpvmf";
 // What may stand before "-nout" for "-nut" ("zapnout", "přesunout",
-// "zahrnout"); "tisknout" or "zamknout" change their stem instead.
-constexpr std::string_view kBeforeNout = "aeiouy\xE1\xE9\xED\xF3\xFA\xF9\xFDpbmrl";
+// "zahrnout", "kliknout", "rozhodnout", "zvednout", "ohnout"); "tisknout"
+// or "zamknout" change their stem instead (above).
+constexpr std::string_view kBeforeNout = "aeiouy\xE1\xE9\xED\xF3\xFA\xF9\xFDpbmrlkdhstv";
 
 std::string WithoutLast(std::string_view word, size_t count) {
   return std::string(word.substr(0, word.size() - count));

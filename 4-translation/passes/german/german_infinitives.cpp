@@ -10,6 +10,7 @@
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/german/german_predicates.h"
 #include "4-translation/passes/german/german_conjunctions.h"
+#include "4-translation/passes/german/german_genitives.h"
 #include "4-translation/passes/german/german_purpose.h"
 #include "4-translation/passes/german/german_relatives.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
@@ -517,6 +518,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   SayGermanPurposeClauses(phrases);
   SayGermanInfinitiveClauses(phrases);
   SayGermanConjunctions(phrases);
+  SayGermanGenitives(phrases);
   FrontVerbLastClauses(phrases, joined);
   CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);

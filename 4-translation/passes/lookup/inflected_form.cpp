@@ -199,6 +199,9 @@ int InflectedFormSearch::ForeignEndings(const std::string& w) {
     static const char* const kCapitalEndings[] = {"s", "n", "e", "es", "en", "in"};
     static const char* const kOtherEndings[] = {"e", "en", "em", "es", "en", "er"};
     const bool capital = IsUpperLetter(static_cast<unsigned char>(w[0]), 0);
+    // Nouns in "-nis" double their "s" before an ending ("Verzeichnisses").
+    if (capital && (tryStems("nisses", {"nis"}) || tryStems("nissen", {"nis"}) || tryStems("nisse", {"nis"})))
+      return 1;
     for (const char* ending : capital ? kCapitalEndings : kOtherEndings) {
       if (tryStems(ending, {""})) return 1;
     }

@@ -48,6 +48,27 @@ bool IsMasculineOrNeuterNoun(const std::string& word) {
   return masculineOrNeuter && !feminine;
 }
 
+// Whether the lexicon reads the form as the plural of a noun other than
+// itself and as an adjective of its own, whose feminine singular noun it
+// also is ("Rechte": the plural of "Recht", beside "die Rechte", the right
+// hand). A noun of its own such as "Liste" stays as the lexicon reads it.
+bool IsPluralBesideNominalisedAdjective(const std::string& word) {
+  bool plural = false;
+  bool adjective = false;
+  AnyAnalysisLine(word, [&](std::string_view line) {
+    const size_t star = line.find('*');
+    if (star == std::string_view::npos) return false;
+    const std::string_view rest = line.substr(star + 1);
+    const size_t second = rest.find('*');
+    if (second == std::string_view::npos || second + 1 >= rest.size()) return false;
+    const std::string_view lemma = rest.substr(second + 1);
+    if (second == 4 && rest[0] == 'S' && rest[3] == 'p' && lemma != word) plural = true;
+    if (rest[0] == 'A' && lemma == word) adjective = true;
+    return plural && adjective;
+  });
+  return plural && adjective;
+}
+
 bool IsNumberAboveOne(const std::string& code) {
   if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return false;
   return code != "1" && code != "01";
@@ -100,6 +121,22 @@ void ApplyGermanZeroPlural(WordRuleState& state) {
   if (IsReverseDirection()) return;
   CPhrase& noun = phrases.GetAt(i);
   constexpr uint32_t kSingularNoun = feature::kNoun | feature::kSingular;
+  constexpr uint32_t kPluralNoun = feature::kNoun | feature::kPlural;
+  // A plural that is also a singular noun of its own ("keine Rechte"): after
+  // a plural determiner the plural is the usual reading.
+  if (noun.features.HasBits(kPluralNoun) != 0 && noun.features.HasBits(kSingularNoun) != 0 &&
+      word_rules::BeginsUpper(noun.codes[0], 0) && PluralDeterminerBefore(phrases, i) &&
+      IsPluralBesideNominalisedAdjective(word_rules::Lowered(noun.codes[0]))) {
+    CFeatureSet plural;
+    for (int n = 0; n < noun.features.GetCount(); ++n) {
+      const uint32_t value = noun.features.GetAt(n);
+      if ((value & kSingularNoun) != kSingularNoun) plural.Add(value);
+    }
+    noun.features = plural;
+    noun.targetFeatures.RemoveAll();
+    noun.targetFeatures.Add(kPluralNoun);
+    return;
+  }
   if (noun.features.GetCount() != 1 || (noun.features.GetAt(0) & ~feature::kCaseMask) != kSingularNoun) return;
   const std::string word = word_rules::Lowered(noun.codes[0]);
   if (!HasZeroPluralEnding(word) || !IsMasculineOrNeuterNoun(word)) return;

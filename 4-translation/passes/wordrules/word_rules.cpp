@@ -121,6 +121,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanVerbAfterPronoun(state);
       ApplyGermanZeroPlural(state);
       ApplyGermanParticiple(state);
+      ApplyGermanParticipleAdjective(state);
       ApplyGermanPerfect(state);
     }
     if (german && step(18)) ApplyGermanZu(state);

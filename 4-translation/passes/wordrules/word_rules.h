@@ -76,6 +76,9 @@ void ApplyGermanZeroPlural(WordRuleState& state);
 std::string GermanParticipleInfinitive(const std::string& word);
 // Reads such a form as the participle of its verb.
 void ApplyGermanParticiple(WordRuleState& state);
+// A participle with an adjective's ending before its noun ("die geänderte
+// Datei") says the Czech passive adjective of its verb ("změněný soubor").
+void ApplyGermanParticipleAdjective(WordRuleState& state);
 // Gives a form whose first sense is no verb the senses of the verb among its
 // lemmas; true when it did.
 bool UseGermanVerbSenses(WordServices* services, CPhrase& phrase);

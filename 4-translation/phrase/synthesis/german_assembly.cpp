@@ -21,6 +21,9 @@ constexpr uint32_t kConditional = 0x2000000;
 constexpr uint32_t kNominative = 0x8000;
 constexpr uint32_t kAccusative = 0x40000;
 
+// The German personal pronouns that are accusative as well as nominative.
+bool IsObjectFormToo(const std::string& word) { return word == "es" || word == "sie" || word == "Sie"; }
+
 class GermanAssembly {
  public:
   explicit GermanAssembly(CPhrArr& sentence) : w_(sentence.words), n_(static_cast<int>(w_.size())) {}
@@ -65,6 +68,15 @@ class GermanAssembly {
     uint32_t form = old & feature::kVerbFormMask;
     if (form == 0) form = kPresent;
     SetSingle(verb.agreement, (old & 0x100) | form | person | number | gender | feature::kVerb);
+  }
+
+  // The verb at `verb` follows its subject, of these person, number and
+  // gender.
+  void NoteSubjectOf(int verb, uint32_t person, uint32_t number, uint32_t gender) {
+    verbWithSubject_ = verb;
+    subjectPerson_ = person;
+    subjectNumber_ = number;
+    subjectGender_ = gender;
   }
 
   void Verb(int i) {
@@ -167,6 +179,7 @@ class GermanAssembly {
     }
     const uint32_t caseBits = CaseFromBefore(i, 5, number);
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
+    if (caseBits == kNominative && i + 1 < n_ && IsFiniteVerb(i + 1)) NoteSubjectOf(i + 1, 0x20000, number, gender);
     if (caseBits == kNominative && waitingVerb_ >= 0) {
       SetVerbSubject(W(waitingVerb_), 0x20000, number, gender);
       waitingVerb_ = -1;
@@ -197,12 +210,20 @@ class GermanAssembly {
       person_ = person;
       number_ = number;
       gender_ = gender;
+      NoteSubjectOf(i + 1, person, number, gender);
     } else {
       int k = i - 1;
       while (k >= 0 && StartsWith(W(k).baseText, "(")) --k;
       if (k >= 0 && IsFiniteVerb(k)) {
         CWrd& verb = W(k);
-        SetVerbSubject(verb, person, number, gender);
+        // "es" or "sie" after a verb whose subject stands before it is its
+        // object ("Ich lese es nicht"); "ich", "er" ... there are subjects.
+        if (k == verbWithSubject_ && IsObjectFormToo(pronoun.sourceWord)) {
+          SetVerbSubject(verb, subjectPerson_, subjectNumber_, subjectGender_);
+          caseBits = kAccusative;
+        } else {
+          SetVerbSubject(verb, person, number, gender);
+        }
         verb.fixed = -1;
         waitingVerb_ = -1;
       }
@@ -214,6 +235,7 @@ class GermanAssembly {
 
   void Conjunction(int i) {
     person_ = number_ = gender_ = 0;
+    verbWithSubject_ = -1;
     waitingVerb_ = -1;
     int k = i - 1;
     while (k >= 0 && (Contains(W(k).baseText, ".p.)") || W(k).ownFeatures.HasBits(feature::kAdverb))) --k;
@@ -272,6 +294,10 @@ class GermanAssembly {
   uint32_t number_ = 0;
   uint32_t gender_ = 0;
   int waitingVerb_ = -1;
+  int verbWithSubject_ = -1;  // a finite verb right after its subject
+  uint32_t subjectPerson_ = 0;
+  uint32_t subjectNumber_ = 0;
+  uint32_t subjectGender_ = 0;
   int lastFiniteVerb_ = -1;
   int negativeWord_ = -1;
   int phraseStart_ = 0;

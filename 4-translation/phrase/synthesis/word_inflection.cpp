@@ -285,6 +285,9 @@ std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
     flags |= 8;
     return "mlad\xFD";
   }
+  // An adjective in "-ý" the lexicon lacks (a passive adjective made by
+  // rule, "stažený") declines as "mladý".
+  if (unknown && classes == "B" && baseText.size() > 3 && EndsWith(baseText, "\xFD")) return "mlad\xFD";
   if (IsDictionaryRecord(value) && unknown) {
     if (IsListHit(LookupEndingListCurrent(owner, baseText, classes, text)) && !text.empty()) return text;
   }

@@ -31,8 +31,24 @@ TEST(ShortPassiveFromInfinitive, RegularPatternsAndTheirConsonantChanges) {
       {"zav\xE9st", "zaveden"},        // zavést -> zaveden
       {"p\xF8ijmout", "p\xF8ijat"},    // přijmout -> přijat
       {"za\xE8\xEDt", "za\xE8\x61t"},  // začít -> začat
+      // "-hnout" and "-knout" change the stem's consonant; the others of
+      // their kind keep it.
+      {"st\xE1hnout", "sta\x9E\x65n"},      // stáhnout -> stažen
+      {"vyt\xE1hnout", "vyta\x9E\x65n"},    // vytáhnout -> vytažen
+      {"dos\xE1hnout", "dosa\x9E\x65n"},    // dosáhnout -> dosažen
+      {"tisknout", "ti\x9At\xECn"},          // tisknout -> tištěn
+      {"vytisknout", "vyti\x9At\xECn"},      // vytisknout -> vytištěn
+      {"stisknout", "stisknut"},
+      {"zamknout", "zam\xE8\x65n"},          // zamknout -> zamčen
+      {"odemknout", "odem\xE8\x65n"},        // odemknout -> odemčen
+      {"kliknout", "kliknut"},
+      {"rozhodnout", "rozhodnut"},
+      {"ohnout", "ohnut"},
+      {"zhasnout", "zhasnut"},
+      {"pou\x9E\xEDt", "pou\x9Eit"},          // použít -> použit
+      {"otev\xF8\xEDt", "otev\xF8\x65n"},    // otevřít -> otevřen
+      {"uzav\xF8\xEDt", "uzav\xF8\x65n"},    // uzavřít -> uzavřen
       // No regular pattern: the caller keeps its word.
-      {"tisknout", ""},
       {"pomoci", ""},
       {"um\xF8\xEDt", ""},  // umřít
       {"d\xEDt", ""},       // too short to judge

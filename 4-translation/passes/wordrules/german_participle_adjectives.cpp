@@ -1,0 +1,99 @@
+#include <string>
+#include <string_view>
+
+#include "2-foundation/feature_set.h"
+#include "4-translation/passes/driver/sentence_state.h"
+#include "4-translation/passes/generation/czech_passive_forms.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/passes/wordrules/word_rules.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// The dictionary gives the uninflected form an adjective sense of its own
+// ("bekannt": "známý").
+bool HasAdjectiveSense(WordServices* services, const std::string& word) {
+  s_EntryLookup entry;
+  services->LookupFirstEntry(word, entry);
+  for (int n = 0; n < g_nVariantLimit && CompareHeadwords(entry.source, word) == 0; ++n) {
+    if (entry.clen.find('B') != std::string::npos) return true;
+    services->LookupNextEntry(entry);
+  }
+  return false;
+}
+
+// A participle with an adjective's ending before its noun
+// ("die geänderte Datei", "der heruntergeladenen Pakete"): the verb, or
+// empty where the form is none.
+std::string AttributiveParticipleVerb(WordServices* services, const std::string& lower) {
+  for (std::string_view ending : {"en", "em", "er", "es", "e"}) {
+    if (lower.size() < ending.size() + 5 || !lower.ends_with(ending)) continue;
+    const std::string participle = lower.substr(0, lower.size() - ending.size());
+    if (!participle.ends_with('t') && !participle.ends_with("en")) continue;
+    if (HasAdjectiveSense(services, participle)) return {};
+    std::string verb = GermanParticipleInfinitive(participle);
+    if (!verb.empty()) return verb;
+  }
+  return {};
+}
+
+bool StartsSentenceOrClause(CPhraseArray& phrases, int i) {
+  return i == 0 || phrases.GetAt(i - 1).IsPunctuation() != 0;
+}
+
+// The noun the participle at i stands before, over one more adjective.
+bool NounFollowsParticiple(CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize() && k <= i + 2; ++k) {
+    const CPhrase& next = phrases.GetAt(k);
+    if (next.IsPunctuation() != 0) return false;
+    if (word_rules::BeginsUpper(next.codes[0], 0)) return true;
+    if (next.features.HasBits(feature::kAdjective) == 0) return false;
+  }
+  return false;
+}
+
+// The Czech long passive participle ("stažený") of the German verb's first
+// Czech verb sense; empty where Czech makes none by rule.
+std::string CzechPassiveAdjective(WordServices* services, const std::string& verb) {
+  s_EntryLookup entry;
+  services->LookupFirstEntry(verb, entry);
+  for (int n = 0; n < g_nVariantLimit && CompareHeadwords(entry.source, verb) == 0; ++n) {
+    if (entry.clen.find('C') != std::string::npos) {
+      std::string stem = ShortPassiveFromInfinitive(entry.target.substr(0, entry.target.find(' ')));
+      if (stem.empty()) return stem;
+      // The long form shortens "-án": "zadán" -> "zadaný".
+      if (stem.ends_with("\xE1n")) stem.replace(stem.size() - 2, 1, "a");
+      return stem + "\xFD";
+    }
+    services->LookupNextEntry(entry);
+  }
+  return {};
+}
+
+}  // namespace
+
+// "Die geänderte Datei", "der heruntergeladenen Datei": a participle used as
+// an adjective says the Czech passive adjective of its verb ("změněný
+// soubor", "staženého souboru"), declined with its noun. An adjective sense
+// of the form's own ("bekannte": "známý") stays.
+void ApplyGermanParticipleAdjective(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  CPhrase& phrase = phrases.GetAt(i);
+  if (state.services == nullptr || IsReverseDirection() || phrase.piece == 0 || phrase.codes[0].size() < 6) return;
+  if (word_rules::BeginsUpper(phrase.codes[0], 0) && !StartsSentenceOrClause(phrases, i)) return;
+  if (!NounFollowsParticiple(phrases, i)) return;
+  const std::string verb = AttributiveParticipleVerb(state.services, word_rules::Lowered(phrase.codes[0]));
+  if (verb.empty()) return;
+  const std::string adjective = CzechPassiveAdjective(state.services, verb);
+  if (adjective.empty()) return;
+  phrase.SettleOn(adjective, 21000, "B");
+  phrase.fixed = 0;  // declined with its noun
+  phrase.untranslated = 0;
+  phrase.features.RemoveAll();
+  phrase.features.Add(feature::kAdjective);
+  phrase.targetFeatures.RemoveAll();
+}
