@@ -588,4 +588,30 @@ TEST_F(GermanPair, AParticipleBeforeItsNounIsThePassiveAdjective) {
   EXPECT_EQ(known.find("přiznan"), std::string::npos) << known;
 }
 
+// "sollte", "sollten" say what is advisable: the Czech conditional of
+// "mít", in the subject's person ("Měli jste" and "když" before).
+TEST_F(GermanPair, TheSubjunctiveOfSollenIsTheConditionalOfMit) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Sie sollten die Datei speichern.", "Měli byste uložit soubor."},
+                                      {"Er sollte das wissen.", "Měl by vědět ."},
+                                      {"Ich sollte gehen.", "Měl bych jít."},
+                                      {"Das Programm sollte nicht laufen.", "Program by neměl jít."},
+                                  });
+}
+
+// A message without a finite verb whose noun subject a participle ends says
+// what happened: "být" in the past and the short passive, agreeing with the
+// subject and negated by "nicht" or by "kein" before the subject. A
+// subordinate clause's finite verb spelled like a participle is left alone.
+TEST_F(GermanPair, AMessageOfANounAndAParticipleSaysWhatHappened) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Dateiname nicht angegeben.", "Název souboru nebyl zadán."},
+                                      {"Datei nicht gefunden.", "Soubor nebyl nalezen."},
+                                      {"Datei gespeichert.", "Soubor byl uložen."},
+                                      {"Keine Fehler gefunden.", "Žádné chyby nebyly nalezeny."},
+                                  });
+  const std::string out = TranslateLines({"Es ist nicht sicher, dass die Signatur dem Besitzer gehört."})[0];
+  EXPECT_NE(out.find("patří"), std::string::npos) << out;
+}
+
 }  // namespace

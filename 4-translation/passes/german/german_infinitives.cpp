@@ -8,6 +8,7 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/german/german_passes.h"
+#include "4-translation/passes/german/german_phrase_codes.h"
 #include "4-translation/passes/german/german_predicates.h"
 #include "4-translation/passes/german/german_conjunctions.h"
 #include "4-translation/passes/german/german_genitives.h"
@@ -123,6 +124,14 @@ void GiveVerbSein(CPhrase& sein) {
   sein.MakeVariantFirst(sein.items.GetSize() - 1);
 }
 
+// "sollte", "sollten": the subjunctive of "sollen" says what is advisable,
+// the Czech conditional of "mít" ("měli byste").
+bool IsShouldForm(const CPhrase& modal) {
+  std::string code = modal.codes[0];
+  MakeLowerCase(code);
+  return code == "sollte" || code == "solltest" || code == "sollten" || code == "solltet";
+}
+
 // Joins the infinitive at v with its auxiliary at a (and the marked word at
 // r, -1 when none); true when v was moved.
 void Join(CPhraseArray& phrases, int v, int a, int r) {
@@ -144,6 +153,20 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
     // Without a number the modal would come out as an infinitive ("moci").
     if ((f & feature::kNumberMask) == 0 && !PronounBeside(phrases, a)) f |= SourcePersonAndNumber(auxiliary.features);
+    if (IsShouldForm(auxiliary)) {
+      auxiliary.SettleOn("m\xEDt", 21000, "C");
+      auxiliary.fixed = 0;
+      f = (f & ~feature::kVerbFormMask) | kConditional;
+      // The lexicon may read "sollte" as a conjunction only ("sollte es
+      // ..."): the person and number come from its ending.
+      if ((f & feature::kPersonMask) == 0 && !PronounBeside(phrases, a)) {
+        const std::string code = german::LowerCode(auxiliary);
+        const bool second = code.ends_with("st") || code.ends_with("tet");
+        const bool plural = code.ends_with("en") || code.ends_with("tet");
+        f = (f & ~feature::kNumberMask) | (second ? 0x10000 : 0x20000) |
+            (plural ? feature::kPlural : feature::kSingular);
+      }
+    }
     SetSingle(infinitive.targetFeatures, kModalInfinitive);
     SetSingle(auxiliary.targetFeatures, f | extra);
   } else {

@@ -533,6 +533,54 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   return true;
 }
 
+// A clause without a finite verb whose noun subject a participle ends
+// ("Dateiname nicht angegeben."), as messages say it: the Czech short
+// passive participle and the past of "být" agreeing with the subject,
+// negated by "nicht" before it or "kein" before the subject ("Název souboru
+// nebyl zadán."). False where no noun is the subject or Czech makes no
+// participle by rule.
+bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int i) {
+  constexpr uint32_t kFiniteVerb = feature::kFinite | feature::kVerb;
+  const int start = ClauseStart(phrases, i);
+  // A subordinate clause ends in its finite verb, which may be spelled like
+  // a participle ("dass sie ihm gehört").
+  if (phrases.GetAt(start).features.HasBits(feature::kConjunction) != 0) return false;
+  for (int k = start; k < phrases.GetSize() && !EndsClause(phrases.GetAt(k)); ++k) {
+    const CPhrase& word = phrases.GetAt(k);
+    if (k != i && k != start && BeginsUpper(word.codes[0], 0)) continue;
+    for (int n = 0; n < word.features.GetCount(); ++n)
+      if ((word.features.GetAt(n) & kFiniteVerb) == kFiniteVerb) return false;
+  }
+  if (TakesSein(phrases.GetAt(i))) return false;
+  const int subject = StateSubject(phrases, i, i);
+  if (subject < 0) return false;
+  std::string noun = CzechHead(phrases.GetAt(subject));
+  MakeLowerCase(noun);
+  CzechGender gender = CzechGender::kInanimate;
+  if (!CzechNounGender(noun, gender)) return false;
+  UseGermanVerbSenses(services, phrases.GetAt(i));
+  CPhrase& participle = phrases.GetAt(i);
+  if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
+    return false;
+  const std::string stem = ShortPassiveFromInfinitive(CzechHead(participle));
+  if (stem.empty()) return false;
+  const CFeatureSet& number = phrases.GetAt(subject).features;
+  const bool plural = number.HasBits(feature::kNoun | feature::kPlural) != 0 &&
+                      number.HasBits(feature::kNoun | feature::kSingular) == 0;
+  const bool nicht = i > start && IsNicht(phrases.GetAt(i - 1));
+  bool kein = false;
+  for (int k = start; k < subject; ++k) kein = kein || IsKein(phrases.GetAt(k));
+  const bool negated = nicht || kein;
+  // The past of "být" with it, as the reader asks what happened ("Název
+  // souboru nebyl zadán").
+  const std::string czech = CzechBe(true, plural, gender, negated) + " " + WithSubjectEnding(stem, gender, plural);
+  GiveFixedTranslation(participle, czech.c_str(), 21000);
+  participle.targetFeatures.RemoveAll();
+  participle.extra = 1;
+  if (nicht) GiveEmptyTranslation(phrases.GetAt(i - 1), 21000);
+  return true;
+}
+
 void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
@@ -686,7 +734,10 @@ void ApplyGermanPerfect(WordRuleState& state) {
       }
     }
   }
-  if (a < 0) return;
+  if (a < 0) {
+    if (StandsLast(phrases, i)) ApplyGermanElidedPassive(state.services, phrases, i);
+    return;
+  }
   if (!conditional && (!passive || !ModalBefore(phrases, std::min(i, a))) &&
       ApplyGermanStatePassive(state.services, phrases, i, a, p)) {
     return;
