@@ -614,4 +614,15 @@ TEST_F(GermanPair, AMessageOfANounAndAParticipleSaysWhatHappened) {
   EXPECT_NE(out.find("patří"), std::string::npos) << out;
 }
 
+// "es" that opens a passive clause only holds the subject's place: Czech
+// opens with the verb ("Ono se zkontroluje" before).
+TEST_F(GermanPair, APlaceholderEsBeforeThePassiveSaysNothing) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Es wird geprüft, ob die Datei existiert.",
+                                       "Zkontroluje se, zda soubor existuje."},
+                                      {"Es wird nicht gelöscht.", "Nevymaže se."},
+                                      {"Die Datei wird gelöscht.", "Soubor se vymaže."},
+                                  });
+}
+
 }  // namespace

@@ -609,6 +609,24 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   participle.targetFeatures.RemoveAll();
   participle.targetFeatures.Add(value);
   participle.extra = 1;
+  // "Es wird geprüft, ob ...": "es" that opens the clause only holds the
+  // subject's place; Czech says the verb first ("Zkontroluje se, zda").
+  const bool placeholder = a > 0 && a < i && LowerCode(phrases.GetAt(a - 1)) == "es" &&
+                           (a == 1 || EndsClause(phrases.GetAt(a - 2)));
+  if (placeholder) {
+    CPhrase& es = phrases.GetAt(a - 1);
+    GiveEmptyTranslation(es, 21000);
+    if (a == 1) {
+      // The verb opens the sentence in the placeholder's stead.
+      participle.spaceBefore.clear();
+      es.spaceBefore = " ";
+      participle.codes[0] = WithInitial(participle.codes[0], true, 0);
+      if (participle.GetItemCount() > 0) participle.SetSourceText(participle.codes[0]);
+    }
+    phrases.MovePhrase(i, a - 1);
+    if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
+    return;
+  }
   if (a < i) {
     phrases.MovePhrase(i, a + 1);
     if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
