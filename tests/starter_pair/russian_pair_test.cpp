@@ -161,6 +161,16 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
 
 // A word in capitals is a placeholder the reader fills in: translated, kept
 // in capitals, with a number joined to it kept joined.
+TEST_F(RussianPair, PrepositionsTakeTheCaseOfTheWordAfterThem) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Записать данные в файл.", "Zapsat údaje do souboru."},
+                                      {"Скопируйте файл в папку.", "Zkopírujte soubor do složky."},
+                                      {"Это папка, в которой лежат файлы.", "To je složka, v které leží soubory."},
+                                      {"Он уехал на три дня.", "Odjel na tři dny."},
+                                      {"В понедельник он работал.", "V pondělí pracoval."},
+                                  });
+}
+
 TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Сравнивает ФАЙЛ1 с ФАЙЛОМ2.", "Porovnává SOUBOR1 se SOUBOREM2."},

@@ -102,6 +102,13 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// Whether a Russian noun form right after a preposition is its accusative
+// by its ending ("файл", "папку", "файлы"), as no preposition takes the
+// nominative.
+bool IsRussianAccusativeAfterPreposition(const std::string& form, const std::string& lemma);
+// The Czech sense of "на", "за", "в" before an accusative: "na"/"za" with
+// the accusative, "do" for "в".
+void ApplyRussianPrepositionCase(WordRuleState& state);
 // The number of a Russian present form of the third person by its ending
 // ("читает" singular, "читают" plural, also with "-ся"); 0 for another.
 uint32_t RussianPresentThirdPerson(const std::string& form);
