@@ -171,6 +171,14 @@ TEST_F(RussianPair, PrepositionsTakeTheCaseOfTheWordAfterThem) {
                                   });
 }
 
+TEST_F(RussianPair, GerundsAsAPrepositionAndTheVerbalNoun) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Программа работает, используя память.", "Program pracuje, při používání paměti."},
+                                      {"Открыв файл, он прочитал его.", "Po otevření souboru, přečetl ho."},
+                                      {"Файлы были открыты.", "Soubory byly otevřeny."},
+                                  });
+}
+
 TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Сравнивает ФАЙЛ1 с ФАЙЛОМ2.", "Porovnává SOUBOR1 se SOUBOREM2."},

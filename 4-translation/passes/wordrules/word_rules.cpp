@@ -132,6 +132,7 @@ void CPhraseArray::ApplyWordRules() {
     if (russian && forward && step(23)) {
       ApplyRussianNounNumber(state);
       ApplyRussianPrepositionCase(state);
+      ApplyRussianGerund(state);
     }
     state.i = std::max(next, state.i);
   }
