@@ -179,6 +179,13 @@ TEST_F(RussianPair, GerundsAsAPrepositionAndTheVerbalNoun) {
                                   });
 }
 
+TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Нет новых сообщений.", "Není nových zpráv."},
+                                      {"Нет доступа к файлу.", "Není přístup k souboru."},
+                                  });
+}
+
 TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Сравнивает ФАЙЛ1 с ФАЙЛОМ2.", "Porovnává SOUBOR1 se SOUBOREM2."},

@@ -476,6 +476,12 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
         stretchStart = k + 1;
         break;
       }
+      // "není souborů": the genitive the Russian form shows.
+      if (SourceSaysCase(noun, feature::kCase1 << 1)) {
+        caseBits = feature::kCase1 << 1;
+        stretchStart = k + 1;
+        break;
+      }
       if (!IsBeVerb(candidate.GetLemma())) {
         if (!LateSubjectOf(k)) caseBits = 0x40000;
       } else if (candidate.agreement.HasBits(0x20000 | feature::kNeuter | feature::kSingular |
