@@ -161,6 +161,31 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
 
 // A word in capitals is a placeholder the reader fills in: translated, kept
 // in capitals, with a number joined to it kept joined.
+TEST_F(RussianPair, PrepositionsTakeTheCaseOfTheWordAfterThem) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Записать данные в файл.", "Zapsat údaje do souboru."},
+                                      {"Скопируйте файл в папку.", "Zkopírujte soubor do složky."},
+                                      {"Это папка, в которой лежат файлы.", "To je složka, v které leží soubory."},
+                                      {"Он уехал на три дня.", "Odjel na tři dny."},
+                                      {"В понедельник он работал.", "V pondělí pracoval."},
+                                  });
+}
+
+TEST_F(RussianPair, GerundsAsAPrepositionAndTheVerbalNoun) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Программа работает, используя память.", "Program pracuje, při používání paměti."},
+                                      {"Открыв файл, он прочитал его.", "Po otevření souboru, přečetl ho."},
+                                      {"Файлы были открыты.", "Soubory byly otevřeny."},
+                                  });
+}
+
+TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Нет новых сообщений.", "Není nových zpráv."},
+                                      {"Нет доступа к файлу.", "Není přístup k souboru."},
+                                  });
+}
+
 TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Сравнивает ФАЙЛ1 с ФАЙЛОМ2.", "Porovnává SOUBOR1 se SOUBOREM2."},

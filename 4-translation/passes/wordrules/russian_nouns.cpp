@@ -54,6 +54,25 @@ bool FollowsTwoToFour(const CPhraseArray& phrases, int i) {
   return std::find(std::begin(kTwoToFour), std::end(kTwoToFour), word) != std::end(kTwoToFour);
 }
 
+// Whether "нет" comes right before phrase i, past adjectives.
+bool FollowsNet(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  return k >= 0 && LowerPlain(phrases.GetAt(k).codes[0]) == "\xED\xE5\xF2";
+}
+
+// Whether the word before phrase i, past adjectives, is a gerund the
+// gerund rule made a verbal noun ("po otevření"): its object is the noun's
+// genitive.
+bool FollowsGerundNoun(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0) return false;
+  const CPhrase& gerund = phrases.GetAt(k);
+  return gerund.fixed != 0 && HasSenseClass(gerund, 'A') && RussianGerundOf(gerund.codes[0]) != RussianGerund::kNone &&
+         IsRussianInfinitive(gerund.headword);
+}
+
 }  // namespace
 
 bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
@@ -113,8 +132,14 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   if (FollowsTwoToFour(state.phrases, state.i)) {
     // "два файла" (a genitive singular): Czech counts "dva soubory".
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
-  } else if (genitive != 0 && FollowsNoun(state.phrases, state.i)) {
+  } else if ((genitive != 0 && FollowsNoun(state.phrases, state.i)) ||
+             (genitive == feature::kPlural && FollowsNet(state.phrases, state.i))) {
+    // "нет файлов": Czech counts what is missing in the genitive too ("není
+    // souborů"); a singular is the subject of "není" ("není přístup").
     noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));
+  } else if (FollowsGerundNoun(state.phrases, state.i)) {
+    const uint32_t number = IsRussianPluralNoun(noun.codes[0], noun.headword) ? feature::kPlural : feature::kSingular;
+    noun.targetFeatures.Add(feature::kNoun | number | (feature::kCase1 << 1));
   } else if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
   } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword)) {

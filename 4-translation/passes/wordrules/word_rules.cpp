@@ -130,7 +130,11 @@ void CPhraseArray::ApplyWordRules() {
     if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
     if (russian && forward && step(21)) ApplyRussianVerbs(state);
     if (russian && forward && step(22)) ApplyRussianCopula(state);
-    if (russian && forward && step(23)) ApplyRussianNounNumber(state);
+    if (russian && forward && step(23)) {
+      ApplyRussianNounNumber(state);
+      ApplyRussianPrepositionCase(state);
+      ApplyRussianGerund(state);
+    }
     state.i = std::max(next, state.i);
   }
 }

@@ -105,6 +105,20 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// Whether a Russian noun form right after a preposition is its accusative
+// by its ending ("файл", "папку", "файлы"), as no preposition takes the
+// nominative.
+bool IsRussianAccusativeAfterPreposition(const std::string& form, const std::string& lemma);
+// A Russian gerund by its ending: "-я", "-а" after a hushing consonant
+// (with "-сь"), at the same time as the main verb; "-в", "-вши", "-вшись"
+// after a vowel, before it.
+enum class RussianGerund { kNone, kWhile, kBefore };
+RussianGerund RussianGerundOf(const std::string& form);
+// A gerund as "při"/"po" and the Czech verbal noun of its verb.
+void ApplyRussianGerund(WordRuleState& state);
+// The Czech sense of "на", "за", "в" before an accusative: "na"/"za" with
+// the accusative, "do" for "в".
+void ApplyRussianPrepositionCase(WordRuleState& state);
 // The number of a Russian present form of the third person by its ending
 // ("читает" singular, "читают" plural, also with "-ся"); 0 for another.
 uint32_t RussianPresentThirdPerson(const std::string& form);

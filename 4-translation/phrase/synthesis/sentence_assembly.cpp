@@ -309,7 +309,15 @@ void Assembly::RelativePronoun(int i) {
     if (IsPlainAdverb(W(k))) continue;
     if (IsInWordTable(W(k).sourceWord, kSubjectPronouns)) objectCase = true;
   }
-  SetSingle(word.agreement, (objectCase ? 0x40000u : 0x8000u) | gender | number | feature::kAdjective);
+  uint32_t caseBits = objectCase ? 0x40000u : 0x8000u;
+  // A preposition before it, its case note between, gives its case
+  // ("složka, ve které").
+  const int before = i > 1 && IsCaseNote(W(i - 1)) ? i - 2 : i - 1;
+  if (before >= 0 && W(before).ownFeatures.HasBits(feature::kPreposition)) {
+    const char digit = FirstCaseDigit(W(before).sourceForm);
+    if (digit != 0) caseBits = CaseOfDigit(digit);
+  }
+  SetSingle(word.agreement, caseBits | gender | number | feature::kAdjective);
   relativeClause_ = false;
 }
 
@@ -465,6 +473,12 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     if (candidate.ownFeatures.HasBits(feature::kVerb)) {
       if (caseFromEntry) break;
       if (SourceSaysNominative(noun)) {
+        stretchStart = k + 1;
+        break;
+      }
+      // "není souborů": the genitive the Russian form shows.
+      if (SourceSaysCase(noun, feature::kCase1 << 1)) {
+        caseBits = feature::kCase1 << 1;
         stretchStart = k + 1;
         break;
       }

@@ -85,7 +85,12 @@ TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToF
       {"список плохих блоков", {"A", "B", "A"}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
       {"размер файла", {"A", "A", nullptr}, feature::kNoun | feature::kSingular | (feature::kCase1 << 1)},
       // After a verb or a preposition the case is theirs to give.
-      {"нет файлов", {"C", "A", nullptr}, feature::kNoun | feature::kPlural},
+      {"удалено файлов", {"C", "A", nullptr}, feature::kNoun | feature::kPlural},
+      // What "нет" says is missing stays a genitive in the plural ("není
+      // souborů"); the singular is the subject of "není".
+      {"нет файлов", {"C", "A", nullptr}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
+      {"Нет новых блоков", {"C", "B", "A"}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
+      {"нет файла", {"C", "A", nullptr}, 0},
       {"для файла", {"R", "A", nullptr}, 0},
       // After "два", "три", "четыре", "оба" the singular genitive counts as
       // the Czech plural.
