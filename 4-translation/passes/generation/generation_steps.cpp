@@ -408,6 +408,36 @@ bool IsBareAdjective(const CPhrase& phrase) {
   return true;
 }
 
+
+// A sense without class letters whose word the lexicon reads only as a noun
+// ("color": noun, sense "barva").
+bool IsBareNoun(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0 || phrase.features.GetCount() == 0) return false;
+  for (char ch : phrase.items.GetAt(1).classes)
+    if (ch != ' ') return false;
+  for (int n = 0; n < phrase.features.GetCount(); ++n) {
+    const uint32_t reading = phrase.features.GetAt(n);
+    if ((reading & feature::kNoun) == 0 || (reading & (feature::kAdjective | feature::kFinite)) != 0) return false;
+  }
+  return true;
+}
+
+// "no", "non" or "ne" the verb pass made silent: the negation of the
+// adjective after it.
+bool IsSilentNegation(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0 || !phrase.items.GetAt(1).text.empty()) return false;
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "no" || word == "non" || word == "ne";
+}
+
+// "and" between two adjectives.
+bool IsAndWord(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "y" || word == "e" || word == "et";
+}
+
 }  // namespace
 
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
@@ -418,16 +448,34 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
     const CPhrase& phrase = phrases.GetAt(i);
     return phrase.GetVariantCount() > 0 && Contains(phrase.items.GetAt(1).classes, letter);
   };
+  auto isNoun = [&](int i) { return classesHold(i, "A") || IsBareNoun(phrases.GetAt(i)); };
+  auto isAdjective = [&](int i) { return classesHold(i, "B") || IsBareAdjective(phrases.GetAt(i)); };
   int result = 0;
   const int count = phrases.GetSize();
   for (int i = 0; i < count;) {
-    const bool thirdAllows =
-        i + 2 >= count || (phrases.GetAt(i + 2).GetVariantCount() > 0 && !classesHold(i + 2, "A"));
-    if (classesHold(i, "A") && i + 1 < count && (classesHold(i + 1, "B") || IsBareAdjective(phrases.GetAt(i + 1))) &&
-        thirdAllows) {
-      phrases.MovePhrase(i, i + 1);
+    // The adjectives after the noun: "no/non/ne" made silent as an
+    // adjective's "ne-" ("firma no válida") and "y/et/e" between two of
+    // them stay with the adjectives.
+    int end = i + 1;
+    bool joined = false;
+    if (isNoun(i)) {
+      while (end < count) {
+        const bool between =
+            IsSilentNegation(phrases.GetAt(end)) || (end > i + 1 && IsAndWord(phrases.GetAt(end)));
+        const int next = end + (between ? 1 : 0);
+        if (next >= count || !isAdjective(next) || (between && !classesHold(next, "B"))) break;
+        joined = joined || IsAndWord(phrases.GetAt(end));
+        end = next + 1;
+      }
+    }
+    const bool thirdAllows = end >= count || (phrases.GetAt(end).GetVariantCount() > 0 && !classesHold(end, "A"));
+    if (end > i + 1 && thirdAllows) {
+      // Czech mirrors a row of Romance adjectives ("la política económica
+      // europea": evropská hospodářská politika); joined by "and" they keep their order.
+      if (!joined && end - i == 3 && !IsSilentNegation(phrases.GetAt(i + 1))) phrases.MovePhrase(i + 2, i + 1);
+      phrases.MovePhrase(i, end - 1);
       result = 1;
-      i += 2;
+      i = end;
     } else {
       ++i;
     }
