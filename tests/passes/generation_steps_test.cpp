@@ -290,6 +290,8 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
       {{"ficheros", "y", "rojos"}, {"ficheros", "y", "rojos"}},
       // A noun after the adjectives may be theirs: nothing moves.
       {{"ficheros", "grandes", "politica"}, {"ficheros", "grandes", "politica"}},
+      // A classless noun takes only an adjective its classes name.
+      {{"color", "bare"}, {"color", "bare"}},
       // "no" before a verb is no adjective's.
       {{"firma", "no", "lee"}, {"firma", "no", "lee"}},
   };
@@ -300,13 +302,14 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
       {"economica", {CP1250("hospodářská"), "", "B"}}, {"europea", {CP1250("evropská"), "", "B"}},
       {"ficheros", {"soubory", "", "A"}},   {"grandes", {CP1250("velké"), "", "B"}},
       {"y", {"a", "", "0"}},                {"rojos", {CP1250("červené"), "", "B"}},
-      {"lee", {CP1250("čte"), "", "C"}}};
+      {"lee", {CP1250("čte"), "", "C"}},    {"bare", {"jeho", "", " "}}};
   for (const Case& c : cases) {
     std::vector<PhraseDesc> descs;
     for (const std::string& code : c.codes) descs.push_back({code, {senses.at(code)}});
     MakePhrases(descs);
     for (int i = 0; i < Phrases().GetSize(); ++i)
       if (Phrases()[i].codes[0] == "color") Phrases()[i].features.Add(0x11);
+      else if (Phrases()[i].codes[0] == "bare") Phrases()[i].features.Add(0x2);
     EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), c.codes == c.moved ? 0 : 1) << c.codes[0];
     EXPECT_EQ(Codes(), c.moved) << c.codes[0];
   }

@@ -463,7 +463,9 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
         const bool between =
             IsSilentNegation(phrases.GetAt(end)) || (end > i + 1 && IsAndWord(phrases.GetAt(end)));
         const int next = end + (between ? 1 : 0);
-        if (next >= count || !isAdjective(next) || (between && !classesHold(next, "B"))) break;
+        // Of two classless words neither tells the other's class ("tanto su").
+        const bool plain = between || !classesHold(i, "A");
+        if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B"))) break;
         joined = joined || IsAndWord(phrases.GetAt(end));
         end = next + 1;
       }
