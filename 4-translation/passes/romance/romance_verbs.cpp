@@ -927,5 +927,6 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   if (!ForwardRomance(language)) return 0;
   VerbWalk walk(phrases, language);
   walk.Run();
+  romance::UseOwnPossessives(phrases, language);
   return 0;
 }
