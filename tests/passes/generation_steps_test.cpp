@@ -297,7 +297,7 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
   };
   const std::map<std::string, VariantDesc> senses = {
       {"color", {"barva", "", " "}},        {"real", {CP1250("skutečná"), "", "B"}},
-      {"firma", {"podpis", "", "A"}},       {"no", {"", "", " "}},
+      {"firma", {"podpis", "", "A"}},       {"no", {" ", "", " "}},
       {"valida", {CP1250("neplatný"), "", "B"}}, {"politica", {"politika", "", "A"}},
       {"economica", {CP1250("hospodářská"), "", "B"}}, {"europea", {CP1250("evropská"), "", "B"}},
       {"ficheros", {"soubory", "", "A"}},   {"grandes", {CP1250("velké"), "", "B"}},

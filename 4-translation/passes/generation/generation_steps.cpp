@@ -425,7 +425,9 @@ bool IsBareNoun(const CPhrase& phrase) {
 // "no", "non" or "ne" the verb pass made silent: the negation of the
 // adjective after it.
 bool IsSilentNegation(const CPhrase& phrase) {
-  if (phrase.GetVariantCount() == 0 || !phrase.items.GetAt(1).text.empty()) return false;
+  if (phrase.GetVariantCount() == 0 ||
+      phrase.items.GetAt(1).text.find_first_not_of(' ') != std::string::npos)
+    return false;
   std::string word = phrase.codes[0];
   MakeLowerCase(word);
   return word == "no" || word == "non" || word == "ne";
