@@ -292,6 +292,8 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
       {{"ficheros", "grandes", "politica"}, {"ficheros", "grandes", "politica"}},
       // A classless noun takes only an adjective its classes name.
       {{"color", "bare"}, {"color", "bare"}},
+      // A participle with its agent stays after its noun.
+      {{"ficheros", "grandes", "por"}, {"ficheros", "grandes", "por"}},
       // "no" before a verb is no adjective's.
       {{"firma", "no", "lee"}, {"firma", "no", "lee"}},
   };
@@ -302,7 +304,8 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
       {"economica", {CP1250("hospodářská"), "", "B"}}, {"europea", {CP1250("evropská"), "", "B"}},
       {"ficheros", {"soubory", "", "A"}},   {"grandes", {CP1250("velké"), "", "B"}},
       {"y", {"a", "", "0"}},                {"rojos", {CP1250("červené"), "", "B"}},
-      {"lee", {CP1250("čte"), "", "C"}},    {"bare", {"jeho", "", " "}}};
+      {"lee", {CP1250("čte"), "", "C"}},    {"bare", {"jeho", "", " "}},
+      {"por", {"(7.p.)", "", "7"}}};
   for (const Case& c : cases) {
     std::vector<PhraseDesc> descs;
     for (const std::string& code : c.codes) descs.push_back({code, {senses.at(code)}});

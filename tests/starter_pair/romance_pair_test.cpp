@@ -71,7 +71,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Erreur lors de la lecture du fichier.", "Chyba při čtení souboru."},
         // The adjective before its noun; the subject's own possessive.
         {"La voiture rouge est rapide.", "Červené auto je rychlé."},
-        {"Vérifiez votre connexion.", "Kontrolujte svoje připojení."}}},
+        {"Vérifiez votre connexion.", "Kontrolujte svoje připojení."},
+        // A participle describing its noun is the Czech passive adjective,
+        // before the noun, after it with its agent.
+        {"Les fichiers supprimés.", "Odstraněné soubory."},
+        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -110,7 +114,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Una firma no válida.", "Neplatný podpis."},
         // The subject's own possessive is "svůj"; before the verb "jeho".
         {"María lee su libro.", "María čte svoji knihu."},
-        {"Su casa es grande.", "Jeho dům je velký."}}},
+        {"Su casa es grande.", "Jeho dům je velký."},
+        // After "N de N" the participle's number names its noun.
+        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

@@ -440,6 +440,15 @@ bool IsAndWord(const CPhrase& phrase) {
   return word == "y" || word == "e" || word == "et";
 }
 
+// "by" of a passive's agent: a participle with one stays after its noun
+// ("le format fourni par l'utilisateur": formát poskytnutý uživatelem).
+bool IsAgentWord(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "par" || word == "por" || word == "da" || word == "dal" || word == "dalla" || word == "dai" ||
+         word == "dagli" || word == "dalle" || word == "dallo";
+}
+
 }  // namespace
 
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
@@ -472,7 +481,8 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
         end = next + 1;
       }
     }
-    const bool thirdAllows = end >= count || (phrases.GetAt(end).GetVariantCount() > 0 && !classesHold(end, "A"));
+    const bool thirdAllows = end >= count || (phrases.GetAt(end).GetVariantCount() > 0 && !classesHold(end, "A") &&
+                                              !IsAgentWord(phrases.GetAt(end)));
     if (end > i + 1 && thirdAllows) {
       // Czech mirrors a row of Romance adjectives ("la política económica
       // europea": evropská hospodářská politika); joined by "and" they keep their order.
