@@ -292,6 +292,9 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
       {{"ficheros", "grandes", "politica"}, {"ficheros", "grandes", "politica"}},
       // A classless noun takes only an adjective its classes name.
       {{"color", "bare"}, {"color", "bare"}},
+      // A possessive after a noun is the next noun's.
+      {{"ficheros", "su", "politica"}, {"ficheros", "su", "politica"}},
+      {{"ficheros", "su"}, {"ficheros", "su"}},
       // A participle with its agent stays after its noun.
       {{"ficheros", "grandes", "por"}, {"ficheros", "grandes", "por"}},
       // "no" before a verb is no adjective's.
@@ -305,7 +308,7 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
       {"ficheros", {"soubory", "", "A"}},   {"grandes", {CP1250("velké"), "", "B"}},
       {"y", {"a", "", "0"}},                {"rojos", {CP1250("červené"), "", "B"}},
       {"lee", {CP1250("čte"), "", "C"}},    {"bare", {"jeho", "", " "}},
-      {"por", {"(7.p.)", "", "7"}}};
+      {"por", {"(7.p.)", "", "7"}},          {"su", {"jeho", "", "B"}}};
   for (const Case& c : cases) {
     std::vector<PhraseDesc> descs;
     for (const std::string& code : c.codes) descs.push_back({code, {senses.at(code)}});

@@ -449,6 +449,24 @@ bool IsAgentWord(const CPhrase& phrase) {
          word == "dagli" || word == "dalle" || word == "dallo";
 }
 
+// A possessive or demonstrative, which stands before its own noun: one
+// after a noun belongs to the next ("por tanto su uso").
+bool IsDeterminerWord(const CPhrase& phrase) {
+  static constexpr std::string_view kDeterminers[] = {
+      "mi",     "mis",    "tu",     "tus",    "su",     "sus",     "nuestro", "nuestra", "nuestros", "nuestras",
+      "este",   "esta",   "estos",  "estas",  "ese",    "esa",     "esos",    "esas",    "mon",      "ton",
+      "son",    "ma",     "ta",     "sa",     "mes",    "tes",     "ses",     "notre",   "votre",    "nos",
+      "vos",    "leur",   "leurs",  "ce",     "cet",    "cette",   "ces",     "mio",     "mia",      "miei",
+      "mie",    "tuo",    "tua",    "tuoi",   "tue",    "suo",     "sua",     "suoi",    "sue",      "nostro",
+      "nostra", "nostri", "nostre", "vostro", "vostra", "vostri",  "vostre",  "questo",  "questa",   "questi",
+      "queste", "quello", "quella", "quelli", "quelle", "quel",    "quei"};
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  for (std::string_view determiner : kDeterminers)
+    if (word == determiner) return true;
+  return false;
+}
+
 }  // namespace
 
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
@@ -476,7 +494,9 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
         const int next = end + (between ? 1 : 0);
         // Of two classless words neither tells the other's class ("tanto su").
         const bool plain = between || !classesHold(i, "A");
-        if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B"))) break;
+        if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B")) ||
+            IsDeterminerWord(phrases.GetAt(next)))
+          break;
         joined = joined || IsAndWord(phrases.GetAt(end));
         end = next + 1;
       }
