@@ -1,6 +1,8 @@
 // French, Spanish and Italian possessives of the clause's own subject: Czech
 // says "svůj" where the owner is the subject ("María lee su libro": "Marie
 // čte svou knihu"), not "jeho", which would name someone else.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
