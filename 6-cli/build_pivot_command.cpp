@@ -766,8 +766,14 @@ std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserL
           derived.insert(std::move(utf8));
       }
   }
+  // A spelling-list word the analyser reads only as another lemma's form
+  // ("devono" of "dovere") is no loan word, whatever its spelling suggests.
+  const std::set<std::string> inflected = InflectedOnlyForms(analysed);
+  std::vector<std::string> stockWords;
+  for (const std::string& word : words)
+    if (inflected.count(word) == 0) stockWords.push_back(word);
   const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
-  for (const RomanceCognate& cognate : RomanceCognates(RomanceOf(*options.language), {words.begin(), words.end()},
+  for (const RomanceCognate& cognate : RomanceCognates(RomanceOf(*options.language), stockWords,
                                                        {derived.begin(), derived.end()}, CzechHeadwordCheck(czech))) {
     if (translated.count(cognate.word) != 0) continue;
     DictRecord record;

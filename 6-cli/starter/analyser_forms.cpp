@@ -95,3 +95,13 @@ AnalyserLemmas AnalyserLemmaForms(std::string_view listing, size_t limit) {
   }
   return lemmas;
 }
+
+std::set<std::string> InflectedOnlyForms(const AnalyserLemmas& lemmas) {
+  std::set<std::string> lemmaWords;
+  for (const auto& entry : lemmas) lemmaWords.insert(entry.first.first);
+  std::set<std::string> inflected;
+  for (const auto& entry : lemmas)
+    for (const auto& form : entry.second)
+      if (lemmaWords.count(form.first) == 0) inflected.insert(form.first);
+  return inflected;
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,3 +33,8 @@ const char* SourceTagOf(const std::vector<std::string>& tags, char& wordClass);
 // walked. Throws std::runtime_error on a listing line that is no arc or
 // final state.
 AnalyserLemmas AnalyserLemmaForms(std::string_view listing, size_t limit);
+
+// The forms the analyser reads only as inflections of other lemmas, none a
+// lemma of its own ("devono" of "dovere"): the language's own analysis
+// holds them, so no guess from their spelling ("devon") may take them.
+std::set<std::string> InflectedOnlyForms(const AnalyserLemmas& lemmas);

@@ -273,6 +273,54 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveGoesBeforeItsNoun) {
   }
 }
 
+TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
+  SetPair("SP");
+  // Phrases by code: a noun ("A"), adjectives ("B"), a classless noun the
+  // lexicon reads only as a noun (feature 0x11 on "color"), and "no" made
+  // silent as the next adjective's "ne-".
+  struct Case {
+    Texts codes;
+    Texts moved;
+  } cases[] = {
+      {{"color", "real"}, {"real", "color"}},
+      {{"firma", "no", "valida"}, {"no", "valida", "firma"}},
+      {{"politica", "economica", "europea"}, {"europea", "economica", "politica"}},
+      {{"ficheros", "grandes", "y", "rojos"}, {"grandes", "y", "rojos", "ficheros"}},
+      // "and" right after the noun joins nouns, not adjectives.
+      {{"ficheros", "y", "rojos"}, {"ficheros", "y", "rojos"}},
+      // A noun after the adjectives may be theirs: nothing moves.
+      {{"ficheros", "grandes", "politica"}, {"ficheros", "grandes", "politica"}},
+      // A classless noun takes only an adjective its classes name.
+      {{"color", "bare"}, {"color", "bare"}},
+      // A possessive after a noun is the next noun's.
+      {{"ficheros", "su", "politica"}, {"ficheros", "su", "politica"}},
+      {{"ficheros", "su"}, {"ficheros", "su"}},
+      // A participle with its agent stays after its noun.
+      {{"ficheros", "grandes", "por"}, {"ficheros", "grandes", "por"}},
+      // "no" before a verb is no adjective's.
+      {{"firma", "no", "lee"}, {"firma", "no", "lee"}},
+  };
+  const std::map<std::string, VariantDesc> senses = {
+      {"color", {"barva", "", " "}},        {"real", {CP1250("skutečná"), "", "B"}},
+      {"firma", {"podpis", "", "A"}},       {"no", {" ", "", " "}},
+      {"valida", {CP1250("neplatný"), "", "B"}}, {"politica", {"politika", "", "A"}},
+      {"economica", {CP1250("hospodářská"), "", "B"}}, {"europea", {CP1250("evropská"), "", "B"}},
+      {"ficheros", {"soubory", "", "A"}},   {"grandes", {CP1250("velké"), "", "B"}},
+      {"y", {"a", "", "0"}},                {"rojos", {CP1250("červené"), "", "B"}},
+      {"lee", {CP1250("čte"), "", "C"}},    {"bare", {"jeho", "", " "}},
+      {"por", {"(7.p.)", "", "7"}},          {"su", {"jeho", "", "B"}}};
+  for (const Case& c : cases) {
+    std::vector<PhraseDesc> descs;
+    for (const std::string& code : c.codes) descs.push_back({code, {senses.at(code)}});
+    MakePhrases(descs);
+    for (int i = 0; i < Phrases().GetSize(); ++i)
+      if (Phrases()[i].codes[0] == "color") Phrases()[i].features.Add(0x11);
+      else if (Phrases()[i].codes[0] == "bare") Phrases()[i].features.Add(0x2);
+    EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), c.codes == c.moved ? 0 : 1) << c.codes[0];
+    EXPECT_EQ(Codes(), c.moved) << c.codes[0];
+  }
+}
+
 TEST_F(GenerationStepsTest, PositionMarks) {
   // Middle phrase whose variants carry only the start mark: variant 0 stays.
   MakePhrases({{"a", {{"a", "", ""}}},

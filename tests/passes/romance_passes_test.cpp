@@ -814,3 +814,45 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
   EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Ho");
   EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "Trovato");
 }
+
+TEST_F(RomanceVerbsTest, PossessivesOfTheSubjectBecomeSvuj) {
+  constexpr uint32_t kPolite = 0x1000000 | kSecond | kPl | kVerb;
+  // Each word's verb forms as the verb pass left them; "svůj" or "jeho"
+  // expected of the possessive at `possessive`.
+  struct Case {
+    const char* pair;
+    std::vector<std::pair<const char*, uint32_t>> words;
+    int possessive;
+    bool own;
+  } cases[] = {
+      {"SP", {{"Mar\xED" "a", 0}, {"lee", kPresent | kThird | kSg}, {"su", 0}, {"libro", 0}}, 2, true},
+      {"IT", {{"Legge", kPresent | kThird | kSg}, {"il", 0}, {"suo", 0}, {"libro", 0}}, 2, true},
+      {"FR", {{"Ils", 0}, {"lisent", kPresent | kThird | kPl}, {"leurs", 0}, {"livres", 0}}, 2, true},
+      // "usted" is spoken to in the third person, "vous" in the second.
+      {"SP", {{"Utilice", kPolite}, {"su", 0}, {"clave", 0}}, 1, true},
+      {"FR", {{"V\xE9rifiez", kPolite}, {"votre", 0}, {"connexion", 0}}, 1, true},
+      {"FR", {{"V\xE9rifiez", kPolite}, {"son", 0}, {"nom", 0}}, 1, false},
+      // The owner is not the subject: another person, no verb before it,
+      // or a new clause between.
+      {"SP", {{"Leo", kPresent | kFirst | kSg}, {"su", 0}, {"libro", 0}}, 1, false},
+      {"SP", {{"Su", 0}, {"casa", 0}, {"es", kPresent | kThird | kSg}}, 0, false},
+      {"SP", {{"Lee", kPresent | kThird | kSg}, {"y", 0}, {"su", 0}, {"hijo", 0}}, 2, false},
+      {"IT", {{"Legge", kPresent | kThird | kSg}, {",", 0}, {"suo", 0}, {"figlio", 0}}, 2, false},
+      // "leur" before a verb is the pronoun "them".
+      {"FR", {{"Il", 0}, {"dit", kPresent | kThird | kSg}, {"leur", 0}, {"parle", kPresent | kThird | kSg}}, 2, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<Word> words;
+    for (const auto& [code, forms] : c.words) words.push_back({code, std::string(code) == "," ? "," : "jeho", "B"});
+    Sentence(c.pair, words);
+    for (size_t i = 0; i < c.words.size(); ++i)
+      if (c.words[i].second != 0) Phrases()[static_cast<int>(i)].targetFeatures.Add(c.words[i].second);
+    romance::UseOwnPossessives(Phrases(), c.pair[0] == 'F'   ? romance::Language::kFrench
+                                          : c.pair[0] == 'S' ? romance::Language::kSpanish
+                                                             : romance::Language::kItalian);
+    const std::string where = std::string(c.pair) + " " + c.words[0].first;
+    EXPECT_EQ(FirstTexts()[c.possessive], c.own ? std::string("sv\xF9j") : std::string("jeho")) << where;
+    // "svůj" is declined with its noun.
+    EXPECT_EQ(Phrases()[c.possessive].fixed, 0) << where;
+  }
+}

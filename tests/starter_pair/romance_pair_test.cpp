@@ -68,7 +68,14 @@ const std::vector<RomancePair>& Pairs() {
         // the genitive; "à" and an infinitive after a noun: "k".
         {"Le programme pour ouvrir le fichier est lent.", "Program pro otevření souboru je pomalý."},
         {"Voici le fichier à supprimer.", "Tam soubor k odstranění."},
-        {"Erreur lors de la lecture du fichier.", "Chyba při čtení souboru."}}},
+        {"Erreur lors de la lecture du fichier.", "Chyba při čtení souboru."},
+        // The adjective before its noun; the subject's own possessive.
+        {"La voiture rouge est rapide.", "Červené auto je rychlé."},
+        {"Vérifiez votre connexion.", "Kontrolujte svoje připojení."},
+        // A participle describing its noun is the Czech passive adjective,
+        // before the noun, after it with its agent.
+        {"Les fichiers supprimés.", "Odstraněné soubory."},
+        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -98,7 +105,18 @@ const std::vector<RomancePair>& Pairs() {
         {"El archivo está dañado.", "Soubor je poškozený."},
         {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."},
         // "al" and an infinitive: "při" and the verbal noun.
-        {"Al abrir el fichero.", "Při otevření souboru."}}},
+        {"Al abrir el fichero.", "Při otevření souboru."},
+        // "visto" after "haber" is "ver"'s participle, not "vestir"'s present.
+        {"Lo he visto.", "Viděl jsem ho."},
+        // Adjectives before their noun, a classless noun's and a negated one's too.
+        {"El coche rojo es rápido.", "Červený vůz je rychlý."},
+        {"El color real no está soportado.", "Skutečná barva není podporovaná."},
+        {"Una firma no válida.", "Neplatný podpis."},
+        // The subject's own possessive is "svůj"; before the verb "jeho".
+        {"María lee su libro.", "María čte svoji knihu."},
+        {"Su casa es grande.", "Jeho dům je velký."},
+        // After "N de N" the participle's number names its noun.
+        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -124,7 +142,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Non ho letto il libro.", "Nečetl jsem knihu."},
         {"La stringa è vuota.", "Řetězec je prázdný."},
         {"Il comando è obsoleto.", "Příkaz je zastaralý."},
-        {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."}}},
+        {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."},
+        // "devono" is "dovere"'s, not a loan word's plural.
+        {"I ragazzi devono leggere.", "Chlapci musejí číst."},
+        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."}}},
   };
   return pairs;
 }

@@ -2,6 +2,7 @@
 // source analysis reads.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,3 +112,19 @@ TEST(AnalyserFormsTest, DoesNotWalkPastAJoinedPronoun) {
 }
 
 }  // namespace
+
+TEST(AnalyserFormsTest, InflectedOnlyFormsAreNoLemmaOfTheirOwn) {
+  const AnalyserLemmas lemmas = AnalyserLemmaForms(
+      Listing({{"devono", "dovere<vblex><pri><p3><pl>"},
+               {"dovere", "dovere<vblex><inf>"},
+               {"dovere", "dovere<n><m><sg>"},
+               {"doveri", "dovere<n><m><pl>"},
+               {"stato", "essere<vblex><pp><m><sg>"},
+               {"stato", "stato<n><m><sg>"},
+               {"stati", "stato<n><m><pl>"}}),
+      100);
+  // "dovere" and "stato" are lemmas as well as forms; "devono", "doveri"
+  // and "stati" only forms.
+  EXPECT_EQ(InflectedOnlyForms(lemmas), (std::set<std::string>{"devono", "doveri", "stati"}));
+  EXPECT_TRUE(InflectedOnlyForms({}).empty());
+}

@@ -408,6 +408,65 @@ bool IsBareAdjective(const CPhrase& phrase) {
   return true;
 }
 
+
+// A sense without class letters whose word the lexicon reads only as a noun
+// ("color": noun, sense "barva").
+bool IsBareNoun(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0 || phrase.features.GetCount() == 0) return false;
+  for (char ch : phrase.items.GetAt(1).classes)
+    if (ch != ' ') return false;
+  for (int n = 0; n < phrase.features.GetCount(); ++n) {
+    const uint32_t reading = phrase.features.GetAt(n);
+    if ((reading & feature::kNoun) == 0 || (reading & (feature::kAdjective | feature::kFinite)) != 0) return false;
+  }
+  return true;
+}
+
+// "no", "non" or "ne" the verb pass made silent: the negation of the
+// adjective after it.
+bool IsSilentNegation(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0 ||
+      phrase.items.GetAt(1).text.find_first_not_of(' ') != std::string::npos)
+    return false;
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "no" || word == "non" || word == "ne";
+}
+
+// "and" between two adjectives.
+bool IsAndWord(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "y" || word == "e" || word == "et";
+}
+
+// "by" of a passive's agent: a participle with one stays after its noun
+// ("le format fourni par l'utilisateur": formát poskytnutý uživatelem).
+bool IsAgentWord(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "par" || word == "por" || word == "da" || word == "dal" || word == "dalla" || word == "dai" ||
+         word == "dagli" || word == "dalle" || word == "dallo";
+}
+
+// A possessive or demonstrative, which stands before its own noun: one
+// after a noun belongs to the next ("por tanto su uso").
+bool IsDeterminerWord(const CPhrase& phrase) {
+  static constexpr std::string_view kDeterminers[] = {
+      "mi",     "mis",    "tu",     "tus",    "su",     "sus",     "nuestro", "nuestra", "nuestros", "nuestras",
+      "este",   "esta",   "estos",  "estas",  "ese",    "esa",     "esos",    "esas",    "mon",      "ton",
+      "son",    "ma",     "ta",     "sa",     "mes",    "tes",     "ses",     "notre",   "votre",    "nos",
+      "vos",    "leur",   "leurs",  "ce",     "cet",    "cette",   "ces",     "mio",     "mia",      "miei",
+      "mie",    "tuo",    "tua",    "tuoi",   "tue",    "suo",     "sua",     "suoi",    "sue",      "nostro",
+      "nostra", "nostri", "nostre", "vostro", "vostra", "vostri",  "vostre",  "questo",  "questa",   "questi",
+      "queste", "quello", "quella", "quelli", "quelle", "quel",    "quei"};
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  for (std::string_view determiner : kDeterminers)
+    if (word == determiner) return true;
+  return false;
+}
+
 }  // namespace
 
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
@@ -418,16 +477,39 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
     const CPhrase& phrase = phrases.GetAt(i);
     return phrase.GetVariantCount() > 0 && Contains(phrase.items.GetAt(1).classes, letter);
   };
+  auto isNoun = [&](int i) { return classesHold(i, "A") || IsBareNoun(phrases.GetAt(i)); };
+  auto isAdjective = [&](int i) { return classesHold(i, "B") || IsBareAdjective(phrases.GetAt(i)); };
   int result = 0;
   const int count = phrases.GetSize();
   for (int i = 0; i < count;) {
-    const bool thirdAllows =
-        i + 2 >= count || (phrases.GetAt(i + 2).GetVariantCount() > 0 && !classesHold(i + 2, "A"));
-    if (classesHold(i, "A") && i + 1 < count && (classesHold(i + 1, "B") || IsBareAdjective(phrases.GetAt(i + 1))) &&
-        thirdAllows) {
-      phrases.MovePhrase(i, i + 1);
+    // The adjectives after the noun: "no/non/ne" made silent as an
+    // adjective's "ne-" ("firma no válida") and "y/et/e" between two of
+    // them stay with the adjectives.
+    int end = i + 1;
+    bool joined = false;
+    if (isNoun(i)) {
+      while (end < count) {
+        const bool between =
+            IsSilentNegation(phrases.GetAt(end)) || (end > i + 1 && IsAndWord(phrases.GetAt(end)));
+        const int next = end + (between ? 1 : 0);
+        // Of two classless words neither tells the other's class ("tanto su").
+        const bool plain = between || !classesHold(i, "A");
+        if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B")) ||
+            IsDeterminerWord(phrases.GetAt(next)))
+          break;
+        joined = joined || IsAndWord(phrases.GetAt(end));
+        end = next + 1;
+      }
+    }
+    const bool thirdAllows = end >= count || (phrases.GetAt(end).GetVariantCount() > 0 && !classesHold(end, "A") &&
+                                              !IsAgentWord(phrases.GetAt(end)));
+    if (end > i + 1 && thirdAllows) {
+      // Czech mirrors a row of Romance adjectives ("la política económica
+      // europea": evropská hospodářská politika); joined by "and" they keep their order.
+      if (!joined && end - i == 3 && !IsSilentNegation(phrases.GetAt(i + 1))) phrases.MovePhrase(i + 2, i + 1);
+      phrases.MovePhrase(i, end - 1);
       result = 1;
-      i += 2;
+      i = end;
     } else {
       ++i;
     }

@@ -71,6 +71,12 @@ bool IsSubjectPronoun(Language language, const std::string& word);
 // negation and the verb ("se", "le", "lo", "ne"...).
 bool IsCliticPronoun(Language language, const std::string& word);
 
+// Makes a possessive of the clause's subject the Czech reflexive
+// possessive ("son", "su", "suo" after a verb of the third person; "votre",
+// "vuestro", "vostro" after one of the second plural); before the clause's
+// verb it stays.
+void UseOwnPossessives(CPhraseArray& phrases, Language language);
+
 // The length of the elided word and its apostrophe at the start of `word`
 // ("l'" of "l'état", "dell'" of "dell'archivio"); 0 when there is none or
 // nothing follows it.

@@ -129,6 +129,8 @@ class VerbWalk {
   void PlaceObjectPronouns();
   void PurposeInfinitives();
   void NoLongerBeforeVerb();
+  void ParticipleAdjectives();
+  int SpelledPlural(int i);
 
   CPhraseArray& phrases_;
   Language language_;
@@ -674,6 +676,90 @@ void VerbWalk::PlaceObjectPronouns() {
   }
 }
 
+// The Czech infinitive a verb form is a form of ("smažou": smazat); empty
+// when the lexicon reads it as no verb.
+std::string CzechVerbLemma(const std::string& form) {
+  const int16_t before = GetLexiconMode();
+  if (before != 1) RestoreLexicon(1);
+  char buffer[1024];
+  buffer[0] = '\0';
+  const int lines = AnalyzeWord(form, buffer, sizeof buffer);
+  if (before != 1) RestoreLexicon(before);
+  std::string_view result(buffer);
+  for (int n = 0; n < lines && !result.empty(); ++n) {
+    const std::string_view line = result.substr(0, result.find('\n'));
+    result.remove_prefix(std::min(line.size() + 1, result.size()));
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t previous = line.rfind('*', last - 1);
+    if (previous == std::string_view::npos || line.substr(previous + 1, 1) != "V") continue;
+    const std::string_view bases = line.substr(last + 1);
+    return std::string(bases.substr(0, bases.find(',')));
+  }
+  return {};
+}
+
+// A past participle that is no verb of its clause describes a noun: right
+// after it ("los prefijos eliminados") or after a present "be" ("la tabla
+// está dañada"). Czech says the passive participle as an adjective, made
+// from the verb's first Czech sense ("odstraněné předpony", "tabulka je
+// poškozená"); an adjective sense of the participle's own is kept.
+void VerbWalk::ParticipleAdjectives() {
+  for (int i = 1; i < Size(); ++i) {
+    CPhrase& phrase = At(i);
+    if (phrase.fixed != 0 || phrase.targetFeatures.GetCount() != 0 || phrase.items.GetSize() < 2 ||
+        !HasParticipleReading(i) || phrase.items.GetAt(1).classes.find('B') != std::string::npos)
+      continue;
+    // An adjective by its sense's class, or by the lexicon reading the word
+    // only as one ("iniciales").
+    auto adjectiveFirst = [&](int k) {
+      if (k < 0 || At(k).items.GetSize() < 2) return false;
+      if (At(k).items.GetAt(1).classes.find('B') != std::string::npos) return true;
+      const CFeatureSet& readings = At(k).features;
+      for (int n = 0; n < readings.GetCount(); ++n)
+        if ((readings.GetAt(n) & feature::kClassMask) != feature::kAdjective) return false;
+      return readings.GetCount() > 0;
+    };
+    const bool afterNoun = HasNounFirst(i - 1) || (adjectiveFirst(i - 1) && HasNounFirst(i - 2));
+    const std::string before = Word(i - 1);
+    const bool afterBe = romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before);
+    if (!afterNoun && !afterBe) continue;
+    std::string adjective;
+    for (int k = 1; k < phrase.items.GetSize(); ++k) {
+      const std::string& text = phrase.items.GetAt(k).text;
+      const std::string lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
+      if (lemma.empty()) continue;
+      adjective = CzechPassiveAdjective(lemma);
+      break;
+    }
+    if (adjective.empty()) continue;
+    Say(i, adjective, "B");
+    // Declined to agree with its noun.
+    phrase.fixed = 0;
+    // After "N de N" the participle's number tells its noun: the first
+    // ("nombres de fichero transformados": přeměněná jména souboru).
+    uint32_t agreement = 0;
+    romance::IsParticipleForm(language_, Word(i), agreement);
+    const int own = (agreement & feature::kPlural) != 0 ? 1 : 0;
+    const std::string linker = Word(i - 2);
+    const bool genitive = linker == "de" || linker == "di" || linker == "du" || linker == "des" ||
+                          linker.starts_with("del") || linker.starts_with("dell");
+    if (afterNoun && HasNounFirst(i - 1) && genitive && HasNounFirst(i - 3) && SpelledPlural(i - 1) == 1 - own &&
+        SpelledPlural(i - 3) == own)
+      phrases_.MovePhrase(i, i - 3);
+  }
+}
+
+// Whether a noun's spelling says the plural (1) or the singular (0); -1
+// where it does not tell (Italian "-e").
+int VerbWalk::SpelledPlural(int i) {
+  const std::string w = Word(i);
+  if (w.empty()) return -1;
+  if (language_ != Language::kItalian) return w.back() == 's' || w.back() == 'x' ? 1 : 0;
+  if (w.back() == 'i') return 1;
+  return w.back() == 'o' || w.back() == 'a' ? 0 : -1;
+}
+
 // "pour/para/per" and an infinitive is a purpose: Czech says "pro" and the
 // verbal noun, its object in the genitive ("pour protéger le fichier": "pro
 // ochránění souboru"). French "à" after a noun is "k" and the verbal noun
@@ -764,6 +850,7 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   Walk();
+  ParticipleAdjectives();
   PurposeInfinitives();
   NoLongerBeforeVerb();
   PutReflexiveAfterVerb();
@@ -870,5 +957,6 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   if (!ForwardRomance(language)) return 0;
   VerbWalk walk(phrases, language);
   walk.Run();
+  romance::UseOwnPossessives(phrases, language);
   return 0;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/romance/romance_passes.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -66,6 +69,7 @@ class CodeLookup {
   void AddEntries(int k, const std::string& word);
   bool OffersLemmaVerbs(int k) const;
   bool RomanceParticipleWithoutVerb() const;
+  bool RomanceParticipleAfterHave(const std::string& lemma) const;
   bool ThirdPersonAfterSubject(const std::string& form) const;
   void AddLemmaVerbs(const std::string& word, bool verbFirst);
   void MarkMultiWord(int k, const std::string& word);
@@ -149,7 +153,11 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
     if (lower.find("not") != std::string::npos || lower.find("n't") != std::string::npos) hasVariants = false;
   }
   if (phrase_.extra == 0 && hasVariants && Subjects().empty()) {
-    if (OffersLemmaVerbs(k)) AddLemmaVerbs(word, IsSourceLanguage("EN") && phrase_.codes[0].ends_with("s"));
+    if (k > 0 && RomanceParticipleAfterHave(word)) {
+      AddLemmaVerbs(word, true);
+    } else if (OffersLemmaVerbs(k)) {
+      AddLemmaVerbs(word, IsSourceLanguage("EN") && phrase_.codes[0].ends_with("s"));
+    }
     return;
   }
 
@@ -264,6 +272,42 @@ bool CodeLookup::RomanceParticipleWithoutVerb() const {
     if (!ownHeadword && classes.find('A') != std::string::npos) return false;
   }
   return true;
+}
+
+// After a form of "have" a French, Spanish or Italian word is the compound
+// past's participle: the verb whose participle the source analysis reads it
+// as comes first ("Lo he visto": "ver", not "vestir", whose present
+// "visto" also is).
+bool CodeLookup::RomanceParticipleAfterHave(const std::string& lemma) const {
+  romance::Language language = romance::Language::kFrench;
+  if (IsSourceLanguage("SP")) {
+    language = romance::Language::kSpanish;
+  } else if (IsSourceLanguage("IT")) {
+    language = romance::Language::kItalian;
+  } else if (!IsSourceLanguage("FR")) {
+    return false;
+  }
+  if (IsReverseDirection() || state_.i == 0 ||
+      romance::PersonOfHave(language, word_rules::Lowered(phrases_.GetAt(state_.i - 1).codes[0])) == 0)
+    return false;
+  char buffer[1024];
+  buffer[0] = '\0';
+  const int lines = AnalyzeWord(word_rules::Lowered(phrase_.codes[0]), buffer, sizeof buffer);
+  std::string_view rest(buffer);
+  const std::string wanted = word_rules::Lowered(lemma);
+  for (int n = 0; n < lines && !rest.empty(); ++n) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    // "form*tag*lemma*...": the participle's tag and the lemma found.
+    const size_t tagStart = line.find('*');
+    if (tagStart == std::string_view::npos) continue;
+    const size_t lemmaStart = line.find('*', tagStart + 1);
+    if (lemmaStart == std::string_view::npos) continue;
+    const std::string_view tag = line.substr(tagStart + 1, lemmaStart - tagStart - 1);
+    const std::string_view found = line.substr(lemmaStart + 1, line.find('*', lemmaStart + 1) - lemmaStart - 1);
+    if (tag == "Dp" && found == wanted) return true;
+  }
+  return false;
 }
 
 // A sense is a verb by its class, or, without a class, by a Czech

@@ -9,29 +9,38 @@
 
 #include "2-foundation/morphology.h"
 
-std::string CzechVerbalNoun(std::string_view infinitive) {
-  auto known = [](const std::string& noun) {
-    const int16_t before = GetLexiconMode();
-    if (before != 1) RestoreLexicon(1);
-    char buffer[1024];
-    buffer[0] = '\0';
-    const int lines = AnalyzeWord(noun, buffer, sizeof buffer);
-    if (before != 1) RestoreLexicon(before);
-    std::string_view result(buffer);
-    for (int n = 0; n < lines && !result.empty(); ++n) {
-      const std::string_view line = result.substr(0, result.find('\n'));
-      result.remove_prefix(std::min(line.size() + 1, result.size()));
-      // "entry*tag*bases": a neuter noun ("S1sn") whose base is the word.
-      const size_t last = line.rfind('*');
-      if (last == std::string_view::npos || last == 0) continue;
-      const size_t previous = line.rfind('*', last - 1);
-      if (previous == std::string_view::npos) continue;
-      const std::string_view tag = line.substr(previous + 1, last - previous - 1);
-      if (tag.empty() || tag.front() != 'S' || tag.back() != 'n') continue;
-      if (("," + std::string(line.substr(last + 1)) + ",").find("," + noun + ",") != std::string::npos) return true;
-    }
-    return false;
-  };
+namespace {
+
+// Whether the Czech lexicon reads `word` as a form whose tag opens with
+// `tagFirst` (and, unless 0, ends with `tagLast`) and whose bases hold the
+// word itself: a neuter noun "S..n", an adjective "A".
+bool KnownCzechBase(const std::string& word, char tagFirst, char tagLast) {
+  const int16_t before = GetLexiconMode();
+  if (before != 1) RestoreLexicon(1);
+  char buffer[1024];
+  buffer[0] = '\0';
+  const int lines = AnalyzeWord(word, buffer, sizeof buffer);
+  if (before != 1) RestoreLexicon(before);
+  std::string_view result(buffer);
+  for (int n = 0; n < lines && !result.empty(); ++n) {
+    const std::string_view line = result.substr(0, result.find('\n'));
+    result.remove_prefix(std::min(line.size() + 1, result.size()));
+    // "entry*tag*bases".
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) continue;
+    const size_t previous = line.rfind('*', last - 1);
+    if (previous == std::string_view::npos) continue;
+    const std::string_view tag = line.substr(previous + 1, last - previous - 1);
+    if (tag.empty() || tag.front() != tagFirst || (tagLast != 0 && tag.back() != tagLast)) continue;
+    if (("," + std::string(line.substr(last + 1)) + ",").find("," + word + ",") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The Czech verbal nouns an infinitive may have by the regular patterns
+// ("porovnat": porovnání, "spustit": spuštění, "otevřít": otevření), the
+// likelier first; the passive participle is the same with "-ý" for "-í".
+std::vector<std::string> CzechVerbalNounShapes(std::string_view infinitive) {
   const std::string verb(infinitive);
   std::vector<std::string> tries;
   auto stem = [&](size_t cut) { return verb.substr(0, verb.size() - cut); };
@@ -59,8 +68,27 @@ std::string CzechVerbalNoun(std::string_view infinitive) {
       break;
     }
   }
-  for (const std::string& noun : tries)
-    if (known(noun)) return noun;
+  return tries;
+}
+
+}  // namespace
+
+// The Czech verbal noun of an infinitive ("porovnat": porovnání, "spustit":
+// spuštění), taken only where the Czech lexicon holds it as a neuter noun;
+// empty otherwise.
+std::string CzechVerbalNoun(std::string_view infinitive) {
+  for (const std::string& noun : CzechVerbalNounShapes(infinitive))
+    if (KnownCzechBase(noun, 'S', 'n')) return noun;
   return {};
 }
 
+// The Czech passive participle of an infinitive as an adjective
+// ("odstranit": odstraněný, "poškodit": poškozený), taken only where the
+// Czech lexicon holds it as one; empty otherwise.
+std::string CzechPassiveAdjective(std::string_view infinitive) {
+  for (std::string shape : CzechVerbalNounShapes(infinitive)) {
+    shape.back() = '\xFD';
+    if (KnownCzechBase(shape, 'A', 0)) return shape;
+  }
+  return {};
+}

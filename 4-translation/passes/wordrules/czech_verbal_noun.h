@@ -7,3 +7,8 @@
 // spuštění), tried by the regular patterns and taken only where the Czech
 // lexicon holds it as a neuter noun; empty otherwise.
 std::string CzechVerbalNoun(std::string_view infinitive);
+
+// The Czech passive participle of an infinitive as an adjective
+// ("odstranit": odstraněný, "poškodit": poškozený), taken only where the
+// Czech lexicon holds it as one; empty otherwise.
+std::string CzechPassiveAdjective(std::string_view infinitive);
