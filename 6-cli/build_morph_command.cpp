@@ -597,8 +597,12 @@ class MorphBuild {
   // irregular plurals and degrees of en_forms.txt beside them.
   void AddRegularEnglishWords() {
     const SpellChecker englishChecker(options_.hunspell + "/en_US.aff", options_.hunspell + "/en_US.dic");
-    const auto rules = ParseSuffixRules(ReadText(options_.hunspell + "/en_US.aff"), "SDGRT");
-    const auto dicWords = ParseDicWords(ReadText(options_.hunspell + "/en_US.dic"));
+    const std::string aff = ReadText(options_.hunspell + "/en_US.aff");
+    const auto rules = ParseSuffixRules(aff, "SDGRT");
+    auto dicWords = ParseDicWords(ReadText(options_.hunspell + "/en_US.dic"));
+    // "recommend", "uninstall", "reconnect": the spelling dictionary makes
+    // them with a prefix of a word it lists.
+    AddPrefixedWords(aff, dicWords);
     std::set<std::string> englishWords(englishHeadwords_);
     for (const auto& [word, extra] : irregularEnglish_) englishWords.insert(word);
     for (const std::string& word : englishWords) {

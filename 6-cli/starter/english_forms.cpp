@@ -87,6 +87,60 @@ std::map<std::string, std::string> ParseDicWords(std::string_view dic) {
   return words;
 }
 
+void AddPrefixedWords(std::string_view aff, std::map<std::string, std::string>& words) {
+  struct PrefixRule {
+    std::string strip, add, condition;
+  };
+  std::map<char, std::vector<PrefixRule>> prefixes;
+  std::string crossSuffixes;  // suffix flags that combine with a prefix
+  std::string crossPrefixes;
+  ForEachLine(aff, [&](std::string_view line, int) {
+    const std::vector<std::string_view> fields = SplitDataWords(line);
+    if (fields.size() < 4 || (fields[0] != "PFX" && fields[0] != "SFX") || fields[1].size() != 1) return;
+    const char flag = fields[1][0];
+    if (fields.size() == 4) {  // a group's header: flag, cross product, count
+      if (fields[2] == "Y") (fields[0] == "PFX" ? crossPrefixes : crossSuffixes) += flag;
+      return;
+    }
+    if (fields[0] != "PFX") return;
+    prefixes[flag].push_back({fields[2] == "0" ? "" : std::string(fields[2]),
+                              fields[3] == "0" ? "" : std::string(fields[3].substr(0, fields[3].find('/'))),
+                              std::string(fields[4])});
+  });
+  if (prefixes.empty()) return;
+  std::map<std::string, std::string> made;
+  for (const auto& [word, flags] : words) {
+    for (const char flag : flags) {
+      const auto group = prefixes.find(flag);
+      if (group == prefixes.end()) continue;
+      for (const PrefixRule& rule : group->second) {
+        if (!word.starts_with(rule.strip) || word.size() <= rule.strip.size()) continue;
+        // The condition is on the word's start: reversed, it is an end.
+        const std::string reversed(word.rbegin(), word.rend());
+        std::string condition;
+        for (size_t i = rule.condition.size(); i-- > 0;) {
+          if (rule.condition[i] == ']') {
+            const size_t open = rule.condition.rfind('[', i);
+            if (open == std::string::npos) break;
+            condition += rule.condition.substr(open, i - open + 1);
+            i = open;
+          } else {
+            condition += rule.condition[i];
+          }
+        }
+        if (!SuffixConditionMatches(reversed, condition)) continue;
+        std::string kept;
+        if (crossPrefixes.find(flag) != std::string::npos)
+          for (const char suffix : flags)
+            if (crossSuffixes.find(suffix) != std::string::npos) kept += suffix;
+        made[rule.add + word.substr(rule.strip.size())] += kept;
+        break;
+      }
+    }
+  }
+  for (auto& [word, flags] : made) words.try_emplace(word, std::move(flags));
+}
+
 std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text) {
   std::vector<IrregularVerb> verbs;
   ForEachLine(text, [&](std::string_view line, int lineNo) {

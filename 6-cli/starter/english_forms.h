@@ -28,6 +28,13 @@ std::string ApplySuffixRules(std::string_view word, const std::vector<SuffixRule
 // Word -> flags of a .dic file (its first line, the count, skipped).
 std::map<std::string, std::string> ParseDicWords(std::string_view dic);
 
+// Adds the words the .aff file's prefix rules ("PFX A Y 1" / "PFX A 0 re .")
+// make of the dictionary's words ("commend/ASDG" gives "recommend"). A
+// prefixed word keeps the suffix flags whose group combines with prefixes
+// (a "Y" header on both sides), so "recommend" still takes -s, -ed and
+// -ing; a word the dictionary has of its own keeps its own flags.
+void AddPrefixedWords(std::string_view aff, std::map<std::string, std::string>& words);
+
 // An irregular verb: base, third person, -ing form, past, past participle.
 struct IrregularVerb {
   std::string base, third, ing, past, participle;

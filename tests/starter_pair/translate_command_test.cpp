@@ -522,6 +522,28 @@ TEST_F(TranslateCommand, WillWithAPerfectiveIsItsPresent) {
   });
 }
 
+TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
+  // "Failed to" keeps the impersonal "nepodařilo se" whatever class the next
+  // verb has ("Selhal číst" stood here), while "Thank you very much" still
+  // reaches its idiom. "recommend", made by the spelling dictionary's "re-"
+  // prefix, has its forms, so "do not" negates it ("My ne doporučíme"), also
+  // with an adverb between ("ne ještě nedoporučíme" doubled it).
+  // "did" gives the past once ("jste byli udělali" stood here). After an
+  // opening "if/when" clause a bare verb is a command; a clause with its own
+  // verb or subject is not.
+  ExpectTranslationsHold({
+      {"Failed to read the file.", "Nepoda\xC5\x99ilo se", "Selhal"},
+      {"Thank you very much.", "D\xC4\x9Bkuji v\xC3\xA1m mnohokr\xC3\xA1t", "velmi"},
+      {"We do not recommend it.", "Nedoporu\xC4\x8D", " ne "},
+      {"We do not yet recommend it.", "Je\xC5\xA1t\xC4\x9B nedoporu\xC4\x8D", " ne "},
+      {"What did you do?", "Co jste ud\xC4\x9Blali", "byli"},
+      {"What did he do?", "Co ud\xC4\x9Blal", nullptr},
+      {"If it fails, try again.", "zkuste znovu", "zkusit"},
+      {"If a warning occurs, exit status is 2.", "stav je 2", "bu\xC4\x8F"},
+      {"When we speak, we are listening.", "poslouch\xC3\xA1me", "bu\xC4\x8Fte"},
+  });
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.

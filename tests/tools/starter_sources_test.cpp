@@ -243,6 +243,32 @@ TEST(EnglishForms, DicWordsAndIrregularVerbs) {
   EXPECT_THROW(ParseIrregularVerbs("go went gone\n"), std::runtime_error);
 }
 
+TEST(EnglishForms, PrefixedWordsOfTheAffixFile) {
+  // re- combines with the suffixes S and D; the superlative's group (N)
+  // does not, and the conditioned prefix fits only a word starting "a".
+  const char* aff =
+      "PFX A Y 1\nPFX A 0 re .\nPFX B N 1\nPFX B 0 in [a]\nSFX S Y 1\nSFX S 0 s .\n"
+      "SFX D Y 1\nSFX D 0 ed .\nSFX T N 1\nSFX T 0 est .\n";
+  auto words = ParseDicWords("4\ncommend/ASDT\nactive/B\nboot/AS\nreboot/S\ncorrect/B\n");
+  AddPrefixedWords(aff, words);
+  const std::pair<const char*, const char*> expected[] = {
+      {"recommend", "SD"},  // the suffix flags that combine, not T
+      {"inactive", ""},     // a prefix group that combines with nothing
+      {"reboot", "S"},      // the dictionary's own entry stays
+      {"commend", "ASDT"},
+  };
+  for (const auto& [word, flags] : expected) {
+    ASSERT_TRUE(words.count(word)) << word;
+    EXPECT_EQ(words.at(word), flags) << word;
+  }
+  EXPECT_FALSE(words.count("incorrect"));  // the condition wants an "a"
+  EXPECT_FALSE(words.count("rerecommend"));
+  // No prefix rules: nothing changes.
+  auto plain = ParseDicWords("1\ncommend/ASD\n");
+  AddPrefixedWords("SFX S Y 1\nSFX S 0 s .\n", plain);
+  EXPECT_EQ(plain.size(), 1u);
+}
+
 TEST(SpellChecker, ChecksWordsOfItsDictionary) {
   TempDir dir;
   WriteFileBytes(dir / "t.aff", "SET UTF-8\n");

@@ -226,7 +226,15 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
     std::string code = phrase.codes[0];
     MakeLowerCase(code);
     if (!Contains(code, "not") && !Contains(code, "n't")) continue;
-    std::string following = next.items.GetAt(1).text;
+    // An adverb the rules passed over stands between "not" and the verb
+    // that took its negation ("do not yet recommend": ještě nedoporučíme).
+    const CPhrase* verb = &next;
+    for (int k = i + 2; k < std::min(i + 4, phrases.GetSize()); ++k) {
+      if (!Contains(verb->items.GetAt(1).classes, "P")) break;
+      if (phrases.GetAt(k).GetVariantCount() == 0) break;
+      verb = &phrases.GetAt(k);
+    }
+    std::string following = verb->items.GetAt(1).text;
     MakeLowerCase(following);
     // Past of the first and second person: the auxiliary before the
     // negated participle ("jsem nejedl").

@@ -5,6 +5,7 @@
 
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/driver/regeneration.h"
 #include "4-translation/passes/english/english_common.h"
@@ -18,6 +19,10 @@ using namespace english;
 namespace {
 
 const char* const kArticles[] = {"a", "an", "the", nullptr};
+// Conjunctions that open a clause before the main one (sorted: the look-up
+// halves the list).
+const char* const kOpeningSubordinators[] = {"after", "although", "because", "before", "if",    "once",
+                                             "since", "unless",   "until",   "when",   "whenever", "while", nullptr};
 
 class ClauseStarts {
  public:
@@ -25,12 +30,15 @@ class ClauseStarts {
 
   int Run() {
     question_ = n_ > 0 && StartsWithAny(TrimBoth(p_.GetAt(n_ - 1).codes[0]), "?");
+    const bool opensWithCondition = n_ > 0 && p_.GetAt(0).IsCodeInList(kOpeningSubordinators, 0, 0);
+    int commas = 0, afterComma = -1;
     bool clauseStart = true, noCapital = false;
     for (int i = 0; i < n_; ++i) {
       CPhrase& phrase = p_.GetAt(i);
       const std::string code = TrimRightCopy(phrase.codes[0]);
       if (code.empty()) continue;
       if (Contains(code, ",")) {
+        if (++commas == 1) afterComma = i + 1;
         clauseStart = noCapital = true;
         continue;
       }
@@ -57,7 +65,10 @@ class ClauseStarts {
           return changed_;
         }
       }
-      if (i + 1 < n_ && !StartsWithAny(TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!")) Examine(i);
+      // "If it fails, try again": the main clause after an opening
+      // condition or time clause is a command like an opening verb.
+      if (i + 1 < n_ && !StartsWithAny(TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!"))
+        Examine(i, opensWithCondition && i == afterComma && !OpensWithSubject(code) && !FiniteVerbLater(i));
       clauseStart = noCapital = false;
     }
     return changed_;
@@ -67,6 +78,28 @@ class ClauseStarts {
   static bool StartsWithAny(const std::string& text, std::string_view set) {
     return !text.empty() && set.find(text[0]) != std::string_view::npos;
   }
+  // A unit that begins with its subject ("we are") is no command.
+  static bool OpensWithSubject(const std::string& code) {
+    static const char* const kSubjects[] = {"he", "i", "it", "she", "that", "there", "they", "this", "we", "you", nullptr};
+    const size_t blank = code.find(' ');
+    return blank != std::string::npos && IsInSortedList(std::string_view(code).substr(0, blank), kSubjects);
+  }
+
+  // A form of "be", a modal or a verb's -s form later in the clause: the clause
+  // has its verb ("exit status is 2"), so its first word is no command.
+  bool FiniteVerbLater(int i) const {
+    static const char* const kFiniteBe[] = {"am", "are", "is", "was", "were", nullptr};
+    for (int k = i + 1; k < n_; ++k) {
+      const CPhrase& phrase = p_.GetAt(k);
+      const std::string code = TrimBoth(phrase.codes[0]);
+      if (code.empty()) continue;
+      if (code.find_first_of(",;:.!?") == 0) return false;
+      if (phrase.IsCodeInList(kFiniteBe, 0, 0) || IsModalVerb(phrase) ||
+          (IsThirdPersonForm(phrase) && Contains(Classes(k), "C")))
+        return true;
+    }
+    return false;
+  }
   std::string Classes(int k) const { return HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string(); }
 
   // A noun, or a word whose first variant carries no class at all.
@@ -74,7 +107,7 @@ class ClauseStarts {
     return Contains(classes, "A") || TrimBoth(classes).empty();
   }
 
-  void Examine(int i) {
+  void Examine(int i, bool afterOpeningClause) {
     Variant last = p_.GetAt(i).ReadVariant(0);
     const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(kArticles, 0, 0)) ||
                           Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
@@ -88,7 +121,7 @@ class ClauseStarts {
       return;
     }
     const bool imperative =
-        i == 0 && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing") && !IsThirdPersonForm(p_.GetAt(i));
+        (i == 0 || afterOpeningClause) && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing") && !IsThirdPersonForm(p_.GetAt(i));
     if (!skipVerb && Choose(i, 'C', last, imperative)) return;
     // A verb there already (Wait for me.) takes only the mark.
     if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&
@@ -191,6 +224,7 @@ class ClauseStarts {
                               TrimBoth(last.classes).empty()))
       return false;
     CPhrase& phrase = p_.GetAt(i);
+    if (phrase.fixed != 0) return false;
     int best = 0;
     const int count = std::min(3, phrase.GetVariantCount());
     for (int j = 0; j < count; ++j) {
