@@ -75,7 +75,7 @@ class Clauses {
   std::string Trim(const std::string& c) const { return TrimRightBlanks(c); }
 
   bool Conjunction(int i) const {
-    std::string text = First(i).text;
+    std::string text = FirstItem(i).text;
     MakeLowerCase(text);
     const size_t a = text.find_first_not_of(' ');
     const size_t b = text.find_last_not_of(' ');
