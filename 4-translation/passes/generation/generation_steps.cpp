@@ -304,6 +304,7 @@ bool IsOneOf(unsigned char ch, std::string_view set) {
 // The preposition as it should stand before a word beginning with c (0: no
 // word of two or more letters follows). Empty when it stays as it is.
 std::string VocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+  if (word.size() > 2) return {};  // no preposition that changes has more letters
   std::string lower = word;
   MakeLowerCase(lower);
   const bool consonant = c != 0 && !IsVowelChar(c);
@@ -333,6 +334,7 @@ std::string VocalizedForm(const std::string& word, unsigned char c, unsigned cha
 // form elsewhere. c and c2 are the next word's first two letters in small
 // letters (0: no word of two or more letters follows).
 std::string SlovakVocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+  if (word.size() > 2) return {};  // no preposition that changes has more letters
   std::string lower = word;
   MakeLowerCase(lower);
   const bool vowel = c == 0 || IsVowelChar(c) || IsOneOf(c, "\xE4\xF4");  // "ä", "ô"
@@ -397,8 +399,10 @@ int VocalizePrepositions(CPhraseArray& phrases) {
     if (phrase.replaced == 0) {
       std::string text;
       JoinVariantText(joined, v->caseNote, text);
+      // Writing back the same text without a note would change nothing.
+      const bool same = text == v->text && v->caseNote.empty() && text.find("p.)") == std::string::npos;
       // The item keeps its own score, record, marks and classes.
-      phrase.SetItem(1, text, v->score, v->record, v->sourceText, v->classes);
+      if (!same) phrase.SetItem(1, text, v->score, v->record, v->sourceText, v->classes);
       result = 1;
     }
   }
