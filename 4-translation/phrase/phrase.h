@@ -105,6 +105,11 @@ class CPhrase {
                  std::string& classes) const;
   // Variant i whole; empty for a bad i.
   PhraseVariant ReadVariant(int i) const;
+  // Variant i where it is stored, for a caller that only reads it (no
+  // copies); null for a bad i. Valid until the phrase's items change.
+  const CTextItem* VariantAt(int i) const {
+    return i >= 0 && i < GetVariantCount() ? &items.GetAt(i + 1) : nullptr;
+  }
   // Copies item 0; throws PhraseIndexError when there are no items.
   void GetSourceEntry(std::string& text, int& score, int& record, std::string& sourceText,
                       std::string& classes) const;

@@ -35,8 +35,10 @@ void CTextItem::Set(std::string_view value, int newScore, int newRecord, std::st
   SetText(value);
   score = newScore;
   record = newRecord;
-  sourceText.assign(newSourceText);
-  classes.assign(newClasses);
+  // A caller may hand the item its own texts back.
+  if (newSourceText.data() != sourceText.data() || newSourceText.size() != sourceText.size())
+    sourceText.assign(newSourceText);
+  if (newClasses.data() != classes.data() || newClasses.size() != classes.size()) classes.assign(newClasses);
 }
 
 void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "4-translation/phrase/index_error.h"
 
@@ -92,6 +93,37 @@ TEST(TextArray, SettersRecomputeTheCaseNote) {
   note = "kept";
   phrase.GetCaseNote(9, note);
   EXPECT_EQ(note, "kept");
+}
+
+TEST(TextArray, VariantsReadInPlaceAndWrittenBackFromThemselves) {
+  CPhrase phrase;
+  EXPECT_EQ(phrase.VariantAt(0), nullptr);
+  phrase.AddVariant("src", 0, 0, "", "");
+  phrase.AddVariant("do (2.p.)", 7, 3, "&mark", "  R2");
+  phrase.AddVariant("na", 5, 4, "", "R4");
+  for (int bad : {-1, 2, 100}) EXPECT_EQ(phrase.VariantAt(bad), nullptr) << bad;
+  const CTextItem* first = phrase.VariantAt(0);
+  ASSERT_NE(first, nullptr);
+  const PhraseVariant copy = phrase.ReadVariant(0);
+  EXPECT_EQ(first->text, copy.text);
+  EXPECT_EQ(first->sourceText, copy.marks);
+  EXPECT_EQ(first->classes, copy.classes);
+  EXPECT_EQ(first->score, copy.score);
+  EXPECT_EQ(phrase.VariantAt(1)->text, "na");
+
+  // The item handed its own marks and classes back keeps them whole; a
+  // part of its own classes replaces them.
+  phrase.SetItem(1, "ze", first->score, first->record, first->sourceText, first->classes);
+  EXPECT_EQ(first->text, "ze");
+  EXPECT_EQ(first->sourceText, "&mark");
+  EXPECT_EQ(first->classes, "  R2");
+  EXPECT_EQ(first->caseNote, "");
+  phrase.SetItem(1, "ze", first->score, first->record, std::string_view(first->sourceText).substr(1),
+                 std::string_view(first->classes).substr(2));
+  EXPECT_EQ(first->sourceText, "mark");
+  EXPECT_EQ(first->classes, "R2");
+  EXPECT_EQ(first->score, 7);
+  EXPECT_EQ(first->record, 3);
 }
 
 TEST(Phrase, NewAndClearedState) {

@@ -63,12 +63,14 @@ int InsertClauseCommas(CPhraseArray& phrases) {
     } else if (clauseStart == 0 && (Contains(reading, "AH PREP") || Contains(reading, "CS") || Contains(reading, "WH"))) {
       clauseMarked = true;
     }
-    const Variant v = HasVariants(phrases, i) ? phrase.ReadVariant(0) : Variant{};
-    if (clauseStart == 0 && !clauseMarked && HasAny(v.classes, kClauseMarks)) clauseMarked = true;
+    // Only the classes are read, after the phrase before may have been written.
+    const CTextItem* first = phrase.VariantAt(0);
+    const std::string classes = first != nullptr ? first->classes : std::string();
+    if (clauseStart == 0 && !clauseMarked && HasAny(classes, kClauseMarks)) clauseMarked = true;
 
     bool zeConditions = false;
     if (i >= 1 && HasVariants(phrases, i - 1)) {
-      const Variant prev = phrases.GetAt(i - 1).ReadVariant(0);
+      const CTextItem& prev = *phrases.GetAt(i - 1).VariantAt(0);
       // A pronoun merged with its verb into one unit ("he is") opens the
       // clause as the pronoun alone does.
       const bool pronounUnit =
@@ -109,13 +111,13 @@ int InsertClauseCommas(CPhraseArray& phrases) {
         WriteBack(phrases, i - 1, prev, false);
         changed = 1;
       }
-      if (!Contains(v.classes, "A")) nounBefore = false;
+      if (!Contains(classes, "A")) nounBefore = false;
       if (!ingSeen && IngEnding(word)) ingSeen = true;
       ++clauseStart;
       continue;
     }
     if (!nounBefore) {
-      if (Contains(v.classes, "A")) nounBefore = true;
+      if (Contains(classes, "A")) nounBefore = true;
     } else if (i > 0 && !ingSeen && phrase.IsCodeInList(kPronouns, 0, 1)) {
       [&] {
         if (i + 1 >= n || clauseMarked) return;
@@ -140,9 +142,9 @@ int InsertClauseCommas(CPhraseArray& phrases) {
         changed = 1;
       }();
       ingSeen = false;
-      if (!Contains(v.classes, "A")) nounBefore = false;
+      if (!Contains(classes, "A")) nounBefore = false;
     }
-    if (!ingSeen && !Contains(v.classes, "B") && word.size() > 3 && IngEnding(word)) ingSeen = true;
+    if (!ingSeen && !Contains(classes, "B") && word.size() > 3 && IngEnding(word)) ingSeen = true;
     ++clauseStart;
   }
   return changed;

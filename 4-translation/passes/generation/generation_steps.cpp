@@ -152,27 +152,30 @@ int ApplyCaseAndImperative(CPhraseArray& phrases) {
       TakeCorrection(phrase, corrections, "5" + target.text, placeOf(i), target);
     }
 
-    Variant v;
-    if (hasTarget && ReadVariant(phrase, 0, v)) {
-      const bool digitAnywhere = FirstCaseDigit(v.classes) != 0 || FirstCaseDigit(v.marks) != 0;
-      if ((Contains(v.classes, "P") || Contains(v.classes, "B")) && !digitAnywhere) continue;
+    // Read in place: the variant is not used after the phrase is written.
+    const CTextItem* v = hasTarget ? phrase.VariantAt(0) : nullptr;
+    if (v != nullptr) {
+      const std::string& marks = v->sourceText;
+      const std::string& classes = v->classes;
+      const bool digitAnywhere = FirstCaseDigit(classes) != 0 || FirstCaseDigit(marks) != 0;
+      if ((Contains(classes, "P") || Contains(classes, "B")) && !digitAnywhere) continue;
 
-      if (v.marks.empty() && v.classes.empty()) {
-        if (v.text.size() > 1) carried = 0;
+      if (marks.empty() && classes.empty()) {
+        if (v->text.size() > 1) carried = 0;
         previous = carried;
         continue;
       }
-      if (v.marks.size() > 1) {
-        if (char d = FirstCaseDigit(v.marks)) carried = d;
-        if (!IsCaseDigit(carried)) carried = FirstCaseDigit(v.classes);
-      } else if (char d = FirstCaseDigit(v.classes)) {
+      if (marks.size() > 1) {
+        if (char d = FirstCaseDigit(marks)) carried = d;
+        if (!IsCaseDigit(carried)) carried = FirstCaseDigit(classes);
+      } else if (char d = FirstCaseDigit(classes)) {
         carried = d;
-      } else if (!v.text.empty()) {
+      } else if (!v->text.empty()) {
         carried = 0;
       }
 
-      if (StartsWithAny(v.marks, "&/*")) {
-        const bool takesBase = v.marks[0] == '/';
+      if (StartsWithAny(marks, "&/*")) {
+        const bool takesBase = marks[0] == '/';
         if (previous != 0) {
           Variant target;
           ReadTargetBase(engine, i, 0, target);
@@ -206,13 +209,16 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
     const int place = i == 0 ? 0 : (lastPlace ? 1 : 2);
 
     char digit = 0;
-    Variant first;
-    if (ReadVariant(phrase, 0, first) && first.marks.size() > 1) {
-      if (IsCaseDigit(first.marks[1])) {
-        digit = first.marks[1];
+    // The first variant's note as it was before any variant is written.
+    std::string firstNote;
+    phrase.GetCaseNote(1, firstNote);
+    const CTextItem* first = phrase.VariantAt(0);
+    if (first != nullptr && first->sourceText.size() > 1) {
+      if (IsCaseDigit(first->sourceText[1])) {
+        digit = first->sourceText[1];
       } else {
         for (char d : std::string_view("1234567")) {
-          if (Contains(first.classes, std::string_view(&d, 1))) {
+          if (Contains(first->classes, std::string_view(&d, 1))) {
             digit = d;
             break;
           }
@@ -229,7 +235,7 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
       ReadVariant(phrase, j, v);
       std::string found;
       if (corrections.Loaded() && corrections.Lookup(v.text, found, place)) {
-        WriteItem(phrase, j, found, first.note, v, v.marks);
+        WriteItem(phrase, j, found, firstNote, v, v.marks);
         phrase.replaced = 1;
       } else if (v.marks[0] == '/' && !(j == 0 && previousDigit != 0)) {
         TakeBaseText(phrase, engine, i, j);
@@ -298,6 +304,7 @@ bool IsOneOf(unsigned char ch, std::string_view set) {
 // The preposition as it should stand before a word beginning with c (0: no
 // word of two or more letters follows). Empty when it stays as it is.
 std::string VocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+  if (word.size() > 2) return {};  // no preposition that changes has more letters
   std::string lower = word;
   MakeLowerCase(lower);
   const bool consonant = c != 0 && !IsVowelChar(c);
@@ -327,6 +334,7 @@ std::string VocalizedForm(const std::string& word, unsigned char c, unsigned cha
 // form elsewhere. c and c2 are the next word's first two letters in small
 // letters (0: no word of two or more letters follows).
 std::string SlovakVocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+  if (word.size() > 2) return {};  // no preposition that changes has more letters
   std::string lower = word;
   MakeLowerCase(lower);
   const bool vowel = c == 0 || IsVowelChar(c) || IsOneOf(c, "\xE4\xF4");  // "ä", "ô"
@@ -349,7 +357,7 @@ std::string SlovakVocalizedForm(const std::string& word, unsigned char c, unsign
 
 // The text that follows phrase i in the output: the first later non-empty
 // first variant; a phrase without variants shows its source word.
-std::string FollowingText(const CPhraseArray& phrases, int i) {
+std::string_view FollowingText(const CPhraseArray& phrases, int i) {
   for (int k = i + 1; k < phrases.GetSize(); ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     const std::string& text = phrase.GetVariantCount() > 0 ? phrase.items.GetAt(1).text : phrase.codes[0];
@@ -369,15 +377,16 @@ int VocalizePrepositions(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     // A phrase without a translation keeps its source word; nothing to vocalise.
-    Variant v;
-    if (!ReadVariant(phrase, 0, v)) continue;
-    const std::string following = FollowingText(phrases, i);
-    const int words = CountWords(v.text);
+    // Read in place: nothing is written before the new text is made.
+    const CTextItem* v = phrase.VariantAt(0);
+    if (v == nullptr) continue;
+    const std::string_view following = FollowingText(phrases, i);
+    const int words = CountWords(v->text);
     std::string joined;
     for (int k = 1; k <= words; ++k) {
-      GetNthWord(v.text, k, word);
+      GetNthWord(v->text, k, word);
       if (k < words) {
-        GetNthWord(v.text, k + 1, next);
+        GetNthWord(v->text, k + 1, next);
       } else {
         GetNthWord(following, 1, next);
       }
@@ -388,7 +397,12 @@ int VocalizePrepositions(CPhraseArray& phrases) {
       joined += changed.empty() ? word : changed;
     }
     if (phrase.replaced == 0) {
-      WriteItem(phrase, 0, joined, v.note, v, v.marks);
+      std::string text;
+      JoinVariantText(joined, v->caseNote, text);
+      // Writing back the same text without a note would change nothing.
+      const bool same = text == v->text && v->caseNote.empty() && text.find("p.)") == std::string::npos;
+      // The item keeps its own score, record, marks and classes.
+      if (!same) phrase.SetItem(1, text, v->score, v->record, v->sourceText, v->classes);
       result = 1;
     }
   }

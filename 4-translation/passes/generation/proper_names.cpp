@@ -46,9 +46,8 @@ bool ReadFirst(const CPhrase& phrase, Variant& v) {
 }
 
 std::string FirstClasses(const CPhraseArray& phrases, int i) {
-  Variant v;
-  ReadFirst(phrases.GetAt(i), v);
-  return v.classes;
+  const CTextItem* first = phrases.GetAt(i).VariantAt(0);
+  return first != nullptr ? first->classes : std::string();
 }
 
 bool IsSubject(const CPhraseArray& phrases, int i) {
@@ -215,9 +214,10 @@ void CPhraseArray::ResolveProperNames() {
   const int flag = SourceLetterFlag();
   const bool english = IsSourceLanguage("EN");
   int continuation = 0;
+  // One variant's buffers for the whole sentence: a read sets every field.
+  Variant v;
   for (int i = 0; i < GetSize(); ++i) {
     CPhrase& phrase = GetAt(i);
-    Variant v;
     if (!ReadFirst(phrase, v)) continue;
 
     if (english) {

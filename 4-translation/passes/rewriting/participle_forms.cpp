@@ -118,9 +118,11 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
     bool firstRewritten = false;
     PhraseVariant saved;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      // Most variants are no candidates: they are read in place, not copied.
+      const CTextItem& item = *phrase.VariantAt(k);
+      highest = std::max(highest, item.score);
+      if (!IsParticipleCandidate(phrase, item.classes)) continue;
       PhraseVariant v = phrase.ReadVariant(k);
-      highest = std::max(highest, v.score);
-      if (!IsParticipleCandidate(phrase, v.classes)) continue;
       std::string text;
       if (!RewriteWords(*services, v.text, WordBefore(phrases, i), text)) continue;
       phrase.SetItem(k + 1, text, v.score, v.record, v.marks, v.classes);

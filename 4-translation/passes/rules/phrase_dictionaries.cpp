@@ -132,10 +132,10 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
     std::vector<s_CZLWord> entries = BuildEntries(phrases);
     const int size = static_cast<int>(entries.size());
     bool replaced = false;
+    std::string joined;  // one buffer for every run: the join clears it
     for (int length = kLongestRun; length >= 1; --length) {
       for (int s = 0; s < size;) {
         int n = std::min(length, size - s);
-        std::string joined;
         JoinWordEntries(joined, s, n, entries, 1);
         std::string replacement;
         if (joined.empty() || n == 0 ||

@@ -75,7 +75,7 @@ class Clauses {
   std::string Trim(const std::string& c) const { return TrimRightBlanks(c); }
 
   bool Conjunction(int i) const {
-    std::string text = First(i).text;
+    std::string text = FirstItem(i).text;
     MakeLowerCase(text);
     const size_t a = text.find_first_not_of(' ');
     const size_t b = text.find_last_not_of(' ');
@@ -107,23 +107,24 @@ class Clauses {
   void PhaseOne(int s, int last, int e) {
     for (int p = s; p <= last; ++p) {
       if (!Variants(p)) continue;
-      const PhraseVariant f = First(p);
+      // Only the classes are read; a copy, as phrase p - 1 may be rewritten first.
+      const std::string f = FirstItem(p).classes;
       SelectOptions trimmed;
       trimmed.trimVariants = trimmed.trimEntries = true;
       // Rule A: a clause mark after a verb makes the verb an adjective.
-      if (english_ && Has(f.classes, '8') && p > s && Variants(p - 1) && Has(FirstItem(p - 1).classes, 'C')) {
+      if (english_ && Has(f, '8') && p > s && Variants(p - 1) && Has(FirstItem(p - 1).classes, 'C')) {
         SelectOptions o = trimmed;
         o.rewriteFromVariant = true;
         const SelectOutcome out = run_.Select(p - 1, [](const std::string& c) { return Has(c, 'B'); }, o);
         if (out.found == SelectFound::kEntry) continue;
       }
-      if (!readings_ && HasAnyOf(f.classes, "0123456789")) {
+      if (!readings_ && HasAnyOf(f, "0123456789")) {
         RuleB(p, last, e);
-      } else if (!readings_ && (HasAnyOf(f.classes, "!>)QYHOITZ") || Pronoun(p))) {
-        RuleC(p, last, f.classes);
-      } else if (Has(f.classes, '\\')) {
+      } else if (!readings_ && (HasAnyOf(f, "!>)QYHOITZ") || Pronoun(p))) {
+        RuleC(p, last, f);
+      } else if (Has(f, '\\')) {
         RuleDE(p, s, 'A', true);
-      } else if (Has(f.classes, '<')) {
+      } else if (Has(f, '<')) {
         RuleDE(p, s, 'C', false);
       }
     }
@@ -231,9 +232,10 @@ class Clauses {
         bool modifier = false;
         if (Variants(x)) {
           CPhrase& phrase = p_.GetAt(x);
-          const PhraseVariant f = First(x);
+          // A copy of the classes: the phrase may be rewritten before they are read again.
+          const std::string f = FirstItem(x).classes;
           if (phrase.GetVariantCount() >= 2 && !passedConjunction &&
-              (Has(f.classes, 'A') || (Has(f.classes, 'C') && OpensNounPhrase(x - 1, s)))) {
+              (Has(f, 'A') || (Has(f, 'C') && OpensNounPhrase(x - 1, s)))) {
             SelectOptions o;
             o.trimVariants = o.trimEntries = true;
             o.entryWalk = true;
@@ -244,7 +246,7 @@ class Clauses {
               modifier = out.found != SelectFound::kNothing;
             }
           }
-          if (!modifier) modifier = Has(f.classes, 'B');
+          if (!modifier) modifier = Has(f, 'B');
           if (!modifier && Conjunction(x)) {
             passedConjunction = true;
             right = x;
@@ -344,7 +346,7 @@ class Clauses {
     WordServices* services = GetWordServices(p_.owner);
     if (services == nullptr) return false;
     const std::string word = TrimRightBlanks(p_.GetAt(i).codes[0]);
-    const int record = First(i).record;
+    const int record = FirstItem(i).record;
     s_EntryLookup entry;
     services->LookupFirstEntry(word, entry);
     for (int examined = 0; examined < 32; ++examined) {
@@ -390,7 +392,7 @@ class Clauses {
     const int stop = e < n_ ? e : n_ - 1;
     for (int p = s; p < stop; ++p) {
       if (!Variants(p) || !Variants(p + 1)) continue;
-      const std::string classes = First(p).classes;
+      const std::string classes = FirstItem(p).classes;
       CPhrase& next = p_.GetAt(p + 1);
       SelectOptions o;
       o.trimVariants = o.trimEntries = true;
