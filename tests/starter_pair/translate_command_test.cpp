@@ -1849,6 +1849,20 @@ TEST_F(TranslateCommand, SoftInanimateNounsAndOwnPluralsDecline) {
   });
 }
 
+TEST_F(TranslateCommand, StoredPluralsDeclineByTheirSingular) {
+  // The dictionary gives some plurals as words of their own ("dogs": psi,
+  // "children": děti, "friends": přátelé); the lexicon stores them as forms
+  // of their singular, whose paradigm makes the other cases.
+  ExpectTranslationsHold({
+      {"I gave it to the dogs.", " psům", " psi."},
+      {"I went out with the dogs.", " psy"},
+      {"The dogs are big.", "Psi jsou"},
+      {"I talked about the children.", " dětech", " děti."},
+      {"I gave it to the children.", " dětem"},
+      {"I gave it to the friends.", " přátelům", " přátelé."},
+  });
+}
+
 TEST_F(TranslateCommand, ComputingWordsTakeTheirTechnicalSense) {
   // Words of technical text take the sense a reader of today's text
   // expects, not an older or narrower one (network: síť, not systém;
