@@ -172,7 +172,9 @@ int Build(const std::filesystem::path& dataDir, const std::filesystem::path& out
   senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_first_senses.txt"));
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_computing_senses.txt"), kComputingType);
+  senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_cs_computing_words.txt"), kComputingType);
   senseOrder.AddSubjectSenses(ReadText(dataDir / "dict" / "en_computing_subject_senses.txt"), kComputingType);
+  senseOrder.AddSubjectSenses(ReadText(dataDir / "dict" / "en_cs_computing_subject_words.txt"), kComputingType);
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_cs_noun_adjectives.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_first_meanings.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_more_first_meanings.txt"));

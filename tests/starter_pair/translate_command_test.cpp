@@ -911,7 +911,7 @@ TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
       {"Close the door, please.", "Zavřete dveře, prosím."},
       {"Set the keyboard mode.", "Nastavte režim klávesnice."},
       {"Set the window size.", "Nastavte velikost okna."},
-      {"Temporary failure in name resolution", "Provizorní selhání v rozlišení jména"},
+      {"Temporary failure in name resolution", "Dočasné selhání v rozlišení jména"},
       {"Error reading from server.", "Chyba čtení ze serveru."},
   }, "60");
 }
@@ -1790,7 +1790,7 @@ TEST_F(TranslateCommand, TheChosenEntryTypeLiftsItsSenses) {
   } cases[] = {
       {"Run the script.", "B\xC4\x9B\xC5\xBEte skript.", "Spus\xC5\xA5te skript."},  // Běžte / Spusťte
       {"Copy the table.", "Kop\xC3\xADrujte st\xC5\xAFl.", "Kop\xC3\xADrujte tabulku."},  // stůl / tabulku
-      {"The thread has stopped.", "Souvislost zastavila.", "Vl\xC3\xA1kno zastavilo."},  // Vlákno
+      {"The controller has stopped.", "Vedouc\xC3\xAD zastavil.", "\xC5\x98" "adi\xC4\x8D zastavil."},  // Řadič
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.text) + "\n";
@@ -1869,6 +1869,60 @@ TEST_F(TranslateCommand, SoftInanimateNounsAndOwnPluralsDecline) {
       // The mobile e before a final l: uzel, uzlu.
       {"Enter the node name.", "jméno uzlu"},
   });
+}
+
+TEST_F(TranslateCommand, StoredPluralsDeclineByTheirSingular) {
+  // The dictionary gives some plurals as words of their own ("dogs": psi,
+  // "children": děti, "friends": přátelé); the lexicon stores them as forms
+  // of their singular, whose paradigm makes the other cases.
+  ExpectTranslationsHold({
+      {"I gave it to the dogs.", " psům", " psi."},
+      {"I went out with the dogs.", " psy"},
+      {"The dogs are big.", "Psi jsou"},
+      {"I talked about the children.", " dětech", " děti."},
+      {"I gave it to the children.", " dětem"},
+      {"I gave it to the friends.", " přátelům", " přátelé."},
+  });
+}
+
+TEST_F(TranslateCommand, ComputingWordsTakeTheirTechnicalSense) {
+  // Words of technical text take the sense a reader of today's text
+  // expects, not an older or narrower one (network: síť, not systém;
+  // corrupted: poškozený, not znehodnocený; condition: podmínka, not
+  // postavení).
+  ExpectTranslationsHold({
+      {"The network is not available.", "Síť", "Systém"},
+      {"The archive is corrupted.", "poškozen", "znehodnocen"},
+      {"Cancel the operation.", "Zrušte", "Vyškrtněte"},
+      {"Save the document as a template.", " šablonu", "formu"},
+      {"The condition is false.", "Podmínka", "Postavení"},
+      {"Start the virtual machine.", " virtuální", "skutečn"},
+      {"Create a temporary file.", " dočasný", "provizorní"},
+      {"Disconnect the device.", "Odpojte", "Oddělte"},
+      {"Open the attachment.", " příloha", "náklonnost"},
+      {"Use the primary partition.", " primární"},
+      {"Set the initial value.", " počáteční"},
+  });
+}
+
+TEST_F(TranslateCommand, TheComputingEntryTypeLiftsItsSenses) {
+  // "help" is "pomoc" in general text; where the user chooses the
+  // computing entry type it is the program's "nápověda".
+  const std::string input = "Read the help.\nThe help is here.\n";
+  const ToolRun plain = Translate(input, kPairDir);
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+  ASSERT_EQ(plain.lines.size(), 2u);
+  EXPECT_NE(plain.lines[0].find("pomoc"), std::string::npos) << plain.lines[0];
+  EXPECT_NE(plain.lines[1].find("Pomoc"), std::string::npos) << plain.lines[1];
+
+  TempDir config;
+  fs::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[Translation]\r\nEntry Types=I\r\n");
+  const ToolRun computing = Translate(input, kPairDir, {}, "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  ASSERT_EQ(computing.status, 0) << computing.errors;
+  ASSERT_EQ(computing.lines.size(), 2u);
+  EXPECT_NE(computing.lines[0].find("nápovědu"), std::string::npos) << computing.lines[0];
+  EXPECT_NE(computing.lines[1].find("Nápověda"), std::string::npos) << computing.lines[1];
 }
 
 TEST_F(TranslateCommand, ProgramTokensKeepTheirLetters) {

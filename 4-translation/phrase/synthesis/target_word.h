@@ -97,6 +97,8 @@ class CWrd {
   // The model word the analysis declines the word by; empty for none.
   // pluralOnly is set for a word the number list keeps in the plural.
   std::string ChooseModel(bool unknownToLexicon, bool& pluralOnly);
+  // Appends the paradigm stems of lemma's analysis below the word's forms.
+  void AddLemmaParadigm(const std::string& lemma);
 };
 
 // True for the characters split off the end of a translation word.

@@ -159,6 +159,55 @@ constexpr NegatedForm kSlovakNegated[] = {{"nesom", "nie som"}, {"nesi", "nie si
                                           {"neste", "nie ste"}, {"nes\xFA", "nie s\xFA"}};
 constexpr NegatedForm kCzechNegated[] = {{"neje", "nen\xED"}};
 
+// The tag and the entries of one analysis line ("entries*tag*lemmas"); false
+// for a line that cannot be taken apart.
+bool SplitAnalysisLine(std::string_view line, std::string_view& entries, std::string_view& tag) {
+  const size_t last = line.rfind('*');
+  if (last == std::string_view::npos || last == 0) return false;
+  const size_t previous = line.rfind('*', last - 1);
+  if (previous == std::string_view::npos) return false;
+  entries = line.substr(0, previous);
+  tag = line.substr(previous + 1, last - previous - 1);
+  return true;
+}
+
+// A noun the lexicon knows only as stored plural forms of another noun
+// ("psi" of "pes", "děti" of "dítě", "přátelé" of "přítel"): that noun, the
+// stored form its entries tag as the nominative singular. Empty when any
+// reading is not such a stored plural: a word with a paradigm of its own
+// declines by it.
+std::string LemmaOfStoredPlural(std::string_view analysis, std::string_view word) {
+  std::string lemma;
+  size_t pos = 0;
+  while (pos < analysis.size()) {
+    size_t end = analysis.find('\n', pos);
+    if (end == std::string_view::npos) end = analysis.size();
+    const std::string_view line = analysis.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.empty()) continue;
+    std::string_view entries, tag;
+    if (!SplitAnalysisLine(line, entries, tag)) return {};
+    if (tag.size() < 3 || tag[0] != 'S' || tag[2] != 'p') return {};
+    // Stored entries only: "form*tag" pairs, no stem with a paradigm number.
+    std::string found;
+    size_t at = 0;
+    while (at < entries.size()) {
+      const size_t star = entries.find('*', at);
+      if (star == std::string_view::npos) return {};
+      const std::string_view form = entries.substr(at, star - at);
+      size_t next = entries.find('*', star + 1);
+      if (next == std::string_view::npos) next = entries.size();
+      const std::string_view formTag = entries.substr(star + 1, next - star - 1);
+      if (form.empty() || form[0] == '-' || formTag.size() < 3 || formTag[0] != 'S') return {};
+      if (formTag[1] == '1' && formTag[2] == 's' && form != word) found.assign(form);
+      at = next + 1;
+    }
+    if (found.empty() || (!lemma.empty() && lemma != found)) return {};
+    lemma = std::move(found);
+  }
+  return lemma;
+}
+
 }  // namespace
 
 int CWrd::IsNotZadny() const {
@@ -232,6 +281,11 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     AddForms(line.substr(0, previous), priority, tag, lemmas, prefix);
   }
 
+  // A stored plural of another noun takes that noun's paradigm behind its
+  // own forms, so its other cases are made too ("k psům", not "k psi").
+  if (!g_bReverseDirection && !g_bSlovakTarget && model.empty() && prefix.empty() && formCount > 0)
+    AddLemmaParadigm(LemmaOfStoredPlural(result, analysedText));
+
   SortFormsByPriority(forms, formCount);
   if (formCount > 0) {
     ownFeatures.RemoveAll();
@@ -246,6 +300,36 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     phraseFeatures.Add(0x8020210);
   }
   if (ownFeatures.GetCount() == 0) ownFeatures.Add(0);
+}
+
+void CWrd::AddLemmaParadigm(const std::string& lemma) {
+  if (lemma.empty()) return;
+  char buffer[kAnalysisBuffer];
+  if (AnalyzeWord(lemma, buffer, sizeof buffer) == 0) return;
+  int lowest = forms[0].priority;
+  for (int i = 1; i < formCount; ++i) lowest = std::min(lowest, forms[i].priority);
+  const std::string_view result(buffer);
+  size_t pos = 0;
+  while (pos < result.size() && formCount < kMaxForms) {
+    size_t end = result.find('\n', pos);
+    if (end == std::string_view::npos) end = result.size();
+    const std::string_view line = result.substr(pos, end - pos);
+    pos = end + 1;
+    std::string_view entries, tag;
+    if (line.empty() || !SplitAnalysisLine(line, entries, tag)) continue;
+    const int first = formCount;
+    AddForms(entries, 1000, tag, line.substr(line.rfind('*') + 1), {});
+    // Only the paradigm's stems are kept, below the word's own forms: the
+    // lemma's stored singulars would stand for the plural word.
+    int kept = first;
+    for (int i = first; i < formCount; ++i) {
+      if (forms[i].paradigm < 0) continue;
+      if (kept != i) std::swap(forms[kept], forms[i]);
+      forms[kept].priority = --lowest;
+      ++kept;
+    }
+    formCount = kept;
+  }
 }
 
 std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
