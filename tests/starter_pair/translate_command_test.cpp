@@ -1370,6 +1370,34 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechSubjectsOfVerbsOfLackingAndHappeningGoFirst) {
+  const std::vector<SentenceCase> cases = {
+      // Such a verb takes no object: the noun after it is its subject, and
+      // a plural one makes "is" "are".
+      {"Chybí soubor.", "The file is missing."},
+      {"Chybí argument příkazu.", "The argument of the command is missing."},
+      {"Chybí soubory.", "Files are missing."},
+      {"Nastala chyba.", "The error occurred."},
+      {"Pokud chybí soubor, program skončí.", "If the file is missing, a program finishes."},
+      // A subject already first stays.
+      {"Soubor chybí.", "The file is missing."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPassiveParticiplesTakeTheirVerbsSense) {
+  const std::vector<SentenceCase> cases = {
+      // The form's own entry gives a phrasal verb of another meaning
+      // ("booked up"); the verb's sense is meant.
+      {"Nebyl zadán žádný soubor.", "No file has been entered."},
+      {"Byl zadán soubor.", "The file was entered."},
+      // "jeden" stays the numeral, though it spells a participle of "jíst".
+      {"Pouze jeden řetězec smí být zadán.", "Only one string may be entered."},
+      {"Heslo bylo zadáno.", "The password has been entered."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
   const std::vector<SentenceCase> cases = {
       // A command, or a first or second person, after its object.
@@ -1421,6 +1449,11 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
       // has only in the plural.
       {"Klávesnice je v režimu.", "The keyboard is in the mode."},
       {"Žena otevřela dveře.", "The woman opened door."},
+      // A soft masculine's -i after a preposition that takes the
+      // instrumental is the plural; after one taking the locative it is not.
+      {"Seděl mezi svými rodiči.", "He sat between his parents."},
+      {"Mluvil s rodiči.", "He spoke with the parents."},
+      {"Mluvil o rodiči.", "He spoke about the parent."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -159,6 +159,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   if (english) {
     using namespace reverse_clause;
     changed |= PreferLemmaFirstMeanings(phrases);
+    changed |= TakeVerbSensesOfParticiples(phrases);
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
