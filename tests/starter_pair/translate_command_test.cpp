@@ -1385,6 +1385,45 @@ TEST_F(TranslateCommand, CzechSubjectsOfVerbsOfLackingAndHappeningGoFirst) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechNounsTakeTheForParticularThings) {
+  const std::vector<SentenceCase> cases = {
+      // A plural subject that "být" places somewhere is particular things;
+      // one said of a kind stays bare.
+      {"Knihy jsou na stole.", "The books are on the table."},
+      {"Soubory jsou v adresáři.", "The files are in the directory."},
+      {"Počítače jsou rychlé.", "Computers are fast."},
+      // A noun named before in the sentence is that one again.
+      {"Vytvořte soubor a uložte soubor.", "Create the file and save the file."},
+      {"Vidím psa a kočka vidí psa.", "I see a dog and the cat sees the dog."},
+      {"Otevřel soubor.", "He opened a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechSecondPersonsOfModalsAreNoCommands) {
+  const std::vector<SentenceCase> cases = {
+      // These verbs' commands are other forms or none: an opening second
+      // person is a statement and takes "you".
+      {"Nesmíte kopírovat program.", "You must not copy a program."},
+      {"Máte nový soubor.", "You have a new file."},
+      // A form that is the command too stays one.
+      {"Otevřete okno.", "Open the window."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechDemonstrativesAndNegatedBeTakeTheirEnglishForms) {
+  const std::vector<SentenceCase> cases = {
+      // A demonstrative of one number takes the English one of that number.
+      {"Toto je soubor.", "This is a file."},
+      {"Toto nastavení je špatné.", "This setting is bad."},
+      {"Tyto soubory jsou velké.", "These files are big."},
+      // "be" is negated without "do".
+      {"Nejste odpovědný.", "You are not accountable."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechPassiveParticiplesTakeTheirVerbsSense) {
   const std::vector<SentenceCase> cases = {
       // The form's own entry gives a phrasal verb of another meaning

@@ -99,6 +99,31 @@ std::string InfinitiveOf(const CPhrase& phrase) {
 
 }  // namespace
 
+int AgreeDemonstrativeNumber(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.GetVariantCount() < 2 || phrase.features.GetCount() == 0) continue;
+    const bool singular = AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kSingular; });
+    const bool plural = AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kPlural; });
+    const std::string chosen = Lower(TrimBoth(Text(phrase)));
+    std::string wanted;
+    if (singular && (chosen == "these" || chosen == "those")) wanted = chosen == "these" ? "this" : "that";
+    if (plural && (chosen == "this" || chosen == "that")) wanted = chosen == "this" ? "these" : "those";
+    if (wanted.empty()) continue;
+    for (int k = 1; k < phrase.GetVariantCount(); ++k) {
+      const PhraseVariant other = phrase.ReadVariant(k);
+      if (Lower(TrimBoth(other.text)) != wanted) continue;
+      const PhraseVariant top = phrase.ReadVariant(0);
+      phrase.SetItem(1, other.text, top.score, other.record, other.marks, other.classes);
+      phrase.SetItem(k + 1, top.text, other.score, top.record, top.marks, top.classes);
+      changed = 1;
+      break;
+    }
+  }
+  return changed;
+}
+
 int TakeVerbSensesOfParticiples(CPhraseArray& phrases) {
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr) return 0;
