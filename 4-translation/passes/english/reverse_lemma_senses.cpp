@@ -78,7 +78,7 @@ bool TakeNounLemmaMeaning(CPhrase& phrase, const std::string& meaning) {
 
 // A passive participle ("zadán", "nalezeno"): its verb's past reading and
 // a participle's ending; an active "-l" form is no such one.
-bool IsPassiveParticiple(const CPhrase& phrase) {
+bool ParticipleOfPassive(const CPhrase& phrase) {
   if (IsLParticiple(phrase)) return false;
   const std::string w = Lower(Word(phrase));
   bool ending = false;
@@ -130,7 +130,7 @@ int TakeVerbSensesOfParticiples(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (phrase.GetVariantCount() < 1 || phrase.codes.empty() || !IsPassiveParticiple(phrase)) continue;
+    if (phrase.GetVariantCount() < 1 || phrase.codes.empty() || !ParticipleOfPassive(phrase)) continue;
     // Only a phrasal verb's participle of the form's own entry ("booked
     // up"), another verb's sense: any other sense may be an adjective or a
     // noun of its own ("ready for"; "jeden": one, "brána": gate), which the
