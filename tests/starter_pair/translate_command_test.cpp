@@ -1418,6 +1418,8 @@ TEST_F(TranslateCommand, CzechDemonstrativesAndNegatedBeTakeTheirEnglishForms) {
       {"Toto je soubor.", "This is a file."},
       {"Toto nastavení je špatné.", "This setting is bad."},
       {"Tyto soubory jsou velké.", "These files are big."},
+      // A plural "být" after "toto" makes it "these are".
+      {"Toto jsou moje knihy.", "These are my books."},
       // "be" is negated without "do".
       {"Nejste odpovědný.", "You are not accountable."},
   };

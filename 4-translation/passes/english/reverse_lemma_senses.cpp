@@ -104,12 +104,23 @@ int AgreeDemonstrativeNumber(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() < 2 || phrase.features.GetCount() == 0) continue;
-    const bool singular = AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kSingular; });
-    const bool plural = AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kPlural; });
+    // "Toto jsou nástroje": a plural "být" after it makes it "these are".
+    static constexpr std::array<std::string_view, 6> kPluralBeForms = {"jsou",  "nejsou", "byly",
+                                                                       "nebyly", "budou", "nebudou"};
+    const int next = NextWithText(phrases, i);
+    const bool beforePluralBe = next >= 0 && IsOneOf(Lower(Word(phrases.GetAt(next))), kPluralBeForms);
+    const bool singular =
+        !beforePluralBe &&
+        AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kSingular; });
+    const bool plural =
+        beforePluralBe ||
+        AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kPlural; });
     const std::string chosen = Lower(TrimBoth(Text(phrase)));
     std::string wanted;
     if (singular && (chosen == "these" || chosen == "those")) wanted = chosen == "these" ? "this" : "that";
-    if (plural && (chosen == "this" || chosen == "that")) wanted = chosen == "this" ? "these" : "those";
+    // "that" may be the relative pronoun or the conjunction ("kteøí",
+    // "že"), which have no plural.
+    if (plural && chosen == "this") wanted = "these";
     if (wanted.empty()) continue;
     for (int k = 1; k < phrase.GetVariantCount(); ++k) {
       const PhraseVariant other = phrase.ReadVariant(k);
