@@ -1392,6 +1392,75 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechSubjectsOfVerbsOfLackingAndHappeningGoFirst) {
+  const std::vector<SentenceCase> cases = {
+      // Such a verb takes no object: the noun after it is its subject, and
+      // a plural one makes "is" "are".
+      {"Chybí soubor.", "The file is missing."},
+      {"Chybí argument příkazu.", "The argument of the command is missing."},
+      {"Chybí soubory.", "Files are missing."},
+      {"Nastala chyba.", "The error occurred."},
+      {"Pokud chybí soubor, program skončí.", "If the file is missing, a program finishes."},
+      // A subject already first stays.
+      {"Soubor chybí.", "The file is missing."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNounsTakeTheForParticularThings) {
+  const std::vector<SentenceCase> cases = {
+      // A plural subject that "být" places somewhere is particular things;
+      // one said of a kind stays bare.
+      {"Knihy jsou na stole.", "The books are on the table."},
+      {"Soubory jsou v adresáři.", "The files are in the directory."},
+      {"Počítače jsou rychlé.", "Computers are fast."},
+      // A noun named before in the sentence is that one again.
+      {"Vytvořte soubor a uložte soubor.", "Create the file and save the file."},
+      {"Vidím psa a kočka vidí psa.", "I see a dog and the cat sees the dog."},
+      {"Otevřel soubor.", "He opened a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechSecondPersonsOfModalsAreNoCommands) {
+  const std::vector<SentenceCase> cases = {
+      // These verbs' commands are other forms or none: an opening second
+      // person is a statement and takes "you".
+      {"Nesmíte kopírovat program.", "You must not copy a program."},
+      {"Máte nový soubor.", "You have a new file."},
+      // A form that is the command too stays one.
+      {"Otevřete okno.", "Open the window."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechDemonstrativesAndNegatedBeTakeTheirEnglishForms) {
+  const std::vector<SentenceCase> cases = {
+      // A demonstrative of one number takes the English one of that number.
+      {"Toto je soubor.", "This is a file."},
+      {"Toto nastavení je špatné.", "This setting is bad."},
+      {"Tyto soubory jsou velké.", "These files are big."},
+      // A plural "být" after "toto" makes it "these are".
+      {"Toto jsou moje knihy.", "These are my books."},
+      // "be" is negated without "do".
+      {"Nejste odpovědný.", "You are not accountable."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPassiveParticiplesTakeTheirVerbsSense) {
+  const std::vector<SentenceCase> cases = {
+      // The form's own entry gives a phrasal verb of another meaning
+      // ("booked up"); the verb's sense is meant.
+      {"Nebyl zadán žádný soubor.", "No file has been entered."},
+      {"Byl zadán soubor.", "The file was entered."},
+      // "jeden" stays the numeral, though it spells a participle of "jíst".
+      {"Pouze jeden řetězec smí být zadán.", "Only one string may be entered."},
+      {"Heslo bylo zadáno.", "The password has been entered."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
   const std::vector<SentenceCase> cases = {
       // A command, or a first or second person, after its object.
@@ -1443,6 +1512,11 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
       // has only in the plural.
       {"Klávesnice je v režimu.", "The keyboard is in the mode."},
       {"Žena otevřela dveře.", "The woman opened door."},
+      // A soft masculine's -i after a preposition that takes the
+      // instrumental is the plural; after one taking the locative it is not.
+      {"Seděl mezi svými rodiči.", "He sat between his parents."},
+      {"Mluvil s rodiči.", "He spoke with the parents."},
+      {"Mluvil o rodiči.", "He spoke about the parent."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

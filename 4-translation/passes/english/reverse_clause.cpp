@@ -374,6 +374,17 @@ int NegateVerbs(CPhraseArray& phrases) {
     std::string text;
     if (auxiliary) {
       text = first + " not" + rest.substr(first.size());
+    } else if (Lower(first) == "be") {
+      // "be" takes no "do": its form of the person ("Nejste": you are not).
+      const uint32_t pn = VerbPersonNumber(phrase);
+      const bool past = AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+      const bool singular = (pn & feature::kSingular) != 0;
+      const uint32_t person = pn & feature::kPersonMask;
+      const char* be = past ? (singular && person != kSecondPerson ? "was" : "were")
+                       : singular && person == kFirstPerson ? "am"
+                       : singular && person == kThirdPerson ? "is"
+                                                            : "are";
+      text = std::string(be) + " not" + rest.substr(first.size());
     } else {
       const uint32_t pn = VerbPersonNumber(phrase);
       const bool past = AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });

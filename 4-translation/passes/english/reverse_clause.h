@@ -71,6 +71,12 @@ int TranslateReflexivePassives(CPhraseArray& phrases);
 // A word form's sense that is a form of its dictionary form's first meaning
 // goes first ("balíky": packages, not bales).
 int PreferLemmaFirstMeanings(CPhraseArray& phrases);
+// A passive participle whose own entry has another word's senses reads as
+// its verb's first meaning ("zad�n": entered).
+int TakeVerbSensesOfParticiples(CPhraseArray& phrases);
+// A demonstrative takes the English one of its number ("toto": this, not
+// these), where its senses offer it.
+int AgreeDemonstrativeNumber(CPhraseArray& phrases);
 // A perfective verb's present is the English future in a sentence closed by
 // a stop ("Smažu soubor.": I will delete the file).
 int TranslatePerfectiveFutures(CPhraseArray& phrases);

@@ -361,6 +361,30 @@ int MakeTitleCompound(CPhraseArray& phrases) {
   return noun;
 }
 
+// A plural form of "být" with a place after it ("jsou v zásuvce"): what it
+// places are particular things.
+bool LocatedByBe(const CPhraseArray& phrases, int verb) {
+  static constexpr std::array<std::string_view, 8> kPluralBe = {"jsou",   "nejsou", "byly",  "nebyly",
+                                                                "byli",   "nebyli", "budou", "nebudou"};
+  static constexpr std::array<std::string_view, 12> kPlacePrepositions = {
+      "v", "ve", "na", "u", "pod", "pode", "nad", "nade", "za", "p\xF8" "ed", "mezi", "uvnit\xF8"};
+  if (verb < 0 || !IsOneOf(Lower(Word(phrases.GetAt(verb))), kPluralBe)) return false;
+  // The place may be a phrase the dictionary holds as one unit ("na stole").
+  const int next = NextWithText(phrases, verb);
+  return next >= 0 && IsOneOf(FirstWordOf(Lower(Word(phrases.GetAt(next)))), kPlacePrepositions);
+}
+
+// Whether an earlier phrase of the sentence ends in the same English noun.
+bool NamedBefore(const CPhraseArray& phrases, int i) {
+  const std::string noun = Lower(LastWordOf(Text(phrases.GetAt(i))));
+  if (noun.size() < 2) return false;
+  for (int k = 0; k < i; ++k)
+    if (HasVariants(phrases, k) && IsNounPhrase(phrases.GetAt(k)) &&
+        Lower(LastWordOf(Text(phrases.GetAt(k)))) == noun)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 int AddArticles(CPhraseArray& phrases) {
@@ -448,11 +472,20 @@ int AddArticles(CPhraseArray& phrases) {
     const std::string headFirst = afterNoun ? Lower(FirstWordOf(Text(phrases.GetAt(before)))) : std::string();
     const bool afterGerund = afterNoun && EndsWith(previous, "ing") && headFirst != "the" &&
                              headFirst != "a" && (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
-    const std::string article = afterGerund && MayBeGenitive(noun)
+    std::string article = afterGerund && MayBeGenitive(noun)
                                     ? std::string("the")
                                     : ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb,
                                                  head, FirstWordOf(Text(phrases.GetAt(start))), question,
                                                  next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)));
+    // A plural subject that "být" places somewhere names particular things
+    // ("Klíèe jsou v zásuvce": the keys); one said of a kind takes none
+    // ("Poèítaèe jsou rychlé": computers are fast).
+    if (article.empty() && before < 0 && verb > i && LocatedByBe(phrases, verb) &&
+        AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && HasCase(v, 1); }))
+      article = "the";
+    // A noun named before in the sentence is that one again ("Vytvoøte
+    // soubor a uložte soubor": create a file and save the file).
+    if ((article == "a" || article == "an") && NamedBefore(phrases, i)) article = "the";
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

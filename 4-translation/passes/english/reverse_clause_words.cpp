@@ -237,7 +237,12 @@ void SetInitialCapital(CPhrase& phrase, bool upper) {
   phrase.SetItem(0, text, score, record, sourceText, classes);
 }
 
-bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly) {
+namespace {
+
+// Whether the paradigm of an analysis of the word spells it with a noun tag
+// the test accepts ("S7p": the instrumental plural).
+template <typename TagTest>
+bool NounFormHasTag(const std::string& word, TagTest test) {
   if (word.size() < 3) return false;
   std::string lower = word;
   for (char& c : lower) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
@@ -260,11 +265,23 @@ bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly)
       const size_t star = endingString.find('*');
       if (star == std::string_view::npos || endingString.substr(0, star) != rest) return true;
       const std::string_view tag = endingString.substr(star + 1);
-      found = tag.size() >= 3 && tag[0] == 'S' && tag[1] == caseDigit && (!singularOnly || tag[2] == 's');
+      found = tag.size() >= 3 && tag[0] == 'S' && test(tag);
       return !found;
     });
     return found;
   });
+}
+
+}  // namespace
+
+bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly) {
+  return NounFormHasTag(word, [&](std::string_view tag) {
+    return tag[1] == caseDigit && (!singularOnly || tag[2] == 's');
+  });
+}
+
+bool NounFormHasPluralCase(const std::string& word, char caseDigit) {
+  return NounFormHasTag(word, [&](std::string_view tag) { return tag[1] == caseDigit && tag[2] == 'p'; });
 }
 
 }  // namespace reverse_clause

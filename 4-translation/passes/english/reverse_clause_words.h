@@ -111,5 +111,7 @@ void SetInitialCapital(CPhrase& phrase, bool upper);
 // genitive): the morphology gives one reading of a form ("klávesnice" the
 // nominative), its paradigm every case spelled the same way.
 bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly);
+// The same for a plural reading of the case ("klíèi" the instrumental).
+bool NounFormHasPluralCase(const std::string& word, char caseDigit);
 
 }  // namespace reverse_clause

@@ -1,7 +1,10 @@
 // In the reverse direction a source word is often translated through the
 // entry of its base form; the inflected-forms table's form code says which
 // English (or French) form the target word takes.
+#include <algorithm>
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -90,6 +93,17 @@ void PutBefore(CPhrase& phrase, const std::string& subject) {
   phrase.SetItem(1, subject + " " + TrimBoth(v.text), v.score, v.record, v.marks, v.classes);
 }
 
+// Verbs whose second person is never their command ("Musíte", "Nesmíte",
+// "Máte": the command is "mìjte" or none at all).
+bool NeverACommand(const CPhrase& phrase) {
+  static constexpr std::array<std::string_view, 14> kVerbs = {
+      "moci", "nemoci", "muset", "nemuset", "sm\xECt", "nesm\xECt", "cht\xEDt",
+      "necht\xEDt", "m\xEDt", "nem\xEDt", "b\xFDt", "neb\xFDt", "v\xEC" "d\xEC" "t", "nev\xEC" "d\xEC" "t"};
+  for (const std::string& code : phrase.codes)
+    if (std::find(kVerbs.begin(), kVerbs.end(), reverse_clause::Lower(code)) != kVerbs.end()) return true;
+  return false;
+}
+
 // Czech leaves the subject pronoun out, the verb telling the person; English
 // needs it: "UmÃ­m plavat." -> "I can swim". The past auxiliary of the first
 // and second person is that subject ("VidÄ›li jsme" -> "we saw"). Only the
@@ -142,7 +156,7 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
     // "bÃ½t" is never one.
     const bool opens = reverse_clause::PreviousWithText(phrases, i) < clauseStart;
     if ((personNumber & feature::kPersonMask) == kSecondPerson && opens && !Question(phrases) &&
-        !reverse_clause::IsFutureOfBe(Word(phrase)))
+        !reverse_clause::IsFutureOfBe(Word(phrase)) && !NeverACommand(phrase))
       continue;
     PutBefore(phrase, subject);
     changed = 1;
@@ -159,6 +173,8 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   if (english) {
     using namespace reverse_clause;
     changed |= PreferLemmaFirstMeanings(phrases);
+    changed |= TakeVerbSensesOfParticiples(phrases);
+    changed |= AgreeDemonstrativeNumber(phrases);
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,16 @@ bool IsGenitiveAttribute(const CPhrase& phrase) {
   });
 }
 
+// Verbs of being there or lacking take no object: the noun after them is
+// their subject ("Chybí soubor": the file is missing; "Nastala chyba").
+bool TakesNoObject(const CPhrase& phrase) {
+  static constexpr std::array<std::string_view, 6> kVerbs = {
+      "chyb\xECt", "existovat", "nastat", "vzniknout", "zb\xFDvat", "zb\xFDt"};
+  for (const std::string& code : phrase.codes)
+    if (IsOneOf(Lower(code), kVerbs)) return true;
+  return false;
+}
+
 // The number a passive group's subject takes: the participle's, else the
 // finite verb's; 0 when they do not tell.
 uint32_t GroupNumber(const CPhraseArray& phrases, int from, int to) {
@@ -87,7 +98,14 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   }
   if (verb < 0) return false;
   const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
-  if ((pn & feature::kPersonMask) != kThirdPerson ||
+  // A past whose readings differ only in gender and number ("nastala") is
+  // a third person still.
+  const bool thirdPerson =
+      (pn & feature::kPersonMask) == kThirdPerson ||
+      (pn == 0 && TakesNoObject(phrases.GetAt(verb)) && AllReadings(phrases.GetAt(verb), [](uint32_t v) {
+         return IsVerbReading(v) && (v & feature::kPersonMask) == kThirdPerson;
+       }));
+  if (!thirdPerson ||
       AnyReading(phrases.GetAt(verb), [](uint32_t v) { return (v & kImperative) != 0; }))
     return false;
   // The group: a clitic "se" on either side, "bÃ½t", participles, adverbs.
@@ -111,13 +129,20 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   // Only a passive has no object that the noun after it could be. A "se"
   // in a clause with an infinitive may be the infinitive's ("aby se mohl
   // zbytek instalovat"), which the passive rule does not read.
-  if (!participle && !reflexive) return false;
-  if (!participle) {
+  // Only where the verb opens its clause: a noun put after an opening
+  // phrase ("V souboru chybí hlavièky") would read as that phrase's genitive.
+  const int opener = PreviousWithText(phrases, first);
+  const bool noObject = !participle && !reflexive && TakesNoObject(phrases.GetAt(verb)) &&
+                        (opener < begin || (opener == begin && IsConjunction(phrases.GetAt(opener))));
+  if (!participle && !reflexive && !noObject) return false;
+  if (!participle && !noObject) {
     for (int k = begin; k < end; ++k)
       if (AnyReading(phrases.GetAt(k), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
         return false;
   }
-  const uint32_t number = GroupNumber(phrases, first, last);
+  // The present of an -í verb is singular and plural alike ("chybí").
+  const uint32_t number =
+      noObject && EndsWith(Word(phrases.GetAt(verb)), "\xED") ? 0 : GroupNumber(phrases, first, last);
   // The noun group after it: words that agree, then the noun itself and the
   // genitives that belong to it.
   int head = -1;
@@ -150,6 +175,15 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   phrases.GetAt(first).spaceBefore = openingBlank;
   phrases.GetAt(first + (stop - last - 1)).spaceBefore = movedBlank;
   if (capital) SetInitialCapital(phrases.GetAt(first), true);
+  // A plural subject put before "is missing" makes it "are missing".
+  const int verbNow = verb + (stop - last - 1);
+  if (noObject && AllReadings(phrases.GetAt(first + (head - last - 1)), [](uint32_t v) {
+        return (v & feature::kNoun) == 0 || (v & feature::kNumberMask) == feature::kPlural;
+      })) {
+    std::string text = " " + Text(phrases.GetAt(verbNow)) + " ";
+    const size_t is = text.find(" is ");
+    if (is != std::string::npos) SetText(phrases.GetAt(verbNow), TrimBoth(text.replace(is, 4, " are ")));
+  }
   return true;
 }
 

@@ -76,7 +76,103 @@ bool TakeNounLemmaMeaning(CPhrase& phrase, const std::string& meaning) {
   return true;
 }
 
+// A passive participle ("zadán", "nalezeno"): its verb's past reading and
+// a participle's ending; an active "-l" form is no such one.
+bool ParticipleOfPassive(const CPhrase& phrase) {
+  if (IsLParticiple(phrase)) return false;
+  const std::string w = Lower(Word(phrase));
+  bool ending = false;
+  for (std::string_view e : {"n", "na", "no", "ny", "t", "ta", "to", "ty"})
+    ending = ending || (w.size() > e.size() + 2 && EndsWith(w, e));
+  return ending && AnyReading(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+}
+
+// The infinitive among the words the analysis names for the form.
+std::string InfinitiveOf(const CPhrase& phrase) {
+  const std::string form = Lower(phrase.codes[0]);
+  for (size_t c = 1; c < phrase.codes.size(); ++c) {
+    const std::string lemma = Lower(phrase.codes[c]);
+    if (lemma != form && lemma.size() > 3 && (EndsWith(lemma, "t") || EndsWith(lemma, "ti"))) return lemma;
+  }
+  return {};
+}
+
 }  // namespace
+
+int AgreeDemonstrativeNumber(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.GetVariantCount() < 2 || phrase.features.GetCount() == 0) continue;
+    // "Toto jsou nástroje": a plural "být" after it makes it "these are".
+    static constexpr std::array<std::string_view, 6> kPluralBeForms = {"jsou",  "nejsou", "byly",
+                                                                       "nebyly", "budou", "nebudou"};
+    const int next = NextWithText(phrases, i);
+    const bool beforePluralBe = next >= 0 && IsOneOf(Lower(Word(phrases.GetAt(next))), kPluralBeForms);
+    const bool singular =
+        !beforePluralBe &&
+        AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kSingular; });
+    const bool plural =
+        beforePluralBe ||
+        AllReadings(phrase, [](uint32_t v) { return (v & feature::kNumberMask) == feature::kPlural; });
+    const std::string chosen = Lower(TrimBoth(Text(phrase)));
+    std::string wanted;
+    if (singular && (chosen == "these" || chosen == "those")) wanted = chosen == "these" ? "this" : "that";
+    // "that" may be the relative pronoun or the conjunction ("kteøí",
+    // "že"), which have no plural.
+    if (plural && chosen == "this") wanted = "these";
+    if (wanted.empty()) continue;
+    for (int k = 1; k < phrase.GetVariantCount(); ++k) {
+      const PhraseVariant other = phrase.ReadVariant(k);
+      if (Lower(TrimBoth(other.text)) != wanted) continue;
+      const PhraseVariant top = phrase.ReadVariant(0);
+      phrase.SetItem(1, other.text, top.score, other.record, other.marks, other.classes);
+      phrase.SetItem(k + 1, top.text, other.score, top.record, top.marks, top.classes);
+      changed = 1;
+      break;
+    }
+  }
+  return changed;
+}
+
+int TakeVerbSensesOfParticiples(CPhraseArray& phrases) {
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr) return 0;
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.GetVariantCount() < 1 || phrase.codes.empty() || !ParticipleOfPassive(phrase)) continue;
+    // Only a phrasal verb's participle of the form's own entry ("booked
+    // up"), another verb's sense: any other sense may be an adjective or a
+    // noun of its own ("ready for"; "jeden": one, "brána": gate), which the
+    // verb's first meaning would lose.
+    const std::string sense = Lower(TrimBoth(Text(phrase)));
+    const std::string lastWord = LastWordOf(sense);
+    static constexpr std::array<std::string_view, 10> kParticles = {"up",   "down", "out",  "off",  "in",
+                                                                      "on",   "away", "back", "over", "through"};
+    if (sense.find(' ') == std::string::npos || !IsOneOf(lastWord, kParticles)) continue;
+    const std::string verb = InfinitiveOf(phrase);
+    if (verb.empty()) continue;
+    // A sense from the verb's own entry is the verb's already.
+    s_EntryLookup entry;
+    const int record = phrase.ReadVariant(0).record;
+    if (IsReadableRecord(record) && ReadEntry(services, record, phrase.codes[0], entry) &&
+        Lower(TrimBoth(entry.source)) == verb)
+      continue;
+    const std::string meaning = FirstMeaningOf(*services, verb);
+    if (meaning.empty()) continue;
+    // The English lexicon must know the participle as a form of that verb.
+    const std::string participle = EnglishPastParticiple(meaning);
+    bool known = false;
+    for (const EnglishReading& r : AnalyseEnglish(participle))
+      known = known || ((r.tag == "D" || r.tag == "Dp") && r.lemma == meaning);
+    if (!known || participle == sense) continue;
+    const PhraseVariant top = phrase.ReadVariant(0);
+    phrase.SetItem(1, participle, top.score, top.record, top.marks, top.classes);
+    changed = 1;
+  }
+  return changed;
+}
 
 int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
   // First meanings that are grammar: a form that may belong to such a

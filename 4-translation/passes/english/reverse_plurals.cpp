@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,6 +56,32 @@ bool AllSmallLetters(const std::string& word) {
   return true;
 }
 
+// A soft masculine spells its dative and locative singular as its
+// instrumental plural ("rodièi", "klíèi"); the analysis gives the first.
+// After a preposition that takes the instrumental and neither of those
+// cases ("mezi rodièi", "s klíèi") only the plural is left.
+bool InstrumentalPluralAfterPreposition(const CPhraseArray& phrases, int i) {
+  static constexpr std::array<std::string_view, 10> kInstrumentalPrepositions = {
+      "s", "se", "mezi", "nad", "nade", "pod", "pode", "p\xF8" "ed", "p\xF8" "ede", "za"};
+  const CPhrase& phrase = phrases.GetAt(i);
+  const bool masculine = AllReadings(phrase, [](uint32_t v) {
+    return (v & feature::kNoun) != 0 && (v & feature::kSingular) != 0 &&
+           (v & (feature::kMasculineAnimate | feature::kMasculineInanimate)) != 0 &&
+           (HasCase(v, 3) || HasCase(v, 6)) && !HasCase(v, 2) && !HasCase(v, 4) && !HasCase(v, 7);
+  });
+  const std::string word = Lower(Word(phrase));
+  if (!masculine || !EndsWith(word, "i") || EndsWith(word, "ovi") || !NounFormHasPluralCase(word, '7'))
+    return false;
+  // Adjectives and possessives between agree with it ("mezi svými rodièi").
+  int k = PreviousWithText(phrases, i);
+  while (k >= 0 && !IsPreposition(phrases.GetAt(k)) && AllReadings(phrases.GetAt(k), [](uint32_t v) {
+           return (v & (feature::kAdjective | feature::kPronoun | feature::kNumeral)) != 0 && HasCase(v, 7) &&
+                  (v & feature::kPlural) != 0;
+         }))
+    k = PreviousWithText(phrases, k);
+  return k >= 0 && IsOneOf(Lower(Word(phrases.GetAt(k))), kInstrumentalPrepositions);
+}
+
 }  // namespace
 
 int TranslatePluralNouns(CPhraseArray& phrases) {
@@ -62,7 +89,7 @@ int TranslatePluralNouns(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || Blank(phrase) || phrase.untranslated != 0 || !SenseClass(phrase, 'A') ||
-        !OnlyPluralNoun(phrase))
+        !(OnlyPluralNoun(phrase) || InstrumentalPluralAfterPreposition(phrases, i)))
       continue;
     // A noun or a noun before a noun ("file system"); a longer translation
     // says more than a word's number.
