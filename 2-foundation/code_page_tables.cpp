@@ -89,7 +89,7 @@ void AppendUtf8(char32_t c, std::string& out) {
   }
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // The character of a well-formed UTF-8 sequence at the start of `text` and
 // its length; 0 for a malformed or cut one (overlong forms, surrogates and
@@ -110,7 +110,7 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
   if (text.size() < length) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     const auto next = static_cast<unsigned char>(text[i]);
-    if (!IsContinuation(next)) return 0;
+    if (!IsUtf8Continuation(next)) return 0;
     c = (c << 6) | (next & 0x3F);
   }
   if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
@@ -121,7 +121,7 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
 // byte and the continuation bytes after it, at most three.
 std::size_t MalformedLength(std::string_view text) {
   std::size_t n = 1;
-  while (n < text.size() && n < 4 && IsContinuation(static_cast<unsigned char>(text[n]))) ++n;
+  while (n < text.size() && n < 4 && IsUtf8Continuation(static_cast<unsigned char>(text[n]))) ++n;
   return n;
 }
 

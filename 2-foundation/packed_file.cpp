@@ -466,7 +466,7 @@ bool RefreshCache(const std::string& path) {
   return true;
 }
 
-int16_t OpenSubFile(const std::string& path, int index) {
+int16_t OpenSubFileAt(const std::string& path, int index) {
   g_szPackedPath = path;
   g_szError.clear();
   ForgetSubFile();
@@ -598,10 +598,10 @@ int16_t OpenPackedSubFile(const std::string& path, int16_t index) {
     g_szError = "sub-file " + std::to_string(index) + " cannot exist";
     return 0;
   }
-  return OpenSubFile(path, index);
+  return OpenSubFileAt(path, index);
 }
 
-int16_t OpenPackedFile(const std::string& path) { return OpenSubFile(path, -1); }
+int16_t OpenPackedFile(const std::string& path) { return OpenSubFileAt(path, -1); }
 
 const std::string& PackedReadError() { return g_szError; }
 

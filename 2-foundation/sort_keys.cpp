@@ -64,7 +64,7 @@ const KeyTable* KeyTableFor(int langIndex, bool useLang) {
   }
 }
 
-bool IsCode(const KeyTable& table, unsigned char ch) {
+bool IsKeyTableCode(const KeyTable& table, unsigned char ch) {
   return ch >= kFirstCode && ch < kFirstCode + table.size;
 }
 
@@ -118,7 +118,7 @@ void AppendKeyText(const KeyTable& table, std::string_view key, std::string& out
     const unsigned char ch = static_cast<unsigned char>(key[i]);
     if (ch == kSortKeyEscape && i + 1 < n) {
       out += key[++i];
-    } else if (IsCode(table, ch)) {
+    } else if (IsKeyTableCode(table, ch)) {
       const unsigned char letter = table.letters[ch - kFirstCode];
       if (table.czechDigraph && letter == 0x01)
         out += "Ch";
@@ -148,7 +148,7 @@ void MakeSortKey(int langIndex, std::string& text, bool useLang) {
     } else if (table->code[ch] != 0) {
       key += static_cast<char>(table->code[ch]);
     } else {
-      if (IsCode(*table, ch)) key += static_cast<char>(kSortKeyEscape);
+      if (IsKeyTableCode(*table, ch)) key += static_cast<char>(kSortKeyEscape);
       key += static_cast<char>(ch);
     }
   }
@@ -167,7 +167,7 @@ void SortKeyToText(int langIndex, std::string& text, bool useLang) {
     const unsigned char ch = static_cast<unsigned char>(text[i]);
     if (ch == kSortKeyEscape && i + 1 < n) {
       text[written++] = text[++i];
-    } else if (IsCode(*table, ch)) {
+    } else if (IsKeyTableCode(*table, ch)) {
       const unsigned char letter = table->letters[ch - kFirstCode];
       if (table->czechDigraph && (letter == 0x01 || letter == 0x02)) {
         std::string rest;

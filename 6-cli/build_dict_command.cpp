@@ -166,7 +166,7 @@ void ReorderForReverse(std::vector<DictRecord>& records, size_t from, const Sens
   std::move(moved.begin(), moved.end(), records.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
-int Build(const std::filesystem::path& dataDir, const std::filesystem::path& outDir,
+int BuildDict(const std::filesystem::path& dataDir, const std::filesystem::path& outDir,
           const std::string& dictd, const std::string& backDictd) {
   SenseOrder senseOrder;
   senseOrder.AddFrequencies(ReadText(dataDir / "dict" / "cs_frequency.txt"));
@@ -270,7 +270,7 @@ int RunBuildDict(const std::vector<std::string>& args) {
     return 2;
   }
   try {
-    return Build(rest[0], rest[1], dictd, backDictd);
+    return BuildDict(rest[0], rest[1], dictd, backDictd);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "trntool build-dict: %s\n", error.what());
     return 1;

@@ -99,7 +99,7 @@ constexpr size_t kAnalyserPaths = 4'000'000;
 // patterns is cut short.
 constexpr size_t kRussianAnalyserPaths = 1'000'000;
 
-struct Options {
+struct BuildPivotOptions {
   const PivotLanguage* language = nullptr;
   std::string dictd, englishDictd = "/usr/share/dictd/freedict-eng-ces",
                      backDictd = "/usr/share/dictd/freedict-ces-eng", hunspell = "/usr/share/hunspell";
@@ -134,7 +134,7 @@ bool IsLexiconWord(const std::string& word) {
   return true;
 }
 
-SenseOrder LoadSenseOrder(const Options& options) {
+SenseOrder LoadSenseOrder(const BuildPivotOptions& options) {
   SenseOrder order = ReadSenseOrder(options.dataDir, options.backDictd);
   // German's, French's, Spanish's and Italian's English words are read as the
   // English pair reads a program's messages: "display" is "zobrazit" first.
@@ -143,7 +143,7 @@ SenseOrder LoadSenseOrder(const Options& options) {
   return order;
 }
 
-EnglishCzechSenses LoadEnglishSenses(const Options& options, const SenseOrder& order) {
+EnglishCzechSenses LoadEnglishSenses(const BuildPivotOptions& options, const SenseOrder& order) {
   return ReadEnglishCzechSenses(options.englishDictd, order);
 }
 
@@ -203,7 +203,7 @@ void MergeArticles(std::map<std::string, std::vector<PivotArticle>>& articles,
 // The articles of the reversed dictionary: its headwords are English, or
 // words of a middle language whose English words the middle language's
 // dictionary gives (a source word of another alphabet must be spelt in it).
-std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const Options& options, const std::string& dictd,
+std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const BuildPivotOptions& options, const std::string& dictd,
                                                                   const std::string& via) {
   auto articles = LoadReversedArticles(dictd);
   if (via.empty()) return articles;
@@ -228,7 +228,7 @@ std::map<std::string, std::vector<PivotArticle>> ReversedArticles(const Options&
 
 // The articles of the bilingual listings: straight into English, or
 // through the middle language.
-std::map<std::string, std::vector<PivotArticle>> ListedArticles(const Options& options) {
+std::map<std::string, std::vector<PivotArticle>> ListedArticles(const BuildPivotOptions& options) {
   auto articles = BilingualArticles(TransducerPaths(ReadText(options.bilingual), kBilingualPaths));
   if (options.bilingualVia.empty()) return articles;
   return ArticlesThrough(TransducerPaths(ReadText(options.bilingualVia), kBilingualPaths), articles);
@@ -353,14 +353,14 @@ void AddLemma(SourceLexicon& out, const GermanForms& forms) {
   ++out.lemmas;
 }
 
-std::string SourceText(const Options& options, const std::string& utf8) {
+std::string SourceText(const BuildPivotOptions& options, const std::string& utf8) {
   return Utf8ToCodePage(utf8, options.language->codePage);
 }
 
 // A headword's articles that give its lemma: the dictionary's own where it
 // has any. The list's many articles serve the senses; their genders would
 // make rare nouns of common verb forms ("Lese" of "lese").
-void BuildGermanLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
+void BuildGermanLexicon(const BuildPivotOptions& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
                         const std::map<std::string, size_t>& ownArticles, const TranslatedWords& translated,
                         const TransDeEnEntries& trans, SourceLexicon& out) {
   const fs::path morphDir = options.dataDir / "morph";
@@ -463,7 +463,7 @@ std::string EnglishPlural(const std::string& noun) {
 // French, Spanish or Italian: the hand-written irregular words, then each
 // translated headword with the forms the language's rules give its word
 // classes; a verb only where the spelling dictionary knows its infinitive.
-void BuildRomanceLexicon(const Options& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
+void BuildRomanceLexicon(const BuildPivotOptions& options, const std::map<std::string, std::vector<PivotArticle>>& articles,
                          const TranslatedWords& translated, const AnalyserLemmas& analysed,
                          const std::set<std::string>& cognates, const std::map<std::string, char>& englishTerms,
                          SourceLexicon& out) {
@@ -513,7 +513,7 @@ void BuildRomanceLexicon(const Options& options, const std::map<std::string, std
 // Hunspell's rules make of them and all the analyser's listing gives them
 // (a verb's also under its reflexive lemma); the word class comes from the
 // Czech senses and the ending.
-void BuildRussianLexicon(const Options& options, const TranslatedWords& translated, SourceLexicon& out) {
+void BuildRussianLexicon(const BuildPivotOptions& options, const TranslatedWords& translated, SourceLexicon& out) {
   const char* codePage = options.language->codePage;
   const std::string prefix = options.hunspell + "/" + options.language->hunspell;
   const HunspellForms spelling(Utf8ToCodePage(ReadText(prefix + ".aff"), codePage),
@@ -668,7 +668,7 @@ bool VerbalNounRecord(const std::string& noun, const std::string& czechVerb, con
 // the Czech participle of its verb's sense, a word of
 // international stock with the Czech word of the same stock, each only
 // where the Czech spelling dictionary knows it.
-void AddRussianCognates(const Options& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
+void AddRussianCognates(const BuildPivotOptions& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
   std::vector<std::string> lemmas;
   for (std::string& word : SpellingListWords(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic")))
     if (translated.count(word) == 0) lemmas.push_back(std::move(word));
@@ -741,7 +741,7 @@ std::vector<std::string> CzechActiveParticiples(const std::string& infinitive) {
 // spelling dictionary knows it.
 constexpr size_t kShortestCzechVerb = 5;
 
-std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserLemmas& analysed,
+std::set<std::string> AddRomanceCognates(const BuildPivotOptions& options, const AnalyserLemmas& analysed,
                                          std::vector<DictRecord>& records, TranslatedWords& translated) {
   std::set<std::string> added;
   std::set<std::string> words;
@@ -841,7 +841,7 @@ std::set<std::string> AddRomanceCognates(const Options& options, const AnalyserL
 // technical, frequent or of the same stock (EnglishLoan). A word the
 // source's spelling dictionary knows only where it is a term of technical
 // English (the English pair's computing lists).
-std::map<std::string, char> AddEnglishTerms(const Options& options, const EnglishCzechSenses& english,
+std::map<std::string, char> AddEnglishTerms(const BuildPivotOptions& options, const EnglishCzechSenses& english,
                                             std::vector<DictRecord>& records, TranslatedWords& translated) {
   const std::string prefix = options.hunspell + "/" + options.language->hunspell;
   const SpellChecker source(prefix + ".aff", prefix + ".dic");
@@ -903,7 +903,7 @@ bool Explained(const std::string& explain, const std::string& headword) {
 
 // The dictionary's records: the hand-written function words, then each
 // headword's senses through English.
-std::vector<DictRecord> BuildRecords(const Options& options,
+std::vector<DictRecord> BuildRecords(const BuildPivotOptions& options,
                                      const std::map<std::string, std::vector<PivotArticle>>& articles,
                                      const EnglishCzechSenses& english, const SenseOrder& order,
                                      const std::map<std::string, PivotArticle>& verbArticles,
@@ -1001,7 +1001,7 @@ std::vector<DictRecord> BuildRecords(const Options& options,
 // The container with the language's sub-files put in, each lemma checked
 // through the reader: one the look-up cannot find by its stem is written
 // form by form.
-std::string BuildContainer(const Options& options, std::vector<std::string> subFiles, SourceLexicon& source,
+std::string BuildContainer(const BuildPivotOptions& options, std::vector<std::string> subFiles, SourceLexicon& source,
                            long& storedByForm) {
   const size_t first = static_cast<size_t>(options.language->kind) * 3;
   if (subFiles.size() < first + 3) subFiles.resize(first + 3);
@@ -1040,7 +1040,7 @@ std::string BuildContainer(const Options& options, std::vector<std::string> subF
   return bytes.empty() ? encode() : bytes;
 }
 
-int Build(const Options& options) {
+int Build(const BuildPivotOptions& options) {
   // The container comes first: without it nothing else is worth reading.
   std::vector<std::string> subFiles = ReadContainer(options.outDir / "MORPH.DAT");
   const SenseOrder order = LoadSenseOrder(options);
@@ -1137,7 +1137,7 @@ int Build(const Options& options) {
 }
 
 int RunBuildPivotPair(const std::vector<std::string>& args) {
-  Options options;
+  BuildPivotOptions options;
   std::string language;
   const std::vector<std::string> rest =
       TakeValueOptions(args, {{"--lang", &language},

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kEnglishIndex = 2;
+constexpr int kBuildSlovakEnglishIndex = 2;
 
 // A Slovak word the lexicon can hold: lower-case letters of its alphabet.
 bool IsPlainSlovakWord(const std::string& word) {
@@ -47,14 +47,14 @@ bool IsPlainSlovakWord(const std::string& word) {
   return true;
 }
 
-std::string KindOfClasses(const std::string& classes) {
+std::string SlovakKindOfClasses(const std::string& classes) {
   if (classes == "A") return "noun";
   if (classes == "B") return "adj";
   if (classes == "C") return "verb";
   return "";
 }
 
-struct Options {
+struct BuildSlovakOptions {
   std::filesystem::path dataDir;
   std::filesystem::path outDir;
   std::string dictd = "/usr/share/dictd/freedict-slk-eng";
@@ -71,7 +71,7 @@ constexpr size_t kCzechSensesPerHeadword = 3;
 // puts them. Program messages are most of what is translated into Slovak,
 // so the technical senses come first ("signature" is "podpis"), as for
 // German.
-EnglishCzechSenses CzechPairSenses(const Options& options) {
+EnglishCzechSenses CzechPairSenses(const BuildSlovakOptions& options) {
   SenseOrder order = ReadSenseOrder(options.dataDir, options.czechBackDictd);
   order.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_computing_senses.txt"));
   return ReadEnglishCzechSenses(options.czechDictd, order);
@@ -89,7 +89,7 @@ std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::s
   return records;
 }
 
-int Build(const Options& options) {
+int BuildSlovak(const BuildSlovakOptions& options) {
   SenseOrder czechOrder;
   czechOrder.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
   std::set<std::pair<std::string, std::string>> seen;
@@ -152,7 +152,7 @@ int Build(const Options& options) {
     records.push_back(std::move(record));
   }
   std::filesystem::create_directories(options.outDir);
-  const DictWriteResult written = WriteDictionary(options.outDir, "ENSK", kEnglishIndex, records);
+  const DictWriteResult written = WriteDictionary(options.outDir, "ENSK", kBuildSlovakEnglishIndex, records);
 
   // The lexicon holds every Slovak word the dictionary translates into, by
   // the class its entry gives; a reflexive or phrasal verb by its verb.
@@ -162,7 +162,7 @@ int Build(const Options& options) {
   source.stored = ParseStoredWords(ReadText(morphDir / "sk_stored.txt"));
   source.invariable = ParseInvariableWords(ReadText(morphDir / "sk_invariable.txt"));
   for (const DictRecord& record : records) {
-    const std::string kind = KindOfClasses(record.classes);
+    const std::string kind = SlovakKindOfClasses(record.classes);
     if (kind.empty()) continue;
     std::string lemma = record.czech.substr(0, record.czech.find(" ("));
     if (kind == "verb") lemma = lemma.substr(0, lemma.find(' '));
@@ -196,7 +196,7 @@ int Build(const Options& options) {
 }
 
 int RunBuildSlovak(const std::vector<std::string>& args) {
-  Options options;
+  BuildSlovakOptions options;
   std::string czechContainer;
   const std::vector<std::string> rest = TakeValueOptions(
       args, {{"--dictd", &options.dictd},
@@ -214,7 +214,7 @@ int RunBuildSlovak(const std::vector<std::string>& args) {
   options.dataDir = rest[0];
   options.outDir = rest[1];
   try {
-    return Build(options);
+    return BuildSlovak(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "trntool build-slovak: %s\n", error.what());
     return 1;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* kUsage =
+const char* kDictUsage =
     "[--reverse] [--lang INDEX] FILE.DBF get N  (entry N decoded: headword, translation, type, class)\n"
     "[--reverse] [--lang INDEX] FILE.DBF find WORD  (the entry the dictionary window shows for the word)\n"
     "[--reverse] [--lang INDEX] FILE.DBF next N | prev N  (the entry after or before entry N)";
@@ -53,7 +53,7 @@ std::string ReverseIndexPath(const std::string& forward) {
   return reverse;
 }
 
-bool ParseNumber(const std::string& text, long& value) {
+bool ParseDictNumber(const std::string& text, long& value) {
   if (text.empty() || text.size() > 9) return false;
   value = 0;
   for (char c : text) {
@@ -82,7 +82,7 @@ int RunDict(const std::vector<std::string>& args) {
     if (args[i] == "--reverse") {
       direction = 1;
     } else if (args[i] == "--lang" && i + 1 < args.size()) {
-      if (!ParseNumber(args[++i], languageIndex) || languageIndex > 14) {
+      if (!ParseDictNumber(args[++i], languageIndex) || languageIndex > 14) {
         std::fprintf(stderr, "trntool dict: the language index is a number from 0 to 14\n");
         return 2;
       }
@@ -93,8 +93,8 @@ int RunDict(const std::vector<std::string>& args) {
   long record = 0;
   const bool byNumber = rest.size() == 3 && (rest[1] == "get" || rest[1] == "next" || rest[1] == "prev");
   const bool byWord = rest.size() == 3 && rest[1] == "find" && !rest[2].empty();
-  if (!(byWord || (byNumber && ParseNumber(rest[2], record)))) {
-    std::fprintf(stderr, "usage: trntool dict %s\n", kUsage);
+  if (!(byWord || (byNumber && ParseDictNumber(rest[2], record)))) {
+    std::fprintf(stderr, "usage: trntool dict %s\n", kDictUsage);
     return 2;
   }
 
@@ -174,4 +174,4 @@ int RunDict(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TRN_COMMAND(dict, "dict", kUsage, RunDict);
+TRN_COMMAND(dict, "dict", kDictUsage, RunDict);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kUsage =
+const char* kMorphUsage =
     "[--reverse] [--headed] [--pair SOURCE-TARGET] FILE WORD...  (the analyses of each word; the pair\n"
     "      defaults to EN-CZ; --headed names each word before its analyses)";
 
@@ -38,7 +38,7 @@ int RunMorph(const std::vector<std::string>& args) {
     }
   }
   if (rest.size() < 2) {
-    std::fprintf(stderr, "usage: trntool morph %s\n", kUsage);
+    std::fprintf(stderr, "usage: trntool morph %s\n", kMorphUsage);
     return 2;
   }
   // The morphology is the foreign language's: the pair's source, or its
@@ -73,4 +73,4 @@ int RunMorph(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TRN_COMMAND(morph, "morph", kUsage, RunMorph);
+TRN_COMMAND(morph, "morph", kMorphUsage, RunMorph);

@@ -27,7 +27,7 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
   return !in.bad();
 }
 
-int Build(const std::vector<std::string>& args) {
+int BuildPack(const std::vector<std::string>& args) {
   PackedBlockKind kind = PackedBlockKind::Dynamic;
   size_t next = 1;
   if (next < args.size() && args[next].rfind("--", 0) == 0) {
@@ -119,7 +119,7 @@ bool ReadSubFile(Sink sink, std::string* why) {
   return true;
 }
 
-int Dump(const std::vector<std::string>& args) {
+int DumpPack(const std::vector<std::string>& args) {
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: trntool pack dump FILE\n");
     return 2;
@@ -218,8 +218,8 @@ int Extract(const std::vector<std::string>& args) {
 }
 
 int RunPack(const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] == "build") return Build(args);
-  if (!args.empty() && args[0] == "dump") return Dump(args);
+  if (!args.empty() && args[0] == "build") return BuildPack(args);
+  if (!args.empty() && args[0] == "dump") return DumpPack(args);
   if (!args.empty() && args[0] == "extract") return Extract(args);
   std::fprintf(stderr, "usage: trntool pack build|dump|extract ...\n");
   return 2;

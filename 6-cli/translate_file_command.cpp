@@ -32,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kUsage =
+const char* kTranslateFileUsage =
     "[--pair SOURCE-TARGET] [--text|--html] [--mode 1|2|3] [--encoding NAME] [--output-encoding NAME]\n"
     "      IN OUT  (HTML when IN ends in .htm or .html, else text; the pairs of translate: EN-CZ by\n"
     "      default, CZ-EN translates from Czech; the input's charset is NAME, else found from a\n"
@@ -41,9 +41,9 @@ const char* kUsage =
     "      the target language's code page, unless --output-encoding NAME; a page declares it; --mode 2\n"
     "      (code page 852) and 3 (sort keys) write the engine's bytes)";
 
-constexpr int kStrSectionLanguages = 10;
-constexpr int kStrKeyLanguage = 13;
-constexpr int kStrKeyDirection = 30;
+constexpr int kStrTranslateFileSectionLanguages = 10;
+constexpr int kStrTranslateFileKeyLanguage = 13;
+constexpr int kStrTranslateFileKeyDirection = 30;
 
 bool IsHtmlName(const std::string& path) {
   std::string ext = fs::path(path).extension().string();
@@ -128,7 +128,7 @@ int RunTranslateFile(const std::vector<std::string>& args) {
   const std::string wrong = ParseArguments(args, parsed);
   if (!wrong.empty()) {
     std::fprintf(stderr, "trntool translate-file: %s\nusage: trntool translate-file %s\n", wrong.c_str(),
-                 kUsage);
+                 kTranslateFileUsage);
     return 2;
   }
   const std::vector<std::string>& paths = parsed.paths;
@@ -159,9 +159,9 @@ int RunTranslateFile(const std::vector<std::string>& args) {
   {
     PrivateSettings settings;
     SetTargetLanguageCode(dictionaryFile.substr(2, 2));
-    const std::string languages = LoadResourceString(kStrSectionLanguages);
-    Profile().WriteProfileString(languages, LoadResourceString(kStrKeyLanguage), pairName);
-    Profile().WriteProfileInt(languages, LoadResourceString(kStrKeyDirection), direction);
+    const std::string languages = LoadResourceString(kStrTranslateFileSectionLanguages);
+    Profile().WriteProfileString(languages, LoadResourceString(kStrTranslateFileKeyLanguage), pairName);
+    Profile().WriteProfileInt(languages, LoadResourceString(kStrTranslateFileKeyDirection), direction);
     setenv("TRNLOCK", "on", 1);  // translating never writes the dictionary
     try {
       auto engine = std::make_unique<CTrnEngine>();
@@ -191,4 +191,4 @@ int RunTranslateFile(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TRN_COMMAND(translate_file, "translate-file", kUsage, RunTranslateFile);
+TRN_COMMAND(translate_file, "translate-file", kTranslateFileUsage, RunTranslateFile);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "TRN-DBF-INDEX 1";
+constexpr std::string_view kIndexMagic = "TRN-DBF-INDEX 1";
 constexpr size_t kMaxDescriptor = 64 * 1024;
 constexpr size_t kMaxTags = 64;
 
@@ -399,7 +399,7 @@ INDEX4* i4open(DATA4* data, std::string_view path) {
     lines.push_back(line);
     start = end + 1;
   }
-  if (text.size() > kMaxDescriptor || lines.empty() || lines[0] != kMagic) {
+  if (text.size() > kMaxDescriptor || lines.empty() || lines[0] != kIndexMagic) {
     // Another program's index: writing the table would leave it stale.
     data->writeForbidden = true;
     SetError(data->code, e4index,
@@ -468,7 +468,7 @@ int i4create(CODE4* code, std::string_view path, const std::vector<TAG4INFO>& ta
   if (code == nullptr || code->errorCode < 0) return -1;
   std::string name(path);
   if (tags.empty() || tags.size() > kMaxTags) return SetError(code, e4index, name + ": 1 to 64 tags");
-  std::string text(kMagic);
+  std::string text(kIndexMagic);
   text += '\n';
   for (const TAG4INFO& tag : tags) {
     if (!IsTagName(tag.name) || !IsTagName(tag.field))

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'R', 'N', 'J', 'N', 'L', '1', '\n'};
+constexpr char kJournalMagic[8] = {'T', 'R', 'N', 'J', 'N', 'L', '1', '\n'};
 constexpr size_t kHeaderSize = 32;
 constexpr size_t kStampOffset = 1;  // date (3 bytes) and count (4) in the table
 constexpr size_t kStampSize = 7;
@@ -56,7 +56,7 @@ size_t EntrySize(uint32_t recWidth) { return 4 + size_t(recWidth) + 4; }
 bool WriteHeader(DATA4* data) {
   char table[12];
   if (!ReadAt(data->fd, table, sizeof table, 0)) return false;
-  std::string header(kMagic, sizeof kMagic);
+  std::string header(kJournalMagic, sizeof kJournalMagic);
   PutU32(header, data->layout.headerLen);
   PutU32(header, data->layout.recWidth);
   PutU32(header, data->Count());
@@ -175,7 +175,7 @@ bool RecoverJournal(int fd, const std::string& path, std::string* why) {
   }
   ::close(journal);
   // A journal without a whole header was cut before the table was touched.
-  if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0 ||
+  if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kJournalMagic, sizeof kJournalMagic) != 0 ||
       GetU32(bytes.data() + kHeaderSize - 4) != Checksum(bytes.data(), kHeaderSize - 4)) {
     ::unlink(journalPath.c_str());
     return true;

@@ -39,11 +39,11 @@ namespace {
 // checksums agree checks only that a few keys agree with the table (and
 // checks the order whole before this process writes the table): checking a
 // large order whole cost more than a short translation.
-constexpr char kMagic[16] = {'T', 'R', 'N', '-', 'D', 'B', 'F', '-', 'O', 'R', 'D', 'E', 'R', ' ', '1', '\n'};
-constexpr char kMagicChecked[16] = {'T', 'R', 'N', '-', 'D', 'B', 'F', '-', 'O', 'R', 'D', 'E', 'R', ' ', '2', '\n'};
+constexpr char kOrderMagic[16] = {'T', 'R', 'N', '-', 'D', 'B', 'F', '-', 'O', 'R', 'D', 'E', 'R', ' ', '1', '\n'};
+constexpr char kOrderMagicChecked[16] = {'T', 'R', 'N', '-', 'D', 'B', 'F', '-', 'O', 'R', 'D', 'E', 'R', ' ', '2', '\n'};
 constexpr uint32_t kByteOrder = 0x01020304u;
 constexpr size_t kStampBytes = 56;
-constexpr size_t kFixedBytes = sizeof kMagic + 8 + kStampBytes;
+constexpr size_t kFixedBytes = sizeof kOrderMagic + 8 + kStampBytes;
 constexpr size_t kNameBytes = 16;
 constexpr size_t kSectionBytes = kNameBytes + 8 + 24;
 constexpr uint32_t kMaxSections = 64;
@@ -92,7 +92,7 @@ uint64_t OrderFileChecksum(const char* bytes, size_t length) {
 
 namespace {
 
-uint64_t Checksum(const char* bytes, size_t length) { return OrderFileChecksum(bytes, length); }
+uint64_t OrderChecksum(const char* bytes, size_t length) { return OrderFileChecksum(bytes, length); }
 
 // Appends and takes fixed-size values.
 template <typename T>
@@ -160,8 +160,8 @@ class SideFile {
     size_ = uint64_t(info.st_size);
     char fixed[kFixedBytes];
     if (size_ < kFixedBytes + 8 || !ReadAt(fd_, fixed, sizeof fixed, 0)) return false;
-    checkedWhenWritten_ = std::memcmp(fixed, kMagicChecked, sizeof kMagicChecked) == 0;
-    if ((!checkedWhenWritten_ && std::memcmp(fixed, kMagic, sizeof kMagic) != 0) ||
+    checkedWhenWritten_ = std::memcmp(fixed, kOrderMagicChecked, sizeof kOrderMagicChecked) == 0;
+    if ((!checkedWhenWritten_ && std::memcmp(fixed, kOrderMagic, sizeof kOrderMagic) != 0) ||
         Take<uint32_t>(fixed + 16) != kByteOrder)
       return false;
     const uint32_t count = Take<uint32_t>(fixed + 20);
@@ -170,7 +170,7 @@ class SideFile {
     if (size_ < headBytes + 8) return false;
     std::string head(headBytes + 8, '\0');
     if (!ReadAt(fd_, head.data(), head.size(), 0)) return false;
-    if (Take<uint64_t>(head.data() + headBytes) != Checksum(head.data(), headBytes)) return false;
+    if (Take<uint64_t>(head.data() + headBytes) != OrderChecksum(head.data(), headBytes)) return false;
     if (!(TakeStamp(head.data() + 24) == stamp)) return false;
     // The payloads follow the head one after another and end the file.
     uint64_t next = headBytes + 8;
@@ -362,7 +362,7 @@ bool TakePersistedOrder(const TAG4& tag) {
   if (section == nullptr) return false;
   ByteVector entries;
   if (!file.Read(*section, entries)) return false;
-  if (Checksum(entries.data(), entries.size()) != section->checksum) return false;
+  if (OrderChecksum(entries.data(), entries.size()) != section->checksum) return false;
   const bool checked = file.CheckedWhenWritten();
   if (checked ? !SamplesAgree(tag, entries.data(), entries.size(), kSamplesOfACheckedFile)
               : !HoldsUp(tag, entries.data(), entries.size()))
@@ -390,7 +390,7 @@ void PersistOrders(INDEX4* index) {
     if (tag->ordered && tag->name.size() < kNameBytes && HoldsUp(*tag, tag->EntryData(), tag->EntryBytes()))
       tags.push_back(tag.get());
   if (tags.empty()) return;
-  std::string bytes(kMagicChecked, sizeof kMagicChecked);
+  std::string bytes(kOrderMagicChecked, sizeof kOrderMagicChecked);
   Put(&bytes, kByteOrder);
   Put(&bytes, uint32_t(tags.size()));
   PutStamp(&bytes, index->stamp);
@@ -403,10 +403,10 @@ void PersistOrders(INDEX4* index) {
     Put(&bytes, uint32_t(tag->keyLen));
     Put(&bytes, offset);
     Put(&bytes, uint64_t(tag->EntryBytes()));
-    Put(&bytes, Checksum(tag->EntryData(), tag->EntryBytes()));
+    Put(&bytes, OrderChecksum(tag->EntryData(), tag->EntryBytes()));
     offset += tag->EntryBytes();
   }
-  Put(&bytes, Checksum(bytes.data(), bytes.size()));
+  Put(&bytes, OrderChecksum(bytes.data(), bytes.size()));
   for (const TAG4* tag : tags) bytes.append(tag->EntryData(), tag->EntryBytes());
   const std::string path = OrderFilePath(index);
   if (path.empty()) return;

@@ -62,12 +62,12 @@ long g_readThrough = 0;
 // check would look unchanged, so only a file this much older is kept.
 long long g_settleSeconds = 2;
 
-std::string FolderOf(const std::string& path) {
+std::string FolderWithSlash(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
-std::string NameOf(const std::string& path) {
+std::string BaseNameOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -237,7 +237,7 @@ void NoteLocked(const std::string& message) {
 
 bool CheckDataFile(const std::string& path, std::string* why, int fd) {
   std::lock_guard lock(g_mutex);
-  const std::string folder = FolderOf(path), name = NameOf(path);
+  const std::string folder = FolderWithSlash(path), name = BaseNameOf(path);
   const std::map<std::string, Listed>& record = RecordOf(folder);
   const auto listed = record.find(name);
   if (listed == record.end()) return true;
@@ -300,13 +300,13 @@ void SetDataCheckSettleSeconds(long long seconds) {
 
 bool IsRecordedDataFile(const std::string& path) {
   std::lock_guard lock(g_mutex);
-  return RecordOf(FolderOf(path)).count(NameOf(path)) != 0;
+  return RecordOf(FolderWithSlash(path)).count(BaseNameOf(path)) != 0;
 }
 
 bool UpdateDataRecord(const std::string& path, const std::string& bytes) {
   std::lock_guard lock(g_mutex);
-  const std::string folder = FolderOf(path);
-  const std::string name = NameOf(path);
+  const std::string folder = FolderWithSlash(path);
+  const std::string name = BaseNameOf(path);
   if (RecordOf(folder).count(name) == 0) return true;
   const std::string recordPath = folder + "/" + kDataRecordFile;
   std::ifstream in(recordPath, std::ios::binary);

@@ -19,7 +19,7 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) 
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
-bool EndsWith(std::string_view word, std::string_view ending) {
+bool WordEndsWith(std::string_view word, std::string_view ending) {
   return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
 }
 
@@ -105,7 +105,7 @@ bool IsBeForm(std::string_view w) {
 
 // A negated form the parser keeps whole: "can't" -> "can", "won't" -> "will".
 std::string NegatedBase(const std::string& w) {
-  if (!EndsWith(w, "n't")) return {};
+  if (!WordEndsWith(w, "n't")) return {};
   if (w == "won't") return "will";
   if (w == "can't") return "can";
   if (w == "shan't") return "shall";
@@ -178,7 +178,7 @@ class ReadingBuilder {
     // a passive participle.
     if (FindLink(word, "PP", kLeft)) return "VA EN";
     if (FindLink(word, "P", kLeft, "v")) return "VP EN";
-    if (EndsWith(form, "ing") && (roles & EnglishBaseForms::kIng || base != form)) {
+    if (WordEndsWith(form, "ing") && (roles & EnglishBaseForms::kIng || base != form)) {
       if (FindLink(word, "A", kRight)) return ">N ING";
       return "VA ING";
     }
@@ -196,10 +196,10 @@ class ReadingBuilder {
     } else if (FindLink(word, "I", kLeft) || FindLink(word, "TO", kLeft)) {
       tense = "INF";
     } else if (form == "was" || form == "were" || sub.find("-d") != std::string::npos ||
-               (roles & EnglishBaseForms::kPast) || (w == "'d") || (!roles && EndsWith(form, "ed"))) {
+               (roles & EnglishBaseForms::kPast) || (w == "'d") || (!roles && WordEndsWith(form, "ed"))) {
       tense = "PAST";
     } else if (form == "is" || form == "has" || form == "does" || w == "'s" ||
-               (form != base && EndsWith(form, "s") && !IsBeForm(form))) {
+               (form != base && WordEndsWith(form, "s") && !IsBeForm(form))) {
       tense = "PRES SG3";
     } else {
       tense = "PRES";
@@ -362,7 +362,7 @@ int LinkagePreferencePenalty(const ParsedLinkage& linkage) {
   for (const ParsedWord& word : linkage.words) {
     // A gerund, or an -ing verb the parser still links as an object.
     const std::string sub = Subscript(word.entry);
-    if (!sub.starts_with("g") && !(sub.starts_with("v") && EndsWith(AsciiLower(word.text), "ing"))) continue;
+    if (!sub.starts_with("g") && !(sub.starts_with("v") && WordEndsWith(AsciiLower(word.text), "ing"))) continue;
     const ParsedLink* object = FindLink(word, "O", kLeft);
     if (object != nullptr && object->other >= 0 &&
         IsBeForm(AsciiLower(WithoutSubscript(linkage.words[object->other].entry))))

@@ -12,7 +12,7 @@
 namespace {
 
 // How far past the sentence limit the cut may look (a run of line breaks).
-constexpr std::size_t kLookahead = 256;
+constexpr std::size_t kTextLookahead = 256;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ PlainTextTranslator::PlainTextTranslator(CTrnEngine& engine, Sink sink, ErrorSin
 void PlainTextTranslator::Add(std::string_view text) {
   // A large piece is taken a part at a time, so that it is never held
   // whole in the pending text as well.
-  constexpr std::size_t kPart = 4 * (kSentenceLimit + kLookahead);
+  constexpr std::size_t kPart = 4 * (kSentenceLimit + kTextLookahead);
   for (std::size_t at = 0; at < text.size(); at += kPart) {
     pending_.append(text.substr(at, kPart));
     mostHeld_ = std::max(mostHeld_, pending_.size());
@@ -47,17 +47,17 @@ void PlainTextTranslator::TranslateReady(bool atEnd) {
     IniProfile::ReadRun settingsReadOnce;
     // Without the end of the text, cut only where everything the cut looks
     // at is already here.
-    if (!atEnd && pending_.size() - start_ < kSentenceLimit + kLookahead) break;
+    if (!atEnd && pending_.size() - start_ < kSentenceLimit + kTextLookahead) break;
     // The scan reads at most a sentence from start_; the view keeps its
     // indices within int.
-    const std::string_view rest = std::string_view(pending_).substr(start_, kSentenceLimit + kLookahead);
+    const std::string_view rest = std::string_view(pending_).substr(start_, kSentenceLimit + kTextLookahead);
     int cut = 0;
     ScanSentenceEnd(rest, 0, SentenceCutOptionsOf(engine_), cut);
     std::size_t end = start_ + static_cast<std::size_t>(cut);
     if (end <= start_) end = std::min(pending_.size(), start_ + 1);
     TranslateOne(end);
   }
-  if (start_ == pending_.size() || start_ > 4 * (kSentenceLimit + kLookahead)) {
+  if (start_ == pending_.size() || start_ > 4 * (kSentenceLimit + kTextLookahead)) {
     consumed_ += start_;
     pending_.erase(0, start_);
     start_ = 0;

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
+bool RuleStartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
@@ -30,7 +30,7 @@ std::string ComparableHeadword(std::string_view headword) {
 bool IsExactLookup(std::string_view headword, std::string_view typed) {
   const std::string h = ComparableHeadword(headword);
   const std::string t(typed);
-  return h == t || StartsWith(h, t + ' ') || StartsWith(t + ' ', h);
+  return h == t || RuleStartsWith(h, t + ' ') || RuleStartsWith(t + ' ', h);
 }
 
 BaseForm CleanBaseForm(std::string_view corText) {
@@ -50,7 +50,7 @@ BaseForm CleanBaseForm(std::string_view corText) {
 
 bool BaseFormStands(std::string_view headword, const BaseForm& base) {
   const std::string h = ComparableHeadword(headword);
-  return h == base.text || (!base.starCut && StartsWith(h, base.text + ' '));
+  return h == base.text || (!base.starCut && RuleStartsWith(h, base.text + ' '));
 }
 
 bool ShouldShowWordNotFound(std::string_view typed, std::string_view nearestHeadword) {

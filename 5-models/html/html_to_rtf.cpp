@@ -44,7 +44,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::string LowerAscii(std::string text) {
+std::string LowerAsciiText(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return text;
@@ -175,7 +175,7 @@ class AttributeConversion {
     // A face met before is replaced wherever it stands; a new one only
     // where the scan looks.
     if (rule == faceRules_.end() && inRange && (!attribute.empty() || text_[i_ + 1] != '"')) {
-      const std::string lower = LowerAscii(name);
+      const std::string lower = LowerAsciiText(name);
       int font = defaultFont_;
       if (lower == "times new roman") font = kRtfFontTimes;
       else if (lower == "arial") font = kRtfFontArial;

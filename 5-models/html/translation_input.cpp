@@ -17,12 +17,12 @@ namespace {
 
 constexpr size_t kBlock = 64 * 1024;
 constexpr size_t kHeadBytes = 4096;
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+const iconv_t kTranslationInputNoConverter = reinterpret_cast<iconv_t>(-1);
 
 bool IsUtf8Name(const std::string& charset) { return SameCharset(charset, "UTF-8"); }
 
 // The byte-order mark a charset's text may start with.
-std::string_view MarkOf(const std::string& charset) {
+std::string_view InputMarkOf(const std::string& charset) {
   if (IsUtf8Name(charset)) return "\xEF\xBB\xBF";
   if (SameCharset(charset, "UTF-16LE")) return "\xFF\xFE";
   if (SameCharset(charset, "UTF-16BE")) return "\xFE\xFF";
@@ -106,7 +106,7 @@ bool TranslationInput::LooksLikeUtf8() {
 
 bool TranslationInput::AllBytesFit(const std::string& charset) {
   const iconv_t cd = iconv_open("UTF-8", charset.c_str());
-  if (cd == kNoConverter) return false;
+  if (cd == kTranslationInputNoConverter) return false;
   std::string block, carried, scratch;
   bool fits = true;
   while (fits && ReadBlock(block)) {
@@ -143,7 +143,7 @@ bool TranslationInput::Open(const std::string& path, bool html, const std::strin
   if (!html && head.compare(0, 2, "\xFF\xFE") == 0) charset = "UTF-16LE";
   if (!html && head.compare(0, 2, "\xFE\xFF") == 0) charset = "UTF-16BE";
   if (!named.empty()) charset = named;
-  const std::string_view mark = MarkOf(charset);
+  const std::string_view mark = InputMarkOf(charset);
   if (!mark.empty() && head.compare(0, mark.size(), mark) == 0) bodyStart_ = mark.size();
   // A byte-order mark decides like a named charset: a bad unit further on
   // costs one replacement, not the reading of the whole file.
@@ -159,7 +159,7 @@ bool TranslationInput::Open(const std::string& path, bool html, const std::strin
     charset_ = charset;
     unitBytes_ = CharsetUnitBytes(charset);
     iconv_ = iconv_open("UTF-8", charset.c_str());
-    if (iconv_ == kNoConverter) iconv_ = nullptr;
+    if (iconv_ == kTranslationInputNoConverter) iconv_ = nullptr;
     mode_ = iconv_ != nullptr ? Mode::kIconv : Mode::kAsIs;
   }
   if (error_ != 0) return false;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kStrDictionaryNotOpen = 69;
-constexpr int kStrLanguageFiles = 2101;  // "CZEN.DBF", then one per language index
+constexpr int kStrSpellTextLanguageFiles = 2101;  // "CZEN.DBF", then one per language index
 constexpr int kMaxSuggestions = 10;
 constexpr size_t kLongestWord = 63;  // longer words are never reported
 
@@ -28,7 +28,7 @@ void StringSpellTarget::Replace(int start, int end, std::string_view text) {
 void TSpeller::DictionaryPaths(bool homeLanguage, int languageIndex, std::string& mainPath, std::string& userPath) {
   mainPath.clear();
   userPath.clear();
-  std::string base = LoadResourceString(kStrLanguageFiles + (homeLanguage ? 0 : languageIndex));
+  std::string base = LoadResourceString(kStrSpellTextLanguageFiles + (homeLanguage ? 0 : languageIndex));
   const size_t dot = base.rfind('.');
   if (dot == std::string::npos) return;
   base.erase(dot);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kStrSectionTranslation = 32;
+constexpr int kStrTranOptionsSectionTranslation = 32;
 constexpr int kStrKeyOptionMask = 28;
 constexpr int kStrKeyViewOptions = 96;
 constexpr int kStrKeyAlternatives = 45;
@@ -20,7 +20,7 @@ constexpr int kMorphologyLanguages = 8;  // language indexes below it have full 
 
 int Bit(int mask, int bit) { return (mask >> bit) & 1; }
 
-std::string Section() { return LoadResourceString(kStrSectionTranslation); }
+std::string Section() { return LoadResourceString(kStrTranOptionsSectionTranslation); }
 
 }  // namespace
 

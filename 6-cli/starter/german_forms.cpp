@@ -11,12 +11,12 @@ constexpr std::string_view kSeparablePrefixes[] = {
     "hin", "los",  "mit",  "nach", "vor", "weg",  "weiter", "zu",   "zur\xFC""ck", "zusammen"};
 constexpr std::string_view kInseparablePrefixes[] = {"be", "emp", "ent", "er", "ge", "miss", "ver", "zer"};
 
-bool EndsWith(std::string_view word, std::string_view end) { return word.ends_with(end); }
+bool WordEndsWith(std::string_view word, std::string_view end) { return word.ends_with(end); }
 
 // The stem of an infinitive: "lesen" -> "les", "wandern" -> "wander".
 std::string InfinitiveStem(const std::string& infinitive) {
-  if (EndsWith(infinitive, "eln") || EndsWith(infinitive, "ern")) return infinitive.substr(0, infinitive.size() - 1);
-  if (EndsWith(infinitive, "en")) return infinitive.substr(0, infinitive.size() - 2);
+  if (WordEndsWith(infinitive, "eln") || WordEndsWith(infinitive, "ern")) return infinitive.substr(0, infinitive.size() - 1);
+  if (WordEndsWith(infinitive, "en")) return infinitive.substr(0, infinitive.size() - 2);
   return {};
 }
 
@@ -47,8 +47,8 @@ void AddPresentPlural(GermanForms& forms, const std::string& infinitive, const s
 }
 
 void AddPast(GermanForms& forms, const std::string& past, bool weak) {
-  const std::string plural = weak || EndsWith(past, "e") ? past + "n" : past + "en";
-  const std::string link = !weak && (EndsInSibilant(past) || EndsWith(past, "t") || EndsWith(past, "d")) ? "e" : "";
+  const std::string plural = weak || WordEndsWith(past, "e") ? past + "n" : past + "en";
+  const std::string link = !weak && (EndsInSibilant(past) || WordEndsWith(past, "t") || WordEndsWith(past, "d")) ? "e" : "";
   forms.emplace_back(past, "D1s");
   forms.emplace_back(past + link + "st", "D2s");
   forms.emplace_back(past, "D3s");
@@ -67,7 +67,7 @@ GermanForms WeakForms(const std::string& infinitive, bool withGe) {
   forms.emplace_back(stem + link + "t", "V3s");
   AddPresentPlural(forms, infinitive, stem);
   AddPast(forms, stem + link + "te", true);
-  const bool noGe = !withGe || EndsWith(infinitive, "ieren");
+  const bool noGe = !withGe || WordEndsWith(infinitive, "ieren");
   forms.emplace_back((noGe ? "" : "ge") + stem + link + "t", "Dp");
   return forms;
 }
@@ -79,7 +79,7 @@ GermanForms StrongForms(const GermanStrongVerb& verb) {
   forms.emplace_back(verb.present2, "V2s");
   forms.emplace_back(verb.present3, "V3s");
   AddPresentPlural(forms, verb.infinitive, stem);
-  AddPast(forms, verb.past, EndsWith(verb.past, "te"));
+  AddPast(forms, verb.past, WordEndsWith(verb.past, "te"));
   forms.emplace_back(verb.participle, "Dp");
   return forms;
 }

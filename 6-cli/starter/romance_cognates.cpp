@@ -13,7 +13,7 @@ bool IsSmallWord(const std::u32string& word) {
   return !word.empty();
 }
 
-bool IsVowel(char32_t c) {
+bool IsRomanceVowel(char32_t c) {
   static constexpr std::u32string_view kVowels = U"aeiouyáàâäéèêëíìîïóòôöúùûü";
   return kVowels.find(c) != std::u32string_view::npos;
 }
@@ -30,7 +30,7 @@ struct Ending {
 
 // Per language and class, the longer ending before the shorter: the first
 // that fits decides. An empty or one-vowel ending is the plain word.
-const std::vector<Ending>& Endings(RomanceLanguage language, char wordClass) {
+const std::vector<Ending>& RomanceEndings(RomanceLanguage language, char wordClass) {
   static const std::vector<Ending> spanishNouns = {
       {U"ción", {"ce"}},     {U"sión", {"ze", "se"}}, {U"xión", {"xe"}},     {U"idad", {"ita"}},
       {U"ismo", {"ismus"}},  {U"ista", {"ista"}},     {U"logía", {"logie"}}, {U"grafía", {"grafie"}},
@@ -86,7 +86,7 @@ std::pair<std::vector<std::string>, size_t> Letter(RomanceLanguage language, con
   const char32_t after = i + 2 < word.size() ? word[i + 2] : 0;
   // A doubled consonant is written once ("programma", "collezione"); "cc"
   // before a front vowel is "kc" ("acción" "akce").
-  if (i > 0 && c == word[i - 1] && !IsVowel(c) && !(c == U'c' && IsFront(next))) return {{""}, 1};
+  if (i > 0 && c == word[i - 1] && !IsRomanceVowel(c) && !(c == U'c' && IsFront(next))) return {{""}, 1};
   switch (c) {
     case U'á': return {{"a", "á"}, 1};
     case U'é': return {{"e", "é"}, 1};
@@ -124,7 +124,7 @@ std::pair<std::vector<std::string>, size_t> Letter(RomanceLanguage language, con
     case U'd':
       // "des-"/"dés-"/"dis-" before a vowel undoes the verb, as Czech "de-"
       // does ("desactivar", "désactiver", "disattivare" "deaktivovat").
-      if (i == 0 && after == U's' && i + 3 < word.size() && IsVowel(word[3]) &&
+      if (i == 0 && after == U's' && i + 3 < word.size() && IsRomanceVowel(word[3]) &&
           ((language == RomanceLanguage::kSpanish && next == U'e') ||
            (language == RomanceLanguage::kFrench && next == U'é') ||
            (language == RomanceLanguage::kItalian && next == U'i')))
@@ -133,7 +133,7 @@ std::pair<std::vector<std::string>, size_t> Letter(RomanceLanguage language, con
     case U'e':
       // Spanish puts an "e" before an "s" and a consonant at the start
       // ("estructura" "struktura", "estándar" "standard").
-      if (language == RomanceLanguage::kSpanish && i == 0 && next == U's' && after != 0 && !IsVowel(after))
+      if (language == RomanceLanguage::kSpanish && i == 0 && next == U's' && after != 0 && !IsRomanceVowel(after))
         return {{"e", ""}, 1};
       return {{"e"}, 1};
     case U's': return {{"s", "z"}, 1};
@@ -151,7 +151,7 @@ std::pair<std::vector<std::string>, size_t> Letter(RomanceLanguage language, con
 // Enough spellings for the likely ones; the rest are rarely Czech.
 constexpr size_t kMostSpellings = 16;
 
-std::vector<std::string> Spellings(RomanceLanguage language, const std::u32string& stem) {
+std::vector<std::string> RomanceSpellings(RomanceLanguage language, const std::u32string& stem) {
   std::vector<std::string> out = {""};
   for (size_t i = 0; i < stem.size();) {
     const auto [choices, length] = Letter(language, stem, i);
@@ -186,7 +186,7 @@ std::u32string SourceAdverb(RomanceLanguage language, const std::u32string& adje
   }
   if (adjective.ends_with(U"o")) return cut(1) + U"amente";
   if (language == RomanceLanguage::kItalian && (adjective.ends_with(U"le") || adjective.ends_with(U"re")) &&
-      adjective.size() > 2 && IsVowel(adjective[adjective.size() - 3]))
+      adjective.size() > 2 && IsRomanceVowel(adjective[adjective.size() - 3]))
     return cut(1) + U"mente";
   return adjective + U"mente";
 }
@@ -198,15 +198,15 @@ std::vector<std::string> RomanceCognateCandidates(RomanceLanguage language, cons
   const std::u32string word = LettersOfUtf8(lemma);
   std::vector<std::string> candidates;
   if (!IsSmallWord(word)) return candidates;
-  for (const Ending& ending : Endings(language, wordClass)) {
+  for (const Ending& ending : RomanceEndings(language, wordClass)) {
     if (!word.ends_with(ending.source)) continue;
     const bool plain = ending.source.size() <= 1;
     if (plain && !plainEndings) break;
-    if (plain && (word.size() < kShortestPlainWord || (ending.source.empty() && (IsVowel(word.back()) || word.back() == U's'))))
+    if (plain && (word.size() < kShortestPlainWord || (ending.source.empty() && (IsRomanceVowel(word.back()) || word.back() == U's'))))
       break;
     const std::u32string stem = word.substr(0, word.size() - ending.source.size());
     if (stem.size() < kShortestStem) break;
-    for (const std::string& spelt : Spellings(language, stem))
+    for (const std::string& spelt : RomanceSpellings(language, stem))
       for (const char* czech : ending.czech) candidates.push_back(spelt + czech);
     break;
   }
@@ -216,7 +216,7 @@ std::vector<std::string> RomanceCognateCandidates(RomanceLanguage language, cons
 bool HasDerivedEnding(RomanceLanguage language, const std::string& word) {
   const std::u32string letters = LettersOfUtf8(word);
   for (const char wordClass : {'C', 'B', 'A'})
-    for (const Ending& ending : Endings(language, wordClass))
+    for (const Ending& ending : RomanceEndings(language, wordClass))
       if (ending.source.size() > 1 && letters.ends_with(ending.source)) return true;
   return !RomanceVerbsOfNoun(language, word).empty();
 }

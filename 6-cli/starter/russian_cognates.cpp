@@ -24,29 +24,29 @@ const char* Latin(char32_t c) {
   return kLetters[c - U'а'];
 }
 
-struct Ending {
+struct RussianCognatesEnding {
   const char32_t* russian;
   std::vector<const char*> czech;
 };
 
 // Per class, the longer ending first: the first that fits decides.
-const std::vector<Ending>& Endings(char wordClass) {
-  static const std::vector<Ending> nouns = {
+const std::vector<RussianCognatesEnding>& Endings(char wordClass) {
+  static const std::vector<RussianCognatesEnding> nouns = {
       {U"ция", {"ce"}},   {U"сия", {"ze", "se"}}, {U"зия", {"ze"}}, {U"ия", {"ie"}}, {U"изм", {"ismus"}},
       {U"ат", {"át", "at"}}, {U"ль", {"l", "le"}},  {U"", {""}},
   };
-  static const std::vector<Ending> adjectives = {
+  static const std::vector<RussianCognatesEnding> adjectives = {
       {U"ицированный", {"ikovaný"}}, {U"изированный", {"izovaný"}}, {U"ированный", {"ovaný"}},
       {U"ованный", {"ovaný"}},       {U"альный", {"ální"}},         {U"ивный", {"ivní"}},
       {U"ический", {"ický"}},        {U"ский", {"ský"}},            {U"ный", {"ní", "ný"}},
   };
-  static const std::vector<Ending> verbs = {
+  static const std::vector<RussianCognatesEnding> verbs = {
       {U"ицировать", {"ikovat"}},
       {U"изировать", {"izovat"}},
       {U"ировать", {"ovat"}},
       {U"овать", {"ovat"}},
   };
-  static const std::vector<Ending> none;
+  static const std::vector<RussianCognatesEnding> none;
   return wordClass == 'A' ? nouns : wordClass == 'B' ? adjectives : wordClass == 'C' ? verbs : none;
 }
 
@@ -89,8 +89,8 @@ std::u32string RussianAdverb(const std::u32string& adjective) {
 
 // Too short a word is as often a native word that happens to spell a Czech
 // one ("час", "лук") as a loan.
-constexpr size_t kShortestStem = 3;
-constexpr size_t kShortestPlainWord = 6;
+constexpr size_t kRussianCognatesShortestStem = 3;
+constexpr size_t kRussianCognatesShortestPlainWord = 6;
 
 // A word spelt as a loan noun's nominative: a hard consonant last, or "-а"
 // after anything but the "-л" of a past form. The spelling dictionary's
@@ -163,11 +163,11 @@ std::vector<std::string> RussianCognateCandidates(const std::string& lemma, char
   const std::u32string word = LettersOfUtf8(lemma);
   std::vector<std::string> candidates;
   if (!IsRussianSmall(word)) return candidates;
-  for (const Ending& ending : Endings(wordClass)) {
+  for (const RussianCognatesEnding& ending : Endings(wordClass)) {
     const std::u32string russian = ending.russian;
     if (!word.ends_with(russian)) continue;
     const std::u32string stem = word.substr(0, word.size() - russian.size());
-    if (stem.size() < (russian.empty() ? kShortestPlainWord : kShortestStem)) break;
+    if (stem.size() < (russian.empty() ? kRussianCognatesShortestPlainWord : kRussianCognatesShortestStem)) break;
     if (russian.empty() && !EndsAsNominative(word)) break;
     for (const std::string& spelt : Spellings(stem))
       for (const char* czech : ending.czech) candidates.push_back(spelt + czech);

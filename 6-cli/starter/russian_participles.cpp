@@ -8,7 +8,7 @@
 namespace {
 
 // Stems of at least two letters before the ending.
-constexpr size_t kShortestStem = 4;  // bytes: two Cyrillic letters
+constexpr size_t kRussianParticiplesShortestStem = 4;  // bytes: two Cyrillic letters
 
 // The infinitives of a passive "-енный" participle's stem: the consonant
 // before the ending may have changed ("установл-" of "установить",
@@ -72,7 +72,7 @@ RussianParticipleVerbs RussianVerbsOfParticiple(const std::string& participle) {
   };
   RussianParticipleVerbs found;
   for (const auto& ending : kEndings) {
-    if (!participle.ends_with(ending.ending) || participle.size() < ending.ending.size() + kShortestStem) continue;
+    if (!participle.ends_with(ending.ending) || participle.size() < ending.ending.size() + kRussianParticiplesShortestStem) continue;
     const std::string stem = WithoutEnding(participle, ending.ending);
     found.voice = ending.voice;
     if (ending.verbs.empty()) {

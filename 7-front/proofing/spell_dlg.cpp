@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr int kStrCaption = 10070;
+constexpr int kStrSpellCaption = 10070;
 constexpr int kStrNotKnown = 10071;
 constexpr int kStrChangeTo = 10072;
 constexpr int kStrNoSuggestion = 2030;
-constexpr int kStrCancel = 10052;
+constexpr int kStrSpellCancel = 10052;
 // Buttons: id and text.
 constexpr int kButtons[][2] = {{103, 10073}, {104, 10074}, {105, 10075}, {106, 10076},
-                               {107, 10077}, {108, 10160}, {109, 10161}, {2, kStrCancel}};
+                               {107, 10077}, {108, 10160}, {109, 10161}, {2, kStrSpellCancel}};
 constexpr int kSuggestButton = 108;
 constexpr int kReplacementLimit = 31;
 
@@ -71,7 +71,7 @@ TSpellDlg::TSpellDlg(TSpellSession& session, int mode, QWidget* parent)
       word_(new QLabel(this)),
       suggestions_(new CSpellComboBox(this)) {
   setObjectName(QStringLiteral("Spell"));
-  setWindowTitle(ResourceText(kStrCaption));
+  setWindowTitle(ResourceText(kStrSpellCaption));
   word_->setObjectName(QStringLiteral("101"));
   word_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   suggestions_->setObjectName(QStringLiteral("102"));

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kStrCaption = 10162;
-constexpr int kStrOk = 10053;
-constexpr int kStrCancel = 10052;
+constexpr int kStrSpellOptionsCaption = 10162;
+constexpr int kStrSpellOptionsOk = 10053;
+constexpr int kStrSpellOptionsCancel = 10052;
 constexpr const char* kSection = "Tools";
 // Check box id, text and profile key.
 struct OptionBox {
@@ -30,7 +30,7 @@ constexpr OptionBox kBoxes[] = {{101, 10163, "AlwaysSuggest"},
 TSpellOptionsDlg::TSpellOptionsDlg(TSpeller& speller, bool fromProfile, QWidget* parent)
     : QDialog(parent), speller_(speller) {
   setObjectName(QStringLiteral("SpellOptions_Dynamic"));
-  setWindowTitle(ResourceText(kStrCaption));
+  setWindowTitle(ResourceText(kStrSpellOptionsCaption));
   Speller& s = speller_.Get();
   if (fromProfile) {
     s.SetAlwaysSuggest(Profile().GetProfileInt(kSection, kBoxes[0].key, 1) != 0);
@@ -46,8 +46,8 @@ TSpellOptionsDlg::TSpellOptionsDlg(TSpeller& speller, bool fromProfile, QWidget*
     layout->addWidget(boxes_[i]);
   }
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(ResourceText(kStrOk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(ResourceText(kStrCancel), QDialogButtonBox::RejectRole);
+  buttons->addButton(ResourceText(kStrSpellOptionsOk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(ResourceText(kStrSpellOptionsCancel), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kStrProgramTitle = 57344;
+constexpr int kStrQtNotifierProgramTitle = 57344;
 
 }  // namespace
 
@@ -28,6 +28,6 @@ void QtNotifier::SetWindow(QWidget* window) {
 }
 
 MessageResult QtNotifier::Show(const MessageRequest& request) {
-  return boxes_.Show(window_.data(), FromCodePage(LoadResourceString(kStrProgramTitle)),
+  return boxes_.Show(window_.data(), FromCodePage(LoadResourceString(kStrQtNotifierProgramTitle)),
                      FromCodePage(request.text), request.buttons, request.icon);
 }

@@ -21,7 +21,7 @@ int CompareInts(const void* a, const void* b, long codeLength) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-std::vector<int> Ints(oDynProm& array) {
+std::vector<int> PromInts(oDynProm& array) {
   std::vector<int> values;
   for (uint32_t i = 1; i <= array.GetCount(); ++i) values.push_back(array.GetInt(i));
   return values;
@@ -64,7 +64,7 @@ TEST(DynProm, GrowsInStepsOfTwentyOneRecords) {
   EXPECT_EQ(capacities[0], 1u);
   EXPECT_EQ(capacities[1], 22u);
   EXPECT_EQ(capacities[22], 43u);
-  EXPECT_EQ(Ints(*array).back(), 29);
+  EXPECT_EQ(PromInts(*array).back(), 29);
 }
 
 TEST(DynProm, IndicesOutsideTheArrayAreRefused) {
@@ -86,7 +86,7 @@ TEST(DynProm, IndicesOutsideTheArrayAreRefused) {
   EXPECT_EQ(array->Insert(&value, 4), 1);
   value = 5;
   EXPECT_EQ(array->Insert(&value, 1), 1);
-  EXPECT_EQ(Ints(*array), (std::vector<int>{5, 10, 20, 30, 99}));
+  EXPECT_EQ(PromInts(*array), (std::vector<int>{5, 10, 20, 30, 99}));
   // A record of the array itself as the source, while the block grows.
   for (int i = 0; i < 40; ++i) ASSERT_EQ(array->Insert(array->GetRecordPtr(0, 1), 1), 1);
   EXPECT_EQ(array->GetInt(1), 5);
@@ -102,7 +102,7 @@ TEST(DynProm, DeleteRangeReleasesOnlyExistingRecords) {
 
   auto middle = IntArray({1, 2, 3, 4, 5, 6});
   EXPECT_EQ(middle->DeleteRange(2, 3), 1);
-  EXPECT_EQ(Ints(*middle), (std::vector<int>{1, 4, 5, 6}));
+  EXPECT_EQ(PromInts(*middle), (std::vector<int>{1, 4, 5, 6}));
   EXPECT_EQ(middle->DeleteRange(0, 1), 0);
   EXPECT_EQ(middle->DeleteRange(3, 2), 0);
   EXPECT_EQ(middle->DeleteRange(5, 9), 0);
@@ -155,11 +155,11 @@ TEST(DynProm, TheThreeSortsOrderRecords) {
       auto array = IntArray(values);
       EXPECT_EQ((array.get()->*sort)(0, CompareInts), 1);
       std::sort(values.begin(), values.end());
-      EXPECT_EQ(Ints(*array), values) << size;
+      EXPECT_EQ(PromInts(*array), values) << size;
     }
     auto same = IntArray({4, 4, 4, 4, 4});
     (same.get()->*sort)(0, CompareInts);
-    EXPECT_EQ(Ints(*same), (std::vector<int>{4, 4, 4, 4, 4}));
+    EXPECT_EQ(PromInts(*same), (std::vector<int>{4, 4, 4, 4, 4}));
   }
 }
 
@@ -178,9 +178,9 @@ TEST(DynProm, CopiesAndClones) {
   auto source = IntArray({3, 1, 2});
   auto destination = IntArray({9, 9, 9, 9, 9});
   EXPECT_EQ(source->CopyTo(*destination), 1);
-  EXPECT_EQ(Ints(*destination), (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(PromInts(*destination), (std::vector<int>{3, 1, 2}));
   EXPECT_EQ(destination->AppendFrom(*source), 1);
-  EXPECT_EQ(Ints(*destination), (std::vector<int>{3, 1, 2, 3, 1, 2}));
+  EXPECT_EQ(PromInts(*destination), (std::vector<int>{3, 1, 2, 3, 1, 2}));
   EXPECT_EQ(destination->AppendFrom(*destination), 1);
   EXPECT_EQ(destination->GetCount(), 12u);
 
@@ -193,7 +193,7 @@ TEST(DynProm, CopiesAndClones) {
 
   std::unique_ptr<oDynProm> clone;
   ASSERT_EQ(source->Clone(clone), 1);
-  EXPECT_EQ(Ints(*clone), (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(PromInts(*clone), (std::vector<int>{3, 1, 2}));
   source->SetFalse(1);
   EXPECT_EQ(clone->GetInt(1), 3);
 }
@@ -203,9 +203,9 @@ TEST(DynProm, FourByteRecordHelpers) {
   EXPECT_EQ(array->SetTrue(2), 1);
   EXPECT_EQ(array->SetFalse(3), 1);
   EXPECT_EQ(array->SetTrue(4), 0);
-  EXPECT_EQ(Ints(*array), (std::vector<int>{5, 1, 0}));
+  EXPECT_EQ(PromInts(*array), (std::vector<int>{5, 1, 0}));
   EXPECT_EQ(array->FillInt(-2), 1);
-  EXPECT_EQ(Ints(*array), (std::vector<int>{-2, -2, -2}));
+  EXPECT_EQ(PromInts(*array), (std::vector<int>{-2, -2, -2}));
   auto doubles = oDynProm::Create(8, 1, nullptr);
   const double pi = 3.25;
   doubles->Append(&pi);
@@ -227,7 +227,7 @@ TEST(DynProm, PushLayerKeepsEarlierStates) {
   array->AppendInt(3);
   array->PushLayer(0);  // full: the oldest state goes
   EXPECT_EQ(array->CurrentLayer(), 2);
-  EXPECT_EQ(Ints(*array), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(PromInts(*array), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(array->LayerCount(), 3);
   // Layer 0 now holds what layer 1 held: the state after the second push.
   EXPECT_NE(array->GetRecordPtr(0, 2), nullptr);

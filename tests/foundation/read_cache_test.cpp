@@ -49,13 +49,13 @@ void Age(const std::string& path) {
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-std::string Analyze(const std::string& word) {
+std::string CachedAnalyze(const std::string& word) {
   char out[1024] = "x";
   AnalyzeWord(word, out, sizeof out);
   return out;
 }
 
-std::string ReadAll() {
+std::string ReadAllCached() {
   std::string text(3 * g_nUnitSize, '\0');
   uint16_t copied = 0;
   if (ReadPackedData(0, static_cast<uint16_t>(text.size()), text.data(), &copied) != 1) return "(unreadable)";
@@ -63,7 +63,7 @@ std::string ReadAll() {
   return text;
 }
 
-PackedSubFile SubFile(std::string data) {
+PackedSubFile CachedSubFile(std::string data) {
   PackedSubFile subFile;
   subFile.data = std::move(data);
   return subFile;
@@ -94,18 +94,18 @@ TEST_P(ContainerChange, SubFileIsReadAnewAfterTheChangeCheck) {
   // Longer even packed: the file written in place grows.
   std::string after;
   for (int i = 0; after.size() < 6000; ++i) after += std::to_string(i * 7919 % 10007) + ' ';
-  ASSERT_TRUE(WritePackedFile(path_, EncodePackedContainer({SubFile("zero"), SubFile(before)})));
+  ASSERT_TRUE(WritePackedFile(path_, EncodePackedContainer({CachedSubFile("zero"), CachedSubFile(before)})));
   Age(path_);
   ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
-  ASSERT_EQ(ReadAll(), before);
+  ASSERT_EQ(ReadAllCached(), before);
   const uint32_t generation = PackedDataGeneration();
   ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
   EXPECT_EQ(PackedDataGeneration(), generation) << "nothing changed, nothing dropped";
 
-  ASSERT_TRUE(Rewrite(EncodePackedContainer({SubFile("zero"), SubFile(after)})));
+  ASSERT_TRUE(Rewrite(EncodePackedContainer({CachedSubFile("zero"), CachedSubFile(after)})));
   ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
   EXPECT_NE(PackedDataGeneration(), generation);
-  EXPECT_EQ(ReadAll(), after);
+  EXPECT_EQ(ReadAllCached(), after);
   EXPECT_EQ(g_nPackedTotal, static_cast<int32_t>(after.size()));
 }
 
@@ -116,23 +116,23 @@ TEST_P(ContainerChange, WithinOneReadRunTheFileIsLookedAtOnce) {
   const std::string before(5000, 'b');
   std::string after;
   for (int i = 0; after.size() < 6000; ++i) after += std::to_string(i * 104729 % 10007) + ' ';
-  ASSERT_TRUE(WritePackedFile(path_, EncodePackedContainer({SubFile("zero"), SubFile(before)})));
+  ASSERT_TRUE(WritePackedFile(path_, EncodePackedContainer({CachedSubFile("zero"), CachedSubFile(before)})));
   Age(path_);
   uint32_t generation = 0;
   {
     IniProfile::ReadRun sentence;
     ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
-    ASSERT_EQ(ReadAll(), before);
+    ASSERT_EQ(ReadAllCached(), before);
     generation = PackedDataGeneration();
-    ASSERT_TRUE(Rewrite(EncodePackedContainer({SubFile("zero"), SubFile(after)})));
+    ASSERT_TRUE(Rewrite(EncodePackedContainer({CachedSubFile("zero"), CachedSubFile(after)})));
     ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
     EXPECT_EQ(PackedDataGeneration(), generation);
-    EXPECT_EQ(ReadAll(), before);
+    EXPECT_EQ(ReadAllCached(), before);
   }
   IniProfile::ReadRun next;
   ASSERT_EQ(OpenPackedSubFile(path_, 1), 1);
   EXPECT_NE(PackedDataGeneration(), generation);
-  EXPECT_EQ(ReadAll(), after);
+  EXPECT_EQ(ReadAllCached(), after);
 }
 
 TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {
@@ -146,9 +146,9 @@ TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {
   Age(path_);
   ASSERT_EQ(InitMorphology("EN", path_, 0), 1);
   ASSERT_EQ(SelectLexicon(2), 1);
-  const std::string houses = Analyze("houses");
+  const std::string houses = CachedAnalyze("houses");
   ASSERT_NE(houses, "");
-  EXPECT_EQ(Analyze("houses"), houses);
+  EXPECT_EQ(CachedAnalyze("houses"), houses);
 
   // The new lexicon knows "house" as a verb only, and one word more.
   for (std::string& line : english.lexicon)
@@ -157,7 +157,7 @@ TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {
   ASSERT_TRUE(Rewrite(container()));
   ASSERT_EQ(SelectLexicon(1), 1);
   ASSERT_EQ(SelectLexicon(2), 1);
-  const std::string changed = Analyze("houses");
+  const std::string changed = CachedAnalyze("houses");
   EXPECT_NE(changed, houses);
   EXPECT_NE(changed.find("house1*V3*"), std::string::npos) << changed;
 
@@ -166,7 +166,7 @@ TEST_P(ContainerChange, AnalysesMadeBeforeTheChangeAreNotAnsweredAgain) {
   SetPackedCacheEnabled(false);
   ASSERT_EQ(InitMorphology("EN", path_, 0), 1);
   ASSERT_EQ(SelectLexicon(2), 1);
-  EXPECT_EQ(Analyze("houses"), changed);
+  EXPECT_EQ(CachedAnalyze("houses"), changed);
 }
 
 // Kept analyses answer as a fresh look-up does under the lexicon and the

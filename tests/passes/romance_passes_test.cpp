@@ -18,10 +18,10 @@ using romance::Language;
 
 constexpr uint32_t kFirst = 0x8000, kSecond = 0x10000, kThird = 0x20000;
 constexpr uint32_t kSg = 0x200, kPl = 0x400;
-constexpr uint32_t kVerb = 0x10;
-constexpr uint32_t kPresent = 0x8000000 | kVerb;
-constexpr uint32_t kPast = 0x10000000 | kVerb;
-constexpr uint32_t kPastReading = 0x10000000 | kVerb;
+constexpr uint32_t kRomancePassesVerb = 0x10;
+constexpr uint32_t kPresent = 0x8000000 | kRomancePassesVerb;
+constexpr uint32_t kRomancePassesPast = 0x10000000 | kRomancePassesVerb;
+constexpr uint32_t kPastReading = 0x10000000 | kRomancePassesVerb;
 constexpr uint32_t kNegated = 0x100;
 constexpr uint32_t kAnimate = 0x800, kInanimate = 0x1000;
 
@@ -93,7 +93,7 @@ TEST(RomanceVerbForms, AuxiliariesAndParticiples) {
 
 // A word of a test sentence: its code, its first variant and that
 // variant's classes, its own feature value (0: none).
-struct Word {
+struct RomancePassesWord {
   const char* code;
   const char* czech = "x";
   const char* classes = "A";
@@ -102,10 +102,10 @@ struct Word {
 
 class RomanceVerbsTest : public PassesTest {
  protected:
-  void Sentence(const char* pair, const std::vector<Word>& words) {
+  void Sentence(const char* pair, const std::vector<RomancePassesWord>& words) {
     SetPair(pair);
     std::vector<PhraseDesc> descs;
-    for (const Word& w : words) descs.push_back({w.code, {{w.czech, " ", w.classes}}});
+    for (const RomancePassesWord& w : words) descs.push_back({w.code, {{w.czech, " ", w.classes}}});
     MakePhrases(descs);
     for (size_t i = 0; i < words.size(); ++i) {
       if (words[i].features != 0) Phrases()[static_cast<int>(i)].features.Add(words[i].features);
@@ -122,7 +122,7 @@ class RomanceVerbsTest : public PassesTest {
 TEST_F(RomanceVerbsTest, FiniteVerbsTakeThePersonOfTheirEnding) {
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     int verb;
     std::vector<uint32_t> forms;
   } cases[] = {
@@ -130,11 +130,11 @@ TEST_F(RomanceVerbsTest, FiniteVerbsTakeThePersonOfTheirEnding) {
       {"SP", {{"Hablamos", "mluvit", "C"}, {"."}}, 0, {kPresent | kFirst | kPl}},
       {"IT", {{"Parlano", "mluvit", "C"}, {"."}}, 0, {kPresent | kThird | kPl}},
       // A past reading: "pudo" is the third person, not the first.
-      {"SP", {{"Habl\xF3", "mluvit", "C", kPastReading}, {"."}}, 0, {kPast | kThird | kSg | kInanimate}},
+      {"SP", {{"Habl\xF3", "mluvit", "C", kPastReading}, {"."}}, 0, {kRomancePassesPast | kThird | kSg | kInanimate}},
       // A subject pronoun gives the person itself.
       {"FR", {{"Nous"}, {"parlons", "mluvit", "C"}, {"."}}, 1, {}},
       // An infinitive stays one.
-      {"FR", {{"Comparer", "porovnat", "C"}, {"deux"}, {"fichiers"}}, 0, {0x800000 | kVerb}},
+      {"FR", {{"Comparer", "porovnat", "C"}, {"deux"}, {"fichiers"}}, 0, {0x800000 | kRomancePassesVerb}},
       // A noun is left alone.
       {"SP", {{"Archivo", "soubor", "A"}, {"."}}, 0, {}},
       // English and the reverse direction are not this pass's.
@@ -154,7 +154,7 @@ TEST_F(RomanceVerbsTest, FiniteVerbsTakeThePersonOfTheirEnding) {
 TEST_F(RomanceVerbsTest, NegationJoinsItsVerb) {
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     int verb;
     std::vector<uint32_t> forms;
     std::vector<std::string> texts;
@@ -169,7 +169,7 @@ TEST_F(RomanceVerbsTest, NegationJoinsItsVerb) {
       {"FR",
        {{"Je", " ", "Q"}, {"ne", "ne", "P"}, {"peux", "moci", "C"}, {"pas", "ne", "P"}, {"ouvrir", "otev\xF8\xEDt", "C"}},
        2,
-       {kVerb | kNegated},
+       {kRomancePassesVerb | kNegated},
        {" ", " ", "moci", " ", "otev\xF8\xEDt"}},
       // "non" before a noun stays a word of its own.
       {"IT", {{"Non"}, {"valido", "platn\xFD", "B"}, {"."}}, 1, {}, {"x", "platn\xFD", "x"}},
@@ -189,17 +189,17 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   Sentence("FR", {{"Il", " ", "H"}, {"a", "m\xEDt", "C"}, {"parl\xE9", "mluvit", "C"}, {"."}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[1], " ");
-  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kRomancePassesPast | kThird | kSg | kInanimate}));
   // "hemos hablado": first person plural, people.
   Sentence("SP", {{"Hemos", "m\xEDt", "C"}, {"hablado", "mluvit", "C"}});
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kPl | kAnimate}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kRomancePassesPast | kFirst | kPl | kAnimate}));
   // "No ha sido borrado": "se" and a negated past; opening the clause, "se"
   // goes second ("nesmazal se").
   Sentence("SP", {{"No", "ne", "P"}, {"ha", "m\xEDt", "C"}, {"sido", "b\xFDt", "C"}, {"borrado", "smazat", "C"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "smazat", "se"}));
-  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kRomancePassesPast | kThird | kSg | kInanimate | kNegated}));
   // Inside a clause it stays before the verb.
   Sentence("SP", {{"El"}, {"archivo", "soubor", "A"}, {"no", "ne", "P"}, {"ha", "m\xEDt", "C"}, {"sido", "b\xFDt", "C"},
                   {"borrado", "smazat", "C"}});
@@ -212,18 +212,18 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
   Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"facile", "snadn\xFD", "B"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "b\xFDt", "snadn\xFD"}));
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kRomancePassesPast | kThird | kSg | kInanimate}));
   // An adverb of manner between: "ont fortement augmenté".
   Sentence("FR", {{"ont", "m\xEDt", "C"}, {"fortement", "siln\xEC", "P"}, {"augment\xE9", "zv\xEDt\x9Ait", "C"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[0], " ");
-  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kThird | kPl | kInanimate}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kRomancePassesPast | kThird | kPl | kInanimate}));
   // An elided object pronoun between "non" and "have" keeps the negation
   // on the verb ("Non l'ho trovato": the negated past, the pronoun after it).
   Sentence("IT", {{"Non", "ne", "P"}, {"l'"}, {"ho", "m\xEDt", "C"}, {"trovato", "naj\xEDt", "C"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", " ", "naj\xEDt", "ho"}));
-  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPast | kFirst | kSg | kAnimate | kNegated}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kRomancePassesPast | kFirst | kSg | kAnimate | kNegated}));
   // "ha" without a participle is "have" itself.
   Sentence("IT", {{"ha", "m\xEDt", "C"}, {"un"}, {"libro", "kniha", "A"}});
   ResolveRomanceVerbs(Phrases());
@@ -231,10 +231,10 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
 }
 
 TEST_F(RomanceVerbsTest, SimplePastOfBeWithAParticipleIsAnEvent) {
-  constexpr uint32_t kDone = kPast | kThird | kInanimate;
+  constexpr uint32_t kDone = kRomancePassesPast | kThird | kInanimate;
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     std::vector<std::string> texts;
     int participle;
     std::vector<uint32_t> forms;  // the participle's Czech form; none where it keeps its own
@@ -290,10 +290,10 @@ TEST_F(RomanceVerbsTest, SimplePastOfBeWithAParticipleIsAnEvent) {
 }
 
 TEST_F(RomanceVerbsTest, ReflexiveWithBeIsTheReflexivePast) {
-  constexpr uint32_t kDone = kPast | kThird | kInanimate;
+  constexpr uint32_t kDone = kRomancePassesPast | kThird | kInanimate;
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     std::vector<std::string> texts;
     int participle;
     std::vector<uint32_t> forms;  // the participle's Czech form; none where it keeps its own
@@ -364,10 +364,10 @@ TEST(RomanceVerbForms, ParticiplesOfVerbsThatTakeBe) {
 }
 
 TEST_F(RomanceVerbsTest, PastOfVerbsThatTakeBe) {
-  constexpr uint32_t kThings = kPast | kThird | kInanimate;
+  constexpr uint32_t kThings = kRomancePassesPast | kThird | kInanimate;
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     std::vector<std::string> texts;
     int participle;
     std::vector<uint32_t> forms;  // the participle's Czech form; none where it keeps its own
@@ -393,7 +393,7 @@ TEST_F(RomanceVerbsTest, PastOfVerbsThatTakeBe) {
        {{"Sono", "b\xFDt", "C"}, {"arrivato", "doj\xEDt", "C"}},
        {" ", "doj\xEDt"},
        1,
-       {kPast | kFirst | kSg | kAnimate}},
+       {kRomancePassesPast | kFirst | kSg | kAnimate}},
       {"IT",
        {{"Non"}, {"\xE8", "b\xFDt", "C"}, {"successo", "st\xE1t", "C"}, {"niente", "nic", "P"}},
        {" ", " ", "st\xE1t", "nic"},
@@ -433,7 +433,7 @@ TEST_F(RomanceVerbsTest, NegationBeforeAnAdjectiveIsItsPrefix) {
 TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     std::vector<std::string> texts;
   } cases[] = {
       {"SP",
@@ -468,7 +468,7 @@ TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
 TEST_F(RomanceVerbsTest, NoLongerAndNever) {
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     std::vector<std::string> codes;
     std::vector<std::string> texts;
     int verb;  // where the verb ends up
@@ -502,7 +502,7 @@ TEST_F(RomanceVerbsTest, NoLongerAndNever) {
 }
 
 TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {
-  constexpr uint32_t kPolite = 0x1000000 | kSecond | kPl | kVerb;
+  constexpr uint32_t kPolite = 0x1000000 | kSecond | kPl | kRomancePassesVerb;
   struct Case {
     const char* word;
     const char* lemma;
@@ -529,7 +529,7 @@ TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {
   // French "-ez" without "vous" opening the clause, also after "ne"; with
   // "vous" it is the present.
   struct French {
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     int verb;
     std::vector<uint32_t> forms;
   } french[] = {
@@ -580,7 +580,7 @@ TEST_F(RomanceVerbsTest, GluedFrenchNegation) {
                   {"r\xE9" "allou\xE9" "e", "p\xF8id\xEClit", "C"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "z\xF3na", " ", " ", "se", "p\xF8id\xEClit"}));
-  EXPECT_EQ(Forms(5), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  EXPECT_EQ(Forms(5), (std::vector<uint32_t>{kRomancePassesPast | kThird | kSg | kInanimate | kNegated}));
   // Without a participle the glued forms are "nebýt" and "nemít" in their
   // person ("n'est pas" -> "není", "n'ont pas de" -> "nemají").
   Sentence("FR", {{"Cette"}, {"fonction", "funkce", "A"}, {"n'est", "jsou", "C"}, {"pas", "ne", "P"}, {"disponible", "dostupn\xFD", "B"}});
@@ -601,11 +601,11 @@ TEST_F(RomanceVerbsTest, BeInfinitive) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"muset", "se", "odstranit"}));
   EXPECT_EQ(Forms(0), (std::vector<uint32_t>{kPresent | kThird | kPl}));
-  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{0x800000 | kVerb}));
+  EXPECT_EQ(Forms(2), (std::vector<uint32_t>{0x800000 | kRomancePassesVerb}));
   Sentence("IT", {{"pu\xF2", "moci", "C"}, {"essere", "prosp\xEC" "ch", "A"}, {"pericoloso", "nebezpe\xE8n\xFD", "B"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"moci", "b\xFDt", "nebezpe\xE8n\xFD"}));
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kVerb}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kRomancePassesVerb}));
 }
 
 // The future of "be" is a Czech word of its own, negated with "ne".
@@ -620,7 +620,7 @@ TEST_F(RomanceVerbsTest, FutureOfBe) {
       {"FR", "sera", true, "nebude"},        {"IT", "saremo", true, "nebudeme"},
   };
   for (const auto& c : cases) {
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     if (c.negated) words.push_back({std::string(c.pair) == "FR" ? "ne" : "non", "ne", "P"});
     words.push_back({c.word, "prosp\xEC" "ch", "A"});
     words.push_back({"pronto", "p\xF8ipraven\xFD", "B"});
@@ -640,7 +640,7 @@ TEST_F(RomanceVerbsTest, UnclassedSensesOfVerbs) {
   Sentence("IT", {{"Abbiamo", "m\xEDt", "C"}, {"ricevuto", "dostat", " ", 0x10400010}, {"il"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[0], " ");
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kPl | kAnimate}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kRomancePassesPast | kFirst | kPl | kAnimate}));
   // Without the verb reading the sense is not taken for a verb's.
   Sentence("IT", {{"Abbiamo", "m\xEDt", "C"}, {"ricevuto", "dostat", " "}, {"il"}});
   ResolveRomanceVerbs(Phrases());
@@ -648,7 +648,7 @@ TEST_F(RomanceVerbsTest, UnclassedSensesOfVerbs) {
   Sentence("IT", {{"Non", "ne", "P"}, {"aprire", "otev\xF8\xEDt", " ", 0x11}, {"il"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts()[0], " ");
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kVerb | kNegated}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{0x800000 | kRomancePassesVerb | kNegated}));
   // A classless sense that is no infinitive is not the verb's ("visto":
   // "poněvadž"): the lemma's verb after it is taken, and keeps the lead by
   // its score too.
@@ -656,7 +656,7 @@ TEST_F(RomanceVerbsTest, UnclassedSensesOfVerbs) {
   Phrases()[1].AddVariant("vid\xECt", 10, 0, " ", "C");
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "vid\xECt"}));
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kFirst | kSg | kAnimate}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kRomancePassesPast | kFirst | kSg | kAnimate}));
   EXPECT_GT(Phrases()[1].items.GetAt(1).score, Phrases()[1].items.GetAt(2).score);
 }
 
@@ -750,7 +750,7 @@ TEST_F(RomanceVerbsTest, SplitNegationAndReflexiveAfterIt) {
                   {"informe", "zpr\xE1va", "A"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(Codes(), (std::vector<std::string>{"No", "escribi\xF3", "se", "un", "informe"}));
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPast | kThird | kSg | kInanimate | kNegated}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kRomancePassesPast | kThird | kSg | kInanimate | kNegated}));
   // A silent word the move leaves before a comma takes no space.
   Sentence("SP", {{"se", "se", "P"}, {"han", "m\xEDt", "C"}, {"omitido", "vynechat", "C"}, {","}, {"o"}});
   for (int i = 1; i < 4; ++i) Phrases()[i].spaceBefore = i == 3 ? "" : " ";
@@ -774,7 +774,7 @@ TEST_F(RomanceVerbsTest, FrenchOnTakesTheReflexive) {
 TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
   struct Case {
     const char* pair;
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     std::vector<std::string> codes;
     std::vector<std::string> texts;
   } cases[] = {

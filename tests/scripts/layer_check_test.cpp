@@ -32,7 +32,7 @@ namespace {
   "1-base         base\n"                                           \
   "```\n"
 
-const char* const kGuide =
+const char* const kLayerGuide =
     LAYER_PICTURE_HEAD "3-front        front  -> left base\n" LAYER_PICTURE_TAIL LAYER_TABLE;
 
 struct LayerCase {
@@ -51,7 +51,7 @@ TEST_P(LayerCheck, JudgesTheTree) {
   TempDir root;
   for (const char* folder : {"docs", "1-base", "2-mid/left", "2-mid/right", "3-front", "tests"})
     std::filesystem::create_directories(root.Path() / folder);
-  WriteFileBytes(root / "docs/architecture.md", kGuide);
+  WriteFileBytes(root / "docs/architecture.md", kLayerGuide);
   WriteFileBytes(root / "1-base/base.h", "#pragma once\n");
   WriteFileBytes(root / "1-base/CMakeLists.txt", "trn_add_library(base)\n");
   WriteFileBytes(root / "2-mid/left/left.h", "#pragma once\n#include \"1-base/base.h\"\n#include <string>\n");

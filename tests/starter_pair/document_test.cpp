@@ -37,8 +37,6 @@
 
 namespace {
 
-const std::filesystem::path kPairDir = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 [[maybe_unused]] testing::Environment* const kEnvironment =
     testing::AddGlobalTestEnvironment(new OffscreenApplication("starter_pair_tests"));
 
@@ -510,7 +508,7 @@ TEST_F(StarterDocument, TranslateAllWithoutTheKeyGivesTheTemplatesTranslation) {
   std::ifstream in(profile, std::ios::binary);
   const std::string pairKeys((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
-  std::ifstream templateFile(kPairDir / "Zylan32.CFG", std::ios::binary);
+  std::ifstream templateFile(StarterPairFolder() / "Zylan32.CFG", std::ios::binary);
   const std::string templateText((std::istreambuf_iterator<char>(templateFile)), std::istreambuf_iterator<char>());
   ASSERT_NE(templateText.find("INFO=60"), std::string::npos);
   std::ofstream(profile, std::ios::binary | std::ios::trunc) << templateText << "\r\n" << pairKeys;

@@ -23,14 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 class GermanPair : public ::testing::Test {
  protected:
   void SetUp() override {
     if (TRN_GERMAN_PAIR_ON == 0) GTEST_SKIP() << "the German pair is switched off (TRN_BUILD_GERMAN_PAIR)";
     TRN_REQUIRE_STARTER_PAIR();
-    ASSERT_TRUE(fs::exists(kPairDir / "GRCZ.DBF")) << "the German pair was not built in " << kPairDir;
+    ASSERT_TRUE(fs::exists(StarterPairFolder() / "GRCZ.DBF")) << "the German pair was not built in " << StarterPairFolder();
   }
 };
 
@@ -41,7 +39,7 @@ std::vector<std::string> TranslateLines(const std::vector<std::string>& sources)
   TempDir temp;
   WriteFileBytes(temp.Path() / "in.txt", input);
   std::string out;
-  const int status = RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+  const int status = RunCommand("TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + TRN_BINARY_DIR +
                                     "/bin/trntool' translate --pair DE-CZ < '" + (temp.Path() / "in.txt").string() + "'",
                                 &out);
   EXPECT_EQ(status, 0) << out;
@@ -53,7 +51,7 @@ std::vector<std::string> TranslateLines(const std::vector<std::string>& sources)
 }
 
 TEST_F(GermanPair, TheLexiconAnalysesFormsToTheirLemmas) {
-  ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  ASSERT_EQ(InitMorphology("GR", (StarterPairFolder() / "MORPH.DAT").string(), 0), 1) << MorphologyError();
   SetReverseDirection(0);
   SelectLexicon(2);
   const struct {
@@ -494,7 +492,7 @@ TEST_F(GermanPair, APluralSpelledLikeItsSingularFollowsItsDeterminerNumberOrVerb
 // ("ausgeschaltet": "off") and one of a verb the lexicon knows only as a
 // noun ("herunterladen").
 TEST_F(GermanPair, AParticipleTakesItsVerbsSenses) {
-  ASSERT_EQ(InitMorphology("GR", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  ASSERT_EQ(InitMorphology("GR", (StarterPairFolder() / "MORPH.DAT").string(), 0), 1) << MorphologyError();
   SetReverseDirection(0);
   SelectLexicon(2);
   const struct {

@@ -36,8 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 class StarterWindow : public testing::Test {
  protected:
   void SetUp() override {

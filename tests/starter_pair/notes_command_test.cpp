@@ -13,15 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 class NotesCommandTest : public testing::Test {
  protected:
   void SetUp() override {
     TRN_REQUIRE_STARTER_PAIR();
   }
   static int Notes(const std::string& args, std::string* out) {
-    return RunCommand("TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' notes " + args,
+    return RunCommand("TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' notes " + args,
                       out);
   }
 };

@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-constexpr size_t kSentences = 200;
+constexpr size_t kCachedSentences = 200;
 
 // Sentences of running text from licence texts every Debian system has:
 // paragraphs joined, cut after '.', '?' or '!' before a capital.
@@ -46,19 +45,19 @@ std::vector<std::string> LicenceSentences() {
         if (std::count(joined.begin(), joined.end(), ' ') >= 3 && joined.size() < 400)
           sentences.push_back(joined);
         joined.clear();
-        if (sentences.size() == kSentences) return sentences;
+        if (sentences.size() == kCachedSentences) return sentences;
       }
     }
   }
   return sentences;
 }
 
-std::string Translate(const fs::path& input, const std::string& uncached) {
+std::string TranslateCached(const fs::path& input, const std::string& uncached) {
   TempDir temp;
   const fs::path out = temp.Path() / "out.txt";
   std::string messages;
   const int status =
-      RunCommand("TRN_UNCACHED='" + uncached + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+      RunCommand("TRN_UNCACHED='" + uncached + "' TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + TRN_BINARY_DIR +
                      "/bin/trntool' translate < '" + input.string() + "' > '" + out.string() + "'",
                  &messages);
   EXPECT_EQ(status, 0) << messages;
@@ -97,19 +96,19 @@ TEST_F(ReadCaches, SwitchingEachOffGivesTheSameTranslation) {
   if (restore.existed) restore.bytes = ReadFileBytes(restore.path);
   WriteFileBytes(restore.path, "[TOOLS]\r\nINFO=60\r\n");
   const std::vector<std::string> sentences = LicenceSentences();
-  ASSERT_EQ(sentences.size(), kSentences) << "the licence texts of base-files are missing";
+  ASSERT_EQ(sentences.size(), kCachedSentences) << "the licence texts of base-files are missing";
   TempDir temp;
   std::string text;
   for (const std::string& sentence : sentences) text += sentence + "\n";
   WriteFileBytes(temp.Path() / "in.txt", text);
 
-  const std::string cached = Translate(temp.Path() / "in.txt", "");
+  const std::string cached = TranslateCached(temp.Path() / "in.txt", "");
   // Every sentence gave a line, and the lines are translations.
-  ASSERT_EQ(std::count(cached.begin(), cached.end(), '\n'), static_cast<long>(kSentences));
+  ASSERT_EQ(std::count(cached.begin(), cached.end(), '\n'), static_cast<long>(kCachedSentences));
   EXPECT_NE(cached, text);
   for (const char* cache : {"packed", "records", "analyses", "orders"}) {
     SCOPED_TRACE(cache);
-    EXPECT_EQ(Translate(temp.Path() / "in.txt", cache), cached);
+    EXPECT_EQ(TranslateCached(temp.Path() / "in.txt", cache), cached);
   }
 }
 

@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 struct AnalysisCase {
   const char* word;  // UTF-8
   const char* tag;
@@ -155,8 +153,8 @@ class RomancePairs : public ::testing::TestWithParam<size_t> {
   void SetUp() override {
     if (!Pair().built) GTEST_SKIP() << Pair().code << "-CZ is switched off in this build";
     TRN_REQUIRE_STARTER_PAIR();
-    ASSERT_TRUE(fs::exists(kPairDir / (std::string(Pair().code) + "CZ.DBF")))
-        << Pair().code << "-CZ was not built in " << kPairDir;
+    ASSERT_TRUE(fs::exists(StarterPairFolder() / (std::string(Pair().code) + "CZ.DBF")))
+        << Pair().code << "-CZ was not built in " << StarterPairFolder();
   }
   const RomancePair& Pair() const { return Pairs()[GetParam()]; }
 };
@@ -164,7 +162,7 @@ class RomancePairs : public ::testing::TestWithParam<size_t> {
 std::string Cp1252(const char* utf8) { return Utf8ToCodePage(utf8, "CP1252"); }
 
 TEST_P(RomancePairs, TheLexiconAnalysesFormsToTheirLemmas) {
-  ASSERT_EQ(InitMorphology(Pair().code, (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  ASSERT_EQ(InitMorphology(Pair().code, (StarterPairFolder() / "MORPH.DAT").string(), 0), 1) << MorphologyError();
   SetReverseDirection(0);
   SelectLexicon(2);
   for (const AnalysisCase& c : Pair().analyses) {

@@ -20,14 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 class RussianPair : public ::testing::Test {
  protected:
   void SetUp() override {
     if (TRN_RUSSIAN_PAIR_ON == 0) GTEST_SKIP() << "the Russian pair is switched off (TRN_BUILD_RUSSIAN_PAIR)";
     TRN_REQUIRE_STARTER_PAIR();
-    ASSERT_TRUE(fs::exists(kPairDir / "RUCZ.DBF")) << "the Russian pair was not built in " << kPairDir;
+    ASSERT_TRUE(fs::exists(StarterPairFolder() / "RUCZ.DBF")) << "the Russian pair was not built in " << StarterPairFolder();
   }
 };
 
@@ -47,7 +45,7 @@ bool AnalysesTo(const std::string& word, const std::string& lemma, std::string& 
 }
 
 TEST_F(RussianPair, TheLexiconAnalysesFormsToTheirLemmas) {
-  ASSERT_EQ(InitMorphology("RU", (kPairDir / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  ASSERT_EQ(InitMorphology("RU", (StarterPairFolder() / "MORPH.DAT").string(), 0), 1) << MorphologyError();
   SetReverseDirection(0);
   SelectLexicon(2);
   const struct {

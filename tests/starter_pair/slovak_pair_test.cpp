@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[maybe_unused]] testing::Environment* const kEnvironment =
+[[maybe_unused]] testing::Environment* const kSlovakEnvironment =
     testing::AddGlobalTestEnvironment(new OffscreenApplication("starter_pair_tests"));
 
 #define TRN_REQUIRE_SLOVAK_PAIR()                                                                    \

@@ -33,8 +33,6 @@
 
 namespace {
 
-const std::filesystem::path kPairDir = std::filesystem::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 const std::string kAff = "/usr/share/hunspell/cs_CZ.aff";
 const std::string kDic = "/usr/share/hunspell/cs_CZ.dic";
 
@@ -316,7 +314,7 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"bigger", "Ar", "big"},  {"fastest", "At", "fast"},  {"stolen", "Dp", "steal"},
       {"fed", "D", "feed"},     {"hidden", "Dp", "hide"},   {"swore", "D", "swear"},
   };
-  ASSERT_EQ(InitMorphology(Utf8ToCodePage("MORPH.EN", "CP1250"), (kPairDir / "MORPH.DAT").string(), 0), 1);
+  ASSERT_EQ(InitMorphology(Utf8ToCodePage("MORPH.EN", "CP1250"), (StarterPairFolder() / "MORPH.DAT").string(), 0), 1);
   SetReverseDirection(0);
   std::string out;
   SelectLexicon(1);
@@ -334,7 +332,7 @@ TEST_F(StarterPair, EveryGeneratedCzechFormIsAWord) {
   // threads below never build it at the same time.
   std::unique_ptr<SpellChecker> keepTables;
   ASSERT_NO_THROW(keepTables = std::make_unique<SpellChecker>(kAff, kDic));
-  ASSERT_EQ(InitMorphology("MORPH.EN", (kPairDir / "MORPH.DAT").string(), 0), 1);
+  ASSERT_EQ(InitMorphology("MORPH.EN", (StarterPairFolder() / "MORPH.DAT").string(), 0), 1);
   SetReverseDirection(0);
   SelectLexicon(1);  // opens the Czech lexicon, sub-file 1
   std::string lexicon;
@@ -406,10 +404,10 @@ TEST_F(StarterPair, EveryGeneratedCzechFormIsAWord) {
 TEST_F(StarterPair, DictionaryFindsWordsInBothDirections) {
   CODE4 code;
   code.readOnly = 1;
-  DATA4* main = d4open(&code, (kPairDir / "ENCZ.DBF").string());
+  DATA4* main = d4open(&code, (StarterPairFolder() / "ENCZ.DBF").string());
   ASSERT_NE(main, nullptr) << code.errorText;
-  ASSERT_NE(i4open(main, (kPairDir / "ENCZ.CDX").string()), nullptr);
-  ASSERT_NE(i4open(main, (kPairDir / "CZEN.CDX").string()), nullptr);
+  ASSERT_NE(i4open(main, (StarterPairFolder() / "ENCZ.CDX").string()), nullptr);
+  ASSERT_NE(i4open(main, (StarterPairFolder() / "CZEN.CDX").string()), nullptr);
   TAG4* forward = d4tagNext(main, nullptr);
   TAG4* reverse = d4tagNext(main, forward);
   ASSERT_NE(reverse, nullptr);
@@ -520,12 +518,12 @@ TEST_F(StarterPair, DbfreadReadsTheMainTable) {
   const std::string command =
       "/usr/bin/python3 -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1], encoding='latin-1'); "
       "print(sum(1 for r in t))\" " +
-      (kPairDir / "ENCZ.DBF").string();
+      (StarterPairFolder() / "ENCZ.DBF").string();
   std::string out;
   ASSERT_EQ(RunCommand(command, &out), 0) << out;
   CODE4 code;
   code.readOnly = 1;
-  DATA4* main = d4open(&code, (kPairDir / "ENCZ.DBF").string());
+  DATA4* main = d4open(&code, (StarterPairFolder() / "ENCZ.DBF").string());
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(std::stol(out), d4recCountDo2(main));
   d4close(main);

@@ -27,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
-
 struct ToolRun {
   int status = -1;
   std::vector<std::string> lines;  // standard output
@@ -76,7 +74,7 @@ void ExpectTranslations(const std::vector<SentenceCase>& cases, const char* info
   const std::string environment = info != nullptr ? AnalysisSettings(config, info) : std::string();
   std::string input;
   for (const SentenceCase& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir, args, environment);
+  const ToolRun run = Translate(input, StarterPairFolder(), args, environment);
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(run.lines[i], cases[i].expected) << cases[i].text;
@@ -92,7 +90,7 @@ struct PieceCase {
 void ExpectTranslationsHold(const std::vector<PieceCase>& cases) {
   std::string input;
   for (const PieceCase& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, kPairDir);
+  const ToolRun run = Translate(input, StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -111,7 +109,7 @@ class TranslateCommand : public ::testing::Test {
 };
 
 TEST_F(TranslateCommand, TranslatesASimpleSentence) {
-  const ToolRun run = Translate("The cat sleeps.\n", kPairDir);
+  const ToolRun run = Translate("The cat sleeps.\n", StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   ASSERT_EQ(run.lines.size(), 1u);
@@ -119,7 +117,7 @@ TEST_F(TranslateCommand, TranslatesASimpleSentence) {
 }
 
 TEST_F(TranslateCommand, KeepsAnUnknownWordAndTranslatesTheRest) {
-  const ToolRun run = Translate("The cat sleeps in Zqwvorp.\n", kPairDir);
+  const ToolRun run = Translate("The cat sleeps in Zqwvorp.\n", StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   ASSERT_EQ(run.lines.size(), 1u);
@@ -136,7 +134,7 @@ TEST_F(TranslateCommand, NamesInsideASentenceStayNames) {
   TempDir config;
   const ToolRun run = Translate(
       "I saw Mary and Anna yesterday.\nI met Bill yesterday.\nWe visited Mrs Green.\nI met John Brown yesterday.\n",
-      kPairDir, "", AnalysisSettings(config, "0"));
+      StarterPairFolder(), "", AnalysisSettings(config, "0"));
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 4u);
   // Names from the names table keep their spelling and are declined by
@@ -161,7 +159,7 @@ TEST_F(TranslateCommand, TranslatesEveryLineOfALongerText) {
       "every day in the summer and his children helped him after school.\n"
       "\n"
       "My neighbour reads a book.\n";
-  const ToolRun run = Translate(text, kPairDir);
+  const ToolRun run = Translate(text, StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   ASSERT_EQ(run.lines.size(), 3u);
@@ -173,7 +171,7 @@ TEST_F(TranslateCommand, TranslatesEveryLineOfALongerText) {
 }
 
 TEST_F(TranslateCommand, NounVerbHomographsFollowTheSentence) {
-  const ToolRun run = Translate("They watch the game.\nThe watch is new.\nI want a book.\nThe want of food.\n", kPairDir);
+  const ToolRun run = Translate("They watch the game.\nThe watch is new.\nI want a book.\nThe want of food.\n", StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 4u);
   // Verb after a pronoun, noun after an article: a verb form of "watch" and
@@ -198,7 +196,7 @@ TEST_F(TranslateCommand, OddInputNeverStopsTheText) {
   text += "\n;\xf3L\r";
   text += '\0';
   text += "\n[|?\xe7\xe9,u\nŇ)p(,ô–\nThe cat sleeps ()o’p)- a)p(,o—\nThe cat sleeps.\n";
-  const ToolRun run = Translate(text, kPairDir);
+  const ToolRun run = Translate(text, StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 9u) << run.errors;
   // Bytes that are not UTF-8: read, and written, in the code page.
@@ -211,7 +209,7 @@ TEST_F(TranslateCommand, ANulIsABlankAndSaid) {
   std::string text = "The dog sleeps.\nThe cat";
   text += '\0';
   text += "sleeps.\n";
-  const ToolRun run = Translate(text, kPairDir);
+  const ToolRun run = Translate(text, StarterPairFolder());
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 2u) << run.errors;
   EXPECT_EQ(run.lines[1], "Kočka spí.");
@@ -257,7 +255,7 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
     WriteFileBytes(temp.Path() / "in.txt", c.input);
     std::string ignored;
     const int status = RunCommand(
-        "{ TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' translate " +
+        "{ TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + TRN_BINARY_DIR + "/bin/trntool' translate " +
             c.args + " < '" + (temp.Path() / "in.txt").string() + "' > '" + (temp.Path() / "out").string() +
             "' 2> '" + (temp.Path() / "err").string() + "'; }",
         &ignored);
@@ -278,7 +276,7 @@ TEST_F(TranslateCommand, ReadsAndWritesTheInputsCharset) {
 TEST_F(TranslateCommand, ATableReplacedUnderTheRunStopsIt) {
   TempDir data, work;
   // The pair's files linked, the main table a copy of its own to replace.
-  for (const auto& entry : fs::directory_iterator(kPairDir)) {
+  for (const auto& entry : fs::directory_iterator(StarterPairFolder())) {
     const fs::path name = entry.path().filename();
     if (name == "ENCZ.DBF")
       fs::copy_file(entry.path(), data.Path() / name);
@@ -326,7 +324,7 @@ TEST_F(TranslateCommand, ALoneSurrogateCostsOneCharacter) {
       TempDir temp;
       WriteFileBytes(temp.Path() / "in.txt", Utf16(u"", bigEndian) + lone + tail);
       std::string ignored;
-      const int status = RunCommand("{ TRN_DATA_DIR='" + kPairDir.string() + "' '" + TRN_BINARY_DIR +
+      const int status = RunCommand("{ TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + TRN_BINARY_DIR +
                                         "/bin/trntool' translate < '" + (temp.Path() / "in.txt").string() +
                                         "' > '" + (temp.Path() / "out").string() + "' 2> /dev/null; }",
                                     &ignored);
@@ -358,7 +356,7 @@ TEST_F(TranslateCommand, TranslatesBackwardsAndLeavesTheUserSettingsAlone) {
   WriteFileBytes(folder / "ZYLDCTM.INI", "[DIRECTORIES]\nPATH=/nonexistent\n[TOOLS]\nNET=0\n");
   const auto before = FolderBytes(folder);
   const ToolRun run =
-      Translate("Kočka spí.\n", kPairDir, "--reverse", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+      Translate("Kočka spí.\n", StarterPairFolder(), "--reverse", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   ASSERT_EQ(run.lines.size(), 1u);
@@ -550,7 +548,7 @@ TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   for (const char* info : {"0", "56", "60"}) {
     SCOPED_TRACE(info);
     TempDir config;
-    const ToolRun run = Translate("You will like this city.\nWe will buy a new car.\n", kPairDir, "",
+    const ToolRun run = Translate("You will like this city.\nWe will buy a new car.\n", StarterPairFolder(), "",
                                   AnalysisSettings(config, info));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 2u);
@@ -586,7 +584,7 @@ TEST_F(TranslateCommand, TheParserLibraryLoadsOnlyWithTheAnalysisOn) {
   } cases[] = {{"60", false}, {"0", true}};
   for (const auto& c : cases) {
     TempDir config;
-    const ToolRun run = Translate("The cat sleeps.\n", kPairDir, "", AnalysisSettings(config, c.info) + " LD_DEBUG=files");
+    const ToolRun run = Translate("The cat sleeps.\n", StarterPairFolder(), "", AnalysisSettings(config, c.info) + " LD_DEBUG=files");
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lines[0], "Kočka spí.");
@@ -619,7 +617,7 @@ TEST_F(TranslateCommand, WithoutSettingsTheTemplatesDefaultsHold) {
   // it the parser's library is never loaded.
   const std::string text = LicenceText(12);
   ASSERT_GT(text.size(), 2000u) << "the licence text is missing";
-  const std::string templateText = ReadFileBytes(kPairDir / "Zylan32.CFG");
+  const std::string templateText = ReadFileBytes(StarterPairFolder() / "Zylan32.CFG");
   ASSERT_NE(templateText.find("INFO=60"), std::string::npos);
   const struct {
     const char* name;
@@ -638,7 +636,7 @@ TEST_F(TranslateCommand, WithoutSettingsTheTemplatesDefaultsHold) {
       WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", c.settings);
     }
     const ToolRun run =
-        Translate(text, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "' LD_DEBUG=files");
+        Translate(text, StarterPairFolder(), "", "XDG_CONFIG_HOME='" + config.Path().string() + "' LD_DEBUG=files");
     ASSERT_EQ(run.status, 0) << c.name << ": " << run.errors;
     EXPECT_EQ(run.errors.find("liblink-grammar"), std::string::npos) << c.name << " loaded the parser";
     if (expected.empty()) {
@@ -652,7 +650,7 @@ TEST_F(TranslateCommand, WithoutSettingsTheTemplatesDefaultsHold) {
   // something.
   if (!LinkGrammarAvailable()) return;
   TempDir config;
-  const ToolRun analysed = Translate(text, kPairDir, "", AnalysisSettings(config, "0"));
+  const ToolRun analysed = Translate(text, StarterPairFolder(), "", AnalysisSettings(config, "0"));
   ASSERT_EQ(analysed.status, 0) << analysed.errors;
   EXPECT_NE(analysed.lines, expected);
 }
@@ -754,10 +752,10 @@ TEST_F(TranslateCommand, WordPairsAndCzechFormsThroughTheirTables) {
   fs::create_directories(config.Path() / "Quenvar");
   WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nDVOJICE=1\r\nINFO=0\r\n");
   const ToolRun pairs =
-      Translate("We had a long time.\n", kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+      Translate("We had a long time.\n", StarterPairFolder(), "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
   ASSERT_EQ(pairs.status, 0) << pairs.errors;
   EXPECT_EQ(pairs.lines, std::vector<std::string>{"Měli jsme dlouhou dobu."});
-  const ToolRun back = Translate("Pojedu domů.\n", kPairDir, "--reverse");
+  const ToolRun back = Translate("Pojedu domů.\n", StarterPairFolder(), "--reverse");
   ASSERT_EQ(back.status, 0) << back.errors;
   EXPECT_EQ(back.lines, std::vector<std::string>{"Will ride home."});
 }
@@ -879,7 +877,7 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   for (const char* object : {"We need the program files for the test.\n",
                              "He reads the installation files for the user.\n"}) {
     TempDir config;
-    const ToolRun run = Translate(object, kPairDir, "", AnalysisSettings(config, "60"));
+    const ToolRun run = Translate(object, StarterPairFolder(), "", AnalysisSettings(config, "60"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_NE(run.lines[0].find("soubor"), std::string::npos) << run.lines[0];
@@ -888,7 +886,7 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   // name inside the sentence; the same word in a title is no name; a name
   // before a noun modifies it and leaves the noun a noun.
   TempDir config;
-  const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\nWe read the Info file.\n", kPairDir,
+  const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\nWe read the Info file.\n", StarterPairFolder(),
                                 "", AnalysisSettings(config, "60"));
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 3u);
@@ -1114,8 +1112,8 @@ TEST_F(TranslateCommand, ALineOfSentencesTranslatesAsTheSentencesOnLinesOfTheirO
       manyLines += sentence + "\n";
     }
   }
-  const ToolRun joined = Translate(oneLine + "\n", kPairDir);
-  const ToolRun apart = Translate(manyLines, kPairDir);
+  const ToolRun joined = Translate(oneLine + "\n", StarterPairFolder());
+  const ToolRun apart = Translate(manyLines, StarterPairFolder());
   ASSERT_EQ(joined.status, 0) << joined.errors;
   ASSERT_EQ(apart.status, 0) << apart.errors;
   ASSERT_EQ(joined.lines.size(), 1u);
@@ -1243,7 +1241,7 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
   ExpectTranslations(cases, "60", "--reverse");
   // A plural-only word whose own sense is singular is no plural of another
   // word: "hodiny" is a clock, not hours.
-  const ToolRun run = Translate("Systémové hodiny jsou špatně.\n", kPairDir, "--reverse");
+  const ToolRun run = Translate("Systémové hodiny jsou špatně.\n", StarterPairFolder(), "--reverse");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), 1u);
   EXPECT_NE(run.lines[0].find("clock"), std::string::npos) << run.lines[0];
@@ -1713,7 +1711,7 @@ TEST_F(TranslateCommand, KeepsCharactersTheCodePageLacksAndAccents) {
       {"\xE4\xB8\xAD \xCE\xB1 cat.", {"\xE4\xB8\xAD", "\xCE\xB1"}},                        // 中 α
   };
   for (const Case& c : cases) {
-    const ToolRun run = Translate(std::string(c.text) + "\n", kPairDir);
+    const ToolRun run = Translate(std::string(c.text) + "\n", StarterPairFolder());
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 1u) << c.text;
     for (const std::string& part : c.kept)
@@ -1879,7 +1877,7 @@ TEST_F(TranslateCommand, TheChosenEntryTypeLiftsItsSenses) {
     std::string ini = "[TOOLS]\r\nINFO=60\r\n";
     if (setting.types != nullptr) ini += "[Translation]\r\nEntry Types=" + std::string(setting.types) + "\r\n";
     WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", ini);
-    const ToolRun run = Translate(input, kPairDir, "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+    const ToolRun run = Translate(input, StarterPairFolder(), "", "XDG_CONFIG_HOME='" + config.Path().string() + "'");
     ASSERT_EQ(run.status, 0) << setting.name << ": " << run.errors;
     ASSERT_EQ(run.lines.size(), std::size(cases)) << setting.name;
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -2062,7 +2060,7 @@ TEST_F(TranslateCommand, LeavesNoFilesBehind) {
   // gone after the run.
   TempDir home, temporary;
   const ToolRun run = Translate(
-      "The cat sleeps.\n", kPairDir, "",
+      "The cat sleeps.\n", StarterPairFolder(), "",
       "HOME='" + home.Path().string() + "' XDG_CONFIG_HOME= TMPDIR='" + temporary.Path().string() + "'");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.lines, std::vector<std::string>{"Kočka spí."});
@@ -2078,7 +2076,7 @@ pid_t StartWaitingTranslation(const fs::path& temporary, int& input) {
   if (pipe(channel) != 0) return -1;
   const std::string tool = std::string(TRN_BINARY_DIR) + "/bin/trntool";
   const std::string tmp = "TMPDIR=" + temporary.string();
-  const std::string data = "TRN_DATA_DIR=" + kPairDir.string();
+  const std::string data = "TRN_DATA_DIR=" + StarterPairFolder().string();
   const pid_t child = fork();
   if (child == 0) {
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
@@ -2137,12 +2135,12 @@ TEST_F(TranslateCommand, AStopSignalLeavesNoTemporaryFiles) {
 TEST_F(TranslateCommand, SaysWhenAPairIsNotInstalled) {
   // No Slovak target but English has its pair.
   for (const char* pair : {"FR-SK", "ES-SK", "it-sk"}) {
-    const ToolRun run = Translate("Hallo.\n", kPairDir, std::string("--pair ") + pair);
+    const ToolRun run = Translate("Hallo.\n", StarterPairFolder(), std::string("--pair ") + pair);
     EXPECT_EQ(run.status, 1) << pair;
     EXPECT_NE(run.errors.find("is not installed"), std::string::npos) << run.errors;
     EXPECT_TRUE(run.lines.empty());
   }
-  const ToolRun usage = Translate("x\n", kPairDir, "--pair EN_CZ");
+  const ToolRun usage = Translate("x\n", StarterPairFolder(), "--pair EN_CZ");
   EXPECT_EQ(usage.status, 2);
   EXPECT_NE(usage.errors.find("SOURCE-TARGET"), std::string::npos) << usage.errors;
 }
@@ -2150,14 +2148,14 @@ TEST_F(TranslateCommand, SaysWhenAPairIsNotInstalled) {
 TEST_F(TranslateCommand, RefusesAPairItCannotOpen) {
   TempDir empty;
   fs::create_directories(empty.Path() / "strings");
-  fs::copy_file(kPairDir / "strings" / "A.txt", empty.Path() / "strings" / "A.txt");
+  fs::copy_file(StarterPairFolder() / "strings" / "A.txt", empty.Path() / "strings" / "A.txt");
   const ToolRun missing = Translate("The cat sleeps.\n", empty.Path());
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(missing.lines.empty());
   EXPECT_NE(missing.errors, "");
 
   // A code no language has is a usage error.
-  const ToolRun unknown = Translate("The cat sleeps.\n", kPairDir, "--pair XX-CZ");
+  const ToolRun unknown = Translate("The cat sleeps.\n", StarterPairFolder(), "--pair XX-CZ");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.errors.find("XX-CZ"), std::string::npos) << unknown.errors;
 }
@@ -2204,7 +2202,7 @@ const Damage kDamages[] = {
 // the damaged file. The same folder with the sound file translates.
 TEST_F(TranslateCommand, DamagedDataIsSaidNeverTranslatedWith) {
   auto linkPair = [](const fs::path& folder, const std::string& except) {
-    for (const auto& entry : fs::directory_iterator(kPairDir)) {
+    for (const auto& entry : fs::directory_iterator(StarterPairFolder())) {
       const fs::path name = entry.path().filename();
       if (name == except) continue;
       // The record lives in the folder it speaks for; links would do, a
@@ -2215,7 +2213,7 @@ TEST_F(TranslateCommand, DamagedDataIsSaidNeverTranslatedWith) {
         fs::create_symlink(entry.path(), folder / name);
     }
   };
-  ASSERT_TRUE(fs::exists(kPairDir / "DATA.SUM"));
+  ASSERT_TRUE(fs::exists(StarterPairFolder() / "DATA.SUM"));
   {
     TempDir sound;
     linkPair(sound.Path(), "");
@@ -2229,7 +2227,7 @@ TEST_F(TranslateCommand, DamagedDataIsSaidNeverTranslatedWith) {
     TempDir data;
     linkPair(data.Path(), damage.file);
     const fs::path damaged = data.Path() / damage.file;
-    WriteFileBytes(damaged, damage.apply(ReadFileBytes(kPairDir / damage.file)));
+    WriteFileBytes(damaged, damage.apply(ReadFileBytes(StarterPairFolder() / damage.file)));
     const ToolRun run = Translate("The cat sleeps in the house.\nI have seen a big dog.\n", data.Path());
     EXPECT_EQ(run.status, 1) << run.errors;
     EXPECT_TRUE(run.lines.empty()) << run.lines[0];

@@ -29,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kPairDir = fs::path(TRN_BINARY_DIR) / "share" / "zylan32";
 const std::string kTool = std::string(TRN_BINARY_DIR) + "/bin/trntool";
 
 // The temporary files of an output: ".NAME.trn-XXXXXX" beside it.
@@ -63,7 +62,7 @@ class TranslateFileCommand : public testing::Test {
   }
 
   std::string CommandLine(const fs::path& in, const fs::path& out, const std::string& options = {}) {
-    return "TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" + kTool +
+    return "TMPDIR='" + temporary_.Path().string() + "' TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + kTool +
            "' translate-file " + options + " '" + in.string() + "' '" + out.string() + "'";
   }
 
@@ -75,7 +74,7 @@ TEST_F(TranslateFileCommand, AKilledRunLeavesNothingBehind) {
   for (int i = 0; i < 400; ++i) text += "The cat sleeps on the table in the house. ";
   WriteFileBytes(work_ / "in.txt", text);
   const std::string tmp = "TMPDIR=" + temporary_.Path().string();
-  const std::string data = "TRN_DATA_DIR=" + kPairDir.string();
+  const std::string data = "TRN_DATA_DIR=" + StarterPairFolder().string();
   const std::string in = (work_ / "in.txt").string(), out = (work_ / "out.txt").string();
   const pid_t child = fork();
   if (child == 0) {
@@ -340,7 +339,7 @@ TEST_F(TranslateFileCommand, ParsingAheadLeavesTheTranslationAsItIs) {
     const fs::path out = work_ / ("out" + std::to_string(k) + ".txt");
     std::string messages;
     ASSERT_EQ(RunCommand(runs[k].prefix + "env XDG_CONFIG_HOME='" + config.Path().string() + "' TMPDIR='" +
-                             temporary_.Path().string() + "' TRN_DATA_DIR='" + kPairDir.string() + "' '" + kTool +
+                             temporary_.Path().string() + "' TRN_DATA_DIR='" + StarterPairFolder().string() + "' '" + kTool +
                              "' translate-file '" + (work_ / "in.txt").string() + "' '" + out.string() + "'",
                          &messages),
               0)

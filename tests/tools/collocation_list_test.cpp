@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Cp(const char* utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string CpCollocation(const char* utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 
 TEST(CollocationList, ReadsFormsAndWritesALineForEach) {
   const auto collocations = ParseCollocations(
@@ -20,8 +20,8 @@ TEST(CollocationList, ReadsFormsAndWritesALineForEach) {
   EXPECT_EQ(collocations[0].forms, (std::vector<std::string>{"break", "broke"}));
   EXPECT_EQ(collocations[0].wordClass, 'C');
   EXPECT_EQ(collocations[0].collocate, "law");
-  EXPECT_EQ(collocations[1].czech, Cp("silný"));
-  EXPECT_EQ(CollocationListText(collocations), Cp("fbreak \\\\ law \\\\ porušit\nfbroke \\\\ law \\\\ porušit\n"
+  EXPECT_EQ(collocations[1].czech, CpCollocation("silný"));
+  EXPECT_EQ(CollocationListText(collocations), CpCollocation("fbreak \\\\ law \\\\ porušit\nfbroke \\\\ law \\\\ porušit\n"
                                                   "fheavy \\\\ rain \\\\ silný\n"));
 }
 
@@ -46,10 +46,10 @@ TEST(CollocationList, RefusesALineOfAnotherShapeNamingIt) {
 
 TEST(CollocationList, MarksTheSensesOfItsClassAndThoseWithoutOneThatReadAsIt) {
   std::vector<DictRecord> records = {
-      {"break", Cp("zlomit"), "", "C"},  {"break", Cp("přestávka"), "", "A"}, {"broke", Cp("rozbil"), "", " "},
-      {"breakfast", Cp("snídaně"), "", "A"}, {"break", Cp("rozbít"), "", "CF"}, {"break", Cp("lámat"), "", "C"},
-      {"break", Cp("zlom"), "", ""},     {"heavy", Cp("těžký"), "", ""},        {"heavy", Cp("tíha"), "", ""},
-      {"breaks", Cp("láme"), "", ""},    {"breaks", Cp("přestávky"), "", ""},   {"broke", Cp("láme"), "", ""}};
+      {"break", CpCollocation("zlomit"), "", "C"},  {"break", CpCollocation("přestávka"), "", "A"}, {"broke", CpCollocation("rozbil"), "", " "},
+      {"breakfast", CpCollocation("snídaně"), "", "A"}, {"break", CpCollocation("rozbít"), "", "CF"}, {"break", CpCollocation("lámat"), "", "C"},
+      {"break", CpCollocation("zlom"), "", ""},     {"heavy", CpCollocation("těžký"), "", ""},        {"heavy", CpCollocation("tíha"), "", ""},
+      {"breaks", CpCollocation("láme"), "", ""},    {"breaks", CpCollocation("přestávky"), "", ""},   {"broke", CpCollocation("láme"), "", ""}};
   const auto collocations =
       ParseCollocations("break,breaks,broke\tC\tlaw\tporušit\nheavy\tB\train\tsilný\n");
   // Records before `from` (the hand-written ones) stay as they are; a sense

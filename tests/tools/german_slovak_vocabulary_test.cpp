@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string CpVocabulary(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 
 const char kList[] =
     "# Version :: devel\n"
@@ -239,11 +239,11 @@ TEST(TransDeEn, LabelsMarkANarrowUseOrComputingsSense) {
 TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {
   // Words a Slovak dictionary would know, standing in for Hunspell.
   const std::set<std::string> slovak = {
-      Cp("súbor"),  Cp("verzia"), Cp("akcia"),    Cp("inštalácia"), Cp("kôň"),  Cp("správa"),
-      Cp("meno"),   Cp("robiť"),  Cp("tlačiť"),   Cp("sťahovanie"), Cp("nový"), Cp("pracovať"),
-      Cp("byť"),    Cp("reťazec"), Cp("vstupný"), Cp("riadok"),     Cp("dívať"), Cp("musieť"),
-      Cp("softvér"), Cp("software"), Cp("vlastníctvo"), Cp("ulica"), Cp("pozícia"), Cp("energia"),
-      Cp("realizmus")};
+      CpVocabulary("súbor"),  CpVocabulary("verzia"), CpVocabulary("akcia"),    CpVocabulary("inštalácia"), CpVocabulary("kôň"),  CpVocabulary("správa"),
+      CpVocabulary("meno"),   CpVocabulary("robiť"),  CpVocabulary("tlačiť"),   CpVocabulary("sťahovanie"), CpVocabulary("nový"), CpVocabulary("pracovať"),
+      CpVocabulary("byť"),    CpVocabulary("reťazec"), CpVocabulary("vstupný"), CpVocabulary("riadok"),     CpVocabulary("dívať"), CpVocabulary("musieť"),
+      CpVocabulary("softvér"), CpVocabulary("software"), CpVocabulary("vlastníctvo"), CpVocabulary("ulica"), CpVocabulary("pozícia"), CpVocabulary("energia"),
+      CpVocabulary("realizmus")};
   const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
   struct Case {
     const char* czech;
@@ -261,16 +261,16 @@ TEST(CzechSlovak, RegularCorrespondencesGiveTheSlovakSpelling) {
       {"software", "softvér"},   {"vlastnictví", "vlastníctvo"}, {"ulice", "ulica"},
       {"pozice", "pozícia"},     {"energie", "energia"},      {"realismus", "realizmus"}};
   for (const Case& c : cases)
-    EXPECT_EQ(CodePageToUtf8(SlovakFromCzech(Cp(c.czech), known), "CP1250"), c.slovak) << c.czech;
+    EXPECT_EQ(CodePageToUtf8(SlovakFromCzech(CpVocabulary(c.czech), known), "CP1250"), c.slovak) << c.czech;
 }
 
 TEST(CzechSlovak, SpellingsComeFewestChangesFirstAndStopAtTheLimit) {
-  const std::vector<std::string> spellings = SlovakSpellings(Cp("soubor"), 50);
+  const std::vector<std::string> spellings = SlovakSpellings(CpVocabulary("soubor"), 50);
   ASSERT_GE(spellings.size(), 3u);
-  EXPECT_EQ(spellings[0], Cp("subor"));
-  EXPECT_EQ(spellings[1], Cp("súbor"));
+  EXPECT_EQ(spellings[0], CpVocabulary("subor"));
+  EXPECT_EQ(spellings[1], CpVocabulary("súbor"));
   EXPECT_EQ(std::set<std::string>(spellings.begin(), spellings.end()).size(), spellings.size());
-  EXPECT_EQ(SlovakSpellings(Cp("přístupová"), 4).size(), 4u);
+  EXPECT_EQ(SlovakSpellings(CpVocabulary("přístupová"), 4).size(), 4u);
   // A word without a place where the languages differ is itself.
   EXPECT_EQ(SlovakSpellings("krok", 10), std::vector<std::string>{"krok"});
 }
@@ -284,17 +284,17 @@ TEST(CzechSlovak, RecordsKeepTheCzechOrderAndTheirLimitAndOnlyBaseForms) {
   czech.Add("has", "má", "C");
   czech.Add("small town", "městečko", "A");
   czech.Add("ha", "ha", "A");
-  const std::set<std::string> slovak = {Cp("súbor"), Cp("pilník"), Cp("spis"), Cp("má"), Cp("mestečko"), "ha"};
+  const std::set<std::string> slovak = {CpVocabulary("súbor"), CpVocabulary("pilník"), CpVocabulary("spis"), CpVocabulary("má"), CpVocabulary("mestečko"), "ha"};
   const auto known = [&](const std::string& word) { return slovak.count(word) != 0; };
   // "má" is a form of "mít", not a base form: an inflected English word's
   // sense is spelled from its base form's instead.
-  const auto czechLemma = [](const std::string& word) { return word != Cp("má"); };
+  const auto czechLemma = [](const std::string& word) { return word != CpVocabulary("má"); };
   const std::vector<DictRecord> records = SlovakRecordsThroughCzech(czech, czechLemma, known, 2);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].foreign, "file");
-  EXPECT_EQ(records[0].czech, Cp("súbor"));
+  EXPECT_EQ(records[0].czech, CpVocabulary("súbor"));
   EXPECT_EQ(records[0].classes, "A");
-  EXPECT_EQ(records[1].czech, Cp("pilník"));
+  EXPECT_EQ(records[1].czech, CpVocabulary("pilník"));
 }
 
 }  // namespace

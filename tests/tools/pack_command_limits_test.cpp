@@ -29,7 +29,7 @@ struct ToolRun {
 
 // Runs `trntool pack ARGS` with its output in `out`; the exit status, the
 // peak resident memory and the time taken.
-ToolRun RunPack(const std::vector<std::string>& args, const std::filesystem::path& out) {
+ToolRun RunLimitedPack(const std::vector<std::string>& args, const std::filesystem::path& out) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -75,14 +75,14 @@ TEST(PackCommandLimits, ADirectoryNamingOneBlockOverAndOverIsRefusedAtOnce) {
   TempDir dir;
   WriteFileBytes(dir / "same.dat", file);
 
-  const ToolRun extract = RunPack({"extract", (dir / "same.dat").string(), "0"}, dir / "extract.txt");
+  const ToolRun extract = RunLimitedPack({"extract", (dir / "same.dat").string(), "0"}, dir / "extract.txt");
   EXPECT_EQ(extract.status, 1);
   EXPECT_LT(extract.seconds, 10.0);
   const std::string said = ReadFileBytes(dir / "extract.txt");
   EXPECT_NE(said.find("broken directory: block 1 does not start after the block before it"), std::string::npos)
       << said;
 
-  const ToolRun dump = RunPack({"dump", (dir / "same.dat").string()}, dir / "dump.txt");
+  const ToolRun dump = RunLimitedPack({"dump", (dir / "same.dat").string()}, dir / "dump.txt");
   EXPECT_EQ(dump.status, 1);
   const std::string listed = ReadFileBytes(dir / "dump.txt");
   EXPECT_NE(listed.find("sub-file 0: unreadable directory: block 1 does not start after"), std::string::npos)
@@ -111,8 +111,8 @@ TEST(PackCommandLimits, DumpOfAGibibyteFileReadsOnlyWhatItNeeds) {
               static_cast<ssize_t>(hugeTail.size()));
     ::close(fd);
   }
-  const ToolRun small = RunPack({"dump", (dir / "small.dat").string()}, dir / "small.txt");
-  const ToolRun big = RunPack({"dump", huge}, dir / "huge.txt");
+  const ToolRun small = RunLimitedPack({"dump", (dir / "small.dat").string()}, dir / "small.txt");
+  const ToolRun big = RunLimitedPack({"dump", huge}, dir / "huge.txt");
   ASSERT_EQ(small.status, 0) << ReadFileBytes(dir / "small.txt");
   ASSERT_EQ(big.status, 0) << ReadFileBytes(dir / "huge.txt");
   EXPECT_NE(ReadFileBytes(dir / "huge.txt").find("sub-file 0: blocks 0"), std::string::npos)

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string CpSlovak(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 
 std::string SourceText(const std::string& relative) {
   std::ifstream in(std::string(TRN_SOURCE_DIR) + "/" + relative, std::ios::binary);
@@ -150,7 +150,7 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
   };
   const auto accepts = [&slovak](const std::string& form) { return slovak.Check(CodePageToUtf8(form, "CP1250")); };
   for (const auto& c : cases) {
-    const ParadigmChoice choice = ChooseParadigm(paradigms, c.kind, Cp(c.lemma), accepts);
+    const ParadigmChoice choice = ChooseParadigm(paradigms, c.kind, CpSlovak(c.lemma), accepts);
     ASSERT_NE(choice.paradigm, nullptr) << c.lemma;
     std::vector<std::string> forms;
     for (const auto& [form, tag] : choice.forms)
@@ -164,9 +164,9 @@ TEST(SlovakParadigms, HandWrittenSourcesParse) {
   EXPECT_NO_THROW(ParseInvariableWords(SourceText("data/morph/sk_invariable.txt")));
   const auto stored = ParseStoredWords(SourceText("data/morph/sk_stored.txt"));
   const auto be = std::find_if(stored.begin(), stored.end(),
-                               [](const StoredWordSource& word) { return word.lemma == Cp("byť"); });
+                               [](const StoredWordSource& word) { return word.lemma == CpSlovak("byť"); });
   ASSERT_NE(be, stored.end());
-  EXPECT_EQ(be->forms.front(), std::make_pair(Cp("som"), std::string("V1s")));
+  EXPECT_EQ(be->forms.front(), std::make_pair(CpSlovak("som"), std::string("V1s")));
 }
 
 }  // namespace

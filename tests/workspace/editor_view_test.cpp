@@ -26,7 +26,7 @@
 
 namespace {
 
-std::string TextOf(CTrnEdit& edit) {
+std::string EditorTextOf(CTrnEdit& edit) {
   std::string text;
   edit.GetTextRange(0, 1 << 20, text);
   return text;
@@ -67,8 +67,8 @@ TEST(EditorPaste, TheRulesPickTheFormatAndTheClipboardStaysAsItWas) {
     const QStringList formats = offer->formats();
     QGuiApplication::clipboard()->setMimeData(offer);
     edit.paste();
-    const size_t at = TextOf(edit).find(c.pasted);
-    ASSERT_NE(at, std::string::npos) << c.name << ": " << TextOf(edit);
+    const size_t at = EditorTextOf(edit).find(c.pasted);
+    ASSERT_NE(at, std::string::npos) << c.name << ": " << EditorTextOf(edit);
     edit.SetSel(static_cast<int>(at) + 1, static_cast<int>(at) + 1);
     EXPECT_EQ(edit.textCursor().charFormat().fontWeight() >= QFont::Bold, c.bold) << c.name;
     const QMimeData* after = QGuiApplication::clipboard()->mimeData();
@@ -91,7 +91,7 @@ TEST(EditorPaste, ACopyCarriesOurOwnRichTextThatPastesBackWithItsFormats) {
   CDstEdit to;
   to.paste();
   QGuiApplication::clipboard()->clear();
-  EXPECT_EQ(TextOf(to).substr(0, 10), "plain bold");
+  EXPECT_EQ(EditorTextOf(to).substr(0, 10), "plain bold");
   to.SetSel(7, 8);
   EXPECT_GE(to.textCursor().charFormat().fontWeight(), QFont::Bold);
 }
@@ -147,9 +147,9 @@ TEST_F(EditorFind, ReplacesTheFoundTextAndAllOfIt) {
   request.wholeWord = true;
   edit_.FindText(request);
   edit_.ReplaceSelection(request, QStringLiteral("pear"));
-  EXPECT_EQ(TextOf(edit_), "One pear, two apples and an Apple.");
+  EXPECT_EQ(EditorTextOf(edit_), "One pear, two apples and an Apple.");
   EXPECT_EQ(edit_.ReplaceAll(request, QStringLiteral("plum")), 1);
-  EXPECT_EQ(TextOf(edit_), "One pear, two apples and an plum.");
+  EXPECT_EQ(EditorTextOf(edit_), "One pear, two apples and an plum.");
   EXPECT_EQ(edit_.ReplaceAll(request, QStringLiteral("plum")), 0);
   EXPECT_EQ(notifier_.LastText(), "The text was not found.");
 }

@@ -30,7 +30,7 @@ class Panes : public CTrnEditHost {
   CDstEdit target;
 };
 
-CCharFormat FormatAt(CTrnEdit& edit, int position) {
+CCharFormat InsertedFormatAt(CTrnEdit& edit, int position) {
   edit.SaveAndHideSelection();
   CTextFormat f;
   edit.GetFormatAt(position, f);
@@ -38,7 +38,7 @@ CCharFormat FormatAt(CTrnEdit& edit, int position) {
   return f.chr;
 }
 
-std::string TextOf(CTrnEdit& edit) {
+std::string InsertedTextOf(CTrnEdit& edit) {
   std::string text;
   edit.GetTextRange(0, 1 << 20, text);
   return text;
@@ -71,13 +71,13 @@ TEST(TranslationInsertion, RunsKeepTheirFormatsWithTheTargetCharacterSet) {
   runs.Add(MakeRun(5, 10, false));
   panes.target.InsertTranslation("Hello world", runs, 2);
 
-  EXPECT_EQ("Hello world", TextOf(panes.target));
+  EXPECT_EQ("Hello world", InsertedTextOf(panes.target));
   for (int p = 1; p <= 5; ++p) {
-    const CCharFormat f = FormatAt(panes.target, p);
+    const CCharFormat f = InsertedFormatAt(panes.target, p);
     EXPECT_EQ(CFE_BOLD, f.dwEffects & CFE_BOLD) << p;
     EXPECT_EQ(204, f.bCharSet) << p;
   }
-  for (int p = 6; p <= 11; ++p) EXPECT_EQ(0u, FormatAt(panes.target, p).dwEffects & CFE_BOLD) << p;
+  for (int p = 6; p <= 11; ++p) EXPECT_EQ(0u, InsertedFormatAt(panes.target, p).dwEffects & CFE_BOLD) << p;
   EXPECT_TRUE(panes.target.IsModified());
 }
 
@@ -102,7 +102,7 @@ TEST_P(Tails, EndOfTheInsertedSentence) {
   const int n = static_cast<int>(std::string(c.translation).size());
   if (c.formats) runs.Add(MakeRun(0, n - 1, false));
   panes.target.InsertTranslation(c.translation, runs, c.formats ? 2 : 0);
-  EXPECT_EQ(c.expected, TextOf(panes.target));
+  EXPECT_EQ(c.expected, InsertedTextOf(panes.target));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,7 +158,7 @@ TEST(TranslationInsertion, AppendedTranslationIsSetApartAsItsSourceIs) {
       const int n = static_cast<int>(std::string(c.translation).size());
       if (flags) runs.Add(MakeRun(0, n - 1, false));
       panes.target.InsertTranslation(c.translation, runs, flags);
-      EXPECT_EQ(c.expected, TextOf(panes.target));
+      EXPECT_EQ(c.expected, InsertedTextOf(panes.target));
     }
   }
 }
@@ -181,9 +181,9 @@ TEST(TranslationInsertion, TextBeyondTheRunsStillGoesIn) {
   runs.Add(MakeRun(0, 1, true));
   runs.Add(MakeRun(20, 30, false));  // starts beyond the translation
   panes.target.InsertTranslation("Xy zz.", runs, 2);
-  EXPECT_EQ("Xy zz.", TextOf(panes.target));
+  EXPECT_EQ("Xy zz.", InsertedTextOf(panes.target));
   // The rest goes in with the formats of the last run that put text in.
-  EXPECT_EQ(CFE_BOLD, FormatAt(panes.target, 6).dwEffects & CFE_BOLD);
+  EXPECT_EQ(CFE_BOLD, InsertedFormatAt(panes.target, 6).dwEffects & CFE_BOLD);
 }
 
 TEST(TranslationInsertion, MergeJoinsTouchingRunsOfEqualFormat) {
@@ -213,16 +213,16 @@ TEST(TranslationInsertion, ReplaceModeRewritesTheLastTranslationOnly) {
   panes.target.SetPaneText("First. ");
   panes.target.SetReplaceMode(1);
   panes.target.InsertTranslation("Pes.", {}, 0);
-  EXPECT_EQ("First. Pes.", TextOf(panes.target));
+  EXPECT_EQ("First. Pes.", InsertedTextOf(panes.target));
   panes.target.ReplaceLastTranslation("Psisko.", {}, 0);
-  EXPECT_EQ("First. Psisko.", TextOf(panes.target));
+  EXPECT_EQ("First. Psisko.", InsertedTextOf(panes.target));
   panes.target.ReplaceLastTranslation("Pejsek.", {}, 0);
-  EXPECT_EQ("First. Pejsek.", TextOf(panes.target));
+  EXPECT_EQ("First. Pejsek.", InsertedTextOf(panes.target));
 
   // Without replace mode nothing is written.
   panes.target.SetReplaceMode(0);
   panes.target.ReplaceLastTranslation("Kocka.", {}, 0);
-  EXPECT_EQ("First. Pejsek.", TextOf(panes.target));
+  EXPECT_EQ("First. Pejsek.", InsertedTextOf(panes.target));
 }
 
 // The last translation is written again later (a new meaning, another
@@ -253,7 +253,7 @@ TEST(TranslationInsertion, RewritingTheLastTranslationKeepsItsSeparator) {
     panes.target.ReplaceLastTranslation("Dva.", {}, 0);
     panes.source.SetSel(c.caretLater, c.caretLater);
     panes.target.ReplaceLastTranslation("Dva!", {}, 0);
-    EXPECT_EQ(c.expected, TextOf(panes.target));
+    EXPECT_EQ(c.expected, InsertedTextOf(panes.target));
   }
 }
 

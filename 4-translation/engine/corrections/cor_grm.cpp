@@ -12,17 +12,12 @@
 #include "4-translation/engine/corrections/correct.h"
 #include "1-platform/files/data_file_record.h"
 #include "1-platform/files/replace_file.h"
+#include "4-translation/engine/corrections/space_trim.h"
 
 namespace {
 
 constexpr std::string_view kSeparator = "\\\\";
 constexpr std::string_view kMarker = "!";
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // Copies at most size - 1 bytes; true when the text had to be cut.
 bool CopyField(char* field, std::size_t size, std::string_view text) {
@@ -41,19 +36,19 @@ std::string_view AsStoredKey(std::string_view key) {
   return key.substr(0, std::min(key.size(), CorGrmRecord::kKeySize - 1));
 }
 
-bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+bool HasChar(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 // Which entries a class filter lets through: an entry without class text
 // always; otherwise one of the letters C, A, B (tested in that order) when the
 // filter holds neither of the other two.
 bool PassesClassFilter(std::string_view classText, std::string_view filter) {
   if (classText.empty()) return true;
-  const bool fa = Contains(filter, 'A');
-  const bool fb = Contains(filter, 'B');
-  const bool fc = Contains(filter, 'C');
-  if (Contains(classText, 'C') && !fa && !fb) return true;
-  if (Contains(classText, 'A') && !fc && !fb) return true;
-  if (Contains(classText, 'B') && !fa && !fc) return true;
+  const bool fa = HasChar(filter, 'A');
+  const bool fb = HasChar(filter, 'B');
+  const bool fc = HasChar(filter, 'C');
+  if (HasChar(classText, 'C') && !fa && !fb) return true;
+  if (HasChar(classText, 'A') && !fc && !fb) return true;
+  if (HasChar(classText, 'B') && !fa && !fc) return true;
   return false;
 }
 
@@ -72,18 +67,18 @@ CorGrmLine SplitCorGrmLine(std::string_view line) {
   CorGrmLine result;
   const std::size_t first = line.find(kSeparator);
   if (first == std::string_view::npos) {
-    result.key = TrimBlanks(line);
+    result.key = TrimPadding(line);
     return result;
   }
-  result.key = TrimBlanks(line.substr(0, first));
+  result.key = TrimPadding(line.substr(0, first));
   std::string_view rest = line.substr(first + kSeparator.size());
   const std::size_t second = rest.find(kSeparator);
   if (second == std::string_view::npos) {
-    result.text = TrimBlanks(rest);
+    result.text = TrimPadding(rest);
     return result;
   }
-  result.text = TrimBlanks(rest.substr(0, second));
-  result.classText = TrimBlanks(rest.substr(second + kSeparator.size()));
+  result.text = TrimPadding(rest.substr(0, second));
+  result.classText = TrimPadding(rest.substr(second + kSeparator.size()));
   return result;
 }
 
@@ -350,8 +345,8 @@ int CCorGrm::SeekTable(std::string_view key, std::string& outKey, std::string& o
   }
   if (const FIELD4* field = d4field(table, "ORIG")) outKey = f4str(field);
   if (const FIELD4* field = d4field(table, "GRAM")) outText = f4str(field);
-  if (const FIELD4* field = d4field(table, "SOUND")) outSound = std::string(TrimBlanks(f4str(field)));
-  return TrimBlanks(key) == TrimBlanks(outKey) ? 1 : 2;
+  if (const FIELD4* field = d4field(table, "SOUND")) outSound = std::string(TrimPadding(f4str(field)));
+  return TrimPadding(key) == TrimPadding(outKey) ? 1 : 2;
 }
 
 short CCorGrm::LookupInTable(std::string_view key, std::string& outKey, std::string& outText,

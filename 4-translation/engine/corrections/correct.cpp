@@ -8,14 +8,9 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/string_table.h"
 #include "1-platform/files/data_file_record.h"
+#include "4-translation/engine/corrections/space_trim.h"
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // The text after the last '.'; empty when there is none.
 std::string Extension(const std::string& name) {
@@ -178,10 +173,10 @@ int CCorrect::Seek(std::string_view key, std::string& orig, std::string& transl,
     return 0;
   }
   if (HasField(data, "ORIG")) {
-    orig = std::string(TrimBlanks(FieldText(data, "ORIG")));
-    if (TrimBlanks(key) != orig) result = 2;
+    orig = std::string(TrimPadding(FieldText(data, "ORIG")));
+    if (TrimPadding(key) != orig) result = 2;
   }
-  if (HasField(data, "TRANSL")) transl = std::string(TrimBlanks(FieldText(data, "TRANSL")));
+  if (HasField(data, "TRANSL")) transl = std::string(TrimPadding(FieldText(data, "TRANSL")));
   gram = FieldText(data, "GRAM");
   rod = FieldText(data, "ROD");
   return result;
@@ -206,7 +201,7 @@ int CCorrect::LookupInTable(std::string_view key, std::string& value, std::strin
     return 0;
   }
   // An all-blank reference means the value is the short one.
-  if (TrimBlanks(gram).empty()) {
+  if (TrimPadding(gram).empty()) {
     value = std::move(transl);
     return 1;
   }
@@ -273,7 +268,7 @@ int CCorrect::FindInText(std::string_view key, int, std::size_t& position) const
 }
 
 int CCorrect::SelectVariant(std::string& value, int positionKind) {
-  value = std::string(TrimBlanks(value));
+  value = std::string(TrimPadding(value));
   if (value.empty()) return 1;
   const std::string_view whole = value;
   const std::size_t open = whole.find('<');

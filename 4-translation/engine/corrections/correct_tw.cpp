@@ -3,14 +3,9 @@
 #include <climits>
 
 #include "4-translation/engine/corrections/correct.h"
+#include "4-translation/engine/corrections/space_trim.h"
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // The decimal count of a numeric field: leading white space skipped, digits
 // read up to the first other character; 0 without digits.
@@ -72,7 +67,7 @@ int CCorrectTW::Seek(std::string_view key, std::string& angl, int& count) const 
     if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
     return 0;
   }
-  if (const FIELD4* field = d4field(data, "ANGL")) angl = std::string(TrimBlanks(f4str(field)));
+  if (const FIELD4* field = d4field(data, "ANGL")) angl = std::string(TrimPadding(f4str(field)));
   if (const FIELD4* field = d4field(data, "CETNOST")) count = ParseCount(f4str(field));
   return found == r4success ? 1 : 2;
 }

@@ -1,15 +1,12 @@
 #include "4-translation/engine/corrections/correction_lookups.h"
 
 #include "2-foundation/string_helpers.h"
+#include "4-translation/engine/corrections/space_trim.h"
 
 namespace {
 
 const CCorrect& Choose(short which, const CCorrect& dictionary0, const CCorrect& dictionary1) {
   return which == 0 ? dictionary0 : dictionary1;
-}
-
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 }  // namespace
@@ -58,7 +55,7 @@ int LookupCor(std::string_view word, std::string& text, int positionKind, const 
 int LookupName(std::string_view word, std::string& text, std::string& code, int positionKind,
                const CCorrect& table) {
   const int result = table.Lookup(word, text, code, positionKind);
-  while (!code.empty() && IsWhiteSpace(code.back())) code.pop_back();
+  while (!code.empty() && IsAsciiWhiteSpace(code.back())) code.pop_back();
   if (!code.empty()) code.insert(code.begin(), '#');
   return result;
 }

@@ -3,22 +3,13 @@
 #include <algorithm>
 
 #include "2-foundation/letters.h"
+#include "4-translation/engine/corrections/space_trim.h"
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 std::string_view TrimWhiteSpace(std::string_view text) {
-  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && IsAsciiWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsAsciiWhiteSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -52,7 +43,7 @@ short LookupNumberList(const CorrectionLists& lists, int side, std::string_view 
   // Also a walk whose entries all failed the class filter leaves a text here.
   const std::size_t dash = text.find('-');
   if (dash == std::string::npos) return status;
-  std::string head(TrimBlanks(std::string_view(text).substr(0, dash)));
+  std::string head(TrimPadding(std::string_view(text).substr(0, dash)));
   MakeLowerCase(head);
   if (head == "pl" || head == "sg") {
     number = head == "pl" ? 2 : 1;

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "4-translation/phrase/text_util.h"
+
 // Small text helpers of the analysis passes. Blanks, tabs, carriage returns
-// and line feeds count as white space.
+// and line feeds count as white space; Contains is the phrase model's.
 
 inline std::string_view LeftTrimmed(std::string_view text) {
   const size_t at = text.find_first_not_of(" \t\r\n");
@@ -17,10 +19,6 @@ inline std::string_view RightTrimmed(std::string_view text) {
 }
 
 inline std::string_view Trimmed(std::string_view text) { return RightTrimmed(LeftTrimmed(text)); }
-
-inline bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 inline bool EndsWith(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;

@@ -112,7 +112,7 @@ class BracketReader {
   std::vector<s_GrammarLevel> stack_;
 };
 
-std::string Lower(std::string text) {
+std::string LowerConstituentWord(std::string text) {
   MakeLowerCase(text);
   return text;
 }
@@ -176,12 +176,12 @@ void WalkConstituents(CPhraseArray& phrases, const std::string& parse) {
   BracketReader reader;
   auto onWord = [&](const std::string& word, const std::string& label, int level, const std::string& line,
                     int position) {
-    const std::string h = Lower(word);
+    const std::string h = LowerConstituentWord(word);
     while (cursor < phrases.GetSize()) {
       CPhrase& phrase = phrases.GetAt(cursor);
       if (queue.empty()) queue = phrase.codes[0];
       const size_t blank = queue.find(' ');
-      std::string taken = Lower(queue.substr(0, blank));
+      std::string taken = LowerConstituentWord(queue.substr(0, blank));
       queue = blank == std::string::npos ? std::string() : std::string(Trimmed(queue.substr(blank + 1)));
       if (taken == h) {
         s_LinkG link;
@@ -203,10 +203,10 @@ void WalkLinks(CPhraseArray& phrases, const std::string& parse) {
   int cursor = 0;
   BracketReader reader;
   auto onWord = [&](const std::string& word, const std::string& label, int level, const std::string&, int) {
-    const std::string h = Lower(word);
+    const std::string h = LowerConstituentWord(word);
     while (cursor < phrases.GetSize()) {
       CPhrase& phrase = phrases.GetAt(cursor++);
-      if (Lower(phrase.codes[0]) == h) {
+      if (LowerConstituentWord(phrase.codes[0]) == h) {
         s_LinkG link;
         link.word = h;
         link.tag = label;

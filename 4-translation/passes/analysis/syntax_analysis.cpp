@@ -131,7 +131,7 @@ std::string ExpectedToken(CPhraseArray& phrases, const std::string& code) {
   return token;
 }
 
-std::string Lower(std::string text) {
+std::string LowerSyntaxWord(std::string text) {
   MakeLowerCase(text);
   return text;
 }
@@ -166,14 +166,14 @@ void DistributeParserLines(CPhraseArray& phrases, const std::string& output) {
   ParserLines lines(output);
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    std::string expected = Lower(ExpectedToken(phrases, phrase.codes[0]));
+    std::string expected = LowerSyntaxWord(ExpectedToken(phrases, phrase.codes[0]));
     s_ParseInfo& note = phrase.parseInfo;
     note.Reset();
     bool continued = false;
     do {
       ParserLine* line = lines.Current();
       if (line == nullptr) break;
-      const std::string w = Lower(line->word);
+      const std::string w = LowerSyntaxWord(line->word);
       if (w == expected) {
         if (continued)
           AppendJoined(note, *line, true);

@@ -14,9 +14,12 @@
 // systém": file system). An adjective the dictionary lacks is read through
 // the noun it comes from, or one of Latin stock through its regular English
 // counterpart ("regulární": regular).
-using namespace english;
-
 namespace reverse_clause {
+
+using english::CutTrim;
+using english::EndsWith;
+using english::HasVariants;
+using english::Word;
 
 namespace {
 

@@ -13,9 +13,14 @@
 #include "4-translation/passes/english/word_forms.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace reverse_clause {
+
+using english::Contains;
+using english::EndsWith;
+using english::HasVariants;
+using english::StartsWith;
+using english::TrimBoth;
+using english::Word;
 
 namespace {
 

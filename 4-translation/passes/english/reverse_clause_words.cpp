@@ -13,9 +13,15 @@
 #include "4-translation/passes/english/word_forms.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace reverse_clause {
+
+using english::Contains;
+using english::EndsWith;
+using english::HasVariants;
+using english::StartsWith;
+using english::TrimBoth;
+using english::Variant;
+using english::Word;
 
 std::string Text(const CPhrase& phrase) {
   return phrase.GetVariantCount() == 0 ? std::string() : phrase.ReadVariant(0).text;

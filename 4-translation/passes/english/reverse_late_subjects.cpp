@@ -10,9 +10,11 @@
 #include "4-translation/passes/english/reverse_clause_words.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace reverse_clause {
+
+using english::EndsWith;
+using english::HasVariants;
+using english::Word;
 
 namespace {
 

@@ -19,9 +19,9 @@
 // senses of the English words it translates, in no order of meaning
 // ("bales", "bundles", "packages"); its dictionary form's first meaning
 // ("balík": package) is what a reader expects of the form too.
-using namespace english;
-
 namespace reverse_clause {
+
+using english::TrimBoth;
 
 namespace {
 

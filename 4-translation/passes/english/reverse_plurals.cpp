@@ -11,9 +11,12 @@
 #include "4-translation/passes/english/word_forms.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace reverse_clause {
+
+using english::EndsWith;
+using english::HasVariants;
+using english::TrimBoth;
+using english::Word;
 
 namespace {
 

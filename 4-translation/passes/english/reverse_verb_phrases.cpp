@@ -16,9 +16,14 @@
 // reflexive passive, the modal verbs, "nelze" and "nepoda≈ôilo se", and the
 // "to" before an infinitive; with them the words whose English place or
 // form the verb decides (one negation, "was" or "were", "ti", "please").
-using namespace english;
-
 namespace reverse_clause {
+
+using english::Contains;
+using english::EndsWith;
+using english::HasVariants;
+using english::StartsWith;
+using english::TrimBoth;
+using english::Word;
 
 namespace {
 
@@ -28,7 +33,7 @@ bool HasLemma(const CPhrase& phrase, std::string_view lemma) {
   return false;
 }
 
-bool IsInfinitive(const CPhrase& phrase) {
+bool IsInfinitivePhrase(const CPhrase& phrase) {
   return AllReadings(phrase, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
 }
 
@@ -306,7 +311,7 @@ int TranslateModals(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || Blank(phrase) || !AnyReading(phrase, IsFiniteOrPast) ||
-        IsInfinitive(phrase))
+        IsInfinitivePhrase(phrase))
       continue;
     const Modal* modal = nullptr;
     for (const Modal& m : kModals)
@@ -530,7 +535,7 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = PossibleModal(phrases, i);
     if (modal.empty()) continue;
     int infinitive = NextWithText(phrases, i);
-    if (infinitive < 0 || !(IsInfinitive(phrases.GetAt(infinitive)) || IsUnknownInfinitive(phrases.GetAt(infinitive))))
+    if (infinitive < 0 || !(IsInfinitivePhrase(phrases.GetAt(infinitive)) || IsUnknownInfinitive(phrases.GetAt(infinitive))))
       continue;
     // "(ne)bylo moûnÈ" says it in "moûnÈ" alone; the form of "b˝t" goes.
     if (w == "mo\x9En\xE9") SetText(phrases.GetAt(PreviousWithText(phrases, i)), " ");
@@ -721,8 +726,8 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     // An infinitive the morphology lacks counts by its spelling where a
     // finite verb governs it ("Chcete p¯ijmout zmÏny?").
-    const bool unknown = !IsInfinitive(phrase) && IsFormlessInfinitive(phrase);
-    if (!HasVariants(phrases, i) || Blank(phrase) || (!IsInfinitive(phrase) && !unknown)) continue;
+    const bool unknown = !IsInfinitivePhrase(phrase) && IsFormlessInfinitive(phrase);
+    if (!HasVariants(phrases, i) || Blank(phrase) || (!IsInfinitivePhrase(phrase) && !unknown)) continue;
     const std::string text = TrimBoth(Text(phrase));
     if (unknown && (text.find(' ') != std::string::npos || AnalyseEnglish(Lower(text)).empty())) continue;
     const std::string first = Lower(FirstWordOf(text));
@@ -739,7 +744,7 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
     if (governor < 0) continue;
     const CPhrase& before = phrases.GetAt(governor);
     if (unknown && !AnyReading(before, IsFiniteOrPast)) continue;
-    if (IsPunctuation(before) || IsInfinitive(before) ||
+    if (IsPunctuation(before) || IsInfinitivePhrase(before) ||
         AnyReading(before, [](uint32_t v) { return (v & feature::kPreposition) != 0; }))
       continue;
     const std::string words = Lower(TrimBoth(Text(before)));

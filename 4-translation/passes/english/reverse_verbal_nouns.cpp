@@ -11,9 +11,13 @@
 // Czech names an action with a verbal noun ("čtení", "kopírování") where
 // English uses the -ing form: "při čtení souboru" is while reading the file,
 // "pro kopírování" for copying.
-using namespace english;
-
 namespace reverse_clause {
+
+using english::EndsWith;
+using english::HasVariants;
+using english::StartsWith;
+using english::TrimBoth;
+using english::Word;
 
 namespace {
 

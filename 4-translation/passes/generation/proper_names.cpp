@@ -37,9 +37,9 @@ std::string NameClass(const std::string& classes) {
   return at > 0 && classes[at - 1] == '#' ? classes.substr(at - 1, 2) : classes.substr(at, 1);
 }
 
-using Variant = PhraseVariant;
+using NameVariant = PhraseVariant;
 
-bool ReadFirst(const CPhrase& phrase, Variant& v) {
+bool ReadFirst(const CPhrase& phrase, NameVariant& v) {
   if (phrase.GetVariantCount() == 0) return false;
   phrase.GetVariant(0, v.text, v.score, v.record, v.marks, v.classes);  // into v's own buffers
   return true;
@@ -116,13 +116,13 @@ int CPhraseArray::ExtendNameClass() {
   const int flag = SourceLetterFlag();
   int result = 0;
   for (int i = 0; i + 1 < GetSize(); ++i) {
-    Variant first;
+    NameVariant first;
     if (!ReadFirst(GetAt(i), first)) continue;
     const size_t k = first.classes.find_first_of(kNameLetters);
     if (k == std::string::npos) continue;
     if (first.record <= 0 && IsSourceLanguage("EN")) continue;
     CPhrase& next = GetAt(i + 1);
-    Variant second;
+    NameVariant second;
     const bool hasVariant = ReadFirst(next, second);
     const std::string w = IsSourceLanguage("RU") ? second.text : next.codes[0];
     if (!IsCapitalised(w, flag) || titleCase != 0 || next.parseInfo.mark.find('1') != std::string::npos)
@@ -150,7 +150,7 @@ int CPhraseArray::FindProperNames(int mode) {
   for (int i = 0; i < GetSize(); ++i) {
     CPhrase& phrase = GetAt(i);
     bool select = true;
-    Variant v;
+    NameVariant v;
     if (mode == 1) {
       // A phrase left without variants is read as empty, never as an error.
       const bool hasVariant = ReadFirst(phrase, v);
@@ -215,7 +215,7 @@ void CPhraseArray::ResolveProperNames() {
   const bool english = IsSourceLanguage("EN");
   int continuation = 0;
   // One variant's buffers for the whole sentence: a read sets every field.
-  Variant v;
+  NameVariant v;
   for (int i = 0; i < GetSize(); ++i) {
     CPhrase& phrase = GetAt(i);
     if (!ReadFirst(phrase, v)) continue;
@@ -287,7 +287,7 @@ void CPhraseArray::ResolveProperNames() {
     const int gender = TitleGender(phrase.codes[0], flag);
     if (gender == 0) continue;
     for (int j = i + 1; j <= i + 2 && j < GetSize(); ++j) {
-      Variant name;
+      NameVariant name;
       if (!ReadFirst(GetAt(j), name) || !IsCapitalised(name.text, flag)) break;
       if (name.classes.find_first_of(kNameLetters) != std::string::npos) continue;
       std::string classes = name.classes;

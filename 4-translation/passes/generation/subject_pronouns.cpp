@@ -27,7 +27,7 @@ struct NamedForm {
 };
 
 // Nominative personal pronouns (code page 1250).
-constexpr std::array<NamedForm, 9> kSubjectPronouns = {{{"j\xE1", {1, 's'}},
+constexpr std::array<NamedForm, 9> kSubjectPronounsSubjectPronouns = {{{"j\xE1", {1, 's'}},
                                                         {"ty", {2, 's'}},
                                                         {"on", {3, 's'}},
                                                         {"ona", {3, 's'}},
@@ -79,7 +79,7 @@ constexpr std::array<std::string_view, 10> kSlovakMidAdverbs = {
     "tie\x9E", "obvykle", "\xE8" "asto", "v\x9E" "dy", "nikdy", "u\x9E", "e\x9A" "te", "teraz", "potom", "st\xE1le"};
 
 std::span<const NamedForm> SubjectPronouns() {
-  return g_bSlovakTarget ? std::span<const NamedForm>(kSlovakSubjectPronouns) : kSubjectPronouns;
+  return g_bSlovakTarget ? std::span<const NamedForm>(kSlovakSubjectPronouns) : kSubjectPronounsSubjectPronouns;
 }
 std::span<const NamedForm> Clitics() {
   return g_bSlovakTarget ? std::span<const NamedForm>(kSlovakClitics) : kClitics;

@@ -22,13 +22,13 @@ constexpr std::string_view kWordLetters = kSplitWordChars.substr(11);
 const char* const kNameMarkers[] = {"#I", "#O", "#H", "#M", "#K", "#N", "#S",
                                     "#D", "#P", "#B", "#T", "#E", "#C"};
 
-bool Contains(std::string_view text, char ch) { return text.find(ch) != std::string_view::npos; }
+bool HasCharIn(std::string_view text, char ch) { return text.find(ch) != std::string_view::npos; }
 
 // A word's first letter that the lexicon may know; the Russian "ч" (byte F7
 // of code page 1251) is one, outside the split test's letters.
 bool IsWordInitial(unsigned char initial, int russianFlag) {
   const unsigned char lower = ToLowerLetter(initial, russianFlag);
-  return Contains(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) || (russianFlag != 0 && lower == 0xF7);
+  return HasCharIn(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) || (russianFlag != 0 && lower == 0xF7);
 }
 
 // A German word written all in capitals ("DATEI", "BEFEHL"): at least three
@@ -43,7 +43,7 @@ bool IsAllCapitalWord(std::string_view word, int flag) {
 
 bool AllNumberChars(std::string_view text) {
   for (char ch : text) {
-    if (!Contains(kNumberChars, ch)) return false;
+    if (!HasCharIn(kNumberChars, ch)) return false;
   }
   return true;
 }
@@ -58,7 +58,7 @@ void ApplyClassFeatures(CFeatureSet& set, std::string_view clen, bool english) {
   constexpr std::string_view kOrder = "ABCHIJNOPQTUWYZ";
   char letter = 0;
   for (char candidate : kOrder) {
-    if (Contains(clen, candidate)) {
+    if (HasCharIn(clen, candidate)) {
       letter = candidate;
       break;
     }
@@ -73,13 +73,13 @@ void ApplyClassFeatures(CFeatureSet& set, std::string_view clen, bool english) {
       break;
     case 'C': {
       uint32_t v = 0;
-      if (Contains(clen, '~')) {
+      if (HasCharIn(clen, '~')) {
         v = 0x800000;
-      } else if (Contains(clen, ';')) {
+      } else if (HasCharIn(clen, ';')) {
         v = 0x20000000;
-      } else if (Contains(clen, '\'')) {
+      } else if (HasCharIn(clen, '\'')) {
         v = 0x8000000;
-      } else if (Contains(clen, ':')) {
+      } else if (HasCharIn(clen, ':')) {
         v = 0x2000000;
       }
       if (!set.HasBits(0x10) || v != 0) SetSingle(set, v + 0x10);
@@ -211,7 +211,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
   }
 
   // Punctuation and numbers are frozen as written.
-  if ((codes[0].size() == 1 && Contains(kPunctuation, codes[0][0])) || AllNumberChars(codes[0])) piece = 0;
+  if ((codes[0].size() == 1 && HasCharIn(kPunctuation, codes[0][0])) || AllNumberChars(codes[0])) piece = 0;
   if (piece == 0) {
     fixed = 1;
     return;
@@ -277,7 +277,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
       static constexpr std::array<std::pair<char, const char*>, 6> kPronouns = {
           {{'H', "he"}, {'I', "it"}, {'O', "she"}, {'Q', "I"}, {'T', "they"}, {'W', "we"}}};
       for (const auto& [letter, pronoun] : kPronouns) {
-        if (Contains(clen, letter)) {
+        if (HasCharIn(clen, letter)) {
           substitute(pronoun);
           AddLemmas(0, first);
           break;

@@ -105,7 +105,7 @@ uint32_t PersonBeside(CPhraseArray& phrases, int verb) {
   return 0x20000;
 }
 
-void SetSingle(CFeatureSet& set, uint32_t value) {
+void SetSingleFeature(CFeatureSet& set, uint32_t value) {
   set.RemoveAll();
   set.Add(value);
 }
@@ -167,8 +167,8 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
             (plural ? feature::kPlural : feature::kSingular);
       }
     }
-    SetSingle(infinitive.targetFeatures, kModalInfinitive);
-    SetSingle(auxiliary.targetFeatures, f | extra);
+    SetSingleFeature(infinitive.targetFeatures, kModalInfinitive);
+    SetSingleFeature(auxiliary.targetFeatures, f | extra);
   } else {
     uint32_t f = kind == Auxiliary::kWerden ? kFuture : kConditional;
     f |= verbValue & (feature::kPersonMask | feature::kNumberMask | feature::kGenderMask);
@@ -182,7 +182,7 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
     // A later selection would give it its dictionary sense back ("stát se").
     auxiliary.MakeVariantFirst(auxiliary.items.GetSize() - 1);
     auxiliary.fixed = 1;
-    SetSingle(infinitive.targetFeatures, f | extra);
+    SetSingleFeature(infinitive.targetFeatures, f | extra);
   }
   bool moved = false;
   if (a < v) {
@@ -226,7 +226,7 @@ void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhras
     } else if (forms.GetCount() == 1 && (forms.GetAt(0) & kVerbBit) != 0 &&
                (forms.GetAt(0) & (feature::kNumberMask | feature::kVerbFormMask)) == 0) {
       // Only the negation that "nicht" gave it.
-      SetSingle(forms, forms.GetAt(0) | third);
+      SetSingleFeature(forms, forms.GetAt(0) | third);
     }
   }
 }
@@ -299,7 +299,7 @@ void FrontCommandInfinitive(CPhraseArray& phrases) {
     const bool small = !verb.codes[0].empty() && !IsUpperLetter(static_cast<unsigned char>(verb.codes[0][0]), 0);
     if (!IsCommandInfinitive(verb) || (i + 1 < end && !small)) continue;
     // After "und"/"oder" the verb would take the person of the one before.
-    if (from > 0) SetSingle(phrases.GetAt(i).targetFeatures, kModalInfinitive);
+    if (from > 0) SetSingleFeature(phrases.GetAt(i).targetFeatures, kModalInfinitive);
     FrontVerb(phrases, i, from);
     from = i + 2;
   }
@@ -361,7 +361,7 @@ void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& jo
         const bool negated = (value & kMarkBit) != 0 || modal.targetFeatures.HasBits(kMarkBit) != 0;
         MakeImpersonal(modal, ImpersonalCan(modal.codes[0], negated));
         werden.SettleOn(" ", 21000, " ");
-        SetSingle(participle.targetFeatures, value & ~kMarkBit);
+        SetSingleFeature(participle.targetFeatures, value & ~kMarkBit);
         break;
       }
       continue;

@@ -10,8 +10,6 @@
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 const char* const kInfinitiveEndings[] = {"in", "en", "ln", "rn", nullptr};
@@ -19,7 +17,7 @@ const char* const kHabenSein[] = {"bin",    "bist",    "habe",   "haben", "habt"
                                   "hatten", "hattest", "hattet", "ist",   "seid", "sind", nullptr};
 const char* const kHaette[] = {"h\xE4tte", "h\xE4tten", "h\xE4ttest", "h\xE4ttet", nullptr};
 const char* const kQuestionSubjects[] = {"du", "er", "ich", "wir", nullptr};
-const char* const kSubjectPronouns[] = {"du", "er", "es", "ich", "ihr", "sie", "wer", "wir", nullptr};
+const char* const kGermanPronounsSubjectPronouns[] = {"du", "er", "es", "ich", "ihr", "sie", "wer", "wir", nullptr};
 
 enum Pronoun { kNone = 0, kIhr, kSie, kSein, kMich, kMir, kDir, kDich, kSich, kUns, kEuch };
 const char* const kPronouns[] = {"",    "ihr",  "sie",  "sein", "mich", "mir",
@@ -28,7 +26,7 @@ const char* const kPronouns[] = {"",    "ihr",  "sie",  "sein", "mich", "mir",
 constexpr uint32_t kNounBit = 1;
 constexpr uint32_t kPassedOverBit = 2;
 constexpr uint32_t kQuestionSubjectBit = 4;
-constexpr uint32_t kVerbBit = 16;
+constexpr uint32_t kGermanPronounsVerbBit = 16;
 
 struct Form {
   const char* czech;
@@ -81,11 +79,11 @@ class PronounWalk {
 
  private:
   CPhrase& At(int i) { return phrases_.GetAt(i); }
-  std::string Word(int i) { return Lowered(At(i).codes[0]); }
+  std::string Word(int i) { return word_rules::Lowered(At(i).codes[0]); }
   bool IsPunctuation(int i) { return At(i).IsPunctuation() != 0; }
   // A verb counts in its clause unless it is a capitalised word inside it.
   bool IsClauseVerb(int i) {
-    return At(i).features.HasBits(kVerbBit) != 0 && (!BeginsUpper(At(i).codes[0], 0) || i == clauseStart_);
+    return At(i).features.HasBits(kGermanPronounsVerbBit) != 0 && (!word_rules::BeginsUpper(At(i).codes[0], 0) || i == clauseStart_);
   }
   int FindClauseStart(int d) {
     for (int j = d - 1; j >= 0; --j)
@@ -119,7 +117,7 @@ void PronounWalk::AddForm(int d, int form, bool capitalised) {
   const Form* f = FormOf(form);
   if (f == nullptr) return;
   std::string text = g_bSlovakTarget ? f->slovak : f->czech;
-  if (f->capital && capitalised) text = WithInitial(text, true, 0);
+  if (f->capital && capitalised) text = word_rules::WithInitial(text, true, 0);
   phrase.AddVariant(text, 21000, 0, f->marks, " ");
 }
 
@@ -128,7 +126,7 @@ void PronounWalk::ResolvePronoun(int d, Pronoun pronoun, int fixedForm) {
   if (pronoun == kIhr) {
     for (int k = d + 1; k <= d + 5 && k <= last; ++k) {
       if (At(k).features.HasBits(kPassedOverBit) != 0) continue;
-      if (At(k).features.HasBits(kNounBit) != 0 && BeginsUpper(At(k).codes[0], 0)) nounAfterIhr_ = k;
+      if (At(k).features.HasBits(kNounBit) != 0 && word_rules::BeginsUpper(At(k).codes[0], 0)) nounAfterIhr_ = k;
       break;
     }
   }
@@ -164,7 +162,7 @@ void PronounWalk::ResolvePronoun(int d, Pronoun pronoun, int fixedForm) {
       continue;
     }
     if (governing == -1) firstNonVerb = j;
-    if (At(j).features.HasBits(kNounBit) != 0 || IsInSortedList(w, kSubjectPronouns) != 0) {
+    if (At(j).features.HasBits(kNounBit) != 0 || IsInSortedList(w, kGermanPronounsSubjectPronouns) != 0) {
       loose = -1;
       if (governing != -1) noNoun = false;
     } else if (At(j).features.GetCount() == 0 && noNoun) {
@@ -185,7 +183,7 @@ void PronounWalk::ResolvePronoun(int d, Pronoun pronoun, int fixedForm) {
     verb = lastVerb_;
   }
 
-  const bool capital = BeginsUpper(At(d).codes[0], 0);
+  const bool capital = word_rules::BeginsUpper(At(d).codes[0], 0);
   const bool atStart = d == clauseStart_;
   const bool nounFollows = nounAfterIhr_ != -1;
   // "sein" depends on the modal alone: "Er kann krank sein" finds "kann"
@@ -235,13 +233,13 @@ bool PronounWalk::PoliteImperative(int d) {
   const int verb = d - 1;
   const bool opens = verb == clauseStart_ || (verb == clauseStart_ + 1 && Word(clauseStart_) == "bitte");
   const std::string v = Word(verb);
-  if (!opens || At(verb).features.HasBits(kVerbBit) == 0 || EndsWithAnyNoCase(v, kInfinitiveEndings) == 0 ||
+  if (!opens || At(verb).features.HasBits(kGermanPronounsVerbBit) == 0 || EndsWithAnyNoCase(v, kInfinitiveEndings) == 0 ||
       IsInSortedList(v, kHabenSein) != 0 || IsInSortedList(v, kGermanWerdenForms) != 0 ||
       IsInSortedList(v, kGermanModalVerbs) != 0) {
     return false;
   }
   At(verb).targetFeatures.RemoveAll();
-  At(verb).targetFeatures.Add(kImperative | kSecondPersonPlural | kVerbBit);
+  At(verb).targetFeatures.Add(kImperative | kSecondPersonPlural | kGermanPronounsVerbBit);
   At(d).AddVariant(" ", 21000, 0, " ", " ");
   return true;
 }
@@ -304,14 +302,14 @@ void PronounWalk::MoveQuestionSubject() {
       const std::string& code = next.codes[0];
       const bool keepCase = code.size() > 1 && !IsLowerLetter(static_cast<unsigned char>(code[1]), 0);
       if (!keepCase) {
-        next.codes[0] = Lowered(code);
-        if (next.GetItemCount() > 0) next.SetSourceText(Lowered(next.items.GetAt(0).text));
+        next.codes[0] = word_rules::Lowered(code);
+        if (next.GetItemCount() > 0) next.SetSourceText(word_rules::Lowered(next.items.GetAt(0).text));
       }
     }
   }
   if (position == 0) {
     moved.spaceBefore.clear();
-    moved.codes[0] = WithInitial(moved.codes[0], true, 0);
+    moved.codes[0] = word_rules::WithInitial(moved.codes[0], true, 0);
     if (moved.GetItemCount() > 0) moved.SetSourceText(moved.codes[0]);
   }
   phrases_.MovePhrase(subject, position);

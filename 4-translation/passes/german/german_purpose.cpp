@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr uint32_t kMarkBit = 0x100;
+constexpr uint32_t kGermanPurposeMarkBit = 0x100;
 constexpr uint32_t kThirdPerson = 0x20000;
-constexpr uint32_t kModalInfinitive = 0x800010;
-constexpr int kPassScore = 21000;
+constexpr uint32_t kGermanPurposeModalInfinitive = 0x800010;
+constexpr int kGermanPurposePassScore = 21000;
 
 // A clause mark or a quotation mark: the purpose clause ends before it.
 bool EndsPurposeClause(const std::string& code) { return german::IsClauseMark(code) || code == "\""; }
@@ -65,7 +65,7 @@ uint32_t PronounPerson(const CPhrase& pronoun) {
     int score = 0;
     int record = 0;
     pronoun.GetVariant(n, text, score, record, marks, classes);
-    if (score != kPassScore) continue;
+    if (score != kGermanPurposePassScore) continue;
     MakeLowerCase(text);
     if (const uint32_t value = lookUp(text); value != 0) return value;
   }
@@ -83,7 +83,7 @@ uint32_t MainClausePerson(CPhraseArray& phrases, int from, int to) {
     const CFeatureSet& forms = verb.targetFeatures;
     for (int n = 0; n < forms.GetCount(); ++n) {
       const uint32_t value = forms.GetAt(n);
-      if ((value & german::kVerbBit) == 0 || (value & kModalInfinitive) == kModalInfinitive) continue;
+      if ((value & german::kVerbBit) == 0 || (value & kGermanPurposeModalInfinitive) == kGermanPurposeModalInfinitive) continue;
       if ((value & feature::kPersonMask) != 0 && (value & feature::kNumberMask) != 0)
         return value & (feature::kPersonMask | feature::kNumberMask);
     }
@@ -137,7 +137,7 @@ int PlaceObjectPronouns(CPhraseArray& phrases, int from, int to, int place) {
     const char* object = ObjectPronoun(phrases, i, from);
     if (object == nullptr) continue;
     CPhrase& pronoun = phrases.GetAt(i);
-    pronoun.SettleOn(object, kPassScore, " ");
+    pronoun.SettleOn(object, kGermanPurposePassScore, " ");
     pronoun.ClearMarks();
     pronoun.features.RemoveAll();
     pronoun.features.Add(feature::kPronoun);
@@ -186,11 +186,11 @@ void SayGermanPurposeClauses(CPhraseArray& phrases) {
     const uint32_t person = personAndNumber & feature::kPersonMask;
     const uint32_t number = personAndNumber & feature::kNumberMask;
     const bool negated = u + 1 < zu && german::LowerCode(phrases.GetAt(zu - 1)) == "nicht";
-    um.SettleOn(AbyFor(person, number, g_bSlovakTarget != 0), kPassScore, " ");
+    um.SettleOn(AbyFor(person, number, g_bSlovakTarget != 0), kGermanPurposePassScore, " ");
     um.ClearMarks();
-    phrases.GetAt(zu).SettleOn(" ", kPassScore, " ");
+    phrases.GetAt(zu).SettleOn(" ", kGermanPurposePassScore, " ");
     phrases.GetAt(zu).ClearMarks();
-    uint32_t form = kModalInfinitive;
+    uint32_t form = kGermanPurposeModalInfinitive;
     // Without a person the participle would not know its number: the
     // infinitive stays.
     if (personAndNumber != 0) form = german::kVerbBit | german::kPastBit | kThirdPerson | number;
@@ -198,8 +198,8 @@ void SayGermanPurposeClauses(CPhraseArray& phrases) {
     // has moved: they leave no space there.
     phrases.GetAt(zu).spaceBefore.clear();
     if (negated) {
-      form |= kMarkBit;
-      phrases.GetAt(zu - 1).SettleOn(" ", kPassScore, " ");
+      form |= kGermanPurposeMarkBit;
+      phrases.GetAt(zu - 1).SettleOn(" ", kGermanPurposePassScore, " ");
       phrases.GetAt(zu - 1).ClearMarks();
       phrases.GetAt(zu - 1).spaceBefore.clear();
     }
@@ -230,16 +230,16 @@ void SayGermanInfinitiveClauses(CPhraseArray& phrases) {
     }
     const bool negated = c + 1 < zu && german::LowerCode(phrases.GetAt(zu - 1)) == "nicht";
     CPhrase& zuWord = phrases.GetAt(zu);
-    zuWord.SettleOn(" ", kPassScore, " ");
+    zuWord.SettleOn(" ", kGermanPurposePassScore, " ");
     zuWord.ClearMarks();
     zuWord.spaceBefore.clear();
     if (negated) {
-      phrases.GetAt(zu - 1).SettleOn(" ", kPassScore, " ");
+      phrases.GetAt(zu - 1).SettleOn(" ", kGermanPurposePassScore, " ");
       phrases.GetAt(zu - 1).ClearMarks();
       phrases.GetAt(zu - 1).spaceBefore.clear();
     }
     infinitive.targetFeatures.RemoveAll();
-    infinitive.targetFeatures.Add(kModalInfinitive | (negated ? kMarkBit : 0));
+    infinitive.targetFeatures.Add(kGermanPurposeModalInfinitive | (negated ? kGermanPurposeMarkBit : 0));
     infinitive.ClearMarks();
     infinitive.extra = 1;
     // Czech opens the clause with its infinitive and puts a short object

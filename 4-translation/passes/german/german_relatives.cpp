@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char kPluralMark = '\xF8';  // "ř"
+constexpr char kGermanRelativesPluralMark = '\xF8';  // "ř"
 
 enum Case { kNominative, kGenitive, kDative, kAccusative };
 
@@ -36,7 +36,7 @@ bool Antecedent(const CPhrase& noun, std::string& head, bool& plural) {
   if (item.record <= 0) return false;
   const std::string text = ShownItemText(item.text);
   head = text.substr(0, text.find(' '));
-  plural = item.sourceText.find(kPluralMark) != std::string::npos;
+  plural = item.sourceText.find(kGermanRelativesPluralMark) != std::string::npos;
   return !head.empty();
 }
 

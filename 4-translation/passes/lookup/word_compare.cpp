@@ -56,7 +56,7 @@ int CompareLowered(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-std::string Lowered(std::string_view text) {
+std::string LoweredWord(std::string_view text) {
   std::string copy(text);
   MakeLowerCase(copy);
   return copy;
@@ -106,7 +106,7 @@ int CompareWordsNoCase(std::string_view a, std::string_view b, int n, int prefix
   const int r = CompareLowered(a, b);
   if (r == 0 || !FoldsSpellingVariants()) return r;
   if (CompareHeadwords(a, b) == 0) return 0;
-  return CompareHeadwords(Lowered(a), Lowered(b));
+  return CompareHeadwords(LoweredWord(a), LoweredWord(b));
 }
 
 int CommonPrefixLengthNoCase(std::string_view a, std::string_view b) {

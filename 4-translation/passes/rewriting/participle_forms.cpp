@@ -48,7 +48,7 @@ constexpr std::string_view kBeForms[] = {
     "byli",   "byly",   "b\xFDt", "bude",   "budou",  "budu",        "bude\x9A", "budeme",  "budete",
     "nen\xED", "nejsou", "nebyl",  "nebyla", "nebylo", "nebyli",      "nebyly",  "nebude",  "nebudou"};
 
-bool IsBeForm(std::string word) {
+bool IsBeWord(std::string word) {
   MakeLowerCase(word);
   return std::find(std::begin(kBeForms), std::end(kBeForms), word) != std::end(kBeForms);
 }
@@ -85,7 +85,7 @@ bool RewriteWords(WordServices& services, const std::string& text, std::string p
     std::string word = wordPart.substr(pos, end - pos);
     pos = end;
     const std::string written = word;
-    if (!IsBeForm(previous) && services.ReplacePjsPrefix(word) != 0) replaced = true;
+    if (!IsBeWord(previous) && services.ReplacePjsPrefix(word) != 0) replaced = true;
     previous = written;
     if (!out.empty()) out.push_back(' ');
     out += word;

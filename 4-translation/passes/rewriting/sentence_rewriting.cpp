@@ -25,7 +25,7 @@ std::string RebuildText(CPhraseArray& phrases) {
   return text;
 }
 
-std::string TrimmedRight(std::string text) {
+std::string WithoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
@@ -34,7 +34,7 @@ std::string TrimmedRight(std::string text) {
 bool IsSilentAuxiliary(CPhraseArray& phrases, int i) {
   CPhrase& phrase = phrases.GetAt(i);
   return i + 1 < phrases.GetSize() && phrase.IsCodeInList(kBeenAuxiliaries, 0, 0) != 0 &&
-         phrase.GetVariantCount() > 0 && TrimmedRight(phrase.GetVariantText(0)).empty();
+         phrase.GetVariantCount() > 0 && WithoutTrailingBlanks(phrase.GetVariantText(0)).empty();
 }
 
 bool BeenPassApplies(const CPhraseArray& phrases) {
@@ -85,7 +85,7 @@ int RewriteUntranslatedBeen(CPhraseArray& phrases, std::string& text) {
     if (!IsSilentAuxiliary(phrases, i)) continue;
     CPhrase& next = phrases.GetAt(i + 1);
     if (Lower(next.codes[0]) == "been" && next.GetVariantCount() > 0 &&
-        TrimmedRight(next.GetVariantText(0)).empty()) {
+        WithoutTrailingBlanks(next.GetVariantText(0)).empty()) {
       next.codes[0] = "was";
       changed = true;
       ++i;

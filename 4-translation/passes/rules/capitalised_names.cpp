@@ -22,7 +22,7 @@ constexpr int kCodePair = 1;
 constexpr int kTextPair = 0;
 const char kPunctuation[] = ".,;?!:-";
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool NameReadingHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 bool BeginsUpper(const std::string& text, int pair) {
   return !text.empty() && IsUpperLetter(static_cast<unsigned char>(text[0]), pair);
@@ -42,7 +42,7 @@ void TrimBoth(std::string& text) {
   TrimRight(text);
 }
 
-const std::string* FirstReading(const CPhrase& phrase) {
+const std::string* FirstReadingOf(const CPhrase& phrase) {
   return phrase.parseInfo.tags.empty() ? nullptr : &phrase.parseInfo.tags[0];
 }
 
@@ -88,7 +88,7 @@ void AddName(CPhrase& phrase, const std::string& text, const std::string& classe
 void ApplyFoundName(CPhrase& phrase, NameLookup& name) {
   TrimBoth(name.grammar);
   TrimBoth(name.translation);
-  const bool premodifier = Has(name.reading, ">N");
+  const bool premodifier = NameReadingHas(name.reading, ">N");
   const bool attributive = name.grammar.find('B') != std::string::npos;
   if (!name.translation.empty() && (name.bits & 2) != 0) {
     if (!name.grammar.empty()) name.grammar = "B";
@@ -152,7 +152,7 @@ void ResolvePair(CPhraseArray& phrases, int i) {
 bool IsLetter(unsigned char ch) { return IsUpperChar(ch) || IsLowerChar(ch); }
 
 bool IsVerbReading(const std::string& reading) {
-  return reading == "V" || Has(reading, " V") || Has(reading, "V ");
+  return reading == "V" || NameReadingHas(reading, " V") || NameReadingHas(reading, "V ");
 }
 
 }  // namespace
@@ -175,9 +175,9 @@ int LookupNameAt(CPhraseArray& phrases, int i, std::string& translation, std::st
     word.pop_back();
     possessive = true;
   }
-  if (const std::string* reading = FirstReading(phrase)) {
+  if (const std::string* reading = FirstReadingOf(phrase)) {
     firstReading = *reading;
-    if (!possessive && Has(firstReading, ">N")) {
+    if (!possessive && NameReadingHas(firstReading, ">N")) {
       if (i + 1 >= phrases.GetSize()) {
         possessive = true;
       } else {
@@ -235,7 +235,7 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
       inside = false;
       continue;
     }
-    if (const std::string* reading = FirstReading(phrase); reading != nullptr && IsVerbReading(*reading)) continue;
+    if (const std::string* reading = FirstReadingOf(phrase); reading != nullptr && IsVerbReading(*reading)) continue;
     // Without the analysis no parse word comes: the word as written stands
     // in for it, so that names inside a sentence are still found; in a
     // title every word has a capital, so none counts there.

@@ -20,7 +20,7 @@
 
 namespace {
 
-bool IsLetter(unsigned char ch) {
+bool IsCompoundLetter(unsigned char ch) {
   const int flag = SourceLetterFlag();
   return IsUpperLetter(ch, flag) || IsLowerLetter(ch, flag);
 }
@@ -156,7 +156,7 @@ void JoinCompounds(CPhraseArray& phrases, WordServices& services) {
   }
 }
 
-std::string TrimmedRight(std::string text) {
+std::string CompoundTrimmedRight(std::string text) {
   TrimRight(text);
   return text;
 }
@@ -169,7 +169,7 @@ bool EntryWithClass(WordServices& services, const std::string& word, char letter
   if (entry.source.empty() || CompareWordsNoCase(word, entry.source, -1, 0) != 0) return false;
   const std::string headword = entry.source;
   for (int guard = 0; guard < 1000 && !entry.source.empty() && entry.source == headword; ++guard) {
-    if (TrimmedRight(entry.clen).find(letter) != std::string::npos) {
+    if (CompoundTrimmedRight(entry.clen).find(letter) != std::string::npos) {
       chosen = entry;
       return true;
     }
@@ -226,7 +226,7 @@ bool IsJoiningHyphen(const CPhraseArray& phrases, int k) {
   const std::string& after = phrases.GetAt(k + 1).codes[0];
   return hyphen.codes[0] == "-" && hyphen.spaceBefore.empty() && hyphen.spaceAfter.empty() &&
          phrases.GetAt(k + 1).spaceBefore.empty() && !before.empty() && !after.empty() &&
-         IsLetter(static_cast<unsigned char>(before.back())) && IsLetter(static_cast<unsigned char>(after[0]));
+         IsCompoundLetter(static_cast<unsigned char>(before.back())) && IsCompoundLetter(static_cast<unsigned char>(after[0]));
 }
 
 // A German noun the dictionary translates: written with a capital, its
@@ -236,7 +236,7 @@ bool IsTranslatedGermanNoun(const CPhrase& phrase) {
   if (code.empty() || !IsUpperLetter(static_cast<unsigned char>(code[0]), 0) || phrase.GetVariantCount() == 0)
     return false;
   const CTextItem& item = phrase.items.GetAt(1);
-  return item.record > 0 && !item.text.empty() && TrimmedRight(item.classes).starts_with('A');
+  return item.record > 0 && !item.text.empty() && CompoundTrimmedRight(item.classes).starts_with('A');
 }
 
 // A German compound written with hyphens ("WARC-Datei", "Home-Verzeichnis")
@@ -284,7 +284,7 @@ bool NotWrittenInCapitals(CPhraseArray& phrases) {
     const std::string& code = phrases.GetAt(i).codes[0];
     if (code.empty() || std::string_view(".?!;").find(code.back()) != std::string_view::npos) continue;
     const unsigned char last = static_cast<unsigned char>(code.back());
-    if (IsLetter(last) && !IsUpperLetter(last, 0)) return true;
+    if (IsCompoundLetter(last) && !IsUpperLetter(last, 0)) return true;
     break;
   }
   if (phrases.GetSize() == 0) return false;
@@ -329,7 +329,7 @@ int KeepDottedAbbreviations(CPhraseArray& phrases) {
     if (dot.codes[0] != "." || !dot.spaceAfter.empty() || !next.spaceBefore.empty()) continue;
     const std::string& word = next.codes[0];
     const unsigned char initial = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
-    if (word.size() < 2 || !IsLetter(initial) || IsUpperLetter(initial, 0)) continue;
+    if (word.size() < 2 || !IsCompoundLetter(initial) || IsUpperLetter(initial, 0)) continue;
     next.SetItem(1, word, 20000, 0, "", "");
     if (i > 0) {
       CPhrase& before = phrases.GetAt(i - 1);

@@ -59,7 +59,7 @@ bool IsUntranslated(const CPhrase& phrase) {
   return shown == code;
 }
 
-bool EndsWith(const std::string& text, std::string_view end) {
+bool HasEnding(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
@@ -119,7 +119,7 @@ bool Expansion(CPhraseArray& phrases, int i, WordServices* services, std::string
     expansion = kFirstWordExpansions[k];
     return true;
   }
-  if (w.size() > 3 && EndsWith(w, "n't")) {
+  if (w.size() > 3 && HasEnding(w, "n't")) {
     expansion = w.substr(0, w.size() - 3) + " not";
     fromTable = false;
     return true;
@@ -135,7 +135,7 @@ int ExpandEnglish(CPhraseArray& phrases, WordServices* services) {
     std::string expansion;
     bool fromTable = false;
     if (!Expansion(phrases, i, services, expansion, fromTable)) continue;
-    if (fromTable && expansion.size() > 2 && EndsWith(expansion, " is")) {
+    if (fromTable && expansion.size() > 2 && HasEnding(expansion, " is")) {
       for (int j = i + 1; j < phrases.GetSize(); ++j) {
         std::string next = phrases.GetAt(j).codes[0];
         TrimLeft(next);

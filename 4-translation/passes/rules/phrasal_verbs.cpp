@@ -26,9 +26,9 @@ constexpr int kMarkerScore = 20000;
 constexpr int kMarkerRecord = -154;
 constexpr int kLookBack = 4;
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool ReadingHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-std::string Lower(std::string text) {
+std::string LowerParticle(std::string text) {
   MakeLowerCase(text);
   return text;
 }
@@ -57,11 +57,11 @@ bool MarkObject(CPhraseArray& phrases, SelectionRun& run, int i, const char* wor
     CPhrase& phrase = phrases.GetAt(j);
     if (!phrase.parseInfo.tags.empty()) {
       const std::string& reading = phrase.parseInfo.tags[0];
-      if (Has(reading, "VA") || Has(reading, " V ")) verb = true;
-      if (Has(reading, "NH")) noun = true;
+      if (ReadingHas(reading, "VA") || ReadingHas(reading, " V ")) verb = true;
+      if (ReadingHas(reading, "NH")) noun = true;
     }
-    const std::string code = Lower(phrase.codes[0]);
-    if (Has(code, "(")) continue;
+    const std::string code = LowerParticle(phrase.codes[0]);
+    if (ReadingHas(code, "(")) continue;
     if (stopAtJoined && (code.starts_with("to ") || (code.size() > 3 && code.ends_with(" to")))) return false;
     if (code != word) continue;
     if (!noun || verb || phrase.GetVariantCount() < 1) return false;
@@ -87,8 +87,8 @@ bool BelongsTogether(CPhraseArray& phrases, const CPhrase& verb, const std::stri
 // "to" that the parser reads as the mark of the infinitive after it ("is
 // required to install") is no preposition: Czech says the bare infinitive.
 bool IsInfinitiveMarker(const CPhrase& phrase) {
-  return Lower(phrase.codes[0]) == "to" && !phrase.parseInfo.tags.empty() &&
-         Has(phrase.parseInfo.tags[0], "INFMARK");
+  return LowerParticle(phrase.codes[0]) == "to" && !phrase.parseInfo.tags.empty() &&
+         ReadingHas(phrase.parseInfo.tags[0], "INFMARK");
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ int JoinPhrasalVerbParticles(CPhraseArray& phrases) {
     if (particle.GetVariantCount() < 1 || IsInSortedList(particle.codes[0], kParticles) == 0) continue;
     for (int i = b - 1; i >= 0 && i >= b - kLookBack; --i) {
       CPhrase& verb = phrases.GetAt(i);
-      if (verb.GetVariantCount() < 1 || !Has(verb.ReadVariant(0).classes, "C")) continue;
+      if (verb.GetVariantCount() < 1 || !ReadingHas(verb.ReadVariant(0).classes, "C")) continue;
       if (BelongsTogether(phrases, verb, particle.codes[0])) {
         phrases.MovePhrase(b, i + 1);
         phrases.GetAt(i).marks[0] = 1;
@@ -144,7 +144,7 @@ int ApplyProvideWith(CPhraseArray& phrases) {
       continue;
     }
     if (!HasTwoCaseNotes(phrase.ReadVariant(0).text)) continue;
-    const std::string code = Lower(phrase.codes[0]);
+    const std::string code = LowerParticle(phrase.codes[0]);
     if (code == "provide" || code == "provides")
       MarkObject(phrases, run, i, "with", "(4.p.)", false);
     else if (IsWordInList(kInfinitiveVerbs, phrase.codes[0], 1) != 0)

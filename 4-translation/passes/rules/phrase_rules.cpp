@@ -42,7 +42,7 @@ const char* const kCodeOnlyRules[] = {
 
 const char kBuiltInShall[] = "shall V0 : \" \" F";
 
-std::string Lower(std::string text) {
+std::string LowerRuleWord(std::string text) {
   MakeLowerCase(text);
   return text;
 }
@@ -101,7 +101,7 @@ int MatchesVerbElement(const CFeatureSet& set, std::string_view element) {
 // do-support as "does not work" does.
 int IsBareEnglishVerb(const CFeatureSet& set, const std::string& code) {
   if (!IsSourceLanguage("EN") || set.GetCount() != 1 || set.GetAt(0) != 0x10) return 0;
-  const std::string word = Lower(code);
+  const std::string word = LowerRuleWord(code);
   return word.ends_with("ed") || word.ends_with("ing") ? 0 : 1;
 }
 
@@ -207,7 +207,7 @@ std::vector<const char*> RuleRun::Candidates(const std::string& key) const {
     while (hit > 0 && begins(rules[hit - 1])) --hit;
     for (size_t k = static_cast<size_t>(hit); k < rules.size() && begins(rules[k]); ++k) found.push_back(rules[k]);
   }
-  if (found.empty() && IsSourceLanguage("EN") && Lower(key) == "shall ") found.push_back(kBuiltInShall);
+  if (found.empty() && IsSourceLanguage("EN") && LowerRuleWord(key) == "shall ") found.push_back(kBuiltInShall);
   return found;
 }
 
@@ -517,9 +517,9 @@ bool IsRulePunctuation(unsigned char ch) {
 
 int MatchesPatternSuffix(std::string_view element, std::string_view word) {
   if (element.size() < 2 || element[1] == ' ') return 1;
-  const std::string ending = Lower(std::string(element.substr(2)));
+  const std::string ending = LowerRuleWord(std::string(element.substr(2)));
   if (word.size() <= ending.size()) return 0;
-  return Lower(std::string(word.substr(word.size() - ending.size()))) == ending ? 1 : 0;
+  return LowerRuleWord(std::string(word.substr(word.size() - ending.size()))) == ending ? 1 : 0;
 }
 
 int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
@@ -533,7 +533,7 @@ int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
                                                                                                           : 0;
   }
   if (first == '#') return IsSentenceEnd(code) ? 1 : 0;
-  if (first < 'A' || first > 'Z') return Lower(std::string(element)) == Lower(code) ? 1 : 0;
+  if (first < 'A' || first > 'Z') return LowerRuleWord(std::string(element)) == LowerRuleWord(code) ? 1 : 0;
   if (phrase.targetFeatures.GetCount() != 0) return 0;
   const CFeatureSet& set = phrase.features;
   const std::string_view rest = element.substr(1);

@@ -12,12 +12,12 @@
 
 namespace {
 
-const char* const kArticles[] = {"a", "an", "the", nullptr};
-const char* const kPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+const char* const kContextCodesArticles[] = {"a", "an", "the", nullptr};
+const char* const kContextCodesPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 constexpr std::string_view kCodes = "\xE1\x9E?abcdgjklnopqvxthzu.iers";
 constexpr std::string_view kEndFollows = ",.?!:;_\x85\x97\x95\"";
 
-bool Has(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool CodeHas(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 char ContextCode(const std::string& classes) {
   for (char c : classes)
@@ -74,25 +74,25 @@ class Context {
     const std::string nextCode = hasNext ? p_.GetAt(i + 1).codes[0] : std::string();
     switch (code) {
       case 'a':
-        return hasNext && (HasAnyOf(next.classes, "AB") || InList(i + 1, kArticles)) && !Has(next.classes, 'C');
-      case 'b': return hasNext && Has(next.classes, 'B');
-      case 'c': return hasNext && Has(next.classes, 'C');
-      case 'd': return hasPrev && Has(prev.classes, 'A');
-      case 'e': return hasPrev && !german_ && Has(prev.classes, 'B');
-      case 'g': return hasPrev && Has(prev.classes, 'C');
-      case 'j': return hasPrev && Has(prev.classes, '0');
-      case 'r': return hasNext && !german_ && Has(next.classes, 'P');
-      case 't': return hasNext && Has(next.classes, 'T');
+        return hasNext && (HasAnyOf(next.classes, "AB") || InList(i + 1, kContextCodesArticles)) && !CodeHas(next.classes, 'C');
+      case 'b': return hasNext && CodeHas(next.classes, 'B');
+      case 'c': return hasNext && CodeHas(next.classes, 'C');
+      case 'd': return hasPrev && CodeHas(prev.classes, 'A');
+      case 'e': return hasPrev && !german_ && CodeHas(prev.classes, 'B');
+      case 'g': return hasPrev && CodeHas(prev.classes, 'C');
+      case 'j': return hasPrev && CodeHas(prev.classes, '0');
+      case 'r': return hasNext && !german_ && CodeHas(next.classes, 'P');
+      case 't': return hasNext && CodeHas(next.classes, 'T');
       case 'h': {
         static const char* const kHeShe[] = {"he", "she", nullptr};
         return hasNext && (HasAnyOf(next.classes, "HO") || InList(i + 1, kHeShe));
       }
-      case 'z': return hasNext && (HasAnyOf(next.classes, "QYHOITZV") || InList(i + 1, kPronouns));
-      case '\x9E': return hasPrev && (HasAnyOf(prev.classes, "QYHOITZV") || InList(i - 1, kPronouns));
-      case '\xE1': return hasPrev && hasNext && HasAnyOf(prev.classes, "AB") && Has(next.classes, 'C');
+      case 'z': return hasNext && (HasAnyOf(next.classes, "QYHOITZV") || InList(i + 1, kContextCodesPronouns));
+      case '\x9E': return hasPrev && (HasAnyOf(prev.classes, "QYHOITZV") || InList(i - 1, kContextCodesPronouns));
+      case '\xE1': return hasPrev && hasNext && HasAnyOf(prev.classes, "AB") && CodeHas(next.classes, 'C');
       case 'k':
         for (int k = i + 1; k < n_; ++k)
-          if (Variants(k) && Has(First(k).classes, 'K')) return true;
+          if (Variants(k) && CodeHas(First(k).classes, 'K')) return true;
         return false;
       case 'l': {
         if (!hasNext || next.text.empty() || next.text.size() > 9) return false;
@@ -106,8 +106,8 @@ class Context {
       case 'n': return hasNext && (HasAnyOf(next.classes, "NX") || StartsWithDigitOrDollar(next.text));
       case 's':
         return hasNext && !german_ &&
-               (Has(next.classes, 'N') ||
-                (nextCode.size() > 1 && nextCode.back() == 's' && Has(next.classes, 'A')) ||
+               (CodeHas(next.classes, 'N') ||
+                (nextCode.size() > 1 && nextCode.back() == 's' && CodeHas(next.classes, 'A')) ||
                 StartsWithDigitOrDollar(next.text));
       case 'o': return hasPrev && NumberLike(i - 1, prev);
       case 'p': return hasNext && NumberLike(i + 1, next);
@@ -141,7 +141,7 @@ class Context {
  private:
   bool NumberLike(int k, const PhraseVariant& v) const {
     if (HasAnyOf(v.classes, "NX") || StartsWithDigitOrDollar(v.text)) return true;
-    if (!english_ || !Has(v.classes, 'A')) return false;
+    if (!english_ || !CodeHas(v.classes, 'A')) return false;
     const std::string code = TrimRightBlanks(p_.GetAt(k).codes[0]);
     return !code.empty() && code.back() == 's';
   }
@@ -190,7 +190,7 @@ int SelectClassesByContext(CPhraseArray& phrases) {
         if (k < count) {
           out = phrase.ReadVariant(k);
           out.classes = TrimRightBlanks(out.classes);
-          if (k == 0 || !Has(out.classes, '\xA7')) {
+          if (k == 0 || !CodeHas(out.classes, '\xA7')) {
             best = std::max(best, out.score);
             return true;
           }

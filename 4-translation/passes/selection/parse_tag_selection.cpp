@@ -23,14 +23,14 @@ constexpr uint32_t kNumberFeature = 8;
 constexpr int kNameScore = 21000;
 constexpr int kNamesRecord = -154;
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool TagHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 const std::string* FirstReading(const CPhrase& phrase) {
   const auto& tags = phrase.parseInfo.tags;
   return tags.empty() ? nullptr : &tags[0];
 }
 
-std::string Lower(std::string text) {
+std::string LowerTagWord(std::string text) {
   MakeLowerCase(text);
   return text;
 }
@@ -40,7 +40,7 @@ std::string CutClasses(const std::string& classes) {
   return TrimRightBlanks(classes.substr(0, classes.find('!')));
 }
 
-bool HasCharOf(const std::string& text, const std::string& letters) {
+bool TagHasCharOf(const std::string& text, const std::string& letters) {
   return text.find_first_of(letters) != std::string::npos;
 }
 
@@ -55,15 +55,15 @@ class ParseTagSelection {
       CPhrase& phrase = phrases_.GetAt(i);
       if (phrase.GetVariantCount() < 1) continue;
       const PhraseVariant v0 = phrase.ReadVariant(0);
-      const std::string word = Lower(phrase.codes[0]);
+      const std::string word = LowerTagWord(phrase.codes[0]);
       const std::string* reading = FirstReading(phrase);
 
-      if (word == "her" && reading != nullptr && Has(*reading, "NH PRON SG3")) {
+      if (word == "her" && reading != nullptr && TagHas(*reading, "NH PRON SG3")) {
         bool object = true;
         if (i + 1 < phrases_.GetSize()) {
           const std::string* next = FirstReading(phrases_.GetAt(i + 1));
           const std::string nextReading = next != nullptr ? *next : std::string();
-          object = !Has(nextReading, ">N ") && !Has(nextReading, "NH");
+          object = !TagHas(nextReading, ">N ") && !TagHas(nextReading, "NH");
         }
         if (object) {
           run_.RewriteFirst(i, {g_bSlovakTarget != 0 ? "jej" : "j\xED", 20000, 0, "&", "O"}, false);
@@ -74,8 +74,8 @@ class ParseTagSelection {
       const bool dictionaryRecord = v0.record > 0 || v0.record == kNamesRecord;
       const bool numberLike = !dictionaryRecord ||
                               v0.classes.find(kNumberAdjectiveMark) != std::string::npos ||
-                              (phrase.features.HasBits(kNumberFeature) && reading != nullptr && Has(*reading, "NUM"));
-      if (numberLike && reading != nullptr && Has(*reading, ">N") && !HasCharOf(v0.classes, "PN")) {
+                              (phrase.features.HasBits(kNumberFeature) && reading != nullptr && TagHas(*reading, "NUM"));
+      if (numberLike && reading != nullptr && TagHas(*reading, ">N") && !TagHasCharOf(v0.classes, "PN")) {
         PhraseVariant marked = v0;
         marked.classes += 'P';
         run_.RewriteFirst(i, marked, false);
@@ -87,7 +87,7 @@ class ParseTagSelection {
       // as a verb and that is a Czech infinitive is the verb: it takes the
       // verb class, so that the synthesis inflects it ("moci" of "can").
       if (reading != nullptr && v0.classes.find_first_not_of(' ') == std::string::npos &&
-          Has(*reading, " V ") &&
+          TagHas(*reading, " V ") &&
           !g_bSlovakTarget && IsCzechInfinitive(v0.text.substr(0, v0.text.find(' ')))) {
         PhraseVariant verb = v0;
         verb.classes = "C";
@@ -95,7 +95,7 @@ class ParseTagSelection {
         run_.MarkChanged();
         continue;
       }
-      if (!HasCharOf(v0.classes, "ABCPJ") || reading == nullptr) continue;
+      if (!TagHasCharOf(v0.classes, "ABCPJ") || reading == nullptr) continue;
       const std::string wanted = MapParseTagsToClasses(*reading, v0.classes);
       if (wanted.empty() || v0.classes.find(wanted) != std::string::npos) continue;
       bool emptyClassesSeen = false;
@@ -111,7 +111,7 @@ class ParseTagSelection {
   void Retry(int i, const std::string& reading, const std::string& wanted, bool emptyClassesSeen) {
     CPhrase& phrase = phrases_.GetAt(i);
     const std::string& code = phrase.codes[0];
-    if (code.empty() || code.back() != 's' || emptyClassesSeen || !Has(reading, ">N") || !Has(wanted, "B")) return;
+    if (code.empty() || code.back() != 's' || emptyClassesSeen || !TagHas(reading, ">N") || !TagHas(wanted, "B")) return;
     bool unusedSeen = false;
     if (!Select(i, "C", unusedSeen)) return;
     phrase.parseInfo.tags.assign(1, "VA V");
@@ -119,7 +119,7 @@ class ParseTagSelection {
     CPhrase& before = phrases_.GetAt(i - 1);
     if (before.parseInfo.tags.empty()) return;
     const std::string& beforeReading = before.parseInfo.tags[0];
-    const std::string m = Has(beforeReading, ">N") ? "A" : beforeReading;
+    const std::string m = TagHas(beforeReading, ">N") ? "A" : beforeReading;
     const int earlier = previousChoice_;
     if (earlier > 0) ChoosePhraseVariant(run_.Engine(), earlier, i - 1);
     const int keep = choice_;
@@ -134,9 +134,9 @@ class ParseTagSelection {
   }
 
   bool Matches(const std::string& m, const std::string& classes, const std::string& code) const {
-    if (Has(m, "!c") && classes.find('C') == std::string::npos) return true;
-    if (HasCharOf(classes, m)) return true;
-    return CountWords(code) == 0 && Has(m, "!a") && classes.find('A') == std::string::npos;
+    if (TagHas(m, "!c") && classes.find('C') == std::string::npos) return true;
+    if (TagHasCharOf(classes, m)) return true;
+    return CountWords(code) == 0 && TagHas(m, "!a") && classes.find('A') == std::string::npos;
   }
 
   bool Select(int k, const std::string& m, bool& emptyClassesSeen) {
@@ -151,11 +151,11 @@ class ParseTagSelection {
       const std::string classes = CutClasses(v.classes);
       if (classes.find(kSectionMark) != std::string::npos) continue;
       if (classes.empty()) emptyClassesSeen = true;
-      if (j == 0 && ((Has(m, "B") && classes.find('@') != std::string::npos) || FindEntryMarker(v.marks) >= 0))
+      if (j == 0 && ((TagHas(m, "B") && classes.find('@') != std::string::npos) || FindEntryMarker(v.marks) >= 0))
         return true;
       if (v.score > highest) highest = v.score;
       bool match = Matches(m, classes, phrase.codes[0]);
-      if (!match && Has(m, "!b") && classes.find('B') == std::string::npos) {
+      if (!match && TagHas(m, "!b") && classes.find('B') == std::string::npos) {
         phrase.parseInfo.tags.assign(1, "!b");
         match = true;
       }
@@ -182,9 +182,9 @@ class ParseTagSelection {
     services->LookupFirstEntry(lookupWord, entry);
     while (!entry.source.empty() && CompareWordsNoCase(lookupWord, entry.source, -1, 0) == 0) {
       const std::string clen = TrimRightBlanks(entry.clen);
-      bool match = (Has(m, "!a") && clen.find('A') == std::string::npos) || HasCharOf(clen, m) ||
-                   (Has(m, "!c") && clen.find('C') == std::string::npos);
-      if (!match && Has(m, "!b") && clen.find('B') == std::string::npos) {
+      bool match = (TagHas(m, "!a") && clen.find('A') == std::string::npos) || TagHasCharOf(clen, m) ||
+                   (TagHas(m, "!c") && clen.find('C') == std::string::npos);
+      if (!match && TagHas(m, "!b") && clen.find('B') == std::string::npos) {
         phrase.parseInfo.tags.assign(1, "!b");
         match = true;
       }
@@ -196,7 +196,7 @@ class ParseTagSelection {
       }
       services->LookupNextEntry(entry);
     }
-    if (count > 0 && Has(m, "B")) {
+    if (count > 0 && TagHas(m, "B")) {
       std::string text, code;
       if (services->LookupName(lookupWord, text, code) != 0 && !LeftTrimmedView(text).empty()) {
         const bool note = !firstClasses.empty() && firstClasses[0] == 'B';

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kArticles[] = {"a", "an", "the", nullptr};
-const char* const kPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+const char* const kRunsAndIngArticles[] = {"a", "an", "the", nullptr};
+const char* const kRunsAndIngPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 const char* const kModals[] = {"can",      "can not",   "can't",    "could",     "could not", "couldn't",
                                "did not",  "didn't",    "do not",   "does not",  "doesn't",   "don't",
                                "may",      "may not",   "might",    "might not", "must",      "must not",
@@ -21,7 +21,7 @@ const char* const kModals[] = {"can",      "can not",   "can't",    "could",    
 constexpr std::string_view kClauseEnds = ".,?!_\x85\x97\x95\"";
 constexpr std::string_view kNumberEnds = ".?!_\x85\x97\x95\"";
 
-bool Has(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool RunCodeHas(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 bool StartsWithAny(const std::string& code, std::string_view set) {
   return !code.empty() && set.find(code[0]) != std::string_view::npos;
@@ -36,7 +36,7 @@ class Walk {
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
   std::string Classes(int i) const { return p_.GetAt(i).ReadVariant(0).classes; }
   std::string Trimmed(int i) const { return TrimRightBlanks(Classes(i)); }
-  bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kArticles, 0, 0); }
+  bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kRunsAndIngArticles, 0, 0); }
   const std::string& Code(int i) const { return p_.GetAt(i).codes[0]; }
 
   // Where the clause after j ends for the number rule: true when it ends
@@ -45,7 +45,7 @@ class Walk {
     if (j == n_ - 1) return true;
     for (int k = j + 1; k < n_; ++k) {
       if (StartsWithAny(Code(k), kNumberEnds)) return true;
-      if (!Code(k).empty() && Code(k)[0] == ',' && Variants(k + 1) && Has(Classes(k + 1), 'B')) return false;
+      if (!Code(k).empty() && Code(k)[0] == ',' && Variants(k + 1) && RunCodeHas(Classes(k + 1), 'B')) return false;
       if (!Variants(k)) continue;
       return HasAnyOf(Trimmed(k), "CX09") || Article(k);
     }
@@ -54,11 +54,11 @@ class Walk {
 
   bool NumberRule(int i) {
     const int j = FindNthNextWord(p_, i, 1, 1, 0);
-    if (j >= n_ || !Has(Classes(j), 'B')) return false;
+    if (j >= n_ || !RunCodeHas(Classes(j), 'B')) return false;
     if (!NumberClauseEnds(j) || readings_) return false;
     SelectOptions o;
     o.trimVariants = o.trimEntries = true;
-    const SelectOutcome out = run_.Select(j, [](const std::string& c) { return c.empty() || Has(c, 'A'); }, o);
+    const SelectOutcome out = run_.Select(j, [](const std::string& c) { return c.empty() || RunCodeHas(c, 'A'); }, o);
     return out.found == SelectFound::kVariant || out.found == SelectFound::kEntry;
   }
 
@@ -71,7 +71,7 @@ class Walk {
       if (StartsWithAny(Code(k), kClauseEnds)) return last;
       if (!Variants(k)) continue;
       const std::string c = Trimmed(k);
-      if (Has(c, letter)) {
+      if (RunCodeHas(c, letter)) {
         last = k;
         continue;
       }
@@ -87,7 +87,7 @@ class Walk {
   int AdjectiveRun(int i) {
     int j = i + 1;
     while (j < n_ && !Variants(j)) ++j;
-    if (j >= n_ || !Has(Trimmed(j), 'B')) return i;
+    if (j >= n_ || !RunCodeHas(Trimmed(j), 'B')) return i;
     const int last = RunEnd(j, 'B', "CJX09", true);
     if (last < 0) return i;
     int before = i;
@@ -99,11 +99,11 @@ class Walk {
     }
     SelectOptions o;
     o.trimVariants = o.trimEntries = true;
-    SelectOutcome noun = run_.Select(last, [](const std::string& c) { return Has(c, 'A'); }, o);
+    SelectOutcome noun = run_.Select(last, [](const std::string& c) { return RunCodeHas(c, 'A'); }, o);
     if (noun.found == SelectFound::kNothing) {
-      SelectOutcome verb = run_.Select(last, [](const std::string& c) { return c.empty() || Has(c, 'C'); }, o);
-      if ((verb.found == SelectFound::kVariant || verb.found == SelectFound::kEntry) && Has(verb.taken.classes, 'C'))
-        run_.Select(before, [](const std::string& c) { return Has(c, 'A'); }, o);
+      SelectOutcome verb = run_.Select(last, [](const std::string& c) { return c.empty() || RunCodeHas(c, 'C'); }, o);
+      if ((verb.found == SelectFound::kVariant || verb.found == SelectFound::kEntry) && RunCodeHas(verb.taken.classes, 'C'))
+        run_.Select(before, [](const std::string& c) { return RunCodeHas(c, 'A'); }, o);
     }
     return last;
   }
@@ -114,16 +114,16 @@ class Walk {
     int current = i;
     for (int j = i + 1; j < n_; ++j) {
       if (!Variants(j)) continue;
-      if (Has(Trimmed(j), 'C')) {
+      if (RunCodeHas(Trimmed(j), 'C')) {
         const int last = RunEnd(j, 'C', "", false);
         if (last < 0) continue;
         SelectOptions o;
         o.trimVariants = o.trimEntries = true;
-        run_.Select(j, [](const std::string& c) { return Has(c, 'B'); }, o);
+        run_.Select(j, [](const std::string& c) { return RunCodeHas(c, 'B'); }, o);
         if (last > j) current = j;
         continue;
       }
-      if (!Has(Classes(j), 'P')) break;
+      if (!RunCodeHas(Classes(j), 'P')) break;
     }
     return current;
   }
@@ -136,13 +136,13 @@ class Walk {
 
   void AfterNumberOrArticle(int i) {
     if (english_ && readings_) return;
-    if (!Has(Classes(i), '9') && !Article(i)) return;
+    if (!RunCodeHas(Classes(i), '9') && !Article(i)) return;
     const int j = FindNthNextWord(p_, i, 1, 1, 0);
     if (j >= n_) return;
     SelectOptions o;
     o.trimVariants = o.trimEntries = true;
     o.skipSection = true;
-    run_.Select(j, [](const std::string& c) { return !Has(c, 'C'); }, o);
+    run_.Select(j, [](const std::string& c) { return !RunCodeHas(c, 'C'); }, o);
   }
 
   void Run() {
@@ -151,7 +151,7 @@ class Walk {
       CPhrase& phrase = p_.GetAt(i);
       PhraseVariant first = phrase.ReadVariant(0);
       const std::vector<std::string>& tags = phrase.parseInfo.tags;
-      if (!tags.empty() && tags[0].find("CC CC") != std::string::npos && !Has(first.classes, 'P')) {
+      if (!tags.empty() && tags[0].find("CC CC") != std::string::npos && !RunCodeHas(first.classes, 'P')) {
         first.classes += "P";
         run_.MarkChanged();
         run_.RewriteFirst(i, first, false);
@@ -160,23 +160,23 @@ class Walk {
       const std::string& c = first.classes;
       if (HasAnyOf(c, "09") || Article(i)) {
         numberChanged = NumberRule(i);
-      } else if (!readings_ && Has(c, 'B')) {
+      } else if (!readings_ && RunCodeHas(c, 'B')) {
         i = AdjectiveRun(i);
-      } else if (Has(c, '>')) {
+      } else if (RunCodeHas(c, '>')) {
         const int j = NextWithVariants(i);
-        if (j < n_ && Has(Trimmed(j), 'C')) {
+        if (j < n_ && RunCodeHas(Trimmed(j), 'C')) {
           SelectOptions o;
           o.trimVariants = o.trimEntries = true;
-          run_.Select(j, [](const std::string& t) { return !Has(t, 'C'); }, o);
+          run_.Select(j, [](const std::string& t) { return !RunCodeHas(t, 'C'); }, o);
         }
-      } else if (Has(c, ')')) {
+      } else if (RunCodeHas(c, ')')) {
         const int j = NextWithVariants(i);
         if (j < n_ && HasAnyOf(Trimmed(j), "CB")) {
           SelectOptions o;
           o.trimVariants = o.trimEntries = true;
           run_.Select(j, [](const std::string& t) { return !HasAnyOf(t, "CB"); }, o);
         }
-      } else if (!readings_ && Has(c, 'C')) {
+      } else if (!readings_ && RunCodeHas(c, 'C')) {
         i = VerbRun(i);
       }
       if (!numberChanged && Variants(i)) AfterNumberOrArticle(i);
@@ -196,21 +196,21 @@ bool IngAfterNoun(SelectionRun& run, CPhraseArray& phrases, int i) {
   const std::string code = TrimRightBlanks(phrase.codes[0]);
   if (i == 0 || code.size() <= 3 || code.compare(code.size() - 3, 3, "ing") != 0) return false;
   const CPhrase& before = phrases.GetAt(i - 1);
-  if (before.GetVariantCount() == 0 || !Has(before.ReadVariant(0).classes, 'A')) return false;
+  if (before.GetVariantCount() == 0 || !RunCodeHas(before.ReadVariant(0).classes, 'A')) return false;
   const int examined = std::min(phrase.GetVariantCount(), 3);
   SelectOptions o;
   o.maxVariants = 3;
   o.trimVariants = o.trimEntries = true;
   o.rewriteFromVariant = true;
   o.maxEntries = std::max(1, 3 - examined);
-  const SelectOutcome out = run.Select(i, [](const std::string& c) { return !Has(c, 'A'); }, o);
+  const SelectOutcome out = run.Select(i, [](const std::string& c) { return !RunCodeHas(c, 'A'); }, o);
   return out.found == SelectFound::kVariant || out.found == SelectFound::kEntry;
 }
 
 bool AfterPronounOrModal(SelectionRun& run, CPhraseArray& phrases, int i, bool english) {
   const CPhrase& phrase = phrases.GetAt(i);
   const bool pronoun = HasAnyOf(phrase.ReadVariant(0).classes, "QYHOITZ") ||
-                       (english && (phrase.IsCodeInList(kPronouns, 0, 0) || phrase.IsCodeInList(kModals, 0, 0)));
+                       (english && (phrase.IsCodeInList(kRunsAndIngPronouns, 0, 0) || phrase.IsCodeInList(kModals, 0, 0)));
   if (!pronoun || i + 1 >= phrases.GetSize()) return false;
   CPhrase& next = phrases.GetAt(i + 1);
   if (next.GetVariantCount() == 0 || !HasAnyOf(next.ReadVariant(0).classes, "AB")) return false;

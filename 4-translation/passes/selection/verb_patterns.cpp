@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Has(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool PatternHas(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
       const std::string trimmed = TrimRightBlanks(first.classes);
       std::string w = phrase.codes[0];
       MakeLowerCase(w);
-      if ((trimmed.empty() || Has(trimmed, 'A')) && w.size() >= 2 &&
+      if ((trimmed.empty() || PatternHas(trimmed, 'A')) && w.size() >= 2 &&
           (w.compare(w.size() - 2, 2, "ed") == 0 || w.find("ed ") != std::string::npos)) {
         SelectOptions o;
         o.markerStop = false;
@@ -39,9 +39,9 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
 
     const int j = FindNthNextWord(phrases, i, 1, 1, 0);
     const bool next = j < n;
-    if (Has(first.marks, '`')) {
+    if (PatternHas(first.marks, '`')) {
       if (!english && next) run.Select(j, [](const std::string& c) { return !HasAnyOf(c, "C"); });
-    } else if (Has(first.marks, '_')) {
+    } else if (PatternHas(first.marks, '_')) {
       if (next) run.Select(j, [](const std::string& c) { return !HasAnyOf(c, "CB"); });
     }
 
@@ -49,16 +49,16 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
     trimmed.trimVariants = true;
     trimmed.trimEntries = true;
     if (HasAnyOf(first.classes, "0123456789") && !readings) {
-      if (next) run.Select(j, [](const std::string& c) { return !Has(c, 'C'); });
+      if (next) run.Select(j, [](const std::string& c) { return !PatternHas(c, 'C'); });
     } else if (HasAnyOf(first.classes, ">)}")) {
-      if (next) run.Select(j, [](const std::string& c) { return c.empty() || Has(c, 'C'); }, trimmed);
-    } else if (Has(first.marks, '[') && n > 0 && phrases.GetAt(n - 1).codes[0].find('?') == std::string::npos) {
+      if (next) run.Select(j, [](const std::string& c) { return c.empty() || PatternHas(c, 'C'); }, trimmed);
+    } else if (PatternHas(first.marks, '[') && n > 0 && phrases.GetAt(n - 1).codes[0].find('?') == std::string::npos) {
       SelectOptions o = trimmed;
       o.makeFirst = true;
       if (next) run.Select(j, [](const std::string& c) { return !HasAnyOf(c, "AB"); }, o);
-    } else if (Has(first.marks, ']')) {
+    } else if (PatternHas(first.marks, ']')) {
       if (next) run.Select(j, [](const std::string& c) { return !HasAnyOf(c, "AC"); }, trimmed);
-    } else if (Has(first.marks, '\xA7')) {
+    } else if (PatternHas(first.marks, '\xA7')) {
       const int k = FindNthNextWord(phrases, i, 1, 1, 1);
       if (k >= n) continue;
       const std::string& code = phrases.GetAt(k).codes[0];
@@ -68,23 +68,23 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
           ing)
         continue;
       const PhraseVariant after = phrases.GetAt(k).ReadVariant(0);
-      if (Has(after.classes, 'C') || (ing && Has(after.classes, 'A'))) {
+      if (PatternHas(after.classes, 'C') || (ing && PatternHas(after.classes, 'A'))) {
         SelectOptions o = trimmed;
         o.markerStop = false;
-        run.Select(k, [](const std::string& c) { return Has(c, 'B'); }, o);
+        run.Select(k, [](const std::string& c) { return PatternHas(c, 'B'); }, o);
       }
-    } else if (Has(first.classes, '/')) {
+    } else if (PatternHas(first.classes, '/')) {
       SelectOptions o = trimmed;
       o.makeFirst = true;
       if (next) run.Select(j, [](const std::string& c) { return !HasAnyOf(c, "AB"); }, o);
-    } else if (Has(first.classes, ':')) {
+    } else if (PatternHas(first.classes, ':')) {
       if (!next) continue;
       CPhrase& verb = phrases.GetAt(j);
       PhraseVariant v = verb.ReadVariant(0);
       std::string classes = TrimRightBlanks(v.classes);
-      if (!Has(classes, 'C')) continue;
+      if (!PatternHas(classes, 'C')) continue;
       // The verb after such a word is an infinitive.
-      if (!Has(classes, '~')) classes += '~';
+      if (!PatternHas(classes, '~')) classes += '~';
       if (v.record > 0 || v.record == -154) {
         s_EntryLookup entry;
         entry.source = verb.codes[0];

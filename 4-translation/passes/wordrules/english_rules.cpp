@@ -11,21 +11,19 @@
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 const char* const kObjectPronouns[] = {
     "everything", "her",       "herself", "him",      "himself",    "it", "itself", "me",       "myself",
     "ourself",    "something", "them",    "themself", "themselves", "us", "you",    "yourself", nullptr};
-const char* const kParticles[] = {
+const char* const kEnglishRulesParticles[] = {
     "about", "above", "across", "after",   "against",  "ahead",   "along", "apart", "around",  "aside",
     "away",  "back",  "behind", "between", "down",     "forward", "into",  "off",   "onto",    "out",
     "over",  "past",  "round",  "through", "together", "under",   "up",    "upon",  "without", nullptr};
 
-constexpr char kPluralMark = '\xF8';    // "ř"
-constexpr char kThroughForm = '\xE1';   // "á"
-constexpr char kPastFormMark = '\xA7';  // "§"
+constexpr char kEnglishRulesPluralMark = '\xF8';    // "ř"
+constexpr char kEnglishRulesThroughForm = '\xE1';   // "á"
+constexpr char kEnglishRulesPastFormMark = '\xA7';  // "§"
 
 // The entries of one headword as variants, from the entry already read.
 // The English rules count every variant against the limit.
@@ -37,14 +35,14 @@ struct EntryRun {
 
 int AddEntryRun(WordRuleState& state, CPhrase& phrase, const std::string& word, s_EntryLookup& entry,
                 const EntryRun& run) {
-  const bool plural = run.markForms && entry.type.find(kPluralMark) != std::string::npos;
+  const bool plural = run.markForms && entry.type.find(kEnglishRulesPluralMark) != std::string::npos;
   int added = 0;
   for (int n = 0;; ++n) {
     if (n == 0) phrase.headword = entry.source;
-    if (plural && entry.type.find(kPluralMark) == std::string::npos) entry.type.push_back(kPluralMark);
-    if (run.markForms && run.formMark != nullptr && run.formMark->find(kPastFormMark) != std::string::npos &&
-        entry.type.find(kThroughForm) == std::string::npos) {
-      entry.type.push_back(kThroughForm);
+    if (plural && entry.type.find(kEnglishRulesPluralMark) == std::string::npos) entry.type.push_back(kEnglishRulesPluralMark);
+    if (run.markForms && run.formMark != nullptr && run.formMark->find(kEnglishRulesPastFormMark) != std::string::npos &&
+        entry.type.find(kEnglishRulesThroughForm) == std::string::npos) {
+      entry.type.push_back(kEnglishRulesThroughForm);
     }
     if (run.replaceFirst && n == 0) phrase.DeleteVariants();
     phrase.AddVariant(entry.target, entry.score - n, entry.record, entry.type, entry.clen);
@@ -82,7 +80,7 @@ void ApplyPhrasalVerbPronoun(WordRuleState& state) {
   if (IsPunctuationOrMissing(after) == 0) return;
   if (IsInSortedList(phrases.GetAt(i + 1).codes[0], kObjectPronouns) == 0) return;
   const std::string particle = phrases.GetAt(i + 2).codes[0];
-  if (IsInSortedList(particle, kParticles) == 0) return;
+  if (IsInSortedList(particle, kEnglishRulesParticles) == 0) return;
   const int codeCount = phrase.GetCodeCount();
   for (int m = 0; m < codeCount; ++m) {
     std::string t = phrase.codes[m] + " " + particle;
@@ -137,8 +135,8 @@ void ApplyEnglishFinalS(WordRuleState& state) {
   int score = 0;
   int record = 0;
   phrase.GetVariant(0, text, score, record, marks, classes);
-  const bool wrongClass = (Holds(reading, "SG3") && classes.find_first_of("BAP") != std::string::npos) ||
-                          (Holds(reading, "PL") && classes.find_first_of("CBP") != std::string::npos);
+  const bool wrongClass = (word_rules::Holds(reading, "SG3") && classes.find_first_of("BAP") != std::string::npos) ||
+                          (word_rules::Holds(reading, "PL") && classes.find_first_of("CBP") != std::string::npos);
   if (!wrongClass) return;
   w.pop_back();
   s_EntryLookup entry;

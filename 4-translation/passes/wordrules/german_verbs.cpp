@@ -18,8 +18,6 @@
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 // A modal infinitive standing for its participle ("hat kommen können") and
@@ -44,7 +42,7 @@ constexpr uint32_t kClauseEnd = 0x10080;
 constexpr uint32_t kVerb = 0x10;
 constexpr uint32_t kSeparableParticle = 0x200;
 constexpr uint32_t kInfinitiveMark = 0x100;
-constexpr uint32_t kParticiple = 0x10400010;
+constexpr uint32_t kGermanVerbsParticiple = 0x10400010;
 constexpr uint32_t kPast = 0x10000010;
 constexpr uint32_t kConditional = 0x2000010;
 constexpr uint32_t kPresent = 0x8000010;
@@ -116,7 +114,7 @@ void ApplyGermanNicht(CPhraseArray& phrases, int i) {
     const CPhrase& next = phrases.GetAt(i + 1);
     const uint32_t verbForm = next.features.GetVerbForm(kVerb);
     if (next.features.HasBits(kVerb) != 0 && (verbForm == 0x400000 || verbForm == kInfinitive ||
-                                              next.features.HasBits(kParticiple) != 0 ||
+                                              next.features.HasBits(kGermanVerbsParticiple) != 0 ||
                                               next.features.HasBits(kInfinitive) != 0))
       return;
     if (next.features.HasBits(kVerb) != 0) {
@@ -162,7 +160,7 @@ void ApplyGermanKein(CPhraseArray& phrases, int i) {
     CPhrase& after = phrases.GetAt(j);
     if (EndsClause(after) || after.IsPunctuation() != 0) return;
     if (after.features.HasBits(kVerb) == 0 || after.fixed != 0) continue;
-    if (after.features.HasBits(kParticiple) == 0 && after.features.HasBits(kInfinitive) == 0) Negate(after);
+    if (after.features.HasBits(kGermanVerbsParticiple) == 0 && after.features.HasBits(kInfinitive) == 0) Negate(after);
     return;
   }
 }
@@ -273,7 +271,7 @@ class ParticleJoin {
 
 void ParticleJoin::TryCode(const std::string& code, bool& done) {
   WordServices& services = *state_.services;
-  std::string w = Lowered(code + " " + particle_.codes[0]);
+  std::string w = word_rules::Lowered(code + " " + particle_.codes[0]);
   s_EntryLookup entry;
   services.LookupFirstEntry(w, entry);
   int length;
@@ -282,7 +280,7 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
     length = static_cast<int>(w.size());
     stem = length;
   } else {
-    w = Lowered(particle_.codes[0] + code);
+    w = word_rules::Lowered(particle_.codes[0] + code);
     length = static_cast<int>(w.size());
     stem = verb_.features.GetCount() == 0 ? GetStemLength(w) : length;
     if (stem < 3) stem = std::min(3, length);
@@ -293,9 +291,9 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
     const std::string prefix = w.substr(0, static_cast<size_t>(length));
     int score = WordSimilarity(w, prefix);
     services.LookupFirstEntry(prefix, entry);
-    if (CompareHeadwords(entry.source, last) == 0 || !BeginsWithBytes(entry.source, prefix)) continue;
+    if (CompareHeadwords(entry.source, last) == 0 || !word_rules::BeginsWithBytes(entry.source, prefix)) continue;
     bool accepted = false;
-    while (BeginsWithBytes(entry.source, prefix)) {
+    while (word_rules::BeginsWithBytes(entry.source, prefix)) {
       if (CompareHeadwords(entry.source, last) != 0 && HaveSameStem(w, entry.source) != 0) {
         accepted = true;
         break;
@@ -306,7 +304,7 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
     std::string h = entry.source;
     if (!done) {
       verb_.items.DeleteAll();
-      if (BeginsUpper(verb_.codes[0], 0)) h = WithInitial(h, true, 0);
+      if (word_rules::BeginsUpper(verb_.codes[0], 0)) h = word_rules::WithInitial(h, true, 0);
       verb_.AddVariant(h, 20000, 0, entry.type, entry.clen);
       verb_.ClearMarks();
       done = true;
@@ -319,7 +317,7 @@ void ParticleJoin::TryCode(const std::string& code, bool& done) {
       score = WordSimilarity(w, prefix);
       entry.score = score;
       services.LookupNextEntry(entry);
-      if (!BeginsWithBytes(entry.source, prefix) || HaveSameStem(w, entry.source) == 0) break;
+      if (!word_rules::BeginsWithBytes(entry.source, prefix) || HaveSameStem(w, entry.source) == 0) break;
     }
   }
 }
@@ -395,7 +393,7 @@ const char* const kSeinVerbs[] = {
 bool TakesSein(const CPhrase& participle) {
   for (size_t m = 1; m < participle.codes.size(); ++m) {
     if (participle.codes[m].empty()) continue;
-    if (FindInList(Lowered(participle.codes[m]), kSeinVerbs) >= 0) return true;
+    if (FindInList(word_rules::Lowered(participle.codes[m]), kSeinVerbs) >= 0) return true;
   }
   return false;
 }
@@ -415,7 +413,7 @@ bool AfterPreposition(CPhraseArray& phrases, int noun, int start) {
     if (before.features.HasBits(0x40) != 0 && before.features.HasBits(0x1) == 0) return true;
     // Articles, adjectives and numbers stand between; any other word ends
     // the noun phrase.
-    if (BeginsUpper(before.codes[0], 0) || before.features.HasBits(0x10 | 0x20) != 0) return false;
+    if (word_rules::BeginsUpper(before.codes[0], 0) || before.features.HasBits(0x10 | 0x20) != 0) return false;
   }
   return false;
 }
@@ -433,7 +431,7 @@ int StateSubject(CPhraseArray& phrases, int a, int i) {
     if (k == a) continue;
     if (FindInList(LowerCode(phrase), kPronouns) >= 0) return kPronounSubject;
     if (LowerCode(phrase) == "es") return -1;
-    if (BeginsUpper(phrase.codes[0], 0) && phrase.features.HasBits(0x1) != 0 &&
+    if (word_rules::BeginsUpper(phrase.codes[0], 0) && phrase.features.HasBits(0x1) != 0 &&
         !AfterPreposition(phrases, k, start))
       return k;
   }
@@ -660,7 +658,7 @@ void ApplyGermanModalParticiple(WordRuleState& state) {
   if (!apply) return;
   phrase.codes[0] = kModalParticiples[x];
   phrase.features.RemoveAll();
-  phrase.features.Add(kParticiple);
+  phrase.features.Add(kGermanVerbsParticiple);
 }
 
 // "fängt ... an": the particle at the end of the clause joins its verb.
@@ -675,8 +673,8 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
   bool done = false;
   for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
     CPhrase& verb = phrases.GetAt(j);
-    if (EndsClause(verb) || Lowered(verb.codes[0]) == "und") break;
-    if (verb.features.HasBits(kVerb) == 0 || (j != 0 && BeginsUpper(verb.codes[0], 0))) continue;
+    if (EndsClause(verb) || word_rules::Lowered(verb.codes[0]) == "und") break;
+    if (verb.features.HasBits(kVerb) == 0 || (j != 0 && word_rules::BeginsUpper(verb.codes[0], 0))) continue;
     ParticleJoin join(state, i, j);
     // The codes are copied: the join replaces the verb's items, not its codes.
     const auto codes = verb.codes;
@@ -700,7 +698,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
     ApplyGermanKein(phrases, i);
     return;
   }
-  if (phrases.GetAt(i).features.HasBits(kParticiple) == 0) return;
+  if (phrases.GetAt(i).features.HasBits(kGermanVerbsParticiple) == 0) return;
   // "ist ... geändert worden": the past of the state passive.
   if (!StandsLast(phrases, i) && LowerCode(phrases.GetAt(i + 1)) == "worden") {
     const int p = i > 1 && IsNicht(phrases.GetAt(i - 1)) ? i - 1 : -1;

@@ -16,16 +16,16 @@ constexpr std::string_view kEto = "\xFD\xF2\xEE";  // "это"
 constexpr std::string_view kNe = "\xED\xE5";       // "не"
 constexpr std::string_view kNet = "\xED\xE5\xF2";  // "нет"
 // What ends a clause: punctuation, the dashes included.
-constexpr std::string_view kClauseEnds = ",.;:!?()\"-\x96\x97";
+constexpr std::string_view kCopulaClauseEnds = ",.;:!?()\"-\x96\x97";
 
 std::string LowerRussian(std::string word) {
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
   return word;
 }
 
-bool EndsClause(const CPhrase& phrase) {
+bool EndsCopulaClause(const CPhrase& phrase) {
   const std::string& code = phrase.codes[0];
-  return code.empty() || (code.size() == 1 && kClauseEnds.find(code[0]) != std::string_view::npos);
+  return code.empty() || (code.size() == 1 && kCopulaClauseEnds.find(code[0]) != std::string_view::npos);
 }
 
 // A verb reading the word's translation bears out: many nouns ("файл",
@@ -177,8 +177,8 @@ void ApplyRussianShortForms(CPhraseArray& phrases, int first, int last) {
 void ApplyRussianCopula(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
-  if (IsReverseDirection() || !IsSourceLanguage("RU") || EndsClause(phrases.GetAt(i))) return;
-  const bool lastOfClause = i + 1 >= phrases.GetSize() || EndsClause(phrases.GetAt(i + 1));
+  if (IsReverseDirection() || !IsSourceLanguage("RU") || EndsCopulaClause(phrases.GetAt(i))) return;
+  const bool lastOfClause = i + 1 >= phrases.GetSize() || EndsCopulaClause(phrases.GetAt(i + 1));
   CPhrase& phrase = phrases.GetAt(i);
   if (!lastOfClause && phrase.fixed == 0 && LowerRussian(phrase.codes[0]) == kNet) {
     Settle(phrase, "nen\xED");  // "není"
@@ -186,7 +186,7 @@ void ApplyRussianCopula(WordRuleState& state) {
   }
   if (!lastOfClause) return;
   int first = i;
-  while (first > 0 && !EndsClause(phrases.GetAt(first - 1))) --first;
+  while (first > 0 && !EndsCopulaClause(phrases.GetAt(first - 1))) --first;
   ApplyRussianShortForms(phrases, first, i);
   CPhrase& eto = phrases.GetAt(first);
   if (first == i || eto.fixed != 0 || LowerRussian(eto.codes[0]) != kEto || HasVerb(phrases, first + 1, i)) return;

@@ -20,7 +20,7 @@ std::string LowerPlain(std::string word) {
   return word;
 }
 
-bool IsConsonant(char c) {
+bool IsRussianConsonant(char c) {
   return c != 0 && std::string_view("\xE0\xE5\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xFC\xFA\xE9").find(c) == std::string_view::npos;
 }
 
@@ -81,14 +81,14 @@ bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
   if (base.size() < 2 || word == base) return false;
   const char last = base.back();
   // The stem the endings follow: the lemma without its vowel, "ь" or "й".
-  const std::string stem = IsConsonant(last) ? base : base.substr(0, base.size() - 1);
+  const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
   if (!word.starts_with(stem) || word.size() <= stem.size()) return false;
   const std::string_view ending = std::string_view(word).substr(stem.size());
   for (std::string_view plural : kPluralEndings)
     if (ending == plural) return true;
   // "-ы", "-и" after a masculine consonant ("файлы", "ключи", "случаи"): the
   // genitive singular of such nouns is "-а"; a feminine's "-ы" may be either.
-  if ((ending == "\xFB" || ending == "\xE8") && (IsConsonant(last) || last == '\xE9')) return true;
+  if ((ending == "\xFB" || ending == "\xE8") && (IsRussianConsonant(last) || last == '\xE9')) return true;
   // The genitive plural "-ий" of "-ие", "-ия" ("значений", "версий").
   return base.size() > 3 && base[base.size() - 2] == '\xE8' && ending == "\xE9";
 }
@@ -98,7 +98,7 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
   const std::string base = LowerPlain(lemma);
   if (base.size() < 2 || word == base) return 0;
   const char last = base.back();
-  const std::string stem = IsConsonant(last) ? base : base.substr(0, base.size() - 1);
+  const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
   if (!word.starts_with(stem) || word.size() <= stem.size()) return 0;
   const std::string_view ending = std::string_view(word).substr(stem.size());
   // "-ов", "-ев" ("файлов", "случаев"), and "-ий" of "-ие", "-ия" ("версий").
@@ -106,7 +106,7 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
   if (base.size() > 3 && base[base.size() - 2] == '\xE8' && ending == "\xE9") return feature::kPlural;
   // "-а", "-я" of a masculine or neuter noun ("файла", "устройства"); "-ы",
   // "-и" of a noun in "-а", "-я" ("системы", "версии").
-  const bool masculineOrNeuter = IsConsonant(last) || last == '\xE9' || last == '\xEE' || last == '\xE5';
+  const bool masculineOrNeuter = IsRussianConsonant(last) || last == '\xE9' || last == '\xEE' || last == '\xE5';
   if (masculineOrNeuter && (ending == "\xE0" || ending == "\xFF")) return feature::kSingular;
   if ((last == '\xE0' || last == '\xFF') && (ending == "\xFB" || ending == "\xE8")) return feature::kSingular;
   return 0;

@@ -13,7 +13,7 @@
 namespace {
 
 // Code page 1251.
-constexpr std::string_view kNe = "\xED\xE5";                  // "не"
+constexpr std::string_view kRussianVerbsNe = "\xED\xE5";                  // "не"
 constexpr std::string_view kReflexiveConsonant = "\xF1\xFF";  // "ся"
 constexpr std::string_view kReflexiveVowel = "\xF1\xFC";      // "сь"
 constexpr char kEl = '\xEB';                                  // "л"
@@ -26,7 +26,7 @@ constexpr char kI = '\xE8';                                   // "и"
 constexpr std::string_view kVowelsAndSigns = "\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xFC\xFA";
 
 constexpr uint32_t kPastForm = 0x10000000;
-constexpr uint32_t kPast = kPastForm | feature::kVerb;
+constexpr uint32_t kRussianVerbsPast = kPastForm | feature::kVerb;
 constexpr uint32_t kThirdPerson = 0x20000;
 constexpr uint32_t kSecondPerson = 0x10000;
 constexpr uint32_t kImperativeForm = 0x1000000;
@@ -39,14 +39,14 @@ constexpr std::string_view kVy[] = {"\xE2\xFB"};
 // The subject pronouns of the first and second persons: "я", "ты", "мы", "вы".
 constexpr std::string_view kSpeakerPronouns[] = {"\xFF", "\xF2\xFB", "\xEC\xFB", "\xE2\xFB"};
 
-std::string LowerRussian(std::string word) {
+std::string LowerRussianVerb(std::string word) {
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
   return word;
 }
 
 bool HasPastReading(const CPhrase& phrase) {
   for (int n = 0; n < phrase.features.GetCount(); ++n)
-    if ((phrase.features.GetAt(n) & kPast) == kPast) return true;
+    if ((phrase.features.GetAt(n) & kRussianVerbsPast) == kRussianVerbsPast) return true;
   return false;
 }
 
@@ -58,7 +58,7 @@ bool IsNegated(const CFeatureSet& forms) {
 
 // Czech negates the verb itself: "не может" is "nemůže". The verb's own
 // forms keep their person and number; the mark carries the negation.
-void Negate(CPhrase& verb) {
+void NegateRussianVerb(CPhrase& verb) {
   if (verb.targetFeatures.GetCount() == 0) {
     verb.targetFeatures.Add(feature::kVerb | feature::kMarked);
     return;
@@ -74,10 +74,10 @@ void Negate(CPhrase& verb) {
 
 // "не" stays silent when the next word is a verb, which takes the negation.
 bool ApplyNe(CPhraseArray& phrases, int i) {
-  if (LowerRussian(phrases.GetAt(i).codes[0]) != kNe || i + 1 >= phrases.GetSize()) return false;
+  if (LowerRussianVerb(phrases.GetAt(i).codes[0]) != kRussianVerbsNe || i + 1 >= phrases.GetSize()) return false;
   CPhrase& verb = phrases.GetAt(i + 1);
   if (verb.features.HasBits(feature::kVerb) == 0 || verb.fixed != 0) return false;
-  Negate(verb);
+  NegateRussianVerb(verb);
   CPhrase& ne = phrases.GetAt(i);
   ne.AddVariant(" ", 21000, 0, " ", " ");
   for (int k = 2; k < ne.items.GetSize(); ++k) {
@@ -97,7 +97,7 @@ bool PronounBefore(const CPhraseArray& phrases, int i, const std::string_view (&
   for (int k = i - 1; k >= 0; --k) {
     const std::string& code = phrases.GetAt(k).codes[0];
     if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return false;
-    const std::string word = LowerRussian(code);
+    const std::string word = LowerRussianVerb(code);
     for (std::string_view pronoun : pronouns)
       if (word == pronoun) return true;
   }
@@ -116,7 +116,7 @@ bool OpensClause(const CPhraseArray& phrases, int i) {
     const std::string& code = phrase.codes[0];
     if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return true;
     const bool adverb = phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find('P') != std::string::npos;
-    if (LowerRussian(code) != kNe && !adverb) return false;
+    if (LowerRussianVerb(code) != kRussianVerbsNe && !adverb) return false;
   }
   return true;
 }
@@ -129,7 +129,7 @@ bool TranslatedAsVerb(const CPhrase& phrase) {
 }
 
 bool IsReflexiveForm(const std::string& word) {
-  const std::string lower = LowerRussian(word);
+  const std::string lower = LowerRussianVerb(word);
   return lower.size() > 3 && (lower.ends_with(kReflexiveConsonant) || lower.ends_with(kReflexiveVowel));
 }
 
@@ -174,7 +174,7 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
 }  // namespace
 
 bool IsRussianInfinitive(const std::string& form) {
-  std::string word = LowerRussian(form);
+  std::string word = LowerRussianVerb(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   if (word.size() < 3) return false;
   const std::string_view ending = std::string_view(word).substr(word.size() - 2);
@@ -182,7 +182,7 @@ bool IsRussianInfinitive(const std::string& form) {
 }
 
 uint32_t RussianPresentThirdPerson(const std::string& form) {
-  std::string word = LowerRussian(form);
+  std::string word = LowerRussianVerb(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   if (word.size() < 4) return 0;
   const std::string_view ending = std::string_view(word).substr(word.size() - 2);
@@ -194,7 +194,7 @@ uint32_t RussianPresentThirdPerson(const std::string& form) {
 }
 
 bool IsRussianPoliteImperative(const std::string& form) {
-  std::string word = LowerRussian(form);
+  std::string word = LowerRussianVerb(form);
   if (word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   // "-йте" ("используйте"), "-ите" ("введите"), "-ьте" ("оставьте").
   return word.size() > 4 && word.ends_with("\xF2\xE5") &&
@@ -202,7 +202,7 @@ bool IsRussianPoliteImperative(const std::string& form) {
 }
 
 uint32_t RussianPastAgreement(const std::string& form) {
-  std::string word = LowerRussian(form);
+  std::string word = LowerRussianVerb(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   if (word.size() < 2) return 0;
   const char last = word.back();
@@ -232,7 +232,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
     // With no speaker before it, the third person: a sentence that opens
     // with the verb ("Не удалось", "Открылось окно") waits for no subject.
-    if (agreement != 0) form = kPast | agreement | (SpeakerBefore(phrases, i) ? 0 : kThirdPerson);
+    if (agreement != 0) form = kRussianVerbsPast | agreement | (SpeakerBefore(phrases, i) ? 0 : kThirdPerson);
   } else if (IsRussianPoliteImperative(verb.codes[0]) && !PronounBefore(phrases, i, kVy) &&
              TranslatedAsVerb(verb)) {
     // The polite imperative, the usual one in messages: "Используйте":

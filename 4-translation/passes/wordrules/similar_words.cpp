@@ -16,8 +16,6 @@
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace word_rules;
-
 namespace {
 
 // Number words in the order the longest match needs: a word that begins
@@ -75,8 +73,8 @@ bool WordSplit::FindLeft(const std::string& left, bool firstAttempt) {
   s_EntryLookup entry;
   state_.services->LookupFirstEntry(left, entry);
   if (CompareHeadwords(entry.source, left) != 0) {
-    if (!german_ || !firstAttempt || !BeginsUpper(left, 0)) return false;
-    const std::string lower = WithInitial(left, false, 0);
+    if (!german_ || !firstAttempt || !word_rules::BeginsUpper(left, 0)) return false;
+    const std::string lower = word_rules::WithInitial(left, false, 0);
     state_.services->LookupFirstEntry(lower, entry);
     if (CompareHeadwords(entry.source, lower) != 0) return false;
   }
@@ -94,8 +92,8 @@ bool WordSplit::TryRight(const std::string& right) {
 bool WordSplit::FindRight(std::string& right) {
   if (TryRight(right)) right = right_.source;
   if (CompareHeadwords(right, right_.source) == 0) return true;
-  if (CompareHeadwords(WithInitial(right, false, 0), right_.source) == 0) return true;
-  right = WithInitial(right, true, 0);
+  if (CompareHeadwords(word_rules::WithInitial(right, false, 0), right_.source) == 0) return true;
+  right = word_rules::WithInitial(right, true, 0);
   if (TryRight(right)) right = right_.source;
   return CompareHeadwords(right, right_.source) == 0;
 }
@@ -106,16 +104,16 @@ bool WordSplit::FindRight(std::string& right) {
 bool WordSplit::FindRightGerman(std::string& right, bool upper) {
   std::string tries[6];
   int count = 0;
-  const std::string cased = WithInitial(right, upper, 0);
+  const std::string cased = word_rules::WithInitial(right, upper, 0);
   tries[count++] = cased;
-  tries[count++] = WithOtherInitial(cased, 0);
-  const std::string lower = WithInitial(right, false, 0);
+  tries[count++] = word_rules::WithOtherInitial(cased, 0);
+  const std::string lower = word_rules::WithInitial(right, false, 0);
   const int link = GermanLinkLength(lower);
   for (const int length : {link, link != 1 && lower.starts_with('e') ? 1 : 0}) {
     if (length == 0 || static_cast<int>(right.size()) <= length + 1) continue;
-    const std::string rest = WithInitial(right.substr(static_cast<size_t>(length)), upper, 0);
+    const std::string rest = word_rules::WithInitial(right.substr(static_cast<size_t>(length)), upper, 0);
     tries[count++] = rest;
-    tries[count++] = WithOtherInitial(rest, 0);
+    tries[count++] = word_rules::WithOtherInitial(rest, 0);
   }
   for (int t = 0; t < count; ++t) {
     if (!TryRight(tries[t]) || IsInListNoCase(tries[t], kRejectedRightParts)) continue;
@@ -135,7 +133,7 @@ bool WordSplit::SplitCode(const std::string& word, bool firstAttempt) {
     std::string right = word.substr(static_cast<size_t>(leftLength));
     bool found = FindLeft(left, firstAttempt);
     const bool leftFound = found;
-    if (found) found = german_ ? FindRightGerman(right, BeginsUpper(word, 0)) : FindRight(right);
+    if (found) found = german_ ? FindRightGerman(right, word_rules::BeginsUpper(word, 0)) : FindRight(right);
     if (found) {
       Assemble(left, right);
       return true;
@@ -183,19 +181,19 @@ bool WordSplit::SplitThree(const std::string& left, const std::string& right) {
   for (int middleLength = length - kShortestPart; middleLength >= kShortestPart; --middleLength) {
     const std::string middle = right.substr(0, static_cast<size_t>(middleLength));
     // A link after the first part opens the middle one ("Systems|zeit").
-    const int link = GermanLinkLength(WithInitial(middle, false, 0));
+    const int link = GermanLinkLength(word_rules::WithInitial(middle, false, 0));
     std::string translation;
     bool found = false;
     for (const int cut : {0, link}) {
       if ((cut == link && cut == 0 && found) || middleLength - cut < kShortestPart) continue;
-      found = FindMiddle(WithInitial(middle.substr(static_cast<size_t>(cut)), true, 0), translation);
+      found = FindMiddle(word_rules::WithInitial(middle.substr(static_cast<size_t>(cut)), true, 0), translation);
       if (found) break;
     }
     if (!found) continue;
     const std::string middleGenitive = GenitiveOfNounPhrase(translation);
     std::string head = right.substr(static_cast<size_t>(middleLength));
     if (middleGenitive.empty() || static_cast<int>(head.size()) < kShortestPart || !FindRightGerman(head, true) ||
-        !TrimmedRight(right_.clen).starts_with('A')) {
+        !word_rules::TrimmedRight(right_.clen).starts_with('A')) {
       continue;
     }
     middleGenitive_ = middleGenitive;
@@ -218,12 +216,12 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
         wanted = "A";
       } else {
         const CPhrase& phrase = phrase_;
-        if (!phrase.parseInfo.tags.empty() && Holds(phrase.parseInfo.tags[0], ">N")) wanted = "B";
+        if (!phrase.parseInfo.tags.empty() && word_rules::Holds(phrase.parseInfo.tags[0], ">N")) wanted = "B";
       }
       if (!wanted.empty()) {
         s_EntryLookup walk = choice;
         while (!walk.source.empty() && CompareWordsNoCase(right, walk.source, -1, 0) == 0) {
-          if (Holds(TrimmedRight(walk.clen), wanted)) {
+          if (word_rules::Holds(word_rules::TrimmedRight(walk.clen), wanted)) {
             choice = walk;
             break;
           }
@@ -232,11 +230,11 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
       }
     }
     const std::string& clen = choice.clen;
-    const char* wantedLeft = Holds(clen, "A") ? "B" : (Holds(clen, "C") || Holds(clen, "B") ? "P" : "B");
+    const char* wantedLeft = word_rules::Holds(clen, "A") ? "B" : (word_rules::Holds(clen, "C") || word_rules::Holds(clen, "B") ? "P" : "B");
     s_EntryLookup walk;
     state_.services->LookupFirstEntry(left, walk);
     while (!walk.source.empty() && CompareWordsNoCase(left, walk.source, -1, 0) == 0) {
-      if (Holds(TrimmedRight(walk.clen), wantedLeft)) {
+      if (word_rules::Holds(word_rules::TrimmedRight(walk.clen), wantedLeft)) {
         leftTranslation_ = walk.target;
         TryRight(right);
         break;
@@ -253,7 +251,7 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
   for (;;) {
     std::string text = leftTranslation_;
     const std::string& rightText = right_.target;
-    if (!genitive.empty() && TrimmedRight(right_.clen).starts_with('A') && !rightText.empty() &&
+    if (!genitive.empty() && word_rules::TrimmedRight(right_.clen).starts_with('A') && !rightText.empty() &&
         rightText.find('(') == std::string::npos) {
       std::string clen = right_.clen;
       clen.push_back(kSplitMark);
@@ -286,14 +284,14 @@ void WordSplit::Run() {
     const std::string code = phrase_.codes[m];
     if (code.size() < 5 || code.size() > 63) continue;
     if (SplitCode(code, true)) continue;
-    if (phrase_.GetVariantCount() == 0) SplitCode(WithOtherInitial(code, 0), false);
+    if (phrase_.GetVariantCount() == 0) SplitCode(word_rules::WithOtherInitial(code, 0), false);
   }
 }
 
 }  // namespace
 
 int SplitGermanNumber(const std::string& word, std::string& pieces) {
-  std::string rest = Lowered(word);
+  std::string rest = word_rules::Lowered(word);
   std::string pending;
   pieces.clear();
   bool afterNumber = false;
@@ -351,7 +349,7 @@ void ApplyGermanNumbers(WordRuleState& state) {
     if (piece.empty()) continue;
     state.services->LookupFirstEntry(piece, entry);
     if (CompareHeadwords(entry.source, piece) != 0) {
-      piece = WithOtherInitial(piece, 0);
+      piece = word_rules::WithOtherInitial(piece, 0);
       state.services->LookupFirstEntry(piece, entry);
       if (CompareHeadwords(entry.source, piece) != 0) return;
     }
@@ -386,9 +384,9 @@ void ApplySimilarWords(WordRuleState& state) {
       const std::string prefix = code.substr(0, static_cast<size_t>(length));
       s_EntryLookup entry;
       services.LookupFirstEntry(prefix, entry);
-      if (CompareHeadwords(entry.source, last) != 0 && BeginsWithBytes(entry.source, prefix)) {
+      if (CompareHeadwords(entry.source, last) != 0 && word_rules::BeginsWithBytes(entry.source, prefix)) {
         bool accepted = false;
-        while (BeginsWithBytes(entry.source, prefix)) {
+        while (word_rules::BeginsWithBytes(entry.source, prefix)) {
           if (CompareHeadwords(entry.source, last) != 0 && HaveSameStem(code, entry.source) != 0) {
             accepted = true;
             break;
@@ -406,7 +404,7 @@ void ApplySimilarWords(WordRuleState& state) {
             if (!below() && Subjects(state).empty()) break;
             entry.score = WordSimilarity(word, prefix);
             services.LookupNextEntry(entry);
-            if (!BeginsWithBytes(entry.source, prefix) || HaveSameStem(code, entry.source) == 0) break;
+            if (!word_rules::BeginsWithBytes(entry.source, prefix) || HaveSameStem(code, entry.source) == 0) break;
           }
           for (const std::string& next : state.nextCodes) {
             const std::string t = last + next;
@@ -434,7 +432,7 @@ void ApplyWordSplit(WordRuleState& state) {
   if (IsSplitCandidate(state.i, g_pszLangCode != nullptr ? g_pszLangCode : "", code) == 0) return;
   if (IsSourceLanguage("EN") && !IsReverseDirection()) {
     if (state.services->GetSplitOption() == 0) return;
-    if (BeginsLower(code, 0) && code.find('-') != std::string::npos) return;
+    if (word_rules::BeginsLower(code, 0) && code.find('-') != std::string::npos) return;
   }
   WordSplit(state, false).Run();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool BeginsUpper(const std::string& word, int flag) {
+bool WordBeginsUpper(const std::string& word, int flag) {
   return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
 }
 
@@ -22,8 +22,8 @@ bool StartsWith(const std::string& word, const char* prefix) { return word.rfind
 int CPhrase::IsShortOrCapitalised() const {
   const std::string& code = codes[0];
   if (code.size() <= 3) return 1;
-  if (!IsSourceLanguage("GR")) return BeginsUpper(code, 0) ? 1 : 0;
-  if (!BeginsUpper(code, 0)) return 0;
+  if (!IsSourceLanguage("GR")) return WordBeginsUpper(code, 0) ? 1 : 0;
+  if (!WordBeginsUpper(code, 0)) return 0;
   if (features.GetCount() == 0) return 1;
   return features.GetCount() == 1 && (features.GetAt(0) & 0x401) == 0x401 && GetCodeCount() >= 3 ? 1 : 0;
 }

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr uint32_t kPresent = 0x8000000;
+constexpr uint32_t kSentenceAssemblyPresent = 0x8000000;
 constexpr uint32_t kImperative = 0x1000000;
-constexpr uint32_t kInfinitive = 0x800000;
-constexpr uint32_t kPast = 0x10000000;
-constexpr uint32_t kConditional = 0x2000000;
+constexpr uint32_t kSentenceAssemblyInfinitive = 0x800000;
+constexpr uint32_t kSentenceAssemblyPast = 0x10000000;
+constexpr uint32_t kSentenceAssemblyConditional = 0x2000000;
 constexpr uint32_t kFuture = 0x4000000;
 
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
@@ -135,7 +135,7 @@ class Assembly {
     CWrd& verb = W(waitingVerb_);
     if (verb.agreement.GetCount() != 1) return;
     const uint32_t value = verb.agreement.GetAt(0);
-    if ((value & feature::kVerbFormMask) != kPresent || (value & feature::kPersonMask) != 0) return;
+    if ((value & feature::kVerbFormMask) != kSentenceAssemblyPresent || (value & feature::kPersonMask) != 0) return;
     SetSingle(verb.agreement, value | 0x20000 | feature::kSingular | feature::kMasculineAnimate);
     waitingVerb_ = -1;
   }
@@ -341,10 +341,10 @@ void Assembly::Verb(int i) {
   uint32_t form = phrase.GetVerbForm(feature::kVerb);
   // An infinitive the rules asked for ("Click the button to start it")
   // stays one after an opening imperative.
-  const bool askedInfinitive = form == kInfinitive;
-  if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kInfinitive;
+  const bool askedInfinitive = form == kSentenceAssemblyInfinitive;
+  if (form == 0) form = own.GetVerbForm(feature::kVerb) & ~kSentenceAssemblyInfinitive;
   Subject subject = subject_;
-  if (subject.person != 0 && form == 0) form = kPresent;
+  if (subject.person != 0 && form == 0) form = kSentenceAssemblyPresent;
   // A form the phrase rules asked for ("Do not touch": the negated
   // imperative) counts as an imperative mark.
   const bool imperative = (form == kImperative && !question_) ||
@@ -359,7 +359,7 @@ void Assembly::Verb(int i) {
   uint32_t person = phrase.GetPerson(feature::kVerb);
   if (person == 0) person = subject.person;
   if (person == 0) {
-    person = own.GetPerson(kPresent | feature::kVerb);
+    person = own.GetPerson(kSentenceAssemblyPresent | feature::kVerb);
     fromOwn = fromOwn || person != 0;
   }
   uint32_t gender = phrase.GetGender(feature::kVerb);
@@ -369,8 +369,8 @@ void Assembly::Verb(int i) {
   // the Czech one ("la lista": "seznam").
   if (gender != 0 && subject.gender != 0 && person == 0x20000 && IsRomanceSource()) gender = subject.gender;
   if (gender == 0) gender = subject.gender;
-  if (gender == 0 && (form & (kPast | kConditional))) {
-    gender = own.GetGender(kPast | feature::kVerb);
+  if (gender == 0 && (form & (kSentenceAssemblyPast | kSentenceAssemblyConditional))) {
+    gender = own.GetGender(kSentenceAssemblyPast | feature::kVerb);
     fromOwn = fromOwn || gender != 0;
   }
   if (gender == 0) gender = feature::kMasculineAnimate;
@@ -379,8 +379,8 @@ void Assembly::Verb(int i) {
   if (number == 0) number = phrase.GetNumber(feature::kVerb);
   if (number == 0) number = subject.number;
   if (number == 0) {
-    number = own.GetNumber(kPresent | feature::kVerb);
-    if (number == 0) number = own.GetNumber(kPast | feature::kVerb);
+    number = own.GetNumber(kSentenceAssemblyPresent | feature::kVerb);
+    if (number == 0) number = own.GetNumber(kSentenceAssemblyPast | feature::kVerb);
     fromOwn = fromOwn || number != 0;
   }
   // "to je": it is.
@@ -390,7 +390,7 @@ void Assembly::Verb(int i) {
     number = feature::kSingular;
   }
   const uint32_t negation = (phrase.HasBits(0x110) || own.HasBits(0x110)) ? 0x100 : 0;
-  if (form == kInfinitive || (person != 0 && gender != 0 && number != 0)) {
+  if (form == kSentenceAssemblyInfinitive || (person != 0 && gender != 0 && number != 0)) {
     SetSingle(word.agreement, negation | gender | person | number | form | feature::kVerb);
   } else {
     SetSingle(word.agreement, negation | form | feature::kVerb);
@@ -398,12 +398,12 @@ void Assembly::Verb(int i) {
   }
   // A question puts the verb before its subject ("Are you ready?"): the
   // verb's own person and number stand only until the subject comes.
-  if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kInfinitive) waitingVerb_ = i;
-  if (form != kInfinitive) lastFiniteVerb_ = i;
+  if (question_ && fromOwn && subject_.person == 0 && !imperative && form != kSentenceAssemblyInfinitive) waitingVerb_ = i;
+  if (form != kSentenceAssemblyInfinitive) lastFiniteVerb_ = i;
   // French, Spanish and Italian put the subject of a reflexive passive after
   // its verb ("Si è verificato un errore": "Vyskytla se chyba"): with no
   // subject before it, the next noun is its subject, not its object.
-  if (IsRomanceSource() && !question_ && subject_.person == 0 && person == 0x20000 && form == kPast &&
+  if (IsRomanceSource() && !question_ && subject_.person == 0 && person == 0x20000 && form == kSentenceAssemblyPast &&
       ReflexiveBeside(i)) {
     waitingVerb_ = i;
     lateSubjectVerb_ = i;
@@ -743,7 +743,7 @@ void Assembly::LinkedVerbs() {
       word.Analyze(word.phraseFeatures);
       form = 0x4000000;
     }
-    if (form == 0) form = kPresent;
+    if (form == 0) form = kSentenceAssemblyPresent;
     const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
     SetSingle(word.agreement, negation | gender | person | number | form | feature::kVerb);
     word.phraseFeatures = word.agreement;
@@ -851,7 +851,7 @@ void Assembly::SubjectCarryOver() {
     }
     if (kept.person == 0 || linkedSubjects_.count(i) != 0) continue;
     uint32_t newForm = form != 0 ? form : keptForm;
-    if (newForm == 0) newForm = kPresent;
+    if (newForm == 0) newForm = kSentenceAssemblyPresent;
     const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;
     SetSingle(word.agreement, newForm | negation | kept.person | kept.number | kept.gender | feature::kVerb);
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Utf8(std::string_view text) { return CodePageToUtf8(text, "CP1250"); }
+std::string ToUtf8(std::string_view text) { return CodePageToUtf8(text, "CP1250"); }
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -59,7 +59,7 @@ std::string CQX_RootApp::GetSharedProfileString(std::string_view section, std::s
     sharedProfile.SetPath(shared);
     profile = &sharedProfile;
   }
-  return Utf8ToCodePage(profile->GetProfileString(Utf8(section), Utf8(key), Utf8(defaultValue)), "CP1250");
+  return Utf8ToCodePage(profile->GetProfileString(ToUtf8(section), ToUtf8(key), ToUtf8(defaultValue)), "CP1250");
 }
 
 bool CQX_RootApp::LoadInterfaceLibrary() {

@@ -24,7 +24,7 @@ constexpr int kStrLicence = 64375;
 constexpr int kStrSourcesUnreadable = 64376;
 constexpr char kSourcesFile[] = "data_sources.txt";
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Heading(int id) { return QStringLiteral("<b>%1</b>").arg(ResourceText(id).toHtmlEscaped()); }
 
@@ -39,7 +39,7 @@ QString CAboutDlg::PairsText(const std::string& sourcesPath) {
   ReadDataSources(sourcesPath, sources);
   QStringList pairs;
   for (const std::string& pair : LanguagePairs(sources))
-    pairs << Utf8(pair).replace(QLatin1Char('-'), QStringLiteral(" \u2192 "));
+    pairs << FromUtf8(pair).replace(QLatin1Char('-'), QStringLiteral(" \u2192 "));
   return pairs.join(QStringLiteral(", "));
 }
 
@@ -49,11 +49,11 @@ QString CAboutDlg::LicenceText(const std::string& sourcesPath) {
     return ResourceText(kStrSourcesUnreadable).arg(QString::fromLocal8Bit(sourcesPath.c_str())).toHtmlEscaped();
   QStringList blocks;
   for (const DataSource& source : sources) {
-    QString block = QStringLiteral("<p><b>%1</b>").arg(Utf8(source.name).toHtmlEscaped());
-    if (!source.takes.empty()) block += QStringLiteral("<br>%1").arg(Utf8(source.takes).toHtmlEscaped());
+    QString block = QStringLiteral("<p><b>%1</b>").arg(FromUtf8(source.name).toHtmlEscaped());
+    if (!source.takes.empty()) block += QStringLiteral("<br>%1").arg(FromUtf8(source.takes).toHtmlEscaped());
     if (!source.licence.empty())
       block += QStringLiteral("<br><i>%1:</i> %2").arg(ResourceText(kStrLicence).toHtmlEscaped(),
-                                                      Utf8(source.licence).toHtmlEscaped());
+                                                      FromUtf8(source.licence).toHtmlEscaped());
     blocks << block + QStringLiteral("</p>");
   }
   return blocks.join(QString());

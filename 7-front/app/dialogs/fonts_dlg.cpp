@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kStrTitle = 64330;
+constexpr int kStrFontsTitle = 64330;
 
 // "English EN": the name without its code.
 QString ShownName(const std::string& name) {
@@ -78,7 +78,7 @@ CFontsDlg::CFontsDlg(const CFontList& fonts, FontChooser chooser, QWidget* paren
     : CCSDialog(QStringLiteral("fonts"), parent), fonts_(fonts), chooser_(std::move(chooser)),
       list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("fontsDialog"));
-  setWindowTitle(ResourceText(kStrTitle));
+  setWindowTitle(ResourceText(kStrFontsTitle));
   for (const CFontDef& def : fonts_.Defs()) list_->addItem(ShownName(def.name));
   LayOutChangeableList(list_, [this] { ChangeSelected(); });
 }

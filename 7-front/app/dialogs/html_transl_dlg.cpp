@@ -27,7 +27,7 @@ namespace {
 constexpr int kStrFilter = 114;
 constexpr int kStrTranslated = 203;
 constexpr int kStrProgressCaption = 204;
-constexpr int kStrTitle = 10110;
+constexpr int kStrHtmlTranslTitle = 10110;
 constexpr int kStrInput = 10111;
 constexpr int kStrOutput = 10112;
 constexpr int kStrBrowse = 10113;
@@ -79,7 +79,7 @@ CHtmlTranslDlg::CHtmlTranslDlg(QWidget* parent, TextTranslator* translator)
       kinds_(new QButtonGroup(this)),
       modes_(new QButtonGroup(this)) {
   setObjectName(QStringLiteral("translateFileDialog"));
-  setWindowTitle(ResourceText(kStrTitle));
+  setWindowTitle(ResourceText(kStrHtmlTranslTitle));
   input_->setMinimumWidth(360);
   auto* grid = new QGridLayout(this);
   auto* inputLabel = new QLabel(ResourceText(kStrInput), this);

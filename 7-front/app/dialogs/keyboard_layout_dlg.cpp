@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kStrTitle = 10150;
+constexpr int kStrKeyboardLayoutTitle = 10150;
 constexpr int kStrLanguages = 10151;
 constexpr int kStrLayouts = 10152;
 
@@ -25,7 +25,7 @@ CKeyboardDlg::CKeyboardDlg(QWidget* parent, LayoutSwitcher* switcher, CKeyboards
       layouts_(new QListWidget(this)),
       description_(new QLabel(this)) {
   setObjectName(QStringLiteral("keyboardLayoutDialog"));
-  setWindowTitle(ResourceText(kStrTitle));
+  setWindowTitle(ResourceText(kStrKeyboardLayoutTitle));
   if (switcher != nullptr) installed_ = switcher->InstalledLayouts();
   for (const s_key& entry : list_) languages_->addItem(ResourceText(kStrLanguageNames + entry.language));
   for (int id : installed_) layouts_->addItem(FromCodePage(LayoutName(id)));

@@ -20,13 +20,13 @@
 namespace {
 
 constexpr int kStrTableNames = 2015;  // 2015 by language, 2016-2024 tables 1-9
-constexpr int kStrTitle = 10130;
+constexpr int kStrKeyboardSettingsTitle = 10130;
 constexpr int kStrEmulation = 10131;
 constexpr int kStrQwerty = 10132;
 constexpr int kStrQwertyS = 10133;
 constexpr int kStrEnUs = 10134;
 constexpr int kStrSystem = 10135;
-constexpr int kStrLayouts = 10136;
+constexpr int kStrKeyboardSettingsLayouts = 10136;
 constexpr int kStrPrimary = 10137;
 constexpr int kStrSecondary = 10138;
 constexpr int kStrPlain = 10139;
@@ -48,9 +48,9 @@ CSetup2Dlg::CSetup2Dlg(QWidget* parent, CKbd& kbd)
       qwertyS_(new QCheckBox(ResourceText(kStrQwertyS), this)),
       enUs_(new QCheckBox(ResourceText(kStrEnUs), this)),
       system_(new QCheckBox(ResourceText(kStrSystem), this)),
-      layouts_(new QPushButton(ResourceText(kStrLayouts), this)) {
+      layouts_(new QPushButton(ResourceText(kStrKeyboardSettingsLayouts), this)) {
   setObjectName(QStringLiteral("keyboardSettingsDialog"));
-  setWindowTitle(ResourceText(kStrTitle));
+  setWindowTitle(ResourceText(kStrKeyboardSettingsTitle));
   const KeyboardSettings& settings = kbd_.Settings();
   emulation_->setChecked(settings.type == 1);
   system_->setChecked(settings.system != 0);

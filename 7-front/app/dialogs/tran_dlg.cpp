@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kStrTitle = 64350;
+constexpr int kStrTranTitle = 64350;
 constexpr int kStrFirstCheck = 64351;  // the texts of controls 101 to 110
 constexpr int kStrAlternatives = 64361;
 constexpr int kStrTypes = 64362;
@@ -37,7 +37,7 @@ CTranDlg::CTranDlg(const CTranOptions& options, const std::string& typeCodes, QW
     : CCSDialog(QStringLiteral("options"), parent), options_(options), alternatives_(new QSpinBox(this)),
       types_(new QListWidget(this)), codes_(new QLabel(this)) {
   setObjectName(QStringLiteral("translationOptionsDialog"));
-  setWindowTitle(ResourceText(kStrTitle));
+  setWindowTitle(ResourceText(kStrTranTitle));
   auto* grid = new QGridLayout;
   for (int i = 0; i < kChecks; ++i) {
     const int text = i + kMorphology == kSentenceAnalysis ? kStrSentenceAnalysis : kStrFirstCheck + i;

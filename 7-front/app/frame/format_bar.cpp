@@ -109,7 +109,7 @@ QIcon Swatch(const QColor& colour, int width, int height) {
   return QIcon(pixmap);
 }
 
-uint32_t ColorRef(const QColor& c) {
+uint32_t ToColorRef(const QColor& c) {
   return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
          static_cast<uint32_t>(c.blue()) << 16;
 }
@@ -381,7 +381,7 @@ void CFormatBar::ApplyColour(const QColor& colour) {
   const QColor shown = colour.isValid() ? colour : WindowTextColour();
   CCharFormat format;
   format.dwMask = CFM_COLOR;
-  format.crTextColor = ColorRef(shown);
+  format.crTextColor = ToColorRef(shown);
   colourButton_->setIcon(Swatch(shown, 16, 16));
   BackToEditor();
   ApplyToEditor(format);

@@ -37,7 +37,7 @@ namespace {
 
 CZylApp* g_pApp = nullptr;
 
-constexpr int kStrSectionTranslation = 32;
+constexpr int kStrZylAppSectionTranslation = 32;
 constexpr char kOptions[] = "Options";
 // Less than this much of a stored window on the screen, and it is ignored.
 constexpr int kMinimumVisible = 10;
@@ -138,7 +138,7 @@ CZylApp::StartResult CZylApp::InitInstance(const std::vector<std::string>& args)
 
   m_bPreviousRunUnclean = RecordProgramStart();
   // A look the program does not have falls back to the default.
-  const int skin = AppProfileInt(LoadResourceString(kStrSectionTranslation), "SKIN", 2);
+  const int skin = AppProfileInt(LoadResourceString(kStrZylAppSectionTranslation), "SKIN", 2);
   SetVisualStyle(skin >= 0 && skin <= 4 ? skin : 2);
 
   m_bStarted = 0;
@@ -256,7 +256,7 @@ void CZylApp::SetVisualStyle(int style) {
   }
   m_nVisualStyle = style;
   ApplyVisualLook(style);
-  WriteAppProfileInt(LoadResourceString(kStrSectionTranslation), "SKIN", m_nVisualStyle);
+  WriteAppProfileInt(LoadResourceString(kStrZylAppSectionTranslation), "SKIN", m_nVisualStyle);
 }
 
 void CZylApp::LoadFrameOptions() {

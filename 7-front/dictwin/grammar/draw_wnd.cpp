@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kStrCopy = 10040;
+constexpr int kStrDrawWndCopy = 10040;
 
 // Text of the view as shown: the part between brackets is a pronunciation
 // in phonetic bytes. A word is measured alone, so a word that closes a
@@ -278,7 +278,7 @@ void CDrawWnd::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() == Qt::RightButton) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(FromCodePage(LoadResourceString(kStrCopy)));
+    QAction* copy = menu.addAction(FromCodePage(LoadResourceString(kStrDrawWndCopy)));
     copy->setEnabled(!SelectedText().empty());
     if (menu.exec(event->globalPosition().toPoint()) == copy) CopySelection();
   }

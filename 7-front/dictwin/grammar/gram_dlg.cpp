@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kStrTitle = 10060;
-constexpr const char* kSection = "Screen Layout 3";
+constexpr const char* kGramSection = "Screen Layout 3";
 constexpr int kMaxFontPixels = 14;
 
 QFont ViewFont(QFont font, bool bold) {
@@ -53,10 +53,10 @@ CGramDlg::CGramDlg(CFindArrayAll* results, const QFont& queryFont, const char* q
 }
 
 void CGramDlg::PlaceOnScreen() {
-  int x = profile_.GetProfileInt(kSection, "MainX3", 0);
-  int y = profile_.GetProfileInt(kSection, "MainY3", 0);
-  int width = profile_.GetProfileInt(kSection, "MainW3", 640);
-  int height = profile_.GetProfileInt(kSection, "MainH3", 480);
+  int x = profile_.GetProfileInt(kGramSection, "MainX3", 0);
+  int y = profile_.GetProfileInt(kGramSection, "MainY3", 0);
+  int width = profile_.GetProfileInt(kGramSection, "MainW3", 640);
+  int height = profile_.GetProfileInt(kGramSection, "MainH3", 480);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     // A place off the screen comes back onto it; a size larger than the
     // screen shrinks to it.
@@ -68,17 +68,17 @@ void CGramDlg::PlaceOnScreen() {
   }
   move(x, y);
   resize(std::max(width, 200), std::max(height, 150));
-  if (profile_.GetProfileInt(kSection, "Maximized3", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
+  if (profile_.GetProfileInt(kGramSection, "Maximized3", 0) != 0) setWindowState(windowState() | Qt::WindowMaximized);
   placed_ = true;
 }
 
 void CGramDlg::SavePlacement() {
   // A minimised window reports a place off the screen: it is not kept.
   if (!placed_ || isMinimized() || isMaximized() || (x() < 0 && y() < 0)) return;
-  profile_.WriteProfileInt(kSection, "MainX3", x());
-  profile_.WriteProfileInt(kSection, "MainY3", y());
-  profile_.WriteProfileInt(kSection, "MainW3", width());
-  profile_.WriteProfileInt(kSection, "MainH3", height());
+  profile_.WriteProfileInt(kGramSection, "MainX3", x());
+  profile_.WriteProfileInt(kGramSection, "MainY3", y());
+  profile_.WriteProfileInt(kGramSection, "MainW3", width());
+  profile_.WriteProfileInt(kGramSection, "MainH3", height());
 }
 
 void CGramDlg::resizeEvent(QResizeEvent* event) {
@@ -98,6 +98,6 @@ void CGramDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CGramDlg::done(int result) {
-  profile_.WriteProfileInt(kSection, "Maximized3", isMaximized() ? 1 : 0);
+  profile_.WriteProfileInt(kGramSection, "Maximized3", isMaximized() ? 1 : 0);
   QDialog::done(result);
 }

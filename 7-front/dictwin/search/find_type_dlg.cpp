@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kStrCaption = 10080;
+constexpr int kStrFindTypeCaption = 10080;
 constexpr int kStrTypes = 10081;
 constexpr int kStrGroups[3] = {10082, 10083, 10084};
 constexpr int kTypedLimit = 50;
@@ -20,7 +20,7 @@ constexpr int kTypedLimit = 50;
 
 CFindTypeDlg::CFindTypeDlg(QWidget* parent) : QDialog(parent), typed_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("findTypeDialog"));
-  setWindowTitle(ResourceText(kStrCaption));
+  setWindowTitle(ResourceText(kStrFindTypeCaption));
   typed_->setObjectName(QStringLiteral("156"));
   typed_->setMaxLength(kTypedLimit);
   auto* form = new QFormLayout(this);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kStrCaption = 10090;
+constexpr int kStrDorvaneCaption = 10090;
 constexpr int kStrFolder = 10091;
 constexpr int kStrFolderAgain = 10092;
 constexpr int kStrKeepBrackets = 10093;
@@ -26,7 +26,7 @@ CDorvaneDlg::CDorvaneDlg(int flag, QWidget* parent)
       keepBrackets_(new QCheckBox(ResourceText(kStrKeepBrackets), this)),
       confirm_(new QCheckBox(ResourceText(kStrConfirm), this)) {
   setObjectName(flag == 1 ? QStringLiteral("207") : QStringLiteral("208"));
-  setWindowTitle(ResourceText(kStrCaption));
+  setWindowTitle(ResourceText(kStrDorvaneCaption));
   m_bConfirmAdded = Profile().GetProfileInt("Tools", "DorvCheck", 1);
   folder_->setObjectName(QStringLiteral("157"));
   keepBrackets_->setObjectName(QStringLiteral("101"));

@@ -51,12 +51,12 @@ CFindArrayAll* g_pDicResults = nullptr;
 
 namespace {
 
-constexpr int kStrTitle = 10000;
+constexpr int kStrDicTitle = 10000;
 constexpr int kStrEdit = 10010;
 constexpr int kStrInsert = 10011;
 constexpr int kStrDelete = 10012;
 constexpr int kStrChoose = 10013;
-constexpr int kStrClose = 10014;
+constexpr int kStrDicClose = 10014;
 constexpr int kStrLookUp = 10020;
 constexpr int kStrHistoryList = 10021;
 constexpr int kStrGrammar = 10026;
@@ -85,16 +85,16 @@ constexpr int kStrMenuGrammarTarget = 10220;
 constexpr int kStrMenuTrainer = 10221;
 constexpr int kStrBanner = 10030;
 constexpr int kStrDirectionTip = 61258;
-constexpr int kStrSectionTranslation = 32;
+constexpr int kStrDicSectionTranslation = 32;
 constexpr int kStrKeyDictionaryOptions = 33;
 constexpr int kBannerHiddenBit = 0x200;
 constexpr int kFirstTypeTip = 50000;
 constexpr int kTypeTipCount = 34;
-constexpr char kLayoutSection[] = "Dictionary Layout";
+constexpr char kDicLayoutSection[] = "Dictionary Layout";
 // Rows past this many are drawn in the default text colour.
 constexpr size_t kTypeColouredRows = 200;
 
-std::string TranslationSection() { return LoadResourceString(kStrSectionTranslation); }
+std::string TranslationSection() { return LoadResourceString(kStrDicSectionTranslation); }
 
 QuickKeyDown QuickKeyOf(const QKeyEvent& event) {
   QuickKeyDown key;
@@ -137,10 +137,10 @@ CDicDlg::CDicDlg(CTrnDoc* document, std::string* word, int startRecord, int star
   const int options = EngineProfileInt(TranslationSection(), LoadResourceString(kStrKeyDictionaryOptions), 0);
   m_bBannerShown = (options & kBannerHiddenBit) == 0;
   IniProfile& ini = Profile();
-  placement_ = DicPlacement{ini.GetProfileInt(kLayoutSection, "DicX", 0), ini.GetProfileInt(kLayoutSection, "DicY", 0),
-                            ini.GetProfileInt(kLayoutSection, "DicW", 400),
-                            ini.GetProfileInt(kLayoutSection, "DicH", 300)};
-  maximized_ = ini.GetProfileInt(kLayoutSection, "DicM", 0) != 0;
+  placement_ = DicPlacement{ini.GetProfileInt(kDicLayoutSection, "DicX", 0), ini.GetProfileInt(kDicLayoutSection, "DicY", 0),
+                            ini.GetProfileInt(kDicLayoutSection, "DicW", 400),
+                            ini.GetProfileInt(kDicLayoutSection, "DicH", 300)};
+  maximized_ = ini.GetProfileInt(kDicLayoutSection, "DicM", 0) != 0;
   m_bStatusShown = EngineProfileInt(TranslationSection(), "STATUS", 1) != 0;
   LoadHistory();
   for (int i = 0; i < kTypeTipCount; ++i) typeTips_.push_back(LoadResourceString(kFirstTypeTip + i));
@@ -204,7 +204,7 @@ void CDicDlg::BuildControls() {
   deleteButton_ = button(kStrDelete, "126");
   chooseButton_ = button(kStrChoose, "150");
   chooseButton2_ = button(kStrChoose, "151");
-  cancelButton_ = button(kStrClose, "2");
+  cancelButton_ = button(kStrDicClose, "2");
   BuildToolBar();
   BuildStatusBar();
 }
@@ -431,7 +431,7 @@ void CDicDlg::PlaceOnScreen() {
 void CDicDlg::SavePlacement() {
   IniProfile& ini = Profile();
   auto write = [&ini](const char* key, int value) {
-    if (ini.GetProfileInt(kLayoutSection, key, value + 1) != value) ini.WriteProfileInt(kLayoutSection, key, value);
+    if (ini.GetProfileInt(kDicLayoutSection, key, value + 1) != value) ini.WriteProfileInt(kDicLayoutSection, key, value);
   };
   write("DicM", isMaximized() ? 1 : 0);
   if (isMaximized() || isMinimized() || (x() < 0 && y() < 0)) return;
@@ -476,7 +476,7 @@ void CDicDlg::ApplyFonts() {
 }
 
 void CDicDlg::Layout(bool redraw) {
-  std::string title = LoadResourceString(kStrTitle);
+  std::string title = LoadResourceString(kStrDicTitle);
   const size_t open = title.find('(');
   if (open != std::string::npos) title.erase(open > 0 ? open - 1 : 0);
   if (m_pDocument != nullptr) m_pDocument->AppendDirectionText(title);

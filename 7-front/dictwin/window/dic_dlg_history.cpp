@@ -20,19 +20,19 @@
 
 namespace {
 
-constexpr int kStrSectionTranslation = 32;
+constexpr int kStrDicHistorySectionTranslation = 32;
 constexpr int kStrHistoryTitle = 61253;
 
 }  // namespace
 
 void CDicDlg::LoadHistory() {
   historyPrefix_ = browser_.HistoryKeyPrefix();
-  LookupHistory().Load(Profile(), LoadResourceString(kStrSectionTranslation), historyPrefix_);
+  LookupHistory().Load(Profile(), LoadResourceString(kStrDicHistorySectionTranslation), historyPrefix_);
 }
 
 void CDicDlg::SaveHistory() {
   if (historyPrefix_.empty()) return;
-  LookupHistory().Save(Profile(), LoadResourceString(kStrSectionTranslation), historyPrefix_);
+  LookupHistory().Save(Profile(), LoadResourceString(kStrDicHistorySectionTranslation), historyPrefix_);
 }
 
 void CDicDlg::UpdateHistoryButtons() {

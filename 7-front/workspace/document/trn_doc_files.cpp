@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kStrSourceTitle = 3;
-constexpr int kStrTargetTitle = 4;
+constexpr int kStrTrnDocFilesSourceTitle = 3;
+constexpr int kStrTrnDocFilesTargetTitle = 4;
 constexpr int kStrOtherTitle = 5;
 constexpr int kStrOpenTitle = 36;
 constexpr int kStrOpenSource = 41;
@@ -313,8 +313,8 @@ bool CTrnDoc::AskToSavePane(int pane) {
   if (!editor || !editor->IsModified()) return true;
   const std::string& path = m_strPanePath[PaneSlot(pane)];
   const std::string prompt = !path.empty() ? Utf8ToCodePage(path, "CP1250")
-                                           : LoadResourceString(pane == 1   ? kStrSourceTitle
-                                                                : pane == 2 ? kStrTargetTitle
+                                           : LoadResourceString(pane == 1   ? kStrTrnDocFilesSourceTitle
+                                                                : pane == 2 ? kStrTrnDocFilesTargetTitle
                                                                             : kStrOtherTitle);
   const MessageResult answer = CurrentNotifier().ShowMessageBox(
       {FormatMessageText(LoadResourceString(kStrAskToSave), {prompt}), MessageButtons::kYesNoCancel,

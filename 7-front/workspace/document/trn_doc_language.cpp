@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStrSectionOptions = 32;
+constexpr int kStrTrnDocLanguageSectionOptions = 32;
 constexpr int kMorphologyLanguages = 8;
 constexpr int kStrPairNames = 2000;
 
@@ -69,7 +69,7 @@ bool CTrnDoc::OnLanguageCommand(int commandId) {
     if (IsLanguageCommandEnabled(commandId)) SwitchLanguage(LoadResourceString(languageString), 0);
     return true;
   }
-  const std::string options = LoadResourceString(kStrSectionOptions);
+  const std::string options = LoadResourceString(kStrTrnDocLanguageSectionOptions);
   if (const int tts = TtsValueOfCommand(commandId)) {
     m_Engine.Tts() = ChosenTts(m_Engine.Tts(), tts);
     WriteEngineProfileInt(options, "TTS", m_Engine.Tts());

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kStrHomeLanguage = 29;
 constexpr int kStrDataHomeLanguage = 64592;
-constexpr int kStrPairNames = 2000;
+constexpr int kStrTrnDocPanesPairNames = 2000;
 constexpr size_t kNameLetters = 3;
 
 }  // namespace
@@ -32,9 +32,9 @@ void CTrnDoc::AppendDirectionText(std::string& text) const {
   m_Engine.GetLanguageName(stored);
   const int foreignIndex = GetLanguageIndex(stored);
   const int homeIndex = HomeLanguageIndex(foreignIndex, TargetLanguageCode());
-  std::string language = LoadResourceString(kStrPairNames + foreignIndex);
+  std::string language = LoadResourceString(kStrTrnDocPanesPairNames + foreignIndex);
   if (language.empty()) language = stored;
-  std::string home = LoadResourceString(kStrPairNames + homeIndex);
+  std::string home = LoadResourceString(kStrTrnDocPanesPairNames + homeIndex);
   if (home.empty()) home = PairHomeName();
   bool homeFirst = m_Engine.GetDirection() != 0;
   if (m_nEditSide == 1) homeFirst = true;

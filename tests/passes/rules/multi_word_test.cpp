@@ -15,13 +15,13 @@
 
 namespace {
 
-struct Word {
+struct MultiWordWord {
   std::string code = "";
   std::string classes = "A";  // of the first variant
   std::string reading = "";
 };
 
-using Codes = std::vector<std::string>;
+using WordCodes = std::vector<std::string>;
 
 class MultiWordTest : public testing::Test {
  protected:
@@ -30,9 +30,9 @@ class MultiWordTest : public testing::Test {
     g_nMaxVariants = 5;
   }
   void TearDown() override { g_nMaxVariants = saved_; }
-  void Build(const std::vector<Word>& words) {
+  void Build(const std::vector<MultiWordWord>& words) {
     phrases_.DeleteAll();
-    for (const Word& w : words) {
+    for (const MultiWordWord& w : words) {
       CPhrase& phrase = phrases_.AddPhrase();
       phrase.SetToken(w.code, 1, -1);
       phrase.spaceBefore = " ";
@@ -43,12 +43,12 @@ class MultiWordTest : public testing::Test {
   }
   void Build(const std::string& text) {
     std::istringstream in(text);
-    std::vector<Word> words;
+    std::vector<MultiWordWord> words;
     for (std::string w; in >> w;) words.push_back({w});
     Build(words);
   }
-  Codes CodesOf() {
-    Codes out;
+  WordCodes CodesOf() {
+    WordCodes out;
     for (int i = 0; i < phrases_.GetSize(); ++i) out.push_back(phrases_[i].codes[0]);
     return out;
   }
@@ -72,7 +72,7 @@ TEST_F(MultiWordTest, LongestUnitWinsAndKeepsTheWordByWordVariant) {
   dict_.Add("in spite of", CP1250("přes"), " ", "R").Add("in spite of", CP1250("i přes"), " ", "R");
   Build("he came in spite of rain");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"he", "came", "in spite of", "rain"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"he", "came", "in spite of", "rain"}));
   EXPECT_EQ(Variants(2), CP1250("navzdory/5000/R přes/5000/R i přes/4999/R t-in t-spite t-of/1100/§"));
   EXPECT_EQ(phrases_[2].markLast, 1);
   EXPECT_EQ(phrases_[2].items.GetAt(0).text, "in spite of");
@@ -82,7 +82,7 @@ TEST_F(MultiWordTest, AHeadwordThatContinuesTheKeyLeadsOn) {
   dict_.Add("in spite of", "navzdory", " ", "R");
   Build("in spite of rain");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"in spite of", "rain"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"in spite of", "rain"}));
 }
 
 TEST_F(MultiWordTest, VariantsAreLimited) {
@@ -90,7 +90,7 @@ TEST_F(MultiWordTest, VariantsAreLimited) {
   for (int k = 0; k < 8; ++k) dict_.Add("at home", "doma" + std::to_string(k), " ", "D");
   Build("she is at home");
   MatchMultiWordEntries(phrases_);
-  ASSERT_EQ(CodesOf(), (Codes{"she", "is", "at home"}));
+  ASSERT_EQ(CodesOf(), (WordCodes{"she", "is", "at home"}));
   // The limit less one entries, then the word-by-word variant.
   EXPECT_EQ(phrases_[2].GetVariantCount(), 5);
   EXPECT_EQ(phrases_[2].items.GetAt(5).classes, CP1250("§"));
@@ -100,11 +100,11 @@ TEST_F(MultiWordTest, OverlapLostByOf) {
   dict_.Add("kind of", "jaksi", " ", "D").Add("of course", CP1250("samozřejmě"), " ", "D");
   Build("it is kind of course work");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"it", "is", "kind of", "course", "work"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"it", "is", "kind of", "course", "work"}));
   dict_.Add("most of", CP1250("vítšina"), " ", "A");
   Build("most of course");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"most of", "course"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"most of", "course"}));
 }
 
 TEST_F(MultiWordTest, CapitalisedSecondWordIsLookedUpAsWritten) {
@@ -113,43 +113,43 @@ TEST_F(MultiWordTest, CapitalisedSecondWordIsLookedUpAsWritten) {
   phrases_[2].codes[1] = "un";
   phrases_[1].codes[1] = "The";
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"for", "the UN"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"for", "the UN"}));
 }
 
 TEST_F(MultiWordTest, ClassPWordsLeaveTheUnitInMode1) {
   dict_.Add("look after", "starat se", " ", "C");
   Build({{"I"}, {"look", "C"}, {"not", "P"}, {"after", "R"}, {"him"}});
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"I", "not", "look after", "him"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"I", "not", "look after", "him"}));
   Build({{"look", "C"}, {"not", "P"}, {"very", "P"}, {"after", "R"}, {"him"}});
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"look after", "very", "not", "him"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"look after", "very", "not", "him"}));
 }
 
 TEST_F(MultiWordTest, PositionMarksAndTheMinusMark) {
   dict_.Add("well done", CP1250("výborně"), "\"", "D");
   Build("it was well done");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"it", "was", "well", "done"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"it", "was", "well", "done"}));
   Build("well done");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"well done"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"well done"}));
   // A later entry without the mark lets the unit through anywhere.
   dict_.Add("well done", CP1250("dobře udělaný"), " ", "B");
   Build("it was well done");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"it", "was", "well done"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"it", "was", "well done"}));
   dict_.Add("so so", "tak tak", "-", "D");
   Build("it was so so");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"it", "was", "so", "so"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"it", "was", "so", "so"}));
 }
 
 TEST_F(MultiWordTest, LongRunsOnlyAsWritten) {
   dict_.Add("the quick brown fox jumps over dogs", CP1250("přísloví"), " ", "A");
   Build("see the quick brown fox jumps over dogs today");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"see", "the quick brown fox jumps over dogs", "today"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"see", "the quick brown fox jumps over dogs", "today"}));
   EXPECT_EQ(Variants(1), CP1250("přísloví/5000/A"));
   // A headword of 287 characters: the probe stops before its key would pass
   // 255 characters, and no unit is made of its words.
@@ -169,7 +169,7 @@ TEST_F(MultiWordTest, ReadingCheckAnswers) {
   struct Case {
     int parser;
     const char* classes;
-    std::vector<Word> words;
+    std::vector<MultiWordWord> words;
     int answer;
   } cases[] = {
       {0, "A", {{"bus", "A", ">N"}, {"station", "A", "NH N"}}, -1},
@@ -217,15 +217,15 @@ TEST_F(MultiWordTest, RejectedTwoWordCandidateEndsItsLongerUnits) {
   dict_.Add("stop work", CP1250("stávka"), " ", "A").Add("stop work now", CP1250("hned stávka"), " ", "A");
   Build({{"stop", "C", "VA V IMP"}, {"work", "A", "NH N"}, {"now", "D", "ADV"}});
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"stop", "work", "now"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"stop", "work", "now"}));
 }
 
 TEST_F(MultiWordTest, AFormOfBeBeforeAVerbStaysOutOfUnits) {
   dict_.parser = 1;
   dict_.Add("they are", "jsou", " ", " ").Add("are not", "nejsou", " ", " ");
   struct Case {
-    std::vector<Word> words;
-    Codes merged;
+    std::vector<MultiWordWord> words;
+    WordCodes merged;
   } cases[] = {
       {{{"they", "T", "NH PRON PL"}, {"are", "C", "AUX V PRES"}, {"working", "A", "VA ING"}},
        {"they", "are", "working"}},
@@ -248,7 +248,7 @@ TEST_F(MultiWordTest, WithoutReadingsABeFormBeforeAnIngFormOfAVerbStaysOutOfUnit
   struct Case {
     const char* text;
     const char* lemma;  // of the last word
-    Codes merged;
+    WordCodes merged;
   } cases[] = {
       {"they are working", "work", {"they", "are", "working"}},
       {"we are not making", "make", {"we", "are", "not", "making"}},
@@ -272,12 +272,12 @@ TEST_F(MultiWordTest, AWordWhoseTranslationARuleGaveStaysOutOfUnits) {
   // The future rule has emptied "will": neither unit may take it in again.
   phrases_[1].SetItem(1, " ", 20000, 0, " ", " ");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"we", "will", "buy"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"we", "will", "buy"}));
   // A word that keeps itself with the same score (a kept name) is no rule's:
   // the units form (the later one wins their overlap).
   Build("we will buy");
   MatchMultiWordEntries(phrases_);
-  EXPECT_EQ(CodesOf(), (Codes{"we", "will buy"}));
+  EXPECT_EQ(CodesOf(), (WordCodes{"we", "will buy"}));
 }
 
 TEST_F(MultiWordTest, AWordARuleMadeAVerbJoinsOnlyVerbUnits) {
@@ -286,7 +286,7 @@ TEST_F(MultiWordTest, AWordARuleMadeAVerbJoinsOnlyVerbUnits) {
   struct Case {
     const char* text;
     int verb;  // the word the future rule has coded
-    Codes merged;
+    WordCodes merged;
   } cases[] = {
       {"you will like this city", 2, {"you", "will", "like", "this", "city"}},
       {"you will give up now", 2, {"you", "will", "give up", "now"}},

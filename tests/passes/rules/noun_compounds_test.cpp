@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Word {
+struct NounCompoundsWord {
   std::string code;
   std::string classes;
   std::string base = "";  // a second code: the base form of an -s form
@@ -24,10 +24,10 @@ struct Word {
 
 class NounCompoundsTest : public EngineWordsTest {
  protected:
-  void Build(const std::vector<Word>& words) {
+  void Build(const std::vector<NounCompoundsWord>& words) {
     Phrases().DeleteAll();
     for (size_t k = 0; k < words.size(); ++k) {
-      const Word& w = words[k];
+      const NounCompoundsWord& w = words[k];
       CPhrase& phrase = Phrases().AddPhrase();
       phrase.SetToken(w.code, 1, -1);
       if (!w.base.empty()) phrase.codes[1] = w.base;
@@ -75,7 +75,7 @@ TEST_F(NounCompoundsTest, TheModifierMovesBehindItsHeadWhichTakesTheGenitiveClas
 TEST_F(NounCompoundsTest, PairsThatAreNoCompoundStayAsTheyStand) {
   struct Case {
     const char* why;
-    std::vector<Word> words;
+    std::vector<NounCompoundsWord> words;
   } cases[] = {
       {"a chain of three nouns", {{"Set", "C"}, {"default", "A"}, {"window", "A"}, {"size", "A"}}},
       {"a name inside the sentence", {{"Use", "C"}, {"GNU", "A"}, {"make", "A"}}},

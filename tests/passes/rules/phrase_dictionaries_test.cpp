@@ -13,7 +13,7 @@
 namespace {
 
 // One phrase per text; the text is the phrase's first variant ("" none).
-void Build(CPhraseArray& phrases, const std::vector<std::string>& firsts) {
+void BuildPhrases(CPhraseArray& phrases, const std::vector<std::string>& firsts) {
   phrases.DeleteAll();
   int n = 0;
   for (const std::string& first : firsts) {
@@ -24,7 +24,7 @@ void Build(CPhraseArray& phrases, const std::vector<std::string>& firsts) {
   }
 }
 
-std::vector<std::string> Firsts(CPhraseArray& phrases) {
+std::vector<std::string> FirstWords(CPhraseArray& phrases) {
   std::vector<std::string> out;
   for (int i = 0; i < phrases.GetSize(); ++i) out.push_back(phrases[i].items.GetAt(1).text);
   return out;
@@ -39,9 +39,9 @@ class PhraseDictionariesTest : public testing::Test {
 
 TEST_F(PhraseDictionariesTest, LongestRunFirstAndTheReplacementOnItsLastWord) {
   dict_.phraseDicts[0] = {{"b c", "X"}, {"a b", "never"}, {"c", "never"}};
-  Build(phrases_, {"a b", "c"});
+  BuildPhrases(phrases_, {"a b", "c"});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"a", "X"}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{"a", "X"}));
   // Only the text changes: the fields of the variant stay.
   EXPECT_EQ(phrases_[1].items.GetAt(1).score, 500);
   EXPECT_EQ(phrases_[1].items.GetAt(1).record, 7);
@@ -50,63 +50,63 @@ TEST_F(PhraseDictionariesTest, LongestRunFirstAndTheReplacementOnItsLastWord) {
 
 TEST_F(PhraseDictionariesTest, EmptiedPhrasesAndAnEmptyLastPhrase) {
   dict_.phraseDicts[0] = {{"a b", "Y"}};
-  Build(phrases_, {"a", "b", " "});
+  BuildPhrases(phrases_, {"a", "b", " "});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "Y", " "}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{" ", "Y", " "}));
   EXPECT_EQ(phrases_[0].replaced, 1);
   EXPECT_EQ(phrases_[0].items.GetAt(1).score, 20000);
   EXPECT_EQ(phrases_[0].items.GetAt(1).record, 0);
   // The word after an emptied phrase whose text changed to or from several
   // words is marked as replaced too.
   dict_.phraseDicts[0] = {{"a b", "c d"}};
-  Build(phrases_, {"a", "b"});
+  BuildPhrases(phrases_, {"a", "b"});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "c d"}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{" ", "c d"}));
   EXPECT_EQ(phrases_[1].replaced, 1);
 }
 
 TEST_F(PhraseDictionariesTest, CommaJoinsWithoutBlankAndCaseNotesAreCut) {
   dict_.phraseDicts[0] = {{"ano,", CP1250("jistě,")}, {"k domu", CP1250("domů")}};
-  Build(phrases_, {"ano", ",", "jdu", "k (3.p.)", "domu"});
+  BuildPhrases(phrases_, {"ano", ",", "jdu", "k (3.p.)", "domu"});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", CP1250("jistě,"), "jdu", " ", CP1250("domů")}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{" ", CP1250("jistě,"), "jdu", " ", CP1250("domů")}));
 }
 
 TEST_F(PhraseDictionariesTest, SecondDictionarySeesTheFirstOnesReplacements) {
   dict_.phraseDicts[0] = {{"a b", "c d"}};
   dict_.phraseDicts[1] = {{"c d", "e"}};
-  Build(phrases_, {"a", "b", "x"});
+  BuildPhrases(phrases_, {"a", "b", "x"});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{" ", "e", "x"}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{" ", "e", "x"}));
 }
 
 TEST_F(PhraseDictionariesTest, PlaceChoosesThePartOfAThreePartReplacement) {
   dict_.phraseDicts[0] = {{"p", "Start<Inside>End"}};
-  Build(phrases_, {"p", "x", "p", "y", "p"});
+  BuildPhrases(phrases_, {"p", "x", "p", "y", "p"});
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"Start", "x", "Inside", "y", "End"}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{"Start", "x", "Inside", "y", "End"}));
 }
 
 TEST_F(PhraseDictionariesTest, NothingInTheReverseDirectionOrWithoutADictionary) {
-  Build(phrases_, {"a", "b"});
+  BuildPhrases(phrases_, {"a", "b"});
   MatchPhraseDictionaries(phrases_);
   EXPECT_EQ(dict_.phraseDictLookups, 0);
   dict_.phraseDicts[0] = {{"a b", "X"}};
   LanguageScope reverse("EN", 1);
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(ApplyPhraseDictionary(phrases_, 0), 0);
 }
 
 TEST_F(PhraseDictionariesTest, ThirdPersonFormsOnlyWithTheParser) {
   dict_.phraseDicts[1] = {{CP1250("3má"), CP1250("má rád")}};
-  Build(phrases_, {"on", CP1250("má")});
+  BuildPhrases(phrases_, {"on", CP1250("má")});
   phrases_[1].parseInfo.tags = {"VA V PRES SG3"};
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_)[1], CP1250("má"));
+  EXPECT_EQ(FirstWords(phrases_)[1], CP1250("má"));
   dict_.parser = 1;
   MatchPhraseDictionaries(phrases_);
-  EXPECT_EQ(Firsts(phrases_)[1], CP1250("má rád"));
+  EXPECT_EQ(FirstWords(phrases_)[1], CP1250("má rád"));
 }
 
 TEST_F(PhraseDictionariesTest, JoiningWordEntries) {

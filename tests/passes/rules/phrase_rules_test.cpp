@@ -38,7 +38,7 @@ class RulesScope {
   PhraseRuleList saved_;
 };
 
-struct Word {
+struct PhraseRulesWord {
   std::string text = "";
   uint32_t features = 0;     // 0: none
   std::string classes = " ";  // the source entry's classes
@@ -47,9 +47,9 @@ struct Word {
 // Base forms of English words carry 0x11 (noun and verb) in the morphology.
 constexpr uint32_t kBase = 0x11;
 
-void Build(CPhraseArray& phrases, const std::vector<Word>& words) {
+void BuildRulePhrases(CPhraseArray& phrases, const std::vector<PhraseRulesWord>& words) {
   phrases.DeleteAll();
-  for (const Word& w : words) {
+  for (const PhraseRulesWord& w : words) {
     CPhrase& phrase = phrases.AddPhrase();
     phrase.SetToken(w.text, 1, -1);
     phrase.AddVariant(w.text, 20000, 0, " ", w.classes);
@@ -57,7 +57,7 @@ void Build(CPhraseArray& phrases, const std::vector<Word>& words) {
   }
 }
 
-std::vector<std::string> Codes(CPhraseArray& phrases) {
+std::vector<std::string> RuleCodes(CPhraseArray& phrases) {
   std::vector<std::string> codes;
   for (int i = 0; i < phrases.GetSize(); ++i) codes.push_back(phrases[i].codes[0]);
   return codes;
@@ -85,7 +85,7 @@ class PhraseRulesTest : public testing::Test {
 
 TEST_F(PhraseRulesTest, NoRulesLeaveTheSentenceAloneEvenForShall) {
   RulesScope rules({});
-  Build(phrases_, {{"shall"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"shall"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[0]), "");
   EXPECT_EQ(phrases_[1].targetFeatures.GetCount(), 0);
@@ -93,14 +93,14 @@ TEST_F(PhraseRulesTest, NoRulesLeaveTheSentenceAloneEvenForShall) {
 
 TEST_F(PhraseRulesTest, BuiltInShallRuleGivesTheFuture) {
   RulesScope rules({"will V0 : \" \" F"});
-  Build(phrases_, {{"we", 0x4}, {"shall"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"we", 0x4}, {"shall"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[1]), " /20000");
   EXPECT_EQ(Second(phrases_[2]), 0x4000010u);
   EXPECT_EQ(phrases_[2].extra, 1);
   // Not in the reverse direction.
   LanguageScope reverse("EN", 1);
-  Build(phrases_, {{"shall"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"shall"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[0]), "");
 }
@@ -108,7 +108,7 @@ TEST_F(PhraseRulesTest, BuiltInShallRuleGivesTheFuture) {
 TEST_F(PhraseRulesTest, QuotedAlternativesCountDownAndCodeOnlyRulesAddNone) {
   RulesScope rules({CP1250("go : \"jít|chodit||jet\""), CP1250("should V0 : \"mít\"C I"), "to P : \"k|do\" .",
                     "long : \"" + std::string(120, 'x') + "\""});
-  Build(phrases_, {{"go"}, {"should"}, {"swim", kBase}, {"to"}, {"me", 0x4}, {"long"}});
+  BuildRulePhrases(phrases_, {{"go"}, {"should"}, {"swim", kBase}, {"to"}, {"me", 0x4}, {"long"}});
   ApplyPhraseRules(phrases_);
   // The empty alternative vanishes; the score still counts down past it.
   EXPECT_EQ(Variants(phrases_[0]), CP1250("jít/20000 chodit/19999 jet/19998"));
@@ -125,7 +125,7 @@ TEST_F(PhraseRulesTest, ATextGivenAVerbFormIsAVerb) {
   // be one, or it is never conjugated. A text without a verb form, and a
   // word already a verb, keep their classes.
   RulesScope rules({"cannot . : \"moci\"PN I", "unable to . : \"nelze\"-x \" \" I", "can . : \"moci\"P I"});
-  Build(phrases_, {{"cannot"}, {"read", kBase}, {"unable", 0, "B"}, {"to"}, {"swim", kBase}, {"can", 0, "CF"},
+  BuildRulePhrases(phrases_, {{"cannot"}, {"read", kBase}, {"unable", 0, "B"}, {"to"}, {"swim", kBase}, {"can", 0, "CF"},
                    {"go", kBase}});
   ApplyPhraseRules(phrases_);
   auto classesOf = [this](int i) { return phrases_[i].items.GetAt(1).classes; };
@@ -142,7 +142,7 @@ TEST_F(PhraseRulesTest, ATextGivenAVerbFormIsAVerb) {
 TEST_F(PhraseRulesTest, SentenceEndElementAtTheEndOrBeforePunctuation) {
   RulesScope rules({"stop # : \"stop\"-"});
   struct Case {
-    std::vector<Word> words;
+    std::vector<PhraseRulesWord> words;
     bool applied;
   } cases[] = {
       {{{"please"}, {"stop"}}, true},
@@ -151,7 +151,7 @@ TEST_F(PhraseRulesTest, SentenceEndElementAtTheEndOrBeforePunctuation) {
       {{{"please"}, {"stop"}, {"now"}}, false},
   };
   for (const Case& c : cases) {
-    Build(phrases_, c.words);
+    BuildRulePhrases(phrases_, c.words);
     ApplyPhraseRules(phrases_);
     EXPECT_EQ(Variants(phrases_[1]) == "stop/20000", c.applied) << c.words.size();
     EXPECT_EQ(phrases_[1].fixed, c.applied ? 1 : 0);
@@ -160,7 +160,7 @@ TEST_F(PhraseRulesTest, SentenceEndElementAtTheEndOrBeforePunctuation) {
 
 TEST_F(PhraseRulesTest, PhrasesOfClassPAreTransparent) {
   RulesScope rules({"will V0 : \" \" F"});
-  Build(phrases_, {{"I", 0x4}, {"will"}, {"still", 0, "P"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"I", 0x4}, {"will"}, {"still", 0, "P"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[1]), " /20000");
   EXPECT_EQ(Variants(phrases_[2]), "");
@@ -171,9 +171,9 @@ TEST_F(PhraseRulesTest, PhrasesOfClassPAreTransparent) {
 TEST_F(PhraseRulesTest, MergesJoinTheSourceTextInSentenceOrder) {
   RulesScope rules({CP1250("of course : + \"samozřejmě\"-x"), "in spite of : + \"navzdory\"R + .",
                     CP1250("late : + \"pozdě\"x")});
-  Build(phrases_, {{"He"}, {"came"}, {"in"}, {"spite"}, {"of"}, {"it"}, {"of"}, {"course"}, {"late"}});
+  BuildRulePhrases(phrases_, {{"He"}, {"came"}, {"in"}, {"spite"}, {"of"}, {"it"}, {"of"}, {"course"}, {"late"}});
   ApplyPhraseRules(phrases_);
-  EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"He", "came", "spite", "it", "course", "late"}));
+  EXPECT_EQ(RuleCodes(phrases_), (std::vector<std::string>{"He", "came", "spite", "it", "course", "late"}));
   std::string text, marks, classes;
   int score = 0, record = 0;
   phrases_[2].GetSourceEntry(text, score, record, marks, classes);
@@ -189,10 +189,10 @@ TEST_F(PhraseRulesTest, MergesJoinTheSourceTextInSentenceOrder) {
 TEST_F(PhraseRulesTest, AMergedUnitTakesTheSpacingOfItsFirstWord) {
   RulesScope rules({"he will . : + + F"});
   for (bool passedOver : {false, true}) {
-    std::vector<Word> words{{"Then"}, {"he"}, {"will"}};
+    std::vector<PhraseRulesWord> words{{"Then"}, {"he"}, {"will"}};
     if (passedOver) words.push_back({"not", 0, "P"});
     words.push_back({"go", kBase});
-    Build(phrases_, words);
+    BuildRulePhrases(phrases_, words);
     for (int i = 1; i < phrases_.GetSize(); ++i) phrases_[i].spaceBefore = " ";
     phrases_[1].spaceBefore = "\t";
     ApplyPhraseRules(phrases_);
@@ -210,7 +210,7 @@ TEST_F(PhraseRulesTest, AMergedUnitTakesTheSpacingOfItsFirstWord) {
 TEST_F(PhraseRulesTest, APassedOverNotNegatesTheFirstFiniteVerbOfTheGroup) {
   RulesScope rules({"does V0 : \" \" P", "will V0 : \" \" F", "can . : \"moci\"P I", "want to . : . \" \" I"});
   struct Case {
-    std::vector<Word> words;
+    std::vector<PhraseRulesWord> words;
     int verb;           // the phrase that takes the negation, -1 none
     uint32_t expected;  // its target value
     int notAt;          // the "not" phrase, -1 none
@@ -224,7 +224,7 @@ TEST_F(PhraseRulesTest, APassedOverNotNegatesTheFirstFiniteVerbOfTheGroup) {
       {{{"I", 0x4}, {"want"}, {"to"}, {"not", 0, "P"}, {"go", kBase}}, -1, 0, 3},
   };
   for (const Case& c : cases) {
-    Build(phrases_, c.words);
+    BuildRulePhrases(phrases_, c.words);
     ApplyPhraseRules(phrases_);
     if (c.verb >= 0) {
       EXPECT_EQ(Second(phrases_[c.verb]), c.expected) << c.words[1].text;
@@ -234,18 +234,18 @@ TEST_F(PhraseRulesTest, APassedOverNotNegatesTheFirstFiniteVerbOfTheGroup) {
     }
   }
   EXPECT_EQ(Second(phrases_[4]), 0x800010u);
-  Build(phrases_, {{"she", 0x4}, {"can"}, {"not", 0, "P"}, {"swim", kBase}});
+  BuildRulePhrases(phrases_, {{"she", 0x4}, {"can"}, {"not", 0, "P"}, {"swim", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Second(phrases_[3]), 0x800010u);
 }
 
 TEST_F(PhraseRulesTest, MustNotForbidsWhereMustAloneObliges) {
   RulesScope rules({"must . : \"muset\"P I"});
-  Build(phrases_, {{"you", 0x4}, {"must"}, {"not", 0, "P"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"you", 0x4}, {"must"}, {"not", 0, "P"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[1]), CP1250("smět/20000"));
   EXPECT_EQ(Second(phrases_[1]), 0x8000110u);
-  Build(phrases_, {{"you", 0x4}, {"must"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"you", 0x4}, {"must"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[1]), "muset/20000");
 }
@@ -254,7 +254,7 @@ TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {
   const std::string longWord(30, 'q');
   RulesScope rules(
       {longWord.substr(0, 28) + CP1250(" : \"dlouhý\""), "mr. U : \"pan\"x .", CP1250("e.g. : \"např.\"x")});
-  Build(phrases_, {{longWord}, {"mr."}, {"Smith"}, {"e.g."}});
+  BuildRulePhrases(phrases_, {{longWord}, {"mr."}, {"Smith"}, {"e.g."}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[0]), CP1250("dlouhý/20000"));
   EXPECT_EQ(Variants(phrases_[1]), "pan/20000");
@@ -263,7 +263,7 @@ TEST_F(PhraseRulesTest, LongKeysAndKeysWithADot) {
 
 TEST_F(PhraseRulesTest, SentenceStartRulesComeFirstThenTheWordRules) {
   RulesScope rules({"# \"Shall\" : \"zda\"x", "shall P V0 : \" \" . F"});
-  Build(phrases_, {{"Shall"}, {"we", 0x4}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"Shall"}, {"we", 0x4}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[0]), "zda/20000  /20000");
   EXPECT_EQ(Second(phrases_[2]), 0x4000010u);
@@ -271,40 +271,40 @@ TEST_F(PhraseRulesTest, SentenceStartRulesComeFirstThenTheWordRules) {
 
 TEST_F(PhraseRulesTest, ThatRaisesTheGuardForTheNextStartAndInsideTheUnit) {
   RulesScope rules({"is VG : \" \" P", "it is : \"to\"3 \"je\""});
-  Build(phrases_, {{"that"}, {"is"}, {"reading", 0x20000010}});
+  BuildRulePhrases(phrases_, {{"that"}, {"is"}, {"reading", 0x20000010}});
   ApplyPhraseRules(phrases_);
   // The start after "that" is guarded: no translation, no codes.
   EXPECT_EQ(Variants(phrases_[1]), "");
   EXPECT_EQ(phrases_[2].targetFeatures.GetCount(), 0);
 
-  Build(phrases_, {{"so"}, {"it"}, {"is"}});
+  BuildRulePhrases(phrases_, {{"so"}, {"it"}, {"is"}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[1]), "");
   EXPECT_EQ(Variants(phrases_[2]), "");
 
   // Merging still acts under the guard.
   RulesScope merging({"that is : + \"tj.\"x"});
-  Build(phrases_, {{"so"}, {"that"}, {"is"}, {"good"}});
+  BuildRulePhrases(phrases_, {{"so"}, {"that"}, {"is"}, {"good"}});
   ApplyPhraseRules(phrases_);
-  EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"so", "is", "good"}));
+  EXPECT_EQ(RuleCodes(phrases_), (std::vector<std::string>{"so", "is", "good"}));
   EXPECT_EQ(Variants(phrases_[1]), "");
 }
 
 TEST_F(PhraseRulesTest, TheStartAfterAnAdverbIsSkippedOnceAndThePassEnds) {
   RulesScope rules({"will V0 : \" \" F", "really : + \"opravdu\"x"});
-  Build(phrases_, {{"I", 0x4}, {"often", 0x20}, {"will"}, {"go", kBase}, {"and"}, {"will"}, {"go", kBase}});
+  BuildRulePhrases(phrases_, {{"I", 0x4}, {"often", 0x20}, {"will"}, {"go", kBase}, {"and"}, {"will"}, {"go", kBase}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Variants(phrases_[2]), "");
   EXPECT_EQ(Variants(phrases_[5]), " /20000");
   // A merging rule on an adverb start does not loop.
-  Build(phrases_, {{"really", 0x20}, {"really", 0x20}, {"good"}});
+  BuildRulePhrases(phrases_, {{"really", 0x20}, {"really", 0x20}, {"good"}});
   ApplyPhraseRules(phrases_);
   EXPECT_LE(phrases_.GetSize(), 3);
 }
 
 TEST_F(PhraseRulesTest, DefaultSecondFeaturesAfterAnExamination) {
   RulesScope rules({"zzz : \"z\""});
-  Build(phrases_, {{"cars", 0x401 | 0x80000000u}, {"went", 0x10000010}, {"goes", 0x8020010}, {"big", 0x2}});
+  BuildRulePhrases(phrases_, {{"cars", 0x401 | 0x80000000u}, {"went", 0x10000010}, {"goes", 0x8020010}, {"big", 0x2}});
   ApplyPhraseRules(phrases_);
   EXPECT_EQ(Second(phrases_[0]), 0x80000401u);
   EXPECT_EQ(Second(phrases_[1]), 0x10000010u);

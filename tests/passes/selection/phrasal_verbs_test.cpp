@@ -19,7 +19,7 @@ class PhrasalVerbTest : public SelectionTest {
   }
 };
 
-const Word kThe{"the", {{"", "0"}}};
+const Word kPhrasalVerbsThe{"the", {{"", "0"}}};
 const Word kLight{"light", {{CP1250("světlo"), "A"}}};
 const Word kOff{"off", {{CP1250("vypnutý"), "B"}}};
 
@@ -59,14 +59,14 @@ TEST_F(PhrasalVerbTest, PastFormJoinsByItsLemma) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleTest,
     testing::Values(
-        ParticleCase{"ThreeBack", {kTurn, kThe, kLight, kOff}, {"Turn", "off", "the", "light"}, 1},
+        ParticleCase{"ThreeBack", {kTurn, kPhrasalVerbsThe, kLight, kOff}, {"Turn", "off", "the", "light"}, 1},
         ParticleCase{"FourBack",
-                     {kTurn, kThe, {"old", {{CP1250("staré"), "B"}}}, kLight, kOff},
+                     {kTurn, kPhrasalVerbsThe, {"old", {{CP1250("staré"), "B"}}}, kLight, kOff},
                      {"Turn", "off", "the", "old", "light"},
                      1},
         ParticleCase{"FiveBackIsTooFar",
                      {kTurn,
-                      kThe,
+                      kPhrasalVerbsThe,
                       {"old", {{CP1250("staré"), "B"}}},
                       {"red", {{CP1250("červené"), "B"}}},
                       kLight,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0},
         ParticleCase{"SecondWordNeverExamined", {kTurn, kOff}, {"Turn", "off"}, 0},
         ParticleCase{"NoHeadwordNoMove",
-                     {{"Paint", {{CP1250("natřít"), "C"}}}, kThe, kLight, kOff},
+                     {{"Paint", {{CP1250("natřít"), "C"}}}, kPhrasalVerbsThe, kLight, kOff},
                      {"Paint", "the", "light", "off"},
                      0}),
     [](const testing::TestParamInfo<ParticleCase>& info) { return std::string(info.param.name); });
@@ -112,7 +112,7 @@ const Word kBooks{"books", {{"knihy", "A"}}};
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkerTest,
     testing::Values(MarkerCase{"ProvideWith",
-                               {kWe, kProvide, kThe, kSchool, kWith, kBooks},
+                               {kWe, kProvide, kPhrasalVerbsThe, kSchool, kWith, kBooks},
                                {"NH PRON", "VA V PRES", "DET", "NH N SG", "AH PREP", "NH N PL"},
                                4,
                                "(4.p.)"},

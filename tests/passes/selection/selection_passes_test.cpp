@@ -31,7 +31,7 @@ TEST_P(VerbPatternTest, NextWordFollowsTheMarkers) {
   EXPECT_EQ(ChosenAll(), c.chosen);
 }
 
-const Word kBook{"book", {{"rezervovat", "C"}, {"kniha", "A"}, {CP1250("knižní"), "B"}}};
+const Word kSelectionPassesBook{"book", {{"rezervovat", "C"}, {"kniha", "A"}, {CP1250("knižní"), "B"}}};
 const Word kWork{"work", {{"pracovat", "C"}, {CP1250("práce"), "A"}}};
 const Word kQuestion{"?", {{"?", " "}}};
 
@@ -41,12 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An English "-ed" word read as a noun without parser readings.
         PatternCase{"EdWord",
                     "EN",
-                    {{"painted", {{"malba", "A"}, {CP1250("malovaný"), "B"}}}, kBook},
+                    {{"painted", {{"malba", "A"}, {CP1250("malovaný"), "B"}}}, kSelectionPassesBook},
                     false,
                     {CP1250("malovaný"), "rezervovat"}},
         PatternCase{"EdWordWithReadings",
                     "EN",
-                    {{"painted", {{"malba", "A"}, {CP1250("malovaný"), "B"}}}, kBook},
+                    {{"painted", {{"malba", "A"}, {CP1250("malovaný"), "B"}}}, kSelectionPassesBook},
                     true,
                     {"malba", "rezervovat"}},
         // The grave accent: no verb next (not in English); '_': no verb or adjective next.
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
             "GraveAccentEnglish", "EN", {{"a", {{"jeden", " ", "`"}}}, kWork}, false, {"jeden", "pracovat"}},
         PatternCase{"Underscore",
                     "EN",
-                    {{"my", {{CP1250("můj"), " ", "_"}}}, kBook},
+                    {{"my", {{CP1250("můj"), " ", "_"}}}, kSelectionPassesBook},
                     false,
                     {CP1250("můj"), "kniha"}},
         // A particle between is passed over.
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"aby", "pracovat"}},
         // 3c: '[' neither noun nor adjective next, but not in a question.
         PatternCase{
-            "NoNounNext", "EN", {{"will", {{"bude", " ", "["}}}, kBook}, false, {"bude", "rezervovat"}},
+            "NoNounNext", "EN", {{"will", {{"bude", " ", "["}}}, kSelectionPassesBook}, false, {"bude", "rezervovat"}},
         PatternCase{"NoNounNextAgain",
                     "EN",
                     {{"will", {{"bude", " ", "["}}}, {"book", {{"kniha", "A"}, {"rezervovat", "C"}}}},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 3d: ']' neither noun nor verb next.
         PatternCase{"AdjectiveNext",
                     "EN",
-                    {{"very", {{"velmi", " ", "]"}}}, kBook},
+                    {{"very", {{"velmi", " ", "]"}}}, kSelectionPassesBook},
                     false,
                     {"velmi", CP1250("knižní")}},
         // 3f: '/' as '[' without the question test.

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Ru(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+std::string RuNoun(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
 
 TEST(RussianNounNumberTest, PluralEndings) {
   const struct {
@@ -34,7 +34,7 @@ TEST(RussianNounNumberTest, PluralEndings) {
       // The lemma itself, another word's form, nothing.
       {"файл", "файл", false},      {"столов", "файл", false},     {"", "", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsRussianPluralNoun(Ru(c.form), Ru(c.lemma)), c.plural) << c.form;
+  for (const auto& c : cases) EXPECT_EQ(IsRussianPluralNoun(RuNoun(c.form), RuNoun(c.lemma)), c.plural) << c.form;
 }
 
 TEST(RussianNounNumberTest, FormsThatCanOnlyBeTheNominative) {
@@ -51,7 +51,7 @@ TEST(RussianNounNumberTest, FormsThatCanOnlyBeTheNominative) {
       {"", "", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(IsRussianNominativeOnly(Ru(c.form), Ru(c.lemma)), c.nominative) << c.form;
+    EXPECT_EQ(IsRussianNominativeOnly(RuNoun(c.form), RuNoun(c.lemma)), c.nominative) << c.form;
 }
 
 TEST(RussianNounNumberTest, GenitiveEndings) {
@@ -70,7 +70,7 @@ TEST(RussianNounNumberTest, GenitiveEndings) {
       {"столов", "файл", 0}, {"", "", 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(RussianGenitiveNumber(Ru(c.form), Ru(c.lemma)), c.number) << c.form;
+    EXPECT_EQ(RussianGenitiveNumber(RuNoun(c.form), RuNoun(c.lemma)), c.number) << c.form;
 }
 
 TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToFour) {
@@ -101,10 +101,10 @@ TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToF
   const char* lemmas[] = {"блок", "файл"};
   for (const auto& c : cases) {
     CPhraseArray phrases;
-    Tokens(phrases, Ru(c.text));
+    Tokens(phrases, RuNoun(c.text));
     const int last = phrases.GetSize() - 1;
     for (int i = 0; i <= last; ++i) phrases[i].AddVariant("slovo", 3600, 0, " ", c.classes[i]);
-    phrases[last].headword = Ru(lemmas[last == 2 ? 0 : 1]);
+    phrases[last].headword = RuNoun(lemmas[last == 2 ? 0 : 1]);
     phrases.ApplyWordRules();
     const CFeatureSet& target = phrases[last].targetFeatures;
     if (c.wanted == 0) {
@@ -136,15 +136,15 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
   };
   for (const auto& c : cases) {
     CPhraseArray phrases;
-    Tokens(phrases, Ru(c.word));
-    phrases[0].headword = Ru(c.lemma);
+    Tokens(phrases, RuNoun(c.word));
+    phrases[0].headword = RuNoun(c.lemma);
     phrases[0].AddVariant("slovo", 3600, 0, " ", c.classes);
     phrases.ApplyWordRules();
     const CFeatureSet& target = phrases[0].targetFeatures;
     if (c.plural) {
       ASSERT_EQ(target.GetCount(), 1) << c.word;
       EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kPlural) << c.word;
-    } else if (IsRussianNominativeOnly(Ru(c.word), Ru(c.lemma))) {
+    } else if (IsRussianNominativeOnly(RuNoun(c.word), RuNoun(c.lemma))) {
       ASSERT_EQ(target.GetCount(), 1) << c.word;
       EXPECT_EQ(target.GetAt(0), feature::kNoun | feature::kSingular | feature::kCase1) << c.word;
     } else {
@@ -153,8 +153,8 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
   }
   LanguageScope german("GR");
   CPhraseArray phrases;
-  Tokens(phrases, Ru("файлы"));
-  phrases[0].headword = Ru("файл");
+  Tokens(phrases, RuNoun("файлы"));
+  phrases[0].headword = RuNoun("файл");
   phrases[0].AddVariant("slovo", 3600, 0, " ", "A");
   phrases.ApplyWordRules();
   EXPECT_EQ(phrases[0].targetFeatures.GetCount(), 0);

@@ -14,10 +14,10 @@
 
 namespace {
 
-std::string Ru(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
+std::string RuVerb(const char* utf8) { return Utf8ToCodePage(utf8, "CP1251"); }
 
 constexpr uint32_t kPast = 0x10000010;
-constexpr uint32_t kFinite = 0x8000010;
+constexpr uint32_t kRussianVerbsFinite = 0x8000010;
 constexpr uint32_t kInfinitive = 0x800010;
 constexpr uint32_t kSingular = feature::kSingular;
 constexpr uint32_t kThird = 0x20000;
@@ -44,7 +44,7 @@ TEST(RussianVerbRulesTest, PastFormsGiveGenderAndNumber) {
       {"я", 0},
       {"", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(RussianPastAgreement(Ru(c.form)), c.wanted) << c.form;
+  for (const auto& c : cases) EXPECT_EQ(RussianPastAgreement(RuVerb(c.form)), c.wanted) << c.form;
 }
 
 TEST(RussianVerbRulesTest, InfinitiveEndings) {
@@ -56,7 +56,7 @@ TEST(RussianVerbRulesTest, InfinitiveEndings) {
       {"читает", false}, {"ночь", true},  // the ending alone cannot tell; the rule asks for a verb reading too
       {"ть", false},    {"", false},     {"мать", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsRussianInfinitive(Ru(c.form)), c.infinitive) << c.form;
+  for (const auto& c : cases) EXPECT_EQ(IsRussianInfinitive(RuVerb(c.form)), c.infinitive) << c.form;
 }
 
 TEST(RussianVerbRulesTest, PoliteImperativeEndings) {
@@ -68,7 +68,7 @@ TEST(RussianVerbRulesTest, PoliteImperativeEndings) {
       {"говорите", true},  // the present shares it; the rule looks for "вы"
       {"читаете", false},    {"читает", false},  {"сайт", false},    {"те", false}, {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsRussianPoliteImperative(Ru(c.form)), c.imperative) << c.form;
+  for (const auto& c : cases) EXPECT_EQ(IsRussianPoliteImperative(RuVerb(c.form)), c.imperative) << c.form;
 }
 
 TEST(RussianVerbRulesTest, PresentThirdPersonEndings) {
@@ -83,7 +83,7 @@ TEST(RussianVerbRulesTest, PresentThirdPersonEndings) {
       {"читаешь", 0},               {"читаем", 0},               {"читать", 0},         {"читал", 0},
       {"нет", 0},                   {"", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(RussianPresentThirdPerson(Ru(c.form)), c.number) << c.form;
+  for (const auto& c : cases) EXPECT_EQ(RussianPresentThirdPerson(RuVerb(c.form)), c.number) << c.form;
 }
 
 struct RuleCase {
@@ -107,34 +107,34 @@ TEST(RussianVerbRulesTest, NegationPastAndInfinitive) {
       {"Я читал книгу .", "читал", kPast, kPast | kSingular | feature::kMasculineAnimate, false},
       {"Вы не читали", "читали", kPast, kPast | feature::kPlural | feature::kMarked, true},
       {"Я знаю , что книга упала", "упала", kPast, kPast | kThird | kSingular | feature::kFeminine, false},
-      {"Он не может", "может", kFinite | 0x20000 | kSingular, feature::kVerb | feature::kMarked, true},
+      {"Он не может", "может", kRussianVerbsFinite | 0x20000 | kSingular, feature::kVerb | feature::kMarked, true},
       {"может открыть", "открыть", kInfinitive, kInfinitive, false},
       {"Не удалось открыть", "удалось", kPast, kPast | kThird | kSingular | feature::kNeuter | feature::kMarked,
        true},
       // The polite imperative, the second person plural in Czech; with
       // "вы" before it the same ending is the present.
-      {"Используйте программу .", "Используйте", kFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb,
+      {"Используйте программу .", "Используйте", kRussianVerbsFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb,
        false},
-      {"Файл , введите пароль", "введите", kFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb, false},
-      {"Вы говорите", "говорите", kFinite, 0, false},
+      {"Файл , введите пароль", "введите", kRussianVerbsFinite, 0x1000000 | 0x10000 | feature::kPlural | feature::kVerb, false},
+      {"Вы говорите", "говорите", kRussianVerbsFinite, 0, false},
       // A present form opening its clause has no subject to agree with:
       // the third person of its ending.
-      {"Используется первая половина", "Используется", kFinite, kFinite | kThird | kSingular, false},
-      {"Файл , не открываются окна", "открываются", kFinite, kFinite | kThird | feature::kPlural | feature::kMarked,
+      {"Используется первая половина", "Используется", kRussianVerbsFinite, kRussianVerbsFinite | kThird | kSingular, false},
+      {"Файл , не открываются окна", "открываются", kRussianVerbsFinite, kRussianVerbsFinite | kThird | feature::kPlural | feature::kMarked,
        true},
       // A present form keeps what later passes give it.
-      {"Она читает книгу .", "читает", kFinite | 0x20000 | kSingular, 0, false},
+      {"Она читает книгу .", "читает", kRussianVerbsFinite | 0x20000 | kSingular, 0, false},
       // "не" before a word that is no verb stays "ne".
       {"не книга .", "книга", feature::kNoun | kSingular, 0, false},
   };
   for (const RuleCase& c : cases) {
     CPhraseArray phrases;
-    Tokens(phrases, Ru(c.text));
+    Tokens(phrases, RuVerb(c.text));
     int verb = -1;
     int ne = -1;
     for (int i = 0; i < phrases.GetSize(); ++i) {
-      if (phrases[i].codes[0] == Ru(c.verb)) verb = i;
-      if (phrases[i].codes[0] == Ru("не") || phrases[i].codes[0] == Ru("Не")) ne = i;
+      if (phrases[i].codes[0] == RuVerb(c.verb)) verb = i;
+      if (phrases[i].codes[0] == RuVerb("не") || phrases[i].codes[0] == RuVerb("Не")) ne = i;
     }
     ASSERT_GE(verb, 0) << c.text;
     phrases[verb].features.Add(c.reading);
@@ -177,13 +177,13 @@ TEST(RussianVerbRulesTest, TheReflexiveSeStandsBeforeAVerbWithWordsBeforeIt) {
   };
   for (const auto& c : cases) {
     CPhraseArray phrases;
-    Tokens(phrases, Ru(c.text));
+    Tokens(phrases, RuVerb(c.text));
     int verb = -1;
     for (int i = 0; i < phrases.GetSize(); ++i)
-      if (phrases[i].codes[0] == Ru(c.verb)) verb = i;
+      if (phrases[i].codes[0] == RuVerb(c.verb)) verb = i;
     ASSERT_GE(verb, 0) << c.text;
-    phrases[verb].features.Add(kFinite);
-    phrases[verb].headword = Ru(c.headword);
+    phrases[verb].features.Add(kRussianVerbsFinite);
+    phrases[verb].headword = RuVerb(c.headword);
     phrases[verb].AddVariant(Utf8ToCodePage(c.sense, "CP1250"), 3600, 0, " ", "C");
     phrases.ApplyWordRules();
     EXPECT_EQ(VariantOf(phrases, verb).text, Utf8ToCodePage(c.wanted, "CP1250")) << c.text;
@@ -196,7 +196,7 @@ TEST(RussianVerbRulesTest, OtherSourcesAndTheReverseDirectionAreLeftAlone) {
   for (const auto& [code, reverse] : {std::pair{"RU", 1}, std::pair{"GR", 0}}) {
     LanguageScope scope(code, reverse);
     CPhraseArray phrases;
-    Tokens(phrases, Ru("Она не читала"));
+    Tokens(phrases, RuVerb("Она не читала"));
     phrases[2].features.Add(kPast);
     phrases.ApplyWordRules();
     EXPECT_EQ(phrases[2].targetFeatures.GetCount(), 0) << code << reverse;

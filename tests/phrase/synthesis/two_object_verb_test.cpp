@@ -12,7 +12,7 @@
 
 namespace {
 
-struct PhraseSpec {
+struct TwoObjectVerbPhraseSpec {
   const char* source;
   const char* translation;
   const char* classes;
@@ -21,10 +21,10 @@ struct PhraseSpec {
 
 class TwoObjectVerb : public SynthesisTest {
  protected:
-  void Build(const std::vector<PhraseSpec>& phrases) {
+  void Build(const std::vector<TwoObjectVerbPhraseSpec>& phrases) {
     sentence_.DeleteAll();
     int record = 1;
-    for (const PhraseSpec& p : phrases) {
+    for (const TwoObjectVerbPhraseSpec& p : phrases) {
       sentence_.AddPhrase(CFeatureSet());
       sentence_.AddVariant(p.source, p.translation, 1000, record++, p.sourceText, p.classes,
                            TargetVariantAttributes{});
@@ -42,13 +42,13 @@ class TwoObjectVerb : public SynthesisTest {
   CPhrArr sentence_;
 };
 
-const PhraseSpec kWoman = {"woman", CP1250("žena"), "A", "woman=NH"};
-constexpr PhraseSpec kCastle = {"castle", "hrad", "A", ""};
+const TwoObjectVerbPhraseSpec kWoman = {"woman", CP1250("žena"), "A", "woman=NH"};
+constexpr TwoObjectVerbPhraseSpec kCastle = {"castle", "hrad", "A", ""};
 
 TEST_F(TwoObjectVerb, ObjectsTakeTheirCases) {
   struct Case {
     const char* name;
-    std::vector<PhraseSpec> phrases;
+    std::vector<TwoObjectVerbPhraseSpec> phrases;
     char womanCase;
     char castleCase;
   };
@@ -101,7 +101,7 @@ TEST_F(TwoObjectVerb, ObjectsTakeTheirCases) {
 }
 
 TEST_F(TwoObjectVerb, ObjectsToTheSentenceEndAreCutToEightWords) {
-  std::vector<PhraseSpec> phrases = {{"gives", CP1250("dělat (4.p.,3.p.)"), "", ""}};
+  std::vector<TwoObjectVerbPhraseSpec> phrases = {{"gives", CP1250("dělat (4.p.,3.p.)"), "", ""}};
   const char* const sources[] = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"};
   for (const char* source : sources) phrases.push_back({source, "hrad", "A", ""});
   Build(phrases);

@@ -17,7 +17,7 @@ constexpr uint32_t kMascAnim = 0x800, kMascInan = 0x1000, kFem = 0x2000;
 constexpr uint32_t kCase1 = 0x8000, kCase2 = 0x10000, kCase3 = 0x20000, kCase4 = 0x40000, kCase6 = 0x100000,
                    kCase7 = 0x200000;
 constexpr uint32_t kPerson1 = 0x8000, kPerson3 = 0x20000;
-constexpr uint32_t kFuture = 0x4000000, kPresent = 0x8000000, kPast = 0x10000000;
+constexpr uint32_t kFuture = 0x4000000, kPresent = 0x8000000, kWordInflectionPast = 0x10000000;
 
 std::string Inflected(CWrd word, uint32_t required) {
   const CFeatureSet req = Features(required);
@@ -45,8 +45,8 @@ TEST_F(WordInflection, FormsByParadigmAndModel) {
       {CP1250("otcův"), "B", 0, kAdj | kSg | kMascInan | kCase4, CP1250("otcův")},
       {CP1250("mladý"), "B", 1, kAdj | kSg | kFem | kCase7, "mladou"},
       {CP1250("dělat"), "C", 1, kVerb | kPresent | kPerson1 | kSg, CP1250("dělám")},
-      {CP1250("dělat"), "C", 1, kVerb | kPast | kPerson1 | kSg | kMascAnim, CP1250("jsem dělal")},
-      {CP1250("dělat"), "C", 1, kVerb | kPast | kPerson3 | kSg | kFem, CP1250("dělala")},
+      {CP1250("dělat"), "C", 1, kVerb | kWordInflectionPast | kPerson1 | kSg | kMascAnim, CP1250("jsem dělal")},
+      {CP1250("dělat"), "C", 1, kVerb | kWordInflectionPast | kPerson3 | kSg | kFem, CP1250("dělala")},
       {CP1250("dělat"), "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, CP1250("nedělá")},
       {"nechat", "C", 1, kVerb | kPresent | kPerson3 | kSg | kNeg, CP1250("nenechá")},
       {CP1250("být"), "C", 1, kVerb | kFuture | kPerson1 | kSg | kNeg, "nebudu "},
@@ -86,10 +86,10 @@ TEST_F(WordInflection, AuxiliariesAndNegation) {
       {CP1250("nechytá"), kVerb | kPresent | kPerson3 | kSg | kNeg, "C", 0, false, CP1250("nechytá")},
       {CP1250("dělal"), kVerb | 0x2000000 | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("bych nedělal")},
       {CP1250("dělal"), kVerb | 0x2000000 | kPerson1 | kSg, "C", 0, true, CP1250("by som dělal")},
-      {CP1250("neviděl"), kVerb | kPast | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("jsem neviděl")},
+      {CP1250("neviděl"), kVerb | kWordInflectionPast | kPerson1 | kSg | kNeg, "C", 0, false, CP1250("jsem neviděl")},
       // An English participle after "did" or "have" keeps the auxiliary
       // that the blank English one leaves to it.
-      {CP1250("dělal"), kVerb | kPast | kPerson1 | kSg | kNeg, "C'", 0, false, CP1250("jsem nedělal")},
+      {CP1250("dělal"), kVerb | kWordInflectionPast | kPerson1 | kSg | kNeg, "C'", 0, false, CP1250("jsem nedělal")},
       // German-source verbs: no auxiliary verbs generated.
       {CP1250("dělat"), kVerb | kFuture | kPerson1 | kSg, "C", -1, false, CP1250("dělat")},
       {CP1250("mladý"), kAdj | kNeg, "B", 0, false, CP1250("nemladý")},
@@ -113,7 +113,7 @@ TEST_F(WordInflection, AuxiliariesAndNegation) {
     g_pszLangCode = "GR";
     CWrd participle = MakeWord("x", "C'");
     participle.output = CP1250("dělal");
-    participle.AddAuxiliaries(Features(kVerb | kPast | kPerson1 | kSg | kNeg), CFeatureSet());
+    participle.AddAuxiliaries(Features(kVerb | kWordInflectionPast | kPerson1 | kSg | kNeg), CFeatureSet());
     g_pszLangCode = saved;
     EXPECT_EQ(participle.output, CP1250("nedělal"));
   }

@@ -15,7 +15,7 @@ namespace {
 
 // Runs fn in a child process and answers whether it exited with 0.
 template <typename Fn>
-bool InAnotherProcess(Fn fn) {
+bool RunsInAnotherProcess(Fn fn) {
   const pid_t child = fork();
   if (child == 0) _exit(fn() ? 0 : 1);
   int status = 0;
@@ -41,7 +41,7 @@ TEST_P(RecordMap, AnotherProcessesFlushedWriteIsSeenAtTheNextMove) {
   ASSERT_EQ(d4goLow2(data, 2), 0);
   EXPECT_EQ(Trimmed(data, "SLOVO"), "beta");
 
-  ASSERT_TRUE(InAnotherProcess([this] {
+  ASSERT_TRUE(RunsInAnotherProcess([this] {
     CODE4 writer;
     DATA4* table = d4open(&writer, path_);
     if (table == nullptr || d4goLow2(table, 2) != 0) return false;

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string ToCp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 std::string U8(const std::string& cp) { return CodePageToUtf8(cp, "CP1250"); }
 
 // Answers the dialog from a script: for each word it is shown, the step
@@ -74,24 +74,24 @@ const char kCzechSample[] = "Včera jsme šli do lesa. Pes běžel napřed a št
                             "která sedela na stromě. Potom jsme se vrátili domú.";
 
 TEST_F(SpellTextTest, ACzechSampleShowsItsMisspellingsInOrderWithSuggestions) {
-  StringSpellTarget target(Cp(kCzechSample));
+  StringSpellTarget target(ToCp(kCzechSample));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.Ignore(); });
   EXPECT_EQ(text.CheckRange(0, static_cast<int>(target.Value().size()), &dialog), 1);
   EXPECT_EQ(dialog.words, (std::vector<std::string>{"kočcu", "sedela", "domú"}));
-  const std::vector<std::string> expected = {Cp("kočku"), Cp("seděla"), Cp("domů")};
+  const std::vector<std::string> expected = {ToCp("kočku"), ToCp("seděla"), ToCp("domů")};
   for (size_t i = 0; i < expected.size(); ++i) {
     const auto& list = dialog.suggestions[i];
     EXPECT_LE(list.size(), 10u);
     EXPECT_NE(std::find(list.begin(), list.end(), expected[i]), list.end()) << U8(expected[i]);
   }
-  EXPECT_EQ(target.Value(), Cp(kCzechSample));  // ignoring changes nothing
+  EXPECT_EQ(target.Value(), ToCp(kCzechSample));  // ignoring changes nothing
 }
 
 TEST_F(SpellTextTest, ChangeAllReplacesLaterOccurrencesWithoutAsking) {
-  StringSpellTarget target(Cp("Malá kočca a velká kočca. Kočca spí."));
+  StringSpellTarget target(ToCp("Malá kočca a velká kočca. Kočca spí."));
   TSpellText text(target, speller_);
-  ScriptedDialog dialog([](TSpellSession& s) { return s.ChangeAll(s.Word(), Cp("kočka")); });
+  ScriptedDialog dialog([](TSpellSession& s) { return s.ChangeAll(s.Word(), ToCp("kočka")); });
   EXPECT_EQ(text.CheckRange(static_cast<int>(target.Value().size()), 0, &dialog), 1);
   // The capitalised form is another word: it is asked about on its own.
   EXPECT_EQ(dialog.words, (std::vector<std::string>{"kočca", "Kočca"}));
@@ -100,10 +100,10 @@ TEST_F(SpellTextTest, ChangeAllReplacesLaterOccurrencesWithoutAsking) {
 }
 
 TEST_F(SmallSpellTextTest, ALongerReplacementMovesTheRangeEndSoTheRestIsStillChecked) {
-  const std::string sample = Cp("a xq je yq to");
+  const std::string sample = ToCp("a xq je yq to");
   StringSpellTarget target(sample);
   TSpellText text(target, speller_);
-  ScriptedDialog dialog([](TSpellSession& s) { return s.Change(Cp("nejpravděpodobnějšími")); });
+  ScriptedDialog dialog([](TSpellSession& s) { return s.Change(ToCp("nejpravděpodobnějšími")); });
   speller_.Get().SetAlwaysSuggest(false);
   // The range ends right after "yq": the second word is still reached after
   // the first was replaced by a much longer one.
@@ -114,15 +114,15 @@ TEST_F(SmallSpellTextTest, ALongerReplacementMovesTheRangeEndSoTheRestIsStillChe
 }
 
 TEST_F(SpellTextTest, AddedWordsPersistForTheNextCheck) {
-  const std::string sample = Cp("Quenvarka je tady a quenvarka tam.");
+  const std::string sample = ToCp("Quenvarka je tady a quenvarka tam.");
   {
     StringSpellTarget target(sample);
     TSpellText text(target, speller_);
-    ScriptedDialog dialog([](TSpellSession& s) { return s.Add(Cp("quenvarka")); });
+    ScriptedDialog dialog([](TSpellSession& s) { return s.Add(ToCp("quenvarka")); });
     EXPECT_EQ(text.CheckRange(0, static_cast<int>(sample.size()), &dialog), 1);
     EXPECT_EQ(dialog.words, (std::vector<std::string>{"Quenvarka"}));
   }
-  EXPECT_EQ(ReadFileBytes(home_ / "CZEN.USD"), Cp("quenvarka") + "\n");
+  EXPECT_EQ(ReadFileBytes(home_ / "CZEN.USD"), ToCp("quenvarka") + "\n");
   TSpeller fresh;
   ASSERT_TRUE(fresh.Get().Open((home_ / "CZEN.DIC").string(), (home_ / "CZEN.USD").string()));
   StringSpellTarget target(sample);
@@ -133,7 +133,7 @@ TEST_F(SpellTextTest, AddedWordsPersistForTheNextCheck) {
 }
 
 TEST_F(SmallSpellTextTest, CancelEndsTheCheckWithZeroAndEmptyInputsDoNotMoveOn) {
-  StringSpellTarget target(Cp("xq yq zq"));
+  StringSpellTarget target(ToCp("xq yq zq"));
   TSpellText text(target, speller_);
   int calls = 0;
   ScriptedDialog dialog([&](TSpellSession& s) {
@@ -150,19 +150,19 @@ TEST_F(SmallSpellTextTest, CancelEndsTheCheckWithZeroAndEmptyInputsDoNotMoveOn) 
 }
 
 TEST_F(SmallSpellTextTest, IgnoreAllLastsForTheSpeller) {
-  StringSpellTarget target(Cp("xq a xq je xq"));
+  StringSpellTarget target(ToCp("xq a xq je xq"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.IgnoreAll(s.Word()); });
   EXPECT_EQ(text.CheckRange(0, 13, &dialog), 1);
   EXPECT_EQ(dialog.words, (std::vector<std::string>{"xq"}));
-  StringSpellTarget again(Cp("je xq"));
+  StringSpellTarget again(ToCp("je xq"));
   TSpellText second(again, speller_);
   EXPECT_EQ(second.CheckRange(0, 5, &dialog), 1);
   EXPECT_EQ(dialog.words.size(), 1u);
 }
 
 TEST_F(SmallSpellTextTest, AnEmptyRangeIsCheckedAtOnce) {
-  StringSpellTarget target(Cp("xq"));
+  StringSpellTarget target(ToCp("xq"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.Ignore(); });
   EXPECT_EQ(text.CheckRange(1, 1, &dialog), 1);
@@ -182,7 +182,7 @@ class FindWordTest : public SmallSpellTextTest, public testing::WithParamInterfa
 
 TEST_P(FindWordTest, FindsTheWordAtOrAfterAPosition) {
   const WordCase& c = GetParam();
-  StringSpellTarget target(Cp(c.text));
+  StringSpellTarget target(ToCp(c.text));
   TSpellText text(target, speller_);
   int start = -1, end = -1;
   ASSERT_EQ(text.FindWord(c.from, start, end), c.found ? 1 : 0);
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     NamedBy([](const WordCase& c) { return std::string(c.text); }));
 
 TEST_F(SmallSpellTextTest, AWordAfterABackslashIsPassedOverAndTheCheckGoesOn) {
-  StringSpellTarget target(Cp("xq \\yq zq \\wq"));
+  StringSpellTarget target(ToCp("xq \\yq zq \\wq"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) { return s.Ignore(); });
   EXPECT_EQ(text.CheckRange(0, static_cast<int>(target.Value().size()), &dialog), 1);
@@ -245,7 +245,7 @@ TEST_F(SmallSpellTextTest, WordsThatAreNeverReported) {
 
 TEST_F(SpellTextTest, TheSuggestButtonFillsTheListWhenAlwaysSuggestIsOff) {
   speller_.Get().SetAlwaysSuggest(false);
-  StringSpellTarget target(Cp("kočca"));
+  StringSpellTarget target(ToCp("kočca"));
   TSpellText text(target, speller_);
   ScriptedDialog dialog([](TSpellSession& s) {
     EXPECT_TRUE(s.Suggestions().empty());
@@ -284,7 +284,7 @@ TEST(SpellerCellTest, OpensTheLanguageFilesAndHandsOverTheProfileOptions) {
     EXPECT_TRUE(english.Get().IsWordCorrect("house"));
     TSpeller czech;
     ASSERT_TRUE(czech.OpenLanguage(true, 2));
-    EXPECT_TRUE(czech.Get().IsWordCorrect(Cp("dům")));
+    EXPECT_TRUE(czech.Get().IsWordCorrect(ToCp("dům")));
     EXPECT_TRUE(notifier.messages.empty());
   }
   {

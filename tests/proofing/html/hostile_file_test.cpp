@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Marks every translated piece: "One." becomes "[One.]".
-class MarkingTranslator : public TextTranslator {
+class HostileMarkingTranslator : public TextTranslator {
  public:
   bool IsDictionaryOpen() override { return true; }
   int Direction() override { return 0; }
@@ -36,7 +36,7 @@ class MarkingTranslator : public TextTranslator {
 };
 
 // Gives every piece back as it came.
-class SameText : public MarkingTranslator {
+class SameText : public HostileMarkingTranslator {
  public:
   void TranslateString(std::string&) override {}
 };
@@ -65,7 +65,7 @@ class HostileFileTest : public testing::Test {
 
   int Html(const std::string& input, std::string& output) {
     WriteFileBytes(dir_ / "in.html", input);
-    MarkingTranslator translator;
+    HostileMarkingTranslator translator;
     const int result = TranslateHtmlFile((dir_ / "in.html").string(), (dir_ / "out.html").string(),
                                          kOutputAsIs, &translator, nullptr);
     output = ReadFileBytes(dir_ / "out.html");
@@ -164,7 +164,7 @@ TEST_F(HostileFileTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
   std::string output;
   ASSERT_EQ(Html("<p>One.</p>", output), 1);
   WriteFileBytes(dir_ / "in.txt", "One. Two.");
-  MarkingTranslator translator;
+  HostileMarkingTranslator translator;
   ASSERT_EQ(TranslateTextFile((dir_ / "in.txt").string(), (dir_ / "out.txt").string(), kOutputAsIs,
                               &translator, nullptr),
             1);
@@ -190,7 +190,7 @@ TEST_F(HostileFileTest, AFullDiskIsSaidAndLeavesNothing) {
   fs::create_directories(out);
   const std::string result = RunOnSmallFileSystem(out, 64 * 1024, [&]() -> std::string {
     RecordingNotifier notifier;
-    MarkingTranslator translator;
+    HostileMarkingTranslator translator;
     for (const bool html : {true, false}) {
       const std::string target = (out / (html ? "out.html" : "out.txt")).string();
       const int done =

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string CpHtml(const std::string& utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 
 struct Call {
   int state;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceEndCase{"StopAndSpace", "One. Two", true, "One."},
                     SentenceEndCase{"StopAndLineBreak", "One.\nTwo", true, "One."},
                     SentenceEndCase{"StopAtBlockEnd", "One.", true, "One."},
-                    SentenceEndCase{"StopAndCzechLetter", Cp("One.Řeka"), false, Cp("One.Řeka")},
+                    SentenceEndCase{"StopAndCzechLetter", CpHtml("One.Řeka"), false, CpHtml("One.Řeka")},
                     SentenceEndCase{"Question", "Why?Now", true, "Why?"},
                     SentenceEndCase{"LineBreaksBecomeOneSpace", "a\r\n\r\nb", false, "a b"},
                     SentenceEndCase{"ControlBytesDropped", std::string("a\x01\x02 b", 5), false, "a b"},
@@ -174,9 +174,9 @@ TEST_P(EntityTest, ReferencesAreDecodedIntoTheCodePage) {
 INSTANTIATE_TEST_SUITE_P(
     References, EntityTest,
     testing::Values(
-        EntityCase{"NamedAmpersandDecimal", "caf&eacute; &amp; word&#233;", Cp("café  &amp;  wordé")},
-        EntityCase{"CzechByNumber", "&#269;as &#x10D;as &#X10c;", Cp("čas čas Č")},
-        EntityCase{"EuroSign", "5&#8364;", Cp("5€")},
+        EntityCase{"NamedAmpersandDecimal", "caf&eacute; &amp; word&#233;", CpHtml("café  &amp;  wordé")},
+        EntityCase{"CzechByNumber", "&#269;as &#x10D;as &#X10c;", CpHtml("čas čas Č")},
+        EntityCase{"EuroSign", "5&#8364;", CpHtml("5€")},
         // Characters the code page lacks stay references, as words.
         EntityCase{"UnmappableNamed", "ma&ntilde;ana", "ma &ntilde; ana"},
         EntityCase{"UnmappableNumeric", "&#20013;x", " &#20013; x"},
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntityCase{"NoSemicolon", "R&D", "R&D"},
         EntityCase{"NbspIsNotDecoded", "a&nbsp;b", "a &nbsp; b"},
         EntityCase{"AmpersandByNumberIsNotDecodedTwice", "&#38;amp;", "&amp;"},
-        EntityCase{"CaseCounts", "&Eacute;&EACUTE;", Cp("É") + " &EACUTE; "},
+        EntityCase{"CaseCounts", "&Eacute;&EACUTE;", CpHtml("É") + " &EACUTE; "},
         EntityCase{"HugeNumber", "&#99999999999;", " &#99999999999; "},
         // The markup characters become characters, glued to their words as
         // the page shows them; the ampersand stays a reference.

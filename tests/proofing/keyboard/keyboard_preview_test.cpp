@@ -18,7 +18,7 @@ std::string CapOf(const std::vector<PreviewKey>& keys, int scanCode, const char*
   return {};
 }
 
-constexpr int kScan2 = 3, kEquals = 13, kY = 21, kE = 18, kZ = 44, kEsc = 1, kBackspace = 14;
+constexpr int kScan2 = 3, kScanEquals = 13, kScanY = 21, kScanE = 18, kScanZ = 44, kEsc = 1, kBackspace = 14;
 
 struct CapCase {
   const char* name;
@@ -42,13 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, PreviewCapTest,
     testing::Values(CapCase{"CzechDigitRow", 1, false, 0, kScan2, " ě2", "CP1250"},
                     // The dead-key pair shows as acute and caron.
-                    CapCase{"CzechDeadKey", 1, false, 0, kEquals, " ´ˇ", "CP1250"},
-                    CapCase{"QwertzY", 1, false, 0, kY, " zZ", "CP1250"},
+                    CapCase{"CzechDeadKey", 1, false, 0, kScanEquals, " ´ˇ", "CP1250"},
+                    CapCase{"QwertzY", 1, false, 0, kScanY, " zZ", "CP1250"},
                     // The US positions exchange Y and Z.
-                    CapCase{"QwertyY", 1, true, 0, kY, " yY", "CP1250"},
-                    CapCase{"QwertyZ", 1, true, 0, kZ, " zZ", "CP1250"},
-                    CapCase{"AfterAcute", 1, false, 1, kE, " éÉ", "CP1250"},
-                    CapCase{"AfterCaron", 1, false, 2, kE, " ěĚ", "CP1250"},
+                    CapCase{"QwertyY", 1, true, 0, kScanY, " yY", "CP1250"},
+                    CapCase{"QwertyZ", 1, true, 0, kScanZ, " zZ", "CP1250"},
+                    CapCase{"AfterAcute", 1, false, 1, kScanE, " éÉ", "CP1250"},
+                    CapCase{"AfterCaron", 1, false, 2, kScanE, " ěĚ", "CP1250"},
                     // Keys outside the character block have no cap.
                     CapCase{"NoEscape", 1, false, 0, kEsc, "", "CP1250"},
                     CapCase{"NoBackspace", 1, false, 0, kBackspace, "", "CP1250"}),
@@ -71,7 +71,7 @@ TEST(KeyboardPreview, TheUsTableAndUnknownTablesHaveNone) {
   }
   // Tables without dead-key planes show their plain plane for any state.
   EXPECT_FALSE(HasDeadKeyPlanes(8));
-  EXPECT_EQ(CapOf(PreviewKeys(8, false, 2), kE, "CP1251"), CapOf(PreviewKeys(8, false, 0), kE, "CP1251"));
+  EXPECT_EQ(CapOf(PreviewKeys(8, false, 2), kScanE, "CP1251"), CapOf(PreviewKeys(8, false, 0), kScanE, "CP1251"));
 }
 
 struct TableChoiceCase {

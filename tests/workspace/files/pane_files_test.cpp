@@ -67,9 +67,9 @@ class ScriptedButtons : public ButtonDialogService {
 };
 
 // Fails every write with the error.
-class FailingFile : public CTrackFile {
+class FailingPaneFile : public CTrackFile {
  public:
-  explicit FailingFile(int error) : CTrackFile(nullptr), error_(error) {}
+  explicit FailingPaneFile(int error) : CTrackFile(nullptr), error_(error) {}
 
  protected:
   bool WriteBlock(int, const char*, size_t) override {
@@ -104,7 +104,7 @@ QTextCharFormat FormatOf(const CTrnEdit& edit, const QString& words) {
   return at.charFormat();
 }
 
-const std::string kCompound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+const std::string kPaneCompound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
 class PaneFiles : public testing::Test {
  protected:
@@ -338,7 +338,7 @@ TEST_F(PaneFiles, AFailedOpenLeavesThePaneAsItWas) {
       {"missing.txt", "", "Wrong path " + (dir_ / "missing.txt").string() + "."},
       // A Word file without a converter: the type's message, not its bytes.
       {"office.doc", "", "Cannot read Word document files."},
-      {"c.doc", kCompound + std::string(1000, '\0'), "Cannot read Word document files."},
+      {"c.doc", kPaneCompound + std::string(1000, '\0'), "Cannot read Word document files."},
       {"img.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), (dir_ / "img.png").string() + " is no text."},
   };
   for (const FailedOpen& c : cases) {
@@ -357,7 +357,7 @@ TEST_F(PaneFiles, AFailedOpenLeavesThePaneAsItWas) {
 }
 
 TEST_F(PaneFiles, AWordFileOpensOnlyThroughAConverter) {
-  const std::string path = File("c.doc", kCompound + std::string(1000, '\0'));
+  const std::string path = File("c.doc", kPaneCompound + std::string(1000, '\0'));
   InstallConverter(kWordConverter, std::make_shared<ConvertingFake>());
   ASSERT_TRUE(doc_->OpenDocumentFile(path));
   EXPECT_EQ(PlainText(source_), "From the converter.\n");
@@ -370,14 +370,14 @@ TEST_F(PaneFiles, AWordFileOpensOnlyThroughAConverter) {
   EXPECT_FALSE(doc_->OnFileSave());
   ASSERT_FALSE(dialogs_.asked.empty());
   EXPECT_FALSE(dialogs_.asked.back().open);
-  EXPECT_EQ(ReadFileBytes(path), kCompound + std::string(1000, '\0'));
+  EXPECT_EQ(ReadFileBytes(path), kPaneCompound + std::string(1000, '\0'));
 }
 
 TEST_F(PaneFiles, AFailedSaveKeepsTheOldFileAndTheChanges) {
   const std::string path = File("s.txt", "old");
   ASSERT_TRUE(doc_->OpenDocumentFile(path));
   Type(1, QStringLiteral(" new"));
-  doc_->SetFileFactory([](int, const char*) { return std::make_unique<FailingFile>(ENOSPC); });
+  doc_->SetFileFactory([](int, const char*) { return std::make_unique<FailingPaneFile>(ENOSPC); });
   EXPECT_FALSE(doc_->OnFileSave());
   EXPECT_EQ(notifier_.LastText(), "Disk full: " + path + ".");
   EXPECT_EQ(ReadFileBytes(path), "old");
@@ -397,7 +397,7 @@ TEST_F(PaneFiles, ABinaryFileIsNeverOverwrittenAsText) {
   ASSERT_TRUE(doc_->OpenDocumentFile(path));
   Type(1, QStringLiteral(" more"));
   // Meanwhile the file became a compound document.
-  const std::string binary = kCompound + std::string(600, '\0');
+  const std::string binary = kPaneCompound + std::string(600, '\0');
   WriteFileBytes(path, binary);
   EXPECT_FALSE(doc_->OnFileSave());
   // The user was asked for another name instead.
