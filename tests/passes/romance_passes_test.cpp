@@ -816,7 +816,7 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
 }
 
 TEST_F(RomanceVerbsTest, PossessivesOfTheSubjectBecomeSvuj) {
-  constexpr uint32_t kPolite = 0x1000000 | kSecond | kPl | kVerb;
+  constexpr uint32_t kPolite = 0x1000000 | kSecond | kPl | kRomancePassesVerb;
   // Each word's verb forms as the verb pass left them; "svůj" or "jeho"
   // expected of the possessive at `possessive`.
   struct Case {
@@ -842,7 +842,7 @@ TEST_F(RomanceVerbsTest, PossessivesOfTheSubjectBecomeSvuj) {
       {"FR", {{"Il", 0}, {"dit", kPresent | kThird | kSg}, {"leur", 0}, {"parle", kPresent | kThird | kSg}}, 2, false},
   };
   for (const auto& c : cases) {
-    std::vector<Word> words;
+    std::vector<RomancePassesWord> words;
     for (const auto& [code, forms] : c.words) words.push_back({code, std::string(code) == "," ? "," : "jeho", "B"});
     Sentence(c.pair, words);
     for (size_t i = 0; i < c.words.size(); ++i)

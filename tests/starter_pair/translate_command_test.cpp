@@ -1981,7 +1981,7 @@ TEST_F(TranslateCommand, TheComputingEntryTypeLiftsItsSenses) {
   // "help" is "pomoc" in general text; where the user chooses the
   // computing entry type it is the program's "nápověda".
   const std::string input = "Read the help.\nThe help is here.\n";
-  const ToolRun plain = Translate(input, kPairDir);
+  const ToolRun plain = Translate(input, StarterPairFolder());
   ASSERT_EQ(plain.status, 0) << plain.errors;
   ASSERT_EQ(plain.lines.size(), 2u);
   EXPECT_NE(plain.lines[0].find("pomoc"), std::string::npos) << plain.lines[0];
@@ -1990,7 +1990,7 @@ TEST_F(TranslateCommand, TheComputingEntryTypeLiftsItsSenses) {
   TempDir config;
   fs::create_directories(config.Path() / "Quenvar");
   WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[Translation]\r\nEntry Types=I\r\n");
-  const ToolRun computing = Translate(input, kPairDir, {}, "XDG_CONFIG_HOME='" + config.Path().string() + "'");
+  const ToolRun computing = Translate(input, StarterPairFolder(), {}, "XDG_CONFIG_HOME='" + config.Path().string() + "'");
   ASSERT_EQ(computing.status, 0) << computing.errors;
   ASSERT_EQ(computing.lines.size(), 2u);
   EXPECT_NE(computing.lines[0].find("nápovědu"), std::string::npos) << computing.lines[0];

@@ -14,6 +14,7 @@ namespace reverse_clause {
 
 using english::EndsWith;
 using english::HasVariants;
+using english::TrimBoth;
 using english::Word;
 
 namespace {

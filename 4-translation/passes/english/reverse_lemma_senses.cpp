@@ -21,7 +21,9 @@
 // ("balík": package) is what a reader expects of the form too.
 namespace reverse_clause {
 
+using english::EndsWith;
 using english::TrimBoth;
+using english::Word;
 
 namespace {
 

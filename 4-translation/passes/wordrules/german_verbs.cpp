@@ -545,7 +545,7 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   if (phrases.GetAt(start).features.HasBits(feature::kConjunction) != 0) return false;
   for (int k = start; k < phrases.GetSize() && !EndsClause(phrases.GetAt(k)); ++k) {
     const CPhrase& word = phrases.GetAt(k);
-    if (k != i && k != start && BeginsUpper(word.codes[0], 0)) continue;
+    if (k != i && k != start && word_rules::BeginsUpper(word.codes[0], 0)) continue;
     for (int n = 0; n < word.features.GetCount(); ++n)
       if ((word.features.GetAt(n) & kFiniteVerb) == kFiniteVerb) return false;
   }
@@ -618,7 +618,7 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
       // The verb opens the sentence in the placeholder's stead.
       participle.spaceBefore.clear();
       es.spaceBefore = " ";
-      participle.codes[0] = WithInitial(participle.codes[0], true, 0);
+      participle.codes[0] = word_rules::WithInitial(participle.codes[0], true, 0);
       if (participle.GetItemCount() > 0) participle.SetSourceText(participle.codes[0]);
     }
     phrases.MovePhrase(i, a - 1);
