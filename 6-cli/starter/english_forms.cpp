@@ -138,7 +138,18 @@ void AddPrefixedWords(std::string_view aff, std::map<std::string, std::string>& 
       }
     }
   }
-  for (auto& [word, flags] : made) words.try_emplace(word, std::move(flags));
+  // The dictionary lists some inflected forms as words ("ducts"): prefixed,
+  // they are forms of a word it lists ("products" of "product"), which the
+  // lexicon reaches through that word, not lemmas of their own.
+  auto formOfListedWord = [&](const std::string& word) {
+    for (const std::string_view ending : {"s", "es", "ed", "d", "ing"})
+      if (word.size() > ending.size() + 2 && word.ends_with(ending) &&
+          words.count(word.substr(0, word.size() - ending.size())))
+        return true;
+    return false;
+  };
+  for (auto& [word, flags] : made)
+    if (!formOfListedWord(word)) words.try_emplace(word, std::move(flags));
 }
 
 std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text) {

@@ -32,7 +32,9 @@ std::map<std::string, std::string> ParseDicWords(std::string_view dic);
 // make of the dictionary's words ("commend/ASDG" gives "recommend"). A
 // prefixed word keeps the suffix flags whose group combines with prefixes
 // (a "Y" header on both sides), so "recommend" still takes -s, -ed and
-// -ing; a word the dictionary has of its own keeps its own flags.
+// -ing; a word the dictionary has of its own keeps its own flags. A prefixed
+// inflected form of a listed word ("ducts" gives "products", a form of
+// "product") is left to that word.
 void AddPrefixedWords(std::string_view aff, std::map<std::string, std::string>& words);
 
 // An irregular verb: base, third person, -ing form, past, past participle.

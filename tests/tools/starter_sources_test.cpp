@@ -249,7 +249,7 @@ TEST(EnglishForms, PrefixedWordsOfTheAffixFile) {
   const char* aff =
       "PFX A Y 1\nPFX A 0 re .\nPFX B N 1\nPFX B 0 in [a]\nSFX S Y 1\nSFX S 0 s .\n"
       "SFX D Y 1\nSFX D 0 ed .\nSFX T N 1\nSFX T 0 est .\n";
-  auto words = ParseDicWords("4\ncommend/ASDT\nactive/B\nboot/AS\nreboot/S\ncorrect/B\n");
+  auto words = ParseDicWords("4\ncommend/ASDT\nactive/B\nboot/AS\nreboot/S\ncorrect/B\nduct/D\nducts/A\nreduct\n");
   AddPrefixedWords(aff, words);
   const std::pair<const char*, const char*> expected[] = {
       {"recommend", "SD"},  // the suffix flags that combine, not T
@@ -263,6 +263,8 @@ TEST(EnglishForms, PrefixedWordsOfTheAffixFile) {
   }
   EXPECT_FALSE(words.count("incorrect"));  // the condition wants an "a"
   EXPECT_FALSE(words.count("rerecommend"));
+  // "reducts" is the plural of the listed "reduct", not a word of its own.
+  EXPECT_FALSE(words.count("reducts"));
   // No prefix rules: nothing changes.
   auto plain = ParseDicWords("1\ncommend/ASD\n");
   AddPrefixedWords("SFX S Y 1\nSFX S 0 s .\n", plain);
