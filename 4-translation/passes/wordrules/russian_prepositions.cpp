@@ -4,6 +4,7 @@
 
 #include "2-foundation/letters.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/russian_letters.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -19,10 +20,6 @@ std::string LowerRussianWord(std::string word) {
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
   std::replace(word.begin(), word.end(), '\xB8', '\xE5');  // "ё" as "е"
   return word;
-}
-
-bool IsRussianConsonant(char c) {
-  return c != 0 && std::string_view("\xE0\xE5\xE8\xEE\xF3\xFB\xFD\xFE\xFF\xFC\xFA\xE9").find(c) == std::string_view::npos;
 }
 
 // The numerals whose nominative serves as the accusative; their other cases
