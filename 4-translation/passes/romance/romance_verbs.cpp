@@ -676,29 +676,6 @@ void VerbWalk::PlaceObjectPronouns() {
   }
 }
 
-// The Czech infinitive a verb form is a form of ("smažou": smazat); empty
-// when the lexicon reads it as no verb.
-std::string CzechVerbLemma(const std::string& form) {
-  const int16_t before = GetLexiconMode();
-  if (before != 1) RestoreLexicon(1);
-  char buffer[1024];
-  buffer[0] = '\0';
-  const int lines = AnalyzeWord(form, buffer, sizeof buffer);
-  if (before != 1) RestoreLexicon(before);
-  std::string_view result(buffer);
-  for (int n = 0; n < lines && !result.empty(); ++n) {
-    const std::string_view line = result.substr(0, result.find('\n'));
-    result.remove_prefix(std::min(line.size() + 1, result.size()));
-    const size_t last = line.rfind('*');
-    if (last == std::string_view::npos || last == 0) continue;
-    const size_t previous = line.rfind('*', last - 1);
-    if (previous == std::string_view::npos || line.substr(previous + 1, 1) != "V") continue;
-    const std::string_view bases = line.substr(last + 1);
-    return std::string(bases.substr(0, bases.find(',')));
-  }
-  return {};
-}
-
 // A past participle that is no verb of its clause describes a noun: right
 // after it ("los prefijos eliminados") or after a present "be" ("la tabla
 // está dañada"). Czech says the passive participle as an adjective, made

@@ -1,6 +1,5 @@
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,30 +10,31 @@
 
 namespace {
 
+// Calls take(tag, bases) for each reading "entry*tag*bases" the Czech
+// lexicon gives `word`, until one answers true; whether one did.
+template <typename Take>
+bool AnyCzechTaggedReading(const std::string& word, Take take) {
+  const int16_t before = GetLexiconMode();
+  if (before != 1) RestoreLexicon(1);
+  const bool found = AnyAnalysisLine(word, [&](std::string_view line) {
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) return false;
+    const size_t previous = line.rfind('*', last - 1);
+    if (previous == std::string_view::npos) return false;
+    return take(line.substr(previous + 1, last - previous - 1), line.substr(last + 1));
+  });
+  if (before != 1) RestoreLexicon(before);
+  return found;
+}
+
 // Whether the Czech lexicon reads `word` as a form whose tag opens with
 // `tagFirst` (and, unless 0, ends with `tagLast`) and whose bases hold the
 // word itself: a neuter noun "S..n", an adjective "A".
 bool KnownCzechBase(const std::string& word, char tagFirst, char tagLast) {
-  const int16_t before = GetLexiconMode();
-  if (before != 1) RestoreLexicon(1);
-  char buffer[1024];
-  buffer[0] = '\0';
-  const int lines = AnalyzeWord(word, buffer, sizeof buffer);
-  if (before != 1) RestoreLexicon(before);
-  std::string_view result(buffer);
-  for (int n = 0; n < lines && !result.empty(); ++n) {
-    const std::string_view line = result.substr(0, result.find('\n'));
-    result.remove_prefix(std::min(line.size() + 1, result.size()));
-    // "entry*tag*bases".
-    const size_t last = line.rfind('*');
-    if (last == std::string_view::npos || last == 0) continue;
-    const size_t previous = line.rfind('*', last - 1);
-    if (previous == std::string_view::npos) continue;
-    const std::string_view tag = line.substr(previous + 1, last - previous - 1);
-    if (tag.empty() || tag.front() != tagFirst || (tagLast != 0 && tag.back() != tagLast)) continue;
-    if (("," + std::string(line.substr(last + 1)) + ",").find("," + word + ",") != std::string::npos) return true;
-  }
-  return false;
+  return AnyCzechTaggedReading(word, [&](std::string_view tag, std::string_view bases) {
+    return !tag.empty() && tag.front() == tagFirst && (tagLast == 0 || tag.back() == tagLast) &&
+           NamesBase(bases, word);
+  });
 }
 
 // The Czech verbal nouns an infinitive may have by the regular patterns
@@ -91,4 +91,14 @@ std::string CzechPassiveAdjective(std::string_view infinitive) {
     if (KnownCzechBase(shape, 'A', 0)) return shape;
   }
   return {};
+}
+
+std::string CzechVerbLemma(const std::string& form) {
+  std::string lemma;
+  AnyCzechTaggedReading(form, [&lemma](std::string_view tag, std::string_view bases) {
+    if (!tag.starts_with('V')) return false;
+    lemma = std::string(bases.substr(0, bases.find(',')));
+    return true;
+  });
+  return lemma;
 }

@@ -12,3 +12,7 @@ std::string CzechVerbalNoun(std::string_view infinitive);
 // ("odstranit": odstraněný, "poškodit": poškozený), taken only where the
 // Czech lexicon holds it as one; empty otherwise.
 std::string CzechPassiveAdjective(std::string_view infinitive);
+
+// The Czech infinitive a verb form is a form of ("smažou": smazat); empty
+// when the lexicon reads it as no verb.
+std::string CzechVerbLemma(const std::string& form);

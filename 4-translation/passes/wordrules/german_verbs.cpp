@@ -480,6 +480,16 @@ std::string CzechBe(bool past, bool plural, CzechGender gender, bool negated) {
   return negated ? "ne" + be : be;
 }
 
+// The Czech short passive of a participle's verb ("stažen" of
+// "heruntergeladen"), once its German verb senses are read; empty when it
+// has no verb sense or no regular short passive.
+std::string ParticipleShortPassive(WordServices* services, CPhrase& participle) {
+  UseGermanVerbSenses(services, participle);
+  if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
+    return {};
+  return ShortPassiveFromInfinitive(CzechHead(participle));
+}
+
 // "Die Option ist nicht erlaubt": a form of "sein" with the participle of a
 // verb that takes "haben" says the state the action left, as the Czech
 // "být" + the short passive participle agreeing with the subject ("Volba
@@ -493,12 +503,9 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   const bool wurde = InList(auxiliary, kWurde);
   if (!wurde && (!InList(auxiliary, kSeinThirdPerson) || TakesSein(phrases.GetAt(i)))) return false;
   const bool worden = i + 1 < phrases.GetSize() && LowerCode(phrases.GetAt(i + 1)) == "worden";
-  UseGermanVerbSenses(services, phrases.GetAt(i));
-  CPhrase& participle = phrases.GetAt(i);
-  if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
-    return false;
-  const std::string stem = ShortPassiveFromInfinitive(CzechHead(participle));
+  const std::string stem = ParticipleShortPassive(services, phrases.GetAt(i));
   if (stem.empty()) return false;
+  CPhrase& participle = phrases.GetAt(i);
   const int subject = StateSubject(phrases, a, i);
   const std::string code = LowerCode(auxiliary);
   const bool plural = code == "sind" || code == "waren" || code == "wurden";
@@ -556,12 +563,9 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   MakeLowerCase(noun);
   CzechGender gender = CzechGender::kInanimate;
   if (!CzechNounGender(noun, gender)) return false;
-  UseGermanVerbSenses(services, phrases.GetAt(i));
-  CPhrase& participle = phrases.GetAt(i);
-  if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
-    return false;
-  const std::string stem = ShortPassiveFromInfinitive(CzechHead(participle));
+  const std::string stem = ParticipleShortPassive(services, phrases.GetAt(i));
   if (stem.empty()) return false;
+  CPhrase& participle = phrases.GetAt(i);
   const CFeatureSet& number = phrases.GetAt(subject).features;
   const bool plural = number.HasBits(feature::kNoun | feature::kPlural) != 0 &&
                       number.HasBits(feature::kNoun | feature::kSingular) == 0;
