@@ -24,25 +24,10 @@ constexpr char kPluralMark = '\xF8';    // "ř"
 constexpr char kThroughForm = '\xE1';   // "á"
 constexpr char kPastFormMark = '\xA7';  // "§"
 
-bool BeginsUpper(const std::string& word, int flag) {
-  return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
-}
-
-bool BeginsLower(const std::string& word, int flag) {
-  return !word.empty() && IsLowerLetter(static_cast<unsigned char>(word[0]), flag);
-}
-
 // Written in capitals, as a placeholder or a heading is ("DATEI").
 bool InCapitals(const std::string& word, int flag) {
-  return word.size() >= 3 && BeginsUpper(word, flag) && IsUpperLetter(static_cast<unsigned char>(word[1]), flag);
-}
-
-std::string WithInitial(std::string word, bool upper, int flag) {
-  if (!word.empty()) {
-    const unsigned char c = static_cast<unsigned char>(word[0]);
-    word[0] = static_cast<char>(upper ? ToUpperLetter(c, flag) : ToLowerLetter(c, flag));
-  }
-  return word;
+  return word.size() >= 3 && word_rules::BeginsUpper(word, flag) &&
+         IsUpperLetter(static_cast<unsigned char>(word[1]), flag);
 }
 
 class CodeLookup {
@@ -118,8 +103,9 @@ void CodeLookup::FindEntry(int k, std::string& word) {
                             IsCapitalisedSentenceStart(phrases_, i, word, flag);
   // The case-folded codes of a word in capitals keep their own capital.
   const bool foldedCapitals = german && k > 0 && InCapitals(phrase_.codes[0], flag);
-  if ((IsSourceLanguage("RU") || (german && i == 0 && !foldedCapitals) || englishStart) && BeginsUpper(word, flag)) {
-    const std::string lowered = WithInitial(word, false, flag);
+  if ((IsSourceLanguage("RU") || (german && i == 0 && !foldedCapitals) || englishStart) &&
+      word_rules::BeginsUpper(word, flag)) {
+    const std::string lowered = word_rules::WithInitial(word, false, flag);
     if (Find(lowered, start)) {
       if (CompareHeadwords(lowered, entry_.source) != 0 &&
           !(Find(word, start) && CompareHeadwords(word, entry_.source) == 0)) {
@@ -128,8 +114,9 @@ void CodeLookup::FindEntry(int k, std::string& word) {
       word = entry_.source;
       return;
     }
-  } else if (german && i > 0 && BeginsLower(word, flag) && phrases_.GetAt(i - 1).codes[0] == "-") {
-    if (Find(word, start) || Find(WithInitial(word, true, flag), start)) {
+  } else if (german && i > 0 && word_rules::BeginsLower(word, flag) &&
+             phrases_.GetAt(i - 1).codes[0] == "-") {
+    if (Find(word, start) || Find(word_rules::WithInitial(word, true, flag), start)) {
       word = entry_.source;
       return;
     }
@@ -370,8 +357,8 @@ void CodeLookup::Run() {
     std::string word = phrase_.codes[k];
     if (german && state_.i > 0 && !word.empty()) {
       if (k == 0) {
-        capital = BeginsUpper(word, state_.flag);
-      } else if (!BeginsUpper(word, state_.flag)) {
+        capital = word_rules::BeginsUpper(word, state_.flag);
+      } else if (!word_rules::BeginsUpper(word, state_.flag)) {
         if (phrase_.GetVariantCount() > 0 && capital) continue;
         if (phrase_.GetVariantCount() == 0) capital = false;
       }
@@ -413,7 +400,7 @@ void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word) {
     const std::string t = word + state.nextCodes[m];
     s_EntryLookup probe;
     state.services->LookupFirstEntry(t, probe);
-    const std::string u = WithInitial(t, true, 0);
+    const std::string u = word_rules::WithInitial(t, true, 0);
     const std::string& h = probe.source;
     if (h.size() >= t.size() && (h.compare(0, t.size(), t) == 0 || h.compare(0, u.size(), u) == 0)) {
       state.phrases.GetAt(state.i).marks[k] = 1;
@@ -428,7 +415,7 @@ void MarkNotFoundCode(CPhrase& phrase, int k, const std::string& word, const std
   if (h.size() > word.size() && CompareWordsNoCase(word, h, static_cast<int>(word.size()), 1) == 0 &&
       h[word.size()] == ' ') {
     phrase.marks[k] = 1;
-  } else if (CompareHeadwords(WithInitial(word, false, 0), h) == 0) {
+  } else if (CompareHeadwords(word_rules::WithInitial(word, false, 0), h) == 0) {
     phrase.marks[k] = 1;
   }
 }

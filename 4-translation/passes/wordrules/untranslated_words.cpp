@@ -8,6 +8,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/wordrules/english_technical_words.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -17,10 +18,6 @@ namespace {
 constexpr std::string_view kUntranslatedPunctuation = ",~.!?\"\\()[]{}+=-_|:;*&^%$#@`/";
 const char* const kNameMarkers[] = {"#A", "#I", "#O", "#H", "#M", "#K", "#N",
                                     "#S", "#D", "#P", "#B", "#T", "#E", "#C"};
-
-bool BeginsUpper(const std::string& word, int flag) {
-  return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
-}
 
 bool IsOneUpper(const std::string& code) {
   return code.size() == 1 && IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
@@ -207,7 +204,7 @@ bool ApplyNameAfterTitle(WordRuleState& state) {
   CPhrase& phrase = state.phrases.GetAt(state.i);
   const std::string& code = phrase.codes[0];
   if (code.empty()) return false;
-  if (!BeginsUpper(code, state.flag)) {
+  if (!word_rules::BeginsUpper(code, state.flag)) {
     state.pendingTitle = 0;
     return false;
   }
@@ -224,7 +221,7 @@ void ApplyTitles(WordRuleState& state) {
     lower.push_back(ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch);
   const std::string& t = state.titleWord;
   auto capitalThenSmall = [&](size_t small) {
-    if (!BeginsUpper(t, state.flag)) return false;
+    if (!word_rules::BeginsUpper(t, state.flag)) return false;
     for (size_t i = 1; i <= small && i < t.size(); ++i) {
       if (IsUpperLetter(static_cast<unsigned char>(t[i]), state.flag)) return false;
     }
@@ -286,7 +283,7 @@ void ApplyUntranslated(WordRuleState& state) {
   std::string w = phrase.codes[0];
   phrase.untranslated = HasNonPunctuation(w) ? 1 : 0;
   const bool masked = PrepareWordOrName(state.services, w);
-  if (!BeginsUpper(w, 0)) {
+  if (!word_rules::BeginsUpper(w, 0)) {
     phrase.AddVariant(w, masked && phrase.untranslated == 1 ? 25000 : 10, 0, " ", " ");
     return;
   }
@@ -301,7 +298,8 @@ void ApplyUntranslated(WordRuleState& state) {
   if (i == 0 || i + 1 >= phrases.GetSize() || german) return;
   const std::string& before = phrases.GetAt(i - 1).codes[0];
   CPhrase& next = phrases.GetAt(i + 1);
-  if (before.empty() || BeginsUpper(before, 0) || !BeginsUpper(next.codes[0], 0)) return;
+  if (before.empty() || word_rules::BeginsUpper(before, 0) || !word_rules::BeginsUpper(next.codes[0], 0))
+    return;
   std::string nextWord = next.codes[0];
   next.untranslated = HasNonPunctuation(nextWord) ? 1 : 0;
   const bool nextMasked = PrepareWordOrName(state.services, nextWord);

@@ -1,3 +1,4 @@
+#include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 
 namespace {
 
-bool WordBeginsUpper(const std::string& word, int flag) {
-  return !word.empty() && IsUpperLetter(static_cast<unsigned char>(word[0]), flag);
-}
-
 bool StartsWith(const std::string& word, const char* prefix) { return word.rfind(prefix, 0) == 0; }
 
 }  // namespace
@@ -22,8 +19,8 @@ bool StartsWith(const std::string& word, const char* prefix) { return word.rfind
 int CPhrase::IsShortOrCapitalised() const {
   const std::string& code = codes[0];
   if (code.size() <= 3) return 1;
-  if (!IsSourceLanguage("GR")) return WordBeginsUpper(code, 0) ? 1 : 0;
-  if (!WordBeginsUpper(code, 0)) return 0;
+  if (!IsSourceLanguage("GR")) return word_rules::BeginsUpper(code, 0) ? 1 : 0;
+  if (!word_rules::BeginsUpper(code, 0)) return 0;
   if (features.GetCount() == 0) return 1;
   return features.GetCount() == 1 && (features.GetAt(0) & 0x401) == 0x401 && GetCodeCount() >= 3 ? 1 : 0;
 }
