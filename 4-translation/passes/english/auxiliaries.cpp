@@ -12,15 +12,12 @@
 #include "4-translation/phrase/synthesis/target_functions.h"
 #include "4-translation/phrase/synthesis/target_variant.h"
 
-using namespace english;
-
 namespace {
 
 const char* const kWould[] = {"would", nullptr};
 const char* const kHave[] = {"had", "has", "have", nullptr};
 const char* const kPerfect[] = {"been", "did", "had", "has", "have", nullptr};
 const char* const kModal[] = {"should", "would", nullptr};
-const char* const kPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 const char* const kDo[] = {"do", "does", nullptr};
 const char* const kQuestionDeterminers[] = {"a",   "an",   "any",   "her",  "his",   "its",  "my",
                                             "our", "that", "the",   "their", "these", "this", "those",
@@ -44,7 +41,7 @@ void Prepend(std::string& classes, char c) {
 bool EndsLikeCzechInfinitive(const std::string& text) {
   const std::string word = text.substr(0, text.find(' '));
   if (word.size() < 3) return false;
-  if (EndsWith(word, "ci")) return true;
+  if (english::EndsWith(word, "ci")) return true;
   if (word.back() != 't') return false;
   const char before = word[word.size() - 2];
   return std::string_view("aeiouy\xE1\xE9\xEC\xED\xF3\xFA\xF9\xFDsc").find(before) != std::string_view::npos;
@@ -52,7 +49,7 @@ bool EndsLikeCzechInfinitive(const std::string& text) {
 
 // The blank translation of a dropped auxiliary, in the phrase and the target.
 void Blank(CPhraseArray& phrases, int i) {
-  WriteBack(phrases, i, Variant{" ", 22000, 0, " ", " "}, false);
+  english::WriteBack(phrases, i, english::Variant{" ", 22000, 0, " ", " "}, false);
 }
 
 class Auxiliaries {
@@ -63,19 +60,19 @@ class Auxiliaries {
   int Run() {
     bool edSeen = false;
     for (int v = 0; v < n_; ++v) {
-      if (!HasVariants(p_, v)) continue;
+      if (!english::HasVariants(p_, v)) continue;
       CPhrase& phrase = p_.GetAt(v);
-      Variant var = phrase.ReadVariant(0);
-      const std::string word = Word(phrase);
+      english::Variant var = phrase.ReadVariant(0);
+      const std::string word = english::Word(phrase);
       // A
       if (english_) {
         // An irregular past ("said", "went") counts as the -ed words do.
         if (IsEnglishPastWord(word)) edSeen = true;
         if (phrase.IsCodeInList(kWould, 0, 0)) {
-          var.marks = RemoveChars(var.marks, "\xEC\x9A");
+          var.marks = english::RemoveChars(var.marks, "\xEC\x9A");
           var.marks.push_back(edSeen ? kMoreEd : kNoEd);
-          Refresh(p_, v, var.record, var.text);
-          WriteBack(p_, v, var);
+          english::Refresh(p_, v, var.record, var.text);
+          english::WriteBack(p_, v, var);
           changed_ = 1;
         }
       }
@@ -97,16 +94,16 @@ class Auxiliaries {
 
  private:
   // The phrase after "would" as a verb; its variant as refreshed for the test.
-  bool VerbTest(int w, Variant& var) {
+  bool VerbTest(int w, english::Variant& var) {
     var = p_.GetAt(w).ReadVariant(0);
     const size_t start = var.classes.find_first_not_of(' ');
     var.classes = start == std::string::npos ? std::string() : var.classes.substr(start);
-    if (Contains(var.classes, "C")) return true;
+    if (english::Contains(var.classes, "C")) return true;
     if (english_ || !var.classes.empty()) return false;
     std::string text = var.text;
-    Refresh(p_, w, var.record, text);
-    text = TrimRightCopy(CutTrimKeepLeft(text));
-    return EndsWith(text, "t");
+    english::Refresh(p_, w, var.record, text);
+    text = english::TrimRightCopy(CutTrimKeepLeft(text));
+    return english::EndsWith(text, "t");
   }
 
   static std::string CutTrimKeepLeft(std::string text) {
@@ -117,12 +114,12 @@ class Auxiliaries {
 
   // B and C: the verb after a marked "would". True when the work on v ends;
   // next is then the last phrase dealt with.
-  bool RuleBC(int v, const Variant& var, int& next) {
-    const bool past = Contains(var.marks, "\x9A");
-    const bool future = !past && Contains(var.marks, "\xEC");
+  bool RuleBC(int v, const english::Variant& var, int& next) {
+    const bool past = english::Contains(var.marks, "\x9A");
+    const bool future = !past && english::Contains(var.marks, "\xEC");
     const int w = v + 1;
-    if ((!past && !future) || w >= n_ || !HasVariants(p_, w)) return false;
-    Variant verb;
+    if ((!past && !future) || w >= n_ || !english::HasVariants(p_, w)) return false;
+    english::Variant verb;
     if (!VerbTest(w, verb)) return false;
     // The verb already asks for the conditional ("would read": "čítal by
     // som"); a past mark would turn it into "čítal som".
@@ -133,9 +130,9 @@ class Auxiliaries {
       Prepend(verb.classes, '\'');
     else
       Prepend(verb.classes, kFuture);
-    if (verb.record > 0) Refresh(p_, w, verb.record, verb.text);
+    if (verb.record > 0) english::Refresh(p_, w, verb.record, verb.text);
     if (!english_) verb.classes += "C";
-    WriteBack(p_, w, verb);
+    english::WriteBack(p_, w, verb);
     changed_ = 1;
     CPhrase& after = p_.GetAt(w);
     if (past && !after.parseInfo.tags.empty()) {
@@ -143,29 +140,33 @@ class Auxiliaries {
       for (size_t at = reading.find(" INF"); at != std::string::npos; at = reading.find(" INF", at))
         reading.replace(at, 4, " ");
     }
-    if (past || !Contains(verb.marks, "\x9A")) next = w;
+    if (past || !english::Contains(verb.marks, "\x9A")) next = w;
     return true;
   }
 
   // D: "had/has/have" before a past form is dropped, the verb takes its past.
   bool RuleD(int v, int& next) {
-    if (!english_ || !p_.GetAt(v).IsCodeInList(kHave, 0, 0) || !HasVariants(p_, v + 1)) return false;
+    if (!english_ || !p_.GetAt(v).IsCodeInList(kHave, 0, 0) || !english::HasVariants(p_, v + 1)) return false;
     const int w = v + 1;
-    Variant verb = p_.GetAt(w).ReadVariant(0);
-    const std::string& reading = FirstReading(p_.GetAt(w));
-    if (!Contains(verb.classes, "C") || Contains(reading, "PRES") || Contains(reading, "INF")) return false;
+    english::Variant verb = p_.GetAt(w).ReadVariant(0);
+    const std::string& reading = english::FirstReading(p_.GetAt(w));
+    if (!english::Contains(verb.classes, "C") || english::Contains(reading, "PRES") ||
+        english::Contains(reading, "INF"))
+      return false;
     Blank(p_, v);
     changed_ = 1;
     next = v;
     if (StartsWithPastAuxiliary(verb.text)) return true;
     Prepend(verb.classes, '\'');
-    Refresh(p_, w, verb.record, verb.text);
-    WriteBack(p_, w, verb);
+    english::Refresh(p_, w, verb.record, verb.text);
+    english::WriteBack(p_, w, verb);
     next = w;
     return true;
   }
 
-  bool VerbAt(int t) const { return HasVariants(p_, t) && Contains(p_.GetAt(t).ReadVariant(0).classes, "C"); }
+  bool VerbAt(int t) const {
+    return english::HasVariants(p_, t) && english::Contains(p_.GetAt(t).ReadVariant(0).classes, "C");
+  }
 
   // E: a perfect auxiliary asks the verb after it for a past form.
   void RuleE(int v) {
@@ -178,7 +179,7 @@ class Auxiliaries {
       // A have-word passes when a verb follows it within two phrases (t)
       // and it is not "have to".
       const std::string& after = v + 1 < n_ ? p_.GetAt(v + 1).codes[0] : std::string();
-      if (after == "to" || StartsWith(after, "to ")) t = -1;
+      if (after == "to" || english::StartsWith(after, "to ")) t = -1;
     }
     if (t < 0) return;
     const int effective = haveKind != 0 ? haveKind : kind;
@@ -191,11 +192,11 @@ class Auxiliaries {
       }
       changed_ = 1;
     }
-    Variant verb = p_.GetAt(t).ReadVariant(0);
-    if (Contains(verb.classes, "'") || Contains(verb.classes, "#")) return;
+    english::Variant verb = p_.GetAt(t).ReadVariant(0);
+    if (english::Contains(verb.classes, "'") || english::Contains(verb.classes, "#")) return;
     verb.classes += "'";
-    Refresh(p_, t, verb.record, verb.text);
-    WriteBack(p_, t, verb, false);
+    english::Refresh(p_, t, verb.record, verb.text);
+    english::WriteBack(p_, t, verb, false);
     changed_ = 1;
   }
 
@@ -204,23 +205,25 @@ class Auxiliaries {
     CPhrase& phrase = p_.GetAt(v);
     if (!phrase.IsCodeInList(kModal, 0, 0) || phrase.GetVariantCount() <= 1) return;
     int j = v + 1;
-    while (j < n_ && (p_.GetAt(j).GetVariantCount() <= 1 || Contains(p_.GetAt(j).ReadVariant(0).classes, "B"))) ++j;
+    while (j < n_ &&
+           (p_.GetAt(j).GetVariantCount() <= 1 || english::Contains(p_.GetAt(j).ReadVariant(0).classes, "B")))
+      ++j;
     if (j >= n_) return;
     const bool subject = p_.GetAt(j).ReadVariant(0).classes.find_first_of("HQIOTWYZ") != std::string::npos ||
-                         (english_ && p_.GetAt(j).IsCodeInList(kPronouns, 0, 0));
+                         (english_ && p_.GetAt(j).IsCodeInList(english::kSubjectPronouns, 0, 0));
     if (!subject) return;
     int k = j + 1;
-    while (k < n_ && !HasVariants(p_, k)) ++k;
+    while (k < n_ && !english::HasVariants(p_, k)) ++k;
     if (k >= n_) return;
-    Variant verb = p_.GetAt(k).ReadVariant(0);
-    if (!Contains(verb.classes, "C")) return;
-    verb.classes = RemoveChars(verb.classes, kVerbFormMarks);
-    Refresh(p_, k, verb.record, verb.text);
-    WriteBack(p_, k, verb);
-    Variant subj = p_.GetAt(j).ReadVariant(0);
+    english::Variant verb = p_.GetAt(k).ReadVariant(0);
+    if (!english::Contains(verb.classes, "C")) return;
+    verb.classes = english::RemoveChars(verb.classes, kVerbFormMarks);
+    english::Refresh(p_, k, verb.record, verb.text);
+    english::WriteBack(p_, k, verb);
+    english::Variant subj = p_.GetAt(j).ReadVariant(0);
     subj.marks += "~[";
-    Refresh(p_, j, subj.record, subj.text);
-    WriteBack(p_, j, subj);
+    english::Refresh(p_, j, subj.record, subj.text);
+    english::WriteBack(p_, j, subj);
     changed_ = 1;
   }
 
@@ -228,19 +231,24 @@ class Auxiliaries {
   // pass") marks the infinitive; the Czech preposition "k" takes no
   // infinitive, so it goes and the verb keeps its dictionary form.
   void InfinitiveTo(int v) {
-    if (!english_ || g_bSlovakTarget || v + 1 >= n_ || Word(p_.GetAt(v)) != "to" || !HasVariants(p_, v + 1)) return;
-    const std::string to = CutTrim(p_.GetAt(v).ReadVariant(0).text);
+    if (!english_ || g_bSlovakTarget || v + 1 >= n_ || english::Word(p_.GetAt(v)) != "to" ||
+        !english::HasVariants(p_, v + 1))
+      return;
+    const std::string to = english::CutTrim(p_.GetAt(v).ReadVariant(0).text);
     if (to != "k" && to != "ke") return;
     CPhrase& after = p_.GetAt(v + 1);
-    const std::string word = Word(after);
-    if (EndsWith(word, "ing") || EndsWith(word, "ed") || IsThirdPersonForm(after)) return;
-    Variant verb = after.ReadVariant(0);
-    const std::string classes = TrimRightCopy(verb.classes);
-    if (classes.find_first_of("AB'") != std::string::npos || !EndsLikeCzechInfinitive(CutTrim(verb.text))) return;
+    const std::string word = english::Word(after);
+    if (english::EndsWith(word, "ing") || english::EndsWith(word, "ed") || english::IsThirdPersonForm(after))
+      return;
+    english::Variant verb = after.ReadVariant(0);
+    const std::string classes = english::TrimRightCopy(verb.classes);
+    if (classes.find_first_of("AB'") != std::string::npos ||
+        !EndsLikeCzechInfinitive(english::CutTrim(verb.text)))
+      return;
     Blank(p_, v);
-    if (!Contains(verb.classes, "~")) verb.classes = classes + "~";
-    Refresh(p_, v + 1, verb.record, verb.text);
-    WriteBack(p_, v + 1, verb);
+    if (!english::Contains(verb.classes, "~")) verb.classes = classes + "~";
+    english::Refresh(p_, v + 1, verb.record, verb.text);
+    english::WriteBack(p_, v + 1, verb);
     changed_ = 1;
   }
 
@@ -265,7 +273,7 @@ int ApplyDoAuxiliary(CPhraseArray& phrases) {
   // work?", "Does the file exist?"); the pronoun may have a single (blank)
   // translation, and "does" one sense. "Do it now." is no question.
   const bool question = phrases.GetAt(phrases.GetSize() - 1).codes[0] == "?";
-  const bool pronoun = question && (second.IsCodeInList(kPronouns, 0, 0) != 0 ||
+  const bool pronoun = question && (second.IsCodeInList(english::kSubjectPronouns, 0, 0) != 0 ||
                                     second.IsCodeInList(kQuestionDeterminers, 0, 0) != 0);
   if (first.GetVariantCount() < (pronoun ? 1 : 2) || second.GetVariantCount() < (pronoun ? 1 : 2)) return 0;
   if (second.ReadVariant(0).classes.find_first_of("AB") == std::string::npos && !pronoun) return 0;
@@ -276,11 +284,11 @@ int ApplyDoAuxiliary(CPhraseArray& phrases) {
   for (int k = 2; k < phrases.GetSize(); ++k) {
     CPhrase& phrase = phrases.GetAt(k);
     if (phrase.GetVariantCount() <= 1) continue;
-    Variant verb = phrase.ReadVariant(0);
-    if (!Contains(verb.classes, "C")) continue;
-    verb.classes = "'" + RemoveChars(verb.classes, kVerbFormMarks);
-    Refresh(phrases, k, verb.record, verb.text);
-    WriteBack(phrases, k, verb);
+    english::Variant verb = phrase.ReadVariant(0);
+    if (!english::Contains(verb.classes, "C")) continue;
+    verb.classes = "'" + english::RemoveChars(verb.classes, kVerbFormMarks);
+    english::Refresh(phrases, k, verb.record, verb.text);
+    english::WriteBack(phrases, k, verb);
   }
   return 1;
 }
@@ -293,6 +301,6 @@ int StartsWithPastAuxiliary(const std::string& text) {
   static const char* const kCzech[] = {"jsem ", "jsi ", "jsme ", "jste "};
   static const char* const kSlovak[] = {"som ", "si ", "sme ", "ste "};
   for (const char* form : g_bSlovakTarget ? kSlovak : kCzech)
-    if (StartsWith(text, form)) return 1;
+    if (english::StartsWith(text, form)) return 1;
   return 0;
 }

@@ -11,11 +11,8 @@
 #include <algorithm>
 #include <vector>
 
-using namespace english;
-
 namespace {
 
-const char* const kArticles[] = {"a", "an", "the", nullptr};
 
 
 // "is" searches three forms; the others two.
@@ -33,13 +30,13 @@ std::vector<BeTable> Families() {
 }
 
 bool TriggerApplies(const std::string& word, const std::string& trigger) {
-  return word == trigger || EndsWith(word, " " + trigger) || StartsWith(word, trigger + " ") ||
-         Contains(word, " " + trigger + " ");
+  return word == trigger || english::EndsWith(word, " " + trigger) ||
+         english::StartsWith(word, trigger + " ") || english::Contains(word, " " + trigger + " ");
 }
 
 // Where form f stands in t as a word of its own; npos when it does not.
 size_t FormPosition(const std::string& t, const std::string& f) {
-  if (t == f || StartsWith(t, f + " ")) return 0;
+  if (t == f || english::StartsWith(t, f + " ")) return 0;
   const size_t inside = t.find(" " + f + " ");
   if (inside != std::string::npos) return inside + 1;
   const size_t last = t.find(" " + f);
@@ -53,10 +50,10 @@ int TranslateBeForms(CPhraseArray& phrases) {
   if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
   const std::vector<BeTable> families = Families();
   for (int i = 0; i < phrases.GetSize(); ++i) {
-    if (!HasVariants(phrases, i)) continue;
+    if (!english::HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    Variant v = phrase.ReadVariant(0);
-    const std::string word = Word(phrase);
+    english::Variant v = phrase.ReadVariant(0);
+    const std::string word = english::Word(phrase);
     s_EntryLookup entry;
     if (ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {
       std::string headword = entry.source, target = entry.target, text = v.text;
@@ -81,12 +78,6 @@ int TranslateBeForms(CPhraseArray& phrases) {
 }
 
 namespace {
-
-bool IngEnding(const std::string& word) {
-  if (Contains(word, "ing ")) return true;
-  const size_t at = word.find("ing");
-  return at == std::string::npos ? word.size() < 3 : at + 3 == word.size();
-}
 
 // Characters from the end of the text back to its last blank (all but the
 // first character when there is none).
@@ -113,19 +104,19 @@ int PlaceReflexives(CPhraseArray& phrases) {
   std::string previousClasses;
   bool textSeen = false;
   bool numberOrArticle = false;
-  if (HasVariants(phrases, 0)) {
-    const Variant first = phrases.GetAt(0).ReadVariant(0);
+  if (english::HasVariants(phrases, 0)) {
+    const english::Variant first = phrases.GetAt(0).ReadVariant(0);
     previousClasses = first.classes;
-    textSeen = !TrimBoth(first.text).empty();
+    textSeen = !english::TrimBoth(first.text).empty();
   }
   for (int i = 1; i < phrases.GetSize(); ++i) {
-    if (!HasVariants(phrases, i)) continue;
+    if (!english::HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    const Variant v = phrase.ReadVariant(0);
-    if (Contains(v.marks, "%")) continue;
-    const std::string t = TrimRightCopy(v.text);
-    const std::string word = Word(phrase);
-    bool tryMove = !(IngEnding(word) || previousClasses.find_first_of("?CBJ") != std::string::npos ||
+    const english::Variant v = phrase.ReadVariant(0);
+    if (english::Contains(v.marks, "%")) continue;
+    const std::string t = english::TrimRightCopy(v.text);
+    const std::string word = english::Word(phrase);
+    bool tryMove = !(english::IngEnding(word) || previousClasses.find_first_of("?CBJ") != std::string::npos ||
                      t.size() <= 4 || numberOrArticle || !textSeen);
     std::string reflexive;
     size_t b = std::string::npos;
@@ -150,13 +141,13 @@ int PlaceReflexives(CPhraseArray& phrases) {
     if (write) {
       std::string before = phrases.GetAt(i - 1).codes[0];
       MakeLowerCase(before);
-      before = TrimBoth(before);
+      before = english::TrimBoth(before);
       if (before == "," || before == "to") {
         write = false;
-      } else if (HasVariants(phrases, i - 1)) {
+      } else if (english::HasVariants(phrases, i - 1)) {
         std::string prev = phrases.GetAt(i - 1).ReadVariant(0).text;
         MakeLowerCase(prev);
-        prev = CutTrim(prev);
+        prev = english::CutTrim(prev);
         if (prev == "a" || prev == "i" || prev == "ani" || prev == "nebo" || prev.size() == 1)
           write = false;
         else
@@ -164,12 +155,12 @@ int PlaceReflexives(CPhraseArray& phrases) {
       }
     }
     if (write) {
-      std::string k = TrimRightCopy(t.substr(0, b));
+      std::string k = english::TrimRightCopy(t.substr(0, b));
       const size_t blank = k.rfind(' ');
       if (blank != std::string::npos) {
         const std::string j = k.substr(blank + 1);
         k.erase(blank + 1);
-        write = LastWordLength(TrimBoth(k)) > 4;
+        write = LastWordLength(english::TrimBoth(k)) > 4;
         k += reflexive + " " + j;
       } else {
         k = reflexive + " " + k;
@@ -181,8 +172,8 @@ int PlaceReflexives(CPhraseArray& phrases) {
     }
     previousClasses = v.classes;
     numberOrArticle = v.classes.find_first_of("09") != std::string::npos ||
-                      (english && phrase.IsCodeInList(kArticles, 0, 0));
-    textSeen = textSeen || !TrimBoth(t).empty();
+                      (english && phrase.IsCodeInList(english::kArticles, 0, 0));
+    textSeen = textSeen || !english::TrimBoth(t).empty();
   }
   return 0;
 }

@@ -26,6 +26,12 @@ std::string Word(const CPhrase& phrase) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+bool IngEnding(const std::string& word) {
+  if (Contains(word, "ing ")) return true;
+  const size_t at = word.find("ing");
+  return at == std::string::npos ? word.size() < 3 : at + 3 == word.size();
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }

@@ -29,6 +29,13 @@ std::string TrimRightCopy(std::string text);
 std::string CutTrim(std::string text);
 // Removes every character of the set.
 std::string RemoveChars(std::string text, std::string_view set);
+// The word ends in "ing" or holds "ing " (an -ing word before another);
+// a word of under three letters without "ing" counts too.
+bool IngEnding(const std::string& word);
+
+// Lists for CPhrase::IsCodeInList.
+inline constexpr const char* kArticles[] = {"a", "an", "the", nullptr};
+inline constexpr const char* kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 
 // The dictionary's current translation of a readable record (positive or
 // the names table's -154); false when there is none.

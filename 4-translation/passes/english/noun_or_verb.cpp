@@ -14,11 +14,8 @@
 #include "4-translation/passes/selection/selection_frame.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace {
 
-const char* const kArticles[] = {"a", "an", "the", nullptr};
 // Conjunctions that open a clause before the main one (sorted: the look-up
 // halves the list).
 const char* const kOpeningSubordinators[] = {"after", "although", "because", "before", "if",    "once",
@@ -29,24 +26,24 @@ class ClauseStarts {
   explicit ClauseStarts(CPhraseArray& phrases) : p_(phrases), n_(phrases.GetSize()) {}
 
   int Run() {
-    question_ = n_ > 0 && StartsWithAny(TrimBoth(p_.GetAt(n_ - 1).codes[0]), "?");
+    question_ = n_ > 0 && StartsWithAny(english::TrimBoth(p_.GetAt(n_ - 1).codes[0]), "?");
     const bool opensWithCondition = n_ > 0 && p_.GetAt(0).IsCodeInList(kOpeningSubordinators, 0, 0);
     int commas = 0, afterComma = -1;
     bool clauseStart = true, noCapital = false;
     for (int i = 0; i < n_; ++i) {
       CPhrase& phrase = p_.GetAt(i);
-      const std::string code = TrimRightCopy(phrase.codes[0]);
+      const std::string code = english::TrimRightCopy(phrase.codes[0]);
       if (code.empty()) continue;
-      if (Contains(code, ",")) {
+      if (english::Contains(code, ",")) {
         if (++commas == 1) afterComma = i + 1;
         clauseStart = noCapital = true;
         continue;
       }
-      if (!HasVariants(p_, i)) {
+      if (!english::HasVariants(p_, i)) {
         clauseStart = noCapital = false;
         continue;
       }
-      if (Contains(phrase.ReadVariant(0).classes, "P")) {
+      if (english::Contains(phrase.ReadVariant(0).classes, "P")) {
         noCapital = true;
         continue;
       }
@@ -56,18 +53,18 @@ class ClauseStarts {
         continue;
       }
       // A gerund subject ("Swimming is fun") ends the pass.
-      if (code.size() > 4 && capital && EndsWith(code, "ing") && i + 1 < n_) {
+      if (code.size() > 4 && capital && english::EndsWith(code, "ing") && i + 1 < n_) {
         const CPhrase& after = p_.GetAt(i + 1);
         if (!after.parseInfo.tags.empty()) {
-          const std::string& reading = FirstReading(after);
-          if (Contains(reading, " V ") || Contains(reading, "&VP")) return changed_;
-        } else if (HasVariants(p_, i + 1) && Contains(after.ReadVariant(0).classes, "C")) {
+          const std::string& reading = english::FirstReading(after);
+          if (english::Contains(reading, " V ") || english::Contains(reading, "&VP")) return changed_;
+        } else if (english::HasVariants(p_, i + 1) && english::Contains(after.ReadVariant(0).classes, "C")) {
           return changed_;
         }
       }
       // "If it fails, try again": the main clause after an opening
       // condition or time clause is a command like an opening verb.
-      if (i + 1 < n_ && !StartsWithAny(TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!"))
+      if (i + 1 < n_ && !StartsWithAny(english::TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!"))
         Examine(i, opensWithCondition && i == afterComma && !OpensWithSubject(code) && !FiniteVerbLater(i));
       clauseStart = noCapital = false;
     }
@@ -91,55 +88,59 @@ class ClauseStarts {
     static const char* const kFiniteBe[] = {"am", "are", "is", "was", "were", nullptr};
     for (int k = i + 1; k < n_; ++k) {
       const CPhrase& phrase = p_.GetAt(k);
-      const std::string code = TrimBoth(phrase.codes[0]);
+      const std::string code = english::TrimBoth(phrase.codes[0]);
       if (code.empty()) continue;
       if (code.find_first_of(",;:.!?") == 0) return false;
-      if (phrase.IsCodeInList(kFiniteBe, 0, 0) || IsModalVerb(phrase) ||
-          (IsThirdPersonForm(phrase) && Contains(Classes(k), "C")))
+      if (phrase.IsCodeInList(kFiniteBe, 0, 0) || english::IsModalVerb(phrase) ||
+          (english::IsThirdPersonForm(phrase) && english::Contains(Classes(k), "C")))
         return true;
     }
     return false;
   }
-  std::string Classes(int k) const { return HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string(); }
+  std::string Classes(int k) const {
+    return english::HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string();
+  }
 
   // A noun, or a word whose first variant carries no class at all.
   static bool NounOrUnknown(const std::string& classes) {
-    return Contains(classes, "A") || TrimBoth(classes).empty();
+    return english::Contains(classes, "A") || english::TrimBoth(classes).empty();
   }
 
   void Examine(int i, bool afterOpeningClause) {
-    Variant last = p_.GetAt(i).ReadVariant(0);
-    const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(kArticles, 0, 0)) ||
-                          Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
-                          (i + 2 < n_ && Contains(Classes(i + 2), "C")) || !NounOrUnknown(last.classes);
+    english::Variant last = p_.GetAt(i).ReadVariant(0);
+    const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(english::kArticles, 0, 0)) ||
+                          english::Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
+                          (i + 2 < n_ && english::Contains(Classes(i + 2), "C")) ||
+                          !NounOrUnknown(last.classes);
     // A bare verb opening the sentence is an imperative (Close the door.).
-    const std::string word = TrimRightCopy(p_.GetAt(i).codes[0]);
+    const std::string word = english::TrimRightCopy(p_.GetAt(i).codes[0]);
     // A modal opening a statement ("Could not read the file") is no
     // imperative: the phrase rules have given it and its verb their forms.
-    if (i == 0 && !question_ && IsModalVerb(p_.GetAt(i))) {
+    if (i == 0 && !question_ && english::IsModalVerb(p_.GetAt(i))) {
       ImpersonalModal(i, last);
       return;
     }
-    const bool imperative =
-        (i == 0 || afterOpeningClause) && !question_ && !EndsWith(word, "ed") && !EndsWith(word, "ing") && !IsThirdPersonForm(p_.GetAt(i));
+    const bool imperative = (i == 0 || afterOpeningClause) && !question_ && !english::EndsWith(word, "ed") &&
+                            !english::EndsWith(word, "ing") && !english::IsThirdPersonForm(p_.GetAt(i));
     if (!skipVerb && Choose(i, 'C', last, imperative)) return;
     // A verb there already (Wait for me.) takes only the mark.
-    if (imperative && skipVerb && NounOrUnknown(last.classes) == false && Contains(last.classes, "C") &&
-        !Contains(Classes(i + 1), "C") && !ParserLoaded(p_) && !Contains(last.classes, "\xED") &&
-        !Contains(last.classes, "~")) {
-      last.classes = TrimRightCopy(last.classes) + OpeningVerbMark(p_);
-      WriteBack(p_, i, last);
+    if (imperative && skipVerb && NounOrUnknown(last.classes) == false &&
+        english::Contains(last.classes, "C") && !english::Contains(Classes(i + 1), "C") &&
+        !english::ParserLoaded(p_) && !english::Contains(last.classes, "\xED") &&
+        !english::Contains(last.classes, "~")) {
+      last.classes = english::TrimRightCopy(last.classes) + english::OpeningVerbMark(p_);
+      english::WriteBack(p_, i, last);
       changed_ = 1;
       return;
     }
     std::string text = last.text;
     const size_t open = text.find('(');
     if (open != std::string::npos) text.erase(open);
-    text = TrimRightCopy(text);
-    if (!EndsWith(text, "l") || !Contains(last.classes, "C")) return;
+    text = english::TrimRightCopy(text);
+    if (!english::EndsWith(text, "l") || !english::Contains(last.classes, "C")) return;
     bool fits = HasAny(Classes(i + 1), "JAC");
-    if (!fits && HasVariants(p_, i + 1)) {
-      const std::string next = CutTrim(p_.GetAt(i + 1).ReadVariant(0).text);
+    if (!fits && english::HasVariants(p_, i + 1)) {
+      const std::string next = english::CutTrim(p_.GetAt(i + 1).ReadVariant(0).text);
       fits = next.size() <= 2 && next.find_first_of("0123456789") == std::string::npos;
     }
     if (fits) Choose(i, 'B', last);
@@ -150,15 +151,15 @@ class ClauseStarts {
   // dictionary makes of "moci ne", as it does for "Could not"; "Must
   // specify" -> "Je nutné zadat"; "Should (not) happen" -> "(Ne)mělo by
   // nastat".
-  void ImpersonalModal(int i, Variant v) {
+  void ImpersonalModal(int i, english::Variant v) {
     CPhrase& phrase = p_.GetAt(i);
     if (g_bSlovakTarget) {
       ImpersonalSlovakModal(i, v);
       return;
     }
     const bool negated = phrase.targetFeatures.HasBits(0x100);
-    const std::string text = TrimBoth(v.text);
-    const std::string word = Word(phrase);
+    const std::string text = english::TrimBoth(v.text);
+    const std::string word = english::Word(phrase);
     if (negated && text == "moci") {
       v.text = "moci ne";
     } else if (!negated && text == "muset" && word == "must") {
@@ -170,7 +171,7 @@ class ClauseStarts {
     } else {
       return;
     }
-    WriteBack(p_, i, v);
+    english::WriteBack(p_, i, v);
     changed_ = 1;
   }
 
@@ -180,9 +181,9 @@ class ClauseStarts {
   // "Nepodarilo sa otvoriť súbor" (it did not succeed), "Cannot" ->
   // "Nemožno", "Must specify" -> "Treba zadať", "Should not happen" ->
   // "Nemalo by nastať".
-  void ImpersonalSlovakModal(int i, Variant v) {
-    const std::string text = TrimBoth(v.text);
-    const std::string word = Word(p_.GetAt(i));
+  void ImpersonalSlovakModal(int i, english::Variant v) {
+    const std::string text = english::TrimBoth(v.text);
+    const std::string word = english::Word(p_.GetAt(i));
     if (text == "m\xF4" "c\x9D" && BlankNot(i + 1)) {
       v.text = word == "could" ? "nepodarilo sa" : "nemo\x9Eno";
     } else if (text == "musie\x9D" && word == "must") {
@@ -193,15 +194,15 @@ class ClauseStarts {
       return;
     }
     v.classes = " ";
-    WriteBack(p_, i, v);
+    english::WriteBack(p_, i, v);
     changed_ = 1;
   }
 
   bool BlankNot(int i) {
-    if (!HasVariants(p_, i) || Word(p_.GetAt(i)) != "not") return false;
-    Variant v = p_.GetAt(i).ReadVariant(0);
+    if (!english::HasVariants(p_, i) || english::Word(p_.GetAt(i)) != "not") return false;
+    english::Variant v = p_.GetAt(i).ReadVariant(0);
     v.text = "";
-    WriteBack(p_, i, v, false);
+    english::WriteBack(p_, i, v, false);
     return true;
   }
 
@@ -209,32 +210,33 @@ class ClauseStarts {
 
   // The sense of word i with the class letter; `last` is the last variant
   // looked at. True when the phrase changed.
-  bool Choose(int i, char letter, Variant& last, bool imperative = false) {
+  bool Choose(int i, char letter, english::Variant& last, bool imperative = false) {
     // The imperative mark of the target classes (the infinitive's in a title).
-    const char opening = OpeningVerbMark(p_);
-    auto mark = [imperative, opening](Variant v) {
-      if (imperative && !Contains(v.classes, "\xED") && !Contains(v.classes, "~"))
-        v.classes = TrimRightCopy(v.classes) + opening;
+    const char opening = english::OpeningVerbMark(p_);
+    auto mark = [imperative, opening](english::Variant v) {
+      if (imperative && !english::Contains(v.classes, "\xED") && !english::Contains(v.classes, "~"))
+        v.classes = english::TrimRightCopy(v.classes) + opening;
       return v;
     };
     // With the parser its readings choose the senses; a word it reads as an
     // imperative whose translation carries no class, which the selection by
     // readings cannot judge, still takes its verb sense here.
-    if (ParserLoaded(p_) && !(letter == 'C' && Contains(FirstReading(p_.GetAt(i)), "IMP") &&
-                              TrimBoth(last.classes).empty()))
+    if (english::ParserLoaded(p_) &&
+        !(letter == 'C' && english::Contains(english::FirstReading(p_.GetAt(i)), "IMP") &&
+          english::TrimBoth(last.classes).empty()))
       return false;
     CPhrase& phrase = p_.GetAt(i);
     if (phrase.fixed != 0) return false;
     int best = 0;
     const int count = std::min(3, phrase.GetVariantCount());
     for (int j = 0; j < count; ++j) {
-      Variant v = phrase.ReadVariant(j);
+      english::Variant v = phrase.ReadVariant(j);
       if (j == 0 && FindEntryMarker(v.marks) >= 0) return false;
       last = v;
       best = std::max(best, v.score);
-      if (TrimRightCopy(v.classes).find(letter) == std::string::npos) continue;
+      if (english::TrimRightCopy(v.classes).find(letter) == std::string::npos) continue;
       if (j > 0 && p_.owner != nullptr) ChoosePhraseVariant(p_.owner, j + 1, i);
-      WriteBack(p_, i, mark(v));
+      english::WriteBack(p_, i, mark(v));
       changed_ = 1;
       return true;
     }
@@ -244,8 +246,9 @@ class ClauseStarts {
     services->LookupFirstEntry(phrase.codes[0], entry);
     for (int examined = 0; examined < 3; ++examined) {
       if (entry.source.empty() || CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) != 0) return false;
-      if (TrimRightCopy(entry.clen).find(letter) != std::string::npos) {
-        WriteBack(p_, i, mark(Variant{entry.target, best, entry.record, entry.type, entry.clen}));
+      if (english::TrimRightCopy(entry.clen).find(letter) != std::string::npos) {
+        english::WriteBack(p_, i,
+                           mark(english::Variant{entry.target, best, entry.record, entry.type, entry.clen}));
         changed_ = 1;
         return true;
       }

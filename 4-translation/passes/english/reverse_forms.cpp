@@ -17,8 +17,6 @@
 #include "4-translation/passes/rules/rule_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
 
-using namespace english;
-
 namespace {
 
 constexpr char kConverted = reverse_clause::kConvertedMark;
@@ -27,21 +25,21 @@ constexpr char kConverted = reverse_clause::kConvertedMark;
 bool PlainStatement(const CPhraseArray& phrases) {
   bool first = true;
   for (int i = phrases.GetSize() - 1; i >= 0; --i) {
-    if (!HasVariants(phrases, i)) continue;
+    if (!english::HasVariants(phrases, i)) continue;
     const std::string& code = phrases.GetAt(i).codes[0];
     if (first && code == "?") return false;
     first = false;
-    const std::string word = Word(phrases.GetAt(i));
-    if (StartsWith(word, "ne") || word == "by" || Contains(word, " by") || Contains(word, "by ") ||
-        Contains(word, "bych") || Contains(word, "bys"))
+    const std::string word = english::Word(phrases.GetAt(i));
+    if (english::StartsWith(word, "ne") || word == "by" || english::Contains(word, " by") ||
+        english::Contains(word, "by ") || english::Contains(word, "bych") || english::Contains(word, "bys"))
       return false;
   }
   return true;
 }
 
 bool NeighbourFits(const CPhraseArray& phrases, int k) {
-  if (!HasVariants(phrases, k)) return false;
-  const std::string text = TrimBoth(phrases.GetAt(k).ReadVariant(0).text);
+  if (!english::HasVariants(phrases, k)) return false;
+  const std::string text = english::TrimBoth(phrases.GetAt(k).ReadVariant(0).text);
   return text.size() > 2 && std::string_view("iyuaot").find(text.back()) != std::string_view::npos;
 }
 
@@ -85,12 +83,12 @@ const char* EnglishSubject(uint32_t personNumber) {
 // A translation that names its subject already ("you can") keeps it.
 void PutBefore(CPhrase& phrase, const std::string& subject) {
   const PhraseVariant v = phrase.ReadVariant(0);
-  std::string text = " " + TrimBoth(v.text) + " ";
+  std::string text = " " + english::TrimBoth(v.text) + " ";
   MakeLowerCase(text);
   for (const char* named : {" i ", " you ", " we ", " he ", " she ", " it ", " they ", " i'm ", " you're ",
                             " we're ", " they're ", " he's ", " she's ", " it's "})
-    if (Contains(text, named)) return;
-  phrase.SetItem(1, subject + " " + TrimBoth(v.text), v.score, v.record, v.marks, v.classes);
+    if (english::Contains(text, named)) return;
+  phrase.SetItem(1, subject + " " + english::TrimBoth(v.text), v.score, v.record, v.marks, v.classes);
 }
 
 // Verbs whose second person is never their command ("Musíte", "Nesmíte",
@@ -115,15 +113,16 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
       {"jsme", kFirstPerson | feature::kPlural},   {"jste", kSecondPerson | feature::kPlural}};
   for (int i = 0; i < phrases.GetSize(); ++i) {
     for (const char* const* p = kPronouns; *p != nullptr; ++p)
-      if (Word(phrases.GetAt(i)) == *p) return 0;
+      if (english::Word(phrases.GetAt(i)) == *p) return 0;
   }
   for (int i = 0; i < phrases.GetSize(); ++i) {
-    if (!HasVariants(phrases, i)) continue;
+    if (!english::HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    const auto auxiliary = kPastAuxiliaries.find(Word(phrase));
+    const auto auxiliary = kPastAuxiliaries.find(english::Word(phrase));
     if (auxiliary != kPastAuxiliaries.end()) {
       for (int k : {i - 1, i + 1, i + 2}) {
-        if (!HasVariants(phrases, k) || SharedPersonNumber(phrases.GetAt(k), kPastForm) == 0) continue;
+        if (!english::HasVariants(phrases, k) || SharedPersonNumber(phrases.GetAt(k), kPastForm) == 0)
+          continue;
         const char* subject = EnglishSubject(auxiliary->second);
         PutBefore(phrases.GetAt(k), subject);
         const PhraseVariant v = phrase.ReadVariant(0);
@@ -140,13 +139,13 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
   bool clauseDone = false;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    const std::string mark = TrimBoth(phrase.codes[0]);
+    const std::string mark = english::TrimBoth(phrase.codes[0]);
     if (mark == "," || mark == ";" || mark == ":") {
       clauseStart = i + 1;
       clauseDone = false;
       continue;
     }
-    if (clauseDone || !HasVariants(phrases, i) || !phrase.features.HasBits(feature::kVerb)) continue;
+    if (clauseDone || !english::HasVariants(phrases, i) || !phrase.features.HasBits(feature::kVerb)) continue;
     clauseDone = true;
     const uint32_t personNumber = SharedPersonNumber(phrase, feature::kFinite);
     const char* subject = personNumber == 0 ? nullptr : EnglishSubject(personNumber);
@@ -156,7 +155,7 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
     // "bÃ½t" is never one.
     const bool opens = reverse_clause::PreviousWithText(phrases, i) < clauseStart;
     if ((personNumber & feature::kPersonMask) == kSecondPerson && opens && !Question(phrases) &&
-        !reverse_clause::IsFutureOfBe(Word(phrase)) && !NeverACommand(phrase))
+        !reverse_clause::IsFutureOfBe(english::Word(phrase)) && !NeverACommand(phrase))
       continue;
     PutBefore(phrase, subject);
     changed = 1;
@@ -221,12 +220,13 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (phrase.GetVariantCount() == 0) continue;
-    Variant v = phrase.ReadVariant(0);
-    if (Contains(v.marks, std::string(1, kConverted))) continue;
+    english::Variant v = phrase.ReadVariant(0);
+    if (english::Contains(v.marks, std::string(1, kConverted))) continue;
     if (IsReadableRecord(v.record)) {
       bool otherConverted = false;
       for (int k = 1; k < phrase.GetVariantCount(); ++k)
-        otherConverted = otherConverted || Contains(phrase.ReadVariant(k).marks, std::string(1, kConverted));
+        otherConverted =
+            otherConverted || english::Contains(phrase.ReadVariant(k).marks, std::string(1, kConverted));
       s_EntryLookup entry;
       if (!otherConverted && ReadEntry(services, v.record, phrase.codes[0], entry)) {
         std::string a = entry.source, b = phrase.codes[0];
@@ -235,7 +235,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
         if (a == b) continue;
       }
     }
-    std::string w = Word(phrase);
+    std::string w = english::Word(phrase);
     std::string answer;
     if (!services->LookupCor(w, answer)) {
       if (w.size() > 4 && std::string_view("a\xE1\xE9\xEDiouy\xFD\xEC").find(w.back()) != std::string_view::npos) {
@@ -245,10 +245,11 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
         continue;
       }
     }
-    answer = TrimBoth(answer);
+    answer = english::TrimBoth(answer);
     const size_t slash = answer.find('/');
-    const std::string base = TrimBoth(slash == std::string::npos ? answer : answer.substr(0, slash));
-    const std::string code = slash == std::string::npos ? std::string() : TrimBoth(answer.substr(slash + 1));
+    const std::string base = english::TrimBoth(slash == std::string::npos ? answer : answer.substr(0, slash));
+    const std::string code =
+        slash == std::string::npos ? std::string() : english::TrimBoth(answer.substr(slash + 1));
     if (base.empty() || base.back() != '*' || base.size() < 2 || v.text.size() <= 1) break;
     const std::string& t = v.text;
     const bool oneWord = t.find(' ') == std::string::npos;
@@ -264,7 +265,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
                                                        code == "i")))) {
       static const std::map<std::string, std::string> kAuxiliary = {
           {"w", "will "}, {"n", "not "}, {"m", "will not "}, {"o", "won't "}, {"h", "shall "}, {"i", "shan't "}};
-      form = (code == "w" && StartsWith(t, " ")) ? "will" + t : kAuxiliary.at(code) + t;
+      form = (code == "w" && english::StartsWith(t, " ")) ? "will" + t : kAuxiliary.at(code) + t;
       stopAfter = true;
     }
     if (form.empty()) break;

@@ -22,8 +22,6 @@
 #include "4-translation/phrase/synthesis/target_variant.h"
 #include "4-translation/phrase/text_item.h"
 
-using namespace english;
-
 namespace {
 
 const char* const kBring[] = {"bring", nullptr};
@@ -31,7 +29,7 @@ const char* const kAuxiliaries[] = {"are", "has", "have", "is", "was", "were", "
 
 // Four letters ("sing", "king", "ring") are too few for an -ing form.
 bool IngWord(const std::string& word) {
-  return word.find(' ') == std::string::npos && word.size() >= 5 && EndsWith(word, "ing");
+  return word.find(' ') == std::string::npos && word.size() >= 5 && english::EndsWith(word, "ing");
 }
 
 bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0; }
@@ -42,15 +40,15 @@ bool IsBring(const std::string& word) { return IsInSortedList(word, kBring) != 0
 // translation.
 int VerbRank(const s_EntryLookup& entry) {
   // An entry without a translation (the auxiliary "do") cannot carry the verb.
-  if (TrimBoth(entry.target).empty()) return 3;
-  const std::string classes = TrimRightCopy(entry.clen);
-  if (Contains(classes, "C")) return 0;
-  if (Contains(classes, "A") || Contains(classes, "B")) return 2;
-  std::string verb = TrimRightCopy(entry.target);
-  if (EndsWith(verb, " se") || EndsWith(verb, " si")) verb.resize(verb.size() - 3);
+  if (english::TrimBoth(entry.target).empty()) return 3;
+  const std::string classes = english::TrimRightCopy(entry.clen);
+  if (english::Contains(classes, "C")) return 0;
+  if (english::Contains(classes, "A") || english::Contains(classes, "B")) return 2;
+  std::string verb = english::TrimRightCopy(entry.target);
+  if (english::EndsWith(verb, " se") || english::EndsWith(verb, " si")) verb.resize(verb.size() - 3);
   const size_t blank = verb.find(' ');
   if (blank != std::string::npos) verb.resize(blank);
-  return EndsWith(verb, "t") || EndsWith(verb, "ci") ? 0 : 1;
+  return english::EndsWith(verb, "t") || english::EndsWith(verb, "ci") ? 0 : 1;
 }
 
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
@@ -62,7 +60,7 @@ const char* const kBeForms[] = {"am", "are", "be", "been", "is", "was", "were", 
 // forms of "be" give "be", "not" itself, other words their first lemma.
 std::string ParseBaseForm(const CPhrase& phrase) {
   if (!phrase.parseInfo.text2.empty() || !phrase.parseInfo.tags.empty()) return phrase.parseInfo.text2;
-  const std::string word = Word(phrase);
+  const std::string word = english::Word(phrase);
   if (word.empty()) return {};
   if (IsInSortedList(word, kBeForms)) return "be";
   if (word == "not") return word;
@@ -72,15 +70,15 @@ std::string ParseBaseForm(const CPhrase& phrase) {
     std::string lemma = phrase.codes[k];
     MakeLowerCase(lemma);
     std::string stem = lemma;
-    if (EndsWith(stem, "e")) stem.pop_back();
-    if (EndsWith(word, "ing") && stem.size() >= 2 && word.size() > stem.size() + 2 &&
+    if (english::EndsWith(stem, "e")) stem.pop_back();
+    if (english::EndsWith(word, "ing") && stem.size() >= 2 && word.size() > stem.size() + 2 &&
         word.size() - stem.size() <= 4 && word.compare(0, stem.size(), stem) == 0)
       return lemma;
   }
   for (int k = 1; k < CPhrase::kCodeCount; ++k) {
     std::string lemma = phrase.codes[k];
     MakeLowerCase(lemma);
-    if (!lemma.empty() && lemma != word && !EndsWith(lemma, "ing")) return lemma;
+    if (!lemma.empty() && lemma != word && !english::EndsWith(lemma, "ing")) return lemma;
   }
   return {};
 }
@@ -118,7 +116,7 @@ class VerbGroups {
   int Run() {
     bool firstExamination = true;
     for (int i = 0; i < n_; ++i) {
-      const std::string word = Word(p_.GetAt(i));
+      const std::string word = english::Word(p_.GetAt(i));
       GenitiveNote(i, word);
       if (i == 0) {
         if (n_ > 1 && IngWord(word)) {
@@ -126,11 +124,11 @@ class VerbGroups {
           NounUnlessNounFollows(i);
         }
       } else if (i == 1) {
-        if (HasVariants(p_, i) && IngWord(word)) {
+        if (english::HasVariants(p_, i) && IngWord(word)) {
           firstExamination = false;
           NounUnlessNounFollows(i);
         }
-      } else if (HasVariants(p_, i)) {
+      } else if (english::HasVariants(p_, i)) {
         // A dictionary unit opened by the -ing form ("going home") joins the
         // group only where the parser reads it so.
         const bool ingUnit = !IngWord(word) && IngWord(word.substr(0, word.find(' '))) &&
@@ -162,20 +160,20 @@ class VerbGroups {
 
  private:
   bool ReadingHas(int k, const char* tag) const {
-    return k >= 0 && k < n_ && Contains(FirstReading(p_.GetAt(k)), tag);
+    return k >= 0 && k < n_ && english::Contains(english::FirstReading(p_.GetAt(k)), tag);
   }
 
   // Without readings a personal pronoun right before the form of "be"
   // ("they are working") is the group's subject: no gerund there.
   bool PronounSubjectBefore(int i, int be) const {
     if (!p_.GetAt(i).parseInfo.tags.empty() || be < 1) return false;
-    std::string subject = Word(p_.GetAt(be - 1));
+    std::string subject = english::Word(p_.GetAt(be - 1));
     return IsInSortedList(subject, kSubjectPronouns) != 0;
   }
 
   void MakeFirst(int i, int k, int best, bool intoSet) {
     CPhrase& phrase = p_.GetAt(i);
-    Variant v = phrase.ReadVariant(k);
+    english::Variant v = phrase.ReadVariant(k);
     phrase.MakeVariantFirst(k + 1);
     phrase.SetItem(1, v.text, best, v.record, v.marks, v.classes);
     if (intoSet) nouns_.insert(i);
@@ -188,9 +186,9 @@ class VerbGroups {
     CPhrase& phrase = p_.GetAt(i);
     int best = 0;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      const Variant v = phrase.ReadVariant(k);
+      const english::Variant v = phrase.ReadVariant(k);
       best = std::max(best, v.score);
-      if (Contains(TrimRightCopy(v.classes), "A")) {
+      if (english::Contains(english::TrimRightCopy(v.classes), "A")) {
         MakeFirst(i, k, best, true);
         return;
       }
@@ -198,12 +196,12 @@ class VerbGroups {
   }
 
   void GenitiveNote(int i, const std::string& word) {
-    if (!IngWord(word) || IsBring(word) || i + 1 >= n_ || n_ - i >= 8 || !HasVariants(p_, i)) return;
+    if (!IngWord(word) || IsBring(word) || i + 1 >= n_ || n_ - i >= 8 || !english::HasVariants(p_, i)) return;
     if (ReadingHas(i, ">N")) return;
     for (int k = i + 1; k < n_; ++k)
-      if (HasVariants(p_, k) && Contains(p_.GetAt(k).ReadVariant(0).classes, "C")) return;
+      if (english::HasVariants(p_, k) && english::Contains(p_.GetAt(k).ReadVariant(0).classes, "C")) return;
     CPhrase& phrase = p_.GetAt(i);
-    Variant v = phrase.ReadVariant(0);
+    english::Variant v = phrase.ReadVariant(0);
     for (int k = 0; k < phrase.GetVariantCount(); ++k) v.score = std::max(v.score, phrase.ReadVariant(k).score);
     v.text += " (2.p.)";
     phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
@@ -217,7 +215,7 @@ class VerbGroups {
     WordServices* services = GetWordServices(p_.owner);
     int candidate = -1, best = 0;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
-      const Variant v = phrase.ReadVariant(k);
+      const english::Variant v = phrase.ReadVariant(k);
       best = std::max(best, v.score);
       s_EntryLookup entry;
       bool differs = true;
@@ -225,7 +223,7 @@ class VerbGroups {
         std::string source = entry.source;
         const size_t open = source.find('(');
         if (open != std::string::npos) source.erase(open);
-        source = TrimRightCopy(source);
+        source = english::TrimRightCopy(source);
         MakeLowerCase(source);
         differs = source != word;
       }
@@ -233,11 +231,12 @@ class VerbGroups {
         MakeFirst(i, candidate, best, true);
         return;
       }
-      if (Contains(TrimRightCopy(v.classes), "A")) {
+      if (english::Contains(english::TrimRightCopy(v.classes), "A")) {
         MakeFirst(i, k, best, true);
         return;
       }
-      if (candidate < 0 && TrimRightCopy(v.classes).empty() && v.record > 0 && !differs) candidate = k;
+      if (candidate < 0 && english::TrimRightCopy(v.classes).empty() && v.record > 0 && !differs)
+        candidate = k;
     }
   }
 
@@ -247,8 +246,8 @@ class VerbGroups {
     CPhrase& phrase = p_.GetAt(k);
     phrase.AddVariant(" ", 20000, -154, "", "");
     for (int j = 0; j < phrase.GetVariantCount(); ++j) {
-      const Variant v = phrase.ReadVariant(j);
-      if (TrimBoth(v.text).empty() && v.record == -154) {
+      const english::Variant v = phrase.ReadVariant(j);
+      if (english::TrimBoth(v.text).empty() && v.record == -154) {
         phrase.MakeVariantFirst(j + 1);
         break;
       }
@@ -257,28 +256,30 @@ class VerbGroups {
 
   void Continuous(int i) {
     CPhrase& phrase = p_.GetAt(i);
-    const std::string& reading = FirstReading(phrase);
-    if (!reading.empty() && !(Contains(reading, " V ") || EndsWith(reading, " V") || Contains(reading, " VA ") ||
-                              EndsWith(reading, " VA") || Contains(reading, "VA ")))
+    const std::string& reading = english::FirstReading(phrase);
+    if (!reading.empty() && !(english::Contains(reading, " V ") || english::EndsWith(reading, " V") ||
+                              english::Contains(reading, " VA ") || english::EndsWith(reading, " VA") ||
+                              english::Contains(reading, "VA ")))
       return;
     if (ReadingHas(i + 1, "NH")) return;
     int be = -1, no = -1;
     FindParseWordBefore(p_, i, 4, "be", be);
     if (be < 0) return;
-    std::string auxiliary = Word(p_.GetAt(be));
+    std::string auxiliary = english::Word(p_.GetAt(be));
     FindParseWordBefore(p_, i, 3, "not", no);
     const bool negated = no > be;
     if (!negated) no = -1;
     // Without a parse note the words stand in for their readings; a group
     // that the phrase rules have settled already is left to them.
     if (phrase.parseInfo.tags.empty() &&
-        (phrase.fixed != 0 || Contains(phrase.ReadVariant(0).classes, "C") || TrimBoth(p_.GetAt(be).ReadVariant(0).text).empty()))
+        (phrase.fixed != 0 || english::Contains(phrase.ReadVariant(0).classes, "C") ||
+         english::TrimBoth(p_.GetAt(be).ReadVariant(0).text).empty()))
       return;
     const std::string base = ParseBaseForm(phrase);
     s_EntryLookup entry;
     std::string formMark;
     // A dictionary unit ("going home") brought its entries as its variants.
-    const bool unit = Word(phrase).find(' ') != std::string::npos;
+    const bool unit = english::Word(phrase).find(' ') != std::string::npos;
     if (!unit && (base.empty() || !p_.FindEntryOfInflectedForm(base, entry, formMark))) return;
     if ((auxiliary == "be" || auxiliary == "been") && be != 0) {
       int aux = -1;
@@ -286,11 +287,11 @@ class VerbGroups {
       const bool been = auxiliary == "been";
       no = -1;
       if (aux >= 0) {
-        auxiliary = Word(p_.GetAt(aux));
+        auxiliary = english::Word(p_.GetAt(aux));
         int afterAux = -1;
         FindParseWordBefore(p_, be, 4, "not", afterAux);
         if (afterAux > aux) {
-          auxiliary += " " + Word(p_.GetAt(afterAux));
+          auxiliary += " " + english::Word(p_.GetAt(afterAux));
           no = afterAux;
         } else if (been && auxiliary != "has" && auxiliary != "have") {
           no = aux;
@@ -300,7 +301,7 @@ class VerbGroups {
     std::string marks;
     for (const GroupMarks& g : kGroupMarks)
       if (auxiliary == g.group) marks = g.marks;
-    if (negated && !Contains(marks, "\x9D")) marks += "\x9D";
+    if (negated && !english::Contains(marks, "\x9D")) marks += "\x9D";
     for (int k = i - 1; k > be; --k)
       if (ReadingHas(k, "VP EN")) return;
     if (!unit && CompareHeadwords(base, entry.source) != 0) return;
@@ -312,8 +313,8 @@ class VerbGroups {
     const bool needVerbs = phrase.parseInfo.tags.empty();
     std::vector<s_EntryLookup> entries;
     for (int k = 0; unit && k < phrase.GetVariantCount(); ++k) {
-      const Variant v = phrase.ReadVariant(k);
-      if (v.record > 0 && !Contains(v.classes, "\xA7"))
+      const english::Variant v = phrase.ReadVariant(k);
+      if (v.record > 0 && !english::Contains(v.classes, "\xA7"))
         entries.push_back(s_EntryLookup{{}, v.text, v.score, v.record, v.marks, v.classes});
     }
     if (unit && entries.empty()) return;
@@ -339,8 +340,8 @@ class VerbGroups {
     for (size_t k = 0; k < entries.size(); ++k) {
       // An entry read as a verb by its ending gets the verb class, so that
       // the synthesis inflects it.
-      const std::string classes = VerbRank(entries[k]) == 0 && !Contains(entries[k].clen, "C")
-                                      ? "C" + TrimRightCopy(entries[k].clen)
+      const std::string classes = VerbRank(entries[k]) == 0 && !english::Contains(entries[k].clen, "C")
+                                      ? "C" + english::TrimRightCopy(entries[k].clen)
                                       : entries[k].clen;
       phrase.AddVariant(entries[k].target, score - static_cast<int>(k), entries[k].record, entries[k].type,
                         classes + marks);
@@ -361,13 +362,13 @@ class VerbGroups {
     }
     if (needVerbs && phrase.targetFeatures.GetCount() == 0) {
       uint32_t value = 0;
-      if (Contains(marks, "\xFD"))
+      if (english::Contains(marks, "\xFD"))
         value = 0x8000010;
-      else if (Contains(marks, "#"))
+      else if (english::Contains(marks, "#"))
         value = 0x10000010;
-      else if (Contains(marks, "\xEC"))
+      else if (english::Contains(marks, "\xEC"))
         value = 0x4000010;
-      if (value != 0 && Contains(marks, "\x9D")) value |= 0x100;
+      if (value != 0 && english::Contains(marks, "\x9D")) value |= 0x100;
       if (value != 0) phrase.targetFeatures.Add(value);
     }
     changed_ = 1;
@@ -377,22 +378,24 @@ class VerbGroups {
     WordServices* services = GetWordServices(p_.owner);
     for (int i = 0; i < n_; ++i) {
       CPhrase& phrase = p_.GetAt(i);
-      const std::string word = Word(phrase);
-      if (!HasVariants(p_, i) || nouns_.count(i) || !IngWord(word) || phrase.parseInfo.tags.size() != 1) continue;
+      const std::string word = english::Word(phrase);
+      if (!english::HasVariants(p_, i) || nouns_.count(i) || !IngWord(word) ||
+          phrase.parseInfo.tags.size() != 1)
+        continue;
       const std::string& reading = phrase.parseInfo.tags.front();
       const char* refuse = nullptr;
-      if (Contains(reading, "NH ING"))
+      if (english::Contains(reading, "NH ING"))
         refuse = "BC";
-      else if (Contains(reading, "VA"))
+      else if (english::Contains(reading, "VA"))
         refuse = "B";
       else
         continue;
       int best = 0;
       bool done = false;
       for (int k = 0; k < phrase.GetVariantCount() && !done; ++k) {
-        const Variant v = phrase.ReadVariant(k);
+        const english::Variant v = phrase.ReadVariant(k);
         best = std::max(best, v.score);
-        if (TrimRightCopy(v.classes).find_first_of(refuse) == std::string::npos) {
+        if (english::TrimRightCopy(v.classes).find_first_of(refuse) == std::string::npos) {
           MakeFirst(i, k, best, false);
           done = true;
         }
@@ -403,9 +406,10 @@ class VerbGroups {
       s_EntryLookup entry;
       services->LookupFirstEntry(phrase.codes[0], entry);
       while (!entry.source.empty() && CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) == 0) {
-        if (TrimRightCopy(entry.clen).find_first_of(entryRefuse) == std::string::npos) {
+        if (english::TrimRightCopy(entry.clen).find_first_of(entryRefuse) == std::string::npos) {
           for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);
-          WriteBack(p_, i, Variant{entry.target, best, entry.record, entry.type, entry.clen});
+          english::WriteBack(p_, i,
+                             english::Variant{entry.target, best, entry.record, entry.type, entry.clen});
           changed_ = 1;
           break;
         }
@@ -438,7 +442,7 @@ CPhrase* FindListWordBefore(CPhraseArray& phrases, int i, int n, const char* con
   index = -1;
   if (i < 0 || i >= phrases.GetSize()) return nullptr;
   for (int k = i - 1, examined = 0; k > 0 && examined < n - 1; --k, ++examined) {
-    if (IsInSortedList(Word(phrases.GetAt(k)), list)) {
+    if (IsInSortedList(english::Word(phrases.GetAt(k)), list)) {
       index = k;
       return &phrases.GetAt(k);
     }
@@ -448,7 +452,7 @@ CPhrase* FindListWordBefore(CPhraseArray& phrases, int i, int n, const char* con
 
 int EndsWithEd(const std::string& word) {
   if (word.size() <= 2) return 0;
-  if (EndsWith(word, "ed")) return 1;
+  if (english::EndsWith(word, "ed")) return 1;
   const size_t at = word.find("ed ", 1);
   return at != std::string::npos ? 1 : 0;
 }
