@@ -74,7 +74,7 @@ bool IsNumberAboveOne(const std::string& code) {
   return code != "1" && code != "01";
 }
 
-bool OpensClause(CPhraseArray& phrases, int i) {
+bool FirstInClause(const CPhraseArray& phrases, int i) {
   if (i == 0) return true;
   const CPhrase& before = phrases.GetAt(i - 1);
   return before.IsPunctuation() != 0 || before.features.HasBits(feature::kConjunction) != 0;
@@ -140,7 +140,7 @@ void ApplyGermanZeroPlural(WordRuleState& state) {
   if (noun.features.GetCount() != 1 || (noun.features.GetAt(0) & ~feature::kCaseMask) != kSingularNoun) return;
   const std::string word = word_rules::Lowered(noun.codes[0]);
   if (!HasZeroPluralEnding(word) || !IsMasculineOrNeuterNoun(word)) return;
-  if (!PluralDeterminerBefore(phrases, i) && !(OpensClause(phrases, i) && PluralVerbFollows(phrases, i))) return;
+  if (!PluralDeterminerBefore(phrases, i) && !(FirstInClause(phrases, i) && PluralVerbFollows(phrases, i))) return;
   noun.features.ReplaceBits(feature::kNumberMask, feature::kPlural);
   // The Czech noun takes its number from the target features.
   if (noun.targetFeatures.GetCount() == 0) noun.targetFeatures.Add(feature::kNoun | feature::kPlural);

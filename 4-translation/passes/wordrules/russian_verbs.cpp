@@ -110,7 +110,7 @@ bool SpeakerBefore(const CPhraseArray& phrases, int i) { return PronounBefore(ph
 
 // Whether only "не" and adverbs come before word i in its clause: a verb
 // that opens its clause has no subject to take its person from.
-bool OpensClause(const CPhraseArray& phrases, int i) {
+bool VerbOpensItsClause(const CPhraseArray& phrases, int i) {
   for (int k = i - 1; k >= 0; --k) {
     const CPhrase& phrase = phrases.GetAt(k);
     const std::string& code = phrase.codes[0];
@@ -226,7 +226,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (ApplyNe(phrases, i)) return;
   CPhrase& verb = phrases.GetAt(i);
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
-  AddReflexive(verb, !OpensClause(phrases, i));
+  AddReflexive(verb, !VerbOpensItsClause(phrases, i));
   uint32_t form = 0;
   if (HasPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
@@ -239,7 +239,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // "Použijte".
     form = kImperativeForm | kSecondPerson | feature::kPlural | feature::kVerb;
   } else if (const uint32_t number = RussianPresentThirdPerson(verb.codes[0]);
-             number != 0 && TranslatedAsVerb(verb) && OpensClause(phrases, i)) {
+             number != 0 && TranslatedAsVerb(verb) && VerbOpensItsClause(phrases, i)) {
     // A present form opening its clause ("Используется первая половина",
     // "Не удаётся") says its person in its ending alone.
     form = kPresentForm | feature::kVerb | kThirdPerson | number;
