@@ -172,6 +172,38 @@ TEST_F(MorphologyTest, FindsTheWordsLinesThatContinueInTheNextUnit) {
   }
 }
 
+// The search for a word's lines ends at a line that sorts after all of
+// them; a word with a character outside the lexicon's alphabet ("walk'ab")
+// sorts beside the lines of its stem ("walk1" after "walk'z"), and the
+// search goes on past such a line.
+TEST_F(MorphologyTest, FindsEveryLineOfTheWordBeforeTheSearchEnds) {
+  MorphLanguageData english = EnglishMorphData();
+  english.endings.push_back("'ab*N");
+  english.paradigms[1].push_back(static_cast<int>(english.endings.size()) - 1);
+  for (const char* line : {"walk'z*S", "walkable*S", "walkz*S", "walkzz*S"}) english.lexicon.push_back(line);
+  const std::string data = EncodeSortedLexicon(english.lexicon);
+  ASSERT_LT(data.find("\nwalk'z*"), data.find("\nwalk1"));
+  std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  subFiles[3] = TablesSubFile(english);
+  subFiles[4] = LexiconSubFile(english);
+  ASSERT_EQ(InitMorphology("EN", Write(subFiles), 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  const struct {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"walk'ab", "walk1*N*walk\n"},
+      {"walk'z", "walk'z*S*S*walk'z\n"},
+      {"walks", "walk1*V3*walk\n"},
+      {"walking", "walk1*G*walk\n"},
+      {"walkable", "walkable*S*S*walkable\n"},
+      {"walkz", "walkz*S*S*walkz\n"},
+      {"walkzz", "walkzz*S*S*walkzz\n"},
+      {"walkb", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Analyze(c.word), c.expected) << c.word;
+}
+
 TEST_F(MorphologyTest, OutputThatDoesNotFitIsDroppedLineByLine) {
   ASSERT_EQ(InitMorphology("EN", Write(EnglishCzechSubFiles()), 0), 1);
   SelectLexicon(1);
