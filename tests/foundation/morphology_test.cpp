@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "2-foundation/czech_aspect.h"
@@ -202,6 +203,30 @@ TEST_F(MorphologyTest, FindsEveryLineOfTheWordBeforeTheSearchEnds) {
       {"walkb", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Analyze(c.word), c.expected) << c.word;
+}
+
+// A rule splits at its blanks, a quoted text staying whole; splitting into
+// a vector that held another rule's tokens leaves only the new ones.
+TEST(PhraseRuleSplit, SplitsAtBlanksOutsideQuotes) {
+  const struct {
+    const char* rule;
+    std::vector<std::string_view> tokens;
+    bool closed;
+  } cases[] = {
+      {"in front of : .R \"před\"", {"in", "front", "of", ":", ".R", "\"před\""}, true},
+      {"  a   b  ", {"a", "b"}, true},
+      {"\"a b\"-x : +", {"\"a b\"-x", ":", "+"}, true},
+      {"x \"open quote : y", {"x", "\"open quote : y"}, false},
+      {"", {}, true},
+  };
+  std::vector<std::string_view> reused = {"stale", "tokens", "of", "another", "rule", "here", "too"};
+  for (const auto& c : cases) {
+    bool closed = !c.closed;
+    SplitPhraseRule(c.rule, reused, &closed);
+    EXPECT_EQ(reused, c.tokens) << c.rule;
+    EXPECT_EQ(closed, c.closed) << c.rule;
+    EXPECT_EQ(SplitPhraseRule(c.rule), c.tokens) << c.rule;
+  }
 }
 
 TEST_F(MorphologyTest, OutputThatDoesNotFitIsDroppedLineByLine) {
