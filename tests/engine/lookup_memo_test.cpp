@@ -106,9 +106,9 @@ TEST(LookupMemo, ForgetsWhenStopped) {
   EXPECT_EQ(table.GetRecNo(), 10);
 }
 
-// From sentence to sentence the answers for single words and runs of
-// words stay while the scope does; a table written (another change count)
-// makes the memo read the table again.
+// From sentence to sentence the answers for single words stay while the
+// scope does; a table written (another change count) makes the memo read
+// the table again.
 TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   FakeTable table(Entries());
   PassLookupContext context;
@@ -130,9 +130,9 @@ TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   memo.LookupFirstEntry(context, "walk", entry);
   EXPECT_EQ(entry.target, Cz("jít (4.p.)"));
   EXPECT_TRUE(memo.CursorBehind());  // answered from memory
-  // A run of words is remembered the same way.
+  // A run of words is remembered for its sentence only.
   memo.LookupFirstEntry(context, "run away", entry);
-  EXPECT_EQ(entry.target, Cz("utéct (4.p.)"));
+  EXPECT_EQ(entry.target, "run away");
   memo.Pause();
 
   scope.tableChanges = 8;
@@ -140,46 +140,6 @@ TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   memo.LookupFirstEntry(context, "walk", entry);
   EXPECT_EQ(entry.target, "walk");
   EXPECT_FALSE(memo.CursorBehind());
-}
-
-// Past its bound of runs of words the memo starts the next sentence
-// without them, and still answers single words from memory; the runs are
-// then read from the table, and remembered anew.
-TEST(LookupMemo, ForgetsRunsOfWordsPastTheirBound) {
-  FakeTable table(Entries());
-  PassLookupContext context;
-  context.table = &table;
-  LookupMemo memo(1);
-  s_EntryLookup entry;
-  memo.Start();
-  memo.LookupFirstEntry(context, "walk", entry);
-  memo.LookupFirstEntry(context, "run away", entry);
-  memo.Pause();
-  table.reverse = true;
-  // One run is within the bound: all three answers come from memory.
-  memo.Start();
-  for (const char* word : {"run away", "walk"}) {
-    memo.LookupFirstEntry(context, word, entry);
-    EXPECT_EQ(entry.source, word);
-  }
-  memo.LookupFirstEntry(context, "run out", entry);  // the second run
-  EXPECT_EQ(entry.source, Cz("dojít"));
-  memo.Pause();
-
-  memo.Start();
-  memo.LookupFirstEntry(context, "walk", entry);
-  EXPECT_EQ(entry.source, "walk");
-  EXPECT_TRUE(memo.CursorBehind());
-  for (const char* run : {"run away", "run out"}) {
-    memo.LookupFirstEntry(context, run, entry);
-    EXPECT_NE(entry.source, run);  // the turned table's Czech headword
-    EXPECT_FALSE(memo.CursorBehind()) << run;
-  }
-  // What the table said after the bound is remembered again.
-  table.reverse = false;
-  memo.LookupFirstEntry(context, "run away", entry);
-  EXPECT_EQ(entry.source, Cz("utéct"));
-  memo.Pause();
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ void LookupMemo::Start(const Scope& scope) {
     scope_ = scope;
   }
   Pause();
-  if (runs_.size() > mostRuns_) runs_.clear();
   active_ = true;
 }
 
 void LookupMemo::Pause() {
   active_ = false;
   walks_.clear();
+  passing_.clear();
   walk_ = nullptr;
   walkWord_ = nullptr;
   walkStep_ = 0;
@@ -29,7 +29,6 @@ void LookupMemo::Pause() {
 void LookupMemo::Stop() {
   Pause();
   kept_.clear();
-  runs_.clear();
 }
 
 void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry) {
@@ -40,7 +39,7 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
   auto found = walks_.find(std::string_view(word));
   bool fresh = false;
   if (found == walks_.end()) {
-    auto& store = word.find(' ') == std::string::npos ? kept_ : runs_;
+    auto& store = word.find(' ') == std::string::npos ? kept_ : passing_;
     auto [node, added] = store.try_emplace(word);
     found = walks_.emplace(std::string_view(node->first), &*node).first;
     fresh = added;

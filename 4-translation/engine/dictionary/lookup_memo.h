@@ -20,13 +20,6 @@
 // in another scope starts from nothing.
 class LookupMemo {
  public:
-  // More runs of words than a long document tries; a few megabytes.
-  static constexpr std::size_t kMostRuns = 30000;
-
-  // Past mostRuns remembered runs of words, the next sentence starts with
-  // none (the single words stay).
-  explicit LookupMemo(std::size_t mostRuns = kMostRuns) : mostRuns_(mostRuns) {}
-
   // What the answers depend on besides the word.
   struct Scope {
     const void* source = nullptr;  // the look-up table the passes read
@@ -88,16 +81,13 @@ class LookupMemo {
   bool active_ = false;
   bool held_ = false;
   Scope scope_;
-  // The walks of single words and those of runs of words, both kept in the
-  // scope: the multi-word look-ups try every pair and triple of a sentence,
-  // and the common ones ("of the", "in the") come back sentence after
-  // sentence. The runs, more numerous, have a bound of their own. And the
-  // sentence's own index of the walks it used: most look-ups repeat one of
-  // the same sentence, and the small index answers them without the cache
-  // misses of the large maps.
-  std::size_t mostRuns_;
+  // The walks of single words, kept in the scope; those of runs of words,
+  // which seldom come back in another sentence, kept for the sentence; and
+  // the sentence's own index of the walks it used: most look-ups repeat one
+  // of the same sentence, and the small index answers them without the
+  // cache misses of the large map.
   std::unordered_map<std::string, Walk> kept_;
-  std::unordered_map<std::string, Walk> runs_;
+  std::unordered_map<std::string, Walk> passing_;
   // Its keys are those of the other two maps' nodes, which it points at.
   std::unordered_map<std::string_view, std::pair<const std::string, Walk>*> walks_;
   // The walk the look-ups are on (null: none known), its word and the step
