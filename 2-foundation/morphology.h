@@ -180,6 +180,9 @@ bool CheckPhraseRule(std::string_view rule, std::string* problem);
 // Splits a phrase rule at its blanks; a quoted text stays in its token.
 // `closed` (when given) says whether every quote was closed.
 std::vector<std::string_view> SplitPhraseRule(std::string_view rule, bool* closed = nullptr);
+// The same into `tokens`, replacing what it held: a caller that splits rule
+// after rule keeps one vector's room.
+void SplitPhraseRule(std::string_view rule, std::vector<std::string_view>& tokens, bool* closed = nullptr);
 
 template <typename Fn>
 void MorphTables::ForEachEnding(int paradigm, Fn&& fn) const {

@@ -291,6 +291,12 @@ int ComparePhraseRuleKey(const char* key, const char* rule) {
 
 std::vector<std::string_view> SplitPhraseRule(std::string_view rule, bool* closed) {
   std::vector<std::string_view> tokens;
+  SplitPhraseRule(rule, tokens, closed);
+  return tokens;
+}
+
+void SplitPhraseRule(std::string_view rule, std::vector<std::string_view>& tokens, bool* closed) {
+  tokens.clear();
   if (closed != nullptr) *closed = true;
   size_t i = 0;
   while (i < rule.size()) {
@@ -307,7 +313,6 @@ std::vector<std::string_view> SplitPhraseRule(std::string_view rule, bool* close
     if (quoted && closed != nullptr) *closed = false;
     tokens.push_back(rule.substr(start, i - start));
   }
-  return tokens;
 }
 
 namespace {

@@ -164,6 +164,20 @@ int AppendLine(std::string_view line, std::string_view word, char* out, int capa
   return added;
 }
 
+// The lexicon's lines are sorted, and a line of the word is a run of the
+// word's letters ended by a digit, a star or the line's end. A line that
+// first differs from the word at `k` by a letter ranked higher, where the
+// word has only letters from `from` to `k`, sorts after every line of the
+// word: the search is over.
+bool SortsPastWord(std::string_view line, std::string_view word, size_t from, size_t k) {
+  if (k >= line.size() || k >= word.size()) return false;
+  if (LexiconRank(static_cast<unsigned char>(line[k])) <= LexiconRank(static_cast<unsigned char>(word[k])))
+    return false;
+  for (size_t i = from; i < k; ++i)
+    if (LexiconRank(static_cast<unsigned char>(word[i])) == 0) return false;
+  return true;
+}
+
 int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   char* buffer = MorphLookupBuffer();
   if (buffer == nullptr || !g_bLexiconOpen || (g_nLexiconMode == 1 && g_bSourceOnly) || input.empty())
@@ -213,6 +227,8 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
         while (k < word.size() && k < line.size() && word[k] == line[k]) ++k;
         if (k >= line.size() || LexiconRank(static_cast<unsigned char>(line[k])) == 0)
           lines += static_cast<int16_t>(AppendLine(line, word, out, capacity, used));
+        else if (SortsPastWord(line, word, prefix.size() - 1, k))
+          break;
         scan = lineEnd;
         continue;
       }

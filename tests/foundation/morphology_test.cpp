@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "2-foundation/czech_aspect.h"
@@ -169,6 +170,62 @@ TEST_F(MorphologyTest, FindsTheWordsLinesThatContinueInTheNextUnit) {
     EXPECT_EQ(Analyze("walk"), "walk0*S*walk\nwalk1*0*walk\n");
     EXPECT_EQ(Analyze("walked"), "walk1*D*walk\n");
     FreeMorphology();
+  }
+}
+
+// The search for a word's lines ends at a line that sorts after all of
+// them; a word with a character outside the lexicon's alphabet ("walk'ab")
+// sorts beside the lines of its stem ("walk1" after "walk'z"), and the
+// search goes on past such a line.
+TEST_F(MorphologyTest, FindsEveryLineOfTheWordBeforeTheSearchEnds) {
+  MorphLanguageData english = EnglishMorphData();
+  english.endings.push_back("'ab*N");
+  english.paradigms[1].push_back(static_cast<int>(english.endings.size()) - 1);
+  for (const char* line : {"walk'z*S", "walkable*S", "walkz*S", "walkzz*S"}) english.lexicon.push_back(line);
+  const std::string data = EncodeSortedLexicon(english.lexicon);
+  ASSERT_LT(data.find("\nwalk'z*"), data.find("\nwalk1"));
+  std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  subFiles[3] = TablesSubFile(english);
+  subFiles[4] = LexiconSubFile(english);
+  ASSERT_EQ(InitMorphology("EN", Write(subFiles), 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  const struct {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"walk'ab", "walk1*N*walk\n"},
+      {"walk'z", "walk'z*S*S*walk'z\n"},
+      {"walks", "walk1*V3*walk\n"},
+      {"walking", "walk1*G*walk\n"},
+      {"walkable", "walkable*S*S*walkable\n"},
+      {"walkz", "walkz*S*S*walkz\n"},
+      {"walkzz", "walkzz*S*S*walkzz\n"},
+      {"walkb", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Analyze(c.word), c.expected) << c.word;
+}
+
+// A rule splits at its blanks, a quoted text staying whole; splitting into
+// a vector that held another rule's tokens leaves only the new ones.
+TEST(PhraseRuleSplit, SplitsAtBlanksOutsideQuotes) {
+  const struct {
+    const char* rule;
+    std::vector<std::string_view> tokens;
+    bool closed;
+  } cases[] = {
+      {"in front of : .R \"před\"", {"in", "front", "of", ":", ".R", "\"před\""}, true},
+      {"  a   b  ", {"a", "b"}, true},
+      {"\"a b\"-x : +", {"\"a b\"-x", ":", "+"}, true},
+      {"x \"open quote : y", {"x", "\"open quote : y"}, false},
+      {"", {}, true},
+  };
+  std::vector<std::string_view> reused = {"stale", "tokens", "of", "another", "rule", "here", "too"};
+  for (const auto& c : cases) {
+    bool closed = !c.closed;
+    SplitPhraseRule(c.rule, reused, &closed);
+    EXPECT_EQ(reused, c.tokens) << c.rule;
+    EXPECT_EQ(closed, c.closed) << c.rule;
+    EXPECT_EQ(SplitPhraseRule(c.rule), c.tokens) << c.rule;
   }
 }
 

@@ -441,6 +441,7 @@ void RuleRun::Run() {
   // start is examined twice at most; the bound only guards that reasoning.
   const int bound = 4 * phrases_.GetSize() + 8;
   int i = 0;
+  std::vector<std::string_view> tokens;  // the rule being tried, split
   for (int round = 0; round < bound && i < phrases_.GetSize(); ++round) {
     deleted_.assign(phrases_.GetSize(), false);
     Start start;
@@ -471,7 +472,7 @@ void RuleRun::Run() {
     }
     const int sizeBefore = phrases_.GetSize();
     for (const char* rule : Candidates(key)) {
-      const std::vector<std::string_view> tokens = SplitPhraseRule(rule);
+      SplitPhraseRule(rule, tokens);
       size_t colon = 0;
       const int first = tokens.empty() || tokens[0] != "#" ? i + 1 : i;
       if (!MatchesPattern(tokens, colon, first)) continue;
