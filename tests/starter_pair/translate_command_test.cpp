@@ -2015,6 +2015,20 @@ TEST_F(TranslateCommand, ManualTermsOfSeveralWordsAndComputingSenses) {
   });
 }
 
+TEST_F(TranslateCommand, InflectedHeadwordsTakeTheSenseOfManuals) {
+  // The dictionary lists some plurals and verb forms as headwords of their
+  // own; their first sense is the one manuals mean, as their lemma's is.
+  ExpectTranslationsHold({
+      {"The tools are installed.", "Nástroje", "Nářadí"},
+      {"The size is given in bytes.", " bajtech", "bytech"},
+      {"Add the paths to the list.", " cesty", "stezky"},
+      {"The program performs a check.", " provádí", "koná"},
+      {"The threads are running.", "Vlákna", "Hadry"},
+      {"The session expires after an hour.", " vyprší", "propadá"},
+      {"The operation was cancelled.", " zrušena", "odvolána"},
+  });
+}
+
 TEST_F(TranslateCommand, TheComputingEntryTypeLiftsItsSenses) {
   // "help" is "pomoc" in general text; where the user chooses the
   // computing entry type it is the program's "nápověda".
@@ -2072,8 +2086,8 @@ TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
       {"The job stopped because of an error.", " kv\xC5\xAFli chyb\xC4\x9B"},
       // ohledně nových pravidel
       {"We spoke with the teachers regarding the new rules.", " ohledn\xC4\x9B nov\xC3\xBD" "ch pravidel"},
-      // včetně žurnálů
-      {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B \xC5\xBEurn\xC3\xA1l\xC5\xAF"},
+      // včetně protokolů
+      {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B protokol\xC5\xAF"},
       // přes tunel
       {"The train goes through the tunnel.", " p\xC5\x99" "es tunel"},
   });
