@@ -245,6 +245,20 @@ std::vector<size_t> OrderForBothDirections(const std::vector<std::pair<std::stri
   for (size_t i = 0; i < n; ++i) {
     if (hasPrevious[i]) ++waiting[i];
   }
+  // A headword with a note ("bug (someone)") has the index key of the bare
+  // headword, and equal keys are found in record order: it waits for the
+  // bare headword's last record, so it never stands for the plain word.
+  std::unordered_map<std::string_view, size_t> lastBare;
+  for (size_t i = 0; i < n; ++i)
+    if (records[i].first.find(" (") == std::string::npos) lastBare[records[i].first] = i;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t note = records[i].first.find(" (");
+    if (note == std::string::npos || hasPrevious[i]) continue;
+    const auto bare = lastBare.find(TrimField(std::string_view(records[i].first).substr(0, note)));
+    if (bare == lastBare.end()) continue;
+    after[bare->second].push_back(i);
+    ++waiting[i];
+  }
   for (const auto& [czech, members] : byCzech) {
     if (members.size() < 2) continue;
     std::vector<SenseOrder::ReverseCandidate> candidates;

@@ -1336,7 +1336,7 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       {"Soubor bude použit.", "The file will be used."},
       {"Soubor byl změněn.", "The file was changed."},
       // "byla" is "was" after a singular subject.
-      {"Zpráva byla odeslána.", "The message was sent off."},
+      {"Zpráva byla odeslána.", "The message was sent."},
       // The doer, in the instrumental, follows "by".
       {"Soubory byly smazány programem.", "Files were deleted by the program."},
       // A thing with "se" is the passive; a person washes; "bát se" has no
@@ -1977,6 +1977,58 @@ TEST_F(TranslateCommand, ComputingWordsTakeTheirTechnicalSense) {
   });
 }
 
+TEST_F(TranslateCommand, ManualWordsTakeTheirUsualSense) {
+  // Frequent words of program manuals take the sense their reader expects,
+  // not a rarer or older one the dictionary lists first (log: protokol, not
+  // kmen; custom: vlastní, not zvyk), and a headword with a note ("bug
+  // (someone)") no longer stands for the bare word.
+  ExpectTranslationsHold({
+      {"The package provides a simple tool.", "poskytuje", "zajišťuje"},
+      {"Please report the bug to the developers.", " chybu", "otravovat"},
+      {"The program generates a report.", "generuje", "vytváří"},
+      {"The log is written to the disk.", "Protokol", "Kmen"},
+      {"The procedure is simple.", "Postup", "Proces"},
+      {"Close the application.", " aplikaci", "program"},
+      {"The operation failed.", "Operace", "Řízení"},
+      {"Each user has a role.", " roli", "postavení"},
+      {"The function determines the length of the string.", " určuje", "rozhoduje"},
+      {"Use a custom font.", " vlastní", "zvyk"},
+      {"Read the license.", " licenci", "povolení"},
+      {"Use a secure connection.", " bezpečné", "jist"},
+      {"Increase the depth of the tree.", " hloubku", "hlubin"},
+      {"The ratio is too high.", "Poměr", "Procento"},
+      {"The key has expired.", " vypršel", "zemřel"},
+  });
+}
+
+TEST_F(TranslateCommand, ManualTermsOfSeveralWordsAndComputingSenses) {
+  // Terms of two words that manuals use as one, and words whose computing
+  // sense is the one such text means.
+  ExpectTranslationsHold({
+      {"Log in as an administrator.", "Přihlaste se", "Zaznamenejte"},
+      {"Back up the database.", "Zálohujte", "Krýt"},
+      {"Select the check box.", " zaškrtávací políčko", "krabici"},
+      {"Read the manual page.", " manuálovou stránku", "ruční"},
+      {"Flush the cache.", "Vyprázdněte", "Vyrovnejte"},
+      {"The string contains an underscore.", " podtržítko", "zdůrazn"},
+      {"Change the file permissions.", " oprávnění", "dovolení"},
+  });
+}
+
+TEST_F(TranslateCommand, InflectedHeadwordsTakeTheSenseOfManuals) {
+  // The dictionary lists some plurals and verb forms as headwords of their
+  // own; their first sense is the one manuals mean, as their lemma's is.
+  ExpectTranslationsHold({
+      {"The tools are installed.", "Nástroje", "Nářadí"},
+      {"The size is given in bytes.", " bajtech", "bytech"},
+      {"Add the paths to the list.", " cesty", "stezky"},
+      {"The program performs a check.", " provádí", "koná"},
+      {"The threads are running.", "Vlákna", "Hadry"},
+      {"The session expires after an hour.", " vyprší", "propadá"},
+      {"The operation was cancelled.", " zrušena", "odvolána"},
+  });
+}
+
 TEST_F(TranslateCommand, TheComputingEntryTypeLiftsItsSenses) {
   // "help" is "pomoc" in general text; where the user chooses the
   // computing entry type it is the program's "nápověda".
@@ -2034,8 +2086,8 @@ TEST_F(TranslateCommand, PrepositionsOfSeveralWordsGovernTheirCase) {
       {"The job stopped because of an error.", " kv\xC5\xAFli chyb\xC4\x9B"},
       // ohledně nových pravidel
       {"We spoke with the teachers regarding the new rules.", " ohledn\xC4\x9B nov\xC3\xBD" "ch pravidel"},
-      // včetně žurnálů
-      {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B \xC5\xBEurn\xC3\xA1l\xC5\xAF"},
+      // včetně protokolů
+      {"All files including the logs were removed.", " v\xC4\x8D" "etn\xC4\x9B protokol\xC5\xAF"},
       // přes tunel
       {"The train goes through the tunnel.", " p\xC5\x99" "es tunel"},
   });

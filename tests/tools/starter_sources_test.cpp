@@ -487,6 +487,22 @@ TEST(SenseOrder, ReverseFirstMeaningAndRecordOrder) {
   EXPECT_EQ(std::set<size_t>(kept.begin(), kept.end()).size(), 4u);
 }
 
+// A headword with a note shares the bare headword's index key, so it goes
+// after that headword's last record wherever the source put it; without a
+// bare headword it keeps its place.
+TEST(SenseOrder, HeadwordWithNoteFollowsBareHeadword) {
+  const SenseOrder order;
+  const struct {
+    std::vector<std::pair<std::string, std::string>> records;
+    std::vector<size_t> expected;
+  } cases[] = {
+      {{{"bug (someone)", "otravovat"}, {"bug", "chyba"}, {"bug", "brouk"}}, {1, 2, 0}},
+      {{{"bug", "chyba"}, {"bug (someone)", "otravovat"}, {"bug report", "hlášení"}}, {0, 1, 2}},
+      {{{"ad lib (ad libitum)", "improvizovaně"}, {"ad", "inzerát"}}, {0, 1}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OrderForBothDirections(c.records, order), c.expected) << c.records[0].first;
+}
+
 // A hand-checked Czech first meaning comes before every other rule, and a
 // Czech word with a note groups with the bare word for the reverse order.
 TEST(SenseOrder, ListedCzechFirstMeaningLeads) {
