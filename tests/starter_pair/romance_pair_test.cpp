@@ -73,7 +73,18 @@ const std::vector<RomancePair>& Pairs() {
         // A participle describing its noun is the Czech passive adjective,
         // before the noun, after it with its agent.
         {"Les fichiers supprimés.", "Odstraněné soubory."},
-        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."}}},
+        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."},
+        // The verb between its subject and the article, though its spelling
+        // is a noun's too ("lit": bed); "can be done" is "lze".
+        {"Le programme lit le fichier.", "Program čte soubor."},
+        {"Ce fichier ne peut pas être lu.", "Tento soubor nelze číst."},
+        {"Ne peut pas ouvrir le fichier.", "Nelze otevřít soubor."},
+        // "happened" before its subject, a gerund after a noun, "il y a",
+        // "des" after a noun.
+        {"Il s'est produit une erreur.", "Došlo k chybě."},
+        {"Erreur en lisant le fichier.", "Chyba při čtení souboru."},
+        {"Il n'y a pas assez de mémoire.", "Není dost paměti."},
+        {"Le nom des fichiers est trop long.", "Jméno souborů je příliš dlouhé."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -114,7 +125,16 @@ const std::vector<RomancePair>& Pairs() {
         {"María lee su libro.", "María čte svoji knihu."},
         {"Su casa es grande.", "Jeho dům je velký."},
         // After "N de N" the participle's number names its noun.
-        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."}}},
+        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."},
+        // "existe" is the present, not the preterite "-iste"; the verb after
+        // "no" though its spelling is a noun's too ("encuentro").
+        {"El archivo no existe.", "Soubor neexistuje."},
+        {"No encuentro la clave.", "Nenajdu klíč."},
+        {"Se ha producido un error.", "Došlo k chybě."},
+        {"Error leyendo el archivo.", "Chyba při čtení souboru."},
+        {"Error al leer el archivo.", "Chyba při čtení souboru."},
+        {"No se ha podido abrir el archivo.", "Nepodařilo se otevřít soubor."},
+        {"El archivo no puede ser leído.", "Soubor nelze číst."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -143,7 +163,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."},
         // "devono" is "dovere"'s, not a loan word's plural.
         {"I ragazzi devono leggere.", "Chlapci musejí číst."},
-        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."}}},
+        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."},
+        {"Maria legge il libro.", "Maria čte knihu."},
+        {"Si è verificato un errore.", "Došlo k chybě."},
+        {"Il file non può essere letto.", "Soubor nelze číst."},
+        {"Non è stato possibile aprire il file.", "Nepodařilo se otevřít soubor."},
+        {"Errore leggendo il file.", "Chyba při čtení souboru."}}},
   };
   return pairs;
 }

@@ -52,7 +52,11 @@ uint32_t PersonOfEnding(Language language, const std::string& form) {
       if (EndsWith(w, "mos")) return kFirst | kPlural;
       if (EndsWithAny(w, {"\xE1is", "\xE9is", "\xEDs", "steis"})) return kSecond | kPlural;
       if (EndsWith(w, "n")) return kThird | kPlural;
-      if (EndsWith(w, "ste") || EndsWith(w, "s")) return kSecond | kSingular;
+      // "hablaste", "comiste"; the present of "existir", "consistir",
+      // "insistir" ends in "-iste" too ("existe").
+      if ((EndsWith(w, "ste") && !EndsWithAny(w, {"xiste", "siste"})) || w.ends_with("quisiste") ||
+          EndsWith(w, "s"))
+        return kSecond | kSingular;
       // "hablo", "hablé", "comí"; a past "-o" is the third person ("pudo").
       if (EndsWith(w, "o") || EndsWith(w, "\xE9") || EndsWith(w, "\xED")) return kFirst | kSingular;
       return kThird | kSingular;
