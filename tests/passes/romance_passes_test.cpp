@@ -1266,3 +1266,29 @@ TEST_F(RomanceVerbsTest, FrenchDesAfterANounIsTheGenitive) {
 }
 
 }  // namespace
+
+namespace {
+
+// After "no" a word whose senses are a noun's is its infinitive's verb; one
+// whose first sense is an adjective's stays the negated adjective.
+TEST_F(RomanceLemmaTest, NegatedWordTakesItsInfinitivesVerb) {
+  Dictionary().Add("encontrar", "naj\xEDt", " ", "C").Add("validare", "ov\xEC\xF8it", " ", "C");
+  Sentence("SP", {{"No", "ne", "P"},
+                  {"encuentro", "setk\xE1n\xED", "A", 0x8008010},
+                  {"la"},
+                  {"clave", "kl\xED\xE8", "A"}});
+  Lemma(1, "encontrar");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "naj\xEDt", "x", "kl\xED\xE8"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kFirst | kSg | kNegated}));
+
+  Sentence(
+      "IT",
+      {{"una"}, {"firma", "podpis", "A"}, {"non", "ne", "P"}, {"valida", "platn\xFD", "B", kPresentReading}});
+  Lemma(3, "validare");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "podpis", " ", "platn\xFD"}));
+  EXPECT_EQ(Forms(3), (std::vector<uint32_t>{kNegated | 0x2}));
+}
+
+}  // namespace

@@ -1140,8 +1140,12 @@ void VerbWalk::Walk() {
     const bool expected = negation >= 0 || (i > 0 && romance::IsCliticPronoun(language_, Word(i - 1))) ||
                           (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1)));
     const bool between = !verb && VerbBetweenSubjectAndObject(i);
+    // After "no" a word whose first sense is a noun's may be a verb the
+    // dictionary gave no sense of its own ("No encuentro": meeting); an
+    // adjective's stays for the negated adjective ("non valida").
+    const bool nounAfterNegation = negation >= 0 && HasNounFirst(i);
     const bool wanted =
-        !verb && (between || (expected && (negation >= 0 ? PreferVerbOfLemma(i) : PreferVerb(i))));
+        !verb && (between || (expected && (nounAfterNegation ? PreferVerbOfLemma(i) : PreferVerb(i))));
     if (!verb && (wanted || HasVerbFirst(i))) {
       uint32_t agreement = 0;
       if (between || (!romance::IsParticipleForm(language_, w, agreement) && !HasParticipleReading(i))) {
