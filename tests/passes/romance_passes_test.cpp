@@ -1292,3 +1292,81 @@ TEST_F(RomanceLemmaTest, NegatedWordTakesItsInfinitivesVerb) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RomanceVerbForms, FrenchTenirAndVenirAreSingularInIent) {
+  struct Case {
+    const char* form;
+    uint32_t wanted;
+  } cases[] = {
+      {"contient", kThird | kSg}, {"devient", kThird | kSg},      {"obtient", kThird | kSg},
+      {"tiennent", kThird | kPl}, {"v\xE9rifient", kThird | kPl}, {"copient", kThird | kPl},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(romance::PersonOfEnding(Language::kFrench, c.form), c.wanted) << c.form;
+}
+
+// Spanish glues the inverted question and exclamation marks to the word
+// after them; Czech has none.
+TEST_F(RomanceVerbsTest, SpanishOpeningMarksGo) {
+  struct Case {
+    const char* pair;
+    const char* word;
+    const char* code;
+  } cases[] = {
+      {"SP",
+       "\xBF"
+       "Desea",
+       "Desea"},
+      {"SP",
+       "\xA1"
+       "Hecho",
+       "Hecho"},
+      {"SP", "\xBF", "\xBF"},
+      {"SP",
+       "\xBF"
+       "1",
+       "\xBF"
+       "1"},
+      {"FR",
+       "\xA1"
+       "abc",
+       "\xA1"
+       "abc"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.pair, {{c.word}, {"y"}});
+    SplitRomanceElisions(Phrases());
+    EXPECT_EQ(Codes(), (std::vector<std::string>{c.code, "y"})) << c.word;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Italian "dei", "degli", "delle" after a noun are "of the"; after a verb
+// "some", unsaid in Czech.
+TEST_F(RomanceVerbsTest, ItalianPluralArticlesOfThe) {
+  Sentence("IT", {{"La"}, {"lista", "seznam", "A"}, {"degli"}, {"utenti", "u\x9Eivatel", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "seznam", "(2.p.)", "u\x9Eivatel"}));
+  Sentence("IT", {{"Il"},
+                  {"file", "soubor", "A"},
+                  {"contiene", "obsahovat", "C", kPresentReading},
+                  {"degli"},
+                  {"errori", "chyba", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", "obsahovat", " ", "chyba"}));
+  // Spanish has no such word; French "des" after a verb is its article.
+  Sentence("FR", {{"Le"},
+                  {"fichier", "soubor", "A"},
+                  {"contient", "obsahovat", "C", kPresentReading},
+                  {"des"},
+                  {"erreurs", "chyba", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", "obsahovat", "x", "chyba"}));
+}
+
+}  // namespace

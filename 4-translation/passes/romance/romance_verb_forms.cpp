@@ -63,6 +63,8 @@ uint32_t PersonOfEnding(Language language, const std::string& form) {
     case Language::kFrench:
       if (EndsWith(w, "ons")) return kFirst | kPlural;
       if (EndsWith(w, "ez")) return kSecond | kPlural;
+      // "contient", "devient" are the singular of "tenir" and "venir".
+      if (EndsWithAny(w, {"tient", "vient"})) return kThird | kSingular;
       if (EndsWithAny(w, {"ent", "ont"})) return kThird | kPlural;
       if (EndsWith(w, "ai")) return kFirst | kSingular;
       return kThird | kSingular;

@@ -137,7 +137,7 @@ class VerbWalk {
   void PurposeInfinitives();
   void GerundsAfterNouns();
   void ThingsThatHappened();
-  void FrenchDesAfterNouns();
+  void PluralArticlesOfThe();
   std::string VerbalNounOf(int j);
   void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
@@ -979,14 +979,22 @@ void VerbWalk::NoLongerBeforeVerb() {
 }
 
 // French "des" after a noun is "de les", "of the": the genitive ("la liste
-// des paquets": "seznam bal\xEDk\xF9"), not the plural indefinite article.
-void VerbWalk::FrenchDesAfterNouns() {
-  if (language_ != Language::kFrench) return;
+// des paquets": "seznam bal\xEDk\xF9"), not the plural indefinite article;
+// so are Italian "dei", "degli", "delle" ("di" and the article). After a
+// verb the Italian ones say "some", which Czech leaves unsaid ("contiene
+// degli errori": "obsahuje chyby").
+void VerbWalk::PluralArticlesOfThe() {
+  if (language_ == Language::kSpanish) return;
   for (int i = 1; i + 1 < Size(); ++i) {
-    if (Word(i) != "des" || At(i).fixed != 0 || IsClauseBreak(i + 1) ||
-        At(i - 1).targetFeatures.GetCount() != 0 || !HasNounFirst(i - 1))
-      continue;
-    Say(i, "(2.p.)", "2");
+    const std::string w = Word(i);
+    const bool italian = language_ == Language::kItalian && (w == "dei" || w == "degli" || w == "delle");
+    if ((w != "des" && !italian) || At(i).fixed != 0 || IsClauseBreak(i + 1)) continue;
+    const bool afterVerb = At(i - 1).targetFeatures.GetCount() != 0;
+    if (!afterVerb && HasNounFirst(i - 1)) {
+      Say(i, "(2.p.)", "2");
+    } else if (italian && afterVerb) {
+      Silence(i);
+    }
   }
 }
 
@@ -1059,7 +1067,7 @@ void VerbWalk::CloseSilentGaps() {
 void VerbWalk::Run() {
   Walk();
   ParticipleAdjectives();
-  FrenchDesAfterNouns();
+  PluralArticlesOfThe();
   PurposeInfinitives();
   GerundsAfterNouns();
   NoLongerBeforeVerb();
