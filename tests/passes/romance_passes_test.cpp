@@ -1370,3 +1370,32 @@ TEST_F(RomanceVerbsTest, ItalianPluralArticlesOfThe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Spanish question opening with a verb of the third person singular
+// before an infinitive asks the reader ("usted"): the Czech second person
+// plural.
+TEST_F(RomanceVerbsTest, SpanishQuestionAsksTheReader) {
+  struct Case {
+    std::vector<RomancePassesWord> words;
+    uint32_t form;
+  } cases[] = {
+      {{{"Quiere", "cht\xEDt", "C"}, {"guardar", "ulo\x9Eit", "C"}, {"?"}}, kPresent | kSecond | kPl},
+      {{{"Puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"el"}, {"archivo", "soubor", "A"}, {"?"}},
+       kPresent | kSecond | kPl},
+      // An infinitive with its pronoun.
+      {{{"Puede", "moci", "C"}, {"enviarme", "poslat m\xEC", " "}, {"?"}}, kPresent | kSecond | kPl},
+      // No question, no infinitive after it, another person.
+      {{{"Puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"."}}, kPresent | kThird | kSg},
+      {{{"Existe", "existovat", "C"}, {"el"}, {"archivo", "soubor", "A"}, {"?"}}, kPresent | kThird | kSg},
+      {{{"Quieren", "cht\xEDt", "C"}, {"guardar", "ulo\x9Eit", "C"}, {"?"}}, kPresent | kThird | kPl},
+  };
+  for (const auto& c : cases) {
+    Sentence("SP", c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(0), std::vector<uint32_t>{c.form}) << c.words[0].code << " " << c.words.back().code;
+  }
+}
+
+}  // namespace

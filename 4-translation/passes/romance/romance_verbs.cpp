@@ -121,6 +121,7 @@ class VerbWalk {
   bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SilenceFrenchPas(int verb);
+  bool AsksTheReader(int i, uint32_t person);
   bool PoliteCommand(int i);
   bool NegatedAdjective(int i, int negation);
   void BeInfinitive(int i);
@@ -214,8 +215,11 @@ bool VerbWalk::LooksInfinitive(const std::string& w) {
   auto ends = [&](std::string_view e) { return w.size() > e.size() + 1 && w.ends_with(e); };
   switch (language_) {
     case Language::kSpanish:
-      for (std::string_view e : {"ar", "er", "ir", "arse", "erse", "irse", "arlo", "erlo", "irlo", "arla", "erla",
-                                 "irla", "arlos", "erlos", "irlos", "ndo"})
+      // Not "-erte", "-arte": "fuerte", "aparte".
+      for (std::string_view e :
+           {"ar",    "er",    "ir",    "arse",  "erse",  "irse",  "arlo",  "erlo",  "irlo", "arla",
+            "erla",  "irla",  "arlos", "erlos", "irlos", "arme",  "erme",  "irme",  "irte", "arnos",
+            "ernos", "irnos", "arle",  "erle",  "irle",  "arles", "erles", "irles", "ndo"})
         if (ends(e)) return true;
       return false;
     case Language::kFrench:
@@ -482,11 +486,25 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   }
   const bool past = pastReading && !presentReading;
   uint32_t person = romance::PersonOfEnding(language_, Word(i));
+  if (AsksTheReader(i, person)) person = 0x10000 | feature::kPlural;
   // A past "-o" is the Spanish and Italian third person ("pudo", "fece").
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
       Word(i).ends_with("o"))
     person = 0x20000 | feature::kSingular;
   forms.Add((past ? kPast | DefaultGender(person) : kPresent) | kVerbBit | person | negation);
+}
+
+// "\xBFDesea continuar?", "\xBFPuede repetirlo?": a question that opens with
+// a verb of the third person singular before an infinitive asks the reader
+// ("usted"), whom Czech addresses in the second person plural ("P\xF8ejete
+// si pokra\xE8ovat?").
+bool VerbWalk::AsksTheReader(int i, uint32_t person) {
+  if (language_ != Language::kSpanish || person != (0x20000 | feature::kSingular)) return false;
+  if (!(i == 0 || IsClauseBreak(i - 1)) || IsClauseBreak(i + 1) || !LooksInfinitive(Word(i + 1)))
+    return false;
+  int end = i + 1;
+  while (end < Size() && !IsClauseBreak(end)) ++end;
+  return end < Size() && At(end).codes[0] == "?";
 }
 
 void VerbWalk::SilenceFrenchPas(int verb) {
