@@ -12,6 +12,7 @@
 
 #include "2-foundation/code_page.h"
 #include "2-foundation/morphology.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
@@ -84,7 +85,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Il s'est produit une erreur.", "Došlo k chybě."},
         {"Erreur en lisant le fichier.", "Chyba při čtení souboru."},
         {"Il n'y a pas assez de mémoire.", "Není dost paměti."},
-        {"Le nom des fichiers est trop long.", "Jméno souborů je příliš dlouhé."}}},
+        {"Le nom des fichiers est trop long.", "Jméno souborů je příliš dlouhé."},
+        // A relative pronoun: the verb after "qui"; "que" the object.
+        {"Le programme qui lit le fichier.", "Program, který čte soubor."},
+        {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -134,7 +138,8 @@ const std::vector<RomancePair>& Pairs() {
         {"Error leyendo el archivo.", "Chyba při čtení souboru."},
         {"Error al leer el archivo.", "Chyba při čtení souboru."},
         {"No se ha podido abrir el archivo.", "Nepodařilo se otevřít soubor."},
-        {"El archivo no puede ser leído.", "Soubor nelze číst."}}},
+        {"El archivo no puede ser leído.", "Soubor nelze číst."},
+        {"La tabla que hemos creado.", "Tabulka, kterou jsme vytvořili."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -168,7 +173,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Si è verificato un errore.", "Došlo k chybě."},
         {"Il file non può essere letto.", "Soubor nelze číst."},
         {"Non è stato possibile aprire il file.", "Nepodařilo se otevřít soubor."},
-        {"Errore leggendo il file.", "Chyba při čtení souboru."}}},
+        {"Errore leggendo il file.", "Chyba při čtení souboru."},
+        {"La tabella che hai scelto.", "Tabulka, kterou jsi vybral."},
+        {"Il programma che legge il file.", "Program, který čte soubor."}}},
   };
   return pairs;
 }
@@ -203,6 +210,33 @@ TEST_P(RomancePairs, TheLexiconAnalysesFormsToTheirLemmas) {
     EXPECT_TRUE(found) << c.word << " " << c.tag << " " << c.lemma << ": " << all;
   }
   EXPECT_TRUE(Analyses("xqzt").empty());
+  FreeMorphology();
+}
+
+// The relative pronouns take the gender of the Czech noun they follow.
+TEST_P(RomancePairs, CzechNounsTellTheirGender) {
+  ASSERT_EQ(InitMorphology(Pair().code, (StarterPairFolder() / "MORPH.DAT").string(), 0), 1)
+      << MorphologyError();
+  struct Case {
+    const char* noun;  // UTF-8
+    CzechGender gender;
+  } cases[] = {{"soubor", CzechGender::kInanimate},
+               {"tabulka", CzechGender::kFeminine},
+               {"uživatel", CzechGender::kAnimate},
+               {"okno", CzechGender::kNeuter}};
+  for (const Case& c : cases) {
+    const std::string noun = Utf8ToCodePage(c.noun, "CP1250");
+    CzechGender gender = CzechGender::kNeuter;
+    EXPECT_TRUE(CzechNounGender(noun, gender)) << c.noun;
+    EXPECT_EQ(gender, c.gender) << c.noun;
+    EXPECT_TRUE(CzechNounHasGender(noun, c.gender)) << c.noun;
+  }
+  EXPECT_FALSE(CzechNounHasGender("tabulka", CzechGender::kNeuter));
+  // No noun, no gender.
+  CzechGender gender = CzechGender::kNeuter;
+  EXPECT_FALSE(CzechNounGender("rychle", gender));
+  EXPECT_FALSE(CzechNounHasGender("rychle", CzechGender::kNeuter));
+  EXPECT_FALSE(CzechNounHasGender("", CzechGender::kInanimate));
   FreeMorphology();
 }
 

@@ -66,6 +66,9 @@ bool IsPreteriteOfBe(Language language, const std::string& word);
 // The infinitive of "be" ("ser", "être", "essere").
 bool IsBeInfinitive(Language language, const std::string& word);
 
+// A definite or indefinite article, singular or plural ("le", "unos", "gli").
+bool IsArticle(Language language, const std::string& word);
+
 // A subject pronoun ("je", "yo", "io"...).
 bool IsSubjectPronoun(Language language, const std::string& word);
 
@@ -86,6 +89,11 @@ std::string InfinitiveOfForm(Language language, const CPhrase& phrase);
 // Adds the verb senses of that infinitive's own entry to the phrase, below
 // the senses it has; false when there are none (or no services).
 bool AddInfinitiveVerbSenses(Language language, CPhrase& phrase, WordServices* services);
+
+// A relative pronoun after a noun ("que", "che") whose clause has a
+// subject of its own is its object: the Czech accusative of "který" in the
+// noun's gender and number, after a comma.
+void GiveObjectRelativesTheirCase(CPhraseArray& phrases, Language language);
 
 // The length of the elided word and its apostrophe at the start of `word`
 // ("l'" of "l'état", "dell'" of "dell'archivio"); 0 when there is none or

@@ -298,6 +298,18 @@ bool IsBeInfinitive(Language language, const std::string& word) {
   return false;
 }
 
+bool IsArticle(Language language, const std::string& word) {
+  switch (language) {
+    case Language::kSpanish:
+      return IsOneOf(word, {"el", "la", "los", "las", "un", "una", "unos", "unas"});
+    case Language::kFrench:
+      return IsOneOf(word, {"le", "la", "les", "l'", "un", "une", "des"});
+    case Language::kItalian:
+      return IsOneOf(word, {"il", "lo", "la", "l'", "i", "gli", "le", "un", "una", "uno"});
+  }
+  return false;
+}
+
 bool IsSubjectPronoun(Language language, const std::string& word) {
   switch (language) {
     case Language::kSpanish:

@@ -689,17 +689,6 @@ bool IsArticleToo(Language language, const std::string& w) {
   return false;
 }
 
-// The definite and indefinite articles (singular and plural).
-bool IsRomanceArticle(Language language, const std::string& w) {
-  static const char* const kArticles[3][9] = {
-      {"le", "la", "les", "l'", "un", "une", "des", nullptr},
-      {"el", "la", "los", "las", "un", "una", "unos", "unas", nullptr},
-      {"il", "lo", "la", "l'", "i", "gli", "le", "un", "una"}};
-  for (const char* article : kArticles[static_cast<int>(language)])
-    if (article != nullptr && w == article) return true;
-  return language == Language::kItalian && w == "uno";
-}
-
 bool VerbWalk::HasNounReading(int i) {
   const CFeatureSet& set = At(i).features;
   for (int n = 0; n < set.GetCount(); ++n)
@@ -724,7 +713,15 @@ bool VerbWalk::HasFiniteReading(int i) {
 // A noun (or a name) ends the words before `i`, also with an adjective
 // after it, and no verb of the clause came before it.
 bool VerbWalk::SubjectBefore(int i) {
-  if (i < 1 || IsClauseBreak(i - 1) || clauseHasVerb_) return false;
+  if (i < 1 || IsClauseBreak(i - 1)) return false;
+  // A relative pronoun after its noun opens a clause of its own ("le
+  // programme qui lit le fichier").
+  const std::string relative = Word(i - 1);
+  const bool opensRelative = relative == (language_ == Language::kFrench    ? "qui"
+                                          : language_ == Language::kSpanish ? "que"
+                                                                            : "che");
+  if (opensRelative && i >= 2 && HasNounFirst(i - 2)) return true;
+  if (clauseHasVerb_) return false;
   auto name = [this](int k) {
     return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).classes.starts_with("#");
   };
@@ -741,7 +738,7 @@ bool VerbWalk::ObjectAfter(int i) {
   if (IsClauseBreak(i + 1)) return false;
   const std::string w = Word(i + 1);
   if (language_ == Language::kFrench && w == "des") return false;
-  if (IsRomanceArticle(language_, w)) return true;
+  if (romance::IsArticle(language_, w)) return true;
   static const std::initializer_list<std::string_view> kDeterminers[3] = {
       {"ce",  "cet",  "cette", "ces",    "mon",       "ma",    "mes",   "ton",
        "ta",  "tes",  "son",   "sa",     "ses",       "notre", "nos",   "votre",
@@ -944,7 +941,7 @@ std::string VerbWalk::VerbalNounOf(int j) {
 void VerbWalk::SayVerbalNoun(int j, const std::string& text) {
   Say(j, text, "A");
   At(j).targetFeatures.RemoveAll();
-  if (j + 2 < Size() && IsRomanceArticle(language_, Word(j + 1)) && HasNounReading(j + 2))
+  if (j + 2 < Size() && romance::IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2))
     Say(j + 1, "(2.p.)", "2");
 }
 
@@ -1056,7 +1053,7 @@ void VerbWalk::ThingsThatHappened() {
     if (needsReflexive && reflexive < 0) continue;
     int subject = k + 1;
     while (subject < Size() && (subject == reflexive || silent(subject))) ++subject;
-    const bool subjectAfter = !IsClauseBreak(subject) && IsRomanceArticle(language_, Word(subject)) &&
+    const bool subjectAfter = !IsClauseBreak(subject) && romance::IsArticle(language_, Word(subject)) &&
                               subject + 1 < Size() && HasNounFirst(subject + 1);
     if (subjectAfter) {
       const bool negated = (forms.GetAt(0) & kNegationMark) != 0;
@@ -1208,5 +1205,6 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   VerbWalk walk(phrases, language);
   walk.Run();
   romance::UseOwnPossessives(phrases, language);
+  romance::GiveObjectRelativesTheirCase(phrases, language);
   return 0;
 }
