@@ -1399,3 +1399,54 @@ TEST_F(RomanceVerbsTest, SpanishQuestionAsksTheReader) {
 }
 
 }  // namespace
+
+namespace {
+
+// Italian "viene/vengono" and a participle: the Czech reflexive and the
+// verb in their person. A future of "be" keeps "budou".
+TEST_F(RomanceVerbsTest, ComePassiveIsReflexive) {
+  Sentence("IT", {{"Vengono", "p\xF8ij\xEDt", "C"},
+                  {"installati", "nainstalovat", "C", kParticipleReading},
+                  {"i"},
+                  {"pacchetti", "bal\xEDk", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nainstalovat", "se", "x", "bal\xEDk"}));
+  EXPECT_EQ(Forms(0), std::vector<uint32_t>{kPresent | kThird | kPl});
+  Sentence("IT", {{"Il"},
+                  {"file", "soubor", "A"},
+                  {"non", "ne", "P"},
+                  {"viene", "p\xF8ij\xEDt", "C"},
+                  {"copiato", "kop\xEDrovat", "C", kParticipleReading}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", " ", "se", "kop\xEDrovat"}));
+  EXPECT_EQ(Forms(4), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  // Without a participle "venire" is "come".
+  Sentence("IT", {{"Viene", "p\xF8ij\xEDt", "C"}, {"domani", "z\xEDtra", " "}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"p\xF8ij\xEDt", "z\xEDtra"}));
+  Sentence("FR", {{"Les"},
+                  {"fichiers", "soubor", "A"},
+                  {"seront", "b\xFDt", "C"},
+                  {"supprim\xE9s", "odstranit", "C", kParticipleReading}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[2], "budou");
+}
+
+// A Czech sense with its own reflexive says it once.
+TEST_F(RomanceVerbsTest, OneReflexiveBesideAReflexiveSense) {
+  Sentence("SP", {{"Se", "se", "P"},
+                  {"encontraron", "nach\xE1zet se", "C", kPastThirdReading | 0x400},
+                  {"tres"},
+                  {"errores", "chyba", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nach\xE1zet se", " ", "x", "chyba"}));
+  // A sense without one keeps the source's.
+  Sentence("SP", {{"Se", "se", "P"},
+                  {"borraron", "smazat", "C", kPastThirdReading | 0x400},
+                  {"los"},
+                  {"archivos", "soubor", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"smazat", "se", "x", "soubor"}));
+}
+
+}  // namespace

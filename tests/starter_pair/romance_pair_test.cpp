@@ -88,7 +88,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Le nom des fichiers est trop long.", "Jméno souborů je příliš dlouhé."},
         // A relative pronoun: the verb after "qui"; "que" the object.
         {"Le programme qui lit le fichier.", "Program, který čte soubor."},
-        {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."}}},
+        {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."},
+        // A negated participle after its noun; the future passive.
+        {"Fichier non trouvé.", "Nenalezený soubor."},
+        {"Les fichiers seront supprimés.", "Soubory budou odstraněné."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -139,7 +142,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Error al leer el archivo.", "Chyba při čtení souboru."},
         {"No se ha podido abrir el archivo.", "Nepodařilo se otevřít soubor."},
         {"El archivo no puede ser leído.", "Soubor nelze číst."},
-        {"La tabla que hemos creado.", "Tabulka, kterou jsme vytvořili."}}},
+        {"La tabla que hemos creado.", "Tabulka, kterou jsme vytvořili."},
+        // The adjective that opens the sentence takes its capital; a sense
+        // with its own reflexive says it once.
+        {"Memoria agotada.", "Vyčerpaná paměť."},
+        {"Archivo no encontrado.", "Nenalezený soubor."},
+        {"Se encontraron tres errores.", "Nacházely se tři chyby."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -175,7 +183,8 @@ const std::vector<RomancePair>& Pairs() {
         {"Non è stato possibile aprire il file.", "Nepodařilo se otevřít soubor."},
         {"Errore leggendo il file.", "Chyba při čtení souboru."},
         {"La tabella che hai scelto.", "Tabulka, kterou jsi vybral."},
-        {"Il programma che legge il file.", "Program, který čte soubor."}}},
+        {"Il programma che legge il file.", "Program, který čte soubor."},
+        {"Vengono installati i pacchetti.", "Nainstalují se balíky."}}},
   };
   return pairs;
 }

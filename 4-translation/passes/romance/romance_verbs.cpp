@@ -110,6 +110,8 @@ class VerbWalk {
   bool HasVerbFirst(int i);
   bool IsVerbSense(int i, int item);
   bool FutureBe(int i, uint32_t negation);
+  bool ReflexivePassive(int i, uint32_t person, uint32_t negation);
+  bool ComePassive(int i, uint32_t negation);
   bool HasParticipleReading(int i);
   bool LooksInfinitive(const std::string& w);
   bool IsParticiple(int i, uint32_t& agreement);
@@ -127,6 +129,7 @@ class VerbWalk {
   void BeInfinitive(int i);
   bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
+  void OneReflexive();
   void CloseSilentGaps();
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
@@ -466,6 +469,32 @@ bool VerbWalk::FutureBe(int i, uint32_t negation) {
   return true;
 }
 
+// Italian "vengono installati" (the present of "come" and a participle) is
+// a passive: Czech says the reflexive and the participle's verb in the
+// person of "come" ("nainstaluj\xED se"). False when no participle follows.
+// (A future of "be" and a participle keeps "budou" and the participle's
+// adjective: a present of the reflexive would say no future for most
+// verbs.)
+bool VerbWalk::ReflexivePassive(int i, uint32_t person, uint32_t negation) {
+  const int j = SkipAdverbs(i + 1);
+  uint32_t agreement = 0;
+  if (!IsParticiple(j, agreement) || romance::IsBeenParticiple(language_, Word(j)) || !PreferVerbOfLemma(j))
+    return false;
+  Say(i, "se", "P");
+  At(j).targetFeatures.RemoveAll();
+  At(j).targetFeatures.Add(kPresent | kVerbBit | (person & kPersonAndNumber) | negation);
+  return true;
+}
+
+// Italian "viene", "vengono" before a participle.
+bool VerbWalk::ComePassive(int i, uint32_t negation) {
+  if (language_ != Language::kItalian) return false;
+  const std::string w = Word(i);
+  if (w != "viene" && w != "vengono") return false;
+  return ReflexivePassive(i, w == "viene" ? 0x20000 | feature::kSingular : 0x20000 | feature::kPlural,
+                          negation);
+}
+
 // A finite verb takes the person and number of its ending unless a subject
 // pronoun gives them; a past reading of the form makes it a Czech past.
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
@@ -644,6 +673,28 @@ void VerbWalk::PutReflexiveAfterVerb() {
     }
     phrases_.MovePhrase(v, i);
     i = v;
+  }
+}
+
+// A verb whose Czech sense brings its own reflexive ("encontrarse":
+// "nach\xE1zet se") says it once: the source's reflexive beside it goes
+// silent ("Se encontraron tres errores": "Nach\xE1zely se t\xF8i chyby").
+void VerbWalk::OneReflexive() {
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
+  auto ownReflexive = [this](int k) {
+    if (k < 0 || k >= Size() || At(k).targetFeatures.GetCount() == 0 || !HasVerbFirst(k)) return false;
+    const std::string text = " " + At(k).items.GetAt(1).text + " ";
+    return text.find(" se ") != std::string::npos || text.find(" si ") != std::string::npos;
+  };
+  for (int r = 0; r < Size(); ++r) {
+    const std::string w = Word(r);
+    if (w != "se" && w != "si" && w != "s'" && w != "s\x92") continue;
+    if (At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    int before = r - 1;
+    while (before >= 0 && silent(before)) --before;
+    int after = r + 1;
+    while (after < Size() && silent(after)) ++after;
+    if (ownReflexive(before) || ownReflexive(after)) Silence(r);
   }
 }
 
@@ -842,8 +893,13 @@ void VerbWalk::ParticipleAdjectives() {
     };
     const bool afterNoun = HasNounFirst(i - 1) || (adjectiveFirst(i - 1) && HasNounFirst(i - 2));
     const std::string before = Word(i - 1);
-    const bool afterBe = romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before);
-    if (!afterNoun && !afterBe) continue;
+    const bool afterBe =
+        (romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before)) ||
+        romance::PersonOfFutureBe(language_, before) != 0;
+    // "Operaci\xF3n no permitida": the negation is the adjective's "ne-".
+    const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
+                         i >= 2 && HasNounFirst(i - 2);
+    if (!afterNoun && !afterBe && !negated) continue;
     std::string adjective;
     for (int k = 1; k < phrase.items.GetSize(); ++k) {
       const std::string& text = phrase.items.GetAt(k).text;
@@ -856,6 +912,10 @@ void VerbWalk::ParticipleAdjectives() {
     Say(i, adjective, "B");
     // Declined to agree with its noun.
     phrase.fixed = 0;
+    if (negated) {
+      Silence(i - 1);
+      phrase.targetFeatures.Add(kNegationMark | feature::kAdjective);
+    }
     // After "N de N" the participle's number tells its noun: the first
     // ("nombres de fichero transformados": přeměněná jména souboru).
     uint32_t agreement = 0;
@@ -1087,6 +1147,7 @@ void VerbWalk::Run() {
   GerundsAfterNouns();
   NoLongerBeforeVerb();
   PutReflexiveAfterVerb();
+  OneReflexive();
   PlaceObjectPronouns();
   ThingsThatHappened();
   CloseSilentGaps();
@@ -1133,8 +1194,8 @@ void VerbWalk::Walk() {
     }
     if (romance::IsCliticPronoun(language_, w)) continue;
     const uint32_t negated = negation >= 0 ? kNegationMark : 0;
-    bool verb =
-        CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) || FutureBe(i, negated);
+    bool verb = CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) ||
+                FutureBe(i, negated) || ComePassive(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;
