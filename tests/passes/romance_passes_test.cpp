@@ -866,9 +866,26 @@ constexpr uint32_t kPastThirdReading = 0x10000000 | 0x20000 | kRomancePassesVerb
 constexpr uint32_t kParticipleReading = 0x10400010;
 constexpr uint32_t kInfinitiveForm = 0x800000 | kRomancePassesVerb;
 
+// A sentence, the word whose infinitive the analysis names, that
+// infinitive, and the first texts the pass leaves.
+struct LemmaCase {
+  const char* pair;
+  std::vector<RomancePassesWord> words;
+  int verb;
+  const char* lemma;
+  std::vector<std::string> texts;
+};
+
 // The pass with a small dictionary of infinitives behind the test engine.
 class RomanceLemmaTest : public RomanceVerbsTest {
  protected:
+  // Runs the pass on the case's sentence and checks its texts.
+  void Run(const LemmaCase& c) {
+    Sentence(c.pair, c.words);
+    Lemma(c.verb, c.lemma);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[c.verb].code;
+  }
   void SetUp() override {
     RomanceVerbsTest::SetUp();
     SetWordServices(Engine(), &dictionary_);
@@ -885,16 +902,23 @@ class RomanceLemmaTest : public RomanceVerbsTest {
   FixtureWordServices dictionary_;
 };
 
-TEST(RomanceVerbForms, SpanishPresentInIsteIsNoPreterite) {
+// Endings two persons share: Spanish "-iste" is the present of "existir"
+// and its kin, else the preterite's "you"; French "-ient" is the singular of
+// "tenir" and "venir", else a plural.
+TEST(RomanceVerbForms, EndingsThatTwoPersonsShare) {
   struct Case {
+    Language language;
     const char* form;
     uint32_t wanted;
   } cases[] = {
-      {"existe", kThird | kSg},   {"consiste", kThird | kSg},  {"insiste", kThird | kSg},
-      {"comiste", kSecond | kSg}, {"hablaste", kSecond | kSg}, {"quisiste", kSecond | kSg},
+      {Language::kSpanish, "existe", kThird | kSg},      {Language::kSpanish, "consiste", kThird | kSg},
+      {Language::kSpanish, "insiste", kThird | kSg},     {Language::kSpanish, "comiste", kSecond | kSg},
+      {Language::kSpanish, "hablaste", kSecond | kSg},   {Language::kSpanish, "quisiste", kSecond | kSg},
+      {Language::kFrench, "contient", kThird | kSg},     {Language::kFrench, "devient", kThird | kSg},
+      {Language::kFrench, "obtient", kThird | kSg},      {Language::kFrench, "tiennent", kThird | kPl},
+      {Language::kFrench, "v\xE9rifient", kThird | kPl}, {Language::kFrench, "copient", kThird | kPl},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(romance::PersonOfEnding(Language::kSpanish, c.form), c.wanted) << c.form;
+  for (const auto& c : cases) EXPECT_EQ(romance::PersonOfEnding(c.language, c.form), c.wanted) << c.form;
 }
 
 TEST_F(RomanceLemmaTest, InfinitiveSensesComeFromTheInfinitivesEntry) {
@@ -938,13 +962,7 @@ TEST_F(RomanceLemmaTest, VerbBetweenSubjectAndObject) {
       .Add("faltar", "chyb\xECt", " ", "C")
       .Add("copiare", "kop\xEDrovat", " ", "C")
       .Add("parar", "zastavit", " ", "C");
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    int verb;
-    const char* lemma;
-    std::vector<std::string> texts;
-  } cases[] = {
+  const LemmaCase cases[] = {
       {"IT",
        {{"Maria", "Maria", "#O"},
         {"legge", "z\xE1kon", "A", kPresentReading},
@@ -1026,10 +1044,7 @@ TEST_F(RomanceLemmaTest, VerbBetweenSubjectAndObject) {
        {"x", "str\xE1nka", "pro", "x", "detail"}},
   };
   for (const auto& c : cases) {
-    Sentence(c.pair, c.words);
-    Lemma(c.verb, c.lemma);
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[c.verb].code;
+    Run(c);
     const bool madeVerb = c.texts[c.verb] != c.words[c.verb].czech;
     EXPECT_EQ(Forms(c.verb),
               madeVerb ? std::vector<uint32_t>{kPresent | kThird | kSg} : std::vector<uint32_t>{})
@@ -1164,13 +1179,7 @@ TEST_F(RomanceVerbsTest, CanBeDoneIsLze) {
 // after it "vyskytnout se".
 TEST_F(RomanceLemmaTest, ThingsThatHappened) {
   const std::string kHappened = "do\x9Alo";
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    int verb;
-    const char* lemma;
-    std::vector<std::string> texts;
-  } cases[] = {
+  const LemmaCase cases[] = {
       {"SP",
        {{"Se", "se", "P"},
         {"ha", "m\xEDt", "C"},
@@ -1244,12 +1253,7 @@ TEST_F(RomanceLemmaTest, ThingsThatHappened) {
        "producir",
        {"x", "program", "vytvo\xF8it", "x", "soubor"}},
   };
-  for (const auto& c : cases) {
-    Sentence(c.pair, c.words);
-    Lemma(c.verb, c.lemma);
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[c.verb].code;
-  }
+  for (const auto& c : cases) Run(c);
 }
 
 // French "des" after a noun is "of the".
@@ -1294,18 +1298,6 @@ TEST_F(RomanceLemmaTest, NegatedWordTakesItsInfinitivesVerb) {
 }  // namespace
 
 namespace {
-
-TEST(RomanceVerbForms, FrenchTenirAndVenirAreSingularInIent) {
-  struct Case {
-    const char* form;
-    uint32_t wanted;
-  } cases[] = {
-      {"contient", kThird | kSg}, {"devient", kThird | kSg},      {"obtient", kThird | kSg},
-      {"tiennent", kThird | kPl}, {"v\xE9rifient", kThird | kPl}, {"copient", kThird | kPl},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(romance::PersonOfEnding(Language::kFrench, c.form), c.wanted) << c.form;
-}
 
 // Spanish glues the inverted question and exclamation marks to the word
 // after them; Czech has none.
@@ -1447,6 +1439,42 @@ TEST_F(RomanceVerbsTest, OneReflexiveBesideAReflexiveSense) {
                   {"archivos", "soubor", "A"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"smazat", "se", "x", "soubor"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Spanish and Italian "none", "nobody" opening the clause: Czech negates
+// its verb too.
+TEST_F(RomanceLemmaTest, NoneSubjectNegatesTheVerb) {
+  Dictionary().Add("leggere", "\xE8\xEDst (4.p.)", " 4", "C");
+  Sentence("IT", {{"Nessun", "\x9E\xE1\x64n\xFD", "B"},
+                  {"pacchetto", "bal\xEDk", "A"},
+                  {"\xE8", "b\xFDt", "C"},
+                  {"pronto", "p\xF8ipraven\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], "\x9E\xE1\x64n\xFD");
+  EXPECT_EQ(Forms(2), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  Sentence("IT", {{"Nessuno", "nikdo", " "},
+                  {"legge", "z\xE1kon", "A", kPresentReading},
+                  {"il"},
+                  {"file", "soubor", "A"}});
+  Lemma(1, "leggere");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nikdo", "\xE8\xEDst (4.p.)", "x", "soubor"}));
+  EXPECT_EQ(Forms(1), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  Sentence("SP", {{"Nadie", "nikdo", " "}, {"lee", "\xE8\xEDst", "C", kPresentReading}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Forms(1), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  // Only at the head of the clause, and only until its verb.
+  Sentence("SP", {{"El"},
+                  {"archivo", "soubor", "A"},
+                  {"lee", "\xE8\xEDst", "C", kPresentReading},
+                  {"ninguna"},
+                  {"l\xEDnea", "\xF8\xE1\x64\x65k", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Forms(2), std::vector<uint32_t>{kPresent | kThird | kSg});
 }
 
 }  // namespace

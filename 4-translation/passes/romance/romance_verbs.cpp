@@ -82,6 +82,14 @@ class VerbWalk {
 
   // Spanish "nunca", "jamás" before the verb: Czech negates the verb too
   // and keeps the word ("Nunca leo": "Nikdy nečtu").
+  // Spanish and Italian "none", "nobody", "nothing" opening the clause
+  // (French says "ne" besides).
+  bool OpensWithNone(const std::string& w) {
+    if (language_ == Language::kSpanish)
+      return w == "ning\xFAn" || w == "ninguna" || w == "ninguno" || w == "nadie";
+    return language_ == Language::kItalian &&
+           (w == "nessun" || w == "nessuno" || w == "nessuna" || w == "niente" || w == "nulla");
+  }
   bool IsNeverBeforeVerb(const std::string& w) {
     return language_ == Language::kSpanish && (w == "nunca" || w == "jam\xE1s");
   }
@@ -779,7 +787,7 @@ bool VerbWalk::SubjectBefore(int i) {
   const bool adjective =
       At(i - 1).items.GetSize() > 1 && At(i - 1).items.GetAt(1).classes.find('B') != std::string::npos;
   const int head = adjective && i >= 2 && !IsClauseBreak(i - 2) ? i - 2 : i - 1;
-  return HasNounFirst(head) || name(head);
+  return HasNounFirst(head) || name(head) || OpensWithNone(Word(head));
 }
 
 // An article or a determiner opens the words after `i`: an object or a
@@ -1156,11 +1164,15 @@ void VerbWalk::Run() {
 void VerbWalk::Walk() {
   int negation = -1;
   bool pronoun = false;
+  // "Nessun pacchetto \xE8 installato": the subject says "none", and Czech
+  // negates the verb as well ("\x8E\xE1dn\xFD bal\xEDk nen\xED").
+  bool noneSubject = false;
   for (int i = 0; i < Size(); ++i) {
     if (IsClauseBreak(i)) {
       negation = -1;
       pronoun = false;
       clauseHasVerb_ = false;
+      noneSubject = false;
       continue;
     }
     if (At(i).fixed != 0) continue;
@@ -1193,7 +1205,11 @@ void VerbWalk::Walk() {
       continue;
     }
     if (romance::IsCliticPronoun(language_, w)) continue;
-    const uint32_t negated = negation >= 0 ? kNegationMark : 0;
+    if (!clauseHasVerb_ && (i == 0 || IsClauseBreak(i - 1)) && OpensWithNone(w)) {
+      noneSubject = true;
+      continue;
+    }
+    const uint32_t negated = negation >= 0 || noneSubject ? kNegationMark : 0;
     bool verb = CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) ||
                 FutureBe(i, negated) || ComePassive(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
@@ -1249,6 +1265,7 @@ void VerbWalk::Walk() {
       continue;
     }
     clauseHasVerb_ = true;
+    noneSubject = false;
     bool glued = false;
     Bare(i, glued);
     if (negation >= 0) SilenceNegation(negation);
