@@ -147,7 +147,11 @@ const std::vector<RomancePair>& Pairs() {
         // with its own reflexive says it once.
         {"Memoria agotada.", "Vyčerpaná paměť."},
         {"Archivo no encontrado.", "Nenalezený soubor."},
-        {"Se encontraron tres errores.", "Nacházely se tři chyby."}}},
+        {"Se encontraron tres errores.", "Nacházely se tři chyby."},
+        // A past before its subject takes the gender of the Czech noun.
+        {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
+        {"Se borró la tabla.", "Vymazala se tabulka."},
+        {"El programa produjo una tabla.", "Program vytvořil tabulku."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

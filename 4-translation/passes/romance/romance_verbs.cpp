@@ -13,6 +13,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/romance/romance_passes.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -132,6 +133,7 @@ class VerbWalk {
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SilenceFrenchPas(int verb);
   bool AsksTheReader(int i, uint32_t person);
+  uint32_t GenderOfSubjectAfter(int verb, int opener, uint32_t person);
   bool PoliteCommand(int i);
   bool NegatedAdjective(int i, int negation);
   void BeInfinitive(int i);
@@ -349,7 +351,7 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
     if (glued || negation != 0) SayVerb(i, "m\xEDt", kPresent | kVerbBit | person | negation);
     return glued || negation != 0;
   }
-  const uint32_t gender = DefaultGender(person);
+  const uint32_t gender = GenderOfSubjectAfter(j, i, person);
   if (romance::IsBeenParticiple(language_, Word(j))) {
     // The Czech starter lexicon has no passive participles: the reflexive
     // passive says the same ("se smazal", it was deleted).
@@ -503,6 +505,34 @@ bool VerbWalk::ComePassive(int i, uint32_t negation) {
                           negation);
 }
 
+// The gender of a Czech past of the third person whose subject follows it
+// ("Fall\xF3 la conexi\xF3n": "Selhalo p\xF8ipojen\xED"): the verb (or its auxiliary,
+// `opener`) opens the clause, bar a negation and pronouns, and an article
+// and a noun follow the verb. Else the default gender.
+uint32_t VerbWalk::GenderOfSubjectAfter(int verb, int opener, uint32_t person) {
+  if ((person & feature::kPersonMask) != 0x20000 || IsClauseBreak(verb + 1) ||
+      !romance::IsArticle(language_, Word(verb + 1)) || !HasNounFirst(verb + 2))
+    return DefaultGender(person);
+  for (int m = opener - 1; m >= 0 && !IsClauseBreak(m); --m) {
+    const std::string w = Word(m);
+    if (!IsNegation(w) && !romance::IsCliticPronoun(language_, w)) return DefaultGender(person);
+  }
+  const std::string& sense = At(verb + 2).items.GetAt(1).text;
+  CzechGender gender = CzechGender::kInanimate;
+  if (!CzechNounGender(sense.substr(0, sense.find(' ')), gender)) return DefaultGender(person);
+  switch (gender) {
+    case CzechGender::kAnimate:
+      return feature::kMasculineAnimate;
+    case CzechGender::kInanimate:
+      return feature::kMasculineInanimate;
+    case CzechGender::kFeminine:
+      return feature::kFeminine;
+    case CzechGender::kNeuter:
+      return feature::kNeuter;
+  }
+  return DefaultGender(person);
+}
+
 // A finite verb takes the person and number of its ending unless a subject
 // pronoun gives them; a past reading of the form makes it a Czech past.
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
@@ -528,7 +558,7 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
       Word(i).ends_with("o"))
     person = 0x20000 | feature::kSingular;
-  forms.Add((past ? kPast | DefaultGender(person) : kPresent) | kVerbBit | person | negation);
+  forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
 }
 
 // "\xBFDesea continuar?", "\xBFPuede repetirlo?": a question that opens with
