@@ -424,3 +424,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ClauseAfterWordCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A noun that opens the sentence gives the adjective moved before it its
+// place: no space before, and the capital ("Memoria agotada": "Vyčerpaná
+// paměť"); a silent negation between them shares the capital.
+TEST_F(GenerationStepsTest, RomanceAdjectiveTakesTheOpeningPlace) {
+  SetPair("SP");
+  MakePhrases({{"Memoria", {{CP1250("paměť"), "", "A"}}}, {"agotada", {{CP1250("vyčerpaný"), "", "B"}}}});
+  Phrases()[1].spaceBefore = " ";
+  EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 1);
+  EXPECT_EQ(Codes(), (Texts{"agotada", "Memoria"}));
+  EXPECT_EQ(Phrases()[0].spaceBefore, "");
+  EXPECT_EQ(Phrases()[1].spaceBefore, " ");
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Agotada");
+
+  MakePhrases({{"Operaci\xF3n", {{"operace", "", "A"}}},
+               {"no", {{" ", "", " "}}},
+               {"permitida", {{CP1250("povolený"), "", "B"}}}});
+  Phrases()[1].spaceBefore = " ";
+  Phrases()[2].spaceBefore = " ";
+  EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 1);
+  EXPECT_EQ(Codes(), (Texts{"no", "permitida", "Operaci\xF3n"}));
+  EXPECT_EQ(Phrases()[0].spaceBefore, "");
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "No");
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "Permitida");
+
+  // Inside the sentence the spaces stay as they were, without a capital.
+  MakePhrases({{"una", {{"", "", "0"}}},
+               {"memoria", {{CP1250("paměť"), "", "A"}}},
+               {"agotada", {{CP1250("vyčerpaný"), "", "B"}}}});
+  Phrases()[1].spaceBefore = " ";
+  Phrases()[2].spaceBefore = " ";
+  EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), 1);
+  EXPECT_EQ(Phrases()[1].spaceBefore, " ");
+  EXPECT_EQ(Phrases()[2].spaceBefore, " ");
+  EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "agotada");
+}

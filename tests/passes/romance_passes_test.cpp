@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "2-foundation/feature_set.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/passes_fixture.h"
+#include "tests/passes/word_services_fixture.h"
 
 namespace {
 
@@ -856,3 +858,623 @@ TEST_F(RomanceVerbsTest, PossessivesOfTheSubjectBecomeSvuj) {
     EXPECT_EQ(Phrases()[c.possessive].fixed, 0) << where;
   }
 }
+
+namespace {
+
+constexpr uint32_t kPresentReading = 0x8000000 | 0x20000 | kRomancePassesVerb;
+constexpr uint32_t kPastThirdReading = 0x10000000 | 0x20000 | kRomancePassesVerb;
+constexpr uint32_t kParticipleReading = 0x10400010;
+constexpr uint32_t kInfinitiveForm = 0x800000 | kRomancePassesVerb;
+
+// A sentence, the word whose infinitive the analysis names, that
+// infinitive, and the first texts the pass leaves.
+struct LemmaCase {
+  const char* pair;
+  std::vector<RomancePassesWord> words;
+  int verb;
+  const char* lemma;
+  std::vector<std::string> texts;
+};
+
+// The pass with a small dictionary of infinitives behind the test engine.
+class RomanceLemmaTest : public RomanceVerbsTest {
+ protected:
+  // Runs the pass on the case's sentence and checks its texts.
+  void Run(const LemmaCase& c) {
+    Sentence(c.pair, c.words);
+    Lemma(c.verb, c.lemma);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[c.verb].code;
+  }
+  void SetUp() override {
+    RomanceVerbsTest::SetUp();
+    SetWordServices(Engine(), &dictionary_);
+  }
+  void TearDown() override {
+    SetWordServices(Engine(), nullptr);
+    RomanceVerbsTest::TearDown();
+  }
+  FixtureWordServices& Dictionary() { return dictionary_; }
+  // The analysis names `lemma` for word i.
+  void Lemma(int i, const char* lemma) { Phrases()[i].codes[1] = lemma; }
+
+ private:
+  FixtureWordServices dictionary_;
+};
+
+// Endings two persons share: Spanish "-iste" is the present of "existir"
+// and its kin, else the preterite's "you"; French "-ient" is the singular of
+// "tenir" and "venir", else a plural.
+TEST(RomanceVerbForms, EndingsThatTwoPersonsShare) {
+  struct Case {
+    Language language;
+    const char* form;
+    uint32_t wanted;
+  } cases[] = {
+      {Language::kSpanish, "existe", kThird | kSg},      {Language::kSpanish, "consiste", kThird | kSg},
+      {Language::kSpanish, "insiste", kThird | kSg},     {Language::kSpanish, "comiste", kSecond | kSg},
+      {Language::kSpanish, "hablaste", kSecond | kSg},   {Language::kSpanish, "quisiste", kSecond | kSg},
+      {Language::kFrench, "contient", kThird | kSg},     {Language::kFrench, "devient", kThird | kSg},
+      {Language::kFrench, "obtient", kThird | kSg},      {Language::kFrench, "tiennent", kThird | kPl},
+      {Language::kFrench, "v\xE9rifient", kThird | kPl}, {Language::kFrench, "copient", kThird | kPl},
+  };
+  for (const auto& c : cases) EXPECT_EQ(romance::PersonOfEnding(c.language, c.form), c.wanted) << c.form;
+}
+
+TEST_F(RomanceLemmaTest, InfinitiveSensesComeFromTheInfinitivesEntry) {
+  Dictionary()
+      .Add("lire", "\xE8\xEDst (4.p.)", " 4", "C")
+      .Add("lire", "p\xF8\x65\xE8\xEDst", " ", "C")
+      .Add("lire", "lira", " ", "A")
+      .Add("lirer", "x", " ", "C");
+  SetPair("FR");
+  MakePhrases({{"lit", {{"postel", " ", "A", 5000}}}});
+  CPhrase& phrase = Phrases()[0];
+  phrase.codes[1] = "lits";
+  phrase.codes[2] = "lire";
+  EXPECT_EQ(romance::InfinitiveOfForm(Language::kFrench, phrase), "lire");
+  ASSERT_TRUE(romance::AddInfinitiveVerbSenses(Language::kFrench, phrase, &Dictionary()));
+  // The verb senses only, after the phrase's own and below them.
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"postel"}));
+  ASSERT_EQ(phrase.items.GetSize(), 4);
+  EXPECT_EQ(phrase.items.GetAt(2).text, "\xE8\xEDst (4.p.)");
+  EXPECT_EQ(phrase.items.GetAt(2).caseNote, "(4.p.)");
+  EXPECT_EQ(phrase.items.GetAt(3).text, "p\xF8\x65\xE8\xEDst");
+  EXPECT_LT(phrase.items.GetAt(2).score, phrase.items.GetAt(1).score);
+
+  // No infinitive among the codes, no entry of that very word, no services.
+  MakePhrases({{"lit", {{"postel", " ", "A"}}}});
+  EXPECT_EQ(romance::InfinitiveOfForm(Language::kFrench, Phrases()[0]), "");
+  EXPECT_FALSE(romance::AddInfinitiveVerbSenses(Language::kFrench, Phrases()[0], &Dictionary()));
+  Phrases()[0].codes[1] = "lier";
+  EXPECT_FALSE(romance::AddInfinitiveVerbSenses(Language::kFrench, Phrases()[0], &Dictionary()));
+  Phrases()[0].codes[1] = "lire";
+  EXPECT_FALSE(romance::AddInfinitiveVerbSenses(Language::kFrench, Phrases()[0], nullptr));
+  EXPECT_EQ(Phrases()[0].items.GetSize(), 2);
+}
+
+// A word with a finite-verb reading between a subject and an article is the
+// verb, its senses from its infinitive where its own are a noun's.
+TEST_F(RomanceLemmaTest, VerbBetweenSubjectAndObject) {
+  Dictionary()
+      .Add("leggere", "\xE8\xEDst (4.p.)", " 4", "C")
+      .Add("lire", "\xE8\xEDst (4.p.)", " 4", "C")
+      .Add("faltar", "chyb\xECt", " ", "C")
+      .Add("copiare", "kop\xEDrovat", " ", "C")
+      .Add("parar", "zastavit", " ", "C");
+  const LemmaCase cases[] = {
+      {"IT",
+       {{"Maria", "Maria", "#O"},
+        {"legge", "z\xE1kon", "A", kPresentReading},
+        {"il"},
+        {"libro", "kniha", "A"}},
+       1,
+       "leggere",
+       {"Maria", "\xE8\xEDst (4.p.)", "x", "kniha"}},
+      {"FR",
+       {{"Le"},
+        {"programme", "program", "A"},
+        {"lit", "postel", "A", kPresentReading},
+        {"ce"},
+        {"fichier", "soubor", "A"}},
+       2,
+       "lire",
+       {"x", "program", "\xE8\xEDst (4.p.)", "x", "soubor"}},
+      // An adjective may follow the subject.
+      {"FR",
+       {{"Le"},
+        {"programme", "program", "A"},
+        {"principal", "hlavn\xED", "B"},
+        {"lit", "postel", "A", kPresentReading},
+        {"le"},
+        {"fichier", "soubor", "A"}},
+       3,
+       "lire",
+       {"x", "program", "hlavn\xED", "\xE8\xEDst (4.p.)", "x", "soubor"}},
+      // Spanish and Italian open a clause with the verb before its subject.
+      {"SP",
+       {{"Falta", "nedostatek", "A", kPresentReading}, {"el"}, {"nombre", "jm\xE9no", "A"}},
+       0,
+       "faltar",
+       {"chyb\xECt", "x", "jm\xE9no"}},
+      // French does not.
+      {"FR",
+       {{"Lit", "postel", "A", kPresentReading}, {"le"}, {"fichier", "soubor", "A"}},
+       0,
+       "lire",
+       {"postel", "x", "soubor"}},
+      // Nothing that opens an object after it.
+      {"IT",
+       {{"Il"}, {"programma", "program", "A"}, {"legge", "z\xE1kon", "A", kPresentReading}, {"."}},
+       2,
+       "leggere",
+       {"x", "program", "z\xE1kon", "x"}},
+      // French "des" is also "of the", and is that after the noun.
+      {"FR",
+       {{"Le"},
+        {"programme", "program", "A"},
+        {"lit", "postel", "A", kPresentReading},
+        {"des"},
+        {"fichiers", "soubor", "A"}},
+       2,
+       "lire",
+       {"x", "program", "postel", "(2.p.)", "soubor"}},
+      // The clause has its verb already.
+      {"IT",
+       {{"Il"},
+        {"server", "server", "A"},
+        {"ha", "m\xEDt", "C"},
+        {"la"},
+        {"chiave", "kl\xED\xE8", "A"},
+        {"copia", "kopie", "A", kPresentReading},
+        {"il"},
+        {"file", "soubor", "A"}},
+       5,
+       "copiare",
+       {"x", "server", "m\xEDt", "x", "kl\xED\xE8", "kopie", "x", "soubor"}},
+      // A preposition that shares a verb's spelling stays one.
+      {"SP",
+       {{"La"},
+        {"p\xE1gina", "str\xE1nka", "A"},
+        {"para", "pro", "6", kPresentReading},
+        {"los"},
+        {"detalles", "detail", "A"}},
+       2,
+       "parar",
+       {"x", "str\xE1nka", "pro", "x", "detail"}},
+  };
+  for (const auto& c : cases) {
+    Run(c);
+    const bool madeVerb = c.texts[c.verb] != c.words[c.verb].czech;
+    EXPECT_EQ(Forms(c.verb),
+              madeVerb ? std::vector<uint32_t>{kPresent | kThird | kSg} : std::vector<uint32_t>{})
+        << c.pair << " " << c.words[c.verb].code;
+  }
+}
+
+TEST_F(RomanceVerbsTest, MoreCannotOpenings) {
+  const std::string kFailed = "nepoda\xF8ilo se";
+  struct Case {
+    const char* pair;
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"SP",
+       {{"No", "ne", "P"},
+        {"se", "se", "P"},
+        {"ha", "m\xEDt", "C"},
+        {"podido", "moci", "C"},
+        {"abrir", "otev\xF8\xEDt", "C"}},
+       {kFailed, " ", " ", " ", "otev\xF8\xEDt"}},
+      {"SP",
+       {{"No", "ne", "P"},
+        {"fue", "b\xFDt", "C"},
+        {"posible", "mo\x9En\xFD", "B"},
+        {"conectar", "p\xF8ipojit", "C"}},
+       {kFailed, " ", " ", "p\xF8ipojit"}},
+      {"SP",
+       {{"Imposible", "nemo\x9En\xFD", "B"}, {"abrir", "otev\xF8\xEDt", "C"}},
+       {"nelze", "otev\xF8\xEDt"}},
+      // A message without its subject.
+      {"FR",
+       {{"Ne", "ne", "P"}, {"peut", "moci", "C"}, {"pas", "ne", "P"}, {"ouvrir", "otev\xF8\xEDt", "C"}},
+       {"nelze", " ", " ", "otev\xF8\xEDt"}},
+      {"FR",
+       {{"Il"}, {"n'"}, {"a"}, {"pas"}, {"\xE9t\xE9"}, {"possible"}, {"de"}, {"lire", "\xE8\xEDst", "C"}},
+       {kFailed, " ", " ", " ", " ", " ", " ", "\xE8\xEDst"}},
+      {"IT",
+       {{"Non", "ne", "P"},
+        {"\xE8", "b\xFDt", "C"},
+        {"stato"},
+        {"possibile"},
+        {"aprire", "otev\xF8\xEDt", "C"}},
+       {kFailed, " ", " ", " ", "otev\xF8\xEDt"}},
+      {"IT",
+       {{"Non", "ne", "P"},
+        {"si", "se", "P"},
+        {"\xE8", "b\xFDt", "C"},
+        {"potuto"},
+        {"creare", "vytvo\xF8it", "C"}},
+       {kFailed, " ", " ", " ", "vytvo\xF8it"}},
+      // French "il y a": "there is".
+      {"FR",
+       {{"Il"}, {"y"}, {"a"}, {"un"}, {"probl\xE8me", "probl\xE9m", "A"}},
+       {"je", " ", " ", "x", "probl\xE9m"}},
+      {"FR",
+       {{"Il"}, {"n'"}, {"y"}, {"a"}, {"pas"}, {"de"}, {"m\xE9moire", "pam\xEC\x9D", "A"}},
+       {"nen\xED", " ", " ", " ", " ", " ", "pam\xEC\x9D"}},
+      // Inside a clause "ne peut pas" is the negated modal of its subject.
+      {"FR",
+       {{"Le"},
+        {"fichier", "soubor", "A"},
+        {"ne", "ne", "P"},
+        {"peut", "moci", "C"},
+        {"pas", "ne", "P"},
+        {"lire", "\xE8\xEDst", "C"}},
+       {"x", "soubor", " ", "moci", " ", "\xE8\xEDst"}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code << " " << c.words[1].code;
+  }
+}
+
+// "can" of the third person, "be" and a participle: nothing can do it,
+// "lze"/"nelze" and the infinitive.
+TEST_F(RomanceVerbsTest, CanBeDoneIsLze) {
+  struct Case {
+    const char* pair;
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> texts;
+    int participle;
+  } cases[] = {
+      {"FR",
+       {{"Le"},
+        {"fichier", "soubor", "A"},
+        {"ne", "ne", "P"},
+        {"peut", "moci", "C"},
+        {"pas", "ne", "P"},
+        {"\xEAtre", "b\xFDt", "C"},
+        {"lu", "\xE8\xEDst", "C", kParticipleReading}},
+       {"x", "soubor", " ", "nelze", " ", " ", "\xE8\xEDst"},
+       6},
+      {"IT",
+       {{"Il"},
+        {"file", "soubor", "A"},
+        {"pu\xF2", "moci", "C"},
+        {"essere", "b\xFDt", "C"},
+        {"letto", "\xE8\xEDst", "C", kParticipleReading}},
+       {"x", "soubor", "lze", " ", "\xE8\xEDst"},
+       4},
+      {"SP",
+       {{"El"},
+        {"archivo", "soubor", "A"},
+        {"no", "ne", "P"},
+        {"puede", "moci", "C"},
+        {"ser", "b\xFDt", "C"},
+        {"le\xED\x64o", "\xE8\xEDst", "C", kParticipleReading}},
+       {"x", "soubor", " ", "nelze", " ", "\xE8\xEDst"},
+       5},
+      // Another modal keeps the reflexive passive.
+      {"FR",
+       {{"Le"},
+        {"fichier", "soubor", "A"},
+        {"doit", "muset", "C"},
+        {"\xEAtre", "b\xFDt", "C"},
+        {"lu", "\xE8\xEDst", "C", kParticipleReading}},
+       {"x", "soubor", "muset", "se", "\xE8\xEDst"},
+       4},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[3].code;
+    EXPECT_EQ(Forms(c.participle), std::vector<uint32_t>{kInfinitiveForm})
+        << c.pair << " " << c.words[3].code;
+  }
+}
+
+// The past of "happen" before its subject: "do\x9Alo k" and the dative;
+// after it "vyskytnout se".
+TEST_F(RomanceLemmaTest, ThingsThatHappened) {
+  const std::string kHappened = "do\x9Alo";
+  const LemmaCase cases[] = {
+      {"SP",
+       {{"Se", "se", "P"},
+        {"ha", "m\xEDt", "C"},
+        {"producido", "vytvo\xF8it", "C", kParticipleReading},
+        {"un"},
+        {"error", "chyba", "A"}},
+       2,
+       "producir",
+       {kHappened, " ", " ", "k (3.p.)", "chyba"}},
+      {"IT",
+       {{"Si", "se", "P"},
+        {"\xE8", "b\xFDt", "C"},
+        {"verificato", "ov\xEC\xF8it", "C", kParticipleReading},
+        {"un"},
+        {"errore", "chyba", "A"}},
+       2,
+       "verificare",
+       {kHappened, " ", " ", "k (3.p.)", "chyba"}},
+      {"FR",
+       {{"Il"},
+        {"s'", "se", "P"},
+        {"est", "b\xFDt", "C"},
+        {"produit", "vytvo\xF8it", "C", kParticipleReading},
+        {"une"},
+        {"erreur", "chyba", "A"}},
+       3,
+       "produire",
+       {" ", " ", " ", kHappened, "k (3.p.)", "chyba"}},
+      {"SP",
+       {{"Ocurri\xF3", "nastat", "C", kPastThirdReading}, {"un"}, {"error", "chyba", "A"}},
+       0,
+       "ocurrir",
+       {kHappened, "k (3.p.)", "chyba"}},
+      {"SP",
+       {{"No", "ne", "P"},
+        {"se", "se", "P"},
+        {"produjo", "vytvo\xF8it", "C", kPastThirdReading},
+        {"el"},
+        {"error", "chyba", "A"}},
+       2,
+       "producir",
+       {" ", "nedo\x9Alo", " ", "k (3.p.)", "chyba"}},
+      // With its subject before it.
+      {"FR",
+       {{"Une"},
+        {"erreur", "chyba", "A"},
+        {"s'", "se", "P"},
+        {"est", "b\xFDt", "C"},
+        {"produite", "vytvo\xF8it", "C", kParticipleReading}},
+       4,
+       "produire",
+       {"x", "chyba", "se", " ", "vyskytnout"}},
+      // Another verb keeps its sense.
+      {"SP",
+       {{"Se", "se", "P"},
+        {"ha", "m\xEDt", "C"},
+        {"borrado", "smazat", "C", kParticipleReading},
+        {"el"},
+        {"archivo", "soubor", "A"}},
+       2,
+       "borrar",
+       {"smazat", "se", " ", "x", "soubor"}},
+      // Without its reflexive "producir" is "make".
+      {"SP",
+       {{"El"},
+        {"programa", "program", "A"},
+        {"produjo", "vytvo\xF8it", "C", kPastThirdReading},
+        {"un"},
+        {"archivo", "soubor", "A"}},
+       2,
+       "producir",
+       {"x", "program", "vytvo\xF8it", "x", "soubor"}},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
+// French "des" after a noun is "of the".
+TEST_F(RomanceVerbsTest, FrenchDesAfterANounIsTheGenitive) {
+  Sentence("FR", {{"La"}, {"liste", "seznam", "A"}, {"des"}, {"paquets", "bal\xEDk", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "seznam", "(2.p.)", "bal\xEDk"}));
+  // After a verb it is the plural indefinite article.
+  Sentence(
+      "FR",
+      {{"Il"}, {"cr\xE9\x65", "vytvo\xF8it", "C", kPresentReading}, {"des"}, {"fichiers", "soubor", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "vytvo\xF8it", "x", "soubor"}));
+}
+
+}  // namespace
+
+namespace {
+
+// After "no" a word whose senses are a noun's is its infinitive's verb; one
+// whose first sense is an adjective's stays the negated adjective.
+TEST_F(RomanceLemmaTest, NegatedWordTakesItsInfinitivesVerb) {
+  Dictionary().Add("encontrar", "naj\xEDt", " ", "C").Add("validare", "ov\xEC\xF8it", " ", "C");
+  Sentence("SP", {{"No", "ne", "P"},
+                  {"encuentro", "setk\xE1n\xED", "A", 0x8008010},
+                  {"la"},
+                  {"clave", "kl\xED\xE8", "A"}});
+  Lemma(1, "encontrar");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "naj\xEDt", "x", "kl\xED\xE8"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kFirst | kSg | kNegated}));
+
+  Sentence(
+      "IT",
+      {{"una"}, {"firma", "podpis", "A"}, {"non", "ne", "P"}, {"valida", "platn\xFD", "B", kPresentReading}});
+  Lemma(3, "validare");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "podpis", " ", "platn\xFD"}));
+  EXPECT_EQ(Forms(3), (std::vector<uint32_t>{kNegated | 0x2}));
+}
+
+}  // namespace
+
+namespace {
+
+// Spanish glues the inverted question and exclamation marks to the word
+// after them; Czech has none.
+TEST_F(RomanceVerbsTest, SpanishOpeningMarksGo) {
+  struct Case {
+    const char* pair;
+    const char* word;
+    const char* code;
+  } cases[] = {
+      {"SP",
+       "\xBF"
+       "Desea",
+       "Desea"},
+      {"SP",
+       "\xA1"
+       "Hecho",
+       "Hecho"},
+      {"SP", "\xBF", "\xBF"},
+      {"SP",
+       "\xBF"
+       "1",
+       "\xBF"
+       "1"},
+      {"FR",
+       "\xA1"
+       "abc",
+       "\xA1"
+       "abc"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.pair, {{c.word}, {"y"}});
+    SplitRomanceElisions(Phrases());
+    EXPECT_EQ(Codes(), (std::vector<std::string>{c.code, "y"})) << c.word;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Italian "dei", "degli", "delle" after a noun are "of the"; after a verb
+// "some", unsaid in Czech.
+TEST_F(RomanceVerbsTest, ItalianPluralArticlesOfThe) {
+  Sentence("IT", {{"La"}, {"lista", "seznam", "A"}, {"degli"}, {"utenti", "u\x9Eivatel", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "seznam", "(2.p.)", "u\x9Eivatel"}));
+  Sentence("IT", {{"Il"},
+                  {"file", "soubor", "A"},
+                  {"contiene", "obsahovat", "C", kPresentReading},
+                  {"degli"},
+                  {"errori", "chyba", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", "obsahovat", " ", "chyba"}));
+  // Spanish has no such word; French "des" after a verb is its article.
+  Sentence("FR", {{"Le"},
+                  {"fichier", "soubor", "A"},
+                  {"contient", "obsahovat", "C", kPresentReading},
+                  {"des"},
+                  {"erreurs", "chyba", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", "obsahovat", "x", "chyba"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A Spanish question opening with a verb of the third person singular
+// before an infinitive asks the reader ("usted"): the Czech second person
+// plural.
+TEST_F(RomanceVerbsTest, SpanishQuestionAsksTheReader) {
+  struct Case {
+    std::vector<RomancePassesWord> words;
+    uint32_t form;
+  } cases[] = {
+      {{{"Quiere", "cht\xEDt", "C"}, {"guardar", "ulo\x9Eit", "C"}, {"?"}}, kPresent | kSecond | kPl},
+      {{{"Puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"el"}, {"archivo", "soubor", "A"}, {"?"}},
+       kPresent | kSecond | kPl},
+      // An infinitive with its pronoun.
+      {{{"Puede", "moci", "C"}, {"enviarme", "poslat m\xEC", " "}, {"?"}}, kPresent | kSecond | kPl},
+      // No question, no infinitive after it, another person.
+      {{{"Puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"."}}, kPresent | kThird | kSg},
+      {{{"Existe", "existovat", "C"}, {"el"}, {"archivo", "soubor", "A"}, {"?"}}, kPresent | kThird | kSg},
+      {{{"Quieren", "cht\xEDt", "C"}, {"guardar", "ulo\x9Eit", "C"}, {"?"}}, kPresent | kThird | kPl},
+  };
+  for (const auto& c : cases) {
+    Sentence("SP", c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(0), std::vector<uint32_t>{c.form}) << c.words[0].code << " " << c.words.back().code;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Italian "viene/vengono" and a participle: the Czech reflexive and the
+// verb in their person. A future of "be" keeps "budou".
+TEST_F(RomanceVerbsTest, ComePassiveIsReflexive) {
+  Sentence("IT", {{"Vengono", "p\xF8ij\xEDt", "C"},
+                  {"installati", "nainstalovat", "C", kParticipleReading},
+                  {"i"},
+                  {"pacchetti", "bal\xEDk", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nainstalovat", "se", "x", "bal\xEDk"}));
+  EXPECT_EQ(Forms(0), std::vector<uint32_t>{kPresent | kThird | kPl});
+  Sentence("IT", {{"Il"},
+                  {"file", "soubor", "A"},
+                  {"non", "ne", "P"},
+                  {"viene", "p\xF8ij\xEDt", "C"},
+                  {"copiato", "kop\xEDrovat", "C", kParticipleReading}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", " ", "se", "kop\xEDrovat"}));
+  EXPECT_EQ(Forms(4), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  // Without a participle "venire" is "come".
+  Sentence("IT", {{"Viene", "p\xF8ij\xEDt", "C"}, {"domani", "z\xEDtra", " "}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"p\xF8ij\xEDt", "z\xEDtra"}));
+  Sentence("FR", {{"Les"},
+                  {"fichiers", "soubor", "A"},
+                  {"seront", "b\xFDt", "C"},
+                  {"supprim\xE9s", "odstranit", "C", kParticipleReading}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[2], "budou");
+}
+
+// A Czech sense with its own reflexive says it once.
+TEST_F(RomanceVerbsTest, OneReflexiveBesideAReflexiveSense) {
+  Sentence("SP", {{"Se", "se", "P"},
+                  {"encontraron", "nach\xE1zet se", "C", kPastThirdReading | 0x400},
+                  {"tres"},
+                  {"errores", "chyba", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nach\xE1zet se", " ", "x", "chyba"}));
+  // A sense without one keeps the source's.
+  Sentence("SP", {{"Se", "se", "P"},
+                  {"borraron", "smazat", "C", kPastThirdReading | 0x400},
+                  {"los"},
+                  {"archivos", "soubor", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"smazat", "se", "x", "soubor"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Spanish and Italian "none", "nobody" opening the clause: Czech negates
+// its verb too.
+TEST_F(RomanceLemmaTest, NoneSubjectNegatesTheVerb) {
+  Dictionary().Add("leggere", "\xE8\xEDst (4.p.)", " 4", "C");
+  Sentence("IT", {{"Nessun", "\x9E\xE1\x64n\xFD", "B"},
+                  {"pacchetto", "bal\xEDk", "A"},
+                  {"\xE8", "b\xFDt", "C"},
+                  {"pronto", "p\xF8ipraven\xFD", "B"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts()[0], "\x9E\xE1\x64n\xFD");
+  EXPECT_EQ(Forms(2), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  Sentence("IT", {{"Nessuno", "nikdo", " "},
+                  {"legge", "z\xE1kon", "A", kPresentReading},
+                  {"il"},
+                  {"file", "soubor", "A"}});
+  Lemma(1, "leggere");
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nikdo", "\xE8\xEDst (4.p.)", "x", "soubor"}));
+  EXPECT_EQ(Forms(1), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  Sentence("SP", {{"Nadie", "nikdo", " "}, {"lee", "\xE8\xEDst", "C", kPresentReading}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Forms(1), std::vector<uint32_t>{kPresent | kThird | kSg | kNegated});
+  // Only at the head of the clause, and only until its verb.
+  Sentence("SP", {{"El"},
+                  {"archivo", "soubor", "A"},
+                  {"lee", "\xE8\xEDst", "C", kPresentReading},
+                  {"ninguna"},
+                  {"l\xEDnea", "\xF8\xE1\x64\x65k", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  EXPECT_EQ(Forms(2), std::vector<uint32_t>{kPresent | kThird | kSg});
+}
+
+}  // namespace

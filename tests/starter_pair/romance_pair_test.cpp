@@ -12,6 +12,7 @@
 
 #include "2-foundation/code_page.h"
 #include "2-foundation/morphology.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
@@ -73,7 +74,24 @@ const std::vector<RomancePair>& Pairs() {
         // A participle describing its noun is the Czech passive adjective,
         // before the noun, after it with its agent.
         {"Les fichiers supprimés.", "Odstraněné soubory."},
-        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."}}},
+        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."},
+        // The verb between its subject and the article, though its spelling
+        // is a noun's too ("lit": bed); "can be done" is "lze".
+        {"Le programme lit le fichier.", "Program čte soubor."},
+        {"Ce fichier ne peut pas être lu.", "Tento soubor nelze číst."},
+        {"Ne peut pas ouvrir le fichier.", "Nelze otevřít soubor."},
+        // "happened" before its subject, a gerund after a noun, "il y a",
+        // "des" after a noun.
+        {"Il s'est produit une erreur.", "Došlo k chybě."},
+        {"Erreur en lisant le fichier.", "Chyba při čtení souboru."},
+        {"Il n'y a pas assez de mémoire.", "Není dost paměti."},
+        {"Le nom des fichiers est trop long.", "Jméno souborů je příliš dlouhé."},
+        // A relative pronoun: the verb after "qui"; "que" the object.
+        {"Le programme qui lit le fichier.", "Program, který čte soubor."},
+        {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."},
+        // A negated participle after its noun; the future passive.
+        {"Fichier non trouvé.", "Nenalezený soubor."},
+        {"Les fichiers seront supprimés.", "Soubory budou odstraněné."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -114,7 +132,26 @@ const std::vector<RomancePair>& Pairs() {
         {"María lee su libro.", "María čte svoji knihu."},
         {"Su casa es grande.", "Jeho dům je velký."},
         // After "N de N" the participle's number names its noun.
-        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."}}},
+        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."},
+        // "existe" is the present, not the preterite "-iste"; the verb after
+        // "no" though its spelling is a noun's too ("encuentro").
+        {"El archivo no existe.", "Soubor neexistuje."},
+        {"No encuentro la clave.", "Nenajdu klíč."},
+        {"Se ha producido un error.", "Došlo k chybě."},
+        {"Error leyendo el archivo.", "Chyba při čtení souboru."},
+        {"Error al leer el archivo.", "Chyba při čtení souboru."},
+        {"No se ha podido abrir el archivo.", "Nepodařilo se otevřít soubor."},
+        {"El archivo no puede ser leído.", "Soubor nelze číst."},
+        {"La tabla que hemos creado.", "Tabulka, kterou jsme vytvořili."},
+        // The adjective that opens the sentence takes its capital; a sense
+        // with its own reflexive says it once.
+        {"Memoria agotada.", "Vyčerpaná paměť."},
+        {"Archivo no encontrado.", "Nenalezený soubor."},
+        {"Se encontraron tres errores.", "Nacházely se tři chyby."},
+        // A past before its subject takes the gender of the Czech noun.
+        {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
+        {"Se borró la tabla.", "Vymazala se tabulka."},
+        {"El programa produjo una tabla.", "Program vytvořil tabulku."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -143,7 +180,15 @@ const std::vector<RomancePair>& Pairs() {
         {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."},
         // "devono" is "dovere"'s, not a loan word's plural.
         {"I ragazzi devono leggere.", "Chlapci musejí číst."},
-        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."}}},
+        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."},
+        {"Maria legge il libro.", "Maria čte knihu."},
+        {"Si è verificato un errore.", "Došlo k chybě."},
+        {"Il file non può essere letto.", "Soubor nelze číst."},
+        {"Non è stato possibile aprire il file.", "Nepodařilo se otevřít soubor."},
+        {"Errore leggendo il file.", "Chyba při čtení souboru."},
+        {"La tabella che hai scelto.", "Tabulka, kterou jsi vybral."},
+        {"Il programma che legge il file.", "Program, který čte soubor."},
+        {"Vengono installati i pacchetti.", "Nainstalují se balíky."}}},
   };
   return pairs;
 }
@@ -178,6 +223,33 @@ TEST_P(RomancePairs, TheLexiconAnalysesFormsToTheirLemmas) {
     EXPECT_TRUE(found) << c.word << " " << c.tag << " " << c.lemma << ": " << all;
   }
   EXPECT_TRUE(Analyses("xqzt").empty());
+  FreeMorphology();
+}
+
+// The relative pronouns take the gender of the Czech noun they follow.
+TEST_P(RomancePairs, CzechNounsTellTheirGender) {
+  ASSERT_EQ(InitMorphology(Pair().code, (StarterPairFolder() / "MORPH.DAT").string(), 0), 1)
+      << MorphologyError();
+  struct Case {
+    const char* noun;  // UTF-8
+    CzechGender gender;
+  } cases[] = {{"soubor", CzechGender::kInanimate},
+               {"tabulka", CzechGender::kFeminine},
+               {"uživatel", CzechGender::kAnimate},
+               {"okno", CzechGender::kNeuter}};
+  for (const Case& c : cases) {
+    const std::string noun = Utf8ToCodePage(c.noun, "CP1250");
+    CzechGender gender = CzechGender::kNeuter;
+    EXPECT_TRUE(CzechNounGender(noun, gender)) << c.noun;
+    EXPECT_EQ(gender, c.gender) << c.noun;
+    EXPECT_TRUE(CzechNounHasGender(noun, c.gender)) << c.noun;
+  }
+  EXPECT_FALSE(CzechNounHasGender("tabulka", CzechGender::kNeuter));
+  // No noun, no gender.
+  CzechGender gender = CzechGender::kNeuter;
+  EXPECT_FALSE(CzechNounGender("rychle", gender));
+  EXPECT_FALSE(CzechNounHasGender("rychle", CzechGender::kNeuter));
+  EXPECT_FALSE(CzechNounHasGender("", CzechGender::kInanimate));
   FreeMorphology();
 }
 

@@ -520,8 +520,25 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
     if (end > i + 1 && thirdAllows) {
       // Czech mirrors a row of Romance adjectives ("la política económica
       // europea": evropská hospodářská politika); joined by "and" they keep their order.
+      // The places keep their spaces: the sentence's first word has none
+      // before it, whichever word comes there ("Memoria agotada").
+      std::vector<std::string> spaces;
+      for (int k = i; k < end; ++k) spaces.push_back(phrases.GetAt(k).spaceBefore);
+      const std::string& opening = phrases.GetAt(i).codes[0];
+      const bool capital = !opening.empty() && IsUpperLetter(static_cast<unsigned char>(opening[0]), 0);
       if (!joined && end - i == 3 && !IsSilentNegation(phrases.GetAt(i + 1))) phrases.MovePhrase(i + 2, i + 1);
       phrases.MovePhrase(i, end - 1);
+      for (int k = i; k < end; ++k) phrases.GetAt(k).spaceBefore = spaces[k - i];
+      // So does its capital: the words up to the first that says something
+      // take it.
+      for (int k = i; capital && k < end; ++k) {
+        CPhrase& first = phrases.GetAt(k);
+        if (first.GetVariantCount() == 0) continue;
+        std::string& source = first.items.GetAt(0).text;
+        if (!source.empty())
+          source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+        if (first.items.GetAt(1).text.find_first_not_of(' ') != std::string::npos) break;
+      }
       result = 1;
       i = end;
     } else {

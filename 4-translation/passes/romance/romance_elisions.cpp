@@ -95,6 +95,16 @@ void SplitNumberedWords(CPhraseArray& phrases) {
   }
 }
 
+// Spanish opens a question and an exclamation with an inverted mark glued
+// to the first word ("\xBFDesea", "\xA1Hecho"); Czech has none, and the word
+// finds its entry without it.
+void DropOpeningMarks(CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    std::string& word = phrases.GetAt(i).codes[0];
+    if (word.size() > 1 && (word[0] == '\xBF' || word[0] == '\xA1') && StartsWord(word[1])) word.erase(0, 1);
+  }
+}
+
 }  // namespace
 
 void SplitRomanceElisions(CPhraseArray& phrases) {
@@ -103,6 +113,7 @@ void SplitRomanceElisions(CPhraseArray& phrases) {
   if (IsSourceLanguage("IT")) {
     language = romance::Language::kItalian;
   } else if (IsSourceLanguage("SP")) {
+    DropOpeningMarks(phrases);
     SplitNumberedWords(phrases);
     return;
   } else if (!IsSourceLanguage("FR")) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+class CPhrase;
 class CPhraseArray;
+class WordServices;
 
 // The French, Spanish and Italian verb pass of the sentence driver; it does
 // nothing unless the source is one of them and the direction forward.
@@ -64,6 +66,9 @@ bool IsPreteriteOfBe(Language language, const std::string& word);
 // The infinitive of "be" ("ser", "être", "essere").
 bool IsBeInfinitive(Language language, const std::string& word);
 
+// A definite or indefinite article, singular or plural ("le", "unos", "gli").
+bool IsArticle(Language language, const std::string& word);
+
 // A subject pronoun ("je", "yo", "io"...).
 bool IsSubjectPronoun(Language language, const std::string& word);
 
@@ -76,6 +81,19 @@ bool IsCliticPronoun(Language language, const std::string& word);
 // "vuestro", "vostro" after one of the second plural); before the clause's
 // verb it stays.
 void UseOwnPossessives(CPhraseArray& phrases, Language language);
+
+// The infinitive the analysis names for a verb form ("lire" of "lit"),
+// lower-case; empty when it names none.
+std::string InfinitiveOfForm(Language language, const CPhrase& phrase);
+
+// Adds the verb senses of that infinitive's own entry to the phrase, below
+// the senses it has; false when there are none (or no services).
+bool AddInfinitiveVerbSenses(Language language, CPhrase& phrase, WordServices* services);
+
+// A relative pronoun after a noun ("que", "che") whose clause has a
+// subject of its own is its object: the Czech accusative of "který" in the
+// noun's gender and number, after a comma.
+void GiveObjectRelativesTheirCase(CPhraseArray& phrases, Language language);
 
 // The length of the elided word and its apostrophe at the start of `word`
 // ("l'" of "l'état", "dell'" of "dell'archivio"); 0 when there is none or

@@ -52,13 +52,19 @@ uint32_t PersonOfEnding(Language language, const std::string& form) {
       if (EndsWith(w, "mos")) return kFirst | kPlural;
       if (EndsWithAny(w, {"\xE1is", "\xE9is", "\xEDs", "steis"})) return kSecond | kPlural;
       if (EndsWith(w, "n")) return kThird | kPlural;
-      if (EndsWith(w, "ste") || EndsWith(w, "s")) return kSecond | kSingular;
+      // "hablaste", "comiste"; the present of "existir", "consistir",
+      // "insistir" ends in "-iste" too ("existe").
+      if ((EndsWith(w, "ste") && !EndsWithAny(w, {"xiste", "siste"})) || w.ends_with("quisiste") ||
+          EndsWith(w, "s"))
+        return kSecond | kSingular;
       // "hablo", "hablé", "comí"; a past "-o" is the third person ("pudo").
       if (EndsWith(w, "o") || EndsWith(w, "\xE9") || EndsWith(w, "\xED")) return kFirst | kSingular;
       return kThird | kSingular;
     case Language::kFrench:
       if (EndsWith(w, "ons")) return kFirst | kPlural;
       if (EndsWith(w, "ez")) return kSecond | kPlural;
+      // "contient", "devient" are the singular of "tenir" and "venir".
+      if (EndsWithAny(w, {"tient", "vient"})) return kThird | kSingular;
       if (EndsWithAny(w, {"ent", "ont"})) return kThird | kPlural;
       if (EndsWith(w, "ai")) return kFirst | kSingular;
       return kThird | kSingular;
@@ -288,6 +294,18 @@ bool IsBeInfinitive(Language language, const std::string& word) {
       return word == "\xEAtre";
     case Language::kItalian:
       return word == "essere";
+  }
+  return false;
+}
+
+bool IsArticle(Language language, const std::string& word) {
+  switch (language) {
+    case Language::kSpanish:
+      return IsOneOf(word, {"el", "la", "los", "las", "un", "una", "unos", "unas"});
+    case Language::kFrench:
+      return IsOneOf(word, {"le", "la", "les", "l'", "un", "une", "des"});
+    case Language::kItalian:
+      return IsOneOf(word, {"il", "lo", "la", "l'", "i", "gli", "le", "un", "una", "uno"});
   }
   return false;
 }

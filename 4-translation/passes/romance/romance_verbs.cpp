@@ -3,15 +3,17 @@
 // and the fixed "cannot" openings.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/romance/romance_passes.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -81,6 +83,14 @@ class VerbWalk {
 
   // Spanish "nunca", "jamás" before the verb: Czech negates the verb too
   // and keeps the word ("Nunca leo": "Nikdy nečtu").
+  // Spanish and Italian "none", "nobody", "nothing" opening the clause
+  // (French says "ne" besides).
+  bool OpensWithNone(const std::string& w) {
+    if (language_ == Language::kSpanish)
+      return w == "ning\xFAn" || w == "ninguna" || w == "ninguno" || w == "nadie";
+    return language_ == Language::kItalian &&
+           (w == "nessun" || w == "nessuno" || w == "nessuna" || w == "niente" || w == "nulla");
+  }
   bool IsNeverBeforeVerb(const std::string& w) {
     return language_ == Language::kSpanish && (w == "nunca" || w == "jam\xE1s");
   }
@@ -105,9 +115,12 @@ class VerbWalk {
   }
   // The first verb variant made the first; false when the phrase has none.
   bool PreferVerb(int i);
+  bool PreferVerbOfLemma(int i);
   bool HasVerbFirst(int i);
   bool IsVerbSense(int i, int item);
   bool FutureBe(int i, uint32_t negation);
+  bool ReflexivePassive(int i, uint32_t person, uint32_t negation);
+  bool ComePassive(int i, uint32_t negation);
   bool HasParticipleReading(int i);
   bool LooksInfinitive(const std::string& w);
   bool IsParticiple(int i, uint32_t& agreement);
@@ -119,21 +132,36 @@ class VerbWalk {
   bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SilenceFrenchPas(int verb);
+  bool AsksTheReader(int i, uint32_t person);
+  uint32_t GenderOfSubjectAfter(int verb, int opener, uint32_t person);
   bool PoliteCommand(int i);
   bool NegatedAdjective(int i, int negation);
   void BeInfinitive(int i);
+  bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
+  void OneReflexive();
   void CloseSilentGaps();
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
+  bool HasFiniteReading(int i);
+  bool SubjectBefore(int i);
+  bool ObjectAfter(int i);
+  bool VerbBetweenSubjectAndObject(int i);
   void PlaceObjectPronouns();
   void PurposeInfinitives();
+  void GerundsAfterNouns();
+  void ThingsThatHappened();
+  void PluralArticlesOfThe();
+  std::string VerbalNounOf(int j);
+  void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
   int SpelledPlural(int i);
 
   CPhraseArray& phrases_;
   Language language_;
+  // The walk has met the verb of the clause it is in.
+  bool clauseHasVerb_ = false;
 };
 
 void VerbWalk::Say(int i, std::string_view text, std::string_view classes) { At(i).SettleOn(text, 21000, classes); }
@@ -174,6 +202,14 @@ bool VerbWalk::PreferVerb(int i) {
   return false;
 }
 
+// A participle after an auxiliary, a word after "no", is the verb's, also
+// where the dictionary gave its spelling only a noun's senses ("produit":
+// product; "encuentro": meeting).
+bool VerbWalk::PreferVerbOfLemma(int i) {
+  if (PreferVerb(i)) return true;
+  return romance::AddInfinitiveVerbSenses(language_, At(i), GetWordServices(phrases_.owner)) && PreferVerb(i);
+}
+
 bool VerbWalk::HasParticipleReading(int i) {
   const CFeatureSet& set = At(i).features;
   for (int n = 0; n < set.GetCount(); ++n)
@@ -192,8 +228,11 @@ bool VerbWalk::LooksInfinitive(const std::string& w) {
   auto ends = [&](std::string_view e) { return w.size() > e.size() + 1 && w.ends_with(e); };
   switch (language_) {
     case Language::kSpanish:
-      for (std::string_view e : {"ar", "er", "ir", "arse", "erse", "irse", "arlo", "erlo", "irlo", "arla", "erla",
-                                 "irla", "arlos", "erlos", "irlos", "ndo"})
+      // Not "-erte", "-arte": "fuerte", "aparte".
+      for (std::string_view e :
+           {"ar",    "er",    "ir",    "arse",  "erse",  "irse",  "arlo",  "erlo",  "irlo", "arla",
+            "erla",  "irla",  "arlos", "erlos", "irlos", "arme",  "erme",  "irme",  "irte", "arnos",
+            "ernos", "irnos", "arle",  "erle",  "irle",  "arles", "erles", "irles", "ndo"})
         if (ends(e)) return true;
       return false;
     case Language::kFrench:
@@ -209,60 +248,77 @@ bool VerbWalk::LooksInfinitive(const std::string& w) {
   return false;
 }
 
-// "No se pudo/pudieron X" (it could not be done), "No se puede/pueden X",
-// "Impossible de X", "Impossibile X", "Non è possibile X" at the head of a
-// clause: Czech says "nepodařilo se X" or "nelze X" before the infinitive.
+// An opening that says something cannot or could not be done, or that
+// there is something; the first word says `czech`, the words after it go
+// silent, and so does one of `then` right after them.
+struct CannotOpening {
+  Language language;
+  // Alternatives of one word are parted by '|'.
+  std::initializer_list<std::string_view> words;
+  std::string_view then;
+  std::string_view czech;
+  // Also inside a clause ("Los datos no se pueden leer").
+  bool anywhere = false;
+};
+
+bool WordIsOneOf(std::string_view alternatives, const std::string& w) {
+  size_t start = 0;
+  while (start <= alternatives.size()) {
+    const size_t bar = alternatives.find('|', start);
+    const size_t end = bar == std::string_view::npos ? alternatives.size() : bar;
+    if (alternatives.substr(start, end - start) == w) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// "No se pudo X" (it could not be done), "No se puede X", "Impossible de
+// X", "Impossibile X", "Non \xE8 stato possibile X" at the head of a
+// clause: Czech says "nepoda\xF8ilo se X" or "nelze X" before the
+// infinitive. Longer openings first.
+constexpr std::string_view kFailed = "nepoda\xF8ilo se";
+constexpr std::string_view kCannot = "nelze";
+const CannotOpening kCannotOpenings[] = {
+    {Language::kSpanish, {"no", "se", "pudo|pudieron"}, "", kFailed, true},
+    {Language::kSpanish, {"no", "se", "puede|pueden"}, "", kCannot, true},
+    {Language::kSpanish, {"no", "se", "ha|han", "podido"}, "", kFailed},
+    {Language::kSpanish, {"no", "ha", "sido", "posible"}, "", kFailed},
+    {Language::kSpanish, {"no", "fue", "posible"}, "", kFailed},
+    {Language::kSpanish, {"no", "es", "posible"}, "", kCannot},
+    {Language::kSpanish, {"imposible"}, "", kCannot},
+    {Language::kFrench, {"impossible"}, "de|d'", kCannot},
+    {Language::kFrench, {"on", "ne|n'", "peut|pourra"}, "pas", kCannot},
+    {Language::kFrench, {"il", "n'", "a", "pas", "\xE9t\xE9", "possible"}, "de|d'", kFailed},
+    {Language::kFrench, {"il", "n'", "est", "pas", "possible"}, "de|d'", kCannot},
+    // A message without its subject: "Ne peut pas ouvrir le fichier".
+    {Language::kFrench, {"ne", "peut"}, "pas", kCannot},
+    // French "il y a" is "there is": "je", "nen\xED".
+    {Language::kFrench, {"il", "n'", "y", "a", "pas"}, "de|d'", "nen\xED"},
+    {Language::kFrench, {"il", "y", "a"}, "", "je"},
+    {Language::kItalian, {"non", "\xE8", "stato", "possibile"}, "di", kFailed},
+    {Language::kItalian, {"non", "si", "\xE8", "potuto"}, "", kFailed},
+    {Language::kItalian, {"non", "si", "pu\xF2|possono"}, "", kCannot},
+    {Language::kItalian, {"non", "\xE8", "possibile"}, "di", kCannot},
+    {Language::kItalian, {"impossibile"}, "di", kCannot},
+};
+
 bool VerbWalk::FixedOpening(int i) {
   const bool clauseStart = i == 0 || IsClauseBreak(i - 1);
-  if (!clauseStart && language_ != Language::kSpanish) return false;
-  const std::string w0 = Word(i), w1 = Word(i + 1), w2 = Word(i + 2);
-  const char* const kFailed = "nepoda\xF8ilo se";
-  const char* const kCannot = "nelze";
-  int silent = 0;
-  const char* text = nullptr;
-  switch (language_) {
-    case Language::kSpanish:
-      if (w0 == "no" && w1 == "se" && (w2 == "pudo" || w2 == "pudieron")) {
-        text = kFailed;
-        silent = 2;
-      } else if (w0 == "no" && w1 == "se" && (w2 == "puede" || w2 == "pueden")) {
-        text = kCannot;
-        silent = 2;
-      } else if (clauseStart && w0 == "no" && w1 == "es" && w2 == "posible") {
-        text = kCannot;
-        silent = 2;
-      }
-      break;
-    case Language::kFrench:
-      if (w0 == "impossible" && (w1 == "de" || w1 == "d'")) {
-        text = kCannot;
-        silent = 1;
-      } else if (w0 == "impossible" && w1.starts_with("d'")) {
-        text = kCannot;
-      } else if (w0 == "on" && w1 == "ne" && (w2 == "peut" || w2 == "pourra")) {
-        // "On ne peut pas X": nothing can do it.
-        text = kCannot;
-        silent = Word(i + 3) == "pas" ? 3 : 2;
-      }
-      break;
-    case Language::kItalian:
-      if (w0 == "impossibile") {
-        text = kCannot;
-        silent = w1 == "di" ? 1 : 0;
-      } else if (w0 == "non" && w1 == "si" && (w2 == "pu\xF2" || w2 == "possono")) {
-        text = kCannot;
-        silent = 2;
-      } else if (w0 == "non" && w1 == "\xE8" && w2 == "possibile") {
-        text = kCannot;
-        silent = 2;
-        if (Word(i + 3) == "di") silent = 3;
-      }
-      break;
+  for (const CannotOpening& opening : kCannotOpenings) {
+    if (opening.language != language_ || !(clauseStart || opening.anywhere)) continue;
+    int k = i;
+    bool same = true;
+    for (std::string_view alternatives : opening.words) {
+      same = same && !IsClauseBreak(k) && WordIsOneOf(alternatives, Word(k));
+      ++k;
+    }
+    if (!same) continue;
+    if (!opening.then.empty() && !IsClauseBreak(k) && WordIsOneOf(opening.then, Word(k))) ++k;
+    Say(i, opening.czech, "P");
+    for (int n = i + 1; n < k; ++n) Silence(n);
+    return true;
   }
-  if (text == nullptr) return false;
-  Say(i, text, "P");
-  for (int k = 1; k <= silent; ++k) Silence(i + k);
-  return true;
+  return false;
 }
 
 int VerbWalk::SkipAdverbs(int j) {
@@ -295,14 +351,14 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
     if (glued || negation != 0) SayVerb(i, "m\xEDt", kPresent | kVerbBit | person | negation);
     return glued || negation != 0;
   }
-  const uint32_t gender = DefaultGender(person);
+  const uint32_t gender = GenderOfSubjectAfter(j, i, person);
   if (romance::IsBeenParticiple(language_, Word(j))) {
     // The Czech starter lexicon has no passive participles: the reflexive
     // passive says the same ("se smazal", it was deleted).
     uint32_t passive = 0;
     const int k = SkipAdverbs(j + 1);
     if (!IsParticiple(k, passive)) return false;
-    if (!PreferVerb(k)) {
+    if (!PreferVerbOfLemma(k)) {
       // A participle the dictionary lacks: at least the past of "být".
       Silence(i);
       Say(j, "b\xFDt", "C");
@@ -317,7 +373,7 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
     At(k).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
     return true;
   }
-  if (!PreferVerb(j)) return false;
+  if (!PreferVerbOfLemma(j)) return false;
   Silence(i);
   At(j).targetFeatures.RemoveAll();
   At(j).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
@@ -340,7 +396,8 @@ bool VerbWalk::ReflexivePast(int i, uint32_t negation) {
   person &= kPersonAndNumber;
   const int j = SkipAdverbs(i + 1);
   uint32_t agreement = 0;
-  if (!IsParticiple(j, agreement) || romance::IsBeenParticiple(language_, Word(j)) || !PreferVerb(j)) return false;
+  if (!IsParticiple(j, agreement) || romance::IsBeenParticiple(language_, Word(j)) || !PreferVerbOfLemma(j))
+    return false;
   Say(i - 1, "se", "P");
   Silence(i);
   At(j).targetFeatures.RemoveAll();
@@ -362,7 +419,7 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   if (language_ == Language::kItalian && romance::IsBeenParticiple(language_, Word(j))) {
     uint32_t passive = 0;
     const int k = SkipAdverbs(j + 1);
-    if (IsParticiple(k, passive) && PreferVerb(k)) {
+    if (IsParticiple(k, passive) && PreferVerbOfLemma(k)) {
       Silence(i);
       Say(j, "se", "P");
       At(k).targetFeatures.RemoveAll();
@@ -379,7 +436,7 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   }
   // French and Italian make the past of verbs of motion and change with
   // "be" ("est survenue", "sono arrivati"): the Czech past, "be" silent.
-  if (romance::IsPastWithBe(language_, Word(j)) && PreferVerb(j)) {
+  if (romance::IsPastWithBe(language_, Word(j)) && PreferVerbOfLemma(j)) {
     // Italian "sono" with a singular participle is "io sono arrivato".
     if (language_ == Language::kItalian && Word(i) == "sono" && (Word(j).ends_with("o") || Word(j).ends_with("a")))
       person = 0x8000 | feature::kSingular;
@@ -393,7 +450,7 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   // ("era", "était") describes a state and keeps "být".
   if (romance::IsPreteriteOfBe(language_, Word(i))) {
     uint32_t passive = 0;
-    if (IsParticiple(j, passive) && PreferVerb(j)) {
+    if (IsParticiple(j, passive) && PreferVerbOfLemma(j)) {
       Say(i, "se", "P");
       At(j).targetFeatures.RemoveAll();
       At(j).targetFeatures.Add(kPast | kVerbBit | person | DefaultGender(person) | negation);
@@ -422,6 +479,60 @@ bool VerbWalk::FutureBe(int i, uint32_t negation) {
   return true;
 }
 
+// Italian "vengono installati" (the present of "come" and a participle) is
+// a passive: Czech says the reflexive and the participle's verb in the
+// person of "come" ("nainstaluj\xED se"). False when no participle follows.
+// (A future of "be" and a participle keeps "budou" and the participle's
+// adjective: a present of the reflexive would say no future for most
+// verbs.)
+bool VerbWalk::ReflexivePassive(int i, uint32_t person, uint32_t negation) {
+  const int j = SkipAdverbs(i + 1);
+  uint32_t agreement = 0;
+  if (!IsParticiple(j, agreement) || romance::IsBeenParticiple(language_, Word(j)) || !PreferVerbOfLemma(j))
+    return false;
+  Say(i, "se", "P");
+  At(j).targetFeatures.RemoveAll();
+  At(j).targetFeatures.Add(kPresent | kVerbBit | (person & kPersonAndNumber) | negation);
+  return true;
+}
+
+// Italian "viene", "vengono" before a participle.
+bool VerbWalk::ComePassive(int i, uint32_t negation) {
+  if (language_ != Language::kItalian) return false;
+  const std::string w = Word(i);
+  if (w != "viene" && w != "vengono") return false;
+  return ReflexivePassive(i, w == "viene" ? 0x20000 | feature::kSingular : 0x20000 | feature::kPlural,
+                          negation);
+}
+
+// The gender of a Czech past of the third person whose subject follows it
+// ("Fall\xF3 la conexi\xF3n": "Selhalo p\xF8ipojen\xED"): the verb (or its auxiliary,
+// `opener`) opens the clause, bar a negation and pronouns, and an article
+// and a noun follow the verb. Else the default gender.
+uint32_t VerbWalk::GenderOfSubjectAfter(int verb, int opener, uint32_t person) {
+  if ((person & feature::kPersonMask) != 0x20000 || IsClauseBreak(verb + 1) ||
+      !romance::IsArticle(language_, Word(verb + 1)) || !HasNounFirst(verb + 2))
+    return DefaultGender(person);
+  for (int m = opener - 1; m >= 0 && !IsClauseBreak(m); --m) {
+    const std::string w = Word(m);
+    if (!IsNegation(w) && !romance::IsCliticPronoun(language_, w)) return DefaultGender(person);
+  }
+  const std::string& sense = At(verb + 2).items.GetAt(1).text;
+  CzechGender gender = CzechGender::kInanimate;
+  if (!CzechNounGender(sense.substr(0, sense.find(' ')), gender)) return DefaultGender(person);
+  switch (gender) {
+    case CzechGender::kAnimate:
+      return feature::kMasculineAnimate;
+    case CzechGender::kInanimate:
+      return feature::kMasculineInanimate;
+    case CzechGender::kFeminine:
+      return feature::kFeminine;
+    case CzechGender::kNeuter:
+      return feature::kNeuter;
+  }
+  return DefaultGender(person);
+}
+
 // A finite verb takes the person and number of its ending unless a subject
 // pronoun gives them; a past reading of the form makes it a Czech past.
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
@@ -442,11 +553,25 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   }
   const bool past = pastReading && !presentReading;
   uint32_t person = romance::PersonOfEnding(language_, Word(i));
+  if (AsksTheReader(i, person)) person = 0x10000 | feature::kPlural;
   // A past "-o" is the Spanish and Italian third person ("pudo", "fece").
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
       Word(i).ends_with("o"))
     person = 0x20000 | feature::kSingular;
-  forms.Add((past ? kPast | DefaultGender(person) : kPresent) | kVerbBit | person | negation);
+  forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
+}
+
+// "\xBFDesea continuar?", "\xBFPuede repetirlo?": a question that opens with
+// a verb of the third person singular before an infinitive asks the reader
+// ("usted"), whom Czech addresses in the second person plural ("P\xF8ejete
+// si pokra\xE8ovat?").
+bool VerbWalk::AsksTheReader(int i, uint32_t person) {
+  if (language_ != Language::kSpanish || person != (0x20000 | feature::kSingular)) return false;
+  if (!(i == 0 || IsClauseBreak(i - 1)) || IsClauseBreak(i + 1) || !LooksInfinitive(Word(i + 1)))
+    return false;
+  int end = i + 1;
+  while (end < Size() && !IsClauseBreak(end)) ++end;
+  return end < Size() && At(end).codes[0] == "?";
 }
 
 void VerbWalk::SilenceFrenchPas(int verb) {
@@ -465,7 +590,20 @@ void VerbWalk::SilenceFrenchPas(int verb) {
 void VerbWalk::BeInfinitive(int i) {
   const int j = SkipAdverbs(i + 1);
   uint32_t agreement = 0;
-  if (IsParticiple(j, agreement) && PreferVerb(j)) {
+  if (IsParticiple(j, agreement) && PreferVerbOfLemma(j)) {
+    const int modal = i >= 1 && Word(i - 1) == "pas" ? i - 2 : i - 1;
+    if (CanOfThirdPerson(modal)) {
+      // "Le fichier ne peut pas \xEAtre lu", "il file non pu\xF2 essere letto":
+      // nothing can do it, "soubor nelze \xE8\xEDst".
+      bool negated = false;
+      const CFeatureSet& forms = At(modal).targetFeatures;
+      for (int n = 0; n < forms.GetCount(); ++n) negated = negated || (forms.GetAt(n) & kNegationMark) != 0;
+      Say(modal, negated ? "nelze" : "lze", "P");
+      Silence(i);
+      At(j).targetFeatures.RemoveAll();
+      At(j).targetFeatures.Add(kInfinitive);
+      return;
+    }
     Say(i, "se", "P");
     At(j).targetFeatures.RemoveAll();
     At(j).targetFeatures.Add(kInfinitive);
@@ -475,6 +613,20 @@ void VerbWalk::BeInfinitive(int i) {
   At(i).fixed = 0;
   At(i).targetFeatures.RemoveAll();
   At(i).targetFeatures.Add(kInfinitive);
+}
+
+// A present or future of "can" in the third person ("peut", "pueden",
+// "potr\xE0") that this pass made a verb.
+bool VerbWalk::CanOfThirdPerson(int i) {
+  if (i < 0 || IsClauseBreak(i) || At(i).targetFeatures.GetCount() == 0) return false;
+  static const std::initializer_list<std::string_view> kCan[3] = {
+      {"peut", "peuvent", "pourra", "pourront"},
+      {"puede", "pueden", "podr\xE1", "podr\xE1n"},
+      {"pu\xF2", "possono", "potr\xE0", "potranno"}};
+  const std::string w = Word(i);
+  for (std::string_view can : kCan[static_cast<int>(language_)])
+    if (w == can) return true;
+  return false;
 }
 
 // "una firma non valida", "un archivo no válido": the negation right before
@@ -562,6 +714,28 @@ void VerbWalk::PutReflexiveAfterVerb() {
   }
 }
 
+// A verb whose Czech sense brings its own reflexive ("encontrarse":
+// "nach\xE1zet se") says it once: the source's reflexive beside it goes
+// silent ("Se encontraron tres errores": "Nach\xE1zely se t\xF8i chyby").
+void VerbWalk::OneReflexive() {
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
+  auto ownReflexive = [this](int k) {
+    if (k < 0 || k >= Size() || At(k).targetFeatures.GetCount() == 0 || !HasVerbFirst(k)) return false;
+    const std::string text = " " + At(k).items.GetAt(1).text + " ";
+    return text.find(" se ") != std::string::npos || text.find(" si ") != std::string::npos;
+  };
+  for (int r = 0; r < Size(); ++r) {
+    const std::string w = Word(r);
+    if (w != "se" && w != "si" && w != "s'" && w != "s\x92") continue;
+    if (At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    int before = r - 1;
+    while (before >= 0 && silent(before)) --before;
+    int after = r + 1;
+    while (after < Size() && silent(after)) ++after;
+    if (ownReflexive(before) || ownReflexive(after)) Silence(r);
+  }
+}
+
 // The Czech form of an unstressed object pronoun of the third person ("lo":
 // "ho", "lui": "mu"); null for other words. The first and second persons are
 // left as they are: their Czech form depends on the verb's case.
@@ -604,17 +778,6 @@ bool IsArticleToo(Language language, const std::string& w) {
   return false;
 }
 
-// The definite and indefinite articles (singular and plural).
-bool IsRomanceArticle(Language language, const std::string& w) {
-  static const char* const kArticles[3][9] = {
-      {"le", "la", "les", "l'", "un", "une", "des", nullptr},
-      {"el", "la", "los", "las", "un", "una", "unos", "unas", nullptr},
-      {"il", "lo", "la", "l'", "i", "gli", "le", "un", "una"}};
-  for (const char* article : kArticles[static_cast<int>(language)])
-    if (article != nullptr && w == article) return true;
-  return language == Language::kItalian && w == "uno";
-}
-
 bool VerbWalk::HasNounReading(int i) {
   const CFeatureSet& set = At(i).features;
   for (int n = 0; n < set.GetCount(); ++n)
@@ -624,6 +787,75 @@ bool VerbWalk::HasNounReading(int i) {
 
 bool VerbWalk::HasNounFirst(int i) {
   return i >= 0 && i < Size() && At(i).items.GetSize() > 1 && At(i).items.GetAt(1).classes.find('A') != std::string::npos;
+}
+
+// A finite reading of the lexicon's: a verb in a tense, no participle.
+bool VerbWalk::HasFiniteReading(int i) {
+  const CFeatureSet& set = At(i).features;
+  for (int n = 0; n < set.GetCount(); ++n) {
+    const uint32_t v = set.GetAt(n);
+    if ((v & kVerbBit) != 0 && (v & (kPresent | kPast)) != 0 && (v & kParticipleReading) == 0) return true;
+  }
+  return false;
+}
+
+// A noun (or a name) ends the words before `i`, also with an adjective
+// after it, and no verb of the clause came before it.
+bool VerbWalk::SubjectBefore(int i) {
+  if (i < 1 || IsClauseBreak(i - 1)) return false;
+  // A relative pronoun after its noun opens a clause of its own ("le
+  // programme qui lit le fichier").
+  const std::string relative = Word(i - 1);
+  const bool opensRelative = relative == (language_ == Language::kFrench    ? "qui"
+                                          : language_ == Language::kSpanish ? "que"
+                                                                            : "che");
+  if (opensRelative && i >= 2 && HasNounFirst(i - 2)) return true;
+  if (clauseHasVerb_) return false;
+  auto name = [this](int k) {
+    return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).classes.starts_with("#");
+  };
+  const bool adjective =
+      At(i - 1).items.GetSize() > 1 && At(i - 1).items.GetAt(1).classes.find('B') != std::string::npos;
+  const int head = adjective && i >= 2 && !IsClauseBreak(i - 2) ? i - 2 : i - 1;
+  return HasNounFirst(head) || name(head) || OpensWithNone(Word(head));
+}
+
+// An article or a determiner opens the words after `i`: an object or a
+// subject that follows its verb. French "des" is also "of the", and is
+// left out.
+bool VerbWalk::ObjectAfter(int i) {
+  if (IsClauseBreak(i + 1)) return false;
+  const std::string w = Word(i + 1);
+  if (language_ == Language::kFrench && w == "des") return false;
+  if (romance::IsArticle(language_, w)) return true;
+  static const std::initializer_list<std::string_view> kDeterminers[3] = {
+      {"ce",  "cet",  "cette", "ces",    "mon",       "ma",    "mes",   "ton",
+       "ta",  "tes",  "son",   "sa",     "ses",       "notre", "nos",   "votre",
+       "vos", "leur", "leurs", "chaque", "plusieurs", "aucun", "aucune"},
+      {"este",     "esta",     "estos", "estas",  "ese",    "esa",       "esos",    "esas",
+       "mi",       "mis",      "tu",    "tus",    "su",     "sus",       "nuestro", "nuestra",
+       "nuestros", "nuestras", "cada",  "varios", "varias", "ning\xFAn", "ninguna"},
+      {"questo", "questa", "questi", "queste", "quel", "quello", "quella", "quei", "quelle", "ogni", "alcuni",
+       "alcune", "nessun", "nessuno", "nessuna"}};
+  for (std::string_view d : kDeterminers[static_cast<int>(language_)])
+    if (w == d) return true;
+  return false;
+}
+
+// "Maria legge il libro", "Le programme lit le fichier": a word with a
+// finite-verb reading after the subject and before an article is the verb,
+// also where the dictionary gave the spelling only a noun's senses ("legge":
+// law). Spanish and Italian also open a clause with the verb before its
+// subject ("Falta el nombre", "Manca il nome").
+bool VerbWalk::VerbBetweenSubjectAndObject(int i) {
+  if (At(i).targetFeatures.GetCount() != 0 || !HasFiniteReading(i) || !ObjectAfter(i)) return false;
+  // A preposition or a conjunction that shares a verb's spelling (Spanish
+  // "para": for, stops) stays what its first sense says.
+  if (At(i).items.GetSize() > 1 && At(i).items.GetAt(1).classes.find_first_of("AC") == std::string::npos)
+    return false;
+  const bool opening = (i == 0 || IsClauseBreak(i - 1)) && language_ != Language::kFrench;
+  if (!opening && !SubjectBefore(i)) return false;
+  return PreferVerbOfLemma(i);
 }
 
 // An object pronoun stands before its verb in French, Spanish and Italian
@@ -699,8 +931,13 @@ void VerbWalk::ParticipleAdjectives() {
     };
     const bool afterNoun = HasNounFirst(i - 1) || (adjectiveFirst(i - 1) && HasNounFirst(i - 2));
     const std::string before = Word(i - 1);
-    const bool afterBe = romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before);
-    if (!afterNoun && !afterBe) continue;
+    const bool afterBe =
+        (romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before)) ||
+        romance::PersonOfFutureBe(language_, before) != 0;
+    // "Operaci\xF3n no permitida": the negation is the adjective's "ne-".
+    const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
+                         i >= 2 && HasNounFirst(i - 2);
+    if (!afterNoun && !afterBe && !negated) continue;
     std::string adjective;
     for (int k = 1; k < phrase.items.GetSize(); ++k) {
       const std::string& text = phrase.items.GetAt(k).text;
@@ -713,6 +950,10 @@ void VerbWalk::ParticipleAdjectives() {
     Say(i, adjective, "B");
     // Declined to agree with its noun.
     phrase.fixed = 0;
+    if (negated) {
+      Silence(i - 1);
+      phrase.targetFeatures.Add(kNegationMark | feature::kAdjective);
+    }
     // After "N de N" the participle's number tells its noun: the first
     // ("nombres de fichero transformados": přeměněná jména souboru).
     uint32_t agreement = 0;
@@ -762,13 +1003,7 @@ void VerbWalk::PurposeInfinitives() {
     if (!infinitive || verb.fixed != 0 || form.ends_with("ndo") || form.ends_with("ant") || !HasVerbFirst(j)) continue;
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
-    const std::string& sense = verb.items.GetAt(1).text;
-    const std::string czech = sense.substr(0, sense.find(' '));
-    static const char* const kKept[] = {"b\xFDt", "m\xEDt", "moci", "muset", "cht\xEDt", nullptr};
-    bool kept = false;
-    for (const char* const* k = kKept; *k != nullptr; ++k) kept = kept || czech == *k;
-    if (kept) continue;
-    const std::string noun = CzechVerbalNoun(czech);
+    const std::string noun = VerbalNounOf(j);
     if (noun.empty()) continue;
     if (toward) {
       CPhrase& preposition = At(i);
@@ -783,10 +1018,51 @@ void VerbWalk::PurposeInfinitives() {
       Say(i, chosen.text, chosen.classes);
     }
     if (when) Say(i, "p\xF8i", "6");
-    Say(j, noun, "A");
-    verb.targetFeatures.RemoveAll();
-    // The object's article says the genitive, as "du" does.
-    if (j + 2 < Size() && IsRomanceArticle(language_, Word(j + 1)) && HasNounReading(j + 2)) Say(j + 1, "(2.p.)", "2");
+    SayVerbalNoun(j, noun);
+  }
+}
+
+// The Czech verbal noun of the verb sense phrase j says first; empty where
+// the verb is "be", "have" or a modal, which keep their form, or Czech has
+// none.
+std::string VerbWalk::VerbalNounOf(int j) {
+  const std::string& sense = At(j).items.GetAt(1).text;
+  const std::string czech = sense.substr(0, sense.find(' '));
+  static const char* const kKept[] = {"b\xFDt", "m\xEDt", "moci", "muset", "cht\xEDt", nullptr};
+  for (const char* const* k = kKept; *k != nullptr; ++k)
+    if (czech == *k) return {};
+  return CzechVerbalNoun(czech);
+}
+
+// Phrase j says the verbal noun `text`; the object's article says the
+// genitive, as "du" does ("p\xF8i \xE8ten\xED souboru").
+void VerbWalk::SayVerbalNoun(int j, const std::string& text) {
+  Say(j, text, "A");
+  At(j).targetFeatures.RemoveAll();
+  if (j + 2 < Size() && romance::IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2))
+    Say(j + 1, "(2.p.)", "2");
+}
+
+// A gerund right after a noun says when the noun happened: "Error leyendo
+// el archivo", "Errore leggendo il file", "Erreur en lisant le fichier".
+// Czech says "p\xF8i" and the verbal noun ("Chyba p\xF8i \xE8ten\xED souboru").
+void VerbWalk::GerundsAfterNouns() {
+  for (int j = 1; j < Size(); ++j) {
+    const std::string w = Word(j);
+    const bool french = language_ == Language::kFrench;
+    const bool gerund = french ? Word(j - 1) == "en" && w.size() > 5 && w.ends_with("ant")
+                               : w.size() > 5 && (w.ends_with("ando") || w.ends_with("endo"));
+    const int noun = french ? j - 2 : j - 1;
+    if (!gerund || At(j).fixed != 0 || !HasNounFirst(noun) || IsClauseBreak(noun) || !HasVerbFirst(j))
+      continue;
+    const std::string verbal = VerbalNounOf(j);
+    if (verbal.empty()) continue;
+    if (french) {
+      Say(j - 1, "p\xF8i", "6");
+      SayVerbalNoun(j, verbal);
+    } else {
+      SayVerbalNoun(j, "p\xF8i " + verbal);
+    }
   }
 }
 
@@ -815,6 +1091,82 @@ void VerbWalk::NoLongerBeforeVerb() {
   }
 }
 
+// French "des" after a noun is "de les", "of the": the genitive ("la liste
+// des paquets": "seznam bal\xEDk\xF9"), not the plural indefinite article;
+// so are Italian "dei", "degli", "delle" ("di" and the article). After a
+// verb the Italian ones say "some", which Czech leaves unsaid ("contiene
+// degli errori": "obsahuje chyby").
+void VerbWalk::PluralArticlesOfThe() {
+  if (language_ == Language::kSpanish) return;
+  for (int i = 1; i + 1 < Size(); ++i) {
+    const std::string w = Word(i);
+    const bool italian = language_ == Language::kItalian && (w == "dei" || w == "degli" || w == "delle");
+    if ((w != "des" && !italian) || At(i).fixed != 0 || IsClauseBreak(i + 1)) continue;
+    const bool afterVerb = At(i - 1).targetFeatures.GetCount() != 0;
+    if (!afterVerb && HasNounFirst(i - 1)) {
+      Say(i, "(2.p.)", "2");
+    } else if (italian && afterVerb) {
+      Silence(i);
+    }
+  }
+}
+
+// The verbs that say something happened: "se produjo", "si \xE8 verificato",
+// "s'est produit" with their reflexive, "ocurri\xF3", "\xE8 successo" without.
+bool SaysItHappened(Language language, const std::string& lemma, bool& reflexive) {
+  static const std::initializer_list<std::string_view> kWithReflexive[3] = {
+      {"produire"}, {"producir"}, {"verificare", "produrre"}};
+  static const std::initializer_list<std::string_view> kWithout[3] = {
+      {}, {"ocurrir", "suceder"}, {"accadere", "succedere"}};
+  for (std::string_view verb : kWithReflexive[static_cast<int>(language)]) {
+    if (lemma == verb) {
+      reflexive = true;
+      return true;
+    }
+  }
+  reflexive = false;
+  for (std::string_view verb : kWithout[static_cast<int>(language)])
+    if (lemma == verb) return true;
+  return false;
+}
+
+// A past of "happen" before its subject is the Czech impersonal "do\x9Alo k"
+// and the dative ("Se ha producido un error": "Do\x9Alo k chyb\xEC"); after its
+// subject the reflexive "vyskytnout se" ("Une erreur s'est produite": "Chyba
+// se vyskytla"). No verb sense of the dictionary's says either.
+void VerbWalk::ThingsThatHappened() {
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
+  for (int k = 0; k < Size(); ++k) {
+    const CFeatureSet& forms = At(k).targetFeatures;
+    if (forms.GetCount() != 1 || (forms.GetAt(0) & kVerbBit) == 0 || (forms.GetAt(0) & kPast) == 0) continue;
+    std::string lemma = romance::InfinitiveOfForm(language_, At(k));
+    if (lemma.empty()) lemma = word_rules::Lowered(At(k).headword);
+    bool needsReflexive = false;
+    if (!SaysItHappened(language_, lemma, needsReflexive)) continue;
+    int reflexive = -1;
+    for (int r = std::max(0, k - 3); r < Size() && r <= k + 1 && reflexive < 0; ++r) {
+      const std::string w = Word(r);
+      if (r != k && !IsClauseBreak(r) && (w == "se" || w == "si" || w == "s'" || w == "s\x92")) reflexive = r;
+    }
+    if (needsReflexive && reflexive < 0) continue;
+    int subject = k + 1;
+    while (subject < Size() && (subject == reflexive || silent(subject))) ++subject;
+    const bool subjectAfter = !IsClauseBreak(subject) && romance::IsArticle(language_, Word(subject)) &&
+                              subject + 1 < Size() && HasNounFirst(subject + 1);
+    if (subjectAfter) {
+      const bool negated = (forms.GetAt(0) & kNegationMark) != 0;
+      Say(k, negated ? "nedo\x9Alo" : "do\x9Alo", "C");
+      if (reflexive >= 0) Silence(reflexive);
+      // French "Il s'est produit une erreur": the impersonal "il" goes too.
+      if (reflexive >= 1 && language_ == Language::kFrench && Word(reflexive - 1) == "il")
+        Silence(reflexive - 1);
+      Say(subject, "k (3.p.)", "3");
+    } else if (reflexive >= 0 && HasVerbFirst(k)) {
+      At(k).items.GetAt(1).SetText("vyskytnout");
+    }
+  }
+}
+
 // A silent word that the moves left before a comma or the end leaves no
 // space there ("vynechaly se ,").
 void VerbWalk::CloseSilentGaps() {
@@ -828,25 +1180,38 @@ void VerbWalk::CloseSilentGaps() {
 void VerbWalk::Run() {
   Walk();
   ParticipleAdjectives();
+  PluralArticlesOfThe();
   PurposeInfinitives();
+  GerundsAfterNouns();
   NoLongerBeforeVerb();
   PutReflexiveAfterVerb();
+  OneReflexive();
   PlaceObjectPronouns();
+  ThingsThatHappened();
   CloseSilentGaps();
 }
 
 void VerbWalk::Walk() {
   int negation = -1;
   bool pronoun = false;
+  // "Nessun pacchetto \xE8 installato": the subject says "none", and Czech
+  // negates the verb as well ("\x8E\xE1dn\xFD bal\xEDk nen\xED").
+  bool noneSubject = false;
   for (int i = 0; i < Size(); ++i) {
     if (IsClauseBreak(i)) {
       negation = -1;
       pronoun = false;
+      clauseHasVerb_ = false;
+      noneSubject = false;
       continue;
     }
     if (At(i).fixed != 0) continue;
-    if (FixedOpening(i)) continue;
+    if (FixedOpening(i)) {
+      clauseHasVerb_ = true;
+      continue;
+    }
     if (PoliteCommand(i)) {
+      clauseHasVerb_ = true;
       if (negation >= 0 && At(i).targetFeatures.GetCount() == 1) {
         const uint32_t form = At(i).targetFeatures.GetAt(0) | kNegationMark;
         At(i).targetFeatures.RemoveAll();
@@ -870,9 +1235,13 @@ void VerbWalk::Walk() {
       continue;
     }
     if (romance::IsCliticPronoun(language_, w)) continue;
-    const uint32_t negated = negation >= 0 ? kNegationMark : 0;
-    bool verb =
-        CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) || FutureBe(i, negated);
+    if (!clauseHasVerb_ && (i == 0 || IsClauseBreak(i - 1)) && OpensWithNone(w)) {
+      noneSubject = true;
+      continue;
+    }
+    const uint32_t negated = negation >= 0 || noneSubject ? kNegationMark : 0;
+    bool verb = CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) ||
+                FutureBe(i, negated) || ComePassive(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;
@@ -900,9 +1269,16 @@ void VerbWalk::Walk() {
     // leer", "doivent être"), a word that can be a verb is one.
     const bool expected = negation >= 0 || (i > 0 && romance::IsCliticPronoun(language_, Word(i - 1))) ||
                           (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1)));
-    if (!verb && (expected ? PreferVerb(i) : HasVerbFirst(i))) {
+    const bool between = !verb && VerbBetweenSubjectAndObject(i);
+    // After "no" a word whose first sense is a noun's may be a verb the
+    // dictionary gave no sense of its own ("No encuentro": meeting); an
+    // adjective's stays for the negated adjective ("non valida").
+    const bool nounAfterNegation = negation >= 0 && HasNounFirst(i);
+    const bool wanted =
+        !verb && (between || (expected && (nounAfterNegation ? PreferVerbOfLemma(i) : PreferVerb(i))));
+    if (!verb && (wanted || HasVerbFirst(i))) {
       uint32_t agreement = 0;
-      if (!romance::IsParticipleForm(language_, w, agreement) && !HasParticipleReading(i)) {
+      if (between || (!romance::IsParticipleForm(language_, w, agreement) && !HasParticipleReading(i))) {
         FiniteVerb(i, negated, pronoun);
         verb = true;
       }
@@ -918,6 +1294,8 @@ void VerbWalk::Walk() {
       pronoun = false;
       continue;
     }
+    clauseHasVerb_ = true;
+    noneSubject = false;
     bool glued = false;
     Bare(i, glued);
     if (negation >= 0) SilenceNegation(negation);
@@ -935,5 +1313,6 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   VerbWalk walk(phrases, language);
   walk.Run();
   romance::UseOwnPossessives(phrases, language);
+  romance::GiveObjectRelativesTheirCase(phrases, language);
   return 0;
 }

@@ -44,9 +44,13 @@ std::string CzechGenitive(const std::string& noun) {
   return result;
 }
 
+namespace {
 
-bool CzechNounGender(const std::string& noun, CzechGender& gender) {
-  if (noun.empty()) return false;
+// Calls take(gender) for each singular noun reading of the lemma itself,
+// in the lexicon's order, until it answers true.
+template <class Take>
+void ForEachNounGender(const std::string& noun, Take take) {
+  if (noun.empty()) return;
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
   std::array<char, 1024> buffer{};
@@ -58,13 +62,44 @@ bool CzechNounGender(const std::string& noun, CzechGender& gender) {
     if (at + 5 >= lines.size() || lines[at + 5] != '*') continue;
     const std::string_view lemmas = lines.substr(at + 6);
     if (lemmas.substr(0, lemmas.find_first_of(",\n")) != noun) continue;
+    CzechGender gender = CzechGender::kInanimate;
     switch (lines[at + 4]) {
-      case 'm': gender = CzechGender::kAnimate; return true;
-      case 'w': gender = CzechGender::kInanimate; return true;
-      case 'f': gender = CzechGender::kFeminine; return true;
-      case 'n': gender = CzechGender::kNeuter; return true;
-      default: break;
+      case 'm':
+        gender = CzechGender::kAnimate;
+        break;
+      case 'w':
+        gender = CzechGender::kInanimate;
+        break;
+      case 'f':
+        gender = CzechGender::kFeminine;
+        break;
+      case 'n':
+        gender = CzechGender::kNeuter;
+        break;
+      default:
+        continue;
     }
+    if (take(gender)) return;
   }
-  return false;
+}
+
+}  // namespace
+
+bool CzechNounGender(const std::string& noun, CzechGender& gender) {
+  bool found = false;
+  ForEachNounGender(noun, [&](CzechGender g) {
+    gender = g;
+    found = true;
+    return true;
+  });
+  return found;
+}
+
+bool CzechNounHasGender(const std::string& noun, CzechGender gender) {
+  bool found = false;
+  ForEachNounGender(noun, [&](CzechGender g) {
+    found = g == gender;
+    return found;
+  });
+  return found;
 }

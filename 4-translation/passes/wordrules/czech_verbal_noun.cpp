@@ -48,6 +48,12 @@ std::vector<std::string> CzechVerbalNounShapes(std::string_view infinitive) {
     tries.push_back(stem(4) + "ov\xE1n\xED");
   } else if (verb.ends_with("nout")) {
     tries.push_back(stem(4) + "nut\xED");
+  } else if (verb.ends_with("naj\xEDt")) {
+    // najít: nalezení, nalezený.
+    tries.push_back(stem(5) + "nalezen\xED");
+  } else if (verb.ends_with("\xE8\xEDst")) {
+    // číst: čtení, načíst: načtení.
+    tries.push_back(stem(4) + "\xE8ten\xED");
   } else if (verb.ends_with("at") || verb.ends_with("\xE1t")) {
     tries.push_back(stem(2) + "\xE1n\xED");
     tries.push_back(stem(2) + "an\xED");

@@ -1,0 +1,71 @@
+// A French, Spanish or Italian verb form that shares its spelling with a
+// noun ("lit": bed, reads; "legge": law, reads) may bring only the noun's
+// senses from the dictionary. Where the sentence wants the verb, its senses
+// come from the entry of the infinitive the analysis names for the form.
+#include <string>
+#include <string_view>
+
+#include "2-foundation/string_helpers.h"
+#include "4-translation/engine/dictionary/entry_lookup.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/romance/romance_passes.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace romance {
+
+namespace {
+
+bool SpeltAsSourceInfinitive(Language language, const std::string& word) {
+  auto ends = [&](std::string_view e) { return word.size() > e.size() + 1 && word.ends_with(e); };
+  switch (language) {
+    case Language::kSpanish:
+      return ends("ar") || ends("er") || ends("ir");
+    case Language::kFrench:
+      return ends("er") || ends("ir") || ends("re");
+    case Language::kItalian:
+      return ends("are") || ends("ere") || ends("ire") || ends("rre");
+  }
+  return false;
+}
+
+std::string Headword(const s_EntryLookup& entry) {
+  std::string source = entry.source;
+  TrimLeft(source);
+  TrimRight(source);
+  return word_rules::Lowered(source);
+}
+
+}  // namespace
+
+std::string InfinitiveOfForm(Language language, const CPhrase& phrase) {
+  const std::string form = word_rules::Lowered(phrase.codes[0]);
+  for (size_t c = 1; c < phrase.codes.size(); ++c) {
+    std::string lemma = word_rules::Lowered(phrase.codes[c]);
+    if (lemma != form && SpeltAsSourceInfinitive(language, lemma)) return lemma;
+  }
+  return {};
+}
+
+bool AddInfinitiveVerbSenses(Language language, CPhrase& phrase, WordServices* services) {
+  if (services == nullptr) return false;
+  const std::string lemma = InfinitiveOfForm(language, phrase);
+  if (lemma.empty()) return false;
+  s_EntryLookup entry;
+  services->LookupFirstEntry(lemma, entry);
+  // Below the senses the phrase has, so that only a rule that wants the
+  // verb picks one.
+  int score = 1000;
+  bool added = false;
+  constexpr int kMostSenses = 4;
+  for (int n = 0; n < kMostSenses && !entry.source.empty() && Headword(entry) == lemma; ++n) {
+    if (entry.clen.find('C') != std::string::npos) {
+      phrase.AddVariant(entry.target, score--, entry.record, entry.type, entry.clen);
+      added = true;
+    }
+    services->LookupNextEntry(entry);
+  }
+  return added;
+}
+
+}  // namespace romance
