@@ -44,7 +44,9 @@ const std::vector<RomancePair>& Pairs() {
         {"finissent", "0", "finir"},
         {"sont", "0", "être"},
         {"maisons", "S", "maison"},
-        {"grandes", "Ap", "grand"}},
+        {"grandes", "Ap", "grand"},
+        // A hand-written word no dictionary gives takes its forms too.
+        {"horodatages", "S", "horodatage"}},
        {{"Le chat mange une souris.", "Kočka jí myš."},
         {"Je parle avec mon ami.", "Mluvím s mým přítelem."},
         {"La maison est grande.", "Dům je velký."},
@@ -73,7 +75,15 @@ const std::vector<RomancePair>& Pairs() {
         // A participle describing its noun is the Czech passive adjective,
         // before the noun, after it with its agent.
         {"Les fichiers supprimés.", "Odstraněné soubory."},
-        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."}}},
+        {"Le format fourni par l'utilisateur est invalide.", "Formát poskytnutý uživatelem je neplatný."},
+        // Frequent words of program messages whose senses through English
+        // lead astray ("pointer": vrchol, "counter": proti, "destination": osud).
+        {"Le pointeur est nul.", "Ukazatel je nulový."},
+        {"Le registre est vide.", "Registr je prázdný."},
+        {"Le compteur est invalide.", "Čítač je neplatný."},
+        {"La destination n'existe pas.", "Cíl neexistuje."},
+        {"Les pointeurs sont invalides.", "Ukazatelé jsou neplatní."},
+        {"Le séparateur est invalide.", "Oddělovač je neplatný."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -81,7 +91,8 @@ const std::vector<RomancePair>& Pairs() {
         {"tiene", "S", "tener"},
         {"ciudades", "S", "ciudad"},
         {"nuevas", "Ap", "nuevo"},
-        {"desactiva", "S", "desactivar"}},  // a loan verb only its Czech cognate translates
+        {"desactiva", "S", "desactivar"},
+        {"credenciales", "S", "credencial"}},  // a loan verb only its Czech cognate translates
        {{"La casa es grande.", "Dům je velký."},
         {"El libro es nuevo.", "Kniha je nová."},
         {"El perro bebe agua.", "Pes pije vodu."},
@@ -114,14 +125,24 @@ const std::vector<RomancePair>& Pairs() {
         {"María lee su libro.", "María čte svoji knihu."},
         {"Su casa es grande.", "Jeho dům je velký."},
         // After "N de N" the participle's number names its noun.
-        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."}}},
+        {"El archivo contiene nombres de fichero transformados.", "Soubor obsahuje přeměněná jména souboru."},
+        // Frequent words of program messages whose senses through English
+        // lead astray ("search": výzkum, "class": druh, "false": nefunkční).
+        {"La búsqueda terminó.", "Hledání skončilo."},
+        {"Cada clase tiene un contador.", "Každá třída má čítač."},
+        {"La licencia es válida.", "Licence je platná."},
+        {"La condición es falsa.", "Podmínka je nepravdivá."},
+        {"Las credenciales son inválidas.", "Pověření jsou neplatná."},
+        {"Sobrescribir el archivo.", "Přepsat soubor."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
         {"parlato", "Dp", "parlare"},
         {"hanno", "0", "avere"},
         {"libri", "S", "libro"},
-        {"nuova", "Af", "nuovo"}},
+        {"nuova", "Af", "nuovo"},
+        {"puntatori", "S", "puntatore"},
+        {"scaduto", "Dp", "scadere"}},
        {{"La casa è grande.", "Dům je velký."},
         {"Il libro è nuovo.", "Kniha je nová."},
         {"Il cane beve acqua.", "Pes pije vodu."},
@@ -143,7 +164,16 @@ const std::vector<RomancePair>& Pairs() {
         {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."},
         // "devono" is "dovere"'s, not a loan word's plural.
         {"I ragazzi devono leggere.", "Chlapci musejí číst."},
-        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."}}},
+        {"Maria ha letto il suo libro.", "Maria četla svoji knihu."},
+        // Frequent words of program messages whose senses through English
+        // lead astray ("licence": povolení, "search": výzkum), words no
+        // dictionary gives, and prepositions joined with an article.
+        {"La licenza è valida.", "Licence je platná."},
+        {"La ricerca è finita.", "Hledání je skončené."},
+        {"I puntatori non sono validi.", "Ukazatelé nejsou platní."},
+        {"Ulteriori informazioni.", "Další informace."},
+        {"Leggere i dati dal file.", "Číst data od souboru."},
+        {"Il file sui dischi.", "Soubor na discích."}}},
   };
   return pairs;
 }
