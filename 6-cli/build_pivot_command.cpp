@@ -499,6 +499,13 @@ void BuildRomanceLexicon(const BuildPivotOptions& options, const std::map<std::s
   for (const auto& [headwordUtf8, list] : articles) lemmaClasses(headwordUtf8, list);
   for (const std::string& cognate : cognates)
     if (articles.count(cognate) == 0) lemmaClasses(cognate, kNoArticles);
+  // A hand-written everyday word no dictionary gives ("puntatore") takes
+  // its forms by the same rules, so its plural is found as well.
+  const std::string everyday = std::string(language.dataName) + "_cs_words.txt";
+  if (fs::exists(options.dataDir / "dict" / everyday))
+    for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(options.dataDir / "dict" / everyday)))
+      if (articles.count(entry.english) == 0 && cognates.count(entry.english) == 0)
+        lemmaClasses(entry.english, kNoArticles);
   for (const auto& [term, wordClass] : englishTerms) {
     std::string word, plural;
     if (articles.count(term) != 0 || !ToCodePage(term, word, language.codePage) || !IsLexiconWord(word)) continue;
@@ -1083,6 +1090,10 @@ int Build(const BuildPivotOptions& options) {
     verbArticles = AnalysedVerbArticles(listed, analysed);
     MergeArticles(articles, std::move(listed), translates);
   }
+  // English words both other sources give a headword join its own articles.
+  if (!options.reversedDictd.empty() && !options.bilingual.empty())
+    for (auto& [headword, list] : articles)
+      if (const auto c = confirmed.find(headword); c != confirmed.end()) AddVouchedEnglish(list, c->second);
   TransDeEnEntries trans;
   std::map<std::string, size_t> ownArticles;
   if (std::string(options.language->code) == "GR" && !options.transDeEn.empty()) {

@@ -341,6 +341,22 @@ std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articl
   return out;
 }
 
+void AddVouchedEnglish(std::vector<PivotArticle>& articles, const ConfirmedEnglish& confirmed) {
+  if (articles.empty()) return;
+  PivotArticle vouched;
+  vouched.headword = articles.front().headword;
+  vouched.classes = articles.front().classes;
+  for (const auto& [word, count] : confirmed) {
+    if (count < kVouchedByBoth) continue;
+    const std::string& english = word;
+    const bool listed = std::any_of(articles.begin(), articles.end(), [&](const PivotArticle& a) {
+      return std::find(a.english.begin(), a.english.end(), english) != a.english.end();
+    });
+    if (!listed) vouched.english.push_back(word);
+  }
+  if (!vouched.english.empty()) articles.push_back(std::move(vouched));
+}
+
 std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> senses, const PivotArticle& verb,
                                                  const EnglishCzechSenses& english, const SenseOrder& order,
                                                  size_t limit, PivotRanking ranking,

@@ -109,6 +109,9 @@ struct PivotRanking {
   bool verbsByForm = false;
 };
 using ConfirmedEnglish = std::map<std::string, int>;
+// The vouching of an English word both other sources give a headword: the
+// reversed dictionary counts one, the bilingual transducer two.
+constexpr int kVouchedByBoth = 3;
 std::vector<PivotCzechSense> PivotSenses(const std::vector<PivotArticle>& articles,
                                          const EnglishCzechSenses& english, const SenseOrder& order,
                                          size_t limit, PivotRanking ranking,
@@ -127,3 +130,10 @@ std::vector<PivotCzechSense> WithVerbSensesFirst(std::vector<PivotCzechSense> se
                                                  const EnglishCzechSenses& english, const SenseOrder& order,
                                                  size_t limit, PivotRanking ranking,
                                                  const ConfirmedEnglish* confirmed = nullptr);
+
+// Adds to a headword's articles one more, of the first article's word class,
+// holding the English words both other sources give that none of them
+// gives: the source dictionary may miss a word's plainest sense ("objeto"
+// lists "aim", "goal", "target" and "thing", not "object"). Its senses then
+// take part in the ranking as any article's do.
+void AddVouchedEnglish(std::vector<PivotArticle>& articles, const ConfirmedEnglish& confirmed);

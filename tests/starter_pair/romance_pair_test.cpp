@@ -45,7 +45,9 @@ const std::vector<RomancePair>& Pairs() {
         {"finissent", "0", "finir"},
         {"sont", "0", "être"},
         {"maisons", "S", "maison"},
-        {"grandes", "Ap", "grand"}},
+        {"grandes", "Ap", "grand"},
+        // A hand-written word no dictionary gives takes its forms too.
+        {"horodatages", "S", "horodatage"}},
        {{"Le chat mange une souris.", "Kočka jí myš."},
         {"Je parle avec mon ami.", "Mluvím s mým přítelem."},
         {"La maison est grande.", "Dům je velký."},
@@ -91,7 +93,15 @@ const std::vector<RomancePair>& Pairs() {
         {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."},
         // A negated participle after its noun; the future passive.
         {"Fichier non trouvé.", "Nenalezený soubor."},
-        {"Les fichiers seront supprimés.", "Soubory budou odstraněné."}}},
+        {"Les fichiers seront supprimés.", "Soubory budou odstraněné."},
+        // Frequent words of program messages whose senses through English
+        // lead astray ("pointer": vrchol, "counter": proti, "destination": osud).
+        {"Le pointeur est nul.", "Ukazatel je nulový."},
+        {"Le registre est vide.", "Registr je prázdný."},
+        {"Le compteur est invalide.", "Čítač je neplatný."},
+        {"La destination n'existe pas.", "Cíl neexistuje."},
+        {"Les pointeurs sont invalides.", "Ukazatelé jsou neplatní."},
+        {"Le séparateur est invalide.", "Oddělovač je neplatný."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -99,7 +109,8 @@ const std::vector<RomancePair>& Pairs() {
         {"tiene", "S", "tener"},
         {"ciudades", "S", "ciudad"},
         {"nuevas", "Ap", "nuevo"},
-        {"desactiva", "S", "desactivar"}},  // a loan verb only its Czech cognate translates
+        {"desactiva", "S", "desactivar"},
+        {"credenciales", "S", "credencial"}},  // a loan verb only its Czech cognate translates
        {{"La casa es grande.", "Dům je velký."},
         {"El libro es nuevo.", "Kniha je nová."},
         {"El perro bebe agua.", "Pes pije vodu."},
@@ -151,14 +162,24 @@ const std::vector<RomancePair>& Pairs() {
         // A past before its subject takes the gender of the Czech noun.
         {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
         {"Se borró la tabla.", "Vymazala se tabulka."},
-        {"El programa produjo una tabla.", "Program vytvořil tabulku."}}},
+        {"El programa produjo una tabla.", "Program vytvořil tabulku."},
+        // Frequent words of program messages whose senses through English
+        // lead astray ("search": výzkum, "class": druh, "false": nefunkční).
+        {"La búsqueda terminó.", "Hledání skončilo."},
+        {"Cada clase tiene un contador.", "Každá třída má čítač."},
+        {"La licencia es válida.", "Licence je platná."},
+        {"La condición es falsa.", "Podmínka je nepravdivá."},
+        {"Las credenciales son inválidas.", "Pověření jsou neplatná."},
+        {"Sobrescribir el archivo.", "Přepsat soubor."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
         {"parlato", "Dp", "parlare"},
         {"hanno", "0", "avere"},
         {"libri", "S", "libro"},
-        {"nuova", "Af", "nuovo"}},
+        {"nuova", "Af", "nuovo"},
+        {"puntatori", "S", "puntatore"},
+        {"scaduto", "Dp", "scadere"}},
        {{"La casa è grande.", "Dům je velký."},
         {"Il libro è nuovo.", "Kniha je nová."},
         {"Il cane beve acqua.", "Pes pije vodu."},
@@ -188,7 +209,16 @@ const std::vector<RomancePair>& Pairs() {
         {"Errore leggendo il file.", "Chyba při čtení souboru."},
         {"La tabella che hai scelto.", "Tabulka, kterou jsi vybral."},
         {"Il programma che legge il file.", "Program, který čte soubor."},
-        {"Vengono installati i pacchetti.", "Nainstalují se balíky."}}},
+        {"Vengono installati i pacchetti.", "Nainstalují se balíky."},
+        // Frequent words of program messages whose senses through English
+        // lead astray ("licence": povolení, "search": výzkum), words no
+        // dictionary gives, and prepositions joined with an article.
+        {"La licenza è valida.", "Licence je platná."},
+        {"La ricerca è finita.", "Hledání je skončené."},
+        {"I puntatori non sono validi.", "Ukazatelé nejsou platní."},
+        {"Ulteriori informazioni.", "Další informace."},
+        {"Leggere i dati dal file.", "Číst data od souboru."},
+        {"Il file sui dischi.", "Soubor na discích."}}},
   };
   return pairs;
 }

@@ -402,6 +402,48 @@ TEST(PivotSenses, EnglishWordsOtherSourcesGiveAsWellLead) {
             "stůl");
 }
 
+// A source dictionary that gives a word's rarer senses ("aim", "goal",
+// "target") but not its plain one ("object"), which the other sources give.
+TEST(PivotSenses, AnEnglishWordBothOtherSourcesGiveJoinsTheArticles) {
+  PivotFixture f;
+  for (const char* english : {"aim", "goal", "target"}) f.english.Add(english, "cíl", "A");
+  f.english.Add("thing", "věc", "A");
+  for (const char* czech : {"objekt", "předmět"}) f.english.Add("object", czech, "A");
+  const struct {
+    const char* what;
+    ConfirmedEnglish confirmed;
+    size_t articles;  // after AddVouchedEnglish
+    const char* first;
+    bool objekt;  // among the senses
+  } cases[] = {
+      {"both other sources give it", {{"object", 3}}, 2, "objekt", true},
+      // It is ranked as any article's word: the vouched-for agreement of
+      // three others still wins.
+      {"others vouched for as well", {{"object", 3}, {"aim", 1}, {"target", 1}}, 2, "cíl", true},
+      {"only the transducer gives it", {{"object", 2}}, 1, "cíl", false},
+      {"only the reversed dictionary gives it", {{"object", 1}}, 1, "cíl", false},
+      {"nothing vouched for", {}, 1, "cíl", false},
+      {"a word the article lists already", {{"thing", 3}}, 1, "věc", false},
+  };
+  PivotArticle objeto;
+  ASSERT_TRUE(ParsePivotArticle("objeto <n>\naim <n>, goal <n>, target <n>, thing <n>\n", objeto));
+  for (const auto& c : cases) {
+    std::vector<PivotArticle> articles{objeto};
+    AddVouchedEnglish(articles, c.confirmed);
+    ASSERT_EQ(articles.size(), c.articles) << c.what;
+    EXPECT_EQ(articles.back().classes, objeto.classes) << c.what;
+    const std::vector<std::string> senses =
+        Czech(PivotSenses(articles, f.english, f.order, 10, PivotRanking{true, false, false}, &c.confirmed));
+    ASSERT_FALSE(senses.empty()) << c.what;
+    EXPECT_EQ(senses.front(), c.first) << c.what;
+    EXPECT_EQ(std::find(senses.begin(), senses.end(), "objekt") != senses.end(), c.objekt) << c.what;
+  }
+  // A headword without articles stays without.
+  std::vector<PivotArticle> none;
+  AddVouchedEnglish(none, {{"object", 3}});
+  EXPECT_TRUE(none.empty());
+}
+
 TEST(PivotSenses, AComputingArticlesSenseLeadsHoweverManyArticlesAgreeOnAnother) {
   PivotFixture f;
   f.english.Add("extinguish", "hasit", "C");
