@@ -228,6 +228,27 @@ int PreferSimplePast(CPhraseArray& phrases) {
   return changed;
 }
 
+int MendFutureSenses(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string text = TrimBoth(Text(phrase));
+    if (!StartsWith(Lower(text), "will ")) continue;
+    const std::string verb = TrimBoth(text.substr(5));
+    // One word the lexicon reads as a third person and not as a base form
+    // ("arrives", not "process").
+    if (verb.empty() || verb.find(' ') != std::string::npos || !HasEnglishTag(verb, "S") ||
+        HasEnglishTag(verb, "0"))
+      continue;
+    const std::string base = EnglishBase(verb);
+    if (base.empty() || base == verb) continue;
+    SetText(phrase, text.substr(0, 5) + base);
+    changed = 1;
+  }
+  return changed;
+}
+
 int TranslateFutureBe(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -482,7 +503,8 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
       return 0;
   }
   const std::string first = FirstWordOf(Text(verb));
-  if (first.empty() || IsSubjectPronoun(first)) return 0;
+  // "there is" has its subject in "there".
+  if (first.empty() || IsSubjectPronoun(first) || Lower(first) == "there") return 0;
   std::string subject = "he";
   // Weather verbs have no person behind them: "prší", it rains.
   bool impersonal = false;

@@ -186,8 +186,10 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropReflexives(phrases);
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
+    changed |= MendFutureSenses(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
+    changed |= TranslateThereIs(phrases);
     changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
     changed |= TranslateDativeYou(phrases);
@@ -201,6 +203,8 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
     changed |= TranslateInability(phrases);
+    changed |= PutItBeforeBe(phrases);
+    changed |= ExpandIsContractions(phrases);
     changed |= InvertQuestions(phrases);
     changed |= TranslateOwnPossessive(phrases);
     changed |= TranslateThirdPersonPossessives(phrases);

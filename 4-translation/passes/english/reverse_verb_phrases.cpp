@@ -411,7 +411,10 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
 }
 
 int TranslatePerfectiveFutures(CPhraseArray& phrases) {
-  if (!ClosesWithStop(phrases) || HasConditionClause(phrases)) return 0;
+  // A question asks about the future alike ("Kdy zaène film?": when will the
+  // film start); a line with no closing mark is a label that says what a
+  // command does.
+  if (!(ClosesWithStop(phrases) || IsQuestion(phrases)) || HasConditionClause(phrases)) return 0;
   static constexpr std::array<std::string_view, 16> kNotPlainVerbs = {
       "is", "are", "am", "was", "were", "be", "can", "could", "must", "should", "will", "would", "may", "might", "shall", "do"};
   int changed = 0;
