@@ -718,6 +718,8 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
       "to", "let", "and", "or", "but", "nor", "please", "do", "does", "did", "be", "help", "make"};
   const auto bareAfter = [&](const std::string& text) {
     const std::string words = " " + Lower(TrimBoth(text)) + " ";
+    // "would like" wants "to" after its modal.
+    if (LastWordOf(words) == "like") return false;
     for (std::string_view w : kModals)
       if (Contains(words, " " + std::string(w) + " ")) return true;
     // "need" wants "to" unless it is the modal "need not".
