@@ -45,6 +45,8 @@ int NegateVerbs(CPhraseArray& phrases);
 int DropDoubledSubjects(CPhraseArray& phrases);
 // A subjectless third-person verb gets "he", "she", "it" or "they".
 int AddThirdPersonSubject(CPhraseArray& phrases);
+// "Co dìláš?" asks what one is doing now: what are you doing.
+int TranslateWhatDoing(CPhraseArray& phrases);
 // A question puts its auxiliary, or "do", before the subject.
 int InvertQuestions(CPhraseArray& phrases);
 // An object pronoun Czech puts before its verb follows it in English.

@@ -26,7 +26,8 @@ namespace {
 
 // Nouns English does not count: they take no "a" ("water", "advice").
 bool IsUncountable(const std::string& word) {
-  static constexpr std::array<std::string_view, 48> kMass = {
+  static constexpr std::array<std::string_view, 54> kMass = {
+      "time", "space", "access", "storage", "patience", "energy",
       "advice",      "air",       "bread",     "butter", "cheese",   "coffee",   "data",        "education",
       "electricity", "equipment", "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",
       "grass",       "hair",      "happiness", "health", "help",     "homework", "information", "knowledge",
@@ -168,6 +169,22 @@ bool IsMidAdverb(const std::string& text) {
   return IsOneOf(Lower(TrimBoth(text)), kAdverbs);
 }
 
+// Splits "do you want" into "do you " and "want"; leaves both empty for
+// a text that opens otherwise.
+void AuxiliaryAndSubject(const std::string& text, std::string& lead, std::string& rest) {
+  static constexpr std::array<std::string_view, 13> kAuxiliaries = {
+      "do", "does", "did", "can", "could", "will", "would", "should", "must", "may", "is", "are", "was"};
+  const std::string trimmed = TrimBoth(text);
+  const std::string auxiliary = FirstWordOf(trimmed);
+  if (!IsOneOf(Lower(auxiliary), kAuxiliaries)) return;
+  const std::string after = TrimBoth(trimmed.substr(auxiliary.size()));
+  const std::string subject = FirstWordOf(after);
+  const std::string verb = TrimBoth(after.substr(subject.size()));
+  if (!IsSubjectPronoun(subject) || verb.empty()) return;
+  lead = auxiliary + " " + subject + " ";
+  rest = verb;
+}
+
 }  // namespace
 
 int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
@@ -177,6 +194,9 @@ int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
     if (!HasVariants(phrases, i)) continue;
     std::string subject, rest;
     SplitSubject(Text(verb), subject, rest);
+    // A question's auxiliary goes first with its subject ("Opravdu chcete
+    // ...?": do you really want).
+    if (subject.empty()) AuxiliaryAndSubject(Text(verb), subject, rest);
     if (subject.empty()) continue;
     int first = i;
     for (int k = PreviousWithText(phrases, i); k >= 0 && IsMidAdverb(Text(phrases.GetAt(k)));
@@ -457,6 +477,11 @@ int AddArticles(CPhraseArray& phrases) {
   if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
   const bool question = IsQuestion(phrases);
+  // Only a third person's question may have its subject after the verb: a
+  // noun after "máte" is its object ("Máte auto?": a car).
+  const bool questionSubject =
+      question && (verb < 0 || (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) == 0 ||
+                   (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) == kThirdPerson);
   // No verb reading at all: not even "nelze" or an infinitive.
   bool verbless = verb < 0;
   for (int i = 0; i < phrases.GetSize() && verbless; ++i) {
@@ -537,7 +562,7 @@ int AddArticles(CPhraseArray& phrases) {
     std::string article = afterGerund && MayBeGenitive(noun)
                                     ? std::string("the")
                                     : ArticleFor(noun, afterPreposition, afterNoun, (verb >= 0 && i > verb) || predicate,
-                                                 head, FirstWordOf(Text(phrases.GetAt(start))), question,
+                                                 head, FirstWordOf(Text(phrases.GetAt(start))), questionSubject,
                                                  next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)),
                                                  predicate);
     // A plural subject that "být" places somewhere names particular things

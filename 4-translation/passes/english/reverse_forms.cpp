@@ -203,6 +203,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
     changed |= TranslateInability(phrases);
+    changed |= TranslateWhatDoing(phrases);
     changed |= PutItBeforeBe(phrases);
     changed |= ExpandIsContractions(phrases);
     changed |= InvertQuestions(phrases);
