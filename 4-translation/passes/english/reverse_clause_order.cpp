@@ -117,8 +117,14 @@ bool MayBeGenitive(const CPhrase& noun) {
 std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb,
                        const std::string& head, const std::string& firstWord, bool question, bool genitiveFollows,
                        bool predicate) {
+  // A masculine animate's genitive is its accusative too ("vlastníka"),
+  // which the analysis may not give.
   const bool genitiveOnly =
-      !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
+      !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (!HasCase(v, 2) || HasCase(v, 4)); });
+  const bool accusativeToo = genitiveOnly && afterVerb && !afterNoun &&
+                             AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
+                             NounFormHasCase(Word(noun), '4', true) &&
+                             !(HasEnglishTag(LastWordOf(Text(noun)), "S") && !HasEnglishTag(LastWordOf(Text(noun)), "0"));
   if (afterPreposition) {
     if (AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); })) return "the";
     // The morphology reads a form one way ("prohlíž""eèi" the nominative
@@ -134,7 +140,7 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
     return "";
   }
   const char* genitive = PluralGenitiveOnly(noun) ? "of" : "of the";
-  if (genitiveOnly) return afterNoun ? genitive : "";
+  if (genitiveOnly && !accusativeToo) return afterNoun ? genitive : "";
   // A noun right after a noun is its genitive wherever it may be one
   // ("pøíznaky klávesnice": the flags of the keyboard); Czech puts two
   // nominatives or accusatives side by side hardly ever.
@@ -145,12 +151,12 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
     return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
   // A question's subject follows its verb ("Kdy zaÄÃ­nÃ¡ film?").
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
-  if (afterVerb && AnyReading(noun, [](uint32_t v) {
+  if ((afterVerb && AnyReading(noun, [](uint32_t v) {
         // Neuters and inanimates say the accusative as the nominative.
         const bool sameAsNominative =
             HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
         return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
-      }))
+      })) || (accusativeToo && AnyReading(noun, SingularNoun)))
     // A genitive after the object names which one it is ("the end of the
     // file").
     return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
@@ -453,6 +459,20 @@ bool AsksAboutPluralBe(const CPhraseArray& phrases, int be) {
          IsOneOf(std::string_view(words).substr(blank + 1), kPluralBe);
 }
 
+// Whether ", který" follows the noun at i: the clause says which one it is
+// ("soubor, který jste vybrali": the file that you chose).
+bool RelativeClauseFollows(const CPhraseArray& phrases, int i) {
+  if (i + 1 >= phrases.GetSize()) return false;
+  // The comma may be one phrase with the pronoun (", který").
+  std::string words = Lower(TrimBoth(phrases.GetAt(i + 1).codes[0]));
+  if (words == ",") {
+    const int relative = NextWithText(phrases, i + 1);
+    if (relative < 0) return false;
+    words = ", " + Lower(TrimBoth(phrases.GetAt(relative).codes[0]));
+  }
+  return StartsWith(words, ",") && StartsWith(TrimBoth(words.substr(1)), "kter");
+}
+
 // Whether an earlier phrase of the sentence ends in the same English noun.
 bool NamedBefore(const CPhraseArray& phrases, int i) {
   const std::string noun = Lower(LastWordOf(Text(phrases.GetAt(i))));
@@ -550,6 +570,12 @@ int AddArticles(CPhraseArray& phrases) {
     }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
     const bool predicate = before >= 0 && IsPredicateOf(phrases, before, question);
+    // A person as the object of an infinitive, whose accusative the
+    // analysis may read as the genitive only ("nelze zmìnit vlastníka
+    // souboru").
+    const bool afterInfinitive =
+        before >= 0 && AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
+        AnyReading(phrases.GetAt(before), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
     const int next = NextWithText(phrases, i);
     const bool afterNoun = before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
     // A verbal noun read as an English gerund takes its genitive as an
@@ -561,9 +587,12 @@ int AddArticles(CPhraseArray& phrases) {
                              headFirst != "a" && (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
     std::string article = afterGerund && MayBeGenitive(noun)
                                     ? std::string("the")
-                                    : ArticleFor(noun, afterPreposition, afterNoun, (verb >= 0 && i > verb) || predicate,
+                                    : ArticleFor(noun, afterPreposition, afterNoun,
+                                                 (verb >= 0 && i > verb) || predicate || afterInfinitive,
                                                  head, FirstWordOf(Text(phrases.GetAt(start))), questionSubject,
-                                                 next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)),
+                                                 (next >= 0 && IsGenitiveAfterNoun(phrases, next) &&
+                                                  !PluralGenitiveOnly(phrases.GetAt(next))) ||
+                                                     (!predicate && RelativeClauseFollows(phrases, i)),
                                                  predicate);
     // A plural subject that "být" places somewhere names particular things
     // ("Klíèe jsou v zásuvce": the keys); one said of a kind takes none
