@@ -27,7 +27,7 @@ namespace {
 // Nouns English does not count: they take no "a" ("water", "advice").
 bool IsUncountable(const std::string& word) {
   static constexpr std::array<std::string_view, 54> kMass = {
-      "time", "space", "access", "storage", "patience", "energy",
+      "time", "space", "access", "storage", "patience", "zero",
       "advice",      "air",       "bread",     "butter", "cheese",   "coffee",   "data",        "education",
       "electricity", "equipment", "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",
       "grass",       "hair",      "happiness", "health", "help",     "homework", "information", "knowledge",
@@ -459,20 +459,6 @@ bool AsksAboutPluralBe(const CPhraseArray& phrases, int be) {
          IsOneOf(std::string_view(words).substr(blank + 1), kPluralBe);
 }
 
-// Whether ", který" follows the noun at i: the clause says which one it is
-// ("soubor, který jste vybrali": the file that you chose).
-bool RelativeClauseFollows(const CPhraseArray& phrases, int i) {
-  if (i + 1 >= phrases.GetSize()) return false;
-  // The comma may be one phrase with the pronoun (", který").
-  std::string words = Lower(TrimBoth(phrases.GetAt(i + 1).codes[0]));
-  if (words == ",") {
-    const int relative = NextWithText(phrases, i + 1);
-    if (relative < 0) return false;
-    words = ", " + Lower(TrimBoth(phrases.GetAt(relative).codes[0]));
-  }
-  return StartsWith(words, ",") && StartsWith(TrimBoth(words.substr(1)), "kter");
-}
-
 // Whether an earlier phrase of the sentence ends in the same English noun.
 bool NamedBefore(const CPhraseArray& phrases, int i) {
   const std::string noun = Lower(LastWordOf(Text(phrases.GetAt(i))));
@@ -497,11 +483,14 @@ int AddArticles(CPhraseArray& phrases) {
   if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
   const bool question = IsQuestion(phrases);
-  // Only a third person's question may have its subject after the verb: a
-  // noun after "máte" is its object ("Máte auto?": a car).
-  const bool questionSubject =
-      question && (verb < 0 || (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) == 0 ||
-                   (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) == kThirdPerson);
+  // A noun right after a first or second person's verb asks about its
+  // object, not a subject ("Máš auto?": a car).
+  bool objectAsked = question && verb >= 0 && (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != 0 &&
+                     (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != kThirdPerson;
+  // With an infinitive the noun may be its object ("Chcete soubor
+  // smazat?": the file).
+  for (int k = 0; k < phrases.GetSize() && objectAsked; ++k)
+    objectAsked = !AnyReading(phrases.GetAt(k), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
   // No verb reading at all: not even "nelze" or an infinitive.
   bool verbless = verb < 0;
   for (int i = 0; i < phrases.GetSize() && verbless; ++i) {
@@ -589,10 +578,10 @@ int AddArticles(CPhraseArray& phrases) {
                                     ? std::string("the")
                                     : ArticleFor(noun, afterPreposition, afterNoun,
                                                  (verb >= 0 && i > verb) || predicate || afterInfinitive,
-                                                 head, FirstWordOf(Text(phrases.GetAt(start))), questionSubject,
-                                                 (next >= 0 && IsGenitiveAfterNoun(phrases, next) &&
-                                                  !PluralGenitiveOnly(phrases.GetAt(next))) ||
-                                                     (!predicate && RelativeClauseFollows(phrases, i)),
+                                                 head, FirstWordOf(Text(phrases.GetAt(start))),
+                                                 question && !(objectAsked && before == verb),
+                                                 next >= 0 && IsGenitiveAfterNoun(phrases, next) &&
+                                                     !PluralGenitiveOnly(phrases.GetAt(next)),
                                                  predicate);
     // A plural subject that "být" places somewhere names particular things
     // ("Klíèe jsou v zásuvce": the keys); one said of a kind takes none
