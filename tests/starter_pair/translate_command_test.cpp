@@ -1238,6 +1238,7 @@ TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
       {"Umíš plavat?", "Can you swim?"},
       {"Počítač nefunguje.", "The computer does not work."},
       {"Související balíky", "Related packages"},
+      {"Včera jsem byl v kině.", "Yesterday I was in the cinema."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1306,6 +1307,22 @@ TEST_F(TranslateCommand, CzechPersonsAccusativeReadAsItsGenitiveIsStillTheObject
   const std::vector<SentenceCase> cases = {
       {"Nelze změnit vlastníka souboru.", "Cannot change the owner of the file."},
       {"Kniha mého bratra je nová.", "The book of my brother is new."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNegativeWordsLeaveOneNegationInEnglish) {
+  // A negative word keeps the clause's one negation: the verb loses its
+  // "does not" and takes the person that auxiliary carried. A sense "I
+  // hasn't" is the negated "have" of its person.
+  const std::vector<SentenceCase> cases = {
+      {"Nic nefunguje.", "Nothing works."},
+      {"Nikdo nepřišel.", "Nobody came."},
+      {"Nemám žádné peníze.", "I have no money."},
+      {"Nemám čas.", "I do not have time."},
+      {"Nemá auto.", "He does not have a car."},
+      // A verb Czech says only with "se" is no passive.
+      {"Heslo se neshoduje.", "The password differs."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

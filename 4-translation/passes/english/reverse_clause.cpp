@@ -340,6 +340,29 @@ int MendFutureSenses(CPhraseArray& phrases) {
   return changed;
 }
 
+int MendHaveSenses(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const std::string have = Lower(TrimBoth(rest));
+    if (have != "hasn't" && have != "haven't" && have != "has") continue;
+    // The pronoun of the sense, else the verb's own person and number.
+    const std::string who = Lower(TrimBoth(subject));
+    const uint32_t pn = VerbPersonNumber(phrase);
+    const bool third = subject.empty() ? (pn & feature::kPersonMask) == kThirdPerson && !(pn & feature::kPlural)
+                                       : who == "he" || who == "she" || who == "it";
+    if (subject.empty() && pn == 0) continue;
+    std::string text = have == "has" ? (third ? "has" : "have") : (third ? "does not have" : "do not have");
+    if (text == have) continue;
+    SetText(phrase, subject + text);
+    changed = 1;
+  }
+  return changed;
+}
+
 int TranslateFutureBe(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {

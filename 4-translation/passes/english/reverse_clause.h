@@ -34,6 +34,9 @@ int PreferSimplePast(CPhraseArray& phrases);
 // A sense that says the future with a third person ("pøijde": will
 // arrives) takes the base form after "will".
 int MendFutureSenses(CPhraseArray& phrases);
+// A sense "I hasn't" ("nemám") is the negated "have" of its pronoun: I
+// do not have.
+int MendHaveSenses(CPhraseArray& phrases);
 // "budu", "nebude": the future auxiliary "will", with "be" before no verb.
 int TranslateFutureBe(CPhraseArray& phrases);
 // "mÃ­t rÃ¡d": like.

@@ -187,6 +187,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= MendFutureSenses(phrases);
+    changed |= MendHaveSenses(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
     changed |= TranslateThereIs(phrases);
