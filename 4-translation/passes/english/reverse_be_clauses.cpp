@@ -26,8 +26,8 @@ bool IsCzechIt(const CPhrase& phrase) { return Lower(Word(phrase)) == "to"; }
 }  // namespace
 
 bool IsSingularBe(const std::string& czech) {
-  static constexpr std::array<std::string_view, 10> kForms = {
-      "je", "nen\xED", "byl", "byla", "bylo", "nebyl", "nebyla", "nebylo", "bude", "nebude"};
+  static constexpr std::array<std::string_view, 10> kForms = {"je",    "nen\xED", "byl",    "byla", "bylo",
+                                                              "nebyl", "nebyla",  "nebylo", "bude", "nebude"};
   return IsOneOf(Lower(czech), kForms);
 }
 
@@ -60,7 +60,7 @@ int ExpandIsContractions(CPhraseArray& phrases) {
     const size_t end = mark + 2;
     if (end < text.size() && text[end] != ' ') continue;
     // A word of the question or of pointing ("where's", "it's").
-    static constexpr std::array<std::string_view, 9> kWords = {"it",  "that", "what", "where", "who",
+    static constexpr std::array<std::string_view, 9> kWords = {"it",  "that", "what",  "where", "who",
                                                                "how", "here", "there", "this"};
     const size_t start = text.rfind(' ', mark);
     const std::string word = text.substr(start == std::string::npos ? 0 : start + 1,
@@ -88,8 +88,12 @@ int TranslateThereIs(CPhraseArray& phrases) {
     if (before >= 0 && !IsMark(phrases.GetAt(before)) && !IsConjunction(phrases.GetAt(before))) {
       if (!StartsWith(Lower(TrimBoth(Text(verb))), "there ")) continue;
       const bool many = (VerbPersonNumber(verb) & feature::kPlural) != 0;
-      SetText(verb, negative ? (past ? "did not exist" : many ? "do not exist" : "does not exist")
-                             : (past ? "existed" : many ? "exist" : "exists"));
+      SetText(verb, negative ? (past   ? "did not exist"
+                                : many ? "do not exist"
+                                       : "does not exist")
+                             : (past   ? "existed"
+                                : many ? "exist"
+                                       : "exists"));
       changed = 1;
       continue;
     }
@@ -100,12 +104,18 @@ int TranslateThereIs(CPhraseArray& phrases) {
     // ("existuje mnoho zp\xF9sob\xF9": there are many ways).
     const bool plural =
         AnyReading(subject, [](uint32_t v) { return (v & feature::kNumeral) != 0; }) ||
-        AllReadings(subject, [](uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) != 0; }) ||
+        AllReadings(subject,
+                    [](uint32_t v) { return (v & feature::kNoun) != 0 && (v & feature::kPlural) != 0; }) ||
         AllReadings(verb, [](uint32_t v) { return !IsVerbReading(v) || (v & feature::kPlural) != 0; });
     std::string text = past ? (plural ? "there were" : "there was") : (plural ? "there are" : "there is");
     // "Neexistuje \x9E\xE1""dn\xFD soubor": there is no file; the negative word
     // says the "no".
-    if (negative) text += StartsWith(Lower(Word(subject)), "\x9E\xE1""dn") ? "" : " no";
+    if (negative)
+      text += StartsWith(Lower(Word(subject)),
+                         "\x9E\xE1"
+                         "dn")
+                  ? ""
+                  : " no";
     SetText(verb, text);
     changed = 1;
   }

@@ -239,7 +239,8 @@ bool TranslateConditionalPhrase(CPhraseArray& phrases, int i) {
   // A question asks with the modal before its pronoun ("could you").
   if (!subject.empty() && IsQuestion(phrases)) {
     const size_t modalEnd = verb.find(' ');
-    text = verb.substr(0, modalEnd) + " " + subject + (modalEnd == std::string::npos ? "" : verb.substr(modalEnd));
+    text = verb.substr(0, modalEnd) + " " + subject +
+           (modalEnd == std::string::npos ? "" : verb.substr(modalEnd));
   }
   if (TrimBoth(Text(phrase)) == text) return false;
   SetText(phrase, text);
@@ -352,8 +353,9 @@ int MendHaveSenses(CPhraseArray& phrases) {
     // The pronoun of the sense, else the verb's own person and number.
     const std::string who = Lower(TrimBoth(subject));
     const uint32_t pn = VerbPersonNumber(phrase);
-    const bool third = subject.empty() ? (pn & feature::kPersonMask) == kThirdPerson && !(pn & feature::kPlural)
-                                       : who == "he" || who == "she" || who == "it";
+    const bool third = subject.empty()
+                           ? (pn & feature::kPersonMask) == kThirdPerson && !(pn & feature::kPlural)
+                           : who == "he" || who == "she" || who == "it";
     if (subject.empty() && pn == 0) continue;
     std::string text = have == "has" ? (third ? "has" : "have") : (third ? "does not have" : "do not have");
     if (text == have) continue;

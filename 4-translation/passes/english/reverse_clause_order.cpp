@@ -27,13 +27,13 @@ namespace {
 // Nouns English does not count: they take no "a" ("water", "advice").
 bool IsUncountable(const std::string& word) {
   static constexpr std::array<std::string_view, 54> kMass = {
-      "time", "space", "access", "storage", "patience", "zero",
-      "advice",      "air",       "bread",     "butter", "cheese",   "coffee",   "data",        "education",
-      "electricity", "equipment", "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",
-      "grass",       "hair",      "happiness", "health", "help",     "homework", "information", "knowledge",
-      "love",        "luck",      "luggage",   "meat",   "milk",     "money",    "music",       "news",
-      "oil",         "paper",     "progress",  "rain",   "research", "rice",     "salt",        "sand",
-      "snow",        "software",  "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
+      "time",      "space",  "access",   "storage",  "patience",    "zero",      "advice",      "air",
+      "bread",     "butter", "cheese",   "coffee",   "data",        "education", "electricity", "equipment",
+      "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",      "grass",       "hair",
+      "happiness", "health", "help",     "homework", "information", "knowledge", "love",        "luck",
+      "luggage",   "meat",   "milk",     "money",    "music",       "news",      "oil",         "paper",
+      "progress",  "rain",   "research", "rice",     "salt",        "sand",      "snow",        "software",
+      "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
   return IsOneOf(Lower(word), kMass);
 }
 
@@ -115,16 +115,17 @@ bool MayBeGenitive(const CPhrase& noun) {
 // after a preposition, "a" for an object, "of the" for a genitive after a
 // noun; empty for none.
 std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb,
-                       const std::string& head, const std::string& firstWord, bool question, bool genitiveFollows,
-                       bool predicate) {
+                       const std::string& head, const std::string& firstWord, bool question,
+                       bool genitiveFollows, bool predicate) {
   // A masculine animate's genitive is its accusative too ("vlastnÌka"),
   // which the analysis may not give.
   const bool genitiveOnly =
       !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (!HasCase(v, 2) || HasCase(v, 4)); });
-  const bool accusativeToo = genitiveOnly && afterVerb && !afterNoun &&
-                             AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
-                             NounFormHasCase(Word(noun), '4', true) &&
-                             !(HasEnglishTag(LastWordOf(Text(noun)), "S") && !HasEnglishTag(LastWordOf(Text(noun)), "0"));
+  const bool accusativeToo =
+      genitiveOnly && afterVerb && !afterNoun &&
+      AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
+      NounFormHasCase(Word(noun), '4', true) &&
+      !(HasEnglishTag(LastWordOf(Text(noun)), "S") && !HasEnglishTag(LastWordOf(Text(noun)), "0"));
   if (afterPreposition) {
     if (AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); })) return "the";
     // The morphology reads a form one way ("prohlÌû""eËi" the nominative
@@ -151,12 +152,14 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
     return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
   // A question's subject follows its verb ("Kdy zaƒç√≠n√° film?").
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
-  if ((afterVerb && AnyReading(noun, [](uint32_t v) {
-        // Neuters and inanimates say the accusative as the nominative.
-        const bool sameAsNominative =
-            HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
-        return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
-      })) || (accusativeToo && AnyReading(noun, SingularNoun)))
+  if ((afterVerb && AnyReading(noun,
+                               [](uint32_t v) {
+                                 // Neuters and inanimates say the accusative as the nominative.
+                                 const bool sameAsNominative =
+                                     HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
+                                 return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
+                               })) ||
+      (accusativeToo && AnyReading(noun, SingularNoun)))
     // A genitive after the object names which one it is ("the end of the
     // file").
     return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
@@ -256,8 +259,8 @@ int AskWithDo(CPhraseArray& phrases) {
   if (text.find(' ') != std::string::npos) {
     // A future or a modal asks with itself ("Kdy p¯ijde vlak?": when will
     // the train arrive); only "will" and the modals, not "is" of a passive.
-    static constexpr std::array<std::string_view, 8> kAsking = {"will",  "can", "could", "must",
-                                                                "should", "would", "may", "might"};
+    static constexpr std::array<std::string_view, 8> kAsking = {"will",   "can",   "could", "must",
+                                                                "should", "would", "may",   "might"};
     const std::string first = FirstWordOf(text);
     if (!IsOneOf(Lower(first), kAsking) || TrimBoth(text.substr(first.size())).empty()) return 0;
     auxiliary = first;
@@ -485,12 +488,14 @@ int AddArticles(CPhraseArray& phrases) {
   const bool question = IsQuestion(phrases);
   // A noun right after a first or second person's verb asks about its
   // object, not a subject ("M·ö auto?": a car).
-  bool objectAsked = question && verb >= 0 && (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != 0 &&
+  bool objectAsked = question && verb >= 0 &&
+                     (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != 0 &&
                      (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != kThirdPerson;
   // With an infinitive the noun may be its object ("Chcete soubor
   // smazat?": the file).
   for (int k = 0; k < phrases.GetSize() && objectAsked; ++k)
-    objectAsked = !AnyReading(phrases.GetAt(k), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+    objectAsked = !AnyReading(phrases.GetAt(k),
+                              [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
   // No verb reading at all: not even "nelze" or an infinitive.
   bool verbless = verb < 0;
   for (int i = 0; i < phrases.GetSize() && verbless; ++i) {
@@ -564,7 +569,8 @@ int AddArticles(CPhraseArray& phrases) {
     // souboru").
     const bool afterInfinitive =
         before >= 0 && AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
-        AnyReading(phrases.GetAt(before), [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+        AnyReading(phrases.GetAt(before),
+                   [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
     const int next = NextWithText(phrases, i);
     const bool afterNoun = before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
     // A verbal noun read as an English gerund takes its genitive as an
@@ -574,15 +580,14 @@ int AddArticles(CPhraseArray& phrases) {
     const std::string headFirst = afterNoun ? Lower(FirstWordOf(Text(phrases.GetAt(before)))) : std::string();
     const bool afterGerund = afterNoun && EndsWith(previous, "ing") && headFirst != "the" &&
                              headFirst != "a" && (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
-    std::string article = afterGerund && MayBeGenitive(noun)
-                                    ? std::string("the")
-                                    : ArticleFor(noun, afterPreposition, afterNoun,
-                                                 (verb >= 0 && i > verb) || predicate || afterInfinitive,
-                                                 head, FirstWordOf(Text(phrases.GetAt(start))),
-                                                 question && !(objectAsked && before == verb),
-                                                 next >= 0 && IsGenitiveAfterNoun(phrases, next) &&
-                                                     !PluralGenitiveOnly(phrases.GetAt(next)),
-                                                 predicate);
+    std::string article =
+        afterGerund && MayBeGenitive(noun)
+            ? std::string("the")
+            : ArticleFor(
+                  noun, afterPreposition, afterNoun, (verb >= 0 && i > verb) || predicate || afterInfinitive,
+                  head, FirstWordOf(Text(phrases.GetAt(start))), question && !(objectAsked && before == verb),
+                  next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)),
+                  predicate);
     // A plural subject that "b˝t" places somewhere names particular things
     // ("KlÌËe jsou v z·suvce": the keys); one said of a kind takes none
     // ("PoËÌtaËe jsou rychlÈ": computers are fast).
@@ -592,7 +597,8 @@ int AddArticles(CPhraseArray& phrases) {
     // A question asking where or when particular things are ("Kde jsou
     // klÌËe?": where are the keys).
     if (article.empty() && question && before >= 0 && AsksAboutPluralBe(phrases, before) &&
-        AllReadings(noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && HasCase(v, 1); }))
+        AllReadings(
+            noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && HasCase(v, 1); }))
       article = "the";
     // A noun named before in the sentence is that one again ("Vytvo¯te
     // soubor a uloûte soubor": create a file and save the file).

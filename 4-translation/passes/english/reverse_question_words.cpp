@@ -43,7 +43,6 @@ int TranslateQuestionDeterminers(CPhraseArray& phrases) {
   return 1;
 }
 
-
 namespace {
 
 // The English subject pronoun of a Czech person and number ("dìláš": you).
@@ -77,7 +76,10 @@ int TranslateWhatDoing(CPhraseArray& phrases) {
   if (i < 0) return 0;
   CPhrase& verb = phrases.GetAt(i);
   bool doing = false;
-  for (const std::string& code : verb.codes) doing = doing || Lower(code) == "d\xECl" "at";
+  for (const std::string& code : verb.codes)
+    doing = doing || Lower(code) ==
+                         "d\xECl"
+                         "at";
   if (!doing || StartsWith(Lower(Word(verb)), "ne")) return 0;
   const uint32_t pn = VerbPersonNumber(verb);
   // The past asks what one did ("Co dìl""al?": what did he do).
@@ -89,7 +91,8 @@ int TranslateWhatDoing(CPhraseArray& phrases) {
     SetText(verb, "did " + subject + " do");
     return 1;
   }
-  if (!AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kFinite) && !(v & kPastForm); }))
+  if (!AnyReading(verb,
+                  [](uint32_t v) { return IsVerbReading(v) && (v & feature::kFinite) && !(v & kPastForm); }))
     return 0;
   const int after = NextWithText(phrases, i);
   // A noun subject after the verb: "Co dìlá tvùj bratr?", what is your
