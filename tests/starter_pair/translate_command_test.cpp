@@ -1318,6 +1318,9 @@ TEST_F(TranslateCommand, CzechNegativeWordsLeaveOneNegationInEnglish) {
   const std::vector<SentenceCase> cases = {
       {"Nic nefunguje.", "Nothing works."},
       {"Nikdo nepřišel.", "Nobody came."},
+      // "nic" after a subject is the object, which follows the verb.
+      {"Nikdo nic neviděl.", "Nobody saw anything."},
+      {"Petr nic neřekl.", "Peter said nothing."},
       {"Nemám žádné peníze.", "I have no money."},
       {"Nemám čas.", "I do not have time."},
       {"Nemá auto.", "He does not have a car."},
