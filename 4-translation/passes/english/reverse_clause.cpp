@@ -695,14 +695,14 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
     // nobody saw anything), though it may be a nominative.
     static constexpr std::array<std::string_view, 3> kIndefinites = {"anything", "nothing", "something"};
     const int subject = PreviousWithText(phrases, i);
-    const bool indefinite = IsOneOf(text, kIndefinites) && subject >= 0 &&
-                            !IsPreposition(phrases.GetAt(subject)) &&
-                            AnyReading(phrases.GetAt(subject), [](uint32_t v) {
-                              return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 1);
-                            });
-    if (!indefinite &&
-        (!IsOneOf(text, kObjects) ||
-         !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); })))
+    const bool indefinite =
+        IsOneOf(text, kIndefinites) && subject >= 0 && !IsPreposition(phrases.GetAt(subject)) &&
+        AnyReading(phrases.GetAt(subject), [](uint32_t v) {
+          return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 1);
+        });
+    if (!indefinite && (!IsOneOf(text, kObjects) || !AllReadings(pronoun, [](uint32_t v) {
+          return (v & feature::kPronoun) && !HasCase(v, 1);
+        })))
       continue;
     int target = NextWithText(phrases, i);
     if (target < 0) continue;
