@@ -1223,8 +1223,109 @@ TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
       {"Svazek je plný.", "The volume is full."},
       {"Symbolický odkaz", "Symbolic link"},
       {"Nabídka souboru", "File menu"},
-      {"Návratová hodnota je nula.", "The return value is the nil."},
+      {"Návratová hodnota je nula.", "The return value is zero."},
       {"Program nemůže zapsat soubor.", "The program cannot write a file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
+  // Frequent words whose first dictionary meaning was rare or archaic
+  // ("stisknout": depress, "káva": café, "plavat": float).
+  const std::vector<SentenceCase> cases = {
+      {"Stiskněte tlačítko.", "Press the button."},
+      {"Chtěl bych kávu.", "I would like coffee."},
+      {"Umíš plavat?", "Can you swim?"},
+      {"Počítač nefunguje.", "The computer does not work."},
+      {"Související balíky", "Related packages"},
+      {"Včera jsem byl v kině.", "Yesterday I was in the cinema."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechQuestionsAskInEnglishOrder) {
+  const std::vector<SentenceCase> cases = {
+      // A question word with "je" asks about a particular thing.
+      {"Kde je soubor?", "Where is the file?"},
+      {"Kde jsou klíče?", "Where are the keys?"},
+      // "Co dělat" asks what one is doing now, or what one did.
+      {"Co děláš?", "What are you doing?"},
+      {"Co dělá tvůj bratr?", "What is your brother doing?"},
+      {"Co dělali včera?", "What did they do yesterday?"},
+      // A perfective present asks about the future, also with a noun
+      // subject; a dictionary sense "will arrives" takes the base form.
+      {"Kdy přijde vlak?", "When will the train arrive?"},
+      {"Vlak přijde.", "The train will arrive."},
+      // A second person's noun is its object, counted or not.
+      {"Máš auto?", "Do you have a car?"},
+      {"Máte čas?", "Do you have time?"},
+      // The auxiliary and its subject go before a mid adverb.
+      {"Opravdu chcete pokračovat?", "Do you really want to continue?"},
+      {"Je to tvoje kniha?", "Is it your book?"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechConditionalsOfModalsSayShouldCouldOrWould) {
+  // "měl by" should, "mohl by" could, "chtěl by" would like, "bylo by"
+  // would be, also where the dictionary holds the pair as one phrase ("měl
+  // bys", "by měl"); a question puts the modal first.
+  const std::vector<SentenceCase> cases = {
+      {"Měl bys jít domů.", "You should go home."},
+      {"Program by měl fungovat.", "The program should work."},
+      {"Soubor by měl být uložen.", "The file should be saved."},
+      {"Tato volba by neměla být použita.", "This option should not be used."},
+      {"Mohl byste mi pomoci?", "Could you help me?"},
+      {"Mohl bys zavřít okno?", "Could you close the window?"},
+      {"Bylo by lepší počkat.", "It would be better to wait."},
+      {"Chtěl bys otevřít okno?", "Would you like to open the window?"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechBeAndExistSayItIsAndThereIs) {
+  // A statement opened by "je to" says "it is"; a singular "být" after its
+  // subject, or with "to", makes its noun one of a kind ("a"); "existuje"
+  // opening its clause says "there is", after its subject "exists".
+  const std::vector<SentenceCase> cases = {
+      {"Je to pes.", "It is a dog."},
+      {"To je chyba.", "It is an error."},
+      {"Petr je učitel.", "Peter is a teacher."},
+      {"Existuje nová verze.", "There is a new version."},
+      {"Existuje mnoho způsobů.", "There are many ways."},
+      {"Neexistuje žádný soubor.", "There is no file."},
+      {"Soubor neexistuje.", "The file does not exist."},
+      {"Adresář neexistoval.", "The directory did not exist."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPersonsAccusativeReadAsItsGenitiveIsStillTheObject) {
+  // The analysis reads "vlastníka" as a genitive only; after an infinitive
+  // it is the object, made definite by its own genitive. After a noun it
+  // stays the genitive, and a plural sense takes no "a".
+  const std::vector<SentenceCase> cases = {
+      {"Nelze změnit vlastníka souboru.", "Cannot change the owner of the file."},
+      {"Kniha mého bratra je nová.", "The book of my brother is new."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNegativeWordsLeaveOneNegationInEnglish) {
+  // A negative word keeps the clause's one negation: the verb loses its
+  // "does not" and takes the person that auxiliary carried. A sense "I
+  // hasn't" is the negated "have" of its person.
+  const std::vector<SentenceCase> cases = {
+      {"Nic nefunguje.", "Nothing works."},
+      {"Nikdo nepřišel.", "Nobody came."},
+      // "nic" after a subject is the object, which follows the verb.
+      {"Nikdo nic neviděl.", "Nobody saw anything."},
+      {"Petr nic neřekl.", "Peter said nothing."},
+      {"Nemám žádné peníze.", "I have no money."},
+      {"Nemám čas.", "I do not have time."},
+      {"Nemá auto.", "He does not have a car."},
+      // A verb Czech says only with "se" is no passive.
+      {"Heslo se neshoduje.", "The password differs."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -158,24 +158,115 @@ int DropReflexives(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// The subject pronoun a conditional clitic names ("bych": I); empty for
+// "by", whose person the participle or the sentence gives.
+struct ConditionalClitic {
+  std::string_view czech, subject;
+};
+constexpr std::array<ConditionalClitic, 5> kConditionalClitics = {
+    {{"bych", "I"}, {"bys", "you"}, {"bychom", "we"}, {"byste", "you"}, {"by", ""}}};
+
+const ConditionalClitic* FindConditionalClitic(const std::string& word) {
+  const std::string lower = Lower(word);
+  const auto* found = std::find_if(kConditionalClitics.begin(), kConditionalClitics.end(),
+                                   [&](const ConditionalClitic& k) { return k.czech == lower; });
+  return found == kConditionalClitics.end() ? nullptr : found;
+}
+
+// The English of a conditional whose verb is a modal or "být": "mìl by"
+// should, "mohl by" could, "chtìl by" would like, "byl by" would be; empty
+// for any other verb. `lemma` is the Czech infinitive.
+std::string ConditionalModal(const std::string& lemma) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kModals = {
+      {{"m\xEDt", "should"}, {"moci", "could"}, {"cht\xEDt", "would like"}, {"b\xFDt", "would be"}}};
+  for (const auto& [czech, english] : kModals)
+    if (lemma == czech) return std::string(english);
+  return {};
+}
+
+// The infinitive of a modal's l-participle spelled out ("nemìla": mít),
+// for a phrase the dictionary holds as one unit with its clitic.
+std::string ModalOfParticiple(std::string word) {
+  word = Lower(word);
+  if (StartsWith(word, "ne")) word = word.substr(2);
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kStems = {
+      {{"m\xECl", "m\xEDt"}, {"mohl", "moci"}, {"cht\xECl", "cht\xEDt"}, {"byl", "b\xFDt"}}};
+  for (const auto& [stem, lemma] : kStems)
+    if (StartsWith(word, stem) && word.size() <= stem.size() + 1) return std::string(lemma);
+  return {};
+}
+
+// The subject of a third person by the participle's gender and number
+// ("mìla": she), for a sentence that names none.
+std::string ThirdPersonByForm(const std::string& participle) {
+  const std::string w = Lower(participle);
+  if (EndsWith(w, "li") || EndsWith(w, "ly")) return "they";
+  if (EndsWith(w, "la")) return "she";
+  if (EndsWith(w, "lo")) return "it";
+  return "he";
+}
+
+// A modal with "not" after its first word ("would not like").
+std::string Negated(const std::string& modal) {
+  const size_t blank = modal.find(' ');
+  return blank == std::string::npos ? modal + " not" : modal.substr(0, blank) + " not" + modal.substr(blank);
+}
+
+// A conditional the dictionary holds as one phrase ("mìl bys", "by mìl"):
+// its sense ("ought") gives way to the subject and the modal.
+bool TranslateConditionalPhrase(CPhraseArray& phrases, int i) {
+  CPhrase& phrase = phrases.GetAt(i);
+  const std::string words = Word(phrase);
+  const size_t blank = words.find(' ');
+  if (blank == std::string::npos || words.find(' ', blank + 1) != std::string::npos) return false;
+  std::string first = words.substr(0, blank), second = words.substr(blank + 1);
+  const ConditionalClitic* clitic = FindConditionalClitic(second);
+  if (clitic == nullptr) {
+    clitic = FindConditionalClitic(first);
+    std::swap(first, second);
+  }
+  if (clitic == nullptr) return false;
+  const std::string modal = ConditionalModal(ModalOfParticiple(first));
+  if (modal.empty()) return false;
+  std::string subject(clitic->subject);
+  const bool plural = EndsWith(Lower(first), "li") || EndsWith(Lower(first), "ly");
+  if (subject.empty() && !HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular))
+    subject = ThirdPersonByForm(first);
+  const std::string verb = StartsWith(Lower(first), "ne") ? Negated(modal) : modal;
+  std::string text = (subject.empty() ? std::string() : subject + " ") + verb;
+  // A question asks with the modal before its pronoun ("could you").
+  if (!subject.empty() && IsQuestion(phrases)) {
+    const size_t modalEnd = verb.find(' ');
+    text = verb.substr(0, modalEnd) + " " + subject +
+           (modalEnd == std::string::npos ? "" : verb.substr(modalEnd));
+  }
+  if (TrimBoth(Text(phrase)) == text) return false;
+  SetText(phrase, text);
+  return true;
+}
+
+}  // namespace
+
 int TranslateConditionals(CPhraseArray& phrases) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kClitics = {
-      {{"bych", "I"}, {"bys", "you"}, {"bychom", "we"}, {"byste", "you"}, {"by", ""}}};
   int changed = 0;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     CPhrase& clitic = phrases.GetAt(c);
     if (!HasVariants(phrases, c)) continue;
-    const std::string w = Word(clitic);
-    const auto* found =
-        std::find_if(kClitics.begin(), kClitics.end(), [&](const auto& k) { return k.first == w; });
-    if (found == kClitics.end()) continue;
-    // The participle stands next to its auxiliary: "udÄ›lal bych", "bych udÄ›lal".
+    if (TranslateConditionalPhrase(phrases, c)) {
+      changed = 1;
+      continue;
+    }
+    const ConditionalClitic* found = FindConditionalClitic(Word(clitic));
+    if (found == nullptr) continue;
+    // The participle stands next to its auxiliary: "udìlal bych", "bych udìlal".
     int p = PreviousWithText(phrases, c);
     if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = NextWithText(phrases, c);
     if (p < 0 || !IsLParticiple(phrases.GetAt(p))) continue;
     CPhrase& participle = phrases.GetAt(p);
     const uint32_t pn = VerbPersonNumber(participle);
-    std::string subject(found->second);
+    std::string subject(found->subject);
     if (subject.empty() &&
         !HasSubject(phrases, p, (pn & feature::kPlural) ? feature::kPlural : feature::kSingular)) {
       const uint32_t gender = pn & feature::kGenderMask;
@@ -184,15 +275,16 @@ int TranslateConditionals(CPhraseArray& phrases) {
                 : gender == feature::kNeuter   ? "it"
                                                : "he";
     }
-    bool have = false;
-    for (const std::string& code : participle.codes) have = have || Lower(code) == "m\xEDt";
+    std::string modal;
+    for (const std::string& code : participle.codes)
+      if (modal.empty()) modal = ConditionalModal(Lower(code));
     const bool negative =
         participle.features.HasBits(feature::kNegation) && StartsWith(Word(participle), "ne");
     std::string rest, named;
     SplitSubject(Text(participle), named, rest);
-    std::string verb = have ? "should" : "would";
-    if (negative) verb += " not";
-    if (!have) {
+    std::string verb = modal.empty() ? std::string("would") : modal;
+    if (negative) verb = Negated(verb);
+    if (modal.empty()) {
       const std::string first = FirstWordOf(rest);
       if (first.empty()) continue;
       verb += " " + EnglishBase(first) + rest.substr(first.size());
@@ -223,6 +315,51 @@ int PreferSimplePast(CPhraseArray& phrases) {
     const std::string past = EnglishPast(EnglishBase(rest));
     if (past.empty() || past == rest) continue;
     SetText(phrase, subject + past);
+    changed = 1;
+  }
+  return changed;
+}
+
+int MendFutureSenses(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    const std::string text = TrimBoth(Text(phrase));
+    if (!StartsWith(Lower(text), "will ")) continue;
+    const std::string verb = TrimBoth(text.substr(5));
+    // One word the lexicon reads as a third person and not as a base form
+    // ("arrives", not "process").
+    if (verb.empty() || verb.find(' ') != std::string::npos || !HasEnglishTag(verb, "S") ||
+        HasEnglishTag(verb, "0"))
+      continue;
+    const std::string base = EnglishBase(verb);
+    if (base.empty() || base == verb) continue;
+    SetText(phrase, text.substr(0, 5) + base);
+    changed = 1;
+  }
+  return changed;
+}
+
+int MendHaveSenses(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (!HasVariants(phrases, i)) continue;
+    std::string subject, rest;
+    SplitSubject(Text(phrase), subject, rest);
+    const std::string have = Lower(TrimBoth(rest));
+    if (have != "hasn't" && have != "haven't" && have != "has") continue;
+    // The pronoun of the sense, else the verb's own person and number.
+    const std::string who = Lower(TrimBoth(subject));
+    const uint32_t pn = VerbPersonNumber(phrase);
+    const bool third = subject.empty()
+                           ? (pn & feature::kPersonMask) == kThirdPerson && !(pn & feature::kPlural)
+                           : who == "he" || who == "she" || who == "it";
+    if (subject.empty() && pn == 0) continue;
+    std::string text = have == "has" ? (third ? "has" : "have") : (third ? "does not have" : "do not have");
+    if (text == have) continue;
+    SetText(phrase, subject + text);
     changed = 1;
   }
   return changed;
@@ -482,7 +619,8 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
       return 0;
   }
   const std::string first = FirstWordOf(Text(verb));
-  if (first.empty() || IsSubjectPronoun(first)) return 0;
+  // "there is" has its subject in "there".
+  if (first.empty() || IsSubjectPronoun(first) || Lower(first) == "there") return 0;
   std::string subject = "he";
   // Weather verbs have no person behind them: "prÅ¡Ã­", it rains.
   bool impersonal = false;
@@ -553,8 +691,18 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
     CPhrase& pronoun = phrases.GetAt(i);
     if (!HasVariants(phrases, i)) continue;
     const std::string text = Lower(TrimBoth(Text(pronoun)));
-    if (!IsOneOf(text, kObjects) ||
-        !AllReadings(pronoun, [](uint32_t v) { return (v & feature::kPronoun) && !HasCase(v, 1); }))
+    // "nic", "nìco" after a subject is the object ("Nikdo nic nevidìl":
+    // nobody saw anything), though it may be a nominative.
+    static constexpr std::array<std::string_view, 3> kIndefinites = {"anything", "nothing", "something"};
+    const int subject = PreviousWithText(phrases, i);
+    const bool indefinite =
+        IsOneOf(text, kIndefinites) && subject >= 0 && !IsPreposition(phrases.GetAt(subject)) &&
+        AnyReading(phrases.GetAt(subject), [](uint32_t v) {
+          return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 1);
+        });
+    if (!indefinite && (!IsOneOf(text, kObjects) || !AllReadings(pronoun, [](uint32_t v) {
+          return (v & feature::kPronoun) && !HasCase(v, 1);
+        })))
       continue;
     int target = NextWithText(phrases, i);
     if (target < 0) continue;

@@ -31,6 +31,12 @@ int DropReflexives(CPhraseArray& phrases);
 int TranslateConditionals(CPhraseArray& phrases);
 // A Czech past form reads as the English simple past, not the participle.
 int PreferSimplePast(CPhraseArray& phrases);
+// A sense that says the future with a third person ("pøijde": will
+// arrives) takes the base form after "will".
+int MendFutureSenses(CPhraseArray& phrases);
+// A sense "I hasn't" ("nemám") is the negated "have" of its pronoun: I
+// do not have.
+int MendHaveSenses(CPhraseArray& phrases);
 // "budu", "nebude": the future auxiliary "will", with "be" before no verb.
 int TranslateFutureBe(CPhraseArray& phrases);
 // "mÃ­t rÃ¡d": like.
@@ -42,6 +48,8 @@ int NegateVerbs(CPhraseArray& phrases);
 int DropDoubledSubjects(CPhraseArray& phrases);
 // A subjectless third-person verb gets "he", "she", "it" or "they".
 int AddThirdPersonSubject(CPhraseArray& phrases);
+// "Co dìláš?" asks what one is doing now: what are you doing.
+int TranslateWhatDoing(CPhraseArray& phrases);
 // A question puts its auxiliary, or "do", before the subject.
 int InvertQuestions(CPhraseArray& phrases);
 // An object pronoun Czech puts before its verb follows it in English.
@@ -110,6 +118,16 @@ int PutFinalVerbsBeforeObjects(CPhraseArray& phrases);
 // A word left out before a mark that joins its word ("sleep .") takes its
 // blank with it.
 int TidyBlanks(CPhraseArray& phrases);
+
+// "je", "byl", "bude" and their negations: a singular form of "být".
+bool IsSingularBe(const std::string& czech);
+// A statement opened by "je to" says "it is" ("Je to pes.": it is a dog).
+int PutItBeforeBe(CPhraseArray& phrases);
+// "it's", "where's" for a Czech "je" are written out: it is, where is.
+int ExpandIsContractions(CPhraseArray& phrases);
+// "existuje" opening its clause: "there is" or "there are", its subject
+// after it ("Existuje nová verze": there is a new version).
+int TranslateThereIs(CPhraseArray& phrases);
 
 // "a" or "an" by the sound of the next word's spelling.
 std::string IndefiniteArticle(const std::string& word);

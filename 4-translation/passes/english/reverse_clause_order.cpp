@@ -26,13 +26,14 @@ namespace {
 
 // Nouns English does not count: they take no "a" ("water", "advice").
 bool IsUncountable(const std::string& word) {
-  static constexpr std::array<std::string_view, 48> kMass = {
-      "advice",      "air",       "bread",     "butter", "cheese",   "coffee",   "data",        "education",
-      "electricity", "equipment", "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",
-      "grass",       "hair",      "happiness", "health", "help",     "homework", "information", "knowledge",
-      "love",        "luck",      "luggage",   "meat",   "milk",     "money",    "music",       "news",
-      "oil",         "paper",     "progress",  "rain",   "research", "rice",     "salt",        "sand",
-      "snow",        "software",  "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
+  static constexpr std::array<std::string_view, 54> kMass = {
+      "time",      "space",  "access",   "storage",  "patience",    "zero",      "advice",      "air",
+      "bread",     "butter", "cheese",   "coffee",   "data",        "education", "electricity", "equipment",
+      "evidence",  "food",   "fruit",    "fun",      "furniture",   "gold",      "grass",       "hair",
+      "happiness", "health", "help",     "homework", "information", "knowledge", "love",        "luck",
+      "luggage",   "meat",   "milk",     "money",    "music",       "news",      "oil",         "paper",
+      "progress",  "rain",   "research", "rice",     "salt",        "sand",      "snow",        "software",
+      "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
   return IsOneOf(Lower(word), kMass);
 }
 
@@ -114,9 +115,17 @@ bool MayBeGenitive(const CPhrase& noun) {
 // after a preposition, "a" for an object, "of the" for a genitive after a
 // noun; empty for none.
 std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNoun, bool afterVerb,
-                       const std::string& head, const std::string& firstWord, bool question, bool genitiveFollows) {
+                       const std::string& head, const std::string& firstWord, bool question,
+                       bool genitiveFollows, bool predicate) {
+  // A masculine animate's genitive is its accusative too ("vlastnÌka"),
+  // which the analysis may not give.
   const bool genitiveOnly =
-      !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && !HasCase(v, 2); });
+      !AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (!HasCase(v, 2) || HasCase(v, 4)); });
+  const bool accusativeToo =
+      genitiveOnly && afterVerb && !afterNoun &&
+      AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
+      NounFormHasCase(Word(noun), '4', true) &&
+      !(HasEnglishTag(LastWordOf(Text(noun)), "S") && !HasEnglishTag(LastWordOf(Text(noun)), "0"));
   if (afterPreposition) {
     if (AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && !HasCase(v, 1); })) return "the";
     // The morphology reads a form one way ("prohlÌû""eËi" the nominative
@@ -132,19 +141,25 @@ std::string ArticleFor(const CPhrase& noun, bool afterPreposition, bool afterNou
     return "";
   }
   const char* genitive = PluralGenitiveOnly(noun) ? "of" : "of the";
-  if (genitiveOnly) return afterNoun ? genitive : "";
+  if (genitiveOnly && !accusativeToo) return afterNoun ? genitive : "";
   // A noun right after a noun is its genitive wherever it may be one
   // ("p¯Ìznaky kl·vesnice": the flags of the keyboard); Czech puts two
   // nominatives or accusatives side by side hardly ever.
   if (afterNoun && MayBeGenitive(noun)) return genitive;
+  // What a thing is or what there is, said of one of its kind ("Petr je
+  // uËitel": Peter is a teacher; "existuje verze": there is a version).
+  if (predicate && afterVerb && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); }))
+    return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
   // A question's subject follows its verb ("Kdy zaƒç√≠n√° film?").
   if (question && AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 1); })) return "the";
-  if (afterVerb && AnyReading(noun, [](uint32_t v) {
-        // Neuters and inanimates say the accusative as the nominative.
-        const bool sameAsNominative =
-            HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
-        return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
-      }))
+  if ((afterVerb && AnyReading(noun,
+                               [](uint32_t v) {
+                                 // Neuters and inanimates say the accusative as the nominative.
+                                 const bool sameAsNominative =
+                                     HasCase(v, 1) && (v & (feature::kNeuter | feature::kMasculineInanimate));
+                                 return SingularNoun(v) && (HasCase(v, 4) || sameAsNominative);
+                               })) ||
+      (accusativeToo && AnyReading(noun, SingularNoun)))
     // A genitive after the object names which one it is ("the end of the
     // file").
     return genitiveFollows ? "the" : IsUncountable(head) ? "" : IndefiniteArticle(firstWord);
@@ -163,6 +178,22 @@ bool IsMidAdverb(const std::string& text) {
   return IsOneOf(Lower(TrimBoth(text)), kAdverbs);
 }
 
+// Splits "do you want" into "do you " and "want"; leaves both empty for
+// a text that opens otherwise.
+void AuxiliaryAndSubject(const std::string& text, std::string& lead, std::string& rest) {
+  static constexpr std::array<std::string_view, 13> kAuxiliaries = {
+      "do", "does", "did", "can", "could", "will", "would", "should", "must", "may", "is", "are", "was"};
+  const std::string trimmed = TrimBoth(text);
+  const std::string auxiliary = FirstWordOf(trimmed);
+  if (!IsOneOf(Lower(auxiliary), kAuxiliaries)) return;
+  const std::string after = TrimBoth(trimmed.substr(auxiliary.size()));
+  const std::string subject = FirstWordOf(after);
+  const std::string verb = TrimBoth(after.substr(subject.size()));
+  if (!IsSubjectPronoun(subject) || verb.empty()) return;
+  lead = auxiliary + " " + subject + " ";
+  rest = verb;
+}
+
 }  // namespace
 
 int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
@@ -172,6 +203,9 @@ int PutSubjectsBeforeAdverbs(CPhraseArray& phrases) {
     if (!HasVariants(phrases, i)) continue;
     std::string subject, rest;
     SplitSubject(Text(verb), subject, rest);
+    // A question's auxiliary goes first with its subject ("Opravdu chcete
+    // ...?": do you really want).
+    if (subject.empty()) AuxiliaryAndSubject(Text(verb), subject, rest);
     if (subject.empty()) continue;
     int first = i;
     for (int k = PreviousWithText(phrases, i); k >= 0 && IsMidAdverb(Text(phrases.GetAt(k)));
@@ -218,13 +252,25 @@ int AskWithDo(CPhraseArray& phrases) {
   if (i < 0) return 0;
   CPhrase& verb = phrases.GetAt(i);
   const std::string text = TrimBoth(Text(verb));
-  if (text.empty() || text.find(' ') != std::string::npos || IsSubjectPronoun(text)) return 0;
-  if (IsOneOf(Lower(text), kAuxiliaries)) return 0;
+  if (text.empty() || IsSubjectPronoun(FirstWordOf(text))) return 0;
   const uint32_t pn = VerbPersonNumber(verb);
   if ((pn & feature::kPersonMask) != kThirdPerson) return 0;
-  const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
-  const std::string auxiliary = past ? "did" : (pn & feature::kPlural) ? "do" : "does";
-  const std::string base = EnglishBase(text);
+  std::string auxiliary, base;
+  if (text.find(' ') != std::string::npos) {
+    // A future or a modal asks with itself ("Kdy p¯ijde vlak?": when will
+    // the train arrive); only "will" and the modals, not "is" of a passive.
+    static constexpr std::array<std::string_view, 8> kAsking = {"will",   "can",   "could", "must",
+                                                                "should", "would", "may",   "might"};
+    const std::string first = FirstWordOf(text);
+    if (!IsOneOf(Lower(first), kAsking) || TrimBoth(text.substr(first.size())).empty()) return 0;
+    auxiliary = first;
+    base = TrimBoth(text.substr(first.size()));
+  } else {
+    if (IsOneOf(Lower(text), kAuxiliaries)) return 0;
+    const bool past = AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); });
+    auxiliary = past ? "did" : (pn & feature::kPlural) ? "do" : "does";
+    base = EnglishBase(text);
+  }
   const int after = NextWithText(phrases, i);
   const int before = PreviousWithText(phrases, i);
   // "Kdy zaƒç√≠n√° film?": when does the film start.
@@ -379,6 +425,43 @@ bool LocatedByBe(const CPhraseArray& phrases, int verb) {
   return next >= 0 && IsOneOf(FirstWordOf(Lower(Word(phrases.GetAt(next)))), kPlacePrepositions);
 }
 
+// Whether a noun right after the phrase at `be` is what a subject is: after
+// a singular "b˝t" whose subject stands before it or is "to" ("Petr je
+// uËitel", "Je to pes", "To je chyba"), or after "there is".
+bool IsPredicateOf(const CPhraseArray& phrases, int be, bool question) {
+  const CPhrase& verb = phrases.GetAt(be);
+  const std::string text = Lower(TrimBoth(Text(verb)));
+  if (StartsWith(text, "there ")) return true;
+  const std::string czech = Lower(Word(verb));
+  const size_t blank = czech.rfind(' ');
+  if (!IsSingularBe(blank == std::string::npos ? czech : czech.substr(blank + 1))) return false;
+  // "to je" as one phrase, or "je to" read "it is".
+  if (blank != std::string::npos) return czech.substr(0, blank) == "to";
+  if (StartsWith(text, "it ") || StartsWith(text, "that ")) return true;
+  if (be + 1 < phrases.GetSize() && Lower(Word(phrases.GetAt(be + 1))) == "to") return true;
+  const int subject = PreviousWithText(phrases, be);
+  return !question && subject >= 0 && !IsPreposition(phrases.GetAt(subject)) &&
+         AnyReading(phrases.GetAt(subject), [](uint32_t v) {
+           return (v & (feature::kNoun | feature::kPronoun)) != 0 && !IsVerbReading(v) && HasCase(v, 1);
+         });
+}
+
+// "kde jsou", "kdy budou": a question word with a plural of "b˝t", as one
+// phrase or two, the last at `be`.
+bool AsksAboutPluralBe(const CPhraseArray& phrases, int be) {
+  static constexpr std::array<std::string_view, 4> kPluralBe = {"jsou", "byly", "byli", "budou"};
+  static constexpr std::array<std::string_view, 5> kQuestionWords = {"kde", "kdy", "pro\xE8", "jak", "kam"};
+  std::string words = Lower(Word(phrases.GetAt(be)));
+  if (words.find(' ') == std::string::npos) {
+    const int asking = PreviousWithText(phrases, be);
+    if (asking < 0) return false;
+    words = Lower(Word(phrases.GetAt(asking))) + " " + words;
+  }
+  const size_t blank = words.find(' ');
+  return IsOneOf(std::string_view(words).substr(0, blank), kQuestionWords) &&
+         IsOneOf(std::string_view(words).substr(blank + 1), kPluralBe);
+}
+
 // Whether an earlier phrase of the sentence ends in the same English noun.
 bool NamedBefore(const CPhraseArray& phrases, int i) {
   const std::string noun = Lower(LastWordOf(Text(phrases.GetAt(i))));
@@ -396,11 +479,23 @@ int AddArticles(CPhraseArray& phrases) {
   // A word on its own, as a heading or a look-up, stays bare.
   int words = 0;
   for (int i = 0; i < phrases.GetSize(); ++i)
-    if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) && phrases.GetAt(i).features.GetCount() > 0)
+    // A phrase of the dictionary ("kde je") counts as words too.
+    if (HasVariants(phrases, i) && !Blank(phrases.GetAt(i)) &&
+        (phrases.GetAt(i).features.GetCount() > 0 || Word(phrases.GetAt(i)).find(' ') != std::string::npos))
       ++words;
   if (words < 2) return 0;
   const int verb = FirstFiniteVerb(phrases);
   const bool question = IsQuestion(phrases);
+  // A noun right after a first or second person's verb asks about its
+  // object, not a subject ("M·ö auto?": a car).
+  bool objectAsked = question && verb >= 0 &&
+                     (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != 0 &&
+                     (VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask) != kThirdPerson;
+  // With an infinitive the noun may be its object ("Chcete soubor
+  // smazat?": the file).
+  for (int k = 0; k < phrases.GetSize() && objectAsked; ++k)
+    objectAsked = !AnyReading(phrases.GetAt(k),
+                              [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
   // No verb reading at all: not even "nelze" or an infinitive.
   bool verbless = verb < 0;
   for (int i = 0; i < phrases.GetSize() && verbless; ++i) {
@@ -468,6 +563,14 @@ int AddArticles(CPhraseArray& phrases) {
       if (!genitive) continue;
     }
     const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
+    const bool predicate = before >= 0 && IsPredicateOf(phrases, before, question);
+    // A person as the object of an infinitive, whose accusative the
+    // analysis may read as the genitive only ("nelze zmÏnit vlastnÌka
+    // souboru").
+    const bool afterInfinitive =
+        before >= 0 && AllReadings(noun, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }) &&
+        AnyReading(phrases.GetAt(before),
+                   [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
     const int next = NextWithText(phrases, i);
     const bool afterNoun = before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
     // A verbal noun read as an English gerund takes its genitive as an
@@ -477,16 +580,25 @@ int AddArticles(CPhraseArray& phrases) {
     const std::string headFirst = afterNoun ? Lower(FirstWordOf(Text(phrases.GetAt(before)))) : std::string();
     const bool afterGerund = afterNoun && EndsWith(previous, "ing") && headFirst != "the" &&
                              headFirst != "a" && (EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED"));
-    std::string article = afterGerund && MayBeGenitive(noun)
-                                    ? std::string("the")
-                                    : ArticleFor(noun, afterPreposition, afterNoun, verb >= 0 && i > verb,
-                                                 head, FirstWordOf(Text(phrases.GetAt(start))), question,
-                                                 next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)));
+    std::string article =
+        afterGerund && MayBeGenitive(noun)
+            ? std::string("the")
+            : ArticleFor(
+                  noun, afterPreposition, afterNoun, (verb >= 0 && i > verb) || predicate || afterInfinitive,
+                  head, FirstWordOf(Text(phrases.GetAt(start))), question && !(objectAsked && before == verb),
+                  next >= 0 && IsGenitiveAfterNoun(phrases, next) && !PluralGenitiveOnly(phrases.GetAt(next)),
+                  predicate);
     // A plural subject that "b˝t" places somewhere names particular things
     // ("KlÌËe jsou v z·suvce": the keys); one said of a kind takes none
     // ("PoËÌtaËe jsou rychlÈ": computers are fast).
     if (article.empty() && before < 0 && verb > i && LocatedByBe(phrases, verb) &&
         AnyReading(noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && HasCase(v, 1); }))
+      article = "the";
+    // A question asking where or when particular things are ("Kde jsou
+    // klÌËe?": where are the keys).
+    if (article.empty() && question && before >= 0 && AsksAboutPluralBe(phrases, before) &&
+        AllReadings(
+            noun, [](uint32_t v) { return (v & feature::kNoun) && (v & feature::kPlural) && HasCase(v, 1); }))
       article = "the";
     // A noun named before in the sentence is that one again ("Vytvo¯te
     // soubor a uloûte soubor": create a file and save the file).

@@ -185,8 +185,11 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropReflexives(phrases);
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
+    changed |= MendFutureSenses(phrases);
+    changed |= MendHaveSenses(phrases);
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
+    changed |= TranslateThereIs(phrases);
     changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
     changed |= TranslateDativeYou(phrases);
@@ -200,6 +203,9 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
     changed |= TranslateInability(phrases);
+    changed |= TranslateWhatDoing(phrases);
+    changed |= PutItBeforeBe(phrases);
+    changed |= ExpandIsContractions(phrases);
     changed |= InvertQuestions(phrases);
     changed |= TranslateOwnPossessive(phrases);
     changed |= TranslateThirdPersonPossessives(phrases);

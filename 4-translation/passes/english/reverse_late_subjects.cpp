@@ -99,7 +99,8 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
          phrase.untranslated != 0))
       return false;
   }
-  if (verb < 0) return false;
+  // "Existuje nová verze": "there is" keeps its subject after it.
+  if (verb < 0 || english::StartsWith(Lower(TrimBoth(Text(phrases.GetAt(verb)))), "there ")) return false;
   const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
   // A past whose readings differ only in gender and number ("nastala") is
   // a third person still.

@@ -10,7 +10,9 @@
 namespace reverse_clause {
 
 using english::HasVariants;
+using english::StartsWith;
 using english::TrimBoth;
+using english::Word;
 
 namespace {
 
@@ -38,6 +40,80 @@ int TranslateQuestionDeterminers(CPhraseArray& phrases) {
   const char* english = QuestionDeterminer(phrase);
   if (english == nullptr || Lower(TrimBoth(Text(phrase))) == english) return 0;
   SetText(phrase, english);
+  return 1;
+}
+
+namespace {
+
+// The English subject pronoun of a Czech person and number ("dìláš": you).
+std::string PronounOf(uint32_t personNumber) {
+  const bool plural = (personNumber & feature::kPlural) != 0;
+  switch (personNumber & feature::kPersonMask) {
+    case kFirstPerson:
+      return plural ? "we" : "I";
+    case kSecondPerson:
+      return "you";
+    default:  // the third person, and a past that names no person
+      if (plural) return "they";
+      if ((personNumber & feature::kGenderMask) == feature::kNeuter) return "it";
+      return (personNumber & feature::kGenderMask) == feature::kFeminine ? "she" : "he";
+  }
+}
+
+// "be" in the present for the pronoun: am, is, are.
+std::string PresentBeFor(const std::string& pronoun) {
+  if (pronoun == "I") return "am";
+  return pronoun == "he" || pronoun == "she" || pronoun == "it" ? "is" : "are";
+}
+
+}  // namespace
+
+int TranslateWhatDoing(CPhraseArray& phrases) {
+  if (!IsQuestion(phrases)) return 0;
+  const int what = NextWithText(phrases, -1);
+  if (what < 0 || Lower(Word(phrases.GetAt(what))) != "co") return 0;
+  const int i = NextWithText(phrases, what);
+  if (i < 0) return 0;
+  CPhrase& verb = phrases.GetAt(i);
+  bool doing = false;
+  for (const std::string& code : verb.codes)
+    doing = doing || Lower(code) ==
+                         "d\xECl"
+                         "at";
+  if (!doing || StartsWith(Lower(Word(verb)), "ne")) return 0;
+  const uint32_t pn = VerbPersonNumber(verb);
+  // The past asks what one did ("Co dìl""al?": what did he do).
+  if (IsLParticiple(verb)) {
+    std::string subject, rest;
+    SplitSubject(Text(verb), subject, rest);
+    subject = TrimBoth(subject);
+    if (subject.empty()) subject = PronounOf(pn);
+    SetText(verb, "did " + subject + " do");
+    return 1;
+  }
+  if (!AnyReading(verb,
+                  [](uint32_t v) { return IsVerbReading(v) && (v & feature::kFinite) && !(v & kPastForm); }))
+    return 0;
+  const int after = NextWithText(phrases, i);
+  // A noun subject after the verb: "Co dìlá tvùj bratr?", what is your
+  // brother doing; the group ends at its noun.
+  if ((pn & feature::kPersonMask) == kThirdPerson && after >= 0 && !IsMark(phrases.GetAt(after))) {
+    int noun = after;
+    while (noun >= 0 && !IsMark(phrases.GetAt(noun)) &&
+           !AnyReading(phrases.GetAt(noun), [](uint32_t v) { return (v & feature::kNoun) && HasCase(v, 1); }))
+      noun = NextWithText(phrases, noun);
+    if (noun < 0 || IsMark(phrases.GetAt(noun))) return 0;
+    SetText(verb, (pn & feature::kPlural) ? "are" : "is");
+    CPhrase& subject = phrases.GetAt(noun);
+    SetText(subject, TrimBoth(Text(subject)) + " doing");
+    return 1;
+  }
+  std::string subject, rest;
+  SplitSubject(Text(verb), subject, rest);
+  subject = TrimBoth(subject);
+  if (subject.empty()) subject = PronounOf(pn);
+  if (subject.empty()) return 0;
+  SetText(verb, PresentBeFor(subject) + " " + subject + " doing");
   return 1;
 }
 

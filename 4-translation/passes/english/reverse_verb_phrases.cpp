@@ -166,7 +166,9 @@ bool IsPassiveParticiple(const CPhrase& phrase) {
 // Verbs Czech says only with "se", which no passive reads: "bát se" is to
 // fear, "podívat se" to look.
 bool IsReflexiveVerb(const CPhrase& verb) {
-  static constexpr std::array<std::string_view, 40> kVerbs = {"b\xE1t",
+  static constexpr std::array<std::string_view, 42> kVerbs = {"b\xE1t",
+                                                              "shodovat",
+                                                              "neshodovat",
                                                               "sm\xE1t",
                                                               "d\xEDvat",
                                                               "pod\xEDvat",
@@ -411,7 +413,10 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
 }
 
 int TranslatePerfectiveFutures(CPhraseArray& phrases) {
-  if (!ClosesWithStop(phrases) || HasConditionClause(phrases)) return 0;
+  // A question asks about the future alike ("Kdy za�ne film?": when will the
+  // film start); a line with no closing mark is a label that says what a
+  // command does.
+  if (!(ClosesWithStop(phrases) || IsQuestion(phrases)) || HasConditionClause(phrases)) return 0;
   static constexpr std::array<std::string_view, 16> kNotPlainVerbs = {
       "is", "are", "am", "was", "were", "be", "can", "could", "must", "should", "will", "would", "may", "might", "shall", "do"};
   int changed = 0;
@@ -628,6 +633,40 @@ int AgreePastBe(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// "doesn't know" without its negation, in the form the auxiliary carried:
+// knows; "did not see": saw; "don't": the bare verb. The text as it was
+// when it holds no such auxiliary.
+std::string WithoutDoNot(const std::string& text) {
+  // "hasn't", "haven't": the form of "have" the subject before it takes.
+  for (std::string_view have : {" hasn't", " haven't"}) {
+    const size_t at = Lower(text + " ").find(std::string(have) + " ");
+    if (at == std::string::npos) continue;
+    const std::string subject = Lower(TrimBoth(text.substr(0, at)));
+    const bool third = subject.empty() || subject == "he" || subject == "she" || subject == "it";
+    return text.substr(0, at) + (third ? " has" : " have") + text.substr(at + have.size());
+  }
+  static constexpr std::array<std::string_view, 6> kAuxiliaries = {" doesn't ",  " didn't ",  " don't ",
+                                                                   " does not ", " did not ", " do not "};
+  const std::string lower = Lower(text);
+  for (std::string_view auxiliary : kAuxiliaries) {
+    const size_t at = lower.find(auxiliary);
+    if (at == std::string::npos) continue;
+    const std::string after = text.substr(at + auxiliary.size());
+    const std::string verb = FirstWordOf(after);
+    if (verb.empty()) return text;
+    std::string form = verb;
+    if (StartsWith(auxiliary, " does")) form = EnglishThirdPerson(verb);
+    if (StartsWith(auxiliary, " did")) form = EnglishPast(verb);
+    if (form.empty()) return text;
+    return text.substr(0, at) + " " + form + after.substr(verb.size());
+  }
+  return text;
+}
+
+}  // namespace
+
 int TranslateNegativeWords(CPhraseArray& phrases) {
   struct Negative {
     std::string_view lemma, negative, any;
@@ -656,10 +695,20 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
     if (!HasVariants(phrases, i) || !IsNegatedVerb(verb)) continue;
     const std::string text = " " + TrimBoth(Text(verb)) + " ";
     std::string plain = text;
+    plain = WithoutDoNot(text);
     for (std::string_view from : {" cannot ", " not "}) {
       const size_t at = Lower(plain).find(from);
-      if (at != std::string::npos) plain.replace(at, from.size(), from == " cannot " ? " can " : " ");
+      if (plain == text && at != std::string::npos)
+        plain.replace(at, from.size(), from == " cannot " ? " can " : " ");
     }
+    // A bare verb of a third person singular present ("nefunguje": work)
+    // takes its -s once no "does not" carries the person.
+    const std::string bare = TrimBoth(plain);
+    if (plain == text && bare.find(' ') == std::string::npos && !IsEnglishPastWord(bare) &&
+        (VerbPersonNumber(verb) & (feature::kPersonMask | feature::kNumberMask)) ==
+            (kThirdPerson | feature::kSingular) &&
+        !AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); }))
+      plain = " " + EnglishThirdPerson(bare) + " ";
     if (plain == text || TrimBoth(plain).empty()) continue;
     SetText(verb, TrimBoth(plain));
     changed = 1;
@@ -715,6 +764,8 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
       "to", "let", "and", "or", "but", "nor", "please", "do", "does", "did", "be", "help", "make"};
   const auto bareAfter = [&](const std::string& text) {
     const std::string words = " " + Lower(TrimBoth(text)) + " ";
+    // "would like" wants "to" after its modal.
+    if (LastWordOf(words) == "like") return false;
     for (std::string_view w : kModals)
       if (Contains(words, " " + std::string(w) + " ")) return true;
     // "need" wants "to" unless it is the modal "need not".
