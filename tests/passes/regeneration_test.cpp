@@ -195,6 +195,7 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
       "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
       "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives",
       "InsertVerblessCopulas",    "ChooseExistentialZadny",   "AgreePostposedParticiples",
+      "AgreeAdjectivesWithSubject",
       "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());

@@ -1795,6 +1795,24 @@ TEST_F(TranslateCommand, AParticipleAfterItsNounAgreesWithIt) {
   });
 }
 
+TEST_F(TranslateCommand, APredicateAdjectiveAfterBytAgreesWithTheSubject) {
+  // "is/must (not) be empty": the adjective is the subject's predicate, in
+  // its gender and number, past a negation or an adverb between; the subject
+  // is the clause's first noun, not the genitive after it, and "it" is
+  // neuter. Before a noun the adjective is that noun's attribute.
+  ExpectTranslationsHold({
+      {"The size of the file is small.", "Velikost souboru je mal\xC3\xA1.", nullptr},
+      {"The idea was good, but it is not possible.", " nen\xC3\xAD mo\xC5\xBEn\xC3\xA9.", nullptr},  // není možné
+      {"It is good to use a better way.", " dobr\xC3\xA9 pou\xC5\xBE\xC3\xADt", nullptr},  // dobré použít
+      {"This is free software.", " software", "\xC3\xA9 software"},
+      {"The user name must not be empty.", " nesm\xC3\xAD b\xC3\xBDt pr\xC3\xA1zdn\xC3\xA9.", nullptr},  // neuter
+      {"The size of the file must be small.", " b\xC3\xBDt mal\xC3\xA1.", nullptr},                        // feminine
+      {"The files must be readable.", " b\xC3\xBDt \xC4\x8Diteln\xC3\xA9.", nullptr},                      // plural
+      {"The name should not be too long.", " p\xC5\x99\xC3\xADli\xC5\xA1 dlouh\xC3\xA9.", nullptr},
+      {"The key can be long.", " b\xC3\xBDt dlouh\xC3\xBD.", nullptr},                                       // masculine
+  });
+}
+
 TEST_F(TranslateCommand, KTakesItsVowelBeforeAStemCluster) {
   // "pes" loses its "e" in the other cases: "ke psům", "ke psovi"; the
   // preposition before another word keeps its plain form.

@@ -12,6 +12,7 @@
 #include "4-translation/passes/generation/negated_adjectives.h"
 #include "4-translation/passes/generation/passive_participles.h"
 #include "4-translation/passes/generation/postposed_participles.h"
+#include "4-translation/passes/generation/predicate_adjectives.h"
 #include "4-translation/passes/generation/reflexive_possessives.h"
 #include "4-translation/passes/generation/subject_pronouns.h"
 #include "4-translation/passes/generation/verbal_nouns.h"

@@ -82,6 +82,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
     passes.AgreePostposedParticiples(phrases);
+    passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
   } catch (const std::exception& error) {
@@ -122,6 +123,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
     passes.AgreePostposedParticiples(phrases);
+    passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
   } catch (const std::exception& error) {

@@ -58,11 +58,12 @@ NominativeAgreement AgreementOfNoun(const CPhrase& noun) {
 }
 
 std::string AgreeingLongForm(const std::string& word, const NominativeAgreement& agreement) {
-  if (word.size() < 5) return word;
+  // A stem of two letters at least ("malý", "nový").
+  if (word.size() < 3) return word;
   std::string stem = word.substr(0, word.size() - 1);
   // An attribute's case agreement before this pass ("nezn\xE1m\xE9ho") goes
   // back to the nominative.
-  if (english::EndsWith(word, "\xE9ho") || english::EndsWith(word, "\xE9mu")) {
+  if (word.size() > 4 && (english::EndsWith(word, "\xE9ho") || english::EndsWith(word, "\xE9mu"))) {
     stem = word.substr(0, word.size() - 3);
     if (agreement.ending == '-') return stem + "\xFD";
   } else if (static_cast<unsigned char>(word.back()) != 0xFD) {
@@ -89,3 +90,11 @@ std::string AgreeingLongForm(const std::string& word, const NominativeAgreement&
   }
 }
 
+
+bool WriteAgreeingLongForm(CPhrase& phrase, const std::string& word, const NominativeAgreement& agreement) {
+  const std::string agreeing = AgreeingLongForm(word, agreement);
+  if (agreeing == word || phrase.GetVariantCount() == 0) return false;
+  const CTextItem item = phrase.items.GetAt(1);
+  phrase.SetItem(1, agreeing, item.score, item.record, item.sourceText, item.classes);
+  return true;
+}

@@ -39,3 +39,7 @@ NominativeAgreement AgreementOfNoun(const CPhrase& noun);
 // for, from its nominative or a case form in "-ého"/"-ému"; a soft one in
 // "-í" keeps its one form.
 std::string AgreeingLongForm(const std::string& word, const NominativeAgreement& agreement);
+
+// Writes the agreeing form of the phrase's chosen word (AgreeingLongForm)
+// into its chosen item; false when the form stays as it was.
+bool WriteAgreeingLongForm(CPhrase& phrase, const std::string& word, const NominativeAgreement& agreement);

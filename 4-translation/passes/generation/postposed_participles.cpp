@@ -41,11 +41,7 @@ int AgreePostposedParticiples(CPhraseArray& phrases) {
       continue;
     const NominativeAgreement agreement = AgreementOfNoun(noun);
     if (agreement.ending == 0 || agreement.ending == '-') continue;
-    const std::string agreeing = AgreeingLongForm(word, agreement);
-    if (agreeing == word) continue;
-    const CTextItem item = participle.items.GetAt(1);
-    participle.SetItem(1, agreeing, item.score, item.record, item.sourceText, item.classes);
-    changed = 1;
+    if (WriteAgreeingLongForm(participle, word, agreement)) changed = 1;
   }
   return changed;
 }
