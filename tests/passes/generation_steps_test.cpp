@@ -80,6 +80,16 @@ TEST_F(GenerationStepsTest, VocalisedPrepositions) {
       {{"k", "stolu"}, {"ke", "stolu"}},
       {{"ve", CP1250("sobotu")}, {"v", CP1250("sobotu")}},
       {{"k", CP1250("sestře")}, {"k", CP1250("sestře")}},
+      // A cluster left by a stem's dropped "e" ("pes", "den") and the
+      // customary "ke mně", "ke všemu" take it; another word in "ps" does not,
+      // and "ke" before such a word is not the "ku" of "ku Praze".
+      {{"k", CP1250("psům")}, {"ke", CP1250("psům")}},
+      {{"K", "psovi"}, {"Ke", "psovi"}},
+      {{"k", "dni"}, {"ke", "dni"}},
+      {{"k", CP1250("mně")}, {"ke", CP1250("mně")}},
+      {{"k", CP1250("všemu")}, {"ke", CP1250("všemu")}},
+      {{"k", CP1250("psaní")}, {"k", CP1250("psaní")}},
+      {{"ke", CP1250("psům")}, {"ke", CP1250("psům")}},
   };
   for (const Case& c : cases) {
     MakeFirsts(c.in);

@@ -194,6 +194,8 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
       "TranslateBeForms",         "PlaceReflexives",       "ApplyReverseDirection",  "InsertClauseCommas",
       "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
       "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives",
+      "InsertVerblessCopulas",    "ChooseExistentialZadny",   "AgreePostposedParticiples",
+      "AgreeAdjectivesWithSubject",
       "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());

@@ -1838,10 +1838,101 @@ TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
   // "not" left as "ne" before an adjective or participle joins it; before a
   // noun or a quantifier it stays a word of its own.
   ExpectTranslationsHold({
-      {"Format not known", " nezn\xC3\xA1m\xC3\xBD", " ne "},                // neznámý
-      {"Component not suitable for launching", " nevhodn", " ne "},
+      // neznámý; without the clause's verb "not" is "není" (see below)
+      {"The tool uses a format not known to me.", " nezn\xC3\xA1m\xC3\xBD", " ne "},
+      {"They sent a component not suitable for launching.", " nevhodn", " ne "},
       {"I want tea, not coffee.", " ne k\xC3\xA1vu", " nek\xC3\xA1vu"},  // ne kávu
       {"Not all files were copied.", "Ne v", "Nev"},
+  });
+}
+
+TEST_F(TranslateCommand, AVerblessNegatedMessageGetsTheFormOfByt) {
+  // "X not supported": Czech states it with "není" and the participle's
+  // short form (an adjective's long form) agreeing with the subject; a
+  // participle that reports an event takes "nebyl". A clause with a verb of
+  // its own keeps its negation.
+  ExpectTranslationsHold({
+      {"Format not supported.", " nen\xC3\xAD podporov\xC3\xA1n.", "nepodporovan"},      // není podporován
+      {"Encryption not supported.", " nen\xC3\xAD podporov\xC3\xA1no.", nullptr},        // neuter
+      {"Component not suitable for launching.", " nen\xC3\xAD vhodn\xC3\xA1 ", nullptr},  // není vhodná
+      {"File not found.", " nebyl nalezen.", " ne "},
+      {"Users not found.", " nebyli nalezeni.", nullptr},                                    // animate plural
+      {"Keys not found, please try again.", " nebyly nalezeny,", nullptr},                   // inanimate plural
+      // the head before its genitive: nebylo zjištěno
+      {"Audio device not detected.", " nebylo zji\xC5\xA1t\xC4\x9Bno.", nullptr},
+      // an adverb between: není správně zakódován
+      {"Parameter string not correctly encoded.", " nen\xC3\xAD spr\xC3\xA1vn\xC4\x9B zak\xC3\xB3" "dov\xC3\xA1n.",
+       nullptr},
+      // the clause after a colon
+      {"Error: configuration file not found.", ": konfigura\xC4\x8Dn\xC3\xAD soubor nebyl nalezen.", nullptr},
+      {"Do not touch the file.", "Nedotkn", "nen\xC3\xAD"},
+      {"This does not work.", "To ", "nen\xC3\xAD"},
+      {"Why not?", " ne?", "nen\xC3\xAD"},
+  });
+}
+
+TEST_F(TranslateCommand, ThereAreNoTakesZadnyAgreeingWithItsNoun) {
+  // "there are no X" negates "být" and says "žádný" too, in X's gender and
+  // number; a singular, often a mass noun, goes without it ("Není chléb");
+  // "no" as an answer stays "Ne".
+  ExpectTranslationsHold({
+      {"There are no files in the folder.", "Nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},  // Nejsou žádné
+      {"There were no users.", "Nebyli \xC5\xBE\xC3\xA1" "dn\xC3\xAD ", nullptr},              // Nebyli žádní
+      {"There is no printer.", "Nen\xC3\xAD ", "\xC5\xBE\xC3\xA1" "dn"},
+      {"No, there is a printer.", "Ne, ", "\xC5\xBE\xC3\xA1" "dn"},
+  });
+}
+
+TEST_F(TranslateCommand, AParticipleAfterItsNounAgreesWithIt) {
+  // "an address associated with ...": the participle with a phrase of its
+  // own follows its noun in Czech too and takes the noun's gender; one
+  // before a noun or without a phrase is left to the other rules.
+  ExpectTranslationsHold({
+      {"No address associated with hostname.", "adresa asociovan\xC3\xA1 s", "asociovan\xC3\xBD"},
+      {"The version installed on the system is old.", "Verze nainstalovan\xC3\xA1 na ", nullptr},
+      {"The key stored on the card is old.", "Kl\xC3\xAD\xC4\x8D ulo\xC5\xBE" "en\xC3\xBD na ", nullptr},  // masculine
+      {"A window opened in the background appears.", "Okno otev\xC5\x99" "en\xC3\xA9 v", nullptr},
+      {"Remove the package installed by the user.", " nainstalovan", "nainstalovan\xC3\xA1"},
+  });
+}
+
+TEST_F(TranslateCommand, APredicateAdjectiveAfterBytAgreesWithTheSubject) {
+  // "is/must (not) be empty": the adjective is the subject's predicate, in
+  // its gender and number, past a negation or an adverb between; the subject
+  // is the clause's first noun, not the genitive after it, and "it" is
+  // neuter. Before a noun the adjective is that noun's attribute.
+  ExpectTranslationsHold({
+      {"The size of the file is small.", "Velikost souboru je mal\xC3\xA1.", nullptr},
+      {"The idea was good, but it is not possible.", " nen\xC3\xAD mo\xC5\xBEn\xC3\xA9.", nullptr},  // není možné
+      {"It is good to use a better way.", " dobr\xC3\xA9 pou\xC5\xBE\xC3\xADt", nullptr},  // dobré použít
+      {"This is free software.", " software", "\xC3\xA9 software"},
+      {"The user name must not be empty.", " nesm\xC3\xAD b\xC3\xBDt pr\xC3\xA1zdn\xC3\xA9.", nullptr},  // neuter
+      {"The size of the file must be small.", " b\xC3\xBDt mal\xC3\xA1.", nullptr},                        // feminine
+      {"The files must be readable.", " b\xC3\xBDt \xC4\x8Diteln\xC3\xA9.", nullptr},                      // plural
+      {"The name should not be too long.", " p\xC5\x99\xC3\xADli\xC5\xA1 dlouh\xC3\xA9.", nullptr},
+      {"The key can be long.", " b\xC3\xBDt dlouh\xC3\xBD.", nullptr},                                       // masculine
+  });
+}
+
+TEST_F(TranslateCommand, KTakesItsVowelBeforeAStemCluster) {
+  // "pes" loses its "e" in the other cases: "ke psům", "ke psovi"; the
+  // preposition before another word keeps its plain form.
+  ExpectTranslationsHold({
+      {"He gave the bones to the dogs.", " ke ps\xC5\xAFm.", " k ps"},
+      {"He ran to the dog.", " ke psovi.", " k ps"},
+      {"It belongs to the day.", " ke dni.", " k dni"},
+      {"He ran to the mother.", " k matce.", " ke "},
+  });
+}
+
+TEST_F(TranslateCommand, DoWithoutAnotherVerbIsTheVerbDelat) {
+  // "do" is the auxiliary only where a verb of its clause follows it; else
+  // it is "dělat", perfective after "did".
+  ExpectTranslationsHold({
+      {"What did I do?", "Co jsem ud\xC4\x9Blal?", nullptr},  // Co jsem udělal?
+      {"I do my work.", "D\xC4\x9Bl\xC3\xA1m ", nullptr},    // Dělám
+      {"Did you do it?", "Ud\xC4\x9Blali jste", nullptr},      // Udělali jste
+      {"I did not see it.", "Nevid\xC4\x9Bl jsem", "ud\xC4\x9Bl"},  // the auxiliary stays silent
   });
 }
 

@@ -64,6 +64,7 @@
 #define TRN_SELECTION_PASSES(X)                                                    \
   X(SelectNounOrVerb, Pass, kRegenerate, SelectNounOrVerb)                         \
   X(ChooseNegativeDeterminers, Pass, kRegenerate, ChooseNegativeDeterminers)       \
+  X(ChooseMainVerbDo, Pass, kRegenerate, ChooseMainVerbDo)                         \
   X(TranslateThat, Pass, kRegenerate, TranslateThat)                               \
   X(SelectVerbPatterns, Pass, kRegenerate, SelectVerbPatterns)                     \
   X(SelectClassesByContext, Pass, kRegenerate, SelectClassesByContext)             \
@@ -87,6 +88,10 @@
   X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
   X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
   X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)               \
+  X(InsertVerblessCopulas, Pass, kKeep, InsertVerblessCopulas)                     \
+  X(ChooseExistentialZadny, Pass, kKeep, ChooseExistentialZadny)                   \
+  X(AgreePostposedParticiples, Pass, kKeep, AgreePostposedParticiples)             \
+  X(AgreeAdjectivesWithSubject, Pass, kKeep, AgreeAdjectivesWithSubject)           \
   X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)             \
   X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions)
 

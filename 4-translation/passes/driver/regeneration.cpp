@@ -79,6 +79,10 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.PutObjectPronounsInCase(phrases);
     passes.JoinNegationToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
+    passes.InsertVerblessCopulas(phrases);
+    passes.ChooseExistentialZadny(phrases);
+    passes.AgreePostposedParticiples(phrases);
+    passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
   } catch (const std::exception& error) {
@@ -116,6 +120,10 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.PutObjectPronounsInCase(phrases);
     passes.JoinNegationToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
+    passes.InsertVerblessCopulas(phrases);
+    passes.ChooseExistentialZadny(phrases);
+    passes.AgreePostposedParticiples(phrases);
+    passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
   } catch (const std::exception& error) {

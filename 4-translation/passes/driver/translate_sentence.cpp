@@ -152,6 +152,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.ApplyPositionMarks);
   Run(passes_.SelectNounOrVerb);
   Run(passes_.ChooseNegativeDeterminers);
+  Run(passes_.ChooseMainVerbDo);
   Run(passes_.InsertClauseCommas);
   Run(passes_.TranslateThat);
   Run(passes_.SelectVerbPatterns);
@@ -166,6 +167,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
     if (InfinitiveRestart() != Restart::None) return Restart::FromContractions;
   }
   Run(passes_.ApplyDoAuxiliary);
+  Run(passes_.ChooseMainVerbDo);
   Run(passes_.ApplyTenseAndMood);
   Run(passes_.ApplyGermanArticleCase);
   Run(passes_.TranslateBeForms);
@@ -194,6 +196,10 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.PutObjectPronounsInCase);
   Run(passes_.JoinNegationToAdjectives);
   Run(passes_.UseReflexivePossessives);
+  Run(passes_.InsertVerblessCopulas);
+  Run(passes_.ChooseExistentialZadny);
+  Run(passes_.AgreePostposedParticiples);
+  Run(passes_.AgreeAdjectivesWithSubject);
   Run(passes_.ShortenPassiveParticiples);
   Run(passes_.UseVerbalNounsAfterPrepositions);
   return Restart::None;

@@ -1,5 +1,7 @@
 #include "4-translation/passes/english/english_common.h"
 
+#include <array>
+
 #include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/trn_engine.h"
 #include "2-foundation/letters.h"
@@ -120,6 +122,26 @@ char OpeningVerbMark(const CPhraseArray& phrases) {
     return code.find_first_of(".!:") == 0 ? '\xED' : '~';
   }
   return '\xED';
+}
+
+namespace {
+
+// English past participles not in -ed, -en or -wn.
+constexpr std::array<std::string_view, 30> kIrregularParticiples = {
+    "bought", "brought", "built", "caught", "cut",   "done",   "found", "held",    "hit",        "kept",
+    "left",   "lit",     "made",  "meant",  "paid",  "put",    "read",  "run",     "said",       "sent",
+    "set",    "shut",    "sold",  "spent",  "split", "taught", "told",  "thought", "understood", "won"};
+
+}  // namespace
+
+bool IsPastParticipleShape(const std::string& word) {
+  // "used" is one, "red" and "need" are not.
+  if (word.size() >= 4 && EndsWith(word, "ed") && !EndsWith(word, "eed")) return true;
+  if (word.size() >= 5 && (EndsWith(word, "en") || EndsWith(word, "wn"))) return true;
+  for (std::string_view irregular : kIrregularParticiples) {
+    if (word == irregular) return true;
+  }
+  return false;
 }
 
 }  // namespace english

@@ -50,6 +50,10 @@ bool ParserLoaded(const CPhraseArray& phrases);
 // number": it sets); it describes, as an imperative is the base form.
 bool IsThirdPersonForm(const CPhrase& phrase);
 
+// Shaped like a past participle ("removed", "written", "shown", "sent");
+// an adjective ("ready", "red", "need") is not.
+bool IsPastParticipleShape(const std::string& word);
+
 // A modal or the future's auxiliary ("can", "could", "must", "will"...):
 // it never opens a sentence as an imperative.
 bool IsModalVerb(const CPhrase& phrase);

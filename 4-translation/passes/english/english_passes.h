@@ -34,6 +34,8 @@ int TranslateThat(CPhraseArray& phrases);
 int SelectNounOrVerb(CPhraseArray& phrases);
 // "no" before a noun or an adjective: the determiner "žádný".
 int ChooseNegativeDeterminers(CPhraseArray& phrases);
+// "do" without another verb after it in its clause: the verb "dělat".
+int ChooseMainVerbDo(CPhraseArray& phrases);
 // Target word forms from the inflected-forms table's form codes.
 int ApplyReverseDirection(CPhraseArray& phrases);
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "2-foundation/letters.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
+
 namespace {
 
 // An ending of the infinitive or its stem and the participle's ending in
@@ -61,7 +64,27 @@ std::string WithoutLast(std::string_view word, size_t count) {
   return std::string(word.substr(0, word.size() - count));
 }
 
+// A stem shaped like a short participle ("odstran\xECn", "naps\xE1n", "pou\x9Eit",
+// "zapnut"): the lexicon lacks the short forms of some verbs.
+bool LooksLikePassiveParticiple(std::string_view stem) {
+  constexpr std::array<std::string_view, 6> kStems = {"en", "\xECn", "\xE1n", "it", "ut", "yt"};
+  for (std::string_view end : kStems) {
+    if (stem.ends_with(end)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string ShortPassiveFromLongForm(const std::string& word) {
+  if (word.size() < 3) return {};
+  // "-an\xFD" shortens with a long vowel: "nainstalovan\xFD" -> "nainstalov\xE1n".
+  std::string stem = word.substr(0, word.size() - 1);
+  if (stem.ends_with("an")) stem.replace(stem.size() - 2, 1, "\xE1");
+  if (!IsLowerLetter(static_cast<unsigned char>(stem.back()), 0)) return {};
+  if (!ReadsAsCzechPassiveParticiple(stem) && !LooksLikePassiveParticiple(stem)) return {};
+  return stem;
+}
 
 std::string ShortPassiveFromInfinitive(const std::string& infinitive) {
   const std::string_view word = infinitive;

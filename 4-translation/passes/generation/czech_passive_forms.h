@@ -9,3 +9,9 @@
 // "odstranit" -> "odstraněn", "pustit" -> "puštěn"). Empty where no regular
 // pattern holds ("-ít", "-ci", "-ět"...), so a caller keeps what it had.
 std::string ShortPassiveFromInfinitive(const std::string& infinitive);
+
+// The short passive participle of a long one ("odstran\xECn\xFD" ->
+// "odstran\xECn", "nainstalovan\xFD" -> "nainstalov\xE1n"), masculine
+// singular; empty when the word is no long participle the lexicon or the
+// regular shapes know.
+std::string ShortPassiveFromLongForm(const std::string& word);

@@ -1,5 +1,7 @@
 #include "4-translation/passes/generation/generation_steps.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -301,10 +303,38 @@ bool IsOneOf(unsigned char ch, std::string_view set) {
   return ch != 0 && IsInSet(set, static_cast<char>(ch));
 }
 
-// The preposition as it should stand before a word beginning with c (0: no
-// word of two or more letters follows). Empty when it stays as it is.
-std::string VocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+// The first two letters of the next word in small letters; 0 when no word
+// of two or more letters follows.
+struct NextLetters {
+  unsigned char c = 0;
+  unsigned char c2 = 0;
+  explicit NextLetters(const std::string& next) {
+    if (next.size() < 2) return;
+    c = ToLowerChar(static_cast<unsigned char>(next[0]));
+    c2 = ToLowerChar(static_cast<unsigned char>(next[1]));
+  }
+};
+
+// Words after "k" that open with a cluster left by a dropped "e" of their
+// stem ("pes" -> "ke ps\xF9m", "den" -> "ke dni", "\xE8\x65st" -> "ke cti") or
+// that Czech writes so by custom ("ke mn\xEC", "ke v\x9A\x65mu", "ke dve\xF8\xEDm").
+constexpr std::array<std::string_view, 30> kWordsAfterKe = {
+    "psa",    "psovi", "psu",  "psem",  "psi",   "ps\xF9",  "ps\xF9m", "psy",  "psech", "dni",
+    "dnu",    "dn\xF9m", "dny", "dnech", "cti",   "mn\xEC",  "mne",   "v\x9A\x65m", "v\x9A\x65mu", "v\x9A\x65" "ch",
+    "v\x9A\x65mi", "dve\xF8\xEDm", "lvu", "lv\xF9m", "rtu", "rt\xF9m", "t\xF8\x65m", "\xE8ty\xF8\x65m", "mzd\xEC", "l\x9Ei"};
+
+bool TakesKe(std::string next) {
+  MakeLowerCase(next);
+  return std::find(kWordsAfterKe.begin(), kWordsAfterKe.end(), next) != kWordsAfterKe.end();
+}
+
+// The preposition as it should stand before the next word. Empty when it
+// stays as it is.
+std::string VocalizedForm(const std::string& word, const std::string& next, bool onlyWord) {
   if (word.size() > 2) return {};  // no preposition that changes has more letters
+  const NextLetters letters(next);
+  const unsigned char c = letters.c;
+  const unsigned char c2 = letters.c2;
   std::string lower = word;
   MakeLowerCase(lower);
   const bool consonant = c != 0 && !IsVowelChar(c);
@@ -313,7 +343,7 @@ std::string VocalizedForm(const std::string& word, unsigned char c, unsigned cha
   // "ve čtvrtek") take the vowel too.
   const bool sibilantCluster = consonant && IsOneOf(c, "sz\x9A\x9E\xE8") && c2 != 0 && !IsVowelChar(c2);
   const bool vNeedsVowel = consonant && (IsOneOf(c, "vfw") || sibilantCluster);
-  const bool kNeedsVowel = consonant && (IsOneOf(c, "kgq") || sibilantCluster);
+  const bool kNeedsVowel = consonant && (IsOneOf(c, "kgq") || sibilantCluster || TakesKe(next));
   if (lower == "v" && vNeedsVowel) return word + "e";
   if ((lower == "s" || lower == "z") && consonant && IsOneOf(c, kSibilants)) return word + "e";
   if (lower == "k" && kNeedsVowel) return word + "e";
@@ -321,7 +351,7 @@ std::string VocalizedForm(const std::string& word, unsigned char c, unsigned cha
   if (lower == "ve" && !vNeedsVowel) return word.substr(0, 1);
   if (lower == "ze" && !(consonant && IsOneOf(c, kSibilants))) return word.substr(0, 1);
   if (lower == "ke") {
-    if (consonant && c == 'p')
+    if (consonant && c == 'p' && !TakesKe(next))
       return word.substr(0, 1) + (IsUpperChar(static_cast<unsigned char>(word[1])) ? "U" : "u");
     if (!kNeedsVowel) return word.substr(0, 1);
   }
@@ -331,10 +361,12 @@ std::string VocalizedForm(const std::string& word, unsigned char c, unsigned cha
 // The Slovak forms: "vo" before "v", "f" and "sv" ("vo svojej"), "zo" and
 // "so" before "s", "z", "š", "ž" and the clusters "vš", "mn", "ps" ("zo
 // systému", "so všetkými", "so mnou"), "ku" before "k" and "g"; the plain
-// form elsewhere. c and c2 are the next word's first two letters in small
-// letters (0: no word of two or more letters follows).
-std::string SlovakVocalizedForm(const std::string& word, unsigned char c, unsigned char c2, bool onlyWord) {
+// form elsewhere.
+std::string SlovakVocalizedForm(const std::string& word, const std::string& next, bool onlyWord) {
   if (word.size() > 2) return {};  // no preposition that changes has more letters
+  const NextLetters letters(next);
+  const unsigned char c = letters.c;
+  const unsigned char c2 = letters.c2;
   std::string lower = word;
   MakeLowerCase(lower);
   const bool vowel = c == 0 || IsVowelChar(c) || IsOneOf(c, "\xE4\xF4");  // "ä", "ô"
@@ -390,9 +422,7 @@ int VocalizePrepositions(CPhraseArray& phrases) {
       } else {
         GetNthWord(following, 1, next);
       }
-      const unsigned char c = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[0])) : 0;
-      const unsigned char c2 = next.size() >= 2 ? ToLowerChar(static_cast<unsigned char>(next[1])) : 0;
-      const std::string changed = vocalized(word, c, c2, words == 1);
+      const std::string changed = vocalized(word, next, words == 1);
       if (!joined.empty()) joined += ' ';
       joined += changed.empty() ? word : changed;
     }

@@ -83,36 +83,6 @@ char EndingOfLongForm(unsigned char last, bool plural) {
   }
 }
 
-// English past participles not in -ed, -en or -wn.
-constexpr std::array<std::string_view, 30> kIrregularParticiples = {
-    "bought", "brought", "built", "caught", "cut",   "done",   "found", "held",    "hit",        "kept",
-    "left",   "lit",     "made",  "meant",  "paid",  "put",    "read",  "run",     "said",       "sent",
-    "set",    "shut",    "sold",  "spent",  "split", "taught", "told",  "thought", "understood", "won"};
-
-// The English word is shaped like a past participle ("removed", "written",
-// "shown", "sent"); an adjective ("ready", "important") is left alone.
-bool IsEnglishParticiple(const std::string& english) {
-  // "used" is one, "red" and "need" are not.
-  if (english.size() >= 4 && english::EndsWith(english, "ed") && !english::EndsWith(english, "eed"))
-    return true;
-  if (english.size() >= 5 && (english::EndsWith(english, "en") || english::EndsWith(english, "wn")))
-    return true;
-  for (std::string_view word : kIrregularParticiples) {
-    if (english == word) return true;
-  }
-  return false;
-}
-
-// A stem shaped like a short participle ("odstraněn", "napsán", "použit",
-// "zapnut"): the lexicon lacks the short forms of some verbs.
-bool LooksLikePassiveParticiple(const std::string& stem) {
-  constexpr std::array<std::string_view, 6> kStems = {"en", "\xECn", "\xE1n", "it", "ut", "yt"};
-  for (std::string_view end : kStems) {
-    if (english::EndsWith(stem, end)) return true;
-  }
-  return false;
-}
-
 // English participles that mostly name a state ("The window is broken",
 // "She was tired"): Czech keeps the adjective ("je rozbité", "byla
 // unavená").
@@ -306,7 +276,7 @@ int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
   const char be = BeEnding(beWord);
   if (be == 0 || beAt < 0) return 0;
   const std::string english = english::Word(phrase);
-  if (!IsEnglishParticiple(english) || NamesAState(english)) return 0;
+  if (!english::IsPastParticipleShape(english) || NamesAState(english)) return 0;
   // A noun after it is the participle's own ("byl chycen policií", "mohou
   // být změněny překonfigurováním") unless a determiner makes the
   // participle an attribute ("is the preferred method").
@@ -385,14 +355,9 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
     const char be = BeEnding(beWord);
     if (be == 0 || NounFollows(phrases, i) || !ReadsAsCzechAdjective(word)) continue;
     const std::string english = english::Word(phrase);
-    if (!IsEnglishParticiple(english) || NamesAState(english)) continue;
-    // "-aný" shortens with a long vowel: "nainstalovaný" -> "nainstalován".
-    std::string stem = word.substr(0, word.size() - 1);
-    if (english::EndsWith(stem, "an")) stem.replace(stem.size() - 2, 1, "\xE1");
-    if (!IsLowerLetter(static_cast<unsigned char>(stem.back()), 0) ||
-        (!ReadsAsCzechPassiveParticiple(stem) && !LooksLikePassiveParticiple(stem))) {
-      continue;
-    }
+    if (!english::IsPastParticipleShape(english) || NamesAState(english)) continue;
+    const std::string stem = ShortPassiveFromLongForm(word);
+    if (stem.empty()) continue;
     char ending = be == '?' || be == '+' ? EndingOfLongForm(last, be == '+') : be;
     // "není"/"nebyl" came fixed, and the long form agreed with nothing.
     if (be == '?' && IsFixedNegatedBe(beWord)) {
