@@ -9,6 +9,7 @@
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/german/german_phrase_codes.h"
+#include "4-translation/passes/german/german_plural_subjects.h"
 #include "4-translation/passes/german/german_predicates.h"
 #include "4-translation/passes/german/german_conjunctions.h"
 #include "4-translation/passes/german/german_genitives.h"
@@ -149,7 +150,8 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   if (auxiliary.targetFeatures.HasBits(0x110) != 0) extra = kMarkBit;
   if (kind == Auxiliary::kModal) {
     uint32_t f =
-        (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
+        (verbValue & (feature::kPersonMask | feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) |
+        kVerbBit;
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
     // Without a number the modal would come out as an infinitive ("moci").
     if ((f & feature::kNumberMask) == 0 && !PronounBeside(phrases, a)) f |= SourcePersonAndNumber(auxiliary.features);
@@ -492,6 +494,7 @@ void CloseSilentGaps(CPhraseArray& phrases) {
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   if (!ForwardGerman()) return 0;
+  GivePluralSubjectsTheirVerb(phrases);
   std::set<const CPhrase*> joined;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);

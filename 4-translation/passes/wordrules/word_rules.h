@@ -69,6 +69,9 @@ void ApplyGermanVerbAfterPronoun(WordRuleState& state);
 // ("Fehler") turns plural after a plural determiner or number, or before a
 // plural verb.
 void ApplyGermanZeroPlural(WordRuleState& state);
+// "in die Datei": a preposition of place before an accusative takes its
+// sense of direction ("do souboru").
+void ApplyGermanPrepositionCase(WordRuleState& state);
 // The infinitive of a German past participle ("ausgeschaltet":
 // "ausschalten"), also of one the lexicon lacks whose separable particle
 // stands before a participle it knows ("heruntergeladen": "herunterladen");
