@@ -299,28 +299,35 @@ int GenerateAuxiliaryForms(CPhraseArray& phrases) {
       if (!IsGermanAuxiliary(phrases.GetAt(q).codes[0]) || !firstText(q, other)) continue;
       if (other.empty() || other == " " || other == auxiliary || other == bare) found = q;
     }
-    // "Haben Sie ... gespeichert?": the silent German auxiliary opens the
-    // clause, but a Czech clitic never does ("Uložili jste", "Chtěli byste").
-    const int opener = found >= 0 ? found : p;
-    if (german && IsCzechClitic(bare) && (opener == p || opener + 1 == p) && OpensClause(phrases, opener)) {
+    // "Haben Sie ... gespeichert?", "Möchten Sie": the silent German
+    // auxiliary or the verb itself opens the clause, but a Czech clitic
+    // never does ("Uložili jste", "Chtěli byste").
+    auto keepSecond = [&] {
       Variant main;
       ReadVariant(phrases.GetAt(p), 0, main);
       phrases.GetAt(p).SetItem(1, main.text.substr(auxiliary.size()) + " " + bare, main.score, main.record,
                                main.marks, main.classes);
-      continue;
-    }
+    };
+    const bool clitic = german && IsCzechClitic(bare);
     if (found >= 0) {
+      if (clitic && found + 1 == p && OpensClause(phrases, found)) {
+        keepSecond();
+        continue;
+      }
       transfer(p, found, auxiliary);
       p = found - 1;  // the loop steps on to the phrase two places before Q
       continue;
     }
+    bool forward = false;
     for (int q = p + 1; q < phrases.GetSize(); ++q) {
       if (!IsGermanAuxiliary(phrases.GetAt(q).codes[0]) || !firstText(q, other)) continue;
       if (other.empty() || other == " ") {
         transfer(p, q, auxiliary);
+        forward = true;
         break;
       }
     }
+    if (!forward && clitic && OpensClause(phrases, p)) keepSecond();
   }
   return 0;
 }
