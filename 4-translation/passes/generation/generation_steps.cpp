@@ -256,7 +256,7 @@ bool IsCzechClitic(const std::string& word) {
 }
 
 // The phrase at q opens its clause: nothing or a punctuation mark before it.
-bool OpensClause(CPhraseArray& phrases, int q) {
+bool ClauseOpensAt(CPhraseArray& phrases, int q) {
   return q == 0 || IsOnePunctuation(phrases.GetAt(q - 1).codes[0]);
 }
 
@@ -310,7 +310,7 @@ int GenerateAuxiliaryForms(CPhraseArray& phrases) {
     };
     const bool clitic = german && IsCzechClitic(bare);
     if (found >= 0) {
-      if (clitic && found + 1 == p && OpensClause(phrases, found)) {
+      if (clitic && found + 1 == p && ClauseOpensAt(phrases, found)) {
         keepSecond();
         continue;
       }
@@ -327,7 +327,7 @@ int GenerateAuxiliaryForms(CPhraseArray& phrases) {
         break;
       }
     }
-    if (!forward && clitic && OpensClause(phrases, p)) keepSecond();
+    if (!forward && clitic && ClauseOpensAt(phrases, p)) keepSecond();
   }
   return 0;
 }

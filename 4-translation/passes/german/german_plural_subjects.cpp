@@ -11,20 +11,19 @@
 
 namespace {
 
-constexpr uint32_t kAdjectiveBit = 0x2;
-constexpr uint32_t kThirdPlural = 0x20000 | feature::kPlural;
+constexpr uint32_t kThirdPluralBits = 0x20000 | feature::kPlural;
 
 // Determiners that open a plural noun phrase, sorted for the list search;
 // "die" before a plural noun is its article.
 const char* const kPluralOpeners[] = {"alle",  "beide",   "die",   "diese", "einige", "ihre",  "keine", "manche",
                                       "mehrere", "meine", "seine", "solche", "unsere", "viele", "welche", nullptr};
 
-bool IsCapitalised(const CPhrase& phrase) {
+bool BeginsWithCapital(const CPhrase& phrase) {
   const std::string& code = phrase.codes[0];
   return !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
 }
 
-bool IsPluralNoun(const CPhrase& phrase) {
+bool ReadsAsPluralNoun(const CPhrase& phrase) {
   const CFeatureSet& forms = phrase.features;
   for (int n = 0; n < forms.GetCount(); ++n)
     if ((forms.GetAt(n) & (german::kNounBit | feature::kPlural)) == (german::kNounBit | feature::kPlural)) return true;
@@ -35,7 +34,7 @@ bool IsPluralNoun(const CPhrase& phrase) {
 uint32_t ThirdPluralReading(const CFeatureSet& forms) {
   for (int n = 0; n < forms.GetCount(); ++n) {
     const uint32_t value = forms.GetAt(n);
-    if ((value & german::kVerbBit) != 0 && (value & feature::kFinite) != 0 && (value & kThirdPlural) == kThirdPlural)
+    if ((value & german::kVerbBit) != 0 && (value & feature::kFinite) != 0 && (value & kThirdPluralBits) == kThirdPluralBits)
       return value & (feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask | german::kVerbBit);
   }
   return 0;
@@ -48,10 +47,10 @@ int VerbAfterPluralSubject(CPhraseArray& phrases, int start) {
   int k = start;
   if (k >= phrases.GetSize() || IsInSortedList(german::LowerCode(phrases.GetAt(k)), kPluralOpeners) == 0) return -1;
   ++k;
-  while (k < phrases.GetSize() && !IsCapitalised(phrases.GetAt(k)) &&
-         phrases.GetAt(k).features.HasBits(kAdjectiveBit) != 0)
+  while (k < phrases.GetSize() && !BeginsWithCapital(phrases.GetAt(k)) &&
+         phrases.GetAt(k).features.HasBits(feature::kAdjective) != 0)
     ++k;
-  if (k >= phrases.GetSize() || !IsCapitalised(phrases.GetAt(k)) || !IsPluralNoun(phrases.GetAt(k))) return -1;
+  if (k >= phrases.GetSize() || !BeginsWithCapital(phrases.GetAt(k)) || !ReadsAsPluralNoun(phrases.GetAt(k))) return -1;
   return k + 1 < phrases.GetSize() ? k + 1 : -1;
 }
 
@@ -64,7 +63,7 @@ void GivePluralSubjectsTheirVerb(CPhraseArray& phrases) {
     if (v < 0) continue;
     CPhrase& verb = phrases.GetAt(v);
     // A verb another rule gave its form, or made silent, keeps it.
-    if (verb.extra != 0 || verb.fixed != 0 || verb.targetFeatures.GetCount() != 0 || IsCapitalised(verb) ||
+    if (verb.extra != 0 || verb.fixed != 0 || verb.targetFeatures.GetCount() != 0 || BeginsWithCapital(verb) ||
         IsInSortedList(german::LowerCode(verb), kGermanWerdenForms) != 0)
       continue;
     const uint32_t reading = ThirdPluralReading(verb.features);

@@ -421,7 +421,7 @@ bool AfterPreposition(CPhraseArray& phrases, int noun, int start) {
 
 // A noun by the lexicon, or a compound the lexicon lacks that its parts
 // made a noun of ("Benutzerkonto": "účet uživatele").
-bool IsNounPhrase(const CPhrase& phrase) {
+bool IsSubjectNounPhrase(const CPhrase& phrase) {
   if (phrase.features.HasBits(0x1) != 0) return true;
   const CTextItem* first = phrase.VariantAt(0);
   return phrase.features.GetCount() == 0 && first != nullptr && first->classes.find('A') != std::string::npos;
@@ -440,7 +440,7 @@ int StateSubject(CPhraseArray& phrases, int a, int i) {
     if (k == a) continue;
     if (FindInList(LowerCode(phrase), kPronouns) >= 0) return kPronounSubject;
     if (LowerCode(phrase) == "es") return -1;
-    if (word_rules::BeginsUpper(phrase.codes[0], 0) && IsNounPhrase(phrase) && !AfterPreposition(phrases, k, start))
+    if (word_rules::BeginsUpper(phrase.codes[0], 0) && IsSubjectNounPhrase(phrase) && !AfterPreposition(phrases, k, start))
       return k;
   }
   return -1;

@@ -18,7 +18,7 @@ constexpr uint32_t kPresent = 0x8000000;
 constexpr uint32_t kInfinitive = 0x800000;
 constexpr uint32_t kPast = 0x10000000;
 constexpr uint32_t kConditional = 0x2000000;
-constexpr uint32_t kImperative = 0x1000000;
+constexpr uint32_t kImperativeForm = 0x1000000;
 constexpr uint32_t kNominative = 0x8000;
 constexpr uint32_t kAccusative = 0x40000;
 
@@ -54,7 +54,7 @@ class GermanAssembly {
  private:
   CWrd& W(int i) { return *w_[i]; }
   static bool IsImperative(const CWrd& verb) {
-    return verb.phraseFeatures.GetVerbForm(feature::kVerb) == kImperative;
+    return verb.phraseFeatures.GetVerbForm(feature::kVerb) == kImperativeForm;
   }
   bool IsFiniteVerb(int k) {
     return W(k).ownFeatures.HasBits(feature::kVerb) && !W(k).phraseFeatures.HasBits(kInfinitive);
