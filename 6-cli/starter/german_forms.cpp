@@ -162,5 +162,12 @@ GermanForms GermanAdjectiveForms(const std::string& lemma, const std::vector<std
   GermanForms forms{{lemma, "A0"}};
   for (const std::string& form : otherForms)
     if (form != lemma) forms.emplace_back(form, "A1");
+  // Without the spelling dictionary's forms the regular endings stand in
+  // ("ung\xFCltiger", "leeren"); one in -e takes them without its own e.
+  if (forms.size() == 1 && lemma.size() > 2) {
+    const std::string stem = lemma.back() == 'e' ? lemma.substr(0, lemma.size() - 1) : lemma;
+    for (const char* ending : {"e", "em", "en", "er", "es"})
+      if (stem + ending != lemma) forms.emplace_back(stem + ending, "A1");
+  }
   return forms;
 }

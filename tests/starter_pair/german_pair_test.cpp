@@ -391,7 +391,7 @@ TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
                                       {"Die Datei wurde nicht gefunden.", "Soubor nebyl nalezen."},
                                       {"Wurde nicht gefunden.", "Nebylo nalezeno."},
                                       // Perfects: "fehlschlagen" takes "sein", "speichern" "haben".
-                                      {"Der Vorgang ist fehlgeschlagen.", "Proces selhal."},
+                                      {"Der Vorgang ist fehlgeschlagen.", "Operace selhala."},
                                       {"Ich habe die Datei gespeichert.", "Uložil jsem soubor."},
                                   });
   const std::vector<std::string> out = TranslateLines({CP1250("Ich glaube, dass die Datei nicht geändert worden ist."),
@@ -620,6 +620,97 @@ TEST_F(GermanPair, APlaceholderEsBeforeThePassiveSaysNothing) {
                                        "Zkontroluje se, zda soubor existuje."},
                                       {"Es wird nicht gelöscht.", "Nevymaže se."},
                                       {"Die Datei wird gelöscht.", "Soubor se vymaže."},
+                                  });
+}
+
+// The capitalised "Sie" after its finite verb, or opening a clause after its
+// conjunction with the verb last, is the polite "you": Czech says the verb's
+// second person plural alone, the past and the conditional with their
+// auxiliary second ("Uložili jste", never "Jste uložili").
+TEST_F(GermanPair, ThePoliteSieGivesItsVerbTheSecondPersonPlural) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Hier finden Sie die Datei.", "Tady najdete soubor."},
+                                      {"Jetzt können Sie die Datei kopieren.", "Teď můžete kopírovat soubor."},
+                                      {"Können Sie die Datei öffnen?", "Můžete otevřít soubor?"},
+                                      {"Haben Sie die Datei gespeichert?", "Uložili jste soubor?"},
+                                      {"Möchten Sie die Datei speichern?", "Chtěli byste uložit soubor?"},
+                                      {"Sie können die Datei lesen.", "Můžete číst soubor."},
+                                  });
+  const std::string out = TranslateLines({"Wenn Sie die Datei speichern, ist sie sicher."})[0];
+  EXPECT_EQ(out.rfind("Když uložíte soubor,", 0), 0u) << out;
+}
+
+// "es" after a polite command is its object "to"; the command keeps its
+// person ("Zkusit to" before).
+TEST_F(GermanPair, APoliteCommandKeepsItsPersonBeforeEs) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Öffnen Sie es.", "Otevřete to."},
+                                      {"Bitte versuchen Sie es später.", "Prosím zkuste to později."},
+                                  });
+}
+
+// The present plural spelled like the infinitive is the finite verb after a
+// plural subject that opens its clause with its determiner; without the
+// determiner a clause that ends in the infinitive stays a command.
+TEST_F(GermanPair, APluralSubjectMakesItsVerbFinite) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Benutzer lesen die Datei.", "Uživatelé čtou soubor."},
+                                      {"Die neuen Dateien fehlen.", "Nové soubory chybějí."},
+                                      {"Dateien kopieren.", "Kopírovat soubory."},
+                                      {"Die Datei speichern.", "Uložit soubor."},
+                                  });
+}
+
+// "in", "an", "auf", "unter" before an accusative say where to: "do" with
+// the genitive, "na" and "pod" with the accusative. Before a dative they say
+// where; "den" before a noun in -n is the dative plural.
+TEST_F(GermanPair, APrepositionOfPlaceBeforeAnAccusativeSaysWhereTo) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Schreiben Sie den Wert in die Datei.", "Pište hodnotu do souboru."},
+                                      {"Klicken Sie auf die Schaltfläche.", "Klikněte na tlačítko."},
+                                      {"Er legt das Buch unter den Tisch.", "Položí knihu pod stůl."},
+                                      {"Er geht ins Kino.", "Jde do kina."},
+                                      {"Der Wert steht in der Datei.", "Hodnota je v souboru."},
+                                      {"Er sucht in den Dateien.", "Hledá v souborech."},
+                                  });
+}
+
+// A separable particle that the dictionary also reads as an adverb ("ab")
+// joins its verb at the clause's end; frequent program verbs take the sense
+// a reader of a program expects.
+TEST_F(GermanPair, ParticlesThatAreAlsoAdverbsJoinTheirVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Brechen Sie den Vorgang ab.", "Zrušte operaci."},
+                                      {"Der Benutzer bricht den Vorgang ab.", "Uživatel zruší operaci."},
+                                      {"Das Programm gibt den Wert aus.", "Program vypíše hodnotu."},
+                                      {"Geben Sie das Passwort ein.", "Zadejte heslo."},
+                                  });
+}
+
+// A compound the lexicon lacks is a noun subject as well: the passive
+// agrees with its Czech head ("účet", masculine), not with nothing.
+TEST_F(GermanPair, ACompoundSubjectGivesThePassiveItsCzechGender) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Das Benutzerkonto wurde gelöscht.", "Účet uživatele byl vymazán."},
+                                      {"Das Installationsverzeichnis wurde erstellt.", "Adresář instalace byl vytvořen."},
+                                  });
+}
+
+// "alle" before a plural is "všechny", "allen" after a preposition "všech".
+TEST_F(GermanPair, AlleIsVsechny) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Löscht alle Dateien im Verzeichnis.", "Vymaže všechny soubory v adresáři."},
+                                      {"Der Text steht in allen Dateien.", "Text je ve všech souborech."},
+                                  });
+}
+
+// A masculine noun in -e takes -n in the accusative singular ("den Namen"),
+// spelled like its plural: after "den" that no preposition governs it is
+// the singular object; after a preposition the plural reading stays.
+TEST_F(GermanPair, AWeakNounAfterDenIsTheAccusativeSingular) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Geben Sie den Namen ein.", "Zadejte jméno."},
+                                      {"Mit den Namen der Dateien.", "S jmény souborů."},
                                   });
 }
 

@@ -80,6 +80,20 @@ TEST(GermanForms, NounFormsAreGenitivesOrPlurals) {
   EXPECT_EQ(schoen, (GermanForms{{CP1250("schön"), "A0"}, {CP1250("schöne"), "A1"}}));
 }
 
+// An adjective the spelling dictionary gives no forms of takes the regular
+// endings, one in -e without doubling it; a short word takes none.
+TEST(GermanForms, AnAdjectiveWithoutListedFormsTakesTheRegularEndings) {
+  const struct {
+    const char* lemma;
+    GermanForms expected;
+  } cases[] = {
+      {"leer", {{"leer", "A0"}, {"leere", "A1"}, {"leerem", "A1"}, {"leeren", "A1"}, {"leerer", "A1"}, {"leeres", "A1"}}},
+      {"leise", {{"leise", "A0"}, {"leisem", "A1"}, {"leisen", "A1"}, {"leiser", "A1"}, {"leises", "A1"}}},
+      {"la", {{"la", "A0"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GermanAdjectiveForms(c.lemma, {}), c.expected) << c.lemma;
+}
+
 TEST(PivotArticle, ReadsHeadwordClassGenderAndEnglishWords) {
   PivotArticle article;
   ASSERT_TRUE(ParsePivotArticle("Haus /haus/ <neut, n, sg>\nhouse <n>, home <n>\n   Synonym: {Heim}\n", article));

@@ -248,6 +248,22 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
   return 0;
 }
 
+namespace {
+
+// The Czech auxiliaries of the past and the conditional: they stand second
+// in their clause.
+bool IsCzechClitic(const std::string& word) {
+  static const char* const kClitics[] = {"by", "bych", "bychom", "bys", "byste", "jsem", "jsi", "jsme", "jste", nullptr};
+  return FindInList(word, kClitics) >= 0;
+}
+
+// The phrase at q opens its clause: nothing or a punctuation mark before it.
+bool ClauseOpensAt(CPhraseArray& phrases, int q) {
+  return q == 0 || IsOnePunctuation(phrases.GetAt(q - 1).codes[0]);
+}
+
+}  // namespace
+
 int GenerateAuxiliaryForms(CPhraseArray& phrases) {
   const char* const* table = g_bSlovakTarget ? kSlovakAuxiliaries : kCzechAuxiliaries;
   auto firstText = [&](int q, std::string& text) {
@@ -265,8 +281,12 @@ int GenerateAuxiliaryForms(CPhraseArray& phrases) {
     phrases.GetAt(p).SetItem(1, main.text.substr(auxiliary.size()), main.score, main.record, main.marks,
                              main.classes);
     phrases.GetAt(q).SetItem(1, auxiliary, helper.score, helper.record, helper.marks, helper.classes);
+    // A silent auxiliary before a comma lost its space; spoken now, it
+    // needs it again.
+    if (q > 0 && phrases.GetAt(q).spaceBefore.empty()) phrases.GetAt(q).spaceBefore = " ";
   };
 
+  const bool german = IsSourceLanguage("GR") && !IsReverseDirection() && !g_bSlovakTarget;
   std::string text;
   std::string other;
   for (int p = phrases.GetSize() - 1; p >= 0; --p) {
@@ -281,18 +301,35 @@ int GenerateAuxiliaryForms(CPhraseArray& phrases) {
       if (!IsGermanAuxiliary(phrases.GetAt(q).codes[0]) || !firstText(q, other)) continue;
       if (other.empty() || other == " " || other == auxiliary || other == bare) found = q;
     }
+    // "Haben Sie ... gespeichert?", "Möchten Sie": the silent German
+    // auxiliary or the verb itself opens the clause, but a Czech clitic
+    // never does ("Uložili jste", "Chtěli byste").
+    auto keepSecond = [&] {
+      Variant main;
+      ReadVariant(phrases.GetAt(p), 0, main);
+      phrases.GetAt(p).SetItem(1, main.text.substr(auxiliary.size()) + " " + bare, main.score, main.record,
+                               main.marks, main.classes);
+    };
+    const bool clitic = german && IsCzechClitic(bare);
     if (found >= 0) {
+      if (clitic && found + 1 == p && ClauseOpensAt(phrases, found)) {
+        keepSecond();
+        continue;
+      }
       transfer(p, found, auxiliary);
       p = found - 1;  // the loop steps on to the phrase two places before Q
       continue;
     }
+    bool forward = false;
     for (int q = p + 1; q < phrases.GetSize(); ++q) {
       if (!IsGermanAuxiliary(phrases.GetAt(q).codes[0]) || !firstText(q, other)) continue;
       if (other.empty() || other == " ") {
         transfer(p, q, auxiliary);
+        forward = true;
         break;
       }
     }
+    if (!forward && clitic && ClauseOpensAt(phrases, p)) keepSecond();
   }
   return 0;
 }

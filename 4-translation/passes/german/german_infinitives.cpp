@@ -9,6 +9,7 @@
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/german/german_phrase_codes.h"
+#include "4-translation/passes/german/german_plural_subjects.h"
 #include "4-translation/passes/german/german_predicates.h"
 #include "4-translation/passes/german/german_conjunctions.h"
 #include "4-translation/passes/german/german_genitives.h"
@@ -28,6 +29,7 @@ constexpr uint32_t kClauseEnd = 0x10080;
 constexpr uint32_t kModalInfinitive = 0x800010;
 constexpr uint32_t kFuture = 0x4000010;
 constexpr uint32_t kConditional = 0x2000010;
+constexpr uint32_t kPoliteSecondPerson = 0x10000;
 constexpr char kPluralMark = '\xF8';  // "ř"
 
 enum class Auxiliary { kNone, kModal, kWerden, kWuerde };
@@ -148,8 +150,11 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   const uint32_t verbValue = FirstVerbValue(auxiliary.targetFeatures);
   if (auxiliary.targetFeatures.HasBits(0x110) != 0) extra = kMarkBit;
   if (kind == Auxiliary::kModal) {
-    uint32_t f =
-        (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
+    uint32_t f = (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
+    // The polite "Sie" gave it the second person plural, which no subject
+    // beside it gives the synthesis ("können Sie": "můžete").
+    if ((verbValue & (feature::kPersonMask | feature::kNumberMask)) == (kPoliteSecondPerson | feature::kPlural))
+      f |= kPoliteSecondPerson;
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
     // Without a number the modal would come out as an infinitive ("moci").
     if ((f & feature::kNumberMask) == 0 && !PronounBeside(phrases, a)) f |= SourcePersonAndNumber(auxiliary.features);
@@ -492,6 +497,7 @@ void CloseSilentGaps(CPhraseArray& phrases) {
 
 int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   if (!ForwardGerman()) return 0;
+  GivePluralSubjectsTheirVerb(phrases);
   std::set<const CPhrase*> joined;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);

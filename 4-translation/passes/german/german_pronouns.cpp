@@ -27,6 +27,9 @@ constexpr uint32_t kNounBit = 1;
 constexpr uint32_t kPassedOverBit = 2;
 constexpr uint32_t kQuestionSubjectBit = 4;
 constexpr uint32_t kGermanPronounsVerbBit = 16;
+// The present, the past, the future and the conditional: a finite form.
+constexpr uint32_t kFiniteForm = 0x8000000 | 0x10000000 | 0x4000000 | 0x2000000;
+constexpr uint32_t kPersonBits = 0x8000 | 0x10000 | 0x20000;
 
 struct Form {
   const char* czech;
@@ -94,6 +97,8 @@ class PronounWalk {
   void AddForm(int d, int form, bool capitalised);
   void MoveQuestionSubject();
   bool PoliteImperative(int d);
+  bool PoliteSubject(int d);
+  int VerbLastAfter(int d);
 
   CPhraseArray& phrases_;
   bool question_ = false;
@@ -240,7 +245,52 @@ bool PronounWalk::PoliteImperative(int d) {
   }
   At(verb).targetFeatures.RemoveAll();
   At(verb).targetFeatures.Add(kImperative | kSecondPersonPlural | kGermanPronounsVerbBit);
-  At(d).AddVariant(" ", 21000, 0, " ", " ");
+  At(d).SettleOn(" ", 21000, " ");
+  // Its object "es" is the demonstrative "to" ("Zkuste to").
+  if (d + 1 < phrases_.GetSize() && At(d + 1).codes[0] == "es") At(d + 1).SettleOn("to", 21000, "I");
+  return true;
+}
+
+// "können Sie", "Haben Sie": the capitalised "Sie" after a finite verb
+// of the third person plural inside its clause is the polite "you". Czech
+// says it with the verb's second person plural alone ("můžete", "Máte"),
+// in a question as well. A perfect has handed its tense to the participle
+// beside the silent auxiliary ("Haben gespeichert Sie"): the participle
+// takes the person.
+// The finite verb that ends the subordinate clause "Sie" opens after its
+// conjunction ("wenn Sie die Datei speichern"); a silent auxiliary handed
+// its tense to the participle before it. -1 after any other word.
+int PronounWalk::VerbLastAfter(int d) {
+  static const char* const kSubordinators[] = {"als",   "bevor", "bis",    "da",     "damit",   "dass", "falls",
+                                               "nachdem", "ob",  "obwohl", "sobald", "w\xE4hrend", "weil", "wenn", nullptr};
+  if (FindInList(Word(d - 1), kSubordinators) < 0) return -1;
+  int last = -1;
+  for (int k = d + 1; k < phrases_.GetSize() && !IsPunctuation(k); ++k)
+    if (At(k).features.HasBits(kGermanPronounsVerbBit) != 0 && At(k).fixed == 0) last = k;
+  return last;
+}
+
+bool PronounWalk::PoliteSubject(int d) {
+  constexpr uint32_t kThirdPlural = 0x20000 | 0x400;
+  constexpr uint32_t kSecondPerson = 0x10000;
+  constexpr uint32_t kPlural = 0x400;
+  if (d < 1 || At(d).codes[0] != "Sie" || d == clauseStart_) return false;
+  const int v = IsClauseVerb(d - 1) ? d - 1 : VerbLastAfter(d);
+  if (v < 0) return false;
+  CPhrase& verb = At(v);
+  const bool handed = verb.targetFeatures.GetCount() > 0;
+  const CFeatureSet& forms = handed ? verb.targetFeatures : verb.features;
+  CFeatureSet polite;
+  for (int n = 0; n < forms.GetCount(); ++n) {
+    const uint32_t value = forms.GetAt(n);
+    const uint32_t wanted = handed ? kPlural : kThirdPlural;
+    if ((value & kGermanPronounsVerbBit) != 0 && (value & kFiniteForm) != 0 && (value & wanted) == wanted)
+      polite.Add((value & ~kPersonBits) | kSecondPerson);
+  }
+  if (polite.GetCount() == 0) return false;
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.AddSet(polite);
+  At(d).SettleOn(" ", 21000, " ");
   return true;
 }
 
@@ -276,7 +326,7 @@ void PronounWalk::Run() {
     for (int n = kIhr; n <= kEuch; ++n)
       if (w == kPronouns[n]) pronoun = static_cast<Pronoun>(n);
     if (pronoun == kNone) continue;
-    if (pronoun == kSie && PoliteImperative(d)) continue;
+    if (pronoun == kSie && (PoliteImperative(d) || PoliteSubject(d))) continue;
     int fixedForm = 0;
     if (pronoun == kSie && d == 0 && count > 1) {
       const std::string& next = At(1).codes[0];

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr uint32_t kSingularNoun = feature::kNoun | feature::kSingular;
+constexpr uint32_t kPluralNoun = feature::kNoun | feature::kPlural;
+
 // Determiners that with a masculine or neuter noun can only be plural
 // ("die Fehler", "alle Ordner", "keine Benutzer"): their singular forms with
 // such a noun would be "der/das", "kein", "mein" ...
@@ -110,7 +113,50 @@ bool PluralDeterminerBefore(CPhraseArray& phrases, int i) {
   return false;
 }
 
+// Whether the lexicon reads the word as a masculine noun in the nominative
+// singular.
+bool IsMasculineNoun(const std::string& word) {
+  return AnyAnalysisLine(word, [](std::string_view line) {
+    const size_t star = line.find('*');
+    return star != std::string_view::npos && line.substr(star + 1).starts_with("S1ms");
+  });
+}
+
+// The "den" before the noun at i, over the adjectives between them, opens
+// an object: no preposition stands before it.
+bool AccusativeDenBefore(CPhraseArray& phrases, int i) {
+  for (int j = i - 1; j >= 0 && j >= i - 4; --j) {
+    const CPhrase& before = phrases.GetAt(j);
+    if (word_rules::Lowered(before.codes[0]) == "den")
+      return j == 0 || phrases.GetAt(j - 1).features.HasBits(feature::kPreposition) == 0;
+    if (before.features.HasBits(feature::kAdjective) == 0 || word_rules::BeginsUpper(before.codes[0], 0)) return false;
+  }
+  return false;
+}
+
 }  // namespace
+
+// "den Namen": a masculine noun in -e adds -n in every case but the
+// nominative singular, so its form looks like the plural; after "den" that
+// no preposition governs it is the accusative singular ("Zadejte jméno"),
+// the dative plural needing a preposition or a verb of giving.
+void ApplyGermanWeakNoun(WordRuleState& state) {
+  CPhrase& noun = state.phrases.GetAt(state.i);
+  const std::string& word = noun.codes[0];
+  if (IsReverseDirection() || !word_rules::BeginsUpper(word, 0) || word.size() < 4 || word.back() != 'n' ||
+      noun.features.HasBits(kPluralNoun) == 0 || noun.features.HasBits(kSingularNoun) != 0 ||
+      !AccusativeDenBefore(state.phrases, state.i))
+    return;
+  const std::string lemma = word_rules::Lowered(word.substr(0, word.size() - 1));
+  if (lemma.back() != 'e' || !IsMasculineNoun(lemma)) return;
+  noun.features.ReplaceBits(feature::kNumberMask, feature::kSingular);
+  noun.targetFeatures.RemoveAll();
+  noun.targetFeatures.Add(kSingularNoun);
+  // The lookup marked its senses as reached through a stripped ending,
+  // which the generation reads as the plural.
+  constexpr char kStrippedEnding = '\xF8';
+  for (int k = 1; k < noun.GetItemCount(); ++k) std::erase(noun.items.GetAt(k).sourceText, kStrippedEnding);
+}
 
 // "die Fehler", "3 Fehler", "Fehler sind ...": a noun whose plural is spelled
 // like its singular is read as the plural when its determiner, a number or
@@ -120,8 +166,6 @@ void ApplyGermanZeroPlural(WordRuleState& state) {
   const int i = state.i;
   if (IsReverseDirection()) return;
   CPhrase& noun = phrases.GetAt(i);
-  constexpr uint32_t kSingularNoun = feature::kNoun | feature::kSingular;
-  constexpr uint32_t kPluralNoun = feature::kNoun | feature::kPlural;
   // A plural that is also a singular noun of its own ("keine Rechte"): after
   // a plural determiner the plural is the usual reading.
   if (noun.features.HasBits(kPluralNoun) != 0 && noun.features.HasBits(kSingularNoun) != 0 &&

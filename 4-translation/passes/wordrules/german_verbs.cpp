@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "2-foundation/feature_set.h"
@@ -418,6 +419,14 @@ bool AfterPreposition(CPhraseArray& phrases, int noun, int start) {
   return false;
 }
 
+// A noun by the lexicon, or a compound the lexicon lacks that its parts
+// made a noun of ("Benutzerkonto": "účet uživatele").
+bool IsSubjectNounPhrase(const CPhrase& phrase) {
+  if (phrase.features.HasBits(0x1) != 0) return true;
+  const CTextItem* first = phrase.VariantAt(0);
+  return phrase.features.GetCount() == 0 && first != nullptr && first->classes.find('A') != std::string::npos;
+}
+
 // The subject noun of the state passive whose auxiliary is at a and
 // participle at i: the first capitalised noun of the clause before the
 // participle that no preposition governs; kPronounSubject where a personal
@@ -431,8 +440,7 @@ int StateSubject(CPhraseArray& phrases, int a, int i) {
     if (k == a) continue;
     if (FindInList(LowerCode(phrase), kPronouns) >= 0) return kPronounSubject;
     if (LowerCode(phrase) == "es") return -1;
-    if (word_rules::BeginsUpper(phrase.codes[0], 0) && phrase.features.HasBits(0x1) != 0 &&
-        !AfterPreposition(phrases, k, start))
+    if (word_rules::BeginsUpper(phrase.codes[0], 0) && IsSubjectNounPhrase(phrase) && !AfterPreposition(phrases, k, start))
       return k;
   }
   return -1;
@@ -665,15 +673,28 @@ void ApplyGermanModalParticiple(WordRuleState& state) {
   phrase.features.Add(kGermanVerbsParticiple);
 }
 
+namespace {
+
+// A particle by its features, or by the lexicon where the dictionary's sense
+// as an adverb gave the phrase its features ("ab": "se", "od").
+bool IsSeparableParticle(const CPhrase& phrase) {
+  if (phrase.features.HasValue(kSeparableParticle) != 0) return true;
+  if (word_rules::BeginsUpper(phrase.codes[0], 0)) return false;
+  return AnyAnalysisLine(phrase.codes[0], [](std::string_view line) {
+    const size_t star = line.find('*');
+    return star != std::string_view::npos && line.substr(star).starts_with("*F*");
+  });
+}
+
+}  // namespace
+
 // "fängt ... an": the particle at the end of the clause joins its verb.
 void ApplyGermanSeparableParticle(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
   CPhrase& particle = phrases.GetAt(i);
-  if (state.services == nullptr || IsReverseDirection() ||
-      particle.features.HasValue(kSeparableParticle) == 0 || !StandsLast(phrases, i)) {
+  if (state.services == nullptr || IsReverseDirection() || !StandsLast(phrases, i) || !IsSeparableParticle(particle))
     return;
-  }
   bool done = false;
   for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
     CPhrase& verb = phrases.GetAt(j);

@@ -117,6 +117,8 @@ void CPhraseArray::ApplyWordRules() {
     if (german && step(17)) {
       ApplyGermanVerbAfterPronoun(state);
       ApplyGermanZeroPlural(state);
+      ApplyGermanWeakNoun(state);
+      ApplyGermanPrepositionCase(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
       ApplyGermanPerfect(state);

@@ -69,6 +69,12 @@ void ApplyGermanVerbAfterPronoun(WordRuleState& state);
 // ("Fehler") turns plural after a plural determiner or number, or before a
 // plural verb.
 void ApplyGermanZeroPlural(WordRuleState& state);
+// "den Namen": a masculine noun in -e with -n after "den" is the
+// accusative singular, not the plural its spelling shares.
+void ApplyGermanWeakNoun(WordRuleState& state);
+// "in die Datei": a preposition of place before an accusative takes its
+// sense of direction ("do souboru").
+void ApplyGermanPrepositionCase(WordRuleState& state);
 // The infinitive of a German past participle ("ausgeschaltet":
 // "ausschalten"), also of one the lexicon lacks whose separable particle
 // stands before a participle it knows ("heruntergeladen": "herunterladen");

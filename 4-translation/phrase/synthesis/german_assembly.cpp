@@ -18,6 +18,7 @@ constexpr uint32_t kPresent = 0x8000000;
 constexpr uint32_t kInfinitive = 0x800000;
 constexpr uint32_t kPast = 0x10000000;
 constexpr uint32_t kConditional = 0x2000000;
+constexpr uint32_t kImperativeForm = 0x1000000;
 constexpr uint32_t kNominative = 0x8000;
 constexpr uint32_t kAccusative = 0x40000;
 
@@ -52,6 +53,9 @@ class GermanAssembly {
 
  private:
   CWrd& W(int i) { return *w_[i]; }
+  static bool IsImperative(const CWrd& verb) {
+    return verb.phraseFeatures.GetVerbForm(feature::kVerb) == kImperativeForm;
+  }
   bool IsFiniteVerb(int k) {
     return W(k).ownFeatures.HasBits(feature::kVerb) && !W(k).phraseFeatures.HasBits(kInfinitive);
   }
@@ -218,7 +222,11 @@ class GermanAssembly {
         CWrd& verb = W(k);
         // "es" or "sie" after a verb whose subject stands before it is its
         // object ("Ich lese es nicht"); "ich", "er" ... there are subjects.
-        if (k == verbWithSubject_ && IsObjectFormToo(pronoun.sourceWord)) {
+        // After a polite imperative it is the object too ("Versuchen Sie
+        // es"): the command keeps its own person.
+        if (IsObjectFormToo(pronoun.sourceWord) && IsImperative(verb)) {
+          caseBits = kAccusative;
+        } else if (k == verbWithSubject_ && IsObjectFormToo(pronoun.sourceWord)) {
           SetVerbSubject(verb, subjectPerson_, subjectNumber_, subjectGender_);
           caseBits = kAccusative;
         } else {
