@@ -130,7 +130,8 @@ std::vector<std::string> RegularAdjectiveForms(const std::string& lemma) {
     forms = WithEndings(stem, {"ая", "ое", "ые", "ого", "ому", "ым", "ом", "ой", "ую", "ых", "ыми"});
   }
   if (stem.ends_with(Cp1251("нн"))) {
-    const std::vector<std::string> shortForms = WithEndings(stem.substr(0, stem.size() - 1), {"", "а", "о", "ы"});
+    const std::vector<std::string> shortForms =
+        WithEndings(stem.substr(0, stem.size() - 1), {"", "а", "о", "ы"});
     forms.insert(forms.end(), shortForms.begin(), shortForms.end());
   }
   return forms;
@@ -154,7 +155,8 @@ std::vector<std::string> RegularNounForms(const std::string& lemma) {
   if (ends("о")) return WithEndings(stem(1), {"а", "у", "ом", "е", "ам", "ами", "ах"});
   if (ends("е")) return WithEndings(stem(1), {"я", "ю", "ем", "ям", "ями", "ях"});
   if (Cp1251("аеёиоуыэюяъ").find(lemma.back()) != std::string::npos) return {};
-  if (lemma.back() == Cp1251("ц")[0]) return WithEndings(lemma, {"а", "у", "ем", "ом", "е", "ы", "ев", "ам", "ами", "ах"});
+  if (lemma.back() == Cp1251("ц")[0])
+    return WithEndings(lemma, {"а", "у", "ем", "ом", "е", "ы", "ев", "ам", "ами", "ах"});
   if (TakesI(lemma) && Cp1251("гкх").find(lemma.back()) == std::string::npos)
     return WithEndings(lemma, {"а", "у", "ем", "ом", "е", "и", "ей", "ам", "ами", "ах"});
   return WithEndings(lemma, {"а", "у", "ом", "е", TakesI(lemma) ? "и" : "ы", "ов", "ам", "ами", "ах"});

@@ -5,23 +5,31 @@
 namespace {
 
 // Code page 1250.
-constexpr std::string_view kShortVowels = "aeiouy\xE4";            // a e i o u y ä
+constexpr std::string_view kShortVowels = "aeiouy\xE4";                   // a e i o u y ä
 constexpr std::string_view kLongVowels = "\xE1\xE9\xED\xF3\xFA\xFD\xF4";  // á é í ó ú ý ô
 constexpr std::string_view kAllVowels = "aeiouy\xE4\xE1\xE9\xED\xF3\xFA\xFD\xF4";
 
-bool IsVowel(char c) { return kAllVowels.find(c) != std::string_view::npos; }
+bool IsSlovakVowel(char c) { return kAllVowels.find(c) != std::string_view::npos; }
 
 // The long counterpart of a short vowel: á, ie, í, ô, ú, ý, ia.
 std::string Lengthened(char vowel) {
   switch (vowel) {
-    case 'a': return "\xE1";
-    case 'e': return "ie";
-    case 'i': return "\xED";
-    case 'o': return "\xF4";
-    case 'u': return "\xFA";
-    case 'y': return "\xFD";
-    case '\xE4': return "ia";
-    default: return std::string(1, vowel);
+    case 'a':
+      return "\xE1";
+    case 'e':
+      return "ie";
+    case 'i':
+      return "\xED";
+    case 'o':
+      return "\xF4";
+    case 'u':
+      return "\xFA";
+    case 'y':
+      return "\xFD";
+    case '\xE4':
+      return "ia";
+    default:
+      return std::string(1, vowel);
   }
 }
 
@@ -30,13 +38,14 @@ std::string Lengthened(char vowel) {
 bool IsLongAt(const std::string& word, size_t at) {
   if (kLongVowels.find(word[at]) != std::string_view::npos) return true;
   if (at > 0 && word[at - 1] == 'i' && (word[at] == 'a' || word[at] == 'e' || word[at] == 'u')) return true;
-  return at + 1 < word.size() && word[at] == 'i' && (word[at + 1] == 'a' || word[at + 1] == 'e' || word[at + 1] == 'u');
+  return at + 1 < word.size() && word[at] == 'i' &&
+         (word[at + 1] == 'a' || word[at + 1] == 'e' || word[at + 1] == 'u');
 }
 
 // The index of the last vowel before `end`, or npos.
 size_t LastVowel(const std::string& word, size_t end) {
   for (size_t k = end; k > 0; --k)
-    if (IsVowel(word[k - 1])) return k - 1;
+    if (IsSlovakVowel(word[k - 1])) return k - 1;
   return std::string::npos;
 }
 
@@ -54,8 +63,8 @@ std::vector<std::string> SlovakGenitivePluralCandidates(const std::string& lemma
       !IsLongAt(stem, vowel) && !longBefore && kShortVowels.find(stem[vowel]) != std::string_view::npos;
   const std::string lengthened =
       lengthens ? stem.substr(0, vowel) + Lengthened(stem[vowel]) + stem.substr(vowel + 1) : std::string();
-  const bool cluster = stem.size() >= 2 && !IsVowel(stem.back()) && !IsVowel(stem[stem.size() - 2]) &&
-                       vowel + 2 < stem.size();
+  const bool cluster = stem.size() >= 2 && !IsSlovakVowel(stem.back()) &&
+                       !IsSlovakVowel(stem[stem.size() - 2]) && vowel + 2 < stem.size();
   // "st" and "zd" stay together (miest, hviezd); other clusters take a vowel.
   const bool splits = cluster && !stem.ends_with("st") && !stem.ends_with("zd");
   if (!splits && lengthens) candidates.push_back(lengthened);

@@ -144,7 +144,8 @@ SlovakLexiconReport BuildSlovakContainer(const SlovakLexiconSource& source,
       ++report.noParadigm;
       continue;
     }
-    if (const std::string genitive = LengthenedGenitivePlural(kind, lemma, choice.forms, accepts); !genitive.empty()) {
+    if (const std::string genitive = LengthenedGenitivePlural(kind, lemma, choice.forms, accepts);
+        !genitive.empty()) {
       // Its stem is not the paradigm's: the lemma is written form by form.
       LexiconBuilder::Forms forms = choice.forms;
       forms.emplace_back(genitive, "S2p" + forms.front().second.substr(3, 1));

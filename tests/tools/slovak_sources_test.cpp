@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "2-foundation/code_page.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/slovak_genitive_plural.h"
 #include "6-cli/starter/slovak_senses.h"
-#include "3-services/spelling/spell_checker.h"
 
 namespace {
 
@@ -165,9 +165,9 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
 TEST(SlovakParadigms, GenitivePluralCandidatesLengthenTheStem) {
   const struct {
     const char* lemma;
-    const char* first;  // the first candidate
-    const char* held;   // another the candidates must hold
-    const char* absent; // one they must not hold
+    const char* first;   // the first candidate
+    const char* held;    // another the candidates must hold
+    const char* absent;  // one they must not hold
   } cases[] = {
       {"chyba", "chýb", "chyb", "chyieb"},
       {"zmena", "zmien", "zmen", "zmén"},

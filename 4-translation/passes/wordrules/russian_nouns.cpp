@@ -49,8 +49,9 @@ bool FollowsOneOf(const CPhraseArray& phrases, int i, const std::string_view (&w
 }
 
 // "два", "две", "три", "четыре", "оба", "обе": their noun is a genitive singular.
-constexpr std::string_view kTwoToFour[] = {"\xE4\xE2\xE0", "\xE4\xE2\xE5", "\xF2\xF0\xE8",
-                                           "\xF7\xE5\xF2\xFB\xF0\xE5", "\xEE\xE1\xE0", "\xEE\xE1\xE5"};
+constexpr std::string_view kTwoToFour[] = {"\xE4\xE2\xE0", "\xE4\xE2\xE5",
+                                           "\xF2\xF0\xE8", "\xF7\xE5\xF2\xFB\xF0\xE5",
+                                           "\xEE\xE1\xE0", "\xEE\xE1\xE5"};
 
 // The genitives of "два", "три", "четыре" and "несколько": their noun is a
 // genitive too ("двух файлов": "dvou souborů").
@@ -134,7 +135,7 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
   // A noun declined as an adjective ("переменная": "переменной", "переменных").
   if (base.size() > 4 && base.ends_with("\xE0\xFF") && word.size() == base.size() &&
       word.compare(0, base.size() - 2, base, 0, base.size() - 2) == 0) {
-    if (word.ends_with("\xEE\xE9")) return feature::kSingular;  // "-ой"
+    if (word.ends_with("\xEE\xE9")) return feature::kSingular;                              // "-ой"
     if (word.ends_with("\xFB\xF5") || word.ends_with("\xE8\xF5")) return feature::kPlural;  // "-ых", "-их"
   }
   const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
@@ -172,8 +173,8 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     // "два файла" (a genitive singular): Czech counts "dva soubory".
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
   } else if ((genitive != 0 && FollowsNoun(state.phrases, state.i)) ||
-             (genitive == feature::kPlural &&
-              (FollowsNet(state.phrases, state.i) || FollowsOneOf(state.phrases, state.i, kNumeralGenitives)))) {
+             (genitive == feature::kPlural && (FollowsNet(state.phrases, state.i) ||
+                                               FollowsOneOf(state.phrases, state.i, kNumeralGenitives)))) {
     // "нет файлов": Czech counts what is missing in the genitive too ("není
     // souborů"); a singular is the subject of "není" ("není přístup").
     noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));

@@ -194,7 +194,8 @@ bool NounSubjectBefore(const CPhraseArray& phrases, int i, uint32_t number) {
         before.ReadVariant(0).classes.find_first_of("234567") != std::string::npos)
       return false;
   }
-  if ((number & feature::kPlural) != 0) return noun.targetFeatures.HasBits(feature::kNoun | feature::kPlural) != 0;
+  if ((number & feature::kPlural) != 0)
+    return noun.targetFeatures.HasBits(feature::kNoun | feature::kPlural) != 0;
   return LowerRussianVerb(noun.codes[0]) == LowerRussianVerb(noun.headword);
 }
 
