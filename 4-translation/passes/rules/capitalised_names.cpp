@@ -294,7 +294,8 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
         // and no other capital ("this License applies"; not "the Midnight
         // Commander") is a term written with a capital, not a name: it
         // keeps its translation.
-        const bool capitalNext = i + 1 < phrases.GetSize() && BeginsUpper(phrases.GetAt(i + 1).codes[0], kTextPair);
+        const bool capitalNext =
+            i + 1 < phrases.GetSize() && BeginsUpper(phrases.GetAt(i + 1).codes[0], kTextPair);
         if (standIn && !modifier && !capitalNext && first.classes.find('A') != std::string::npos &&
             IsDeterminerBeforeTerm(phrases.GetAt(i - 1).codes[0]))
           continue;

@@ -252,7 +252,9 @@ TEST_F(CapitalisedNamesTest, WithoutTheAnalysisANounAfterADeterminerIsATerm) {
     EXPECT_EQ(Names(), Texts({"", "", c.name})) << c.before << " " << c.sense.classes;
   }
   // Before a noun it modifies, a name without a subject letter.
-  Make({{"we", {{"my"}}, "", ""}, {"the", {{"x"}}, "", ""}, {"Bill", {noun}, "", ""},
+  Make({{"we", {{"my"}}, "", ""},
+        {"the", {{"x"}}, "", ""},
+        {"Bill", {noun}, "", ""},
         {"file", {{"soubor", 2, "A"}}, "", ""}});
   MarkCapitalisedNames(Phrases());
   EXPECT_EQ(Names(), Texts({"", "", "Bill/", ""}));
