@@ -553,6 +553,8 @@ void BuildRussianLexicon(const BuildPivotOptions& options, const TranslatedWords
     analysedForms(headword, wordClass, forms);
     // The analyser lists a reflexive verb under its own lemma.
     if (wordClass == 'C') analysedForms(RussianReflexive(headword), wordClass, forms);
+    // A word no source inflects ("репозиторий") declines as its ending says.
+    if (forms.empty()) forms = RussianRegularForms(headword, wordClass);
     AddLemma(out, RussianLemmaForms(headword, wordClass, forms));
   }
 }

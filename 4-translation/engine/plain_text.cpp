@@ -55,6 +55,13 @@ void PlainTextTranslator::TranslateReady(bool atEnd) {
     ScanSentenceEnd(rest, 0, SentenceCutOptionsOf(engine_), cut);
     std::size_t end = start_ + static_cast<std::size_t>(cut);
     if (end <= start_) end = std::min(pending_.size(), start_ + 1);
+    // A piece over the limit would come back here through TranslateText
+    // and be cut the same way again, without end: it ends at the last
+    // blank within the limit instead.
+    if (end - start_ > kSentenceLimit) {
+      const std::size_t blank = pending_.rfind(' ', start_ + kSentenceLimit - 1);
+      end = blank != std::string::npos && blank > start_ ? blank + 1 : start_ + kSentenceLimit;
+    }
     TranslateOne(end);
   }
   if (start_ == pending_.size() || start_ > 4 * (kSentenceLimit + kTextLookahead)) {

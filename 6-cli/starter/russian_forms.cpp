@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "2-foundation/code_page.h"
 #include "6-cli/starter/russian_analyser.h"
@@ -102,7 +103,78 @@ std::vector<std::string> PresentFromOwnStem(const std::string& lemma) {
   return forms;
 }
 
+// The forms of a regular declension: each ending (UTF-8) after `stem`.
+std::vector<std::string> WithEndings(const std::string& stem, std::initializer_list<const char*> endings) {
+  std::vector<std::string> forms;
+  for (const char* ending : endings) forms.push_back(stem + Cp1251(ending));
+  return forms;
+}
+
+// After a velar or a hushing consonant Russian writes "и" for "ы".
+bool TakesI(const std::string& stem) {
+  return !stem.empty() && Cp1251("гкхжшчщ").find(stem.back()) != std::string::npos;
+}
+
+// The forms of an adjective, also of a noun declined as one ("переменная",
+// "данные"), by the ending of its lemma; a participle in "-нный" also has
+// its short forms ("исправлен", "исправлены").
+std::vector<std::string> RegularAdjectiveForms(const std::string& lemma) {
+  const std::string stem = lemma.substr(0, lemma.size() - 2);
+  const std::string end = lemma.substr(lemma.size() - 2);
+  std::vector<std::string> forms;
+  if (end == Cp1251("ий") && !TakesI(stem)) {
+    forms = WithEndings(stem, {"яя", "ее", "ие", "его", "ему", "им", "ем", "ей", "юю", "их", "ими"});
+  } else if (TakesI(stem)) {
+    forms = WithEndings(stem, {"ая", "ое", "ие", "ого", "ому", "им", "ом", "ой", "ую", "их", "ими"});
+  } else {
+    forms = WithEndings(stem, {"ая", "ое", "ые", "ого", "ому", "ым", "ом", "ой", "ую", "ых", "ыми"});
+  }
+  if (stem.ends_with(Cp1251("нн"))) {
+    const std::vector<std::string> shortForms =
+        WithEndings(stem.substr(0, stem.size() - 1), {"", "а", "о", "ы"});
+    forms.insert(forms.end(), shortForms.begin(), shortForms.end());
+  }
+  return forms;
+}
+
+// The forms of a noun by the ending of its lemma, the genitive plural
+// without an ending ("ошибок") left out: it would need the inserted vowel.
+// A noun in "-ь" gets the forms of both genders.
+std::vector<std::string> RegularNounForms(const std::string& lemma) {
+  const auto ends = [&lemma](const char* ending) { return lemma.ends_with(Cp1251(ending)); };
+  const auto stem = [&lemma](size_t letters) { return lemma.substr(0, lemma.size() - letters); };
+  if (ends("ая") || ends("ое") || ends("ый") || ends("ой")) return RegularAdjectiveForms(lemma);
+  if (ends("ые")) return WithEndings(stem(2), {"ых", "ым", "ыми"});
+  if (ends("ий") || ends("ие") || ends("ия"))
+    return WithEndings(stem(1), {"я", "ю", "ем", "и", "й", "ев", "ей", "ям", "ями", "ях"});
+  if (ends("й")) return WithEndings(stem(1), {"я", "ю", "ем", "е", "и", "ев", "ям", "ями", "ях"});
+  if (ends("ь")) return WithEndings(stem(1), {"я", "ю", "ем", "е", "и", "ей", "ям", "ями", "ях", "ью"});
+  if (ends("а"))
+    return WithEndings(stem(1), {TakesI(stem(1)) ? "и" : "ы", "е", "у", "ой", "ам", "ами", "ах"});
+  if (ends("я")) return WithEndings(stem(1), {"и", "е", "ю", "ей", "ям", "ями", "ях"});
+  if (ends("о")) return WithEndings(stem(1), {"а", "у", "ом", "е", "ам", "ами", "ах"});
+  if (ends("е")) return WithEndings(stem(1), {"я", "ю", "ем", "ям", "ями", "ях"});
+  if (Cp1251("аеёиоуыэюяъ").find(lemma.back()) != std::string::npos) return {};
+  if (lemma.back() == Cp1251("ц")[0])
+    return WithEndings(lemma, {"а", "у", "ем", "ом", "е", "ы", "ев", "ам", "ами", "ах"});
+  if (TakesI(lemma) && Cp1251("гкх").find(lemma.back()) == std::string::npos)
+    return WithEndings(lemma, {"а", "у", "ем", "ом", "е", "и", "ей", "ам", "ами", "ах"});
+  return WithEndings(lemma, {"а", "у", "ом", "е", TakesI(lemma) ? "и" : "ы", "ов", "ам", "ами", "ах"});
+}
+
 }  // namespace
+
+std::set<std::string> RussianRegularForms(const std::string& lemma, char wordClass) {
+  // Three letters at least: shorter words are the irregular ones.
+  if (lemma.size() < 3) return {};
+  std::vector<std::string> forms;
+  if (wordClass == 'A') forms = RegularNounForms(lemma);
+  if (wordClass == 'B' && EndsWithAny(lemma, AdjectiveEndings())) forms = RegularAdjectiveForms(lemma);
+  std::set<std::string> unique(forms.begin(), forms.end());
+  // The genitive plural of "-ий" is the lemma itself.
+  unique.erase(lemma);
+  return unique;
+}
 
 char RussianWordClass(std::string_view lemma, std::string_view classes) {
   const bool infinitive = EndsWithAny(lemma, InfinitiveEndings());

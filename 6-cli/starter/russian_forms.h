@@ -22,6 +22,11 @@ using RussianForms = std::vector<std::pair<std::string, std::string>>;  // form,
 // in "-ть", "-ти" or "-чь", an adjective in "-ый", "-ий" or "-ой").
 char RussianWordClass(std::string_view lemma, std::string_view classes);
 
+// The forms a regular declension gives a noun ('A') or an adjective ('B')
+// by the ending of its lemma, for a word no source lists forms of; none
+// for another class or a lemma too short to tell.
+std::set<std::string> RussianRegularForms(const std::string& lemma, char wordClass);
+
 // A lemma of class `wordClass` (as above) with its other forms, each
 // tagged; the lemma comes first. Forms equal to the lemma are left out. A
 // verb that is not reflexive gets the reflexive form of each of its forms

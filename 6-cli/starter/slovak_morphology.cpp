@@ -12,6 +12,7 @@
 #include "6-cli/starter/lexicon_builder.h"
 #include "6-cli/starter/lexicon_check.h"
 #include "6-cli/starter/morph_builder.h"
+#include "6-cli/starter/slovak_genitive_plural.h"
 
 namespace {
 
@@ -59,6 +60,20 @@ std::string RuleLineInSlovak(const std::string& line, const std::map<std::string
   }
   out.append(line, at, std::string::npos);
   return out;
+}
+
+// The genitive plural with a lengthened stem that a noun's paradigm
+// leaves out, where the spelling dictionary takes one of its candidates;
+// empty for none.
+std::string LengthenedGenitivePlural(const std::string& kind, const std::string& lemma,
+                                     const LexiconBuilder::Forms& forms,
+                                     const std::function<bool(const std::string&)>& accepts) {
+  if (kind != "noun" || forms.empty() || forms.front().second.size() < 4) return {};
+  for (const auto& [form, tag] : forms)
+    if (tag.starts_with("S2p")) return {};
+  for (const std::string& candidate : SlovakGenitivePluralCandidates(lemma))
+    if (accepts(candidate)) return candidate;
+  return {};
 }
 
 }  // namespace
@@ -129,8 +144,16 @@ SlovakLexiconReport BuildSlovakContainer(const SlovakLexiconSource& source,
       ++report.noParadigm;
       continue;
     }
-    lexicon.AddInflected(lemma.substr(0, lemma.size() - choice.paradigm->endings.front().ending.size()),
-                         choice.forms);
+    if (const std::string genitive = LengthenedGenitivePlural(kind, lemma, choice.forms, accepts);
+        !genitive.empty()) {
+      // Its stem is not the paradigm's: the lemma is written form by form.
+      LexiconBuilder::Forms forms = choice.forms;
+      forms.emplace_back(genitive, "S2p" + forms.front().second.substr(3, 1));
+      lexicon.AddStored(forms);
+    } else {
+      lexicon.AddInflected(lemma.substr(0, lemma.size() - choice.paradigm->endings.front().ending.size()),
+                           choice.forms);
+    }
     done.insert(lemma);
     ++report.inflected;
   }

@@ -167,6 +167,22 @@ TEST_F(PlainTextTest, TheEnginesPlainEntryCutsATextLongerThanASentence) {
   EXPECT_EQ(Sentences(), std::vector<std::string>{"One. Two."}) << "a short text is one sentence, as before";
 }
 
+TEST_F(PlainTextTest, ALineWithoutMarksAndLongRunsOfBlanksIsCutWithinTheLimit) {
+  // Options of a usage text in columns on one line: no sentence mark, the
+  // columns padded with runs of blanks, spread over several limits.
+  const std::vector<std::string> pads = {std::string(3, ' '), std::string(30, ' '), std::string(300, ' ')};
+  for (const std::string& pad : pads) {
+    ResetDriver();
+    std::string text;
+    while (text.size() < 3 * kSentenceLimit) text += "--target=NAME" + pad + "set the target format" + pad;
+    std::string translated = text;
+    engine.TranslateString(translated);
+    EXPECT_EQ(translated, text) << pad.size();
+    ASSERT_GE(Sentences().size(), 3u) << pad.size();
+    for (const std::string& sentence : Sentences()) EXPECT_LE(sentence.size(), kSentenceLimit) << pad.size();
+  }
+}
+
 TEST_F(PlainTextTest, ASentenceThatFailsIsPassedOnAsWritten) {
   Driver().phrasesOf = [](const std::string& text) -> std::vector<StubPhrase> {
     if (text.find("bad") != std::string::npos) throw std::runtime_error("broken table");

@@ -212,4 +212,32 @@ TEST_F(RussianPair, ImperativesAndShortFormsAsPredicates) {
                                   });
 }
 
+// "два" counts in the gender of the Czech noun, not of the Russian one;
+// the genitive of a numeral keeps its noun a genitive.
+TEST_F(RussianPair, NumeralsTakeTheGenderOfTheCzechNoun) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Я работал на два часа больше.", "Pracoval jsem na dvě hodiny více."},
+                                      {"Он уехал на две недели.", "Odjel na dva týdny."},
+                                      {"Две книги лежат на столе.", "Dvě knihy leží na stole."},
+                                      {"Три файла были удалены.", "Tři soubory byly smazány."},
+                                      {"Список двух файлов.", "Seznam dvou souborů."},
+                                      {"Список нескольких файлов.", "Seznam několika souborů."},
+                                  });
+}
+
+// A noun whose "-ы", "-и" may be a singular's genitive is the plural
+// subject of a plural verb or short form after it; a past verb after a noun
+// subject agrees with the Czech noun's gender.
+TEST_F(RussianPair, SubjectsAgreeWithTheirVerbInCzech) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Пользователи вошли в систему.", "Uživatelé vstoupili do systému."},
+                                      {"Страницы не загружены.", "Stránky nejsou načteny."},
+                                      {"Ошибки были исправлены.", "Chyby byly opraveny."},
+                                      {"Программа завершилась.", "Program se ukončil."},
+                                      {"Система работала.", "Systém pracoval."},
+                                      {"Книга лежала на столе.", "Kniha ležela na stole."},
+                                      {"Два окна открылись.", "Dvě okna se otevřela."},
+                                  });
+}
+
 }  // namespace

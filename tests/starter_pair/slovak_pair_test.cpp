@@ -116,6 +116,12 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The name of the processor.", "Meno procesora."},
       {"The name of the program.", "Meno programu."},
       {"Without the system.", "Bez systému."},
+      // The genitive plural of a feminine or neuter noun has no ending and
+      // a lengthened stem, or a vowel inside its final cluster.
+      {"Without errors.", "Bez chýb."},
+      {"Without changes.", "Bez zmien."},
+      {"Without windows.", "Bez okien."},
+      {"Without roads.", "Bez ciest."},
       // "Please" asks, "jeden" declines as an adjective.
       {"Please wait.", "Prosím čakajte."},
       {"The size of one file.", "Číslo jedného súboru."},

@@ -71,6 +71,44 @@ TEST(RussianSourcesTest, ReflexiveFormsOfVerbs) {
   EXPECT_EQ(RussianLemmaForms(Ru("книга"), 'A', RuSet({"книги"})).size(), 2u);
 }
 
+TEST(RussianSourcesTest, RegularDeclensionOfWordsNoSourceInflects) {
+  const struct {
+    const char* lemma;
+    char wordClass;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"репозиторий",
+       'A',
+       {"репозитория", "репозиторию", "репозиторием", "репозиториев", "репозиториях"},
+       {"репозиторы"}},
+      {"опция", 'A', {"опции", "опцию", "опцией", "опциям", "опциями"}, {"опцы"}},
+      {"патч", 'A', {"патча", "патчи", "патчей", "патчем"}, {"патчы", "патчов"}},
+      {"тег", 'A', {"тега", "теги", "тегов", "тегом"}, {"тегы"}},
+      {"подмодуль", 'A', {"подмодуля", "подмодули", "подмодулей", "подмодулем"}, {}},
+      {"гистограмма", 'A', {"гистограммы", "гистограмму", "гистограммой", "гистограммах"}, {"гистограмми"}},
+      {"привязка", 'A', {"привязки", "привязку", "привязкой"}, {"привязкы"}},
+      {"смещение", 'A', {"смещения", "смещению", "смещении", "смещений"}, {}},
+      {"переменная", 'A', {"переменной", "переменную", "переменные", "переменных"}, {"переменнаы"}},
+      {"метаданные", 'A', {"метаданных", "метаданным", "метаданными"}, {}},
+      {"отладочный", 'B', {"отладочная", "отладочного", "отладочных", "отладочную"}, {"отладочен"}},
+      {"синтаксический", 'B', {"синтаксическая", "синтаксических", "синтаксическим"}, {"синтаксическых"}},
+      {"дочерний", 'B', {"дочерняя", "дочернего", "дочерних"}, {"дочерная"}},
+      {"исправленный", 'B', {"исправленная", "исправлен", "исправлена", "исправлены"}, {"исправленн"}},
+  };
+  for (const auto& c : cases) {
+    const std::set<std::string> forms = RussianRegularForms(Ru(c.lemma), c.wordClass);
+    for (const char* form : c.present) EXPECT_EQ(forms.count(Ru(form)), 1u) << c.lemma << " " << form;
+    for (const char* form : c.absent) EXPECT_EQ(forms.count(Ru(form)), 0u) << c.lemma << " " << form;
+    EXPECT_EQ(forms.count(Ru(c.lemma)), 0u) << c.lemma;
+  }
+  // Verbs, adverbs and words too short to tell get none.
+  EXPECT_TRUE(RussianRegularForms(Ru("отслеживать"), 'C').empty());
+  EXPECT_TRUE(RussianRegularForms(Ru("напрямую"), 'P').empty());
+  EXPECT_TRUE(RussianRegularForms(Ru("ум"), 'A').empty());
+  EXPECT_TRUE(RussianRegularForms(Ru("кофе"), 'B').empty());
+}
+
 TEST(RussianSourcesTest, PastOfNuVerbsThatDropTheSuffix) {
   using Tagged = std::set<std::pair<std::string, std::string>>;
   const auto tagged = [](const RussianForms& forms) { return Tagged(forms.begin(), forms.end()); };

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "2-foundation/code_page.h"
-#include "6-cli/starter/paradigm_data.h"
-#include "6-cli/starter/slovak_senses.h"
 #include "3-services/spelling/spell_checker.h"
+#include "6-cli/starter/paradigm_data.h"
+#include "6-cli/starter/slovak_genitive_plural.h"
+#include "6-cli/starter/slovak_senses.h"
 
 namespace {
 
@@ -157,6 +158,43 @@ TEST(SlovakParadigms, EverydayWordsTakeTheirSlovakForms) {
       if (tag == c.tag) forms.push_back(CodePageToUtf8(form, "CP1250"));
     EXPECT_EQ(forms, std::vector<std::string>{c.form}) << c.lemma << " " << c.tag;
   }
+}
+
+// The candidates hold the right form, the likelier first; the spelling
+// dictionary picks among them at build time.
+TEST(SlovakParadigms, GenitivePluralCandidatesLengthenTheStem) {
+  const struct {
+    const char* lemma;
+    const char* first;   // the first candidate
+    const char* held;    // another the candidates must hold
+    const char* absent;  // one they must not hold
+  } cases[] = {
+      {"chyba", "chýb", "chyb", "chyieb"},
+      {"zmena", "zmien", "zmen", "zmén"},
+      {"strana", "strán", "stran", "strian"},
+      {"mesto", "miest", "mest", "mést"},
+      {"ulica", "ulíc", "ulic", "uliec"},
+      {"nedeľa", "nedieľ", "nedeľ", "nedéľ"},
+      // A long syllable stays as it is (the rhythmic rule).
+      {"lúka", "lúk", "lúk", "lúúk"},
+      {"kvetina", "kvetín", "kvetin", "kvetien"},
+      // A final cluster takes a vowel: long after a short syllable, short
+      // after a long one; "st" stays together.
+      {"karta", "kariet", "kárt", "karát"},
+      {"doska", "dosiek", "dôsk", "dôsiek"},
+      {"dávka", "dávok", "dávek", "dáviek"},
+      {"cesta", "ciest", "cesiet", "cést"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> got = SlovakGenitivePluralCandidates(CpSlovak(c.lemma));
+    ASSERT_FALSE(got.empty()) << c.lemma;
+    EXPECT_EQ(got.front(), CpSlovak(c.first)) << c.lemma;
+    EXPECT_NE(std::find(got.begin(), got.end(), CpSlovak(c.held)), got.end()) << c.lemma << " " << c.held;
+    EXPECT_EQ(std::find(got.begin(), got.end(), CpSlovak(c.absent)), got.end()) << c.lemma << " " << c.absent;
+  }
+  // Other endings and words too short have none.
+  for (const char* lemma : {"stroj", "srdce", "pieseň", "a", "ba"})
+    EXPECT_TRUE(SlovakGenitivePluralCandidates(CpSlovak(lemma)).empty()) << lemma;
 }
 
 TEST(SlovakParadigms, HandWrittenSourcesParse) {

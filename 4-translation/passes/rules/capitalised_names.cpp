@@ -148,6 +148,15 @@ void ResolvePair(CPhraseArray& phrases, int i) {
   if (firstFound && !secondFound && currentName) ApplyPartnerCode(current, first.grammar);
 }
 
+// The English determiners a term written with a capital follows.
+bool IsDeterminerBeforeTerm(const std::string& code) {
+  const std::string word = LowerCode(code);
+  for (const char* determiner :
+       {"the", "this", "that", "these", "those", "your", "its", "our", "their", "each"})
+    if (word == determiner) return true;
+  return false;
+}
+
 // A letter of the active pair's code page (never the C library's test).
 bool IsLetter(unsigned char ch) { return IsUpperChar(ch) || IsLowerChar(ch); }
 
@@ -281,6 +290,15 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
         const bool modifier = standIn && i + 1 < phrases.GetSize() &&
                               phrases.GetAt(i + 1).GetVariantCount() > 0 &&
                               phrases.GetAt(i + 1).ReadVariant(0).classes.find('A') != std::string::npos;
+        // A noun of the dictionary right after a determiner, before no noun
+        // and no other capital ("this License applies"; not "the Midnight
+        // Commander") is a term written with a capital, not a name: it
+        // keeps its translation.
+        const bool capitalNext =
+            i + 1 < phrases.GetSize() && BeginsUpper(phrases.GetAt(i + 1).codes[0], kTextPair);
+        if (standIn && !modifier && !capitalNext && first.classes.find('A') != std::string::npos &&
+            IsDeterminerBeforeTerm(phrases.GetAt(i - 1).codes[0]))
+          continue;
         AddName(phrase, code, capital || modifier ? "" : "H");
         changed = 1;
       }

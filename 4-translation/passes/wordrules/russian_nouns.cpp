@@ -38,18 +38,26 @@ bool FollowsNoun(const CPhraseArray& phrases, int i) {
   return k >= 0 && phrases.GetAt(k).fixed == 0 && HasSenseClass(phrases.GetAt(k), 'A');
 }
 
-// Whether "два", "две", "три", "четыре", "оба" or "обе" comes right before
-// phrase i, past adjectives.
-bool FollowsTwoToFour(const CPhraseArray& phrases, int i) {
-  static constexpr std::string_view kTwoToFour[] = {"\xE4\xE2\xE0", "\xE4\xE2\xE5", "\xF2\xF0\xE8",
-                                                    "\xF7\xE5\xF2\xFB\xF0\xE5", "\xEE\xE1\xE0",
-                                                    "\xEE\xE1\xE5"};
+// Whether one of `words` comes right before phrase i, past adjectives.
+template <size_t N>
+bool FollowsOneOf(const CPhraseArray& phrases, int i, const std::string_view (&words)[N]) {
   int k = i - 1;
   while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
   if (k < 0) return false;
   const std::string word = LowerPlain(phrases.GetAt(k).codes[0]);
-  return std::find(std::begin(kTwoToFour), std::end(kTwoToFour), word) != std::end(kTwoToFour);
+  return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
+
+// "два", "две", "три", "четыре", "оба", "обе": their noun is a genitive singular.
+constexpr std::string_view kTwoToFour[] = {"\xE4\xE2\xE0", "\xE4\xE2\xE5",
+                                           "\xF2\xF0\xE8", "\xF7\xE5\xF2\xFB\xF0\xE5",
+                                           "\xEE\xE1\xE0", "\xEE\xE1\xE5"};
+
+// The genitives of "два", "три", "четыре" and "несколько": their noun is a
+// genitive too ("двух файлов": "dvou souborů").
+constexpr std::string_view kNumeralGenitives[] = {"\xE4\xE2\xF3\xF5", "\xF2\xF0\xE5\xF5",
+                                                  "\xF7\xE5\xF2\xFB\xF0\xE5\xF5",
+                                                  "\xED\xE5\xF1\xEA\xEE\xEB\xFC\xEA\xE8\xF5"};
 
 // Whether "нет" comes right before phrase i, past adjectives.
 bool FollowsNet(const CPhraseArray& phrases, int i) {
@@ -68,6 +76,35 @@ bool FollowsGerundNoun(const CPhraseArray& phrases, int i) {
   const CPhrase& gerund = phrases.GetAt(k);
   return gerund.fixed != 0 && HasSenseClass(gerund, 'A') && RussianGerundOf(gerund.codes[0]) != RussianGerund::kNone &&
          IsRussianInfinitive(gerund.headword);
+}
+
+// Whether the form ends in "-ы" or "-и" where its lemma has another
+// ending: a feminine's or a soft masculine's nominative plural ("ошибки",
+// "пользователи") as well as a singular's genitive or dative.
+bool EndsInPluralYOrI(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  const std::string base = LowerPlain(lemma);
+  if (base.size() < 2 || word.size() != base.size() || word == base) return false;
+  const char last = base.back();
+  if (last != '\xE0' && last != '\xFF' && last != '\xFC') return false;  // "-а", "-я", "-ь"
+  return word.compare(0, base.size() - 1, base, 0, base.size() - 1) == 0 &&
+         (word.back() == '\xFB' || word.back() == '\xE8');
+}
+
+// Whether phrase i is followed, past "не", by a verb or a short form whose
+// ending says the plural ("стоят", "были", "загружены"): a noun of ambiguous
+// form right before it is its subject, in the nominative plural.
+bool BeforePluralVerb(const CPhraseArray& phrases, int i) {
+  int k = i + 1;
+  if (k < phrases.GetSize() && LowerPlain(phrases.GetAt(k).codes[0]) == "\xED\xE5") ++k;
+  if (k >= phrases.GetSize()) return false;
+  const CPhrase& verb = phrases.GetAt(k);
+  // A short participle or adjective as the predicate ("загружены", "пусты").
+  for (size_t n = 1; n < verb.codes.size(); ++n)
+    if (RussianShortFormAgreement(verb.codes[0], verb.codes[n]) == feature::kPlural) return true;
+  if (verb.features.HasBits(feature::kVerb) == 0 || HasSenseClass(verb, 'A')) return false;
+  return RussianPastAgreement(verb.codes[0]) == feature::kPlural ||
+         RussianPresentThirdPerson(verb.codes[0]) == feature::kPlural;
 }
 
 }  // namespace
@@ -95,6 +132,12 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
   const std::string base = LowerPlain(lemma);
   if (base.size() < 2 || word == base) return 0;
   const char last = base.back();
+  // A noun declined as an adjective ("переменная": "переменной", "переменных").
+  if (base.size() > 4 && base.ends_with("\xE0\xFF") && word.size() == base.size() &&
+      word.compare(0, base.size() - 2, base, 0, base.size() - 2) == 0) {
+    if (word.ends_with("\xEE\xE9")) return feature::kSingular;                              // "-ой"
+    if (word.ends_with("\xFB\xF5") || word.ends_with("\xE8\xF5")) return feature::kPlural;  // "-ых", "-их"
+  }
   const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
   if (!word.starts_with(stem) || word.size() <= stem.size()) return 0;
   const std::string_view ending = std::string_view(word).substr(stem.size());
@@ -126,11 +169,12 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   // A genitive right after a noun, adjectives between ("список плохих
   // блоков": "seznam špatných bloků"): Czech writes it so too.
   const uint32_t genitive = RussianGenitiveNumber(noun.codes[0], noun.headword);
-  if (FollowsTwoToFour(state.phrases, state.i)) {
+  if (FollowsOneOf(state.phrases, state.i, kTwoToFour)) {
     // "два файла" (a genitive singular): Czech counts "dva soubory".
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
   } else if ((genitive != 0 && FollowsNoun(state.phrases, state.i)) ||
-             (genitive == feature::kPlural && FollowsNet(state.phrases, state.i))) {
+             (genitive == feature::kPlural && (FollowsNet(state.phrases, state.i) ||
+                                               FollowsOneOf(state.phrases, state.i, kNumeralGenitives)))) {
     // "нет файлов": Czech counts what is missing in the genitive too ("není
     // souborů"); a singular is the subject of "není" ("není přístup").
     noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));
@@ -139,6 +183,9 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     noun.targetFeatures.Add(feature::kNoun | number | (feature::kCase1 << 1));
   } else if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  } else if (EndsInPluralYOrI(noun.codes[0], noun.headword) && BeforePluralVerb(state.phrases, state.i)) {
+    // "Машины стоят": the plural verb says which of its readings it is.
+    noun.targetFeatures.Add(feature::kNoun | feature::kPlural | feature::kCase1);
   } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword)) {
     // The form says the case: after a verb ("Возникла ошибка": "Vznikla
     // chyba") such a noun is the subject, not the verb's object.

@@ -171,6 +171,34 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
   }
 }
 
+// Whether a noun right before verb i, past adverbs and "не", is its subject
+// with the number `number` the verb says: a nominative by its form, not
+// the object of a preposition. The Czech verb then takes the gender of
+// the noun's Czech translation ("Программа завершилась": "Program skončil"), not the
+// Russian noun's.
+bool NounSubjectBefore(const CPhraseArray& phrases, int i, uint32_t number) {
+  int k = i - 1;
+  while (k >= 0 && (LowerRussianVerb(phrases.GetAt(k).codes[0]) == kRussianVerbsNe ||
+                    (phrases.GetAt(k).GetVariantCount() > 0 &&
+                     phrases.GetAt(k).ReadVariant(0).classes.find('P') != std::string::npos)))
+    --k;
+  if (k < 0) return false;
+  const CPhrase& noun = phrases.GetAt(k);
+  if (noun.GetVariantCount() == 0 || noun.ReadVariant(0).classes.find('A') == std::string::npos ||
+      noun.headword.empty())
+    return false;
+  if (k > 0) {
+    // A preposition's case digit in its sense's classes ("v (6.p.)").
+    const CPhrase& before = phrases.GetAt(k - 1);
+    if (before.GetVariantCount() > 0 &&
+        before.ReadVariant(0).classes.find_first_of("234567") != std::string::npos)
+      return false;
+  }
+  if ((number & feature::kPlural) != 0)
+    return noun.targetFeatures.HasBits(feature::kNoun | feature::kPlural) != 0;
+  return LowerRussianVerb(noun.codes[0]) == LowerRussianVerb(noun.headword);
+}
+
 }  // namespace
 
 bool IsRussianInfinitive(const std::string& form) {
@@ -232,7 +260,10 @@ void ApplyRussianVerbs(WordRuleState& state) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
     // With no speaker before it, the third person: a sentence that opens
     // with the verb ("Не удалось", "Открылось окно") waits for no subject.
-    if (agreement != 0) form = kRussianVerbsPast | agreement | (SpeakerBefore(phrases, i) ? 0 : kThirdPerson);
+    if (agreement != 0 && NounSubjectBefore(phrases, i, agreement))
+      form = kRussianVerbsPast | (agreement & feature::kNumberMask) | kThirdPerson;
+    else if (agreement != 0)
+      form = kRussianVerbsPast | agreement | (SpeakerBefore(phrases, i) ? 0 : kThirdPerson);
   } else if (IsRussianPoliteImperative(verb.codes[0]) && !PronounBefore(phrases, i, kVy) &&
              TranslatedAsVerb(verb)) {
     // The polite imperative, the usual one in messages: "Используйте":

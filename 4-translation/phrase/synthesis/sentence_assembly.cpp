@@ -167,6 +167,8 @@ class Assembly {
   bool ClauseBreakBetween(int a, int b);
 
   void NumeralsAndParticiples();
+  // The gender of the noun a numeral counts, past adjectives; 0 for none.
+  uint32_t CountedNounGender(int numeral);
   void LinkedVerbs();
   void TwoObjectVerbs();
   // The English word splitting the two objects of the noted word, or -1.
@@ -660,13 +662,27 @@ void Assembly::Pronoun(int i) {
   if (caseBits == 0x8000) BecomesSubject(i, person, number, gender);
 }
 
+uint32_t Assembly::CountedNounGender(int numeral) {
+  for (int k = numeral + 1; k < n_; ++k) {
+    const CWrd& next = W(k);
+    // A case note the numeral's entry wrote ("(4.p.)") stands between them.
+    if (Skipped(k) || (next.formCount == 0 && next.baseText.starts_with('('))) continue;
+    if (next.ownFeatures.HasBits(feature::kNoun)) return next.ownFeatures.GetGender(feature::kNoun);
+    if (!next.ownFeatures.HasBits(feature::kAdjective)) return 0;
+  }
+  return 0;
+}
+
 void Assembly::NumeralsAndParticiples() {
   for (int i = 0; i < n_; ++i) {
     CWrd& word = W(i);
     if (Skipped(i)) continue;
     const char digit = FirstCaseDigit(word.classes);
     if (word.agreement.GetCount() == 0 && HasClassLetter(word.classes, 'N') && digit != 0) {
-      word.agreement.Add(CaseOfDigit(digit) | 0x408).Add(CaseOfDigit(digit) | 0x402);
+      // The case digit fixes the numeral's case; its gender is its noun's
+      // ("na dvě hodiny"), past adjectives between.
+      const uint32_t gender = CountedNounGender(i);
+      word.agreement.Add(CaseOfDigit(digit) | 0x408 | gender).Add(CaseOfDigit(digit) | 0x402 | gender);
     }
     if (!Contains(word.classes, "'") || !word.agreement.HasBits(feature::kVerb)) continue;
     const uint32_t negation = word.agreement.HasBits(0x100) ? 0x100 : 0;

@@ -23,12 +23,13 @@ using Texts = std::vector<std::string>;
 struct NameVar {
   std::string text;
   int record = 0;
+  std::string classes = " ";
 };
-TRN_PRINT_FIELDS(NameVar, 2)
+TRN_PRINT_FIELDS(NameVar, 3)
 
 struct NameWord {
   std::string code;
-  std::vector<NameVar> variants;  // classes " ", score 100
+  std::vector<NameVar> variants;  // score 100
   std::string reading = "";       // first reading; empty: none
   std::string parseWord = "=";    // "=" the code itself
 };
@@ -42,7 +43,7 @@ class CapitalisedNamesTest : public EngineWordsTest {
       CPhrase& phrase = Phrases().AddPhrase();
       phrase.SetToken(w.code, 1, -1);
       phrase.AddVariant(w.code, 0, 0, "", "");
-      for (const NameVar& v : w.variants) phrase.AddVariant(v.text, 100, v.record, " ", " ");
+      for (const NameVar& v : w.variants) phrase.AddVariant(v.text, 100, v.record, " ", v.classes);
       if (!w.reading.empty()) phrase.parseInfo.tags = {w.reading};
       phrase.parseInfo.text1 = w.parseWord == "=" ? w.code : w.parseWord;
     }
@@ -226,6 +227,41 @@ TEST_F(CapitalisedNamesTest, WithoutTheAnalysisTheWordAsWrittenStandsForTheParse
     MarkCapitalisedNames(Phrases());
     EXPECT_EQ(Names(), Texts({"", "", c.name})) << c.title;
   }
+}
+
+TEST_F(CapitalisedNamesTest, WithoutTheAnalysisANounAfterADeterminerIsATerm) {
+  // "this License applies": a dictionary noun written with a capital after
+  // a determiner keeps its translation; without the determiner, without a
+  // noun sense, or before a noun it modifies ("the Info file"), it is still
+  // a name.
+  dict_.Add("bill", CP1250("účet"));
+  LanguageScope language{"EN"};
+  const NameVar noun{CP1250("účet"), 1, "A"};
+  const NameVar unclassed{CP1250("účet"), 1, " "};
+  const struct {
+    const char* before;
+    NameVar sense;
+    const char* name;
+  } cases[] = {
+      {"the", noun, ""},       {"this", noun, ""},    {"your", noun, ""},
+      {"met", noun, "Bill/H"}, {"a", noun, "Bill/H"}, {"the", unclassed, "Bill/H"},
+  };
+  for (const auto& c : cases) {
+    Make({{"we", {{"my"}}, "", ""}, {c.before, {{"x"}}, "", ""}, {"Bill", {c.sense}, "", ""}});
+    MarkCapitalisedNames(Phrases());
+    EXPECT_EQ(Names(), Texts({"", "", c.name})) << c.before << " " << c.sense.classes;
+  }
+  // Before a noun it modifies, a name without a subject letter.
+  Make({{"we", {{"my"}}, "", ""},
+        {"the", {{"x"}}, "", ""},
+        {"Bill", {noun}, "", ""},
+        {"file", {{"soubor", 2, "A"}}, "", ""}});
+  MarkCapitalisedNames(Phrases());
+  EXPECT_EQ(Names(), Texts({"", "", "Bill/", ""}));
+  // Capitals in a row are one name ("the Midnight Commander").
+  Make({{"we", {{"my"}}, "", ""}, {"the", {{"x"}}, "", ""}, {"Bill", {noun}, "", ""}, kGates});
+  MarkCapitalisedNames(Phrases());
+  EXPECT_EQ(Names(), Texts({"", "", "Bill/H", "Gates/"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
