@@ -80,6 +80,13 @@ TEST_F(GenerationStepsTest, VocalisedPrepositions) {
       {{"k", "stolu"}, {"ke", "stolu"}},
       {{"ve", CP1250("sobotu")}, {"v", CP1250("sobotu")}},
       {{"k", CP1250("sestře")}, {"k", CP1250("sestře")}},
+      // "vš" is said as a sibilant cluster after "s" and "z"; another "v" is not.
+      {{"s", CP1250("všemi")}, {"se", CP1250("všemi")}},
+      {{"z", CP1250("všech")}, {"ze", CP1250("všech")}},
+      {{"Z", CP1250("vším")}, {"Ze", CP1250("vším")}},
+      {{"se", CP1250("všemi")}, {"se", CP1250("všemi")}},
+      {{"s", "vodou"}, {"s", "vodou"}},
+      {{"ze", "vody"}, {"z", "vody"}},
       // A cluster left by a stem's dropped "e" ("pes", "den") and the
       // customary "ke mně", "ke všemu" take it; another word in "ps" does not,
       // and "ke" before such a word is not the "ku" of "ku Praze".

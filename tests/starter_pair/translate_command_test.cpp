@@ -2149,6 +2149,24 @@ TEST_F(TranslateCommand, StoredPluralsDeclineByTheirSingular) {
   });
 }
 
+TEST_F(TranslateCommand, AllDeclinesAsAPronounWithItsNoun) {
+  // "all" is the pronoun "všechen", which ends in "-en" like a short
+  // participle but keeps its own forms in every gender, number and case;
+  // "s" and "z" before its "vš-" take their vowel. "all the time" is an
+  // adverb of its own.
+  const std::vector<SentenceCase> cases = {
+      {"Delete all files.", "Smažte všechny soubory."},
+      {"All users can read the file.", "Všichni uživatelé mohou číst soubor."},
+      {"All women are here.", "Všechny ženy jsou tu."},
+      {"This is for all users.", "To je pro všechny uživatele."},
+      {"This is the list of all files.", "To je seznam všech souborů."},
+      {"We know about all problems.", "Víme o všech problémech."},
+      {"Work with all files.", "Pracujte se všemi soubory."},
+      {"He works all the time.", "Pracuje stále."},
+  };
+  for (const char* info : {static_cast<const char*>(nullptr), "60"}) ExpectTranslations(cases, info);
+}
+
 TEST_F(TranslateCommand, ComputingWordsTakeTheirTechnicalSense) {
   // Words of technical text take the sense a reader of today's text
   // expects, not an older or narrower one (network: síť, not systém;

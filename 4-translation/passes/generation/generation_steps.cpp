@@ -381,12 +381,14 @@ std::string VocalizedForm(const std::string& word, const std::string& next, bool
   const bool sibilantCluster = consonant && IsOneOf(c, "sz\x9A\x9E\xE8") && c2 != 0 && !IsVowelChar(c2);
   const bool vNeedsVowel = consonant && (IsOneOf(c, "vfw") || sibilantCluster);
   const bool kNeedsVowel = consonant && (IsOneOf(c, "kgq") || sibilantCluster || TakesKe(next));
+  // "v\x9A-" is said as a sibilant cluster: "se v\x9A\x65mi", "ze v\x9A\x65ch".
+  const bool szNeedsVowel = consonant && (IsOneOf(c, kSibilants) || (c == 'v' && c2 == 0x9A));
   if (lower == "v" && vNeedsVowel) return word + "e";
-  if ((lower == "s" || lower == "z") && consonant && IsOneOf(c, kSibilants)) return word + "e";
+  if ((lower == "s" || lower == "z") && szNeedsVowel) return word + "e";
   if (lower == "k" && kNeedsVowel) return word + "e";
   if (!onlyWord) return {};
   if (lower == "ve" && !vNeedsVowel) return word.substr(0, 1);
-  if (lower == "ze" && !(consonant && IsOneOf(c, kSibilants))) return word.substr(0, 1);
+  if (lower == "ze" && !szNeedsVowel) return word.substr(0, 1);
   if (lower == "ke") {
     if (consonant && c == 'p' && !TakesKe(next))
       return word.substr(0, 1) + (IsUpperChar(static_cast<unsigned char>(word[1])) ? "U" : "u");
