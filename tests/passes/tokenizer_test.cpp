@@ -70,6 +70,32 @@ TEST_F(TokenizerTest, PiecesOfTokens) {
   }
 }
 
+// An option stays one piece where a word starts; a hyphen elsewhere (a
+// minus, a dash between words, inside a compound) is cut as before.
+TEST_F(TokenizerTest, CommandOptionsStayWhole) {
+  const std::vector<TokenCase> cases = {
+      {"long option", "EN", 0, "Use --help.", {}, {"Use", "--help", "."}},
+      {"short option", "EN", 0, "ls -l", {}, {"ls", "-l"}},
+      {"hyphens inside", "EN", 0, "try --no-act,", {}, {"try", "--no-act", ","}},
+      {"with a value", "EN", 0, "set --foo=BAR.", {}, {"set", "--foo=BAR", "."}},
+      {"in brackets", "GR", 0, "(--verbose)", {}, {"(", "--verbose", ")"}},
+      {"in quotes", "EN", 0, "'-v'", {}, {"'", "-v", "'"}},
+      {"Czech text", "EN", 1, CP1250("Použijte --help"), {}, {CP1250("Použijte"), "--help"}},
+      {"first token", "EN", 0, "--version prints", {}, {"--version", "prints"}},
+      {"a dash between words", "EN", 0, "A - B", {}, {"A", "-", "B"}},
+      {"a double dash between words", "EN", 0, "A -- B", {}, {"A", "--", "B"}},
+      {"a minus", "EN", 0, "-5 degrees", {}, {"-", "5", "degrees"}},
+      {"a compound", "EN", 0, "the well-known", {}, {"the", "well", "-", "known"}},
+      {"an option's name inside a word", "EN", 0, "x--help", {}, {"x", "--", "help"}},
+  };
+  for (const TokenCase& c : cases) {
+    SetPair(c.lang, c.reverse);
+    dictionary_ = c.dictionary;
+    Cut(c.text);
+    EXPECT_EQ(Codes(), c.codes) << c.name;
+  }
+}
+
 TEST_F(TokenizerTest, SpacingOfTheSource) {
   dictionary_ = {"Hello", "world"};
   Cut("Hello, world.");

@@ -714,4 +714,12 @@ TEST_F(GermanPair, AWeakNounAfterDenIsTheAccusativeSingular) {
                                   });
 }
 
+// An option in German text passes as written, in brackets too.
+TEST_F(GermanPair, OptionsPassAsWritten) {
+  const std::vector<std::string> lines =
+      TranslateLines({"Verwenden Sie --help.", "Die Option -v (--verbose) zeigt mehr."});
+  EXPECT_NE(lines[0].find(" --help."), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(" -v (--verbose) "), std::string::npos) << lines[1];
+}
+
 }  // namespace

@@ -152,6 +152,32 @@ TEST_F(TranslateCommand, NamesInsideASentenceStayNames) {
   }
 }
 
+// A command's option is typed as written: it passes whole, with no blank
+// inside and in its own letters, both ways; a minus stays too.
+TEST_F(TranslateCommand, OptionsPassAsWrittenBothWays) {
+  const struct {
+    const char* args;
+    const char* text;
+    std::vector<std::string> present;
+  } cases[] = {
+      {"", "Use --help for more information.", {" --help "}},
+      {"", "Run the command with -v or --no-act.", {" -v ", " --no-act."}},
+      {"", "Set --size=BIG (see --version).", {" --size=BIG ", " --version)."}},
+      {"", "It is -5 degrees.", {"-5"}},
+      {"--reverse", "Použijte --help pro více informací.", {" --help "}},
+      {"--reverse", "Zkuste -v nebo --no-act.", {" -v ", " --no-act."}},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Translate(std::string(c.text) + "\n", StarterPairFolder(), c.args);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u) << c.text;
+    for (const std::string& piece : c.present) {
+      EXPECT_NE(run.lines[0].find(piece), std::string::npos) << c.text << " -> " << run.lines[0];
+    }
+    EXPECT_EQ(run.lines[0].find("- -"), std::string::npos) << c.text << " -> " << run.lines[0];
+  }
+}
+
 TEST_F(TranslateCommand, TranslatesEveryLineOfALongerText) {
   const std::string text =
       "The old farmer walked to the village and bought a small house near the river because his "

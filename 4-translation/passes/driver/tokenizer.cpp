@@ -4,6 +4,7 @@
 #include <string>
 
 #include "4-translation/engine/trn_engine.h"
+#include "2-foundation/command_option.h"
 #include "2-foundation/format_record.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -83,6 +84,9 @@ size_t RussianWordBeforeNumber(std::string_view text) {
   const bool pieceEnds = digits == text.size() || IsInSet(kPieceDelimiters, text[digits]);
   return letters >= 2 && digits > letters && pieceEnds ? letters : 0;
 }
+
+// Characters that may open a word before an option ("(--all)", "'-v'").
+constexpr std::string_view kOptionOpeners = "([{\"'<";
 
 size_t RunLength(std::string_view text, bool inside, std::string_view set) {
   size_t n = 0;
@@ -166,6 +170,22 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
   return static_cast<int>(length);
 }
 
+namespace {
+
+// The next piece, with a command's option whole where a word starts (at the
+// token's start or after an opening bracket or quote) and the brackets or
+// quotes before an option cut off on their own.
+size_t OptionAwarePieceLength(CPhraseArray& phrases, std::string_view text, int mode, bool wordStart) {
+  if (wordStart) {
+    if (const size_t option = CommandOptionLength(text); option > 0) return option;
+  }
+  const size_t openers = RunLength(text, true, kOptionOpeners);
+  if (openers > 0 && CommandOptionLength(text.substr(openers)) > 0) return openers;
+  return static_cast<size_t>(NextPieceLength(phrases, text, mode));
+}
+
+}  // namespace
+
 void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* runs, int flags) {
   size_t previousEnd = 0;
   bool splitSeen = false;
@@ -183,13 +203,14 @@ void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* 
       const int mode = (splitSeen ? 0 : kFirstSplitToken) | kFirstPiece;
       splitSeen = true;
       size_t from = 0;
-      size_t to = static_cast<size_t>(NextPieceLength(phrases, token, mode));
+      size_t to = OptionAwarePieceLength(phrases, token, mode, true);
       if (to == 0 || to > token.size()) to = token.size();
       for (;;) {
         phrase->SetToken(token.substr(from, to - from), 1,
                          RunIndexAt(runs, flags, static_cast<int>(start + from)));
-        const size_t next =
-            to < token.size() ? static_cast<size_t>(NextPieceLength(phrases, token.substr(to), 0)) : 0;
+        if (to >= token.size()) break;
+        const bool wordStart = IsInSet(kOptionOpeners, token[to - 1]);
+        const size_t next = OptionAwarePieceLength(phrases, token.substr(to), 0, wordStart);
         if (next == 0) break;
         from = to;
         to = std::min(token.size(), to + next);

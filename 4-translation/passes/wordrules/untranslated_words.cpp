@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "2-foundation/command_option.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/morphology_helpers.h"
@@ -76,6 +77,8 @@ bool IsForeignSpelling(const std::string& w) {
 // in French, Spanish or Italian text also a word of small letters the
 // language cannot spell.
 bool IsWrittenAsName(const std::string& w, WordServices* services) {
+  // An option is typed as written whatever the pair ("--help", "-v").
+  if (IsCommandOption(w)) return true;
   if (IsReverseDirection() || w.empty()) return false;
   if (IsSourceLanguage("EN")) return IsSpeltAsName(w) || IsEnglishTechnicalToken(w, services);
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"))

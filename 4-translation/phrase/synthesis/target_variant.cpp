@@ -1,5 +1,6 @@
 #include "4-translation/phrase/synthesis/target_variant.h"
 
+#include "2-foundation/command_option.h"
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -16,8 +17,10 @@ bool IsEnglishSource() {
 }
 
 // A hyphenated single word is translated as separate words around a dash;
-// the case note "(-.p.)" keeps its hyphen.
+// the case note "(-.p.)" keeps its hyphen, and a command's option
+// ("--no-act") stays the one word the reader types.
 std::string SplitHyphens(std::string_view translation) {
+  if (IsCommandOption(translation)) return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
   if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
