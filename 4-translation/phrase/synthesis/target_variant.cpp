@@ -16,8 +16,10 @@ bool IsEnglishSource() {
 }
 
 // A hyphenated single word is translated as separate words around a dash;
-// the case note "(-.p.)" keeps its hyphen.
+// the case note "(-.p.)" keeps its hyphen. An English word ("deep-fry")
+// stays whole: English inflects only its end, and a spaced dash is no word.
 std::string SplitHyphens(std::string_view translation) {
+  if (g_bReverseDirection) return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
   if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
