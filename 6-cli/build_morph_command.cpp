@@ -152,6 +152,43 @@ LexiconBuilder::Forms FormsOneByOne(const std::vector<ParadigmSource>& paradigms
 }
 
 
+bool IsImperativeTag(const std::string& tag) { return tag == "V2si" || tag == "V1pi" || tag == "V2pi"; }
+
+size_t CommonPrefixLength(const std::string& a, const std::string& b) {
+  size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
+
+// The paradigm's forms that `accepts` takes, an imperative it rejects
+// with the stem's vowel shortened, and the length of the stem they all
+// share; none when the lemma itself is rejected or no imperative shortens.
+std::pair<LexiconBuilder::Forms, size_t> FormsWithShortImperatives(
+    const ParadigmSource& paradigm, const std::string& lemma, const std::function<bool(const std::string&)>& accepts) {
+  auto generated = GenerateForms(paradigm, lemma);
+  if (generated.empty() || !accepts(lemma)) return {};
+  size_t stem = lemma.size() - paradigm.endings.front().ending.size();
+  const size_t ownStem = stem;
+  LexiconBuilder::Forms kept;
+  for (const auto& [form, tag] : generated) {
+    if (accepts(form)) {
+      kept.emplace_back(form, tag);
+      continue;
+    }
+    if (!IsImperativeTag(tag)) continue;
+    const std::string shortened = ShortenedStem(form, ownStem);
+    if (shortened.empty() || !accepts(shortened)) continue;
+    // A bare stem that ends in a hard consonant is most often a noun of its
+    // own (seznámit: seznam), so only -me, -te and a soft ending count.
+    if (tag == "V2si" && std::string_view("\x9D\xEF\xF2\x9E\x9A\xE8\xF8").find(shortened.back()) == std::string_view::npos)
+      continue;
+    kept.emplace_back(shortened, tag);
+    stem = std::min(stem, CommonPrefixLength(lemma, shortened));
+  }
+  if (stem == ownStem) return {};
+  return {kept, stem};
+}
+
 bool AllFormsPass(const LexiconBuilder::Forms& forms, CachedSpeller& speller, std::string* failed = nullptr) {
   for (const auto& form : forms) {
     if (!speller.Check(form.first)) {
@@ -252,6 +289,35 @@ class MorphBuild {
     czechLexicon_.AddInflected(lemma.substr(0, lemma.size() - paradigm.endings.front().ending.size()), forms);
   }
 
+  // A verb that the chosen paradigm leaves without some forms may keep more
+  // of another's when an imperative the spelling dictionary rejects takes
+  // the stem's vowel shortened (vrátit, vrať; ukázat, ukaž): the paradigm
+  // that keeps every form of the choice and most besides is taken, its stem
+  // the part all forms share.
+  void AddVerbByParadigm(const ParadigmChoice& choice, const std::string& lemma,
+                         const std::function<bool(const std::string&)>& accepts) {
+    LexiconBuilder::Forms best;
+    size_t bestStem = 0;
+    if (choice.leftOut > 0) {
+      for (const ParadigmSource& paradigm : paradigms_) {
+        if (paradigm.kind != "verb") continue;
+        auto [forms, stem] = FormsWithShortImperatives(paradigm, lemma, accepts);
+        const bool keepsChoice = std::all_of(choice.forms.begin(), choice.forms.end(), [&forms = forms](const auto& f) {
+          return std::find(forms.begin(), forms.end(), f) != forms.end();
+        });
+        if (keepsChoice && forms.size() > best.size() && forms.size() > choice.forms.size()) {
+          best = std::move(forms);
+          bestStem = stem;
+        }
+      }
+    }
+    if (best.empty()) {
+      AddByParadigm(*choice.paradigm, lemma, choice.forms);
+    } else {
+      czechLexicon_.AddInflected(lemma.substr(0, bestStem), best);
+    }
+  }
+
   void AddCzechParadigms() {
     for (const ParadigmSource& paradigm : paradigms_) {
       LexiconBuilder::Forms endings;
@@ -347,18 +413,25 @@ class MorphBuild {
   void AddDictionaryLemma(const std::string& lemma, const std::string& kind) {
     ParadigmChoice choice;
     const auto entry = hunspellForms_.Words().find(lemma);
+    std::set<std::string> own;
+    std::function<bool(const std::string&)> accepts = [&own](const std::string& form) { return own.count(form) > 0; };
     if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
-      const std::set<std::string> own = hunspellForms_.Forms(lemma);
-      choice = ChooseParadigm(
-          paradigms_, kind, lemma, [&own](const std::string& form) { return own.count(form) > 0; }, true);
+      own = hunspellForms_.Forms(lemma);
+      choice = ChooseParadigm(paradigms_, kind, lemma, accepts, true);
     }
-    if (choice.paradigm == nullptr)
-      choice = ChooseParadigm(paradigms_, kind, lemma, [this](const std::string& form) { return czech_.Check(form); });
+    if (choice.paradigm == nullptr) {
+      accepts = [this](const std::string& form) { return czech_.Check(form); };
+      choice = ChooseParadigm(paradigms_, kind, lemma, accepts);
+    }
     if (choice.paradigm == nullptr) {
       ++(choice.fits ? rejected_ : noParadigm_);
       return;
     }
-    AddByParadigm(*choice.paradigm, lemma, choice.forms);
+    if (kind == "verb") {
+      AddVerbByParadigm(choice, lemma, accepts);
+    } else {
+      AddByParadigm(*choice.paradigm, lemma, choice.forms);
+    }
     czechDone_.insert(lemma);
     if (choice.leftOut > 0) {
       ++reduced_;
@@ -401,7 +474,11 @@ class MorphBuild {
         ++spellingNoParadigm_;
         continue;
       }
-      AddByParadigm(*choice.paradigm, word, choice.forms);
+      if (choice.paradigm->kind == "verb") {
+        AddVerbByParadigm(choice, word, accepts);
+      } else {
+        AddByParadigm(*choice.paradigm, word, choice.forms);
+      }
       czechDone_.insert(word);
       fromSpelling_.insert(word);
       if (name) ++names_;

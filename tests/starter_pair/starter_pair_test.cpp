@@ -288,6 +288,13 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"hlaste", "V2pi", "hlásit"},
       {"umístěte", "V2pi", "umístit"},
       {"podržte", "V2pi", "podržet"},
+      // The imperative shortens the stem's vowel (vrátit: vrať; ukázat:
+      // ukaž) or keeps -i after a consonant (zapnout: zapni).
+      {"vrať", "V2si", "vrátit"},
+      {"vraťte", "V2pi", "vrátit"},
+      {"ukažte", "V2pi", "ukázat"},
+      {"zapni", "V2si", "zapnout"},
+      {"vypněte", "V2pi", "vypnout"},
       // Short passive participles name their verb.
       {"udělán", "Vsmr", "udělat"},
       {"použita", "Vsfr", "použít"},

@@ -1455,6 +1455,31 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechImperativesReadAsTheirUsualVerbs) {
+  const std::vector<SentenceCase> cases = {
+      // A form two verbs share reads as the frequent one: "smažte" is
+      // smazat's (delete) as well as smažit's (fry).
+      {"Smažte staré soubory.", "Delete old files."},
+      {"Smaž ten soubor.", "Delete the file."},
+      // Imperatives that shorten the stem's vowel or keep -i after a
+      // consonant are forms of their verbs, not unknown words.
+      {"Vrať mi klíč.", "Return me the key."},
+      {"Ukažte mi dopis.", "Show me the letter."},
+      {"Zkraťte text.", "Shorten the text."},
+      {"Zakažte tuto službu.", "Disable this service."},
+      {"Kupte mléko.", "Buy the milk."},
+      {"Zapněte tuto volbu.", "Enable this option."},
+      {"Vypněte tuto funkci.", "Disable this function."},
+      // The verb's usual sense, not a rare one.
+      {"Pomozte mi.", "Help me."},
+      {"Přeložte tento text.", "Translate this text."},
+      {"Zaplaťte účet.", "Pay the account."},
+      // A hyphenated English sense stays one word.
+      {"Budu smažit rybu.", "I will deep-fry a fish."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
   const std::vector<SentenceCase> cases = {
       // The short passive participle is the English participle, after any

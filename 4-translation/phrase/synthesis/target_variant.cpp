@@ -18,9 +18,11 @@ bool IsEnglishSource() {
 
 // A hyphenated single word is translated as separate words around a dash;
 // the case note "(-.p.)" keeps its hyphen, and a command's option
-// ("--no-act") stays the one word the reader types.
+// ("--no-act") stays the one word the reader types. An English word
+// ("deep-fry") stays whole: English inflects only its end, and a spaced
+// dash is no word.
 std::string SplitHyphens(std::string_view translation) {
-  if (IsCommandOption(translation)) return std::string(translation);
+  if (IsCommandOption(translation) || g_bReverseDirection) return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
   if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
