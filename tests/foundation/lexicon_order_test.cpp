@@ -10,7 +10,9 @@
 
 namespace {
 
-uint32_t Key(const std::string& text) { return LexiconKey(text.data(), static_cast<int>(text.size())); }
+uint32_t LexiconKeyOf(const std::string& text) {
+  return LexiconKey(text.data(), static_cast<int>(text.size()));
+}
 
 uint32_t Digits(int a, int b, int c, int d, int e) {
   constexpr uint32_t base = kLexiconLetters + 1;
@@ -19,16 +21,16 @@ uint32_t Digits(int a, int b, int c, int d, int e) {
 
 TEST(LexiconKey, TakesUpToFiveAlphabetLettersAfterTheFirstNewline) {
   // a is 2, b 8, '-' 1; letters outside the alphabet are skipped first.
-  EXPECT_EQ(Key("\nab"), Digits(2, 8, 0, 0, 0));
-  EXPECT_EQ(Key("xx\n12-abbbbbb"), Digits(1, 2, 8, 8, 8));
-  EXPECT_EQ(Key("\nab*cd"), Digits(2, 8, 0, 0, 0));  // the run ends at '*'
-  EXPECT_EQ(Key("abc"), 0u);                         // no newline
-  EXPECT_EQ(Key(""), 0u);
+  EXPECT_EQ(LexiconKeyOf("\nab"), Digits(2, 8, 0, 0, 0));
+  EXPECT_EQ(LexiconKeyOf("xx\n12-abbbbbb"), Digits(1, 2, 8, 8, 8));
+  EXPECT_EQ(LexiconKeyOf("\nab*cd"), Digits(2, 8, 0, 0, 0));  // the run ends at '*'
+  EXPECT_EQ(LexiconKeyOf("abc"), 0u);                         // no newline
+  EXPECT_EQ(LexiconKeyOf(""), 0u);
   EXPECT_EQ(LexiconKey("\nabcdef", 3), Digits(2, 8, 0, 0, 0));  // only the first n characters
-  EXPECT_EQ(Key("\n\xB8\xB8\xB8\xB8\xB8"), Digits(71, 71, 71, 71, 71));
+  EXPECT_EQ(LexiconKeyOf("\n\xB8\xB8\xB8\xB8\xB8"), Digits(71, 71, 71, 71, 71));
   // Keys follow lexicon order, so units can be found by key.
-  EXPECT_LT(Key("\nchata"), Key("\nhrad"));
-  EXPECT_LT(Key("\nhrad"), Key(CP1250("\nhráš")));
+  EXPECT_LT(LexiconKeyOf("\nchata"), LexiconKeyOf("\nhrad"));
+  EXPECT_LT(LexiconKeyOf("\nhrad"), LexiconKeyOf(CP1250("\nhráš")));
 }
 
 // Russian words in code page 1251: every lower-case letter, "ч" (F7) and
@@ -37,9 +39,10 @@ TEST(LexiconKey, TakesUpToFiveAlphabetLettersAfterTheFirstNewline) {
 TEST(LexiconKey, EveryRussianLowerCaseLetterCounts) {
   for (int c = 0xE0; c <= 0xFF; ++c) EXPECT_GT(LexiconRank(static_cast<unsigned char>(c)), 0) << c;
   EXPECT_GT(LexiconRank(0xB8), 0);
-  EXPECT_EQ(Key("\n\xF7\xF2\xEE"), Digits(kLexiconLetters, LexiconRank(0xF2), LexiconRank(0xEE), 0, 0));  // что
-  EXPECT_LT(Key("\n\xF6\xE5\xED\xE0"), Key("\n\xF7\xE0\xF1"));  // цена before час
-  EXPECT_LT(Key("\n\xB8\xE6"), Key("\n\xF7\xE0\xF1"));            // ёж before час
+  EXPECT_EQ(LexiconKeyOf("\n\xF7\xF2\xEE"),
+            Digits(kLexiconLetters, LexiconRank(0xF2), LexiconRank(0xEE), 0, 0));  // что
+  EXPECT_LT(LexiconKeyOf("\n\xF6\xE5\xED\xE0"), LexiconKeyOf("\n\xF7\xE0\xF1"));   // цена before час
+  EXPECT_LT(LexiconKeyOf("\n\xB8\xE6"), LexiconKeyOf("\n\xF7\xE0\xF1"));           // ёж before час
   EXPECT_EQ(CompareLexiconText("\xF7\xE0\xF1", "\xFF\xE4"), 1);         // час after яд
 }
 
