@@ -93,7 +93,9 @@ const std::vector<RomancePair>& Pairs() {
         {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."},
         // A negated participle after its noun; the future passive.
         {"Fichier non trouvé.", "Nenalezený soubor."},
-        {"Les fichiers seront supprimés.", "Soubory budou odstraněné."},
+        {"Les fichiers seront supprimés.", "Soubory budou odstraněny."},
+        // After "be" the short passive, in the Czech subject's gender.
+        {"Les données seront supprimées.", "Data budou odstraněna."},
         // Frequent words of program messages whose senses through English
         // lead astray ("pointer": vrchol, "counter": proti, "destination": osud).
         {"Le pointeur est nul.", "Ukazatel je nulový."},
@@ -170,7 +172,8 @@ const std::vector<RomancePair>& Pairs() {
         {"La licencia es válida.", "Licence je platná."},
         {"La condición es falsa.", "Podmínka je nepravdivá."},
         {"Las credenciales son inválidas.", "Pověření jsou neplatná."},
-        {"Sobrescribir el archivo.", "Přepsat soubor."}}},
+        {"Sobrescribir el archivo.", "Přepsat soubor."},
+        {"Los errores serán ignorados.", "Chyby budou ignorovány."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -210,11 +213,12 @@ const std::vector<RomancePair>& Pairs() {
         {"La tabella che hai scelto.", "Tabulka, kterou jsi vybral."},
         {"Il programma che legge il file.", "Program, který čte soubor."},
         {"Vengono installati i pacchetti.", "Nainstalují se balíky."},
+        {"Il programma sarà installato.", "Program bude nainstalován."},
         // Frequent words of program messages whose senses through English
         // lead astray ("licence": povolení, "search": výzkum), words no
         // dictionary gives, and prepositions joined with an article.
         {"La licenza è valida.", "Licence je platná."},
-        {"La ricerca è finita.", "Hledání je skončené."},
+        {"La ricerca è finita.", "Hledání je skončeno."},
         {"I puntatori non sono validi.", "Ukazatelé nejsou platní."},
         {"Ulteriori informazioni.", "Další informace."},
         {"Leggere i dati dal file.", "Číst data od souboru."},

@@ -10,6 +10,8 @@
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
+#include "4-translation/passes/generation/czech_passive_forms.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/romance/romance_passes.h"
@@ -156,6 +158,7 @@ class VerbWalk {
   void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
+  std::string ShortPassiveAfterBe(int i, const std::string& lemma);
   int SpelledPlural(int i);
 
   CPhraseArray& phrases_;
@@ -938,14 +941,20 @@ void VerbWalk::ParticipleAdjectives() {
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
     if (!afterNoun && !afterBe && !negated) continue;
-    std::string adjective;
-    for (int k = 1; k < phrase.items.GetSize(); ++k) {
+    std::string lemma;
+    for (int k = 1; k < phrase.items.GetSize() && lemma.empty(); ++k) {
       const std::string& text = phrase.items.GetAt(k).text;
-      const std::string lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
-      if (lemma.empty()) continue;
-      adjective = CzechPassiveAdjective(lemma);
-      break;
+      lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
     }
+    if (lemma.empty()) continue;
+    if (afterBe) {
+      const std::string shortForm = ShortPassiveAfterBe(i, lemma);
+      if (!shortForm.empty()) {
+        Say(i, shortForm, "B");
+        continue;
+      }
+    }
+    const std::string adjective = CzechPassiveAdjective(lemma);
     if (adjective.empty()) continue;
     Say(i, adjective, "B");
     // Declined to agree with its noun.
@@ -966,6 +975,55 @@ void VerbWalk::ParticipleAdjectives() {
         SpelledPlural(i - 3) == own)
       phrases_.MovePhrase(i, i - 3);
   }
+}
+
+// After a "be" of the third person Czech says the short passive participle
+// ("jsou ignorov\xE1ny", "bude smaz\xE1n"): the number of "be", the gender of
+// the clause's first noun (the subject), else the gender the source
+// participle spells. Empty where the verb has no regular participle or
+// "be" is of another person (Italian "sono" with a singular participle).
+std::string VerbWalk::ShortPassiveAfterBe(int i, const std::string& lemma) {
+  const std::string be = Word(i - 1);
+  uint32_t person = romance::PersonOfBe(language_, be);
+  if (person == 0) person = romance::PersonOfFutureBe(language_, be);
+  if ((person & feature::kPersonMask) != 0x20000) return {};
+  const std::string stem = ShortPassiveFromInfinitive(lemma);
+  if (stem.empty()) return {};
+  uint32_t agreement = 0;
+  romance::IsParticipleForm(language_, Word(i), agreement);
+  const bool plural = (person & feature::kPlural) != 0;
+  if (plural != ((agreement & feature::kPlural) != 0) && language_ == Language::kItalian) return {};
+  CzechGender gender =
+      (agreement & feature::kFeminine) != 0 ? CzechGender::kFeminine : CzechGender::kInanimate;
+  int subject = -1;
+  for (int k = i - 2; k >= 0 && !IsClauseBreak(k); --k)
+    if (HasNounFirst(k)) subject = k;
+  if (subject >= 0) {
+    const std::string& sense = At(subject).items.GetAt(1).text;
+    const std::string noun = sense.substr(0, sense.find(' '));
+    CzechGender own = gender;
+    // A noun the lexicon knows by its plural only ("data") by that form.
+    const char letter = CzechNominativePluralGender(noun);
+    if (CzechNounGender(noun, own)) {
+      gender = own;
+    } else if (letter != 0) {
+      gender = letter == 'f'   ? CzechGender::kFeminine
+               : letter == 'n' ? CzechGender::kNeuter
+               : letter == 'm' ? CzechGender::kAnimate
+                               : CzechGender::kInanimate;
+    }
+  }
+  switch (gender) {
+    case CzechGender::kAnimate:
+      return plural ? stem + "i" : stem;
+    case CzechGender::kInanimate:
+      return plural ? stem + "y" : stem;
+    case CzechGender::kFeminine:
+      return plural ? stem + "y" : stem + "a";
+    case CzechGender::kNeuter:
+      return plural ? stem + "a" : stem + "o";
+  }
+  return stem;
 }
 
 // Whether a noun's spelling says the plural (1) or the singular (0); -1
