@@ -214,6 +214,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Il programma che legge il file.", "Program, který čte soubor."},
         {"Vengono installati i pacchetti.", "Nainstalují se balíky."},
         {"Il programma sarà installato.", "Program bude nainstalován."},
+        // Nouns spelt alike in both numbers take it from the word before.
+        {"Copia i file nella cartella.", "Kopíruje soubory ve složce."},
+        {"Le città sono grandi.", "Města jsou velká."},
+        {"I vecchi file sono qui.", "Staré soubory jsou tady."},
+        {"Il file è grande.", "Soubor je velký."},
         // Frequent words of program messages whose senses through English
         // lead astray ("licence": povolení, "search": výzkum), words no
         // dictionary gives, and prepositions joined with an article.

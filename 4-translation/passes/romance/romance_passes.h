@@ -95,6 +95,11 @@ bool AddInfinitiveVerbSenses(Language language, CPhrase& phrase, WordServices* s
 // noun's gender and number, after a comma.
 void GiveObjectRelativesTheirCase(CPhraseArray& phrases, Language language);
 
+// An Italian noun spelt alike in both numbers ("file", "citt\xE0") after a
+// plural article, determiner or number ("i file", "tre citt\xE0") is
+// plural; nothing for the other languages.
+void GiveInvariableNounsTheirNumber(CPhraseArray& phrases, Language language);
+
 // The length of the elided word and its apostrophe at the start of `word`
 // ("l'" of "l'état", "dell'" of "dell'archivio"); 0 when there is none or
 // nothing follows it.

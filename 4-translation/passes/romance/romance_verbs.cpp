@@ -1372,5 +1372,6 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   walk.Run();
   romance::UseOwnPossessives(phrases, language);
   romance::GiveObjectRelativesTheirCase(phrases, language);
+  romance::GiveInvariableNounsTheirNumber(phrases, language);
   return 0;
 }
