@@ -87,6 +87,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Il s'est produit une erreur.", "Došlo k chybě."},
         {"Erreur en lisant le fichier.", "Chyba při čtení souboru."},
         {"Il n'y a pas assez de mémoire.", "Není dost paměti."},
+        // "there is" before a plural, and what must be done.
+        {"Il y a trois fichiers.", "Jsou tři soubory."},
+        {"Il y a des erreurs.", "Jsou chyby."},
+        {"Il faut choisir un fichier.", "Je třeba vybrat soubor."},
+        {"Il ne faut pas supprimer le fichier.", "Nesmí se odstranit soubor."},
         {"Le nom des fichiers est trop long.", "Jméno souborů je příliš dlouhé."},
         // A relative pronoun: the verb after "qui"; "que" the object.
         {"Le programme qui lit le fichier.", "Program, který čte soubor."},
@@ -173,7 +178,11 @@ const std::vector<RomancePair>& Pairs() {
         {"La condición es falsa.", "Podmínka je nepravdivá."},
         {"Las credenciales son inválidas.", "Pověření jsou neplatná."},
         {"Sobrescribir el archivo.", "Přepsat soubor."},
-        {"Los errores serán ignorados.", "Chyby budou ignorovány."}}},
+        {"Los errores serán ignorados.", "Chyby budou ignorovány."},
+        {"Hay errores en el archivo.", "Jsou chyby v souboru."},
+        {"Si hay un error, el programa termina.", "Pokud je chyba, program skončí."},
+        {"No hay espacio.", "Není prostor."},
+        {"Hay que cerrar el archivo.", "Je třeba zavřít soubor."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -219,6 +228,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Le città sono grandi.", "Města jsou velká."},
         {"I vecchi file sono qui.", "Staré soubory jsou tady."},
         {"Il file è grande.", "Soubor je velký."},
+        {"Ci sono due errori.", "Jsou dvě chyby."},
+        {"Non c'è spazio.", "Není prostor."},
+        {"È necessario chiudere il file.", "Je nutné zavřít soubor."},
         // Frequent words of program messages whose senses through English
         // lead astray ("licence": povolení, "search": výzkum), words no
         // dictionary gives, and prepositions joined with an article.

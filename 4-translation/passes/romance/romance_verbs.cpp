@@ -128,6 +128,7 @@ class VerbWalk {
   bool IsParticiple(int i, uint32_t& agreement);
 
   bool FixedOpening(int i);
+  bool ExistentialPlural(int k);
   int SkipAdverbs(int j);
   bool CompoundPast(int i, uint32_t negation);
   bool BePassive(int i, uint32_t negation);
@@ -262,6 +263,9 @@ struct CannotOpening {
   std::string_view czech;
   // Also inside a clause ("Los datos no se pueden leer").
   bool anywhere = false;
+  // "There is": Czech "je"/"nen\xED" turn plural before a plural thing ("Hay
+  // errores": "Jsou chyby").
+  bool existential = false;
 };
 
 bool WordIsOneOf(std::string_view alternatives, const std::string& w) {
@@ -296,8 +300,24 @@ const CannotOpening kCannotOpenings[] = {
     // A message without its subject: "Ne peut pas ouvrir le fichier".
     {Language::kFrench, {"ne", "peut"}, "pas", kCannot},
     // French "il y a" is "there is": "je", "nen\xED".
-    {Language::kFrench, {"il", "n'", "y", "a", "pas"}, "de|d'", "nen\xED"},
-    {Language::kFrench, {"il", "y", "a"}, "", "je"},
+    {Language::kFrench, {"il", "n'", "y", "a", "pas"}, "de|d'", "nen\xED", false, true},
+    {Language::kFrench, {"il", "y", "a"}, "", "je", false, true},
+    // "il faut" and an infinitive: what needs doing ("je t\xF8\x65\x62\x61"), or
+    // must not be done ("nesm\xED se").
+    {Language::kFrench, {"il", "ne|n'", "faut"}, "pas", "nesm\xED se"},
+    {Language::kFrench, {"il", "faut"}, "", "je t\xF8\x65\x62\x61"},
+    {Language::kFrench, {"il", "est", "n\xE9\x63\x65ssaire"}, "de|d'", "je nutn\xE9"},
+    {Language::kSpanish, {"no", "hay"}, "", "nen\xED", true, true},
+    {Language::kSpanish, {"hay", "que"}, "", "je t\xF8\x65\x62\x61", true},
+    {Language::kSpanish, {"hay"}, "", "je", true, true},
+    {Language::kSpanish, {"hace", "falta"}, "", "je t\xF8\x65\x62\x61"},
+    {Language::kSpanish, {"es", "necesario"}, "", "je nutn\xE9"},
+    {Language::kItalian, {"non", "c'\xE8"}, "", "nen\xED", true, true},
+    {Language::kItalian, {"non", "ci", "sono"}, "", "nen\xED", true, true},
+    {Language::kItalian, {"c'\xE8"}, "", "je", true, true},
+    {Language::kItalian, {"ci", "sono"}, "", "je", true, true},
+    {Language::kItalian, {"\xE8", "necessario"}, "", "je nutn\xE9"},
+    {Language::kItalian, {"bisogna|occorre"}, "", "je t\xF8\x65\x62\x61"},
     {Language::kItalian, {"non", "\xE8", "stato", "possibile"}, "di", kFailed},
     {Language::kItalian, {"non", "si", "\xE8", "potuto"}, "", kFailed},
     {Language::kItalian, {"non", "si", "pu\xF2|possono"}, "", kCannot},
@@ -317,11 +337,38 @@ bool VerbWalk::FixedOpening(int i) {
     }
     if (!same) continue;
     if (!opening.then.empty() && !IsClauseBreak(k) && WordIsOneOf(opening.then, Word(k))) ++k;
-    Say(i, opening.czech, "P");
+    std::string czech(opening.czech);
+    if (opening.existential && ExistentialPlural(k)) czech = czech == "je" ? "jsou" : "nejsou";
+    Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
     return true;
   }
   return false;
+}
+
+// What "there is" names from k on is plural: a plural article or
+// determiner, a number from two to four ("jsou t\xF8i soubory"; from five
+// Czech counts with "je"), or a noun the lexicon reads only as a plural.
+bool VerbWalk::ExistentialPlural(int k) {
+  static const std::initializer_list<std::string_view> kPluralWords = {
+      "des",     "les",   "plusieurs", "quelques", "deux",   "trois",  "quatre", "unos",   "unas",
+      "los",     "las",   "algunos",   "algunas",  "varios", "varias", "dos",    "tres",   "cuatro",
+      "dei",     "degli", "delle",     "i",        "gli",    "le",     "alcuni", "alcune", "diversi",
+      "diverse", "due",   "tre",       "quattro",  "2",      "3",      "4"};
+  if (IsClauseBreak(k)) return false;
+  const std::string w = Word(k);
+  for (std::string_view plural : kPluralWords)
+    if (w == plural) return true;
+  if (romance::IsArticle(language_, w)) return false;
+  const CFeatureSet& readings = At(k).features;
+  bool plural = false;
+  for (int n = 0; n < readings.GetCount(); ++n) {
+    const uint32_t v = readings.GetAt(n);
+    if ((v & feature::kNoun) == 0) continue;
+    if ((v & feature::kPlural) == 0) return false;
+    plural = true;
+  }
+  return plural && HasNounFirst(k);
 }
 
 int VerbWalk::SkipAdverbs(int j) {
