@@ -182,7 +182,13 @@ const std::vector<RomancePair>& Pairs() {
         {"Hay errores en el archivo.", "Jsou chyby v souboru."},
         {"Si hay un error, el programa termina.", "Pokud je chyba, program skončí."},
         {"No hay espacio.", "Není prostor."},
-        {"Hay que cerrar el archivo.", "Je třeba zavřít soubor."}}},
+        {"Hay que cerrar el archivo.", "Je třeba zavřít soubor."},
+        // "usted" is addressed in the second person plural; a noun after a
+        // verb with an object is that object, not a late subject.
+        {"Usted ha introducido una contraseña.", "Zadali jste heslo."},
+        {"Ha introducido una contraseña.", "Zadal heslo."},
+        {"Ha fallado la conexión.", "Selhalo připojení."},
+        {"Tienes que cerrar el archivo.", "Musíš zavřít soubor."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -229,6 +235,7 @@ const std::vector<RomancePair>& Pairs() {
         {"I vecchi file sono qui.", "Staré soubory jsou tady."},
         {"Il file è grande.", "Soubor je velký."},
         {"Ci sono due errori.", "Jsou dvě chyby."},
+        {"Devo dire la verità.", "Musím říct pravdu."},
         {"Non c'è spazio.", "Není prostor."},
         {"È necessario chiudere il file.", "Je nutné zavřít soubor."},
         // Frequent words of program messages whose senses through English

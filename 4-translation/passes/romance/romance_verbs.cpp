@@ -128,6 +128,9 @@ class VerbWalk {
   bool IsParticiple(int i, uint32_t& agreement);
 
   bool FixedOpening(int i);
+  bool TakesAnObject(int verb);
+  bool AfterPoliteYou(int i);
+  bool HaveTo(int i, uint32_t negation);
   bool ExistentialPlural(int k);
   int SkipAdverbs(int j);
   bool CompoundPast(int i, uint32_t negation);
@@ -244,6 +247,8 @@ bool VerbWalk::LooksInfinitive(const std::string& w) {
         if (ends(e)) return true;
       return w.starts_with("d'");
     case Language::kItalian:
+      // "fare", "dire", "dare": a stem of one letter.
+      if (w.size() == 4 && (w == "fare" || w == "dire" || w == "dare" || w == "bere")) return true;
       for (std::string_view e : {"are", "ere", "ire", "arsi", "ersi", "irsi", "arlo", "erlo", "irlo", "arla",
                                  "erla", "irla", "arli", "erli", "irli", "arne", "erne", "irne", "ndo", "rre"})
         if (ends(e)) return true;
@@ -391,7 +396,7 @@ int VerbWalk::SkipAdverbs(int j) {
 // "a été créé", "è stato creato": a past of "být" and a passive participle.
 bool VerbWalk::CompoundPast(int i, uint32_t negation) {
   bool glued = false;
-  const uint32_t person = romance::PersonOfHave(language_, Bare(i, glued));
+  uint32_t person = romance::PersonOfHave(language_, Bare(i, glued));
   if (person == 0) return false;
   if (glued) negation = kNegationMark;
   const int j = SkipAdverbs(i + 1);
@@ -401,7 +406,7 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
     if (glued || negation != 0) SayVerb(i, "m\xEDt", kPresent | kVerbBit | person | negation);
     return glued || negation != 0;
   }
-  const uint32_t gender = GenderOfSubjectAfter(j, i, person);
+  uint32_t gender = GenderOfSubjectAfter(j, i, person);
   if (romance::IsBeenParticiple(language_, Word(j))) {
     // The Czech starter lexicon has no passive participles: the reflexive
     // passive says the same ("se smazal", it was deleted).
@@ -425,6 +430,10 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
   }
   if (!PreferVerbOfLemma(j)) return false;
   Silence(i);
+  if ((person & feature::kPersonMask) == 0x20000 && AfterPoliteYou(i)) {
+    person = 0x10000 | feature::kPlural;
+    gender = kPeopleGender;
+  }
   At(j).targetFeatures.RemoveAll();
   At(j).targetFeatures.Add(kPast | kVerbBit | person | gender | negation);
   return true;
@@ -560,7 +569,7 @@ bool VerbWalk::ComePassive(int i, uint32_t negation) {
 // `opener`) opens the clause, bar a negation and pronouns, and an article
 // and a noun follow the verb. Else the default gender.
 uint32_t VerbWalk::GenderOfSubjectAfter(int verb, int opener, uint32_t person) {
-  if ((person & feature::kPersonMask) != 0x20000 || IsClauseBreak(verb + 1) ||
+  if ((person & feature::kPersonMask) != 0x20000 || IsClauseBreak(verb + 1) || TakesAnObject(verb) ||
       !romance::IsArticle(language_, Word(verb + 1)) || !HasNounFirst(verb + 2))
     return DefaultGender(person);
   for (int m = opener - 1; m >= 0 && !IsClauseBreak(m); --m) {
@@ -581,6 +590,75 @@ uint32_t VerbWalk::GenderOfSubjectAfter(int verb, int opener, uint32_t person) {
       return feature::kNeuter;
   }
   return DefaultGender(person);
+}
+
+// The verb's first Czech verb sense governs the accusative ("zadat (4.p.)"):
+// the noun after it is its object, not its subject ("Ha introducido una
+// contrase\xF1a": "Zadal heslo").
+// Czech verbs of things that happen or end, which take no object though a
+// dictionary's note says so after an English sense ("fail a test").
+bool IsCzechEventVerb(const std::string& infinitive) {
+  static const std::initializer_list<std::string_view> kEvents = {"selhat",
+                                                                  "skon\xE8it",
+                                                                  "vypr\x9A"
+                                                                  "et",
+                                                                  "nastat",
+                                                                  "vzniknout",
+                                                                  "chyb\xECt",
+                                                                  "zmizet",
+                                                                  "p\xF8"
+                                                                  "estat",
+                                                                  "uplynout",
+                                                                  "doj\xEDt",
+                                                                  "p\xF8ij\xEDt",
+                                                                  "odej\xEDt",
+                                                                  "zem\xF8\xEDt",
+                                                                  "spadnout"};
+  for (std::string_view verb : kEvents)
+    if (infinitive == verb) return true;
+  return false;
+}
+
+bool VerbWalk::TakesAnObject(int verb) {
+  const CPhrase& phrase = At(verb);
+  for (int k = 1; k < phrase.items.GetSize(); ++k) {
+    if (!IsVerbSense(verb, k)) continue;
+    const CTextItem& sense = phrase.items.GetAt(k);
+    if (sense.caseNote.find('4') == std::string::npos) return false;
+    const std::string first = sense.text.substr(0, sense.text.find(' '));
+    const std::string lemma = CzechVerbLemma(first);
+    return !IsCzechEventVerb(lemma.empty() ? first : lemma);
+  }
+  return false;
+}
+
+// Spanish "usted", "ustedes" right before the verb (past a negation): the
+// reader, whom Czech addresses in the second person plural.
+bool VerbWalk::AfterPoliteYou(int i) {
+  if (language_ != Language::kSpanish) return false;
+  for (int k = i - 1; k >= 0 && !IsClauseBreak(k); --k) {
+    const std::string w = Word(k);
+    if (w == "usted" || w == "ustedes") {
+      Silence(k);
+      return true;
+    }
+    if (!IsNegation(w) && !romance::IsCliticPronoun(language_, w)) return false;
+  }
+  return false;
+}
+
+// Spanish "tener que" and an infinitive is "must": "muset" in the person
+// of "tener", "que" silent ("Tienes que leer": "Mus\xED\x9A \xE8\xEDst").
+bool VerbWalk::HaveTo(int i, uint32_t negation) {
+  if (language_ != Language::kSpanish || Word(i + 1) != "que" || IsClauseBreak(i + 2) ||
+      !LooksInfinitive(Word(i + 2)))
+    return false;
+  const std::string w = Word(i);
+  if (w != "tengo" && w != "tienes" && w != "tiene" && w != "tenemos" && w != "ten\xE9is" && w != "tienen")
+    return false;
+  SayVerb(i, "muset", kPresent | kVerbBit | romance::PersonOfEnding(language_, w) | negation);
+  Silence(i + 1);
+  return true;
 }
 
 // A finite verb takes the person and number of its ending unless a subject
@@ -1345,8 +1423,8 @@ void VerbWalk::Walk() {
       continue;
     }
     const uint32_t negated = negation >= 0 || noneSubject ? kNegationMark : 0;
-    bool verb = CompoundPast(i, negated) || ReflexivePast(i, negated) || BePassive(i, negated) ||
-                FutureBe(i, negated) || ComePassive(i, negated);
+    bool verb = HaveTo(i, negated) || CompoundPast(i, negated) || ReflexivePast(i, negated) ||
+                BePassive(i, negated) || FutureBe(i, negated) || ComePassive(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;
