@@ -50,12 +50,12 @@ bool ReadsAsNonPluralNoun(const CPhrase& phrase) {
   return false;
 }
 
-bool IsNounSense(const CPhrase& phrase) {
+bool HasUnsetNounSenseFirst(const CPhrase& phrase) {
   return phrase.fixed == 0 && phrase.targetFeatures.GetCount() == 0 && phrase.items.GetSize() > 1 &&
          phrase.items.GetAt(1).classes.find('A') != std::string::npos;
 }
 
-bool IsAdjectiveSense(const CPhrase& phrase) {
+bool HasAdjectiveSenseFirst(const CPhrase& phrase) {
   return phrase.items.GetSize() > 1 && phrase.items.GetAt(1).classes.find('B') != std::string::npos;
 }
 
@@ -65,11 +65,11 @@ void GiveInvariableNounsTheirNumber(CPhraseArray& phrases, Language language) {
   if (language != Language::kItalian) return;
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
-    if (noun.IsPunctuation() != 0 || !IsNounSense(noun) || !ReadsAsNonPluralNoun(noun)) continue;
+    if (noun.IsPunctuation() != 0 || !HasUnsetNounSenseFirst(noun) || !ReadsAsNonPluralNoun(noun)) continue;
     // One adjective may stand between ("i vecchi file").
     int k = i - 1;
     if (k > 0 && !IsItalianPluralDeterminer(word_rules::Lowered(phrases.GetAt(k).codes[0])) &&
-        IsAdjectiveSense(phrases.GetAt(k)))
+        HasAdjectiveSenseFirst(phrases.GetAt(k)))
       --k;
     const CPhrase& determiner = phrases.GetAt(k);
     if (determiner.IsPunctuation() != 0 ||
