@@ -184,6 +184,28 @@ TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
                                   });
 }
 
+// An expression of several words is said in Czech as a whole, its
+// earlier words silent; a word of it alone keeps its own sense.
+TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Это значение по умолчанию.", "To je hodnota ve výchozím nastavení."},
+                             {"ПО УМОЛЧАНИЮ.", "VE VÝCHOZÍM NASTAVENÍ."},
+                             {"По крайней мере один файл.", "Alespoň jeden soubor."},
+                             {"Он работает, потому что файл открыт.", "Pracuje, protože soubor je otevřen."},
+                             {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
+                         });
+}
+
+// "стоять" is "stát" (to stand: "stál"), "стать" is "stát se" (to become:
+// "stal se", "stane se"); Czech writes both infinitives alike.
+TEST_F(RussianPair, StandAndBecomeTakeTheFormsOfTheirOwnCzechVerb) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Дом стоял на улице.", "Dům stál na ulici."},
+                                      {"Она станет.", "Stane se."},
+                                  });
+}
+
 TEST_F(RussianPair, WordsInCapitalsAndJoinedNumbers) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Сравнивает ФАЙЛ1 с ФАЙЛОМ2.", "Porovnává SOUBOR1 se SOUBOREM2."},

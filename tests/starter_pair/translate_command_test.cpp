@@ -1017,6 +1017,17 @@ TEST_F(TranslateCommand, WasNotAgreesWithItsSubject) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, AVerbWrittenAsANounTakesTheVerbsForms) {
+  // "stát" is also a noun (the state): its verb sense takes the verb's
+  // forms ("stál"), not the noun's.
+  ExpectTranslations(
+      {
+          {"He stood at the door.", "Stál u dveří."},
+          {"The house stood on the hill.", "Dům stál na kopci."},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, InfinitivesAfterToAndVerbsWithoutAReadSubject) {
   // "to" before a verb is no preposition "k": the verb stands alone in the
   // infinitive, where "to" before a noun keeps its preposition. A present

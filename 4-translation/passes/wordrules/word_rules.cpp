@@ -127,7 +127,10 @@ void CPhraseArray::ApplyWordRules() {
     step(19);
     ApplyTitles(state);
     if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
-    if (russian && forward && step(21)) ApplyRussianVerbs(state);
+    if (russian && forward && step(21)) {
+      ApplyRussianSetPhrases(state);
+      ApplyRussianVerbs(state);
+    }
     if (russian && forward && step(22)) ApplyRussianCopula(state);
     if (russian && forward && step(23)) {
       ApplyRussianNounNumber(state);

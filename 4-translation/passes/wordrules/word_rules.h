@@ -91,6 +91,9 @@ bool UseGermanVerbSenses(WordServices* services, CPhrase& phrase);
 // "es gibt" as "existuje"; true when phrase i settled such a pair.
 bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
 void ApplyRussianVerbs(WordRuleState& state);
+// Russian expressions of several words said in Czech as a whole ("по
+// умолчанию": "ve výchozím nastavení"), judged at their last word.
+void ApplyRussianSetPhrases(WordRuleState& state);
 // "это" and "нет" where Russian leaves the present of "быть" out.
 void ApplyRussianCopula(WordRuleState& state);
 // The gender and number a word the analysis read as a Russian past form

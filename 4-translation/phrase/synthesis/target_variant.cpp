@@ -124,6 +124,8 @@ void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, c
                                               sourceWord, kind, link));
     }
   }
+  for (size_t i = 1; i < words_.size(); ++i)
+    if (words_[i]->baseText == "se") words_[i - 1]->beforeSe = true;
 }
 
 CWrd& CVar::GetAt(int i) {

@@ -50,6 +50,7 @@ class CWrd {
   std::vector<s_WrdForm> forms;
   int formCount = 0;
   int analysed = 0;
+  bool beforeSe = false;  // "se" follows in the same translation: a reflexive verb
   int fixed = 0;  // 0 inflect, -1 inflect without auxiliaries, 1 or 2 keep the text
   CFeatureSet ownFeatures;
   CFeatureSet phraseFeatures;

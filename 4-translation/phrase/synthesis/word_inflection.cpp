@@ -1,14 +1,17 @@
 // Analysis and inflection of one target word.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "2-foundation/czech_aspect.h"
-#include "2-foundation/slovak_aspect.h"
+#include "2-foundation/feature_set.h"
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
+#include "2-foundation/slovak_aspect.h"
 #include "4-translation/phrase/synthesis/model_word_lists.h"
 #include "4-translation/phrase/synthesis/possessive_endings.h"
 #include "4-translation/phrase/synthesis/synthesis_text.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr size_t kMaxWordText = 30;
 constexpr int kAnalysisBuffer = 1024;
+// The verb whose forms "stát se" takes.
+constexpr std::string_view kBecomeModel = "nastat";
 
 // Model words by class tag or pronoun letter, in the order they are tried.
 struct ModelByClass {
@@ -287,6 +292,16 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     AddLemmaParadigm(LemmaOfStoredPlural(result, analysedText));
 
   SortFormsByPriority(forms, formCount);
+  // A verb sense reads the lexicon's verb first where a noun has the same
+  // lemma ("stát": the state, to stand), or it would be declined as the noun.
+  if (formCount > 0 && forms[0].features.HasBits(feature::kNoun) != 0 && HasClassLetter(classes, 'C') &&
+      !HasParadigmTag(classes) && !beforeSe) {
+    const std::string nounLemma = forms[0].text;
+    const auto sameLemmaVerb = [&nounLemma](const s_WrdForm& form) {
+      return form.features.HasBits(feature::kVerb) != 0 && form.text == nounLemma;
+    };
+    std::stable_partition(forms.begin(), forms.begin() + formCount, sameLemmaVerb);
+  }
   if (formCount > 0) {
     ownFeatures.RemoveAll();
     if (forms[0].priority >= 1000) ownFeatures = forms[0].features;
@@ -340,6 +355,13 @@ std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
       baseText != "pan\xED" && (EndsWith(baseText, "ut\xED") || EndsWith(baseText, "n\xED"))) {
     return "kamen\xED";
   }
+  // "stát se" (to become) is conjugated as "nastat" ("stal se", "stane se"),
+  // not as "stát" (to stand: "stál", "stojí"). Only for the Russian verb
+  // that has no other sense: an English one ("happen") has "nastat" itself
+  // among its senses, which keeps the clitic out of the infinitive.
+  if (!g_bSlovakTarget && beforeSe && IsSourceLanguage("RU") && baseText == "st\xE1t" &&
+      HasClassLetter(classes, 'C'))
+    return std::string(kBecomeModel);
   // Paradigm tags are whole "#X" tokens; only a letter outside them names a
   // pronoun, so a name tagged "#T" is not declined like "oni".
   for (const ModelByClass& m : kTagModels) {
@@ -451,6 +473,11 @@ void CWrd::TransferEnding() {
   }
   if (formCount == 0 || output.empty()) {
     output.clear();
+    return;
+  }
+  // "nastal", "nastane" without the prefix; the infinitive stays "stát".
+  if (modelText == kBecomeModel && output.size() > 2 && output.starts_with("na")) {
+    output = output == kBecomeModel ? savedText : output.substr(2);
     return;
   }
   std::string result = savedText;
