@@ -500,9 +500,10 @@ TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
 TEST_F(TranslateCommand, ToBeforeAVerbIsTheInfinitive) {
   // "to" before a verb is the infinitive, not the preposition "k", and an
   // opening imperative does not spread to it ("ke změňte", "začněte" stood
-  // here); "to be" is "být" and keeps the future of "going to".
+  // here, before "start" took "spustit" with a program); "to be" is "být"
+  // and keeps the future of "going to".
   ExpectTranslationsHold({
-      {"Click the button to start the program.", "za\xC4\x8D\xC3\xADt program", "za\xC4\x8Dn\xC4\x9Bte"},
+      {"Click the button to start the program.", "spustit program", "spus\xC5\xA5te"},
       {"Select a file to modify.", "soubor zm\xC4\x9Bnit", " ke "},
       {"The files need to be deleted.", "b\xC3\xBDt smaz\xC3\xA1ny", " k "},
       {"The file is going to be deleted.", "bude smaz\xC3\xA1n", "b\xC3\xBDt"},
@@ -991,6 +992,81 @@ TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
       {"I cannot open the door.", "Nemohu otevřít dveře."},
       {"He cannot swim.", "Nemůže plavat."},
       {"The files can be found here.", "Soubory mohou být nalezeny tu."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, VerbsWithAnObjectTakeTheirTransitiveSense) {
+  // "run" with an object or as a passive starts a program (spustit) where
+  // without one it goes (běžet); "start" starts a program or a machine but
+  // begins anything else; a collocation's sense stays. An adjective opening
+  // an instruction before an article is the verb in the imperative, or the
+  // infinitive on a title line, also before an object pronoun.
+  ExpectTranslations({
+      {"Run the program.", "Spusťte program."},
+      {"Run a program as another user", "Spustit program jako jiného uživatele"},
+      {"The script will be run automatically.", "Skript bude spuštěn automaticky."},
+      {"The service is running.", "Služba běží."},
+      {"Start the server.", "Spusťte server."},
+      {"Failed to start the service.", "Nepodařilo se spustit službu."},
+      {"She started the day early.", "Začala den brzy."},
+      {"He runs the script.", "Spouští skript."},
+      {"He runs a small company.", "Řídí malou společnost."},
+      {"Open the file.", "Otevřete soubor."},
+      {"Open the file", "Otevřít soubor"},
+      {"Open source software is free.", "Otevřený zdrojový software je svobodný."},
+      {"Open it now.", "Otevřete to teď."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, OpeningAndStoppingWithoutAnObjectAreReflexive) {
+  // A thing that opens, closes or stops by itself does it to itself in
+  // Czech ("se"); with an object, or with a person's pronoun, the verb
+  // stays as it is.
+  ExpectTranslations({
+      {"The door opens.", "Dveře se otevřou."},
+      {"The window closes automatically.", "Okno se zavírá automaticky."},
+      {"The service stops.", "Služba se zastavuje."},
+      {"The program opens the file.", "Program otevírá soubor."},
+      {"He opens the door.", "Otevírá dveře."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, TheObjectItAfterAVerbIsTo) {
+  // "it" after an imperative or an infinitive, in a question too, is the
+  // object "to", not the subject pronoun "ono"; a subject "it" goes.
+  ExpectTranslations({
+      {"Turn it off.", "Vypněte to."},
+      {"Delete it.", "Smažte to."},
+      {"I can see it.", "Mohu vidět to."},
+      {"It works.", "Pracuje."},
+  }, "60");
+  ExpectTranslationsHold({{"Where can I download it?", "stáhnout to", "ono"}});
+}
+
+TEST_F(TranslateCommand, AQuestionWithAModalBeforeItsSubjectKeepsTheInfinitive) {
+  // "can", "must" ... before the subject in a question: the verb after the
+  // subject is the modal's infinitive, "do" among them; "will" marks the
+  // verb's own form, and "did" asks for the past.
+  ExpectTranslations({
+      {"What can I do?", "Co mohu dělat?"},
+      {"What must I do?", "Co musím dělat?"},
+      {"Where can I find the file?", "Kde mohu najít soubor?"},
+      {"How can I install the program?", "Jak mohu nainstalovat program?"},
+      {"Can I delete the file?", "Mohu smazat soubor?"},
+      {"Will you open the file?", "Otevřete soubor?"},
+      {"What did I do?", "Co jsem udělal?"},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, AnOpeningPurposeClauseIsFollowedByACommand) {
+  // "To" and a verb opening the sentence before a comma state a purpose:
+  // "chcete-li" with the infinitive, written joined, and the verb after the
+  // comma is an imperative. A clause that opens with its subject, or "to"
+  // before a noun, is none.
+  ExpectTranslations({
+      {"To install the program, run the script.", "Chcete-li nainstalovat program, spusťte skript."},
+      {"To save the file, press Ctrl+S.", "Chcete-li uložit soubor, stiskněte Ctrl+S."},
+      {"To my surprise, he came.", "K mému překvapení, přišel."},
   }, "60");
 }
 
@@ -2114,7 +2190,7 @@ TEST_F(TranslateCommand, TheChosenEntryTypeLiftsItsSenses) {
     const char* everyday;
     const char* computing;
   } cases[] = {
-      {"Run the script.", "B\xC4\x9B\xC5\xBEte skript.", "Spus\xC5\xA5te skript."},  // Běžte / Spusťte
+      {"Execute the script.", "Prove\xC4\x8Fte skript.", "Spus\xC5\xA5te skript."},  // Proveďte / Spusťte
       {"Copy the table.", "Kop\xC3\xADrujte st\xC5\xAFl.", "Kop\xC3\xADrujte tabulku."},  // stůl / tabulku
       {"The controller has stopped.", "Vedouc\xC3\xAD zastavil.", "\xC5\x98" "adi\xC4\x8D zastavil."},  // Řadič
   };
@@ -2243,7 +2319,7 @@ TEST_F(TranslateCommand, ComputingWordsTakeTheirTechnicalSense) {
       {"Start the virtual machine.", " virtuální", "skutečn"},
       {"Create a temporary file.", " dočasný", "provizorní"},
       {"Disconnect the device.", "Odpojte", "Oddělte"},
-      {"Open the attachment.", " příloha", "náklonnost"},
+      {"Open the attachment.", " přílohu", "náklonnost"},
       {"Use the primary partition.", " primární"},
       {"Set the initial value.", " počáteční"},
   });

@@ -149,9 +149,9 @@ TEST_F(TranslateFileCommand, TakesThePairsTranslateTakes) {
 }
 
 // The entry types chosen in the settings lift their senses here as in
-// translate: "run" is "spustit" with the computing type, "běžet" without.
+// translate: "execute" is "spustit" with the computing type, "provést" without.
 TEST_F(TranslateFileCommand, TheChosenEntryTypeLiftsItsSenses) {
-  WriteFileBytes(work_ / "in.txt", "Run the script.\n");
+  WriteFileBytes(work_ / "in.txt", "Execute the script.\n");
   for (const bool computing : {false, true}) {
     TempDir config;
     fs::create_directories(config.Path() / "Quenvar");

@@ -19,6 +19,9 @@ const char* const kHave[] = {"had", "has", "have", nullptr};
 const char* const kPerfect[] = {"been", "did", "had", "has", "have", nullptr};
 const char* const kModal[] = {"should", "would", nullptr};
 const char* const kDo[] = {"do", "does", nullptr};
+// Modals whose Czech verb takes the infinitive ("mohu", "musím"); "will"
+// leaves no word of its own and marks the verb's future instead.
+const char* const kInfinitiveModals[] = {"can", "cannot", "could", "may", "might", "must", nullptr};
 const char* const kQuestionDeterminers[] = {"a",   "an",   "any",   "her",  "his",   "its",  "my",
                                             "our", "that", "the",   "their", "these", "this", "those",
                                             "your", nullptr};
@@ -87,6 +90,7 @@ class Auxiliaries {
       }
       RuleE(v);
       RuleF(v);
+      InvertedModalQuestion(v);
       InfinitiveTo(v);
     }
     return changed_;
@@ -200,23 +204,48 @@ class Auxiliaries {
     changed_ = 1;
   }
 
+  // The subject pronoun after an inverted modal at v and the verb after
+  // it: false when the words after v are no such pair.
+  bool InvertedSubjectAndVerb(int v, int& j, int& k) const {
+    j = v + 1;
+    while (j < n_ &&
+           (p_.GetAt(j).GetVariantCount() <= 1 || english::Contains(p_.GetAt(j).ReadVariant(0).classes, "B")))
+      ++j;
+    if (j >= n_) return false;
+    const bool subject = p_.GetAt(j).ReadVariant(0).classes.find_first_of("HQIOTWYZ") != std::string::npos ||
+                         (english_ && p_.GetAt(j).IsCodeInList(english::kSubjectPronouns, 0, 0));
+    if (!subject) return false;
+    k = j + 1;
+    while (k < n_ && !english::HasVariants(p_, k)) ++k;
+    return k < n_ && english::Contains(p_.GetAt(k).ReadVariant(0).classes, "C");
+  }
+
+  // A question that puts the subject between "can" ("must", "will" ...)
+  // and its verb ("What can I do?"): the verb is the modal's infinitive,
+  // not a form agreeing with the subject before it.
+  void InvertedModalQuestion(int v) {
+    if (!english_ || n_ < 2 || p_.GetAt(n_ - 1).codes[0] != "?" ||
+        !p_.GetAt(v).IsCodeInList(kInfinitiveModals, 0, 0))
+      return;
+    int j = 0;
+    int k = 0;
+    if (!InvertedSubjectAndVerb(v, j, k)) return;
+    english::Variant verb = p_.GetAt(k).ReadVariant(0);
+    if (english::Contains(verb.classes, "~")) return;
+    verb.classes = english::RemoveChars(verb.classes, kVerbFormMarks) + "~";
+    english::Refresh(p_, k, verb.record, verb.text);
+    english::WriteBack(p_, k, verb);
+    changed_ = 1;
+  }
+
   // F: an inverted "should"/"would" question.
   void RuleF(int v) {
     CPhrase& phrase = p_.GetAt(v);
     if (!phrase.IsCodeInList(kModal, 0, 0) || phrase.GetVariantCount() <= 1) return;
-    int j = v + 1;
-    while (j < n_ &&
-           (p_.GetAt(j).GetVariantCount() <= 1 || english::Contains(p_.GetAt(j).ReadVariant(0).classes, "B")))
-      ++j;
-    if (j >= n_) return;
-    const bool subject = p_.GetAt(j).ReadVariant(0).classes.find_first_of("HQIOTWYZ") != std::string::npos ||
-                         (english_ && p_.GetAt(j).IsCodeInList(english::kSubjectPronouns, 0, 0));
-    if (!subject) return;
-    int k = j + 1;
-    while (k < n_ && !english::HasVariants(p_, k)) ++k;
-    if (k >= n_) return;
+    int j = 0;
+    int k = 0;
+    if (!InvertedSubjectAndVerb(v, j, k)) return;
     english::Variant verb = p_.GetAt(k).ReadVariant(0);
-    if (!english::Contains(verb.classes, "C")) return;
     verb.classes = english::RemoveChars(verb.classes, kVerbFormMarks);
     english::Refresh(p_, k, verb.record, verb.text);
     english::WriteBack(p_, k, verb);

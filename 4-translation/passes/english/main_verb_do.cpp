@@ -76,6 +76,19 @@ int MainVerbVariant(const CPhrase& phrase, bool past) {
   return imperfective >= 0 ? imperfective : perfective;
 }
 
+// "What can I do?": a modal and its subject stand before the do-form, which
+// is then the modal's infinitive.
+bool FollowsInvertedModal(const CPhraseArray& phrases, int i) {
+  if (i < 2) return false;
+  const std::string subject = english::Word(phrases.GetAt(i - 1));
+  bool pronoun = false;
+  for (const char* const* p = english::kSubjectPronouns; *p != nullptr; ++p)
+    pronoun = pronoun || subject == *p;
+  const std::string modal = english::Word(phrases.GetAt(i - 2));
+  return pronoun && english::IsModalVerb(phrases.GetAt(i - 2)) && modal != "will" && modal != "would" &&
+         modal != "should" && modal != "shall";
+}
+
 }  // namespace
 
 int ChooseMainVerbDo(CPhraseArray& phrases) {
@@ -93,7 +106,14 @@ int ChooseMainVerbDo(CPhraseArray& phrases) {
     const int j = MainVerbVariant(phrase, pastSeen);
     if (j <= 0) continue;
     if (phrases.owner != nullptr) ChoosePhraseVariant(phrases.owner, j + 1, i);
-    english::WriteBack(phrases, i, phrase.ReadVariant(j));
+    english::Variant chosen = phrase.ReadVariant(j);
+    if (FollowsInvertedModal(phrases, i) && !english::Contains(chosen.classes, "~")) {
+      chosen.classes = english::TrimRightCopy(chosen.classes);
+      if (!english::Contains(chosen.classes, "C")) chosen.classes += "C";
+      chosen.classes += "~";
+      english::Refresh(phrases, i, chosen.record, chosen.text);
+    }
+    english::WriteBack(phrases, i, chosen);
     changed = 1;
   }
   return changed;

@@ -27,7 +27,9 @@ class ClauseStarts {
 
   int Run() {
     question_ = n_ > 0 && StartsWithAny(english::TrimBoth(p_.GetAt(n_ - 1).codes[0]), "?");
-    const bool opensWithCondition = n_ > 0 && p_.GetAt(0).IsCodeInList(kOpeningSubordinators, 0, 0);
+    const bool opensWithPurpose = OpensWithPurpose();
+    const bool opensWithCondition =
+        opensWithPurpose || (n_ > 0 && p_.GetAt(0).IsCodeInList(kOpeningSubordinators, 0, 0));
     int commas = 0, afterComma = -1;
     bool clauseStart = true, noCapital = false;
     for (int i = 0; i < n_; ++i) {
@@ -75,6 +77,32 @@ class ClauseStarts {
   static bool StartsWithAny(const std::string& text, std::string_view set) {
     return !text.empty() && set.find(text[0]) != std::string_view::npos;
   }
+  // "To install it, run ...": an opening "to" and its verb state the
+  // purpose of the command after the comma; Czech opens it with
+  // "chcete-li" (Slovak "ak chcete") where the bare "to" says nothing.
+  bool OpensWithPurpose() {
+    if (n_ < 4 || english::Word(p_.GetAt(0)) != "to" || english::Word(p_.GetAt(1)) == "be" ||
+        !english::Contains(Classes(1), "C") || !english::HasVariants(p_, 0))
+      return false;
+    int comma = 2;
+    while (comma < n_ && english::TrimBoth(p_.GetAt(comma).codes[0]) != ",") ++comma;
+    // The clause after the comma must open with its verb, not a subject.
+    static const char* const kClauseSubjects[] = {"a",     "an",  "he",    "i",     "it",   "she",
+                                                  "that",  "the", "there", "these", "they", "this",
+                                                  "those", "we",  "you",   nullptr};
+    if (comma + 1 >= n_) return false;
+    const std::string after = english::Word(p_.GetAt(comma + 1));
+    for (const char* const* w = kClauseSubjects; *w != nullptr; ++w)
+      if (after == *w) return false;
+    english::Variant to = p_.GetAt(0).ReadVariant(0);
+    if (english::TrimBoth(to.text).empty()) {
+      to.text = g_bSlovakTarget ? "ak chcete" : "chcete-li";
+      english::WriteBack(p_, 0, to, false);
+      changed_ = 1;
+    }
+    return true;
+  }
+
   // A unit that begins with its subject ("we are") is no command.
   static bool OpensWithSubject(const std::string& code) {
     static const char* const kSubjects[] = {"he", "i", "it", "she", "that", "there", "they", "this", "we", "you", nullptr};

@@ -288,6 +288,18 @@ bool DropPronounOfUnit(CPhraseArray& phrases, int i, const std::string& text) {
   return true;
 }
 
+// An imperative ("vypněte": "V2pi"), which takes no subject pronoun.
+bool ImperativeReading(const std::string& word) {
+  return AnyReadingTag(
+      word, [](std::string_view tag) { return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'i'; });
+}
+
+int SayObjectItAsTo(CPhrase& phrase) {
+  const CTextItem old = phrase.items.GetAt(1);
+  phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
+  return 1;
+}
+
 }  // namespace
 
 int DropSubjectPronouns(CPhraseArray& phrases) {
@@ -346,14 +358,15 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       if (FiniteReading(lastBefore, pronoun->form)) {
         DropPronoun(phrase);
         changed = 1;
+      } else if (pronoun->text == "ono" && IsCzechInfinitive(lastBefore)) {
+        changed = SayObjectItAsTo(phrase);
       }
-    } else if (pronoun->text == "ono" && (AnyFiniteReading(lastBefore) || IsCzechInfinitive(lastBefore))) {
+    } else if (pronoun->text == "ono" && (AnyFiniteReading(lastBefore) || IsCzechInfinitive(lastBefore) ||
+                                          ImperativeReading(lastBefore))) {
       // A neuter pronoun after a verb that has its subject (any verb in a
-      // statement) or after an infinitive is the object "it", which Czech
-      // says as "to".
-      const CTextItem old = phrase.items.GetAt(1);
-      phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
-      changed = 1;
+      // statement), after an infinitive or after an imperative is the
+      // object "it", which Czech says as "to".
+      changed = SayObjectItAsTo(phrase);
     }
   }
   // French, Spanish and Italian leave no pronoun to drop, but a past whose

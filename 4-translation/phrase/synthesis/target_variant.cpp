@@ -18,7 +18,8 @@ bool IsEnglishSource() {
 
 // A hyphenated single word is translated as separate words around a dash;
 // the case note "(-.p.)" keeps its hyphen, and a command's option
-// ("--no-act") stays the one word the reader types. An English word
+// ("--no-act") stays the one word the reader types, and so does a verb
+// with the conditional "-li". An English word
 // ("deep-fry") stays whole: English inflects only its end, and a spaced
 // dash is no word.
 std::string SplitHyphens(std::string_view translation) {
@@ -28,6 +29,8 @@ std::string SplitHyphens(std::string_view translation) {
   if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
   std::string_view tail = translation.substr(hyphen);
   if (tail.size() >= 3 && tail.substr(0, 3) == "-.p") return std::string(translation);
+  // The conditional enclitic is written joined to its verb ("chcete-li").
+  if (head.size() > 3 && head.substr(head.size() - 3) == "-li") return std::string(translation);
   std::string out;
   out.reserve(translation.size() + 8);
   for (char c : translation) {
