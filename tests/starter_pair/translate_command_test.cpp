@@ -87,10 +87,13 @@ struct PieceCase {
   const char* absent = nullptr;
 };
 
-void ExpectTranslationsHold(const std::vector<PieceCase>& cases) {
+// With info set, under that analysis setting.
+void ExpectTranslationsHold(const std::vector<PieceCase>& cases, const char* info = nullptr) {
+  TempDir config;
+  const std::string environment = info != nullptr ? AnalysisSettings(config, info) : std::string();
   std::string input;
   for (const PieceCase& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, StarterPairFolder());
+  const ToolRun run = Translate(input, StarterPairFolder(), {}, environment);
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -859,6 +862,41 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
   // it by the verb class of its sense.
   ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}});
   ExpectTranslations({{"Tell me which is yours.", "Řekněte mě který je váš."}}, "60");
+}
+
+// "that", "where" and "whose" after a noun open a relative clause with its
+// comma; "whose" takes its owner's gender and number; a verb after the
+// clause takes back the subject of the clause around it. Without the
+// analysis, as real text is read.
+TEST_F(TranslateCommand, RelativeClausesAfterANounWithoutTheAnalysis) {
+  ExpectTranslationsHold(
+      {
+          {"The program that you installed does not work.", "Program, který jste nainstalovali ", "že"},
+          {"The program that you installed does not work.", " nepracuje.", "nepracujete"},
+          {"The fact that you opened it is important.", "že jste otevřeli", "kter"},
+          {"The files which you opened are empty.", " jsou prázdn", "jste prázdn"},
+          {"The disk that it uses is full.", " je plný.", "je plné"},
+          {"After entering that command, you will be asked.", " tom příkazu", "kter"},
+          {"The city where I live is small.", "Město, kde žiji ", nullptr},
+          {"The user whose password expired cannot log in.", "Uživatel, jehož heslo", nullptr},
+          {"The woman whose car was stolen called the police.", "Žena, jejíž auto", nullptr},
+          {"The packages whose files were changed are listed.", ", jejichž soubory", nullptr},
+      },
+      "60");
+}
+
+// A file path passes whole and as written, with its slashes, dots and
+// hyphens; closing punctuation stays outside it.
+TEST_F(TranslateCommand, FilePathsPassAsWritten) {
+  ExpectTranslationsHold(
+      {
+          {"Edit /etc/default/grub and run it.", " /etc/default/grub ", "atd"},
+          {"The file ~/.bashrc is read first.", " ~/.bashrc ", "BASHRC"},
+          {"See /usr/share/doc.", " /usr/share/doc.", "sdílej"},
+          {"Run ./configure-all (in ../build-dir).", " ./configure-all ", nullptr},
+          {"Run ./configure-all (in ../build-dir).", " ../build-dir).", nullptr},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "4-translation/engine/trn_engine.h"
 #include "2-foundation/command_option.h"
+#include "2-foundation/file_path_token.h"
 #include "2-foundation/format_record.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/engine/trn_engine.h"
 #include "4-translation/passes/driver/char_sets.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/driver/pass_table.h"
@@ -172,15 +173,21 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
 
 namespace {
 
-// The next piece, with a command's option whole where a word starts (at the
-// token's start or after an opening bracket or quote) and the brackets or
-// quotes before an option cut off on their own.
+// The length of a command's option or a file path at the start of the text.
+size_t TypedNameLength(std::string_view text) {
+  const size_t option = CommandOptionLength(text);
+  return option > 0 ? option : FilePathLength(text);
+}
+
+// The next piece, with a command's option or a file path whole where a word
+// starts (at the token's start or after an opening bracket or quote) and the
+// brackets or quotes before it cut off on their own.
 size_t OptionAwarePieceLength(CPhraseArray& phrases, std::string_view text, int mode, bool wordStart) {
   if (wordStart) {
-    if (const size_t option = CommandOptionLength(text); option > 0) return option;
+    if (const size_t typed = TypedNameLength(text); typed > 0) return typed;
   }
   const size_t openers = RunLength(text, true, kOptionOpeners);
-  if (openers > 0 && CommandOptionLength(text.substr(openers)) > 0) return openers;
+  if (openers > 0 && TypedNameLength(text.substr(openers)) > 0) return openers;
   return static_cast<size_t>(NextPieceLength(phrases, text, mode));
 }
 

@@ -19,6 +19,15 @@ namespace {
 const char* const kGet[] = {"get", "gets", nullptr};
 const char* const kTitles[] = {"miss", "misses", "mr", nullptr};
 const char* const kSaying[] = {"said", "say", "says", nullptr};
+// Nouns whose "that" clause tells what they hold ("the fact that", "the
+// hope that"): there "that" is the conjunction, never a relative pronoun. Sorted.
+const char* const kNounsOfContent[] = {
+    "assumption",  "assurance", "belief",      "certainty",   "chance",    "claim",      "conclusion",
+    "condition",   "doubt",     "evidence",    "fact",        "fear",      "feeling",    "guarantee",
+    "hope",        "idea",      "impression",  "indication",  "knowledge", "likelihood", "news",
+    "notion",      "opinion",   "possibility", "probability", "promise",   "proof",      "reason",
+    "requirement", "risk",      "rumor",       "rumour",      "sign",      "statement",  "suggestion",
+    "suspicion",   "thought",   "view",        "warning",     "way",       nullptr};
 
 constexpr std::string_view kClauseMarks = "\x9E%#'\xEC\x9D~^8\xE1\xE9\xED\xF3\xFA=";
 constexpr std::string_view kCommaPunctuation = ".,?!_\x85\x97\x95\"";
@@ -216,7 +225,19 @@ class ThatChoice {
             english::Contains(prevText, "(6") || english::Contains(prevText, "(7"))))
         return "ten";
     }
-    if (next && p_.GetAt(i_ + 1).IsCodeInList(english::kSubjectPronouns, 0, 1)) return ze;
+    // Between a verb's -ing form and a noun "that" points at the noun
+    // ("after entering that command").
+    if (next && i_ > 0 && english::IngEnding(english::Word(p_.GetAt(i_ - 1))) && HasAny(Classes(i_ + 1), "A"))
+      return "ten";
+    if (next && p_.GetAt(i_ + 1).IsCodeInList(english::kSubjectPronouns, 0, 1)) {
+      // After a thing's noun a subject opens a relative clause ("the file
+      // that you opened"), unless the noun takes a clause of content ("the
+      // fact that you know").
+      if (i_ > 0 && english::Contains(Classes(i_ - 1), "A") &&
+          !p_.GetAt(i_ - 1).IsCodeInList(kNounsOfContent, 0, 2))
+        return Relative();
+      return ze;
+    }
     return i_ > 0 && english::Contains(Classes(i_ - 1), "A") ? Relative() : "ten";
   }
 
@@ -235,6 +256,13 @@ class ThatChoice {
   const int i_;
   const int n_;
 };
+
+// Whether the translation of the phrase at k ends in punctuation.
+bool PunctuationEnds(CPhraseArray& phrases, int k) {
+  if (!english::HasVariants(phrases, k)) return true;
+  const std::string text = english::CutTrim(phrases.GetAt(k).ReadVariant(0).text);
+  return text.empty() || kCommaPunctuation.find(text.back()) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -268,6 +296,11 @@ int TranslateThat(CPhraseArray& phrases) {
         prev.text = english::TrimRightCopy(prev.text) + " ,";
         english::WriteBack(phrases, i - 1, prev, false);
       }
+    }
+    if (chosen == Relative() && i > 0 && !PunctuationEnds(phrases, i - 1)) {
+      // The relative pronoun brings its comma, as "which" does: written on
+      // the noun, it would cut the noun off from the verb it is subject of.
+      chosen = ", " + chosen;
     }
     int best = 0;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);

@@ -158,6 +158,11 @@ class Assembly {
   void Noun(int i);
   void Pronoun(int i);
   void RelativePronoun(int i);
+  // The finite verb at i after the relative clause's own verb belongs to
+  // the clause around it, whose subject it takes back.
+  void RelativeClauseEnd(int i);
+  // "jehož" (whose) for a feminine owner or several owners.
+  void RelativeOwner(int i);
   // The case a noun or pronoun at i takes from the words before it; the
   // adjectives between get its features.
   uint32_t GoverningCase(int i, uint32_t& number, uint32_t& gender, int& stretchStart);
@@ -191,6 +196,12 @@ class Assembly {
   int imperativeFrom_ = -1;
   int antecedent_ = -1;
   bool relativeClause_ = false;
+  // While a relative clause runs: the subject of the clause around it and
+  // the clause's last finite verb (-1 before its first).
+  bool insideRelative_ = false;
+  Subject outerSubject_;
+  int relativeVerb_ = -1;
+  int relativeAt_ = -1;
   std::set<int> linkedSubjects_;
 };
 
@@ -243,7 +254,9 @@ void Assembly::MainWalk() {
     }
 
     RelativePronoun(i);
+    RelativeOwner(i);
     if (word.ownFeatures.HasBits(feature::kVerb)) {
+      RelativeClauseEnd(i);
       Verb(i);
     } else if (word.ownFeatures.HasBits(feature::kNoun)) {
       Noun(i);
@@ -321,6 +334,57 @@ void Assembly::RelativePronoun(int i) {
   }
   SetSingle(word.agreement, caseBits | gender | number | feature::kAdjective);
   relativeClause_ = false;
+  if (IsSourceLanguage("EN") && !g_bReverseDirection) {
+    insideRelative_ = true;
+    outerSubject_ = subject_;
+    relativeVerb_ = -1;
+    relativeAt_ = i;
+  }
+}
+
+void Assembly::RelativeOwner(int i) {
+  CWrd& word = W(i);
+  if (g_bSlovakTarget || word.baseText != "jeho\x9E" || antecedent_ < 0 || antecedent_ >= n_) return;
+  insideRelative_ = IsSourceLanguage("EN") && !g_bReverseDirection;
+  outerSubject_ = subject_;
+  relativeVerb_ = -1;
+  relativeAt_ = i;
+  const CWrd& owner = W(antecedent_);
+  // "jejíž" declines with the owned noun; its nominative serves the
+  // usual "whose X is".
+  const char* form = nullptr;
+  if (owner.agreement.HasBits(feature::kPlural) ||
+      owner.ownFeatures.GetNumber(feature::kNoun) == feature::kPlural)
+    form = "jejich\x9E";
+  else if (owner.ownFeatures.GetGender(0) == feature::kFeminine)
+    form = "jej\xED\x9E";
+  if (form == nullptr) return;
+  word.baseText = form;
+  word.origText = form;
+  word.fixed = 1;
+}
+
+void Assembly::RelativeClauseEnd(int i) {
+  if (!insideRelative_) return;
+  const CWrd& word = W(i);
+  if ((word.phraseFeatures.GetVerbForm(feature::kVerb) & kSentenceAssemblyInfinitive) != 0) return;
+  // The words of one English verb ("have opened": "jste otevøeli") are
+  // one verb.
+  if (relativeVerb_ < 0 || LowerCopy(W(relativeVerb_).sourceWord) == LowerCopy(word.sourceWord)) {
+    relativeVerb_ = i;
+    return;
+  }
+  insideRelative_ = false;
+  // A conjunction or a comma joins a second verb to the relative clause
+  // ("which opens and closes") or opens another clause; a subject after
+  // the clause's verb is the second verb's own ("which holds all you need").
+  for (int k = relativeAt_ + 1; k < i; ++k) {
+    const std::string source = LowerCopy(W(k).sourceWord);
+    if (IsCommaToken(source) || source == "and" || source == "or" || source == "but" ||
+        Contains(W(k).classes, "J") || (k > relativeVerb_ && IsInWordTable(source, kSubjectPronouns)))
+      return;
+  }
+  subject_ = outerSubject_;
 }
 
 // A command reaches no verb of a clause it governs ("Tell me which is

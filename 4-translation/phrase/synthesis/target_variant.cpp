@@ -1,6 +1,7 @@
 #include "4-translation/phrase/synthesis/target_variant.h"
 
 #include "2-foundation/command_option.h"
+#include "2-foundation/file_path_token.h"
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -23,7 +24,8 @@ bool IsEnglishSource() {
 // ("deep-fry") stays whole: English inflects only its end, and a spaced
 // dash is no word.
 std::string SplitHyphens(std::string_view translation) {
-  if (IsCommandOption(translation) || g_bReverseDirection) return std::string(translation);
+  if (IsCommandOption(translation) || IsFilePath(translation) || g_bReverseDirection)
+    return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
   if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
