@@ -1476,7 +1476,7 @@ TEST_F(TranslateCommand, CzechNegativeWordsLeaveOneNegationInEnglish) {
       {"Nemám čas.", "I do not have time."},
       {"Nemá auto.", "He does not have a car."},
       // A verb Czech says only with "se" is no passive.
-      {"Heslo se neshoduje.", "The password differs."},
+      {"Heslo se neshoduje.", "The password does not match."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1597,6 +1597,8 @@ TEST_F(TranslateCommand, CzechImperativesReadAsTheirUsualVerbs) {
       {"Vypněte tuto funkci.", "Disable this function."},
       // The verb's usual sense, not a rare one.
       {"Pomozte mi.", "Help me."},
+      // "to" after the command is its object, not "to" of an infinitive.
+      {"Zkuste to znovu.", "Try it again."},
       {"Přeložte tento text.", "Translate this text."},
       {"Zaplaťte účet.", "Pay the account."},
       // A hyphenated English sense stays one word.
@@ -1770,7 +1772,7 @@ TEST_F(TranslateCommand, CzechQuestionDeterminersAreWhichAndWhat) {
       // The subject after the question's noun takes "do".
       {"Které funkce tato funkce volá?", "Which function does this function call?"},
       // Not in a statement, where "který" is the relative pronoun.
-      {"Vidím soubor, který chybí.", "I see a file, that is missing."},
+      {"Vidím soubor, který chybí.", "I see a file that is missing."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1806,6 +1808,42 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
       {"Obsah složky se zobrazí.", "The content of the folders is shown."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechVerbsWithSeOrSiReadAsTheirOwnVerbs) {
+  const std::vector<SentenceCase> cases = {
+      // The clitic before or after its verb, past the auxiliary or a modal.
+      {"Co se stane?", "What happens?"},
+      {"Přihlaste se.", "Log in."},
+      {"Můžete se přihlásit.", "You can log in."},
+      {"Přihlásil jsem se.", "I logged in."},
+      {"Rozhodl jsem se zůstat.", "I decided to stay."},
+      {"Chce se učit česky.", "He wants to learn Czech."},
+      // The negation stays, also where the entry is the negative verb.
+      {"Nedívá se.", "He does not look."},
+      // "se" before an instrumental is "with".
+      {"Jdu se svým přítelem.", "I am going with my friend."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechConditionCliticReadsAsIf) {
+  const std::vector<SentenceCase> cases = {
+      {"Chcete-li pokračovat, stiskněte Enter.", "If you want to continue, press Enter."},
+      // The second person joined to "-li" is no command: it takes "you".
+      {"Používáte-li RAID, můžete pokračovat.", "If you use RAID, you can continue."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPlaceBeforeBeSaysThereIs) {
+  const std::vector<SentenceCase> cases = {
+      {"V adresáři je soubor.", "There is a file in the directory."},
+      {"V adresáři jsou dva soubory.", "There are two files in the directory."},
+      {"Ve škole byl učitel.", "There was a teacher at school."},
+      {"V kuchyni není chléb.", "There is no bread in the kitchen."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -91,6 +91,22 @@ int TranslateRelativePronouns(CPhraseArray& phrases) {
   return changed;
 }
 
+int DropCommasBeforeThat(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& relative = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || !StartsWith(Word(relative), ", kter")) continue;
+    // "that" opens only a clause that tells which thing is meant, and such a
+    // clause takes no comma ("the file that was deleted").
+    const std::string text = TrimBoth(Text(relative));
+    if (text != ", that" && !StartsWith(text, ", that ")) continue;
+    SetText(relative, text.substr(2));
+    if (relative.spaceBefore.empty()) relative.spaceBefore = " ";
+    changed = 1;
+  }
+  return changed;
+}
+
 int TranslateLoanwords(CPhraseArray& phrases) {
   // Czech case endings on an English word ("commitu", "commity"); the
   // plural ones give an English plural.
@@ -248,6 +264,24 @@ bool TranslateConditionalPhrase(CPhraseArray& phrases, int i) {
 }
 
 }  // namespace
+
+int TranslateConditionalLi(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& clitic = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Word(clitic) != "-li" || !clitic.spaceBefore.empty()) continue;
+    const int verb = PreviousWithText(phrases, i);
+    if (verb < 0 || verb != i - 1 || !phrases.GetAt(verb).features.HasBits(feature::kVerb)) continue;
+    // "Chcete-li" is a condition on the verb it is joined to: if you want.
+    CPhrase& phrase = phrases.GetAt(verb);
+    const std::string text = TrimBoth(Text(phrase));
+    if (text.empty() || StartsWith(Lower(text), "if ")) continue;
+    SetText(phrase, "if " + text);
+    SetText(clitic, "");
+    changed = 1;
+  }
+  return changed;
+}
 
 int TranslateConditionals(CPhraseArray& phrases) {
   int changed = 0;

@@ -14,6 +14,8 @@ int KeepClauseCommas(CPhraseArray& phrases);
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
 // "kterÃ½" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
+// "that" after a noun opens a clause without a comma: "the file that ...".
+int DropCommasBeforeThat(CPhraseArray& phrases);
 // A question's opening "kterÃ½" or "jakÃ½" is "which" or "what" ("KterÃ©
 // soubory...?": which files).
 int TranslateQuestionDeterminers(CPhraseArray& phrases);
@@ -26,6 +28,14 @@ int TranslateNounAdjectives(CPhraseArray& phrases);
 int MarkPlease(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
 int DropReflexives(CPhraseArray& phrases);
+// A verb that "se" or "si" makes another verb reads as that verb
+// ("podívejte se": look, "pøihlaste se": log in).
+int TranslateReflexiveVerbs(CPhraseArray& phrases);
+// The condition clitic "-li" joined to a verb: "Chcete-li" -> if you want.
+int TranslateConditionalLi(CPhraseArray& phrases);
+// A sentence that opens with a place and then "být" says what is there:
+// "V adresáøi je soubor" -> there is a file in the directory.
+int PutPlaceAfterThereIs(CPhraseArray& phrases);
 // The conditional: "udÄ›lal bych" -> "I would do", "mÄ›li bychom" -> "we
 // should".
 int TranslateConditionals(CPhraseArray& phrases);

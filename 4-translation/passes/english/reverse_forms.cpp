@@ -102,6 +102,12 @@ bool NeverACommand(const CPhrase& phrase) {
   return false;
 }
 
+// A verb with the condition clitic joined to it ("Pou¾íváte-li") is no command.
+bool JoinedToLi(const CPhraseArray& phrases, int i) {
+  return i + 1 < phrases.GetSize() && english::Word(phrases.GetAt(i + 1)) == "-li" &&
+         phrases.GetAt(i + 1).spaceBefore.empty();
+}
+
 // Czech leaves the subject pronoun out, the verb telling the person; English
 // needs it: "UmÃ­m plavat." -> "I can swim". The past auxiliary of the first
 // and second person is that subject ("VidÄ›li jsme" -> "we saw"). Only the
@@ -155,7 +161,8 @@ int AddEnglishSubjects(CPhraseArray& phrases) {
     // "bÃ½t" is never one.
     const bool opens = reverse_clause::PreviousWithText(phrases, i) < clauseStart;
     if ((personNumber & feature::kPersonMask) == kSecondPerson && opens && !Question(phrases) &&
-        !reverse_clause::IsFutureOfBe(english::Word(phrase)) && !NeverACommand(phrase))
+        !reverse_clause::IsFutureOfBe(english::Word(phrase)) && !NeverACommand(phrase) &&
+        !JoinedToLi(phrases, i))
       continue;
     PutBefore(phrase, subject);
     changed = 1;
@@ -177,12 +184,14 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
+    changed |= DropCommasBeforeThat(phrases);
     changed |= TranslateQuestionDeterminers(phrases);
     changed |= TranslateLoanwords(phrases);
     changed |= TranslateNounAdjectives(phrases);
     changed |= TranslatePluralNouns(phrases);
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
+    changed |= TranslateReflexiveVerbs(phrases);
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= MendFutureSenses(phrases);
@@ -190,6 +199,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateFutureBe(phrases);
     changed |= TranslateLike(phrases);
     changed |= TranslateThereIs(phrases);
+    changed |= PutPlaceAfterThereIs(phrases);
     changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
     changed |= TranslateDativeYou(phrases);
@@ -202,6 +212,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AddEnglishSubjects(phrases);
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
+    changed |= TranslateConditionalLi(phrases);
     changed |= TranslateInability(phrases);
     changed |= TranslateWhatDoing(phrases);
     changed |= PutItBeforeBe(phrases);

@@ -15,7 +15,7 @@ constexpr std::string_view kSubjectLetters = "HQIOTWYZ";
 // Punctuation, symbols and digits that neither break nor continue a title.
 constexpr std::string_view kSymbols = "-+%@$^*!?()\\`;.\"',=|&_0123456789";
 const char* const kFunctionWords[] = {"a", "an", "and", "at", "for", "in", "of", "on", "the", nullptr};
-const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+const char* const kNameSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 
 bool IsUpper(std::string_view text, size_t i, int flag) {
   return i < text.size() && IsUpperLetter(static_cast<unsigned char>(text[i]), flag);
@@ -52,7 +52,7 @@ std::string FirstClasses(const CPhraseArray& phrases, int i) {
 
 bool IsSubject(const CPhraseArray& phrases, int i) {
   if (FirstClasses(phrases, i).find_first_of(kSubjectLetters) != std::string::npos) return true;
-  return IsSourceLanguage("EN") && phrases.GetAt(i).IsCodeInList(kSubjectPronouns, 0, 0);
+  return IsSourceLanguage("EN") && phrases.GetAt(i).IsCodeInList(kNameSubjectPronouns, 0, 0);
 }
 
 // 1 for "mr" and "sir", 2 for "miss" and "mrs", written with one capital.
