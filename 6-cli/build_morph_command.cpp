@@ -242,9 +242,12 @@ class MorphBuild {
       : options_(options),
         morphDir_(options.dataDir / "morph"),
         paradigms_(ParseParadigms(ReadText(morphDir_ / "cs_paradigms.txt"))),
+        thingParadigms_(ThingParadigms(paradigms_)),
+        livingBeings_(ReadLivingBeings(morphDir_ / "cs_living_beings.txt")),
         stored_(ParseStoredWords(ReadText(morphDir_ / "cs_stored.txt"))),
         invariable_(ParseInvariableWords(ReadText(morphDir_ / "cs_invariable.txt"))),
-        englishRules_(ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt") + "\n" +
+        englishRules_(ParsePhraseRuleSource(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt") +
+                                            "\n" +
                                             ReadText(options.dataDir / "rules" / "en_cs_phrase_rules.txt"))),
         irregular_(ParseIrregularVerbs(ReadText(morphDir_ / "en_irregular.txt"))),
         irregularEnglish_(ParseIrregularForms(ReadText(morphDir_ / "en_forms.txt"))),
@@ -410,6 +413,28 @@ class MorphBuild {
     }
   }
 
+  // A noun the spelling dictionary declines both as a thing and as a being
+  // (balík, zavaděč) names the thing in the text translated here: it takes
+  // an inanimate paradigm, so its accusative is its nominative. The words
+  // whose usual sense is a person or animal keep the animate one.
+  const std::vector<ParadigmSource>& ParadigmsFor(const std::string& word, const std::string& flags) const {
+    if (FlagsDeclineThingAndBeing(flags) && !livingBeings_.count(word)) return thingParadigms_;
+    return paradigms_;
+  }
+
+  static std::set<std::string> ReadLivingBeings(const std::filesystem::path& path) {
+    std::set<std::string> words;
+    std::istringstream lines(ReadText(path));
+    std::string line;
+    while (std::getline(lines, line)) {
+      const std::string word = line.substr(0, line.find('#'));
+      std::istringstream fields(word);
+      std::string field;
+      while (fields >> field) words.insert(Utf8ToCodePage(field, "CP1250"));
+    }
+    return words;
+  }
+
   void AddDictionaryLemma(const std::string& lemma, const std::string& kind) {
     ParadigmChoice choice;
     const auto entry = hunspellForms_.Words().find(lemma);
@@ -417,7 +442,7 @@ class MorphBuild {
     std::function<bool(const std::string&)> accepts = [&own](const std::string& form) { return own.count(form) > 0; };
     if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
       own = hunspellForms_.Forms(lemma);
-      choice = ChooseParadigm(paradigms_, kind, lemma, accepts, true);
+      choice = ChooseParadigm(ParadigmsFor(lemma, entry->second), kind, lemma, accepts, true);
     }
     if (choice.paradigm == nullptr) {
       accepts = [this](const std::string& form) { return czech_.Check(form); };
@@ -467,7 +492,7 @@ class MorphBuild {
       const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
       ParadigmChoice choice;
       for (const char* kind : KindsToTry(word)) {
-        choice = ChooseParadigm(paradigms_, kind, word, accepts, true);
+        choice = ChooseParadigm(ParadigmsFor(word, flags), kind, word, accepts, true);
         if (choice.paradigm != nullptr) break;
       }
       if (choice.paradigm == nullptr) {
@@ -779,6 +804,8 @@ class MorphBuild {
   const Options& options_;
   const std::filesystem::path morphDir_;
   const std::vector<ParadigmSource> paradigms_;
+  const std::vector<ParadigmSource> thingParadigms_;
+  const std::set<std::string> livingBeings_;  // code page 1250
   const std::vector<StoredWordSource> stored_;
   const std::vector<StoredWordSource> invariable_;
   const std::vector<std::string> englishRules_;

@@ -137,3 +137,21 @@ ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std:
   }
   return choice;
 }
+
+std::vector<ParadigmSource> ThingParadigms(const std::vector<ParadigmSource>& paradigms) {
+  std::vector<ParadigmSource> things;
+  for (const ParadigmSource& paradigm : paradigms) {
+    bool animate = false;
+    for (const ParadigmEnding& ending : paradigm.endings)
+      for (const std::string& tag : ending.tags)
+        animate = animate || (paradigm.kind == "noun" && !tag.empty() && tag.back() == 'm');
+    if (!animate) things.push_back(paradigm);
+  }
+  return things;
+}
+
+bool FlagsDeclineThingAndBeing(std::string_view flags) {
+  const bool thing = flags.find_first_of("HS") != std::string_view::npos;
+  const bool being = flags.find_first_of("PU") != std::string_view::npos;
+  return thing && being;
+}

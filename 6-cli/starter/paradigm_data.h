@@ -69,3 +69,12 @@ struct ParadigmChoice {
 ParadigmChoice ChooseParadigm(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
                               std::string_view lemma, const std::function<bool(const std::string&)>& accepts,
                               bool widest = false, int quarters = 3);
+
+// The paradigms that decline no animate masculine noun (hrad, stroj, žena,
+// město, but not pán or muž): those left for a noun that names a thing.
+std::vector<ParadigmSource> ThingParadigms(const std::vector<ParadigmSource>& paradigms);
+
+// Whether the Czech spelling dictionary's affix flags decline a noun both as
+// a thing (H as hrad, S as stroj) and as a person or animal (P as pán, U as
+// muž): balík, zavaděč, faktor, kohout.
+bool FlagsDeclineThingAndBeing(std::string_view flags);

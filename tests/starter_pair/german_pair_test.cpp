@@ -406,10 +406,11 @@ TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
 // one first; a part the dictionary gives as a noun and its genitive is
 // declined in its first word.
 TEST_F(GermanPair, ThreePartCompoundsPutTheirHeadFirst) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Datenbankverbindungsdatei fehlt.", "Soubor spojení databáze chybí."},
-                                      {"Die Paketlistendatei fehlt.", "Soubor seznamu balíka chybí."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die Datenbankverbindungsdatei fehlt.", "Soubor spojení databáze chybí."},
+                             {"Die Paketlistendatei fehlt.", "Soubor seznamu balíku chybí."},
+                         });
   const std::string multiword = TranslateLines({CP1250("Die Dateisystemgröße ist falsch.")})[0];
   EXPECT_TRUE(multiword.starts_with(CP1250("Velikost systému souborů"))) << multiword;
 }
@@ -515,7 +516,7 @@ TEST_F(GermanPair, AParticipleTakesItsVerbsSenses) {
                                       {"Das Gerät ist ausgeschaltet.", "Zařízení je vypnuto."},
                                   });
   const std::string downloaded = TranslateLines({"Die Pakete wurden heruntergeladen."})[0];
-  EXPECT_NE(downloaded.find("staženi"), std::string::npos) << downloaded;
+  EXPECT_NE(downloaded.find("staženy"), std::string::npos) << downloaded;
 }
 
 // "Rechte" in program text are the rights of access, "právo"; after a

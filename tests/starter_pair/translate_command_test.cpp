@@ -2349,6 +2349,30 @@ TEST_F(TranslateCommand, SoftInanimateNounsAndOwnPluralsDecline) {
   });
 }
 
+TEST_F(TranslateCommand, NounsDeclinedAlsoAsBeingsDeclineAsThings) {
+  // The spelling dictionary declines "balík" and "zavaděč" both as things
+  // and as persons: the thing's accusative is its nominative. A noun whose
+  // usual sense is a person keeps the animate accusative.
+  ExpectTranslationsHold({
+      {"I installed the package.", " balík.", "balíka"},
+      {"I updated the boot loader.", " zavaděč.", "zavaděče"},
+      {"We need a new factor.", " faktor.", "faktora"},
+      {"We need a pilot.", " pilota."},
+  });
+}
+
+TEST_F(TranslateCommand, QuantitiesCountTheirNounInTheGenitive) {
+  // A quantity counts its noun in the genitive, "více" and "málo" as
+  // "mnoho" does; counted in the nominative, the noun's verb takes the
+  // neuter singular. A quantity after its verb is its object.
+  ExpectTranslationsHold({
+      {"Many files were deleted.", "Mnoho souborů bylo smazáno", "byly"},
+      {"More files were found.", "Více souborů bylo nalezeno"},
+      {"It needs more memory.", "více paměti"},
+      {"I deleted many files.", "Smazal jsem mnoho souborů"},
+  });
+}
+
 TEST_F(TranslateCommand, StoredPluralsDeclineByTheirSingular) {
   // The dictionary gives some plurals as words of their own ("dogs": psi,
   // "children": děti, "friends": přátelé); the lexicon stores them as forms

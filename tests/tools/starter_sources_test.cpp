@@ -631,6 +631,43 @@ TEST(ParadigmChoice, WidestWholeParadigmSaysMostOfTheWordsForms) {
   EXPECT_EQ(les.paradigm->name, "hrad");
 }
 
+TEST(ParadigmChoice, ANounDeclinedAsThingAndBeingTakesTheThingsParadigm) {
+  // balík/HPIV: the spelling dictionary's flags make both hrad's and pán's
+  // forms; pán says more of them, but the thing's paradigm is the one left.
+  const std::vector<ParadigmSource> paradigms = ParseParadigms(
+      "paradigm pán noun\n- S1sm\na S2sm S4sm\novi S3sm\nové S1pm\nparadigm hrad noun\n- S1sw S4sw\nu "
+      "S2sw\ny S1pw\nparadigm žena noun\na S1sf\ny S2sf\nparadigm dělat verb\nat V0\ná V3s\n");
+  const std::vector<ParadigmSource> things = ThingParadigms(paradigms);
+  std::vector<std::string> names;
+  for (const ParadigmSource& paradigm : things) names.push_back(paradigm.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"hrad", Cp("žena"), Cp("dělat")}));
+  std::set<std::string> words;
+  for (const char* word : {"balík", "balíka", "balíku", "balíkovi", "balíkové", "balíky"})
+    words.insert(Cp(word));
+  auto accepts = [&words](const std::string& form) { return words.count(form) != 0; };
+  const ParadigmChoice widest = ChooseParadigm(paradigms, "noun", Cp("balík"), accepts, true);
+  ASSERT_NE(widest.paradigm, nullptr);
+  EXPECT_EQ(widest.paradigm->name, Cp("pán"));
+  const ParadigmChoice thing = ChooseParadigm(things, "noun", Cp("balík"), accepts, true);
+  ASSERT_NE(thing.paradigm, nullptr);
+  EXPECT_EQ(thing.paradigm->name, "hrad");
+
+  const struct {
+    const char* flags;
+    bool both;
+  } cases[] = {
+      {"HPIV", true},  // balík
+      {"SU", true},    // zavaděč
+      {"PIH", true},   // editor
+      {"H", false},    // soubor
+      {"S", false},    // stroj
+      {"UV", false},   // muž
+      {"UD", false},   // uživatel
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FlagsDeclineThingAndBeing(c.flags), c.both) << c.flags;
+}
+
 TEST(HunspellForms, SuffixAndPrefixRulesOfTheWordsFlags) {
   // A small dictionary in the Czech one's manner: conditions on the word's
   // end, a strip, a continuation class that is not followed, a prefix

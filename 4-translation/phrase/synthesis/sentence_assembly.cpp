@@ -166,6 +166,9 @@ class Assembly {
   // The case a noun or pronoun at i takes from the words before it; the
   // adjectives between get its features.
   uint32_t GoverningCase(int i, uint32_t& number, uint32_t& gender, int& stretchStart);
+  // The numeral at k opens its clause, only adverbs before it ("P\xF8\xEDli\x9A
+  // mnoho soubor\xF9"): nothing governs it, so it is the subject.
+  bool NumeralOpensClause(int k);
   void AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t number, uint32_t gender);
   void BecomesSubject(int i, uint32_t person, uint32_t number, uint32_t gender);
   void CheckNegation();
@@ -189,6 +192,9 @@ class Assembly {
   bool question_ = false;
   Subject subject_;
   int waitingVerb_ = -1;
+  // The noun GoverningCase last read is counted by a numeral in the
+  // nominative ("Mnoho soubor\xF9 bylo smaz\xE1no"): the verb takes the neuter singular.
+  bool countedSubject_ = false;
   // A verb whose subject may follow it (see Verb), while it waits for one.
   int lateSubjectVerb_ = -1;
   int lastFiniteVerb_ = -1;
@@ -531,6 +537,7 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
           caseBits = CaseOfDigit(digit);
         } else if (!(digits && singular)) {
           caseBits = 0x10000;
+          countedSubject_ = !digits && NumeralOpensClause(k);
         }
       }
       stretchStart = k + 1;
@@ -608,6 +615,15 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
   return caseBits;
 }
 
+bool Assembly::NumeralOpensClause(int k) {
+  for (int m = k - 1; m >= 0; --m) {
+    const CWrd& before = W(m);
+    if (IsCommaToken(before.sourceWord) || before.ownFeatures.HasBits(0x8080)) return true;
+    if (!IsPlainAdverb(before)) return false;
+  }
+  return true;
+}
+
 void Assembly::AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t number, uint32_t gender) {
   for (int k = to - 1; k >= from && k >= 0; --k) {
     CWrd& word = W(k);
@@ -642,6 +658,7 @@ void Assembly::Noun(int i) {
   uint32_t number = noun.ownFeatures.GetNumber(feature::kNoun);
   if (noun.phraseFeatures.HasBits(0x401)) number = feature::kPlural;
   int stretchStart = i;
+  countedSubject_ = false;
   const uint32_t caseBits = GoverningCase(i, number, gender, stretchStart);
   AgreeAdjectives(stretchStart, i, caseBits, number, gender);
   if (IsSourceLanguage("FR") && !g_bReverseDirection && noun.sourceWord.size() >= 4 &&
@@ -651,6 +668,7 @@ void Assembly::Noun(int i) {
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
   }
   if (caseBits == 0x8000) BecomesSubject(i, 0x20000, number, gender);
+  if (countedSubject_) BecomesSubject(i, 0x20000, feature::kSingular, feature::kNeuter);
   // French, Spanish and Italian put the adjective after its noun, the
   // subject's too ("una firma non valida": the adjective agrees with "firma").
   if ((caseBits != 0x8000 || IsRomanceSource()) && i + 1 < n_ && W(i + 1).ownFeatures.HasBits(feature::kAdjective)) {
