@@ -340,16 +340,28 @@ bool CheckPhraseRule(std::string_view rule, std::string* problem) {
     return false;
   };
   if (rule.find(':') == std::string_view::npos) return fail("no ':'");
-  bool closed = true;
-  const std::vector<std::string_view> tokens = SplitPhraseRule(rule, &closed);
-  if (!closed) return fail("a quote is not closed");
-  // Without the token ':' the rule never matches; nothing of it is applied.
-  size_t colon = 0;
-  while (colon < tokens.size() && tokens[colon] != ":") ++colon;
+  // A blank inside quotes joins its token, so every quote but the last
+  // closes within its token: the rule is closed when its quotes pair up.
+  if (std::count(rule.begin(), rule.end(), '"') % 2 != 0) return fail("a quote is not closed");
+  // The tokens are read in place, not listed: every rule is checked each
+  // time a pair opens. Without the token ':' the rule never matches;
+  // nothing of it is applied.
+  bool afterColon = false;
   int withCodes = 0;
   int merges = 0;
-  for (size_t k = colon + 1; k < tokens.size(); ++k) {
-    const std::string_view element = tokens[k];
+  for (size_t i = 0; i < rule.size();) {
+    if (rule[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    for (bool quoted = false; i < rule.size() && (quoted || rule[i] != ' '); ++i)
+      if (rule[i] == '"') quoted = !quoted;
+    const std::string_view element = rule.substr(start, i - start);
+    if (!afterColon) {
+      afterColon = element == ":";
+      continue;
+    }
     if (element[0] == '+') {
       if (element.size() != 1) return fail("'+' with characters after it");
       if (withCodes >= 2) return fail("'+' after the second element with codes");

@@ -474,6 +474,11 @@ TEST_F(PhraseRulesTest, RulesThatCannotBeAppliedAreRefused) {
       {"will V0 : \" F", false},
       {"will V0 :", true},  // matches, applies nothing
       {"a:a", true},        // never matches
+      // Blanks inside quotes stay in their token.
+      {"of \"a b\" : + \"x y\"F", true},
+      {"a : \"x : y\"F + \"z\"P", true},
+      {"a : +x \"y", false},
+      {"a : \"x\" \"y", false},
   };
   for (const Case& c : cases) {
     std::string problem;
