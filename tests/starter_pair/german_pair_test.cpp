@@ -134,14 +134,20 @@ TEST_F(GermanPair, AnUnknownCapitalisedWordIsNoNameThatSwallowsTheNextWords) {
 
 // A compound the dictionary lacks splits into known parts: the last part is
 // the head, a noun before it follows in the genitive; a linking "s" is
-// dropped ("Version|s|modus").
+// dropped ("Version|s|modus"). A first part that names the head's kind is
+// the Czech adjective before it, in the head's gender.
 TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
-                                      {"Der Benutzermodus ist neu.", "Režim uživatele je nový."},
-                                      {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
-                                      {"Der Versionsmodus ist neu.", "Režim verze je nový."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
+                             {"Der Benutzermodus ist neu.", "Uživatelský režim je nový."},
+                             {"Ich lese die Eingabezeile.", "Čtu vstupní řádek."},
+                             {"Der Versionsmodus ist neu.", "Režim verze je nový."},
+                             {"Ich schreibe in die Standardausgabe.", "Píšu do standardního výstupu."},
+                             {"Die Systemdatei ist neu.", "Systémový soubor je nový."},
+                             {"Die Systemeinstellung ist neu.", "Systémové nastavení je nové."},
+                             {"Der Konfigurationsordner ist leer.", "Konfigurační složka je prázdná."},
+                         });
 }
 
 // A compound written with hyphens has its head last: Czech puts the head
@@ -688,12 +694,31 @@ TEST_F(GermanPair, ParticlesThatAreAlsoAdverbsJoinTheirVerb) {
 }
 
 // A compound the lexicon lacks is a noun subject as well: the passive
-// agrees with its Czech head ("účet", masculine), not with nothing.
+// agrees with its Czech head ("účet", masculine), not with nothing, also
+// behind an adjective, the dictionary's own ("vyrovnávací paměť") or one a
+// compound's first part gave.
 TEST_F(GermanPair, ACompoundSubjectGivesThePassiveItsCzechGender) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Das Benutzerkonto wurde gelöscht.", "Uživatelský účet byl vymazán."},
+                   {"Das Installationsverzeichnis wurde erstellt.", "Instalační adresář byl vytvořen."},
+                   {"Die Konfigurationsdatei wurde erstellt.", "Konfigurační soubor byl vytvořen."},
+                   {"Der Puffer wurde gelöscht.", "Vyrovnávací paměť byla vymazána."},
+                   {"Der Rückgabewert wurde geändert.", "Návratová hodnota byla změněna."},
+               });
+}
+
+// "zu" before an adjective, adverb or quantity is the degree "příliš"; an
+// inflected adjective before its noun leaves "zu" the preposition.
+TEST_F(GermanPair, ZuBeforeAnAdjectiveIsTheDegree) {
   ExpectPairTranslations("DE-CZ", {
-                                      {"Das Benutzerkonto wurde gelöscht.", "Účet uživatele byl vymazán."},
-                                      {"Das Installationsverzeichnis wurde erstellt.", "Adresář instalace byl vytvořen."},
+                                      {"Der Befehl ist zu lang.", "Příkaz je příliš dlouhý."},
+                                      {"Das Passwort ist zu kurz.", "Heslo je příliš krátké."},
                                   });
+  const std::vector<std::string> lines =
+      TranslateLines({"Es gibt zu viele Fehler.", "Argumente zu langen Optionen sind neu."});
+  EXPECT_NE(lines[0].find("příliš mnoho"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].find("příliš"), std::string::npos) << lines[1];
 }
 
 // "alle" before a plural is "všechny", "allen" after a preposition "všech".

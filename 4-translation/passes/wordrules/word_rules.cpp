@@ -119,6 +119,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanZeroPlural(state);
       ApplyGermanWeakNoun(state);
       ApplyGermanPrepositionCase(state);
+      ApplyGermanZuDegree(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
       ApplyGermanPerfect(state);
