@@ -176,6 +176,8 @@ TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
                                       {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
                                       {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
                                       {"Ich lese Ihre Datei.", "Čtu váš soubor."},
+                                      {"Das Programm ist alt.", "Program je starý."},
+                                      {"Jemand hat die Datei gelöscht.", "Někdo vymazal soubor."},
                                   });
 }
 
@@ -564,14 +566,14 @@ TEST_F(GermanPair, ThePassiveOfVerbsThatChangeTheirStem) {
 // adjectives and through nouns in "-nis" ("des Verzeichnisses"); "einer"
 // and "eines" as indefinite articles say nothing.
 TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Größe der Datei ist falsch.", "Velikost souboru je falešná."},
-                                      {"Die Liste der Dateien ist leer.", "Seznam souborů je prázdný."},
-                                      {"Die Kopie des neuen Schlüssels.", "Kopie nového klíče."},
-                                      {"Der Inhalt eines Verzeichnisses ist leer.", "Obsah adresáře je prázdný."},
-                                      {"Der Name darf nicht mit einer Ziffer beginnen.",
-                                       "Jméno nesmí začít s číslicí."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Größe der Datei ist falsch.", "Velikost souboru je chybná."},
+                   {"Die Liste der Dateien ist leer.", "Seznam souborů je prázdný."},
+                   {"Die Kopie des neuen Schlüssels.", "Kopie nového klíče."},
+                   {"Der Inhalt eines Verzeichnisses ist leer.", "Obsah adresáře je prázdný."},
+                   {"Der Name darf nicht mit einer Ziffer beginnen.", "Jméno nesmí začít s číslicí."},
+               });
   // "der" after a verb is no genitive.
   const std::string out = TranslateLines({"Dann öffnet der Benutzer die Datei."})[0];
   EXPECT_EQ(out.find("uživatelů"), std::string::npos) << out;
@@ -581,13 +583,13 @@ TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
 // passive adjective of its verb, declined with the noun; an adjective the
 // dictionary gives the form itself ("bekannt") is no participle.
 TEST_F(GermanPair, AParticipleBeforeItsNounIsThePassiveAdjective) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die geänderte Datei ist groß.", "Změněný soubor je hlavní."},
-                                      {"Die gespeicherten Dateien wurden gelöscht.",
-                                       "Uložené soubory byly vymazány."},
-                                      {"Die Größe der heruntergeladenen Datei.", "Velikost staženého souboru."},
-                                      {"Die angegebene Datei existiert nicht.", "Zadaný soubor neexistuje."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die geänderte Datei ist groß.", "Změněný soubor je velký."},
+                             {"Die gespeicherten Dateien wurden gelöscht.", "Uložené soubory byly vymazány."},
+                             {"Die Größe der heruntergeladenen Datei.", "Velikost staženého souboru."},
+                             {"Die angegebene Datei existiert nicht.", "Zadaný soubor neexistuje."},
+                         });
   const std::string known = TranslateLines({"Die bekannten Fehler sind behoben."})[0];
   EXPECT_EQ(known.find("přiznan"), std::string::npos) << known;
 }
@@ -736,7 +738,20 @@ TEST_F(GermanPair, AWeakNounAfterDenIsTheAccusativeSingular) {
   ExpectPairTranslations("DE-CZ", {
                                       {"Geben Sie den Namen ein.", "Zadejte jméno."},
                                       {"Mit den Namen der Dateien.", "S jmény souborů."},
+                                      {"Geben Sie einen Namen ein.", "Zadejte jméno."},
                                   });
+}
+
+// "ein" after a word that counts ("mindestens", "nur") is the number one,
+// agreeing with the Czech noun; elsewhere the article stays silent.
+TEST_F(GermanPair, EinAfterAWordThatCountsIsTheNumberOne) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Mindestens eine Einstellung ist neu.", "Alespoň jedno nastavení je nové."},
+                             {"Ich lese nur eine Datei.", "Čtu jen jeden soubor."},
+                             {"Geben Sie nur einen Namen an.", "Uveďte jen jedno jméno."},
+                             {"Er hat eine Datei gelesen.", "Četl soubor."},
+                         });
 }
 
 // An option in German text passes as written, in brackets too.

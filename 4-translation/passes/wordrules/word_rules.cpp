@@ -120,6 +120,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanWeakNoun(state);
       ApplyGermanPrepositionCase(state);
       ApplyGermanZuDegree(state);
+      ApplyGermanCountedEin(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
       ApplyGermanPerfect(state);
