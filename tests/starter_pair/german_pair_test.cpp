@@ -134,14 +134,20 @@ TEST_F(GermanPair, AnUnknownCapitalisedWordIsNoNameThatSwallowsTheNextWords) {
 
 // A compound the dictionary lacks splits into known parts: the last part is
 // the head, a noun before it follows in the genitive; a linking "s" is
-// dropped ("Version|s|modus").
+// dropped ("Version|s|modus"). A first part that names the head's kind is
+// the Czech adjective before it, in the head's gender.
 TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
-                                      {"Der Benutzermodus ist neu.", "Režim uživatele je nový."},
-                                      {"Ich lese die Eingabezeile.", "Čtu řádek vstupu."},
-                                      {"Der Versionsmodus ist neu.", "Režim verze je nový."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Der Dateideskriptor ist neu.", "Popisovač souboru je nový."},
+                             {"Der Benutzermodus ist neu.", "Uživatelský režim je nový."},
+                             {"Ich lese die Eingabezeile.", "Čtu vstupní řádek."},
+                             {"Der Versionsmodus ist neu.", "Režim verze je nový."},
+                             {"Ich schreibe in die Standardausgabe.", "Píšu do standardního výstupu."},
+                             {"Die Systemdatei ist neu.", "Systémový soubor je nový."},
+                             {"Die Systemeinstellung ist neu.", "Systémové nastavení je nové."},
+                             {"Der Konfigurationsordner ist leer.", "Konfigurační složka je prázdná."},
+                         });
 }
 
 // A compound written with hyphens has its head last: Czech puts the head
@@ -170,6 +176,8 @@ TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
                                       {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
                                       {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
                                       {"Ich lese Ihre Datei.", "Čtu váš soubor."},
+                                      {"Das Programm ist alt.", "Program je starý."},
+                                      {"Jemand hat die Datei gelöscht.", "Někdo vymazal soubor."},
                                   });
 }
 
@@ -559,14 +567,14 @@ TEST_F(GermanPair, ThePassiveOfVerbsThatChangeTheirStem) {
 // adjectives and through nouns in "-nis" ("des Verzeichnisses"); "einer"
 // and "eines" as indefinite articles say nothing.
 TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Größe der Datei ist falsch.", "Velikost souboru je falešná."},
-                                      {"Die Liste der Dateien ist leer.", "Seznam souborů je prázdný."},
-                                      {"Die Kopie des neuen Schlüssels.", "Kopie nového klíče."},
-                                      {"Der Inhalt eines Verzeichnisses ist leer.", "Obsah adresáře je prázdný."},
-                                      {"Der Name darf nicht mit einer Ziffer beginnen.",
-                                       "Jméno nesmí začít s číslicí."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Größe der Datei ist falsch.", "Velikost souboru je chybná."},
+                   {"Die Liste der Dateien ist leer.", "Seznam souborů je prázdný."},
+                   {"Die Kopie des neuen Schlüssels.", "Kopie nového klíče."},
+                   {"Der Inhalt eines Verzeichnisses ist leer.", "Obsah adresáře je prázdný."},
+                   {"Der Name darf nicht mit einer Ziffer beginnen.", "Jméno nesmí začít s číslicí."},
+               });
   // "der" after a verb is no genitive.
   const std::string out = TranslateLines({"Dann öffnet der Benutzer die Datei."})[0];
   EXPECT_EQ(out.find("uživatelů"), std::string::npos) << out;
@@ -576,13 +584,13 @@ TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
 // passive adjective of its verb, declined with the noun; an adjective the
 // dictionary gives the form itself ("bekannt") is no participle.
 TEST_F(GermanPair, AParticipleBeforeItsNounIsThePassiveAdjective) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die geänderte Datei ist groß.", "Změněný soubor je hlavní."},
-                                      {"Die gespeicherten Dateien wurden gelöscht.",
-                                       "Uložené soubory byly vymazány."},
-                                      {"Die Größe der heruntergeladenen Datei.", "Velikost staženého souboru."},
-                                      {"Die angegebene Datei existiert nicht.", "Zadaný soubor neexistuje."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die geänderte Datei ist groß.", "Změněný soubor je velký."},
+                             {"Die gespeicherten Dateien wurden gelöscht.", "Uložené soubory byly vymazány."},
+                             {"Die Größe der heruntergeladenen Datei.", "Velikost staženého souboru."},
+                             {"Die angegebene Datei existiert nicht.", "Zadaný soubor neexistuje."},
+                         });
   const std::string known = TranslateLines({"Die bekannten Fehler sind behoben."})[0];
   EXPECT_EQ(known.find("přiznan"), std::string::npos) << known;
 }
@@ -689,12 +697,31 @@ TEST_F(GermanPair, ParticlesThatAreAlsoAdverbsJoinTheirVerb) {
 }
 
 // A compound the lexicon lacks is a noun subject as well: the passive
-// agrees with its Czech head ("účet", masculine), not with nothing.
+// agrees with its Czech head ("účet", masculine), not with nothing, also
+// behind an adjective, the dictionary's own ("vyrovnávací paměť") or one a
+// compound's first part gave.
 TEST_F(GermanPair, ACompoundSubjectGivesThePassiveItsCzechGender) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Das Benutzerkonto wurde gelöscht.", "Uživatelský účet byl vymazán."},
+                   {"Das Installationsverzeichnis wurde erstellt.", "Instalační adresář byl vytvořen."},
+                   {"Die Konfigurationsdatei wurde erstellt.", "Konfigurační soubor byl vytvořen."},
+                   {"Der Puffer wurde gelöscht.", "Vyrovnávací paměť byla vymazána."},
+                   {"Der Rückgabewert wurde geändert.", "Návratová hodnota byla změněna."},
+               });
+}
+
+// "zu" before an adjective, adverb or quantity is the degree "příliš"; an
+// inflected adjective before its noun leaves "zu" the preposition.
+TEST_F(GermanPair, ZuBeforeAnAdjectiveIsTheDegree) {
   ExpectPairTranslations("DE-CZ", {
-                                      {"Das Benutzerkonto wurde gelöscht.", "Účet uživatele byl vymazán."},
-                                      {"Das Installationsverzeichnis wurde erstellt.", "Adresář instalace byl vytvořen."},
+                                      {"Der Befehl ist zu lang.", "Příkaz je příliš dlouhý."},
+                                      {"Das Passwort ist zu kurz.", "Heslo je příliš krátké."},
                                   });
+  const std::vector<std::string> lines =
+      TranslateLines({"Es gibt zu viele Fehler.", "Argumente zu langen Optionen sind neu."});
+  EXPECT_NE(lines[0].find("příliš mnoho"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].find("příliš"), std::string::npos) << lines[1];
 }
 
 // "alle" before a plural is "všechny", "allen" after a preposition "všech".
@@ -712,7 +739,20 @@ TEST_F(GermanPair, AWeakNounAfterDenIsTheAccusativeSingular) {
   ExpectPairTranslations("DE-CZ", {
                                       {"Geben Sie den Namen ein.", "Zadejte jméno."},
                                       {"Mit den Namen der Dateien.", "S jmény souborů."},
+                                      {"Geben Sie einen Namen ein.", "Zadejte jméno."},
                                   });
+}
+
+// "ein" after a word that counts ("mindestens", "nur") is the number one,
+// agreeing with the Czech noun; elsewhere the article stays silent.
+TEST_F(GermanPair, EinAfterAWordThatCountsIsTheNumberOne) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Mindestens eine Einstellung ist neu.", "Alespoň jedno nastavení je nové."},
+                             {"Ich lese nur eine Datei.", "Čtu jen jeden soubor."},
+                             {"Geben Sie nur einen Namen an.", "Uveďte jen jedno jméno."},
+                             {"Er hat eine Datei gelesen.", "Četl soubor."},
+                         });
 }
 
 // An option in German text passes as written, in brackets too.

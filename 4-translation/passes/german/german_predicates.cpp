@@ -22,6 +22,23 @@ std::string DictionaryHead(const CPhrase& phrase) {
   return text.substr(0, text.find(' '));
 }
 
+// The noun of a phrase's first variant from the dictionary, over adjectives
+// before it ("návratová hodnota": "hodnota"); empty otherwise.
+std::string DictionaryNoun(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  const CTextItem& item = phrase.items.GetAt(1);
+  if (item.record <= 0) return {};
+  return CzechHeadNoun(ShownItemText(item.text));
+}
+
+// A noun by the lexicon, or a compound the lexicon lacks that its parts
+// made a noun of ("Systemeinstellung": "systémové nastavení").
+bool IsNounPhrase(const CPhrase& phrase) {
+  if (phrase.features.HasBits(german::kNounBit) != 0) return true;
+  const CTextItem* first = phrase.VariantAt(0);
+  return phrase.features.GetCount() == 0 && first != nullptr && first->classes.starts_with('A');
+}
+
 // The subject noun of the clause before the verb at v: the first noun
 // written with a capital; none where a pronoun is the subject.
 int SubjectBefore(const CPhraseArray& phrases, int v) {
@@ -34,7 +51,7 @@ int SubjectBefore(const CPhraseArray& phrases, int v) {
     if (IsInSortedList(german::LowerCode(phrase), kPronouns) != 0) return -1;
     const std::string& code = phrase.codes[0];
     if (subject < 0 && !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0) &&
-        phrase.features.HasBits(german::kNounBit) != 0 && !DictionaryHead(phrase).empty())
+        IsNounPhrase(phrase) && !DictionaryHead(phrase).empty())
       subject = k;
   }
   return subject;
@@ -72,7 +89,7 @@ void AgreePredicateAdjectives(CPhraseArray& phrases) {
       continue;
     const int subject = SubjectBefore(phrases, v);
     CzechGender gender = CzechGender::kInanimate;
-    if (subject < 0 || !CzechNounGender(DictionaryHead(phrases.GetAt(subject)), gender)) continue;
+    if (subject < 0 || !CzechNounGender(DictionaryNoun(phrases.GetAt(subject)), gender)) continue;
     const std::string form =
         HardAdjectiveForm(DictionaryHead(adjective), gender, code == "sind" || code == "waren");
     if (form.empty()) continue;

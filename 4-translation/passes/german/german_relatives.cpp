@@ -35,7 +35,7 @@ bool Antecedent(const CPhrase& noun, std::string& head, bool& plural) {
   const CTextItem& item = noun.items.GetAt(1);
   if (item.record <= 0) return false;
   const std::string text = ShownItemText(item.text);
-  head = text.substr(0, text.find(' '));
+  head = CzechHeadNoun(text);
   plural = item.sourceText.find(kGermanRelativesPluralMark) != std::string::npos;
   return !head.empty();
 }

@@ -1,8 +1,10 @@
 #include "4-translation/passes/wordrules/czech_nouns.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "2-foundation/morphology.h"
 #include "2-foundation/morphology_helpers.h"
@@ -102,4 +104,34 @@ bool CzechNounHasGender(const std::string& noun, CzechGender gender) {
     return found;
   });
   return found;
+}
+
+namespace {
+
+// Ends like the nominative of an adjective: "-ý", "-á", "-é", "-í".
+bool HasCzechAdjectiveEnding(const std::string& word) {
+  if (word.size() < 3) return false;
+  const auto last = static_cast<unsigned char>(word.back());
+  return last == 0xFD || last == 0xE1 || last == 0xE9 || last == 0xED;
+}
+
+}  // namespace
+
+std::string CzechHeadNoun(const std::string& phrase) {
+  std::vector<std::string> words;
+  for (size_t from = 0; from < phrase.size();) {
+    const size_t end = std::min(phrase.find(' ', from), phrase.size());
+    if (end > from) words.push_back(phrase.substr(from, end - from));
+    from = end + 1;
+  }
+  CzechGender gender = CzechGender::kInanimate;
+  for (size_t k = 0; k < words.size(); ++k) {
+    if (!CzechNounGender(words[k], gender)) continue;
+    // An adjective the lexicon also lists as a noun ("instalační") before
+    // a noun is that noun's attribute.
+    if (k + 1 < words.size() && HasCzechAdjectiveEnding(words[k]) && CzechNounGender(words[k + 1], gender))
+      continue;
+    return words[k];
+  }
+  return words.empty() ? std::string() : words[0];
 }

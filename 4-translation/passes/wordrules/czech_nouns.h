@@ -14,6 +14,11 @@ enum class CzechGender { kAnimate, kInanimate, kFeminine, kNeuter };
 // The gender of a noun the lexicon knows by that lemma; false otherwise.
 bool CzechNounGender(const std::string& noun, CzechGender& gender);
 
+// The noun that heads a Czech noun phrase: its first word the lexicon
+// declines as a noun, over adjectives before it ("návratová hodnota":
+// "hodnota"); the first word when none is.
+std::string CzechHeadNoun(const std::string& phrase);
+
 // Whether one of the lexicon's readings of the noun has that gender
 // ("balík": a parcel, inanimate, and a wad of money's owner, animate).
 bool CzechNounHasGender(const std::string& noun, CzechGender gender);

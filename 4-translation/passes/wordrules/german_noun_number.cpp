@@ -123,11 +123,14 @@ bool IsMasculineNoun(const std::string& word) {
 }
 
 // The "den" before the noun at i, over the adjectives between them, opens
-// an object: no preposition stands before it.
+// an object: no preposition stands before it; "einen" always does.
 bool AccusativeDenBefore(CPhraseArray& phrases, int i) {
   for (int j = i - 1; j >= 0 && j >= i - 4; --j) {
     const CPhrase& before = phrases.GetAt(j);
-    if (word_rules::Lowered(before.codes[0]) == "den")
+    const std::string determiner = word_rules::Lowered(before.codes[0]);
+    // "einen" has no plural: the singular behind any preposition.
+    if (determiner == "einen") return true;
+    if (determiner == "den")
       return j == 0 || phrases.GetAt(j - 1).features.HasBits(feature::kPreposition) == 0;
     if (before.features.HasBits(feature::kAdjective) == 0 || word_rules::BeginsUpper(before.codes[0], 0)) return false;
   }

@@ -406,6 +406,15 @@ std::string CzechHead(const CPhrase& phrase) {
   return text.substr(0, text.find(' '));
 }
 
+// The Czech noun of a subject phrase, in small letters, over adjectives
+// before it ("Instalační adresář": "adresář").
+std::string CzechSubjectNoun(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return {};
+  std::string text = phrase.items.GetAt(1).text;
+  MakeLowerCase(text);
+  return CzechHeadNoun(text);
+}
+
 // A noun that a preposition before it governs ("nach dem Namen", "auf der
 // Karte"): no subject.
 bool AfterPreposition(CPhraseArray& phrases, int noun, int start) {
@@ -451,8 +460,7 @@ int StateSubject(CPhraseArray& phrases, int a, int i) {
 uint32_t SubjectGender(CPhraseArray& phrases, int a, int i) {
   const int subject = StateSubject(phrases, a, i);
   if (subject < 0) return 0;
-  std::string noun = CzechHead(phrases.GetAt(subject));
-  MakeLowerCase(noun);
+  std::string noun = CzechSubjectNoun(phrases.GetAt(subject));
   CzechGender gender = CzechGender::kInanimate;
   if (!CzechNounGender(noun, gender)) return 0;
   switch (gender) {
@@ -520,8 +528,7 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   CzechGender gender = CzechGender::kInanimate;
   if (subject == kPronounSubject) return false;
   if (subject >= 0) {
-    std::string noun = CzechHead(phrases.GetAt(subject));
-    MakeLowerCase(noun);
+    std::string noun = CzechSubjectNoun(phrases.GetAt(subject));
     if (!CzechNounGender(noun, gender)) gender = CzechGender::kInanimate;
   } else if (plural) {
     return false;  // "sind" with its subject after it ("sind Sie")
@@ -567,8 +574,7 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   if (TakesSein(phrases.GetAt(i))) return false;
   const int subject = StateSubject(phrases, i, i);
   if (subject < 0) return false;
-  std::string noun = CzechHead(phrases.GetAt(subject));
-  MakeLowerCase(noun);
+  std::string noun = CzechSubjectNoun(phrases.GetAt(subject));
   CzechGender gender = CzechGender::kInanimate;
   if (!CzechNounGender(noun, gender)) return false;
   const std::string stem = ParticipleShortPassive(services, phrases.GetAt(i));

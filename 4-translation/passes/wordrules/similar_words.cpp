@@ -12,6 +12,7 @@
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/lookup/word_tests.h"
 #include "4-translation/passes/wordrules/czech_nouns.h"
+#include "4-translation/passes/wordrules/german_compound_modifiers.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -251,8 +252,21 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
   for (;;) {
     std::string text = leftTranslation_;
     const std::string& rightText = right_.target;
-    if (!genitive.empty() && word_rules::TrimmedRight(right_.clen).starts_with('A') && !rightText.empty() &&
-        rightText.find('(') == std::string::npos) {
+    const bool nounHead = word_rules::TrimmedRight(right_.clen).starts_with('A') && !rightText.empty() &&
+                          rightText.find('(') == std::string::npos;
+    // Some first parts say the head's kind: an adjective before it.
+    const std::string modifier = german_ && nounHead && middleGenitive_.empty()
+                                     ? GermanCompoundModifier(left, rightText)
+                                     : std::string();
+    if (!modifier.empty()) {
+      std::string clen = right_.clen;
+      clen.push_back(kSplitMark);
+      phrase_.AddVariant(modifier + " " + rightText, right_.score, right_.record, right_.type, clen);
+      state_.services->LookupNextEntry(right_);
+      if (right_.source.empty() || right_.source != right) break;
+      continue;
+    }
+    if (!genitive.empty() && nounHead) {
       std::string clen = right_.clen;
       clen.push_back(kSplitMark);
       phrase_.AddVariant(rightText + " " + genitive, right_.score, right_.record, right_.type, clen);

@@ -119,6 +119,8 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanZeroPlural(state);
       ApplyGermanWeakNoun(state);
       ApplyGermanPrepositionCase(state);
+      ApplyGermanZuDegree(state);
+      ApplyGermanCountedEin(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
       ApplyGermanPerfect(state);

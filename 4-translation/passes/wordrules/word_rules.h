@@ -75,6 +75,12 @@ void ApplyGermanWeakNoun(WordRuleState& state);
 // "in die Datei": a preposition of place before an accusative takes its
 // sense of direction ("do souboru").
 void ApplyGermanPrepositionCase(WordRuleState& state);
+// "zu" before an adjective, adverb or quantity that no noun follows says
+// "too" ("zu lang": "příliš dlouhý").
+void ApplyGermanZuDegree(WordRuleState& state);
+// "ein" after a word that counts ("mindestens eine Datei") is the number
+// "jeden".
+void ApplyGermanCountedEin(WordRuleState& state);
 // The infinitive of a German past participle ("ausgeschaltet":
 // "ausschalten"), also of one the lexicon lacks whose separable particle
 // stands before a participle it knows ("heruntergeladen": "herunterladen");
