@@ -258,18 +258,11 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
     const std::string modifier = german_ && nounHead && middleGenitive_.empty()
                                      ? GermanCompoundModifier(left, rightText)
                                      : std::string();
-    if (!modifier.empty()) {
+    if (!modifier.empty() || (!genitive.empty() && nounHead)) {
       std::string clen = right_.clen;
       clen.push_back(kSplitMark);
-      phrase_.AddVariant(modifier + " " + rightText, right_.score, right_.record, right_.type, clen);
-      state_.services->LookupNextEntry(right_);
-      if (right_.source.empty() || right_.source != right) break;
-      continue;
-    }
-    if (!genitive.empty() && nounHead) {
-      std::string clen = right_.clen;
-      clen.push_back(kSplitMark);
-      phrase_.AddVariant(rightText + " " + genitive, right_.score, right_.record, right_.type, clen);
+      phrase_.AddVariant(modifier.empty() ? rightText + " " + genitive : modifier + " " + rightText,
+                         right_.score, right_.record, right_.type, clen);
       state_.services->LookupNextEntry(right_);
       if (right_.source.empty() || right_.source != right) break;
       continue;
