@@ -2087,12 +2087,17 @@ TEST_F(TranslateCommand, AVerblessNegatedMessageGetsTheFormOfByt) {
 
 TEST_F(TranslateCommand, ThereAreNoTakesZadnyAgreeingWithItsNoun) {
   // "there are no X" negates "být" and says "žádný" too, in X's gender and
-  // number; a singular, often a mass noun, goes without it ("Není chléb");
+  // number (a soft noun's plural reads as its singular); a singular, often
+  // a mass noun, goes without it ("Není chléb");
   // "no" as an answer stays "Ne".
   ExpectTranslationsHold({
       {"There are no files in the folder.", "Nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},  // Nejsou žádné
       {"There were no users.", "Nebyli \xC5\xBE\xC3\xA1" "dn\xC3\xAD ", nullptr},              // Nebyli žádní
       {"There is no printer.", "Nen\xC3\xAD ", "\xC5\xBE\xC3\xA1" "dn"},
+      // a soft noun whose plural is its singular still counts as plural
+      {"There are no updates.", "Nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},   // Nejsou žádné
+      {"There are no settings.", "Nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA1 ", nullptr},  // Nejsou žádná
+      {"Updates are available.", " jsou dostupn\xC3\xA9", "dostupn\xC3\xA1"},
       {"No, there is a printer.", "Ne, ", "\xC5\xBE\xC3\xA1" "dn"},
   });
 }

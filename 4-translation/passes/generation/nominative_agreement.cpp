@@ -16,6 +16,17 @@ bool LooksPlural(const std::string& word) {
          !english::EndsWith(word, "is");
 }
 
+// The plural agreement of a soft noun whose nominative plural is its
+// singular, for an English plural given as the dictionary's base form:
+// feminine "-e"/"-\xEC" ("aktualizace") and neuter "-\xED" ("nastaven\xED").
+NominativeAgreement SameFormPluralAgreement(const std::string& word) {
+  if (word.size() < 4) return {};
+  const unsigned char last = static_cast<unsigned char>(word.back());
+  if (last == 'e' || last == 0xEC) return {'y', true};
+  if (last == 0xED) return {'a', true};
+  return {};
+}
+
 }  // namespace
 
 std::string ChosenPhraseText(const CPhrase& phrase) {
@@ -51,6 +62,10 @@ NominativeAgreement AgreementOfNoun(const CPhrase& noun) {
     const char plurals = CzechNominativePluralGender(word);
     if (plurals != 0 && (plural || singular == 0))
       return {plurals == 'm' ? 'i' : (plurals == 'n' ? 'a' : 'y'), true};
+    if (plural && (singular == 0 || singular == 'f' || singular == 'n')) {
+      const NominativeAgreement same = SameFormPluralAgreement(word);
+      if (same.ending != 0) return same;
+    }
     if (singular != 0) return {singular == 'f' ? 'a' : (singular == 'n' ? 'o' : '-'), false};
     return {};
   }
