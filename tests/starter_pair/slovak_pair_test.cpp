@@ -190,6 +190,10 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       // Verbs whose present changes the stem.
       {"Select the file.", "Vyberte súbor."},
       {"Send the letter.", "Pošlite list."},
+      // After two consonants the imperative keeps its -i.
+      {"Run the program.", "Spustite program."},
+      {"Clean the window.", "Vyčistite okno."},
+      {"Do not run the program.", "Nespustite program."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";
