@@ -3,12 +3,20 @@
 #include <cstring>
 
 size_t FindFromFirstCharacter(std::string_view data, std::string_view prefix, size_t from) {
+  const size_t n = prefix.size();
   if (from > data.size()) return std::string_view::npos;
-  if (prefix.empty()) return from;
-  if (data.size() - from < prefix.size()) return std::string_view::npos;
-  // memmem skips ahead by the prefix's length where a call per candidate
-  // line break would stop at every line.
-  const void* hit = memmem(data.data() + from, data.size() - from, prefix.data(), prefix.size());
-  return hit == nullptr ? std::string_view::npos
-                        : static_cast<size_t>(static_cast<const char*>(hit) - data.data());
+  if (n == 0) return from;
+  if (data.size() - from < n) return std::string_view::npos;
+  const char* const begin = data.data();
+  const char* const last = begin + (data.size() - n);  // the last place a match can start
+  const char* p = begin + from;
+  while (p <= last) {
+    p = static_cast<const char*>(std::memchr(p, prefix[0], static_cast<size_t>(last - p) + 1));
+    if (p == nullptr) return std::string_view::npos;
+    size_t k = 1;
+    while (k < n && p[k] == prefix[k]) ++k;
+    if (k == n) return static_cast<size_t>(p - begin);
+    ++p;
+  }
+  return std::string_view::npos;
 }

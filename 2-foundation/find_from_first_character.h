@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Where `prefix` next occurs in `data` at or after `from`: the answer of
-// data.find(prefix, from), found without a call per occurrence of the
-// prefix's first character: quicker where that character is frequent (a line
+// data.find(prefix, from), found by searching for the prefix's first
+// character and comparing the rest in place. Quicker where the first
+// character is frequent and nearly every occurrence is a candidate (a line
 // break before lines that share their first letters).
 size_t FindFromFirstCharacter(std::string_view data, std::string_view prefix, size_t from);
