@@ -658,8 +658,9 @@ int16_t ReadPackedData(int32_t position, uint16_t length, void* destination, uin
   return 1;
 }
 
-int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination) {
+int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, uint16_t* decodedLength) {
   g_szError.clear();
+  if (decodedLength != nullptr) *decodedLength = 0;
   if (destination == nullptr) return Fail("no destination");
   const std::vector<PackedBlock>& records = g_OpenDirectory.blocks;
   const int blocks = static_cast<int>(records.size());
@@ -695,6 +696,7 @@ int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination) 
   if (decoded <= 0) return decoded == 0 ? Fail("the unit is empty") : 0;
   std::memcpy(destination, data, static_cast<size_t>(decoded));
   if (position != nullptr) *position = static_cast<int32_t>(unitPosition);
+  if (decodedLength != nullptr) *decodedLength = static_cast<uint16_t>(decoded);
   return 1;
 }
 

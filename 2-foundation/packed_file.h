@@ -78,8 +78,9 @@ int16_t ReadPackedData(int32_t position, uint16_t length, void* destination, uin
 // Decodes the unit before the first unit whose key reaches `key` (the first
 // unit of its block when none comes before it) into `destination`, which
 // must hold 2,048 bytes, and stores the unit's uncompressed position. The
-// caller scans forward from there and reads on by position.
-int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination);
+// caller scans forward from there and reads on by position. `decoded`, when
+// given, receives how many bytes the unit holds.
+int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, uint16_t* decoded = nullptr);
 
 // Frees the decoding tables of the last block read. What the container's
 // cache holds stays for the next open.

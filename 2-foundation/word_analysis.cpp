@@ -198,11 +198,13 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   keyText += std::string_view(word).substr(0, kKeyTextWord);
   const uint32_t key = g_pfnLexiconKey(keyText.data(), std::min(n + 1, static_cast<int>(keyText.size())));
 
-  // A unit is at most kUnitSize bytes; the NULs after a shorter one end it.
-  std::memset(buffer, 0, kUnitSize + 1);
+  // A unit is at most kUnitSize bytes; a NUL inside one ends its text.
   int32_t position = 0;
-  if (!ReadPackedUnitByKey(key, &position, buffer)) return 0;
-  size_t length = strnlen(buffer, kUnitSize);
+  uint16_t decoded = 0;
+  if (!ReadPackedUnitByKey(key, &position, buffer, &decoded)) return 0;
+  const size_t unitLength = std::min<size_t>(decoded, kUnitSize);
+  buffer[unitLength] = '\0';
+  size_t length = strnlen(buffer, unitLength);
   int32_t nextPosition = position + kUnitSize;
   bool atEnd = length < static_cast<size_t>(kUnitSize);
 

@@ -149,9 +149,11 @@ TEST_P(PackedRoundTrip, ReadsTheUnitBeforeTheOneWhoseKeyReachesTheKey) {
   std::vector<char> unit(g_nUnitSize);
   for (size_t i = 0; i < lines.size(); i += 7) {
     int32_t position = -1;
-    ASSERT_EQ(ReadPackedUnitByKey(lines[i].key, &position, unit.data()), 1);
+    uint16_t decoded = 0;
+    ASSERT_EQ(ReadPackedUnitByKey(lines[i].key, &position, unit.data(), &decoded), 1);
     ASSERT_EQ(position % g_nUnitSize, 0);
     const size_t length = std::min<size_t>(g_nUnitSize, text.size() - static_cast<size_t>(position));
+    EXPECT_EQ(decoded, length);
     EXPECT_EQ(std::string(unit.data(), length), text.substr(static_cast<size_t>(position), length));
     // The line is never before the unit; scanning on a few units finds it.
     EXPECT_LE(static_cast<size_t>(position), lines[i].offset);
