@@ -119,7 +119,9 @@ TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   scope.tableChanges = 7;
   s_EntryLookup entry;
   memo.Start(scope);
+  memo.LookupFirstEntry(context, "run out fast", entry);
   memo.LookupFirstEntry(context, "run away", entry);
+  EXPECT_EQ(entry.target, Cz("utéct (4.p.)"));
   memo.LookupFirstEntry(context, "walk", entry);
   EXPECT_EQ(entry.target, Cz("jít (4.p.)"));
   memo.Pause();
@@ -130,9 +132,12 @@ TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   memo.LookupFirstEntry(context, "walk", entry);
   EXPECT_EQ(entry.target, Cz("jít (4.p.)"));
   EXPECT_TRUE(memo.CursorBehind());  // answered from memory
-  // A run of words is remembered for its sentence only.
+  // A pair of words is remembered in the scope as a single word is.
   memo.LookupFirstEntry(context, "run away", entry);
-  EXPECT_EQ(entry.target, "run away");
+  EXPECT_EQ(entry.target, Cz("utéct (4.p.)"));
+  // A longer run of words is remembered for its sentence only.
+  memo.LookupFirstEntry(context, "run out fast", entry);
+  EXPECT_EQ(entry.target, "runner");
   memo.Pause();
 
   scope.tableChanges = 8;
@@ -140,6 +145,16 @@ TEST(LookupMemo, KeepsItsAnswersInTheSameScopeOnly) {
   memo.LookupFirstEntry(context, "walk", entry);
   EXPECT_EQ(entry.target, "walk");
   EXPECT_FALSE(memo.CursorBehind());
+}
+
+TEST(LookupMemo, KeepsSingleWordsAndPairsForTheScope) {
+  const struct {
+    const char* word;
+    bool kept;
+  } cases[] = {
+      {"walk", true}, {"of the", true}, {"", true}, {"in spite of", false}, {"as far as it goes", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LookupMemo::KeptForTheScope(c.word), c.kept) << c.word;
 }
 
 }  // namespace

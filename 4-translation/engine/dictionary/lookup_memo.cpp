@@ -7,6 +7,11 @@ constexpr std::size_t kMostWalks = 50000;
 
 }  // namespace
 
+bool LookupMemo::KeptForTheScope(std::string_view word) {
+  const std::size_t blank = word.find(' ');
+  return blank == std::string_view::npos || word.find(' ', blank + 1) == std::string_view::npos;
+}
+
 void LookupMemo::Start(const Scope& scope) {
   if (!(scope == scope_) || kept_.size() > kMostWalks) {
     Stop();
@@ -39,7 +44,7 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
   auto found = walks_.find(std::string_view(word));
   bool fresh = false;
   if (found == walks_.end()) {
-    auto& store = word.find(' ') == std::string::npos ? kept_ : passing_;
+    auto& store = KeptForTheScope(word) ? kept_ : passing_;
     auto [node, added] = store.try_emplace(word);
     found = walks_.emplace(std::string_view(node->first), &*node).first;
     fresh = added;

@@ -49,6 +49,10 @@ class LookupMemo {
   void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry);
   void LookupNextEntry(const PassLookupContext& context, s_EntryLookup& entry);
 
+  // True for the words whose walks are kept for the scope, not only for the
+  // sentence: a single word or two.
+  static bool KeptForTheScope(std::string_view word);
+
   // True when the cursor is not where the walk of look-ups stands.
   bool CursorBehind() const { return cursorBehind_ && !held_; }
   // Moves the cursor to where the walk stands, by reading it again.
@@ -81,7 +85,8 @@ class LookupMemo {
   bool active_ = false;
   bool held_ = false;
   Scope scope_;
-  // The walks of single words, kept in the scope; those of runs of words,
+  // The walks of single words and of pairs of words ("of the", "such as"
+  // come back all through a text), kept in the scope; those of longer runs,
   // which seldom come back in another sentence, kept for the sentence; and
   // the sentence's own index of the walks it used: most look-ups repeat one
   // of the same sentence, and the small index answers them without the

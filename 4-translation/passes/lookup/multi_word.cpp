@@ -170,6 +170,11 @@ class UnitMerger {
   }
   s_EntryLookup Lookup(const std::string& key, int score) {
     s_EntryLookup entry;
+    LookupInto(entry, key, score);
+    return entry;
+  }
+  // As Lookup, into an entry whose texts keep their room.
+  const s_EntryLookup& LookupInto(s_EntryLookup& entry, const std::string& key, int score) {
     entry.score = score;
     phrases_.LookupWordOrSingular(key, entry, 0);
     return entry;
@@ -189,12 +194,18 @@ class UnitMerger {
   CPhraseArray& phrases_;
   int mode_;
   WordServices* services_;
+  std::array<s_EntryLookup, kLongestUnit + 1> extendEntries_;
 };
 
 int UnitMerger::LongRunProbe(int s) {
-  if (Skipped(s)) return 0;
+  // A run reaches no further than the sentence: near its end no run can be
+  // longer than a unit, and the probe's look-ups would decide nothing.
+  if (Skipped(s) || Size() - s <= kLongestUnit) return 0;
   int run = 0;
   std::string key;
+  // One entry for every step: each look-up sets all of it, and its texts
+  // keep their room from one step to the next.
+  s_EntryLookup entry;
   for (int k = s; k < Size(); k = NextWord(k)) {
     if (IsHeldByRule(At(k))) break;
     const std::string& code = At(k).codes[0];
@@ -203,12 +214,8 @@ int UnitMerger::LongRunProbe(int s) {
     if (static_cast<int>(key.size() + (key.empty() ? 0 : 1) + code.size()) > kMaxUnitKey) break;
     if (!key.empty()) key += ' ';
     key += code;
-    const s_EntryLookup entry = [&] {
-      s_EntryLookup e;
-      e.score = kSearchScore;
-      phrases_.LookupWordAnyCase(key, e, 0);
-      return e;
-    }();
+    entry.score = kSearchScore;
+    phrases_.LookupWordAnyCase(key, entry, 0);
     if (CompareWordsNoCase(key, entry.source, -1, 0) == 0) {
       if (!(mode_ == 1 && Contains(entry.clen, "P"))) run = k - s + 1;
       continue;
@@ -368,6 +375,7 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
   CPhrase& start = At(s);
   CPhrase& word = At(next);
   const int newLength = length + 1;
+  if (newLength > kLongestUnit) return;
   for (int c = 0; c < word.GetCodeCount(); ++c) {
     const std::string& form = word.codes[c];
     if (static_cast<int>(form.size()) + 1 >= 256 - static_cast<int>(key.size())) continue;
@@ -393,7 +401,9 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
       if (goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
       continue;
     }
-    const s_EntryLookup entry = Lookup(newKey, kSearchScore);
+    // Each length has its own entry: the longer units looked up below keep
+    // this one as it is.
+    const s_EntryLookup& entry = LookupInto(extendEntries_[newLength], newKey, kSearchScore);
     const int compared =
         newLength == 2 ? CompareWordsLoose(newKey, entry.source, 0) : CompareWordsLoose(entry.source, newKey, 0);
     // A key that is no entry leads on only where an entry starts with it;

@@ -165,6 +165,28 @@ TEST_F(MultiWordTest, LongRunsOnlyAsWritten) {
   EXPECT_EQ(phrases_.GetSize(), 12);
 }
 
+// A long headword is found wherever it stands in the sentence, up to its
+// very end, and a run one word short of it is no unit.
+TEST_F(MultiWordTest, LongRunsUpToTheSentenceEnd) {
+  const std::string headword = "the quick brown fox jumps over dogs";
+  const struct {
+    const char* text;
+    WordCodes codes;
+  } cases[] = {
+      {"the quick brown fox jumps over dogs", {headword}},
+      {"see the quick brown fox jumps over dogs", {"see", headword}},
+      {"I see the quick brown fox jumps over dogs", {"I", "see", headword}},
+      {"the quick brown fox jumps over dogs .", {headword, "."}},
+      {"see the quick brown fox jumps over", {"see", "the", "quick", "brown", "fox", "jumps", "over"}},
+  };
+  dict_.Add(headword, CP1250("přísloví"), " ", "A");
+  for (const auto& c : cases) {
+    Build(c.text);
+    MatchMultiWordEntries(phrases_);
+    EXPECT_EQ(CodesOf(), c.codes) << c.text;
+  }
+}
+
 TEST_F(MultiWordTest, ReadingCheckAnswers) {
   struct Case {
     int parser;
