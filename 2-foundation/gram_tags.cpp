@@ -381,6 +381,18 @@ int16_t GetFormForFeatures(int16_t paradigm, const CFeatureSet& set, char* outpu
   return 0;
 }
 
+std::vector<std::string> GetFormsForFeatures(int16_t paradigm, const CFeatureSet& set) {
+  for (int i = 0; i < set.GetCount(); ++i) {
+    const uint32_t value = set.GetAt(i);
+    if (value == 0) continue;
+    char tag[16];
+    EncodeGramTag(value, tag, sizeof tag);
+    std::vector<std::string> endings = GetParadigmEndings(paradigm, tag);
+    if (!endings.empty()) return endings;
+  }
+  return {};
+}
+
 int GetTagPriority(std::string_view tag) {
   if (tag == "S1sm" || tag == "S1sw" || tag == "S1sf" || tag == "S1sn") return 4000;
   if (tag == "S1pm" || tag == "S1pw" || tag == "S1pf" || tag == "S1pn") return 3000;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "2-foundation/feature_set.h"
 
@@ -18,6 +20,9 @@ void ParseGramTag(std::string_view tag, CFeatureSet& set, std::string_view text)
 void EncodeGramTag(uint32_t value, char* buffer, int capacity);
 // The ending of the paradigm that fits one of the set's values; 1 when found.
 int16_t GetFormForFeatures(int16_t paradigm, const CFeatureSet& set, char* output, int capacity);
+// All the endings of the paradigm for the first of the set's values that
+// has any; empty when none has.
+std::vector<std::string> GetFormsForFeatures(int16_t paradigm, const CFeatureSet& set);
 int GetTagPriority(std::string_view tag);
 // 5000 for the first item of the comma-separated list (the lemma), 4999 for
 // a later whole item, otherwise a score from the differences against the

@@ -220,6 +220,15 @@ int16_t GetParadigmEnding(int16_t paradigm, std::string_view tag, char* output, 
   return found;
 }
 
+std::vector<std::string> GetParadigmEndings(int16_t paradigm, std::string_view tag) {
+  std::vector<std::string> endings;
+  CurrentTables().ForEachEnding(paradigm, [&](std::string_view endingString) {
+    if (GenderTagsCompatible(TagOf(endingString), tag)) endings.emplace_back(EndingOf(endingString));
+    return true;
+  });
+  return endings;
+}
+
 int16_t GenderTagsCompatible(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return 0;
   static const struct {

@@ -21,6 +21,9 @@ int16_t HaveSameStem(std::string_view a, std::string_view b);
 // with the given one and which fits the capacity (room for the NUL). 1 when
 // found; 0 and an empty output otherwise.
 int16_t GetParadigmEnding(int16_t paradigm, std::string_view tag, char* output, int capacity);
+// Every ending of the paradigm whose tag is compatible with the given one,
+// in the paradigm's order ("jeho", "ho", "n\xECj" for one case of "on").
+std::vector<std::string> GetParadigmEndings(int16_t paradigm, std::string_view tag);
 int16_t GenderTagsCompatible(std::string_view a, std::string_view b);
 int16_t IsParadigmForm(std::string_view stem, int16_t paradigm, std::string_view word);
 // The paradigm whose endings cover all the texts best; 0xFFFF when none does.

@@ -194,6 +194,18 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"Run the program.", "Spustite program."},
       {"Clean the window.", "Vyčistite okno."},
       {"Do not run the program.", "Nespustite program."},
+      // A stem in n, t, d, l softens in the imperative.
+      {"Change the file.", "Zmeňte súbor."},
+      {"Return the book.", "Vráťte knihu."},
+      {"Pay the bill.", "Plaťte účet."},
+      {"Do not change it.", "Nezmeňte to."},
+      // A pronoun after a preposition takes its case, the third person
+      // its form in n-.
+      {"This is for you.", "To je pre vás."},
+      {"This is for him.", "To je pre neho."},
+      {"I live with her.", "Žijem s ňou."},
+      {"The letter is from them.", "List je z nich."},
+      {"This is for his book.", "To je pre jeho knihu."},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";

@@ -2410,6 +2410,23 @@ TEST_F(TranslateCommand, AllDeclinesAsAPronounWithItsNoun) {
   for (const char* info : {static_cast<const char*>(nullptr), "60"}) ExpectTranslations(cases, info);
 }
 
+TEST_F(TranslateCommand, PronounsAfterPrepositionsTakeTheirCase) {
+  // The preposition's case reaches a personal pronoun after it, through the
+  // case note of its entry ("pro (4.p.)"); the third person takes its form
+  // in n- and the first and second their stressed form ("ke mně", never
+  // "k mi"). A possessive before its noun is left as it is.
+  const std::vector<SentenceCase> cases = {
+      {"This is for you.", "To je pro vás."},
+      {"This is for him.", "To je pro něj."},
+      {"We went without him.", "Šli jsme bez něj."},
+      {"Give it to me.", "Dejte to ke mně."},
+      {"We talked about them.", "Mluvili jsme o nich."},
+      {"I live with her.", "Žiji s ní."},
+      {"This is for his book.", "To je pro jeho knihu."},
+  };
+  for (const char* info : {static_cast<const char*>(nullptr), "60"}) ExpectTranslations(cases, info);
+}
+
 TEST_F(TranslateCommand, ComputingWordsTakeTheirTechnicalSense) {
   // Words of technical text take the sense a reader of today's text
   // expects, not an older or narrower one (network: síť, not systém;

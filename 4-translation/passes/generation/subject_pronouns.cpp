@@ -290,8 +290,13 @@ bool DropPronounOfUnit(CPhraseArray& phrases, int i, const std::string& text) {
 
 // An imperative ("vypněte": "V2pi"), which takes no subject pronoun.
 bool ImperativeReading(const std::string& word) {
-  return AnyReadingTag(
-      word, [](std::string_view tag) { return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'i'; });
+  const auto imperative = [](std::string_view tag) {
+    return tag.size() == 4 && tag[0] == 'V' && tag[3] == 'i';
+  };
+  if (AnyReadingTag(word, imperative)) return true;
+  // A negated imperative the lexicon does not store ("nezme\xF2te"): its
+  // verb without the "ne".
+  return word.size() > 4 && word.starts_with("ne") && AnyReadingTag(word.substr(2), imperative);
 }
 
 int SayObjectItAsTo(CPhrase& phrase) {

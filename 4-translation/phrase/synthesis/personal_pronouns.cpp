@@ -1,5 +1,6 @@
 #include "4-translation/phrase/synthesis/personal_pronouns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "2-foundation/letters.h"
@@ -32,6 +33,23 @@ int Take(const PronounRow& row, uint32_t& person, uint32_t& gender, uint32_t& nu
 }
 
 }  // namespace
+
+bool IsPersonalPronounText(std::string_view word) {
+  uint32_t person = 0, gender = 0, number = 0;
+  if (LookupPersonalPronoun(word, "", person, gender, number)) return true;
+  return AnyAnalysisLine(word, [](std::string_view line) {
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos || last == 0) return false;
+    const size_t previous = line.rfind('*', last - 1);
+    if (previous == std::string_view::npos || line[previous + 1] != 'P') return false;
+    const std::string_view lemmas = line.substr(last + 1);
+    const std::string_view lemma = lemmas.substr(0, std::min(lemmas.find(','), lemmas.size()));
+    for (const PronounRow& row : kPronouns) {
+      if (lemma == (g_bSlovakTarget ? row.slovak : row.czech)) return true;
+    }
+    return false;
+  });
+}
 
 int LookupPersonalPronoun(std::string_view word, std::string_view classes, uint32_t& person, uint32_t& gender,
                           uint32_t& number) {

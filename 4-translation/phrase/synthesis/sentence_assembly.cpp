@@ -166,6 +166,7 @@ class Assembly {
   // The case a noun or pronoun at i takes from the words before it; the
   // adjectives between get its features.
   uint32_t GoverningCase(int i, uint32_t& number, uint32_t& gender, int& stretchStart);
+  uint32_t PrepositionCaseBefore(int i);
   // The numeral at k opens its clause, only adverbs before it ("P\xF8\xEDli\x9A
   // mnoho soubor\xF9"): nothing governs it, so it is the subject.
   bool NumeralOpensClause(int k);
@@ -704,20 +705,55 @@ static uint32_t WrittenPronounCase(const std::string& text) {
   return found != 0 ? found : 0x8000;
 }
 
+// A word the lexicon reads as a preposition, though its first reading be
+// another class ("pro" is an adverb too).
+static bool ReadsAsPreposition(const CWrd& word) {
+  if (word.ownFeatures.HasBits(feature::kPreposition)) return true;
+  for (int k = 0; k < word.formCount; ++k) {
+    if (word.forms[k].features.HasBits(feature::kPreposition)) return true;
+  }
+  return false;
+}
+
+// The case of a preposition right before word i, its case note ("pro
+// (4.p.)") between them; 0 when no preposition stands there. The note or
+// the entry's case digit rules, else the preposition's own reading.
+uint32_t Assembly::PrepositionCaseBefore(int i) {
+  int k = i - 1;
+  uint32_t noted = 0;
+  if (k > 0 && IsCaseNote(W(k))) noted = CaseOfDigit(W(k--).baseText[1]);
+  if (k < 0 || !ReadsAsPreposition(W(k))) return 0;
+  if (noted != 0) return noted;
+  const CWrd& preposition = W(k);
+  const char digit = FirstCaseDigit(preposition.sourceForm);
+  if (digit != 0 && CaseOfDigit(digit) != 0) return CaseOfDigit(digit);
+  for (int m = 0; m < preposition.formCount; ++m) {
+    const uint32_t own = preposition.forms[m].features.GetCase(feature::kPreposition);
+    if (own != 0) return own;
+  }
+  return 0x40000;
+}
+
 void Assembly::Pronoun(int i) {
   CWrd& pronoun = W(i);
   uint32_t person = 0, gender = 0, number = 0;
   // By the word's own text: "ty" is declined like "vy" (the same class
   // letter), yet its verb must agree with the "ty" the sentence shows.
   if (!LookupPersonalPronoun(pronoun.GetOwnText(), pronoun.classes, person, gender, number)) return;
-  int stretchStart = i;
-  uint32_t caseBits = 0x8000;
-  // A pronoun takes the case of a preposition right before it.
-  if (i > 0 && W(i - 1).ownFeatures.HasBits(feature::kPreposition)) {
-    const char digit = FirstCaseDigit(W(i - 1).sourceForm);
-    if (digit != 0) caseBits = CaseOfDigit(digit);
-  }
-  (void)stretchStart;
+  // Before its noun the word is a possessive ("for his book"): no case of
+  // its own from the preposition. "ono" stays as written: the phrase table
+  // gives it the forms of "to" ("o tom").
+  const bool possessive = i + 1 < n_ && (W(i + 1).ownFeatures.HasBits(feature::kNoun) ||
+                                         W(i + 1).ownFeatures.HasBits(feature::kAdjective));
+  const bool neuterSingular = gender == feature::kNeuter && number == feature::kSingular;
+  // A pronoun before its finite verb is that verb's subject ("po vy
+  // ukon\xE8\xEDte"); a name or foreign word declined like a pronoun is none.
+  const bool subjectOfNext = i + 1 < n_ && W(i + 1).ownFeatures.HasBits(feature::kVerb);
+  const bool governable =
+      !possessive && !neuterSingular && !subjectOfNext && IsPersonalPronounText(pronoun.GetOwnText());
+  uint32_t caseBits = governable ? PrepositionCaseBefore(i) : 0;
+  pronoun.afterPreposition = caseBits != 0;
+  if (caseBits == 0) caseBits = 0x8000;
   // A pronoun the dictionary or an earlier pass wrote in an object form
   // ("mě") keeps that case: it is no subject.
   const bool ownText = pronoun.savedText.empty();

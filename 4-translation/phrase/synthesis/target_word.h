@@ -51,6 +51,9 @@ class CWrd {
   int formCount = 0;
   int analysed = 0;
   bool beforeSe = false;  // "se" follows in the same translation: a reflexive verb
+  // A personal pronoun governed by a preposition: it takes the form made for
+  // that place ("pro n\xECj", "k tob\xEC"), not a clitic or a "j" form.
+  bool afterPreposition = false;
   int fixed = 0;  // 0 inflect, -1 inflect without auxiliaries, 1 or 2 keep the text
   CFeatureSet ownFeatures;
   CFeatureSet phraseFeatures;

@@ -213,6 +213,48 @@ std::string LemmaOfStoredPlural(std::string_view analysis, std::string_view word
   return lemma;
 }
 
+// The short unstressed pronoun forms no preposition takes ("k tob\xEC",
+// never "k ti").
+bool IsPronounClitic(std::string_view form) {
+  static constexpr std::string_view kClitics[] = {"mi", "ti", "mu", "ho", "t\xEC", "ma", "\235a", "si"};
+  for (std::string_view clitic : kClitics) {
+    if (form == clitic) return true;
+  }
+  return false;
+}
+
+// A third-person form made for the place after a preposition ("n\xECj",
+// "ni", "nich"; Slovak "\xF2u").
+bool IsPrepositionalPronounForm(std::string_view form) {
+  return !form.empty() && (form[0] == 'n' || form[0] == '\xF2');
+}
+
+// The ending a pronoun after a preposition takes among the paradigm's
+// endings for its case: the first prepositional form, else the first that
+// is no clitic, else the paradigm's first.
+std::string PrepositionalPronounEnding(std::string_view stem, const std::vector<std::string>& endings) {
+  const std::string* stressed = nullptr;
+  for (const std::string& ending : endings) {
+    const std::string form = std::string(stem) + ending;
+    if (IsPronounClitic(form)) continue;
+    if (IsPrepositionalPronounForm(form)) return ending;
+    if (stressed == nullptr) stressed = &ending;
+  }
+  if (stressed != nullptr) return *stressed;
+  return endings.empty() ? std::string() : endings.front();
+}
+
+// The word is the personal pronoun the model names, or one of its forms
+// ("jeho" of "on"): its output is a whole form of that pronoun.
+bool IsFormOfPronounModel(std::string_view word, std::string_view model) {
+  if (word == model) return true;
+  return AnyAnalysisLine(word, [model](std::string_view line) {
+    std::string_view entries, tag;
+    return SplitAnalysisLine(line, entries, tag) && !tag.empty() && tag[0] == 'P' &&
+           NamesBase(line.substr(line.rfind('*') + 1), model);
+  });
+}
+
 }  // namespace
 
 int CWrd::IsNotZadny() const {
@@ -425,6 +467,13 @@ void CWrd::Inflect(const CFeatureSet& asked, const CFeatureSet& phraseSet) {
   const CFeatureSet wanted = WantedFeatures(required);
   // A word of the names table or a tagged name is only written by its model.
   const bool mayCopy = value >= 1 || !HasNameLetter(classes);
+  // A pronoun the dictionary wrote in one case ("m\xEC") declines by its
+  // lemma after a preposition, which may ask for another ("ke mn\xEC").
+  if (afterPreposition && formCount > 0 && forms[0].features.HasBits(feature::kPronoun)) {
+    const bool storedOnly = std::all_of(forms.begin(), forms.begin() + formCount,
+                                        [](const s_WrdForm& form) { return form.paradigm < 0; });
+    if (storedOnly && forms[0].text != baseText) AddLemmaParadigm(forms[0].text);
+  }
   bool decided = false;
   for (int i = 0; i < formCount && !decided; ++i) {
     const s_WrdForm& entry = forms[i];
@@ -445,6 +494,11 @@ void CWrd::Inflect(const CFeatureSet& asked, const CFeatureSet& phraseSet) {
       decided = true;
       if (entry.form.size() + std::strlen(ending) > kMaxWordText) break;
       output = entry.form + ending;
+      if (afterPreposition && entry.features.HasBits(feature::kPronoun)) {
+        output =
+            entry.form + PrepositionalPronounEnding(
+                             entry.form, GetFormsForFeatures(static_cast<int16_t>(entry.paradigm), required));
+      }
     } else {
       continue;
     }
@@ -475,6 +529,11 @@ void CWrd::TransferEnding() {
     output.clear();
     return;
   }
+  // After a preposition the pronoun's form is whole; elsewhere the word
+  // keeps the case the dictionary wrote it in.
+  if (afterPreposition && forms[0].features.HasBits(feature::kPronoun) &&
+      IsFormOfPronounModel(savedText, modelText))
+    return;
   // "nastal", "nastane" without the prefix; the infinitive stays "stát".
   if (modelText == kBecomeModel && output.size() > 2 && output.starts_with("na")) {
     output = output == kBecomeModel ? savedText : output.substr(2);
