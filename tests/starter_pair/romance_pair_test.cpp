@@ -256,7 +256,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Leggere i dati dal file.", "Číst data od souboru."},
         {"Il file sui dischi.", "Soubor na discích."},
         {"Questa chiave non è valida.", "Tento klíč není platný."},
-        {"La tabella deve essere aggiornata.", "Tabulka musí být aktualizována."}}},
+        {"La tabella deve essere aggiornata.", "Tabulka musí být aktualizována."},
+        // "sono": they are, unless a singular word or "io" says I am.
+        {"Sono pronti.", "Jsou připravení."},
+        {"Sono pronto.", "Jsem připravený."}}},
   };
   return pairs;
 }

@@ -167,6 +167,7 @@ class VerbWalk {
   std::string CzechVerbLemmaOfSenses(int i);
   void SayBeInfinitive(int i);
   bool EndsInQuestionMark(int i);
+  bool ItalianSonoOfThirdPlural(int i, int next);
   int SpelledPlural(int i);
 
   CPhraseArray& phrases_;
@@ -520,12 +521,23 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
       return true;
     }
   }
-  if (glued) {
+  if (glued || ItalianSonoOfThirdPlural(i, j)) {
     SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
   } else if (negation != 0 && At(i).targetFeatures.GetCount() == 0) {
     At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
   }
   return true;
+}
+
+// Italian "sono" is "I am" and "they are": without "io" before it and
+// without a singular word after it ("sono pronto") it is "they are"
+// ("Sono necessari due file": jsou nutn\xE9).
+bool VerbWalk::ItalianSonoOfThirdPlural(int i, int next) {
+  if (language_ != Language::kItalian || Word(i) != "sono") return false;
+  for (int k = i - 1; k >= 0 && !IsClauseBreak(k); --k)
+    if (Word(k) == "io") return false;
+  const std::string after = Word(next);
+  return !(after.ends_with("o") || after.ends_with("a"));
 }
 
 // The future of "be" ("será", "seront", "sarò") is the Czech future of
