@@ -116,7 +116,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Les fichiers doivent être supprimés.", "Soubory musejí být odstraněny."},
         // The subject pronoun after its verb in a question goes.
         {"Voulez-vous continuer ?", "Chcete pokračovat ?"},
-        {"Peut-il lire le fichier ?", "Může číst soubor ?"}}},
+        {"Peut-il lire le fichier ?", "Může číst soubor ?"},
+        // The conditional of a modal agrees with its subject.
+        {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -259,7 +261,8 @@ const std::vector<RomancePair>& Pairs() {
         {"La tabella deve essere aggiornata.", "Tabulka musí být aktualizována."},
         // "sono": they are, unless a singular word or "io" says I am.
         {"Sono pronti.", "Jsou připravení."},
-        {"Sono pronto.", "Jsem připravený."}}},
+        {"Sono pronto.", "Jsem připravený."},
+        {"I file dovrebbero essere cancellati.", "Soubory by měly být vymazány."}}},
   };
   return pairs;
 }

@@ -2,6 +2,7 @@
 // carries, the negation joined to its verb, the compound past and passive,
 // and the fixed "cannot" openings.
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,7 @@ constexpr uint32_t kVerbBit = feature::kVerb;
 constexpr uint32_t kNegationMark = 0x100;
 constexpr uint32_t kPresent = feature::kFinite;
 constexpr uint32_t kPast = 0x10000000;
+constexpr uint32_t kConditional = 0x2000000;
 constexpr uint32_t kParticipleReading = 0x400000;
 constexpr uint32_t kInfinitive = feature::kInfinitive | feature::kVerb;
 constexpr uint32_t kPersonAndNumber = feature::kPersonMask | feature::kNumberMask;
@@ -168,6 +170,7 @@ class VerbWalk {
   void SayBeInfinitive(int i);
   bool EndsInQuestionMark(int i);
   bool ItalianSonoOfThirdPlural(int i, int next);
+  bool ConditionalModal(int i, uint32_t negation);
   int SpelledPlural(int i);
 
   CPhraseArray& phrases_;
@@ -540,6 +543,46 @@ bool VerbWalk::ItalianSonoOfThirdPlural(int i, int next) {
   return !(after.ends_with("o") || after.ends_with("a"));
 }
 
+// The conditional of "must" and "can" ("devrait", "pourraient",
+// "dovrebbe", "potrebbero") is the Czech conditional "m\xEDt", "moci",
+// which agrees with its subject as the English "should" and "could" do.
+bool VerbWalk::ConditionalModal(int i, uint32_t negation) {
+  struct Form {
+    std::string_view word;
+    const char* czech;
+    uint32_t person;
+  };
+  static const Form kFrench[] = {
+      {"devrait", "m\xEDt", 0x20000 | feature::kSingular},
+      {"devraient", "m\xEDt", 0x20000 | feature::kPlural},
+      {"devriez", "m\xEDt", 0x10000 | feature::kPlural},
+      {"pourrait", "moci", 0x20000 | feature::kSingular},
+      {"pourraient", "moci", 0x20000 | feature::kPlural},
+      {"pourriez", "moci", 0x10000 | feature::kPlural},
+  };
+  static const Form kItalian[] = {
+      {"dovrebbe", "m\xEDt", 0x20000 | feature::kSingular},
+      {"dovrebbero", "m\xEDt", 0x20000 | feature::kPlural},
+      {"dovreste", "m\xEDt", 0x10000 | feature::kPlural},
+      {"potrebbe", "moci", 0x20000 | feature::kSingular},
+      {"potrebbero", "moci", 0x20000 | feature::kPlural},
+      {"potreste", "moci", 0x10000 | feature::kPlural},
+  };
+  if (language_ == Language::kSpanish) return false;
+  const std::string w = Word(i);
+  for (const Form& form :
+       language_ == Language::kFrench ? std::span<const Form>(kFrench) : std::span<const Form>(kItalian)) {
+    if (w != form.word) continue;
+    Say(i, form.czech, "C");
+    At(i).fixed = 0;
+    At(i).targetFeatures.RemoveAll();
+    At(i).targetFeatures.Add(kConditional | kVerbBit | form.person | negation);
+    if (language_ == Language::kFrench && negation != 0) SilenceFrenchPas(i);
+    return true;
+  }
+  return false;
+}
+
 // The future of "be" ("será", "seront", "sarò") is the Czech future of
 // "být", a word of its own: "bude", "budou", with the negation "nebude".
 bool VerbWalk::FutureBe(int i, uint32_t negation) {
@@ -763,7 +806,7 @@ void VerbWalk::BeInfinitive(int i) {
     for (int k = modal - 1; k >= 0 && !IsClauseBreak(k) && !subjectBefore; --k)
       subjectBefore = HasNounFirst(k);
     const uint32_t person = subjectBefore && At(modal).targetFeatures.GetCount() > 0
-                                ? romance::PersonOfEnding(language_, Word(modal))
+                                ? At(modal).targetFeatures.GetAt(0) & kPersonAndNumber
                                 : 0;
     const std::string shortForm = lemma.empty() ? std::string() : ShortPassiveOfPerson(j, lemma, person);
     if (!shortForm.empty()) {
@@ -1480,8 +1523,9 @@ void VerbWalk::Walk() {
       continue;
     }
     const uint32_t negated = negation >= 0 || noneSubject ? kNegationMark : 0;
-    bool verb = HaveTo(i, negated) || CompoundPast(i, negated) || ReflexivePast(i, negated) ||
-                BePassive(i, negated) || FutureBe(i, negated) || ComePassive(i, negated);
+    bool verb = ConditionalModal(i, negated) || HaveTo(i, negated) || CompoundPast(i, negated) ||
+                ReflexivePast(i, negated) || BePassive(i, negated) || FutureBe(i, negated) ||
+                ComePassive(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;
