@@ -2,7 +2,6 @@
 // carries, the negation joined to its verb, the compound past and passive,
 // and the fixed "cannot" openings.
 #include <algorithm>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -544,35 +543,35 @@ bool VerbWalk::ItalianSonoOfThirdPlural(int i, int next) {
 }
 
 // The conditional of "must" and "can" ("devrait", "pourraient",
-// "dovrebbe", "potrebbero") is the Czech conditional "m\xEDt", "moci",
-// which agrees with its subject as the English "should" and "could" do.
+// "dovrebbe", "potrebbero") is the Czech conditional of "m\xEDt" and "moci"
+// ("by m\xECl", "by mohly"), agreeing with its subject.
 bool VerbWalk::ConditionalModal(int i, uint32_t negation) {
   struct Form {
+    Language language;
     std::string_view word;
     const char* czech;
     uint32_t person;
   };
-  static const Form kFrench[] = {
-      {"devrait", "m\xEDt", 0x20000 | feature::kSingular},
-      {"devraient", "m\xEDt", 0x20000 | feature::kPlural},
-      {"devriez", "m\xEDt", 0x10000 | feature::kPlural},
-      {"pourrait", "moci", 0x20000 | feature::kSingular},
-      {"pourraient", "moci", 0x20000 | feature::kPlural},
-      {"pourriez", "moci", 0x10000 | feature::kPlural},
+  constexpr uint32_t kHeSheIt = 0x20000 | feature::kSingular;
+  constexpr uint32_t kThey = 0x20000 | feature::kPlural;
+  constexpr uint32_t kYouPlural = 0x10000 | feature::kPlural;
+  static const Form kForms[] = {
+      {Language::kFrench, "devrait", "m\xEDt", kHeSheIt},
+      {Language::kFrench, "devraient", "m\xEDt", kThey},
+      {Language::kFrench, "devriez", "m\xEDt", kYouPlural},
+      {Language::kFrench, "pourrait", "moci", kHeSheIt},
+      {Language::kFrench, "pourraient", "moci", kThey},
+      {Language::kFrench, "pourriez", "moci", kYouPlural},
+      {Language::kItalian, "dovrebbe", "m\xEDt", kHeSheIt},
+      {Language::kItalian, "dovrebbero", "m\xEDt", kThey},
+      {Language::kItalian, "dovreste", "m\xEDt", kYouPlural},
+      {Language::kItalian, "potrebbe", "moci", kHeSheIt},
+      {Language::kItalian, "potrebbero", "moci", kThey},
+      {Language::kItalian, "potreste", "moci", kYouPlural},
   };
-  static const Form kItalian[] = {
-      {"dovrebbe", "m\xEDt", 0x20000 | feature::kSingular},
-      {"dovrebbero", "m\xEDt", 0x20000 | feature::kPlural},
-      {"dovreste", "m\xEDt", 0x10000 | feature::kPlural},
-      {"potrebbe", "moci", 0x20000 | feature::kSingular},
-      {"potrebbero", "moci", 0x20000 | feature::kPlural},
-      {"potreste", "moci", 0x10000 | feature::kPlural},
-  };
-  if (language_ == Language::kSpanish) return false;
   const std::string w = Word(i);
-  for (const Form& form :
-       language_ == Language::kFrench ? std::span<const Form>(kFrench) : std::span<const Form>(kItalian)) {
-    if (w != form.word) continue;
+  for (const Form& form : kForms) {
+    if (form.language != language_ || w != form.word) continue;
     Say(i, form.czech, "C");
     At(i).fixed = 0;
     At(i).targetFeatures.RemoveAll();
