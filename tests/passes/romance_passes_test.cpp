@@ -707,6 +707,38 @@ TEST_F(RomanceVerbsTest, ElidedWordsSplitIntoTwo) {
   EXPECT_EQ(Codes(), (std::vector<std::string>{"l'\xE9tat"}));
 }
 
+// A subject pronoun hyphened after its verb goes, "-t-" with it; an object
+// pronoun, a spaced hyphen and Italian keep theirs.
+TEST_F(RomanceVerbsTest, InvertedSubjectPronounsGo) {
+  // A leading space marks a word spaced off the word before it.
+  struct Case {
+    const char* pair;
+    std::vector<const char*> words;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"FR", {"Voulez", "-", " vous", " installer"}, {"Voulez", "installer"}},
+      {"FR", {"a", "-", " t", "-", " il", " fini"}, {"a", "fini"}},
+      {"FR", {"Peut", "-", " On", " lire"}, {"Peut", "lire"}},
+      {"FR", {"Donnez", "-", " le", " moi"}, {"Donnez", "-", "le", "moi"}},
+      {"FR", {"lire", " -", " vous"}, {"lire", "-", "vous"}},
+      {"IT", {"Vuole", "-", " lui"}, {"Vuole", "-", "lui"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RomancePassesWord> words;
+    for (const char* w : c.words) words.push_back({w[0] == ' ' ? w + 1 : w});
+    Sentence(c.pair, words);
+    const int count = static_cast<int>(c.words.size());
+    for (int k = 0; k < count; ++k) {
+      Phrases()[k].spaceBefore = c.words[k][0] == ' ' ? " " : "";
+      Phrases()[k].spaceAfter = "";
+    }
+    Phrases()[count - 1].spaceAfter = "\n";
+    SplitRomanceElisions(Phrases());
+    EXPECT_EQ(Codes(), c.codes) << c.words[0];
+    EXPECT_EQ(Phrases()[Phrases().GetSize() - 1].spaceAfter, "\n") << c.words[0];
+  }
+}
+
 // A word joined to its number is the word and the number, with nothing
 // between them; short names and words with other characters stay whole.
 TEST_F(RomanceVerbsTest, WordsJoinedToTheirNumberSplit) {

@@ -108,7 +108,17 @@ const std::vector<RomancePair>& Pairs() {
         {"Le compteur est invalide.", "Čítač je neplatný."},
         {"La destination n'existe pas.", "Cíl neexistuje."},
         {"Les pointeurs sont invalides.", "Ukazatelé jsou neplatní."},
-        {"Le séparateur est invalide.", "Oddělovač je neplatný."}}},
+        {"Le séparateur est invalide.", "Oddělovač je neplatný."},
+        // A determiner takes the Czech noun's gender, not its own.
+        {"Cette clé est invalide.", "Tento klíč je neplatný."},
+        {"Toutes les clés sont valides.", "Všechny klíče jsou platné."},
+        // A modal, "be" and a participle: být and the short passive.
+        {"Les fichiers doivent être supprimés.", "Soubory musejí být odstraněny."},
+        // The subject pronoun after its verb in a question goes.
+        {"Voulez-vous continuer ?", "Chcete pokračovat ?"},
+        {"Peut-il lire le fichier ?", "Může číst soubor ?"},
+        // The conditional of a modal agrees with its subject.
+        {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -246,7 +256,13 @@ const std::vector<RomancePair>& Pairs() {
         {"I puntatori non sono validi.", "Ukazatelé nejsou platní."},
         {"Ulteriori informazioni.", "Další informace."},
         {"Leggere i dati dal file.", "Číst data od souboru."},
-        {"Il file sui dischi.", "Soubor na discích."}}},
+        {"Il file sui dischi.", "Soubor na discích."},
+        {"Questa chiave non è valida.", "Tento klíč není platný."},
+        {"La tabella deve essere aggiornata.", "Tabulka musí být aktualizována."},
+        // "sono": they are, unless a singular word or "io" says I am.
+        {"Sono pronti.", "Jsou připravení."},
+        {"Sono pronto.", "Jsem připravený."},
+        {"I file dovrebbero essere cancellati.", "Soubory by měly být vymazány."}}},
   };
   return pairs;
 }

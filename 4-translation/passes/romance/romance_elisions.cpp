@@ -105,6 +105,29 @@ void DropOpeningMarks(CPhraseArray& phrases) {
   }
 }
 
+// French asks by putting the subject pronoun after its verb with a hyphen
+// ("voulez-vous", "peut-il", "a-t-il"); Czech drops that pronoun as it does
+// any other, and the verb's ending keeps the person.
+void DropInvertedSubjects(CPhraseArray& phrases) {
+  const auto isHyphen = [&phrases](int k) {
+    return k < phrases.GetSize() && phrases.GetAt(k).codes[0] == "-" && phrases.GetAt(k).spaceBefore.empty();
+  };
+  for (int i = 1; i + 1 < phrases.GetSize(); ++i) {
+    const CPhrase& verb = phrases.GetAt(i - 1);
+    if (!isHyphen(i) || !verb.spaceAfter.empty() || verb.codes[0].empty() ||
+        !StartsWord(verb.codes[0].back()))
+      continue;
+    int pronoun = i + 1;
+    if (phrases.GetAt(pronoun).codes[0] == "t" && isHyphen(pronoun + 1)) pronoun += 2;
+    if (pronoun >= phrases.GetSize()) continue;
+    std::string lower = phrases.GetAt(pronoun).codes[0];
+    for (char& c : lower) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
+    if (!romance::IsSubjectPronoun(romance::Language::kFrench, lower)) continue;
+    phrases.GetAt(i - 1).spaceAfter = phrases.GetAt(pronoun).spaceAfter;
+    for (int k = pronoun; k >= i; --k) phrases.DeletePhrase(k);
+  }
+}
+
 }  // namespace
 
 void SplitRomanceElisions(CPhraseArray& phrases) {
@@ -120,6 +143,7 @@ void SplitRomanceElisions(CPhraseArray& phrases) {
     return;
   }
   SplitNumberedWords(phrases);
+  if (language == romance::Language::kFrench) DropInvertedSubjects(phrases);
   const auto& find = ActivePassTable().FindEntryOfInflectedForm;
   WordServices* services = GetWordServices(phrases.owner);
   for (int i = 0; i < phrases.GetSize(); ++i) {

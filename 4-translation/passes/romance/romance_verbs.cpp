@@ -28,6 +28,7 @@ constexpr uint32_t kVerbBit = feature::kVerb;
 constexpr uint32_t kNegationMark = 0x100;
 constexpr uint32_t kPresent = feature::kFinite;
 constexpr uint32_t kPast = 0x10000000;
+constexpr uint32_t kConditional = 0x2000000;
 constexpr uint32_t kParticipleReading = 0x400000;
 constexpr uint32_t kInfinitive = feature::kInfinitive | feature::kVerb;
 constexpr uint32_t kPersonAndNumber = feature::kPersonMask | feature::kNumberMask;
@@ -163,6 +164,12 @@ class VerbWalk {
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
   std::string ShortPassiveAfterBe(int i, const std::string& lemma);
+  std::string ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person);
+  std::string CzechVerbLemmaOfSenses(int i);
+  void SayBeInfinitive(int i);
+  bool EndsInQuestionMark(int i);
+  bool ItalianSonoOfThirdPlural(int i, int next);
+  bool ConditionalModal(int i, uint32_t negation);
   int SpelledPlural(int i);
 
   CPhraseArray& phrases_;
@@ -516,12 +523,63 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
       return true;
     }
   }
-  if (glued) {
+  if (glued || ItalianSonoOfThirdPlural(i, j)) {
     SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
   } else if (negation != 0 && At(i).targetFeatures.GetCount() == 0) {
     At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
   }
   return true;
+}
+
+// Italian "sono" is "I am" and "they are": without "io" before it and
+// without a singular word after it ("sono pronto") it is "they are"
+// ("Sono necessari due file": jsou nutn\xE9).
+bool VerbWalk::ItalianSonoOfThirdPlural(int i, int next) {
+  if (language_ != Language::kItalian || Word(i) != "sono") return false;
+  for (int k = i - 1; k >= 0 && !IsClauseBreak(k); --k)
+    if (Word(k) == "io") return false;
+  const std::string after = Word(next);
+  return !(after.ends_with("o") || after.ends_with("a"));
+}
+
+// The conditional of "must" and "can" ("devrait", "pourraient",
+// "dovrebbe", "potrebbero") is the Czech conditional of "m\xEDt" and "moci"
+// ("by m\xECl", "by mohly"), agreeing with its subject.
+bool VerbWalk::ConditionalModal(int i, uint32_t negation) {
+  struct Form {
+    Language language;
+    std::string_view word;
+    const char* czech;
+    uint32_t person;
+  };
+  constexpr uint32_t kHeSheIt = 0x20000 | feature::kSingular;
+  constexpr uint32_t kThey = 0x20000 | feature::kPlural;
+  constexpr uint32_t kYouPlural = 0x10000 | feature::kPlural;
+  static const Form kForms[] = {
+      {Language::kFrench, "devrait", "m\xEDt", kHeSheIt},
+      {Language::kFrench, "devraient", "m\xEDt", kThey},
+      {Language::kFrench, "devriez", "m\xEDt", kYouPlural},
+      {Language::kFrench, "pourrait", "moci", kHeSheIt},
+      {Language::kFrench, "pourraient", "moci", kThey},
+      {Language::kFrench, "pourriez", "moci", kYouPlural},
+      {Language::kItalian, "dovrebbe", "m\xEDt", kHeSheIt},
+      {Language::kItalian, "dovrebbero", "m\xEDt", kThey},
+      {Language::kItalian, "dovreste", "m\xEDt", kYouPlural},
+      {Language::kItalian, "potrebbe", "moci", kHeSheIt},
+      {Language::kItalian, "potrebbero", "moci", kThey},
+      {Language::kItalian, "potreste", "moci", kYouPlural},
+  };
+  const std::string w = Word(i);
+  for (const Form& form : kForms) {
+    if (form.language != language_ || w != form.word) continue;
+    Say(i, form.czech, "C");
+    At(i).fixed = 0;
+    At(i).targetFeatures.RemoveAll();
+    At(i).targetFeatures.Add(kConditional | kVerbBit | form.person | negation);
+    if (language_ == Language::kFrench && negation != 0) SilenceFrenchPas(i);
+    return true;
+  }
+  return false;
 }
 
 // The future of "be" ("será", "seront", "sarò") is the Czech future of
@@ -697,7 +755,12 @@ bool VerbWalk::AsksTheReader(int i, uint32_t person) {
   if (language_ != Language::kSpanish || person != (0x20000 | feature::kSingular)) return false;
   if (!(i == 0 || IsClauseBreak(i - 1)) || IsClauseBreak(i + 1) || !LooksInfinitive(Word(i + 1)))
     return false;
-  int end = i + 1;
+  return EndsInQuestionMark(i + 1);
+}
+
+// Whether the clause of phrase i ends with a question mark.
+bool VerbWalk::EndsInQuestionMark(int i) {
+  int end = i;
   while (end < Size() && !IsClauseBreak(end)) ++end;
   return end < Size() && At(end).codes[0] == "?";
 }
@@ -732,15 +795,48 @@ void VerbWalk::BeInfinitive(int i) {
       At(j).targetFeatures.Add(kInfinitive);
       return;
     }
+    // "doivent \xEAtre indiqu\xE9es": a modal of the third person keeps
+    // "b\xFDt" and the short passive agreeing with the subject ("mus\xED b\xFDt
+    // zad\xE1ny"); other persons take the reflexive passive.
+    const std::string lemma = CzechVerbLemmaOfSenses(j);
+    // Only with the subject before the modal: a subject after it reads as
+    // the participle's noun.
+    bool subjectBefore = false;
+    for (int k = modal - 1; k >= 0 && !IsClauseBreak(k) && !subjectBefore; --k)
+      subjectBefore = HasNounFirst(k);
+    const uint32_t person = subjectBefore && At(modal).targetFeatures.GetCount() > 0
+                                ? At(modal).targetFeatures.GetAt(0) & kPersonAndNumber
+                                : 0;
+    const std::string shortForm = lemma.empty() ? std::string() : ShortPassiveOfPerson(j, lemma, person);
+    if (!shortForm.empty()) {
+      SayBeInfinitive(i);
+      Say(j, shortForm, "B");
+      return;
+    }
     Say(i, "se", "P");
     At(j).targetFeatures.RemoveAll();
     At(j).targetFeatures.Add(kInfinitive);
     return;
   }
+  SayBeInfinitive(i);
+}
+
+void VerbWalk::SayBeInfinitive(int i) {
   Say(i, "b\xFDt", "C");
   At(i).fixed = 0;
   At(i).targetFeatures.RemoveAll();
   At(i).targetFeatures.Add(kInfinitive);
+}
+
+// The Czech infinitive of the first of phrase i's senses that names a
+// verb; empty when none does.
+std::string VerbWalk::CzechVerbLemmaOfSenses(int i) {
+  std::string lemma;
+  for (int k = 1; k < At(i).items.GetSize() && lemma.empty(); ++k) {
+    const std::string& text = At(i).items.GetAt(k).text;
+    lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
+  }
+  return lemma;
 }
 
 // A present or future of "can" in the third person ("peut", "pueden",
@@ -791,10 +887,11 @@ bool VerbWalk::PoliteCommand(int i) {
     At(i + 1).targetFeatures.Add(kPoliteImperative);
     return true;
   }
-  // French "Appuyez", "Ne laissez pas": a verb in "-ez" without "vous".
+  // French "Appuyez", "Ne laissez pas": a verb in "-ez" without "vous",
+  // outside a question ("Pouvez-vous ... ?" lost its "vous" already).
   const std::string next = Word(i + 1);
   if (language_ == Language::kFrench && w.ends_with("ez") && w != "veuillez" && HasVerbFirst(i) &&
-      next != "vous" && next != "-vous") {
+      next != "vous" && next != "-vous" && !EndsInQuestionMark(i)) {
     At(i).targetFeatures.RemoveAll();
     At(i).targetFeatures.Add(kPoliteImperative);
     return true;
@@ -1066,11 +1163,7 @@ void VerbWalk::ParticipleAdjectives() {
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
     if (!afterNoun && !afterBe && !negated) continue;
-    std::string lemma;
-    for (int k = 1; k < phrase.items.GetSize() && lemma.empty(); ++k) {
-      const std::string& text = phrase.items.GetAt(k).text;
-      lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
-    }
+    const std::string lemma = CzechVerbLemmaOfSenses(i);
     if (lemma.empty()) continue;
     if (afterBe) {
       const std::string shortForm = ShortPassiveAfterBe(i, lemma);
@@ -1111,6 +1204,12 @@ std::string VerbWalk::ShortPassiveAfterBe(int i, const std::string& lemma) {
   const std::string be = Word(i - 1);
   uint32_t person = romance::PersonOfBe(language_, be);
   if (person == 0) person = romance::PersonOfFutureBe(language_, be);
+  return ShortPassiveOfPerson(i, lemma, person);
+}
+
+// The short passive participle of phrase i for a verb of `person` that
+// carries it ("be", or a modal before "be").
+std::string VerbWalk::ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person) {
   if ((person & feature::kPersonMask) != 0x20000) return {};
   const std::string stem = ShortPassiveFromInfinitive(lemma);
   if (stem.empty()) return {};
@@ -1423,8 +1522,9 @@ void VerbWalk::Walk() {
       continue;
     }
     const uint32_t negated = negation >= 0 || noneSubject ? kNegationMark : 0;
-    bool verb = HaveTo(i, negated) || CompoundPast(i, negated) || ReflexivePast(i, negated) ||
-                BePassive(i, negated) || FutureBe(i, negated) || ComePassive(i, negated);
+    bool verb = ConditionalModal(i, negated) || HaveTo(i, negated) || CompoundPast(i, negated) ||
+                ReflexivePast(i, negated) || BePassive(i, negated) || FutureBe(i, negated) ||
+                ComePassive(i, negated);
     if (!verb && romance::IsBeInfinitive(language_, w)) {
       BeInfinitive(i);
       negation = -1;
