@@ -196,7 +196,7 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
       "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives",
       "InsertVerblessCopulas",    "ChooseExistentialZadny",   "AgreePostposedParticiples",
       "AgreeAdjectivesWithSubject",
-      "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions"};
+      "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions", "CloseRelativeClauses"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

@@ -1075,10 +1075,38 @@ TEST_F(TranslateCommand, TheObjectItAfterAVerbIsTo) {
   ExpectTranslations({
       {"Turn it off.", "Vypněte to."},
       {"Delete it.", "Smažte to."},
-      {"I can see it.", "Mohu vidět to."},
+      {"I can see it.", "Mohu to vidět."},
       {"It works.", "Pracuje."},
   }, "60");
-  ExpectTranslationsHold({{"Where can I download it?", "stáhnout to", "ono"}});
+  ExpectTranslationsHold({{"Where can I download it?", "to mohu stáhnout", "ono"}});
+}
+
+TEST_F(TranslateCommand, AnObjectCliticStandsSecondInItsClause) {
+  // A short object pronoun after an infinitive that hangs on a finite verb
+  // goes to the clause's second place: before the verb when another word
+  // opens the clause, right after it when the verb does. With no infinitive
+  // between, the pronoun stays after its verb.
+  ExpectTranslations({
+      {"Where can I download it?", "Kde to mohu stáhnout?"},
+      {"You can download it from the website.", "Můžete to stáhnout z internetové stránky."},
+      {"I want to see him.", "Chci ho vidět."},
+      {"The administrator can delete them.", "Správce je může smazat."},
+      {"Turn it off.", "Vypněte to."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, ARelativeClauseInsideTheSentenceIsClosedByAComma) {
+  // The relative clause's comma before the main verb, which takes its own
+  // subject's person back after it; a clause at the sentence's end takes
+  // no second comma.
+  ExpectTranslations({
+      {"The file which you opened is missing.", "Soubor, který jste otevřeli, chybí."},
+      {"The file, which I opened, is missing.", "Soubor, který jsem otevřel, chybí."},
+      {"The file, which you opened, was deleted.", "Soubor, který jste otevřeli, byl smazán."},
+      {"The program whose window is open is running.", "Program, jehož okno je otevřené, běží."},
+      {"The tool which creates the file runs quickly.", "Nástroj, který tvoří soubor, běží rychle."},
+      {"This is the file which you need.", "To je soubor, který potřebujete."},
+  }, "60");
 }
 
 TEST_F(TranslateCommand, AQuestionWithAModalBeforeItsSubjectKeepsTheInfinitive) {

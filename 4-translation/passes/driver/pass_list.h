@@ -87,13 +87,14 @@
   X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                         \
   X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
   X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
-  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)               \
+  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)                 \
   X(InsertVerblessCopulas, Pass, kKeep, InsertVerblessCopulas)                     \
   X(ChooseExistentialZadny, Pass, kKeep, ChooseExistentialZadny)                   \
   X(AgreePostposedParticiples, Pass, kKeep, AgreePostposedParticiples)             \
   X(AgreeAdjectivesWithSubject, Pass, kKeep, AgreeAdjectivesWithSubject)           \
   X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)             \
-  X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions)
+  X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions) \
+  X(CloseRelativeClauses, Pass, kKeep, CloseRelativeClauses)
 
 // Engine-level steps of the driver.
 #define TRN_ENGINE_STEPS(X)                                                        \

@@ -15,6 +15,7 @@
 #include "4-translation/passes/generation/predicate_adjectives.h"
 #include "4-translation/passes/generation/reflexive_possessives.h"
 #include "4-translation/passes/generation/subject_pronouns.h"
+#include "4-translation/passes/generation/relative_clause_commas.h"
 #include "4-translation/passes/generation/verbal_nouns.h"
 #include "4-translation/passes/generation/verbless_predicates.h"
 #include "4-translation/passes/german/german_passes.h"

@@ -85,6 +85,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
+    passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -126,6 +127,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
+    passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

@@ -202,6 +202,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.AgreeAdjectivesWithSubject);
   Run(passes_.ShortenPassiveParticiples);
   Run(passes_.UseVerbalNounsAfterPrepositions);
+  Run(passes_.CloseRelativeClauses);
   return Restart::None;
 }
 

@@ -1,5 +1,6 @@
 #include "4-translation/passes/generation/subject_pronouns.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -436,6 +437,67 @@ bool IsVerbPhrase(const CPhrase& phrase, const std::string& text) {
   return AnyFiniteReading(last) || AnyReadingTag(last, [](std::string_view tag) { return tag == "V0"; });
 }
 
+// The short object pronouns Czech puts second in the clause (code page
+// 1250), and the English words they stand for.
+constexpr std::array<std::string_view, 10> kObjectCliticForms = {"to", "ho", "ji",  "je",    "mi",
+                                                                 "mu", "ti", "jim", "m\xEC", "t\xEC"};
+constexpr std::array<std::string_view, 6> kObjectCliticSources = {"it", "him", "her", "them", "me", "you"};
+
+template <size_t N>
+bool InObjectCliticList(const std::array<std::string_view, N>& list, const std::string& word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// A finite verb form or an imperative, which can host a clitic after it.
+bool HostsObjectClitic(const std::string& word) { return AnyFiniteReading(word) || ImperativeReading(word); }
+
+// Words that open a clause without taking its first place themselves.
+bool IsClauseJoiner(const std::string& word) {
+  return word == "a" || word == "ale" || word == "nebo" || word == "i" || word == "ani";
+}
+
+// An object clitic after an infinitive that hangs on a finite verb goes
+// before the infinitive, into the second place of the clause: "Kde mohu
+// stáhnout to?" -> "Kde to mohu stáhnout?", "Můžete stáhnout to." ->
+// "Můžete to stáhnout.". 1 when it moved one.
+int MoveObjectCliticsForward(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& pronoun = phrases.GetAt(i);
+    const std::string clitic = FirstVariantText(pronoun);
+    std::string english = pronoun.codes[0];
+    TrimRight(english);
+    MakeLowerCase(english);
+    if (!InObjectCliticList(kObjectCliticForms, clitic) || !InObjectCliticList(kObjectCliticSources, english))
+      continue;
+    const int infinitiveAt = NearestWithText(phrases, i, -1);
+    if (infinitiveAt < 0) continue;
+    const std::string infinitiveText = FirstVariantText(phrases.GetAt(infinitiveAt));
+    if (CountWords(infinitiveText) != 1 || !IsCzechInfinitive(LowerWord(infinitiveText))) continue;
+    const int hostAt = NearestWithText(phrases, infinitiveAt, -1);
+    if (hostAt < 0) continue;
+    CPhrase& host = phrases.GetAt(hostAt);
+    const CTextItem hostItem = host.items.GetAt(1);
+    std::string hostText = FirstVariantText(host);
+    if (CountWords(hostText) != 1 || !HostsObjectClitic(LowerWord(hostText))) continue;
+    const int beforeAt = NearestWithText(phrases, hostAt, -1);
+    const std::string before = beforeAt < 0 ? std::string() : FirstVariantText(phrases.GetAt(beforeAt));
+    // The verb opens its clause: the clitic follows it; else something
+    // holds the first place and the clitic stands before the verb.
+    const bool verbFirst = before.empty() || IsPunctuation(before) || IsClauseJoiner(LastWord(before));
+    hostText = verbFirst ? hostText + " " + clitic : clitic + " " + hostText;
+    host.SetItem(1, hostText, hostItem.score, hostItem.record, hostItem.sourceText, hostItem.classes);
+    // The infinitive takes the pronoun's place, so that no blank is left
+    // before the closing mark.
+    CPhrase& infinitive = phrases.GetAt(infinitiveAt);
+    const CTextItem verbItem = infinitive.items.GetAt(1);
+    pronoun.SetItem(1, verbItem.text, verbItem.score, verbItem.record, verbItem.sourceText, verbItem.classes);
+    DropPronoun(infinitive);
+    changed = 1;
+  }
+  return changed;
+}
+
 }  // namespace
 
 int PutObjectPronounsInCase(CPhraseArray& phrases) {
@@ -478,6 +540,7 @@ int PutObjectPronounsInCase(CPhraseArray& phrases) {
     phrase.SetItem(1, std::string(wanted), old.score, old.record, old.sourceText, old.classes);
     changed = 1;
   }
+  if (MoveObjectCliticsForward(phrases)) changed = 1;
   RestoreLexicon(mode);
   return changed;
 }

@@ -13,5 +13,7 @@ int DropSubjectPronouns(CPhraseArray& phrases);
 // An English object pronoun right after its verb takes the case the verb's
 // entry governs, the accusative when it names none, in the short form a
 // Czech object takes ("helps him" -> "pomáhá mu", "will call you" -> "zavolá
-// tě", "is afraid of them" -> "bojí se jich"). 1 when it changed one.
+// tě", "is afraid of them" -> "bojí se jich"). A short object pronoun after
+// an infinitive that hangs on a finite verb then goes second in its clause
+// ("Kde mohu stáhnout to?" -> "Kde to mohu stáhnout?"). 1 when it changed one.
 int PutObjectPronounsInCase(CPhraseArray& phrases);

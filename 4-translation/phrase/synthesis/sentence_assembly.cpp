@@ -385,8 +385,12 @@ void Assembly::RelativeClauseEnd(int i) {
   // A conjunction or a comma joins a second verb to the relative clause
   // ("which opens and closes") or opens another clause; a subject after
   // the clause's verb is the second verb's own ("which holds all you need").
+  // A comma right before the verb closes a clause that a comma opened
+  // ("The file, which I opened, is missing").
+  const bool commaOpened = relativeAt_ > 0 && IsCommaToken(W(relativeAt_ - 1).sourceWord);
   for (int k = relativeAt_ + 1; k < i; ++k) {
     const std::string source = LowerCopy(W(k).sourceWord);
+    if (commaOpened && k == i - 1 && k > relativeVerb_ && IsCommaToken(source)) continue;
     if (IsCommaToken(source) || source == "and" || source == "or" || source == "but" ||
         Contains(W(k).classes, "J") || (k > relativeVerb_ && IsInWordTable(source, kSubjectPronouns)))
       return;
