@@ -26,23 +26,23 @@
   X(RewriteUntranslatedBeen, TextPass, kKeep, RewriteUntranslatedBeen)
 
 // Passes before the target structure exists.
-#define TRN_SOURCE_PASSES(X)                                                         \
-  X(DetectTitleCase, Pass, kKeep, DetectTitleCase)                                   \
-  X(FindProperNames, ModePass, kKeep, FindProperNames)                               \
-  X(ApplyPhraseRules, Pass, kKeep, ApplyPhraseRules)                                 \
-  X(ApplyPhraseRuleResults, Pass, kKeep, ApplyPhraseRuleResults)                     \
-  X(ApplyWordRules, Pass, kKeep, ApplyWordRules)                                     \
-  X(ResolveGermanPronouns, Pass, kKeep, ResolveGermanPronouns)                       \
-  X(JoinHyphenCompounds, Pass, kKeep, JoinHyphenCompounds)                           \
-  X(MatchMultiWordEntries, Pass, kKeep, MatchMultiWordEntries)                       \
-  X(JoinGermanModalInfinitives, Pass, kKeep, JoinGermanModalInfinitives)             \
-  X(ResolveRomanceVerbs, Pass, kKeep, ResolveRomanceVerbs)                           \
+#define TRN_SOURCE_PASSES(X)                                                       \
+  X(DetectTitleCase, Pass, kKeep, DetectTitleCase)                                 \
+  X(FindProperNames, ModePass, kKeep, FindProperNames)                             \
+  X(ApplyPhraseRules, Pass, kKeep, ApplyPhraseRules)                               \
+  X(ApplyPhraseRuleResults, Pass, kKeep, ApplyPhraseRuleResults)                   \
+  X(ApplyWordRules, Pass, kKeep, ApplyWordRules)                                   \
+  X(ResolveGermanPronouns, Pass, kKeep, ResolveGermanPronouns)                     \
+  X(JoinHyphenCompounds, Pass, kKeep, JoinHyphenCompounds)                         \
+  X(MatchMultiWordEntries, Pass, kKeep, MatchMultiWordEntries)                     \
+  X(JoinGermanModalInfinitives, Pass, kKeep, JoinGermanModalInfinitives)           \
+  X(ResolveRomanceVerbs, Pass, kKeep, ResolveRomanceVerbs)                         \
   X(ApplyParticipleAndPastForms, ModePass, kRegenerate, ApplyParticipleAndPastForms) \
-  X(ResolveEnglishVerbGroups, Pass, kKeep, ResolveEnglishVerbGroups)                 \
-  X(ResolveNamePairs, Pass, kKeep, ResolveNamePairs)                                 \
-  X(MarkCapitalisedNames, Pass, kKeep, MarkCapitalisedNames)                         \
-  X(MoveAdjectivesBeforeNouns, Pass, kKeep, MoveAdjectivesBeforeNouns)               \
-  X(MovePlaceBeforeThereIs, Pass, kKeep, MovePlaceBeforeThereIs)                     \
+  X(ResolveEnglishVerbGroups, Pass, kKeep, ResolveEnglishVerbGroups)               \
+  X(ResolveNamePairs, Pass, kKeep, ResolveNamePairs)                               \
+  X(MarkCapitalisedNames, Pass, kKeep, MarkCapitalisedNames)                       \
+  X(MoveAdjectivesBeforeNouns, Pass, kKeep, MoveAdjectivesBeforeNouns)             \
+  X(MovePlaceBeforeThereIs, Pass, kKeep, MovePlaceBeforeThereIs)                   \
   X(ResolveProperNames, Pass, kKeep, ResolveProperNames)
 
 // The target structure, its generation steps and the first choices.
