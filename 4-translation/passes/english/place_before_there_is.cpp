@@ -1,5 +1,5 @@
 // "There is a file in the folder": Czech names the place first and the
-// thing last ("Ve sloûce je soubor"). The place phrase at the clause's end
+// thing last ("Ve slo≈æce je soubor"). The place phrase at the clause's end
 // is moved before "there", whose translation is blank.
 #include <array>
 #include <string>
