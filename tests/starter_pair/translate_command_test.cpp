@@ -2110,7 +2110,8 @@ TEST_F(TranslateCommand, ThereAreNoTakesZadnyAgreeingWithItsNoun) {
   // a mass noun, goes without it ("Není chléb");
   // "no" as an answer stays "Ne".
   ExpectTranslationsHold({
-      {"There are no files in the folder.", "Nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},  // Nejsou žádné
+      // the place comes first
+      {"There are no files in the folder.", "Ve slo\xC5\xBE" "ce nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},
       {"There were no users.", "Nebyli \xC5\xBE\xC3\xA1" "dn\xC3\xAD ", nullptr},              // Nebyli žádní
       {"There is no printer.", "Nen\xC3\xAD ", "\xC5\xBE\xC3\xA1" "dn"},
       // a soft noun whose plural is its singular still counts as plural
