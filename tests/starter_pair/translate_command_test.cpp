@@ -489,6 +489,25 @@ TEST_F(TranslateCommand, APassiveAfterJsouOrBudouAgreesWithItsSubject) {
   });
 }
 
+TEST_F(TranslateCommand, PlacesCountsAndAllTakeTheirCzechOrderAndForms) {
+  // "there is" + a place names the place first ("Je soubor ve složce"
+  // stood here); "all the" + noun counts (the "whole" of "celé soubory"),
+  // "all" alone is "vše"; a subject counted from five on takes the neuter
+  // singular ("bude smazán" stood here), two to four the plural.
+  ExpectTranslationsHold(
+      {
+          {"There is a file in the folder.", "Ve slo\305\276ce je soubor.", nullptr},
+          {"There is nothing in the file.", "V souboru nen\303\255 nic.", nullptr},
+          {"Is there a file in the folder?", "soubor", "Ve slo\305\276ce"},
+          {"Remove all the files.", "v\305\241echny soubory", "cel\303\251"},
+          {"I know all.", "v\305\241e", "v\305\241echen"},
+          {"Thanks to all.", "v\305\241em", "v\305\241echen"},
+          {"Five files will be deleted.", "bude smaz\303\241no", "smaz\303\241n."},
+          {"Two files will be deleted.", "budou smaz\303\241ny", nullptr},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
   // "this" before a modal is the subject "to"; the modal agrees with it (the
   // determiner "tento" and an unconjugated "moci"/"mít" stood here). "this"
@@ -2119,7 +2138,8 @@ TEST_F(TranslateCommand, ThereAreNoTakesZadnyAgreeingWithItsNoun) {
   // a mass noun, goes without it ("Není chléb");
   // "no" as an answer stays "Ne".
   ExpectTranslationsHold({
-      {"There are no files in the folder.", "Nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},  // Nejsou žádné
+      // the place comes first
+      {"There are no files in the folder.", "Ve slo\xC5\xBE" "ce nejsou \xC5\xBE\xC3\xA1" "dn\xC3\xA9 ", nullptr},
       {"There were no users.", "Nebyli \xC5\xBE\xC3\xA1" "dn\xC3\xAD ", nullptr},              // Nebyli žádní
       {"There is no printer.", "Nen\xC3\xAD ", "\xC5\xBE\xC3\xA1" "dn"},
       // a soft noun whose plural is its singular still counts as plural

@@ -42,6 +42,7 @@
   X(ResolveNamePairs, Pass, kKeep, ResolveNamePairs)                               \
   X(MarkCapitalisedNames, Pass, kKeep, MarkCapitalisedNames)                       \
   X(MoveAdjectivesBeforeNouns, Pass, kKeep, MoveAdjectivesBeforeNouns)             \
+  X(MovePlaceBeforeThereIs, Pass, kKeep, MovePlaceBeforeThereIs)                   \
   X(ResolveProperNames, Pass, kKeep, ResolveProperNames)
 
 // The target structure, its generation steps and the first choices.

@@ -131,6 +131,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.ResolveNamePairs);
   Run(passes_.MarkCapitalisedNames);
   Run(passes_.MoveAdjectivesBeforeNouns);
+  Run(passes_.MovePlaceBeforeThereIs);
   Run(passes_.ResolveProperNames);
   Run(passes_.BuildTargetPhrases);
   Run(passes_.SelectEdVerbs);

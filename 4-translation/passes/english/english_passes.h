@@ -30,6 +30,8 @@ int PlaceReflexives(CPhraseArray& phrases);
 int InsertClauseCommas(CPhraseArray& phrases);
 // "that" as "že", "to", "který" or "ten".
 int TranslateThat(CPhraseArray& phrases);
+// "There is X in PLACE": the place moved before "there" (Czech says it first).
+int MovePlaceBeforeThereIs(CPhraseArray& phrases);
 // The verb or adjective sense of a clause-initial word.
 int SelectNounOrVerb(CPhraseArray& phrases);
 // "no" before a noun or an adjective: the determiner "žádný".

@@ -163,11 +163,8 @@ char NumberOfModalBefore(CPhraseArray& phrases, int beAt) {
   return 0;
 }
 
-// After "může/mohou být" the subject opens the clause, before any noun of
-// its prepositions ("Informace o balíku může být nalezena"): the ending the
-// first noun's nominative asks for, singular where the noun has one
-// ("Jména musejí být dána"); 0 when no such noun stands before the modal.
-char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt, char knownNumber = 0) {
+// The first phrase of the clause whose form of "být" stands at beAt.
+int PassiveClauseStart(CPhraseArray& phrases, int beAt) {
   constexpr std::array<std::string_view, 12> kClauseStarts = {",",  ";",    ":",     "and",  "but",   "or",
                                                               "if", "that", "which", "when", "where", "because"};
   int start = beAt;
@@ -176,6 +173,40 @@ char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt, char knownNumbe
     if (std::find(kClauseStarts.begin(), kClauseStarts.end(), code) != kClauseStarts.end()) break;
     --start;
   }
+  return start;
+}
+
+// Czech numerals from five on and words of quantity: their noun stands in
+// the genitive plural and the verb in the neuter singular ("pět souborů
+// bude smazáno", "několik chyb bylo nalezeno").
+bool CountsInGenitive(std::string word) {
+  // Blank-separated, a blank at both ends; code page 1250 in octal escapes.
+  static constexpr std::string_view kGenitiveCounts =
+      " p\354t \232est sedm osm dev\354t deset jeden\341ct dvan\341ct t\370in\341ct "
+      "\350trn\341ct patn\341ct \232estn\341ct sedmn\341ct osmn\341ct devaten\341ct dvacet "
+      "t\370icet \350ty\370icet pades\341t \232edes\341t sedmdes\341t osmdes\341t "
+      "devades\341t sto tis\355c n\354kolik mnoho v\355ce m\351n\354 m\341lo hodn\354 ";
+  MakeLowerCase(word);
+  return !word.empty() && kGenitiveCounts.find(" " + word + " ") != std::string_view::npos;
+}
+
+// The subject of the clause before beAt opens with such a count.
+bool CountedSubjectBefore(CPhraseArray& phrases, int beAt) {
+  for (int k = PassiveClauseStart(phrases, beAt); k < beAt; ++k) {
+    const std::string text = ChosenText(phrases.GetAt(k));
+    if (text.empty()) continue;
+    const size_t blank = text.rfind(' ');
+    return CountsInGenitive(blank == std::string::npos ? text : text.substr(blank + 1));
+  }
+  return false;
+}
+
+// After "může/mohou být" the subject opens the clause, before any noun of
+// its prepositions ("Informace o balíku může být nalezena"): the ending the
+// first noun's nominative asks for, singular where the noun has one
+// ("Jména musejí být dána"); 0 when no such noun stands before the modal.
+char EndingOfSubjectBeforeModal(CPhraseArray& phrases, int beAt, char knownNumber = 0) {
+  const int start = PassiveClauseStart(phrases, beAt);
   const char number = knownNumber != 0 ? knownNumber : NumberOfModalBefore(phrases, beAt);
   for (int k = start; k < beAt; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
@@ -291,6 +322,7 @@ int PassiveFromVerbForm(CPhraseArray& phrases, int i, const std::string& word) {
   // The infinitive "být" names no number (its long past form was agreed).
   const bool singular = be == '?' && beWord != "b\xFDt";
   if (singular && (ending == 'i' || ending == 'y') && !PluralOnlySubjectBefore(phrases, beAt)) ending = 0;
+  if (singular && CountedSubjectBefore(phrases, beAt)) ending = 'o';
   if (!singular && be == '?') {
     const char subject = EndingOfSubjectBeforeModal(phrases, beAt);
     if (subject != 0) ending = subject;
@@ -370,6 +402,10 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
       const char subject = EndingOfSubjectBeforeModal(phrases, BeIndexBefore(phrases, i), 'p');
       if (subject != 0) ending = subject;
     }
+    // A counted subject ("pět souborů") takes the neuter singular.
+    if (be == '?' && !IsFixedNegatedBe(beWord) && beWord != "b\xFDt" &&
+        CountedSubjectBefore(phrases, BeIndexBefore(phrases, i)))
+      ending = 'o';
     const std::string shortForm = ending == '-' ? stem : stem + ending;
     phrase.SetItem(1, shortForm, item.score, item.record, item.sourceText, item.classes);
     changed = 1;
