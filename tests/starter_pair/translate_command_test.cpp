@@ -1413,6 +1413,13 @@ TEST_F(TranslateCommand, CzechQuestionsAskInEnglishOrder) {
       // The auxiliary and its subject go before a mid adverb.
       {"Opravdu chcete pokračovat?", "Do you really want to continue?"},
       {"Je to tvoje kniha?", "Is it your book?"},
+      // A yes-or-no question puts the subject before the place and asks
+      // with "any-"; a question word keeps "some-".
+      {"Je tady někdo?", "Is anybody here?"},
+      {"Byl tady někdo?", "Was anybody here?"},
+      {"Je tam kočka?", "Is the cat there?"},
+      {"Máte něco?", "Do you have anything?"},
+      {"Kde je někdo?", "Where is somebody?"},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1489,6 +1496,10 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
       {"Všechny změny jsou uloženy.", "All changes are saved."},
       {"Seznam dat je prázdný.", "The list of the data is empty."},
       {"Volby jsou uloženy.", "Options are saved."},
+      // A singular given the sense of the plural's entry takes the
+      // singular.
+      {"Pracuji s počítačem.", "I work with the computer."},
+      {"Mluvím s učitelem.", "I speak with the teacher."},
   };
   ExpectTranslations(cases, "60", "--reverse");
   // A plural-only word whose own sense is singular is no plural of another
@@ -1823,8 +1834,13 @@ TEST_F(TranslateCommand, CzechVerbsWithSeOrSiReadAsTheirOwnVerbs) {
       {"Chce se učit česky.", "He wants to learn Czech."},
       // The negation stays, also where the entry is the negative verb.
       {"Nedívá se.", "He does not look."},
-      // "se" before an instrumental is "with".
+      // "se" before an instrumental is "with", and its noun takes "the".
       {"Jdu se svým přítelem.", "I am going with my friend."},
+      {"Pracuji se souborem.", "I work with the file."},
+      // Verbs the dictionary holds with their clitic as one phrase.
+      {"Podívejte se na soubor.", "Look at the file."},
+      {"Přihlásil se do systému.", "He logged in to the system."},
+      {"Bojím se psů.", "I fear dogs."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1834,6 +1850,8 @@ TEST_F(TranslateCommand, CzechConditionCliticReadsAsIf) {
       {"Chcete-li pokračovat, stiskněte Enter.", "If you want to continue, press Enter."},
       // The second person joined to "-li" is no command: it takes "you".
       {"Používáte-li RAID, můžete pokračovat.", "If you use RAID, you can continue."},
+      // A form whose sense is a question says it in a statement's order.
+      {"Hledáte-li soubor, stiskněte Enter.", "If you are looking for the file, press Enter."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
