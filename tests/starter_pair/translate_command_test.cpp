@@ -1845,6 +1845,18 @@ TEST_F(TranslateCommand, CzechVerbsWithSeOrSiReadAsTheirOwnVerbs) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechPastWithAResultByNowReadsAsThePresentPerfect) {
+  // "právě", "už" and "nikdy" before a past say what has happened by now;
+  // "has" or "have" goes before the adverb, by the subject. A past without
+  // them stays the simple past.
+  const std::vector<SentenceCase> cases = {
+      {"Právě jsem jedl.", "I have just eaten."},
+      {"Nikdy neviděla moře.", "She has never seen a sea."},
+      {"Včera jsem jedl.", "Yesterday I ate."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechConditionCliticReadsAsIf) {
   const std::vector<SentenceCase> cases = {
       {"Chcete-li pokračovat, stiskněte Enter.", "If you want to continue, press Enter."},

@@ -98,6 +98,9 @@ int TakeSingularOfPluralFormSenses(CPhraseArray& phrases);
 int PutPlaceAfterAskedSubject(CPhraseArray& phrases);
 // A question asking yes or no asks with "anybody", "anything", "anywhere".
 int AskWithAnyWords(CPhraseArray& phrases);
+// A past after "už", "právì" or "nikdy" reads as the present perfect ("I have
+// just eaten").
+int TranslatePresentPerfects(CPhraseArray& phrases);
 // A passive participle whose own entry has another word's senses reads as
 // its verb's first meaning ("zadán": entered).
 int TakeVerbSensesOfParticiples(CPhraseArray& phrases);

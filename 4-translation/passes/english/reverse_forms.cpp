@@ -225,6 +225,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateThirdPersonPossessives(phrases);
     changed |= MoveObjectPronouns(phrases);
     changed |= PutSubjectsBeforeAdverbs(phrases);
+    changed |= TranslatePresentPerfects(phrases);
     changed |= AddArticles(phrases);
     changed |= TranslateVerbalNouns(phrases);
     changed |= AskWithDo(phrases);
