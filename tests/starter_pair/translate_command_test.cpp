@@ -1670,6 +1670,10 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Byl nalezen soubor.", "The file was found."},
       {"Byly smazány tři soubory.", "Three files were deleted."},
       {"Zobrazí se okno.", "The window is shown."},
+      // "všechny" before the noun, which the analysis gives no case; a base
+      // form that is a past too ("cut") still makes the participle.
+      {"Nakonec se odříznou všechny mezery na konci.", "Eventually all spaces are cut off on the ends."},
+      {"Všechna okna se zavřou.", "All windows are closed."},
       // In a clause after a conjunction or a comma.
       {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
