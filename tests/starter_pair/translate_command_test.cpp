@@ -1672,7 +1672,8 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Zobrazí se okno.", "The window is shown."},
       // "všechny" before the noun, which the analysis gives no case; a base
       // form that is a past too ("cut") still makes the participle.
-      {"Nakonec se odříznou všechny mezery na konci.", "Eventually all spaces are cut off on the ends."},
+      {"Potom se odříznou všechny okraje.", "Afterward all edges are cut off."},
+      {"Nakonec se smažou všechny soubory.", "Eventually all files are deleted."},
       {"Všechna okna se zavřou.", "All windows are closed."},
       // In a clause after a conjunction or a comma.
       {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
