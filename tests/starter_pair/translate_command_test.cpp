@@ -1855,8 +1855,11 @@ TEST_F(TranslateCommand, CzechPastWithAResultByNowReadsAsThePresentPerfect) {
   // "has" or "have" goes before the adverb, by the subject. A past without
   // them stays the simple past.
   const std::vector<SentenceCase> cases = {
-      {"Právě jsem jedl.", "I have just eaten."},
-      {"Nikdy neviděla moře.", "She has never seen a sea."},
+      {"Právě jsem otevřel okno.", "I have just opened a window."},
+      {"Nikdy neviděl hory.", "He has never seen mountains."},
+      {"Už jsme jedli.", "We have already eaten."},
+      // An irregular participle stays one ("came" is no participle).
+      {"Právě přišla.", "She has just come."},
       {"Včera jsem jedl.", "Yesterday I ate."},
   };
   ExpectTranslations(cases, "60", "--reverse");

@@ -49,13 +49,20 @@ int TranslatePresentPerfects(CPhraseArray& phrases) {
     // One past word, its subject already put before the adverb ("I just").
     const std::string past = TrimBoth(Text(verb));
     if (past.empty() || past.find(' ') != std::string::npos || !IsEnglishPastWord(past)) continue;
-    const std::string participle = EnglishPastParticiple(EnglishBase(past));
+    // The base must give that past back: the lexicon may read a past as a
+    // word of its own ("came").
+    const std::string base = EnglishBase(past);
+    if (base.empty() || Lower(EnglishPast(base)) != Lower(past)) continue;
+    const std::string participle = EnglishPastParticiple(base);
     if (participle.empty()) continue;
     CPhrase& adverb = phrases.GetAt(before);
     std::string subject, rest;
     SplitSubject(Text(adverb), subject, rest);
     SetText(adverb, subject + PerfectAuxiliary(subject, verb) + " " + TrimBoth(rest));
-    SetText(verb, participle);
+    // Marked as converted: the correction data's past ending must not turn
+    // the participle back into the past.
+    const PhraseVariant top = verb.ReadVariant(0);
+    verb.SetItem(1, participle, top.score, top.record, top.marks + kConvertedMark, top.classes);
     changed = 1;
   }
   return changed;
