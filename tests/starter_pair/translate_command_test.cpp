@@ -1557,7 +1557,7 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       // with "nikdy" Czech negates twice and English once.
       {"Nebudu spát.", "I will not sleep."},
       {"Nepracuje.", "He does not work."},
-      {"Nikdy nepřišla domů.", "She never came home."},
+      {"Nikdy nepřišla domů.", "She has never come home."},
       // The simple past, not the participle; the past auxiliary is the subject.
       {"Letěli jsme domů.", "We flew home."},
       {"Pokousal ho.", "He bit him."},
@@ -1582,8 +1582,9 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Petr má rád knihy.", "Peter likes books."},
       // An English word with a Czech ending takes the English form.
       {"Pošlete commity.", "Send commits."},
-      // The subject goes before "just", "never"; a relative clause keeps its comma.
-      {"Právě jsem jedl.", "I just ate."},
+      // The subject and "have" go before "just", "never"; a relative clause
+      // keeps its comma.
+      {"Právě jsem jedl.", "I have just eaten."},
       {"Pes, který spal, utekl.", "The dog, who slept, fled."},
       {"Mám psa, který spí.", "I have a dog, who sleeps."},
       {"Znám ženu, která zpívá.", "I know a woman, who sings."},
@@ -1782,7 +1783,7 @@ TEST_F(TranslateCommand, CzechQuestionDeterminersAreWhichAndWhat) {
   const std::vector<SentenceCase> cases = {
       // "který" and "jaký" opening a question, in any form.
       {"Které soubory vkládají tento hlavičkový soubor?", "Which files put this header file?"},
-      {"Jaká je hodnota tohoto symbolu?", "What is the value this pictograph?"},
+      {"Jaká je hodnota tohoto symbolu?", "What is the value this symbol?"},
       {"Jaký program používáte?", "What program do you use?"},
       {"Kterou knihu čteš?", "Which book do you read?"},
       // The subject after the question's noun takes "do".
@@ -1797,7 +1798,7 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
   const std::vector<SentenceCase> cases = {
       // Endings no singular has: genitive, locative, dative plural.
       {"Příliš mnoho souborů.", "Too many files."},
-      {"Na některých systémech to funguje.", "On some systems it behaves."},
+      {"Na některých systémech to funguje.", "On some systems it works."},
       {"Hledám informace o balících.", "I am looking for the information about packages."},
       // A masculine's -i.
       {"Ve třídě je dvacet studentů.", "In the class is twenty students."},
@@ -1947,7 +1948,7 @@ TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
   const std::vector<SentenceCase> cases = {
       // A noun after a noun is its genitive even where its form is
       // ambiguous, and a sense's own article gives way to "of the".
-      {"Část příkazového řádku je výraz.", "The part of the command lines is an expression."},
+      {"Část příkazového řádku je výraz.", "The part of the command line is an expression."},
       // A person in the dative is an object of its own.
       {"Dal dítěti hračky.", "He gave child toys."},
       // A no-break space after a one-letter preposition parts the words.
