@@ -1460,6 +1460,13 @@ TEST_F(TranslateCommand, CzechQuestionsAskInEnglishOrder) {
       // The auxiliary and its subject go before a mid adverb.
       {"Opravdu chcete pokračovat?", "Do you really want to continue?"},
       {"Je to tvoje kniha?", "Is it your book?"},
+      // A yes-or-no question puts the subject before the place and asks
+      // with "any-"; a question word keeps "some-".
+      {"Je tady někdo?", "Is anybody here?"},
+      {"Byl tady někdo?", "Was anybody here?"},
+      {"Je tam kočka?", "Is the cat there?"},
+      {"Máte něco?", "Do you have anything?"},
+      {"Kde je někdo?", "Where is somebody?"},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1536,6 +1543,10 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
       {"Všechny změny jsou uloženy.", "All changes are saved."},
       {"Seznam dat je prázdný.", "The list of the data is empty."},
       {"Volby jsou uloženy.", "Options are saved."},
+      // A singular given the sense of the plural's entry takes the
+      // singular.
+      {"Pracuji s počítačem.", "I work with the computer."},
+      {"Mluvím s učitelem.", "I speak with the teacher."},
   };
   ExpectTranslations(cases, "60", "--reverse");
   // A plural-only word whose own sense is singular is no plural of another
@@ -1593,7 +1604,7 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       // with "nikdy" Czech negates twice and English once.
       {"Nebudu spát.", "I will not sleep."},
       {"Nepracuje.", "He does not work."},
-      {"Nikdy nepřišla domů.", "She never came home."},
+      {"Nikdy nepřišla domů.", "She has never come home."},
       // The simple past, not the participle; the past auxiliary is the subject.
       {"Letěli jsme domů.", "We flew home."},
       {"Pokousal ho.", "He bit him."},
@@ -1618,8 +1629,9 @@ TEST_F(TranslateCommand, CzechClausesReadAsEnglishClauses) {
       {"Petr má rád knihy.", "Peter likes books."},
       // An English word with a Czech ending takes the English form.
       {"Pošlete commity.", "Send commits."},
-      // The subject goes before "just", "never"; a relative clause keeps its comma.
-      {"Právě jsem jedl.", "I just ate."},
+      // The subject and "have" go before "just", "never"; a relative clause
+      // keeps its comma.
+      {"Právě jsem jedl.", "I have just eaten."},
       {"Pes, který spal, utekl.", "The dog, who slept, fled."},
       {"Mám psa, který spí.", "I have a dog, who sleeps."},
       {"Znám ženu, která zpívá.", "I know a woman, who sings."},
@@ -1706,6 +1718,11 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Byl nalezen soubor.", "The file was found."},
       {"Byly smazány tři soubory.", "Three files were deleted."},
       {"Zobrazí se okno.", "The window is shown."},
+      // "všechny" before the noun, which the analysis gives no case; a base
+      // form that is a past too ("cut") still makes the participle.
+      {"Potom se odříznou všechny okraje.", "Afterward all edges are cut off."},
+      {"Nakonec se smažou všechny soubory.", "Eventually all files are deleted."},
+      {"Všechna okna se zavřou.", "All windows are closed."},
       // In a clause after a conjunction or a comma.
       {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
@@ -1813,7 +1830,7 @@ TEST_F(TranslateCommand, CzechQuestionDeterminersAreWhichAndWhat) {
   const std::vector<SentenceCase> cases = {
       // "který" and "jaký" opening a question, in any form.
       {"Které soubory vkládají tento hlavičkový soubor?", "Which files put this header file?"},
-      {"Jaká je hodnota tohoto symbolu?", "What is the value this pictograph?"},
+      {"Jaká je hodnota tohoto symbolu?", "What is the value this symbol?"},
       {"Jaký program používáte?", "What program do you use?"},
       {"Kterou knihu čteš?", "Which book do you read?"},
       // The subject after the question's noun takes "do".
@@ -1828,7 +1845,7 @@ TEST_F(TranslateCommand, CzechPluralNounsReadAsEnglishPlurals) {
   const std::vector<SentenceCase> cases = {
       // Endings no singular has: genitive, locative, dative plural.
       {"Příliš mnoho souborů.", "Too many files."},
-      {"Na některých systémech to funguje.", "On some systems it behaves."},
+      {"Na některých systémech to funguje.", "On some systems it works."},
       {"Hledám informace o balících.", "I am looking for the information about packages."},
       // A masculine's -i.
       {"Ve třídě je dvacet studentů.", "In the class is twenty students."},
@@ -1870,10 +1887,30 @@ TEST_F(TranslateCommand, CzechVerbsWithSeOrSiReadAsTheirOwnVerbs) {
       {"Chce se učit česky.", "He wants to learn Czech."},
       // The negation stays, also where the entry is the negative verb.
       {"Nedívá se.", "He does not look."},
-      // "se" before an instrumental is "with".
+      // "se" before an instrumental is "with", and its noun takes "the".
       {"Jdu se svým přítelem.", "I am going with my friend."},
+      {"Pracuji se souborem.", "I work with the file."},
+      // Verbs the dictionary holds with their clitic as one phrase.
+      {"Podívejte se na soubor.", "Look at the file."},
+      {"Přihlásil se do systému.", "He logged in to the system."},
+      {"Bojím se psů.", "I fear dogs."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPastWithAResultByNowReadsAsThePresentPerfect) {
+  // "právě", "už" and "nikdy" before a past say what has happened by now;
+  // "has" or "have" goes before the adverb, by the subject. A past without
+  // them stays the simple past.
+  const std::vector<SentenceCase> cases = {
+      {"Právě jsem otevřel okno.", "I have just opened a window."},
+      {"Nikdy neviděl hory.", "He has never seen mountains."},
+      {"Už jsme jedli.", "We have already eaten."},
+      // An irregular participle stays one ("came" is no participle).
+      {"Právě přišla.", "She has just come."},
+      {"Včera jsem jedl.", "Yesterday I ate."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
 }
 
 TEST_F(TranslateCommand, CzechConditionCliticReadsAsIf) {
@@ -1881,6 +1918,8 @@ TEST_F(TranslateCommand, CzechConditionCliticReadsAsIf) {
       {"Chcete-li pokračovat, stiskněte Enter.", "If you want to continue, press Enter."},
       // The second person joined to "-li" is no command: it takes "you".
       {"Používáte-li RAID, můžete pokračovat.", "If you use RAID, you can continue."},
+      // A form whose sense is a question says it in a statement's order.
+      {"Hledáte-li soubor, stiskněte Enter.", "If you are looking for the file, press Enter."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1956,7 +1995,7 @@ TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
   const std::vector<SentenceCase> cases = {
       // A noun after a noun is its genitive even where its form is
       // ambiguous, and a sense's own article gives way to "of the".
-      {"Část příkazového řádku je výraz.", "The part of the command lines is an expression."},
+      {"Část příkazového řádku je výraz.", "The part of the command line is an expression."},
       // A person in the dative is an object of its own.
       {"Dal dítěti hračky.", "He gave child toys."},
       // A no-break space after a one-letter preposition parts the words.

@@ -263,6 +263,24 @@ bool TranslateConditionalPhrase(CPhraseArray& phrases, int i) {
   return true;
 }
 
+// A sense the dictionary gives as a question ("hled\xE1te": are you
+// looking for) in a statement's order: "you are looking for"; "do you
+// want" loses its "do". Any other text stays as it is.
+std::string ConditionStatementOrder(const std::string& text) {
+  static constexpr std::array<std::string_view, 10> kInverted = {"are",  "is",  "am",  "was",  "were",
+                                                                 "have", "has", "can", "will", "could"};
+  static constexpr std::array<std::string_view, 2> kDoForms = {"do", "does"};
+  const std::string auxiliary = FirstWordOf(text);
+  const std::string after = TrimBoth(text.substr(auxiliary.size()));
+  const std::string subject = FirstWordOf(after);
+  const std::string rest = TrimBoth(after.substr(subject.size()));
+  if (rest.empty() || !IsSubjectPronoun(subject)) return text;
+  const std::string lower = Lower(auxiliary);
+  if (IsOneOf(lower, kDoForms)) return subject + " " + rest;
+  if (IsOneOf(lower, kInverted)) return subject + " " + lower + " " + rest;
+  return text;
+}
+
 }  // namespace
 
 int TranslateConditionalLi(CPhraseArray& phrases) {
@@ -276,7 +294,7 @@ int TranslateConditionalLi(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(verb);
     const std::string text = TrimBoth(Text(phrase));
     if (text.empty() || StartsWith(Lower(text), "if ")) continue;
-    SetText(phrase, "if " + text);
+    SetText(phrase, "if " + ConditionStatementOrder(text));
     SetText(clitic, "");
     changed = 1;
   }

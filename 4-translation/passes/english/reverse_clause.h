@@ -89,6 +89,18 @@ int TranslateReflexivePassives(CPhraseArray& phrases);
 // A word form's sense that is a form of its dictionary form's first meaning
 // goes first ("balÃ­ky": packages, not bales).
 int PreferLemmaFirstMeanings(CPhraseArray& phrases);
+// A singular noun form given the sense of another form's entry in the
+// plural ("po\xE8\xEDta\xE8""em" from "po\xE8\xEDta\xE8""e": the computers) takes its
+// singular, without the entry's article.
+int TakeSingularOfPluralFormSenses(CPhraseArray& phrases);
+// A question asking yes or no about what "být" places puts the subject
+// before the place ("Je tady nìkdo?": is anybody here).
+int PutPlaceAfterAskedSubject(CPhraseArray& phrases);
+// A question asking yes or no asks with "anybody", "anything", "anywhere".
+int AskWithAnyWords(CPhraseArray& phrases);
+// A past after "už", "právì" or "nikdy" reads as the present perfect ("I have
+// just eaten").
+int TranslatePresentPerfects(CPhraseArray& phrases);
 // A passive participle whose own entry has another word's senses reads as
 // its verb's first meaning ("zadán": entered).
 int TakeVerbSensesOfParticiples(CPhraseArray& phrases);

@@ -78,6 +78,12 @@ bool IsPrepositionPhrase(const CPhrase& phrase) {
   return AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; });
 }
 
+// "se" read as "with" ("se souborem"): the analysis gives the clitic's
+// readings only, but the chosen sense makes it the preposition.
+bool IsPrepositionSe(const CPhrase& phrase) {
+  return Lower(Word(phrase)) == "se" && Lower(TrimBoth(Text(phrase))) == "with";
+}
+
 }  // namespace
 
 namespace {
@@ -562,7 +568,8 @@ int AddArticles(CPhraseArray& phrases) {
                             !PluralGenitiveOnly(phrases.GetAt(next));
       if (!genitive) continue;
     }
-    const bool afterPreposition = before >= 0 && IsPrepositionPhrase(phrases.GetAt(before));
+    const bool afterPreposition =
+        before >= 0 && (IsPrepositionPhrase(phrases.GetAt(before)) || IsPrepositionSe(phrases.GetAt(before)));
     const bool predicate = before >= 0 && IsPredicateOf(phrases, before, question);
     // A person as the object of an infinitive, whose accusative the
     // analysis may read as the genitive only ("nelze zmìnit vlastníka

@@ -179,6 +179,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
   if (english) {
     using namespace reverse_clause;
     changed |= PreferLemmaFirstMeanings(phrases);
+    changed |= TakeSingularOfPluralFormSenses(phrases);
     changed |= TakeVerbSensesOfParticiples(phrases);
     changed |= AgreeDemonstrativeNumber(phrases);
     changed |= KeepClauseCommas(phrases);
@@ -218,10 +219,13 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PutItBeforeBe(phrases);
     changed |= ExpandIsContractions(phrases);
     changed |= InvertQuestions(phrases);
+    changed |= PutPlaceAfterAskedSubject(phrases);
+    changed |= AskWithAnyWords(phrases);
     changed |= TranslateOwnPossessive(phrases);
     changed |= TranslateThirdPersonPossessives(phrases);
     changed |= MoveObjectPronouns(phrases);
     changed |= PutSubjectsBeforeAdverbs(phrases);
+    changed |= TranslatePresentPerfects(phrases);
     changed |= AddArticles(phrases);
     changed |= TranslateVerbalNouns(phrases);
     changed |= AskWithDo(phrases);

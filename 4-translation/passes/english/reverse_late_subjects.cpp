@@ -42,6 +42,27 @@ bool IsNominative(const CPhrase& phrase, uint32_t number, uint32_t kinds) {
   });
 }
 
+// "vš""echny", "vš""ichni", "každý": words before a noun that the analysis may
+// give no case, which agree with any subject.
+bool IsLateSubjectQuantifier(const CPhrase& phrase) {
+  static constexpr std::array<std::string_view, 7> kQuantifiers = {
+      "v\x9A"
+      "echny",
+      "v\x9A"
+      "ichni",
+      "v\x9A"
+      "echna",
+      "v\x9A"
+      "echen",
+      "ka\x9E"
+      "d\xFD",
+      "ka\x9E"
+      "d\xE1",
+      "ka\x9E"
+      "d\xE9"};
+  return IsOneOf(Lower(Word(phrase)), kQuantifiers);
+}
+
 // Whether every reading of the phrase is a genitive noun or adjective, a
 // noun's attribute ("seznam modulÅ¯": of the modules).
 bool IsGenitiveAttribute(const CPhrase& phrase) {
@@ -160,7 +181,9 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
       head = k;
       break;
     }
-    if (!IsNominative(phrase, number, feature::kAdjective | feature::kNumeral | feature::kPronoun)) break;
+    if (!IsNominative(phrase, number, feature::kAdjective | feature::kNumeral | feature::kPronoun) &&
+        !IsLateSubjectQuantifier(phrase))
+      break;
   }
   if (head < 0) return false;
   int stop = head + 1;

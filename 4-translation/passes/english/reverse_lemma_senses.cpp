@@ -22,6 +22,7 @@
 namespace reverse_clause {
 
 using english::EndsWith;
+using english::StartsWith;
 using english::TrimBoth;
 using english::Word;
 
@@ -171,6 +172,52 @@ int TakeVerbSensesOfParticiples(CPhraseArray& phrases) {
     if (!known || participle == sense) continue;
     const PhraseVariant top = phrase.ReadVariant(0);
     phrase.SetItem(1, participle, top.score, top.record, top.marks, top.classes);
+    changed = 1;
+  }
+  return changed;
+}
+
+int TakeSingularOfPluralFormSenses(CPhraseArray& phrases) {
+  WordServices* services = GetWordServices(phrases.owner);
+  if (services == nullptr) return 0;
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& phrase = phrases.GetAt(i);
+    if (phrase.GetVariantCount() < 1 || phrase.codes.size() < 2 || phrase.untranslated != 0) continue;
+    const bool singularNoun =
+        AnyReading(phrase, [](uint32_t v) { return (v & feature::kNoun) != 0; }) &&
+        AllReadings(phrase, [](uint32_t v) {
+          return (v & feature::kNoun) != 0 && (v & feature::kPlural) == 0 && !IsVerbReading(v);
+        });
+    // The analysis may give a form's singular cases only; its paradigm
+    // must spell no plural case alike ("øá""dkù", "položky").
+    const std::string& word = phrase.codes[0];
+    bool pluralSpelling = false;
+    for (char caseDigit : {'1', '2', '3', '4', '6', '7'})
+      pluralSpelling = pluralSpelling || NounFormHasPluralCase(Lower(word), caseDigit);
+    if (!singularNoun || pluralSpelling) continue;
+    std::string text = TrimBoth(Text(phrase));
+    if (StartsWith(Lower(text), "the ")) text = TrimBoth(text.substr(4));
+    if (text.empty() || text.find(' ') != std::string::npos || text != Lower(text) ||
+        !HasEnglishTag(text, "S") || HasEnglishTag(text, "0"))
+      continue;
+    // Only the entry of another form of the same word, neither the form's
+    // own nor its dictionary form's: a singular whose English is a plural
+    // ("zelenina": vegetables) keeps it.
+    s_EntryLookup entry;
+    const int record = phrase.ReadVariant(0).record;
+    if (!IsReadableRecord(record) || !ReadEntry(services, record, phrase.codes[0], entry)) continue;
+    const std::string source = Lower(TrimBoth(entry.source));
+    const std::string form = Lower(phrase.codes[0]);
+    const std::string lemma = Lower(phrase.codes.back());
+    const bool otherForm = source != form && source != lemma &&
+                           std::any_of(phrase.codes.begin() + 1, phrase.codes.end(),
+                                       [&source](const std::string& code) { return Lower(code) == source; });
+    if (!otherForm) continue;
+    const std::string singular = EnglishBase(text);
+    if (singular.empty() || singular == text || AnalyseEnglish(singular).empty()) continue;
+    const PhraseVariant top = phrase.ReadVariant(0);
+    phrase.SetItem(1, singular, top.score, top.record, top.marks, top.classes);
     changed = 1;
   }
   return changed;

@@ -399,7 +399,10 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
     SplitSubject(Text(phrase), subject, rest);
     std::string verbText = WithoutNegation(rest);
     const bool future = TakeWillLead(verbText);
-    const std::string participle = ParticipleText(verbText);
+    std::string participle = ParticipleText(verbText);
+    // A present's base form may be a past as well ("cut", "set").
+    if (participle.empty() && !past && HasEnglishTag(FirstWordOf(verbText), "0"))
+      participle = InfinitiveParticipleText(verbText);
     if (participle.empty()) continue;
     std::string auxiliary =
         past ? (number == feature::kPlural ? "were" : "was") : (number == feature::kPlural ? "are" : "is");
