@@ -140,6 +140,12 @@ class GermanAssembly {
     }
   }
 
+  bool NounOfSamePhraseBefore(int i) {
+    for (int k = i - 1; k >= 0 && W(k).value == W(i).value; --k)
+      if (W(k).ownFeatures.HasBits(feature::kNoun)) return true;
+    return false;
+  }
+
   // The case and number of a noun counted by the numeral: "jeden" counts one,
   // "dva" to "čtyři" a plural in their own case; from "pět" on, and after
   // quantities ("mnoho", "příliš mnoho"), a numeral in the nominative or
@@ -208,6 +214,10 @@ class GermanAssembly {
         !EndsWith(source, "s") && (!EndsWith(source, "r") || pluralOnly)) {
       number = feature::kPlural;
     }
+    // A compound the word rules split ("Systemdateien": "systémové
+    // soubory") has the number of its last part, which they read; its
+    // Czech head is the first noun of the translation.
+    if (pluralOnly && Contains(noun.classes, "\xE9") && !NounOfSamePhraseBefore(i)) number = feature::kPlural;
     countedInNominative_ = false;
     const uint32_t caseBits = CaseFromBefore(i, 5, number);
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
