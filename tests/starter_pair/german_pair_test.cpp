@@ -490,6 +490,7 @@ TEST_F(GermanPair, APluralSpelledLikeItsSingularFollowsItsDeterminerNumberOrVerb
       {"3 Fehler wurden gefunden.", "3 chyby"},
       {"Die neuen Benutzer wurden angelegt.", "uživatelé"},
       {"Benutzer sind angemeldet.", "Uživatelé"},
+      {"SSL wird ausgeschaltet, nachdem Fehler aufgetreten sind.", "chyby nastaly"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines({c.source})[0];
