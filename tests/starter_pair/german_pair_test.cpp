@@ -808,6 +808,8 @@ TEST_F(GermanPair, CompoundsShareTheirHeadAndTakeItsNumber) {
                    {"Alle Systemdateien wurden gelöscht.", "Všechny systémové soubory byly vymazány."},
                    {"Das Arbeitsverzeichnis existiert nicht.", "Pracovní adresář neexistuje."},
                    {"Die Originaldateien fehlen.", "Původní soubory chybějí."},
+                   {"Die Sprachdateien fehlen.", "Soubory jazyka chybějí."},
+                   {"Die Zeilennummern fehlen.", "Čísla řádku chybějí."},
                });
   const std::string out = TranslateLines({"Datei- und Ordnernamen sind ungültig."})[0];
   EXPECT_EQ(out.rfind("Název souboru a jména složky", 0), 0u) << out;

@@ -78,7 +78,16 @@ bool WordSplit::FindLeft(const std::string& left, bool firstAttempt) {
     if (!german_ || !firstAttempt || !word_rules::BeginsUpper(left, 0)) return false;
     const std::string lower = word_rules::WithInitial(left, false, 0);
     state_.services->LookupFirstEntry(lower, entry);
-    if (CompareHeadwords(entry.source, lower) != 0) return false;
+    if (CompareHeadwords(entry.source, lower) != 0) {
+      // A noun in -e drops it before the next part ("Sprach|datei",
+      // "Farb|einstellung").
+      const std::string withE = left + "e";
+      if (left.size() < 3 || left.back() == 'e') return false;
+      state_.services->LookupFirstEntry(withE, entry);
+      if (CompareHeadwords(entry.source, withE) != 0 ||
+          !word_rules::TrimmedRight(entry.clen).starts_with('A'))
+        return false;
+    }
   }
   leftTranslation_ = entry.target;
   return true;
@@ -88,7 +97,29 @@ bool WordSplit::TryRight(const std::string& right) {
   right_ = s_EntryLookup{};
   right_.type = " ";
   right_.clen = " ";
-  return phrases_.FindEntryOfInflectedForm(right, right_, formMark_) != 0;
+  if (phrases_.FindEntryOfInflectedForm(right, right_, formMark_) == 0) return false;
+  // The last part of a German compound written with a capital is its head
+  // noun: the noun's senses before a verb spelled alike ("Nummern", not
+  // "nummern").
+  if (!german_ || !word_rules::BeginsUpper(right, 0) ||
+      word_rules::TrimmedRight(right_.clen).starts_with('A'))
+    return true;
+  CPhrase head;
+  head.SetCode(0, right);
+  head.AddLemmas(0, 0);
+  for (int m = 0; m < head.GetCodeCount(); ++m) {
+    const std::string& lemma = head.codes[m];
+    s_EntryLookup walk;
+    state_.services->LookupFirstEntry(lemma, walk);
+    for (int guard = 0; guard < 64 && CompareHeadwords(walk.source, lemma) == 0; ++guard) {
+      if (word_rules::TrimmedRight(walk.clen).starts_with('A')) {
+        right_ = walk;
+        return true;
+      }
+      state_.services->LookupNextEntry(walk);
+    }
+  }
+  return true;
 }
 
 bool WordSplit::FindRight(std::string& right) {
