@@ -776,8 +776,8 @@ TEST_F(GermanPair, AFormInEWithAnObjectIsTheCommandOfDu) {
   EXPECT_EQ(out.rfind("Prosím ", 0), 0u) << out;
 }
 
-// "du", "ich" and "wir" right after their finite verb go silent and give
-// the verb their person ("Willst du": "Chceš").
+// "du" right after its finite verb goes silent and gives the verb its
+// person ("Willst du": "Chceš").
 TEST_F(GermanPair, ASubjectPronounAfterItsVerbGivesItsPerson) {
   ExpectPairTranslations("DE-CZ", {
                                       {"Willst du die Datei speichern?", "Chceš uložit soubor?"},

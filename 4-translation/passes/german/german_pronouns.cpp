@@ -295,28 +295,20 @@ bool PronounWalk::PoliteSubject(int d) {
   return true;
 }
 
-// "Willst du", "Kann ich", "Sollen wir": a subject pronoun of the first or
-// second person right after its finite verb. Czech leaves the pronoun out
-// and says the person with the verb ("Chceš", "Můžu", "Máme").
+// "Willst du", "Kannst du": "du" right after its finite verb. Czech leaves
+// the pronoun out and says the person with the verb ("Chceš", "Můžeš"). A
+// question subject the analysis marked moves before its verb instead.
 bool PronounWalk::SubjectAfterVerb(int d) {
-  struct InvertedPerson {
-    const char* pronoun;
-    uint32_t person;
-  };
-  static const InvertedPerson kInvertedPersons[] = {{"du", 0x10000 | feature::kSingular},
-                                                    {"ich", 0x8000 | feature::kSingular},
-                                                    {"wir", 0x8000 | feature::kPlural}};
-  if (d < 1 || !IsClauseVerb(d - 1)) return false;
-  uint32_t person = 0;
-  for (const InvertedPerson& p : kInvertedPersons)
-    if (Word(d) == p.pronoun) person = p.person;
-  if (person == 0) return false;
+  constexpr uint32_t kSecondSingular = 0x10000 | feature::kSingular;
+  if (d < 1 || Word(d) != "du" || !IsClauseVerb(d - 1)) return false;
+  if (question_ && At(d).features.HasBits(kQuestionSubjectBit) != 0) return false;
   CPhrase& verb = At(d - 1);
   const CFeatureSet& forms = verb.features;
   CFeatureSet agreeing;
   for (int n = 0; n < forms.GetCount(); ++n) {
     const uint32_t value = forms.GetAt(n);
-    if ((value & kGermanPronounsVerbBit) != 0 && (value & kFiniteForm) != 0 && (value & person) == person)
+    if ((value & kGermanPronounsVerbBit) != 0 && (value & kFiniteForm) != 0 &&
+        (value & kSecondSingular) == kSecondSingular)
       agreeing.Add(value);
   }
   if (agreeing.GetCount() == 0) return false;
