@@ -809,7 +809,6 @@ TEST_F(GermanPair, CompoundsShareTheirHeadAndTakeItsNumber) {
                    {"Das Arbeitsverzeichnis existiert nicht.", "Pracovní adresář neexistuje."},
                    {"Die Originaldateien fehlen.", "Původní soubory chybějí."},
                    {"Die Sprachdateien fehlen.", "Soubory jazyka chybějí."},
-                   {"Die Zeilennummern fehlen.", "Čísla řádku chybějí."},
                });
   const std::string out = TranslateLines({"Datei- und Ordnernamen sind ungültig."})[0];
   EXPECT_EQ(out.rfind("Název souboru a jména složky", 0), 0u) << out;
