@@ -490,6 +490,7 @@ TEST_F(GermanPair, APluralSpelledLikeItsSingularFollowsItsDeterminerNumberOrVerb
       {"3 Fehler wurden gefunden.", "3 chyby"},
       {"Die neuen Benutzer wurden angelegt.", "uživatelé"},
       {"Benutzer sind angemeldet.", "Uživatelé"},
+      {"SSL wird ausgeschaltet, nachdem Fehler aufgetreten sind.", "chyby nastaly"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines({c.source})[0];
@@ -761,6 +762,66 @@ TEST_F(GermanPair, OptionsPassAsWritten) {
       TranslateLines({"Verwenden Sie --help.", "Die Option -v (--verbose) zeigt mehr."});
   EXPECT_NE(lines[0].find(" --help."), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find(" -v (--verbose) "), std::string::npos) << lines[1];
+}
+
+// A clause-opening form in -e with the object of a command after it is the
+// command of "du"; "Bitte" before an infinitive stays the request.
+TEST_F(GermanPair, AFormInEWithAnObjectIsTheCommandOfDu) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Speichere die Datei.", "Ulož soubor."},
+                                      {"Öffne das Fenster.", "Otevři okno."},
+                                      {"Lösche den Ordner nicht.", "Nevymaž složku."},
+                                  });
+  const std::string out = TranslateLines({"Bitte die Datei speichern."})[0];
+  EXPECT_EQ(out.rfind("Prosím ", 0), 0u) << out;
+}
+
+// "du" right after its finite verb goes silent and gives the verb its
+// person ("Willst du": "Chceš").
+TEST_F(GermanPair, ASubjectPronounAfterItsVerbGivesItsPerson) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Willst du die Datei speichern?", "Chceš uložit soubor?"},
+                                      {"Kannst du das Programm starten?", "Můžeš spustit program?"},
+                                      {"Du willst die Datei speichern.", "Chceš uložit soubor."},
+                                  });
+}
+
+// A quantity or a number from five on counts its noun in the genitive
+// plural, and a verb after them takes the neuter singular; "zwei" keeps
+// the nominative plural.
+TEST_F(GermanPair, QuantitiesCountTheirNounInTheGenitivePlural) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Es gibt zu viele Fehler.", "Existuje příliš mnoho chyb."},
+                                      {"Er hat fünf Dateien gelöscht.", "Vymazal pět souborů."},
+                                      {"Viele Dateien wurden gelöscht.", "Mnoho souborů bylo vymazáno."},
+                                      {"Zwei Dateien wurden gelöscht.", "Dva soubory byly vymazány."},
+                                  });
+  const std::string out = TranslateLines({"Das Programm wurde beendet, weil zu viele Fehler auftraten."})[0];
+  EXPECT_NE(out.find("příliš mnoho chyb nastalo"), std::string::npos) << out;
+}
+
+// "Datei- und Ordnernamen": the first compound takes the head the second
+// one names; a split compound has its last part's number.
+TEST_F(GermanPair, CompoundsShareTheirHeadAndTakeItsNumber) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Alle Systemdateien wurden gelöscht.", "Všechny systémové soubory byly vymazány."},
+                   {"Das Arbeitsverzeichnis existiert nicht.", "Pracovní adresář neexistuje."},
+                   {"Die Originaldateien fehlen.", "Původní soubory chybějí."},
+                   {"Die Sprachdateien fehlen.", "Soubory jazyka chybějí."},
+               });
+  const std::string out = TranslateLines({"Datei- und Ordnernamen sind ungültig."})[0];
+  EXPECT_EQ(out.rfind("Název souboru a jména složky", 0), 0u) << out;
+}
+
+// "hierzu", "dafür", "stattdessen": a pronoun with its preposition.
+TEST_F(GermanPair, PronominalAdverbsSayTheirPrepositionAndTo) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Hierzu wird ein Schlüssel benötigt.", "K tomu se potřebuje klíč."},
+                             {"Dafür gibt es keinen Grund.", "Pro to neexistuje žádný důvod."},
+                             {"Stattdessen wird die Datei gelöscht.", "Místo toho se vymaže soubor."},
+                         });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr uint32_t kClauseEnd = 0x10080;
 constexpr uint32_t kModalInfinitive = 0x800010;
 constexpr uint32_t kFuture = 0x4000010;
 constexpr uint32_t kConditional = 0x2000010;
-constexpr uint32_t kPoliteSecondPerson = 0x10000;
+constexpr uint32_t kInfinitivesSecondPerson = 0x10000;
 constexpr char kPluralMark = '\xF8';  // "ř"
 
 enum class Auxiliary { kNone, kModal, kWerden, kWuerde };
@@ -151,10 +151,12 @@ void Join(CPhraseArray& phrases, int v, int a, int r) {
   if (auxiliary.targetFeatures.HasBits(0x110) != 0) extra = kMarkBit;
   if (kind == Auxiliary::kModal) {
     uint32_t f = (verbValue & (feature::kNumberMask | feature::kGenderMask | feature::kVerbFormMask)) | kVerbBit;
-    // The polite "Sie" gave it the second person plural, which no subject
-    // beside it gives the synthesis ("können Sie": "můžete").
-    if ((verbValue & (feature::kPersonMask | feature::kNumberMask)) == (kPoliteSecondPerson | feature::kPlural))
-      f |= kPoliteSecondPerson;
+    // The polite "Sie" or "du" after it gave it the second person and went
+    // silent, so no subject beside it gives the synthesis the person
+    // ("können Sie": "můžete", "willst du": "chceš").
+    if ((verbValue & feature::kPersonMask) == kInfinitivesSecondPerson &&
+        (verbValue & feature::kNumberMask) != 0)
+      f |= kInfinitivesSecondPerson;
     if ((f & feature::kVerbFormMask) == 0) f |= auxiliary.features.GetVerbForm(0) & 0xF77FFFFF;
     // Without a number the modal would come out as an infinitive ("moci").
     if ((f & feature::kNumberMask) == 0 && !PronounBeside(phrases, a)) f |= SourcePersonAndNumber(auxiliary.features);

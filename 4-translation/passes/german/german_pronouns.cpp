@@ -98,6 +98,7 @@ class PronounWalk {
   void MoveQuestionSubject();
   bool PoliteImperative(int d);
   bool PoliteSubject(int d);
+  bool SubjectAfterVerb(int d);
   int VerbLastAfter(int d);
 
   CPhraseArray& phrases_;
@@ -294,6 +295,29 @@ bool PronounWalk::PoliteSubject(int d) {
   return true;
 }
 
+// "Willst du", "Kannst du": "du" right after its finite verb. Czech leaves
+// the pronoun out and says the person with the verb ("Chceš", "Můžeš"). A
+// question subject the analysis marked moves before its verb instead.
+bool PronounWalk::SubjectAfterVerb(int d) {
+  constexpr uint32_t kSecondSingular = 0x10000 | feature::kSingular;
+  if (d < 1 || Word(d) != "du" || !IsClauseVerb(d - 1)) return false;
+  if (question_ && At(d).features.HasBits(kQuestionSubjectBit) != 0) return false;
+  CPhrase& verb = At(d - 1);
+  const CFeatureSet& forms = verb.features;
+  CFeatureSet agreeing;
+  for (int n = 0; n < forms.GetCount(); ++n) {
+    const uint32_t value = forms.GetAt(n);
+    if ((value & kGermanPronounsVerbBit) != 0 && (value & kFiniteForm) != 0 &&
+        (value & kSecondSingular) == kSecondSingular)
+      agreeing.Add(value);
+  }
+  if (agreeing.GetCount() == 0) return false;
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.AddSet(agreeing);
+  At(d).SettleOn(" ", 21000, " ");
+  return true;
+}
+
 void PronounWalk::Run() {
   const int count = phrases_.GetSize();
   if (count == 0) return;
@@ -322,6 +346,7 @@ void PronounWalk::Run() {
       questionSubject_ = d;
       questionClauseStart_ = clauseStart_;
     }
+    if (SubjectAfterVerb(d)) continue;
     Pronoun pronoun = kNone;
     for (int n = kIhr; n <= kEuch; ++n)
       if (w == kPronouns[n]) pronoun = static_cast<Pronoun>(n);

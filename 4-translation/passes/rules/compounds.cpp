@@ -276,6 +276,44 @@ void ReorderGermanHyphenCompounds(CPhraseArray& phrases) {
   }
 }
 
+// "Datei- und Ordnernamen": the first compound leaves out the head it
+// shares with the split compound after the conjunction. It takes that head:
+// the compound as the dictionary knows it ("Dateiname": "název souboru"),
+// else the head's translation with the first part's genitive after it.
+void CompleteTruncatedGermanCompounds(CPhraseArray& phrases, WordServices& services) {
+  static const char* const kCompoundJoiners[] = {"bzw.", "oder", "sowie", "und", nullptr};
+  constexpr char kSplitCompoundMark = '\xE9';  // "é" in CLEN: a compound split into its parts
+  if (!IsSourceLanguage("GR")) return;
+  for (int i = 0; i + 3 < phrases.GetSize(); ++i) {
+    CPhrase& part = phrases.GetAt(i);
+    const CPhrase& hyphen = phrases.GetAt(i + 1);
+    if (hyphen.codes[0] != "-" || !hyphen.spaceBefore.empty() || !IsTranslatedGermanNoun(part)) continue;
+    std::string joiner = phrases.GetAt(i + 2).codes[0];
+    MakeLowerCase(joiner);
+    const CPhrase& compound = phrases.GetAt(i + 3);
+    const CTextItem* split = compound.VariantAt(0);
+    if (FindInList(joiner, kCompoundJoiners) < 0 || split == nullptr || compound.headword.empty() ||
+        split->classes.find(kSplitCompoundMark) == std::string::npos) {
+      continue;
+    }
+    std::string head = compound.headword;
+    MakeLowerCase(head);
+    const std::string whole = part.codes[0] + head;
+    s_EntryLookup entry;
+    services.LookupFirstEntry(whole, entry);
+    if (entry.target.empty() || CompareHeadwords(entry.source, whole) != 0) {
+      services.LookupFirstEntry(compound.headword, entry);
+      const std::string genitive = CzechGenitive(ShownItemText(part.items.GetAt(1).text));
+      if (entry.target.empty() || CompareHeadwords(entry.source, compound.headword) != 0 || genitive.empty())
+        continue;
+      entry.target += " " + genitive;
+    }
+    part.SetItem(1, entry.target, 30000, entry.record, entry.type, entry.clen);
+    part.replaced = 1;
+    phrases.DeletePhrase(i + 1);
+  }
+}
+
 // Words of the sentence, tested from its end: does it end in a small
 // letter (or, failing a letter there, does its first word not end in a
 // capital)?
@@ -317,6 +355,7 @@ int JoinHyphenCompounds(CPhraseArray& phrases) {
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr) return 0;
   JoinCompounds(phrases, *services);
+  CompleteTruncatedGermanCompounds(phrases, *services);
   ReorderGermanHyphenCompounds(phrases);
   AttachHyphens(phrases, *services);
   return 0;

@@ -18,10 +18,12 @@ struct CompoundModifier {
 // "název souboru"). In ascending order.
 const CompoundModifier kCompoundModifiers[] = {
     {"anfang", "po\xE8\xE1te\xE8n\xED"},        // počáteční
+    {"arbeit", "pracovn\xED"},                  // pracovní
     {"ausgabe", "v\xFDstupn\xED"},              // výstupní
     {"befehl", "p\xF8\xEDkazov\xFD"},           // příkazový
     {"benutzer", "u\x9Eivatelsk\xFD"},          // uživatelský
     {"daten", "datov\xFD"},                     // datový
+    {"druck", "tiskov\xFD"},                    // tiskový
     {"eingabe", "vstupn\xED"},                  // vstupní
     {"fehler", "chybov\xFD"},                   // chybový
     {"grund", "z\xE1kladn\xED"},                // základní
@@ -29,11 +31,13 @@ const CompoundModifier kCompoundModifiers[] = {
     {"heim", "domovsk\xFD"},                    // domovský
     {"installation", "instala\xE8n\xED"},       // instalační
     {"kern", "jadern\xFD"},                     // jaderný
+    {"kommando", "p\xF8\xEDkazov\xFD"},         // příkazový
     {"konfiguration", "konfigura\xE8n\xED"},    // konfigurační
     {"maschine", "strojov\xFD"},                // strojový
     {"neben", "vedlej\x9A\xED"},                // vedlejší
     {"netz", "s\xED\x9Dov\xFD"},                // síťový
     {"netzwerk", "s\xED\x9Dov\xFD"},            // síťový
+    {"original", "p\xF9vodn\xED"},              // původní
     {"pflicht", "povinn\xFD"},                  // povinný
     {"programm", "programov\xFD"},              // programový
     {"sicherheit", "bezpe\xE8nostn\xED"},       // bezpečnostní
@@ -42,8 +46,10 @@ const CompoundModifier kCompoundModifiers[] = {
     {"sprache", "jazykov\xFD"},                 // jazykový
     {"standard", "standardn\xED"},              // standardní
     {"system", "syst\xE9mov\xFD"},              // systémový
+    {"test", "testovac\xED"},                   // testovací
     {"text", "textov\xFD"},                     // textový
     {"verschl\xFCsselung", "\x9Aifrovac\xED"},  // šifrovací
+    {"web", "webov\xFD"},                       // webový
     {"wurzel",
      "ko\xF8"
      "enov\xFD"},               // kořenový

@@ -83,10 +83,10 @@ bool FirstInClause(const CPhraseArray& phrases, int i) {
   return before.IsPunctuation() != 0 || before.features.HasBits(feature::kConjunction) != 0;
 }
 
-// The finite verb after the noun is plural in every reading ("sind").
-bool PluralVerbFollows(CPhraseArray& phrases, int i) {
-  if (i + 1 >= phrases.GetSize()) return false;
-  const CFeatureSet& forms = phrases.GetAt(i + 1).features;
+// The finite verb at v is plural in every reading ("sind").
+bool IsPluralFiniteVerb(CPhraseArray& phrases, int v) {
+  if (v < 0 || v >= phrases.GetSize()) return false;
+  const CFeatureSet& forms = phrases.GetAt(v).features;
   constexpr uint32_t kFiniteVerb = feature::kFinite | feature::kVerb;
   bool plural = false;
   for (int n = 0; n < forms.GetCount(); ++n) {
@@ -96,6 +96,17 @@ bool PluralVerbFollows(CPhraseArray& phrases, int i) {
     plural = true;
   }
   return plural;
+}
+
+// The finite verb after the noun is plural ("Fehler sind ..."); in a clause a
+// conjunction opens, the verb that ends it ("nachdem Fehler aufgetreten
+// sind").
+bool PluralVerbFollows(CPhraseArray& phrases, int i) {
+  if (IsPluralFiniteVerb(phrases, i + 1)) return true;
+  if (i == 0 || phrases.GetAt(i - 1).features.HasBits(feature::kConjunction) == 0) return false;
+  int last = i;
+  while (last + 1 < phrases.GetSize() && phrases.GetAt(last + 1).IsPunctuation() == 0) ++last;
+  return last > i + 1 && IsPluralFiniteVerb(phrases, last);
 }
 
 // A determiner or a number above one in front of the noun, over the

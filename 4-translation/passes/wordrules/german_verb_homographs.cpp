@@ -68,3 +68,48 @@ void ApplyGermanVerbAfterPronoun(WordRuleState& state) {
   }
   UseGermanVerbSenses(state.services, phrase);
 }
+
+namespace {
+
+// Words that open the object of a command ("Speichere die Datei", "Lösche
+// alle Dateien"); a genitive article ("Ende der Datei") leaves a noun.
+const char* const kImperativeObjectOpeners[] = {
+    "alle",   "das",   "dein",   "deine", "deinen", "den", "die",  "diese", "diesen",
+    "dieses", "ein",   "eine",   "einen", "es",     "ihn", "jede", "jeden", "jedes",
+    "kein",   "keine", "keinen", "mich",  "mir",    "uns", nullptr};
+
+bool IsFirstSingularPresent(const CFeatureSet& forms) {
+  constexpr uint32_t kMask = kFiniteVerb | feature::kPersonMask | feature::kNumberMask;
+  for (int n = 0; n < forms.GetCount(); ++n)
+    if ((forms.GetAt(n) & kMask) == (kFiniteVerb | kPerson1 | feature::kSingular)) return true;
+  return false;
+}
+
+}  // namespace
+
+// "Speichere die Datei", "Bitte öffne das Fenster": a clause-opening verb
+// form in -e, spelled as its first person singular, with the object of a
+// command after it is the imperative of "du"; the dictionary may read it as
+// a noun ("Speicher"). It takes its verb's senses and the Czech imperative
+// of the second person singular ("Ulož soubor").
+void ApplyGermanDuImperative(WordRuleState& state) {
+  constexpr uint32_t kImperative = 0x1000000;
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (state.services == nullptr || IsReverseDirection() || i + 1 >= phrases.GetSize()) return;
+  const bool opens = i == 0 || (i == 1 && word_rules::Lowered(phrases.GetAt(0).codes[0]) == "bitte");
+  CPhrase& phrase = phrases.GetAt(i);
+  const std::string& word = phrase.codes[0];
+  // "Bitte" opens a request; it is no command of "bitten".
+  if (!opens || word.size() < 3 || word.back() != 'e' || phrase.GetVariantCount() == 0 ||
+      word_rules::Lowered(word) == "bitte" || !IsFirstSingularPresent(phrase.features)) {
+    return;
+  }
+  const std::string next = word_rules::Lowered(phrases.GetAt(i + 1).codes[0]);
+  if (FindInList(next, kImperativeObjectOpeners) < 0) return;
+  const CPhrase& last = phrases.GetAt(phrases.GetSize() - 1);
+  if (last.codes[0] == "?") return;
+  UseGermanVerbSenses(state.services, phrase);
+  phrase.targetFeatures.RemoveAll();
+  phrase.targetFeatures.Add(kImperative | kPerson2 | feature::kSingular | feature::kVerb);
+}

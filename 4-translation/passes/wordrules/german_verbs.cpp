@@ -472,6 +472,25 @@ uint32_t SubjectGender(CPhraseArray& phrases, int a, int i) {
   return 0;
 }
 
+// A quantity or a number from five on before the subject noun ("viele
+// Dateien", "zu viele Fehler", "fünf Dateien"): Czech counts it in the
+// genitive plural, and its verb takes the neuter singular ("mnoho souborů
+// bylo smazáno").
+bool CountedSubject(CPhraseArray& phrases, int subject) {
+  static const char* const kGermanCountingWords[] = {
+      "acht",    "achtzig", "drei\xDFig", "elf",     "f\xFCnf",  "f\xFCnfzig", "hundert", "mehrere",
+      "neun",    "neunzig", "sechs",      "sechzig", "sieben",   "siebzig",    "tausend", "viele",
+      "vierzig", "wenige",  "zehn",       "zwanzig", "zw\xF6lf", nullptr};
+  for (int k = subject - 1; k >= 0 && k >= subject - 3; --k) {
+    const CPhrase& before = phrases.GetAt(k);
+    std::string code = LowerCode(before);
+    if (FindInList(code, kGermanCountingWords) >= 0) return true;
+    // Adjectives may stand between ("viele neue Dateien").
+    if (before.IsPunctuation() != 0 || word_rules::BeginsUpper(before.codes[0], 0)) return false;
+  }
+  return false;
+}
+
 // "povolen" + the ending of the subject's gender and number.
 std::string WithSubjectEnding(const std::string& stem, CzechGender gender, bool plural) {
   switch (gender) {
@@ -524,10 +543,13 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   CPhrase& participle = phrases.GetAt(i);
   const int subject = StateSubject(phrases, a, i);
   const std::string code = LowerCode(auxiliary);
-  const bool plural = code == "sind" || code == "waren" || code == "wurden";
+  bool plural = code == "sind" || code == "waren" || code == "wurden";
   CzechGender gender = CzechGender::kInanimate;
   if (subject == kPronounSubject) return false;
-  if (subject >= 0) {
+  if (subject >= 0 && CountedSubject(phrases, subject)) {
+    gender = CzechGender::kNeuter;
+    plural = false;
+  } else if (subject >= 0) {
     std::string noun = CzechSubjectNoun(phrases.GetAt(subject));
     if (!CzechNounGender(noun, gender)) gender = CzechGender::kInanimate;
   } else if (plural) {

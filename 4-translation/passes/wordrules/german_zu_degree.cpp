@@ -30,7 +30,8 @@ void ApplyGermanZuDegree(WordRuleState& state) {
   if (IsReverseDirection() || i < 1) return;
   CPhrase& zu = phrases.GetAt(i - 1);
   const CPhrase& word = phrases.GetAt(i);
-  if (zu.codes[0] != "zu" || zu.fixed != 0 || !word_rules::BeginsLower(word.codes[0], 0)) return;
+  if (word_rules::Lowered(zu.codes[0]) != "zu" || zu.fixed != 0 || !word_rules::BeginsLower(word.codes[0], 0))
+    return;
   const std::string lowered = word_rules::Lowered(word.codes[0]);
   if (FindInList(lowered, kZuGradedQuantities) < 0) {
     if (!IsGradableSense(word)) return;

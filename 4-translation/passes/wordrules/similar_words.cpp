@@ -57,6 +57,7 @@ class WordSplit {
   void Assemble(const std::string& left, const std::string& right);
   bool FindMiddle(const std::string& part, std::string& translation);
   bool SplitThree(const std::string& left, const std::string& right);
+  void TakeHeadNumber(const std::string& written);
 
   WordRuleState& state_;
   CPhraseArray& phrases_;
@@ -77,7 +78,16 @@ bool WordSplit::FindLeft(const std::string& left, bool firstAttempt) {
     if (!german_ || !firstAttempt || !word_rules::BeginsUpper(left, 0)) return false;
     const std::string lower = word_rules::WithInitial(left, false, 0);
     state_.services->LookupFirstEntry(lower, entry);
-    if (CompareHeadwords(entry.source, lower) != 0) return false;
+    if (CompareHeadwords(entry.source, lower) != 0) {
+      // A noun in -e drops it before the next part ("Sprach|datei",
+      // "Farb|einstellung").
+      const std::string withE = left + "e";
+      if (left.size() < 3 || left.back() == 'e') return false;
+      state_.services->LookupFirstEntry(withE, entry);
+      if (CompareHeadwords(entry.source, withE) != 0 ||
+          !word_rules::TrimmedRight(entry.clen).starts_with('A'))
+        return false;
+    }
   }
   leftTranslation_ = entry.target;
   return true;
@@ -87,7 +97,29 @@ bool WordSplit::TryRight(const std::string& right) {
   right_ = s_EntryLookup{};
   right_.type = " ";
   right_.clen = " ";
-  return phrases_.FindEntryOfInflectedForm(right, right_, formMark_) != 0;
+  if (phrases_.FindEntryOfInflectedForm(right, right_, formMark_) == 0) return false;
+  // The last part of a German compound written with a capital is its head
+  // noun: the noun's senses before a verb spelled alike ("Nummern", not
+  // "nummern").
+  if (!german_ || !word_rules::BeginsUpper(right, 0) ||
+      word_rules::TrimmedRight(right_.clen).starts_with('A'))
+    return true;
+  CPhrase head;
+  head.SetCode(0, right);
+  head.AddLemmas(0, 0);
+  for (int m = 0; m < head.GetCodeCount(); ++m) {
+    const std::string& lemma = head.codes[m];
+    s_EntryLookup walk;
+    state_.services->LookupFirstEntry(lemma, walk);
+    for (int guard = 0; guard < 64 && CompareHeadwords(walk.source, lemma) == 0; ++guard) {
+      if (word_rules::TrimmedRight(walk.clen).starts_with('A')) {
+        right_ = walk;
+        return true;
+      }
+      state_.services->LookupNextEntry(walk);
+    }
+  }
+  return true;
 }
 
 bool WordSplit::FindRight(std::string& right) {
@@ -137,12 +169,38 @@ bool WordSplit::SplitCode(const std::string& word, bool firstAttempt) {
     if (found) found = german_ ? FindRightGerman(right, word_rules::BeginsUpper(word, 0)) : FindRight(right);
     if (found) {
       Assemble(left, right);
+      if (german_) TakeHeadNumber(word.substr(static_cast<size_t>(leftLength)));
       return true;
     }
     if (leftFound && german_ && SplitThree(left, right)) return true;
     if (phrase_.GetVariantCount() > 0) return false;
   }
   return false;
+}
+
+// A German compound is a noun of its last part's number ("Benutzernamen",
+// "Netzwerkverbindungen": plural): the lexicon's noun readings of the last
+// part as written, behind a link "s" too, go to the compound that the
+// lexicon lacks.
+void WordSplit::TakeHeadNumber(const std::string& written) {
+  if (phrase_.features.GetCount() > 0 || written.size() < 3) return;
+  for (size_t link = 0; link <= 1; ++link) {
+    if (link == 1 && !written.starts_with('s')) break;
+    CPhrase head;
+    head.SetCode(0, word_rules::WithInitial(written.substr(link), true, 0));
+    if (head.AddLemmas(0, 0) == 0) continue;
+    bool singular = false;
+    for (int n = 0; n < head.features.GetCount(); ++n) {
+      const uint32_t value = head.features.GetAt(n);
+      if ((value & feature::kNoun) == 0 || (value & feature::kVerb) != 0) continue;
+      phrase_.features.Add(value);
+      singular = singular || (value & feature::kSingular) != 0;
+    }
+    // The Czech head takes its number from the target features.
+    if (phrase_.features.GetCount() > 0 && !singular && phrase_.targetFeatures.GetCount() == 0)
+      phrase_.targetFeatures.Add(feature::kNoun | feature::kPlural);
+    return;
+  }
 }
 
 // The genitive of a Czech noun, or of a noun with its genitive after it

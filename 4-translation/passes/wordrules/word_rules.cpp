@@ -116,6 +116,7 @@ void CPhraseArray::ApplyWordRules() {
     if (german && step(16)) ApplyGermanSeparableParticle(state);
     if (german && step(17)) {
       ApplyGermanVerbAfterPronoun(state);
+      ApplyGermanDuImperative(state);
       ApplyGermanZeroPlural(state);
       ApplyGermanWeakNoun(state);
       ApplyGermanPrepositionCase(state);

@@ -65,6 +65,9 @@ void ApplyGermanZu(WordRuleState& state);
 // A finite verb form read as its homograph ("weiß" "bílý") right after the
 // subject pronoun it agrees with ("ich weiß") takes its verb's senses.
 void ApplyGermanVerbAfterPronoun(WordRuleState& state);
+// A clause-opening form in -e with the object of a command after it
+// ("Speichere die Datei") is the imperative of "du".
+void ApplyGermanDuImperative(WordRuleState& state);
 // A masculine or neuter noun whose plural is spelled like its singular
 // ("Fehler") turns plural after a plural determiner or number, or before a
 // plural verb.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "2-foundation/morphology.h"
+#include "2-foundation/string_helpers.h"
 #include "4-translation/phrase/synthesis/agreement_rules.h"
 #include "4-translation/phrase/synthesis/personal_pronouns.h"
 #include "4-translation/phrase/synthesis/synthesis_text.h"
@@ -21,6 +22,7 @@ constexpr uint32_t kConditional = 0x2000000;
 constexpr uint32_t kImperativeForm = 0x1000000;
 constexpr uint32_t kNominative = 0x8000;
 constexpr uint32_t kAccusative = 0x40000;
+constexpr uint32_t kGenitive = 0x10000;
 
 // The German personal pronouns that are accusative as well as nominative.
 bool IsObjectFormToo(const std::string& word) { return word == "es" || word == "sie" || word == "Sie"; }
@@ -111,6 +113,12 @@ class GermanAssembly {
       if (number == 0) number = own.GetNumber(kPast | feature::kVerb);
       fromOwn = true;
     }
+    if (i == countedSubjectVerb_) {
+      person = 0x20000;
+      gender = feature::kNeuter;
+      number = feature::kSingular;
+      fromOwn = false;
+    }
     if (fromOwn && i == 1 && IsBeVerb(word.GetLemma()) && W(0).baseText == "to") {
       person = 0x20000;
       gender = feature::kNeuter;
@@ -132,6 +140,35 @@ class GermanAssembly {
     }
   }
 
+  bool NounOfSamePhraseBefore(int i) {
+    for (int k = i - 1; k >= 0 && W(k).value == W(i).value; --k)
+      if (W(k).ownFeatures.HasBits(feature::kNoun)) return true;
+    return false;
+  }
+
+  // The case and number of a noun counted by the numeral: "jeden" counts one,
+  // "dva" to "čtyři" a plural in their own case; from "pět" on, and after
+  // quantities ("mnoho", "příliš mnoho"), a numeral in the nominative or
+  // accusative takes the genitive plural ("pět souborů"), in another case
+  // its own ("s pěti soubory").
+  uint32_t CaseAfterNumeral(const CWrd& numeral, uint32_t& number) {
+    static const char* const kCzechSmallNumerals[] = {"dva", "dv\xEC", "t\xF8i", "\xE8ty\xF8i",
+                                                      "oba", "ob\xEC", nullptr};
+    number = feature::kPlural;
+    const char digit = FirstCaseDigit(numeral.classes);
+    if (digit != 0) return CaseOfDigit(digit);
+    uint32_t own = numeral.agreement.GetCase(feature::kNumeral);
+    if (own == 0) own = kNominative;
+    const std::string& lemma = numeral.baseText;
+    if (lemma == "jeden" || lemma == "jedna" || lemma == "jedno") {
+      number = feature::kSingular;
+      return own;
+    }
+    if (FindInList(lemma, kCzechSmallNumerals) >= 0) return own;
+    countedInNominative_ = own == kNominative;
+    return own == kNominative || own == kAccusative ? kGenitive : own;
+  }
+
   // The case of a noun or numeral from the words before it, at most
   // `lookBack` words and not before the phrase start.
   uint32_t CaseFromBefore(int i, int verbLookBack, uint32_t& number) {
@@ -142,11 +179,7 @@ class GermanAssembly {
         const uint32_t caseBits = candidate.ownFeatures.GetCase(feature::kPreposition);
         return caseBits != 0 ? caseBits : kNominative;
       }
-      if (candidate.ownFeatures.HasBits(feature::kNumeral)) {
-        number = feature::kPlural;
-        const char digit = FirstCaseDigit(candidate.classes);
-        return digit != 0 ? CaseOfDigit(digit) : 0x10000;
-      }
+      if (candidate.ownFeatures.HasBits(feature::kNumeral)) return CaseAfterNumeral(candidate, number);
       if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
           CaseOfDigit(candidate.baseText[1]) != 0) {
         return CaseOfDigit(candidate.baseText[1]);
@@ -181,8 +214,16 @@ class GermanAssembly {
         !EndsWith(source, "s") && (!EndsWith(source, "r") || pluralOnly)) {
       number = feature::kPlural;
     }
+    // A compound the word rules split ("Systemdateien": "systémové
+    // soubory") has the number of its last part, which they read; its
+    // Czech head is the first noun of the translation.
+    if (pluralOnly && Contains(noun.classes, "\xE9") && !NounOfSamePhraseBefore(i)) number = feature::kPlural;
+    countedInNominative_ = false;
     const uint32_t caseBits = CaseFromBefore(i, 5, number);
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
+    // A counted subject ("pět souborů", "mnoho chyb") takes the verb in the
+    // neuter singular ("bylo", "nastalo").
+    if (countedInNominative_ && i + 1 < n_ && IsFiniteVerb(i + 1)) countedSubjectVerb_ = i + 1;
     if (caseBits == kNominative && i + 1 < n_ && IsFiniteVerb(i + 1)) NoteSubjectOf(i + 1, 0x20000, number, gender);
     if (caseBits == kNominative && waitingVerb_ >= 0) {
       SetVerbSubject(W(waitingVerb_), 0x20000, number, gender);
@@ -266,7 +307,8 @@ class GermanAssembly {
     const uint32_t caseBits = CaseFromBefore(i, 3, number);
     AgreeAdjectives(i, caseBits, number, gender);
     SetSingle(numeral.agreement, number | gender | caseBits | feature::kNumeral);
-    phraseStart_ = i + 1;
+    // The noun after it still looks back to it for its case.
+    phraseStart_ = i;
   }
 
   // A verb marked negative by its phrase hands the negation to the nearest
@@ -309,6 +351,10 @@ class GermanAssembly {
   int lastFiniteVerb_ = -1;
   int negativeWord_ = -1;
   int phraseStart_ = 0;
+  // The last noun's case came from a numeral in the nominative.
+  bool countedInNominative_ = false;
+  // The finite verb right after such a counted subject.
+  int countedSubjectVerb_ = -1;
   bool subjectWasPronoun_ = false;
 };
 
