@@ -1491,26 +1491,24 @@ void VerbWalk::PastReflexivePassives() {
       gender = CzechGender::kNeuter;
       if (plural) continue;
     }
-    std::string be = "byl";
-    std::string participle = stem;
+    // "byl" and the participle take the same ending ("byla zji\x9At\xECna").
+    std::string ending;
     switch (gender) {
       case CzechGender::kAnimate:
-        be += plural ? "i" : "";
-        participle += plural ? "i" : "";
+        ending = plural ? "i" : "";
         break;
       case CzechGender::kInanimate:
-        be += plural ? "y" : "";
-        participle += plural ? "y" : "";
+        ending = plural ? "y" : "";
         break;
       case CzechGender::kFeminine:
-        be += plural ? "y" : "a";
-        participle += plural ? "y" : "a";
+        ending = plural ? "y" : "a";
         break;
       case CzechGender::kNeuter:
-        be += plural ? "a" : "o";
-        participle += plural ? "a" : "o";
+        ending = plural ? "a" : "o";
         break;
     }
+    std::string be = "byl" + ending;
+    const std::string participle = stem + ending;
     if ((form & kNegationMark) != 0) be = "ne" + be;
     Say(r, be, "C");
     Say(v, participle, "B");
