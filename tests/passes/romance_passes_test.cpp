@@ -511,7 +511,6 @@ TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {
     std::vector<uint32_t> forms;
   } cases[] = {
       {"Utilice", "utilizar", {kPolite}},
-      {"Vea", "ver", {kPolite}},
       {"Repita", "repetir", {kPolite}},
       // Indicatives: "Compara" (comparar), "Debe" (deber).
       {"Compara", "comparar", {kPresent | kThird | kSg}},
@@ -557,18 +556,19 @@ TEST_F(RomanceVerbsTest, RequestsTakeThePoliteImperative) {
 
 // Czech never opens a clause with "se": it follows the verb.
 TEST_F(RomanceVerbsTest, ReflexiveFollowsTheVerbItOpens) {
-  Sentence("SP", {{"Se", "se", "P"}, {"encontr\xF3", "naj\xEDt", "C", kPastReading}, {"una"}, {"firma", "podpis", "A"}});
+  Sentence("SP", {{"Se", "se", "P"}, {"encuentra", "naj\xEDt", "C"}, {"una"}, {"firma", "podpis", "A"}});
   Phrases()[1].spaceBefore = " ";
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(Codes(), (std::vector<std::string>{"encontr\xF3", "Se", "una", "firma"}));
-  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Encontr\xF3");
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"encuentra", "Se", "una", "firma"}));
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Encuentra");
   EXPECT_EQ(Phrases()[0].spaceBefore, "");
   EXPECT_EQ(Phrases()[1].spaceBefore, " ");
-  // Past the auxiliary that went silent: "Se ha detectado" -> "Zjistil se".
-  Sentence("SP", {{"Se", "se", "P"}, {"ha", "m\xEDt", "C"}, {"detectado", "zjistit", "C"}, {"una"}});
+  // Past the auxiliary that went silent, where Czech has no passive
+  // participle ("moci").
+  Sentence("SP", {{"Se", "se", "P"}, {"ha", "m\xEDt", "C"}, {"podido", "moci", "C"}, {"una"}});
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(Codes(), (std::vector<std::string>{"detectado", "Se", "ha", "una"}));
-  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"zjistit", "se", " ", "x"}));
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"podido", "Se", "ha", "una"}));
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"moci", "se", " ", "x"}));
   // Inside the clause it stays where it is.
   Sentence("IT", {{"Il"}, {"file", "soubor", "A"}, {"si", "se", "P"}, {"apre", "otev\xF8\xEDt", "C"}});
   ResolveRomanceVerbs(Phrases());
@@ -780,11 +780,14 @@ TEST_F(RomanceVerbsTest, SplitNegationAndReflexiveAfterIt) {
   EXPECT_EQ(FirstTexts()[2], "m\xEDt");
   EXPECT_EQ(Forms(2), (std::vector<uint32_t>{kPresent | kThird | kPl | kNegated}));
   EXPECT_EQ(FirstTexts()[3], " ");
-  Sentence("SP", {{"No", "ne", "P"}, {"se", "se", "P"}, {"escribi\xF3", "napsat", "C", kPastReading}, {"un"},
+  Sentence("SP", {{"No", "ne", "P"},
+                  {"se", "se", "P"},
+                  {"escribe", "ps\xE1t", "C"},
+                  {"un"},
                   {"informe", "zpr\xE1va", "A"}});
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(Codes(), (std::vector<std::string>{"No", "escribi\xF3", "se", "un", "informe"}));
-  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kRomancePassesPast | kThird | kSg | kInanimate | kNegated}));
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"No", "escribe", "se", "un", "informe"}));
+  EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kThird | kSg | kNegated}));
   // A silent word the move leaves before a comma takes no space.
   Sentence("SP", {{"se", "se", "P"}, {"han", "m\xEDt", "C"}, {"omitido", "vynechat", "C"}, {","}, {"o"}});
   for (int i = 1; i < 4; ++i) Phrases()[i].spaceBefore = i == 3 ? "" : " ";
@@ -1113,7 +1116,7 @@ TEST_F(RomanceVerbsTest, MoreCannotOpenings) {
        {"nelze", " ", " ", "otev\xF8\xEDt"}},
       {"FR",
        {{"Il"}, {"n'"}, {"a"}, {"pas"}, {"\xE9t\xE9"}, {"possible"}, {"de"}, {"lire", "\xE8\xEDst", "C"}},
-       {kFailed, " ", " ", " ", " ", " ", " ", "\xE8\xEDst"}},
+       {kFailed, " ", " ", " ", " ", " ", " ", "p\xF8\x65\xE8\xEDst"}},
       {"IT",
        {{"Non", "ne", "P"},
         {"\xE8", "b\xFDt", "C"},
@@ -1149,6 +1152,85 @@ TEST_F(RomanceVerbsTest, MoreCannotOpenings) {
     Sentence(c.pair, c.words);
     ResolveRomanceVerbs(Phrases());
     EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code << " " << c.words[1].code;
+  }
+}
+
+// A Spanish past with "se" opening its clause: "byl" and the short passive
+// of the perfective, agreeing with the noun after it ("bylo" before a count
+// from five); a present, or a sense with its own reflexive, stays.
+TEST_F(RomanceVerbsTest, PastReflexiveIsAPassive) {
+  struct Case {
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {{{"Se", "se", "P"},
+        {"borr\xF3", "smazat", "C", kPastReading},
+        {"la", " ", "0"},
+        {"tabla", "tabulka", "A"}},
+       {"byla", "smaz\xE1na", " ", "tabulka"}},
+      {{{"No", "ne", "P"},
+        {"se", "se", "P"},
+        {"ley\xF3", "\xE8\xEDst", "C", kPastReading},
+        {"el", " ", "0"},
+        {"archivo", "soubor", "A"}},
+       {" ", "nebyl", "p\xF8\x65\xE8ten", " ", "soubor"}},
+      {{{"Se", "se", "P"},
+        {"copiaron", "kop\xEDrovat", "C", kPastReading},
+        {"cinco", "p\xECt", "B"},
+        {"archivos", "soubor", "A"}},
+       {"bylo", "zkop\xEDrov\xE1no", "p\xECt", "soubor"}},
+      {{{"Se", "se", "P"},
+        {"copiaron", "kop\xEDrovat", "C", kPastReading},
+        {"tres", "t\xF8i", "B"},
+        {"archivos", "soubor", "A"}},
+       {"byly", "zkop\xEDrov\xE1ny", "t\xF8i", "soubor"}},
+      {{{"Se", "se", "P"},
+        {"encontr\xF3", "nach\xE1zet se", "C", kPastReading},
+        {"una", " ", "0"},
+        {"firma", "podpis", "A"}},
+       {"nach\xE1zet se", " ", " ", "podpis"}},
+  };
+  for (const auto& c : cases) {
+    Sentence("SP", c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.words[1].code;
+  }
+}
+
+// After "it could not be done" the perfective partner of an imperfective;
+// after "it cannot be done" the verb as it is. Spanish "hacer clic (en)" is
+// "kliknout (na)"; "Vea" points to more reading, "viz".
+TEST_F(RomanceVerbsTest, FinishedActsAndFixedVerbs) {
+  const std::string kFailed = "nepoda\xF8ilo se";
+  struct Case {
+    std::vector<RomancePassesWord> words;
+    const char* lemma;  // of the first word, where the case needs it
+    std::vector<std::string> texts;
+  } cases[] = {
+      {{{"No", "ne", "P"}, {"se", "se", "P"}, {"pudo", "moci", "C"}, {"leer", "\xE8\xEDst", "C"}},
+       nullptr,
+       {kFailed, " ", " ", "p\xF8\x65\xE8\xEDst"}},
+      {{{"No", "ne", "P"}, {"se", "se", "P"}, {"pudo", "moci", "C"}, {"escribir", "ps\xE1t (4.p.)", "C"}},
+       nullptr,
+       {kFailed, " ", " ", "zapsat (4.p.)"}},
+      {{{"No", "ne", "P"}, {"se", "se", "P"}, {"pudo", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}},
+       nullptr,
+       {kFailed, " ", " ", "otev\xF8\xEDt"}},
+      {{{"No", "ne", "P"}, {"se", "se", "P"}, {"puede", "moci", "C"}, {"leer", "\xE8\xEDst", "C"}},
+       nullptr,
+       {"nelze", " ", " ", "\xE8\xEDst"}},
+      {{{"Haga", "d\xEClat", "C"}, {"clic", "kliknut\xED", "A"}, {"en", "v (6.p.)", "6"}, {"el", " ", "0"}},
+       "hacer",
+       {"kliknout", " ", "na (4.p.)", " "}},
+      {{{"Vea", "vid\xECt", "C"}, {"la", " ", "0"}, {"p\xE1gina", "str\xE1nka", "A"}},
+       "ver",
+       {"viz (4.p.)", " ", "str\xE1nka"}},
+  };
+  for (const auto& c : cases) {
+    Sentence("SP", c.words);
+    if (c.lemma != nullptr) Phrases()[0].headword = c.lemma;
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words.back().code;
   }
 }
 
@@ -1264,7 +1346,7 @@ TEST_F(RomanceLemmaTest, ThingsThatHappened) {
        4,
        "produire",
        {"x", "chyba", "se", " ", "vyskytnout"}},
-      // Another verb keeps its sense.
+      // Another verb keeps its sense: a passive of the finished act.
       {"SP",
        {{"Se", "se", "P"},
         {"ha", "m\xEDt", "C"},
@@ -1273,7 +1355,7 @@ TEST_F(RomanceLemmaTest, ThingsThatHappened) {
         {"archivo", "soubor", "A"}},
        2,
        "borrar",
-       {"smazat", "se", " ", "x", "soubor"}},
+       {"byl", " ", "smaz\xE1n", "x", "soubor"}},
       // Without its reflexive "producir" is "make".
       {"SP",
        {{"El"},
@@ -1464,11 +1546,9 @@ TEST_F(RomanceVerbsTest, OneReflexiveBesideAReflexiveSense) {
                   {"errores", "chyba", "A"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"nach\xE1zet se", " ", "x", "chyba"}));
-  // A sense without one keeps the source's.
-  Sentence("SP", {{"Se", "se", "P"},
-                  {"borraron", "smazat", "C", kPastThirdReading | 0x400},
-                  {"los"},
-                  {"archivos", "soubor", "A"}});
+  // A sense without one keeps the source's (in the present; a past is a
+  // passive).
+  Sentence("SP", {{"Se", "se", "P"}, {"borran", "smazat", "C"}, {"los"}, {"archivos", "soubor", "A"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"smazat", "se", "x", "soubor"}));
 }

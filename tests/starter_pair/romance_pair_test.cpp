@@ -135,7 +135,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Hablamos.", "Mluvíme."},
         {"Hemos hablado.", "Mluvili jsme."},
         {"No hablo.", "Nemluvím."},
-        {"No se pudo leer el fichero.", "Nepodařilo se číst soubor."},
+        {"No se pudo leer el fichero.", "Nepodařilo se přečíst soubor."},
         {"El programa desactiva el software.", "Program deaktivuje software."},
         // A modal verb its classless dictionary gave only nouns ("ability").
         {"Pudo abrir el fichero.", "Mohl otevřít soubor."},
@@ -178,7 +178,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Se encontraron tres errores.", "Nacházely se tři chyby."},
         // A past before its subject takes the gender of the Czech noun.
         {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
-        {"Se borró la tabla.", "Vymazala se tabulka."},
+        {"Se borró la tabla.", "Byla vymazána tabulka."},
         {"El programa produjo una tabla.", "Program vytvořil tabulku."},
         // Frequent words of program messages whose senses through English
         // lead astray ("search": výzkum, "class": druh, "false": nefunkční).
@@ -198,7 +198,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Usted ha introducido una contraseña.", "Zadali jste heslo."},
         {"Ha introducido una contraseña.", "Zadal heslo."},
         {"Ha fallado la conexión.", "Selhalo připojení."},
-        {"Tienes que cerrar el archivo.", "Musíš zavřít soubor."}}},
+        {"Tienes que cerrar el archivo.", "Musíš zavřít soubor."},
+        // A past with "se" before a count from five; "hacer clic"; fixed
+        // phrases of any text.
+        {"Se copiaron cinco archivos.", "Bylo zkopírováno pět souborů."},
+        {"Haga clic en el botón.", "Klikněte na tlačítko."},
+        {"Lo siento, las conexiones aún no son posibles.", "Je mi líto, připojení ještě nejsou možná."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

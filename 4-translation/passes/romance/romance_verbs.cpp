@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "2-foundation/czech_aspect_pairs.h"
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -171,11 +172,17 @@ class VerbWalk {
   bool ItalianSonoOfThirdPlural(int i, int next);
   bool ConditionalModal(int i, uint32_t negation);
   int SpelledPlural(int i);
+  void SayPerfective(int i);
+  void PastReflexivePassives();
+  void ClickPhrases();
+  bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
 
   CPhraseArray& phrases_;
   Language language_;
   // The walk has met the verb of the clause it is in.
   bool clauseHasVerb_ = false;
+  // The clause opened with "it could not be done" ("nepoda\xF8ilo se").
+  bool clauseFailed_ = false;
 };
 
 void VerbWalk::Say(int i, std::string_view text, std::string_view classes) { At(i).SettleOn(text, 21000, classes); }
@@ -353,6 +360,7 @@ bool VerbWalk::FixedOpening(int i) {
     if (opening.existential && ExistentialPlural(k)) czech = czech == "je" ? "jsou" : "nejsou";
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
+    clauseFailed_ = opening.czech == kFailed;
     return true;
   }
   return false;
@@ -902,6 +910,11 @@ bool VerbWalk::PoliteCommand(int i) {
   const bool arVerb = lemma.ends_with("ar");
   const bool otherVerb = lemma.ends_with("er") || lemma.ends_with("ir");
   if (!((arVerb && w.ends_with("e")) || (otherVerb && w.ends_with("a")))) return false;
+  // "Vea la p\xE1gina": a pointer to more reading, Czech "viz".
+  if (lemma == "ver" && w == "vea") {
+    Say(i, "viz (4.p.)", "4");
+    return true;
+  }
   At(i).targetFeatures.RemoveAll();
   At(i).targetFeatures.Add(kPoliteImperative);
   return true;
@@ -1449,6 +1462,158 @@ void VerbWalk::ThingsThatHappened() {
   }
 }
 
+// Spanish "hacer clic (en)" is one act, Czech "kliknout (na)": the form of
+// "hacer" says the verb, "clic" goes silent and "en" takes the accusative
+// ("Haga clic en el bot\xF3n": "Klikn\xECte na tla\xE8\xEDtko").
+void VerbWalk::ClickPhrases() {
+  if (language_ != Language::kSpanish) return;
+  for (int i = 0; i + 1 < Size(); ++i) {
+    if (Word(i + 1) != "clic" || At(i).fixed != 0) continue;
+    std::string lemma = romance::InfinitiveOfForm(language_, At(i));
+    if (lemma.empty()) lemma = word_rules::Lowered(At(i).headword);
+    if (lemma != "hacer" || !PreferVerb(i)) continue;
+    CTextItem& sense = At(i).items.GetAt(1);
+    sense.SetText("kliknout");
+    Silence(i + 1);
+    if (Word(i + 2) == "en") Say(i + 2, "na (4.p.)", "4");
+  }
+}
+
+// An infinitive after "nepoda\xF8ilo se" names one act that did not come off:
+// the perfective partner of an imperfective first sense ("No se pudo leer":
+// "Nepoda\xF8ilo se p\xF8\xE8\xEDst", not "\xE8\xEDst").
+void VerbWalk::SayPerfective(int i) {
+  if (!HasVerbFirst(i)) return;
+  CTextItem& sense = At(i).items.GetAt(1);
+  const size_t space = sense.text.find(' ');
+  const std::string verb = sense.text.substr(0, space);
+  std::string rest = space == std::string::npos ? std::string() : sense.text.substr(space);
+  // A reflexive written after the verb goes with it.
+  std::string reflexive;
+  for (std::string_view own : {" se", " si"}) {
+    if (rest.starts_with(own) && (rest.size() == own.size() || rest[own.size()] == ' ')) {
+      reflexive = own;
+      rest.erase(0, own.size());
+    }
+  }
+  const std::string partner = CzechPerfectivePartner(verb + reflexive);
+  if (!partner.empty()) sense.SetText(partner + rest);
+}
+
+// The Spanish number words that count from five up: Czech counts them with
+// a neuter singular verb ("bylo zkop\xEDrov\xE1no p\xECt soubor\xF9").
+bool CountsFromFive(const std::string& w) {
+  static const std::initializer_list<std::string_view> kFromFive = {
+      "cinco", "seis",   "siete", "ocho", "nueve",  "diez",  "once",
+      "doce",  "veinte", "cien",  "mil",  "muchos", "muchas"};
+  for (std::string_view n : kFromFive)
+    if (w == n) return true;
+  if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos) return false;
+  return w.size() > 1 || w[0] >= '5' || w[0] == '0';
+}
+
+bool CountsTwoToFour(const std::string& w) {
+  return w == "dos" || w == "tres" || w == "cuatro" || w == "2" || w == "3" || w == "4";
+}
+
+// The noun the reflexive passive speaks of, after its verb: its Czech
+// gender and its number (a count from five is a neuter singular). False
+// when the clause names none there.
+bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
+  for (int k = verb + 1; k < Size() && k <= verb + 5 && !IsClauseBreak(k); ++k) {
+    const std::string w = Word(k);
+    if (CountsFromFive(w)) {
+      gender = CzechGender::kNeuter;
+      plural = false;
+      return true;
+    }
+    if (CountsTwoToFour(w)) plural = true;
+    if (romance::IsArticle(language_, w) || !HasNounFirst(k)) continue;
+    const std::string& sense = At(k).items.GetAt(1).text;
+    const std::string noun = sense.substr(0, sense.find(' '));
+    if (CzechNounGender(noun, gender)) return true;
+    const char letter = CzechNominativePluralGender(noun);
+    if (letter == 0) {
+      // A noun the Czech lexicon does not tell: the source's article says
+      // feminine or masculine.
+      const std::string article = Word(k - 1);
+      const bool feminine = article == "la" || article == "una" || article == "las" || article == "unas";
+      gender = feminine ? CzechGender::kFeminine : CzechGender::kInanimate;
+      return true;
+    }
+    gender = letter == 'f'   ? CzechGender::kFeminine
+             : letter == 'n' ? CzechGender::kNeuter
+             : letter == 'm' ? CzechGender::kAnimate
+                             : CzechGender::kInanimate;
+    return true;
+  }
+  return false;
+}
+
+// A Spanish past with "se" at the head of its clause is a passive of a
+// finished act: Czech says the past of "b\xFDt" and the short passive
+// participle of the perfective, agreeing with the noun that follows ("Se
+// encontr\xF3 un error": "Byla nalezena chyba"; "No se escribi\xF3 un
+// informe": "Nebyla zaps\xE1na zpr\xE1va"; "Se copiaron cinco archivos": "Bylo
+// zkop\xEDrov\xE1no p\xECt soubor\xF9"); without a noun after it the neuter ("Se
+// especific\xF3 \xAB...\xBB": "Bylo ur\xE8\x65no"). A verb whose Czech sense has its own
+// reflexive, or one that says something happened, keeps its form.
+void VerbWalk::PastReflexivePassives() {
+  if (language_ != Language::kSpanish) return;
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
+  for (int r = 0; r + 1 < Size(); ++r) {
+    if (Word(r) != "se" || At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    int first = r;
+    while (first > 0 && !IsClauseBreak(first - 1) && silent(first - 1)) --first;
+    if (!(first == 0 || IsClauseBreak(first - 1))) continue;
+    int v = r + 1;
+    while (v + 1 < Size() && silent(v)) ++v;
+    const CFeatureSet& forms = At(v).targetFeatures;
+    if (forms.GetCount() != 1 || !HasVerbFirst(v)) continue;
+    const uint32_t form = forms.GetAt(0);
+    if ((form & kVerbBit) == 0 || (form & kPast) == 0 || (form & feature::kPersonMask) != 0x20000) continue;
+    // A sense with its own reflexive ("nach\xE1zet se") is no passive.
+    const std::string sense = " " + At(v).items.GetAt(1).text + " ";
+    if (sense.find(" se ") != std::string::npos || sense.find(" si ") != std::string::npos) continue;
+    const std::string verb = sense.substr(1, sense.find(' ', 1) - 1);
+    std::string lemma = romance::InfinitiveOfForm(language_, At(v));
+    bool reflexive = false;
+    if (SaysItHappened(language_, lemma, reflexive)) continue;
+    std::string czech = CzechVerbLemma(verb);
+    if (czech.empty()) czech = verb;
+    const std::string perfective = CzechPerfectivePartner(czech);
+    const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? czech : perfective);
+    if (stem.empty()) continue;
+    bool plural = (form & feature::kPlural) != 0;
+    CzechGender gender = CzechGender::kNeuter;
+    if (!SubjectOfPassive(v, gender, plural)) {
+      gender = CzechGender::kNeuter;
+      if (plural) continue;
+    }
+    // "byl" and the participle take the same ending ("byla zji\x9At\xECna").
+    std::string ending;
+    switch (gender) {
+      case CzechGender::kAnimate:
+        ending = plural ? "i" : "";
+        break;
+      case CzechGender::kInanimate:
+        ending = plural ? "y" : "";
+        break;
+      case CzechGender::kFeminine:
+        ending = plural ? "y" : "a";
+        break;
+      case CzechGender::kNeuter:
+        ending = plural ? "a" : "o";
+        break;
+    }
+    std::string be = "byl" + ending;
+    const std::string participle = stem + ending;
+    if ((form & kNegationMark) != 0) be = "ne" + be;
+    Say(r, be, "C");
+    Say(v, participle, "B");
+  }
+}
+
 // A silent word that the moves left before a comma or the end leaves no
 // space there ("vynechaly se ,").
 void VerbWalk::CloseSilentGaps() {
@@ -1460,12 +1625,14 @@ void VerbWalk::CloseSilentGaps() {
 }
 
 void VerbWalk::Run() {
+  ClickPhrases();
   Walk();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
   GerundsAfterNouns();
   NoLongerBeforeVerb();
+  PastReflexivePassives();
   PutReflexiveAfterVerb();
   OneReflexive();
   PlaceObjectPronouns();
@@ -1484,6 +1651,7 @@ void VerbWalk::Walk() {
       negation = -1;
       pronoun = false;
       clauseHasVerb_ = false;
+      clauseFailed_ = false;
       noneSubject = false;
       continue;
     }
@@ -1543,6 +1711,7 @@ void VerbWalk::Walk() {
         // "Non aprire": "neotevřít".
         At(i).targetFeatures.Add(kInfinitive | (negated ? kNegationMark : 0));
         if (negated) SilenceNegation(negation);
+        if (clauseFailed_) SayPerfective(i);
       }
       negation = -1;
       pronoun = false;
