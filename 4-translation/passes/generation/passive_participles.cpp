@@ -190,13 +190,17 @@ bool CountsInGenitive(std::string word) {
   return !word.empty() && kGenitiveCounts.find(" " + word + " ") != std::string_view::npos;
 }
 
-// The subject of the clause before beAt opens with such a count.
+// The subject of the clause before beAt opens with such a count and a word
+// after it; a count word alone is no count ("less is run").
 bool CountedSubjectBefore(CPhraseArray& phrases, int beAt) {
   for (int k = PassiveClauseStart(phrases, beAt); k < beAt; ++k) {
     const std::string text = ChosenText(phrases.GetAt(k));
     if (text.empty()) continue;
     const size_t blank = text.rfind(' ');
-    return CountsInGenitive(blank == std::string::npos ? text : text.substr(blank + 1));
+    if (!CountsInGenitive(blank == std::string::npos ? text : text.substr(blank + 1))) return false;
+    for (int next = k + 1; next < beAt; ++next)
+      if (!ChosenText(phrases.GetAt(next)).empty()) return true;
+    return false;
   }
   return false;
 }
