@@ -400,7 +400,7 @@ std::string VocalizedForm(const std::string& word, const std::string& next, bool
 // The Slovak forms: "vo" before "v", "f" and "sv" ("vo svojej"), "zo" and
 // "so" before "s", "z", "š", "ž" and the clusters "vš", "mn", "ps" ("zo
 // systému", "so všetkými", "so mnou"), "ku" before "k" and "g"; the plain
-// form elsewhere.
+// form elsewhere; "ku mne" by custom.
 std::string SlovakVocalizedForm(const std::string& word, const std::string& next, bool onlyWord) {
   if (word.size() > 2) return {};  // no preposition that changes has more letters
   const NextLetters letters(next);
@@ -415,7 +415,9 @@ std::string SlovakVocalizedForm(const std::string& word, const std::string& next
   const bool vNeedsVowel = !vowel && (IsOneOf(c, "vfw") || cluster('s', 'v'));
   const bool szNeedsVowel = !vowel && (IsOneOf(c, "sz\x9A\x9E") || cluster('v', '\x9A') || cluster('m', 'n') ||
                                        cluster('p', 's'));
-  const bool kNeedsVowel = !vowel && IsOneOf(c, "kg");
+  std::string nextLower = next;
+  MakeLowerCase(nextLower);
+  const bool kNeedsVowel = !vowel && (IsOneOf(c, "kg") || nextLower == "mne");
   if (lower == "v" && vNeedsVowel) return word + "o";
   if ((lower == "s" || lower == "z") && szNeedsVowel) return word + "o";
   if (lower == "k" && kNeedsVowel) return word + "u";
