@@ -66,7 +66,11 @@ class ClauseStarts {
       }
       // "If it fails, try again": the main clause after an opening
       // condition or time clause is a command like an opening verb.
-      if (i + 1 < n_ && !StartsWithAny(english::TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!"))
+      // A phrasal verb alone before the stop ("Sit down.") is a command
+      // too; a single word there may be a heading.
+      const bool phrasalAlone =
+          i == 0 && i + 1 < n_ && code.find(' ') != std::string::npos && english::Contains(Classes(i), "C");
+      if (phrasalAlone || (i + 1 < n_ && !StartsWithAny(english::TrimBoth(p_.GetAt(i + 1).codes[0]), ".?!")))
         Examine(i, opensWithCondition && i == afterComma && !OpensWithSubject(code) && !FiniteVerbLater(i));
       clauseStart = noCapital = false;
     }
@@ -113,17 +117,20 @@ class ClauseStarts {
   // A form of "be", a modal or a verb's -s form later in the clause: the clause
   // has its verb ("exit status is 2"), so its first word is no command.
   bool FiniteVerbLater(int i) const {
-    static const char* const kFiniteBe[] = {"am", "are", "is", "was", "were", nullptr};
     for (int k = i + 1; k < n_; ++k) {
-      const CPhrase& phrase = p_.GetAt(k);
-      const std::string code = english::TrimBoth(phrase.codes[0]);
+      const std::string code = english::TrimBoth(p_.GetAt(k).codes[0]);
       if (code.empty()) continue;
       if (code.find_first_of(",;:.!?") == 0) return false;
-      if (phrase.IsCodeInList(kFiniteBe, 0, 0) || english::IsModalVerb(phrase) ||
-          (english::IsThirdPersonForm(phrase) && english::Contains(Classes(k), "C")))
-        return true;
+      if (FiniteVerbAt(k)) return true;
     }
     return false;
+  }
+  bool FiniteVerbAt(int k) const {
+    static const char* const kFiniteBe[] = {"am", "are", "is", "was", "were", nullptr};
+    if (k >= n_) return false;
+    const CPhrase& phrase = p_.GetAt(k);
+    return phrase.IsCodeInList(kFiniteBe, 0, 0) || english::IsModalVerb(phrase) ||
+           (english::IsThirdPersonForm(phrase) && english::Contains(Classes(k), "C"));
   }
   std::string Classes(int k) const {
     return english::HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string();
@@ -151,11 +158,14 @@ class ClauseStarts {
     const bool imperative = (i == 0 || afterOpeningClause) && !question_ && !english::EndsWith(word, "ed") &&
                             !english::EndsWith(word, "ing") && !english::IsThirdPersonForm(p_.GetAt(i));
     if (!skipVerb && Choose(i, 'C', last, imperative)) return;
-    // A verb there already (Wait for me.) takes only the mark.
-    if (imperative && skipVerb && NounOrUnknown(last.classes) == false &&
-        english::Contains(last.classes, "C") && !english::Contains(Classes(i + 1), "C") &&
-        !english::ParserLoaded(p_) && !english::Contains(last.classes, "\xED") &&
-        !english::Contains(last.classes, "~")) {
+    // A verb there already (Wait for me.) takes only the mark; a noun before
+    // a noun and its verb ("Sleep mode is on") is the subject.
+    const english::Variant first = p_.GetAt(i).ReadVariant(0);
+    const bool verbThere = skipVerb && !NounOrUnknown(first.classes) && english::Contains(first.classes, "C");
+    if (imperative && verbThere && !english::Contains(Classes(i + 1), "C") && !FiniteVerbAt(i + 2) &&
+        !english::ParserLoaded(p_) && !english::Contains(first.classes, "\xED") &&
+        !english::Contains(first.classes, "~")) {
+      last = first;
       last.classes = english::TrimRightCopy(last.classes) + english::OpeningVerbMark(p_);
       english::WriteBack(p_, i, last);
       changed_ = 1;

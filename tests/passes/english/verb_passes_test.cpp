@@ -632,6 +632,41 @@ TEST_F(EnglishPassTest, AVerbOpeningTheSentenceIsMarkedImperative) {
   EXPECT_TRUE(Has(FirstClasses(0), CP1250("í")));
 }
 
+// Commands without a plain object: a phrasal verb alone before the stop is
+// one; a noun before its noun and their verb stays the subject.
+TEST_F(EnglishPassTest, ObjectlessCommandsAreImperativesButNotNounSubjects) {
+  struct Case {
+    const char* name;
+    std::vector<Word> words;
+    bool imperative;
+  } cases[] = {
+      {"phrasal verb alone", {{"Sit down", {{"sednout si", "C"}}}, kDot}, true},
+      {"single verb alone may be a heading", {{"Stop", {{"zastavit", "C"}}}, kDot}, false},
+      {"phrasal noun alone", {{"Back up", {{CP1250("záloha"), "A"}}}, kDot}, false},
+      {"noun opening a subject",
+       {{"Sleep", {{CP1250("spát"), "C"}}},
+        {"mode", {{CP1250("režim"), "A"}}},
+        {"is", {{"je", "C"}}},
+        {"on", {{"na", " "}}},
+        kDot},
+       false},
+      {"verb before a place word and a noun",
+       {{"Wait", {{CP1250("čekat"), "C"}}}, {"here", {{"tady", " "}}}, {"today", {{"dnes", " "}}}, kDot},
+       true},
+      {"verb before a possessive and its noun",
+       {{"Back up", {{CP1250("zálohovat"), "C"}}},
+        {"your", {{"svoje", "Q"}}},
+        {"files", {{"soubory", "A"}}},
+        kDot},
+       true},
+  };
+  for (const Case& c : cases) {
+    Make(c.words);
+    SelectNounOrVerb(Phrases());
+    EXPECT_EQ(Has(FirstClasses(0), CP1250("í")), c.imperative) << c.name;
+  }
+}
+
 // With the parser its readings decide; only a command whose translation
 // has no class at all, which the selection by readings passes over, takes
 // its verb sense here.
