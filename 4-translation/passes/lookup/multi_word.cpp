@@ -185,6 +185,7 @@ class UnitMerger {
   void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n);
   bool PositionAllows(int s, int last, const s_EntryLookup& entry, const std::string& key);
   bool ParticleBeforePronoun(int second);
+  bool IsSubjectAndVerb(int s, int second);
   bool AcceptTwoWords(int s, int second, int chosenFirst, const std::string& key, const s_EntryLookup& entry);
   void ResolveOverlaps();
   void MergeAll();
@@ -276,6 +277,56 @@ bool OpensNounPhrase(const CPhrase& phrase) {
          (!code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0));
 }
 
+// Words that keep the clause going after a verb's -s form; their best
+// sense is read for a finite verb.
+bool IsFiniteVerbWord(const CPhrase& phrase) {
+  static const char* const kFiniteHelpers[] = {"am",    "are",    "can",  "could", "did",  "do",    "does",
+                                               "had",   "has",    "have", "is",    "may",  "might", "must",
+                                               "shall", "should", "was",  "were",  "will", "would", nullptr};
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  if (IsInSortedList(word, kFiniteHelpers) != 0) return true;
+  return phrase.GetVariantCount() > 0 && phrase.items.GetAt(1).classes.starts_with("C");
+}
+
+// "The program runs slowly": after a determiner and a noun, an -s form of
+// a verb followed by the clause's end, an adverb, a preposition or an
+// object is the clause's verb, not the head of a noun pair, unless another
+// finite verb follows in the clause ("the file permissions are wrong").
+bool UnitMerger::IsSubjectAndVerb(int s, int second) {
+  if (!IsSourceLanguage("EN") || s == 0) return false;
+  std::string opener = At(s - 1).codes[0];
+  MakeLowerCase(opener);
+  if (IsInSortedList(opener, kNounPhraseOpeners) == 0) return false;
+  const CPhrase& verb = At(second);
+  const std::string& form = verb.codes[0];
+  if (form.size() < 3 || !form.ends_with("s") || form.ends_with("ss")) return false;
+  const std::string base = form.substr(0, form.size() - 1);
+  if (std::find(std::begin(verb.codes), std::end(verb.codes), base) == std::end(verb.codes)) return false;
+  // The lexicon must know the word as a verb: a plural noun ("permissions")
+  // has its singular among its codes too.
+  bool verbSense = false;
+  for (int v = 1; v <= verb.GetVariantCount(); ++v)
+    verbSense = verbSense || verb.items.GetAt(v).classes.starts_with("C");
+  if (!verbSense) return false;
+  // A verb before the subject ("Set the file permissions") is the clause's.
+  for (int k = s - 2; k >= 0; --k) {
+    const CPhrase& word = At(k);
+    if (word.codes[0].empty() || IsUnitEnd(static_cast<unsigned char>(word.codes[0][0]))) break;
+    if (IsFiniteVerbWord(word)) return false;
+  }
+  for (int k = NextWord(second), n = 0; k < Size(); k = NextWord(k), ++n) {
+    const CPhrase& word = At(k);
+    if (word.codes[0].empty() || IsUnitEnd(static_cast<unsigned char>(word.codes[0][0]))) break;
+    if (IsFiniteVerbWord(word)) return false;
+    // A noun right after the pair makes the -s word a noun's modifier.
+    if (n == 0 && word.GetVariantCount() > 0 && word.items.GetAt(1).classes.starts_with("A") &&
+        IsInSortedList(word.codes[0], kNounPhraseOpeners) == 0)
+      return false;
+  }
+  return true;
+}
+
 // Verbs whose "in" is a particle with an object after it ("fill in the
 // form"); they keep their unit.
 const char* const kParticleInVerbs[] = {"check", "fill", "give", "hand", "key",  "lock", "log",
@@ -348,6 +399,7 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
     classes = walk.clen;
   }
   if (answer == 0 || answer == -3) return false;
+  if (!IsVerbEntry(entry) && IsSubjectAndVerb(s, second)) return false;
   const bool byClasses = (Contains(firstClasses, "C") && Contains(readings, " V ")) ||
                          (Contains(firstClasses, "A") && Contains(readings, " N ")) ||
                          (Contains(firstClasses, "B") &&

@@ -327,4 +327,42 @@ TEST_F(MultiWordTest, AWordARuleMadeAVerbJoinsOnlyVerbUnits) {
   }
 }
 
+TEST_F(MultiWordTest, AVerbsSFormAfterItsSubjectStaysOutOfANounUnit) {
+  dict_.Add("program runs", CP1250("běhy programu"), " ", "A")
+      .Add("file permissions", CP1250("oprávnění"), " ", "A");
+  struct Case {
+    std::vector<MultiWordWord> words;
+    WordCodes merged;
+  } cases[] = {
+      {{{"the", "0"}, {"program"}, {"runs", "C"}, {"slowly", "D"}, {".", " "}},
+       {"the", "program", "runs", "slowly", "."}},
+      {{{"the", "0"}, {"program"}, {"runs", "C"}, {"in", "E"}, {"the", "0"}, {"background"}},
+       {"the", "program", "runs", "in", "the", "background"}},
+      {{{"a", "0"}, {"program"}, {"runs", "C"}, {"the", "0"}, {"tests"}},
+       {"a", "program", "runs", "the", "tests"}},
+      {{{"the", "0"}, {"program"}, {"runs", "C"}}, {"the", "program", "runs"}},
+      // Another finite verb in the clause: the pair is its subject or object.
+      {{{"the", "0"}, {"program"}, {"runs", "C"}, {"are", "C"}, {"logged", "B"}},
+       {"the", "program runs", "are", "logged"}},
+      {{{"check", "C"}, {"the", "0"}, {"program"}, {"runs", "C"}}, {"check", "the", "program runs"}},
+      // A noun after the pair, no determiner before it, no verb sense.
+      {{{"the", "0"}, {"program"}, {"runs", "C"}, {"list"}}, {"the", "program runs", "list"}},
+      {{{"program"}, {"runs", "C"}, {"slowly", "D"}}, {"program runs", "slowly"}},
+      {{{"the", "0"}, {"file"}, {"permissions"}, {"are", "C"}, {"wrong", "B"}},
+       {"the", "file permissions", "are", "wrong"}},
+      {{{"the", "0"}, {"file"}, {"permissions"}, {".", " "}}, {"the", "file permissions", "."}},
+  };
+  for (const Case& c : cases) {
+    Build(c.words);
+    for (int i = 0; i < phrases_.GetSize(); ++i) {
+      const std::string& code = phrases_[i].codes[0];
+      if (code.size() > 3 && code.ends_with("s")) phrases_[i].codes[1] = code.substr(0, code.size() - 1);
+    }
+    MatchMultiWordEntries(phrases_);
+    std::string text;
+    for (const MultiWordWord& w : c.words) text += w.code + " ";
+    EXPECT_EQ(CodesOf(), c.merged) << text;
+  }
+}
+
 }  // namespace
