@@ -53,4 +53,21 @@ TEST_F(PassLookupsTableTest, EntriesComePreparedFromTheTable) {
   EXPECT_EQ(entry.source, "zebra");  // and the next candidate follows it
 }
 
+// A look-up into an entry that holds an earlier answer sets every field as
+// one into a new entry does.
+TEST_F(PassLookupsTableTest, AnEntryReusedReadsAsANewOne) {
+  for (const char* word : {"go", "run", "zebra", "nothing", "zz"}) {
+    s_EntryLookup fresh;
+    LookupFirstEntry(context, word, fresh);
+    s_EntryLookup reused{"an earlier and longer headword", "its earlier translation", 777, 9, "TYPE", "CLEN"};
+    LookupFirstEntry(context, word, reused);
+    EXPECT_EQ(reused.source, fresh.source) << word;
+    EXPECT_EQ(reused.target, fresh.target) << word;
+    EXPECT_EQ(reused.score, fresh.score) << word;
+    EXPECT_EQ(reused.record, fresh.record) << word;
+    EXPECT_EQ(reused.type, fresh.type) << word;
+    EXPECT_EQ(reused.clen, fresh.clen) << word;
+  }
+}
+
 }  // namespace

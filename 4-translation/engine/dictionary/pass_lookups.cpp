@@ -247,7 +247,13 @@ void AddCaseFromPreposition(std::string& target, const std::string& clen) {
 }
 
 void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry) {
-  entry = s_EntryLookup{};
+  // Emptied, not replaced: the texts keep their room for the read.
+  entry.source.clear();
+  entry.target.clear();
+  entry.score = 0;
+  entry.record = 0;
+  entry.type.clear();
+  entry.clen.clear();
   context.table->SeekEntry(word);
   std::string type, clen;
   ReadCandidate(context, entry, type, clen);

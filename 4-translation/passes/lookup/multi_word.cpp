@@ -431,20 +431,23 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
   for (int c = 0; c < word.GetCodeCount(); ++c) {
     const std::string& form = word.codes[c];
     if (static_cast<int>(form.size()) + 1 >= 256 - static_cast<int>(key.size())) continue;
-    if (newLength >= 3) {
-      std::string bare = form;
-      TrimRightPunctuation(bare, 0);
-      if (bare.empty()) continue;
-    }
-    std::string inKey = form;
+    // A form that is punctuation alone joins no longer unit.
+    if (newLength >= 3 && std::all_of(form.begin(), form.end(), [](char ch) {
+          return IsPunctuationChar(static_cast<unsigned char>(ch));
+        }))
+      continue;
+    const std::string* inKey = &form;
     if (newLength == 2) {
       const std::string& code0 = word.codes[0];
       if (code0.size() >= 2 && IsUpperLetter(static_cast<unsigned char>(code0[0]), 0) &&
           IsUpperLetter(static_cast<unsigned char>(code0[1]), 0) && !form.empty() &&
           !IsUpperLetter(static_cast<unsigned char>(form[0]), 0))
-        inKey = code0;
+        inKey = &code0;
     }
-    const std::string newKey = key + " " + inKey;
+    // Built in one allocation: every form of every next word makes a key.
+    std::string newKey;
+    newKey.reserve(key.size() + 1 + inKey->size());
+    newKey.append(key).append(1, ' ').append(*inKey);
     current.codes[newLength - 1] = c;
     current.length = newLength;
     current.span = next - s;

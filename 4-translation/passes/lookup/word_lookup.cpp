@@ -90,7 +90,7 @@ int CPhraseArray::LookupWordOrSingular(const std::string& word, s_EntryLookup& o
   shorter.score = startScore;
   const int second = LookupWordAnyCase(singular, shorter, strict);
   if (shorter.source != singular) return first;
-  out = shorter;
+  out = std::move(shorter);
   out.source += 's';
   return second;
 }
