@@ -776,6 +776,26 @@ TEST_F(GermanPair, AFormInEWithAnObjectIsTheCommandOfDu) {
   EXPECT_EQ(out.rfind("Prosím ", 0), 0u) << out;
 }
 
+// A verb that turns e into i has its command of "du" without an ending
+// ("Gib", "Lies"); a dative pronoun after a command is the Czech clitic.
+TEST_F(GermanPair, AChangedVowelCommandIsTheCommandOfDu) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Gib mir das Buch.", "Dej mi knihu."},
+                                      {"Lies die Datei.", "Čti soubor."},
+                                      {"Nimm ihm das Buch.", "Vezmi mu knihu."},
+                                      {"Öffne mir die Datei.", "Otevři mi soubor."},
+                                  });
+}
+
+// A plural the morphology leads to its noun's lemma ("Wörter": "wort")
+// finds the noun, spelt with its capital, alone and as a compound's head.
+TEST_F(GermanPair, APluralFindsItsNounThroughTheLemma) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Wörter sind leer.", "Slova jsou prázdná."},
+                                      {"Die Bücher sind hier.", "Knihy jsou tady."},
+                                  });
+}
+
 // "du" right after its finite verb goes silent and gives the verb its
 // person ("Willst du": "Chceš").
 TEST_F(GermanPair, ASubjectPronounAfterItsVerbGivesItsPerson) {
