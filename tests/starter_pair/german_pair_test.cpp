@@ -5,6 +5,7 @@
 // and the German sentence assembly.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -162,8 +163,11 @@ TEST_F(GermanPair, HyphenatedCompoundsPutTheirHeadFirst) {
                                       {"Ich lese die temporäre WARC-Protokoll-Datei.",
                                        "Čtu dočasný soubor WARC protokolu."},
                                   });
+  // The first part, translated or not ("systémový", "SYSTEM"), stays first.
   const std::string line = TranslateLines({"Das ist eine system-kritische Datei."})[0];
-  EXPECT_LT(line.find("SYSTEM"), line.find("soubor")) << line;
+  std::string lowered = line;
+  for (char& ch : lowered) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_LT(lowered.find("syst"), lowered.find("soubor")) << line;
 }
 
 // Frequent verbs and nouns whose senses through English lead astray

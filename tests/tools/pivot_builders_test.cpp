@@ -92,7 +92,9 @@ TEST(GermanForms, AChangedVowelGivesTheCommandOfDu) {
       if (tag == "V2s") duForms.push_back(form);
     const std::string command = c.command;
     ASSERT_EQ(duForms.size(), command.empty() ? 1u : 2u) << c.infinitive;
-    if (!command.empty()) EXPECT_EQ(duForms[1], command) << c.infinitive;
+    if (!command.empty()) {
+      EXPECT_EQ(duForms[1], command) << c.infinitive;
+    }
   }
 }
 
