@@ -197,6 +197,14 @@ unsigned char KeptCharacters::StandInFor(const std::string& utf8) {
 }
 
 void KeptCharacters::EncodeCharacter(std::string_view sequence, std::uint64_t position, std::string& out) {
+  // The typesetter's hyphens (U+2010, U+2011) join a word as '-' does, and
+  // a soft hyphen (U+00AD) only marks where a line may break: the engine
+  // splits and looks words up as they would be written without them.
+  if (sequence == "\xE2\x80\x90" || sequence == "\xE2\x80\x91") {
+    out.push_back('-');
+    return;
+  }
+  if (sequence == "\xC2\xAD") return;
   const std::string key(sequence);
   auto found = converted_.find(key);
   if (found == converted_.end()) {

@@ -72,12 +72,35 @@ GermanForms WeakForms(const std::string& infinitive, bool withGe) {
   return forms;
 }
 
+// The command of "du" of a verb whose present turns its stem's e into i or
+// ie ("gib", "nimm", "lies", "vergiss", "tritt"): the "du" form without
+// -st, or, where that form ends in -t alone ("liest"), without the -t.
+// Empty for a verb that keeps the regular command ("fahr", "werde").
+std::string ChangedVowelCommand(const std::string& stem, const GermanStrongVerb& verb) {
+  std::string command;
+  if (verb.present2 == verb.present3 && WordEndsWith(verb.present3, "t")) {
+    command = verb.present3.substr(0, verb.present3.size() - 1);
+  } else if (WordEndsWith(verb.present2, "st")) {
+    command = verb.present2.substr(0, verb.present2.size() - 2);
+  }
+  if (command.size() < 2 || stem.empty() || command.back() != stem.back()) return {};
+  size_t differs = 0;
+  while (differs < stem.size() && differs < command.size() && stem[differs] == command[differs]) ++differs;
+  const bool eToI =
+      differs < stem.size() && differs < command.size() && stem[differs] == 'e' && command[differs] == 'i';
+  return eToI ? command : std::string();
+}
+
 GermanForms StrongForms(const GermanStrongVerb& verb) {
   const std::string stem = InfinitiveStem(verb.infinitive);
   GermanForms forms{{verb.infinitive, "V0"}};
   forms.emplace_back(stem + "e", "V1s");
   forms.emplace_back(verb.present2, "V2s");
   forms.emplace_back(verb.present3, "V3s");
+  // The command is read as a form of "du"; the passes tell it by its
+  // missing ending.
+  if (const std::string command = ChangedVowelCommand(stem, verb); !command.empty())
+    forms.emplace_back(command, "V2s");
   AddPresentPlural(forms, verb.infinitive, stem);
   AddPast(forms, verb.past, WordEndsWith(verb.past, "te"));
   forms.emplace_back(verb.participle, "Dp");

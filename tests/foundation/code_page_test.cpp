@@ -148,6 +148,34 @@ TEST(KeptCharacters, BrokenInputBecomesAQuestionMark) {
   for (const Case& c : cases) EXPECT_EQ(RoundTrip("CP1250", c.utf8, 1, Same), c.expected) << c.utf8;
 }
 
+// Typeset hyphens reach the engine as '-', a soft hyphen not at all, so
+// that the words around them are split and looked up as usual; every piece
+// size gives the same text.
+TEST(KeptCharacters, TypesetHyphensBecomePlainOnes) {
+  struct Case {
+    const char* codePage;
+    std::string utf8, engineText;
+  } cases[] = {
+      {"CP1250", "Haupt\xE2\x80\x90 und Neben\xE2\x80\x90Ger\xC3\xA4te", "Haupt- und Neben-Ger\xE4te"},
+      {"CP1250", "E\xE2\x80\x91Mail", "E-Mail"},               // non-breaking hyphen
+      {"CP1250", "Bild\xC2\xADschirm\xC2\xAD", "Bildschirm"},  // soft hyphens
+      {"CP1251", "\xD0\xB0\xC2\xAD\xD0\xB1", "\xE0\xE1"},      // а<SHY>б
+      {"CP1252", "\xC2\xAD\xE2\x80\x90", "-"},
+  };
+  for (const Case& c : cases) {
+    for (size_t step : {size_t{1}, size_t{2}, size_t{1000}}) {
+      KeptCharacters kept(c.codePage);
+      std::string text;
+      for (size_t at = 0; at < c.utf8.size(); at += step)
+        kept.Encode(std::string_view(c.utf8).substr(at, step), text);
+      kept.Flush(text);
+      EXPECT_EQ(text, c.engineText) << c.utf8 << " " << step;
+      EXPECT_EQ(kept.Position(), text.size());
+      EXPECT_EQ(kept.Uncarried(), 0u);
+    }
+  }
+}
+
 // Russian in, Czech out: the text comes back in the target's code page,
 // and a kept character through a byte neither page assigns.
 TEST(KeptCharacters, ATranslationComesBackInTheOutputCodePage) {

@@ -5,6 +5,7 @@
 // and the German sentence assembly.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -162,8 +163,11 @@ TEST_F(GermanPair, HyphenatedCompoundsPutTheirHeadFirst) {
                                       {"Ich lese die temporäre WARC-Protokoll-Datei.",
                                        "Čtu dočasný soubor WARC protokolu."},
                                   });
+  // The first part, translated or not ("systémový", "SYSTEM"), stays first.
   const std::string line = TranslateLines({"Das ist eine system-kritische Datei."})[0];
-  EXPECT_LT(line.find("SYSTEM"), line.find("soubor")) << line;
+  std::string lowered = line;
+  for (char& ch : lowered) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_LT(lowered.find("syst"), lowered.find("soubor")) << line;
 }
 
 // Frequent verbs and nouns whose senses through English lead astray
@@ -774,6 +778,26 @@ TEST_F(GermanPair, AFormInEWithAnObjectIsTheCommandOfDu) {
                                   });
   const std::string out = TranslateLines({"Bitte die Datei speichern."})[0];
   EXPECT_EQ(out.rfind("Prosím ", 0), 0u) << out;
+}
+
+// A verb that turns e into i has its command of "du" without an ending
+// ("Gib", "Lies"); a dative pronoun after a command is the Czech clitic.
+TEST_F(GermanPair, AChangedVowelCommandIsTheCommandOfDu) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Gib mir das Buch.", "Dej mi knihu."},
+                                      {"Lies die Datei.", "Čti soubor."},
+                                      {"Nimm ihm das Buch.", "Vezmi mu knihu."},
+                                      {"Öffne mir die Datei.", "Otevři mi soubor."},
+                                  });
+}
+
+// A plural the morphology leads to its noun's lemma ("Wörter": "wort")
+// finds the noun, spelt with its capital, alone and as a compound's head.
+TEST_F(GermanPair, APluralFindsItsNounThroughTheLemma) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Wörter sind leer.", "Slova jsou prázdná."},
+                                      {"Die Bücher sind hier.", "Knihy jsou tady."},
+                                  });
 }
 
 // "du" right after its finite verb goes silent and gives the verb its

@@ -96,6 +96,17 @@ TEST_F(RussianPair, PastNegationAndInfinitivesTakeTheirCzechForms) {
                                   });
 }
 
+// "дома" after a verb of being or staying is "doma"; elsewhere it stays a
+// form of "дом" ("у дома": "u domu").
+TEST_F(RussianPair, DomaAfterAVerbOfStayingIsAtHome) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Я был дома.", "Byl jsem doma."},
+                                      {"Он работает дома.", "Pracuje doma."},
+                                      {"Мы будем дома.", "Budeme doma."},
+                                      {"Он стоит у дома.", "Stojí u domu."},
+                                  });
+}
+
 // Russian leaves out the present of "быть", and a verb may open the sentence
 // with no subject; a reflexive form of a verb that is not reflexive takes
 // "se"; words in Latin letters are names and stay as written.

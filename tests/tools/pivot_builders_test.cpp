@@ -65,6 +65,39 @@ TEST(GermanForms, VerbsAreConjugatedWeakStrongAndWithPrefixes) {
   EXPECT_TRUE(GermanVerbForms("x", StrongVerbs()).empty());
 }
 
+// A verb that turns e into i or ie in its present has the command of "du"
+// ("gib", "lies"), read as a form of "du"; one whose vowel takes an umlaut
+// ("fährst") or another change ("wirst") keeps the regular command, which
+// the table does not list.
+TEST(GermanForms, AChangedVowelGivesTheCommandOfDu) {
+  const std::map<std::string, GermanStrongVerb> verbs = ParseGermanStrongVerbs(
+      std::string("geben gibst gibt gab gegeben\nlesen liest liest las gelesen\nvergessen vergisst vergisst "
+                  "vergass vergessen\n"
+                  "treten trittst tritt trat getreten\nnehmen nimmst nimmt nahm genommen\nsehen siehst sieht "
+                  "sah gesehen\n"
+                  "werden wirst wird wurde geworden\nstehen stehst steht stand gestanden\n") +
+      CP1250("fahren fährst fährt fuhr gefahren\n"));
+  const struct {
+    const char* infinitive;
+    const char* command;  // "" for none
+  } cases[] = {
+      {"geben", "gib"},   {"lesen", "lies"}, {"vergessen", "vergiss"}, {"treten", "tritt"},
+      {"nehmen", "nimm"}, {"sehen", "sieh"}, {"angeben", "angib"},     {"werden", ""},
+      {"stehen", ""},     {"fahren", ""},
+  };
+  for (const auto& c : cases) {
+    const GermanForms forms = GermanVerbForms(c.infinitive, verbs);
+    std::vector<std::string> duForms;
+    for (const auto& [form, tag] : forms)
+      if (tag == "V2s") duForms.push_back(form);
+    const std::string command = c.command;
+    ASSERT_EQ(duForms.size(), command.empty() ? 1u : 2u) << c.infinitive;
+    if (!command.empty()) {
+      EXPECT_EQ(duForms[1], command) << c.infinitive;
+    }
+  }
+}
+
 TEST(GermanForms, AStrongVerbLineNeedsFiveWords) {
   EXPECT_THROW(ParseGermanStrongVerbs("gehen gehst geht ging\n"), std::runtime_error);
   EXPECT_EQ(ParseGermanStrongVerbs("\n# nothing\n").size(), 0u);

@@ -30,6 +30,14 @@ bool InCapitals(const std::string& word, int flag) {
          IsUpperLetter(static_cast<unsigned char>(word[1]), flag);
 }
 
+// Every reading the morphology gave the word is a noun's.
+bool OnlyNounReadings(const CFeatureSet& features) {
+  if (features.GetCount() == 0) return false;
+  for (int n = 0; n < features.GetCount(); ++n)
+    if ((features.GetAt(n) & feature::kNoun) == 0 || (features.GetAt(n) & feature::kVerb) != 0) return false;
+  return true;
+}
+
 class CodeLookup {
  public:
   CodeLookup(WordRuleState& state, CPhrase& phrase)
@@ -124,6 +132,17 @@ void CodeLookup::FindEntry(int k, std::string& word) {
   if (phrase_.GetVariantCount() > 0) {
     if (Find(word, start)) word = entry_.source;
     return;
+  }
+  // The morphology gives a German noun's lemma in small letters ("wort" of
+  // "Wörter"); the lexicon spells the noun with its capital, and a small
+  // headword alike is another word ("buch" of "buchen", not "Buch").
+  if (german && k > 0 && word_rules::BeginsLower(word, flag) &&
+      word_rules::BeginsUpper(phrase_.codes[0], flag) && OnlyNounReadings(phrase_.features)) {
+    const std::string capitalised = word_rules::WithInitial(word, true, flag);
+    if (Find(capitalised, start) && CompareHeadwords(capitalised, entry_.source) == 0) {
+      word = entry_.source;
+      return;
+    }
   }
   entry_ = s_EntryLookup{};
   entry_.type = " ";

@@ -74,24 +74,49 @@ namespace {
 // Words that open the object of a command ("Speichere die Datei", "Lösche
 // alle Dateien"); a genitive article ("Ende der Datei") leaves a noun.
 const char* const kImperativeObjectOpeners[] = {
-    "alle",   "das",   "dein",   "deine", "deinen", "den", "die",  "diese", "diesen",
-    "dieses", "ein",   "eine",   "einen", "es",     "ihn", "jede", "jeden", "jedes",
-    "kein",   "keine", "keinen", "mich",  "mir",    "uns", nullptr};
+    "alle",  "das",  "dein",  "deine",  "deinen", "den", "die", "diese", "diesen", "dieses",
+    "dir",   "ein",  "eine",  "einen",  "es",     "ihm", "ihn", "ihnen", "jede",   "jeden",
+    "jedes", "kein", "keine", "keinen", "mich",   "mir", "uns", nullptr};
 
-bool IsFirstSingularPresent(const CFeatureSet& forms) {
+bool HasSingularPresentOf(const CFeatureSet& forms, uint32_t person) {
   constexpr uint32_t kMask = kFiniteVerb | feature::kPersonMask | feature::kNumberMask;
   for (int n = 0; n < forms.GetCount(); ++n)
-    if ((forms.GetAt(n) & kMask) == (kFiniteVerb | kPerson1 | feature::kSingular)) return true;
+    if ((forms.GetAt(n) & kMask) == (kFiniteVerb | person | feature::kSingular)) return true;
   return false;
+}
+
+// A command form: spelled as the first person singular ("Speichere"), or
+// a form of "du" without its ending, as a verb that turns e into i has it
+// ("Gib", "Lies", "Nimm").
+bool IsDuCommandForm(const std::string& word, const CFeatureSet& forms) {
+  if (word.back() == 'e') return HasSingularPresentOf(forms, kPerson1);
+  return !word.ends_with("st") && !word.ends_with("t") && HasSingularPresentOf(forms, kPerson2) &&
+         !HasSingularPresentOf(forms, kPerson3);
+}
+
+// Pronouns that are datives alone, and the Czech clitic each becomes
+// after a command ("Gib mir": "Dej mi"); as they stand they would read as
+// the command's subject.
+struct DativeAfterCommand {
+  const char* german;
+  const char* czech;
+};
+const DativeAfterCommand kDativesAfterCommand[] = {
+    {"mir", "mi"}, {"dir", "ti"}, {"ihm", "mu"}, {"ihnen", "jim"}};
+
+void SettleDativeAfterCommand(CPhrase& pronoun) {
+  const std::string word = word_rules::Lowered(pronoun.codes[0]);
+  for (const DativeAfterCommand& dative : kDativesAfterCommand)
+    if (word == dative.german) pronoun.SettleOn(dative.czech, 21000, " ");
 }
 
 }  // namespace
 
-// "Speichere die Datei", "Bitte öffne das Fenster": a clause-opening verb
-// form in -e, spelled as its first person singular, with the object of a
-// command after it is the imperative of "du"; the dictionary may read it as
-// a noun ("Speicher"). It takes its verb's senses and the Czech imperative
-// of the second person singular ("Ulož soubor").
+// "Speichere die Datei", "Bitte öffne das Fenster", "Gib mir": a
+// clause-opening command form with the object of a command after it is the
+// imperative of "du"; the dictionary may read it as a noun ("Speicher").
+// It takes its verb's senses and the Czech imperative of the second person
+// singular ("Ulož soubor").
 void ApplyGermanDuImperative(WordRuleState& state) {
   constexpr uint32_t kImperative = 0x1000000;
   CPhraseArray& phrases = state.phrases;
@@ -101,14 +126,15 @@ void ApplyGermanDuImperative(WordRuleState& state) {
   CPhrase& phrase = phrases.GetAt(i);
   const std::string& word = phrase.codes[0];
   // "Bitte" opens a request; it is no command of "bitten".
-  if (!opens || word.size() < 3 || word.back() != 'e' || phrase.GetVariantCount() == 0 ||
-      word_rules::Lowered(word) == "bitte" || !IsFirstSingularPresent(phrase.features)) {
+  if (!opens || word.size() < 3 || phrase.GetVariantCount() == 0 || word_rules::Lowered(word) == "bitte" ||
+      !IsDuCommandForm(word, phrase.features)) {
     return;
   }
   const std::string next = word_rules::Lowered(phrases.GetAt(i + 1).codes[0]);
   if (FindInList(next, kImperativeObjectOpeners) < 0) return;
   const CPhrase& last = phrases.GetAt(phrases.GetSize() - 1);
   if (last.codes[0] == "?") return;
+  SettleDativeAfterCommand(phrases.GetAt(i + 1));
   UseGermanVerbSenses(state.services, phrase);
   phrase.targetFeatures.RemoveAll();
   phrase.targetFeatures.Add(kImperative | kPerson2 | feature::kSingular | feature::kVerb);

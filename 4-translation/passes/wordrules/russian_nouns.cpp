@@ -107,6 +107,39 @@ bool BeforePluralVerb(const CPhraseArray& phrases, int i) {
          RussianPresentThirdPerson(verb.codes[0]) == feature::kPlural;
 }
 
+// "дома" after a verb of being or staying ("был дома", "работает дома") is
+// the adverb "at home", not the genitive of "дом" or its plural.
+constexpr std::string_view kAtHome = "\xE4\xEE\xEC\xE0";  // "дома"
+// "быть" with its past and future forms, and verbs of staying.
+constexpr std::string_view kVerbsOfStaying[] = {
+    "\xE1\xFB\xEB",                              // был
+    "\xE1\xFB\xEB\xE0",                          // была
+    "\xE1\xFB\xEB\xEE",                          // было
+    "\xE1\xFB\xEB\xE8",                          // были
+    "\xE1\xFB\xF2\xFC",                          // быть
+    "\xE1\xF3\xE4\xE5\xF2",                      // будет
+    "\xE1\xF3\xE4\xF3",                          // буду
+    "\xE1\xF3\xE4\xE5\xEC",                      // будем
+    "\xE1\xF3\xE4\xF3\xF2",                      // будут
+    "\xE6\xE8\xF2\xFC",                          // жить
+    "\xED\xE0\xF5\xEE\xE4\xE8\xF2\xFC\xF1\xFF",  // находиться
+    "\xEE\xF1\xF2\xE0\xE2\xE0\xF2\xFC\xF1\xFF",  // оставаться
+    "\xEE\xF1\xF2\xE0\xF2\xFC\xF1\xFF",          // остаться
+    "\xF0\xE0\xE1\xEE\xF2\xE0\xF2\xFC",          // работать
+    "\xF1\xE8\xE4\xE5\xF2\xFC",                  // сидеть
+};
+
+bool FollowsVerbOfStaying(const CPhraseArray& phrases, int i) {
+  if (i == 0) return false;
+  const CPhrase& verb = phrases.GetAt(i - 1);
+  for (int k = 0; k < verb.GetCodeCount(); ++k) {
+    const std::string code = LowerPlain(verb.codes[k]);
+    if (std::find(std::begin(kVerbsOfStaying), std::end(kVerbsOfStaying), code) != std::end(kVerbsOfStaying))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsRussianPluralNoun(const std::string& form, const std::string& lemma) {
@@ -191,4 +224,14 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     // chyba") such a noun is the subject, not the verb's object.
     noun.targetFeatures.Add(feature::kNoun | feature::kSingular | feature::kCase1);
   }
+}
+
+void ApplyRussianAtHome(WordRuleState& state) {
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
+  CPhrase& phrase = state.phrases.GetAt(state.i);
+  if (phrase.fixed != 0 || LowerPlain(phrase.codes[0]) != kAtHome ||
+      !FollowsVerbOfStaying(state.phrases, state.i))
+    return;
+  phrase.SettleOn("doma", 21000, " ");
+  phrase.fixed = 1;
 }

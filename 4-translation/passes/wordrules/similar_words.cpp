@@ -97,18 +97,19 @@ bool WordSplit::TryRight(const std::string& right) {
   right_ = s_EntryLookup{};
   right_.type = " ";
   right_.clen = " ";
-  if (phrases_.FindEntryOfInflectedForm(right, right_, formMark_) == 0) return false;
+  const bool found = phrases_.FindEntryOfInflectedForm(right, right_, formMark_) != 0;
   // The last part of a German compound written with a capital is its head
   // noun: the noun's senses before a verb spelled alike ("Nummern", not
-  // "nummern").
+  // "nummern"), found through its lemma with the noun's capital when the
+  // form is no headword's ("Wörter": "Wort").
   if (!german_ || !word_rules::BeginsUpper(right, 0) ||
-      word_rules::TrimmedRight(right_.clen).starts_with('A'))
-    return true;
+      (found && word_rules::TrimmedRight(right_.clen).starts_with('A')))
+    return found;
   CPhrase head;
   head.SetCode(0, right);
   head.AddLemmas(0, 0);
   for (int m = 0; m < head.GetCodeCount(); ++m) {
-    const std::string& lemma = head.codes[m];
+    const std::string lemma = word_rules::WithInitial(head.codes[m], true, 0);
     s_EntryLookup walk;
     state_.services->LookupFirstEntry(lemma, walk);
     for (int guard = 0; guard < 64 && CompareHeadwords(walk.source, lemma) == 0; ++guard) {
@@ -119,7 +120,7 @@ bool WordSplit::TryRight(const std::string& right) {
       state_.services->LookupNextEntry(walk);
     }
   }
-  return true;
+  return found;
 }
 
 bool WordSplit::FindRight(std::string& right) {

@@ -136,6 +136,7 @@ void CPhraseArray::ApplyWordRules() {
     }
     if (russian && forward && step(22)) ApplyRussianCopula(state);
     if (russian && forward && step(23)) {
+      ApplyRussianAtHome(state);
       ApplyRussianNounNumber(state);
       ApplyRussianPrepositionCase(state);
       ApplyRussianGerund(state);

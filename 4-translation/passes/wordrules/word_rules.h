@@ -123,6 +123,8 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// "дома" after a verb of being or staying: "doma".
+void ApplyRussianAtHome(WordRuleState& state);
 // Whether a Russian noun form right after a preposition is its accusative
 // by its ending ("файл", "папку", "файлы"), as no preposition takes the
 // nominative.
