@@ -3,6 +3,7 @@
 // or verb is an adjective ("used cars").
 #include <algorithm>
 
+#include "2-foundation/czech_aspect.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
@@ -246,6 +247,16 @@ class ClauseStarts {
 
   static bool HasAny(const std::string& text, const char* set) { return text.find_first_of(set) != std::string::npos; }
 
+  // A sense of the class letter. Many senses carry no class at all ("come":
+  // "jít"): one whose translation opens with a Czech infinitive is a verb's.
+  static bool SenseHasClass(const std::string& classes, const std::string& text, char letter) {
+    const std::string trimmed = english::TrimRightCopy(classes);
+    if (trimmed.find(letter) != std::string::npos) return true;
+    if (letter != 'C' || !english::TrimBoth(trimmed).empty() || g_bSlovakTarget) return false;
+    const std::string shown = english::TrimBoth(text);
+    return !shown.empty() && IsCzechInfinitive(std::string_view(shown).substr(0, shown.find(' ')));
+  }
+
   // The sense of word i with the class letter; `last` is the last variant
   // looked at. True when the phrase changed.
   bool Choose(int i, char letter, english::Variant& last, bool imperative = false) {
@@ -272,7 +283,7 @@ class ClauseStarts {
       if (j == 0 && FindEntryMarker(v.marks) >= 0) return false;
       last = v;
       best = std::max(best, v.score);
-      if (english::TrimRightCopy(v.classes).find(letter) == std::string::npos) continue;
+      if (!SenseHasClass(v.classes, v.text, letter)) continue;
       if (j > 0 && p_.owner != nullptr) ChoosePhraseVariant(p_.owner, j + 1, i);
       english::WriteBack(p_, i, mark(v));
       changed_ = 1;
@@ -284,7 +295,7 @@ class ClauseStarts {
     services->LookupFirstEntry(phrase.codes[0], entry);
     for (int examined = 0; examined < 3; ++examined) {
       if (entry.source.empty() || CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) != 0) return false;
-      if (english::TrimRightCopy(entry.clen).find(letter) != std::string::npos) {
+      if (SenseHasClass(entry.clen, entry.target, letter)) {
         english::WriteBack(p_, i,
                            mark(english::Variant{entry.target, best, entry.record, entry.type, entry.clen}));
         changed_ = 1;
