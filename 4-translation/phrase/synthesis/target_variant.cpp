@@ -23,9 +23,10 @@ bool IsEnglishSource() {
 // with the conditional "-li". An English word
 // ("deep-fry") stays whole: English inflects only its end, and a spaced
 // dash is no word. A word kept as written ("dpkg-reconfigure") is a name
-// and stays whole too.
+// and stays whole too; a lone dash keeps its blanks.
 std::string SplitHyphens(std::string_view translation, std::string_view word) {
-  if (IsCommandOption(translation) || IsFilePath(translation) || g_bReverseDirection || translation == word)
+  const bool keptName = translation == word && !translation.empty() && translation.front() != '-';
+  if (IsCommandOption(translation) || IsFilePath(translation) || g_bReverseDirection || keptName)
     return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
