@@ -601,7 +601,7 @@ TEST_F(TranslateCommand, CommandsProgramNamesAndPluralObjects) {
           {"Come here.", "P\xC5\x99ij\xC4\x8Fte", "J\xC3\xADt"},
           {"Listen to me.", "ejte", "slouchat"},
           {"Restart the computer.", "Restartujte", nullptr},
-          {"Go back.", "Vra\xC5\xA5" "te se", "z\xC4\x8D" "ern"},
+          {"Go back.", "Vra\xC5\xA5te se", "ernat"},
           {"The program runs tests.", "testy", "b\xC4\x9Bhy"},
           {"Run systemd-analyze now.", " systemd-analyze ", "analyzuj"},
           {"This is an x86-64 system.", " x86-64 ", "x86 -"},

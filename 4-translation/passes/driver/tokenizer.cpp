@@ -71,14 +71,16 @@ bool IsDictionaryForm(CPhraseArray& phrases, const std::string& word) {
 // ("non-free", "re-run").
 bool IsHyphenatedProgramName(CPhraseArray& phrases, const std::string& word) {
   // Sorted: the look-up halves the list.
-  static const char* const kEnglishHyphenPrefixes[] = {"anti", "co",   "counter", "de",  "inter", "multi",
-                                                       "non",  "post", "pre",     "pro", "re",    "self",
+  static const char* const kEnglishHyphenPrefixes[] = {"anti", "co",   "counter", "de",   "inter", "multi",
+                                                       "non",  "post", "pre",     "pro",  "re",    "self",
                                                        "semi", "sub",  "un",      nullptr};
   if (word.empty() || word.front() == '-' || word.back() == '-' || word.find('-') == std::string::npos ||
       word.find("--") != std::string::npos)
     return false;
   if (IsInSortedList(std::string_view(word).substr(0, word.find('-')), kEnglishHyphenPrefixes)) return false;
-  const auto plain = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-'; };
+  const auto plain = [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-';
+  };
   if (!std::all_of(word.begin(), word.end(), plain)) return false;
   size_t from = 0;
   while (from < word.size()) {
