@@ -48,7 +48,11 @@ TEST_F(TokenizerTest, PiecesOfTokens) {
       {"punctuation cut off", "EN", 0, "Hello, world.", {"Hello", "world"}, {"Hello", ",", "world", "."}},
       {"abbreviation known whole", "EN", 0, "U.S.A. is", {"U.S.A.", "is"}, {"U.S.A.", "is"}},
       {"known without its stop", "EN", 0, "word.", {"word"}, {"word", "."}},
-      {"lower-case compound cut", "EN", 0, "the well-known", {}, {"the", "well", "-", "known"}},
+      {"compound of words cut", "EN", 0, "the well-known", {"well", "known"}, {"the", "well", "-", "known"}},
+      // A program's name: a part the dictionary lacks or with digits.
+      {"program name kept", "EN", 0, "run systemd-analyze", {"run", "analyze"}, {"run", "systemd-analyze"}},
+      {"name with digits kept", "EN", 0, "an x86-64 cpu", {}, {"an", "x86-64", "cpu"}},
+      {"prefix the dictionary lacks cut", "EN", 0, "the non-free", {"free"}, {"the", "non", "-", "free"}},
       {"capitalised compound inside kept", "EN", 0, "the Well-Known", {}, {"the", "Well-Known"}},
       {"capitalised compound first cut", "EN", 0, "Well-Known x", {}, {"Well", "-", "Known", "x"}},
       {"first compound kept after its comma", "EN", 0, "Well-Known, x", {}, {"Well-Known", ",", "x"}},
@@ -85,7 +89,7 @@ TEST_F(TokenizerTest, CommandOptionsStayWhole) {
       {"a dash between words", "EN", 0, "A - B", {}, {"A", "-", "B"}},
       {"a double dash between words", "EN", 0, "A -- B", {}, {"A", "--", "B"}},
       {"a minus", "EN", 0, "-5 degrees", {}, {"-", "5", "degrees"}},
-      {"a compound", "EN", 0, "the well-known", {}, {"the", "well", "-", "known"}},
+      {"a compound", "EN", 0, "the well-known", {"well", "known"}, {"the", "well", "-", "known"}},
       {"an option's name inside a word", "EN", 0, "x--help", {}, {"x", "--", "help"}},
   };
   for (const TokenCase& c : cases) {

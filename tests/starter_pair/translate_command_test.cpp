@@ -591,6 +591,25 @@ TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
   });
 }
 
+TEST_F(TranslateCommand, CommandsProgramNamesAndPluralObjects) {
+  // An opening verb whose senses carry no class, or whose verb sense is not
+  // the first, is still a command; a hyphenated program name passes as
+  // written while a hyphenated English word translates; a bare plural after
+  // a subject's -s verb is its object, not a noun unit with the subject.
+  ExpectTranslationsHold(
+      {
+          {"Come here.", "P\xC5\x99ij\xC4\x8Fte", "J\xC3\xADt"},
+          {"Listen to me.", "ejte", "slouchat"},
+          {"Restart the computer.", "Restartujte", nullptr},
+          {"Go back.", "Vra\xC5\xA5te se", "ernat"},
+          {"The program runs tests.", "testy", "b\xC4\x9Bhy"},
+          {"Run systemd-analyze now.", " systemd-analyze ", "analyzuj"},
+          {"This is an x86-64 system.", " x86-64 ", "x86 -"},
+          {"This is a built-in command.", "vestav\xC4\x9Bn", "built"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, AVerbOfTheFutureStaysAVerb) {
   // "like this" is a dictionary unit, but after "will" the verb stays, with
   // the syntactic analysis (the default) and without it.

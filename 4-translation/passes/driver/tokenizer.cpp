@@ -63,6 +63,38 @@ bool IsDictionaryForm(CPhraseArray& phrases, const std::string& word) {
   return lower != word && find(phrases, lower);
 }
 
+// A program's or command's name joined by hyphens ("systemd-analyze",
+// "dpkg-reconfigure", "x86-64"): small letters and digits only, and a part
+// mixes letters with digits or is no word of the dictionary. It stays one
+// token, written as it stands; "read-only" and "user-defined" are words
+// and still split, as do words with a prefix the dictionary lacks alone
+// ("non-free", "re-run").
+bool IsHyphenatedProgramName(CPhraseArray& phrases, const std::string& word) {
+  // Sorted: the look-up halves the list.
+  static const char* const kEnglishHyphenPrefixes[] = {"anti", "co",   "counter", "de",   "inter", "multi",
+                                                       "non",  "post", "pre",     "pro",  "re",    "self",
+                                                       "semi", "sub",  "un",      nullptr};
+  if (word.empty() || word.front() == '-' || word.back() == '-' || word.find('-') == std::string::npos ||
+      word.find("--") != std::string::npos)
+    return false;
+  if (IsInSortedList(std::string_view(word).substr(0, word.find('-')), kEnglishHyphenPrefixes)) return false;
+  const auto plain = [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-';
+  };
+  if (!std::all_of(word.begin(), word.end(), plain)) return false;
+  size_t from = 0;
+  while (from < word.size()) {
+    size_t to = word.find('-', from);
+    if (to == std::string::npos) to = word.size();
+    const std::string part = word.substr(from, to - from);
+    const bool letters = part.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    const bool digits = part.find_first_of("0123456789") != std::string::npos;
+    if ((letters && digits) || (letters && !IsDictionaryForm(phrases, part))) return true;
+    from = to + 1;
+  }
+  return false;
+}
+
 int HyphenSetting(const CPhraseArray& phrases) {
   const int split = phrases.owner != nullptr ? phrases.owner->GetSplitOption() : 0;
   return !IsReverseDirection() && IsSourceLanguage("EN") && split == 0 ? 1 : 0;
@@ -153,6 +185,7 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
       delimiters = kPieceDelimitersNoHyphen;
     }
     if (IsDictionaryForm(phrases, working)) return static_cast<int>(working.size());
+    if (hyphen == 1 && IsHyphenatedProgramName(phrases, working)) return static_cast<int>(working.size());
     size_t kept = working.size();
     while (kept > 0 && IsInSet(delimiters, working[kept - 1])) --kept;
     if (kept == working.size() || kept == 0) break;

@@ -3,6 +3,7 @@
 // or verb is an adjective ("used cars").
 #include <algorithm>
 
+#include "2-foundation/czech_aspect.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
@@ -143,8 +144,10 @@ class ClauseStarts {
 
   void Examine(int i, bool afterOpeningClause) {
     english::Variant last = p_.GetAt(i).ReadVariant(0);
+    // Before a verb ("Please look at ..."), the word is no command itself.
     const bool skipVerb = (i > 0 && p_.GetAt(i - 1).IsCodeInList(english::kArticles, 0, 0)) ||
-                          english::Contains(Classes(i + 1), "C") || p_.GetAt(i + 1).codes[0] == "of" ||
+                          english::Contains(Classes(i + 1), "C") || UnclassedVerbAt(i + 1) ||
+                          p_.GetAt(i + 1).codes[0] == "of" ||
                           (i + 2 < n_ && english::Contains(Classes(i + 2), "C")) ||
                           !NounOrUnknown(last.classes);
     // A bare verb opening the sentence is an imperative (Close the door.).
@@ -246,6 +249,24 @@ class ClauseStarts {
 
   static bool HasAny(const std::string& text, const char* set) { return text.find_first_of(set) != std::string::npos; }
 
+  // A sense of the class letter. Many senses carry no class at all ("come":
+  // "jít"): a first one whose translation opens with a Czech infinitive is a
+  // verb's. A later one is not trusted: "Please" has its verb sense second.
+  static bool SenseHasClass(const std::string& classes, const std::string& text, char letter, bool first) {
+    const std::string trimmed = english::TrimRightCopy(classes);
+    if (trimmed.find(letter) != std::string::npos) return true;
+    if (letter != 'C' || !first || !english::TrimBoth(trimmed).empty() || g_bSlovakTarget) return false;
+    const std::string shown = english::TrimBoth(text);
+    return !shown.empty() && IsCzechInfinitive(std::string_view(shown).substr(0, shown.find(' ')));
+  }
+
+  // The first sense of word k carries no class but is a verb's.
+  bool UnclassedVerbAt(int k) const {
+    if (k >= n_ || !english::HasVariants(p_, k)) return false;
+    const english::Variant v = p_.GetAt(k).ReadVariant(0);
+    return english::TrimBoth(v.classes).empty() && SenseHasClass(v.classes, v.text, 'C', true);
+  }
+
   // The sense of word i with the class letter; `last` is the last variant
   // looked at. True when the phrase changed.
   bool Choose(int i, char letter, english::Variant& last, bool imperative = false) {
@@ -272,7 +293,7 @@ class ClauseStarts {
       if (j == 0 && FindEntryMarker(v.marks) >= 0) return false;
       last = v;
       best = std::max(best, v.score);
-      if (english::TrimRightCopy(v.classes).find(letter) == std::string::npos) continue;
+      if (!SenseHasClass(v.classes, v.text, letter, j == 0)) continue;
       if (j > 0 && p_.owner != nullptr) ChoosePhraseVariant(p_.owner, j + 1, i);
       english::WriteBack(p_, i, mark(v));
       changed_ = 1;
@@ -284,7 +305,7 @@ class ClauseStarts {
     services->LookupFirstEntry(phrase.codes[0], entry);
     for (int examined = 0; examined < 3; ++examined) {
       if (entry.source.empty() || CompareWordsNoCase(phrase.codes[0], entry.source, -1, 0) != 0) return false;
-      if (english::TrimRightCopy(entry.clen).find(letter) != std::string::npos) {
+      if (SenseHasClass(entry.clen, entry.target, letter, examined == 0)) {
         english::WriteBack(p_, i,
                            mark(english::Variant{entry.target, best, entry.record, entry.type, entry.clen}));
         changed_ = 1;

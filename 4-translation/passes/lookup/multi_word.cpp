@@ -289,6 +289,16 @@ bool IsFiniteVerbWord(const CPhrase& phrase) {
   return phrase.GetVariantCount() > 0 && phrase.items.GetAt(1).classes.starts_with("C");
 }
 
+// A plural noun form whose singular ("tests": "test") is among its codes.
+bool IsPluralOfItsCodes(const CPhrase& phrase) {
+  const std::string& form = phrase.codes[0];
+  if (form.size() < 3 || !form.ends_with("s") || form.ends_with("ss")) return false;
+  const std::string singular = form.substr(0, form.size() - 1);
+  const std::string shorter = form.ends_with("es") ? form.substr(0, form.size() - 2) : singular;
+  return std::any_of(std::begin(phrase.codes) + 1, std::end(phrase.codes),
+                     [&](const std::string& code) { return code == singular || code == shorter; });
+}
+
 // "The program runs slowly": after a determiner and a noun, an -s form of
 // a verb followed by the clause's end, an adverb, a preposition or an
 // object is the clause's verb, not the head of a noun pair, unless another
@@ -319,9 +329,10 @@ bool UnitMerger::IsSubjectAndVerb(int s, int second) {
     const CPhrase& word = At(k);
     if (word.codes[0].empty() || IsUnitEnd(static_cast<unsigned char>(word.codes[0][0]))) break;
     if (IsFiniteVerbWord(word)) return false;
-    // A noun right after the pair makes the -s word a noun's modifier.
+    // A noun right after the pair makes the -s word a noun's modifier; a
+    // bare plural there is the verb's object ("the program runs tests").
     if (n == 0 && word.GetVariantCount() > 0 && word.items.GetAt(1).classes.starts_with("A") &&
-        IsInSortedList(word.codes[0], kNounPhraseOpeners) == 0)
+        IsInSortedList(word.codes[0], kNounPhraseOpeners) == 0 && !IsPluralOfItsCodes(word))
       return false;
   }
   return true;

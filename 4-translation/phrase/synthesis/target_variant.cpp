@@ -22,9 +22,11 @@ bool IsEnglishSource() {
 // ("--no-act") stays the one word the reader types, and so does a verb
 // with the conditional "-li". An English word
 // ("deep-fry") stays whole: English inflects only its end, and a spaced
-// dash is no word.
-std::string SplitHyphens(std::string_view translation) {
-  if (IsCommandOption(translation) || IsFilePath(translation) || g_bReverseDirection)
+// dash is no word. A word kept as written ("dpkg-reconfigure") is a name
+// and stays whole too; a lone dash keeps its blanks.
+std::string SplitHyphens(std::string_view translation, std::string_view word) {
+  const bool keptName = translation == word && !translation.empty() && translation.front() != '-';
+  if (IsCommandOption(translation) || IsFilePath(translation) || g_bReverseDirection || keptName)
     return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
@@ -80,7 +82,7 @@ CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view tran
     : value(newValue), owner(ownerEngine), score(newScore), kind(newKind), extra(newExtra), sourceWord(word) {
   const int fixedWords = IsFixedTranslation(translation, newSourceText) ? 1 : fixed;
   const bool fixFromSecond = Contains(newClasses, "^");
-  std::string text = SplitHyphens(translation);
+  std::string text = SplitHyphens(translation, word);
   sourceText.assign(newSourceText);
   if (IsEnglishSource() && sourceWord == "to" && text.empty()) {
     text = "(inf.)";

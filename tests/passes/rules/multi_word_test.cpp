@@ -341,6 +341,11 @@ TEST_F(MultiWordTest, AVerbsSFormAfterItsSubjectStaysOutOfANounUnit) {
       {{{"a", "0"}, {"program"}, {"runs", "C"}, {"the", "0"}, {"tests"}},
        {"a", "program", "runs", "the", "tests"}},
       {{{"the", "0"}, {"program"}, {"runs", "C"}}, {"the", "program", "runs"}},
+      // A bare plural after the -s verb is its object.
+      {{{"the", "0"}, {"program"}, {"runs", "C"}, {"tests"}, {".", " "}},
+       {"the", "program", "runs", "tests", "."}},
+      {{{"the", "0"}, {"program"}, {"runs", "C"}, {"tests"}, {"are", "C"}, {"logged", "B"}},
+       {"the", "program runs", "tests", "are", "logged"}},
       // Another finite verb in the clause: the pair is its subject or object.
       {{{"the", "0"}, {"program"}, {"runs", "C"}, {"are", "C"}, {"logged", "B"}},
        {"the", "program runs", "are", "logged"}},
