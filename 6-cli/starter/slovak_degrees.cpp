@@ -1,5 +1,6 @@
 #include "6-cli/starter/slovak_degrees.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -27,6 +28,11 @@ constexpr std::string_view kComparativeEndings[] = {"\xED",
                                                     "\xEDmi",
                                                     "om",
                                                     "ou"};
+
+// A lower-case English word of letters alone.
+bool IsSingleEnglishWord(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
 
 }  // namespace
 
@@ -83,11 +89,17 @@ std::vector<DictRecord> SlovakDegreeRecords(
   std::vector<DictRecord> added;
   for (const DictRecord& record : records) {
     if (record.classes != "B" || !adjectivesDone.insert(record.foreign).second) continue;
-    const auto forms = englishDegrees.find(record.foreign);
-    if (forms == englishDegrees.end()) continue;
     const std::string comparative = degrees.Comparative(record.czech);
     if (comparative.empty()) continue;
-    for (const auto& [form, tag] : forms->second) {
+    const auto forms = englishDegrees.find(record.foreign);
+    // An adjective without forms of its own is compared with "more" and
+    // "most" ("more important", "dôležitejší").
+    const std::vector<std::pair<std::string, std::string>> phrased =
+        forms != englishDegrees.end() || !IsSingleEnglishWord(record.foreign)
+            ? std::vector<std::pair<std::string, std::string>>{}
+            : std::vector<std::pair<std::string, std::string>>{{"more " + record.foreign, "Ar"},
+                                                               {"most " + record.foreign, "At"}};
+    for (const auto& [form, tag] : forms != englishDegrees.end() ? forms->second : phrased) {
       if (!headwords.insert(form).second) continue;
       added.push_back({form, tag == "At" ? SlovakDegrees::Superlative(comparative) : comparative, "", "B"});
     }

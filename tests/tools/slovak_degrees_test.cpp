@@ -102,12 +102,15 @@ TEST(EnglishDegreeForms, SuffixRulesAndIrregularOnes) {
 }
 
 TEST(SlovakDegreeRecords, FirstAdjectiveSenseOfHeadwordsWithoutEntries) {
-  const SlovakDegrees degrees = DegreesKnowing({"dôležitejší"});
+  // "important" has no forms of its own: "more important", "most important";
+  // a phrase or a name is not compared so.
+  const SlovakDegrees degrees = DegreesKnowing({"dôležitejší", "známejší", "slovenskejší"});
   const std::vector<DictRecord> records = {
       {"big", CpDegree("veľký"), "", "B"},        {"big", CpDegree("dôležitý"), "", "B"},
       {"good", CpDegree("dobro"), "", "A"},       {"good", CpDegree("dobrý"), "", "B"},
       {"weighty", CpDegree("dôležitý"), "", "B"}, {"green", CpDegree("zelený"), "", "B"},
-      {"best", CpDegree("optimum"), "", "A"},
+      {"best", CpDegree("optimum"), "", "A"},     {"important", CpDegree("dôležitý"), "", "B"},
+      {"well known", CpDegree("známy"), "", "B"}, {"Slovak", CpDegree("slovenský"), "", "B"},
   };
   const std::map<std::string, std::vector<std::pair<std::string, std::string>>> english = {
       {"big", {{"bigger", "Ar"}, {"biggest", "At"}}},
@@ -125,6 +128,8 @@ TEST(SlovakDegreeRecords, FirstAdjectiveSenseOfHeadwordsWithoutEntries) {
       {"biggest", CpDegree("najväčší")},
       {"better", CpDegree("lepší")},  // "best" has an entry of its own
       {"weightier", CpDegree("dôležitejší")},
+      {"more important", CpDegree("dôležitejší")},
+      {"most important", CpDegree("najdôležitejší")},
   };
   EXPECT_EQ(added, expected);
 }
