@@ -19,20 +19,22 @@
 #include "2-foundation/code_page.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/starter/czech_slovak.h"
 #include "6-cli/starter/dict_writer.h"
 #include "6-cli/starter/dictd_reader.h"
+#include "6-cli/starter/english_forms.h"
 #include "6-cli/starter/freedict_sense.h"
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/pivot_senses.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
+#include "6-cli/starter/slovak_degrees.h"
 #include "6-cli/starter/slovak_morphology.h"
 #include "6-cli/starter/slovak_senses.h"
 #include "6-cli/starter/source_files.h"
-#include "3-services/spelling/spell_checker.h"
 #include "6-cli/value_options.h"
 
 namespace {
@@ -151,12 +153,21 @@ int BuildSlovak(const BuildSlovakOptions& options) {
     record.classes = SlovakClassLetters(sense.slovak, sense.english);
     records.push_back(std::move(record));
   }
+  // English comparatives and superlatives the senses above leave out
+  // ("bigger", "best") take their adjective's sense in that degree.
+  const auto morphDir = options.dataDir / "morph";
+  const SlovakDegrees degrees(ReadText(morphDir / "sk_degrees.txt"), accepts);
+  const std::vector<DictRecord> degreeRecords = SlovakDegreeRecords(
+      records,
+      EnglishDegreeForms(ReadText(options.hunspell + "/en_US.aff"), ReadText(options.hunspell + "/en_US.dic"),
+                         ReadText(morphDir / "en_forms.txt")),
+      degrees);
+  records.insert(records.end(), degreeRecords.begin(), degreeRecords.end());
   std::filesystem::create_directories(options.outDir);
   const DictWriteResult written = WriteDictionary(options.outDir, "ENSK", kBuildSlovakEnglishIndex, records);
 
   // The lexicon holds every Slovak word the dictionary translates into, by
   // the class its entry gives; a reflexive or phrasal verb by its verb.
-  const auto morphDir = options.dataDir / "morph";
   SlovakLexiconSource source;
   source.paradigms = ParseParadigms(ReadText(morphDir / "sk_paradigms.txt"));
   source.stored = ParseStoredWords(ReadText(morphDir / "sk_stored.txt"));
@@ -180,18 +191,23 @@ int BuildSlovak(const BuildSlovakOptions& options) {
   }
   const std::string rules = EncodePhraseRuleSubFile(ParsePhraseRuleSource(
       PhraseRulesInSlovak(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"), ruleWords)));
+  const auto acceptsWithDegrees = [&](const std::string& form) {
+    return accepts(form) || degrees.IsDegreeForm(form);
+  };
   const SlovakLexiconReport lexicon =
-      BuildSlovakContainer(source, accepts, czechContainer, rules, options.outDir / "MORPH.DSK");
+      BuildSlovakContainer(source, acceptsWithDegrees, czechContainer, rules, options.outDir / "MORPH.DSK");
 
   std::printf(
-      "English-Slovak dictionary: %ld entries (%zu hand-written, %ld through Czech) from %zu Slovak articles, %ld "
+      "English-Slovak dictionary: %ld entries (%zu hand-written, %ld through Czech, %zu degrees) from %zu "
+      "Slovak articles, %ld "
       "part records; left "
       "out: %ld senses not in code page 1250, %ld over-long\n"
-      "Slovak lexicon: %d lemmas by paradigm, %zu stored, %d that no paradigm fits left out, %d written form by "
+      "Slovak lexicon: %d lemmas by paradigm, %zu stored, %d that no paradigm fits left out, %d written form "
+      "by "
       "form\n",
-      written.records, handWritten, throughCzech, articles.size(), written.partRecords, leftOut, written.skipped,
-      lexicon.inflected, source.stored.size() + source.invariable.size(), lexicon.noParadigm,
-      lexicon.writtenByForm);
+      written.records, handWritten, throughCzech, degreeRecords.size(), articles.size(), written.partRecords,
+      leftOut, written.skipped, lexicon.inflected, source.stored.size() + source.invariable.size(),
+      lexicon.noParadigm, lexicon.writtenByForm);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "6-cli/starter/english_forms.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "6-cli/starter/data_words.h"
@@ -191,4 +192,27 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>> ParseIrr
     }
   });
   return forms;
+}
+
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> EnglishDegreeForms(
+    std::string_view aff, std::string_view dic, std::string_view irregularText) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> degrees;
+  // The irregular forms are claimed first: the rules would give "best" to
+  // "be" as well.
+  std::set<std::string> claimed;
+  for (const auto& [base, forms] : ParseIrregularForms(irregularText))
+    for (const auto& form : forms)
+      if ((form.second == "Ar" || form.second == "At") && claimed.insert(form.first).second)
+        degrees[base].push_back(form);
+  const auto rules = ParseSuffixRules(aff, "RT");
+  for (const auto& [word, flags] : ParseDicWords(dic)) {
+    if (degrees.count(word)) continue;
+    for (const auto& [flag, tag] : {std::pair{'R', "Ar"}, std::pair{'T', "At"}}) {
+      const auto group = rules.find(flag);
+      if (flags.find(flag) == std::string::npos || group == rules.end()) continue;
+      const std::string form = ApplySuffixRules(word, group->second);
+      if (!form.empty() && claimed.insert(form).second) degrees[word].emplace_back(form, tag);
+    }
+  }
+  return degrees;
 }

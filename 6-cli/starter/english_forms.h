@@ -53,3 +53,12 @@ std::vector<IrregularVerb> ParseIrregularVerbs(std::string_view text);
 // std::runtime_error naming a malformed line.
 std::map<std::string, std::vector<std::pair<std::string, std::string>>> ParseIrregularForms(
     std::string_view text);
+
+// The comparatives and superlatives of English adjectives, adjective ->
+// (form, tag) pairs as ParseIrregularForms gives them: by the .aff file's R
+// and T suffix rules for the .dic words flagged so, and the irregular
+// degrees of `irregularText` (en_forms.txt) in their place. A form two
+// adjectives share ("worse": bad, ill) goes to the first in order, an
+// irregular one before any the rules make ("best": good, not "be").
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> EnglishDegreeForms(
+    std::string_view aff, std::string_view dic, std::string_view irregularText);

@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string Cp(const char* utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
+std::string CpWriterText(const char* utf8) { return Utf8ToCodePage(utf8, "CP1250"); }
 
 std::string Analyze(const std::string& word) {
   std::vector<char> out(1024);
@@ -57,7 +57,8 @@ TEST(Lexicon, LinesSortedInLexiconOrderWithPadding) {
   EXPECT_EQ(PadLexiconWord("být"), "být");
   EXPECT_EQ(StoredFormLine("jsem", "V1s", "být", "V0"), "jsem*V1s*být*V0");
   EXPECT_EQ(StoredFormLine("on", "P1sm", "on", "P1sm"), "-on*P1sm");
-  EXPECT_EQ(EncodeLexicon({Cp("žen0"), "hrad1", "hrad1", "hrada2"}), "\nhrad1\nhrada2\n" + Cp("žen0") + "\n");
+  EXPECT_EQ(EncodeLexicon({CpWriterText("žen0"), "hrad1", "hrad1", "hrada2"}),
+            "\nhrad1\nhrada2\n" + CpWriterText("žen0") + "\n");
 }
 
 TEST(Lexicon, TheLemmasOwnReadingGoesAfterTheOtherReadingsOfItsForm) {
@@ -81,11 +82,15 @@ class BuiltContainer : public ::testing::Test {
   void SetUp() override {
     MorphTableBuilder czechTables;
     LexiconBuilder czech(czechTables);
-    czech.AddInflected(Cp("žen"), {{Cp("žena"), "S1sf"}, {Cp("ženy"), "S2sf"}, {Cp("ženou"), "S7sf"}});
-    czech.AddInflected(Cp("škol"), {{Cp("škola"), "S1sf"}, {Cp("školy"), "S2sf"}, {Cp("školou"), "S7sf"}});
+    czech.AddInflected(
+        CpWriterText("žen"),
+        {{CpWriterText("žena"), "S1sf"}, {CpWriterText("ženy"), "S2sf"}, {CpWriterText("ženou"), "S7sf"}});
+    czech.AddInflected(
+        CpWriterText("škol"),
+        {{CpWriterText("škola"), "S1sf"}, {CpWriterText("školy"), "S2sf"}, {CpWriterText("školou"), "S7sf"}});
     // A stem too short for the look-up: written form by form.
     czech.AddInflected("p", {{"pes", "S1sm"}, {"psa", "S2sm"}});
-    czech.AddStored({{Cp("být"), "V0"}, {"jsem", "V1s"}, {"je", "V3s"}});
+    czech.AddStored({{CpWriterText("být"), "V0"}, {"jsem", "V1s"}, {"je", "V3s"}});
     MorphTableBuilder englishTables;
     LexiconBuilder english(englishTables);
     english.AddInflected("walk", {{"walk", "0"}, {"walks", "S"}, {"walked", "D"}});
@@ -112,8 +117,9 @@ TEST_F(BuiltContainer, CzechFormsAnalyseToTheirLemmas) {
                                                        {"psa", "psa*S2sm*pes*S1sm*S2sm*pes"},
                                                        {"je", "-je*V3s*být*V0*V3s*být"},
                                                        {"jsem", "jsem*V1s*být*V0*V1s*být"}};
-  for (const auto& [word, line] : cases) EXPECT_EQ(Analyze(Cp(word)), Cp(line) + "\n") << word;
-  EXPECT_EQ(Analyze(Cp("ženami")), "");
+  for (const auto& [word, line] : cases)
+    EXPECT_EQ(Analyze(CpWriterText(word)), CpWriterText(line) + "\n") << word;
+  EXPECT_EQ(Analyze(CpWriterText("ženami")), "");
 }
 
 // A lemma written form by form keeps its forms on its own line: its
@@ -122,7 +128,8 @@ TEST_F(BuiltContainer, LemmaWrittenFormByFormNamesItsParadigm) {
   SelectLexicon(1);
   const std::pair<const char*, const char*> cases[] = {{"pes", "pes*S1sm*p1*S1sm*pes,pes"},
                                                        {"být", "být*V0*2*V0*být,být"}};
-  for (const auto& [word, line] : cases) EXPECT_EQ(Analyze(Cp(word)), Cp(line) + "\n") << word;
+  for (const auto& [word, line] : cases)
+    EXPECT_EQ(Analyze(CpWriterText(word)), CpWriterText(line) + "\n") << word;
   EXPECT_EQ(LemmaLine("on", "P1sm", "", 7), "-on*P1sm*7");
 }
 
@@ -133,20 +140,20 @@ TEST(Lexicon, StoredVerbFormLinesNameTheParadigm) {
     MorphTableBuilder tables;
     LexiconBuilder lexicon(tables);
     lexicon.SetFormLinesNameParadigm(on);
-    lexicon.AddStored({{Cp("být"), "V0"}, {"byla", "Vsfr"}});
+    lexicon.AddStored({{CpWriterText("být"), "V0"}, {"byla", "Vsfr"}});
     lexicon.AddStored({{"pes", "S1sm"}, {"psa", "S2sm"}});
     const std::vector<std::string> lines = lexicon.Lines();
     auto has = [&](const std::string& line) {
       return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
     // The lemma's line: "být*V0*" and the stem with the paradigm number.
-    const std::string lemmaStart = Cp("být*V0*");
+    const std::string lemmaStart = CpWriterText("být*V0*");
     const auto lemmaLine = std::find_if(
         lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(lemmaStart, 0) == 0; });
     ASSERT_NE(lemmaLine, lines.end()) << on;
     const std::string verbParadigm = lemmaLine->substr(lemmaStart.size());
-    EXPECT_EQ(has(Cp("byla*Vsfr*být*V0*") + verbParadigm), on);
-    EXPECT_EQ(has(Cp("byla*Vsfr*být*V0")), !on);
+    EXPECT_EQ(has(CpWriterText("byla*Vsfr*být*V0*") + verbParadigm), on);
+    EXPECT_EQ(has(CpWriterText("byla*Vsfr*být*V0")), !on);
     EXPECT_TRUE(has("psa*S2sm*pes*S1sm")) << on;
   }
 }
@@ -177,20 +184,20 @@ TEST(DictSide, MainPartAndContinuation) {
     EXPECT_EQ(side.capital, c.capital) << c.text;
   }
   // The Czech side is a sort key that reads back as the text, capital lowered.
-  StoredSide czech = StoreSide(2, Cp("Dům"), false);
+  StoredSide czech = StoreSide(2, CpWriterText("Dům"), false);
   EXPECT_TRUE(czech.capital);
   SortKeyToText(2, czech.main, false);
-  EXPECT_EQ(czech.main, Cp("dům"));
+  EXPECT_EQ(czech.main, CpWriterText("dům"));
 }
 
 class WrittenDictionary : public ::testing::Test {
  protected:
   std::vector<DictRecord> Records() const {
-    return {{"house", Cp("dům"), "", "A"},
-            {"home", Cp("dům (rodný)"), "", "A"},
+    return {{"house", CpWriterText("dům"), "", "A"},
+            {"home", CpWriterText("dům (rodný)"), "", "A"},
             {"the", "", "", "0"},
-            {"Prague", Cp("Praha"), "", "A"},
-            {std::string(30, 'x'), Cp("dlouhé slovo"), "", ""},
+            {"Prague", CpWriterText("Praha"), "", "A"},
+            {std::string(30, 'x'), CpWriterText("dlouhé slovo"), "", ""},
             {"bad", std::string(20, 'a') + std::string(222, 'b'), "", ""}};
   }
   TempDir dir_;
@@ -222,7 +229,7 @@ TEST_F(WrittenDictionary, RecordsLinksAndGroups) {
   const int length = static_cast<unsigned char>(piece[position]) - 32;
   std::string note = piece.substr(position + 1, length);
   SortKeyToText(2, note, false);
-  EXPECT_EQ(note, Cp("(rodný)"));
+  EXPECT_EQ(note, CpWriterText("(rodný)"));
 
   // "dům" twice makes one reverse headword group: places 1 and 2.
   d4goLow2(main, 1);
@@ -301,7 +308,7 @@ TEST_F(WrittenDictionary, IndexesOrderBothSides) {
   EXPECT_EQ(d4seek(main, "house"), 0);
   EXPECT_EQ(d4recNoLow(main), 1);
   d4tagSelect(main, reverse);
-  std::string key = Cp("dům");
+  std::string key = CpWriterText("dům");
   MakeSortKey(2, key, false);
   EXPECT_EQ(d4seek(main, key), 0);
   EXPECT_EQ(d4recNoLow(main), 1);

@@ -1,0 +1,108 @@
+#include "6-cli/starter/slovak_degrees.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "6-cli/starter/data_words.h"
+#include "6-cli/starter/source_files.h"
+#include "6-cli/starter/text_lines.h"
+
+namespace {
+
+constexpr char kSlovakLongY = '\xFD';  // ý
+constexpr char kSlovakLongI = '\xED';  // í
+constexpr std::string_view kSuperlativePrefix = "naj";
+// The case endings of a comparative, a soft adjective (väčší, väčšieho).
+constexpr std::string_view kComparativeEndings[] = {"\xED",
+                                                    "ieho",
+                                                    "iemu",
+                                                    "ia",
+                                                    "iu",
+                                                    "ie",
+                                                    "ej",
+                                                    "\xED"
+                                                    "ch",
+                                                    "\xEDm",
+                                                    "\xEDmi",
+                                                    "om",
+                                                    "ou"};
+
+// A lower-case English word of letters alone.
+bool IsSingleEnglishWord(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+}  // namespace
+
+SlovakDegrees::SlovakDegrees(std::string_view irregularUtf8, std::function<bool(const std::string&)> accepts)
+    : accepts_(std::move(accepts)) {
+  ForEachLine(irregularUtf8, [&](std::string_view line, int lineNo) {
+    line = line.substr(0, line.find('#'));
+    const std::vector<std::string_view> words = SplitDataWords(line);
+    if (words.empty()) return;
+    std::string positive, comparative;
+    if (words.size() != 2 || !ToCodePage(std::string(words[0]), positive) ||
+        !ToCodePage(std::string(words[1]), comparative) || comparative.empty() ||
+        comparative.back() != kSlovakLongI)
+      throw std::runtime_error("Slovak degrees, line " + std::to_string(lineNo) +
+                               ": expected an adjective and its comparative in -í");
+    irregular_[positive] = comparative;
+  });
+}
+
+std::string SlovakDegrees::Comparative(const std::string& adjective) const {
+  const auto irregular = irregular_.find(adjective);
+  if (irregular != irregular_.end()) return irregular->second;
+  // Hard adjectives only: -ý, or -y after a long syllable (krásny).
+  if (adjective.size() < 4 || (adjective.back() != kSlovakLongY && adjective.back() != 'y')) return {};
+  const std::string stem = adjective.substr(0, adjective.size() - 1);
+  for (const char* ending : {"ej\x9A\xED", "\x9A\xED"})
+    if (accepts_(stem + ending)) return stem + ending;
+  return {};
+}
+
+bool SlovakDegrees::IsDegreeForm(const std::string& form) const {
+  std::string_view rest(form);
+  if (rest.starts_with(kSuperlativePrefix)) {
+    rest.remove_prefix(kSuperlativePrefix.size());
+    if (!rest.empty() && accepts_(std::string(rest))) return true;
+  }
+  for (const auto& [positive, comparative] : irregular_) {
+    const std::string_view stem = std::string_view(comparative).substr(0, comparative.size() - 1);
+    if (!rest.starts_with(stem)) continue;
+    const std::string_view ending = rest.substr(stem.size());
+    for (const std::string_view known : kComparativeEndings)
+      if (ending == known) return true;
+  }
+  return false;
+}
+
+std::vector<DictRecord> SlovakDegreeRecords(
+    const std::vector<DictRecord>& records,
+    const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& englishDegrees,
+    const SlovakDegrees& degrees) {
+  std::set<std::string> headwords;
+  for (const DictRecord& record : records) headwords.insert(record.foreign);
+  std::set<std::string> adjectivesDone;
+  std::vector<DictRecord> added;
+  for (const DictRecord& record : records) {
+    if (record.classes != "B" || !adjectivesDone.insert(record.foreign).second) continue;
+    const std::string comparative = degrees.Comparative(record.czech);
+    if (comparative.empty()) continue;
+    const auto forms = englishDegrees.find(record.foreign);
+    // An adjective without forms of its own is compared with "more" and
+    // "most" ("more important", "dôležitejší").
+    const std::vector<std::pair<std::string, std::string>> phrased =
+        forms != englishDegrees.end() || !IsSingleEnglishWord(record.foreign)
+            ? std::vector<std::pair<std::string, std::string>>{}
+            : std::vector<std::pair<std::string, std::string>>{{"more " + record.foreign, "Ar"},
+                                                               {"most " + record.foreign, "At"}};
+    for (const auto& [form, tag] : forms != englishDegrees.end() ? forms->second : phrased) {
+      if (!headwords.insert(form).second) continue;
+      added.push_back({form, tag == "At" ? SlovakDegrees::Superlative(comparative) : comparative, "", "B"});
+    }
+  }
+  return added;
+}
