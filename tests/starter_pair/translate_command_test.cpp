@@ -1427,6 +1427,20 @@ TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechWordsInCapitalsAreTranslatedPlaceholders) {
+  // A Czech word in capitals inside a sentence is a placeholder: it is
+  // translated, keeps its capitals and takes no article. After a noun it
+  // names a file or a variable, and a short one is an abbreviation; both
+  // stay as written.
+  const std::vector<SentenceCase> cases = {
+      {"Porovná SOUBORY.", "He will compare FILES."},
+      {"Balíky budou ODSTRANĚNY.", "Packages will be REMOVED."},
+      {"Soubor NOTES obsahuje návod.", "The file NOTES contains a guide."},
+      {"Zadejte PUK.", "Enter PUK."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
   // Frequent words whose first dictionary meaning was rare or archaic
   // ("stisknout": depress, "káva": café, "plavat": float).

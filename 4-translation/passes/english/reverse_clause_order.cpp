@@ -537,6 +537,11 @@ int AddArticles(CPhraseArray& phrases) {
     // Names and words left untranslated take no article.
     if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
       continue;
+    // Nor does a placeholder the Czech writes in capitals ("SOUBOR"); a
+    // genitive's "of" stays.
+    const std::string& written = noun.codes[0];
+    const bool placeholder = written.size() > 1 && IsUpperLetter(static_cast<unsigned char>(written[0]), 0) &&
+                             IsUpperLetter(static_cast<unsigned char>(written[1]), 0);
     // A form whose sense brings its own article ("øádku": a line) is a
     // genitive still after a noun; the article is decided again.
     if (IsGenitiveAfterNoun(phrases, i)) DropOwnArticle(noun);
@@ -610,6 +615,7 @@ int AddArticles(CPhraseArray& phrases) {
     // A noun named before in the sentence is that one again ("Vytvoøte
     // soubor a uložte soubor": create a file and save the file).
     if ((article == "a" || article == "an") && NamedBefore(phrases, i)) article = "the";
+    if (placeholder) article = StartsWith(article, "of") ? "of" : "";
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));
