@@ -1441,6 +1441,21 @@ TEST_F(TranslateCommand, CzechWordsInCapitalsAreTranslatedPlaceholders) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechAdjectivesTheDictionaryLacksReadThroughTheirBase) {
+  // A comparative or superlative reads through its positive, an active
+  // participle through its verb, an adjective of a loanword through the
+  // word, with a number's "bit" joined by a hyphen.
+  const std::vector<SentenceCase> cases = {
+      {"Program je nejpokročilejší.", "The program is most advanced."},
+      {"Program zná deklarativnější přístup.", "The program knows more declarative access."},
+      {"Ukončete běžící program.", "Exit the running program."},
+      {"Unixový systém je rychlý.", "The unix system is fast."},
+      {"Program je 32bitový.", "The program is 32-bit."},
+      {"Ethernetové rozhraní je pomalé.", "The ethernet interface is slow."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
   // Frequent words whose first dictionary meaning was rare or archaic
   // ("stisknout": depress, "káva": café, "plavat": float).
