@@ -1456,6 +1456,17 @@ TEST_F(TranslateCommand, CzechAdjectivesTheDictionaryLacksReadThroughTheirBase) 
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechGenitiveAfterANounIsSingularWhereItsFormIsAPluralToo) {
+  // "počítače" and "řádky" spell a genitive singular and a plural alike:
+  // after a noun they are the genitive; after "všechny" the plural.
+  const std::vector<SentenceCase> cases = {
+      {"Jméno počítače je dlouhé.", "The name of the computer is long."},
+      {"Konec řádky chybí.", "The end of the line is missing."},
+      {"Všechny mezery se odstraní.", "All spaces are removed."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
   // Frequent words whose first dictionary meaning was rare or archaic
   // ("stisknout": depress, "káva": café, "plavat": float).
@@ -1590,10 +1601,11 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
 TEST_F(TranslateCommand, CzechSingularAfterPrepositionTakesTheByItsParadigm) {
   // The morphology reads "prohlížeči" as a nominative plural only; its
   // paradigm spells the locative singular alike, and the English sense is
-  // singular. A plural sense and a possessive before the noun take none.
+  // singular. A possessive before the noun takes none; the genitive after
+  // a noun is singular.
   const std::vector<SentenceCase> cases = {
       {"Otevře soubor v prohlížeči", "Opens a file in the browser"},
-      {"Pro váš typ počítače", "For your type of the computers"},
+      {"Pro váš typ počítače", "For your type of the computer"},
   };
   ExpectTranslations(cases, "60", "--reverse");
 }
@@ -1900,7 +1912,7 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       // The third person serves both numbers; a plural subject decides.
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
-      {"Obsah složky se zobrazí.", "The content of the folders is shown."},
+      {"Obsah složky se zobrazí.", "The content of the folder is shown."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
