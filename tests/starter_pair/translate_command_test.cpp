@@ -1446,6 +1446,46 @@ TEST_F(TranslateCommand, CzechComputingWordsReadInTheirComputingMeaning) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechWordsInCapitalsAreTranslatedPlaceholders) {
+  // A Czech word in capitals inside a sentence is a placeholder: it is
+  // translated, keeps its capitals and takes no article. After a noun it
+  // names a file or a variable, and a short one is an abbreviation; both
+  // stay as written.
+  const std::vector<SentenceCase> cases = {
+      {"Porovná SOUBORY.", "He will compare FILES."},
+      {"Balíky budou ODSTRANĚNY.", "Packages will be REMOVED."},
+      {"Soubor NOTES obsahuje návod.", "The file NOTES contains a guide."},
+      {"Zadejte PUK.", "Enter PUK."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechAdjectivesTheDictionaryLacksReadThroughTheirBase) {
+  // A comparative or superlative reads through its positive, an active
+  // participle through its verb, an adjective of a loanword through the
+  // word, with a number's "bit" joined by a hyphen.
+  const std::vector<SentenceCase> cases = {
+      {"Program je nejpokročilejší.", "The program is most advanced."},
+      {"Program zná deklarativnější přístup.", "The program knows more declarative access."},
+      {"Ukončete běžící program.", "Exit the running program."},
+      {"Unixový systém je rychlý.", "The unix system is fast."},
+      {"Program je 32bitový.", "The program is 32-bit."},
+      {"Ethernetové rozhraní je pomalé.", "The ethernet interface is slow."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechGenitiveAfterANounIsSingularWhereItsFormIsAPluralToo) {
+  // "počítače" and "řádky" spell a genitive singular and a plural alike:
+  // after a noun they are the genitive; after "všechny" the plural.
+  const std::vector<SentenceCase> cases = {
+      {"Jméno počítače je dlouhé.", "The name of the computer is long."},
+      {"Konec řádky chybí.", "The end of the line is missing."},
+      {"Všechny mezery se odstraní.", "All spaces are removed."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
   // Frequent words whose first dictionary meaning was rare or archaic
   // ("stisknout": depress, "káva": café, "plavat": float).
@@ -1580,10 +1620,11 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
 TEST_F(TranslateCommand, CzechSingularAfterPrepositionTakesTheByItsParadigm) {
   // The morphology reads "prohlížeči" as a nominative plural only; its
   // paradigm spells the locative singular alike, and the English sense is
-  // singular. A plural sense and a possessive before the noun take none.
+  // singular. A possessive before the noun takes none; the genitive after
+  // a noun is singular.
   const std::vector<SentenceCase> cases = {
       {"Otevře soubor v prohlížeči", "Opens a file in the browser"},
-      {"Pro váš typ počítače", "For your type of the computers"},
+      {"Pro váš typ počítače", "For your type of the computer"},
   };
   ExpectTranslations(cases, "60", "--reverse");
 }
@@ -1890,7 +1931,7 @@ TEST_F(TranslateCommand, CzechReflexivePassiveOfInanimateThings) {
       // The third person serves both numbers; a plural subject decides.
       {"Soubory se zobrazí.", "Files are shown."},
       // A noun after a noun may be its genitive: it leaves the number alone.
-      {"Obsah složky se zobrazí.", "The content of the folders is shown."},
+      {"Obsah složky se zobrazí.", "The content of the folder is shown."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -13,12 +14,15 @@
 // before another ("konfigurační soubor": configuration file, "souborový
 // systém": file system). An adjective the dictionary lacks is read through
 // the noun it comes from, or one of Latin stock through its regular English
-// counterpart ("regulární": regular).
+// counterpart ("regulární": regular); a comparative through its positive
+// ("pružnější": more flexible), an active participle through its verb
+// ("běžící": running), one of a loanword through the word ("unixový": unix).
 namespace reverse_clause {
 
 using english::CutTrim;
 using english::EndsWith;
 using english::HasVariants;
+using english::StartsWith;
 using english::Word;
 
 namespace {
@@ -150,6 +154,96 @@ std::string LatinAdjective(const std::string& word) {
   return {};
 }
 
+// The English sense of a Czech adjective the dictionary holds, or of one
+// of Latin stock; empty when neither.
+std::string AdjectiveSense(WordServices& services, const std::string& adjective) {
+  s_EntryLookup entry;
+  services.LookupFirstEntry(adjective, entry);
+  if (Lower(entry.source) == adjective) {
+    const std::string english = CutTrim(entry.target);
+    if (!english.empty()) return english;
+  }
+  return LatinAdjective(adjective);
+}
+
+// A comparative or superlative the dictionary lacks ("pružnější",
+// "nejpokročilejší"): "more" or "most" before its positive's sense.
+std::string GradedAdjective(WordServices& services, const std::string& word) {
+  for (std::string_view ending : kSoftEndings) {
+    if (!EndsWith(word, ending)) continue;
+    std::string stem = word.substr(0, word.size() - ending.size());
+    if (!EndsWith(stem, "\xECj\x9A") && !EndsWith(stem, "ej\x9A")) return {};
+    stem.resize(stem.size() - 3);
+    const bool superlative = StartsWith(stem, "nej");
+    if (superlative) stem.erase(0, 3);
+    if (stem.size() < 3) return {};
+    for (std::string_view positive : {"\xFD", "\xED"}) {
+      const std::string english = AdjectiveSense(services, stem + std::string(positive));
+      // A sense of several words is a phrase of its own ("real income").
+      if (!english.empty() && english.find(' ') == std::string::npos)
+        return (superlative ? "most " : "more ") + english;
+    }
+    return {};
+  }
+  return {};
+}
+
+// The infinitives an active participle's stem may come from: "znač(ící)"
+// značit, značet, značět; "pracuj(ící)" pracovat; "dělaj(ící)" dělat.
+std::vector<std::string> ParticipleInfinitives(const std::string& stem) {
+  if (EndsWith(stem, "uj")) return {stem.substr(0, stem.size() - 2) + "ovat"};
+  if (EndsWith(stem, "aj")) return {stem.substr(0, stem.size() - 1) + "t"};
+  return {stem + "it", stem + "et", stem + "\xECt"};
+}
+
+// An active participle the dictionary lacks ("značící", "běžícího"): the
+// -ing form of its verb's first sense ("indicating", "running").
+std::string ActiveParticiple(WordServices& services, const std::string& word) {
+  for (std::string_view ending : kSoftEndings) {
+    if (!EndsWith(word, ending)) continue;
+    const std::string body = word.substr(0, word.size() - ending.size());
+    if (!EndsWith(body,
+                  "\xED"
+                  "c") ||
+        body.size() < 5)
+      return {};
+    for (const std::string& infinitive : ParticipleInfinitives(body.substr(0, body.size() - 2))) {
+      s_EntryLookup entry;
+      services.LookupFirstEntry(infinitive, entry);
+      if (Lower(entry.source) != infinitive) continue;
+      std::string verb = CutTrim(entry.target);
+      if (StartsWith(verb, "to ")) verb.erase(0, 3);
+      const std::string ing = IngForm(FirstWordOf(verb));
+      if (!ing.empty()) return ing + verb.substr(FirstWordOf(verb).size());
+    }
+    return {};
+  }
+  return {};
+}
+
+// An adjective of a loanword the dictionary lacks ("unixový", "32bitový",
+// "hardwarový"): English puts the word itself before the noun, with the
+// final "e" Czech drops where the English lexicon has it.
+std::string LoanwordAdjective(const std::string& word) {
+  for (std::string_view ending : kHardEndings) {
+    if (!EndsWith(word, ending)) continue;
+    const std::string body = word.substr(0, word.size() - ending.size());
+    if (!EndsWith(body, "ov") || body.size() < 5) return {};
+    const std::string stem = body.substr(0, body.size() - 2);
+    const bool plain = std::all_of(stem.begin(), stem.end(), [](char ch) {
+      return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+    });
+    if (!plain || !std::any_of(stem.begin(), stem.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
+      return {};
+    // "32bit": 32-bit.
+    const size_t digits = stem.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string::npos) return stem.substr(0, digits) + "-" + stem.substr(digits);
+    if (!AnalyseEnglish(stem + "e").empty()) return stem + "e";
+    return stem;
+  }
+  return {};
+}
+
 }  // namespace
 
 int TranslateNounAdjectives(CPhraseArray& phrases) {
@@ -161,7 +255,7 @@ int TranslateNounAdjectives(CPhraseArray& phrases) {
     const std::string& code = phrase.codes[0];
     // A word in capitals is an abbreviation or a name, never an adjective.
     if (!HasVariants(phrases, i) || phrase.untranslated == 0 || code.size() < 6 ||
-        !IsLowerLetter(static_cast<unsigned char>(code[1]), 0))
+        IsUpperLetter(static_cast<unsigned char>(code[1]), 0))
       continue;
     for (const std::string& noun : SourceNouns(Word(phrase))) {
       s_EntryLookup entry;
@@ -177,9 +271,13 @@ int TranslateNounAdjectives(CPhraseArray& phrases) {
       break;
     }
     if (phrase.untranslated == 0) continue;
-    const std::string latin = LatinAdjective(Lower(Word(phrase)));
-    if (latin.empty()) continue;
-    SetText(phrase, latin);
+    const std::string word = Lower(Word(phrase));
+    std::string english = LatinAdjective(word);
+    if (english.empty()) english = GradedAdjective(*services, word);
+    if (english.empty()) english = ActiveParticiple(*services, word);
+    if (english.empty()) english = LoanwordAdjective(word);
+    if (english.empty()) continue;
+    SetText(phrase, english);
     phrase.untranslated = 0;
     changed = 1;
   }

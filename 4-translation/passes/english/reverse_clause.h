@@ -151,6 +151,10 @@ int ExpandIsContractions(CPhraseArray& phrases);
 // after it ("Existuje nová verze": there is a new version).
 int TranslateThereIs(CPhraseArray& phrases);
 
+// The -ing form of an English verb, as the English lexicon spells it
+// ("search": searching, "write": writing, "stop": stopping); empty when the
+// lexicon knows no such form of the word.
+std::string IngForm(const std::string& verb);
 // "a" or "an" by the sound of the next word's spelling.
 std::string IndefiniteArticle(const std::string& word);
 

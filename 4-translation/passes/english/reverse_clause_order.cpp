@@ -376,6 +376,34 @@ void DropOwnArticle(CPhrase& noun) {
   }
 }
 
+// A genitive after a noun whose form is a plural too ("jméno poèítaèe",
+// "konec øádky"): the form's own entry may give the plural, but after a
+// noun the singular genitive is the likelier reading. After "všechny" or
+// "oba", which the analysis may read as a noun, the form is their plural.
+void TakeGenitiveSingular(CPhraseArray& phrases, int i) {
+  CPhrase& noun = phrases.GetAt(i);
+  const int before = PreviousWithText(phrases, i);
+  const std::string head = before < 0 ? std::string() : Lower(Word(phrases.GetAt(before)));
+  if (StartsWith(head,
+                 "v\x9A"
+                 "ech") ||
+      StartsWith(head,
+                 "v\x9A"
+                 "ichn") ||
+      head == "oba" || head == "ob\xEC")
+    return;
+  if (!AnyReading(noun, [](uint32_t v) { return SingularNoun(v) && HasCase(v, 2); }) &&
+      !NounFormHasCase(Word(noun), '2', true))
+    return;
+  const std::string text = TrimBoth(Text(noun));
+  if (text.empty() || text.find(' ') != std::string::npos || text != Lower(text) ||
+      !HasEnglishTag(text, "S") || HasEnglishTag(text, "0"))
+    return;
+  const std::string singular = EnglishBase(text);
+  if (singular.empty() || singular == text || AnalyseEnglish(singular).empty()) return;
+  SetText(noun, singular);
+}
+
 // One lower-case English word of the lexicon: no name, no phrase.
 bool IsLowerLexiconWord(const std::string& text) {
   return !text.empty() && text.find(' ') == std::string::npos &&
@@ -537,9 +565,17 @@ int AddArticles(CPhraseArray& phrases) {
     // Names and words left untranslated take no article.
     if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
       continue;
+    // Nor does a placeholder the Czech writes in capitals ("SOUBOR"); a
+    // genitive's "of" stays.
+    const std::string& written = noun.codes[0];
+    const bool placeholder = written.size() > 1 && IsUpperLetter(static_cast<unsigned char>(written[0]), 0) &&
+                             IsUpperLetter(static_cast<unsigned char>(written[1]), 0);
     // A form whose sense brings its own article ("øádku": a line) is a
     // genitive still after a noun; the article is decided again.
-    if (IsGenitiveAfterNoun(phrases, i)) DropOwnArticle(noun);
+    if (IsGenitiveAfterNoun(phrases, i)) {
+      DropOwnArticle(noun);
+      TakeGenitiveSingular(phrases, i);
+    }
     // A translation that brings its own preposition or article ("of the day").
     if (HoldsFunctionWord(Text(noun))) continue;
     // The article goes before the adjectives of the noun.
@@ -610,6 +646,7 @@ int AddArticles(CPhraseArray& phrases) {
     // A noun named before in the sentence is that one again ("Vytvoøte
     // soubor a uložte soubor": create a file and save the file).
     if ((article == "a" || article == "an") && NamedBefore(phrases, i)) article = "the";
+    if (placeholder) article = StartsWith(article, "of") ? "of" : "";
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

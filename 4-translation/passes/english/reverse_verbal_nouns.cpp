@@ -33,9 +33,8 @@ bool IsVerbalNoun(const CPhrase& phrase) {
          AnyReading(phrase, [](uint32_t v) { return (v & feature::kNoun) && !IsVerbReading(v); });
 }
 
-// The -ing form of an English verb, as the English lexicon spells it
-// ("search": searching, "write": writing, "stop": stopping); empty when the
-// lexicon knows no such form of the word.
+}  // namespace
+
 std::string IngForm(const std::string& verb) {
   if (verb.size() < 3) return {};
   std::string candidates[3] = {verb + "ing", {}, {}};
@@ -48,6 +47,8 @@ std::string IngForm(const std::string& verb) {
   }
   return {};
 }
+
+namespace {
 
 // The -ing sense of a verbal noun: the chosen sense when it is one, or the
 // -ing form of the chosen sense when English has that verb ("search":

@@ -336,7 +336,9 @@ bool NotWrittenInCapitals(CPhraseArray& phrases) {
 // so it is translated, not kept.
 bool IsDictionaryWordInCapitals(const CPhrase& phrase) {
   const bool russian = IsSourceLanguage("RU");
-  if ((!IsSourceLanguage("GR") && !russian) || phrase.codes[0].size() < 3 || phrase.GetVariantCount() == 0)
+  const bool czech = IsSourceLanguage("EN") && g_bReverseDirection != 0;
+  if ((!IsSourceLanguage("GR") && !russian && !czech) || phrase.codes[0].size() < 3 ||
+      phrase.GetVariantCount() == 0)
     return false;
   const std::string& headword = phrase.headword;
   const int flag = russian ? 1 : 0;
@@ -347,6 +349,25 @@ bool IsDictionaryWordInCapitals(const CPhrase& phrase) {
   int score = 0, record = 0;
   phrase.GetVariant(0, text, score, record, sourceText, classes);
   return ordinary && record > 0;
+}
+
+// A Czech word in capitals is a placeholder to translate ("Porovná
+// SOUBORY", "budou ODSTRANĚNY") when its accents make it Czech or no noun
+// names it; after a noun it is the name of a file or a variable ("soubor
+// NOTES", "proměnná LESS"), which may be an English word a Czech form
+// spells too.
+bool IsCzechPlaceholderInCapitals(CPhraseArray& phrases, int i) {
+  if (!IsSourceLanguage("EN") || g_bReverseDirection == 0) return false;
+  const std::string& word = phrases.GetAt(i).codes[0];
+  if (std::any_of(word.begin(), word.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }))
+    return true;
+  // Three letters or fewer without accents are an abbreviation ("PUK").
+  if (word.size() <= 3) return false;
+  if (i == 0) return true;
+  const CFeatureSet& before = phrases.GetAt(i - 1).features;
+  for (int k = 0; k < before.GetCount(); ++k)
+    if ((before.GetAt(k) & feature::kNoun) != 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -382,7 +403,10 @@ int KeepDottedAbbreviations(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     std::string word = phrase.codes[0];
     if (word.size() < 2 || CountWords(word) != 1 || word.find(' ') != std::string::npos) continue;
-    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0) || IsDictionaryWordInCapitals(phrase)) continue;
+    if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0)) continue;
+    if (IsDictionaryWordInCapitals(phrase) &&
+        (!IsSourceLanguage("EN") || IsCzechPlaceholderInCapitals(phrases, i)))
+      continue;
     if (!IsSourceLanguage("SK")) NormalizeForeignWord(word);
     phrase.SetItem(1, word, 20000, 0, "", "");
     WriteTargetVariant0(phrases, i, word, 20000, 0, "", "");
