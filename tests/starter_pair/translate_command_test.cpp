@@ -1486,6 +1486,27 @@ TEST_F(TranslateCommand, CzechGenitiveAfterANounIsSingularWhereItsFormIsAPluralT
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechClausesWithoutANominativeSubjectTakeEnglishOrder) {
+  // A clitic object between a verb and its infinitive follows the
+  // infinitive ("to" stays the subject after a third person); an impersonal
+  // opening takes "it"; no comma before "that"; "došlo k" + noun: the noun
+  // occurred, put before an opening adverbial, in its tense and negation.
+  const std::vector<SentenceCase> cases = {
+      {"Musíte to uložit.", "You must save it."},
+      {"Můžete je odstranit.", "You can remove them."},
+      {"Zdá se, že soubor neexistuje.", "It seems that the file does not exist."},
+      {"Je nutné restartovat počítač.", "It is necessary to reboot a computer."},
+      {"Vím, že soubor existuje.", "I know that a file exists."},
+      {"Při čtení souboru došlo k chybě.", "An error occurred while reading the file."},
+      {"Pokud dojde k varování, program skončí.", "If a warning occurs, a program finishes."},
+      {"Během instalace dochází k chybám.", "Errors occur during the installation."},
+      {"Nedošlo k chybě.", "No error occurred."},
+      {"Nedojde k žádné chybě.", "No error will occur."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
   // Frequent words whose first dictionary meaning was rare or archaic
   // ("stisknout": depress, "káva": café, "plavat": float).
@@ -1764,7 +1785,7 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       // "ti" by its verb is "you", and so is "vám"; "že" is "that".
       {"Napíšu ti dopis.", "I will write you a letter."},
       {"Pošlu vám soubor.", "I will send you a file."},
-      {"Vidím, že pes spí.", "I see, that the dog sleeps."},
+      {"Vidím, že pes spí.", "I see that the dog sleeps."},
       // "please" goes before the command it follows in Czech.
       {"Zadejte prosím název souboru.", "Please enter filename."},
   };
@@ -1784,7 +1805,7 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Nakonec se smažou všechny soubory.", "Eventually all files are deleted."},
       {"Všechna okna se zavřou.", "All windows are closed."},
       // In a clause after a conjunction or a comma.
-      {"Vím, že byl nalezen soubor.", "I know, that a file was found."},
+      {"Vím, že byl nalezen soubor.", "I know that a file was found."},
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},

@@ -736,13 +736,35 @@ int InvertQuestions(CPhraseArray& phrases) {
   return 1;
 }
 
+namespace {
+
+// "to" or "je" between a finite verb and its infinitive is the object
+// ("Musíte to uložit": you must save it; "Mùžete je smazat": you can
+// delete them): "it" or "them", else empty. "to" is the subject after a
+// third person ("Mùže to trvat": it can take).
+std::string CliticObjectBetweenVerbs(const CPhraseArray& phrases, int i) {
+  const std::string word = Lower(Word(phrases.GetAt(i)));
+  if (word != "to" && word != "je") return {};
+  const int verb = PreviousWithText(phrases, i);
+  const int infinitive = NextWithText(phrases, i);
+  if (verb < 0 || infinitive < 0 || !AnyReading(phrases.GetAt(verb), IsFiniteOrPast) ||
+      !AnyReading(phrases.GetAt(infinitive),
+                  [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))
+    return {};
+  if (word == "je") return "them";
+  const uint32_t person = VerbPersonNumber(phrases.GetAt(verb)) & feature::kPersonMask;
+  return person == kFirstPerson || person == kSecondPerson ? "it" : std::string();
+}
+
+}  // namespace
+
 int MoveObjectPronouns(CPhraseArray& phrases) {
   static constexpr std::array<std::string_view, 7> kObjects = {"me", "him", "her", "us", "them", "you", "it"};
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& pronoun = phrases.GetAt(i);
     if (!HasVariants(phrases, i)) continue;
-    const std::string text = Lower(TrimBoth(Text(pronoun)));
+    std::string text = Lower(TrimBoth(Text(pronoun)));
     // "nic", "nìco" after a subject is the object ("Nikdo nic nevidìl":
     // nobody saw anything), though it may be a nominative.
     static constexpr std::array<std::string_view, 3> kIndefinites = {"anything", "nothing", "something"};
@@ -752,10 +774,14 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
         AnyReading(phrases.GetAt(subject), [](uint32_t v) {
           return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 1);
         });
-    if (!indefinite && (!IsOneOf(text, kObjects) || !AllReadings(pronoun, [](uint32_t v) {
-          return (v & feature::kPronoun) && !HasCase(v, 1);
-        })))
+    const std::string clitic = CliticObjectBetweenVerbs(phrases, i);
+    if (!clitic.empty()) {
+      text = clitic;
+    } else if (!indefinite && (!IsOneOf(text, kObjects) || !AllReadings(pronoun, [](uint32_t v) {
+                 return (v & feature::kPronoun) && !HasCase(v, 1);
+               }))) {
       continue;
+    }
     int target = NextWithText(phrases, i);
     if (target < 0) continue;
     const int verbBefore = PreviousWithText(phrases, i);

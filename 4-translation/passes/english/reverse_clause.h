@@ -147,6 +147,17 @@ bool IsSingularBe(const std::string& czech);
 int PutItBeforeBe(CPhraseArray& phrases);
 // "it's", "where's" for a Czech "je" are written out: it is, where is.
 int ExpandIsContractions(CPhraseArray& phrases);
+// A comma before "\x9Ee" as "that" goes: English sets none before a clause
+// of what is said or thought.
+int DropCommasBeforeThatClauses(CPhraseArray& phrases);
+// A clause that opens with an impersonal verb ("Zd\xE1 se, \x9Ee": it seems
+// that) or with "b\xFDt" and an adjective before an infinitive ("Je nutn\xE9
+// zadat": it is necessary to enter) takes "it".
+int AddItToImpersonalClauses(CPhraseArray& phrases);
+// "do\x9Alo k" and a noun: the noun occurred ("Do\x9Alo k chyb\xEC": an error
+// occurred), put first when an adverbial opened the sentence.
+int TranslateOccurrences(CPhraseArray& phrases);
+
 // "existuje" opening its clause: "there is" or "there are", its subject
 // after it ("Existuje nová verze": there is a new version).
 int TranslateThereIs(CPhraseArray& phrases);

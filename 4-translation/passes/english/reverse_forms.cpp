@@ -217,6 +217,8 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateInability(phrases);
     changed |= TranslateWhatDoing(phrases);
     changed |= PutItBeforeBe(phrases);
+    changed |= AddItToImpersonalClauses(phrases);
+    changed |= DropCommasBeforeThatClauses(phrases);
     changed |= ExpandIsContractions(phrases);
     changed |= InvertQuestions(phrases);
     changed |= PutPlaceAfterAskedSubject(phrases);
@@ -228,6 +230,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslatePresentPerfects(phrases);
     changed |= AddArticles(phrases);
     changed |= TranslateVerbalNouns(phrases);
+    changed |= TranslateOccurrences(phrases);
     changed |= AskWithDo(phrases);
     changed |= PutPleaseFirst(phrases);
     changed |= AddInfinitiveTo(phrases);
