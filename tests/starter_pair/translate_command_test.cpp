@@ -1286,6 +1286,25 @@ TEST_F(TranslateCommand, BeAgreesWithThePronounShown) {
   }, "0");
 }
 
+TEST_F(TranslateCommand, CzechNumberAndNounChainsOnRealText) {
+  // "information" is plural in Czech: its verb, adjectives and the genitive
+  // after a quantity word follow; a subject counted from five takes "je".
+  ExpectTranslationsHold(
+      {
+          {"The information is wrong.", "Informace jsou špatné", "je"},
+          {"You need more information.", "více informací", "informace."},
+          {"There is no information.", "Nejsou žádné informace", "Není"},
+          {"It contains useful information.", "užitečné informace", "informaci"},
+          {"The following information may help.", "informace mohou", "může"},
+          {"There are twenty students.", "Je dvacet studentů", "Jsou"},
+          {"There are three files.", "Jsou tři soubory"},
+          {"Many files are here.", "souborů je", "jsou"},
+          // Three nouns: the head first, the others in the genitive.
+          {"Delete the file name list.", "seznam jména souboru"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own
