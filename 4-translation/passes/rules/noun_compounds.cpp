@@ -141,8 +141,13 @@ bool IsFreeNounRun(CPhraseArray& phrases, const SwapPhraseList& moves, int i, in
 const char* const kBeforeVerbs[] = {"-",   "also",   "can",    "could", "first", "may",  "might", "must",
                                     "not", "please", "should", "then",  "to",    "will", "would", nullptr};
 
-// The three nouns from i stand on their own: no verb word or hyphen before.
+// The three nouns from i stand on their own: no verb word or hyphen before,
+// and no -ing form among them ("Skipping signature download": a verb).
 bool ThreeNounsStandAlone(CPhraseArray& phrases, int i) {
+  for (int k = i; k < i + 3 && k < phrases.GetSize(); ++k) {
+    const std::string& word = phrases.GetAt(k).codes[0];
+    if (word.size() > 4 && word.ends_with("ing")) return false;
+  }
   if (i == 0) return true;
   const CPhrase& before = phrases.GetAt(i - 1);
   return !before.IsCodeInList(kBeforeVerbs, 0, 0) && !before.codes[0].ends_with("-");

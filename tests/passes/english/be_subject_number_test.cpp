@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,19 +9,6 @@
 #include "tests/passes/english/english_fixture.h"
 
 namespace {
-
-// "file:A" -> the word "file" with one sense of class A.
-std::vector<Word> BeNumberWords(const std::string& sentence) {
-  std::vector<Word> words;
-  std::istringstream in(sentence);
-  std::string token;
-  while (in >> token) {
-    const size_t colon = token.find(':');
-    const std::string code = token.substr(0, colon);
-    words.push_back({code, {{code, colon == std::string::npos ? " " : token.substr(colon + 1)}}});
-  }
-  return words;
-}
 
 struct BeNumberCase {
   std::string sentence;
@@ -56,17 +42,17 @@ TEST_F(EnglishPassTest, CzechNumberOfBeFollowsTheSubjectCzechCounts) {
       {"The files:A are:C old:B .", 2, BeNumber::kAsWritten},
   };
   for (const BeNumberCase& c : cases) {
-    Make(BeNumberWords(c.sentence));
+    Make(WordsOfSentence(c.sentence));
     EXPECT_EQ(CzechBeNumber(Phrases(), c.be), c.expected) << c.sentence;
   }
 }
 
 TEST_F(EnglishPassTest, CzechBeNumberIgnoresOtherWordsAndPlacesOutside) {
-  Make(BeNumberWords("There are:C twenty students:A ."));
+  Make(WordsOfSentence("There are:C twenty students:A ."));
   EXPECT_EQ(CzechBeNumber(Phrases(), 2), BeNumber::kAsWritten);  // not a form of "be"
   EXPECT_EQ(CzechBeNumber(Phrases(), -1), BeNumber::kAsWritten);
   EXPECT_EQ(CzechBeNumber(Phrases(), 99), BeNumber::kAsWritten);
-  Make(BeNumberWords("are:C twenty students:A ."));
+  Make(WordsOfSentence("are:C twenty students:A ."));
   EXPECT_EQ(CzechBeNumber(Phrases(), 0), BeNumber::kAsWritten);  // no subject before it
 }
 

@@ -107,6 +107,7 @@ TEST_F(NounCompoundsTest, PairsThatAreNoCompoundStayAsTheyStand) {
       {"three nouns after a modal",
        {{"You", "H"}, {"should", "C"}, {"try", "A"}, {"man", "A"}, {"program", "A"}}},
       {"three nouns after a hyphen", {{"shared-", "B"}, {"file", "A"}, {"hash", "A"}, {"table", "A"}}},
+      {"three nouns opened by an -ing form", {{"Skipping", "A"}, {"file", "A"}, {"name", "A"}, {".", " "}}},
       {"a name inside the sentence", {{"Use", "C"}, {"GNU", "A"}, {"make", "A"}}},
       {"a key name", {{"The", "0"}, {"Meta", "A"}, {"key", "A"}}},
       {"a determiner with a noun sense", {{"Use", "C"}, {"this", "A"}, {"file", "A"}}},
