@@ -2351,8 +2351,9 @@ TEST_F(TranslateCommand, APassiveAfterAModalIsBeAndTheParticiple) {
       {"Two names must be given.", " b\xC3\xBDt d\xC3\xA1na.", "konat"},
       // Obecné instrukce mohou být nalezeny: "mohou" asks for the plural
       {"General instructions can be found in the manual.", " b\xC3\xBDt nalezeny ", "nach\xC3\xA1zet"},
-      // Informace o balíku může být nalezena: the subject opens the clause
-      {"Information about the package can be found here.", " b\xC3\xBDt nalezena ", nullptr},
+      // Informace o balíku mohou být nalezeny: the subject opens the clause,
+      // and Czech says "information" in the plural
+      {"Information about the package can be found here.", " b\xC3\xBDt nalezeny ", nullptr},
   });
 }
 
