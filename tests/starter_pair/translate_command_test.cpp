@@ -1305,6 +1305,25 @@ TEST_F(TranslateCommand, BeAgreesWithThePronounShown) {
   }, "0");
 }
 
+TEST_F(TranslateCommand, CzechNumberAndNounChainsOnRealText) {
+  // "information" is plural in Czech: its verb, adjectives and the genitive
+  // after a quantity word follow; a subject counted from five takes "je".
+  ExpectTranslationsHold(
+      {
+          {"The information is wrong.", "Informace jsou špatné", "je"},
+          {"You need more information.", "více informací", "informace."},
+          {"There is no information.", "Nejsou žádné informace", "Není"},
+          {"It contains useful information.", "užitečné informace", "informaci"},
+          {"The following information may help.", "informace mohou", "může"},
+          {"There are twenty students.", "Je dvacet studentů", "Jsou"},
+          {"There are three files.", "Jsou tři soubory"},
+          {"Many files are here.", "souborů je", "jsou"},
+          // Three nouns: the head first, the others in the genitive.
+          {"Delete the file name list.", "seznam jména souboru"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own
@@ -2413,8 +2432,9 @@ TEST_F(TranslateCommand, APassiveAfterAModalIsBeAndTheParticiple) {
       {"Two names must be given.", " b\xC3\xBDt d\xC3\xA1na.", "konat"},
       // Obecné instrukce mohou být nalezeny: "mohou" asks for the plural
       {"General instructions can be found in the manual.", " b\xC3\xBDt nalezeny ", "nach\xC3\xA1zet"},
-      // Informace o balíku může být nalezena: the subject opens the clause
-      {"Information about the package can be found here.", " b\xC3\xBDt nalezena ", nullptr},
+      // Informace o balíku mohou být nalezeny: the subject opens the clause,
+      // and Czech says "information" in the plural
+      {"Information about the package can be found here.", " b\xC3\xBDt nalezeny ", nullptr},
   });
 }
 

@@ -1,15 +1,19 @@
 // Forms of "bÃ½t" agreeing with the English form of "be", and the reflexive
 // "se"/"si" moved in front of a verb after a content word.
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/be_subject_number.h"
 #include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/passes/rules/rule_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -44,6 +48,41 @@ size_t FormPosition(const std::string& t, const std::string& f) {
   return std::string::npos;
 }
 
+// The present of "být" in the number the subject asks for (Czech only:
+// Slovak keeps the English number).
+std::string WithCzechBeNumber(const std::string& text, BeNumber number) {
+  if (number == BeNumber::kAsWritten || g_bSlovakTarget) return text;
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSingularToPlural = {
+      {{"je", "jsou"}, {"nen\xED", "nejsou"}}};
+  for (const auto& [singular, plural] : kSingularToPlural) {
+    const std::string from(number == BeNumber::kPlural ? singular : plural);
+    const std::string to(number == BeNumber::kPlural ? plural : singular);
+    const size_t p = FormPosition(text, from);
+    if (p != std::string::npos) return text.substr(0, p) + to + text.substr(p + from.size());
+  }
+  return text;
+}
+
+// The synthesis reads the verb's number (and a predicate adjective its
+// agreement) from the features: they follow the form written.
+void SetCzechBeFeatures(CPhrase& phrase, BeNumber number) {
+  if (number == BeNumber::kAsWritten || g_bSlovakTarget) return;
+  CFeatureSet changed;
+  for (int n = 0; n < phrase.targetFeatures.GetCount(); ++n) {
+    uint32_t value = phrase.targetFeatures.GetAt(n);
+    if ((value & feature::kVerb) != 0) {
+      value &= ~feature::kNumberMask;
+      if (number == BeNumber::kPlural) {
+        value |= feature::kPlural;
+      } else {
+        value = (value & ~feature::kGenderMask) | feature::kSingular | feature::kNeuter;
+      }
+    }
+    changed.Add(value);
+  }
+  phrase.targetFeatures = std::move(changed);
+}
+
 }  // namespace
 
 int TranslateBeForms(CPhraseArray& phrases) {
@@ -54,13 +93,16 @@ int TranslateBeForms(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     english::Variant v = phrase.ReadVariant(0);
     const std::string word = english::Word(phrase);
+    // The dictionary's own translation of the form stands, but for the
+    // number its subject asks for.
+    const BeNumber number = CzechBeNumber(phrases, i);
     s_EntryLookup entry;
     if (ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {
       std::string headword = entry.source, target = entry.target, text = v.text;
       MakeLowerCase(headword);
       MakeLowerCase(target);
       MakeLowerCase(text);
-      if (headword == word && target == text) continue;
+      if (headword == word && target == text && number == BeNumber::kAsWritten) continue;
     }
     std::string t = v.text;
     for (const BeTable& family : families) {
@@ -72,6 +114,8 @@ int TranslateBeForms(CPhraseArray& phrases) {
         break;
       }
     }
+    t = WithCzechBeNumber(t, number);
+    SetCzechBeFeatures(phrase, number);
     if (t != v.text) phrase.SetItem(1, t, v.score, v.record, v.marks, v.classes);
   }
   return 0;

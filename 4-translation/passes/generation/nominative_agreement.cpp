@@ -4,6 +4,7 @@
 #include <string>
 
 #include "2-foundation/letters.h"
+#include "4-translation/passes/english/czech_plural_nouns.h"
 #include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/phrase/phrase.h"
@@ -50,7 +51,8 @@ bool ChosenIsNoun(const CPhrase& phrase, bool overVerbClass) {
 
 NominativeAgreement AgreementOfNoun(const CPhrase& noun) {
   const std::string text = ChosenPhraseText(noun);
-  const bool plural = LooksPlural(english::Word(noun));
+  const std::string sourceNoun = english::Word(noun);
+  const bool plural = LooksPlural(sourceNoun) || IsPluralInCzech(sourceNoun);
   size_t from = 0;
   while (from < text.size()) {
     const size_t end = std::min(text.find(' ', from), text.size());
@@ -81,6 +83,9 @@ std::string AgreeingLongForm(const std::string& word, const NominativeAgreement&
   if (word.size() > 4 && (english::EndsWith(word, "\xE9ho") || english::EndsWith(word, "\xE9mu"))) {
     stem = word.substr(0, word.size() - 3);
     if (agreement.ending == '-') return stem + "\xFD";
+  } else if (agreement.plural && static_cast<unsigned char>(word.back()) == 0xE1) {
+    // A feminine singular made before the verb took its plural ("informace
+    // jsou \x9Apatn\xE1"): the same stem.
   } else if (static_cast<unsigned char>(word.back()) != 0xFD) {
     return word;
   }

@@ -6,6 +6,7 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/char_sets.h"
+#include "4-translation/passes/english/czech_plural_nouns.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
@@ -303,5 +304,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
   SortCodesBySimilarity(codes, codeScores, GetCodeCount());
 
   if (!clen.empty()) ApplyClassFeatures(features, clen, english);
+  // "information", "news": singular in English, plural in the Czech sentence.
+  if (english && !g_bReverseDirection && IsPluralInCzech(codes[0])) number = 2;
   ApplyNumber(features, number);
 }

@@ -1,6 +1,7 @@
 #include "4-translation/passes/rules/noun_compounds.h"
 
 #include <string>
+#include <utility>
 
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -97,6 +98,61 @@ bool HeadStandsApart(CPhraseArray& phrases, int head) {
          CompareWordsNoCase(word, phrases.GetAt(head + 2).codes[0], -1, 0) == 0;
 }
 
+// The head at i takes the class "2": the noun after it is its genitive.
+void MarkGenitiveHead(CPhraseArray& phrases, WordServices* services, int head) {
+  CPhrase& noun = phrases.GetAt(head);
+  PhraseVariant v = noun.ReadVariant(0);
+  if (Contains(v.classes, "2")) return;
+  v.classes += "2";
+  s_EntryLookup entry;
+  if (ReadEntry(services, v.record, noun.codes[0], entry)) v.text = entry.target;
+  noun.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
+  WriteTargetVariant0(phrases, head, v.text, v.score, v.record, v.marks, v.classes);
+}
+
+// The head opens the group now: it takes the blank and, at the sentence's
+// start, the capital of the first modifier.
+void OpenGroupWithHead(CPhrase& modifier, CPhrase& noun, bool opensSentence) {
+  std::swap(modifier.spaceBefore, noun.spaceBefore);
+  if (!opensSentence || modifier.items.GetSize() == 0 || noun.items.GetSize() == 0) return;
+  std::string& first = modifier.items.GetAt(0).text;
+  std::string& next = noun.items.GetAt(0).text;
+  if (!first.empty() && !next.empty() && IsUpperChar(static_cast<unsigned char>(first[0]))) {
+    first[0] = static_cast<char>(ToLowerChar(static_cast<unsigned char>(first[0])));
+    next[0] = static_cast<char>(ToUpperChar(static_cast<unsigned char>(next[0])));
+  }
+}
+
+// Plain nouns from i to last, none moving yet, written apart from each
+// other and from the word before.
+bool IsFreeNounRun(CPhraseArray& phrases, const SwapPhraseList& moves, int i, int last) {
+  if (i > 0 && phrases.GetAt(i).spaceBefore.empty()) return false;
+  for (int k = i; k <= last; ++k) {
+    if (!IsPlainNoun(phrases, k) || TakesPartInAMove(moves, &phrases.GetAt(k))) return false;
+    if (k < last && (!phrases.GetAt(k).spaceAfter.empty() || phrases.GetAt(k + 1).spaceBefore.empty()))
+      return false;
+  }
+  return true;
+}
+
+// Words after which the first of three nouns is a verb rather ("should
+// first try man program"), and a hyphen that joins it to the word before
+// ("shared-file hash table"), in ascending order.
+const char* const kBeforeVerbs[] = {"-",   "also",   "can",    "could", "first", "may",  "might", "must",
+                                    "not", "please", "should", "then",  "to",    "will", "would", nullptr};
+
+// The three nouns from i stand on their own: no verb word or hyphen before,
+// and no -ing form among them ("Skipping signature download": a verb).
+bool ThreeNounsStandAlone(CPhraseArray& phrases, int i) {
+  for (int k = i; k < i + 3 && k < phrases.GetSize(); ++k) {
+    const std::string& word = phrases.GetAt(k).codes[0];
+    if (word.size() > 4 && word.ends_with("ing")) return false;
+  }
+  if (i == 0) return true;
+  const CPhrase& before = phrases.GetAt(i - 1);
+  return !before.IsCodeInList(kBeforeVerbs, 0, 0) && !before.codes[0].ends_with("-");
+}
+
 }  // namespace
 
 int ResolveNounCompounds(CPhraseArray& phrases, SwapPhraseList& moves) {
@@ -104,37 +160,36 @@ int ResolveNounCompounds(CPhraseArray& phrases, SwapPhraseList& moves) {
   WordServices* services = GetWordServices(phrases.owner);
   int result = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
-    const int head = i + 1;
-    if (!IsPlainNoun(phrases, i) || !IsPlainNoun(phrases, head)) continue;
-    if (IsNounAt(phrases, i - 1) || IsNounAt(phrases, head + 1) || HeadStandsApart(phrases, head)) continue;
-    if (TakesPartInAMove(moves, &phrases.GetAt(i)) || TakesPartInAMove(moves, &phrases.GetAt(head))) continue;
-    // Glued to a word before or between ("tar.zip files"): part of a name.
-    if ((i > 0 && phrases.GetAt(i).spaceBefore.empty()) || !phrases.GetAt(i).spaceAfter.empty() ||
-        phrases.GetAt(head).spaceBefore.empty())
+    // Three nouns ("package manager configuration"): the last is the head,
+    // the middle one its genitive and the first the middle one's
+    // ("konfigurace spr\xE1vce bal\xEDk\xF9").
+    const int third = i + 2;
+    if (third < phrases.GetSize() && ThreeNounsStandAlone(phrases, i) &&
+        IsFreeNounRun(phrases, moves, i, third) && !IsNounAt(phrases, i - 1) &&
+        !IsNounAt(phrases, third + 1) && !HeadStandsApart(phrases, third) &&
+        !HeadStandsApart(phrases, i + 1)) {
+      result = 1;
+      CPhrase& first = phrases.GetAt(i);
+      CPhrase& middle = phrases.GetAt(i + 1);
+      CPhrase& noun = phrases.GetAt(third);
+      // The first goes behind the head, then the middle one: head, middle, first.
+      moves.push_back({&first, &noun, -1, -1});
+      moves.push_back({&middle, &noun, -1, -1});
+      OpenGroupWithHead(first, noun, i == 0);
+      MarkGenitiveHead(phrases, services, third);
+      MarkGenitiveHead(phrases, services, i + 1);
+      i += 2;
       continue;
+    }
+    const int head = i + 1;
+    if (!IsFreeNounRun(phrases, moves, i, head)) continue;
+    if (IsNounAt(phrases, i - 1) || IsNounAt(phrases, head + 1) || HeadStandsApart(phrases, head)) continue;
     result = 1;
     CPhrase& modifier = phrases.GetAt(i);
     CPhrase& noun = phrases.GetAt(head);
     moves.push_back({&modifier, &noun, -1, -1});
-    // The head opens the group now: it takes the blank and, at the
-    // sentence's start, the capital.
-    std::swap(modifier.spaceBefore, noun.spaceBefore);
-    if (i == 0 && modifier.items.GetSize() > 0 && noun.items.GetSize() > 0) {
-      std::string& first = modifier.items.GetAt(0).text;
-      std::string& next = noun.items.GetAt(0).text;
-      if (!first.empty() && !next.empty() && IsUpperChar(static_cast<unsigned char>(first[0]))) {
-        first[0] = static_cast<char>(ToLowerChar(static_cast<unsigned char>(first[0])));
-        next[0] = static_cast<char>(ToUpperChar(static_cast<unsigned char>(next[0])));
-      }
-    }
-    PhraseVariant v = noun.ReadVariant(0);
-    if (!Contains(v.classes, "2")) {
-      v.classes += "2";
-      s_EntryLookup entry;
-      if (ReadEntry(services, v.record, noun.codes[0], entry)) v.text = entry.target;
-      noun.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
-      WriteTargetVariant0(phrases, head, v.text, v.score, v.record, v.marks, v.classes);
-    }
+    OpenGroupWithHead(modifier, noun, i == 0);
+    MarkGenitiveHead(phrases, services, head);
     ++i;
   }
   return result;

@@ -20,8 +20,8 @@ namespace {
 constexpr char kSectionMark = '\xA7';
 constexpr char kNumberAdjectiveMark = '\xE9';  // "é" in the classes of a numeral
 constexpr uint32_t kNumberFeature = 8;
-constexpr int kNameScore = 21000;
-constexpr int kNamesRecord = -154;
+constexpr int kParsedNameScore = 21000;
+constexpr int kParsedNamesRecord = -154;
 
 bool TagHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -71,7 +71,7 @@ class ParseTagSelection {
         }
       }
 
-      const bool dictionaryRecord = v0.record > 0 || v0.record == kNamesRecord;
+      const bool dictionaryRecord = v0.record > 0 || v0.record == kParsedNamesRecord;
       const bool numberLike = !dictionaryRecord ||
                               v0.classes.find(kNumberAdjectiveMark) != std::string::npos ||
                               (phrase.features.HasBits(kNumberFeature) && reading != nullptr && TagHas(*reading, "NUM"));
@@ -142,7 +142,7 @@ class ParseTagSelection {
   bool Select(int k, const std::string& m, bool& emptyClassesSeen) {
     CPhrase& phrase = phrases_.GetAt(k);
     const PhraseVariant v0 = phrase.ReadVariant(0);
-    const bool dictionaryRecord = v0.record > 0 || v0.record == kNamesRecord;
+    const bool dictionaryRecord = v0.record > 0 || v0.record == kParsedNamesRecord;
     int highest = 0;
     std::string lookupWord;
     const int count = phrase.GetVariantCount();
@@ -200,7 +200,8 @@ class ParseTagSelection {
       std::string text, code;
       if (services->LookupName(lookupWord, text, code) != 0 && !LeftTrimmedView(text).empty()) {
         const bool note = !firstClasses.empty() && firstClasses[0] == 'B';
-        run_.RewriteFirst(k, {std::string(LeftTrimmedView(text)), kNameScore, kNamesRecord, "", "B"}, note);
+        run_.RewriteFirst(
+            k, {std::string(LeftTrimmedView(text)), kParsedNameScore, kParsedNamesRecord, "", "B"}, note);
         run_.MarkChanged();
         return true;
       }

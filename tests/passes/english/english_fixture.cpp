@@ -1,8 +1,10 @@
 #include "tests/passes/english/english_fixture.h"
 
+#include <sstream>
+
+#include "3-services/parser/dependency_parser.h"
 #include "4-translation/passes/driver/target_handover.h"
 #include "4-translation/phrase/synthesis/target_functions.h"
-#include "3-services/parser/dependency_parser.h"
 
 namespace {
 
@@ -68,4 +70,17 @@ std::vector<std::string> EnglishPassTest::FirstTexts() {
 void EnglishPassTest::WithParser() {
   engine_->SetParser(std::make_unique<SilentParser>());
   analysisOn_.emplace();
+}
+
+std::vector<Word> WordsOfSentence(const std::string& sentence) {
+  std::vector<Word> words;
+  std::istringstream in(sentence);
+  std::string token;
+  while (in >> token) {
+    const size_t colon = token.find(':');
+    const std::string code = token.substr(0, colon);
+    const std::string classes = colon == std::string::npos ? " " : token.substr(colon + 1);
+    words.push_back({code, {{code == "there" || code == "There" ? " " : code, classes}}});
+  }
+  return words;
 }

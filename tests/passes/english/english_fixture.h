@@ -33,6 +33,10 @@ struct Word {
 };
 TRN_PRINT_FIELDS(Word, 4)
 
+// Words of a sentence split by blanks; "file:A" gives the word "file" one
+// sense of class A. "there" has a blank sense, as its Czech is silent.
+std::vector<Word> WordsOfSentence(const std::string& sentence);
+
 class EnglishPassTest : public testing::Test {
  protected:
   void SetUp() override;

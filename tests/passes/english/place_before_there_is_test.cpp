@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,20 +12,6 @@ struct ThereCase {
   std::string sentence;  // words split by blanks; "word:X" gives the first sense class X
   std::string expected;  // the codes in their order after the pass
 };
-
-// "file:A" -> the word "file" with one sense of class A.
-std::vector<Word> WordsOfSentence(const std::string& sentence) {
-  std::vector<Word> words;
-  std::istringstream in(sentence);
-  std::string token;
-  while (in >> token) {
-    const size_t colon = token.find(':');
-    const std::string code = token.substr(0, colon);
-    const std::string classes = colon == std::string::npos ? " " : token.substr(colon + 1);
-    words.push_back({code, {{code == "there" || code == "There" ? " " : code, classes}}});
-  }
-  return words;
-}
 
 std::string CodesInOrder(const CPhraseArray& phrases) {
   std::string codes;

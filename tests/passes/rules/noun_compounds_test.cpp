@@ -72,12 +72,42 @@ TEST_F(NounCompoundsTest, TheModifierMovesBehindItsHeadWhichTakesTheGenitiveClas
   EXPECT_EQ(moves[1].target, &Phrases()[5]);
 }
 
+TEST_F(NounCompoundsTest, ThreeNounsPutTheHeadFirstAndTheOthersInTheGenitive) {
+  // "font file header": "hlavička souboru písma", two moves in turn.
+  Build({{"Write", "C"}, {"font", "A"}, {"file", "A"}, {"header", "A"}, {".", " "}});
+  SwapPhraseList moves;
+  EXPECT_EQ(ResolveNounCompounds(Phrases(), moves), 1);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0].moved, &Phrases()[1]);
+  EXPECT_EQ(moves[0].target, &Phrases()[3]);
+  EXPECT_EQ(moves[1].moved, &Phrases()[2]);
+  EXPECT_EQ(moves[1].target, &Phrases()[3]);
+  EXPECT_EQ(Phrases()[3].items.GetAt(1).classes, "A2");
+  EXPECT_EQ(Phrases()[2].items.GetAt(1).classes, "A2");
+  EXPECT_EQ(Phrases()[1].items.GetAt(1).classes, "A");
+
+  // At the sentence's start the head takes the first noun's capital.
+  Build({{"Package", "A"}, {"manager", "A"}, {"configuration", "A"}, {"failed", "C"}});
+  moves.clear();
+  EXPECT_EQ(ResolveNounCompounds(Phrases(), moves), 1);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "package");
+  EXPECT_EQ(Phrases()[2].items.GetAt(0).text, "Configuration");
+  EXPECT_EQ(Phrases()[2].spaceBefore, "");
+  EXPECT_EQ(Phrases()[0].spaceBefore, " ");
+}
+
 TEST_F(NounCompoundsTest, PairsThatAreNoCompoundStayAsTheyStand) {
   struct Case {
     const char* why;
     std::vector<NounCompoundsWord> words;
   } cases[] = {
-      {"a chain of three nouns", {{"Set", "C"}, {"default", "A"}, {"window", "A"}, {"size", "A"}}},
+      {"a chain of four nouns",
+       {{"Set", "C"}, {"default", "A"}, {"window", "A"}, {"size", "A"}, {"limit", "A"}}},
+      {"three nouns after a modal",
+       {{"You", "H"}, {"should", "C"}, {"try", "A"}, {"man", "A"}, {"program", "A"}}},
+      {"three nouns after a hyphen", {{"shared-", "B"}, {"file", "A"}, {"hash", "A"}, {"table", "A"}}},
+      {"three nouns opened by an -ing form", {{"Skipping", "A"}, {"file", "A"}, {"name", "A"}, {".", " "}}},
       {"a name inside the sentence", {{"Use", "C"}, {"GNU", "A"}, {"make", "A"}}},
       {"a key name", {{"The", "0"}, {"Meta", "A"}, {"key", "A"}}},
       {"a determiner with a noun sense", {{"Use", "C"}, {"this", "A"}, {"file", "A"}}},
@@ -85,8 +115,10 @@ TEST_F(NounCompoundsTest, PairsThatAreNoCompoundStayAsTheyStand) {
       {"an -ing form after a noun", {{"Error", "A"}, {"reading", "A"}, {"from", "E"}, {"server", "A"}}},
       {"an -s form before its object", {{"The", "0"}, {"book", "A"}, {"costs", "A", "cost"}, {"ten", "N"}}},
       {"an -s form before a number", {{"The", "0"}, {"book", "A"}, {"costs", "A", "cost"}, {"10", " "}}},
-      {"a noun repeated after by", {{"Compare", "C"}, {"files", "A"}, {"line", "A"}, {"by", "E"}, {"line", "A"}}},
-      {"glued to the word before", {{"tar", "A"}, {".", " ", "", 0, true}, {"zip", "A", "", 0, true}, {"files", "A"}}},
+      {"a noun repeated after by",
+       {{"Compare", "C"}, {"files", "A"}, {"line", "A"}, {"by", "E"}, {"line", "A"}}},
+      {"glued to the word before",
+       {{"tar", "A"}, {".", " ", "", 0, true}, {"zip", "A", "", 0, true}, {"files", "A"}}},
       {"an adjective between", {{"Set", "C"}, {"keyboard", "A"}, {"new", "B"}, {"mode", "A"}}},
   };
   for (const Case& c : cases) {
