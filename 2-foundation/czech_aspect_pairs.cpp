@@ -117,9 +117,21 @@ const std::map<std::string, std::string>& PairsInCodePage() {
   return pairs;
 }
 
-}  // namespace
+// The imperfective of each perfective; where two imperfectives share one,
+// the list's first.
+const std::map<std::string, std::string>& ImperfectivesInCodePage() {
+  static const std::map<std::string, std::string> pairs = [] {
+    std::map<std::string, std::string> map;
+    for (const auto& pair : kAspectPairs)
+      map.emplace(Utf8ToCodePage(pair[1], "CP1250"), Utf8ToCodePage(pair[0], "CP1250"));
+    return map;
+  }();
+  return pairs;
+}
 
-std::string CzechPerfectivePartner(std::string_view infinitive) {
+// `infinitive` looked up in `pairs` without its reflexive, which the
+// partner found gets back.
+std::string AspectPartnerIn(const std::map<std::string, std::string>& pairs, std::string_view infinitive) {
   std::string verb(infinitive);
   std::string reflexive;
   for (std::string_view own : {" se", " si"}) {
@@ -128,8 +140,17 @@ std::string CzechPerfectivePartner(std::string_view infinitive) {
       verb.resize(verb.size() - own.size());
     }
   }
-  const auto& pairs = PairsInCodePage();
   const auto found = pairs.find(verb);
   if (found == pairs.end() || found->second.empty()) return {};
   return found->second + reflexive;
+}
+
+}  // namespace
+
+std::string CzechPerfectivePartner(std::string_view infinitive) {
+  return AspectPartnerIn(PairsInCodePage(), infinitive);
+}
+
+std::string CzechImperfectivePartner(std::string_view infinitive) {
+  return AspectPartnerIn(ImperfectivesInCodePage(), infinitive);
 }

@@ -35,4 +35,26 @@ INSTANTIATE_TEST_SUITE_P(Verbs, CzechAspectPairsTest,
                              PartnerCase{"přečíst", ""}, PartnerCase{"analyzovat", ""},
                              PartnerCase{"stůl", ""}, PartnerCase{"", ""}, PartnerCase{" se", ""}));
 
+struct ImperfectiveCase {
+  const char* verb;     // UTF-8
+  const char* partner;  // UTF-8; empty where the list holds none
+};
+TRN_PRINT_FIELDS(ImperfectiveCase, 2)
+
+class CzechImperfectivePartnerTest : public testing::TestWithParam<ImperfectiveCase> {};
+
+TEST_P(CzechImperfectivePartnerTest, GivesTheImperfective) {
+  const ImperfectiveCase& c = GetParam();
+  EXPECT_EQ(CzechImperfectivePartner(Utf8ToCodePage(c.verb, "CP1250")), Utf8ToCodePage(c.partner, "CP1250"))
+      << c.verb;
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, CzechImperfectivePartnerTest,
+                         testing::Values(ImperfectiveCase{"ukázat", "ukazovat"},
+                                         ImperfectiveCase{"vzít", "brát"},
+                                         ImperfectiveCase{"vrátit se", "vracet se"},
+                                         // Imperfectives and words the list lacks.
+                                         ImperfectiveCase{"číst", ""}, ImperfectiveCase{"stůl", ""},
+                                         ImperfectiveCase{"", ""}, ImperfectiveCase{" se", ""}));
+
 }  // namespace

@@ -158,6 +158,7 @@ class VerbWalk {
   void PlaceObjectPronouns();
   void PurposeInfinitives();
   void GerundsAfterNouns();
+  void PresentParticipleAfterNoun(int j);
   void ThingsThatHappened();
   void PluralArticlesOfThe();
   std::string VerbalNounOf(int j);
@@ -166,7 +167,7 @@ class VerbWalk {
   void ParticipleAdjectives();
   std::string ShortPassiveAfterBe(int i, const std::string& lemma);
   std::string ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person);
-  std::string CzechVerbLemmaOfSenses(int i);
+  CzechVerbSense CzechVerbOfSenses(int i);
   void SayBeInfinitive(int i);
   bool EndsInQuestionMark(int i);
   bool ItalianSonoOfThirdPlural(int i, int next);
@@ -806,7 +807,8 @@ void VerbWalk::BeInfinitive(int i) {
     // "doivent \xEAtre indiqu\xE9es": a modal of the third person keeps
     // "b\xFDt" and the short passive agreeing with the subject ("mus\xED b\xFDt
     // zad\xE1ny"); other persons take the reflexive passive.
-    const std::string lemma = CzechVerbLemmaOfSenses(j);
+    const CzechVerbSense sense = CzechVerbOfSenses(j);
+    const std::string& lemma = sense.verb;
     // Only with the subject before the modal: a subject after it reads as
     // the participle's noun.
     bool subjectBefore = false;
@@ -815,7 +817,8 @@ void VerbWalk::BeInfinitive(int i) {
     const uint32_t person = subjectBefore && At(modal).targetFeatures.GetCount() > 0
                                 ? At(modal).targetFeatures.GetAt(0) & kPersonAndNumber
                                 : 0;
-    const std::string shortForm = lemma.empty() ? std::string() : ShortPassiveOfPerson(j, lemma, person);
+    const std::string shortForm =
+        lemma.empty() ? std::string() : sense.With(ShortPassiveOfPerson(j, lemma, person));
     if (!shortForm.empty()) {
       SayBeInfinitive(i);
       Say(j, shortForm, "B");
@@ -836,15 +839,13 @@ void VerbWalk::SayBeInfinitive(int i) {
   At(i).targetFeatures.Add(kInfinitive);
 }
 
-// The Czech infinitive of the first of phrase i's senses that names a
-// verb; empty when none does.
-std::string VerbWalk::CzechVerbLemmaOfSenses(int i) {
-  std::string lemma;
-  for (int k = 1; k < At(i).items.GetSize() && lemma.empty(); ++k) {
-    const std::string& text = At(i).items.GetAt(k).text;
-    lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
-  }
-  return lemma;
+// The first of phrase i's senses that names a verb, split round it; an
+// empty verb when none does.
+CzechVerbSense VerbWalk::CzechVerbOfSenses(int i) {
+  CzechVerbSense sense;
+  for (int k = 1; k < At(i).items.GetSize() && sense.verb.empty(); ++k)
+    sense = SplitCzechVerbSense(At(i).items.GetAt(k).text);
+  return sense;
 }
 
 // A present or future of "can" in the third person ("peut", "pueden",
@@ -1176,17 +1177,21 @@ void VerbWalk::ParticipleAdjectives() {
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
     if (!afterNoun && !afterBe && !negated) continue;
-    const std::string lemma = CzechVerbLemmaOfSenses(i);
+    const CzechVerbSense sense = CzechVerbOfSenses(i);
+    const std::string& lemma = sense.verb;
     if (lemma.empty()) continue;
     if (afterBe) {
-      const std::string shortForm = ShortPassiveAfterBe(i, lemma);
+      const std::string shortForm = sense.With(ShortPassiveAfterBe(i, lemma));
       if (!shortForm.empty()) {
         Say(i, shortForm, "B");
         continue;
       }
     }
-    const std::string adjective = CzechPassiveAdjective(lemma);
+    // An adverb before the verb stays ("znovu na\xE8ten\xFD"); an object
+    // after it has no place beside a declined adjective.
+    std::string adjective = CzechPassiveAdjective(lemma);
     if (adjective.empty()) continue;
+    if (sense.after.empty()) adjective = sense.With(adjective);
     Say(i, adjective, "B");
     // Declined to agree with its noun.
     phrase.fixed = 0;
@@ -1321,12 +1326,11 @@ void VerbWalk::PurposeInfinitives() {
 // the verb is "be", "have" or a modal, which keep their form, or Czech has
 // none.
 std::string VerbWalk::VerbalNounOf(int j) {
-  const std::string& sense = At(j).items.GetAt(1).text;
-  const std::string czech = sense.substr(0, sense.find(' '));
+  const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
   static const char* const kKept[] = {"b\xFDt", "m\xEDt", "moci", "muset", "cht\xEDt", nullptr};
   for (const char* const* k = kKept; *k != nullptr; ++k)
-    if (czech == *k) return {};
-  return CzechVerbalNoun(czech);
+    if (sense.verb == *k) return {};
+  return sense.verb.empty() ? std::string() : sense.With(CzechVerbalNoun(sense.verb));
 }
 
 // Phrase j says the verbal noun `text`; the object's article says the
@@ -1341,24 +1345,70 @@ void VerbWalk::SayVerbalNoun(int j, const std::string& text) {
 // A gerund right after a noun says when the noun happened: "Error leyendo
 // el archivo", "Errore leggendo il file", "Erreur en lisant le fichier".
 // Czech says "p\xF8i" and the verbal noun ("Chyba p\xF8i \xE8ten\xED souboru").
+// Elsewhere it says how something is done, at the head of its clause or
+// after French "en": the verbal noun's instrumental ("En cliquant sur OK",
+// "Pulsando la tecla": "Kliknut\xEDm na OK", "Stisknut\xEDm kl\xE1vesy"). A French
+// "-ant" right after a noun without "en" describes the noun: the Czech
+// present active participle of the imperfective ("un code indiquant le
+// succ\xE8s": "k\xF3d ukazuj\xEDc\xED \xFAsp\xECch").
 void VerbWalk::GerundsAfterNouns() {
-  for (int j = 1; j < Size(); ++j) {
+  for (int j = 0; j < Size(); ++j) {
     const std::string w = Word(j);
     const bool french = language_ == Language::kFrench;
-    const bool gerund = french ? Word(j - 1) == "en" && w.size() > 5 && w.ends_with("ant")
+    const bool afterEn = french && j >= 1 && Word(j - 1) == "en";
+    const bool gerund = french ? w.size() > 5 && w.ends_with("ant")
                                : w.size() > 5 && (w.ends_with("ando") || w.ends_with("endo"));
-    const int noun = french ? j - 2 : j - 1;
-    if (!gerund || At(j).fixed != 0 || !HasNounFirst(noun) || IsClauseBreak(noun) || !HasVerbFirst(j))
+    if (!gerund || At(j).fixed != 0 || !HasVerbFirst(j)) continue;
+    const int noun = afterEn ? j - 2 : j - 1;
+    const bool afterNoun = !IsClauseBreak(noun) && HasNounFirst(noun);
+    if (french && !afterEn) {
+      if (afterNoun) PresentParticipleAfterNoun(j);
       continue;
+    }
+    const bool opensClause = IsClauseBreak(afterEn ? j - 2 : j - 1);
+    if (!afterNoun && !opensClause && !afterEn) continue;
+    bool verbFollows = false;
+    for (int k = j + 1; k < Size() && !verbFollows; ++k) verbFollows = HasVerbFirst(k) && HasFiniteReading(k);
+    if (!afterNoun && !afterEn && !verbFollows) {
+      // Alone it names what is going on: the imperfective's verbal noun
+      // ("Recuperando los datos": "Z\xEDsk\xE1v\xE1n\xED dat").
+      const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
+      const std::string imperfective = CzechImperfectivePartner(sense.verb);
+      const std::string ongoing = sense.verb.empty() || imperfective.empty()
+                                      ? VerbalNounOf(j)
+                                      : sense.With(CzechVerbalNoun(imperfective));
+      if (!ongoing.empty()) SayVerbalNoun(j, ongoing);
+      continue;
+    }
     const std::string verbal = VerbalNounOf(j);
     if (verbal.empty()) continue;
-    if (french) {
+    if (!afterNoun) {
+      // The instrumental of a neuter in "-\xED" adds "m".
+      if (afterEn) Silence(j - 1);
+      SayVerbalNoun(j, verbal + "m");
+    } else if (french) {
       Say(j - 1, "p\xF8i", "6");
       SayVerbalNoun(j, verbal);
     } else {
       SayVerbalNoun(j, "p\xF8i " + verbal);
     }
   }
+}
+
+void VerbWalk::PresentParticipleAfterNoun(int j) {
+  const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
+  if (sense.verb.empty() || !sense.after.empty()) return;
+  const std::string imperfective = CzechImperfectivePartner(sense.verb);
+  const std::string adjective =
+      sense.With(CzechPresentActiveAdjective(imperfective.empty() ? sense.verb : imperfective));
+  if (adjective.empty()) return;
+  // With its object it stays after the noun, in the nominative all
+  // genders share ("ukazuj\xEDc\xED").
+  Say(j, adjective, "P");
+  At(j).targetFeatures.RemoveAll();
+  // Its object is in the accusative.
+  if (j + 2 < Size() && romance::IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2))
+    Say(j + 1, "(4.p.)", "4");
 }
 
 // French "ne ... plus", Italian "non ... più": Czech says "už" before the
@@ -1575,12 +1625,12 @@ void VerbWalk::PastReflexivePassives() {
     // A sense with its own reflexive ("nach\xE1zet se") is no passive.
     const std::string sense = " " + At(v).items.GetAt(1).text + " ";
     if (sense.find(" se ") != std::string::npos || sense.find(" si ") != std::string::npos) continue;
-    const std::string verb = sense.substr(1, sense.find(' ', 1) - 1);
+    const CzechVerbSense split = SplitCzechVerbSense(sense);
     std::string lemma = romance::InfinitiveOfForm(language_, At(v));
     bool reflexive = false;
     if (SaysItHappened(language_, lemma, reflexive)) continue;
-    std::string czech = CzechVerbLemma(verb);
-    if (czech.empty()) czech = verb;
+    std::string czech = split.verb;
+    if (czech.empty()) czech = sense.substr(1, sense.find(' ', 1) - 1);
     const std::string perfective = CzechPerfectivePartner(czech);
     const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? czech : perfective);
     if (stem.empty()) continue;
@@ -1607,7 +1657,7 @@ void VerbWalk::PastReflexivePassives() {
         break;
     }
     std::string be = "byl" + ending;
-    const std::string participle = stem + ending;
+    const std::string participle = split.verb.empty() ? stem + ending : split.With(stem + ending);
     if ((form & kNegationMark) != 0) be = "ne" + be;
     Say(r, be, "C");
     Say(v, participle, "B");

@@ -1,5 +1,6 @@
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -99,6 +100,42 @@ std::string CzechPassiveAdjective(std::string_view infinitive) {
   return {};
 }
 
+std::string CzechPresentActiveAdjective(std::string_view infinitive) {
+  const std::string verb(infinitive);
+  auto stem = [&](size_t cut) { return verb.substr(0, verb.size() - cut); };
+  std::vector<std::string> tries;
+  if (verb.ends_with("ovat")) {
+    tries.push_back(stem(4) +
+                    "uj\xED"
+                    "c\xED");
+  } else if (verb.ends_with("at") || verb.ends_with("\xE1t")) {
+    tries.push_back(stem(2) +
+                    "aj\xED"
+                    "c\xED");
+  } else if (verb.ends_with("\xECt")) {
+    tries.push_back(stem(2) +
+                    "\xECj\xED"
+                    "c\xED");
+    tries.push_back(stem(2) +
+                    "\xED"
+                    "c\xED");
+  } else if (verb.ends_with("et")) {
+    tries.push_back(stem(2) +
+                    "ej\xED"
+                    "c\xED");
+    tries.push_back(stem(2) +
+                    "\xED"
+                    "c\xED");
+  } else if (verb.ends_with("it")) {
+    tries.push_back(stem(2) +
+                    "\xED"
+                    "c\xED");
+  }
+  for (const std::string& shape : tries)
+    if (KnownCzechBase(shape, 'A', 0)) return shape;
+  return {};
+}
+
 std::string CzechVerbLemma(const std::string& form) {
   std::string lemma;
   AnyCzechTaggedReading(form, [&lemma](std::string_view tag, std::string_view bases) {
@@ -107,4 +144,36 @@ std::string CzechVerbLemma(const std::string& form) {
     return true;
   });
   return lemma;
+}
+
+std::string CzechVerbSense::With(const std::string& form) const {
+  if (form.empty()) return {};
+  return before + form + after;
+}
+
+CzechVerbSense SplitCzechVerbSense(std::string_view sense) {
+  CzechVerbSense split;
+  std::vector<std::string> words;
+  size_t pos = 0;
+  while (pos < sense.size()) {
+    const size_t end = std::min(sense.find(' ', pos), sense.size());
+    const std::string_view word = sense.substr(pos, end - pos);
+    pos = end + 1;
+    if (word.empty() || word.front() == '(' || word == "se" || word == "si") continue;
+    words.emplace_back(word);
+  }
+  size_t verbAt = words.size();
+  for (size_t k = 0; k < words.size() && verbAt == words.size(); ++k) {
+    const std::string lemma = CzechVerbLemma(words[k]);
+    // Only the first word may be a form; a later one must be the
+    // infinitive itself, not a noun spelt like a verb's form.
+    if (!lemma.empty() && (k == 0 || lemma == words[k])) {
+      split.verb = lemma;
+      verbAt = k;
+    }
+  }
+  if (split.verb.empty()) return split;
+  for (size_t k = 0; k < verbAt; ++k) split.before += words[k] + ' ';
+  for (size_t k = verbAt + 1; k < words.size(); ++k) split.after += ' ' + words[k];
+  return split;
 }
