@@ -105,6 +105,14 @@ const char* const kAspectPairs[][2] = {
     {"exportovat", "vyexportovat"},
     {"importovat", "naimportovat"},
     {"formátovat", "naformátovat"},
+    {"umožňovat", "umožnit"},
+    {"povolovat", "povolit"},
+    {"označovat", "označit"},
+    {"upravovat", "upravit"},
+    {"potvrzovat", "potvrdit"},
+    {"zadávat", "zadat"},
+    {"předávat", "předat"},
+    {"dostávat", "dostat"},
 };
 
 const std::map<std::string, std::string>& PairsInCodePage() {
@@ -118,12 +126,12 @@ const std::map<std::string, std::string>& PairsInCodePage() {
 }
 
 // The imperfective of each perfective; where two imperfectives share one,
-// the list's first.
+// the later, prefixed one ("zapsat": zapisovat, not psát).
 const std::map<std::string, std::string>& ImperfectivesInCodePage() {
   static const std::map<std::string, std::string> pairs = [] {
     std::map<std::string, std::string> map;
     for (const auto& pair : kAspectPairs)
-      map.emplace(Utf8ToCodePage(pair[1], "CP1250"), Utf8ToCodePage(pair[0], "CP1250"));
+      map[Utf8ToCodePage(pair[1], "CP1250")] = Utf8ToCodePage(pair[0], "CP1250");
     return map;
   }();
   return pairs;

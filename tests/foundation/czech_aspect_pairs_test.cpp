@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Verbs, CzechImperfectivePartnerTest,
                          testing::Values(ImperfectiveCase{"ukázat", "ukazovat"},
                                          ImperfectiveCase{"vzít", "brát"},
                                          ImperfectiveCase{"vrátit se", "vracet se"},
+                                         // Two imperfectives share it: the prefixed one.
+                                         ImperfectiveCase{"zapsat", "zapisovat"},
                                          // Imperfectives and words the list lacks.
                                          ImperfectiveCase{"číst", ""}, ImperfectiveCase{"stůl", ""},
                                          ImperfectiveCase{"", ""}, ImperfectiveCase{" se", ""}));

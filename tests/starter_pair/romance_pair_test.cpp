@@ -118,7 +118,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Voulez-vous continuer ?", "Chcete pokračovat ?"},
         {"Peut-il lire le fichier ?", "Může číst soubor ?"},
         // The conditional of a modal agrees with its subject.
-        {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."}}},
+        {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."},
+        // "-ant" after a noun describes it; the present takes the imperfective.
+        {"Un message indiquant une erreur.", "Zpráva ukazující chybu."},
+        {"Le programme revient aux valeurs.", "Program vrací k hodnotám."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -203,7 +206,16 @@ const std::vector<RomancePair>& Pairs() {
         // phrases of any text.
         {"Se copiaron cinco archivos.", "Bylo zkopírováno pět souborů."},
         {"Haga clic en el botón.", "Klikněte na tlačítko."},
-        {"Lo siento, las conexiones aún no son posibles.", "Je mi líto, připojení ještě nejsou možná."}}},
+        {"Lo siento, las conexiones aún no son posibles.", "Je mi líto, připojení ještě nejsou možná."},
+        // A sense of two words ("znovu načíst") keeps its adverb in every form.
+        {"La página recargada.", "Znovu načtená stránka."},
+        {"La página está recargada.", "Stránka je znovu načtena."},
+        {"Error recargando la página.", "Chyba při znovu načtení stránky."},
+        // A gerund alone names what goes on.
+        {"Leyendo el archivo.", "Čtení souboru."},
+        {"No se encuentra el archivo.", "Nenachází se soubor."},
+        // A determiner takes the Czech noun's gender.
+        {"Esta orden está obsoleta.", "Tento příkaz je zastaralý."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

@@ -139,6 +139,7 @@ class VerbWalk {
   bool BePassive(int i, uint32_t negation);
   bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
+  void SayImperfectiveOfPresent(int i);
   void SilenceFrenchPas(int verb);
   bool AsksTheReader(int i, uint32_t person);
   uint32_t GenderOfSubjectAfter(int verb, int opener, uint32_t person);
@@ -162,6 +163,7 @@ class VerbWalk {
   void ThingsThatHappened();
   void PluralArticlesOfThe();
   std::string VerbalNounOf(int j);
+  std::string OngoingVerbalNounOf(int j);
   void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
@@ -330,7 +332,16 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kSpanish, {"no", "hay"}, "", "nen\xED", true, true},
     {Language::kSpanish, {"hay", "que"}, "", "je t\xF8\x65\x62\x61", true},
     {Language::kSpanish, {"hay"}, "", "je", true, true},
+    // The future of "there is": "bude", "nebude".
+    {Language::kSpanish, {"no", "habr\xE1"}, "", "nebude", true, true},
+    {Language::kSpanish, {"habr\xE1"}, "", "bude", true, true},
+    {Language::kFrench, {"il", "n'", "y", "aura", "pas"}, "de|d'", "nebude", false, true},
+    {Language::kFrench, {"il", "y", "aura"}, "", "bude", false, true},
+    {Language::kItalian, {"non", "ci", "sar\xE0|saranno"}, "", "nebude", true, true},
+    {Language::kItalian, {"ci", "sar\xE0|saranno"}, "", "bude", true, true},
     {Language::kSpanish, {"hace", "falta"}, "", "je t\xF8\x65\x62\x61"},
+    // The reflexive of "need" says what is needed: "je t\xF8\x65\x62\x61".
+    {Language::kSpanish, {"se", "necesita|necesitan"}, "", "je t\xF8\x65\x62\x61", true},
     {Language::kSpanish, {"es", "necesario"}, "", "je nutn\xE9"},
     {Language::kItalian, {"non", "c'\xE8"}, "", "nen\xED", true, true},
     {Language::kItalian, {"non", "ci", "sono"}, "", "nen\xED", true, true},
@@ -345,6 +356,14 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kItalian, {"impossibile"}, "di", kCannot},
 };
 
+// The plural of the Czech "there is" ("je": jsou, "nebude": nebudou).
+std::string ExistentialOfPlural(const std::string& singular) {
+  if (singular == "je") return "jsou";
+  if (singular == "nen\xED") return "nejsou";
+  // "bude": budou.
+  return singular.substr(0, singular.size() - 1) + "ou";
+}
+
 bool VerbWalk::FixedOpening(int i) {
   const bool clauseStart = i == 0 || IsClauseBreak(i - 1);
   for (const CannotOpening& opening : kCannotOpenings) {
@@ -358,7 +377,7 @@ bool VerbWalk::FixedOpening(int i) {
     if (!same) continue;
     if (!opening.then.empty() && !IsClauseBreak(k) && WordIsOneOf(opening.then, Word(k))) ++k;
     std::string czech(opening.czech);
-    if (opening.existential && ExistentialPlural(k)) czech = czech == "je" ? "jsou" : "nejsou";
+    if (opening.existential && ExistentialPlural(k)) czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
     clauseFailed_ = opening.czech == kFailed;
@@ -534,7 +553,11 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   }
   if (glued || ItalianSonoOfThirdPlural(i, j)) {
     SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
-  } else if (negation != 0 && At(i).targetFeatures.GetCount() == 0) {
+  } else if (At(i).targetFeatures.GetCount() == 0 &&
+             (negation != 0 || language_ != Language::kItalian || Word(i) != "sono")) {
+    // The person of "be" also where its subject follows ("Est\xE1
+    // desactivada la opci\xF3n": "Je deaktivov\xE1na volba"); Italian "sono"
+    // keeps its first sense ("jsem") when it says no more.
     At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
   }
   return true;
@@ -728,6 +751,20 @@ bool VerbWalk::HaveTo(int i, uint32_t negation) {
   return true;
 }
 
+// A future by its ending ("encontrar\xE1", "trouvera", "trover\xE0"); some
+// present forms of French "-rer" verbs read alike and are left as they are.
+bool SpeltAsFuture(Language language, const std::string& w) {
+  static const char* const kSpanish[] = {"r\xE9", "r\xE1s", "r\xE1", "remos", "r\xE9is", "r\xE1n"};
+  static const char* const kFrench[] = {"rai", "ras", "ra", "rons", "rez", "ront"};
+  static const char* const kItalian[] = {"r\xF2", "rai", "r\xE0", "remo", "rete", "ranno"};
+  const auto& endings = language == Language::kSpanish  ? kSpanish
+                        : language == Language::kFrench ? kFrench
+                                                        : kItalian;
+  for (const char* ending : endings)
+    if (w.size() > std::string_view(ending).size() + 1 && w.ends_with(ending)) return true;
+  return false;
+}
+
 // A finite verb takes the person and number of its ending unless a subject
 // pronoun gives them; a past reading of the form makes it a Czech past.
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
@@ -754,6 +791,23 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
       Word(i).ends_with("o"))
     person = 0x20000 | feature::kSingular;
   forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
+  if (!past && !SpeltAsFuture(language_, Word(i))) SayImperfectiveOfPresent(i);
+}
+
+// A Romance present says what goes on or holds; the present of a Czech
+// perfective says the future ("uk\xE1\x9Ee"). The first verb sense takes its
+// imperfective partner ("indique": ukazuje, "No se encuentra": Nenach\xE1z\xED
+// se).
+void VerbWalk::SayImperfectiveOfPresent(int i) {
+  if (At(i).fixed != 0 || !HasVerbFirst(i)) return;
+  CTextItem& first = At(i).items.GetAt(1);
+  const CzechVerbSense sense = SplitCzechVerbSense(first.text);
+  const std::string imperfective = CzechImperfectivePartner(sense.verb);
+  if (imperfective.empty()) return;
+  const std::string padded = " " + first.text + " ";
+  const size_t at = padded.find(" " + sense.verb + " ");
+  if (at == std::string::npos) return;
+  first.text.replace(at, sense.verb.size(), imperfective);
 }
 
 // "\xBFDesea continuar?", "\xBFPuede repetirlo?": a question that opens with
@@ -936,6 +990,9 @@ void VerbWalk::PutReflexiveAfterVerb() {
     const std::string w = Word(i);
     const bool said = At(i).items.GetSize() > 1 && At(i).items.GetAt(1).text == "se";
     if (w != "se" && w != "si" && !said) continue;
+    // Spanish "si", Italian "se" ("if"), or an opening that took the
+    // reflexive's place ("Se necesita": "Je t\xF8\x65\x62\x61") stay first.
+    if (!said && !silent(i)) continue;
     // Past the words that went silent ("Se ha detectado").
     int v = i + 1;
     while (v + 1 < Size() && silent(v)) ++v;
@@ -1280,9 +1337,11 @@ int VerbWalk::SpelledPlural(int i) {
 
 // "pour/para/per" and an infinitive is a purpose: Czech says "pro" and the
 // verbal noun, its object in the genitive ("pour protéger le fichier": "pro
-// ochránění souboru"). French "à" after a noun is "k" and the verbal noun
-// ("un paquet à installer": "balík k nainstalování"). "be", "have" and the
-// modals stay as they are.
+// ochránění souboru"). French "à", Spanish "a" and Italian "da" after a noun
+// are "k" and the verbal noun ("un paquet à installer", "el archivo a
+// guardar": "balík k nainstalování", "soubor k uložení"); "sans/sin/senza"
+// is "bez" and the verbal noun ("sin comprimir": "bez komprimování"). "be",
+// "have" and the modals stay as they are.
 void VerbWalk::PurposeInfinitives() {
   for (int i = 0; i + 1 < Size(); ++i) {
     const std::string w = Word(i);
@@ -1290,10 +1349,16 @@ void VerbWalk::PurposeInfinitives() {
                          (language_ == Language::kSpanish && w == "para") ||
                          (language_ == Language::kItalian && w == "per");
     const bool toward = language_ == Language::kFrench && (w == "\xE0") && i > 0 && HasNounFirst(i - 1);
+    const bool towardToo =
+        ((language_ == Language::kSpanish && w == "a") || (language_ == Language::kItalian && w == "da")) &&
+        i > 0 && HasNounFirst(i - 1);
+    const bool without = (language_ == Language::kFrench && w == "sans") ||
+                         (language_ == Language::kSpanish && w == "sin") ||
+                         (language_ == Language::kItalian && w == "senza");
     // Spanish "al" and an infinitive is when it happens: "při" ("Al guardar
     // el fichero": "Při uložení souboru").
     const bool when = language_ == Language::kSpanish && w == "al";
-    if (!purpose && !toward && !when) continue;
+    if (!purpose && !toward && !when && !towardToo && !without) continue;
     const int j = i + 1;
     CPhrase& verb = At(j);
     bool infinitive = false;
@@ -1303,7 +1368,8 @@ void VerbWalk::PurposeInfinitives() {
     if (!infinitive || verb.fixed != 0 || form.ends_with("ndo") || form.ends_with("ant") || !HasVerbFirst(j)) continue;
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
-    const std::string noun = VerbalNounOf(j);
+    // "p\xF8i" names what goes on meanwhile.
+    const std::string noun = when ? OngoingVerbalNounOf(j) : VerbalNounOf(j);
     if (noun.empty()) continue;
     if (toward) {
       CPhrase& preposition = At(i);
@@ -1318,6 +1384,8 @@ void VerbWalk::PurposeInfinitives() {
       Say(i, chosen.text, chosen.classes);
     }
     if (when) Say(i, "p\xF8i", "6");
+    if (towardToo) Say(i, "k", "3");
+    if (without) Say(i, "bez", "2");
     SayVerbalNoun(j, noun);
   }
 }
@@ -1331,6 +1399,17 @@ std::string VerbWalk::VerbalNounOf(int j) {
   for (const char* const* k = kKept; *k != nullptr; ++k)
     if (sense.verb == *k) return {};
   return sense.verb.empty() ? std::string() : sense.With(CzechVerbalNoun(sense.verb));
+}
+
+// The verbal noun of what goes on: that of the imperfective partner where
+// the first sense is a perfective ("traducir": p\xF8ekl\xE1d\xE1n\xED, not
+// p\xF8elo\x9Een\xED), else VerbalNounOf's.
+std::string VerbWalk::OngoingVerbalNounOf(int j) {
+  const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
+  const std::string imperfective = CzechImperfectivePartner(sense.verb);
+  if (sense.verb.empty() || imperfective.empty()) return VerbalNounOf(j);
+  const std::string ongoing = sense.With(CzechVerbalNoun(imperfective));
+  return ongoing.empty() ? VerbalNounOf(j) : ongoing;
 }
 
 // Phrase j says the verbal noun `text`; the object's article says the
@@ -1348,7 +1427,7 @@ void VerbWalk::SayVerbalNoun(int j, const std::string& text) {
 // Elsewhere it says how something is done, at the head of its clause or
 // after French "en": the verbal noun's instrumental ("En cliquant sur OK",
 // "Pulsando la tecla": "Kliknut\xEDm na OK", "Stisknut\xEDm kl\xE1vesy"). A French
-// "-ant" right after a noun without "en" describes the noun: the Czech
+// "-ant" right after a noun without "en" (Italian "-ante") describes the noun: the Czech
 // present active participle of the imperfective ("un code indiquant le
 // succ\xE8s": "k\xF3d ukazuj\xEDc\xED \xFAsp\xECch").
 void VerbWalk::GerundsAfterNouns() {
@@ -1356,6 +1435,13 @@ void VerbWalk::GerundsAfterNouns() {
     const std::string w = Word(j);
     const bool french = language_ == Language::kFrench;
     const bool afterEn = french && j >= 1 && Word(j - 1) == "en";
+    // The Italian present participle after its noun ("un codice indicante
+    // successo") says the same as French "-ant" there.
+    if (language_ == Language::kItalian && w.size() > 6 && (w.ends_with("ante") || w.ends_with("ente")) &&
+        At(j).fixed == 0 && HasVerbFirst(j) && !IsClauseBreak(j - 1) && HasNounFirst(j - 1)) {
+      PresentParticipleAfterNoun(j);
+      continue;
+    }
     const bool gerund = french ? w.size() > 5 && w.ends_with("ant")
                                : w.size() > 5 && (w.ends_with("ando") || w.ends_with("endo"));
     if (!gerund || At(j).fixed != 0 || !HasVerbFirst(j)) continue;
@@ -1372,11 +1458,7 @@ void VerbWalk::GerundsAfterNouns() {
     if (!afterNoun && !afterEn && !verbFollows) {
       // Alone it names what is going on: the imperfective's verbal noun
       // ("Recuperando los datos": "Z\xEDsk\xE1v\xE1n\xED dat").
-      const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
-      const std::string imperfective = CzechImperfectivePartner(sense.verb);
-      const std::string ongoing = sense.verb.empty() || imperfective.empty()
-                                      ? VerbalNounOf(j)
-                                      : sense.With(CzechVerbalNoun(imperfective));
+      const std::string ongoing = OngoingVerbalNounOf(j);
       if (!ongoing.empty()) SayVerbalNoun(j, ongoing);
       continue;
     }
