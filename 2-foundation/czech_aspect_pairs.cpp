@@ -115,25 +115,23 @@ const char* const kAspectPairs[][2] = {
     {"dostávat", "dostat"},
 };
 
+// The list in code page 1250 as a map from the verb in column `from` to its
+// partner; where two verbs share a partner, the later one wins ("zapsat":
+// zapisovat, not psát).
+std::map<std::string, std::string> AspectMapFrom(int from) {
+  std::map<std::string, std::string> map;
+  for (const auto& pair : kAspectPairs)
+    map[Utf8ToCodePage(pair[from], "CP1250")] = Utf8ToCodePage(pair[1 - from], "CP1250");
+  return map;
+}
+
 const std::map<std::string, std::string>& PairsInCodePage() {
-  static const std::map<std::string, std::string> pairs = [] {
-    std::map<std::string, std::string> map;
-    for (const auto& pair : kAspectPairs)
-      map[Utf8ToCodePage(pair[0], "CP1250")] = Utf8ToCodePage(pair[1], "CP1250");
-    return map;
-  }();
+  static const std::map<std::string, std::string> pairs = AspectMapFrom(0);
   return pairs;
 }
 
-// The imperfective of each perfective; where two imperfectives share one,
-// the later, prefixed one ("zapsat": zapisovat, not psát).
 const std::map<std::string, std::string>& ImperfectivesInCodePage() {
-  static const std::map<std::string, std::string> pairs = [] {
-    std::map<std::string, std::string> map;
-    for (const auto& pair : kAspectPairs)
-      map[Utf8ToCodePage(pair[1], "CP1250")] = Utf8ToCodePage(pair[0], "CP1250");
-    return map;
-  }();
+  static const std::map<std::string, std::string> pairs = AspectMapFrom(1);
   return pairs;
 }
 

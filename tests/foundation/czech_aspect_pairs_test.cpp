@@ -35,28 +35,21 @@ INSTANTIATE_TEST_SUITE_P(Verbs, CzechAspectPairsTest,
                              PartnerCase{"přečíst", ""}, PartnerCase{"analyzovat", ""},
                              PartnerCase{"stůl", ""}, PartnerCase{"", ""}, PartnerCase{" se", ""}));
 
-struct ImperfectiveCase {
-  const char* verb;     // UTF-8
-  const char* partner;  // UTF-8; empty where the list holds none
-};
-TRN_PRINT_FIELDS(ImperfectiveCase, 2)
-
-class CzechImperfectivePartnerTest : public testing::TestWithParam<ImperfectiveCase> {};
+class CzechImperfectivePartnerTest : public testing::TestWithParam<PartnerCase> {};
 
 TEST_P(CzechImperfectivePartnerTest, GivesTheImperfective) {
-  const ImperfectiveCase& c = GetParam();
+  const PartnerCase& c = GetParam();
   EXPECT_EQ(CzechImperfectivePartner(Utf8ToCodePage(c.verb, "CP1250")), Utf8ToCodePage(c.partner, "CP1250"))
       << c.verb;
 }
 
 INSTANTIATE_TEST_SUITE_P(Verbs, CzechImperfectivePartnerTest,
-                         testing::Values(ImperfectiveCase{"ukázat", "ukazovat"},
-                                         ImperfectiveCase{"vzít", "brát"},
-                                         ImperfectiveCase{"vrátit se", "vracet se"},
+                         testing::Values(PartnerCase{"ukázat", "ukazovat"}, PartnerCase{"vzít", "brát"},
+                                         PartnerCase{"vrátit se", "vracet se"},
                                          // Two imperfectives share it: the prefixed one.
-                                         ImperfectiveCase{"zapsat", "zapisovat"},
+                                         PartnerCase{"zapsat", "zapisovat"},
                                          // Imperfectives and words the list lacks.
-                                         ImperfectiveCase{"číst", ""}, ImperfectiveCase{"stůl", ""},
-                                         ImperfectiveCase{"", ""}, ImperfectiveCase{" se", ""}));
+                                         PartnerCase{"číst", ""}, PartnerCase{"stůl", ""},
+                                         PartnerCase{"", ""}, PartnerCase{" se", ""}));
 
 }  // namespace

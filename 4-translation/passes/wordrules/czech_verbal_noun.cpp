@@ -101,38 +101,24 @@ std::string CzechPassiveAdjective(std::string_view infinitive) {
 }
 
 std::string CzechPresentActiveAdjective(std::string_view infinitive) {
-  const std::string verb(infinitive);
-  auto stem = [&](size_t cut) { return verb.substr(0, verb.size() - cut); };
-  std::vector<std::string> tries;
-  if (verb.ends_with("ovat")) {
-    tries.push_back(stem(4) +
-                    "uj\xED"
-                    "c\xED");
-  } else if (verb.ends_with("at") || verb.ends_with("\xE1t")) {
-    tries.push_back(stem(2) +
-                    "aj\xED"
-                    "c\xED");
-  } else if (verb.ends_with("\xECt")) {
-    tries.push_back(stem(2) +
-                    "\xECj\xED"
-                    "c\xED");
-    tries.push_back(stem(2) +
-                    "\xED"
-                    "c\xED");
-  } else if (verb.ends_with("et")) {
-    tries.push_back(stem(2) +
-                    "ej\xED"
-                    "c\xED");
-    tries.push_back(stem(2) +
-                    "\xED"
-                    "c\xED");
-  } else if (verb.ends_with("it")) {
-    tries.push_back(stem(2) +
-                    "\xED"
-                    "c\xED");
+  // Infinitive endings with the participle endings their stem may take,
+  // the likelier first; "-ovat" before "-at".
+  struct ParticipleShape {
+    std::string_view ending;
+    std::string_view shapes[2];
+  };
+  static const ParticipleShape kShapes[] = {
+      {"ovat", {"uj\xED\x63\xED", {}}},           {"at", {"aj\xED\x63\xED", {}}},
+      {"\xE1t", {"aj\xED\x63\xED", {}}},          {"\xECt", {"\xECj\xED\x63\xED", "\xED\x63\xED"}},
+      {"et", {"ej\xED\x63\xED", "\xED\x63\xED"}}, {"it", {"\xED\x63\xED", {}}},
+  };
+  for (const ParticipleShape& shape : kShapes) {
+    if (!infinitive.ends_with(shape.ending)) continue;
+    const std::string stem(infinitive.substr(0, infinitive.size() - shape.ending.size()));
+    for (std::string_view tail : shape.shapes)
+      if (!tail.empty() && KnownCzechBase(stem + std::string(tail), 'A', 0)) return stem + std::string(tail);
+    return {};
   }
-  for (const std::string& shape : tries)
-    if (KnownCzechBase(shape, 'A', 0)) return shape;
   return {};
 }
 
