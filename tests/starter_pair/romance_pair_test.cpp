@@ -121,7 +121,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."},
         // "-ant" after a noun describes it; the present takes the imperfective.
         {"Un message indiquant une erreur.", "Zpráva ukazující chybu."},
-        {"Le programme revient aux valeurs.", "Program vrací k hodnotám."}}},
+        {"Le programme revient aux valeurs.", "Program vrací k hodnotám."},
+        {"Sans lire le fichier.", "Bez čtení souboru."},
+        {"Il y aura des erreurs.", "Budou chyby."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -215,7 +217,16 @@ const std::vector<RomancePair>& Pairs() {
         {"Leyendo el archivo.", "Čtení souboru."},
         {"No se encuentra el archivo.", "Nenachází se soubor."},
         // A determiner takes the Czech noun's gender.
-        {"Esta orden está obsoleta.", "Tento příkaz je zastaralý."}}},
+        {"Esta orden está obsoleta.", "Tento příkaz je zastaralý."},
+        // "sin" and "a" after a noun take the verbal noun.
+        {"Sin comprimir el archivo.", "Bez komprimování souboru."},
+        {"El archivo a guardar.", "Soubor k uložení."},
+        // "be" before its subject, the future of "there is", "se necesita".
+        {"Está desactivada la opción.", "Je deaktivována volba."},
+        {"Habrá errores.", "Budou chyby."},
+        {"Se necesita eliminar paquetes.", "Je třeba smazat balíky."},
+        // "si" ("if") stays first.
+        {"Si existe el archivo, se borra.", "Pokud existuje soubor, vymaže se."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -279,7 +290,11 @@ const std::vector<RomancePair>& Pairs() {
         // "sono": they are, unless a singular word or "io" says I am.
         {"Sono pronti.", "Jsou připravení."},
         {"Sono pronto.", "Jsem připravený."},
-        {"I file dovrebbero essere cancellati.", "Soubory by měly být vymazány."}}},
+        {"I file dovrebbero essere cancellati.", "Soubory by měly být vymazány."},
+        {"Il file da installare.", "Soubor k nainstalování."},
+        {"Senza leggere il file.", "Bez čtení souboru."},
+        {"Ci saranno errori.", "Budou chyby."},
+        {"Sono malato.", "Jsem nemocný."}}},
   };
   return pairs;
 }
