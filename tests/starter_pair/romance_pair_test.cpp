@@ -154,7 +154,7 @@ const std::vector<RomancePair>& Pairs() {
         {"El archivo está dañado.", "Soubor je poškozený."},
         {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."},
         // "al" and an infinitive: "při" and the verbal noun.
-        {"Al abrir el fichero.", "Při otevření souboru."},
+        {"Al abrir el fichero.", "Při otevírání souboru."},
         // "visto" after "haber" is "ver"'s participle, not "vestir"'s present.
         {"Lo he visto.", "Viděl jsem ho."},
         // Adjectives before their noun, a classless noun's and a negated one's too.

@@ -800,6 +800,13 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
 // se).
 void VerbWalk::SayImperfectiveOfPresent(int i) {
   if (At(i).fixed != 0 || !HasVerbFirst(i)) return;
+  // The first and second persons keep it ("No encuentro": "Nenajdu"), and
+  // so does what follows on a condition ("Si hay un error, el programa
+  // termina": "skon\xE8\xED").
+  const CFeatureSet& forms = At(i).targetFeatures;
+  if (forms.GetCount() == 0 || (forms.GetAt(0) & feature::kPersonMask) != 0x20000) return;
+  for (int k = 0; k < i; ++k)
+    if (At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == "pokud") return;
   CTextItem& first = At(i).items.GetAt(1);
   const CzechVerbSense sense = SplitCzechVerbSense(first.text);
   const std::string imperfective = CzechImperfectivePartner(sense.verb);
