@@ -554,10 +554,12 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   if (glued || ItalianSonoOfThirdPlural(i, j)) {
     SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
   } else if (At(i).targetFeatures.GetCount() == 0 &&
-             (negation != 0 || language_ != Language::kItalian || Word(i) != "sono")) {
+             (negation != 0 || ((language_ != Language::kItalian || Word(i) != "sono") &&
+                                !(i > 0 && romance::IsCliticPronoun(language_, Word(i - 1)))))) {
     // The person of "be" also where its subject follows ("Est\xE1
     // desactivada la opci\xF3n": "Je deaktivov\xE1na volba"); Italian "sono"
-    // keeps its first sense ("jsem") when it says no more.
+    // keeps its first sense ("jsem") when it says no more, and so does "be"
+    // after a pronoun, which the reflexive past and passive read.
     At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
   }
   return true;
