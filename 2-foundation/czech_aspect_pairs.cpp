@@ -105,21 +105,39 @@ const char* const kAspectPairs[][2] = {
     {"exportovat", "vyexportovat"},
     {"importovat", "naimportovat"},
     {"formátovat", "naformátovat"},
+    {"umožňovat", "umožnit"},
+    {"povolovat", "povolit"},
+    {"označovat", "označit"},
+    {"upravovat", "upravit"},
+    {"potvrzovat", "potvrdit"},
+    {"zadávat", "zadat"},
+    {"předávat", "předat"},
+    {"dostávat", "dostat"},
 };
 
+// The list in code page 1250 as a map from the verb in column `from` to its
+// partner; where two verbs share a partner, the later one wins ("zapsat":
+// zapisovat, not psát).
+std::map<std::string, std::string> AspectMapFrom(int from) {
+  std::map<std::string, std::string> map;
+  for (const auto& pair : kAspectPairs)
+    map[Utf8ToCodePage(pair[from], "CP1250")] = Utf8ToCodePage(pair[1 - from], "CP1250");
+  return map;
+}
+
 const std::map<std::string, std::string>& PairsInCodePage() {
-  static const std::map<std::string, std::string> pairs = [] {
-    std::map<std::string, std::string> map;
-    for (const auto& pair : kAspectPairs)
-      map[Utf8ToCodePage(pair[0], "CP1250")] = Utf8ToCodePage(pair[1], "CP1250");
-    return map;
-  }();
+  static const std::map<std::string, std::string> pairs = AspectMapFrom(0);
   return pairs;
 }
 
-}  // namespace
+const std::map<std::string, std::string>& ImperfectivesInCodePage() {
+  static const std::map<std::string, std::string> pairs = AspectMapFrom(1);
+  return pairs;
+}
 
-std::string CzechPerfectivePartner(std::string_view infinitive) {
+// `infinitive` looked up in `pairs` without its reflexive, which the
+// partner found gets back.
+std::string AspectPartnerIn(const std::map<std::string, std::string>& pairs, std::string_view infinitive) {
   std::string verb(infinitive);
   std::string reflexive;
   for (std::string_view own : {" se", " si"}) {
@@ -128,8 +146,17 @@ std::string CzechPerfectivePartner(std::string_view infinitive) {
       verb.resize(verb.size() - own.size());
     }
   }
-  const auto& pairs = PairsInCodePage();
   const auto found = pairs.find(verb);
   if (found == pairs.end() || found->second.empty()) return {};
   return found->second + reflexive;
+}
+
+}  // namespace
+
+std::string CzechPerfectivePartner(std::string_view infinitive) {
+  return AspectPartnerIn(PairsInCodePage(), infinitive);
+}
+
+std::string CzechImperfectivePartner(std::string_view infinitive) {
+  return AspectPartnerIn(ImperfectivesInCodePage(), infinitive);
 }

@@ -35,4 +35,21 @@ INSTANTIATE_TEST_SUITE_P(Verbs, CzechAspectPairsTest,
                              PartnerCase{"přečíst", ""}, PartnerCase{"analyzovat", ""},
                              PartnerCase{"stůl", ""}, PartnerCase{"", ""}, PartnerCase{" se", ""}));
 
+class CzechImperfectivePartnerTest : public testing::TestWithParam<PartnerCase> {};
+
+TEST_P(CzechImperfectivePartnerTest, GivesTheImperfective) {
+  const PartnerCase& c = GetParam();
+  EXPECT_EQ(CzechImperfectivePartner(Utf8ToCodePage(c.verb, "CP1250")), Utf8ToCodePage(c.partner, "CP1250"))
+      << c.verb;
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, CzechImperfectivePartnerTest,
+                         testing::Values(PartnerCase{"ukázat", "ukazovat"}, PartnerCase{"vzít", "brát"},
+                                         PartnerCase{"vrátit se", "vracet se"},
+                                         // Two imperfectives share it: the prefixed one.
+                                         PartnerCase{"zapsat", "zapisovat"},
+                                         // Imperfectives and words the list lacks.
+                                         PartnerCase{"číst", ""}, PartnerCase{"stůl", ""},
+                                         PartnerCase{"", ""}, PartnerCase{" se", ""}));
+
 }  // namespace

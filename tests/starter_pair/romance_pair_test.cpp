@@ -118,7 +118,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Voulez-vous continuer ?", "Chcete pokračovat ?"},
         {"Peut-il lire le fichier ?", "Může číst soubor ?"},
         // The conditional of a modal agrees with its subject.
-        {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."}}},
+        {"Le fichier devrait être fermé.", "Soubor by měl být zavřen."},
+        // "-ant" after a noun describes it; the present takes the imperfective.
+        {"Un message indiquant une erreur.", "Zpráva ukazující chybu."},
+        {"Le programme revient aux valeurs.", "Program vrací k hodnotám."},
+        {"Sans lire le fichier.", "Bez čtení souboru."},
+        {"Il y aura des erreurs.", "Budou chyby."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -149,7 +154,7 @@ const std::vector<RomancePair>& Pairs() {
         {"El archivo está dañado.", "Soubor je poškozený."},
         {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."},
         // "al" and an infinitive: "při" and the verbal noun.
-        {"Al abrir el fichero.", "Při otevření souboru."},
+        {"Al abrir el fichero.", "Při otevírání souboru."},
         // "visto" after "haber" is "ver"'s participle, not "vestir"'s present.
         {"Lo he visto.", "Viděl jsem ho."},
         // Adjectives before their noun, a classless noun's and a negated one's too.
@@ -203,7 +208,25 @@ const std::vector<RomancePair>& Pairs() {
         // phrases of any text.
         {"Se copiaron cinco archivos.", "Bylo zkopírováno pět souborů."},
         {"Haga clic en el botón.", "Klikněte na tlačítko."},
-        {"Lo siento, las conexiones aún no son posibles.", "Je mi líto, připojení ještě nejsou možná."}}},
+        {"Lo siento, las conexiones aún no son posibles.", "Je mi líto, připojení ještě nejsou možná."},
+        // A sense of two words ("znovu načíst") keeps its adverb in every form.
+        {"La página recargada.", "Znovu načtená stránka."},
+        {"La página está recargada.", "Stránka je znovu načtena."},
+        {"Error recargando la página.", "Chyba při znovu načtení stránky."},
+        // A gerund alone names what goes on.
+        {"Leyendo el archivo.", "Čtení souboru."},
+        {"No se encuentra el archivo.", "Nenachází se soubor."},
+        // A determiner takes the Czech noun's gender.
+        {"Esta orden está obsoleta.", "Tento příkaz je zastaralý."},
+        // "sin" and "a" after a noun take the verbal noun.
+        {"Sin comprimir el archivo.", "Bez komprimování souboru."},
+        {"El archivo a guardar.", "Soubor k uložení."},
+        // "be" before its subject, the future of "there is", "se necesita".
+        {"Está desactivada la opción.", "Je deaktivována volba."},
+        {"Habrá errores.", "Budou chyby."},
+        {"Se necesita eliminar paquetes.", "Je třeba smazat balíky."},
+        // "si" ("if") stays first.
+        {"Si existe el archivo, se borra.", "Pokud existuje soubor, vymaže se."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -267,7 +290,11 @@ const std::vector<RomancePair>& Pairs() {
         // "sono": they are, unless a singular word or "io" says I am.
         {"Sono pronti.", "Jsou připravení."},
         {"Sono pronto.", "Jsem připravený."},
-        {"I file dovrebbero essere cancellati.", "Soubory by měly být vymazány."}}},
+        {"I file dovrebbero essere cancellati.", "Soubory by měly být vymazány."},
+        {"Il file da installare.", "Soubor k nainstalování."},
+        {"Senza leggere il file.", "Bez čtení souboru."},
+        {"Ci saranno errori.", "Budou chyby."},
+        {"Sono malato.", "Jsem nemocný."}}},
   };
   return pairs;
 }

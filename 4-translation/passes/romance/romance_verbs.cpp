@@ -139,6 +139,7 @@ class VerbWalk {
   bool BePassive(int i, uint32_t negation);
   bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
+  void SayImperfectiveOfPresent(int i);
   void SilenceFrenchPas(int verb);
   bool AsksTheReader(int i, uint32_t person);
   uint32_t GenderOfSubjectAfter(int verb, int opener, uint32_t person);
@@ -158,15 +159,17 @@ class VerbWalk {
   void PlaceObjectPronouns();
   void PurposeInfinitives();
   void GerundsAfterNouns();
+  void PresentParticipleAfterNoun(int j);
   void ThingsThatHappened();
   void PluralArticlesOfThe();
   std::string VerbalNounOf(int j);
+  std::string OngoingVerbalNounOf(int j);
   void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
   std::string ShortPassiveAfterBe(int i, const std::string& lemma);
   std::string ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person);
-  std::string CzechVerbLemmaOfSenses(int i);
+  CzechVerbSense CzechVerbOfSenses(int i);
   void SayBeInfinitive(int i);
   bool EndsInQuestionMark(int i);
   bool ItalianSonoOfThirdPlural(int i, int next);
@@ -329,7 +332,16 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kSpanish, {"no", "hay"}, "", "nen\xED", true, true},
     {Language::kSpanish, {"hay", "que"}, "", "je t\xF8\x65\x62\x61", true},
     {Language::kSpanish, {"hay"}, "", "je", true, true},
+    // The future of "there is": "bude", "nebude".
+    {Language::kSpanish, {"no", "habr\xE1"}, "", "nebude", true, true},
+    {Language::kSpanish, {"habr\xE1"}, "", "bude", true, true},
+    {Language::kFrench, {"il", "n'", "y", "aura", "pas"}, "de|d'", "nebude", false, true},
+    {Language::kFrench, {"il", "y", "aura"}, "", "bude", false, true},
+    {Language::kItalian, {"non", "ci", "sar\xE0|saranno"}, "", "nebude", true, true},
+    {Language::kItalian, {"ci", "sar\xE0|saranno"}, "", "bude", true, true},
     {Language::kSpanish, {"hace", "falta"}, "", "je t\xF8\x65\x62\x61"},
+    // The reflexive of "need" says what is needed: "je t\xF8\x65\x62\x61".
+    {Language::kSpanish, {"se", "necesita|necesitan"}, "", "je t\xF8\x65\x62\x61", true},
     {Language::kSpanish, {"es", "necesario"}, "", "je nutn\xE9"},
     {Language::kItalian, {"non", "c'\xE8"}, "", "nen\xED", true, true},
     {Language::kItalian, {"non", "ci", "sono"}, "", "nen\xED", true, true},
@@ -344,6 +356,14 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kItalian, {"impossibile"}, "di", kCannot},
 };
 
+// The plural of the Czech "there is" ("je": jsou, "nebude": nebudou).
+std::string ExistentialOfPlural(const std::string& singular) {
+  if (singular == "je") return "jsou";
+  if (singular == "nen\xED") return "nejsou";
+  // "bude": budou.
+  return singular.substr(0, singular.size() - 1) + "ou";
+}
+
 bool VerbWalk::FixedOpening(int i) {
   const bool clauseStart = i == 0 || IsClauseBreak(i - 1);
   for (const CannotOpening& opening : kCannotOpenings) {
@@ -357,7 +377,7 @@ bool VerbWalk::FixedOpening(int i) {
     if (!same) continue;
     if (!opening.then.empty() && !IsClauseBreak(k) && WordIsOneOf(opening.then, Word(k))) ++k;
     std::string czech(opening.czech);
-    if (opening.existential && ExistentialPlural(k)) czech = czech == "je" ? "jsou" : "nejsou";
+    if (opening.existential && ExistentialPlural(k)) czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
     clauseFailed_ = opening.czech == kFailed;
@@ -533,7 +553,13 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   }
   if (glued || ItalianSonoOfThirdPlural(i, j)) {
     SayVerb(i, "b\xFDt", kPresent | kVerbBit | person | negation);
-  } else if (negation != 0 && At(i).targetFeatures.GetCount() == 0) {
+  } else if (At(i).targetFeatures.GetCount() == 0 &&
+             (negation != 0 || ((language_ != Language::kItalian || Word(i) != "sono") &&
+                                !(i > 0 && romance::IsCliticPronoun(language_, Word(i - 1)))))) {
+    // The person of "be" also where its subject follows ("Est\xE1
+    // desactivada la opci\xF3n": "Je deaktivov\xE1na volba"); Italian "sono"
+    // keeps its first sense ("jsem") when it says no more, and so does "be"
+    // after a pronoun, which the reflexive past and passive read.
     At(i).targetFeatures.Add(kPresent | kVerbBit | person | negation);
   }
   return true;
@@ -727,6 +753,20 @@ bool VerbWalk::HaveTo(int i, uint32_t negation) {
   return true;
 }
 
+// A future by its ending ("encontrar\xE1", "trouvera", "trover\xE0"); some
+// present forms of French "-rer" verbs read alike and are left as they are.
+bool SpeltAsFuture(Language language, const std::string& w) {
+  static const char* const kSpanish[] = {"r\xE9", "r\xE1s", "r\xE1", "remos", "r\xE9is", "r\xE1n"};
+  static const char* const kFrench[] = {"rai", "ras", "ra", "rons", "rez", "ront"};
+  static const char* const kItalian[] = {"r\xF2", "rai", "r\xE0", "remo", "rete", "ranno"};
+  const auto& endings = language == Language::kSpanish  ? kSpanish
+                        : language == Language::kFrench ? kFrench
+                                                        : kItalian;
+  for (const char* ending : endings)
+    if (w.size() > std::string_view(ending).size() + 1 && w.ends_with(ending)) return true;
+  return false;
+}
+
 // A finite verb takes the person and number of its ending unless a subject
 // pronoun gives them; a past reading of the form makes it a Czech past.
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
@@ -753,6 +793,30 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
       Word(i).ends_with("o"))
     person = 0x20000 | feature::kSingular;
   forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
+  if (!past && !SpeltAsFuture(language_, Word(i))) SayImperfectiveOfPresent(i);
+}
+
+// A Romance present says what goes on or holds; the present of a Czech
+// perfective says the future ("uk\xE1\x9Ee"). The first verb sense takes its
+// imperfective partner ("indique": ukazuje, "No se encuentra": Nenach\xE1z\xED
+// se).
+void VerbWalk::SayImperfectiveOfPresent(int i) {
+  if (At(i).fixed != 0 || !HasVerbFirst(i)) return;
+  // The first and second persons keep it ("No encuentro": "Nenajdu"), and
+  // so does what follows on a condition ("Si hay un error, el programa
+  // termina": "skon\xE8\xED").
+  const CFeatureSet& forms = At(i).targetFeatures;
+  if (forms.GetCount() == 0 || (forms.GetAt(0) & feature::kPersonMask) != 0x20000) return;
+  for (int k = 0; k < i; ++k)
+    if (At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == "pokud") return;
+  CTextItem& first = At(i).items.GetAt(1);
+  const CzechVerbSense sense = SplitCzechVerbSense(first.text);
+  const std::string imperfective = CzechImperfectivePartner(sense.verb);
+  if (imperfective.empty()) return;
+  const std::string padded = " " + first.text + " ";
+  const size_t at = padded.find(" " + sense.verb + " ");
+  if (at == std::string::npos) return;
+  first.text.replace(at, sense.verb.size(), imperfective);
 }
 
 // "\xBFDesea continuar?", "\xBFPuede repetirlo?": a question that opens with
@@ -806,7 +870,8 @@ void VerbWalk::BeInfinitive(int i) {
     // "doivent \xEAtre indiqu\xE9es": a modal of the third person keeps
     // "b\xFDt" and the short passive agreeing with the subject ("mus\xED b\xFDt
     // zad\xE1ny"); other persons take the reflexive passive.
-    const std::string lemma = CzechVerbLemmaOfSenses(j);
+    const CzechVerbSense sense = CzechVerbOfSenses(j);
+    const std::string& lemma = sense.verb;
     // Only with the subject before the modal: a subject after it reads as
     // the participle's noun.
     bool subjectBefore = false;
@@ -815,7 +880,8 @@ void VerbWalk::BeInfinitive(int i) {
     const uint32_t person = subjectBefore && At(modal).targetFeatures.GetCount() > 0
                                 ? At(modal).targetFeatures.GetAt(0) & kPersonAndNumber
                                 : 0;
-    const std::string shortForm = lemma.empty() ? std::string() : ShortPassiveOfPerson(j, lemma, person);
+    const std::string shortForm =
+        lemma.empty() ? std::string() : sense.With(ShortPassiveOfPerson(j, lemma, person));
     if (!shortForm.empty()) {
       SayBeInfinitive(i);
       Say(j, shortForm, "B");
@@ -836,15 +902,13 @@ void VerbWalk::SayBeInfinitive(int i) {
   At(i).targetFeatures.Add(kInfinitive);
 }
 
-// The Czech infinitive of the first of phrase i's senses that names a
-// verb; empty when none does.
-std::string VerbWalk::CzechVerbLemmaOfSenses(int i) {
-  std::string lemma;
-  for (int k = 1; k < At(i).items.GetSize() && lemma.empty(); ++k) {
-    const std::string& text = At(i).items.GetAt(k).text;
-    lemma = CzechVerbLemma(text.substr(0, text.find(' ')));
-  }
-  return lemma;
+// The first of phrase i's senses that names a verb, split round it; an
+// empty verb when none does.
+CzechVerbSense VerbWalk::CzechVerbOfSenses(int i) {
+  CzechVerbSense sense;
+  for (int k = 1; k < At(i).items.GetSize() && sense.verb.empty(); ++k)
+    sense = SplitCzechVerbSense(At(i).items.GetAt(k).text);
+  return sense;
 }
 
 // A present or future of "can" in the third person ("peut", "pueden",
@@ -935,6 +999,9 @@ void VerbWalk::PutReflexiveAfterVerb() {
     const std::string w = Word(i);
     const bool said = At(i).items.GetSize() > 1 && At(i).items.GetAt(1).text == "se";
     if (w != "se" && w != "si" && !said) continue;
+    // Spanish "si", Italian "se" ("if"), or an opening that took the
+    // reflexive's place ("Se necesita": "Je t\xF8\x65\x62\x61") stay first.
+    if (!said && !silent(i)) continue;
     // Past the words that went silent ("Se ha detectado").
     int v = i + 1;
     while (v + 1 < Size() && silent(v)) ++v;
@@ -1176,17 +1243,21 @@ void VerbWalk::ParticipleAdjectives() {
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
     if (!afterNoun && !afterBe && !negated) continue;
-    const std::string lemma = CzechVerbLemmaOfSenses(i);
+    const CzechVerbSense sense = CzechVerbOfSenses(i);
+    const std::string& lemma = sense.verb;
     if (lemma.empty()) continue;
     if (afterBe) {
-      const std::string shortForm = ShortPassiveAfterBe(i, lemma);
+      const std::string shortForm = sense.With(ShortPassiveAfterBe(i, lemma));
       if (!shortForm.empty()) {
         Say(i, shortForm, "B");
         continue;
       }
     }
-    const std::string adjective = CzechPassiveAdjective(lemma);
+    // An adverb before the verb stays ("znovu na\xE8ten\xFD"); an object
+    // after it has no place beside a declined adjective.
+    std::string adjective = CzechPassiveAdjective(lemma);
     if (adjective.empty()) continue;
+    if (sense.after.empty()) adjective = sense.With(adjective);
     Say(i, adjective, "B");
     // Declined to agree with its noun.
     phrase.fixed = 0;
@@ -1275,9 +1346,11 @@ int VerbWalk::SpelledPlural(int i) {
 
 // "pour/para/per" and an infinitive is a purpose: Czech says "pro" and the
 // verbal noun, its object in the genitive ("pour protéger le fichier": "pro
-// ochránění souboru"). French "à" after a noun is "k" and the verbal noun
-// ("un paquet à installer": "balík k nainstalování"). "be", "have" and the
-// modals stay as they are.
+// ochránění souboru"). French "à", Spanish "a" and Italian "da" after a noun
+// are "k" and the verbal noun ("un paquet à installer", "el archivo a
+// guardar": "balík k nainstalování", "soubor k uložení"); "sans/sin/senza"
+// is "bez" and the verbal noun ("sin comprimir": "bez komprimování"). "be",
+// "have" and the modals stay as they are.
 void VerbWalk::PurposeInfinitives() {
   for (int i = 0; i + 1 < Size(); ++i) {
     const std::string w = Word(i);
@@ -1285,10 +1358,16 @@ void VerbWalk::PurposeInfinitives() {
                          (language_ == Language::kSpanish && w == "para") ||
                          (language_ == Language::kItalian && w == "per");
     const bool toward = language_ == Language::kFrench && (w == "\xE0") && i > 0 && HasNounFirst(i - 1);
+    const bool towardToo =
+        ((language_ == Language::kSpanish && w == "a") || (language_ == Language::kItalian && w == "da")) &&
+        i > 0 && HasNounFirst(i - 1);
+    const bool without = (language_ == Language::kFrench && w == "sans") ||
+                         (language_ == Language::kSpanish && w == "sin") ||
+                         (language_ == Language::kItalian && w == "senza");
     // Spanish "al" and an infinitive is when it happens: "při" ("Al guardar
     // el fichero": "Při uložení souboru").
     const bool when = language_ == Language::kSpanish && w == "al";
-    if (!purpose && !toward && !when) continue;
+    if (!purpose && !toward && !when && !towardToo && !without) continue;
     const int j = i + 1;
     CPhrase& verb = At(j);
     bool infinitive = false;
@@ -1298,7 +1377,8 @@ void VerbWalk::PurposeInfinitives() {
     if (!infinitive || verb.fixed != 0 || form.ends_with("ndo") || form.ends_with("ant") || !HasVerbFirst(j)) continue;
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
-    const std::string noun = VerbalNounOf(j);
+    // "p\xF8i" names what goes on meanwhile.
+    const std::string noun = when ? OngoingVerbalNounOf(j) : VerbalNounOf(j);
     if (noun.empty()) continue;
     if (toward) {
       CPhrase& preposition = At(i);
@@ -1313,6 +1393,8 @@ void VerbWalk::PurposeInfinitives() {
       Say(i, chosen.text, chosen.classes);
     }
     if (when) Say(i, "p\xF8i", "6");
+    if (towardToo) Say(i, "k", "3");
+    if (without) Say(i, "bez", "2");
     SayVerbalNoun(j, noun);
   }
 }
@@ -1321,12 +1403,22 @@ void VerbWalk::PurposeInfinitives() {
 // the verb is "be", "have" or a modal, which keep their form, or Czech has
 // none.
 std::string VerbWalk::VerbalNounOf(int j) {
-  const std::string& sense = At(j).items.GetAt(1).text;
-  const std::string czech = sense.substr(0, sense.find(' '));
+  const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
   static const char* const kKept[] = {"b\xFDt", "m\xEDt", "moci", "muset", "cht\xEDt", nullptr};
   for (const char* const* k = kKept; *k != nullptr; ++k)
-    if (czech == *k) return {};
-  return CzechVerbalNoun(czech);
+    if (sense.verb == *k) return {};
+  return sense.verb.empty() ? std::string() : sense.With(CzechVerbalNoun(sense.verb));
+}
+
+// The verbal noun of what goes on: that of the imperfective partner where
+// the first sense is a perfective ("traducir": p\xF8ekl\xE1d\xE1n\xED, not
+// p\xF8elo\x9Een\xED), else VerbalNounOf's.
+std::string VerbWalk::OngoingVerbalNounOf(int j) {
+  const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
+  const std::string imperfective = CzechImperfectivePartner(sense.verb);
+  if (sense.verb.empty() || imperfective.empty()) return VerbalNounOf(j);
+  const std::string ongoing = sense.With(CzechVerbalNoun(imperfective));
+  return ongoing.empty() ? VerbalNounOf(j) : ongoing;
 }
 
 // Phrase j says the verbal noun `text`; the object's article says the
@@ -1341,24 +1433,73 @@ void VerbWalk::SayVerbalNoun(int j, const std::string& text) {
 // A gerund right after a noun says when the noun happened: "Error leyendo
 // el archivo", "Errore leggendo il file", "Erreur en lisant le fichier".
 // Czech says "p\xF8i" and the verbal noun ("Chyba p\xF8i \xE8ten\xED souboru").
+// Elsewhere it says how something is done, at the head of its clause or
+// after French "en": the verbal noun's instrumental ("En cliquant sur OK",
+// "Pulsando la tecla": "Kliknut\xEDm na OK", "Stisknut\xEDm kl\xE1vesy"). A French
+// "-ant" right after a noun without "en" (Italian "-ante") describes the noun: the Czech
+// present active participle of the imperfective ("un code indiquant le
+// succ\xE8s": "k\xF3d ukazuj\xEDc\xED \xFAsp\xECch").
 void VerbWalk::GerundsAfterNouns() {
-  for (int j = 1; j < Size(); ++j) {
+  for (int j = 0; j < Size(); ++j) {
     const std::string w = Word(j);
     const bool french = language_ == Language::kFrench;
-    const bool gerund = french ? Word(j - 1) == "en" && w.size() > 5 && w.ends_with("ant")
-                               : w.size() > 5 && (w.ends_with("ando") || w.ends_with("endo"));
-    const int noun = french ? j - 2 : j - 1;
-    if (!gerund || At(j).fixed != 0 || !HasNounFirst(noun) || IsClauseBreak(noun) || !HasVerbFirst(j))
+    const bool afterEn = french && j >= 1 && Word(j - 1) == "en";
+    // The Italian present participle after its noun ("un codice indicante
+    // successo") says the same as French "-ant" there.
+    if (language_ == Language::kItalian && w.size() > 6 && (w.ends_with("ante") || w.ends_with("ente")) &&
+        At(j).fixed == 0 && HasVerbFirst(j) && !IsClauseBreak(j - 1) && HasNounFirst(j - 1)) {
+      PresentParticipleAfterNoun(j);
       continue;
+    }
+    const bool gerund = french ? w.size() > 5 && w.ends_with("ant")
+                               : w.size() > 5 && (w.ends_with("ando") || w.ends_with("endo"));
+    if (!gerund || At(j).fixed != 0 || !HasVerbFirst(j)) continue;
+    const int noun = afterEn ? j - 2 : j - 1;
+    const bool afterNoun = !IsClauseBreak(noun) && HasNounFirst(noun);
+    if (french && !afterEn) {
+      if (afterNoun) PresentParticipleAfterNoun(j);
+      continue;
+    }
+    const bool opensClause = IsClauseBreak(afterEn ? j - 2 : j - 1);
+    if (!afterNoun && !opensClause && !afterEn) continue;
+    bool verbFollows = false;
+    for (int k = j + 1; k < Size() && !verbFollows; ++k) verbFollows = HasVerbFirst(k) && HasFiniteReading(k);
+    if (!afterNoun && !afterEn && !verbFollows) {
+      // Alone it names what is going on: the imperfective's verbal noun
+      // ("Recuperando los datos": "Z\xEDsk\xE1v\xE1n\xED dat").
+      const std::string ongoing = OngoingVerbalNounOf(j);
+      if (!ongoing.empty()) SayVerbalNoun(j, ongoing);
+      continue;
+    }
     const std::string verbal = VerbalNounOf(j);
     if (verbal.empty()) continue;
-    if (french) {
+    if (!afterNoun) {
+      // The instrumental of a neuter in "-\xED" adds "m".
+      if (afterEn) Silence(j - 1);
+      SayVerbalNoun(j, verbal + "m");
+    } else if (french) {
       Say(j - 1, "p\xF8i", "6");
       SayVerbalNoun(j, verbal);
     } else {
       SayVerbalNoun(j, "p\xF8i " + verbal);
     }
   }
+}
+
+void VerbWalk::PresentParticipleAfterNoun(int j) {
+  const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
+  if (sense.verb.empty() || !sense.after.empty()) return;
+  const std::string imperfective = CzechImperfectivePartner(sense.verb);
+  const std::string adjective =
+      sense.With(CzechPresentActiveAdjective(imperfective.empty() ? sense.verb : imperfective));
+  if (adjective.empty()) return;
+  // With its object it stays after the noun, in the nominative all
+  // genders share ("ukazuj\xEDc\xED").
+  Say(j, adjective, "P");
+  At(j).targetFeatures.RemoveAll();
+  // Its object is in the accusative.
+  if (j + 2 < Size() && romance::IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2))
+    Say(j + 1, "(4.p.)", "4");
 }
 
 // French "ne ... plus", Italian "non ... più": Czech says "už" before the
@@ -1575,12 +1716,12 @@ void VerbWalk::PastReflexivePassives() {
     // A sense with its own reflexive ("nach\xE1zet se") is no passive.
     const std::string sense = " " + At(v).items.GetAt(1).text + " ";
     if (sense.find(" se ") != std::string::npos || sense.find(" si ") != std::string::npos) continue;
-    const std::string verb = sense.substr(1, sense.find(' ', 1) - 1);
+    const CzechVerbSense split = SplitCzechVerbSense(sense);
     std::string lemma = romance::InfinitiveOfForm(language_, At(v));
     bool reflexive = false;
     if (SaysItHappened(language_, lemma, reflexive)) continue;
-    std::string czech = CzechVerbLemma(verb);
-    if (czech.empty()) czech = verb;
+    std::string czech = split.verb;
+    if (czech.empty()) czech = sense.substr(1, sense.find(' ', 1) - 1);
     const std::string perfective = CzechPerfectivePartner(czech);
     const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? czech : perfective);
     if (stem.empty()) continue;
@@ -1607,7 +1748,7 @@ void VerbWalk::PastReflexivePassives() {
         break;
     }
     std::string be = "byl" + ending;
-    const std::string participle = stem + ending;
+    const std::string participle = split.verb.empty() ? stem + ending : split.With(stem + ending);
     if ((form & kNegationMark) != 0) be = "ne" + be;
     Say(r, be, "C");
     Say(v, participle, "B");

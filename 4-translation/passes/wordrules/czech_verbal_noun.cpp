@@ -1,5 +1,6 @@
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -99,6 +100,28 @@ std::string CzechPassiveAdjective(std::string_view infinitive) {
   return {};
 }
 
+std::string CzechPresentActiveAdjective(std::string_view infinitive) {
+  // Infinitive endings with the participle endings their stem may take,
+  // the likelier first; "-ovat" before "-at".
+  struct ParticipleShape {
+    std::string_view ending;
+    std::string_view shapes[2];
+  };
+  static const ParticipleShape kShapes[] = {
+      {"ovat", {"uj\xED\x63\xED", {}}},           {"at", {"aj\xED\x63\xED", {}}},
+      {"\xE1t", {"aj\xED\x63\xED", {}}},          {"\xECt", {"\xECj\xED\x63\xED", "\xED\x63\xED"}},
+      {"et", {"ej\xED\x63\xED", "\xED\x63\xED"}}, {"it", {"\xED\x63\xED", {}}},
+  };
+  for (const ParticipleShape& shape : kShapes) {
+    if (!infinitive.ends_with(shape.ending)) continue;
+    const std::string stem(infinitive.substr(0, infinitive.size() - shape.ending.size()));
+    for (std::string_view tail : shape.shapes)
+      if (!tail.empty() && KnownCzechBase(stem + std::string(tail), 'A', 0)) return stem + std::string(tail);
+    return {};
+  }
+  return {};
+}
+
 std::string CzechVerbLemma(const std::string& form) {
   std::string lemma;
   AnyCzechTaggedReading(form, [&lemma](std::string_view tag, std::string_view bases) {
@@ -107,4 +130,36 @@ std::string CzechVerbLemma(const std::string& form) {
     return true;
   });
   return lemma;
+}
+
+std::string CzechVerbSense::With(const std::string& form) const {
+  if (form.empty()) return {};
+  return before + form + after;
+}
+
+CzechVerbSense SplitCzechVerbSense(std::string_view sense) {
+  CzechVerbSense split;
+  std::vector<std::string> words;
+  size_t pos = 0;
+  while (pos < sense.size()) {
+    const size_t end = std::min(sense.find(' ', pos), sense.size());
+    const std::string_view word = sense.substr(pos, end - pos);
+    pos = end + 1;
+    if (word.empty() || word.front() == '(' || word == "se" || word == "si") continue;
+    words.emplace_back(word);
+  }
+  size_t verbAt = words.size();
+  for (size_t k = 0; k < words.size() && verbAt == words.size(); ++k) {
+    const std::string lemma = CzechVerbLemma(words[k]);
+    // Only the first word may be a form; a later one must be the
+    // infinitive itself, not a noun spelt like a verb's form.
+    if (!lemma.empty() && (k == 0 || lemma == words[k])) {
+      split.verb = lemma;
+      verbAt = k;
+    }
+  }
+  if (split.verb.empty()) return split;
+  for (size_t k = 0; k < verbAt; ++k) split.before += words[k] + ' ';
+  for (size_t k = verbAt + 1; k < words.size(); ++k) split.after += ' ' + words[k];
+  return split;
 }
