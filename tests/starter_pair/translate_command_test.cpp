@@ -1526,6 +1526,38 @@ TEST_F(TranslateCommand, CzechClausesWithoutANominativeSubjectTakeEnglishOrder) 
   ExpectTranslations(cases, "60", "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechVerbsTakeTheirEnglishPreposition) {
+  // A verb's Czech preposition English says with another one, past "se"
+  // and the past auxiliary, in the verb's tense, person and negation.
+  const std::vector<SentenceCase> cases = {
+      {"Podíval jsem se na to.", "I looked at it."},
+      {"Podíval se na mě.", "He looked at me."},
+      {"Čekám na autobus.", "I wait for the bus."},
+      {"Zeptal se na cestu.", "He asked about the way."},
+      {"Starám se o děti.", "I take care of children."},
+      {"Zajímáme se o hudbu.", "We are interested in the music."},
+      {"Zajímal jsem se o hudbu.", "I was interested in the music."},
+      {"Souhlasím s tebou.", "I agree with you."},
+      {"Nečekali jsme na něj.", "We did not wait for him."},
+      {"Mluvili jsme o filmu.", "We spoke about the film."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechImpersonalReflexiveOpeningsTakeIt) {
+  // A subjectless verb with "se" before "že", one dictionary phrase or
+  // two words: "it" opens the English clause; "ukázat se" turns out.
+  const std::vector<SentenceCase> cases = {
+      {"Ukázalo se, že to funguje.", "It turned out that it works."},
+      {"Ukazuje se, že to funguje.", "It turns out that it works."},
+      {"Stalo se, že to funguje.", "It happened that it works."},
+      {"Zdálo se, že to funguje.", "It seemed that it works."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechEverydayWordsReadInTheirEverydayMeaning) {
   // Frequent words whose first dictionary meaning was rare or archaic
   // ("stisknout": depress, "káva": café, "plavat": float).

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class CPhraseArray;
+class CPhrase;
 
 // English clause rules of the Czech-English direction: what Czech leaves to
 // its endings and word order, English says with words and their places.
@@ -31,6 +33,12 @@ int DropReflexives(CPhraseArray& phrases);
 // A verb that "se" or "si" makes another verb reads as that verb
 // ("podívejte se": look, "pøihlaste se": log in).
 int TranslateReflexiveVerbs(CPhraseArray& phrases);
+// The English verb in the Czech form's tense and person: "log in" ->
+// "logs in", "logged in"; an imperative or infinitive stays the base.
+std::string EnglishFormOfCzechVerb(const CPhrase& verb, std::string_view english, bool negated);
+// A verb whose Czech preposition English says with another one reads with
+// it ("\xE8ekat na": wait for, "pod\xEDvat se na": look at).
+int TranslateVerbPrepositions(CPhraseArray& phrases);
 // The condition clitic "-li" joined to a verb: "Chcete-li" -> if you want.
 int TranslateConditionalLi(CPhraseArray& phrases);
 // A sentence that opens with a place and then "být" says what is there:

@@ -193,6 +193,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
     changed |= TranslateReflexiveVerbs(phrases);
+    changed |= TranslateVerbPrepositions(phrases);
     changed |= TranslateConditionals(phrases);
     changed |= PreferSimplePast(phrases);
     changed |= MendFutureSenses(phrases);

@@ -38,14 +38,39 @@ int ThatAfterComma(const CPhraseArray& phrases, int i) {
   return next >= 0 && IsThatConjunction(phrases.GetAt(next)) ? next : -1;
 }
 
-// A dictionary phrase of a verb with "se" and no subject in its English
-// ("Zd\xE1 se": seems, "Uk\xE1zalo se": turned out).
-bool IsImpersonalReflexive(const CPhrase& phrase) {
+// The verb's English without the "it" a neuter subject gave it.
+std::string WithoutOpeningIt(const std::string& text) {
+  return StartsWith(Lower(text), "it ") ? text.substr(3) : text;
+}
+
+// A verb with "se" and no subject in its English, as one dictionary phrase
+// or with the clitic after it ("Zd\xE1 se": seems, "Uk\xE1zalo se": turned
+// out).
+bool IsImpersonalReflexive(const CPhraseArray& phrases, int first) {
+  const CPhrase& phrase = phrases.GetAt(first);
   const std::string czech = Lower(TrimBoth(phrase.codes[0]));
-  const std::string text = TrimBoth(Text(phrase));
-  const std::string first = FirstWordOf(text);
-  return english::EndsWith(czech, " se") && !first.empty() && !IsSubjectPronoun(first) &&
-         (first.back() == 's' || IsEnglishPastWord(first) != 0);
+  const std::string text = WithoutOpeningIt(TrimBoth(Text(phrase)));
+  const std::string word = FirstWordOf(text);
+  if (word.empty() || IsSubjectPronoun(word) || (word.back() != 's' && IsEnglishPastWord(word) == 0))
+    return false;
+  if (english::EndsWith(czech, " se")) return true;
+  const int clitic = first + 1;
+  if (clitic >= phrases.GetSize() || english::Word(phrases.GetAt(clitic)) != "se" ||
+      !Blank(phrases.GetAt(clitic)))
+    return false;
+  const uint32_t pn = VerbPersonNumber(phrase);
+  return (pn & feature::kPersonMask) == kThirdPerson && (pn & feature::kPlural) == 0;
+}
+
+// "uk\xE1zat se, \x9Ee" says what was found: it turns out, it turned out.
+std::string TurnedOutForm(const CPhrase& verb, const std::string& text) {
+  for (const std::string& code : verb.codes) {
+    const std::string lemma = Lower(TrimBoth(code));
+    if (lemma == "uk\xE1zat" || lemma == "ukazovat")
+      return AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); }) ? "turned out"
+                                                                                              : "turns out";
+  }
+  return text;
 }
 
 // An adjective after "b\xFDt" that says how a deed is ("nutn\xE9", "mo\x9En\xE9",
@@ -190,9 +215,9 @@ int AddItToImpersonalClauses(CPhraseArray& phrases) {
   if (AddItBeforeBeAndAdjective(phrases, first)) return 1;
   // "Zd\xE1 se, \x9Ee ...": it seems that ...
   const int next = NextWithText(phrases, first);
-  if (next < 0 || !IsImpersonalReflexive(opening)) return 0;
+  if (next < 0 || !IsImpersonalReflexive(phrases, first)) return 0;
   if (!IsThatConjunction(phrases.GetAt(next)) && ThatAfterComma(phrases, next) < 0) return 0;
-  SetText(opening, "it " + TrimBoth(Text(opening)));
+  SetText(opening, "it " + TurnedOutForm(opening, WithoutOpeningIt(TrimBoth(Text(opening)))));
   return 1;
 }
 

@@ -144,9 +144,9 @@ int ReflexiveVerbOf(const CPhraseArray& phrases, int clitic, const ReflexiveVerb
   return -1;
 }
 
-// The English verb in the Czech form's tense and person: "log in" ->
-// "logs in", "logged in"; an imperative or infinitive stays the base.
-std::string ReflexiveVerbForm(const CPhrase& verb, std::string_view english, bool negated) {
+}  // namespace
+
+std::string EnglishFormOfCzechVerb(const CPhrase& verb, std::string_view english, bool negated) {
   const std::string base(english);
   if (negated) {
     const uint32_t person = VerbPersonNumber(verb);
@@ -171,8 +171,6 @@ std::string ReflexiveVerbForm(const CPhrase& verb, std::string_view english, boo
     return EnglishThirdPerson(head) + tail;
   return base;
 }
-
-}  // namespace
 
 int TranslateReflexiveVerbs(CPhraseArray& phrases) {
   int changed = 0;
@@ -200,7 +198,7 @@ int TranslateReflexiveVerbs(CPhraseArray& phrases) {
                          english::StartsWith(Lower(phrase.headword), "ne");
     std::string subject, rest;
     SplitSubject(Text(phrase), subject, rest);
-    const std::string text = subject + ReflexiveVerbForm(phrase, english, negated);
+    const std::string text = subject + EnglishFormOfCzechVerb(phrase, english, negated);
     if (english::TrimBoth(Text(phrase)) == text) continue;
     SetText(phrase, text);
     changed = 1;
