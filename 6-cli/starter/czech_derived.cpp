@@ -84,13 +84,6 @@ std::vector<std::string> AdverbCandidates(const std::string& adjective) {
   return out;
 }
 
-std::vector<std::string> ComparativeCandidates(const std::string& adjective) {
-  if (adjective.size() < 3 || adjective.back() != kYAcute) return {};
-  const std::string stem = adjective.substr(0, adjective.size() - 1);
-  return {stem + kECaron + "j" + kSCaron + kIAcute, stem + "ej" + kSCaron + kIAcute,
-          stem + kSCaron + kIAcute};
-}
-
 std::vector<std::pair<std::string, std::string>> PassiveForms(const std::set<std::string>& words) {
   std::vector<std::pair<std::string, std::string>> forms;
   for (const std::string& masculine : words) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "2-foundation/czech_comparatives.h"
+
 // Czech words the starter pair derives from its lemmas by rule rather than
 // listing them: negated verb forms and adverbs of adjectives. Text is code
 // page 1250; every candidate is still checked against the spelling
@@ -33,10 +35,6 @@ std::vector<std::pair<std::string, std::string>> NegatedForms(
 // changes before e (k > c, h > z, ch > š, r > ř; -cký/-ský give -cky/-sky)
 // and -o; -í gives -ě (-e after a soft consonant). Empty for another ending.
 std::vector<std::string> AdverbCandidates(const std::string& adjective);
-
-// The comparatives an adjective in -ý may form: -ější/-ejší (novější,
-// hezčejší) and -ší (mladší); empty for another ending.
-std::vector<std::string> ComparativeCandidates(const std::string& adjective);
 
 // The short passive participle of a verb (udělán, udělána, uděláno,
 // uděláni, udělány; přijat, přijata ...) out of the words a spelling

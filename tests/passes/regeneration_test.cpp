@@ -191,12 +191,13 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
                                                  "CorrectMarkedVariants", "GenerateAuxiliaryForms",
                                                  "VocalizePrepositions"};
   const std::vector<std::string> followUp = {
-      "TranslateBeForms",         "PlaceReflexives",       "ApplyReverseDirection",  "InsertClauseCommas",
-      "RegenerateTargetSentence", "ReadTargetVariants(0)", "MatchPhraseDictionaries", "DropSubjectPronouns",
-      "PutObjectPronounsInCase",  "JoinNegationToAdjectives", "UseReflexivePossessives",
-      "InsertVerblessCopulas",    "ChooseExistentialZadny",   "AgreePostposedParticiples",
-      "AgreeAdjectivesWithSubject",
-      "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions", "CloseRelativeClauses"};
+      "TranslateBeForms",           "PlaceReflexives",           "ApplyReverseDirection",
+      "InsertClauseCommas",         "RegenerateTargetSentence",  "ReadTargetVariants(0)",
+      "MatchPhraseDictionaries",    "DropSubjectPronouns",       "PutObjectPronounsInCase",
+      "JoinNegationToAdjectives",   "JoinGradingToAdjectives",   "UseReflexivePossessives",
+      "InsertVerblessCopulas",      "ChooseExistentialZadny",    "AgreePostposedParticiples",
+      "AgreeAdjectivesWithSubject", "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions",
+      "CloseRelativeClauses"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

@@ -2278,6 +2278,34 @@ TEST_F(TranslateCommand, NotBeforeAnAdjectiveBecomesItsPrefix) {
   });
 }
 
+TEST_F(TranslateCommand, MoreAndMostBeforeAnAdjectiveGradeIt) {
+  // "more"/"most" before an adjective with a comparative give its graded
+  // form agreeing with the noun; before a noun "more" stays "více".
+  ExpectTranslationsHold({
+      {"This is more important.", " d\xC5\xAFle\xC5\xBEit\xC4\x9Bj\xC5\xA1\xC3\xAD.",
+       " v\xC3\xAD"
+       "ce "},  // důležitější
+      {"The most useful tool is here.", "Neju\xC5\xBEite\xC4\x8Dn\xC4\x9Bj\xC5\xA1\xC3\xAD n",
+       "v\xC3\xAD"
+       "ce"},  // nejužitečnější
+      {"The tool works without the most important files.",
+       " nejd\xC5\xAFle\xC5\xBEit\xC4\x9Bj\xC5\xA1\xC3\xAD"
+       "ch ",
+       nullptr},  // bez nejdůležitějších souborů
+      {"She has a more useful tool.", " u\xC5\xBEite\xC4\x8Dn\xC4\x9Bj\xC5\xA1\xC3\xAD ",
+       "v\xC3\xAD"
+       "ce"},  // the adjective out of its genitive
+      {"Read more general information.",
+       " v\xC3\xAD"
+       "ce obecn",
+       "obecn\xC4\x9Bj\xC5\xA1\xC3\xAD"},  // a quantity: více obecných
+      {"We need more files.",
+       " v\xC3\xAD"
+       "ce soubor\xC5\xAF.",
+       nullptr},  // více souborů
+  });
+}
+
 TEST_F(TranslateCommand, AVerblessNegatedMessageGetsTheFormOfByt) {
   // "X not supported": Czech states it with "není" and the participle's
   // short form (an adjective's long form) agreeing with the subject; a

@@ -88,6 +88,7 @@
   X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                         \
   X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
   X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
+  X(JoinGradingToAdjectives, Pass, kKeep, JoinGradingToAdjectives)                 \
   X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)                 \
   X(InsertVerblessCopulas, Pass, kKeep, InsertVerblessCopulas)                     \
   X(ChooseExistentialZadny, Pass, kKeep, ChooseExistentialZadny)                   \

@@ -78,6 +78,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.DropSubjectPronouns(phrases);
     passes.PutObjectPronounsInCase(phrases);
     passes.JoinNegationToAdjectives(phrases);
+    passes.JoinGradingToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
@@ -120,6 +121,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.DropSubjectPronouns(phrases);
     passes.PutObjectPronounsInCase(phrases);
     passes.JoinNegationToAdjectives(phrases);
+    passes.JoinGradingToAdjectives(phrases);
     passes.UseReflexivePossessives(phrases);
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);

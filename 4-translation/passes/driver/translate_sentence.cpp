@@ -196,6 +196,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.DropSubjectPronouns);
   Run(passes_.PutObjectPronounsInCase);
   Run(passes_.JoinNegationToAdjectives);
+  Run(passes_.JoinGradingToAdjectives);
   Run(passes_.UseReflexivePossessives);
   Run(passes_.InsertVerblessCopulas);
   Run(passes_.ChooseExistentialZadny);

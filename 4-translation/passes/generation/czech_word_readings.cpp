@@ -30,6 +30,23 @@ bool ReadsAsCzechAdjective(const std::string& word) { return ReadsWithClass(word
 
 bool ReadsAsCzechNoun(const std::string& word) { return ReadsWithClass(word, 'S'); }
 
+std::string CzechAdjectiveLemma(const std::string& word) {
+  // "užitečného*A2sm*užitečný": the entry, the tag, then the bases.
+  std::string lemma;
+  AnyCzechReading(word, [&lemma](std::string_view line) {
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos || first + 1 >= line.size() || line[first + 1] != 'A') return false;
+    const size_t second = line.find('*', first + 1);
+    if (second == std::string_view::npos) return false;
+    std::string_view bases = line.substr(second + 1);
+    bases = bases.substr(0, bases.find_first_of(",*"));
+    if (bases.empty()) return false;
+    lemma = std::string(bases);
+    return true;
+  });
+  return lemma;
+}
+
 bool ReadsAsCzechPassiveParticiple(const std::string& word) {
   // "odstraněn489*odstranit*V0*Vsmr*...": the verb's base, then its short
   // participle's tag.
