@@ -48,6 +48,27 @@ int Precedence(const std::string& tag) {
   return static_cast<int>(found - std::begin(kOrder));
 }
 
+bool IsSubjunctive(const std::vector<std::string>& tags) { return HasAny(tags, {"prs", "pis", "fts"}); }
+
+// The subjunctive of one verb spelt as another's indicative ("crea" of
+// "creer" and of "crear") gives way to it: the indicative is far the more
+// common reading, and the look-up takes one lemma's senses.
+void DropSubjunctivesOfOtherIndicatives(AnalyserLemmas& lemmas,
+                                        const std::map<std::string, std::set<std::string>>& subjunctiveOnly) {
+  std::map<std::string, int> otherReadings;  // form -> verbs that read it as no subjunctive
+  for (const auto& [key, forms] : lemmas) {
+    if (key.second != 'C') continue;
+    const auto only = subjunctiveOnly.find(key.first);
+    for (const auto& form : forms)
+      if (only == subjunctiveOnly.end() || only->second.count(form.first) == 0) ++otherReadings[form.first];
+  }
+  for (auto& [key, forms] : lemmas) {
+    const auto only = subjunctiveOnly.find(key.first);
+    if (key.second != 'C' || only == subjunctiveOnly.end()) continue;
+    std::erase_if(forms, [&](const auto& f) { return only->second.count(f.first) != 0 && otherReadings.count(f.first) != 0; });
+  }
+}
+
 }  // namespace
 
 const char* SourceTagOf(const std::vector<std::string>& tags, char& wordClass) {
@@ -74,11 +95,14 @@ AnalyserLemmas AnalyserLemmaForms(std::string_view listing, size_t limit) {
   AnalyserLemmas lemmas;
   std::string lemma;
   std::vector<std::string> tags;
+  // Each verb's forms read as its subjunctive and as nothing else.
+  std::map<std::string, std::set<std::string>> subjunctive, notSubjunctive;
   VisitTransducerPaths(listing, limit, "+", [&](const std::string& form, const std::string& analysis) {
     char wordClass = 0;
     if (!SplitTags(analysis, lemma, tags) || !IsPlainWord(lemma) || !IsPlainWord(form)) return;
     const char* tag = SourceTagOf(tags, wordClass);
     if (tag == nullptr) return;
+    if (wordClass == 'C') (IsSubjunctive(tags) ? subjunctive : notSubjunctive)[lemma].insert(form);
     RomanceForms& forms = lemmas[{lemma, wordClass}];
     const auto same = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.first == form; });
     if (same == forms.end()) {
@@ -87,6 +111,11 @@ AnalyserLemmas AnalyserLemmaForms(std::string_view listing, size_t limit) {
       same->second = tag;
     }
   });
+  for (auto& [verb, forms] : subjunctive) {
+    const auto other = notSubjunctive.find(verb);
+    if (other != notSubjunctive.end()) std::erase_if(forms, [&](const std::string& f) { return other->second.count(f) != 0; });
+  }
+  DropSubjunctivesOfOtherIndicatives(lemmas, subjunctive);
   // The lemma itself leads its forms, under its base tag.
   for (auto& [key, forms] : lemmas) {
     const std::string& lemmaForm = key.first;

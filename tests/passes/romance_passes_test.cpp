@@ -1492,8 +1492,9 @@ TEST_F(RomanceVerbsTest, SpanishQuestionAsksTheReader) {
        kPresent | kSecond | kPl},
       // An infinitive with its pronoun.
       {{{"Puede", "moci", "C"}, {"enviarme", "poslat m\xEC", " "}, {"?"}}, kPresent | kSecond | kPl},
-      // No question, no infinitive after it, another person.
-      {{{"Puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"."}}, kPresent | kThird | kSg},
+      // No infinitive after it, another person; a statement opening with a
+      // deed of the reader speaks to it too.
+      {{{"Puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"."}}, kPresent | kSecond | kPl},
       {{{"Existe", "existovat", "C"}, {"el"}, {"archivo", "soubor", "A"}, {"?"}}, kPresent | kThird | kSg},
       {{{"Quieren", "cht\xEDt", "C"}, {"guardar", "ulo\x9Eit", "C"}, {"?"}}, kPresent | kThird | kPl},
   };
@@ -1502,6 +1503,51 @@ TEST_F(RomanceVerbsTest, SpanishQuestionAsksTheReader) {
     ResolveRomanceVerbs(Phrases());
     EXPECT_EQ(Forms(0), std::vector<uint32_t>{c.form}) << c.words[0].code << " " << c.words.back().code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A Spanish message opening with a bare third person singular of what the
+// reader does speaks to "usted": the Czech second person plural. A subject
+// before it, a verb of no such deed, or an infinitive of something that
+// happens keeps the third person.
+TEST_F(RomanceVerbsTest, SpanishMessageActsForTheReader) {
+  struct Case {
+    std::vector<RomancePassesWord> words;
+    int verb;
+    uint32_t form;
+  } cases[] = {
+      {{{"Puede", "moci", "C"}, {"seleccionar", "vybrat", "C"}, {"otro"}, {"archivo", "soubor", "A"}, {"."}},
+       0,
+       kPresent | kSecond | kPl},
+      {{{"Necesita", "pot\xF8" "ebovat", "C"}, {"reiniciar", "restartovat", "C"}, {"."}}, 0, kPresent | kSecond | kPl},
+      {{{"No", "ne", "P"}, {"puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"."}},
+       1,
+       kPresent | kSecond | kPl | kNegated},
+      {{{"El"}, {"usuario", "u\x9Eivatel", "A"}, {"puede", "moci", "C"}, {"abrir", "otev\xF8\xEDt", "C"}, {"."}},
+       2,
+       kPresent | kThird | kSg},
+      {{{"Puede", "moci", "C"}, {"ocurrir", "nastat", "C"}, {"un"}, {"error", "chyba", "A"}, {"."}},
+       0,
+       kPresent | kThird | kSg},
+      {{{"Contiene", "obsahovat", "C"}, {"un"}, {"error", "chyba", "A"}, {"."}}, 0, kPresent | kThird | kSg},
+  };
+  for (const auto& c : cases) {
+    Sentence("SP", c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Forms(c.verb), std::vector<uint32_t>{c.form}) << c.words[0].code << " " << c.words[1].code;
+  }
+  // The compound past of such a deed: "Zadali jste".
+  Sentence("SP", {{"Ha"}, {"introducido", "zadat", "C", kParticipleReading}, {"una"}, {"clave", "heslo", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  ASSERT_EQ(Forms(1).size(), 1u);
+  EXPECT_EQ(Forms(1)[0] & (kSecond | kThird | kPl | kSg), kSecond | kPl);
+  Sentence("SP", {{"Ha"}, {"fallado", "selhat", "C", kParticipleReading}, {"la"}, {"red", "s\xED\x9D", "A"}});
+  ResolveRomanceVerbs(Phrases());
+  ASSERT_EQ(Forms(1).size(), 1u);
+  EXPECT_EQ(Forms(1)[0] & (kSecond | kThird | kPl | kSg), kThird | kSg);
 }
 
 }  // namespace

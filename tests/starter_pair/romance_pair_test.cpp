@@ -198,10 +198,14 @@ const std::vector<RomancePair>& Pairs() {
         {"Si hay un error, el programa termina.", "Pokud je chyba, program skončí."},
         {"No hay espacio.", "Není prostor."},
         {"Hay que cerrar el archivo.", "Je třeba zavřít soubor."},
-        // "usted" is addressed in the second person plural; a noun after a
-        // verb with an object is that object, not a late subject.
+        // "usted" is addressed in the second person plural, also unsaid
+        // before the reader's deed; a noun after a verb with an object is
+        // that object, not a late subject.
         {"Usted ha introducido una contraseña.", "Zadali jste heslo."},
-        {"Ha introducido una contraseña.", "Zadal heslo."},
+        {"Ha introducido una contraseña.", "Zadali jste heslo."},
+        // An indicative before another verb's subjunctive of the same spelling.
+        {"El programa crea un archivo.", "Program vytváří soubor."},
+        {"Faltan dos archivos.", "Chybějí dva soubory."},
         {"Ha fallado la conexión.", "Selhalo připojení."},
         {"Tienes que cerrar el archivo.", "Musíš zavřít soubor."},
         // A past with "se" before a count from five; "hacer clic"; fixed

@@ -2,6 +2,7 @@
 // source analysis reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -93,6 +94,38 @@ TEST(AnalyserFormsTest, GroupsFormsByLemmaWithTheLemmaFirst) {
   // A lemma the analyser gives no form of its own still leads.
   EXPECT_EQ(lemmas.at({"fichero", 'A'}), (RomanceForms{{"fichero", "0"}, {"ficheros", "S"}}));
   EXPECT_EQ(lemmas.at({"rápido", 'B'}), (RomanceForms{{"rápido", "A"}, {"rápidas", "Ap"}}));
+}
+
+// A subjunctive spelt as another verb's indicative gives way to it; one
+// that is also its own verb's indicative, or no other verb's form, stays.
+TEST(AnalyserFormsTest, SubjunctiveGivesWayToAnotherVerbsIndicative) {
+  const AnalyserLemmas lemmas = AnalyserLemmaForms(
+      Listing({{"crear", "crear<vblex><inf>"},
+               {"crea", "crear<vblex><pri><p3><sg>"},
+               {"crean", "crear<vblex><pri><p3><pl>"},
+               {"cree", "crear<vblex><prs><p3><sg>"},
+               {"creer", "creer<vblex><inf>"},
+               {"cree", "creer<vblex><pri><p3><sg>"},
+               {"crea", "creer<vblex><prs><p3><sg>"},
+               {"crean", "creer<vblex><prs><p3><pl>"},
+               {"creamos", "creer<vblex><prs><p1><pl>"},
+               {"come", "comer<vblex><pri><p3><sg>"},
+               {"come", "comer<vblex><prs><p3><sg>"}}),
+      100);
+  struct Case {
+    const char* verb;
+    const char* form;
+    bool kept;
+  } cases[] = {
+      {"crear", "crea", true},   {"crear", "crean", true}, {"crear", "cree", false},
+      {"creer", "cree", true},   {"creer", "crea", false}, {"creer", "crean", false},
+      {"creer", "creamos", true}, {"comer", "come", true},
+  };
+  for (const Case& c : cases) {
+    const RomanceForms& forms = lemmas.at({c.verb, 'C'});
+    const bool kept = std::any_of(forms.begin(), forms.end(), [&](const auto& f) { return f.first == c.form; });
+    EXPECT_EQ(kept, c.kept) << c.verb << " " << c.form;
+  }
 }
 
 TEST(AnalyserFormsTest, DoesNotWalkPastAJoinedPronoun) {

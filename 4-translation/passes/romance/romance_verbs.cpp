@@ -142,6 +142,9 @@ class VerbWalk {
   void SayImperfectiveOfPresent(int i);
   void SilenceFrenchPas(int verb);
   bool AsksTheReader(int i, uint32_t person);
+  bool ActsForTheReader(int verb, int action, uint32_t person);
+  bool OpensSentence(int i);
+  std::string FirstCzechVerb(int i);
   uint32_t GenderOfSubjectAfter(int verb, int opener, uint32_t person);
   bool PoliteCommand(int i);
   bool NegatedAdjective(int i, int negation);
@@ -465,7 +468,7 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
   }
   if (!PreferVerbOfLemma(j)) return false;
   Silence(i);
-  if ((person & feature::kPersonMask) == 0x20000 && AfterPoliteYou(i)) {
+  if (((person & feature::kPersonMask) == 0x20000 && AfterPoliteYou(i)) || ActsForTheReader(i, j, person)) {
     person = 0x10000 | feature::kPlural;
     gender = kPeopleGender;
   }
@@ -748,7 +751,11 @@ bool VerbWalk::HaveTo(int i, uint32_t negation) {
   const std::string w = Word(i);
   if (w != "tengo" && w != "tienes" && w != "tiene" && w != "tenemos" && w != "ten\xE9is" && w != "tienen")
     return false;
-  SayVerb(i, "muset", kPresent | kVerbBit | romance::PersonOfEnding(language_, w) | negation);
+  uint32_t person = romance::PersonOfEnding(language_, w);
+  // "Tiene que reiniciar" opening a message: "Mus\xEDte restartovat".
+  if (language_ == Language::kSpanish && OpensSentence(i) && person == (0x20000 | feature::kSingular))
+    person = 0x10000 | feature::kPlural;
+  SayVerb(i, "muset", kPresent | kVerbBit | person | negation);
   Silence(i + 1);
   return true;
 }
@@ -787,7 +794,7 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   }
   const bool past = pastReading && !presentReading;
   uint32_t person = romance::PersonOfEnding(language_, Word(i));
-  if (AsksTheReader(i, person)) person = 0x10000 | feature::kPlural;
+  if (AsksTheReader(i, person) || ActsForTheReader(i, i, person)) person = 0x10000 | feature::kPlural;
   // A past "-o" is the Spanish and Italian third person ("pudo", "fece").
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
       Word(i).ends_with("o"))
@@ -828,6 +835,53 @@ bool VerbWalk::AsksTheReader(int i, uint32_t person) {
   if (!(i == 0 || IsClauseBreak(i - 1)) || IsClauseBreak(i + 1) || !LooksInfinitive(Word(i + 1)))
     return false;
   return EndsInQuestionMark(i + 1);
+}
+
+// A Spanish message that opens with a bare third person singular of what
+// the reader does ("Ha introducido", "Puede seleccionar", "Necesita
+// reiniciar") speaks to "usted": Czech says the second person plural
+// ("Zadali jste", "M\xF9\x9Eete vybrat"). `action` is the phrase whose first
+// Czech verb sense says the deed (the participle of a compound past, else
+// the verb). Before an infinitive of something that happens ("Puede
+// ocurrir un error") the subject follows and the verb keeps its person.
+bool VerbWalk::ActsForTheReader(int verb, int action, uint32_t person) {
+  if (language_ != Language::kSpanish || person != (0x20000 | feature::kSingular) || !OpensSentence(verb))
+    return false;
+  static const std::initializer_list<std::string_view> kReaderDeeds = {
+      "cht\xEDt", "moci", "pot\xF8" "ebovat", "m\xEDt",     "p\xF8\xE1t", "zadat",  "vybrat",
+      "zvolit",  "vlo\x9Eit", "zkusit",         "ulo\x9Eit", "zru\x9Eit",   "sm\xECt"};
+  const std::string deed = FirstCzechVerb(action);
+  if (std::find(kReaderDeeds.begin(), kReaderDeeds.end(), deed) == kReaderDeeds.end()) return false;
+  return action != verb || IsClauseBreak(verb + 1) || !LooksInfinitive(Word(verb + 1)) ||
+         !IsCzechEventVerb(FirstCzechVerb(verb + 1));
+}
+
+// The infinitive of phrase i's first verb sense ("p\xF8\xE1t" of "p\xF8\xE1t si");
+// empty when no sense is a verb.
+std::string VerbWalk::FirstCzechVerb(int i) {
+  for (int k = 1; k < At(i).items.GetSize(); ++k) {
+    if (!IsVerbSense(i, k)) continue;
+    const std::string& text = At(i).items.GetAt(k).text;
+    const std::string first = text.substr(0, text.find(' '));
+    const std::string lemma = CzechVerbLemma(first);
+    return lemma.empty() ? first : lemma;
+  }
+  return {};
+}
+
+// Only an opening mark, a negation or unstressed pronouns come before
+// phrase i in its sentence.
+bool VerbWalk::OpensSentence(int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    if (At(k).IsPunctuation() != 0) {
+      const std::string& mark = At(k).codes[0];
+      if (mark == "\xBF" || mark == "\xA1") continue;
+      return false;
+    }
+    const std::string w = Word(k);
+    if (!IsNegation(w) && !romance::IsCliticPronoun(language_, w)) return false;
+  }
+  return true;
 }
 
 // Whether the clause of phrase i ends with a question mark.
