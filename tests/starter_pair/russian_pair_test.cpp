@@ -96,6 +96,20 @@ TEST_F(RussianPair, PastNegationAndInfinitivesTakeTheirCzechForms) {
                                   });
 }
 
+// "начать" before an infinitive is "začít", its past no noun "začátek"; the
+// predicate of "стать", "становиться" is in the instrumental in Czech too.
+TEST_F(RussianPair, BeginBeforeAnInfinitiveAndThePredicateInstrumental) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Она начала работать.", "Začala pracovat."},
+                                      {"Мы начали читать книгу.", "Začali jsme číst knihu."},
+                                      {"Начало работы.", "Začátek práce."},
+                                      {"Он стал учителем.", "On stal se učitelem."},
+                                      {"Он стал большим учителем.", "On stal se velkým učitelem."},
+                                      {"Она становится врачом.", "Ona se stává lékařem."},
+                                      {"Он стоит с учителем.", "Stojí s učitelem."},
+                                  });
+}
+
 // "дома" after a verb of being or staying is "doma"; elsewhere it stays a
 // form of "дом" ("у дома": "u domu").
 TEST_F(RussianPair, DomaAfterAVerbOfStayingIsAtHome) {

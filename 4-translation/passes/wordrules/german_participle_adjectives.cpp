@@ -7,6 +7,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/wordrules/czech_verbal_noun.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -57,16 +58,21 @@ bool NounFollowsParticiple(CPhraseArray& phrases, int i) {
 
 // The Czech long passive participle ("stažený") of the German verb's first
 // Czech verb sense; empty where Czech makes none by rule.
-std::string CzechPassiveAdjective(WordServices* services, const std::string& verb) {
+std::string GermanVerbPassiveAdjective(WordServices* services, const std::string& verb) {
   s_EntryLookup entry;
   services->LookupFirstEntry(verb, entry);
   for (int n = 0; n < g_nVariantLimit && CompareHeadwords(entry.source, verb) == 0; ++n) {
     if (entry.clen.find('C') != std::string::npos) {
-      std::string stem = ShortPassiveFromInfinitive(entry.target.substr(0, entry.target.find(' ')));
+      // The verb of a sense of several words; the words before it stay
+      // ("znovu načíst": "znovu načtený"), an object after it has no place
+      // before the noun.
+      CzechVerbSense sense = SplitCzechVerbSense(entry.target);
+      if (sense.verb.empty()) sense = CzechVerbSense{{}, entry.target.substr(0, entry.target.find(' ')), {}};
+      std::string stem = ShortPassiveFromInfinitive(sense.verb);
       if (stem.empty()) return stem;
       // The long form shortens "-án": "zadán" -> "zadaný".
       if (stem.ends_with("\xE1n")) stem.replace(stem.size() - 2, 1, "a");
-      return stem + "\xFD";
+      return sense.after.empty() ? sense.With(stem + "\xFD") : stem + "\xFD";
     }
     services->LookupNextEntry(entry);
   }
@@ -88,7 +94,7 @@ void ApplyGermanParticipleAdjective(WordRuleState& state) {
   if (!NounFollowsParticiple(phrases, i)) return;
   const std::string verb = AttributiveParticipleVerb(state.services, word_rules::Lowered(phrase.codes[0]));
   if (verb.empty()) return;
-  const std::string adjective = CzechPassiveAdjective(state.services, verb);
+  const std::string adjective = GermanVerbPassiveAdjective(state.services, verb);
   if (adjective.empty()) return;
   phrase.SettleOn(adjective, 21000, "B");
   phrase.fixed = 0;  // declined with its noun

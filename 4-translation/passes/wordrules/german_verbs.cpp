@@ -14,8 +14,9 @@
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/lookup/word_tests.h"
-#include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/czech_nouns.h"
+#include "4-translation/passes/wordrules/czech_verbal_noun.h"
+#include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -399,13 +400,6 @@ bool TakesSein(const CPhrase& participle) {
   return false;
 }
 
-// The first Czech word of the phrase's chosen dictionary sense.
-std::string CzechHead(const CPhrase& phrase) {
-  if (phrase.GetVariantCount() == 0) return {};
-  std::string text = phrase.items.GetAt(1).text;
-  return text.substr(0, text.find(' '));
-}
-
 // The Czech noun of a subject phrase, in small letters, over adjectives
 // before it ("Instalační adresář": "adresář").
 std::string CzechSubjectNoun(const CPhrase& phrase) {
@@ -516,13 +510,19 @@ std::string CzechBe(bool past, bool plural, CzechGender gender, bool negated) {
 }
 
 // The Czech short passive of a participle's verb ("stažen" of
-// "heruntergeladen"), once its German verb senses are read; empty when it
-// has no verb sense or no regular short passive.
-std::string ParticipleShortPassive(WordServices* services, CPhrase& participle) {
+// "heruntergeladen") in the verb's place of its sense, the sense's other
+// words kept ("znovu načten"), once its German verb senses are read; the
+// verb is empty when it has no verb sense or no regular short passive.
+CzechVerbSense ParticipleShortPassive(WordServices* services, CPhrase& participle) {
   UseGermanVerbSenses(services, participle);
   if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
     return {};
-  return ShortPassiveFromInfinitive(CzechHead(participle));
+  const std::string& text = participle.items.GetAt(1).text;
+  CzechVerbSense sense = SplitCzechVerbSense(text);
+  // A verb the Czech lexicon lacks: the sense's first word, alone.
+  if (sense.verb.empty()) sense = CzechVerbSense{{}, text.substr(0, text.find(' ')), {}};
+  sense.verb = ShortPassiveFromInfinitive(sense.verb);
+  return sense;
 }
 
 // "Die Option ist nicht erlaubt": a form of "sein" with the participle of a
@@ -538,8 +538,8 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   const bool wurde = InList(auxiliary, kWurde);
   if (!wurde && (!InList(auxiliary, kSeinThirdPerson) || TakesSein(phrases.GetAt(i)))) return false;
   const bool worden = i + 1 < phrases.GetSize() && LowerCode(phrases.GetAt(i + 1)) == "worden";
-  const std::string stem = ParticipleShortPassive(services, phrases.GetAt(i));
-  if (stem.empty()) return false;
+  const CzechVerbSense passive = ParticipleShortPassive(services, phrases.GetAt(i));
+  if (passive.verb.empty()) return false;
   CPhrase& participle = phrases.GetAt(i);
   const int subject = StateSubject(phrases, a, i);
   const std::string code = LowerCode(auxiliary);
@@ -564,7 +564,8 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   auxiliary.targetFeatures.RemoveAll();
   auxiliary.features.RemoveAll();
   auxiliary.extra = 1;
-  GiveFixedTranslation(participle, WithSubjectEnding(stem, gender, plural).c_str(), 21000);
+  GiveFixedTranslation(participle, passive.With(WithSubjectEnding(passive.verb, gender, plural)).c_str(),
+                       21000);
   participle.targetFeatures.RemoveAll();
   participle.extra = 1;
   if (worden) GiveEmptyTranslation(phrases.GetAt(i + 1), 21000);
@@ -599,8 +600,8 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   std::string noun = CzechSubjectNoun(phrases.GetAt(subject));
   CzechGender gender = CzechGender::kInanimate;
   if (!CzechNounGender(noun, gender)) return false;
-  const std::string stem = ParticipleShortPassive(services, phrases.GetAt(i));
-  if (stem.empty()) return false;
+  const CzechVerbSense passive = ParticipleShortPassive(services, phrases.GetAt(i));
+  if (passive.verb.empty()) return false;
   CPhrase& participle = phrases.GetAt(i);
   const CFeatureSet& number = phrases.GetAt(subject).features;
   const bool plural = number.HasBits(feature::kNoun | feature::kPlural) != 0 &&
@@ -611,7 +612,8 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   const bool negated = nicht || kein;
   // The past of "být" with it, as the reader asks what happened ("Název
   // souboru nebyl zadán").
-  const std::string czech = CzechBe(true, plural, gender, negated) + " " + WithSubjectEnding(stem, gender, plural);
+  const std::string czech = CzechBe(true, plural, gender, negated) + " " +
+                            passive.With(WithSubjectEnding(passive.verb, gender, plural));
   GiveFixedTranslation(participle, czech.c_str(), 21000);
   participle.targetFeatures.RemoveAll();
   participle.extra = 1;

@@ -64,8 +64,12 @@ void ApplyRussianGerund(WordRuleState& state) {
   if (sense.classes.find('C') == std::string::npos) return;
   const RussianGerund kind = RussianGerundOf(gerund.codes[0]);
   if (kind == RussianGerund::kNone) return;
-  const std::string verb = sense.text.substr(0, sense.text.find_first_of(" ("));
-  const std::string noun = CzechVerbalNoun(verb);
+  // The noun is made of the verb of a sense of several words, the others
+  // kept ("znovu načíst": "znovu načtení").
+  CzechVerbSense split = SplitCzechVerbSense(sense.text);
+  if (split.verb.empty())
+    split = CzechVerbSense{{}, sense.text.substr(0, sense.text.find_first_of(" (")), {}};
+  const std::string noun = split.With(CzechVerbalNoun(split.verb));
   if (noun.empty()) return;
   gerund.targetFeatures.RemoveAll();
   gerund.SettleOn((kind == RussianGerund::kWhile ? "p\xF8i " : "po ") + noun, sense.score + 1, "A");

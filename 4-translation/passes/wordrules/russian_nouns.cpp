@@ -78,6 +78,26 @@ bool FollowsGerundNoun(const CPhraseArray& phrases, int i) {
          IsRussianInfinitive(gerund.headword);
 }
 
+// The verbs whose predicate noun is in the instrumental, in Czech too:
+// "стать", "становиться", "являться", "считаться" ("стал учителем": "stal
+// se učitelem").
+constexpr std::string_view kLinkingVerbs[] = {
+    "\xF1\xF2\xE0\xF2\xFC", "\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC\xF1\xFF",
+    "\xFF\xE2\xEB\xFF\xF2\xFC\xF1\xFF", "\xF1\xF7\xE8\xF2\xE0\xF2\xFC\xF1\xFF"};
+
+// Whether a form of one of those verbs comes right before phrase i, past
+// adjectives.
+bool FollowsLinkingVerb(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0 || phrases.GetAt(k).features.HasBits(feature::kVerb) == 0) return false;
+  for (const std::string& code : phrases.GetAt(k).codes)
+    if (std::find(std::begin(kLinkingVerbs), std::end(kLinkingVerbs), LowerPlain(code)) !=
+        std::end(kLinkingVerbs))
+      return true;
+  return false;
+}
+
 // Whether the form ends in "-ы" or "-и" where its lemma has another
 // ending: a feminine's or a soft masculine's nominative plural ("ошибки",
 // "пользователи") as well as a singular's genitive or dative.
@@ -185,6 +205,19 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
   return 0;
 }
 
+uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  const std::string base = LowerPlain(lemma);
+  if (word.size() < 4 || word == base || word.compare(0, 2, base, 0, 2) != 0) return 0;
+  // "-ами", "-ями"; "-ом", "-ем", "-ой", "-ей", "-ью".
+  if (word.ends_with("\xE0\xEC\xE8") || word.ends_with("\xFF\xEC\xE8")) return feature::kPlural;
+  static constexpr std::string_view kSingularEndings[] = {"\xEE\xEC", "\xE5\xEC", "\xEE\xE9", "\xE5\xE9",
+                                                          "\xFC\xFE"};
+  for (std::string_view ending : kSingularEndings)
+    if (word.ends_with(ending)) return feature::kSingular;
+  return 0;
+}
+
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma) {
   const std::string word = LowerPlain(form);
   // "-а", "-я": the accusative of these nouns is "-у", "-ю".
@@ -202,7 +235,10 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   // A genitive right after a noun, adjectives between ("список плохих
   // блоков": "seznam špatných bloků"): Czech writes it so too.
   const uint32_t genitive = RussianGenitiveNumber(noun.codes[0], noun.headword);
-  if (FollowsOneOf(state.phrases, state.i, kTwoToFour)) {
+  const uint32_t instrumental = RussianInstrumentalNumber(noun.codes[0], noun.headword);
+  if (instrumental != 0 && FollowsLinkingVerb(state.phrases, state.i)) {
+    noun.targetFeatures.Add(feature::kNoun | instrumental | (feature::kCase1 << 6));
+  } else if (FollowsOneOf(state.phrases, state.i, kTwoToFour)) {
     // "два файла" (a genitive singular): Czech counts "dva soubory".
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
   } else if ((genitive != 0 && FollowsNoun(state.phrases, state.i)) ||

@@ -199,6 +199,21 @@ bool NounSubjectBefore(const CPhraseArray& phrases, int i, uint32_t number) {
   return LowerRussianVerb(noun.codes[0]) == LowerRussianVerb(noun.headword);
 }
 
+// "начать" before an infinitive is "začít" ("начал читать": "začal číst");
+// its past forms also read as the noun "начало" and take its sense.
+void SayRussianBeginVerb(CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kNachat = "\xED\xE0\xF7\xE0\xF2\xFC";  // "начать"
+  CPhrase& verb = phrases.GetAt(i);
+  if (i + 1 >= phrases.GetSize() || verb.GetVariantCount() == 0 ||
+      !IsRussianInfinitive(phrases.GetAt(i + 1).codes[0]))
+    return;
+  bool begins = false;
+  for (const std::string& code : verb.codes) begins = begins || LowerRussianVerb(code) == kNachat;
+  if (!begins) return;
+  const PhraseVariant first = verb.ReadVariant(0);
+  verb.SetItem(1, "za\xE8\xEDt", first.score, first.record, first.marks, "C");  // "začít"
+}
+
 }  // namespace
 
 bool IsRussianInfinitive(const std::string& form) {
@@ -254,6 +269,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (ApplyNe(phrases, i)) return;
   CPhrase& verb = phrases.GetAt(i);
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
+  SayRussianBeginVerb(phrases, i);
   AddReflexive(verb, !VerbOpensItsClause(phrases, i));
   uint32_t form = 0;
   if (HasPastReading(verb)) {

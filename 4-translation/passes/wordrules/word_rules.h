@@ -119,6 +119,9 @@ bool IsRussianPluralNoun(const std::string& form, const std::string& lemma);
 // The number of a Russian noun form that reads as a genitive by its ending
 // ("файлов": plural, "файла", "системы": singular); 0 for another form.
 uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma);
+// The number of a Russian noun form whose ending reads as the
+// instrumental ("учителем", "файлами"); 0 for other endings.
+uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& lemma);
 // Whether a Russian noun form can only be the nominative: the lemma itself
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);

@@ -554,9 +554,16 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
         stretchStart = k + 1;
         break;
       }
-      // "není souborů": the genitive the Russian form shows.
-      if (SourceSaysCase(noun, feature::kCase1 << 1)) {
-        caseBits = feature::kCase1 << 1;
+      // "není souborů": the genitive the Russian form shows; "stal se
+      // učitelem": the instrumental of a linking verb's predicate.
+      bool shown = false;
+      for (const uint32_t shownCase : {feature::kCase1 << 1, feature::kCase1 << 6}) {
+        if (!shown && SourceSaysCase(noun, shownCase)) {
+          caseBits = shownCase;
+          shown = true;
+        }
+      }
+      if (shown) {
         stretchStart = k + 1;
         break;
       }

@@ -73,6 +73,31 @@ TEST(RussianNounNumberTest, GenitiveEndings) {
     EXPECT_EQ(RussianGenitiveNumber(RuNoun(c.form), RuNoun(c.lemma)), c.number) << c.form;
 }
 
+TEST(RussianNounNumberTest, InstrumentalEndings) {
+  const struct {
+    const char* form;
+    const char* lemma;
+    uint32_t number;
+  } cases[] = {
+      {"учителем", "учитель", feature::kSingular},
+      {"файлом", "файл", feature::kSingular},
+      {"проблемой", "проблема", feature::kSingular},
+      {"частью", "часть", feature::kSingular},
+      {"словарём", "словарь", feature::kSingular},
+      {"файлами", "файл", feature::kPlural},
+      {"друзьями", "друг", feature::kPlural},
+      // Other cases, the lemma itself, another word's form, too short.
+      {"файла", "файл", 0},
+      {"учителя", "учитель", 0},
+      {"дом", "дом", 0},
+      {"столом", "файл", 0},
+      {"ем", "есть", 0},
+      {"", "", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RussianInstrumentalNumber(RuNoun(c.form), RuNoun(c.lemma)), c.number) << c.form;
+}
+
 TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToFour) {
   FixtureWordServices dict;
   VariantLimitScope limit(3);
