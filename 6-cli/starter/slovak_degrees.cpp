@@ -29,6 +29,27 @@ constexpr std::string_view kComparativeEndings[] = {"\xED",
                                                     "om",
                                                     "ou"};
 
+// Comparatives whose adverb is no form of their own (väčší, väčšmi).
+constexpr std::pair<std::string_view, std::string_view> kIrregularComparativeAdverbs[] = {
+    {"v\xE4\xE8\x9A\xED", "v\xE4\xE8\x9Ami"},
+    {"men\x9A\xED", "menej"},
+    {"\xEF"
+     "al\x9A\xED",
+     "\xEF"
+     "alej"}};
+
+// The adjectives an English adverb in -ly may come from, likeliest first:
+// "quickly" quick, "easily" easy, "simply" simple, "basically" basic.
+std::vector<std::string> AdjectivesOfEnglishAdverb(const std::string& adverb) {
+  if (adverb.size() < 5 || !adverb.ends_with("ly")) return {};
+  const std::string stem = adverb.substr(0, adverb.size() - 2);
+  std::vector<std::string> candidates = {stem};
+  if (stem.back() == 'i') candidates.push_back(stem.substr(0, stem.size() - 1) + "y");
+  candidates.push_back(stem + "le");
+  if (stem.ends_with("al")) candidates.push_back(stem.substr(0, stem.size() - 2));
+  return candidates;
+}
+
 // A lower-case English word of letters alone.
 bool IsSingleEnglishWord(const std::string& word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -79,6 +100,13 @@ bool SlovakDegrees::IsDegreeForm(const std::string& form) const {
   return false;
 }
 
+std::string SlovakDegrees::ComparativeAdverb(const std::string& comparative) {
+  for (const auto& [adjective, adverb] : kIrregularComparativeAdverbs)
+    if (comparative == adjective) return std::string(adverb);
+  if (comparative.size() < 3 || comparative.back() != kSlovakLongI) return {};
+  return comparative.substr(0, comparative.size() - 1) + "ie";
+}
+
 std::vector<DictRecord> SlovakDegreeRecords(
     const std::vector<DictRecord>& records,
     const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& englishDegrees,
@@ -87,10 +115,13 @@ std::vector<DictRecord> SlovakDegreeRecords(
   for (const DictRecord& record : records) headwords.insert(record.foreign);
   std::set<std::string> adjectivesDone;
   std::vector<DictRecord> added;
+  // An English adjective's first Slovak sense and its comparative.
+  std::map<std::string, std::pair<std::string, std::string>> degreesOfEnglish;
   for (const DictRecord& record : records) {
     if (record.classes != "B" || !adjectivesDone.insert(record.foreign).second) continue;
     const std::string comparative = degrees.Comparative(record.czech);
     if (comparative.empty()) continue;
+    degreesOfEnglish[record.foreign] = {record.czech, comparative};
     const auto forms = englishDegrees.find(record.foreign);
     // An adjective without forms of its own is compared with "more" and
     // "most" ("more important", "dôležitejší").
@@ -102,6 +133,26 @@ std::vector<DictRecord> SlovakDegreeRecords(
     for (const auto& [form, tag] : forms != englishDegrees.end() ? forms->second : phrased) {
       if (!headwords.insert(form).second) continue;
       added.push_back({form, tag == "At" ? SlovakDegrees::Superlative(comparative) : comparative, "", "B"});
+    }
+  }
+  // "more quickly", "most quickly": the comparative adverb of the
+  // adjective the English adverb comes from (rýchlejšie, najrýchlejšie),
+  // where the Slovak adverb is that adjective's too (rýchlo of rýchly).
+  std::set<std::string> adverbsDone;
+  for (const DictRecord& record : records) {
+    if (record.classes != "P" || !adverbsDone.insert(record.foreign).second) continue;
+    for (const std::string& adjective : AdjectivesOfEnglishAdverb(record.foreign)) {
+      const auto found = degreesOfEnglish.find(adjective);
+      if (found == degreesOfEnglish.end()) continue;
+      const auto& [positive, comparative] = found->second;
+      const std::string_view stem = std::string_view(positive).substr(0, positive.size() - 1);
+      if (!record.czech.starts_with(stem) || record.czech.size() != positive.size()) break;
+      const std::string adverb = SlovakDegrees::ComparativeAdverb(comparative);
+      const std::pair<std::string, std::string> graded[] = {
+          {"more " + record.foreign, adverb}, {"most " + record.foreign, SlovakDegrees::Superlative(adverb)}};
+      for (const auto& [form, slovak] : graded)
+        if (!adverb.empty() && headwords.insert(form).second) added.push_back({form, slovak, "", "P"});
+      break;
     }
   }
   return added;

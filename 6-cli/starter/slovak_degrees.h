@@ -22,6 +22,9 @@ class SlovakDegrees {
   // whose regular comparative the spelling dictionary does not know).
   std::string Comparative(const std::string& adjective) const;
   static std::string Superlative(const std::string& comparative) { return "naj" + comparative; }
+  // The adverb of a comparative (rýchlejší, rýchlejšie; väčší, väčšmi);
+  // empty for a word that is none.
+  static std::string ComparativeAdverb(const std::string& comparative);
 
   // True for a form of an irregular comparative or of a superlative the
   // spelling dictionary leaves out (väčšieho, najdôležitejšiu), so that the
@@ -35,7 +38,9 @@ class SlovakDegrees {
 
 // The entries of the English comparatives and superlatives that the
 // dictionary lacks: each English adjective's first adjective sense
-// (`records`, class "B") put into the degree its English form has.
+// (`records`, class "B") put into the degree its English form has; and
+// "more"/"most" before an adverb in -ly of such an adjective (class "P"),
+// its comparative adverb.
 // `englishDegrees` maps an English adjective to its (form, tag) pairs, tag
 // "Ar" a comparative and "At" a superlative.
 std::vector<DictRecord> SlovakDegreeRecords(

@@ -147,6 +147,7 @@ class VerbWalk {
   std::string FirstCzechVerb(int i);
   uint32_t GenderOfSubjectAfter(int verb, int opener, uint32_t person);
   bool PoliteCommand(int i);
+  bool ItalianInstruction(int i);
   bool NegatedAdjective(int i, int negation);
   void BeInfinitive(int i);
   bool CanOfThirdPerson(int i);
@@ -162,6 +163,7 @@ class VerbWalk {
   void PlaceObjectPronouns();
   void PurposeInfinitives();
   void GerundsAfterNouns();
+  void ItalianActsInProgress();
   void PresentParticipleAfterNoun(int j);
   void ThingsThatHappened();
   void PluralArticlesOfThe();
@@ -383,7 +385,9 @@ bool VerbWalk::FixedOpening(int i) {
     if (opening.existential && ExistentialPlural(k)) czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
-    clauseFailed_ = opening.czech == kFailed;
+    // An Italian "Impossibile X" is a message that X cannot be done once:
+    // "nelze zapsat", as after "nepoda\xF8ilo se".
+    clauseFailed_ = opening.czech == kFailed || (language_ == Language::kItalian && opening.czech == kCannot);
     return true;
   }
   return false;
@@ -1022,6 +1026,11 @@ bool VerbWalk::PoliteCommand(int i) {
     At(i).targetFeatures.Add(kPoliteImperative);
     return true;
   }
+  if (language_ == Language::kItalian && ItalianInstruction(i)) {
+    At(i).targetFeatures.RemoveAll();
+    At(i).targetFeatures.Add(kPoliteImperative);
+    return true;
+  }
   if (language_ != Language::kSpanish || !HasVerbFirst(i)) return false;
   const std::string lemma = word_rules::Lowered(At(i).headword);
   if (lemma.size() < 3 || lemma == w) return false;
@@ -1035,6 +1044,24 @@ bool VerbWalk::PoliteCommand(int i) {
   }
   At(i).targetFeatures.RemoveAll();
   At(i).targetFeatures.Add(kPoliteImperative);
+  return true;
+}
+
+// Italian instructions open a sentence with the infinitive ("Premere il
+// pulsante"): Czech says the polite imperative ("Stiskn\xECte").
+// An infinitive that is the subject of a verb after it ("Cambiare il nome
+// non permetter\xE0 ...") is no instruction.
+bool VerbWalk::ItalianInstruction(int i) {
+  const std::string w = Word(i);
+  const bool infinitive =
+      w.size() > 4 && (w.ends_with("are") || w.ends_with("ere") || w.ends_with("ire") || w.ends_with("rre"));
+  if (!infinitive || !OpensSentence(i) || !HasVerbFirst(i)) return false;
+  for (int k = i + 1; !IsClauseBreak(k); ++k) {
+    const std::string later = Word(k);
+    if (IsNegation(later) || romance::PersonOfBe(language_, later) != 0 || SpeltAsFuture(language_, later) ||
+        (HasFiniteReading(k) && HasVerbFirst(k)))
+      return false;
+  }
   return true;
 }
 
@@ -1540,6 +1567,35 @@ void VerbWalk::GerundsAfterNouns() {
   }
 }
 
+// Italian says while what went on with "nel" and an infinitive ("Errore
+// nello scrivere il file") or "durante" and a noun of the act ("durante la
+// lettura", "durante l'installazione"): Czech says "p\xF8i" and the verbal noun ("p\xF8i z\xE1pisu",
+// "p\xF8i \xE8ten\xED"); "durante la notte" stays "b\xEChem noci".
+void VerbWalk::ItalianActsInProgress() {
+  if (language_ != Language::kItalian) return;
+  for (int j = 0; j + 1 < Size(); ++j) {
+    const std::string w = Word(j);
+    if (At(j).fixed != 0 || IsClauseBreak(j + 1)) continue;
+    if (w == "nel" || w == "nello" || w == "nell'") {
+      if (At(j + 1).fixed != 0 || !LooksInfinitive(Word(j + 1)) || !HasVerbFirst(j + 1)) continue;
+      const std::string verbal = VerbalNounOf(j + 1);
+      if (verbal.empty()) continue;
+      Silence(j);
+      SayVerbalNoun(j + 1, "p\xF8i " + verbal);
+    } else if (w == "durante") {
+      const int noun = romance::IsArticle(language_, Word(j + 1)) ? j + 2 : j + 1;
+      if (IsClauseBreak(noun) || !HasNounFirst(noun)) continue;
+      // A Czech verbal noun, or an Italian noun made from a verb
+      // ("scrittura", "installazione", "caricamento").
+      const std::string& czech = At(noun).items.GetAt(1).text;
+      const std::string italian = Word(noun);
+      if (czech.ends_with("n\xED") || czech.ends_with("t\xED") || italian.ends_with("zione") ||
+          italian.ends_with("tura") || italian.ends_with("mento"))
+        Say(j, "p\xF8i", "6");
+    }
+  }
+}
+
 void VerbWalk::PresentParticipleAfterNoun(int j) {
   const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
   if (sense.verb.empty() || !sense.after.empty()) return;
@@ -1826,6 +1882,7 @@ void VerbWalk::Run() {
   PluralArticlesOfThe();
   PurposeInfinitives();
   GerundsAfterNouns();
+  ItalianActsInProgress();
   NoLongerBeforeVerb();
   PastReflexivePassives();
   PutReflexiveAfterVerb();

@@ -439,8 +439,12 @@ std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
   if (IsDictionaryRecord(value) && unknown) {
     if (IsListHit(LookupEndingListCurrent(owner, baseText, classes, text)) && !text.empty()) return text;
   }
+  // A comparative or superlative declines as a soft adjective. The Slovak
+  // lexicon holds the degrees of its adjectives, so there only one it lacks
+  // takes a model, and a Slovak one ("v\xE4\xE8\x9A\xED").
   if (baseText.size() > 4 && (EndsWith(baseText, "\xECj\x9A\xED") || EndsWith(baseText, "ej\x9A\xED"))) {
-    return "vedlej\x9A\xED";
+    if (!g_bSlovakTarget) return "vedlej\x9A\xED";
+    if (unknown) return "v\xE4\xE8\x9A\xED";
   }
   if (IsSourceLanguage("EN") && sourceTags.empty() && sourceWord.size() > 1 &&
       IsUpperLetter(static_cast<unsigned char>(sourceWord[0]), 0) && HasParadigmTag(classes)) {
