@@ -31,6 +31,7 @@
 #include "6-cli/starter/pivot_senses.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
+#include "6-cli/starter/slovak_adverbs.h"
 #include "6-cli/starter/slovak_degrees.h"
 #include "6-cli/starter/slovak_morphology.h"
 #include "6-cli/starter/slovak_senses.h"
@@ -153,15 +154,19 @@ int BuildSlovak(const BuildSlovakOptions& options) {
     record.classes = SlovakClassLetters(sense.slovak, sense.english);
     records.push_back(std::move(record));
   }
+  // English adverbs in -ly the senses above leave out ("clearly") take
+  // their adjective's sense as an adverb ("jasne").
+  const std::string englishAff = ReadText(options.hunspell + "/en_US.aff");
+  const std::string englishDic = ReadText(options.hunspell + "/en_US.dic");
+  const std::vector<DictRecord> adverbRecords =
+      SlovakAdverbRecords(records, EnglishAdverbForms(englishAff, englishDic), accepts);
+  records.insert(records.end(), adverbRecords.begin(), adverbRecords.end());
   // English comparatives and superlatives the senses above leave out
   // ("bigger", "best") take their adjective's sense in that degree.
   const auto morphDir = options.dataDir / "morph";
   const SlovakDegrees degrees(ReadText(morphDir / "sk_degrees.txt"), accepts);
   const std::vector<DictRecord> degreeRecords = SlovakDegreeRecords(
-      records,
-      EnglishDegreeForms(ReadText(options.hunspell + "/en_US.aff"), ReadText(options.hunspell + "/en_US.dic"),
-                         ReadText(morphDir / "en_forms.txt")),
-      degrees);
+      records, EnglishDegreeForms(englishAff, englishDic, ReadText(morphDir / "en_forms.txt")), degrees);
   records.insert(records.end(), degreeRecords.begin(), degreeRecords.end());
   std::filesystem::create_directories(options.outDir);
   const DictWriteResult written = WriteDictionary(options.outDir, "ENSK", kBuildSlovakEnglishIndex, records);
@@ -198,16 +203,17 @@ int BuildSlovak(const BuildSlovakOptions& options) {
       BuildSlovakContainer(source, acceptsWithDegrees, czechContainer, rules, options.outDir / "MORPH.DSK");
 
   std::printf(
-      "English-Slovak dictionary: %ld entries (%zu hand-written, %ld through Czech, %zu degrees) from %zu "
+      "English-Slovak dictionary: %ld entries (%zu hand-written, %ld through Czech, %zu adverbs, %zu "
+      "degrees) from %zu "
       "Slovak articles, %ld "
       "part records; left "
       "out: %ld senses not in code page 1250, %ld over-long\n"
       "Slovak lexicon: %d lemmas by paradigm, %zu stored, %d that no paradigm fits left out, %d written form "
       "by "
       "form\n",
-      written.records, handWritten, throughCzech, degreeRecords.size(), articles.size(), written.partRecords,
-      leftOut, written.skipped, lexicon.inflected, source.stored.size() + source.invariable.size(),
-      lexicon.noParadigm, lexicon.writtenByForm);
+      written.records, handWritten, throughCzech, adverbRecords.size(), degreeRecords.size(), articles.size(),
+      written.partRecords, leftOut, written.skipped, lexicon.inflected,
+      source.stored.size() + source.invariable.size(), lexicon.noParadigm, lexicon.writtenByForm);
   return 0;
 }
 

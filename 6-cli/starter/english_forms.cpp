@@ -216,3 +216,22 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>> EnglishD
   }
   return degrees;
 }
+
+std::map<std::string, std::string> EnglishAdverbForms(std::string_view aff, std::string_view dic) {
+  std::map<std::string, std::string> adverbs;
+  const auto rules = ParseSuffixRules(aff, "Y");
+  const auto group = rules.find('Y');
+  const std::map<std::string, std::string> words = ParseDicWords(dic);
+  for (const auto& [word, flags] : words) {
+    if (group != rules.end() && flags.find('Y') != std::string::npos) {
+      const std::string form = ApplySuffixRules(word, group->second);
+      if (!form.empty()) adverbs.emplace(word, form);
+    }
+    // The dictionary lists "happily" as a word of its own, not as "happy"'s.
+    if (word.size() > 5 && word.ends_with("ily")) {
+      const std::string adjective = word.substr(0, word.size() - 3) + "y";
+      if (words.count(adjective) != 0) adverbs.emplace(adjective, word);
+    }
+  }
+  return adverbs;
+}

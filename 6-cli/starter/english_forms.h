@@ -62,3 +62,9 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>> ParseIrr
 // irregular one before any the rules make ("best": good, not "be").
 std::map<std::string, std::vector<std::pair<std::string, std::string>>> EnglishDegreeForms(
     std::string_view aff, std::string_view dic, std::string_view irregularText);
+
+// The adverbs in -ly of English adjectives, adjective -> adverb: by the
+// .aff file's Y suffix rules for the .dic words flagged so ("clear":
+// "clearly"), and the .dic's own words in -ily of a listed word in -y
+// ("happily": "happy").
+std::map<std::string, std::string> EnglishAdverbForms(std::string_view aff, std::string_view dic);

@@ -246,7 +246,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Parliamo.", "Mluvíme."},
         {"Ho parlato.", "Mluvil jsem."},
         {"Non parlo.", "Nemluvím."},
-        {"Impossibile leggere il file.", "Nelze číst soubor."},
+        {"Impossibile leggere il file.", "Nelze přečíst soubor."},
         {"Posso leggere il file.", "Mohu číst soubor."},
         {"Deve leggere il file.", "Musí číst soubor."},
         {"Non lo vedo.", "Nevidím ho."},
@@ -258,7 +258,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Non ho letto il libro.", "Nečetl jsem knihu."},
         {"La stringa è vuota.", "Řetězec je prázdný."},
         {"Il comando è obsoleto.", "Příkaz je zastaralý."},
-        {"Premere il tasto per continuare.", "Stisknout klávesu pro pokračování."},
+        {"Premere il tasto per continuare.", "Stiskněte klávesu pro pokračování."},
         // "devono" is "dovere"'s, not a loan word's plural.
         {"I ragazzi devono leggere.", "Chlapci musejí číst."},
         {"Maria ha letto il suo libro.", "Maria četla svoji knihu."},
@@ -287,7 +287,7 @@ const std::vector<RomancePair>& Pairs() {
         {"La ricerca è finita.", "Hledání je skončeno."},
         {"I puntatori non sono validi.", "Ukazatelé nejsou platní."},
         {"Ulteriori informazioni.", "Další informace."},
-        {"Leggere i dati dal file.", "Číst data od souboru."},
+        {"Leggere i dati dal file.", "Čtěte data od souboru."},
         {"Il file sui dischi.", "Soubor na discích."},
         {"Questa chiave non è valida.", "Tento klíč není platný."},
         {"La tabella deve essere aggiornata.", "Tabulka musí být aktualizována."},
@@ -298,7 +298,18 @@ const std::vector<RomancePair>& Pairs() {
         {"Il file da installare.", "Soubor k nainstalování."},
         {"Senza leggere il file.", "Bez čtení souboru."},
         {"Ci saranno errori.", "Budou chyby."},
-        {"Sono malato.", "Jsem nemocný."}}},
+        {"Sono malato.", "Jsem nemocný."},
+        // An infinitive opening a sentence is an instruction, unless a verb
+        // of its own follows it.
+        {"Aprire il file richiede tempo.", "Otevřít soubor vyžaduje čas."},
+        // "nel" with an infinitive, "durante" with a noun of an act: "při".
+        {"Errore nello scrivere il file.", "Chyba při psaní souboru."},
+        {"Errore durante l'installazione del pacchetto.", "Chyba při instalaci balíku."},
+        {"Dormo durante la notte.", "Spím během noci."},
+        // Compound prepositions, also with the article joined to "di".
+        {"Il programma funziona all'interno del sistema.", "Program pracuje uvnitř systému."},
+        {"Usare il file invece della cartella.", "Použijte soubor místo složky."},
+        {"Il file system è danneggiato.", "Systém souborů je poškozený."}}},
   };
   return pairs;
 }

@@ -85,6 +85,20 @@ TEST(SlovakPair, TheBuiltFilesAreTheRecordedOnes) {
 // Everyday sentences: Slovak words and forms (verbs in person and number,
 // the locative and instrumental, the accusative of an animate noun), where
 // the Czech pair would write Czech.
+// `Translate` into Slovak with the analysis on, which the sentences of the
+// tests below were written for.
+std::vector<std::string> TranslateIntoSlovakWithAnalysis(const std::string& input, int* status,
+                                                         std::string* errors) {
+  TempDir config;
+  std::filesystem::create_directories(config.Path() / "Quenvar");
+  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=0\r\n");
+  const std::string configBefore = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+  auto lines = Translate(input, StarterPairFolder(), "--pair EN-SK", status, errors);
+  setenv("XDG_CONFIG_HOME", configBefore.c_str(), 1);
+  return lines;
+}
+
 TEST(SlovakPair, TranslatesIntoSlovak) {
   TRN_REQUIRE_STARTER_PAIR();
   TRN_REQUIRE_SLOVAK_PAIR();
@@ -209,16 +223,9 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.english) + "\n";
-  // With the analysis, which these sentences were written for.
-  TempDir config;
-  std::filesystem::create_directories(config.Path() / "Quenvar");
-  WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=0\r\n");
-  const std::string configBefore = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-  setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
   int status = -1;
   std::string errors;
-  const auto lines = Translate(input, StarterPairFolder(), "--pair EN-SK", &status, &errors);
-  setenv("XDG_CONFIG_HOME", configBefore.c_str(), 1);
+  const auto lines = TranslateIntoSlovakWithAnalysis(input, &status, &errors);
   ASSERT_EQ(status, 0) << errors;
   ASSERT_EQ(lines.size(), std::size(cases)) << errors;
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
@@ -227,6 +234,35 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
   ASSERT_EQ(status, 0) << errors;
   ASSERT_EQ(czech.size(), 1u);
   EXPECT_NE(czech[0], "Dom je veľký.");
+}
+
+// Comparatives and superlatives, also those made with "more" and "most",
+// decline with their noun; "more" and "most" before an adverb in -ly give
+// its comparative adverb, and an adverb the dictionary lacks is its
+// adjective's.
+TEST(SlovakPair, GradedAdjectivesAgreeAndAdverbsAreGraded) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const struct {
+    const char* english;
+    const char* slovak;
+  } cases[] = {
+      {"The bigger house is here.", "Väčší dom je tu."},
+      {"The more important thing is here.", "Dôležitejšia vec je tu."},
+      {"I live with the most beautiful woman.", "Žijem s najkrásnejšou ženou."},
+      {"We need more important tools.", "Potrebujeme dôležitejšie náradia."},
+      {"It is the weightier book.", "Je závažnejšia kniha."},
+      {"He works more quickly.", "Pracuje rýchlejšie."},
+      {"The GPL clearly explains it.", "GPL jasne vysvetlí to."},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.english) + "\n";
+  int status = -1;
+  std::string errors;
+  const auto lines = TranslateIntoSlovakWithAnalysis(input, &status, &errors);
+  ASSERT_EQ(status, 0) << errors;
+  ASSERT_EQ(lines.size(), std::size(cases)) << errors;
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
 }
 
 // Without the Slovak files the pair is refused by name, whatever the Czech

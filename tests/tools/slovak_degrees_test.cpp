@@ -76,6 +76,51 @@ TEST(SlovakDegrees, DegreeFormsForTheLexicon) {
   for (const auto& c : cases) EXPECT_EQ(degrees.IsDegreeForm(CpDegree(c.form)), c.degree) << c.form;
 }
 
+TEST(SlovakDegrees, ComparativeAdverbs) {
+  const struct {
+    const char* comparative;
+    const char* adverb;
+  } cases[] = {
+      {"rýchlejší", "rýchlejšie"},
+      {"lepší", "lepšie"},
+      {"najlepší", "najlepšie"},
+      {"väčší", "väčšmi"},
+      {"menší", "menej"},
+      {"ďalší", "ďalej"},
+      {"rýchly", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SlovakDegrees::ComparativeAdverb(CpDegree(c.comparative)), CpDegree(c.adverb)) << c.comparative;
+}
+
+TEST(SlovakDegreeRecords, MoreAndMostBeforeAnAdverbOfAnAdjective) {
+  // "quickly" is "rýchlo", the adverb of "quick"'s "rýchly": "more quickly"
+  // is its comparative adverb. "likely" is no adverb of "like"'s adjective,
+  // and "simply" has a sense of another word.
+  const SlovakDegrees degrees = DegreesKnowing({"rýchlejší", "jednoduchší", "ľahší", "podobnejší"});
+  const std::vector<DictRecord> records = {
+      {"quick", CpDegree("rýchly"), "", "B"},
+      {"quickly", CpDegree("rýchlo"), "", "P"},
+      {"easy", CpDegree("ľahký"), "", "B"},
+      {"easily", CpDegree("ľahko"), "", "P"},
+      {"like", CpDegree("podobný"), "", "B"},
+      {"likely", CpDegree("pravdepodobne"), "", "P"},
+      {"simple", CpDegree("jednoduchý"), "", "B"},
+      {"simply", CpDegree("skrátka"), "", "P"},
+      {"more quickly", CpDegree("rýchlejšie"), "", "P"},
+  };
+  std::vector<std::pair<std::string, std::string>> added;
+  for (const DictRecord& record : SlovakDegreeRecords(records, {}, degrees))
+    if (record.classes == "P") added.emplace_back(record.foreign, record.czech);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"most quickly", CpDegree("najrýchlejšie")},  // "more quickly" has an entry
+      {"more easily", CpDegree("ľahšie")},
+      {"most easily", CpDegree("najľahšie")},
+  };
+  EXPECT_EQ(added, expected);
+}
+
 TEST(SlovakDegrees, MalformedIrregularLineIsRejected) {
   const auto known = [](const std::string&) { return false; };
   for (const char* text : {"dobrý\n", "dobrý lepší horší\n", "dobrý lepšie\n"})
