@@ -309,7 +309,11 @@ const std::vector<RomancePair>& Pairs() {
         // Compound prepositions, also with the article joined to "di".
         {"Il programma funziona all'interno del sistema.", "Program pracuje uvnitř systému."},
         {"Usare il file invece della cartella.", "Použijte soubor místo složky."},
-        {"Il file system è danneggiato.", "Systém souborů je poškozený."}}},
+        {"Il file system è danneggiato.", "Systém souborů je poškozený."},
+        // Without a verb, "non" and a participle after a noun: "není" and
+        // the short participle agreeing with the noun.
+        {"Formato non supportato.", "Formát není podporován."},
+        {"La cartella non trovata.", "Složka není nalezena."}}},
   };
   return pairs;
 }

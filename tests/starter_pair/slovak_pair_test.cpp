@@ -82,30 +82,37 @@ TEST(SlovakPair, TheBuiltFilesAreTheRecordedOnes) {
                     << now.str();
 }
 
-// Everyday sentences: Slovak words and forms (verbs in person and number,
-// the locative and instrumental, the accusative of an animate noun), where
-// the Czech pair would write Czech.
-// `Translate` into Slovak with the analysis on, which the sentences of the
-// tests below were written for.
-std::vector<std::string> TranslateIntoSlovakWithAnalysis(const std::string& input, int* status,
-                                                         std::string* errors) {
+struct EnglishSlovak {
+  const char* english;
+  const char* slovak;
+};
+
+// Translates the sentences into Slovak with the analysis on, which they
+// were written for, and expects each one's translation.
+void ExpectSlovakTranslations(const std::vector<EnglishSlovak>& cases) {
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.english) + "\n";
   TempDir config;
   std::filesystem::create_directories(config.Path() / "Quenvar");
   WriteFileBytes(config.Path() / "Quenvar" / "Zylan32.INI", "[TOOLS]\r\nINFO=0\r\n");
   const std::string configBefore = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
-  auto lines = Translate(input, StarterPairFolder(), "--pair EN-SK", status, errors);
+  int status = -1;
+  std::string errors;
+  const auto lines = Translate(input, StarterPairFolder(), "--pair EN-SK", &status, &errors);
   setenv("XDG_CONFIG_HOME", configBefore.c_str(), 1);
-  return lines;
+  ASSERT_EQ(status, 0) << errors;
+  ASSERT_EQ(lines.size(), cases.size()) << errors;
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
 }
 
+// Everyday sentences: Slovak words and forms (verbs in person and number,
+// the locative and instrumental, the accusative of an animate noun), where
+// the Czech pair would write Czech.
 TEST(SlovakPair, TranslatesIntoSlovak) {
   TRN_REQUIRE_STARTER_PAIR();
   TRN_REQUIRE_SLOVAK_PAIR();
-  const struct {
-    const char* english;
-    const char* slovak;
-  } cases[] = {
+  const std::vector<EnglishSlovak> cases = {
       {"The house is big.", "Dom je veľký."},
       {"The woman reads a book.", "Žena číta knihu."},
       // A subject pronoun goes where the verb carries its person, as in
@@ -221,15 +228,10 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"The letter is from them.", "List je z nich."},
       {"This is for his book.", "To je pre jeho knihu."},
   };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.english) + "\n";
+  ExpectSlovakTranslations(cases);
+  // The same data folder still gives Czech for EN-CZ.
   int status = -1;
   std::string errors;
-  const auto lines = TranslateIntoSlovakWithAnalysis(input, &status, &errors);
-  ASSERT_EQ(status, 0) << errors;
-  ASSERT_EQ(lines.size(), std::size(cases)) << errors;
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
-  // The same data folder still gives Czech for EN-CZ.
   const auto czech = Translate("The house is big.\n", StarterPairFolder(), "--pair EN-CZ", &status, &errors);
   ASSERT_EQ(status, 0) << errors;
   ASSERT_EQ(czech.size(), 1u);
@@ -243,10 +245,7 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
 TEST(SlovakPair, GradedAdjectivesAgreeAndAdverbsAreGraded) {
   TRN_REQUIRE_STARTER_PAIR();
   TRN_REQUIRE_SLOVAK_PAIR();
-  const struct {
-    const char* english;
-    const char* slovak;
-  } cases[] = {
+  const std::vector<EnglishSlovak> cases = {
       {"The bigger house is here.", "Väčší dom je tu."},
       {"The more important thing is here.", "Dôležitejšia vec je tu."},
       {"I live with the most beautiful woman.", "Žijem s najkrásnejšou ženou."},
@@ -255,14 +254,7 @@ TEST(SlovakPair, GradedAdjectivesAgreeAndAdverbsAreGraded) {
       {"He works more quickly.", "Pracuje rýchlejšie."},
       {"The GPL clearly explains it.", "GPL jasne vysvetlí to."},
   };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.english) + "\n";
-  int status = -1;
-  std::string errors;
-  const auto lines = TranslateIntoSlovakWithAnalysis(input, &status, &errors);
-  ASSERT_EQ(status, 0) << errors;
-  ASSERT_EQ(lines.size(), std::size(cases)) << errors;
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].slovak) << cases[i].english;
+  ExpectSlovakTranslations(cases);
 }
 
 // Without the Slovak files the pair is refused by name, whatever the Czech

@@ -182,6 +182,7 @@ class VerbWalk {
   int SpelledPlural(int i);
   void SayPerfective(int i);
   void PastReflexivePassives();
+  void ItalianVerblessNegatedParticiples();
   void ClickPhrases();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
 
@@ -1801,6 +1802,54 @@ bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
   return false;
 }
 
+// The ending a Czech past of "b\xFDt" and a short passive participle take
+// for their subject ("byla", "zji\x9At\xECna").
+std::string ShortPassiveEndingOf(CzechGender gender, bool plural) {
+  switch (gender) {
+    case CzechGender::kAnimate:
+      return plural ? "i" : "";
+    case CzechGender::kInanimate:
+      return plural ? "y" : "";
+    case CzechGender::kFeminine:
+      return plural ? "y" : "a";
+    case CzechGender::kNeuter:
+      return plural ? "a" : "o";
+  }
+  return {};
+}
+
+// An Italian message without a verb, a noun and "non" with a participle
+// ("Formato non supportato"): Czech states it with "nen\xED" and the short
+// passive participle agreeing with the noun ("Form\xE1t nen\xED podporov\xE1n").
+void VerbWalk::ItalianVerblessNegatedParticiples() {
+  if (language_ != Language::kItalian) return;
+  for (int i = 1; i + 1 < Size(); ++i) {
+    uint32_t agreement = 0;
+    if (Word(i) != "non" || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
+        !romance::IsParticipleForm(language_, Word(i + 1), agreement) || !HasVerbFirst(i + 1))
+      continue;
+    int start = i - 1;
+    while (!IsClauseBreak(start - 1)) --start;
+    bool verbless = true;
+    for (int k = start; verbless && !IsClauseBreak(k); ++k)
+      verbless = k == i + 1 ||
+                 (romance::PersonOfBe(language_, Word(k)) == 0 && !(HasFiniteReading(k) && HasVerbFirst(k)));
+    if (!verbless) continue;
+    // The word before is a noun the Czech lexicon gives a gender.
+    const std::string& sense = At(i - 1).items.GetAt(1).text;
+    CzechGender gender = CzechGender::kInanimate;
+    if (!CzechNounGender(sense.substr(0, sense.find(' ')), gender)) continue;
+    const CzechVerbSense verb = SplitCzechVerbSense(At(i + 1).items.GetAt(1).text);
+    const std::string stem = verb.verb.empty() ? std::string() : ShortPassiveFromInfinitive(verb.verb);
+    if (stem.empty()) continue;
+    const bool plural = (agreement & feature::kPlural) != 0;
+    Say(i, plural ? "nejsou" : "nen\xED", "C");
+    Say(i + 1, stem + ShortPassiveEndingOf(gender, plural), "B");
+    At(i).fixed = 1;
+    At(i + 1).fixed = 1;
+  }
+}
+
 // A Spanish past with "se" at the head of its clause is a passive of a
 // finished act: Czech says the past of "b\xFDt" and the short passive
 // participle of the perfective, agreeing with the noun that follows ("Se
@@ -1842,21 +1891,7 @@ void VerbWalk::PastReflexivePassives() {
       if (plural) continue;
     }
     // "byl" and the participle take the same ending ("byla zji\x9At\xECna").
-    std::string ending;
-    switch (gender) {
-      case CzechGender::kAnimate:
-        ending = plural ? "i" : "";
-        break;
-      case CzechGender::kInanimate:
-        ending = plural ? "y" : "";
-        break;
-      case CzechGender::kFeminine:
-        ending = plural ? "y" : "a";
-        break;
-      case CzechGender::kNeuter:
-        ending = plural ? "a" : "o";
-        break;
-    }
+    const std::string ending = ShortPassiveEndingOf(gender, plural);
     std::string be = "byl" + ending;
     const std::string participle = split.verb.empty() ? stem + ending : split.With(stem + ending);
     if ((form & kNegationMark) != 0) be = "ne" + be;
@@ -1877,6 +1912,7 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   ClickPhrases();
+  ItalianVerblessNegatedParticiples();
   Walk();
   ParticipleAdjectives();
   PluralArticlesOfThe();
