@@ -23,7 +23,7 @@ std::function<bool(const std::string&)> AdverbsKnowing(const std::vector<std::st
 }
 
 TEST(SlovakAdverbOfAdjective, EndingTheDictionaryKnows) {
-  const auto accepts = AdverbsKnowing({"jasne", "vysoko", "krásne", "rýchlo", "zle"});
+  const auto accepts = AdverbsKnowing({"jasne", "vysoko", "krásne", "rýchlo", "dobre"});
   const struct {
     const char* adjective;
     const char* adverb;
@@ -32,7 +32,7 @@ TEST(SlovakAdverbOfAdjective, EndingTheDictionaryKnows) {
       {"vysoký", "vysoko"},
       {"krásny", "krásne"},
       {"rýchly", "rýchlo"},
-      {"zlý", "zle"},
+      {"dobrý", "dobre"},
       {"zelený", ""},  // neither form known
       {"cudzí", ""},   // soft adjectives are left out
       {"", ""},
