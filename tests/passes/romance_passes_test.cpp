@@ -445,7 +445,8 @@ TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
        {{"Los"}, {"datos", "data", "A"}, {"no", "ne", "P"}, {"se", "se", "P"}, {"pueden", "moci", "C"}, {"leer", "\xE8" "\xEDst", "C"}},
        {"x", "data", "nelze", " ", " ", "\xE8\xEDst"}},
       {"FR", {{"Impossible", "nemo\x9En\xFD", "B"}, {"de", "z", "2"}, {"lire", "\xE8\xEDst", "C"}}, {"nelze", " ", "\xE8\xEDst"}},
-      {"IT", {{"Impossibile", "nemo\x9En\xFD", "B"}, {"leggere", "\xE8\xEDst", "C"}}, {"nelze", "\xE8\xEDst"}},
+      // An Italian one says the act cannot be done once: the perfective.
+      {"IT", {{"Impossibile", "nemo\x9En\xFD", "B"}, {"leggere", "\xE8\xEDst", "C"}}, {"nelze", "p\xF8" "e\xE8\xEDst"}},
       // Only at the head of a clause in French and Italian.
       {"FR", {{"Il"}, {"est"}, {"impossible", "nemo\x9En\xFD", "B"}, {"de"}}, {"x", "x", "nemo\x9En\xFD", "x"}},
       // The impersonal "on" and "si" that cannot.
