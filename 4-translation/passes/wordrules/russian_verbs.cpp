@@ -146,22 +146,25 @@ bool HasWord(const std::string& text, std::string_view word) {
 // A reflexive form of a verb whose lemma is not ("открылся" of "открыть")
 // takes "se" with the Czech verb ("otevřel se"), as does its passive sense
 // ("поддерживается": "podporuje se"); a sense with its own "se" or "si"
-// keeps it.
+// keeps it, whatever the Russian form ("стал": "stal se").
 // Where words of its clause come before the verb, Czech puts the clitic
-// "se" before it ("Funkce se nepodporuje"); a verb that opens its clause
-// keeps it after ("Otevřelo se okno").
+// "se" before it ("Funkce se nepodporuje", "Učitel se stal"); a verb that
+// opens its clause keeps it after ("Otevřelo se okno").
 void AddReflexive(CPhrase& verb, bool beforeVerb) {
-  if (!IsReflexiveForm(verb.codes[0]) || verb.headword.empty()) return;
+  if (verb.headword.empty()) return;
+  const bool reflexiveForm = IsReflexiveForm(verb.codes[0]);
   for (int k = 1; k < verb.items.GetSize(); ++k) {
     CTextItem& item = verb.items.GetAt(k);
-    if (beforeVerb && item.text.ends_with(" se") && CountBlanks(item.text) == 1) {
-      // A sense with its own "se" ("podařit se").
-      item.SetText("se " + item.text.substr(0, item.text.size() - 3));
+    const size_t blank = item.text.find(' ');
+    if (beforeVerb && blank != std::string::npos && item.text.compare(blank, 3, " se") == 0 &&
+        (item.text.size() == blank + 3 || item.text[blank + 3] == ' ')) {
+      // A sense with its own "se" ("podařit se", "považovat se za").
+      item.SetText("se " + item.text.substr(0, blank) + item.text.substr(blank + 3));
       continue;
     }
-    if (IsReflexiveForm(verb.headword)) continue;
-    if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si")) continue;
-    const size_t blank = item.text.find(' ');
+    if (!reflexiveForm || IsReflexiveForm(verb.headword)) continue;
+    if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si"))
+      continue;
     std::string text = item.text;
     if (beforeVerb)
       text.insert(0, "se ");
@@ -200,18 +203,45 @@ bool NounSubjectBefore(const CPhraseArray& phrases, int i, uint32_t number) {
 }
 
 // "начать" before an infinitive is "začít" ("начал читать": "začal číst");
-// its past forms also read as the noun "начало" and take its sense.
+// its past forms also read as the noun "начало" and take its sense. So is
+// "стать" there ("стали работать": "začali pracovat").
 void SayRussianBeginVerb(CPhraseArray& phrases, int i) {
-  static constexpr std::string_view kNachat = "\xED\xE0\xF7\xE0\xF2\xFC";  // "начать"
+  static constexpr std::string_view kBeginVerbs[] = {"\xED\xE0\xF7\xE0\xF2\xFC",  // "начать"
+                                                     "\xF1\xF2\xE0\xF2\xFC"};     // "стать"
   CPhrase& verb = phrases.GetAt(i);
   if (i + 1 >= phrases.GetSize() || verb.GetVariantCount() == 0 ||
       !IsRussianInfinitive(phrases.GetAt(i + 1).codes[0]))
     return;
   bool begins = false;
-  for (const std::string& code : verb.codes) begins = begins || LowerRussianVerb(code) == kNachat;
+  for (const std::string& code : verb.codes)
+    for (std::string_view lemma : kBeginVerbs) begins = begins || LowerRussianVerb(code) == lemma;
   if (!begins) return;
   const PhraseVariant first = verb.ReadVariant(0);
   verb.SetItem(1, "za\xE8\xEDt", first.score, first.record, first.marks, "C");  // "začít"
+}
+
+// "считаться" before the instrumental of its predicate is "považovat se
+// za" ("считается ошибкой": "považuje se za chybu"), the noun's case the
+// noun rule's; alone it is "považovat se" ("Считается, что").
+void SayRussianConsiderVerb(CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kSchitatsya = "\xF1\xF7\xE8\xF2\xE0\xF2\xFC\xF1\xFF";  // "считаться"
+  CPhrase& verb = phrases.GetAt(i);
+  if (verb.GetVariantCount() == 0) return;
+  bool considers = false;
+  for (const std::string& code : verb.codes) considers = considers || LowerRussianVerb(code) == kSchitatsya;
+  if (!considers) return;
+  bool predicate = false;
+  for (int k = i + 1; k < phrases.GetSize() && k <= i + 3 && !predicate; ++k) {
+    const CPhrase& next = phrases.GetAt(k);
+    // An adjective's "-ым", "-им" ("считается пустым") too.
+    const std::string form = LowerRussianVerb(next.codes[0]);
+    predicate = form.size() > 4 && (form.ends_with("\xFB\xEC") || form.ends_with("\xE8\xEC"));
+    for (size_t m = 1; m < next.codes.size() && !predicate; ++m)
+      predicate = RussianInstrumentalNumber(next.codes[0], next.codes[m]) != 0;
+  }
+  const PhraseVariant first = verb.ReadVariant(0);
+  verb.SetItem(1, predicate ? "pova\x9Eovat se za" : "pova\x9Eovat se", first.score, first.record,
+               first.marks, "C");
 }
 
 }  // namespace
@@ -270,6 +300,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
   CPhrase& verb = phrases.GetAt(i);
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
   SayRussianBeginVerb(phrases, i);
+  SayRussianConsiderVerb(phrases, i);
   AddReflexive(verb, !VerbOpensItsClause(phrases, i));
   uint32_t form = 0;
   if (HasPastReading(verb)) {
