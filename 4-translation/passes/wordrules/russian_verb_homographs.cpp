@@ -3,14 +3,12 @@
 #include <string_view>
 
 #include "2-foundation/feature_set.h"
-#include "2-foundation/letters.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/russian_letters.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
-
-constexpr uint32_t kRussianPastVerb = 0x10000000 | feature::kVerb;
 
 // The nominative personal pronouns and "это" (code page 1251): "я", "ты",
 // "он", "она", "оно", "мы", "вы", "они", "это".
@@ -18,19 +16,8 @@ constexpr std::string_view kRussianSubjectWords[] = {"\xFF",         "\xF2\xFB",
                                                      "\xEE\xED\xE0", "\xEE\xED\xEE", "\xEC\xFB",
                                                      "\xE2\xFB",     "\xEE\xED\xE8", "\xFD\xF2\xEE"};
 
-std::string LowerRussianWord(std::string word) {
-  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
-  return word;
-}
-
-bool ReadsAsPastVerb(const CPhrase& phrase) {
-  for (int n = 0; n < phrase.features.GetCount(); ++n)
-    if ((phrase.features.GetAt(n) & kRussianPastVerb) == kRussianPastVerb) return true;
-  return false;
-}
-
 bool IsSubjectWord(const std::string& code) {
-  const std::string word = LowerRussianWord(code);
+  const std::string word = LoweredRussian(code);
   for (std::string_view subject : kRussianSubjectWords)
     if (word == subject) return true;
   return false;
@@ -67,7 +54,7 @@ void ApplyRussianVerbHomograph(WordRuleState& state) {
   if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
   CPhrase& word = phrases.GetAt(i);
   if (word.fixed != 0 || word.GetVariantCount() == 0 ||
-      word.ReadVariant(0).classes.find('C') != std::string::npos || !ReadsAsPastVerb(word))
+      word.ReadVariant(0).classes.find('C') != std::string::npos || !HasRussianPastReading(word))
     return;
   bool verb = i + 1 < phrases.GetSize() && GovernedWordAfter(phrases.GetAt(i + 1));
   if (!verb && i > 0) {

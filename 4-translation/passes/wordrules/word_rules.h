@@ -103,6 +103,8 @@ bool UseLemmaVerbSenses(WordServices* services, CPhrase& phrase);
 // "es gibt" as "existuje"; true when phrase i settled such a pair.
 bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
 void ApplyRussianVerbs(WordRuleState& state);
+// Whether one of the phrase's readings is a Russian past form.
+bool HasRussianPastReading(const CPhrase& phrase);
 // A past form that reads as a noun too ("стали") after its subject or
 // before an infinitive or instrumental takes its verb lemma's senses.
 void ApplyRussianVerbHomograph(WordRuleState& state);
