@@ -135,8 +135,8 @@ TEST_F(GermanPair, AnUnknownCapitalisedWordIsNoNameThatSwallowsTheNextWords) {
 
 // A compound the dictionary lacks splits into known parts: the last part is
 // the head, a noun before it follows in the genitive; a linking "s" is
-// dropped ("Version|s|modus"). A first part that names the head's kind is
-// the Czech adjective before it, in the head's gender.
+// dropped ("Version|s|modus"). A first part that names the head's kind, or
+// an adjective, is the Czech adjective before it, in the head's gender.
 TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
   ExpectPairTranslations("DE-CZ",
                          {
@@ -148,6 +148,15 @@ TEST_F(GermanPair, CompoundsSplitIntoHeadAndGenitive) {
                              {"Die Systemdatei ist neu.", "Systémový soubor je nový."},
                              {"Die Systemeinstellung ist neu.", "Systémové nastavení je nové."},
                              {"Der Konfigurationsordner ist leer.", "Konfigurační složka je prázdná."},
+                             // The link "en" after a consonant makes the first part a plural;
+                             // "n" after "-e" joins a singular.
+                             {"Die Dateienliste ist leer.", "Seznam souborů je prázdný."},
+                             {"Die Zeilenlänge ist neu.", "Délka řádku je nová."},
+                             // An adjective as the first part stays one, in the head's gender.
+                             {"Die Schnellsuche ist neu.", "Rychlé hledání je nové."},
+                             {"Die Leerzeile ist neu.", "Prázdný řádek je nový."},
+                             // A loanword's plural in "-en" ("Konto": "Konten").
+                             {"Die Benutzerkonten wurden gelöscht.", "Uživatelské účty byly vymazány."},
                          });
 }
 
@@ -846,6 +855,32 @@ TEST_F(GermanPair, PronominalAdverbsSayTheirPrepositionAndTo) {
                              {"Dafür gibt es keinen Grund.", "Pro to neexistuje žádný důvod."},
                              {"Stattdessen wird die Datei gelöscht.", "Místo toho se vymaže soubor."},
                          });
+}
+
+// "das", "dies", "dieses", "diese" with no noun after them, only a verb, an
+// adverb or the clause's end, stand for a statement: the pronoun "to",
+// which leaves the verb its own person. Before a noun or an adjective "das"
+// stays the silent article.
+TEST_F(GermanPair, ADemonstrativeWithNoNounIsThePronounTo) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Dies ist ein Test.", "To je test."},
+                                      {"Dies gilt für alle Dateien.", "To platí pro všechny soubory."},
+                                      {"Öffnen Sie das.", "Otevřete to."},
+                                      {"Wir brauchen das.", "Potřebujeme to."},
+                                      {"Speichern Sie das jetzt.", "Uložte to teď."},
+                                      {"Das Programm ist neu.", "Program je nový."},
+                                      {"Das neue Programm ist leer.", "Nový program je prázdný."},
+                                  });
+}
+
+// German verbs whose Czech sense is of several words keep its other words
+// in the passive and in the participle before a noun.
+TEST_F(GermanPair, AVerbSenseOfSeveralWordsKeepsItsOtherWords) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Die Datei wurde wiederverwendet.", "Soubor byl znovu použit."},
+                                      {"Die Datei ist wiederverwendet.", "Soubor je znovu použit."},
+                                      {"Ich lese die wiederverwendete Datei.", "Čtu znovu použitý soubor."},
+                                  });
 }
 
 }  // namespace

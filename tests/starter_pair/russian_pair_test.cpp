@@ -103,9 +103,9 @@ TEST_F(RussianPair, BeginBeforeAnInfinitiveAndThePredicateInstrumental) {
                                       {"Она начала работать.", "Začala pracovat."},
                                       {"Мы начали читать книгу.", "Začali jsme číst knihu."},
                                       {"Начало работы.", "Začátek práce."},
-                                      {"Он стал учителем.", "On stal se učitelem."},
-                                      {"Он стал большим учителем.", "On stal se velkým učitelem."},
-                                      {"Она становится врачом.", "Ona se stává lékařem."},
+                                      {"Он стал учителем.", "Stal se učitelem."},
+                                      {"Он стал большим учителем.", "Stal se velkým učitelem."},
+                                      {"Она становится врачом.", "Stává se lékařem."},
                                       {"Он стоит с учителем.", "Stojí s učitelem."},
                                   });
 }
@@ -285,6 +285,50 @@ TEST_F(RussianPair, SubjectsAgreeWithTheirVerbInCzech) {
                                       {"Книга лежала на столе.", "Kniha ležela na stole."},
                                       {"Два окна открылись.", "Dvě okna se otevřela."},
                                   });
+}
+
+// The clitic "se" of a Czech sense stands second in its clause: after a
+// subject the verb follows it ("Učitel se stal"); a subject pronoun Czech
+// leaves out leaves the verb first ("Stal se", "Vrátil se").
+TEST_F(RussianPair, TheReflexiveCliticStandsSecond) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Учитель стал директором.", "Učitel se stal ředitelem."},
+                                      {"Это стало проблемой.", "To se stalo problémem."},
+                                      {"Она стала врачом.", "Stala se lékařem."},
+                                      {"Он вернулся.", "Vrátil se."},
+                                  });
+}
+
+// "стали" reads as the noun "сталь" (steel) too: after its subject, or
+// before the instrumental or infinitive "стать" governs, it is the verb;
+// before an infinitive "стать" begins ("začít").
+TEST_F(RussianPair, AVerbFormThatIsAlsoANounIsTheVerbInAVerbsPlace) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Они стали друзьями.", "Stali se přáteli."},
+                                      {"Мы стали работать.", "Začali jsme pracovat."},
+                                      {"Файлы стали больше.", "Soubory se staly více."},
+                                  });
+}
+
+// "считаться" is "považovat se"; the instrumental of its predicate is "za"
+// and the accusative in Czech.
+TEST_F(RussianPair, ConsideredIsPovazovatSeZa) {
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Это считается ошибкой.", "To se považuje za chybu."},
+                             {"Он считается лучшим учителем.", "Považuje se za nejlepšího učitele."},
+                             {"Такой файл считается пустым.", "Takový soubor se považuje za prázdný."},
+                         });
+}
+
+// A Czech verb sense of several words keeps its other words in the verbal
+// noun a gerund becomes.
+TEST_F(RussianPair, AVerbSenseOfSeveralWordsKeepsItsOtherWords) {
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Перезагрузив страницу, он ушёл.", "Po znovu načtení stránky, odešel."},
+                             {"Перезагрузив файл, мы ушли.", "Po znovu načtení souboru, odešli jsme."},
+                         });
 }
 
 }  // namespace

@@ -146,6 +146,16 @@ bool AnyReadingTag(const std::string& word, Accept accept) {
   });
 }
 
+// "stát se" (to become) has the forms of "nastat" without the prefix
+// ("stal", "stane"), which the Czech lexicon files under no lemma.
+bool IsBecomeForm(const std::string& word) {
+  if (g_bSlovakTarget || !word.starts_with("sta") ||
+      AnyAnalysisLine(word, [](std::string_view) { return true; }))
+    return false;
+  return AnyAnalysisLine(
+      "na" + word, [](std::string_view line) { return line.find("*nastat*") != std::string_view::npos; });
+}
+
 // A past participle's tag ("Vsfr": number, gender, then 'r'); the Slovak
 // plural has one form for every gender and no gender letter ("Vpr").
 bool IsPastParticipleTag(std::string_view tag) {
@@ -163,12 +173,14 @@ bool FiniteReading(const std::string& word, PersonNumber want) {
   const auto participleOfPerson = [&](std::string_view tag) {
     return IsPastParticipleTag(tag) && want.person == 3 && tag[1] == want.number;
   };
-  if (AnyReadingTag(word, [&](std::string_view tag) {
-        if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p'))
-          return tag[1] - '0' == want.person && tag[2] == want.number;
-        return participleOfPerson(tag);
-      }))
-    return true;
+  const auto ofPerson = [&](std::string_view tag) {
+    if (tag.size() == 3 && tag[0] == 'V' && tag[1] >= '1' && tag[1] <= '3' &&
+        (tag[2] == 's' || tag[2] == 'p'))
+      return tag[1] - '0' == want.person && tag[2] == want.number;
+    return participleOfPerson(tag);
+  };
+  if (AnyReadingTag(word, ofPerson)) return true;
+  if (IsBecomeForm(word)) return AnyReadingTag("na" + word, ofPerson);
   // The Slovak lexicon stores no negated forms: "nebudete", "nemôžete" and
   // "nepracovali" are read as "ne" and the form.
   return g_bSlovakTarget && word.size() > 4 && word.starts_with("ne") && FiniteReading(word.substr(2), want);
@@ -254,6 +266,27 @@ void PutCliticSecond(CPhraseArray& phrases, int at) {
   const std::string word = rest.substr(0, next);
   if (word.empty() || word.front() == '(' || !CliticMovesBefore(LowerWord(clitic), word)) return;
   std::string tail = next == std::string::npos ? std::string() : rest.substr(next);
+  verb.SetItem(1, word + " " + clitic + tail, old.score, old.record, old.sourceText, old.classes);
+}
+
+bool IsReflexiveClitic(const std::string& word) {
+  return word == "se" || word == "si" || (g_bSlovakTarget && word == "sa");
+}
+
+// "se vrátil domů" whose subject pronoun went: the clitic second, behind
+// the verb that now opens the clause ("vrátil se domů").
+void PutReflexiveAfterVerb(CPhrase& verb) {
+  const CTextItem old = verb.items.GetAt(1);
+  std::string text = old.text;
+  TrimLeft(text);
+  const size_t first = text.find(' ');
+  if (first == std::string::npos) return;
+  const size_t second = text.find(' ', first + 1);
+  const std::string clitic = text.substr(0, first);
+  const std::string word =
+      text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  const std::string tail = second == std::string::npos ? std::string() : text.substr(second);
+  if (word.empty()) return;
   verb.SetItem(1, word + " " + clitic + tail, old.score, old.record, old.sourceText, old.classes);
 }
 
@@ -347,6 +380,14 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       const std::string verbText = verb < 0 ? std::string() : FirstVariantText(phrases.GetAt(verb));
       if (!verbText.empty() && FiniteReading(FirstWord(verbText), pronoun->form)) firstAfter = FirstWord(verbText);
     }
+    // A reflexive clitic the verb's sense put before it ("on se vrátil"):
+    // the verb after it says the person.
+    const bool reflexiveFirst = IsReflexiveClitic(firstAfter) && CountWords(next) > 1;
+    if (reflexiveFirst) {
+      std::string verbWord;
+      GetNthWord(next, 2, verbWord);
+      firstAfter = LowerWord(verbWord);
+    }
     // The verb follows its subject, or in a question stands before it.
     if (!firstAfter.empty() && FiniteReading(firstAfter, pronoun->form)) {
       // The clitic goes behind the verb where the verb opens the clause; a
@@ -354,6 +395,7 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       // itself ("že jsi mi dal").
       const bool verbFirst = before < 0 || IsPunctuation(previous) || lastBefore == "ale";
       DropPronoun(phrase);
+      if (verbFirst && reflexiveFirst) PutReflexiveAfterVerb(phrases.GetAt(after));
       if (verbFirst) PutCliticSecond(phrases, after);
       verbWithSubject = after;
       changed = 1;

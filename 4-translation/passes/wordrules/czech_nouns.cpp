@@ -9,7 +9,7 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/morphology_helpers.h"
 
-std::string CzechGenitive(const std::string& noun) {
+std::string CzechGenitive(const std::string& noun, bool plural) {
   if (noun.empty() || noun.find_first_of(" ()-") != std::string::npos) return {};
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
@@ -38,7 +38,7 @@ std::string CzechGenitive(const std::string& noun) {
       continue;
     const int paradigm = std::stoi(std::string(head.substr(digits)));
     char ending[32];
-    const std::string wanted = std::string("S2s") + tag[3];
+    const std::string wanted = std::string(plural ? "S2p" : "S2s") + tag[3];
     if (GetParadigmEnding(static_cast<int16_t>(paradigm), wanted, ending, sizeof ending) != 0)
       result = std::string(head.substr(0, digits)) + ending;
   }

@@ -5,9 +5,9 @@
 // What the Czech lexicon says of a Czech noun, for passes that build Czech
 // phrases around it.
 
-// The genitive singular ("soubor": "souboru"); empty when the word is no
-// single noun the lexicon declines.
-std::string CzechGenitive(const std::string& noun);
+// The genitive singular ("soubor": "souboru"), or the plural ("souborů");
+// empty when the word is no single noun the lexicon declines.
+std::string CzechGenitive(const std::string& noun, bool plural = false);
 
 enum class CzechGender { kAnimate, kInanimate, kFeminine, kNeuter };
 

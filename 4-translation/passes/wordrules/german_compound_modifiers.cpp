@@ -73,7 +73,12 @@ std::string GermanCompoundModifier(const std::string& firstPart, const std::stri
   const char* adjective = nullptr;
   for (const CompoundModifier& modifier : kCompoundModifiers)
     if (lowered == modifier.german) adjective = modifier.czech;
-  if (adjective == nullptr || head.empty()) return {};
+  if (adjective == nullptr) return {};
+  return AdjectiveAgreeingWithHead(adjective, head);
+}
+
+std::string AdjectiveAgreeingWithHead(const std::string& adjective, const std::string& head) {
+  if (adjective.empty() || head.empty() || adjective.find_first_of(" (") != std::string::npos) return {};
   std::string text = adjective;
   if (static_cast<unsigned char>(text.back()) != kHardMasculine) return text;
   // A hard adjective takes the gender of the noun that opens the head.

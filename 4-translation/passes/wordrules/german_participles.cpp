@@ -83,5 +83,5 @@ void ApplyGermanParticiple(WordRuleState& state) {
   AddCode(phrase, infinitive);
   phrase.features.Add(kParticiple);
   if (phrase.untranslated != 0 || CompareHeadwords(phrase.headword, phrase.codes[0]) != 0)
-    UseGermanVerbSenses(state.services, phrase);
+    UseLemmaVerbSenses(state.services, phrase);
 }

@@ -66,7 +66,7 @@ void ApplyGermanVerbAfterPronoun(WordRuleState& state) {
     const CPhrase& opener = phrases.GetAt(i - 2);
     if (opener.IsPunctuation() == 0 && opener.features.HasBits(feature::kConjunction) == 0) return;
   }
-  UseGermanVerbSenses(state.services, phrase);
+  UseLemmaVerbSenses(state.services, phrase);
 }
 
 namespace {
@@ -135,7 +135,7 @@ void ApplyGermanDuImperative(WordRuleState& state) {
   const CPhrase& last = phrases.GetAt(phrases.GetSize() - 1);
   if (last.codes[0] == "?") return;
   SettleDativeAfterCommand(phrases.GetAt(i + 1));
-  UseGermanVerbSenses(state.services, phrase);
+  UseLemmaVerbSenses(state.services, phrase);
   phrase.targetFeatures.RemoveAll();
   phrase.targetFeatures.Add(kImperative | kPerson2 | feature::kSingular | feature::kVerb);
 }

@@ -341,7 +341,7 @@ uint32_t NumberOf(const CPhrase& auxiliary) {
 // A participle the dictionary lists as an adjective ("geöffnet" "otevřený")
 // that now carries a verb form takes the senses of its verb ("öffnen"
 // "otevřít"): an adjective has no tense to take.
-bool UseGermanVerbSenses(WordServices* services, CPhrase& participle) {
+bool UseLemmaVerbSenses(WordServices* services, CPhrase& participle) {
   if (services == nullptr || participle.GetVariantCount() == 0) return false;
   std::string text, marks, classes;
   int score = 0;
@@ -514,7 +514,7 @@ std::string CzechBe(bool past, bool plural, CzechGender gender, bool negated) {
 // words kept ("znovu načten"), once its German verb senses are read; the
 // verb is empty when it has no verb sense or no regular short passive.
 CzechVerbSense ParticipleShortPassive(WordServices* services, CPhrase& participle) {
-  UseGermanVerbSenses(services, participle);
+  UseLemmaVerbSenses(services, participle);
   if (participle.GetVariantCount() == 0 || participle.items.GetAt(1).classes.find('C') == std::string::npos)
     return {};
   const std::string& text = participle.items.GetAt(1).text;
@@ -813,7 +813,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
       ApplyGermanStatePassive(state.services, phrases, i, a, p)) {
     return;
   }
-  UseGermanVerbSenses(state.services, phrases.GetAt(i));
+  UseLemmaVerbSenses(state.services, phrases.GetAt(i));
   if (passive) {
     ApplyGermanPassive(phrases, i, a, p);
     return;

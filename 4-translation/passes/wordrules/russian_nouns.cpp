@@ -79,22 +79,24 @@ bool FollowsGerundNoun(const CPhraseArray& phrases, int i) {
 }
 
 // The verbs whose predicate noun is in the instrumental, in Czech too:
-// "стать", "становиться", "являться", "считаться" ("стал учителем": "stal
-// se učitelem").
-constexpr std::string_view kLinkingVerbs[] = {
-    "\xF1\xF2\xE0\xF2\xFC", "\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC\xF1\xFF",
-    "\xFF\xE2\xEB\xFF\xF2\xFC\xF1\xFF", "\xF1\xF7\xE8\xF2\xE0\xF2\xFC\xF1\xFF"};
+// "стать", "становиться", "являться" ("стал учителем": "stal se
+// učitelem").
+constexpr std::string_view kLinkingVerbs[] = {"\xF1\xF2\xE0\xF2\xFC",
+                                              "\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC\xF1\xFF",
+                                              "\xFF\xE2\xEB\xFF\xF2\xFC\xF1\xFF"};
+// "считаться": Czech says its predicate with "za" and the accusative
+// ("считается ошибкой": "považuje se za chybu").
+constexpr std::string_view kConsiderVerbs[] = {"\xF1\xF7\xE8\xF2\xE0\xF2\xFC\xF1\xFF"};
 
-// Whether a form of one of those verbs comes right before phrase i, past
+// Whether a form of one of `verbs` comes right before phrase i, past
 // adjectives.
-bool FollowsLinkingVerb(const CPhraseArray& phrases, int i) {
+template <size_t N>
+bool FollowsVerbOf(const CPhraseArray& phrases, int i, const std::string_view (&verbs)[N]) {
   int k = i - 1;
   while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
   if (k < 0 || phrases.GetAt(k).features.HasBits(feature::kVerb) == 0) return false;
   for (const std::string& code : phrases.GetAt(k).codes)
-    if (std::find(std::begin(kLinkingVerbs), std::end(kLinkingVerbs), LowerPlain(code)) !=
-        std::end(kLinkingVerbs))
-      return true;
+    if (std::find(std::begin(verbs), std::end(verbs), LowerPlain(code)) != std::end(verbs)) return true;
   return false;
 }
 
@@ -236,8 +238,10 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   // блоков": "seznam špatných bloků"): Czech writes it so too.
   const uint32_t genitive = RussianGenitiveNumber(noun.codes[0], noun.headword);
   const uint32_t instrumental = RussianInstrumentalNumber(noun.codes[0], noun.headword);
-  if (instrumental != 0 && FollowsLinkingVerb(state.phrases, state.i)) {
+  if (instrumental != 0 && FollowsVerbOf(state.phrases, state.i, kLinkingVerbs)) {
     noun.targetFeatures.Add(feature::kNoun | instrumental | (feature::kCase1 << 6));
+  } else if (instrumental != 0 && FollowsVerbOf(state.phrases, state.i, kConsiderVerbs)) {
+    noun.targetFeatures.Add(feature::kNoun | instrumental | (feature::kCase1 << 3));
   } else if (FollowsOneOf(state.phrases, state.i, kTwoToFour)) {
     // "два файла" (a genitive singular): Czech counts "dva soubory".
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +6,7 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/russian_letters.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -39,17 +39,6 @@ constexpr std::string_view kVy[] = {"\xE2\xFB"};
 // The subject pronouns of the first and second persons: "я", "ты", "мы", "вы".
 constexpr std::string_view kSpeakerPronouns[] = {"\xFF", "\xF2\xFB", "\xEC\xFB", "\xE2\xFB"};
 
-std::string LowerRussianVerb(std::string word) {
-  for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 1));
-  return word;
-}
-
-bool HasPastReading(const CPhrase& phrase) {
-  for (int n = 0; n < phrase.features.GetCount(); ++n)
-    if ((phrase.features.GetAt(n) & kRussianVerbsPast) == kRussianVerbsPast) return true;
-  return false;
-}
-
 bool IsNegated(const CFeatureSet& forms) {
   for (int n = 0; n < forms.GetCount(); ++n)
     if ((forms.GetAt(n) & feature::kVerb) != 0 && (forms.GetAt(n) & feature::kMarked) != 0) return true;
@@ -74,7 +63,8 @@ void NegateRussianVerb(CPhrase& verb) {
 
 // "не" stays silent when the next word is a verb, which takes the negation.
 bool ApplyNe(CPhraseArray& phrases, int i) {
-  if (LowerRussianVerb(phrases.GetAt(i).codes[0]) != kRussianVerbsNe || i + 1 >= phrases.GetSize()) return false;
+  if (LoweredRussian(phrases.GetAt(i).codes[0]) != kRussianVerbsNe || i + 1 >= phrases.GetSize())
+    return false;
   CPhrase& verb = phrases.GetAt(i + 1);
   if (verb.features.HasBits(feature::kVerb) == 0 || verb.fixed != 0) return false;
   NegateRussianVerb(verb);
@@ -97,7 +87,7 @@ bool PronounBefore(const CPhraseArray& phrases, int i, const std::string_view (&
   for (int k = i - 1; k >= 0; --k) {
     const std::string& code = phrases.GetAt(k).codes[0];
     if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return false;
-    const std::string word = LowerRussianVerb(code);
+    const std::string word = LoweredRussian(code);
     for (std::string_view pronoun : pronouns)
       if (word == pronoun) return true;
   }
@@ -116,7 +106,7 @@ bool VerbOpensItsClause(const CPhraseArray& phrases, int i) {
     const std::string& code = phrase.codes[0];
     if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return true;
     const bool adverb = phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find('P') != std::string::npos;
-    if (LowerRussianVerb(code) != kRussianVerbsNe && !adverb) return false;
+    if (LoweredRussian(code) != kRussianVerbsNe && !adverb) return false;
   }
   return true;
 }
@@ -129,11 +119,9 @@ bool TranslatedAsVerb(const CPhrase& phrase) {
 }
 
 bool IsReflexiveForm(const std::string& word) {
-  const std::string lower = LowerRussianVerb(word);
+  const std::string lower = LoweredRussian(word);
   return lower.size() > 3 && (lower.ends_with(kReflexiveConsonant) || lower.ends_with(kReflexiveVowel));
 }
-
-int CountBlanks(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), ' ')); }
 
 bool HasWord(const std::string& text, std::string_view word) {
   for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
@@ -146,22 +134,25 @@ bool HasWord(const std::string& text, std::string_view word) {
 // A reflexive form of a verb whose lemma is not ("открылся" of "открыть")
 // takes "se" with the Czech verb ("otevřel se"), as does its passive sense
 // ("поддерживается": "podporuje se"); a sense with its own "se" or "si"
-// keeps it.
+// keeps it, whatever the Russian form ("стал": "stal se").
 // Where words of its clause come before the verb, Czech puts the clitic
-// "se" before it ("Funkce se nepodporuje"); a verb that opens its clause
-// keeps it after ("Otevřelo se okno").
+// "se" before it ("Funkce se nepodporuje", "Učitel se stal"); a verb that
+// opens its clause keeps it after ("Otevřelo se okno").
 void AddReflexive(CPhrase& verb, bool beforeVerb) {
-  if (!IsReflexiveForm(verb.codes[0]) || verb.headword.empty()) return;
+  if (verb.headword.empty()) return;
+  const bool reflexiveForm = IsReflexiveForm(verb.codes[0]);
   for (int k = 1; k < verb.items.GetSize(); ++k) {
     CTextItem& item = verb.items.GetAt(k);
-    if (beforeVerb && item.text.ends_with(" se") && CountBlanks(item.text) == 1) {
-      // A sense with its own "se" ("podařit se").
-      item.SetText("se " + item.text.substr(0, item.text.size() - 3));
+    const size_t blank = item.text.find(' ');
+    if (beforeVerb && blank != std::string::npos && item.text.compare(blank, 3, " se") == 0 &&
+        (item.text.size() == blank + 3 || item.text[blank + 3] == ' ')) {
+      // A sense with its own "se" ("podařit se", "považovat se za").
+      item.SetText("se " + item.text.substr(0, blank) + item.text.substr(blank + 3));
       continue;
     }
-    if (IsReflexiveForm(verb.headword)) continue;
-    if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si")) continue;
-    const size_t blank = item.text.find(' ');
+    if (!reflexiveForm || IsReflexiveForm(verb.headword)) continue;
+    if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si"))
+      continue;
     std::string text = item.text;
     if (beforeVerb)
       text.insert(0, "se ");
@@ -178,7 +169,7 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
 // Russian noun's.
 bool NounSubjectBefore(const CPhraseArray& phrases, int i, uint32_t number) {
   int k = i - 1;
-  while (k >= 0 && (LowerRussianVerb(phrases.GetAt(k).codes[0]) == kRussianVerbsNe ||
+  while (k >= 0 && (LoweredRussian(phrases.GetAt(k).codes[0]) == kRussianVerbsNe ||
                     (phrases.GetAt(k).GetVariantCount() > 0 &&
                      phrases.GetAt(k).ReadVariant(0).classes.find('P') != std::string::npos)))
     --k;
@@ -196,28 +187,61 @@ bool NounSubjectBefore(const CPhraseArray& phrases, int i, uint32_t number) {
   }
   if ((number & feature::kPlural) != 0)
     return noun.targetFeatures.HasBits(feature::kNoun | feature::kPlural) != 0;
-  return LowerRussianVerb(noun.codes[0]) == LowerRussianVerb(noun.headword);
+  return LoweredRussian(noun.codes[0]) == LoweredRussian(noun.headword);
 }
 
 // "начать" before an infinitive is "začít" ("начал читать": "začal číst");
-// its past forms also read as the noun "начало" and take its sense.
+// its past forms also read as the noun "начало" and take its sense. So is
+// "стать" there ("стали работать": "začali pracovat").
 void SayRussianBeginVerb(CPhraseArray& phrases, int i) {
-  static constexpr std::string_view kNachat = "\xED\xE0\xF7\xE0\xF2\xFC";  // "начать"
+  static constexpr std::string_view kBeginVerbs[] = {"\xED\xE0\xF7\xE0\xF2\xFC",  // "начать"
+                                                     "\xF1\xF2\xE0\xF2\xFC"};     // "стать"
   CPhrase& verb = phrases.GetAt(i);
   if (i + 1 >= phrases.GetSize() || verb.GetVariantCount() == 0 ||
       !IsRussianInfinitive(phrases.GetAt(i + 1).codes[0]))
     return;
   bool begins = false;
-  for (const std::string& code : verb.codes) begins = begins || LowerRussianVerb(code) == kNachat;
+  for (const std::string& code : verb.codes)
+    for (std::string_view lemma : kBeginVerbs) begins = begins || LoweredRussian(code) == lemma;
   if (!begins) return;
   const PhraseVariant first = verb.ReadVariant(0);
   verb.SetItem(1, "za\xE8\xEDt", first.score, first.record, first.marks, "C");  // "začít"
 }
 
+// "считаться" before the instrumental of its predicate is "považovat se
+// za" ("считается ошибкой": "považuje se za chybu"), the noun's case the
+// noun rule's; alone it is "považovat se" ("Считается, что").
+void SayRussianConsiderVerb(CPhraseArray& phrases, int i) {
+  static constexpr std::string_view kSchitatsya = "\xF1\xF7\xE8\xF2\xE0\xF2\xFC\xF1\xFF";  // "считаться"
+  CPhrase& verb = phrases.GetAt(i);
+  if (verb.GetVariantCount() == 0) return;
+  bool considers = false;
+  for (const std::string& code : verb.codes) considers = considers || LoweredRussian(code) == kSchitatsya;
+  if (!considers) return;
+  bool predicate = false;
+  for (int k = i + 1; k < phrases.GetSize() && k <= i + 3 && !predicate; ++k) {
+    const CPhrase& next = phrases.GetAt(k);
+    // An adjective's "-ым", "-им" ("считается пустым") too.
+    const std::string form = LoweredRussian(next.codes[0]);
+    predicate = form.size() > 4 && (form.ends_with("\xFB\xEC") || form.ends_with("\xE8\xEC"));
+    for (size_t m = 1; m < next.codes.size() && !predicate; ++m)
+      predicate = RussianInstrumentalNumber(next.codes[0], next.codes[m]) != 0;
+  }
+  const PhraseVariant first = verb.ReadVariant(0);
+  verb.SetItem(1, predicate ? "pova\x9Eovat se za" : "pova\x9Eovat se", first.score, first.record,
+               first.marks, "C");
+}
+
 }  // namespace
 
+bool HasRussianPastReading(const CPhrase& phrase) {
+  for (int n = 0; n < phrase.features.GetCount(); ++n)
+    if ((phrase.features.GetAt(n) & kRussianVerbsPast) == kRussianVerbsPast) return true;
+  return false;
+}
+
 bool IsRussianInfinitive(const std::string& form) {
-  std::string word = LowerRussianVerb(form);
+  std::string word = LoweredRussian(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   if (word.size() < 3) return false;
   const std::string_view ending = std::string_view(word).substr(word.size() - 2);
@@ -225,7 +249,7 @@ bool IsRussianInfinitive(const std::string& form) {
 }
 
 uint32_t RussianPresentThirdPerson(const std::string& form) {
-  std::string word = LowerRussianVerb(form);
+  std::string word = LoweredRussian(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   if (word.size() < 4) return 0;
   const std::string_view ending = std::string_view(word).substr(word.size() - 2);
@@ -237,7 +261,7 @@ uint32_t RussianPresentThirdPerson(const std::string& form) {
 }
 
 bool IsRussianPoliteImperative(const std::string& form) {
-  std::string word = LowerRussianVerb(form);
+  std::string word = LoweredRussian(form);
   if (word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   // "-йте" ("используйте"), "-ите" ("введите"), "-ьте" ("оставьте").
   return word.size() > 4 && word.ends_with("\xF2\xE5") &&
@@ -245,7 +269,7 @@ bool IsRussianPoliteImperative(const std::string& form) {
 }
 
 uint32_t RussianPastAgreement(const std::string& form) {
-  std::string word = LowerRussianVerb(form);
+  std::string word = LoweredRussian(form);
   if (word.ends_with(kReflexiveConsonant) || word.ends_with(kReflexiveVowel)) word.resize(word.size() - 2);
   if (word.size() < 2) return 0;
   const char last = word.back();
@@ -270,9 +294,10 @@ void ApplyRussianVerbs(WordRuleState& state) {
   CPhrase& verb = phrases.GetAt(i);
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
   SayRussianBeginVerb(phrases, i);
+  SayRussianConsiderVerb(phrases, i);
   AddReflexive(verb, !VerbOpensItsClause(phrases, i));
   uint32_t form = 0;
-  if (HasPastReading(verb)) {
+  if (HasRussianPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
     // With no speaker before it, the third person: a sentence that opens
     // with the verb ("Не удалось", "Открылось окно") waits for no subject.

@@ -54,6 +54,7 @@ class WordSplit {
   bool FindRight(std::string& right);
   bool FindRightGerman(std::string& right, bool upper);
   bool TryRight(const std::string& right);
+  bool FindNounEntry(const std::string& lemma);
   void Assemble(const std::string& left, const std::string& right);
   bool FindMiddle(const std::string& part, std::string& translation);
   bool SplitThree(const std::string& left, const std::string& right);
@@ -64,6 +65,11 @@ class WordSplit {
   CPhrase& phrase_;
   bool german_;
   std::string leftTranslation_;
+  std::string leftClen_;  // the word classes of leftTranslation_'s entry
+  // The link cut off before the right part of a German compound ("en" of
+  // "Datei|en|liste"); empty for none.
+  std::string link_;
+  bool foreignPlural_ = false;  // the right part is a loanword's plural ("Konten")
   // The Czech genitive of the middle part of a three-part compound, set
   // while Assemble builds its variants.
   std::string middleGenitive_;
@@ -90,6 +96,7 @@ bool WordSplit::FindLeft(const std::string& left, bool firstAttempt) {
     }
   }
   leftTranslation_ = entry.target;
+  leftClen_ = entry.clen;
   return true;
 }
 
@@ -108,19 +115,34 @@ bool WordSplit::TryRight(const std::string& right) {
   CPhrase head;
   head.SetCode(0, right);
   head.AddLemmas(0, 0);
-  for (int m = 0; m < head.GetCodeCount(); ++m) {
-    const std::string lemma = word_rules::WithInitial(head.codes[m], true, 0);
-    s_EntryLookup walk;
-    state_.services->LookupFirstEntry(lemma, walk);
-    for (int guard = 0; guard < 64 && CompareHeadwords(walk.source, lemma) == 0; ++guard) {
-      if (word_rules::TrimmedRight(walk.clen).starts_with('A')) {
-        right_ = walk;
-        return true;
-      }
-      state_.services->LookupNextEntry(walk);
+  for (int m = 0; m < head.GetCodeCount(); ++m)
+    if (FindNounEntry(word_rules::WithInitial(head.codes[m], true, 0))) return true;
+  if (found || head.GetCodeCount() > 1) return found;
+  // A loanword's plural in "-en" the lexicon lacks: "Konten" of "Konto",
+  // "Themen" of "Thema", "Zentren" of "Zentrum", "Viren" of "Virus".
+  if (right.size() > 5 && right.ends_with("en")) {
+    const std::string stem = right.substr(0, right.size() - 2);
+    for (const char* ending : {"o", "a", "um", "us"}) {
+      if (!FindNounEntry(stem + ending)) continue;
+      foreignPlural_ = true;
+      return true;
     }
   }
-  return found;
+  return false;
+}
+
+// The first noun entry of the headword, into right_.
+bool WordSplit::FindNounEntry(const std::string& lemma) {
+  s_EntryLookup walk;
+  state_.services->LookupFirstEntry(lemma, walk);
+  for (int guard = 0; guard < 64 && CompareHeadwords(walk.source, lemma) == 0; ++guard) {
+    if (word_rules::TrimmedRight(walk.clen).starts_with('A')) {
+      right_ = walk;
+      return true;
+    }
+    state_.services->LookupNextEntry(walk);
+  }
+  return false;
 }
 
 bool WordSplit::FindRight(std::string& right) {
@@ -138,20 +160,25 @@ bool WordSplit::FindRight(std::string& right) {
 bool WordSplit::FindRightGerman(std::string& right, bool upper) {
   std::string tries[6];
   int count = 0;
+  link_.clear();
+  foreignPlural_ = false;
   const std::string cased = word_rules::WithInitial(right, upper, 0);
   tries[count++] = cased;
   tries[count++] = word_rules::WithOtherInitial(cased, 0);
   const std::string lower = word_rules::WithInitial(right, false, 0);
   const int link = GermanLinkLength(lower);
+  std::string links[6];
   for (const int length : {link, link != 1 && lower.starts_with('e') ? 1 : 0}) {
     if (length == 0 || static_cast<int>(right.size()) <= length + 1) continue;
     const std::string rest = word_rules::WithInitial(right.substr(static_cast<size_t>(length)), upper, 0);
+    links[count] = links[count + 1] = lower.substr(0, static_cast<size_t>(length));
     tries[count++] = rest;
     tries[count++] = word_rules::WithOtherInitial(rest, 0);
   }
   for (int t = 0; t < count; ++t) {
     if (!TryRight(tries[t]) || IsInListNoCase(tries[t], kRejectedRightParts)) continue;
     right = right_.source;
+    link_ = links[t];
     return true;
   }
   return false;
@@ -185,6 +212,11 @@ bool WordSplit::SplitCode(const std::string& word, bool firstAttempt) {
 // lexicon lacks.
 void WordSplit::TakeHeadNumber(const std::string& written) {
   if (phrase_.features.GetCount() > 0 || written.size() < 3) return;
+  if (foreignPlural_) {
+    phrase_.features.Add(feature::kNoun | feature::kPlural);
+    if (phrase_.targetFeatures.GetCount() == 0) phrase_.targetFeatures.Add(feature::kNoun | feature::kPlural);
+    return;
+  }
   for (size_t link = 0; link <= 1; ++link) {
     if (link == 1 && !written.starts_with('s')) break;
     CPhrase head;
@@ -206,11 +238,11 @@ void WordSplit::TakeHeadNumber(const std::string& written) {
 
 // The genitive of a Czech noun, or of a noun with its genitive after it
 // ("systém souborů": "systému souborů"); empty otherwise.
-std::string GenitiveOfNounPhrase(const std::string& noun) {
+std::string GenitiveOfNounPhrase(const std::string& noun, bool plural = false) {
   const size_t blank = noun.find(' ');
-  if (blank == std::string::npos) return CzechGenitive(noun);
+  if (blank == std::string::npos) return CzechGenitive(noun, plural);
   if (noun.find(' ', blank + 1) != std::string::npos) return {};
-  const std::string head = CzechGenitive(noun.substr(0, blank));
+  const std::string head = CzechGenitive(noun.substr(0, blank), plural);
   return head.empty() ? std::string() : head + noun.substr(blank);
 }
 
@@ -296,6 +328,7 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
     while (!walk.source.empty() && CompareWordsNoCase(left, walk.source, -1, 0) == 0) {
       if (word_rules::Holds(word_rules::TrimmedRight(walk.clen), wantedLeft)) {
         leftTranslation_ = walk.target;
+        leftClen_ = walk.clen;
         TryRight(right);
         break;
       }
@@ -305,18 +338,28 @@ void WordSplit::Assemble(const std::string& left, const std::string& right) {
 
   phrase_.headword = right;
   // A German compound's last part is its head; a noun before it becomes
-  // the head's genitive after it ("Dateiname": "název souboru").
-  std::string genitive = german_ ? GenitiveOfNounPhrase(leftTranslation_) : std::string();
+  // the head's genitive after it ("Dateiname": "název souboru"), in the
+  // plural where the link "en" after a consonant makes the first part its
+  // German plural ("Datei|en|liste": "seznam souborů"); after "-e" the link
+  // "n" joins a singular ("Zeile|n|umbruch").
+  const bool pluralFirst =
+      german_ && middleGenitive_.empty() && link_ == "en" && !left.empty() && left.back() != 'e';
+  std::string genitive = german_ ? GenitiveOfNounPhrase(leftTranslation_, pluralFirst) : std::string();
   if (!middleGenitive_.empty() && !genitive.empty()) genitive = middleGenitive_ + " " + genitive;
   for (;;) {
     std::string text = leftTranslation_;
     const std::string& rightText = right_.target;
     const bool nounHead = word_rules::TrimmedRight(right_.clen).starts_with('A') && !rightText.empty() &&
                           rightText.find('(') == std::string::npos;
-    // Some first parts say the head's kind: an adjective before it.
-    const std::string modifier = german_ && nounHead && middleGenitive_.empty()
-                                     ? GermanCompoundModifier(left, rightText)
-                                     : std::string();
+    // Some first parts say the head's kind: an adjective before it. An
+    // adjective as the first part stays one ("Großbuchstabe": "velké
+    // písmeno").
+    std::string modifier = german_ && nounHead && middleGenitive_.empty()
+                               ? GermanCompoundModifier(left, rightText)
+                               : std::string();
+    if (modifier.empty() && german_ && nounHead && middleGenitive_.empty() &&
+        word_rules::TrimmedRight(leftClen_).starts_with('B'))
+      modifier = AdjectiveAgreeingWithHead(leftTranslation_, rightText);
     if (!modifier.empty() || (!genitive.empty() && nounHead)) {
       std::string clen = right_.clen;
       clen.push_back(kSplitMark);

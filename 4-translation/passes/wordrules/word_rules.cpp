@@ -122,6 +122,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanPrepositionCase(state);
       ApplyGermanZuDegree(state);
       ApplyGermanCountedEin(state);
+      ApplyGermanDemonstrativePronoun(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
       ApplyGermanPerfect(state);
@@ -132,6 +133,7 @@ void CPhraseArray::ApplyWordRules() {
     if (english && forward && !noVariants() && step(20)) ApplyEnglishFinalS(state);
     if (russian && forward && step(21)) {
       ApplyRussianSetPhrases(state);
+      ApplyRussianVerbHomograph(state);
       ApplyRussianVerbs(state);
     }
     if (russian && forward && step(22)) ApplyRussianCopula(state);

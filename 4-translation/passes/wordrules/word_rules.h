@@ -84,6 +84,9 @@ void ApplyGermanZuDegree(WordRuleState& state);
 // "ein" after a word that counts ("mindestens eine Datei") is the number
 // "jeden".
 void ApplyGermanCountedEin(WordRuleState& state);
+// "das", "dies", "dieses" or "diese" with no noun after it ("Das ist gut",
+// "Öffnen Sie das") is the pronoun "to".
+void ApplyGermanDemonstrativePronoun(WordRuleState& state);
 // The infinitive of a German past participle ("ausgeschaltet":
 // "ausschalten"), also of one the lexicon lacks whose separable particle
 // stands before a participle it knows ("heruntergeladen": "herunterladen");
@@ -96,10 +99,15 @@ void ApplyGermanParticiple(WordRuleState& state);
 void ApplyGermanParticipleAdjective(WordRuleState& state);
 // Gives a form whose first sense is no verb the senses of the verb among its
 // lemmas; true when it did.
-bool UseGermanVerbSenses(WordServices* services, CPhrase& phrase);
+bool UseLemmaVerbSenses(WordServices* services, CPhrase& phrase);
 // "es gibt" as "existuje"; true when phrase i settled such a pair.
 bool ApplyGermanEsGibt(CPhraseArray& phrases, int i);
 void ApplyRussianVerbs(WordRuleState& state);
+// Whether one of the phrase's readings is a Russian past form.
+bool HasRussianPastReading(const CPhrase& phrase);
+// A past form that reads as a noun too ("стали") after its subject or
+// before an infinitive or instrumental takes its verb lemma's senses.
+void ApplyRussianVerbHomograph(WordRuleState& state);
 // Russian expressions of several words said in Czech as a whole ("по
 // умолчанию": "ve výchozím nastavení"), judged at their last word.
 void ApplyRussianSetPhrases(WordRuleState& state);

@@ -50,7 +50,7 @@ class CWrd {
   std::vector<s_WrdForm> forms;
   int formCount = 0;
   int analysed = 0;
-  bool beforeSe = false;  // "se" follows in the same translation: a reflexive verb
+  bool beforeSe = false;  // "se" follows, or opens, the same translation: a reflexive verb
   // A personal pronoun governed by a preposition: it takes the form made for
   // that place ("pro n\xECj", "k tob\xEC"), not a clitic or a "j" form.
   bool afterPreposition = false;
