@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2-foundation/code_page.h"
@@ -33,9 +34,21 @@ struct Step {
   int record = 0;
 };
 
+// A headword with more candidates than a walk's first room holds, so that
+// remembering them moves the walk's earlier steps in memory.
+std::vector<FakeEntry> ManyCandidates() {
+  std::vector<FakeEntry> entries;
+  for (int k = 0; k < 40; ++k)
+    entries.push_back({"go", "jet " + std::to_string(k), k % 3 == 0 ? "A" : "B", "C"});
+  entries.push_back({"go on", Cz("pokračovat"), "", "C"});
+  entries.push_back({"gone", Cz("pryč"), "", "B"});
+  return entries;
+}
+
 // The answers of a script and the records the cursor was read at.
-std::vector<std::string> RunScript(const std::vector<Step>& script, bool remember) {
-  FakeTable table(Entries());
+std::vector<std::string> RunScript(const std::vector<Step>& script, bool remember,
+                                   std::vector<FakeEntry> entries = Entries()) {
+  FakeTable table(std::move(entries));
   PassLookupContext context;
   context.table = &table;
   context.subjectCodes = "A";
@@ -86,6 +99,54 @@ TEST(LookupMemo, AnswersAsTheTableDoes) {
   };
   for (size_t i = 0; i < scripts.size(); ++i)
     EXPECT_EQ(RunScript(scripts[i], true), RunScript(scripts[i], false)) << "script " << i;
+}
+
+// Remembered steps move as a walk grows; answers handed out before must not
+// point into them (the sanitizer build would catch a stale one).
+TEST(LookupMemo, AnswersStayWholeAsWalksGrow) {
+  std::vector<Step> longWalk = {{'F', "go"}};
+  for (int k = 0; k < 45; ++k) longWalk.push_back({'N'});
+  std::vector<Step> interleaved;
+  for (int round = 0; round < 3; ++round) {
+    interleaved.push_back({'F', "go"});
+    for (int k = 0; k < 12 * (round + 1); ++k) interleaved.push_back({'N'});
+    interleaved.push_back({'F', "gone"});
+    interleaved.push_back({'N'});
+  }
+  interleaved.push_back({'C'});
+  for (const auto& script : {longWalk, interleaved}) {
+    const auto remembered = RunScript(script, true, ManyCandidates());
+    EXPECT_EQ(remembered, RunScript(script, false, ManyCandidates()));
+    EXPECT_EQ(remembered[1].substr(0, 9), "go|jet 1|");
+  }
+}
+
+// A look-up of the word an entry holds, into that same entry, finds what a
+// look-up of a copy of the word finds, remembered or not.
+TEST(LookupMemo, FindsTheWordHeldInTheEntryItFills) {
+  for (const bool remember : {true, false}) {
+    for (const char* word : {"run away", "walker", "then"}) {
+      FakeTable table(Entries());
+      PassLookupContext context;
+      context.table = &table;
+      LookupMemo memo;
+      if (remember) memo.Start();
+      s_EntryLookup expected;
+      memo.LookupFirstEntry(context, std::string(word), expected);
+      LookupMemo fresh;
+      if (remember) fresh.Start();
+      s_EntryLookup entry;
+      entry.source = word;
+      fresh.LookupFirstEntry(context, entry.source, entry);
+      EXPECT_EQ(entry.source, expected.source) << word << (remember ? " remembered" : "");
+      EXPECT_EQ(entry.target, expected.target) << word;
+      EXPECT_EQ(entry.record, expected.record) << word;
+      // Again, now from memory.
+      memo.LookupFirstEntry(context, expected.source, expected);
+      EXPECT_EQ(expected.source, entry.source) << word;
+      EXPECT_EQ(expected.record, entry.record) << word;
+    }
+  }
 }
 
 TEST(LookupMemo, ForgetsWhenStopped) {

@@ -247,6 +247,12 @@ void AddCaseFromPreposition(std::string& target, const std::string& clen) {
 }
 
 void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry) {
+  // A word held in the entry would be emptied below before the seek.
+  if (&word == &entry.source || &word == &entry.target || &word == &entry.type || &word == &entry.clen) {
+    const std::string own = word;
+    LookupFirstEntry(context, own, entry);
+    return;
+  }
   // Emptied, not replaced: the texts keep their room for the read.
   entry.source.clear();
   entry.target.clear();

@@ -56,7 +56,8 @@ struct ScoreChange {
 };
 
 // The first entry for the word; entries whose TYPE holds '/' are passed
-// over unless no other candidate follows. Moves the table.
+// over unless no other candidate follows. Moves the table. The word may be
+// one of the entry's own texts.
 void LookupFirstEntry(const PassLookupContext& context, const std::string& word, s_EntryLookup& entry);
 // The next candidate after the last one read; an empty source at the end.
 // Score, record, TYPE and CLEN keep their values until set again; the score
