@@ -123,7 +123,21 @@ const std::vector<RomancePair>& Pairs() {
         {"Un message indiquant une erreur.", "Zpráva ukazující chybu."},
         {"Le programme revient aux valeurs.", "Program vrací k hodnotám."},
         {"Sans lire le fichier.", "Bez čtení souboru."},
-        {"Il y aura des erreurs.", "Budou chyby."}}},
+        {"Il y aura des erreurs.", "Budou chyby."},
+        // A compound passive after its subject: "byl" and the short passive
+        // of the perfective, both agreeing with the subject; the present
+        // passive says the perfective too.
+        {"Le fichier a été supprimé.", "Soubor byl odstraněn."},
+        {"La connexion n'a pas été fermée.", "Připojení nebylo zavřeno."},
+        {"Les fichiers sont copiés.", "Soubory jsou zkopírovány."},
+        // "non" and "si" before an adjective, "même" after a negated verb,
+        // "que" after a verb, "un seul", "de nouvelles" before a noun.
+        {"Une signature non valable.", "Neplatný podpis."},
+        {"Le fichier est si grand.", "Soubor je tak velký."},
+        {"Le terminal ne semble même pas lire le fichier.", "Terminál nezdá se ani číst soubor."},
+        {"Le programme indique que le fichier existe.", "Program ukazuje, že soubor existuje."},
+        {"Une seule chaîne.", "Jediný řetězec."},
+        {"Impossible d'ajouter de nouvelles partitions.", "Nelze přidat nové oddíly."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -230,7 +244,18 @@ const std::vector<RomancePair>& Pairs() {
         {"Habrá errores.", "Budou chyby."},
         {"Se necesita eliminar paquetes.", "Je třeba smazat balíky."},
         // "si" ("if") stays first.
-        {"Si existe el archivo, se borra.", "Pokud existuje soubor, vymaže se."}}},
+        {"Si existe el archivo, se borra.", "Pokud existuje soubor, vymaže se."},
+        // A verb of wanting asks the reader, its infinitive stays a verb
+        // ("continuar": poslední through "last").
+        {"¿Desea continuar?", "Přejete si pokračovat?"},
+        {"Puede continuar.", "Můžete pokračovat."},
+        // The compound passive after its subject; "que" after a verb; a noun
+        // after a possessive or a preposition.
+        {"Para uso interno.", "Pro vnitřní použití."},
+        {"El archivo ha sido eliminado.", "Soubor byl smazán."},
+        {"Esto indica que el archivo no existe.", "To ukazuje, že soubor neexistuje."},
+        {"Su uso es peligroso.", "Jeho použití je nebezpečné."},
+        {"Una sola cadena.", "Jediný řetězec."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -313,7 +338,10 @@ const std::vector<RomancePair>& Pairs() {
         // Without a verb, "non" and a participle after a noun: "není" and
         // the short participle agreeing with the noun.
         {"Formato non supportato.", "Formát není podporován."},
-        {"La cartella non trovata.", "Složka není nalezena."}}},
+        {"La cartella non trovata.", "Složka není nalezena."},
+        // The compound passive after its subject.
+        {"Il file è stato eliminato.", "Soubor byl smazán."},
+        {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."}}},
   };
   return pairs;
 }

@@ -69,6 +69,15 @@ bool IsBeInfinitive(Language language, const std::string& word);
 // A definite or indefinite article, singular or plural ("le", "unos", "gli").
 bool IsArticle(Language language, const std::string& word);
 
+// A possessive determiner before its noun ("su", "votre", "suoi"); not
+// French "leur", which is also the pronoun "to them".
+bool IsPossessiveDeterminer(Language language, const std::string& word);
+
+// A preposition that takes a noun, not a verb form, after it ("con",
+// "avec", "senza"); "de", "a", "en" and their like, which also open an
+// infinitive or a gerund, are none.
+bool IsPlainPreposition(Language language, const std::string& word);
+
 // A subject pronoun ("je", "yo", "io"...).
 bool IsSubjectPronoun(Language language, const std::string& word);
 

@@ -310,6 +310,36 @@ bool IsArticle(Language language, const std::string& word) {
   return false;
 }
 
+bool IsPossessiveDeterminer(Language language, const std::string& word) {
+  switch (language) {
+    case Language::kSpanish:
+      return IsOneOf(word, {"mi", "mis", "tu", "tus", "su", "sus", "nuestro", "nuestra", "nuestros",
+                            "nuestras", "vuestro", "vuestra", "vuestros", "vuestras"});
+    case Language::kFrench:
+      return IsOneOf(word, {"mon", "ma", "mes", "ton", "ta", "tes", "son", "sa", "ses", "notre", "nos",
+                            "votre", "vos", "leurs"});
+    case Language::kItalian:
+      return IsOneOf(word, {"mio",    "mia",    "miei",   "mie",    "tuo",    "tua",    "tuoi",
+                            "tue",    "suo",    "sua",    "suoi",   "sue",    "nostro", "nostra",
+                            "nostri", "nostre", "vostro", "vostra", "vostri", "vostre"});
+  }
+  return false;
+}
+
+bool IsPlainPreposition(Language language, const std::string& word) {
+  switch (language) {
+    case Language::kSpanish:
+      return IsOneOf(word, {"con", "en", "para", "por", "sin", "sobre", "entre", "desde", "hasta", "contra",
+                            "durante", "seg\xFAn"});
+    case Language::kFrench:
+      return IsOneOf(word, {"avec", "sans", "pour", "par", "dans", "sur", "sous", "entre", "vers", "depuis",
+                            "pendant", "contre"});
+    case Language::kItalian:
+      return IsOneOf(word, {"con", "per", "in", "su", "tra", "fra", "senza", "verso", "durante", "contro"});
+  }
+  return false;
+}
+
 bool IsSubjectPronoun(Language language, const std::string& word) {
   switch (language) {
     case Language::kSpanish:

@@ -53,6 +53,22 @@ bool ForwardRomance(Language& language) {
   return true;
 }
 
+// The ending the Czech past and the short passive take after their stem
+// ("byl-a", "odstran\xECn-o") for a subject of `gender` and number.
+std::string CzechPastAgreementEnding(CzechGender gender, bool plural) {
+  switch (gender) {
+    case CzechGender::kAnimate:
+      return plural ? "i" : "";
+    case CzechGender::kInanimate:
+      return plural ? "y" : "";
+    case CzechGender::kFeminine:
+      return plural ? "y" : "a";
+    case CzechGender::kNeuter:
+      return plural ? "a" : "o";
+  }
+  return {};
+}
+
 uint32_t DefaultGender(uint32_t person) {
   return (person & feature::kPersonMask) == 0x20000 ? kThingsGender : kPeopleGender;
 }
@@ -153,6 +169,12 @@ class VerbWalk {
   bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
   void OneReflexive();
+  void FrenchAdverbsAfterVerbs();
+  bool NounAfterPossessive(int i);
+  bool NounAfterPreposition(int i);
+  void SayNounOfWord(int i);
+  void ConjunctionThatAfterVerbs();
+  void CountsOfMoreAndLess();
   void CloseSilentGaps();
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
@@ -174,6 +196,8 @@ class VerbWalk {
   void ParticipleAdjectives();
   std::string ShortPassiveAfterBe(int i, const std::string& lemma);
   std::string ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person);
+  CzechGender ClauseSubjectGender(int from, CzechGender fallback);
+  bool PastPassiveAfterSubject(int have, int been, int participle, uint32_t person, uint32_t negation);
   CzechVerbSense CzechVerbOfSenses(int i);
   void SayBeInfinitive(int i);
   bool EndsInQuestionMark(int i);
@@ -258,6 +282,8 @@ bool VerbWalk::LooksInfinitive(const std::string& w) {
   auto ends = [&](std::string_view e) { return w.size() > e.size() + 1 && w.ends_with(e); };
   switch (language_) {
     case Language::kSpanish:
+      // "ver", "dar", "ir": a stem of one letter or none.
+      if (w == "ver" || w == "dar" || w == "ir") return true;
       // Not "-erte", "-arte": "fuerte", "aparte".
       for (std::string_view e :
            {"ar",    "er",    "ir",    "arse",  "erse",  "irse",  "arlo",  "erlo",  "irlo", "arla",
@@ -456,6 +482,7 @@ bool VerbWalk::CompoundPast(int i, uint32_t negation) {
     uint32_t passive = 0;
     const int k = SkipAdverbs(j + 1);
     if (!IsParticiple(k, passive)) return false;
+    if (PastPassiveAfterSubject(i, j, k, person, negation)) return true;
     if (!PreferVerbOfLemma(k)) {
       // A participle the dictionary lacks: at least the past of "být".
       Silence(i);
@@ -521,6 +548,7 @@ bool VerbWalk::BePassive(int i, uint32_t negation) {
   if (language_ == Language::kItalian && romance::IsBeenParticiple(language_, Word(j))) {
     uint32_t passive = 0;
     const int k = SkipAdverbs(j + 1);
+    if (IsParticiple(k, passive) && PastPassiveAfterSubject(i, j, k, person, negation)) return true;
     if (IsParticiple(k, passive) && PreferVerbOfLemma(k)) {
       Silence(i);
       Say(j, "se", "P");
@@ -1123,6 +1151,114 @@ void VerbWalk::OneReflexive() {
   }
 }
 
+// The word after a possessive determiner is its noun, not a verb of the
+// same spelling ("su uso": "jeho pou\x9Eit\xED", not "pou\x9Eiji"): a noun
+// sense goes first. False where no possessive comes before.
+bool VerbWalk::NounAfterPossessive(int i) {
+  if (i < 1 || IsClauseBreak(i - 1) || !romance::IsPossessiveDeterminer(language_, Word(i - 1))) return false;
+  SayNounOfWord(i);
+  return true;
+}
+
+// A word right after a preposition is a noun, not a finite verb of the
+// same spelling ("para uso interno": "pro vnit\xF8n\xED pou\x9Eit\xED"); an
+// infinitive or a participle after it stays as it is.
+bool VerbWalk::NounAfterPreposition(int i) {
+  uint32_t agreement = 0;
+  if (i < 1 || IsClauseBreak(i - 1) || !romance::IsPlainPreposition(language_, Word(i - 1)) ||
+      LooksInfinitive(Word(i)) || IsParticiple(i, agreement))
+    return false;
+  SayNounOfWord(i);
+  return true;
+}
+
+// Phrase i's first noun sense goes first; with verb senses only, the
+// verbal noun of the first says it.
+void VerbWalk::SayNounOfWord(int i) {
+  if (HasNounFirst(i)) return;
+  CPhrase& phrase = At(i);
+  for (int k = 2; k < phrase.items.GetSize(); ++k) {
+    if (phrase.items.GetAt(k).classes.find('A') == std::string::npos) continue;
+    const int lead = phrase.items.GetAt(1).score;
+    phrase.MakeVariantFirst(k);
+    phrase.items.GetAt(1).score = std::max(phrase.items.GetAt(1).score, lead + 1);
+    return;
+  }
+  if (HasVerbFirst(i)) {
+    const std::string noun = VerbalNounOf(i);
+    if (noun.empty()) return;
+    Say(i, noun, "A");
+    // Declined in the case its preposition governs.
+    phrase.fixed = 0;
+  }
+}
+
+// Spanish and French "que", Italian "che" right after a verb open what it
+// says, thinks or shows: Czech ", \x9Ee" ("indica que la tabla est\xE1
+// corrupta": "ukazuje, \x9Ee tabulka je po\x9Akozen\xE1"), not the relative "kter\xFD".
+void VerbWalk::ConjunctionThatAfterVerbs() {
+  for (int i = 1; i + 1 < Size(); ++i) {
+    const std::string w = Word(i);
+    const bool that = language_ == Language::kItalian  ? w == "che"
+                      : language_ == Language::kFrench ? (w == "que" || w == "qu'" || w == "qu\x92")
+                                                       : w == "que";
+    const CFeatureSet& before = At(i - 1).targetFeatures;
+    if (!that || At(i).fixed != 0 || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) || before.GetCount() != 1 ||
+        (before.GetAt(0) & kVerbBit) == 0 || At(i).items.GetSize() < 2 ||
+        At(i).items.GetAt(1).text.find_first_not_of(' ') == std::string::npos)
+      continue;
+    // French "ne ... que" is "only".
+    bool only = false;
+    for (int k = i - 1; language_ == Language::kFrench && k >= 0 && !IsClauseBreak(k) && !only; --k) {
+      bool glued = false;
+      const std::string bare = Bare(k, glued);
+      only = IsNegation(bare) || bare == "n\x92" || glued;
+    }
+    if (only) continue;
+    Say(i, ", \236e", "J");
+  }
+}
+
+// Spanish "m\xE1s", "menos" and Italian "pi\xF9", "meno" right before a plural
+// noun count it: Czech "v\xEDce", "m\xE9n\xEC" govern the genitive plural as
+// numerals do ("m\xE1s particiones": "v\xEDce odd\xEDl\xF9"), not as adverbs. A
+// count that opens its clause is left: as a subject it would want the
+// verb in the neuter singular.
+void VerbWalk::CountsOfMoreAndLess() {
+  if (language_ == Language::kFrench) return;
+  for (int i = 1; i + 1 < Size(); ++i) {
+    const std::string w = Word(i);
+    const bool count =
+        language_ == Language::kSpanish ? (w == "m\xE1s" || w == "menos") : (w == "pi\xF9" || w == "meno");
+    if (!count || IsClauseBreak(i - 1) || At(i).fixed != 0 || At(i).items.GetSize() < 2 ||
+        IsClauseBreak(i + 1) || !HasNounFirst(i + 1) || SpelledPlural(i + 1) != 1)
+      continue;
+    const std::string czech = At(i).items.GetAt(1).text;
+    if (czech.find(' ') == std::string::npos) Say(i, czech, " ");
+  }
+}
+
+// French "si" and "m\xEAme" after a verb are adverbs, not "if" and "same":
+// "si" before an adjective is "tak" ("Le fichier est si grand": "Soubor je
+// tak velk\xFD"), "m\xEAme" is "ani" after a negated verb and "dokonce"
+// after another ("ne semble m\xEAme pas": "nezd\xE1 se ani").
+void VerbWalk::FrenchAdverbsAfterVerbs() {
+  if (language_ != Language::kFrench) return;
+  for (int i = 1; i + 1 < Size(); ++i) {
+    const CFeatureSet& before = At(i - 1).targetFeatures;
+    if (At(i).fixed != 0 || IsClauseBreak(i - 1) || before.GetCount() != 1 ||
+        (before.GetAt(0) & kVerbBit) == 0)
+      continue;
+    const std::string w = Word(i);
+    if (w == "si" && !IsClauseBreak(i + 1) && At(i + 1).items.GetSize() > 1 &&
+        At(i + 1).items.GetAt(1).classes.find('B') != std::string::npos && !HasVerbFirst(i + 1)) {
+      Say(i, "tak", "P");
+    } else if (w == "m\xEAme" && Word(i + 1) != "si") {
+      Say(i, (before.GetAt(0) & kNegationMark) != 0 ? "ani" : "dokonce", "P");
+    }
+  }
+}
+
 // The Czech form of an unstressed object pronoun of the third person ("lo":
 // "ho", "lui": "mu"); null for other words. The first and second persons are
 // left as they are: their Czech form depends on the verb's case.
@@ -1301,7 +1437,7 @@ void VerbWalk::PlaceObjectPronouns() {
 // from the verb's first Czech sense ("odstraněné předpony", "tabulka je
 // poškozená"); an adjective sense of the participle's own is kept.
 void VerbWalk::ParticipleAdjectives() {
-  for (int i = 1; i < Size(); ++i) {
+  for (int i = 0; i < Size(); ++i) {
     CPhrase& phrase = At(i);
     if (phrase.fixed != 0 || phrase.targetFeatures.GetCount() != 0 || phrase.items.GetSize() < 2 ||
         !HasParticipleReading(i) || phrase.items.GetAt(1).classes.find('B') != std::string::npos)
@@ -1317,6 +1453,9 @@ void VerbWalk::ParticipleAdjectives() {
       return readings.GetCount() > 0;
     };
     const bool afterNoun = HasNounFirst(i - 1) || (adjectiveFirst(i - 1) && HasNounFirst(i - 2));
+    // A participle that opens its clause before a noun ("Abortada
+    // transferencia": "Zru\x9Aen\xFD p\xF8esun") describes that noun too.
+    const bool opensBeforeNoun = (i == 0 || IsClauseBreak(i - 1)) && HasNounFirst(i + 1);
     const std::string before = Word(i - 1);
     const bool afterBe =
         (romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before)) ||
@@ -1324,12 +1463,16 @@ void VerbWalk::ParticipleAdjectives() {
     // "Operaci\xF3n no permitida": the negation is the adjective's "ne-".
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
-    if (!afterNoun && !afterBe && !negated) continue;
+    if (!afterNoun && !afterBe && !negated && !opensBeforeNoun) continue;
     const CzechVerbSense sense = CzechVerbOfSenses(i);
     const std::string& lemma = sense.verb;
     if (lemma.empty()) continue;
     if (afterBe) {
-      const std::string shortForm = sense.With(ShortPassiveAfterBe(i, lemma));
+      // The state a finished act left: the perfective's participle ("Les
+      // fichiers sont copi\xE9s": "jsou zkop\xEDrov\xE1ny").
+      const std::string perfective = CzechPerfectivePartner(lemma);
+      std::string shortForm = sense.With(ShortPassiveAfterBe(i, perfective.empty() ? lemma : perfective));
+      if (shortForm.empty() && !perfective.empty()) shortForm = sense.With(ShortPassiveAfterBe(i, lemma));
       if (!shortForm.empty()) {
         Say(i, shortForm, "B");
         continue;
@@ -1383,37 +1526,59 @@ std::string VerbWalk::ShortPassiveOfPerson(int i, const std::string& lemma, uint
   romance::IsParticipleForm(language_, Word(i), agreement);
   const bool plural = (person & feature::kPlural) != 0;
   if (plural != ((agreement & feature::kPlural) != 0) && language_ == Language::kItalian) return {};
-  CzechGender gender =
+  const CzechGender spelt =
       (agreement & feature::kFeminine) != 0 ? CzechGender::kFeminine : CzechGender::kInanimate;
+  return stem + CzechPastAgreementEnding(ClauseSubjectGender(i - 2, spelt), plural);
+}
+
+// The Czech gender of the clause's first noun at or before `from` (its
+// subject), else `fallback`.
+CzechGender VerbWalk::ClauseSubjectGender(int from, CzechGender fallback) {
   int subject = -1;
-  for (int k = i - 2; k >= 0 && !IsClauseBreak(k); --k)
+  for (int k = from; k >= 0 && !IsClauseBreak(k); --k)
     if (HasNounFirst(k)) subject = k;
-  if (subject >= 0) {
-    const std::string& sense = At(subject).items.GetAt(1).text;
-    const std::string noun = sense.substr(0, sense.find(' '));
-    CzechGender own = gender;
-    // A noun the lexicon knows by its plural only ("data") by that form.
-    const char letter = CzechNominativePluralGender(noun);
-    if (CzechNounGender(noun, own)) {
-      gender = own;
-    } else if (letter != 0) {
-      gender = letter == 'f'   ? CzechGender::kFeminine
-               : letter == 'n' ? CzechGender::kNeuter
-               : letter == 'm' ? CzechGender::kAnimate
-                               : CzechGender::kInanimate;
-    }
-  }
-  switch (gender) {
-    case CzechGender::kAnimate:
-      return plural ? stem + "i" : stem;
-    case CzechGender::kInanimate:
-      return plural ? stem + "y" : stem;
-    case CzechGender::kFeminine:
-      return plural ? stem + "y" : stem + "a";
-    case CzechGender::kNeuter:
-      return plural ? stem + "a" : stem + "o";
-  }
-  return stem;
+  if (subject < 0) return fallback;
+  const std::string& sense = At(subject).items.GetAt(1).text;
+  const std::string noun = sense.substr(0, sense.find(' '));
+  CzechGender own = fallback;
+  if (CzechNounGender(noun, own)) return own;
+  // A noun the lexicon knows by its plural only ("data") by that form.
+  const char letter = CzechNominativePluralGender(noun);
+  if (letter == 0) return fallback;
+  return letter == 'f'   ? CzechGender::kFeminine
+         : letter == 'n' ? CzechGender::kNeuter
+         : letter == 'm' ? CzechGender::kAnimate
+                         : CzechGender::kInanimate;
+}
+
+// "Le fichier a \xE9t\xE9 supprim\xE9", "La conexi\xF3n ha sido cerrada", "Il
+// file \xE8 stato eliminato": a compound passive of the third person after
+// its subject is the past of "b\xFDt" and the short passive participle of
+// the perfective, both agreeing with the subject ("Soubor byl odstran\xECn",
+// "P\xF8ipojen\xED bylo zav\xF8eno"). False elsewhere, and for a verb with no
+// regular participle.
+bool VerbWalk::PastPassiveAfterSubject(int have, int been, int participle, uint32_t person,
+                                       uint32_t negation) {
+  // The subject stands before the negation ("Le fichier n'a pas \xE9t\xE9").
+  int opener = have;
+  while (opener > 0 && IsNegation(Word(opener - 1))) --opener;
+  if ((person & feature::kPersonMask) != 0x20000 || !SubjectBefore(opener) || !PreferVerbOfLemma(participle))
+    return false;
+  const CzechVerbSense sense = CzechVerbOfSenses(participle);
+  if (sense.verb.empty()) return false;
+  const std::string perfective = CzechPerfectivePartner(sense.verb);
+  const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? sense.verb : perfective);
+  if (stem.empty()) return false;
+  uint32_t agreement = 0;
+  romance::IsParticipleForm(language_, Word(participle), agreement);
+  const CzechGender spelt =
+      (agreement & feature::kFeminine) != 0 ? CzechGender::kFeminine : CzechGender::kInanimate;
+  const std::string ending =
+      CzechPastAgreementEnding(ClauseSubjectGender(have - 1, spelt), (person & feature::kPlural) != 0);
+  Silence(have);
+  Say(been, std::string(negation != 0 ? "nebyl" : "byl") + ending, "C");
+  Say(participle, sense.With(stem + ending), "B");
+  return true;
 }
 
 // Whether a noun's spelling says the plural (1) or the singular (0); -1
@@ -1802,22 +1967,6 @@ bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
   return false;
 }
 
-// The ending a Czech past of "b\xFDt" and a short passive participle take
-// for their subject ("byla", "zji\x9At\xECna").
-std::string ShortPassiveEndingOf(CzechGender gender, bool plural) {
-  switch (gender) {
-    case CzechGender::kAnimate:
-      return plural ? "i" : "";
-    case CzechGender::kInanimate:
-      return plural ? "y" : "";
-    case CzechGender::kFeminine:
-      return plural ? "y" : "a";
-    case CzechGender::kNeuter:
-      return plural ? "a" : "o";
-  }
-  return {};
-}
-
 // An Italian message without a verb, a noun and "non" with a participle
 // ("Formato non supportato"): Czech states it with "nen\xED" and the short
 // passive participle agreeing with the noun ("Form\xE1t nen\xED podporov\xE1n").
@@ -1844,7 +1993,7 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
     if (stem.empty()) continue;
     const bool plural = (agreement & feature::kPlural) != 0;
     Say(i, plural ? "nejsou" : "nen\xED", "C");
-    Say(i + 1, stem + ShortPassiveEndingOf(gender, plural), "B");
+    Say(i + 1, stem + CzechPastAgreementEnding(gender, plural), "B");
     At(i).fixed = 1;
     At(i + 1).fixed = 1;
   }
@@ -1891,7 +2040,7 @@ void VerbWalk::PastReflexivePassives() {
       if (plural) continue;
     }
     // "byl" and the participle take the same ending ("byla zji\x9At\xECna").
-    const std::string ending = ShortPassiveEndingOf(gender, plural);
+    const std::string ending = CzechPastAgreementEnding(gender, plural);
     std::string be = "byl" + ending;
     const std::string participle = split.verb.empty() ? stem + ending : split.With(stem + ending);
     if ((form & kNegationMark) != 0) be = "ne" + be;
@@ -1914,6 +2063,9 @@ void VerbWalk::Run() {
   ClickPhrases();
   ItalianVerblessNegatedParticiples();
   Walk();
+  FrenchAdverbsAfterVerbs();
+  ConjunctionThatAfterVerbs();
+  CountsOfMoreAndLess();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
@@ -1965,6 +2117,12 @@ void VerbWalk::Walk() {
       negation = i;
       continue;
     }
+    // French "non" between a noun and its adjective ("une signature non
+    // valable": "neplatn\xFD podpis").
+    if (language_ == Language::kFrench && w == "non" && negation < 0 && NegatedAdjective(i + 1, i)) {
+      ++i;
+      continue;
+    }
     // French "on" is said with the reflexive ("On continue": "Pokračuje
     // se"); the verb keeps the person of its ending.
     if (language_ == Language::kFrench && w == "on") continue;
@@ -1973,6 +2131,11 @@ void VerbWalk::Walk() {
       continue;
     }
     if (romance::IsCliticPronoun(language_, w)) continue;
+    if (NounAfterPossessive(i) || NounAfterPreposition(i)) {
+      negation = -1;
+      pronoun = false;
+      continue;
+    }
     if (!clauseHasVerb_ && (i == 0 || IsClauseBreak(i - 1)) && OpensWithNone(w)) {
       noneSubject = true;
       continue;

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "2-foundation/feature_set.h"
 #include "4-translation/passes/analysis/syntax_analysis.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/selection/selection_frame.h"
@@ -108,15 +109,26 @@ class Walk {
     return last;
   }
 
+  // An infinitive the source language's verb pass settled after its
+  // modal or verb of wanting ("Puede continuar": "M\xF9\x9Eete pokra\xE8ovat").
+  bool SettledInfinitive(int j) const {
+    if (english_) return false;
+    const CFeatureSet& forms = p_.GetAt(j).targetFeatures;
+    constexpr uint32_t kInfinitiveVerb = feature::kInfinitive | feature::kVerb;
+    for (int n = 0; n < forms.GetCount(); ++n)
+      if ((forms.GetAt(n) & kInfinitiveVerb) == kInfinitiveVerb) return true;
+    return false;
+  }
+
   // Verbs in a row before the end of a clause: the ones after the first
-  // take adjective readings.
+  // take adjective readings, bar a settled infinitive.
   int VerbRun(int i) {
     int current = i;
     for (int j = i + 1; j < n_; ++j) {
       if (!Variants(j)) continue;
       if (RunCodeHas(Trimmed(j), 'C')) {
         const int last = RunEnd(j, 'C', "", false);
-        if (last < 0) continue;
+        if (last < 0 || SettledInfinitive(j)) continue;
         SelectOptions o;
         o.trimVariants = o.trimEntries = true;
         run_.Select(j, [](const std::string& c) { return RunCodeHas(c, 'B'); }, o);
