@@ -3005,3 +3005,26 @@ TEST_F(TranslateCommand, DamagedDataIsSaidNeverTranslatedWith) {
     EXPECT_NE(run.errors.find(damaged.string() + " is damaged"), std::string::npos) << run.errors;
   }
 }
+
+TEST_F(TranslateCommand, PronounsOfEverythingAgreeInTheNeuterSingular) {
+  // "all" alone before a singular verb is "vše"; a predicate and the past
+  // of "být" after "all", "everything" or "nothing" are neuter singular.
+  ExpectTranslationsHold({
+      {"All is lost.", "Vše je ztracen", "Všechny"},
+      {"Everything is ready.", "Všechno je připravené", "připravený"},
+      {"All was quiet.", "Vše bylo tiché", " byl "},
+      {"Everything was deleted.", "Všechno bylo smazáno", "smazán."},
+      {"All files are ready.", "Všechny soubory jsou", "Vše"},
+  });
+}
+
+TEST_F(TranslateCommand, CountedSubjectOfThereWasTakesTheNeuterPast) {
+  // From five on, and after a quantity word, the past of "být" is "bylo";
+  // two to four keep the plural.
+  ExpectTranslationsHold({
+      {"There were twenty students.", "Bylo dvacet studentů", "Byla"},
+      {"There were many problems.", "Bylo mnoho problémů", "Byla"},
+      {"There were two students.", "Byli dva studenti", "Bylo"},
+      {"There are five files.", "Je pět souborů", "Jsou"},
+  });
+}

@@ -93,6 +93,7 @@
   X(InsertVerblessCopulas, Pass, kKeep, InsertVerblessCopulas)                     \
   X(ChooseExistentialZadny, Pass, kKeep, ChooseExistentialZadny)                   \
   X(AgreePostposedParticiples, Pass, kKeep, AgreePostposedParticiples)             \
+  X(AgreeNeuterPronounSubjects, Pass, kKeep, AgreeNeuterPronounSubjects)           \
   X(AgreeAdjectivesWithSubject, Pass, kKeep, AgreeAdjectivesWithSubject)           \
   X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)             \
   X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions) \

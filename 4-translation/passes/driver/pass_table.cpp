@@ -11,6 +11,7 @@
 #include "4-translation/passes/generation/generation_steps.h"
 #include "4-translation/passes/generation/graded_adjectives.h"
 #include "4-translation/passes/generation/negated_adjectives.h"
+#include "4-translation/passes/generation/neuter_pronoun_subjects.h"
 #include "4-translation/passes/generation/passive_participles.h"
 #include "4-translation/passes/generation/postposed_participles.h"
 #include "4-translation/passes/generation/predicate_adjectives.h"

@@ -83,6 +83,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
     passes.AgreePostposedParticiples(phrases);
+    passes.AgreeNeuterPronounSubjects(phrases);
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
@@ -126,6 +127,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
     passes.AgreePostposedParticiples(phrases);
+    passes.AgreeNeuterPronounSubjects(phrases);
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);

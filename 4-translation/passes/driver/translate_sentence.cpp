@@ -201,6 +201,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.InsertVerblessCopulas);
   Run(passes_.ChooseExistentialZadny);
   Run(passes_.AgreePostposedParticiples);
+  Run(passes_.AgreeNeuterPronounSubjects);
   Run(passes_.AgreeAdjectivesWithSubject);
   Run(passes_.ShortenPassiveParticiples);
   Run(passes_.UseVerbalNounsAfterPrepositions);
