@@ -3028,3 +3028,17 @@ TEST_F(TranslateCommand, CountedSubjectOfThereWasTakesTheNeuterPast) {
       {"There are five files.", "Je pět souborů", "Jsou"},
   });
 }
+
+TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
+  // "its"/"their" before the object names the subject: the accusative of
+  // "svůj" agreeing with the noun; in the subject, or after a subject of
+  // another number, it stays.
+  ExpectTranslationsHold({
+      {"The program saves its settings.", "ukládá svá nastavení", "jeho"},
+      {"The program saves its configuration.", "svou konfiguraci", "jeho"},
+      {"The company sold its house.", "svůj dům", "jeho"},
+      {"They love their children.", "své děti", "jejich"},
+      {"They like its design.", "jeho návrh", "sv"},
+      {"Its settings are saved.", "Jeho nastavení", "Sv"},
+  });
+}

@@ -92,3 +92,18 @@ char NominativeGender(const std::string& word, std::string_view start) {
 char CzechNominativeSingularGender(const std::string& word) { return NominativeGender(word, "S1s"); }
 
 char CzechNominativePluralGender(const std::string& word) { return NominativeGender(word, "S1p"); }
+
+char CzechNounGenderInNumber(const std::string& word, bool plural) {
+  // "kni34*S4sf*kniha": the case may be any; the number is the tag's third.
+  const char number = plural ? 'p' : 's';
+  char gender = 0;
+  AnyCzechReading(word, [&gender, number](std::string_view line) {
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos || first + 4 >= line.size() || line[first + 1] != 'S' ||
+        line[first + 3] != number)
+      return false;
+    gender = line[first + 4];
+    return true;
+  });
+  return gender;
+}

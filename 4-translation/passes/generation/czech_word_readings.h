@@ -31,3 +31,7 @@ char CzechNominativeSingularGender(const std::string& word);
 // The gender letter of a noun's nominative plural reading ("S1pn": 'n');
 // 0 when the word has none.
 char CzechNominativePluralGender(const std::string& word);
+
+// The gender letter of a noun's reading in any case of the number asked
+// for ("S4sf": 'f'); 0 when the word has none.
+char CzechNounGenderInNumber(const std::string& word, bool plural);
