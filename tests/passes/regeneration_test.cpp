@@ -208,6 +208,7 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
                                              "AgreeNeuterPronounSubjects",
                                              "AgreeAdjectivesWithSubject",
                                              "ShortenPassiveParticiples",
+                                             "PutConsideredPredicatesInAccusative",
                                              "UseVerbalNounsAfterPrepositions",
                                              "CloseRelativeClauses"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};

@@ -3042,3 +3042,16 @@ TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
       {"Its settings are saved.", "Jeho nastavení", "Sv"},
   });
 }
+
+TEST_F(TranslateCommand, ConsideredPredicateIsAnAccusativeAfterZa) {
+  // "is considered/regarded as/deemed X": "za" and X in the accusative of
+  // the subject's gender and number.
+  ExpectTranslationsHold({
+      {"The file is considered obsolete.", "považován za zastaralý", "jako"},
+      {"The function is considered obsolete.", "považována za zastaralou", "zastaralý"},
+      {"The files are considered obsolete.", "považovány za zastaralé", "zastaralý"},
+      {"The file is regarded as obsolete.", "pokládán za zastaralý", "jako"},
+      {"The option is deemed unsafe.", "za nebezpečnou", "nebezpečný"},
+      {"The data are considered important.", "za důležitá", "důležitý"},
+  });
+}

@@ -86,6 +86,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.AgreeNeuterPronounSubjects(phrases);
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
+    passes.PutConsideredPredicatesInAccusative(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {
@@ -130,6 +131,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.AgreeNeuterPronounSubjects(phrases);
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
+    passes.PutConsideredPredicatesInAccusative(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {

@@ -204,6 +204,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.AgreeNeuterPronounSubjects);
   Run(passes_.AgreeAdjectivesWithSubject);
   Run(passes_.ShortenPassiveParticiples);
+  Run(passes_.PutConsideredPredicatesInAccusative);
   Run(passes_.UseVerbalNounsAfterPrepositions);
   Run(passes_.CloseRelativeClauses);
   return Restart::None;
