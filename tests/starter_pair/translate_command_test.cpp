@@ -3030,15 +3030,18 @@ TEST_F(TranslateCommand, CountedSubjectOfThereWasTakesTheNeuterPast) {
 }
 
 TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
-  // "its"/"their" before the object names the subject: the accusative of
-  // "svůj" agreeing with the noun; in the subject, or after a subject of
-  // another number, it stays.
+  // "his"/"her"/"its"/"their" before the object names the subject: the
+  // accusative of "svůj" agreeing with the noun; in the subject, or after a
+  // subject of another number or person, it stays.
   ExpectTranslationsHold({
       {"The program saves its settings.", "ukládá svá nastavení", "jeho"},
       {"The program saves its configuration.", "svou konfiguraci", "jeho"},
       {"The company sold its house.", "svůj dům", "jeho"},
       {"They love their children.", "své děti", "jejich"},
       {"They like its design.", "jeho návrh", "sv"},
+      {"He loves his wife.", "Miluje svou", "jeho"},
+      {"The man sees his house.", "vidí svůj dům", "jeho"},
+      {"He loves her cat.", "její", "sv"},
       {"Its settings are saved.", "Jeho nastavení", "Sv"},
   });
 }
@@ -3053,5 +3056,19 @@ TEST_F(TranslateCommand, ConsideredPredicateIsAnAccusativeAfterZa) {
       {"The file is regarded as obsolete.", "pokládán za zastaralý", "jako"},
       {"The option is deemed unsafe.", "za nebezpečnou", "nebezpečný"},
       {"The data are considered important.", "za důležitá", "důležitý"},
+  });
+}
+
+TEST_F(TranslateCommand, GradedAdjectiveLeavesItsNounInTheCaseOfItsPhrase) {
+  // "a more X noun": a soft adjective grades too, and the singular noun
+  // leaves the genitive of "více" for the nominative after "be" or at the
+  // start, the accusative after another verb.
+  ExpectTranslationsHold({
+      {"She has a more useful tool.", "užitečnější nástroj.", "nástroje"},
+      {"We need a more useful function.", "užitečnější funkci", "více"},
+      {"It is a more modern system.", "modernější systém.", "systému"},
+      {"A more modern system is available.", "Modernější systém je", "více"},
+      {"This is a more useful book.", "užitečnější kniha", "knihy"},
+      {"This system is more modern.", "je modernější", "více"},
   });
 }

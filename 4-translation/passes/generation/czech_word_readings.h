@@ -10,6 +10,9 @@ bool ReadsAsCzechAdjective(const std::string& word);
 // The base form of the word's first adjective reading ("užitečného" ->
 // "užitečný"); "" when the lexicon reads it as no adjective.
 std::string CzechAdjectiveLemma(const std::string& word);
+// The base form of the word's first noun reading ("nástroje" ->
+// "nástroj"); "" when the lexicon reads it as no noun.
+std::string CzechNounLemma(const std::string& word);
 // A noun (a tag "S...").
 bool ReadsAsCzechNoun(const std::string& word);
 // A verb's short passive participle ("odstraněn", "nainstalovány").

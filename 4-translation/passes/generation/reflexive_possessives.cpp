@@ -99,10 +99,23 @@ std::string ReflexiveForm(const std::string& text) {
   return {};
 }
 
-// A third person's possessive of the subject: "its" of a singular thing,
-// "their" of a plural. Only a direct object right after the verb is taken
-// ("The program saves its settings"), whose noun stands in the accusative.
-bool IsThirdPersonPossessive(const std::string& code) { return code == "its" || code == "their"; }
+// A third person's possessive of the subject: "his", "her" or "its" of a
+// singular noun or its pronoun, "their" of a plural. Only a direct object
+// right after the verb is taken ("The program saves its settings"), whose
+// noun stands in the accusative.
+bool IsThirdPersonPossessive(const std::string& code) {
+  return code == "its" || code == "their" || code == "his" || code == "her";
+}
+
+// The possessive a subject pronoun owns ("he" -> "his"); empty for another
+// word.
+std::string_view PossessiveOfSubjectPronoun(const std::string& code) {
+  if (code == "he") return "his";
+  if (code == "she") return "her";
+  if (code == "it") return "its";
+  if (code == "they") return "their";
+  return {};
+}
 
 bool LooksLikeEnglishPlural(const std::string& word) {
   return word.size() > 3 && word.back() == 's' && !english::EndsWith(word, "ss") &&
@@ -113,15 +126,17 @@ bool ChosenSenseHas(const CPhrase& phrase, char wordClass) {
   return phrase.GetVariantCount() > 0 && phrase.items.GetAt(1).classes.find(wordClass) != std::string::npos;
 }
 
-// The clause's subject before phrase verb suits the possessive: a singular
-// noun (no person) for "its", a plural noun or "they" for "their".
+// The clause's subject before phrase verb suits the possessive: its own
+// pronoun ("he" for "his"), a singular noun for "his", "her" or "its", a
+// plural noun for "their".
 bool SubjectOwnsPossessive(const CPhraseArray& phrases, int verb, const std::string& possessive) {
   int start = verb;
   while (start > 0 && !EndsClause(phrases.GetAt(start - 1))) --start;
   for (int k = start; k < verb; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     const std::string code = LowerCode(phrase);
-    if (code == "they") return possessive == "their";
+    const std::string_view owned = PossessiveOfSubjectPronoun(code);
+    if (!owned.empty()) return possessive == owned;
     if (!ChosenSenseHas(phrase, 'A')) continue;
     // A noun of a preposition's phrase comes after the subject's own.
     if (k + 1 < verb && LowerCode(phrases.GetAt(k + 1)) == "of") return false;
