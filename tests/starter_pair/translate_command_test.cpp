@@ -3072,3 +3072,14 @@ TEST_F(TranslateCommand, GradedAdjectiveLeavesItsNounInTheCaseOfItsPhrase) {
       {"This system is more modern.", "je modernější", "více"},
   });
 }
+
+TEST_F(TranslateCommand, GenitiveOfANounStopsAtThanAndRelativePronouns) {
+  // The genitive "of" gives its noun does not run on past "than" or a
+  // relative pronoun to the nouns of the phrase after them.
+  ExpectTranslationsHold({
+      {"The colour of the car than the house is nicer.", "auta než dům", "než domu"},
+      {"The version of the program which users install is old.", "který uživatelé", "kteří"},
+      {"The list of users who have access is long.", "uživatelů, kteří", "který"},
+      {"The size of the file is larger than the limit.", "souboru je větší než limit", "než limitu"},
+  });
+}
