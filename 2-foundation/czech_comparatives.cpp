@@ -11,7 +11,7 @@ std::vector<std::string> ComparativeCandidates(const std::string& adjective) {
   // comparative in -í is no base of another.
   if (adjective.back() == kIAcuteLetter) {
     if (adjective.size() >= 4 &&
-        adjective.compare(adjective.size() - 4, 4, std::string("j") + kSCaronLetter + kIAcuteLetter) == 0)
+        adjective.compare(adjective.size() - 3, 3, std::string("j") + kSCaronLetter + kIAcuteLetter) == 0)
       return {};
     return {stem + kECaronLetter + "j" + kSCaronLetter + kIAcuteLetter,
             stem + "ej" + kSCaronLetter + kIAcuteLetter};
