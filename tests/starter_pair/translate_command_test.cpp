@@ -3014,7 +3014,7 @@ TEST_F(TranslateCommand, PronounsOfEverythingAgreeInTheNeuterSingular) {
       {"Everything is ready.", "Všechno je připravené", "připravený"},
       {"All was quiet.", "Vše bylo tiché", " byl "},
       {"Everything was deleted.", "Všechno bylo smazáno", "smazán."},
-      {"All files are ready.", "Všechny soubory jsou", "Vše"},
+      {"All files are ready.", "Všechny soubory jsou", "Vše "},
   });
 }
 
