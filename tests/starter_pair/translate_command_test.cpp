@@ -3081,5 +3081,7 @@ TEST_F(TranslateCommand, GenitiveOfANounStopsAtThanAndRelativePronouns) {
       {"The version of the program which users install is old.", "který uživatelé", "kteří"},
       {"The list of users who have access is long.", "uživatelů, kteří", "který"},
       {"The size of the file is larger than the limit.", "souboru je větší než limit", "než limitu"},
+      // A question's opening "which" is its noun's determiner.
+      {"Which dress do you like?", "Které šaty", "Který"},
   });
 }
