@@ -190,14 +190,27 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
   const std::vector<std::string> regeneration = {"ReadTargetVariants(1)", "ApplyCaseAndImperative",
                                                  "CorrectMarkedVariants", "GenerateAuxiliaryForms",
                                                  "VocalizePrepositions"};
-  const std::vector<std::string> followUp = {
-      "TranslateBeForms",           "PlaceReflexives",           "ApplyReverseDirection",
-      "InsertClauseCommas",         "RegenerateTargetSentence",  "ReadTargetVariants(0)",
-      "MatchPhraseDictionaries",    "DropSubjectPronouns",       "PutObjectPronounsInCase",
-      "JoinNegationToAdjectives",   "JoinGradingToAdjectives",   "UseReflexivePossessives",
-      "InsertVerblessCopulas",      "ChooseExistentialZadny",    "AgreePostposedParticiples",
-      "AgreeAdjectivesWithSubject", "ShortenPassiveParticiples", "UseVerbalNounsAfterPrepositions",
-      "CloseRelativeClauses"};
+  const std::vector<std::string> followUp = {"TranslateBeForms",
+                                             "PlaceReflexives",
+                                             "ApplyReverseDirection",
+                                             "InsertClauseCommas",
+                                             "RegenerateTargetSentence",
+                                             "ReadTargetVariants(0)",
+                                             "MatchPhraseDictionaries",
+                                             "DropSubjectPronouns",
+                                             "PutObjectPronounsInCase",
+                                             "JoinNegationToAdjectives",
+                                             "JoinGradingToAdjectives",
+                                             "UseReflexivePossessives",
+                                             "InsertVerblessCopulas",
+                                             "ChooseExistentialZadny",
+                                             "AgreePostposedParticiples",
+                                             "AgreeNeuterPronounSubjects",
+                                             "AgreeAdjectivesWithSubject",
+                                             "ShortenPassiveParticiples",
+                                             "PutConsideredPredicatesInAccusative",
+                                             "UseVerbalNounsAfterPrepositions",
+                                             "CloseRelativeClauses"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

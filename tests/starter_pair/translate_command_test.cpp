@@ -3005,3 +3005,83 @@ TEST_F(TranslateCommand, DamagedDataIsSaidNeverTranslatedWith) {
     EXPECT_NE(run.errors.find(damaged.string() + " is damaged"), std::string::npos) << run.errors;
   }
 }
+
+TEST_F(TranslateCommand, PronounsOfEverythingAgreeInTheNeuterSingular) {
+  // "all" alone before a singular verb is "vše"; a predicate and the past
+  // of "být" after "all", "everything" or "nothing" are neuter singular.
+  ExpectTranslationsHold({
+      {"All is lost.", "Vše je ztracen", "Všechny"},
+      {"Everything is ready.", "Všechno je připravené", "připravený"},
+      {"All was quiet.", "Vše bylo tiché", " byl "},
+      {"Everything was deleted.", "Všechno bylo smazáno", "smazán."},
+      {"All files are ready.", "Všechny soubory jsou", "Vše "},
+  });
+}
+
+TEST_F(TranslateCommand, CountedSubjectOfThereWasTakesTheNeuterPast) {
+  // From five on, and after a quantity word, the past of "být" is "bylo";
+  // two to four keep the plural.
+  ExpectTranslationsHold({
+      {"There were twenty students.", "Bylo dvacet studentů", "Byla"},
+      {"There were many problems.", "Bylo mnoho problémů", "Byla"},
+      {"There were two students.", "Byli dva studenti", "Bylo"},
+      {"There are five files.", "Je pět souborů", "Jsou"},
+  });
+}
+
+TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
+  // "his"/"her"/"its"/"their" before the object names the subject: the
+  // accusative of "svůj" agreeing with the noun; in the subject, or after a
+  // subject of another number or person, it stays.
+  ExpectTranslationsHold({
+      {"The program saves its settings.", "ukládá svá nastavení", "jeho"},
+      {"The program saves its configuration.", "svou konfiguraci", "jeho"},
+      {"The company sold its house.", "svůj dům", "jeho"},
+      {"They love their children.", "své děti", "jejich"},
+      {"They like its design.", "jeho návrh", "sv"},
+      {"He loves his wife.", "Miluje svou", "jeho"},
+      {"The man sees his house.", "vidí svůj dům", "jeho"},
+      {"He loves her cat.", "její", "sv"},
+      {"Its settings are saved.", "Jeho nastavení", "Sv"},
+  });
+}
+
+TEST_F(TranslateCommand, ConsideredPredicateIsAnAccusativeAfterZa) {
+  // "is considered/regarded as/deemed X": "za" and X in the accusative of
+  // the subject's gender and number.
+  ExpectTranslationsHold({
+      {"The file is considered obsolete.", "považován za zastaralý", "jako"},
+      {"The function is considered obsolete.", "považována za zastaralou", "zastaralý"},
+      {"The files are considered obsolete.", "považovány za zastaralé", "zastaralý"},
+      {"The file is regarded as obsolete.", "pokládán za zastaralý", "jako"},
+      {"The option is deemed unsafe.", "za nebezpečnou", "nebezpečný"},
+      {"The data are considered important.", "za důležitá", "důležitý"},
+  });
+}
+
+TEST_F(TranslateCommand, GradedAdjectiveLeavesItsNounInTheCaseOfItsPhrase) {
+  // "a more X noun": a soft adjective grades too, and the singular noun
+  // leaves the genitive of "více" for the nominative after "be" or at the
+  // start, the accusative after another verb.
+  ExpectTranslationsHold({
+      {"She has a more useful tool.", "užitečnější nástroj.", "nástroje"},
+      {"We need a more useful function.", "užitečnější funkci", "více"},
+      {"It is a more modern system.", "modernější systém.", "systému"},
+      {"A more modern system is available.", "Modernější systém je", "více"},
+      {"This is a more useful book.", "užitečnější kniha", "knihy"},
+      {"This system is more modern.", "je modernější", "více"},
+  });
+}
+
+TEST_F(TranslateCommand, GenitiveOfANounStopsAtThanAndRelativePronouns) {
+  // The genitive "of" gives its noun does not run on past "than" or a
+  // relative pronoun to the nouns of the phrase after them.
+  ExpectTranslationsHold({
+      {"The colour of the car than the house is nicer.", "auta než dům", "než domu"},
+      {"The version of the program which users install is old.", "který uživatelé", "kteří"},
+      {"The list of users who have access is long.", "uživatelů, kteří", "který"},
+      {"The size of the file is larger than the limit.", "souboru je větší než limit", "než limitu"},
+      // A question's opening "which" is its noun's determiner.
+      {"Which dress do you like?", "Které šaty", "Který"},
+  });
+}

@@ -551,7 +551,11 @@ TEST(CzechDerived, NegatedFormsAndAdverbCandidates) {
   }
   const std::vector<std::string> comparatives = {Cp("novější"), Cp("novejší"), Cp("novší")};
   EXPECT_EQ(ComparativeCandidates(Cp("nový")), comparatives);
-  EXPECT_TRUE(ComparativeCandidates(Cp("jarní")).empty());
+  // A soft adjective grades with -ější/-ejší; a comparative is no base.
+  const std::vector<std::string> softComparatives = {Cp("modernější"), Cp("modernejší")};
+  EXPECT_EQ(ComparativeCandidates(Cp("moderní")), softComparatives);
+  EXPECT_TRUE(ComparativeCandidates(Cp("novější")).empty());
+  EXPECT_TRUE(ComparativeCandidates(Cp("kniha")).empty());
 }
 
 }  // namespace

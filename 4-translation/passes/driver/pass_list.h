@@ -62,40 +62,42 @@
 
 // Choice among the variants and structure rules. RestoreBeenForms runs only
 // after the sentence was cut again for a rewritten "been".
-#define TRN_SELECTION_PASSES(X)                                                    \
-  X(SelectNounOrVerb, Pass, kRegenerate, SelectNounOrVerb)                         \
-  X(ChooseNegativeDeterminers, Pass, kRegenerate, ChooseNegativeDeterminers)       \
-  X(ChooseMainVerbDo, Pass, kRegenerate, ChooseMainVerbDo)                         \
-  X(TranslateThat, Pass, kRegenerate, TranslateThat)                               \
-  X(SelectVerbPatterns, Pass, kRegenerate, SelectVerbPatterns)                     \
-  X(SelectClassesByContext, Pass, kRegenerate, SelectClassesByContext)             \
-  X(SelectCoordinatedClasses, Pass, kRegenerate, SelectCoordinatedClasses)         \
-  X(SelectIngForms, Pass, kRegenerate, SelectIngForms)                             \
-  X(ApplyInfinitivesAndParticiples, Pass, kKeep, ApplyInfinitivesAndParticiples)   \
-  X(ApplyDoAuxiliary, Pass, kRegenerate, ApplyDoAuxiliary)                         \
-  X(ApplyTenseAndMood, Pass, kRegenerate, ApplyTenseAndMood)                       \
-  X(ApplyGermanArticleCase, Pass, kRegenerate, ApplyGermanArticleCase)             \
-  X(TranslateBeForms, Pass, kKeep, TranslateBeForms)                               \
-  X(PlaceReflexives, Pass, kKeep, PlaceReflexives)                                 \
-  X(ApplyReverseDirection, Pass, kKeep, ApplyReverseDirection)                     \
-  X(JoinPhrasalVerbParticles, Pass, kKeep, JoinPhrasalVerbParticles)               \
-  X(ResolveSaxonGenitive, MovePass, kKeep, ResolveSaxonGenitive)                   \
-  X(KeepDottedAbbreviations, Pass, kKeep, KeepDottedAbbreviations)                 \
-  X(SelectWordPairs, Pass, kKeep, SelectWordPairs)                                 \
-  X(MatchPhraseDictionaries, Pass, kKeep, MatchPhraseDictionaries)                 \
-  X(RestoreBeenForms, Pass, kKeep, RestoreBeenForms)                               \
-  X(ApplyProvideWith, Pass, kKeep, ApplyProvideWith)                               \
-  X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                         \
-  X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                 \
-  X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)               \
-  X(JoinGradingToAdjectives, Pass, kKeep, JoinGradingToAdjectives)                 \
-  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)                 \
-  X(InsertVerblessCopulas, Pass, kKeep, InsertVerblessCopulas)                     \
-  X(ChooseExistentialZadny, Pass, kKeep, ChooseExistentialZadny)                   \
-  X(AgreePostposedParticiples, Pass, kKeep, AgreePostposedParticiples)             \
-  X(AgreeAdjectivesWithSubject, Pass, kKeep, AgreeAdjectivesWithSubject)           \
-  X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)             \
-  X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions) \
+#define TRN_SELECTION_PASSES(X)                                                            \
+  X(SelectNounOrVerb, Pass, kRegenerate, SelectNounOrVerb)                                 \
+  X(ChooseNegativeDeterminers, Pass, kRegenerate, ChooseNegativeDeterminers)               \
+  X(ChooseMainVerbDo, Pass, kRegenerate, ChooseMainVerbDo)                                 \
+  X(TranslateThat, Pass, kRegenerate, TranslateThat)                                       \
+  X(SelectVerbPatterns, Pass, kRegenerate, SelectVerbPatterns)                             \
+  X(SelectClassesByContext, Pass, kRegenerate, SelectClassesByContext)                     \
+  X(SelectCoordinatedClasses, Pass, kRegenerate, SelectCoordinatedClasses)                 \
+  X(SelectIngForms, Pass, kRegenerate, SelectIngForms)                                     \
+  X(ApplyInfinitivesAndParticiples, Pass, kKeep, ApplyInfinitivesAndParticiples)           \
+  X(ApplyDoAuxiliary, Pass, kRegenerate, ApplyDoAuxiliary)                                 \
+  X(ApplyTenseAndMood, Pass, kRegenerate, ApplyTenseAndMood)                               \
+  X(ApplyGermanArticleCase, Pass, kRegenerate, ApplyGermanArticleCase)                     \
+  X(TranslateBeForms, Pass, kKeep, TranslateBeForms)                                       \
+  X(PlaceReflexives, Pass, kKeep, PlaceReflexives)                                         \
+  X(ApplyReverseDirection, Pass, kKeep, ApplyReverseDirection)                             \
+  X(JoinPhrasalVerbParticles, Pass, kKeep, JoinPhrasalVerbParticles)                       \
+  X(ResolveSaxonGenitive, MovePass, kKeep, ResolveSaxonGenitive)                           \
+  X(KeepDottedAbbreviations, Pass, kKeep, KeepDottedAbbreviations)                         \
+  X(SelectWordPairs, Pass, kKeep, SelectWordPairs)                                         \
+  X(MatchPhraseDictionaries, Pass, kKeep, MatchPhraseDictionaries)                         \
+  X(RestoreBeenForms, Pass, kKeep, RestoreBeenForms)                                       \
+  X(ApplyProvideWith, Pass, kKeep, ApplyProvideWith)                                       \
+  X(DropSubjectPronouns, Pass, kKeep, DropSubjectPronouns)                                 \
+  X(PutObjectPronounsInCase, Pass, kKeep, PutObjectPronounsInCase)                         \
+  X(JoinNegationToAdjectives, Pass, kKeep, JoinNegationToAdjectives)                       \
+  X(JoinGradingToAdjectives, Pass, kKeep, JoinGradingToAdjectives)                         \
+  X(UseReflexivePossessives, Pass, kKeep, UseReflexivePossessives)                         \
+  X(InsertVerblessCopulas, Pass, kKeep, InsertVerblessCopulas)                             \
+  X(ChooseExistentialZadny, Pass, kKeep, ChooseExistentialZadny)                           \
+  X(AgreePostposedParticiples, Pass, kKeep, AgreePostposedParticiples)                     \
+  X(AgreeNeuterPronounSubjects, Pass, kKeep, AgreeNeuterPronounSubjects)                   \
+  X(AgreeAdjectivesWithSubject, Pass, kKeep, AgreeAdjectivesWithSubject)                   \
+  X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)                     \
+  X(PutConsideredPredicatesInAccusative, Pass, kKeep, PutConsideredPredicatesInAccusative) \
+  X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions)         \
   X(CloseRelativeClauses, Pass, kKeep, CloseRelativeClauses)
 
 // Engine-level steps of the driver.

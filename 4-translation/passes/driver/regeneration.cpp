@@ -83,8 +83,10 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
     passes.AgreePostposedParticiples(phrases);
+    passes.AgreeNeuterPronounSubjects(phrases);
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
+    passes.PutConsideredPredicatesInAccusative(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {
@@ -126,8 +128,10 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.InsertVerblessCopulas(phrases);
     passes.ChooseExistentialZadny(phrases);
     passes.AgreePostposedParticiples(phrases);
+    passes.AgreeNeuterPronounSubjects(phrases);
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
+    passes.PutConsideredPredicatesInAccusative(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {

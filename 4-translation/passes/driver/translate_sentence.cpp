@@ -201,8 +201,10 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.InsertVerblessCopulas);
   Run(passes_.ChooseExistentialZadny);
   Run(passes_.AgreePostposedParticiples);
+  Run(passes_.AgreeNeuterPronounSubjects);
   Run(passes_.AgreeAdjectivesWithSubject);
   Run(passes_.ShortenPassiveParticiples);
+  Run(passes_.PutConsideredPredicatesInAccusative);
   Run(passes_.UseVerbalNounsAfterPrepositions);
   Run(passes_.CloseRelativeClauses);
   return Restart::None;

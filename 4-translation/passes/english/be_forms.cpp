@@ -60,6 +60,18 @@ std::string WithCzechBeNumber(const std::string& text, BeNumber number) {
     const size_t p = FormPosition(text, from);
     if (p != std::string::npos) return text.substr(0, p) + to + text.substr(p + from.size());
   }
+  // A counted subject takes the neuter singular in the past too ("There
+  // were twenty students" -> "Bylo dvacet student\xF9").
+  if (number == BeNumber::kCountedSingular) {
+    static constexpr std::array<std::string_view, 6> kPastForms = {"byla",   "byli",   "byly",
+                                                                   "nebyla", "nebyli", "nebyly"};
+    for (std::string_view past : kPastForms) {
+      const std::string form(past);
+      const size_t p = FormPosition(text, form);
+      if (p != std::string::npos)
+        return text.substr(0, p) + form.substr(0, form.size() - 1) + "o" + text.substr(p + form.size());
+    }
+  }
   return text;
 }
 

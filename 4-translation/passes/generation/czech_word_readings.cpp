@@ -30,12 +30,16 @@ bool ReadsAsCzechAdjective(const std::string& word) { return ReadsWithClass(word
 
 bool ReadsAsCzechNoun(const std::string& word) { return ReadsWithClass(word, 'S'); }
 
-std::string CzechAdjectiveLemma(const std::string& word) {
-  // "užitečného*A2sm*užitečný": the entry, the tag, then the bases.
+namespace {
+
+// The base of the word's first reading of the class ("užitečného*A2sm*užitečný",
+// "nástroj*S2sw*nástroj"): the entry, the tag, then the bases.
+std::string CzechLemmaOfClass(const std::string& word, char letter) {
   std::string lemma;
-  AnyCzechReading(word, [&lemma](std::string_view line) {
+  AnyCzechReading(word, [&lemma, letter](std::string_view line) {
     const size_t first = line.find('*');
-    if (first == std::string_view::npos || first + 1 >= line.size() || line[first + 1] != 'A') return false;
+    if (first == std::string_view::npos || first + 1 >= line.size() || line[first + 1] != letter)
+      return false;
     const size_t second = line.find('*', first + 1);
     if (second == std::string_view::npos) return false;
     std::string_view bases = line.substr(second + 1);
@@ -46,6 +50,12 @@ std::string CzechAdjectiveLemma(const std::string& word) {
   });
   return lemma;
 }
+
+}  // namespace
+
+std::string CzechAdjectiveLemma(const std::string& word) { return CzechLemmaOfClass(word, 'A'); }
+
+std::string CzechNounLemma(const std::string& word) { return CzechLemmaOfClass(word, 'S'); }
 
 bool ReadsAsCzechPassiveParticiple(const std::string& word) {
   // "odstraněn489*odstranit*V0*Vsmr*...": the verb's base, then its short
@@ -92,3 +102,18 @@ char NominativeGender(const std::string& word, std::string_view start) {
 char CzechNominativeSingularGender(const std::string& word) { return NominativeGender(word, "S1s"); }
 
 char CzechNominativePluralGender(const std::string& word) { return NominativeGender(word, "S1p"); }
+
+char CzechNounGenderInNumber(const std::string& word, bool plural) {
+  // "kni34*S4sf*kniha": the case may be any; the number is the tag's third.
+  const char number = plural ? 'p' : 's';
+  char gender = 0;
+  AnyCzechReading(word, [&gender, number](std::string_view line) {
+    const size_t first = line.find('*');
+    if (first == std::string_view::npos || first + 4 >= line.size() || line[first + 1] != 'S' ||
+        line[first + 3] != number)
+      return false;
+    gender = line[first + 4];
+    return true;
+  });
+  return gender;
+}

@@ -10,6 +10,9 @@ bool ReadsAsCzechAdjective(const std::string& word);
 // The base form of the word's first adjective reading ("užitečného" ->
 // "užitečný"); "" when the lexicon reads it as no adjective.
 std::string CzechAdjectiveLemma(const std::string& word);
+// The base form of the word's first noun reading ("nástroje" ->
+// "nástroj"); "" when the lexicon reads it as no noun.
+std::string CzechNounLemma(const std::string& word);
 // A noun (a tag "S...").
 bool ReadsAsCzechNoun(const std::string& word);
 // A verb's short passive participle ("odstraněn", "nainstalovány").
@@ -31,3 +34,7 @@ char CzechNominativeSingularGender(const std::string& word);
 // The gender letter of a noun's nominative plural reading ("S1pn": 'n');
 // 0 when the word has none.
 char CzechNominativePluralGender(const std::string& word);
+
+// The gender letter of a noun's reading in any case of the number asked
+// for ("S4sf": 'f'); 0 when the word has none.
+char CzechNounGenderInNumber(const std::string& word, bool plural);

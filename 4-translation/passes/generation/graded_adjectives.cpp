@@ -77,6 +77,62 @@ bool FollowsArticle(CPhraseArray& phrases, int i) {
   return word == "a" || word == "an" || word == "the";
 }
 
+// The case "a more X noun" stands in, read from the English word before the
+// article at i: 1 at the clause's start or after "be", 4 after another
+// verb; 0 after a preposition or where unsure.
+int CaseBeforeGradedPhrase(CPhraseArray& phrases, int article) {
+  if (article == 0 || phrases.IsPunctuationAt(article - 1) != 0) return 1;
+  const CPhrase& before = phrases.GetAt(article - 1);
+  const std::string word = english::Word(before);
+  if (word == "is" || word == "are" || word == "was" || word == "were" || word == "be" || word == "been" ||
+      english::EndsWith(word, " is"))
+    return 1;
+  if (before.GetVariantCount() == 0) return 0;
+  // The verb's sense may come without a class ("má").
+  CzechVerbReading reading;
+  const bool verb = before.items.GetAt(1).classes.find('C') != std::string::npos ||
+                    ReadCzechVerbForm(TrimmedVariantText(before, 1), reading);
+  return verb ? 4 : 0;
+}
+
+// The singular noun "více" put in the genitive ("nástroje") back in the
+// case the phrase stands in: the nominative is its base; the accusative
+// of a feminine in -a/-e turns it to -u/-i, an animate masculine keeps the
+// genitive's form; "" when it stays as it is.
+std::string NounOutOfQuantityGenitive(const std::string& noun, int wantedCase) {
+  if (noun.empty() || noun.find(' ') != std::string::npos) return {};
+  const std::string lemma = CzechNounLemma(noun);
+  if (lemma.empty()) return {};
+  std::string restored = lemma;
+  if (wantedCase == 4) {
+    const char gender = CzechNominativeSingularGender(lemma);
+    if (gender == 'm' || gender == 0) return {};
+    const std::string stem = lemma.substr(0, lemma.size() - 1);
+    if (gender == 'f' && lemma.back() == 'a') restored = stem + "u";
+    if (gender == 'f' && (lemma.back() == 'e' || static_cast<unsigned char>(lemma.back()) == 0xEC))
+      restored = stem + "i";
+  }
+  return restored == noun ? std::string() : restored;
+}
+
+// After "a more useful" the noun the article's phrase ends in leaves the
+// genitive "více" asked for ("Má užitečnější nástroj").
+void RestoreGradedNounCase(CPhraseArray& phrases, int grading) {
+  const int nounAt = grading + 2;
+  if (nounAt >= phrases.GetSize()) return;
+  CPhrase& noun = phrases.GetAt(nounAt);
+  const std::string code = english::Word(noun);
+  if (noun.GetVariantCount() == 0 || noun.items.GetAt(1).classes.find('A') == std::string::npos ||
+      code.empty() || code.back() == 's')
+    return;
+  const int wantedCase = CaseBeforeGradedPhrase(phrases, grading - 1);
+  if (wantedCase == 0) return;
+  const std::string restored = NounOutOfQuantityGenitive(TrimmedVariantText(noun, 1), wantedCase);
+  if (restored.empty()) return;
+  const CTextItem old = noun.items.GetAt(1);
+  noun.SetItem(1, restored, old.score, old.record, old.sourceText, old.classes);
+}
+
 }  // namespace
 
 int JoinGradingToAdjectives(CPhraseArray& phrases) {
@@ -94,8 +150,9 @@ int JoinGradingToAdjectives(CPhraseArray& phrases) {
     // An adjective "více" put in the genitive with its noun may be a quantity
     // of the noun ("more general information"); only an article before
     // "more" makes it a graded adjective ("a more useful tool").
-    if (grade == 1 && CzechAdjectiveLemma(adjectiveText) != adjectiveText && !FollowsArticle(phrases, i))
-      continue;
+    const bool quantityGenitive = grade == 1 && CzechAdjectiveLemma(adjectiveText) != adjectiveText;
+    if (quantityGenitive && !FollowsArticle(phrases, i)) continue;
+    if (quantityGenitive) RestoreGradedNounCase(phrases, i);
     const CTextItem adjective = next.items.GetAt(1);
     next.SetItem(1, prefix + comparative, adjective.score, adjective.record, adjective.sourceText,
                  adjective.classes);

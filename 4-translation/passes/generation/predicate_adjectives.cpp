@@ -67,7 +67,8 @@ int EnglishModalBefore(const CPhraseArray& phrases, int i) {
 
 // The agreement of the clause's subject: its first noun, when it comes
 // before any preposition and reads as a nominative; "it" and "this" with
-// no noun are neuter ("To je dobré"). No ending when there is none.
+// no noun are neuter ("To je dobré"), as are "all" and "everything". No
+// ending when there is none.
 NominativeAgreement ClauseSubjectAgreement(const CPhraseArray& phrases, int end) {
   int start = end;
   while (start > 0 && !InPredicateList(kSubjectClauseBreaks, english::Word(phrases.GetAt(start - 1)))) --start;
@@ -76,6 +77,11 @@ NominativeAgreement ClauseSubjectAgreement(const CPhraseArray& phrases, int end)
     const std::string word = english::Word(phrase);
     if (InPredicateList(kPrepositionWords, word)) return {};
     if (word == "it" || word == "this" || word == "it is" || word == "this is") return {'o', false};
+    // Pronouns of everything or nothing right before the verb are neuter
+    // ("Vše je připravené"); "all files" has its noun.
+    if (k + 1 == end && (word == "all" || word == "everything" || word == "nothing" || word == "something" ||
+                         word == "anything"))
+      return {'o', false};
     if (ChosenIsNoun(phrase)) return AgreementOfNoun(phrase);
   }
   return {};

@@ -8,6 +8,8 @@
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
+#include "4-translation/passes/generation/nominative_agreement.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -97,6 +99,110 @@ std::string ReflexiveForm(const std::string& text) {
   return {};
 }
 
+// A third person's possessive of the subject: "his", "her" or "its" of a
+// singular noun or its pronoun, "their" of a plural. Only a direct object
+// right after the verb is taken ("The program saves its settings"), whose
+// noun stands in the accusative.
+bool IsThirdPersonPossessive(const std::string& code) {
+  return code == "its" || code == "their" || code == "his" || code == "her";
+}
+
+// The possessive a subject pronoun owns ("he" -> "his"); empty for another
+// word.
+std::string_view PossessiveOfSubjectPronoun(const std::string& code) {
+  if (code == "he") return "his";
+  if (code == "she") return "her";
+  if (code == "it") return "its";
+  if (code == "they") return "their";
+  return {};
+}
+
+bool LooksLikeEnglishPlural(const std::string& word) {
+  return word.size() > 3 && word.back() == 's' && !english::EndsWith(word, "ss") &&
+         !english::EndsWith(word, "us") && !english::EndsWith(word, "is");
+}
+
+bool ChosenSenseHas(const CPhrase& phrase, char wordClass) {
+  return phrase.GetVariantCount() > 0 && phrase.items.GetAt(1).classes.find(wordClass) != std::string::npos;
+}
+
+// The clause's subject before phrase verb suits the possessive: its own
+// pronoun ("he" for "his"), a singular noun for "his", "her" or "its", a
+// plural noun for "their".
+bool SubjectOwnsPossessive(const CPhraseArray& phrases, int verb, const std::string& possessive) {
+  int start = verb;
+  while (start > 0 && !EndsClause(phrases.GetAt(start - 1))) --start;
+  for (int k = start; k < verb; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string code = LowerCode(phrase);
+    const std::string_view owned = PossessiveOfSubjectPronoun(code);
+    if (!owned.empty()) return possessive == owned;
+    if (!ChosenSenseHas(phrase, 'A')) continue;
+    // A noun of a preposition's phrase comes after the subject's own.
+    if (k + 1 < verb && LowerCode(phrases.GetAt(k + 1)) == "of") return false;
+    return LooksLikeEnglishPlural(code) == (possessive == "their");
+  }
+  return false;
+}
+
+// The accusative form of "svůj" for the noun after the possessive at i, in
+// the English number; empty when no noun there reads so.
+std::string ReflexiveAccusativeBefore(const CPhraseArray& phrases, int i) {
+  for (int k = i + 1; k < phrases.GetSize() && k <= i + 3; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (ChosenSenseHas(phrase, 'B')) continue;
+    if (!ChosenIsNoun(phrase)) return {};
+    std::string text = ChosenPhraseText(phrase);
+    // The head noun of a unit is its first word ("nastavení programu").
+    text = text.substr(0, text.find(' '));
+    MakeLowerCase(text);
+    // The English number first; an irregular plural ("children") reads
+    // only so in Czech.
+    bool plural = LooksLikeEnglishPlural(LowerCode(phrase));
+    char gender = CzechNounGenderInNumber(text, plural);
+    if (gender == 0) {
+      gender = CzechNounGenderInNumber(text, !plural);
+      // A soft noun's plural may read as its singular ("nastavení",
+      // "funkce"): the English plural stands.
+      const unsigned char last = text.empty() ? 0 : static_cast<unsigned char>(text.back());
+      if (!plural || (last != 0xED && last != 'e' && last != 0xEC)) plural = !plural;
+    }
+    if (gender == 0) return {};
+    if (plural) return gender == 'n' ? "sv\xE1" : "sv\xE9";
+    switch (gender) {
+      case 'm':
+        return "sv\xE9ho";
+      case 'f':
+        return "svou";
+      case 'n':
+        return "sv\xE9";
+      default:
+        return "sv\xF9j";
+    }
+  }
+  return {};
+}
+
+// "its"/"their" as the object's possessive after the verb at i - 1, whose
+// subject it names: the form of "svůj" ("Uživatelé uloží své soubory").
+bool UseReflexiveOfThirdPerson(CPhraseArray& phrases, int i) {
+  CPhrase& phrase = phrases.GetAt(i);
+  const std::string code = LowerCode(phrase);
+  if (!IsThirdPersonPossessive(code) || phrase.GetVariantCount() == 0) return false;
+  // The verb's sense may come without a class ("četli").
+  const CPhrase& verb = phrases.GetAt(i - 1);
+  CzechVerbReading reading;
+  if (!ChosenSenseHas(verb, 'C') &&
+      (ChosenIsNoun(verb) || !ReadCzechVerbForm(ChosenPhraseText(verb), reading)))
+    return false;
+  if (!SubjectOwnsPossessive(phrases, i - 1, code)) return false;
+  const std::string reflexive = ReflexiveAccusativeBefore(phrases, i);
+  if (reflexive.empty()) return false;
+  const CTextItem old = phrase.items.GetAt(1);
+  phrase.SetItem(1, reflexive, old.score, old.record, old.sourceText, old.classes);
+  return true;
+}
+
 }  // namespace
 
 int UseReflexivePossessives(CPhraseArray& phrases) {
@@ -104,6 +210,10 @@ int UseReflexivePossessives(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
+    if (!g_bSlovakTarget && UseReflexiveOfThirdPerson(phrases, i)) {
+      changed = 1;
+      continue;
+    }
     if (LowerCode(phrase) != "your" || phrase.GetVariantCount() == 0) continue;
     const CTextItem old = phrase.items.GetAt(1);
     std::string text = old.text;

@@ -50,6 +50,18 @@ bool SourceSaysCase(const CWrd& noun, uint32_t caseBits) {
 
 bool SourceSaysNominative(const CWrd& noun) { return SourceSaysCase(noun, feature::kCase1); }
 
+// A comparison ("ne") or an English relative pronoun inside the sentence
+// opens a phrase of its own: the case of a noun before it does not reach a
+// noun after it ("velikost souboru ne limit"). A question's opening
+// "which" is its noun's determiner ("Které šaty").
+bool EndsGovernedStretch(const CWrd& word, bool opensSentence) {
+  if (word.baseText == "ne\x9E" || word.baseText == "ne\x9Eli") return true;
+  if (!IsSourceLanguage("EN") || g_bReverseDirection || opensSentence) return false;
+  for (std::string_view relative : {"than", "which", "who", "whom", "whose"})
+    if (LowersTo(word.sourceWord, relative)) return true;
+  return false;
+}
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -507,6 +519,7 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
   for (int k = i - 1; k >= limit; --k) {
     CWrd& candidate = W(k);
     if (k + 1 < i && BreakInSearch(k + 1, i)) break;
+    if (EndsGovernedStretch(candidate, k == 0)) break;
     stretchStart = k;
     if (IsPlainAdverb(candidate)) continue;
     if (candidate.ownFeatures.HasBits(feature::kNoun) && !SameRecord(candidate, noun) &&
