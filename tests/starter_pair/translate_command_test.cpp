@@ -1907,9 +1907,9 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       {"Zda pokračovat?", "Whether to continue?"},
       // One negation: the first negative word keeps it and the verb drops
       // its own.
-      {"Žádný soubor nebyl nalezen.", "No file has been found."},
+      {"Žádný soubor nebyl nalezen.", "No file was found."},
       // An adjective made of a noun that the dictionary lacks is that noun.
-      {"Konfigurační soubor nebyl nalezen.", "The configuration file has not been found."},
+      {"Konfigurační soubor nebyl nalezen.", "The configuration file was not found."},
       {"Hlavičkový soubor chybí.", "The header file is missing."},
       // "ti" by its verb is "you", and so is "vám"; "že" is "that".
       {"Napíšu ti dopis.", "I will write you a letter."},

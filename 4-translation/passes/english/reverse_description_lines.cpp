@@ -26,8 +26,10 @@ bool IsDescribingVerb(const CPhrase& verb) {
       AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & (kPastForm | kImperative)); }))
     return false;
   // "Je", "má" ("it is", "he has") and the weather verbs keep their
-  // subject; "stačí" is impersonal ("it is enough").
-  static constexpr std::array<std::string_view, 4> kKeepSubject = {"b\xFDt", "m\xEDt", "st\xE1\xE8it",
+  // subject; "stačí" is impersonal ("it is enough"); "existuje" says
+  // "there is".
+  static constexpr std::array<std::string_view, 5> kKeepSubject = {"b\xFDt", "m\xEDt", "sta\xE8it",
+                                                                   "existovat",
                                                                    "pr\x9A"
                                                                    "et"};
   for (const std::string& code : verb.codes)
@@ -58,6 +60,7 @@ bool DescribesWhatItDoes(const CPhraseArray& phrases) {
   if (IsQuestion(phrases)) return false;
   const int i = FirstFiniteVerb(phrases);
   if (i < 0 || PreviousWithText(phrases, i) >= 0 || Blank(phrases.GetAt(i)) ||
+      Lower(FirstWordOf(english::TrimBoth(Text(phrases.GetAt(i))))) == "there" ||
       !IsDescribingVerb(phrases.GetAt(i)) || HasSubject(phrases, i, feature::kSingular))
     return false;
   const int next = NextWithText(phrases, i);
