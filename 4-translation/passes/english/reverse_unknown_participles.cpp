@@ -168,8 +168,10 @@ int TranslatePastPassiveBe(CPhraseArray& phrases) {
       continue;
     // Only before a participle: "nebyl doma" is "was not at home" anyway,
     // but the perfect is wrong before a passive alone.
-    std::string participle = Lower(FirstWordOf(TrimBoth(Text(phrases.GetAt(next)))));
-    if (participle == "not") participle = Lower(FirstWordOf(TrimBoth(Text(phrases.GetAt(next))).substr(4)));
+    const std::string after = TrimBoth(Text(phrases.GetAt(next)));
+    std::string participle = Lower(FirstWordOf(after));
+    // "not found" from a negated participle: the participle is the next word.
+    if (participle == "not" && after.size() > 4) participle = Lower(FirstWordOf(after.substr(4)));
     if (!IsKnownPastParticiple(participle)) continue;
     const bool plural = EndsWith(word, "li") || EndsWith(word, "ly") || StartsWith(lower, "have");
     SetText(be, subject + (plural ? "were" : "was") + (negated ? " not" : ""));
