@@ -1471,7 +1471,7 @@ TEST_F(TranslateCommand, CzechWordsInCapitalsAreTranslatedPlaceholders) {
   // names a file or a variable, and a short one is an abbreviation; both
   // stay as written.
   const std::vector<SentenceCase> cases = {
-      {"Porovná SOUBORY.", "He will compare FILES."},
+      {"Porovná SOUBORY.", "Compares FILES."},
       {"Balíky budou ODSTRANĚNY.", "Packages will be REMOVED."},
       {"Soubor NOTES obsahuje návod.", "The file NOTES contains a guide."},
       {"Zadejte PUK.", "Enter PUK."},
@@ -1540,6 +1540,84 @@ TEST_F(TranslateCommand, CzechVerbsTakeTheirEnglishPreposition) {
       {"Souhlasím s tebou.", "I agree with you."},
       {"Nečekali jsme na něj.", "We did not wait for him."},
       {"Mluvili jsme o filmu.", "We spoke about the film."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPrepositionsOfVerbsFollowTheirCase) {
+  // A verb's preposition reads as its English one only in the case the
+  // verb governs: "čekat na" + accusative waits for, + locative waits on.
+  const std::vector<SentenceCase> cases = {
+      {"Čekal na vlak.", "He waited for the train."},
+      {"Čekal na poště.", "He waited on the mail."},
+      {"Mluvili o knize.", "They spoke about the book."},
+      {"Starala se o matku.", "She took care of the mother."},
+      {"Požádali jsme o pomoc.", "We asked for the assistance."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechObjectsBeforeTheVerbFollowItInEnglish) {
+  // An accusative first and a nominative after the verb, as the endings,
+  // the verb's agreement or a thing done by a person tell, take the
+  // English order; a clause the cases leave open keeps its order.
+  const std::vector<SentenceCase> cases = {
+      {"Tento soubor smazal správce.", "The administrator deleted this file."},
+      {"Dopis napsala moje sestra.", "My sister wrote a letter."},
+      {"Toto okno zavřel uživatel.", "The user closed this window."},
+      {"Tuto knihu napsal můj otec.", "My father wrote this book."},
+      {"Správce smazal tento soubor.", "The administrator deleted this file."},
+      {"Soubor smazal systém.", "The file deleted a system."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechShortPassiveParticiplesReadAsEnglishPassives) {
+  // A participle the dictionary lacks reads through its verb; a negated one
+  // takes "not"; the past of "být" before it is the simple past; the year
+  // of "v roce" stands alone; the instrumental names the doer.
+  const std::vector<SentenceCase> cases = {
+      {"Soubor byl napsán v roce 2010.", "The file was written in 2010."},
+      {"Soubor nenalezen.", "File not found."},
+      {"Balík nebyl nalezen.", "The package was not found."},
+      {"Soubory nebyly nalezeny.", "Files were not found."},
+      {"Adresář nebyl vytvořen.", "The directory was not created."},
+      {"Program byl spuštěn.", "The program was run."},
+      {"Dopis byl napsán mým otcem.", "The letter was written by my father."},
+      {"Narodila se roku 1990.", "She bore in 1990."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechKoliWordsReadAsAnyOrEver) {
+  // "-koli(v)": any-words, and the -ever words opening a clause before a
+  // comma; a nominative one before the verb is its subject.
+  const std::vector<SentenceCase> cases = {
+      {"Cokoliv se může stát.", "Anything can happen."},
+      {"Kdokoli může přijít.", "Anyone can come."},
+      {"Vyberte jakýkoli soubor.", "Choose any file."},
+      {"Můžete sedět kdekoli.", "You can sit anywhere."},
+      {"Přijďte kdykoli.", "Come any time."},
+      {"Kdekoli jsem, mám počítač.", "Wherever I am, I have a computer."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechDescriptionsOfWhatACommandDoesTakeNoPronoun) {
+  // A statement opened by a subjectless present third person that names no
+  // person says what a command does: the English third person alone. A
+  // sentence about a person, or a verb alone, keeps its pronoun.
+  const std::vector<SentenceCase> cases = {
+      {"Porovná dva soubory.", "Compares two files."},
+      {"Zobrazí nápovědu a skončí.", "Shows help and finishes."},
+      {"Porovnává dva soubory.", "Compares two files."},
+      {"Miluje svou sestru.", "He loves his sister."},
+      {"Nepracuje.", "He does not work."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
   ExpectTranslations(cases, "60", "--reverse");
@@ -1829,9 +1907,9 @@ TEST_F(TranslateCommand, CzechVerbGroupsReadAsEnglishVerbGroups) {
       {"Zda pokračovat?", "Whether to continue?"},
       // One negation: the first negative word keeps it and the verb drops
       // its own.
-      {"Žádný soubor nebyl nalezen.", "No file has been found."},
+      {"Žádný soubor nebyl nalezen.", "No file was found."},
       // An adjective made of a noun that the dictionary lacks is that noun.
-      {"Konfigurační soubor nebyl nalezen.", "The configuration file has not been found."},
+      {"Konfigurační soubor nebyl nalezen.", "The configuration file was not found."},
       {"Hlavičkový soubor chybí.", "The header file is missing."},
       // "ti" by its verb is "you", and so is "vám"; "že" is "that".
       {"Napíšu ti dopis.", "I will write you a letter."},
@@ -1860,7 +1938,7 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
-      {"Otevře soubor.", "He will open a file."},
+      {"Otevře soubor.", "Opens a file."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1925,11 +2003,11 @@ TEST_F(TranslateCommand, CzechPassiveParticiplesTakeTheirVerbsSense) {
   const std::vector<SentenceCase> cases = {
       // The form's own entry gives a phrasal verb of another meaning
       // ("booked up"); the verb's sense is meant.
-      {"Nebyl zadán žádný soubor.", "No file has been entered."},
+      {"Nebyl zadán žádný soubor.", "No file was entered."},
       {"Byl zadán soubor.", "The file was entered."},
       // "jeden" stays the numeral, though it spells a participle of "jíst".
       {"Pouze jeden řetězec smí být zadán.", "Only one string may be entered."},
-      {"Heslo bylo zadáno.", "The password has been entered."},
+      {"Heslo bylo zadáno.", "The password was entered."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1938,7 +2016,8 @@ TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
   const std::vector<SentenceCase> cases = {
       // A command, or a first or second person, after its object.
       {"Balík nainstalujte.", "Install the package."},
-      {"Poté balík s vybraným jádrem nainstalujte.", "Afterwards install the package with the selected kernel."},
+      {"Poté balík s vybraným jádrem nainstalujte.",
+       "Afterwards install the package with the selected kernel."},
       {"Tento program nainstalujete snadno.", "You will install this program easily."},
       {"Když shell ukončíte, bude zavádění pokračovat.", "As you exit the shell, will be loading continue."},
       // A term the dictionary holds as one unit is a noun group too.
@@ -1952,7 +2031,7 @@ TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
       // An infinitive after a noun stays by it; a third person's noun
       // before the verb is its subject; "nelze" keeps its passive.
       {"Nedává možnost kopírovat.", "Does not yield the option to copy."},
-      {"Otevře soubor.", "He will open a file."},
+      {"Otevře soubor.", "Opens a file."},
       {"Soubor nelze otevřít.", "The file cannot be opened."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
@@ -2225,7 +2304,7 @@ TEST_F(TranslateCommand, CzechHelpTextsTakeNoPronoun) {
       // A line that opens with a verb and has no closing mark says what a
       // command does; a sentence keeps its pronoun.
       {"Zobrazí informace o balíku", "Show the information about the package"},
-      {"Otevře soubor.", "He will open a file."},
+      {"Otevře soubor.", "Opens a file."},
       {"Miluje svou ženu.", "He loves his woman."},
       // A name the dictionary lacks is the subject.
       {"Less používá termcap.", "Less uses termcap."},

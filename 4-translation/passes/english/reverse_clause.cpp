@@ -653,6 +653,7 @@ int AddThirdPersonSubject(CPhraseArray& phrases) {
   CPhrase& verb = phrases.GetAt(i);
   const uint32_t pn = VerbPersonNumber(verb);
   if ((pn & feature::kPersonMask) != kThirdPerson || Blank(verb)) return 0;
+  if (DescribesWhatItDoes(phrases)) return 0;
   const bool plural = (pn & feature::kPlural) != 0;
   if (HasSubject(phrases, i, plural ? feature::kPlural : feature::kSingular)) return 0;
   // A noun before the verb with no preposition before it is the subject the

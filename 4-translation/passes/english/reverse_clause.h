@@ -5,6 +5,7 @@
 
 class CPhraseArray;
 class CPhrase;
+class WordServices;
 
 // English clause rules of the Czech-English direction: what Czech leaves to
 // its endings and word order, English says with words and their places.
@@ -26,6 +27,10 @@ int TranslateLoanwords(CPhraseArray& phrases);
 // An adjective the dictionary lacks, made of a noun, reads as that noun
 // ("konfiguraÄnÃ­": configuration).
 int TranslateNounAdjectives(CPhraseArray& phrases);
+// The pronouns and adverbs in -koli(v): "cokoli" anything, "kdokoli"
+// anyone, "kdykoli" any time; opening a clause before a comma: whatever,
+// whoever, whenever.
+int TranslateKoliWords(CPhraseArray& phrases);
 // "prosÃ­m" as "please" is no verb.
 int MarkPlease(CPhraseArray& phrases);
 // The reflexive "se"/"si" has no English word ("myje se" -> "washes").
@@ -66,6 +71,13 @@ int NegateVerbs(CPhraseArray& phrases);
 int DropDoubledSubjects(CPhraseArray& phrases);
 // A subjectless third-person verb gets "he", "she", "it" or "they".
 int AddThirdPersonSubject(CPhraseArray& phrases);
+// A statement opened by a subjectless present third person singular that
+// names no person ("Porovná dva soubory.") says what a command or an
+// option does.
+bool DescribesWhatItDoes(const CPhraseArray& phrases);
+// Such a statement's verbs take the English third person and no pronoun:
+// "Zobrazí nápovìdu a skonèí." -> shows help and finishes.
+int TranslateDescriptionVerbs(CPhraseArray& phrases);
 // "Co dìláš?" asks what one is doing now: what are you doing.
 int TranslateWhatDoing(CPhraseArray& phrases);
 // A question puts its auxiliary, or "do", before the subject.
@@ -84,9 +96,20 @@ int TranslatePluralNouns(CPhraseArray& phrases);
 // ("MusÃ­ bÃ½t zadÃ¡ny dva Å™etÄ›zce"); English puts it first: two strings must
 // be given.
 int PutLateSubjectsFirst(CPhraseArray& phrases);
+// An object put before the verb and a subject after it, as their cases
+// tell ("Dopis napsala sestra"), take the English order: the sister wrote
+// the letter.
+int PutFrontedObjectsAfterVerbs(CPhraseArray& phrases);
 // A short passive participle reads as the English one ("je podporovÃ¡no":
 // is supported).
 int TranslatePassiveParticiples(CPhraseArray& phrases);
+// A sentence closed by a full stop or an exclamation mark; a message
+// without one is a label.
+bool ClosesWithStop(const CPhraseArray& phrases);
+// "v roce 2010", "roku 2010": in 2010.
+int TranslateYearDates(CPhraseArray& phrases);
+// The instrumental after a passive participle at i names its doer: "by".
+void NameThePassiveDoer(CPhraseArray& phrases, int i);
 // "ti" by its verb is the dative "you", not "these".
 int TranslateDativeYou(CPhraseArray& phrases);
 // "moci", "muset", "smÄ›t": can, must, may, with their past and negation.
@@ -109,6 +132,17 @@ int AskWithAnyWords(CPhraseArray& phrases);
 // A past after "už", "právì" or "nikdy" reads as the present perfect ("I have
 // just eaten").
 int TranslatePresentPerfects(CPhraseArray& phrases);
+// The first English word of the dictionary form's first sense; empty when
+// the dictionary has no entry of that very word. `noun` tells whether the
+// sense is marked as a noun.
+std::string FirstMeaningOf(WordServices& services, const std::string& lemma, bool* noun = nullptr);
+// A short passive participle the dictionary lacks ("napsán", "nenalezena")
+// reads through its verb's first meaning: written, not found; a negated
+// participle's sense "not-found" is written apart.
+int TranslateUnknownParticiples(CPhraseArray& phrases);
+// "nebyl" before a passive participle is "was not" ("Balík nebyl nalezen":
+// the package was not found), not the perfect a sense gives.
+int TranslatePastPassiveBe(CPhraseArray& phrases);
 // A passive participle whose own entry has another word's senses reads as
 // its verb's first meaning ("zadán": entered).
 int TakeVerbSensesOfParticiples(CPhraseArray& phrases);

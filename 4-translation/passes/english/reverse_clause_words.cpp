@@ -286,6 +286,18 @@ bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly)
   });
 }
 
+bool NounFormMayTakeCase(const std::string& word, char caseDigit) {
+  if (word.empty() || word.find(' ') != std::string::npos) return false;
+  if (NounFormHasCase(word, caseDigit, false)) return true;
+  // A form the morphology stores whole lists each of its cases on a line
+  // of its own ("okno*S4sn*...").
+  return AnyAnalysisLine(word, [&](std::string_view line) {
+    const size_t star = line.find('*');
+    return star != std::string_view::npos && line.size() > star + 2 && line[star + 1] == 'S' &&
+           line[star + 2] == caseDigit;
+  });
+}
+
 bool NounFormHasPluralCase(const std::string& word, char caseDigit) {
   return NounFormHasTag(word, [&](std::string_view tag) { return tag[1] == caseDigit && tag[2] == 'p'; });
 }

@@ -69,6 +69,21 @@ inline bool IsPreposition(const CPhrase& phrase) {
 inline bool IsConjunction(const CPhrase& phrase) {
   return AnyReading(phrase, [](uint32_t v) { return (v & feature::kConjunction) != 0; });
 }
+// Calls rule(phrases, begin, end) on each clause, the phrases between marks
+// and conjunctions (end excluded); 1 when any call changed its clause.
+template <typename ClauseRule>
+int ForEachClause(CPhraseArray& phrases, ClauseRule rule) {
+  int changed = 0;
+  int begin = 0;
+  for (int k = 0; k <= phrases.GetSize(); ++k) {
+    const bool boundary =
+        k == phrases.GetSize() || IsMark(phrases.GetAt(k)) || (k > begin && IsConjunction(phrases.GetAt(k)));
+    if (!boundary) continue;
+    if (k > begin && rule(phrases, begin, k)) changed = 1;
+    begin = k + 1;
+  }
+  return changed;
+}
 // The nearest phrase after i with an English text, -1 when none.
 int NextWithText(const CPhraseArray& phrases, int i);
 int PreviousWithText(const CPhraseArray& phrases, int i);
@@ -111,6 +126,9 @@ void SetInitialCapital(CPhrase& phrase, bool upper);
 // genitive): the morphology gives one reading of a form ("klávesnice" the
 // nominative), its paradigm every case spelled the same way.
 bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly);
+// Either number, and a form the morphology stores whole ("okno" the
+// accusative too).
+bool NounFormMayTakeCase(const std::string& word, char caseDigit);
 // The same for a plural reading of the case ("klíèi" the instrumental).
 bool NounFormHasPluralCase(const std::string& word, char caseDigit);
 

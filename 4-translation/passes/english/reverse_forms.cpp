@@ -188,6 +188,9 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= DropCommasBeforeThat(phrases);
     changed |= TranslateQuestionDeterminers(phrases);
     changed |= TranslateLoanwords(phrases);
+    changed |= TranslateUnknownParticiples(phrases);
+    changed |= TranslateKoliWords(phrases);
+    changed |= TranslateYearDates(phrases);
     changed |= TranslateNounAdjectives(phrases);
     changed |= TranslatePluralNouns(phrases);
     changed |= MarkPlease(phrases);
@@ -202,11 +205,14 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateLike(phrases);
     changed |= TranslateThereIs(phrases);
     changed |= PutPlaceAfterThereIs(phrases);
+    changed |= PutFrontedObjectsAfterVerbs(phrases);
     changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
+    changed |= TranslatePastPassiveBe(phrases);
     changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);
     changed |= TranslateReflexivePassives(phrases);
+    changed |= TranslateDescriptionVerbs(phrases);
     changed |= TranslatePerfectiveFutures(phrases);
     changed |= TranslateNegativeWords(phrases);
     changed |= AgreePastBe(phrases);

@@ -216,18 +216,7 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
 
 }  // namespace
 
-int PutLateSubjectsFirst(CPhraseArray& phrases) {
-  int changed = 0;
-  int begin = 0;
-  for (int k = 0; k <= phrases.GetSize(); ++k) {
-    const bool boundary = k == phrases.GetSize() || IsMark(phrases.GetAt(k)) ||
-                          (k > begin && IsConjunction(phrases.GetAt(k)));
-    if (!boundary) continue;
-    if (k > begin && MoveLateSubject(phrases, begin, k)) changed = 1;
-    begin = k + 1;
-  }
-  return changed;
-}
+int PutLateSubjectsFirst(CPhraseArray& phrases) { return ForEachClause(phrases, MoveLateSubject); }
 
 }  // namespace reverse_clause
 

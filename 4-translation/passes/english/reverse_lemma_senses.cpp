@@ -26,12 +26,10 @@ using english::StartsWith;
 using english::TrimBoth;
 using english::Word;
 
-namespace {
-
 // The first English word of the dictionary form's first sense; empty when
 // the dictionary has no entry of that very word. `noun` tells whether the
 // sense is marked as a noun.
-std::string FirstMeaningOf(WordServices& services, const std::string& lemma, bool* noun = nullptr) {
+std::string FirstMeaningOf(WordServices& services, const std::string& lemma, bool* noun) {
   s_EntryLookup entry;
   services.LookupFirstEntry(lemma, entry);
   if (Lower(TrimBoth(entry.source)) != lemma) return {};
@@ -41,6 +39,8 @@ std::string FirstMeaningOf(WordServices& services, const std::string& lemma, boo
   if (meaning.empty() || meaning.find(' ') != std::string::npos) return {};
   return Lower(meaning);
 }
+
+namespace {
 
 // Whether an English sense is a form of the word: the word itself, its
 // plural, past or participle ("packages", "failed").

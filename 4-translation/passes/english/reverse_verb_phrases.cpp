@@ -65,18 +65,6 @@ bool IsPerfectivePresent(const CPhrase& phrase) {
   return perfective;
 }
 
-// A sentence closed by a full stop or an exclamation mark. A message without
-// one is a label that states what a program does, where English has the
-// plain present for the Czech perfective ("Soubor se pøeskoèí": the file is
-// skipped).
-bool ClosesWithStop(const CPhraseArray& phrases) {
-  int last = phrases.GetSize() - 1;
-  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
-  if (last < 0) return false;
-  const std::string& mark = phrases.GetAt(last).codes[0];
-  return mark == "." || mark == "!";
-}
-
 // Takes the "will" off a dictionary sense that already says the future
 // ("will wipe away").
 bool TakeWillLead(std::string& text) {
@@ -240,6 +228,52 @@ bool IsThingSubject(const CPhrase& phrase) {
 
 }  // namespace
 
+// A sentence closed by a full stop or an exclamation mark. A message without
+// one is a label that states what a program does, where English has the
+// plain present for the Czech perfective ("Soubor se pøeskoèí": the file is
+// skipped).
+bool ClosesWithStop(const CPhraseArray& phrases) {
+  int last = phrases.GetSize() - 1;
+  while (last >= 0 && TrimBoth(phrases.GetAt(last).codes[0]).empty()) --last;
+  if (last < 0) return false;
+  const std::string& mark = phrases.GetAt(last).codes[0];
+  return mark == "." || mark == "!";
+}
+
+void NameThePassiveDoer(CPhraseArray& phrases, int i) {
+  // The doer of a passive is in the instrumental: "snÄ›zen dÄ›tmi", eaten
+  // by the children.
+  const int agent = NextWithText(phrases, i);
+  // Past the doer's adjectives and possessives ("mým otcem": by my father).
+  int head = agent;
+  while (head >= 0 &&
+         !AnyReading(phrases.GetAt(head), [](uint32_t v) { return (v & feature::kNoun) != 0; }) &&
+         AnyReading(phrases.GetAt(head), [](uint32_t v) {
+           return (v & (feature::kAdjective | feature::kNumeral)) && !IsVerbReading(v) && HasCase(v, 7);
+         }))
+    head = NextWithText(phrases, head);
+  if (head >= 0 &&
+      AnyReading(phrases.GetAt(head),
+                 [](uint32_t v) {
+                   return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 7);
+                 }) &&
+      !AnyReading(phrases.GetAt(head),
+                  [](uint32_t v) { return (v & feature::kPreposition) || HasCase(v, 1) || HasCase(v, 4); })) {
+    CPhrase& doer = phrases.GetAt(agent);
+    const std::string named = TrimBoth(Text(doer));
+    const std::string first = FirstWordOf(named);
+    // A common noun takes "the" after "by"; a name or a determiner none.
+    static constexpr std::array<std::string_view, 14> kDeterminers = {"the",   "a",     "an",  "this", "that",
+                                                                      "these", "those", "my",  "your", "his",
+                                                                      "her",   "its",   "our", "their"};
+    const bool article =
+        !first.empty() && IsLowerLetter(static_cast<unsigned char>(first[0]), 0) &&
+        !IsOneOf(Lower(first), kDeterminers) &&
+        AnyReading(phrases.GetAt(head), [](uint32_t v) { return (v & feature::kNoun) != 0; });
+    SetText(doer, (article ? "by the " : "by ") + named);
+  }
+}
+
 int TranslatePassiveParticiples(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -251,29 +285,7 @@ int TranslatePassiveParticiples(CPhraseArray& phrases) {
     if (participle.empty()) continue;
     SetText(phrase, participle);
     changed = 1;
-    // The doer of a passive is in the instrumental: "snÄ›zen dÄ›tmi", eaten
-    // by the children.
-    const int agent = NextWithText(phrases, i);
-    if (agent >= 0 &&
-        AnyReading(phrases.GetAt(agent),
-                   [](uint32_t v) {
-                     return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v) && HasCase(v, 7);
-                   }) &&
-        !AnyReading(phrases.GetAt(agent), [](uint32_t v) {
-          return (v & feature::kPreposition) || HasCase(v, 1) || HasCase(v, 4);
-        })) {
-      CPhrase& doer = phrases.GetAt(agent);
-      const std::string named = TrimBoth(Text(doer));
-      const std::string first = FirstWordOf(named);
-      // A common noun takes "the" after "by"; a name or a determiner none.
-      static constexpr std::array<std::string_view, 14> kDeterminers = {
-          "the", "a",    "an",  "this", "that", "these", "those",
-          "my",  "your", "his", "her",  "its",  "our",   "their"};
-      const bool article = !first.empty() && IsLowerLetter(static_cast<unsigned char>(first[0]), 0) &&
-                           !IsOneOf(Lower(first), kDeterminers) &&
-                           AnyReading(doer, [](uint32_t v) { return (v & feature::kNoun) != 0; });
-      SetText(doer, (article ? "by the " : "by ") + named);
-    }
+    NameThePassiveDoer(phrases, i);
   }
   return changed;
 }
@@ -419,7 +431,9 @@ int TranslatePerfectiveFutures(CPhraseArray& phrases) {
   // A question asks about the future alike ("Kdy zaène film?": when will the
   // film start); a line with no closing mark is a label that says what a
   // command does.
-  if (!(ClosesWithStop(phrases) || IsQuestion(phrases)) || HasConditionClause(phrases)) return 0;
+  if (!(ClosesWithStop(phrases) || IsQuestion(phrases)) || HasConditionClause(phrases) ||
+      DescribesWhatItDoes(phrases))
+    return 0;
   static constexpr std::array<std::string_view, 16> kNotPlainVerbs = {
       "is", "are", "am", "was", "were", "be", "can", "could", "must", "should", "will", "would", "may", "might", "shall", "do"};
   int changed = 0;

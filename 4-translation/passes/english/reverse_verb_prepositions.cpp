@@ -16,45 +16,69 @@ namespace reverse_clause {
 namespace {
 
 struct VerbPreposition {
-  std::string_view lemma, czech, verb, preposition;
+  std::string_view lemma, czech;
+  // The case the preposition governs with this verb ('4' the accusative,
+  // '6' the locative, 0 any): "èekat na vlak" waits for the train, "èekat
+  // na letišti" at the airport.
+  char governed;
+  std::string_view verb, preposition;
 };
 
 // Written for the languages: the English verb and preposition a Czech verb
 // with its preposition is read as where nothing else says otherwise; no
 // verb keeps the dictionary's ("spoke", "talked" about).
-constexpr std::array<VerbPreposition, 24> kVerbPrepositions = {{
+constexpr std::array<VerbPreposition, 35> kVerbPrepositions = {{
     {"\xE8"
      "ekat",
-     "na", "wait", "for"},
+     "na", '4', "wait", "for"},
     {"po\xE8"
      "kat",
-     "na", "wait", "for"},
-    {"d\xEDvat", "na", "look", "at"},
-    {"pod\xEDvat", "na", "look", "at"},
-    {"z\xE1viset", "na", "depend", "on"},
+     "na", '4', "wait", "for"},
+    {"d\xEDvat", "na", '4', "look", "at"},
+    {"pod\xEDvat", "na", '4', "look", "at"},
+    {"z\xE1viset", "na", '6', "depend", "on"},
     {"z\xE1le\x9E"
      "et",
-     "na", "depend", "on"},
-    {"myslet", "na", "think", "of"},
-    {"myslit", "na", "think", "of"},
-    {"pt\xE1t", "na", "ask", "about"},
-    {"zeptat", "na", "ask", "about"},
-    {"starat", "o", "take care", "of"},
-    {"postarat", "o", "take care", "of"},
-    {"zaj\xEDmat", "o", "be interested", "in"},
-    {"souhlasit", "s", "agree", "with"},
-    {"mluvit", "o", "", "about"},
-    {"hovo\xF8it", "o", "", "about"},
-    {"t\xEC\x9Eit", "na", "look forward", "to"},
-    {"spol\xE9hat", "na", "rely", "on"},
-    {"spolehnout", "na", "rely", "on"},
-    {"zapomenout", "na", "forget", "about"},
-    {"zapom\xEDnat", "na", "forget", "about"},
-    {"sn\xEDt", "o", "dream", "of"},
+     "na", '6', "depend", "on"},
+    {"myslet", "na", '4', "think", "of"},
+    {"myslit", "na", '4', "think", "of"},
+    {"pt\xE1t", "na", '4', "ask", "about"},
+    {"zeptat", "na", '4', "ask", "about"},
+    {"starat", "o", '4', "take care", "of"},
+    {"postarat", "o", '4', "take care", "of"},
+    {"zaj\xEDmat", "o", '4', "be interested", "in"},
+    {"souhlasit", "s", 0, "agree", "with"},
+    {"mluvit", "o", '6', "", "about"},
+    {"hovo\xF8it", "o", '6', "", "about"},
+    {"t\xEC\x9Eit", "na", '4', "look forward", "to"},
+    {"spol\xE9hat", "na", '4', "rely", "on"},
+    {"spolehnout", "na", '4', "rely", "on"},
+    {"zapomenout", "na", '4', "forget", "about"},
+    {"zapom\xEDnat", "na", '4', "forget", "about"},
+    {"sn\xEDt", "o", '6', "dream", "of"},
     {"p\xF8"
      "em\xFD\x9Alet",
-     "o", "think", "about"},
-    {"zeptat", "po", "ask", "about"},
+     "o", '6', "think", "about"},
+    {"zeptat", "po", '6', "ask", "about"},
+    {"prosit", "o", '4', "ask", "for"},
+    {"poprosit", "o", '4', "ask", "for"},
+    {"\x9E\xE1"
+     "dat",
+     "o", '4', "ask", "for"},
+    {"po\x9E\xE1"
+     "dat",
+     "o", '4', "ask", "for"},
+    {"usilovat", "o", '4', "strive", "for"},
+    {"bojovat", "o", '4', "fight", "for"},
+    {"v\xEC"
+     "d\xECt",
+     "o", '6', "know", "about"},
+    {"sly\x9A"
+     "et",
+     "o", '6', "hear", "about"},
+    {"ps\xE1t", "o", '6', "write", "about"},
+    {"\xE8\xEDst", "o", '6', "read", "about"},
+    {"pracovat", "na", '6', "work", "on"},
 }};
 
 // The past auxiliary may stand between a verb and its preposition.
@@ -75,9 +99,35 @@ bool IsEnglishPrepositionWord(const std::string& word) {
   return IsOneOf(word, kEnglishPrepositionWords);
 }
 
-const VerbPreposition* FindVerbPreposition(const CPhrase& verb, const std::string& preposition) {
+// Whether the object after the preposition at `at` can be read in the case:
+// its own readings, or the paradigm's forms spelled alike ("nádraží" is
+// every case); an object the analysis does not read fits any.
+bool ObjectMayTakeCase(const CPhraseArray& phrases, int at, char governed) {
+  if (governed == 0) return true;
+  const int n = governed - '0';
+  int object = phrases.GetAt(at).codes[0].find(' ') != std::string::npos ? at : NextWithText(phrases, at);
+  // Past the object's adjectives and determiners to its noun.
+  for (int steps = 0; object >= 0 && steps < 3; ++steps) {
+    const CPhrase& phrase = phrases.GetAt(object);
+    if (IsMark(phrase) || phrase.features.GetCount() == 0) return true;
+    if (AnyReading(phrase, [](uint32_t v) {
+          return (v & (feature::kNoun | feature::kPronoun)) && !IsVerbReading(v);
+        })) {
+      const std::string word = english::Word(phrase);
+      const std::string last = word.substr(word.rfind(' ') == std::string::npos ? 0 : word.rfind(' ') + 1);
+      return AnyReading(phrase, [&](uint32_t v) { return !IsVerbReading(v) && HasCase(v, n); }) ||
+             NounFormMayTakeCase(last, governed);
+    }
+    object = NextWithText(phrases, object);
+  }
+  return true;
+}
+
+const VerbPreposition* FindVerbPreposition(const CPhraseArray& phrases, int v, int at,
+                                           const std::string& preposition) {
+  const CPhrase& verb = phrases.GetAt(v);
   for (const VerbPreposition& entry : kVerbPrepositions) {
-    if (entry.czech != preposition) continue;
+    if (entry.czech != preposition || !ObjectMayTakeCase(phrases, at, entry.governed)) continue;
     for (const std::string& code : verb.codes)
       if (Lower(english::TrimBoth(code)) == entry.lemma) return &entry;
   }
@@ -148,7 +198,7 @@ int TranslateVerbPrepositions(CPhraseArray& phrases) {
           break;
         continue;
       }
-      const VerbPreposition* entry = FindVerbPreposition(phrases.GetAt(v), preposition);
+      const VerbPreposition* entry = FindVerbPreposition(phrases, v, k, preposition);
       if (entry == nullptr) continue;
       if (!entry->verb.empty()) SetEnglishVerb(phrases.GetAt(v), *entry);
       CPhrase& at = phrases.GetAt(k);

@@ -1,0 +1,133 @@
+// Czech may put the object first and the subject after the verb when the
+// subject is the news ("Tento soubor smazal správce."); the case endings
+// tell which is which, and English puts the subject first: the
+// administrator deleted this file.
+#include <string>
+
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/english/reverse_clause.h"
+#include "4-translation/passes/english/reverse_clause_words.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace reverse_clause {
+
+namespace {
+
+bool IsNounReading(uint32_t v) { return (v & feature::kNoun) != 0 && !IsVerbReading(v); }
+
+// A word that may stand before its noun in a noun group: an adjective, a
+// determiner or a numeral.
+bool IsNounModifier(const CPhrase& phrase) {
+  return !IsPreposition(phrase) && !IsConjunction(phrase) && !AnyReading(phrase, IsNounReading) &&
+         AllReadings(phrase, [](uint32_t v) {
+           return !IsVerbReading(v) &&
+                  (v & (feature::kAdjective | feature::kPronoun | feature::kNumeral)) != 0;
+         });
+}
+
+// Whether the noun form can be read in the case (its digit): the paradigm
+// spells other cases alike that the analysis does not list ("soubor" is
+// the accusative too).
+bool NounMayTakeCase(const CPhrase& noun, char caseDigit) {
+  const std::string word = english::Word(noun);
+  return AnyReading(noun, [&](uint32_t v) { return IsNounReading(v) && HasCase(v, caseDigit - '0'); }) ||
+         NounFormMayTakeCase(word, caseDigit);
+}
+
+// The noun group from `from`: modifiers, then its noun; the noun's index,
+// -1 when the words there are no noun group.
+int NounGroupHead(const CPhraseArray& phrases, int from, int end) {
+  for (int k = from; k >= 0 && k < end; k = NextWithText(phrases, k)) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!english::HasVariants(phrases, k) || IsMark(phrase) || Blank(phrase)) return -1;
+    if (AnyReading(phrase, IsNounReading) && !IsPreposition(phrase) && !AnyReading(phrase, IsVerbReading))
+      return k;
+    if (!IsNounModifier(phrase)) return -1;
+  }
+  return -1;
+}
+
+// A person, by the morphology's animate masculine or the English word.
+bool IsPersonNoun(const CPhrase& noun) {
+  return IsPersonNounText(Text(noun)) || AnyReading(noun, [](uint32_t v) {
+           return IsNounReading(v) && (v & feature::kMasculineAnimate) != 0;
+         });
+}
+
+// Whether the verb's number and, for a past, gender fit the noun.
+bool VerbAgreesWith(const CPhrase& verb, const CPhrase& noun) {
+  const uint32_t pn = VerbPersonNumber(verb);
+  const uint32_t number = pn & feature::kNumberMask;
+  uint32_t gender = IsLParticiple(verb) ? pn & feature::kGenderMask : 0;
+  // The masculine past ("smazal") is the same for things and persons.
+  if (gender & (feature::kMasculineAnimate | feature::kMasculineInanimate))
+    gender |= feature::kMasculineAnimate | feature::kMasculineInanimate;
+  return AnyReading(noun, [&](uint32_t v) {
+    return IsNounReading(v) && (number == 0 || (v & number) != 0) && (gender == 0 || (v & gender) != 0);
+  });
+}
+
+// Whether the object before the verb and the subject after it are told
+// apart: the first noun only the accusative, the last only the nominative,
+// the verb agreeing with the last and not the first, or a thing before a
+// past of a person's doing ("Soubor smazal správce").
+bool ReadsObjectFirst(const CPhrase& object, const CPhrase& verb, const CPhrase& subject) {
+  if (!NounMayTakeCase(object, '4') || !NounMayTakeCase(subject, '1') || !VerbAgreesWith(verb, subject))
+    return false;
+  if (!NounMayTakeCase(object, '1') || !NounMayTakeCase(subject, '4')) return true;
+  if (!VerbAgreesWith(verb, object)) return true;
+  return IsLParticiple(verb) && IsPersonNoun(subject) && !IsPersonNoun(object);
+}
+
+// One clause, phrases begin to end (end excluded): object, verb, subject
+// put in the English order; true when it moved them.
+bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
+  const int begin =
+      english::HasVariants(phrases, clauseBegin) ? clauseBegin : NextWithText(phrases, clauseBegin);
+  if (begin < 0 || begin >= end) return false;
+  const int objectHead = NounGroupHead(phrases, begin, end);
+  const int verb = objectHead < 0 ? -1 : NextWithText(phrases, objectHead);
+  if (verb < 0 || verb >= end) return false;
+  const CPhrase& verbPhrase = phrases.GetAt(verb);
+  const uint32_t pn = VerbPersonNumber(verbPhrase);
+  if (!english::HasVariants(phrases, verb) || !AnyReading(verbPhrase, IsFiniteOrPast) ||
+      (pn & feature::kPersonMask) != kThirdPerson || IsFutureOfBe(english::Word(verbPhrase)) ||
+      AnyReading(verbPhrase, [](uint32_t v) { return (v & kImperative) != 0; }))
+    return false;
+  for (const std::string& code : verbPhrase.codes)
+    if (Lower(code) == "b\xFDt") return false;
+  const int subjectStart = NextWithText(phrases, verb);
+  const int subjectHead = subjectStart < 0 ? -1 : NounGroupHead(phrases, subjectStart, end);
+  if (subjectHead < 0) return false;
+  // The subject ends the clause; anything after it may be another object.
+  const int after = NextWithText(phrases, subjectHead);
+  if (after >= 0 && after < end) return false;
+  if (!ReadsObjectFirst(phrases.GetAt(objectHead), verbPhrase, phrases.GetAt(subjectHead))) return false;
+  // The clause's first word lends its blank, and at the sentence's start its
+  // capital, to the subject put there.
+  CPhrase& opening = phrases.GetAt(begin);
+  const std::string openingBlank = opening.spaceBefore;
+  const std::string& openingWord = opening.codes[0];
+  const bool capital = begin == 0 && openingWord.size() > 1 &&
+                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
+  if (capital) SetInitialCapital(opening, false);
+  const int subjectSize = subjectHead - subjectStart + 1;
+  for (int m = subjectStart; m <= subjectHead; ++m) phrases.MovePhrase(m, begin + (m - subjectStart));
+  phrases.MovePhrase(verb + subjectSize, begin + subjectSize);
+  for (int m = begin; m <= subjectHead; ++m) phrases.GetAt(m).spaceBefore = " ";
+  phrases.GetAt(begin).spaceBefore = openingBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(begin), true);
+  return true;
+}
+
+}  // namespace
+
+int PutFrontedObjectsAfterVerbs(CPhraseArray& phrases) {
+  if (IsQuestion(phrases)) return 0;
+  return ForEachClause(phrases, PutSubjectBeforeVerb);
+}
+
+}  // namespace reverse_clause
