@@ -1049,18 +1049,40 @@ TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, HelpAndMessageLinesReadAsCzechMessages) {
+  // A help line says what the command does in the third person, also for
+  // a verb joined by "and" or after an opening adverb; a question, a
+  // request with "please" and a line with a stop keep their own forms.
+  // "Error" + an -ing form is "chyba při" and the verbal noun; a noun with
+  // a number or a letter after it is a part of a text, not a name, and
+  // "see" sends the reader there ("viz").
+  ExpectTranslations({
+      {"Create a new file", "Vytvoří nový soubor"},
+      {"Open the file and close the window", "Otevře soubor a zavře okno"},
+      {"Read the file and select it", "Čte soubor a vybere to"},
+      {"Always use the new file", "Vždy použije nový soubor"},
+      {"Delete the file?", "Smazat soubor?"},
+      {"Please enter a name", "Prosím zadejte jméno"},
+      {"Error reading the file", "Chyba při čtení souboru"},
+      {"For details, see Section 5.", "Pro podrobnosti, viz oddíl 5."},
+      {"The file is described in Chapter 3.", "Soubor je popsán v kapitole 3."},
+      {"Read the rules in Section 2.", "Čtěte pravidla v oddílu 2."},
+      {"See also Appendix B.", "Viz také příloha B."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
-  // A line without a stop is a title or a description: its opening verb is
-  // the infinitive, where an instruction with a stop, or a prompt, keeps
-  // the imperative. A modal opening a message is no imperative, and its
+  // A line without a stop is a description of what a command does: its
+  // opening verb is the third person, where an instruction with a stop, or
+  // a prompt, keeps the imperative. A modal opening a message is no imperative, and its
   // verb stays the infinitive ("Could not read": not "čtěte"); "cannot"
   // conjugates with its subject and is "nelze" without one; after a modal
   // "be found" is the passive with the infinitive "být", not the
   // dictionary's unit.
   ExpectTranslations({
       {"Close the door.", "Zavřete dveře."},
-      {"Close the door", "Zavřít dveře"},
-      {"Delete the file", "Smazat soubor"},
+      {"Close the door", "Zavře dveře"},
+      {"Delete the file", "Smaže soubor"},
       {"Enter the password:", "Zadejte heslo:"},
       {"Could not read the file.", "Nelze číst soubor."},
       {"Cannot read the file", "Nelze číst soubor"},
