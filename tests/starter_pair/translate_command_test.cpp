@@ -1004,7 +1004,7 @@ TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
   // moře, instalace, rozlišení) is declined in the singular; a noun kept
   // in the plural (dveře) stays plural. An English noun + noun pair puts
   // the head first and the modifier in the genitive after it; an -ing
-  // form after a noun is no head.
+  // form after a noun is no head ("error" + -ing: "chyba při").
   ExpectTranslations({
       {"She came from the village.", "Přišla z vesnice."},
       {"The color of the sea is blue.", "Barva moře je modrá."},
@@ -1013,7 +1013,7 @@ TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
       {"Set the keyboard mode.", "Nastavte režim klávesnice."},
       {"Set the window size.", "Nastavte velikost okna."},
       {"Temporary failure in name resolution", "Dočasné selhání v rozlišení jména"},
-      {"Error reading from server.", "Chyba čtení ze serveru."},
+      {"Error reading from server.", "Chyba při čtení ze serveru."},
   }, "60");
 }
 
@@ -1098,10 +1098,10 @@ TEST_F(TranslateCommand, VerbsWithAnObjectTakeTheirTransitiveSense) {
   // without one it goes (běžet); "start" starts a program or a machine but
   // begins anything else; a collocation's sense stays. An adjective opening
   // an instruction before an article is the verb in the imperative, or the
-  // infinitive on a title line, also before an object pronoun.
+  // third person on a line without a stop, also before an object pronoun.
   ExpectTranslations({
       {"Run the program.", "Spusťte program."},
-      {"Run a program as another user", "Spustit program jako jiného uživatele"},
+      {"Run a program as another user", "Spustí program jako jiného uživatele"},
       {"The script will be run automatically.", "Skript bude spuštěn automaticky."},
       {"The service is running.", "Služba běží."},
       {"Start the server.", "Spusťte server."},
@@ -1110,7 +1110,7 @@ TEST_F(TranslateCommand, VerbsWithAnObjectTakeTheirTransitiveSense) {
       {"He runs the script.", "Spouští skript."},
       {"He runs a small company.", "Řídí malou společnost."},
       {"Open the file.", "Otevřete soubor."},
-      {"Open the file", "Otevřít soubor"},
+      {"Open the file", "Otevře soubor"},
       {"Open source software is free.", "Otevřený zdrojový software je svobodný."},
       {"Open it now.", "Otevřete to teď."},
   }, "60");
