@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "2-foundation/letters.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/driver/regeneration.h"
 #include "4-translation/passes/english/english_common.h"
@@ -37,6 +38,10 @@ int NegativeDeterminerVariant(const CPhrase& phrase) {
   return -1;
 }
 
+unsigned char FirstByteOf(const std::string& code) {
+  return code.empty() ? 0 : static_cast<unsigned char>(code[0]);
+}
+
 }  // namespace
 
 int ChooseNegativeDeterminers(CPhraseArray& phrases) {
@@ -49,8 +54,12 @@ int ChooseNegativeDeterminers(CPhraseArray& phrases) {
     const std::string before = i > 0 ? english::Word(phrases.GetAt(i - 1)) : std::string();
     if (before == "with" || before == "without") continue;
     const CPhrase& next = phrases.GetAt(i + 1);
-    // A noun or an adjective before one follows the determiner.
-    if (english::TrimRightCopy(next.ReadVariant(0).classes).find_first_of("AB") == std::string::npos ||
+    // A noun or an adjective before one follows the determiner; opening a
+    // message, also a word whose sense has no class ("No footnotes here").
+    const std::string nextClasses = english::TrimBoth(next.ReadVariant(0).classes);
+    const bool unclassedWordFirst =
+        i == 0 && nextClasses.empty() && IsLowerLetter(FirstByteOf(next.codes[0]), 0);
+    if ((nextClasses.find_first_of("AB") == std::string::npos && !unclassedWordFirst) ||
         StartsOtherPhrase(english::Word(next))) {
       continue;
     }

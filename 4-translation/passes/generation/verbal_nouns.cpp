@@ -20,7 +20,9 @@ struct IngOpener {
   std::string_view czech;
   bool instrumental;
 };
-constexpr std::array<IngOpener, 6> kIngOpeners = {{
+constexpr std::array<IngOpener, 7> kIngOpeners = {{
+    // A message's "Error reading X": the error came while reading.
+    {"error", "chyba p\xF8i", false},
     {"when", "p\xF8i", false},
     {"while", "p\xF8i", false},
     {"before", "p\370ed", true},  // octal: a hex escape would run into "ed"

@@ -6,5 +6,6 @@ class CPhraseArray;
 // a preposition and the verbal noun ("when searching" -> "při hledání",
 // "before using" -> "před používáním", "for identifying files" -> "pro
 // identifikování souborů"), where the dictionary gave a conjunction or a
-// present participle. 1 when it changed a phrase.
+// present participle; "error" + an -ing form is "chyba při" and the verbal
+// noun ("Error reading" -> "Chyba při čtení"). 1 when it changed a phrase.
 int UseVerbalNounsAfterPrepositions(CPhraseArray& phrases);

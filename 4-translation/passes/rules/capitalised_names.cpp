@@ -157,6 +157,26 @@ bool IsDeterminerBeforeTerm(const std::string& code) {
   return false;
 }
 
+// What numbers a part of a text after its noun: "5", "5.1.1", "B", "B.5.2",
+// "IV" ("Section 5.1", "Appendix B"); a noun with one is a term written
+// with a capital, not a name.
+bool IsNumberingLabel(const std::string& code) {
+  if (code.empty()) return false;
+  const unsigned char lead = static_cast<unsigned char>(code[0]);
+  size_t at = 0;
+  if (lead >= '0' && lead <= '9') {
+    at = code.find_first_not_of("0123456789");
+  } else if (lead >= 'A' && lead <= 'Z') {
+    at = code.find_first_not_of("IVX");
+    if (at == 0) at = 1;
+  } else {
+    return false;
+  }
+  if (at == std::string::npos || at >= code.size()) return true;
+  // Further numbers after dots; the sentence's stop may close it.
+  return code.find_first_not_of("0123456789.", at) == std::string::npos && code[at] == '.';
+}
+
 // A letter of the active pair's code page (never the C library's test).
 bool IsLetter(unsigned char ch) { return IsUpperChar(ch) || IsLowerChar(ch); }
 
@@ -298,6 +318,9 @@ int MarkCapitalisedNames(CPhraseArray& phrases) {
             i + 1 < phrases.GetSize() && BeginsUpper(phrases.GetAt(i + 1).codes[0], kTextPair);
         if (standIn && !modifier && !capitalNext && first.classes.find('A') != std::string::npos &&
             IsDeterminerBeforeTerm(phrases.GetAt(i - 1).codes[0]))
+          continue;
+        if (IsSourceLanguage("EN") && first.classes.find('A') != std::string::npos &&
+            i + 1 < phrases.GetSize() && IsNumberingLabel(phrases.GetAt(i + 1).codes[0]))
           continue;
         AddName(phrase, code, capital || modifier ? "" : "H");
         changed = 1;
