@@ -1050,17 +1050,11 @@ TEST_F(TranslateCommand, MessagesOfInabilityAndFailureReadAsCzechMessages) {
 }
 
 TEST_F(TranslateCommand, HelpAndMessageLinesReadAsCzechMessages) {
-  // A help line says what the command does in the third person, also for
-  // a verb joined by "and" or after an opening adverb; a question, a
-  // request with "please" and a line with a stop keep their own forms.
+  // A question and a request with "please" keep their own forms.
   // "Error" + an -ing form is "chyba při" and the verbal noun; a noun with
   // a number or a letter after it is a part of a text, not a name, and
   // "see" sends the reader there ("viz").
   ExpectTranslations({
-      {"Create a new file", "Vytvoří nový soubor"},
-      {"Open the file and close the window", "Otevře soubor a zavře okno"},
-      {"Read the file and select it", "Čte soubor a vybere to"},
-      {"Always use the new file", "Vždy použije nový soubor"},
       {"Delete the file?", "Smazat soubor?"},
       {"Please enter a name", "Prosím zadejte jméno"},
       {"Error reading the file", "Chyba při čtení souboru"},
@@ -1072,17 +1066,17 @@ TEST_F(TranslateCommand, HelpAndMessageLinesReadAsCzechMessages) {
 }
 
 TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
-  // A line without a stop is a description of what a command does: its
-  // opening verb is the third person, where an instruction with a stop, or
-  // a prompt, keeps the imperative. A modal opening a message is no imperative, and its
+  // A line without a stop is a title or a description: its opening verb is
+  // the infinitive, where an instruction with a stop, or a prompt, keeps
+  // the imperative. A modal opening a message is no imperative, and its
   // verb stays the infinitive ("Could not read": not "čtěte"); "cannot"
   // conjugates with its subject and is "nelze" without one; after a modal
   // "be found" is the passive with the infinitive "být", not the
   // dictionary's unit.
   ExpectTranslations({
       {"Close the door.", "Zavřete dveře."},
-      {"Close the door", "Zavře dveře"},
-      {"Delete the file", "Smaže soubor"},
+      {"Close the door", "Zavřít dveře"},
+      {"Delete the file", "Smazat soubor"},
       {"Enter the password:", "Zadejte heslo:"},
       {"Could not read the file.", "Nelze číst soubor."},
       {"Cannot read the file", "Nelze číst soubor"},
@@ -1098,10 +1092,10 @@ TEST_F(TranslateCommand, VerbsWithAnObjectTakeTheirTransitiveSense) {
   // without one it goes (běžet); "start" starts a program or a machine but
   // begins anything else; a collocation's sense stays. An adjective opening
   // an instruction before an article is the verb in the imperative, or the
-  // third person on a line without a stop, also before an object pronoun.
+  // infinitive on a title line, also before an object pronoun.
   ExpectTranslations({
       {"Run the program.", "Spusťte program."},
-      {"Run a program as another user", "Spustí program jako jiného uživatele"},
+      {"Run a program as another user", "Spustit program jako jiného uživatele"},
       {"The script will be run automatically.", "Skript bude spuštěn automaticky."},
       {"The service is running.", "Služba běží."},
       {"Start the server.", "Spusťte server."},
@@ -1110,7 +1104,7 @@ TEST_F(TranslateCommand, VerbsWithAnObjectTakeTheirTransitiveSense) {
       {"He runs the script.", "Spouští skript."},
       {"He runs a small company.", "Řídí malou společnost."},
       {"Open the file.", "Otevřete soubor."},
-      {"Open the file", "Otevře soubor"},
+      {"Open the file", "Otevřít soubor"},
       {"Open source software is free.", "Otevřený zdrojový software je svobodný."},
       {"Open it now.", "Otevřete to teď."},
   }, "60");

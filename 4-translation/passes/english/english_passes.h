@@ -16,9 +16,6 @@ int ResolveEnglishVerbGroups(CPhraseArray& phrases);
 // Parser readings to synthesis marks: infinitive, premodifier, imperative,
 // past, relative pronoun, third person singular.
 int ApplyTenseAndMood(CPhraseArray& phrases);
-// A help or menu line's opening verb, and the verbs "and" or "or" join to
-// it, in the third person singular: "Create a file" -> "Vytvoří soubor".
-int DescribeOpeningVerbs(CPhraseArray& phrases);
 // "would" and the verb after it, perfect auxiliaries, inverted questions.
 int ApplyInfinitivesAndParticiples(CPhraseArray& phrases);
 // A sentence-initial do-question auxiliary.

@@ -186,7 +186,8 @@ class TenseAndMood {
 }  // namespace
 
 int ApplyTenseAndMood(CPhraseArray& phrases) {
-  if (!IsSourceLanguage("EN") || IsReverseDirection() || phrases.owner == nullptr) return 0;
-  const int changed = english::ParserLoaded(phrases) ? TenseAndMood(phrases).Run() : 0;
-  return DescribeOpeningVerbs(phrases) | changed;
+  if (!IsSourceLanguage("EN") || IsReverseDirection() || phrases.owner == nullptr ||
+      !english::ParserLoaded(phrases))
+    return 0;
+  return TenseAndMood(phrases).Run();
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "2-foundation/morphology.h"
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/passes/english/verb_groups.h"
@@ -341,12 +339,11 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  CP1250("Cí"),
                  CP1250("jít")},
-        // A line without a stop describes what a command does: its opening
-        // verb loses the infinitive's mark for the third person's tags.
-        MoodCase{"GoHomeAsADescription",
+        // A line without a stop is a title: its opening verb is the infinitive.
+        MoodCase{"GoHomeAsATitle",
                  {{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {"home", {{CP1250("domů"), "P"}}, "ADV"}},
                  0,
-                 "C",
+                 "C~",
                  CP1250("jít")},
         MoodCase{"GoAlone",
                  {{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {".", {{".", " "}}}},
@@ -379,65 +376,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "B",
                  "steel"}),
     [](const testing::TestParamInfo<MoodCase>& info) { return std::string(info.param.name); });
-
-// A help line's opening verb, after an adverb too, and a verb "and" or "or"
-// joins to it take the third person's tags; a question, a request and a
-// line with a stop keep their marks.
-struct DescribeCase {
-  const char* name;
-  std::vector<Word> words;
-  int result;
-  std::vector<int> described;  // the phrases that take the tags
-};
-TRN_PRINT_FIELDS(DescribeCase, 4)
-
-class DescribeOpeningVerbsTest : public EnglishPassTest, public testing::WithParamInterface<DescribeCase> {};
-
-TEST_P(DescribeOpeningVerbsTest, TagsTheDescribingVerbs) {
-  const DescribeCase& c = GetParam();
-  Make(c.words);
-  const std::vector<std::string> classesBefore = [&] {
-    std::vector<std::string> out;
-    for (int i = 0; i < Phrases().GetSize(); ++i) out.push_back(FirstClasses(i));
-    return out;
-  }();
-  EXPECT_EQ(DescribeOpeningVerbs(Phrases()), c.result);
-  for (int i = 0; i < Phrases().GetSize(); ++i) {
-    const bool described = std::find(c.described.begin(), c.described.end(), i) != c.described.end();
-    EXPECT_EQ(FirstMarks(i).find("= V PRES SG3") != std::string::npos, described) << i;
-    if (described) {
-      EXPECT_EQ(FirstClasses(i).find('~'), std::string::npos) << i;
-    } else {
-      EXPECT_EQ(FirstClasses(i), classesBefore[i]) << i;
-    }
-  }
-}
-
-const Word kCreate{"Create", {{CP1250("vytvořit"), "C~"}}};
-const Word kAFile{"file", {{"soubor", "A"}}};
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DescribeOpeningVerbsTest,
-    testing::Values(
-        DescribeCase{"OpeningVerb", {kCreate, kAFile}, 1, {0}},
-        DescribeCase{"VerbJoinedByAnd",
-                     {kCreate, kAFile, {"and", {{"a", "J"}}}, {"close", {{CP1250("zavřít"), "C"}}}},
-                     1,
-                     {0, 3}},
-        DescribeCase{"VerbJoinedByOr",
-                     {kCreate, kAFile, {"or", {{"nebo", "J"}}}, {"delete", {{"smazat", "C"}}}},
-                     1,
-                     {0, 3}},
-        DescribeCase{"AfterAnOpeningAdverb",
-                     {{"Always", {{CP1250("vždy"), " "}}}, {"use", {{CP1250("použít"), "C"}}}, kAFile},
-                     1,
-                     {1}},
-        DescribeCase{"Question", {kCreate, kAFile, {"?", {{"?", " "}}}}, 0, {}},
-        DescribeCase{
-            "Request", {kCreate, kAFile, {",", {{",", " "}}}, {"please", {{CP1250("prosím"), " "}}}}, 0, {}},
-        DescribeCase{"LineWithAStop", {kCreate, kAFile, {".", {{".", " "}}}}, 0, {}},
-        DescribeCase{"NounFirst", {kAFile, {"exists", {{"existuje", "C"}}}}, 0, {}}),
-    [](const testing::TestParamInfo<DescribeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EnglishPassTest, TenseAndMoodNeedsTheParser) {
   Make({{"Go", {{CP1250("jít"), "C"}}, "VA V IMP"}, {"home", {{CP1250("domů"), "P"}}, "ADV"}});
