@@ -6,6 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "6-cli/starter/international_stem.h"
 #include "6-cli/starter/source_text.h"
 #include "6-cli/starter/text_lines.h"
 
@@ -169,6 +170,29 @@ int SenseOrder::ListedPlace(const std::string& english, const std::string& czech
   return 1 << 20;
 }
 
+void SenseOrder::AddEnglishLevels(std::string_view text) {
+  ForEachLine(text, [&](std::string_view line, int) {
+    if (line.empty() || line.front() == '#') return;
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return;
+    const std::string word(TrimField(line.substr(0, tab)));
+    int level = 0;
+    for (char c : TrimField(line.substr(tab + 1))) {
+      if (c < '0' || c > '9') return;
+      level = level * 10 + (c - '0');
+    }
+    if (!word.empty() && level > 0) englishLevel_.emplace(word, level);
+  });
+}
+
+int SenseOrder::EnglishLevel(const std::string& english) const {
+  constexpr int kRarerThanListed = 1000;
+  // Case counts: the name "Pan" is not as common as the noun "pan".
+  const std::string word(TrimField(std::string_view(english).substr(0, english.find(" ("))));
+  const auto found = englishLevel_.find(word);
+  return found == englishLevel_.end() ? kRarerThanListed : found->second;
+}
+
 bool SenseOrder::LeadsBack(const std::string& czech, const std::string& english) const {
   const auto found = back_.find(czech);
   return found != back_.end() && found->second.count(LowerAscii(english)) != 0;
@@ -211,7 +235,9 @@ size_t SenseOrder::FirstReverse(const std::string& czech, const std::vector<Reve
   auto key = [&](size_t i) {
     const ReverseCandidate& c = candidates[i];
     const bool isListed = listed != czechFirst_.end() && listed->second == c.english;
-    return std::make_tuple(!isListed, !LeadsBack(czech, c.english), c.place != 0, c.english.find(' ') != std::string::npos,
+    const std::string bare(TrimField(std::string_view(c.english).substr(0, c.english.find(" ("))));
+    return std::make_tuple(!isListed, !LeadsBack(czech, c.english), !SharesInternationalStem(czech, bare),
+                           c.english.find(' ') != std::string::npos, EnglishLevel(c.english), c.place != 0,
                            c.place, i);
   };
   size_t best = 0;

@@ -503,6 +503,32 @@ TEST(SenseOrder, HeadwordWithNoteFollowsBareHeadword) {
   for (const auto& c : cases) EXPECT_EQ(OrderForBothDirections(c.records, order), c.expected) << c.records[0].first;
 }
 
+// Of a Czech word's English headwords, one of the same international stem
+// leads, then the more common word; a headword's first meaning decides only
+// among words equally common. Case counts for commonness.
+TEST(SenseOrder, ReverseFirstMeaningPrefersSharedStemThenCommonWord) {
+  SenseOrder order;
+  order.AddEnglishLevels(
+      "# comment\nclose\t10\nencase\t35\nclash\t20\nconflict\t20\npan\t10\nbroken line\nset\tx\n");
+  EXPECT_EQ(order.EnglishLevel("close"), 10);
+  EXPECT_EQ(order.EnglishLevel("encase (in)"), 35);
+  EXPECT_GT(order.EnglishLevel("Pan"), 35);
+  EXPECT_GT(order.EnglishLevel("set"), 35);
+  const struct {
+    const char* czech;
+    std::vector<SenseOrder::ReverseCandidate> candidates;
+    size_t expected;
+  } cases[] = {
+      {"uzavřít", {{"encase", 0}, {"close", 2}}, 1},
+      {"konflikt", {{"clash", 0}, {"conflict", 1}}, 1},
+      {"pánev", {{"Pan", 0}, {"pan", 1}}, 1},
+      {"uzavřít", {{"close down", 0}, {"encase", 1}}, 1},
+      // Equally common: the headword whose first meaning it is.
+      {"zavřít", {{"shut", 1}, {"fasten", 0}}, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(order.FirstReverse(c.czech, c.candidates), c.expected) << c.czech;
+}
+
 // A hand-checked Czech first meaning comes before every other rule, and a
 // Czech word with a note groups with the bare word for the reverse order.
 TEST(SenseOrder, ListedCzechFirstMeaningLeads) {
