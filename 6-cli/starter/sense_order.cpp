@@ -187,10 +187,17 @@ void SenseOrder::AddEnglishLevels(std::string_view text) {
 
 int SenseOrder::EnglishLevel(const std::string& english) const {
   constexpr int kRarerThanListed = 1000;
-  // Case counts: the name "Pan" is not as common as the noun "pan".
-  const std::string word(TrimField(std::string_view(english).substr(0, english.find(" ("))));
-  const auto found = englishLevel_.find(word);
-  return found == englishLevel_.end() ? kRarerThanListed : found->second;
+  // Case counts: the name "Pan" is not as common as the noun "pan". A
+  // phrase is as common as its rarest word ("has been" as "been").
+  std::string_view rest = TrimField(std::string_view(english).substr(0, english.find(" (")));
+  int level = 0;
+  while (!rest.empty()) {
+    const size_t space = rest.find(' ');
+    const auto found = englishLevel_.find(std::string(rest.substr(0, space)));
+    level = std::max(level, found == englishLevel_.end() ? kRarerThanListed : found->second);
+    rest = TrimField(rest.substr(space == std::string_view::npos ? rest.size() : space + 1));
+  }
+  return level == 0 ? kRarerThanListed : level;
 }
 
 bool SenseOrder::LeadsBack(const std::string& czech, const std::string& english) const {

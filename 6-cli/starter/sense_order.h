@@ -60,7 +60,8 @@ class SenseOrder {
   // level for a more common word; '#' comments.
   void AddEnglishLevels(std::string_view text);
   // The level of an English headword as written (a note in parentheses
-  // aside); a phrase or an unlisted word is rarer than every listed level.
+  // aside), a phrase's that of its rarest word; an unlisted word is rarer
+  // than every listed level.
   int EnglishLevel(const std::string& english) const;
 
   bool LeadsBack(const std::string& czech, const std::string& english) const;
@@ -75,9 +76,9 @@ class SenseOrder {
   // give `czech` as a translation (UTF-8, in record order), the position of
   // the one that should be its first meaning: one that the Czech word's own
   // Czech-English entry names, then an English word of the same
-  // international stem ("konflikt": conflict), then a single word before a
-  // phrase, then the more common English word, then one whose own first
-  // meaning is this Czech word, then the one that gives the Czech word the
+  // international stem ("konflikt": conflict), then the more common English
+  // word, then one whose own first meaning is this Czech word, then a single
+  // word before a phrase, then the one that gives the Czech word the
   // earlier place among its meanings, then record order.
   struct ReverseCandidate {
     std::string english;

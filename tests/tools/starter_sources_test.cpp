@@ -504,16 +504,20 @@ TEST(SenseOrder, HeadwordWithNoteFollowsBareHeadword) {
 }
 
 // Of a Czech word's English headwords, one of the same international stem
-// leads, then the more common word; a headword's first meaning decides only
-// among words equally common. Case counts for commonness.
+// leads, then the more common word or phrase; a headword's first meaning
+// decides only among those equally common. Case counts for commonness.
 TEST(SenseOrder, ReverseFirstMeaningPrefersSharedStemThenCommonWord) {
   SenseOrder order;
   order.AddEnglishLevels(
-      "# comment\nclose\t10\nencase\t35\nclash\t20\nconflict\t20\npan\t10\nbroken line\nset\tx\n");
+      "# "
+      "comment\nclose\t10\nencase\t35\nclash\t20\nconflict\t20\npan\t10\nwas\t10\nhas\t10\nbeen\t10\nbroken "
+      "line\nset\tx\n");
   EXPECT_EQ(order.EnglishLevel("close"), 10);
   EXPECT_EQ(order.EnglishLevel("encase (in)"), 35);
   EXPECT_GT(order.EnglishLevel("Pan"), 35);
   EXPECT_GT(order.EnglishLevel("set"), 35);
+  EXPECT_EQ(order.EnglishLevel("has been"), 10);
+  EXPECT_GT(order.EnglishLevel("has gone"), 35);
   const struct {
     const char* czech;
     std::vector<SenseOrder::ReverseCandidate> candidates;
@@ -522,7 +526,9 @@ TEST(SenseOrder, ReverseFirstMeaningPrefersSharedStemThenCommonWord) {
       {"uzavřít", {{"encase", 0}, {"close", 2}}, 1},
       {"konflikt", {{"clash", 0}, {"conflict", 1}}, 1},
       {"pánev", {{"Pan", 0}, {"pan", 1}}, 1},
-      {"uzavřít", {{"close down", 0}, {"encase", 1}}, 1},
+      // A phrase is as common as its rarest word.
+      {"byl", {{"was", 1}, {"has been", 0}}, 1},
+      {"uzavřít", {{"close up tight", 0}, {"encase", 1}}, 1},
       // Equally common: the headword whose first meaning it is.
       {"zavřít", {{"shut", 1}, {"fasten", 0}}, 1},
   };
