@@ -237,15 +237,23 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
   return order;
 }
 
+namespace {
+// The highest word-list level whose words count as common English.
+constexpr int kCommonEnglishLevel = 20;
+}  // namespace
+
 size_t SenseOrder::FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const {
   const auto listed = czechFirst_.find(std::string(TrimField(std::string_view(czech).substr(0, czech.find(" (")))));
   auto key = [&](size_t i) {
     const ReverseCandidate& c = candidates[i];
     const bool isListed = listed != czechFirst_.end() && listed->second == c.english;
     const std::string bare(TrimField(std::string_view(c.english).substr(0, c.english.find(" ("))));
+    // Commonness decides only across a wide gap (a word of the common
+    // levels against a rare or unlisted one): between 10 and 20 it would
+    // trade "management" for "administration", a sense for a mere synonym.
+    const bool rare = EnglishLevel(c.english) > kCommonEnglishLevel;
     return std::make_tuple(!isListed, !LeadsBack(czech, c.english), !SharesInternationalStem(czech, bare),
-                           c.english.find(' ') != std::string::npos, EnglishLevel(c.english), c.place != 0,
-                           c.place, i);
+                           rare, c.place != 0, c.english.find(' ') != std::string::npos, c.place, i);
   };
   size_t best = 0;
   for (size_t i = 1; i < candidates.size(); ++i)

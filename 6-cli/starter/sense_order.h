@@ -76,10 +76,10 @@ class SenseOrder {
   // give `czech` as a translation (UTF-8, in record order), the position of
   // the one that should be its first meaning: one that the Czech word's own
   // Czech-English entry names, then an English word of the same
-  // international stem ("konflikt": conflict), then the more common English
-  // word, then one whose own first meaning is this Czech word, then a single
-  // word before a phrase, then the one that gives the Czech word the
-  // earlier place among its meanings, then record order.
+  // international stem ("konflikt": conflict), then a common English word
+  // before a rare one, then one whose own first meaning is this Czech word,
+  // then a single word before a phrase, then the one that gives the Czech
+  // word the earlier place among its meanings, then record order.
   struct ReverseCandidate {
     std::string english;
     size_t place = 0;  // the Czech word's place among the headword's meanings, 0 = first

@@ -504,14 +504,14 @@ TEST(SenseOrder, HeadwordWithNoteFollowsBareHeadword) {
 }
 
 // Of a Czech word's English headwords, one of the same international stem
-// leads, then the more common word or phrase; a headword's first meaning
-// decides only among those equally common. Case counts for commonness.
+// leads, then a common word or phrase before a rare one; a headword's first
+// meaning decides among those equally common. Case counts for commonness.
 TEST(SenseOrder, ReverseFirstMeaningPrefersSharedStemThenCommonWord) {
   SenseOrder order;
   order.AddEnglishLevels(
-      "# "
-      "comment\nclose\t10\nencase\t35\nclash\t20\nconflict\t20\npan\t10\nwas\t10\nhas\t10\nbeen\t10\nbroken "
-      "line\nset\tx\n");
+      "# comment\nclose\t10\nencase\t35\nclash\t20\nconflict\t20\npan\t10\nwas\t10\nhas\t10\nbeen\t10\n"
+      "administration\t10\nmanagement\t20\nrather\t10\nyou\t10\nsleep\t10\n"
+      "broken line\nset\tx\n");
   EXPECT_EQ(order.EnglishLevel("close"), 10);
   EXPECT_EQ(order.EnglishLevel("encase (in)"), 35);
   EXPECT_GT(order.EnglishLevel("Pan"), 35);
@@ -528,7 +528,10 @@ TEST(SenseOrder, ReverseFirstMeaningPrefersSharedStemThenCommonWord) {
       {"pánev", {{"Pan", 0}, {"pan", 1}}, 1},
       // A phrase is as common as its rarest word.
       {"byl", {{"was", 1}, {"has been", 0}}, 1},
-      {"uzavřít", {{"close up tight", 0}, {"encase", 1}}, 1},
+      // Commonness parts only the common levels from the rarer ones.
+      {"správa", {{"administration", 1}, {"management", 0}}, 1},
+      {"spíš", {{"rather", 1}, {"you sleep", 0}}, 1},
+      {"uzavřít", {{"encase", 1}, {"close up tight", 0}}, 1},
       // Equally common: the headword whose first meaning it is.
       {"zavřít", {{"shut", 1}, {"fasten", 0}}, 1},
   };
