@@ -1792,8 +1792,9 @@ TEST_F(TranslateCommand, CzechImperativesReadAsTheirUsualVerbs) {
       {"Zkuste to znovu.", "Try it again."},
       {"Přeložte tento text.", "Translate this text."},
       {"Zaplaťte účet.", "Pay the account."},
-      // A hyphenated English sense stays one word.
       {"Budu smažit rybu.", "I will fry a fish."},
+      // A hyphenated English sense stays one word.
+      {"Budu mailovat.", "I will e-mail."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
