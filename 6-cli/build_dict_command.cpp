@@ -178,6 +178,7 @@ int BuildDict(const std::filesystem::path& dataDir, const std::filesystem::path&
   senseOrder.AddFirstSenses(ReadText(dataDir / "dict" / "en_cs_noun_adjectives.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_first_meanings.txt"));
   senseOrder.AddCzechFirstMeanings(ReadText(dataDir / "dict" / "cs_more_first_meanings.txt"));
+  senseOrder.AddEnglishLevels(ReadText(dataDir / "dict" / "en_word_levels.txt"));
   long backLinks = 0;
   for (const DictdEntry& article : ReadDictd(backDictd + ".index", backDictd + ".dict.dz")) {
     const size_t newline = article.text.find('\n');

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "6-cli/starter/international_stem.h"
 #include "6-cli/starter/source_text.h"
 #include "6-cli/starter/text_lines.h"
 
@@ -169,6 +170,36 @@ int SenseOrder::ListedPlace(const std::string& english, const std::string& czech
   return 1 << 20;
 }
 
+void SenseOrder::AddEnglishLevels(std::string_view text) {
+  ForEachLine(text, [&](std::string_view line, int) {
+    if (line.empty() || line.front() == '#') return;
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return;
+    const std::string word(TrimField(line.substr(0, tab)));
+    int level = 0;
+    for (char c : TrimField(line.substr(tab + 1))) {
+      if (c < '0' || c > '9') return;
+      level = level * 10 + (c - '0');
+    }
+    if (!word.empty() && level > 0) englishLevel_.emplace(word, level);
+  });
+}
+
+int SenseOrder::EnglishLevel(const std::string& english) const {
+  constexpr int kRarerThanListed = 1000;
+  // Case counts: the name "Pan" is not as common as the noun "pan". A
+  // phrase is as common as its rarest word ("has been" as "been").
+  std::string_view rest = TrimField(std::string_view(english).substr(0, english.find(" (")));
+  int level = 0;
+  while (!rest.empty()) {
+    const size_t space = rest.find(' ');
+    const auto found = englishLevel_.find(std::string(rest.substr(0, space)));
+    level = std::max(level, found == englishLevel_.end() ? kRarerThanListed : found->second);
+    rest = TrimField(rest.substr(space == std::string_view::npos ? rest.size() : space + 1));
+  }
+  return level == 0 ? kRarerThanListed : level;
+}
+
 bool SenseOrder::LeadsBack(const std::string& czech, const std::string& english) const {
   const auto found = back_.find(czech);
   return found != back_.end() && found->second.count(LowerAscii(english)) != 0;
@@ -206,13 +237,23 @@ std::vector<size_t> SenseOrder::Order(const std::string& english,
   return order;
 }
 
+namespace {
+// The highest word-list level whose words count as common English.
+constexpr int kCommonEnglishLevel = 20;
+}  // namespace
+
 size_t SenseOrder::FirstReverse(const std::string& czech, const std::vector<ReverseCandidate>& candidates) const {
   const auto listed = czechFirst_.find(std::string(TrimField(std::string_view(czech).substr(0, czech.find(" (")))));
   auto key = [&](size_t i) {
     const ReverseCandidate& c = candidates[i];
     const bool isListed = listed != czechFirst_.end() && listed->second == c.english;
-    return std::make_tuple(!isListed, !LeadsBack(czech, c.english), c.place != 0, c.english.find(' ') != std::string::npos,
-                           c.place, i);
+    const std::string bare(TrimField(std::string_view(c.english).substr(0, c.english.find(" ("))));
+    // Commonness decides only across a wide gap (a word of the common
+    // levels against a rare or unlisted one): between 10 and 20 it would
+    // trade "management" for "administration", a sense for a mere synonym.
+    const bool rare = EnglishLevel(c.english) > kCommonEnglishLevel;
+    return std::make_tuple(!isListed, !LeadsBack(czech, c.english), !SharesInternationalStem(czech, bare),
+                           rare, c.place != 0, c.english.find(' ') != std::string::npos, c.place, i);
   };
   size_t best = 0;
   for (size_t i = 1; i < candidates.size(); ++i)

@@ -56,6 +56,14 @@ class SenseOrder {
   void AddCzechFirstMeanings(std::string_view text);
   const std::map<std::string, std::string>& CzechFirstMeanings() const { return czechFirst_; }
 
+  // How common English words are: lines "word<TAB>level" (UTF-8), a lower
+  // level for a more common word; '#' comments.
+  void AddEnglishLevels(std::string_view text);
+  // The level of an English headword as written (a note in parentheses
+  // aside), a phrase's that of its rarest word; an unlisted word is rarer
+  // than every listed level.
+  int EnglishLevel(const std::string& english) const;
+
   bool LeadsBack(const std::string& czech, const std::string& english) const;
   long Frequency(const std::string& czech) const;
   long LiteratureFrequency(const std::string& czech) const;
@@ -67,9 +75,11 @@ class SenseOrder {
   // The reverse direction by the same method: of the English headwords that
   // give `czech` as a translation (UTF-8, in record order), the position of
   // the one that should be its first meaning: one that the Czech word's own
-  // Czech-English entry names, then one whose own first meaning is this
-  // Czech word, then a single word before a phrase, then the one that gives
-  // the Czech word the earlier place among its meanings, then record order.
+  // Czech-English entry names, then an English word of the same
+  // international stem ("konflikt": conflict), then a common English word
+  // before a rare one, then one whose own first meaning is this Czech word,
+  // then a single word before a phrase, then the one that gives the Czech
+  // word the earlier place among its meanings, then record order.
   struct ReverseCandidate {
     std::string english;
     size_t place = 0;  // the Czech word's place among the headword's meanings, 0 = first
@@ -84,6 +94,7 @@ class SenseOrder {
   std::map<std::string, std::string> czechFirst_;       // czech -> its listed first meaning
   std::map<std::string, long> frequency_;
   std::map<std::string, long> literature_;
+  std::map<std::string, int> englishLevel_;
 };
 
 // An order of dictionary records (English headword, Czech translation; UTF-8)

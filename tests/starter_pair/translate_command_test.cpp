@@ -1462,7 +1462,7 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
       {"Pokud nechcete, budete mít jednoduchý systém.", "If you do not want, you will have a simple system."},
       {"Nebudete mít žádné problémy.", "You will have no problems."},
       {"Pokud chcete, otevřete okno.", "If you want, open a window."},
-      {"Když jste doma, čtěte.", "As you're at home, read."},
+      {"Když jste doma, čtěte.", "As you are at home, read."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1530,7 +1530,7 @@ TEST_F(TranslateCommand, CzechClausesWithoutANominativeSubjectTakeEnglishOrder) 
       {"Musíte to uložit.", "You must save it."},
       {"Můžete je odstranit.", "You can remove them."},
       {"Zdá se, že soubor neexistuje.", "It seems that the file does not exist."},
-      {"Je nutné restartovat počítač.", "It is necessary to reboot a computer."},
+      {"Je nutné restartovat počítač.", "It is necessary to restart a computer."},
       {"Vím, že soubor existuje.", "I know that a file exists."},
       {"Při čtení souboru došlo k chybě.", "An error occurred while reading the file."},
       {"Pokud dojde k varování, program skončí.", "If a warning occurs, a program finishes."},
@@ -1886,8 +1886,9 @@ TEST_F(TranslateCommand, CzechImperativesReadAsTheirUsualVerbs) {
       {"Zkuste to znovu.", "Try it again."},
       {"Přeložte tento text.", "Translate this text."},
       {"Zaplaťte účet.", "Pay the account."},
+      {"Budu smažit rybu.", "I will fry a fish."},
       // A hyphenated English sense stays one word.
-      {"Budu smažit rybu.", "I will deep-fry a fish."},
+      {"Budu mailovat.", "I will e-mail."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -2010,7 +2011,7 @@ TEST_F(TranslateCommand, CzechDemonstrativesAndNegatedBeTakeTheirEnglishForms) {
       // A plural "být" after "toto" makes it "these are".
       {"Toto jsou moje knihy.", "These are my books."},
       // "be" is negated without "do".
-      {"Nejste odpovědný.", "You are not accountable."},
+      {"Nejste odpovědný.", "You are not liable."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -503,6 +503,41 @@ TEST(SenseOrder, HeadwordWithNoteFollowsBareHeadword) {
   for (const auto& c : cases) EXPECT_EQ(OrderForBothDirections(c.records, order), c.expected) << c.records[0].first;
 }
 
+// Of a Czech word's English headwords, one of the same international stem
+// leads, then a common word or phrase before a rare one; a headword's first
+// meaning decides among those equally common. Case counts for commonness.
+TEST(SenseOrder, ReverseFirstMeaningPrefersSharedStemThenCommonWord) {
+  SenseOrder order;
+  order.AddEnglishLevels(
+      "# comment\nclose\t10\nencase\t35\nclash\t20\nconflict\t20\npan\t10\nwas\t10\nhas\t10\nbeen\t10\n"
+      "administration\t10\nmanagement\t20\nrather\t10\nyou\t10\nsleep\t10\n"
+      "broken line\nset\tx\n");
+  EXPECT_EQ(order.EnglishLevel("close"), 10);
+  EXPECT_EQ(order.EnglishLevel("encase (in)"), 35);
+  EXPECT_GT(order.EnglishLevel("Pan"), 35);
+  EXPECT_GT(order.EnglishLevel("set"), 35);
+  EXPECT_EQ(order.EnglishLevel("has been"), 10);
+  EXPECT_GT(order.EnglishLevel("has gone"), 35);
+  const struct {
+    const char* czech;
+    std::vector<SenseOrder::ReverseCandidate> candidates;
+    size_t expected;
+  } cases[] = {
+      {"uzavřít", {{"encase", 0}, {"close", 2}}, 1},
+      {"konflikt", {{"clash", 0}, {"conflict", 1}}, 1},
+      {"pánev", {{"Pan", 0}, {"pan", 1}}, 1},
+      // A phrase is as common as its rarest word.
+      {"byl", {{"was", 1}, {"has been", 0}}, 1},
+      // Commonness parts only the common levels from the rarer ones.
+      {"správa", {{"administration", 1}, {"management", 0}}, 1},
+      {"spíš", {{"rather", 1}, {"you sleep", 0}}, 1},
+      {"uzavřít", {{"encase", 1}, {"close up tight", 0}}, 1},
+      // Equally common: the headword whose first meaning it is.
+      {"zavřít", {{"shut", 1}, {"fasten", 0}}, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(order.FirstReverse(c.czech, c.candidates), c.expected) << c.czech;
+}
+
 // A hand-checked Czech first meaning comes before every other rule, and a
 // Czech word with a note groups with the bare word for the reverse order.
 TEST(SenseOrder, ListedCzechFirstMeaningLeads) {
