@@ -3139,6 +3139,9 @@ TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
       {"The man sees his house.", "vidí svůj dům", "jeho"},
       {"He loves her cat.", "její", "sv"},
       {"Its settings are saved.", "Jeho nastavení", "Sv"},
+      // Before two nouns the second is the head.
+      {"The company has its principal place of business in Prague.", "své hlavní místo", "svou"},
+      {"She changed her password settings.", "svá nastavení hesla", "svou"},
   });
 }
 

@@ -148,10 +148,13 @@ bool SubjectOwnsPossessive(const CPhraseArray& phrases, int verb, const std::str
 // The accusative form of "svůj" for the noun after the possessive at i, in
 // the English number; empty when no noun there reads so.
 std::string ReflexiveAccusativeBefore(const CPhraseArray& phrases, int i) {
-  for (int k = i + 1; k < phrases.GetSize() && k <= i + 3; ++k) {
+  for (int k = i + 1; k < phrases.GetSize() && k <= i + 4; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (ChosenSenseHas(phrase, 'B')) continue;
     if (!ChosenIsNoun(phrase)) return {};
+    // An English noun before another modifies it: the head comes last
+    // ("its principal place", "her password settings").
+    if (k + 1 < phrases.GetSize() && ChosenIsNoun(phrases.GetAt(k + 1))) continue;
     std::string text = ChosenPhraseText(phrase);
     // The head noun of a unit is its first word ("nastavení programu").
     text = text.substr(0, text.find(' '));
