@@ -62,10 +62,7 @@ bool IsAdjectiveOnlySense(const CPhrase& phrase) {
 // Words that may stand before a subject: its clause begins there.
 bool OpensSubjectClause(const CPhraseArray& phrases, int i) {
   if (i < 0 || phrases.IsPunctuationAt(i) != 0) return true;
-  static constexpr std::array<std::string_view, 14> kSubjectClauseOpeners = {
-      "and",  "but",   "or",      "if",     "when",  "because", "although",
-      "that", "which", "whether", "unless", "while", "since",   "so"};
-  return IsInBeSubjectList(english::Word(phrases.GetAt(i)), kSubjectClauseOpeners);
+  return english::OpensClauseWithItsOwnSubject(english::Word(phrases.GetAt(i)));
 }
 
 // The noun phrase that ends at phrase last: where its words before the

@@ -104,6 +104,15 @@ bool IsThirdPersonForm(const CPhrase& phrase) {
   return false;
 }
 
+bool OpensClauseWithItsOwnSubject(std::string_view word) {
+  static constexpr std::array<std::string_view, 14> kOpeners = {
+      "and",  "but",   "or",      "if",     "when",  "because", "although",
+      "that", "which", "whether", "unless", "while", "since",   "so"};
+  for (std::string_view opener : kOpeners)
+    if (word == opener) return true;
+  return false;
+}
+
 bool IsModalVerb(const CPhrase& phrase) {
   static const char* const kModals[] = {"can",   "could", "cannot", "must",  "may",  "might",
                                         "shall", "should", "will",  "would", "ought", nullptr};

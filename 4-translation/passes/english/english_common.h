@@ -64,4 +64,8 @@ bool IsModalVerb(const CPhrase& phrase);
 // ends in a stop keeps the imperative.
 char OpeningVerbMark(const CPhraseArray& phrases);
 
+// A conjunction or relative word that opens a clause with a subject of its
+// own ("and", "because", "which"); `word` lower-case.
+bool OpensClauseWithItsOwnSubject(std::string_view word);
+
 }  // namespace english

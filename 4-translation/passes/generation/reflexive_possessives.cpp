@@ -21,17 +21,10 @@ std::string LowerCode(const CPhrase& phrase) {
   return code;
 }
 
-// English words that open a clause of their own, whose subject is another.
-constexpr std::array<std::string_view, 14> kClauseOpeners = {
-    "although", "and", "because", "but", "if", "or", "since",
-    "so", "that", "unless", "when", "whether", "which", "while"};
-
 bool EndsClause(const CPhrase& phrase) {
   const std::string code = LowerCode(phrase);
   if (code.size() == 1 && std::string_view(",;:.!?()\"").find(code[0]) != std::string_view::npos) return true;
-  for (std::string_view opener : kClauseOpeners)
-    if (code == opener) return true;
-  return false;
+  return english::OpensClauseWithItsOwnSubject(code);
 }
 
 // A verb whose Czech form is the second person plural, the imperative
