@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -80,11 +81,15 @@ EnglishCzechSenses CzechPairSenses(const BuildSlovakOptions& options) {
   return ReadEnglishCzechSenses(options.czechDictd, order);
 }
 
-std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen) {
+// `functionWords` gets the headwords of the function-word table.
+std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen,
+                                    std::set<std::string>& functionWords) {
   std::vector<DictRecord> records;
   for (const char* name : {"en_sk_function_words.txt", "en_sk_everyday.txt"}) {
+    const bool functionTable = std::string_view(name) == "en_sk_function_words.txt";
     for (const FunctionWordEntry& entry : ParseFunctionWords(ReadText(dictDir / name))) {
       DictRecord record = HandWrittenRecord(entry, name);
+      if (functionTable) functionWords.insert(record.foreign);
       if (!seen.emplace(record.foreign, record.czech).second) continue;
       records.push_back(std::move(record));
     }
@@ -96,7 +101,8 @@ int BuildSlovak(const BuildSlovakOptions& options) {
   SenseOrder czechOrder;
   czechOrder.AddFirstSenses(ReadText(options.dataDir / "dict" / "en_first_senses.txt"));
   std::set<std::pair<std::string, std::string>> seen;
-  std::vector<DictRecord> records = HandWritten(options.dataDir / "dict", seen);
+  std::set<std::string> functionWords;
+  std::vector<DictRecord> records = HandWritten(options.dataDir / "dict", seen, functionWords);
   const size_t handWritten = records.size();
   const SpellChecker slovak(options.hunspell + "/sk_SK.aff", options.hunspell + "/sk_SK.dic");
   std::unordered_map<std::string, bool> checked;
@@ -127,6 +133,10 @@ int BuildSlovak(const BuildSlovakOptions& options) {
   long throughCzech = 0;
   for (DictRecord& record :
        SlovakRecordsThroughCzech(CzechPairSenses(options), isCzechLemma, isLemma, kCzechSensesPerHeadword)) {
+    // A function word's Czech senses spelled the Slovak way are mostly
+    // other words ("nebo", or, is the Slovak "nebo", sky): the table
+    // gives its senses.
+    if (functionWords.count(record.foreign) != 0) continue;
     if (!seen.emplace(record.foreign, record.czech).second) continue;
     if (record.classes.empty())
       record.classes = SlovakClassLetters(CodePageToUtf8(record.czech, "CP1250"), record.foreign);

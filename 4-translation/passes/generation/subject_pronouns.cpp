@@ -495,7 +495,8 @@ bool HostsObjectClitic(const std::string& word) { return AnyFiniteReading(word) 
 
 // Words that open a clause without taking its first place themselves.
 bool IsClauseJoiner(const std::string& word) {
-  return word == "a" || word == "ale" || word == "nebo" || word == "i" || word == "ani";
+  return word == "a" || word == "ale" || word == "nebo" || word == "i" || word == "ani" || word == "alebo" ||
+         word == "aj";
 }
 
 // An object clitic after an infinitive that hangs on a finite verb goes

@@ -27,9 +27,11 @@ bool IsEnglishArticle(std::string_view sourceWord) {
   return LowersTo(sourceWord, "a") || LowersTo(sourceWord, "an") || LowersTo(sourceWord, "the");
 }
 
-// "a", "i", "ani", "nebo": conjunctions a governed phrase runs across.
+// "a", "i", "ani", "nebo" (Slovak "aj", "alebo"): conjunctions a governed
+// phrase runs across.
 bool IsPlainConjunction(std::string_view baseText) {
-  return baseText == "a" || baseText == "i" || baseText == "ani" || baseText == "nebo";
+  return baseText == "a" || baseText == "i" || baseText == "ani" || baseText == "nebo" || baseText == "aj" ||
+         baseText == "alebo";
 }
 
 bool IsRomanceSource() {
