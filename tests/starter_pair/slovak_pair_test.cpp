@@ -192,7 +192,7 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"I will find the file.", "Nájdem súbor."},
       {"I will not delete the file.", "Nevymažem súbor."},
       {"I will read the book.", "Budem čítať knihu."},
-      {"You may not remove the user.", "Nemôžete odstrániť užívateľa."},
+      {"You may not remove the user.", "Nemôžete odstrániť používateľa."},
       {"She did not read it.", "Nečítala to."},
       // Possessives and demonstratives decline in every gender; "your"
       // is the formal "váš", "svoj" where the reader is the subject.
@@ -207,7 +207,7 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"Must specify a file.", "Treba určiť súbor."},
       // "cannot" is "can not": the negated "môcť".
       {"Cannot open the file.", "Nemožno otvoriť súbor."},
-      {"You cannot remove the user.", "Nemôžete odstrániť užívateľa."},
+      {"You cannot remove the user.", "Nemôžete odstrániť používateľa."},
       // Verbs whose present changes the stem.
       {"Select the file.", "Vyberte súbor."},
       {"Send the letter.", "Pošlite list."},
