@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "2-foundation/slovak_comparatives.h"
 #include "6-cli/starter/data_words.h"
 #include "6-cli/starter/source_files.h"
 #include "6-cli/starter/text_lines.h"
@@ -28,15 +29,6 @@ constexpr std::string_view kComparativeEndings[] = {"\xED",
                                                     "\xEDmi",
                                                     "om",
                                                     "ou"};
-
-// Comparatives whose adverb is no form of their own (väčší, väčšmi).
-constexpr std::pair<std::string_view, std::string_view> kIrregularComparativeAdverbs[] = {
-    {"v\xE4\xE8\x9A\xED", "v\xE4\xE8\x9Ami"},
-    {"men\x9A\xED", "menej"},
-    {"\xEF"
-     "al\x9A\xED",
-     "\xEF"
-     "alej"}};
 
 // The adjectives an English adverb in -ly may come from, likeliest first:
 // "quickly" quick, "easily" easy, "simply" simple, "basically" basic.
@@ -101,10 +93,7 @@ bool SlovakDegrees::IsDegreeForm(const std::string& form) const {
 }
 
 std::string SlovakDegrees::ComparativeAdverb(const std::string& comparative) {
-  for (const auto& [adjective, adverb] : kIrregularComparativeAdverbs)
-    if (comparative == adjective) return std::string(adverb);
-  if (comparative.size() < 3 || comparative.back() != kSlovakLongI) return {};
-  return comparative.substr(0, comparative.size() - 1) + "ie";
+  return SlovakComparativeAdverb(comparative);
 }
 
 std::vector<DictRecord> SlovakDegreeRecords(

@@ -8,6 +8,7 @@
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/generation/czech_word_readings.h"
+#include "4-translation/passes/generation/slovak_comparative_adverbs.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -136,7 +137,8 @@ void RestoreGradedNounCase(CPhraseArray& phrases, int grading) {
 }  // namespace
 
 int JoinGradingToAdjectives(CPhraseArray& phrases) {
-  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  if (g_bSlovakTarget) return UseSlovakComparativeAdverbs(phrases);
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& grading = phrases.GetAt(i);
