@@ -30,6 +30,7 @@
 #include "6-cli/starter/morph_builder.h"
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/pivot_senses.h"
+#include "6-cli/starter/plural_translations.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
 #include "6-cli/starter/slovak_adverbs.h"
@@ -104,6 +105,9 @@ int BuildSlovak(const BuildSlovakOptions& options) {
   std::set<std::string> functionWords;
   std::vector<DictRecord> records = HandWritten(options.dataDir / "dict", seen, functionWords);
   const size_t handWritten = records.size();
+  std::set<std::string> handWrittenNouns;
+  for (const DictRecord& record : records)
+    if (record.classes == "A") handWrittenNouns.insert(record.foreign);
   const SpellChecker slovak(options.hunspell + "/sk_SK.aff", options.hunspell + "/sk_SK.dic");
   std::unordered_map<std::string, bool> checked;
   const auto accepts = [&](const std::string& form) {
@@ -137,6 +141,9 @@ int BuildSlovak(const BuildSlovakOptions& options) {
     // other words ("nebo", or, is the Slovak "nebo", sky): the table
     // gives its senses.
     if (functionWords.count(record.foreign) != 0) continue;
+    // The plural of a written noun ("strings") is its noun's plural, not a
+    // sense of its own ("struny").
+    if (IsEnglishPluralHeadword(record.foreign, handWrittenNouns)) continue;
     if (!seen.emplace(record.foreign, record.czech).second) continue;
     if (record.classes.empty())
       record.classes = SlovakClassLetters(CodePageToUtf8(record.czech, "CP1250"), record.foreign);

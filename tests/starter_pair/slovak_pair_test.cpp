@@ -257,6 +257,41 @@ TEST(SlovakPair, GradedAdjectivesAgreeAndAdverbsAreGraded) {
   ExpectSlovakTranslations(cases);
 }
 
+// A comparative right after a verb that is no copula is the comparative
+// adverb; after "be" and before a noun it stays the adjective.
+TEST(SlovakPair, ComparativesAfterVerbsAreAdverbs) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"He runs faster.", "Beží rýchlejšie."},
+      {"It works better now.", "Pracuje lepšie teraz."},
+      {"The car runs faster than the bus.", "Auto beží rýchlejšie ako autobus."},
+      {"The car is faster.", "Auto je rýchlejšie."},
+      {"The faster car wins.", "Rýchlejšie auto vyhrá."},
+      {"He makes faster progress.", "Robí rýchlejší pokrok."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
+// Function words take the written Slovak table's senses only, never a
+// Czech word spelled the Slovak way ("nebo" is the Slovak "sky", declined
+// with the adjectives around "or"); program messages use the terms of
+// Slovak software.
+TEST(SlovakPair, FunctionWordsAndMessageTermsAreSlovak) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"It comes without big or small problems.", "Príde bez veľkých alebo malých problémov."},
+      {"The user can open the file or the folder.", "Používateľ môže otvoriť súbor alebo priečinok."},
+      {"I have done my work.", "Robil som moju prácu."},
+      {"The default value is invalid.", "Predvolená hodnota je neplatná."},
+      {"Enter the key of the device.", "Zadajte kľúč zariadenia."},
+      // The plural of a written noun is that noun's plural.
+      {"Select the users.", "Vyberte používateľov."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
