@@ -83,7 +83,8 @@ EnglishCzechSenses CzechPairSenses(const BuildSlovakOptions& options) {
 }
 
 // `functionWords` gets the headwords of the function-word table.
-std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir, std::set<std::pair<std::string, std::string>>& seen,
+std::vector<DictRecord> HandWritten(const std::filesystem::path& dictDir,
+                                    std::set<std::pair<std::string, std::string>>& seen,
                                     std::set<std::string>& functionWords) {
   std::vector<DictRecord> records;
   for (const char* name : {"en_sk_function_words.txt", "en_sk_everyday.txt"}) {

@@ -16,9 +16,9 @@ namespace {
 // Verbs a comparative after them describes the subject of ("is faster",
 // "became slower"): the adjective stays.
 constexpr std::array<std::string_view, 27> kCopulasBeforeComparatives = {
-    "am",     "are",    "be",    "been",   "being",   "is",    "was",    "were",    "become",
-    "becomes", "became", "get",  "gets",   "got",     "getting", "grow", "grows",   "grew",
-    "remain", "remains", "remained", "seem", "seems", "seemed", "stay",  "stays",   "stayed"};
+    "am",      "are",     "be",       "been", "being", "is",      "was",  "were",  "become",
+    "becomes", "became",  "get",      "gets", "got",   "getting", "grow", "grows", "grew",
+    "remain",  "remains", "remained", "seem", "seems", "seemed",  "stay", "stays", "stayed"};
 
 bool IsCopulaBeforeComparative(const std::string& word) {
   for (std::string_view copula : kCopulasBeforeComparatives)
@@ -56,7 +56,8 @@ int UseSlovakComparativeAdverbs(CPhraseArray& phrases) {
     if (english.size() < 4 || !english.ends_with("er")) continue;
     std::string verbClasses, gradedClasses;
     FirstVariantOfComparativePhrase(verb, verbClasses);
-    if (verbClasses.find('C') == std::string::npos || IsCopulaBeforeComparative(english::Word(verb))) continue;
+    if (verbClasses.find('C') == std::string::npos || IsCopulaBeforeComparative(english::Word(verb)))
+      continue;
     if (i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).GetVariantCount() > 0) {
       std::string nextClasses;
       FirstVariantOfComparativePhrase(phrases.GetAt(i + 1), nextClasses);
