@@ -178,7 +178,7 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"She would not open the file.", "Neotvorila by súbor."},
       // Prepositions take their vowel before the letters that ask for it.
       {"I work with the system.", "Pracujem so systémom."},
-      {"The file is in your folder.", "Súbor je vo vašom adresári."},
+      {"The file is in your folder.", "Súbor je vo vašom priečinku."},
       // The future auxiliary and a negated verb carry the person: the
       // pronoun goes ("budeš" as "budeme", "nemôžete" as "môžete").
       {"You will work.", "Budete pracovať."},
