@@ -89,6 +89,7 @@ class FixtureWordServices : public WordServices {
   const std::string& UntranslatedReplaceWith() override { return replaceWith; }
 
   int ReadTranslationEntry(int record, s_EntryLookup& out) override {
+    ++recordReads;
     if (record < 1 || record > static_cast<int>(entries_.size())) return 0;
     const size_t saved = position_;
     position_ = static_cast<size_t>(record) - 1;
@@ -153,6 +154,7 @@ class FixtureWordServices : public WordServices {
   int upper = 0;
   int capitals = 0;
   int lookups = 0;
+  int recordReads = 0;
   // F list: selector + lower-cased word -> (collocate, translation) in order.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> fList;
   std::map<std::string, std::string> phraseDicts[2];

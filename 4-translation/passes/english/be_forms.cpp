@@ -33,9 +33,13 @@ std::vector<BeTable> Families() {
   return {{"is", {sk ? "som" : "jsem", are, be}, "je"}, {"are", {"je", be}, are}, {"be", {"je", are}, be}};
 }
 
-bool TriggerApplies(const std::string& word, const std::string& trigger) {
-  return word == trigger || english::EndsWith(word, " " + trigger) ||
-         english::StartsWith(word, trigger + " ") || english::Contains(word, " " + trigger + " ");
+// The trigger stands in the word as a word of its own.
+bool TriggerApplies(std::string_view word, std::string_view trigger) {
+  for (size_t at = word.find(trigger); at != std::string_view::npos; at = word.find(trigger, at + 1)) {
+    const size_t end = at + trigger.size();
+    if ((at == 0 || word[at - 1] == ' ') && (end == word.size() || word[end] == ' ')) return true;
+  }
+  return false;
 }
 
 // Where form f stands in t as a word of its own; npos when it does not.
@@ -108,13 +112,20 @@ int TranslateBeForms(CPhraseArray& phrases) {
     // The dictionary's own translation of the form stands, but for the
     // number its subject asks for.
     const BeNumber number = CzechBeNumber(phrases, i);
+    const bool inFamily = std::any_of(families.begin(), families.end(), [&word](const BeTable& family) {
+      return TriggerApplies(word, family.trigger);
+    });
+    // A word no family rewrites keeps its text, and in the number as
+    // written its features too: its entry need not be read.
+    if (!inFamily && number == BeNumber::kAsWritten) continue;
     s_EntryLookup entry;
-    if (ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {
+    if (number == BeNumber::kAsWritten &&
+        ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {
       std::string headword = entry.source, target = entry.target, text = v.text;
       MakeLowerCase(headword);
       MakeLowerCase(target);
       MakeLowerCase(text);
-      if (headword == word && target == text && number == BeNumber::kAsWritten) continue;
+      if (headword == word && target == text) continue;
     }
     std::string t = v.text;
     for (const BeTable& family : families) {

@@ -74,12 +74,12 @@ int InsertClauseCommas(CPhraseArray& phrases) {
       // A pronoun merged with its verb into one unit ("he is") opens the
       // clause as the pronoun alone does.
       const bool pronounUnit =
-          CountWords(english::TrimBoth(phrase.codes[0])) > 1 && phrase.IsCodeInList(english::kSubjectPronouns, 0, 1);
+          CountWords(phrase.codes[0]) > 1 && phrase.IsCodeInList(english::kSubjectPronouns, 0, 1);
       // A unit of a pronoun and the verb the parser reads in it ("I think")
       // stands for the verb; it carries its own subject, so at the start it
       // needs no translation of two words.
       const CPhrase& before = phrases.GetAt(i - 1);
-      const bool subjectVerbUnit = CountWords(english::TrimBoth(before.codes[0])) > 1 &&
+      const bool subjectVerbUnit = CountWords(before.codes[0]) > 1 &&
                                    before.IsCodeInList(english::kSubjectPronouns, 0, 1) &&
                                    english::Contains(english::FirstReading(before), "VA ");
       zeConditions =
@@ -93,7 +93,7 @@ int InsertClauseCommas(CPhraseArray& phrases) {
       }
     }
     if (zeConditions) {
-      const bool single = english::TrimBoth(phrase.codes[0]).find(' ') == std::string::npos;
+      const bool single = CountWords(phrase.codes[0]) <= 1;
       // The verb is the unit's own when the pronoun and its verb are one.
       const std::string& nextReading = english::FirstReading(phrases.GetAt(single ? i + 1 : i));
       bool insert = english::Contains(nextReading, "VA ") || english::Contains(nextReading, "AUX");
@@ -133,7 +133,7 @@ int InsertClauseCommas(CPhraseArray& phrases) {
     } else if (i > 0 && !ingSeen && phrase.IsCodeInList(english::kSubjectPronouns, 0, 1)) {
       [&] {
         if (i + 1 >= n || clauseMarked) return;
-        const int x = CountWords(english::TrimBoth(phrase.codes[0])) > 1 ? i : i + 1;
+        const int x = CountWords(phrase.codes[0]) > 1 ? i : i + 1;
         const std::string& xReading = english::FirstReading(phrases.GetAt(x));
         const std::string& xCode = phrases.GetAt(x).codes[0];
         if (!(english::Contains(xReading, "VA ") || english::Contains(xReading, "AUX")) || xCode == "." ||

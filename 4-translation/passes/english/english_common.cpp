@@ -49,9 +49,13 @@ std::string TrimRightCopy(std::string text) {
 }
 
 std::string TrimBoth(std::string text) {
-  text = TrimRightCopy(std::move(text));
+  const size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos) return std::string();
+  // Cut in place: the caller's copy is the only one.
+  text.erase(end + 1);
   const size_t start = text.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : text.substr(start);
+  if (start > 0) text.erase(0, start);
+  return text;
 }
 
 std::string CutTrim(std::string text) {

@@ -436,7 +436,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BeCase{"AreSlovak", 1, "are", "je tu", CP1250("sú tu")},
                     BeCase{"BeInfinitive", 0, "be", "je", CP1250("být")},
                     BeCase{"NotAWord", 0, "is", "jsoucno", "jsoucno"},
-                    BeCase{"OtherWord", 0, "was", "jsou", "jsou"}),
+                    BeCase{"OtherWord", 0, "was", "jsou", "jsou"},
+                    BeCase{"IsInAUnit", 0, "it is", CP1250("jsou dobří"), CP1250("je dobří")},
+                    BeCase{"AreOpensAUnit", 0, "are you", "je tu", "jsou tu"},
+                    BeCase{"IsInsideAWord", 0, "this", "jsou", "jsou"},
+                    BeCase{"BeInsideAWord", 0, "been", "je", "je"}),
     [](const testing::TestParamInfo<BeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EnglishPassTest, DictionaryOwnTranslationIsKept) {
@@ -444,6 +448,22 @@ TEST_F(EnglishPassTest, DictionaryOwnTranslationIsKept) {
   Make({{"He", {{"on", "H"}}}, {"is", {{"jsou", "C", " ", 100, 1}}}});
   TranslateBeForms(Phrases());
   EXPECT_EQ(FirstText(1), "jsou");
+}
+
+// Only a form of "be" is checked against its dictionary entry; any other
+// word keeps its text and features and its entry is not read.
+TEST_F(EnglishPassTest, OnlyFormsOfBeReadTheirEntries) {
+  dictionary_.Add("is", "jsou").Add("works", "pracuje");
+  Make({{"He", {{"on", "H"}}},
+        {"is", {{"jsou", "C", " ", 100, 1}}},
+        {"works", {{"pracuje", "C", " ", 100, 2}}}});
+  Phrases().GetAt(2).targetFeatures.Add(0x10);
+  TranslateBeForms(Phrases());
+  EXPECT_EQ(FirstText(1), "jsou");
+  EXPECT_EQ(FirstText(2), "pracuje");
+  ASSERT_EQ(Phrases().GetAt(2).targetFeatures.GetCount(), 1);
+  EXPECT_EQ(Phrases().GetAt(2).targetFeatures.GetAt(0), 0x10u);
+  EXPECT_EQ(dictionary_.recordReads, 1) << "the entry of \"is\" alone";
 }
 
 // Reflexives.
