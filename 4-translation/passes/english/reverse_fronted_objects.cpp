@@ -2,7 +2,9 @@
 // subject is the news ("Tento soubor smazal správce."); the case endings
 // tell which is which, and English puts the subject first: the
 // administrator deleted this file.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
@@ -123,11 +125,60 @@ bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
   return true;
 }
 
+// Whether a negative pronoun opening a clause is the object of the negated
+// verb after it: "nikoho" always is; "nic" when the verb cannot agree with
+// it, being of the first or second person or a past of another gender or
+// number ("Nic nenašel": he found nothing; "Nic nefunguje" keeps it the
+// subject).
+bool IsFrontedNegativeObject(const std::string& pronoun, const CPhrase& verb, bool pastAuxiliary) {
+  if (pronoun == "nikoho") return true;
+  if (pronoun != "nic") return false;
+  const uint32_t pn = VerbPersonNumber(verb);
+  const uint32_t person = pn & feature::kPersonMask;
+  if (pastAuxiliary || person == kFirstPerson || person == kSecondPerson) return true;
+  if (!IsLParticiple(verb)) return false;
+  return (pn & feature::kPlural) != 0 || ((pn & feature::kGenderMask) != 0 && (pn & feature::kNeuter) == 0);
+}
+
+// One clause: a fronted negative object put after its verb, English's
+// place for it ("Nic jsem neviděl": I saw nothing).
+bool PutNegativeObjectAfterVerb(CPhraseArray& phrases, int clauseBegin, int end) {
+  const int begin =
+      english::HasVariants(phrases, clauseBegin) ? clauseBegin : NextWithText(phrases, clauseBegin);
+  if (begin < 0 || begin >= end) return false;
+  const std::string pronoun = Lower(english::Word(phrases.GetAt(begin)));
+  int verb = NextWithText(phrases, begin);
+  static constexpr std::array<std::string_view, 4> kPastAuxiliaries = {"jsem", "jsi", "jsme", "jste"};
+  const bool pastAuxiliary =
+      verb >= 0 && verb < end && IsOneOf(Lower(english::Word(phrases.GetAt(verb))), kPastAuxiliaries);
+  if (pastAuxiliary) verb = NextWithText(phrases, verb);
+  if (verb < 0 || verb >= end) return false;
+  const CPhrase& verbPhrase = phrases.GetAt(verb);
+  if (!english::StartsWith(Lower(english::Word(verbPhrase)), "ne") ||
+      !AnyReading(verbPhrase,
+                  [](uint32_t v) { return IsFiniteOrPast(v) && (v & feature::kNegation) != 0; }) ||
+      !IsFrontedNegativeObject(pronoun, verbPhrase, pastAuxiliary))
+    return false;
+  CPhrase& opening = phrases.GetAt(begin);
+  const std::string openingBlank = opening.spaceBefore;
+  const std::string& openingWord = opening.codes[0];
+  const bool capital = begin == 0 && openingWord.size() > 1 &&
+                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
+  if (capital) SetInitialCapital(opening, false);
+  opening.spaceBefore = " ";
+  phrases.MovePhrase(begin, verb);
+  phrases.GetAt(begin).spaceBefore = openingBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(begin), true);
+  return true;
+}
+
 }  // namespace
 
 int PutFrontedObjectsAfterVerbs(CPhraseArray& phrases) {
   if (IsQuestion(phrases)) return 0;
-  return ForEachClause(phrases, PutSubjectBeforeVerb);
+  const int subjects = ForEachClause(phrases, PutSubjectBeforeVerb);
+  return ForEachClause(phrases, PutNegativeObjectAfterVerb) | subjects;
 }
 
 }  // namespace reverse_clause
