@@ -1773,6 +1773,17 @@ TEST_F(TranslateCommand, CzechFrontedNegativeObjectFollowsItsVerb) {
   ExpectTranslations(cases, "60", "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechPastOfBeWithPersonAuxiliaryIsSimplePast) {
+  // A sense "has been" of "byl" cannot take "I" or "we": beside the
+  // auxiliary of the first or second person it is "was" or "were".
+  const std::vector<SentenceCase> cases = {
+      {"Nebyl jsem tam.", "I was not there."},
+      {"Byl jsem doma.", "I was at home."},
+      {"Byli jsme tam.", "We were there."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechReflexiveVerbsEnglishSaysWithBeOrGet) {
   // "narodit se" is a passive in English, "nacházet se" plain "be": the
   // form of "be" follows the Czech verb's tense, person and number.

@@ -83,6 +83,17 @@ bool ReadsObjectFirst(const CPhrase& object, const CPhrase& verb, const CPhrase&
   return IsLParticiple(verb) && IsPersonNoun(subject) && !IsPersonNoun(object);
 }
 
+// Lowers the sentence's capital on the clause's first word, which goes
+// elsewhere; true when there was one, for the word put first instead.
+bool TakeSentenceCapital(CPhrase& opening, int begin) {
+  const std::string& word = opening.codes[0];
+  const bool capital = begin == 0 && word.size() > 1 &&
+                       IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(word[1]), 0);
+  if (capital) SetInitialCapital(opening, false);
+  return capital;
+}
+
 // One clause, phrases begin to end (end excluded): object, verb, subject
 // put in the English order; true when it moved them.
 bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
@@ -111,11 +122,7 @@ bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
   // capital, to the subject put there.
   CPhrase& opening = phrases.GetAt(begin);
   const std::string openingBlank = opening.spaceBefore;
-  const std::string& openingWord = opening.codes[0];
-  const bool capital = begin == 0 && openingWord.size() > 1 &&
-                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
-                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
-  if (capital) SetInitialCapital(opening, false);
+  const bool capital = TakeSentenceCapital(opening, begin);
   const int subjectSize = subjectHead - subjectStart + 1;
   for (int m = subjectStart; m <= subjectHead; ++m) phrases.MovePhrase(m, begin + (m - subjectStart));
   phrases.MovePhrase(verb + subjectSize, begin + subjectSize);
@@ -161,11 +168,7 @@ bool PutNegativeObjectAfterVerb(CPhraseArray& phrases, int clauseBegin, int end)
     return false;
   CPhrase& opening = phrases.GetAt(begin);
   const std::string openingBlank = opening.spaceBefore;
-  const std::string& openingWord = opening.codes[0];
-  const bool capital = begin == 0 && openingWord.size() > 1 &&
-                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
-                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
-  if (capital) SetInitialCapital(opening, false);
+  const bool capital = TakeSentenceCapital(opening, begin);
   opening.spaceBefore = " ";
   phrases.MovePhrase(begin, verb);
   phrases.GetAt(begin).spaceBefore = openingBlank;
