@@ -1784,6 +1784,19 @@ TEST_F(TranslateCommand, CzechPastOfBeWithPersonAuxiliaryIsSimplePast) {
   ExpectTranslations(cases, "60", "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechNeverOpeningAClauseStandsBeforeItsVerb) {
+  // "nikdy" opening a clause goes before the verb, the clitics and adverbs
+  // Czech puts second after it; a contracted negation ("weren't") goes too,
+  // leaving English one negative.
+  const std::vector<SentenceCase> cases = {
+      {"Nikdy jsem tam nebyl.", "I have never been there."},
+      {"Nikdy jsme tam nebyli.", "We never were there."},
+      {"Nikdo nemůže přijít.", "Nobody can come."},
+      {"Nic není hotovo.", "Nothing is ready."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechReflexiveVerbsEnglishSaysWithBeOrGet) {
   // "narodit se" is a passive in English, "nacházet se" plain "be": the
   // form of "be" follows the Czech verb's tense, person and number.

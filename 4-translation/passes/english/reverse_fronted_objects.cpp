@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
@@ -176,12 +177,55 @@ bool PutNegativeObjectAfterVerb(CPhraseArray& phrases, int clauseBegin, int end)
   return true;
 }
 
+// One clause opening with "nikdy": English says "never" just before the
+// verb and the pronouns and adverbs Czech puts before it after the verb
+// ("Nikdy jsem ho neviděl": I never saw him).
+bool PutNeverBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
+  const int begin =
+      english::HasVariants(phrases, clauseBegin) ? clauseBegin : NextWithText(phrases, clauseBegin);
+  if (begin < 0 || begin >= end || Lower(english::Word(phrases.GetAt(begin))) != "nikdy") return false;
+  static constexpr std::array<std::string_view, 4> kPastAuxiliaries = {"jsem", "jsi", "jsme", "jste"};
+  std::vector<int> between;
+  int verb = NextWithText(phrases, begin);
+  for (; verb >= 0 && verb < end; verb = NextWithText(phrases, verb)) {
+    const CPhrase& phrase = phrases.GetAt(verb);
+    if (AnyReading(phrase, [](uint32_t v) { return IsFiniteOrPast(v) && (v & feature::kNegation) != 0; }))
+      break;
+    if (IsOneOf(Lower(english::Word(phrase)), kPastAuxiliaries)) continue;
+    // The object pronouns that stand second in a Czech clause, which the
+    // analysis may leave without a reading.
+    static constexpr std::array<std::string_view, 9> kCliticPronouns = {"ho", "mu", "mi",  "ti",    "to",
+                                                                        "je", "ji", "jim", "n\xE1s"};
+    const bool clitic = IsOneOf(Lower(english::Word(phrase)), kCliticPronouns);
+    if (IsMark(phrase) || AnyReading(phrase, IsVerbReading) || AnyReading(phrase, IsNounReading) ||
+        (!clitic &&
+         !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kPronoun | feature::kAdverb)) != 0; })))
+      return false;
+    between.push_back(verb);
+  }
+  if (verb < 0 || verb >= end || NextWithText(phrases, begin) == verb) return false;
+  CPhrase& opening = phrases.GetAt(begin);
+  const std::string openingBlank = opening.spaceBefore;
+  const bool capital = TakeSentenceCapital(opening, begin);
+  for (auto k = between.rbegin(); k != between.rend(); ++k) {
+    phrases.GetAt(*k).spaceBefore = " ";
+    phrases.MovePhrase(*k, verb);
+    --verb;
+  }
+  opening.spaceBefore = " ";
+  phrases.MovePhrase(begin, verb - 1);
+  phrases.GetAt(begin).spaceBefore = openingBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(begin), true);
+  return true;
+}
+
 }  // namespace
 
 int PutFrontedObjectsAfterVerbs(CPhraseArray& phrases) {
   if (IsQuestion(phrases)) return 0;
   const int subjects = ForEachClause(phrases, PutSubjectBeforeVerb);
-  return ForEachClause(phrases, PutNegativeObjectAfterVerb) | subjects;
+  const int objects = ForEachClause(phrases, PutNegativeObjectAfterVerb);
+  return ForEachClause(phrases, PutNeverBeforeVerb) | objects | subjects;
 }
 
 }  // namespace reverse_clause
