@@ -179,7 +179,7 @@ bool PutNegativeObjectAfterVerb(CPhraseArray& phrases, int clauseBegin, int end)
 
 // One clause opening with "nikdy": English says "never" just before the
 // verb and the pronouns and adverbs Czech puts before it after the verb
-// ("Nikdy jsem ho neviděl": I never saw him).
+// ("Nikdy jsem tam nebyl": I have never been there).
 bool PutNeverBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
   const int begin =
       english::HasVariants(phrases, clauseBegin) ? clauseBegin : NextWithText(phrases, clauseBegin);
