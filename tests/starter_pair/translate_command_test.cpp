@@ -1603,7 +1603,7 @@ TEST_F(TranslateCommand, CzechShortPassiveParticiplesReadAsEnglishPassives) {
       {"Adresář nebyl vytvořen.", "The directory was not created."},
       {"Program byl spuštěn.", "The program was run."},
       {"Dopis byl napsán mým otcem.", "The letter was written by my father."},
-      {"Narodila se roku 1990.", "She bore in 1990."},
+      {"Narodila se roku 1990.", "She was born in 1990."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
   ExpectTranslations(cases, "60", "--reverse");
@@ -1758,6 +1758,71 @@ TEST_F(TranslateCommand, CzechNegativeWordsLeaveOneNegationInEnglish) {
       {"Heslo se neshoduje.", "The password does not match."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechFrontedNegativeObjectFollowsItsVerb) {
+  // "nic" before a verb it cannot agree with is the object, and "nikoho"
+  // always is: English puts it after the verb, which keeps its subject.
+  // Before a verb of its own person and number it stays the subject.
+  const std::vector<SentenceCase> cases = {
+      {"Nic nenašel.", "He found nothing."},   {"Nic neviděla.", "She saw nothing."},
+      {"Nic jsem neviděl.", "I saw nothing."}, {"Nic jsme nenašli.", "We found nothing."},
+      {"Nic nevidím.", "I see nothing."},      {"Nikoho jsem nepotkal.", "I met nobody."},
+      {"Nic nefunguje.", "Nothing works."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPastOfBeWithPersonAuxiliaryIsSimplePast) {
+  // A sense "has been" of "byl" cannot take "I" or "we": beside the
+  // auxiliary of the first or second person it is "was" or "were".
+  const std::vector<SentenceCase> cases = {
+      {"Nebyl jsem tam.", "I was not there."},
+      {"Byl jsem doma.", "I was at home."},
+      {"Byli jsme tam.", "We were there."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNeverOpeningAClauseStandsBeforeItsVerb) {
+  // "nikdy" opening a clause goes before the verb, the clitics and adverbs
+  // Czech puts second after it; a contracted negation ("weren't") goes too,
+  // leaving English one negative.
+  const std::vector<SentenceCase> cases = {
+      {"Nikdy jsem tam nebyl.", "I have never been there."},
+      {"Nikdy jsme tam nebyli.", "We never were there."},
+      {"Nikdo nemůže přijít.", "Nobody can come."},
+      {"Nic není hotovo.", "Nothing is ready."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechReflexiveVerbsEnglishSaysWithBeOrGet) {
+  // "narodit se" is a passive in English, "nacházet se" plain "be": the
+  // form of "be" follows the Czech verb's tense, person and number.
+  const std::vector<SentenceCase> cases = {
+      {"Narodil se v roce 1950.", "He was born in 1950."},
+      {"Kde se narodil?", "Where was he born?"},
+      {"Soubor se nachází v adresáři.", "The file is in the directory."},
+      {"Soubory se nacházejí na disku.", "Files are on the disk."},
+      {"Soubor se nenachází v adresáři.", "The file is not in the directory."},
+      {"Jmenuji se Petr.", "I am called Peter."},
+      {"Stydím se.", "I am ashamed."},
+      {"Ztratil se v lese.", "He got lost in the forest."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPassiveAfterFeminineBeTakesItsSubjectFirst) {
+  // "byla" is a feminine singular or a neuter plural: before a passive
+  // participle it is a third person all the same, and the subject after
+  // the group goes first.
+  const std::vector<SentenceCase> cases = {
+      {"Byla vytvořena nová složka.", "The new folder was created."},
+      {"Byla nalezena chyba.", "The error was found."},
+      {"Byl nalezen nový soubor.", "The new file was found."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
 }
 
 TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {

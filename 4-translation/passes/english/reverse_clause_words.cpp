@@ -161,6 +161,10 @@ bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
     const CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || Blank(phrase)) continue;
     if (IsSubjectPronoun(FirstWordOf(Text(phrase)))) return true;
+    // "nic" after a past it does not agree with is its object ("nenašel nic").
+    if (i > verb && Lower(english::Word(phrase)) == "nic" && IsLParticiple(phrases.GetAt(verb)) &&
+        (VerbPersonNumber(phrases.GetAt(verb)) & (feature::kNeuter | feature::kPlural)) == 0)
+      continue;
     // A preposition that spells like a noun ("do") is no subject.
     if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; })) continue;
     if (AnyReading(phrase, [&](uint32_t v) {

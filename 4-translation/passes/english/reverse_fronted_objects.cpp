@@ -2,7 +2,10 @@
 // subject is the news ("Tento soubor smazal správce."); the case endings
 // tell which is which, and English puts the subject first: the
 // administrator deleted this file.
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
@@ -81,6 +84,17 @@ bool ReadsObjectFirst(const CPhrase& object, const CPhrase& verb, const CPhrase&
   return IsLParticiple(verb) && IsPersonNoun(subject) && !IsPersonNoun(object);
 }
 
+// Lowers the sentence's capital on the clause's first word, which goes
+// elsewhere; true when there was one, for the word put first instead.
+bool TakeSentenceCapital(CPhrase& opening, int begin) {
+  const std::string& word = opening.codes[0];
+  const bool capital = begin == 0 && word.size() > 1 &&
+                       IsUpperLetter(static_cast<unsigned char>(word[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(word[1]), 0);
+  if (capital) SetInitialCapital(opening, false);
+  return capital;
+}
+
 // One clause, phrases begin to end (end excluded): object, verb, subject
 // put in the English order; true when it moved them.
 bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
@@ -109,11 +123,7 @@ bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
   // capital, to the subject put there.
   CPhrase& opening = phrases.GetAt(begin);
   const std::string openingBlank = opening.spaceBefore;
-  const std::string& openingWord = opening.codes[0];
-  const bool capital = begin == 0 && openingWord.size() > 1 &&
-                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
-                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
-  if (capital) SetInitialCapital(opening, false);
+  const bool capital = TakeSentenceCapital(opening, begin);
   const int subjectSize = subjectHead - subjectStart + 1;
   for (int m = subjectStart; m <= subjectHead; ++m) phrases.MovePhrase(m, begin + (m - subjectStart));
   phrases.MovePhrase(verb + subjectSize, begin + subjectSize);
@@ -123,11 +133,99 @@ bool PutSubjectBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
   return true;
 }
 
+// Whether a negative pronoun opening a clause is the object of the negated
+// verb after it: "nikoho" always is; "nic" when the verb cannot agree with
+// it, being of the first or second person or a past of another gender or
+// number ("Nic nenašel": he found nothing; "Nic nefunguje" keeps it the
+// subject).
+bool IsFrontedNegativeObject(const std::string& pronoun, const CPhrase& verb, bool pastAuxiliary) {
+  if (pronoun == "nikoho") return true;
+  if (pronoun != "nic") return false;
+  const uint32_t pn = VerbPersonNumber(verb);
+  const uint32_t person = pn & feature::kPersonMask;
+  if (pastAuxiliary || person == kFirstPerson || person == kSecondPerson) return true;
+  if (!IsLParticiple(verb)) return false;
+  return (pn & feature::kPlural) != 0 || ((pn & feature::kGenderMask) != 0 && (pn & feature::kNeuter) == 0);
+}
+
+// One clause: a fronted negative object put after its verb, English's
+// place for it ("Nic jsem neviděl": I saw nothing).
+bool PutNegativeObjectAfterVerb(CPhraseArray& phrases, int clauseBegin, int end) {
+  const int begin =
+      english::HasVariants(phrases, clauseBegin) ? clauseBegin : NextWithText(phrases, clauseBegin);
+  if (begin < 0 || begin >= end) return false;
+  const std::string pronoun = Lower(english::Word(phrases.GetAt(begin)));
+  int verb = NextWithText(phrases, begin);
+  static constexpr std::array<std::string_view, 4> kPastAuxiliaries = {"jsem", "jsi", "jsme", "jste"};
+  const bool pastAuxiliary =
+      verb >= 0 && verb < end && IsOneOf(Lower(english::Word(phrases.GetAt(verb))), kPastAuxiliaries);
+  if (pastAuxiliary) verb = NextWithText(phrases, verb);
+  if (verb < 0 || verb >= end) return false;
+  const CPhrase& verbPhrase = phrases.GetAt(verb);
+  if (!english::StartsWith(Lower(english::Word(verbPhrase)), "ne") ||
+      !AnyReading(verbPhrase,
+                  [](uint32_t v) { return IsFiniteOrPast(v) && (v & feature::kNegation) != 0; }) ||
+      !IsFrontedNegativeObject(pronoun, verbPhrase, pastAuxiliary))
+    return false;
+  CPhrase& opening = phrases.GetAt(begin);
+  const std::string openingBlank = opening.spaceBefore;
+  const bool capital = TakeSentenceCapital(opening, begin);
+  opening.spaceBefore = " ";
+  phrases.MovePhrase(begin, verb);
+  phrases.GetAt(begin).spaceBefore = openingBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(begin), true);
+  return true;
+}
+
+// One clause opening with "nikdy": English says "never" just before the
+// verb and the pronouns and adverbs Czech puts before it after the verb
+// ("Nikdy jsem tam nebyl": I have never been there).
+bool PutNeverBeforeVerb(CPhraseArray& phrases, int clauseBegin, int end) {
+  const int begin =
+      english::HasVariants(phrases, clauseBegin) ? clauseBegin : NextWithText(phrases, clauseBegin);
+  if (begin < 0 || begin >= end || Lower(english::Word(phrases.GetAt(begin))) != "nikdy") return false;
+  static constexpr std::array<std::string_view, 4> kPastAuxiliaries = {"jsem", "jsi", "jsme", "jste"};
+  std::vector<int> between;
+  int verb = NextWithText(phrases, begin);
+  for (; verb >= 0 && verb < end; verb = NextWithText(phrases, verb)) {
+    const CPhrase& phrase = phrases.GetAt(verb);
+    if (AnyReading(phrase, [](uint32_t v) { return IsFiniteOrPast(v) && (v & feature::kNegation) != 0; }))
+      break;
+    if (IsOneOf(Lower(english::Word(phrase)), kPastAuxiliaries)) continue;
+    // The object pronouns that stand second in a Czech clause, which the
+    // analysis may leave without a reading.
+    static constexpr std::array<std::string_view, 9> kCliticPronouns = {"ho", "mu", "mi",  "ti",    "to",
+                                                                        "je", "ji", "jim", "n\xE1s"};
+    const bool clitic = IsOneOf(Lower(english::Word(phrase)), kCliticPronouns);
+    if (IsMark(phrase) || AnyReading(phrase, IsVerbReading) || AnyReading(phrase, IsNounReading) ||
+        (!clitic &&
+         !AnyReading(phrase, [](uint32_t v) { return (v & (feature::kPronoun | feature::kAdverb)) != 0; })))
+      return false;
+    between.push_back(verb);
+  }
+  if (verb < 0 || verb >= end || NextWithText(phrases, begin) == verb) return false;
+  CPhrase& opening = phrases.GetAt(begin);
+  const std::string openingBlank = opening.spaceBefore;
+  const bool capital = TakeSentenceCapital(opening, begin);
+  for (auto k = between.rbegin(); k != between.rend(); ++k) {
+    phrases.GetAt(*k).spaceBefore = " ";
+    phrases.MovePhrase(*k, verb);
+    --verb;
+  }
+  opening.spaceBefore = " ";
+  phrases.MovePhrase(begin, verb - 1);
+  phrases.GetAt(begin).spaceBefore = openingBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(begin), true);
+  return true;
+}
+
 }  // namespace
 
 int PutFrontedObjectsAfterVerbs(CPhraseArray& phrases) {
   if (IsQuestion(phrases)) return 0;
-  return ForEachClause(phrases, PutSubjectBeforeVerb);
+  const int subjects = ForEachClause(phrases, PutSubjectBeforeVerb);
+  const int objects = ForEachClause(phrases, PutNegativeObjectAfterVerb);
+  return ForEachClause(phrases, PutNeverBeforeVerb) | objects | subjects;
 }
 
 }  // namespace reverse_clause

@@ -125,11 +125,16 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
   // A past whose readings differ only in gender and number ("nastala") is
   // a third person still.
-  const bool thirdPerson =
-      (pn & feature::kPersonMask) == kThirdPerson ||
-      (pn == 0 && TakesNoObject(phrases.GetAt(verb)) && AllReadings(phrases.GetAt(verb), [](uint32_t v) {
-         return IsVerbReading(v) && (v & feature::kPersonMask) == kThirdPerson;
-       }));
+  // So is a past of "být" ("byla": feminine singular or neuter plural)
+  // before the participle of a passive.
+  bool pastOfBe = false;
+  for (const std::string& code : phrases.GetAt(verb).codes) pastOfBe = pastOfBe || Lower(code) == "b\xFDt";
+  pastOfBe = pastOfBe && IsLParticiple(phrases.GetAt(verb));
+  const bool thirdPerson = (pn & feature::kPersonMask) == kThirdPerson ||
+                           (pn == 0 && (TakesNoObject(phrases.GetAt(verb)) || pastOfBe) &&
+                            AllReadings(phrases.GetAt(verb), [](uint32_t v) {
+                              return IsVerbReading(v) && (v & feature::kPersonMask) == kThirdPerson;
+                            }));
   if (!thirdPerson ||
       AnyReading(phrases.GetAt(verb), [](uint32_t v) { return (v & kImperative) != 0; }))
     return false;

@@ -23,7 +23,7 @@ struct ReflexiveVerbSense {
 // The English verb of a Czech verb with its clitic, written for the
 // language: the sense a reader expects where nothing else in the sentence
 // says otherwise.
-constexpr std::array<ReflexiveVerbSense, 67> kReflexiveVerbSenses = {{
+constexpr std::array<ReflexiveVerbSense, 87> kReflexiveVerbSenses = {{
     {"st\xE1t", "se", "happen"},
     {"stanout", "se", "happen"},
     {"d\xEDt", "se", "happen"},
@@ -107,6 +107,32 @@ constexpr std::array<ReflexiveVerbSense, 67> kReflexiveVerbSenses = {{
     {"pamatovat", "si", "remember"},
     {"p\xF8\xE1t", "si", "wish"},
     {"odpo\xE8inout", "si", "rest"},
+    // Verbs English says with "be" or "get": their forms come from
+    // BeFormOfCzechVerb.
+    {"narodit", "se", "be born"},
+    {"rodit", "se", "be born"},
+    {"nach\xE1zet", "se", "be"},
+    {"nal\xE9zat", "se", "be"},
+    {"jmenovat", "se", "be called"},
+    {"styd\xECt", "se", "be ashamed"},
+    {"zlobit", "se", "be angry"},
+    {"ztratit", "se", "get lost"},
+    {"o\x9E"
+     "enit",
+     "se", "get married"},
+    {"vd\xE1t", "se", "get married"},
+    {"obl\xE9knout", "se", "get dressed"},
+    {"obl\xE9kat", "se", "get dressed"},
+    {"probudit", "se", "wake up"},
+    {"probouzet", "se", "wake up"},
+    {"vzbudit", "se", "wake up"},
+    {"usm\xE1t", "se", "smile"},
+    {"usm\xEDvat", "se", "smile"},
+    {"divit", "se", "wonder"},
+    {"p\xF8"
+     "est\xEChovat",
+     "se", "move"},
+    {"st\xEChovat", "se", "move"},
 }};
 
 const ReflexiveVerbSense* FindReflexiveVerbSense(const CPhrase& verb, const std::string& clitic) {
@@ -144,10 +170,27 @@ int ReflexiveVerbOf(const CPhraseArray& phrases, int clitic, const ReflexiveVerb
   return -1;
 }
 
+// "be" of a sense such as "be born" in the Czech verb's tense, person and
+// number: "narodili se" were born, "jmenuji se" am called.
+std::string BeFormOfCzechVerb(const CPhrase& verb, const std::string& tail, bool negated) {
+  const std::string notWord = negated ? " not" : "";
+  if (AnyReading(verb,
+                 [](uint32_t v) { return IsVerbReading(v) && (v & (kImperative | feature::kInfinitive)); }))
+    return (negated ? "not be" : "be") + tail;
+  const uint32_t pn = VerbPersonNumber(verb);
+  const bool plural = (pn & feature::kPlural) != 0;
+  if (AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); }))
+    return (plural ? "were" : "was") + notWord + tail;
+  if (plural || (pn & feature::kPersonMask) == kSecondPerson) return "are" + notWord + tail;
+  return ((pn & feature::kPersonMask) == kFirstPerson ? "am" : "is") + notWord + tail;
+}
+
 }  // namespace
 
 std::string EnglishFormOfCzechVerb(const CPhrase& verb, std::string_view english, bool negated) {
   const std::string base(english);
+  if (base == "be" || english::StartsWith(base, "be "))
+    return BeFormOfCzechVerb(verb, base.substr(2), negated);
   if (negated) {
     const uint32_t person = VerbPersonNumber(verb);
     if (AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); }))

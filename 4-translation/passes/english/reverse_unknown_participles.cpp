@@ -101,6 +101,16 @@ std::string EnglishOfShortParticiple(WordServices& services, const std::string& 
   return {};
 }
 
+// Whether the sentence holds the past auxiliary of the first or second
+// person: beside it the perfect's "has" cannot stand ("nebyl jsem tam": I
+// was not there).
+bool HasPersonPastAuxiliary(const CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 4> kPersonAuxiliaries = {"jsem", "jsi", "jsme", "jste"};
+  for (int k = 0; k < phrases.GetSize(); ++k)
+    if (IsOneOf(Lower(english::Word(phrases.GetAt(k))), kPersonAuxiliaries)) return true;
+  return false;
+}
+
 bool IsPastOfBe(const std::string& word) {
   static constexpr std::array<std::string_view, 10> kForms = {
       "byl", "byla", "bylo", "byli", "byly", "nebyl", "nebyla", "nebylo", "nebyli", "nebyly"};
@@ -172,7 +182,7 @@ int TranslatePastPassiveBe(CPhraseArray& phrases) {
     std::string participle = Lower(FirstWordOf(after));
     // "not found" from a negated participle: the participle is the next word.
     if (participle == "not" && after.size() > 4) participle = Lower(FirstWordOf(after.substr(4)));
-    if (!IsKnownPastParticiple(participle)) continue;
+    if (!IsKnownPastParticiple(participle) && !HasPersonPastAuxiliary(phrases)) continue;
     const bool plural = EndsWith(word, "li") || EndsWith(word, "ly") || StartsWith(lower, "have");
     SetText(be, subject + (plural ? "were" : "was") + (negated ? " not" : ""));
     changed = 1;

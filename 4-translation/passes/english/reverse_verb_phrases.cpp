@@ -667,6 +667,27 @@ std::string WithoutDoNot(const std::string& text) {
   static constexpr std::array<std::string_view, 6> kAuxiliaries = {" doesn't ",  " didn't ",  " don't ",
                                                                    " does not ", " did not ", " do not "};
   const std::string lower = Lower(text);
+  // The other contracted negatives keep their verb: "weren't" were, "can't"
+  // can, "won't" will.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kContracted = {
+      {{" isn't ", " is "},
+       {" aren't ", " are "},
+       {" wasn't ", " was "},
+       {" weren't ", " were "},
+       {" can't ", " can "},
+       {" couldn't ", " could "},
+       {" won't ", " will "},
+       {" wouldn't ", " would "},
+       {" shouldn't ", " should "},
+       {" mustn't ", " must "},
+       {" shan't ", " shall "},
+       {" hadn't ", " had "},
+       {" needn't ", " need "}}};
+  for (const auto& [negative, positive] : kContracted) {
+    const size_t at = lower.find(negative);
+    if (at == std::string::npos) continue;
+    return text.substr(0, at) + std::string(positive) + text.substr(at + negative.size());
+  }
   for (std::string_view auxiliary : kAuxiliaries) {
     const size_t at = lower.find(auxiliary);
     if (at == std::string::npos) continue;
