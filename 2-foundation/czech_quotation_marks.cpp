@@ -27,7 +27,8 @@ bool ClosesQuotation(const std::string& text, size_t at) {
   if (at == 0 || IsQuoteSpacingBlank(text[at - 1])) return false;
   if (at + 1 == text.size()) return true;
   const char after = text[at + 1];
-  return IsQuoteSpacingBlank(after) || std::string_view(".,;:!?)]}\"'-").find(after) != std::string_view::npos;
+  return IsQuoteSpacingBlank(after) ||
+         std::string_view(".,;:!?)]}\"'-").find(after) != std::string_view::npos;
 }
 
 // "' ano '" as "'ano'": a single quote after a blank (or at the start)
