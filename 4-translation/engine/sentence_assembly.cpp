@@ -2,15 +2,16 @@
 // the source sentence.
 #include <string_view>
 
+#include "2-foundation/code_page.h"
+#include "2-foundation/czech_quotation_marks.h"
+#include "2-foundation/format_record.h"
+#include "2-foundation/letters.h"
+#include "2-foundation/morphology.h"
 #include "4-translation/engine/corrections/correction_lookups.h"
 #include "4-translation/engine/corrections/list_lookups.h"
 #include "4-translation/engine/lookup_sources.h"
 #include "4-translation/engine/sentence.h"
 #include "4-translation/engine/trn_engine.h"
-#include "2-foundation/code_page.h"
-#include "2-foundation/format_record.h"
-#include "2-foundation/letters.h"
-#include "2-foundation/morphology.h"
 
 namespace {
 
@@ -289,6 +290,10 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
     if (!wantRuns || kind == Assembly::kPlain) continue;
     runs.Place(token, dropped, own);
   }
+  // A Czech or Slovak translation of English text quotes the Czech way; the
+  // blanks a quoted phrase was set apart by go where no run counts on them.
+  if (kind != Assembly::kSource && g_bReverseDirection == 0 && LangCodeIs("EN"))
+    UseCzechQuotationMarks(out, !wantRuns || kind == Assembly::kPlain);
 }
 
 void CSentence::NormalizeCapitals(CTrnEngine* engine) {

@@ -3190,6 +3190,21 @@ TEST_F(TranslateCommand, CountedSubjectOfThereWasTakesTheNeuterPast) {
   });
 }
 
+TEST_F(TranslateCommand, ThereWithAFutureOrAModalSaysOnlyThatSomethingIs) {
+  // "there" leaves no word: the future of "být" agrees with the subject
+  // after it (neuter singular when counted), a modal keeps its infinitive,
+  // and a place at the end comes first.
+  ExpectTranslationsHold({
+      {"There will be an error.", "Bude chyba", "Být"},
+      {"There will be errors.", "Budou chyby", "Být"},
+      {"There will be twenty students in the class.", "bude dvacet studentů", "Být"},
+      {"There will be twenty students in the class.", "třídě bude", "Tam"},
+      {"There may be a problem.", "Může být problém", "Tam"},
+      {"There must be a reason.", "Musí být důvod", "Tam"},
+      {"There has been an error.", "Byla chyba", "Tam"},
+  });
+}
+
 TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
   // "his"/"her"/"its"/"their" before the object names the subject: the
   // accusative of "svůj" agreeing with the noun; in the subject, or after a
@@ -3207,6 +3222,31 @@ TEST_F(TranslateCommand, ThirdPersonPossessiveOfTheSubjectIsSvuj) {
       // Before two nouns the second is the head.
       {"The company has its principal place of business in Prague.", "své hlavní místo", "svou"},
       {"She changed her password settings.", "svá nastavení hesla", "svou"},
+  });
+}
+
+TEST_F(TranslateCommand, PossessiveOfTheSubjectAfterAPrepositionIsSvujInItsCase) {
+  // "his"/"its"/"their" after a preposition names the clause's subject:
+  // "svůj" in the preposition's case, which voices a one-letter
+  // preposition; without a verb before it the subject is not its owner.
+  ExpectTranslationsHold({
+      {"Each user keeps the settings in its own file.", "ve svém vlastním souboru", "jeho"},
+      {"They open the doors with their keys.", "se svými klíči", "jejich"},
+      {"The users save the files in their folders.", "ve svých", "jejich"},
+      {"The company sold the house to its owner.", "svému", "jeho"},
+      {"The system starts without its configuration.", "bez své konfigurace", "jeho"},
+      {"The file in its folder is large.", "jeho", "sv"},
+  });
+}
+
+TEST_F(TranslateCommand, EnglishSingleQuotationMarksBecomeCzechOnes) {
+  // A single-quoted phrase is „...“, inside double quotes ‚...‘, however
+  // the quoted word was spaced; the double quotes stay.
+  ExpectTranslationsHold({
+      {"The file 'abc' is missing.", "„abc“", "'"},
+      {"Use the 'quiet' option.", "„tichou“", "'"},
+      {"He said: \"Write 'yes' now\".", "‚ano‘", "'"},
+      {"The option \"verbose\" prints more messages.", "\"podrobný\"", "„"},
   });
 }
 

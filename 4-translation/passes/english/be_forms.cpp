@@ -56,8 +56,8 @@ size_t FormPosition(const std::string& t, const std::string& f) {
 // Slovak keeps the English number).
 std::string WithCzechBeNumber(const std::string& text, BeNumber number) {
   if (number == BeNumber::kAsWritten || g_bSlovakTarget) return text;
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSingularToPlural = {
-      {{"je", "jsou"}, {"nen\xED", "nejsou"}}};
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSingularToPlural = {
+      {{"je", "jsou"}, {"nen\xED", "nejsou"}, {"bude", "budou"}, {"nebude", "nebudou"}}};
   for (const auto& [singular, plural] : kSingularToPlural) {
     const std::string from(number == BeNumber::kPlural ? singular : plural);
     const std::string to(number == BeNumber::kPlural ? plural : singular);

@@ -111,6 +111,12 @@ int SubjectNounAfterBe(const CPhraseArray& phrases, int first) {
   return -1;
 }
 
+// A plural by its English spelling ("errors"; not "class", "status").
+bool IsWrittenAsEnglishPlural(const std::string& word) {
+  return word.size() > 3 && word.back() == 's' && !english::EndsWith(word, "ss") &&
+         !english::EndsWith(word, "us") && !english::EndsWith(word, "is");
+}
+
 BeNumber NumberOfSubject(const CPhraseArray& phrases, int noun, const NounPhraseStart& start, bool plural) {
   if (start.counted) return plural ? BeNumber::kCountedSingular : BeNumber::kAsWritten;
   if (!plural && IsPluralInCzech(english::Word(phrases.GetAt(noun)))) return BeNumber::kPlural;
@@ -124,6 +130,17 @@ BeNumber CzechBeNumber(const CPhraseArray& phrases, int be) {
   std::string form = english::Word(phrases.GetAt(be));
   // A unit with the negation ("is not") by its form of "be".
   form = form.substr(0, form.find(' '));
+  // "There will be errors": the future takes the number of the subject
+  // after it ("Budou chyby", "Bude dvacet chyb").
+  if (form == "be" && be >= 2 && english::Word(phrases.GetAt(be - 1)) == "will" &&
+      english::Word(phrases.GetAt(be - 2)) == "there") {
+    const int noun = SubjectNounAfterBe(phrases, be + 1);
+    if (noun < 0) return BeNumber::kAsWritten;
+    if (StartOfNounPhrase(phrases, noun).counted) return BeNumber::kCountedSingular;
+    const std::string subject = english::Word(phrases.GetAt(noun));
+    return IsWrittenAsEnglishPlural(subject) || IsPluralInCzech(subject) ? BeNumber::kPlural
+                                                                         : BeNumber::kAsWritten;
+  }
   const bool plural = form == "are" || form == "were";
   if (!plural && form != "is" && form != "was") return BeNumber::kAsWritten;
   // "There are twenty students": the subject follows.

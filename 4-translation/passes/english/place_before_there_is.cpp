@@ -83,8 +83,13 @@ int PlacePhraseEnd(const CPhraseArray& phrases, int p) {
 // Moves the place of the "there" at i; true when it moved one.
 bool MovePlaceOfThere(CPhraseArray& phrases, int i) {
   const int count = phrases.GetSize();
-  const int be = i + 1;
-  if (be >= count || !IsThereBeForm(english::Word(phrases.GetAt(be)))) return false;
+  int be = i + 1;
+  // The future says where too ("There will be a file in the folder").
+  if (be + 1 < count && english::Word(phrases.GetAt(be)) == "will" &&
+      english::Word(phrases.GetAt(be + 1)) == "be")
+    ++be;
+  else if (be >= count || !IsThereBeForm(english::Word(phrases.GetAt(be))))
+    return false;
   // The subject, then the place: "There are [two files] [in the folder]".
   int place = -1;
   for (int k = be + 1; k < count && place < 0; ++k) {

@@ -138,12 +138,18 @@ bool SubjectOwnsPossessive(const CPhraseArray& phrases, int verb, const std::str
   return false;
 }
 
-// The accusative form of "svůj" for the noun after the possessive at i, in
-// the English number; empty when no noun there reads so.
-std::string ReflexiveAccusativeBefore(const CPhraseArray& phrases, int i) {
+// The gender letter and number of the Czech head noun after the possessive
+// at i; gender 0 when no noun there reads so.
+struct PossessedNoun {
+  char gender = 0;
+  bool plural = false;
+};
+
+PossessedNoun NounAfterPossessive(const CPhraseArray& phrases, int i, bool englishNumberHolds) {
   for (int k = i + 1; k < phrases.GetSize() && k <= i + 4; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
-    if (ChosenSenseHas(phrase, 'B')) continue;
+    // "own" qualifies the possessive's noun ("its own file").
+    if (ChosenSenseHas(phrase, 'B') || LowerCode(phrase) == "own") continue;
     if (!ChosenIsNoun(phrase)) return {};
     // An English noun before another modifies it: the head comes last
     // ("its principal place", "her password settings").
@@ -159,24 +165,59 @@ std::string ReflexiveAccusativeBefore(const CPhraseArray& phrases, int i) {
     if (gender == 0) {
       gender = CzechNounGenderInNumber(text, !plural);
       // A soft noun's plural may read as its singular ("nastavení",
-      // "funkce"): the English plural stands.
+      // "funkce"): the English plural stands. So does any after a
+      // preposition, whose cases share more forms ("klíči").
       const unsigned char last = text.empty() ? 0 : static_cast<unsigned char>(text.back());
-      if (!plural || (last != 0xED && last != 'e' && last != 0xEC)) plural = !plural;
+      if (!englishNumberHolds && (!plural || (last != 0xED && last != 'e' && last != 0xEC))) plural = !plural;
     }
-    if (gender == 0) return {};
-    if (plural) return gender == 'n' ? "sv\xE1" : "sv\xE9";
-    switch (gender) {
-      case 'm':
-        return "sv\xE9ho";
-      case 'f':
-        return "svou";
-      case 'n':
-        return "sv\xE9";
-      default:
-        return "sv\xF9j";
-    }
+    return {gender, plural};
   }
   return {};
+}
+
+// The form of "svůj" in the case given by its digit (2, 3, 4, 6 or 7) for
+// the noun; empty for another case or no noun.
+std::string ReflexiveFormInCase(const PossessedNoun& noun, char caseDigit) {
+  if (noun.gender == 0) return {};
+  const bool feminine = noun.gender == 'f';
+  if (noun.plural) {
+    switch (caseDigit) {
+      case '2':
+      case '6':
+        return "sv\xFD"
+               "ch";
+      case '3':
+        return "sv\xFDm";
+      case '4':
+        return noun.gender == 'n' ? "sv\xE1" : "sv\xE9";
+      case '7':
+        return "sv\xFDmi";
+      default:
+        return {};
+    }
+  }
+  switch (caseDigit) {
+    case '2':
+      return feminine ? "sv\xE9" : "sv\xE9ho";
+    case '3':
+      return feminine ? "sv\xE9" : "sv\xE9mu";
+    case '4':
+      if (feminine) return "svou";
+      if (noun.gender == 'n') return "sv\xE9";
+      // The animate masculine's accusative is its genitive.
+      return noun.gender == 'm' ? "sv\xE9ho" : "sv\xF9j";
+    case '6':
+      return feminine ? "sv\xE9" : "sv\xE9m";
+    case '7':
+      return feminine ? "svou" : "sv\xFDm";
+    default:
+      return {};
+  }
+}
+
+void WriteReflexiveForm(CPhrase& phrase, const std::string& reflexive) {
+  const CTextItem old = phrase.items.GetAt(1);
+  phrase.SetItem(1, reflexive, old.score, old.record, old.sourceText, old.classes);
 }
 
 // "its"/"their" as the object's possessive after the verb at i - 1, whose
@@ -192,10 +233,50 @@ bool UseReflexiveOfThirdPerson(CPhraseArray& phrases, int i) {
       (ChosenIsNoun(verb) || !ReadCzechVerbForm(ChosenPhraseText(verb), reading)))
     return false;
   if (!SubjectOwnsPossessive(phrases, i - 1, code)) return false;
-  const std::string reflexive = ReflexiveAccusativeBefore(phrases, i);
+  const std::string reflexive = ReflexiveFormInCase(NounAfterPossessive(phrases, i, false), '4');
   if (reflexive.empty()) return false;
-  const CTextItem old = phrase.items.GetAt(1);
-  phrase.SetItem(1, reflexive, old.score, old.record, old.sourceText, old.classes);
+  WriteReflexiveForm(phrase, reflexive);
+  return true;
+}
+
+// The case digit a preposition's chosen sense governs ("v (6.p.)": '6');
+// 0 for a word that is no preposition with a case.
+char CaseOfPreposition(const CPhrase& phrase) {
+  if (phrase.GetVariantCount() == 0) return 0;
+  const std::string& classes = phrase.items.GetAt(1).classes;
+  if (classes.size() != 1 || classes[0] < '2' || classes[0] > '7') return 0;
+  return classes[0];
+}
+
+// A one-letter preposition takes its vowel before "sv-" ("se svými",
+// "ve svém", "ze svého", "ke svému").
+void VocalizeBeforeSv(CPhrase& preposition) {
+  const CTextItem old = preposition.items.GetAt(1);
+  const std::string& text = old.text;
+  if (text.empty() || std::string_view("svzk").find(text[0]) == std::string_view::npos) return;
+  if (text.size() > 1 && text[1] != ' ') return;
+  preposition.SetItem(1, text.substr(0, 1) + "e" + text.substr(1), old.score, old.record, old.sourceText,
+                      old.classes);
+}
+
+// "its"/"their" after a preposition in a clause whose subject it names
+// ("Each user keeps the settings in its own file"): "svůj" in the case the
+// preposition governs ("ve svém vlastním souboru").
+bool UseReflexiveAfterPreposition(CPhraseArray& phrases, int i) {
+  CPhrase& phrase = phrases.GetAt(i);
+  const std::string code = LowerCode(phrase);
+  if (i < 3 || !IsThirdPersonPossessive(code) || phrase.GetVariantCount() == 0) return false;
+  const char caseDigit = CaseOfPreposition(phrases.GetAt(i - 1));
+  if (caseDigit == 0) return false;
+  // The clause's verb before the preposition; its subject stands before it.
+  int verb = i - 2;
+  while (verb > 0 && !EndsClause(phrases.GetAt(verb)) && !ChosenSenseHas(phrases.GetAt(verb), 'C')) --verb;
+  if (verb < 1 || !ChosenSenseHas(phrases.GetAt(verb), 'C') || EndsClause(phrases.GetAt(verb))) return false;
+  if (!SubjectOwnsPossessive(phrases, verb, code)) return false;
+  const std::string reflexive = ReflexiveFormInCase(NounAfterPossessive(phrases, i, true), caseDigit);
+  if (reflexive.empty()) return false;
+  WriteReflexiveForm(phrase, reflexive);
+  VocalizeBeforeSv(phrases.GetAt(i - 1));
   return true;
 }
 
@@ -206,7 +287,8 @@ int UseReflexivePossessives(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (!g_bSlovakTarget && UseReflexiveOfThirdPerson(phrases, i)) {
+    if (!g_bSlovakTarget &&
+        (UseReflexiveOfThirdPerson(phrases, i) || UseReflexiveAfterPreposition(phrases, i))) {
       changed = 1;
       continue;
     }
