@@ -1,7 +1,8 @@
 // "al menos una firma", "au moins une signature", "solo una stringa": the
 // indefinite article after a word that limits a count is the numeral one,
 // which Czech says ("alespoň jeden podpis"), not the article it drops.
-#include <initializer_list>
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,23 +14,16 @@ namespace romance {
 
 namespace {
 
-bool IsCountedOneListed(const std::string& word, std::initializer_list<std::string_view> list) {
-  for (std::string_view entry : list)
-    if (word == entry) return true;
-  return false;
-}
-
 // "at least", "only" and their like, lower-case in the language's code page.
 bool LimitsACount(Language language, const std::string& word) {
-  switch (language) {
-    case Language::kSpanish:
-      return IsCountedOneListed(word, {"al menos", "por lo menos", "s\xF3lo", "solo", "solamente", "menos"});
-    case Language::kFrench:
-      return IsCountedOneListed(word, {"au moins", "moins", "seulement"});
-    case Language::kItalian:
-      return IsCountedOneListed(word, {"almeno", "solo", "soltanto", "solamente"});
-  }
-  return false;
+  static constexpr std::string_view kSpanishLimits[] = {"al menos", "por lo menos", "s\xF3lo",
+                                                        "solo",     "solamente",    "menos"};
+  static constexpr std::string_view kFrenchLimits[] = {"au moins", "moins", "seulement"};
+  static constexpr std::string_view kItalianLimits[] = {"almeno", "solo", "soltanto", "solamente"};
+  std::span<const std::string_view> limits = kItalianLimits;
+  if (language == Language::kSpanish) limits = kSpanishLimits;
+  if (language == Language::kFrench) limits = kFrenchLimits;
+  return std::ranges::find(limits, word) != limits.end();
 }
 
 // The singular indefinite article.
