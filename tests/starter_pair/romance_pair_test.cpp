@@ -134,10 +134,13 @@ const std::vector<RomancePair>& Pairs() {
         // "que" after a verb, "un seul", "de nouvelles" before a noun.
         {"Une signature non valable.", "Neplatný podpis."},
         {"Le fichier est si grand.", "Soubor je tak velký."},
-        {"Le terminal ne semble même pas lire le fichier.", "Terminál nezdá se ani číst soubor."},
+        {"Le terminal ne semble même pas lire le fichier.", "Terminál se nezdá ani číst soubor."},
         {"Le programme indique que le fichier existe.", "Program ukazuje, že soubor existuje."},
         {"Une seule chaîne.", "Jediný řetězec."},
-        {"Impossible d'ajouter de nouvelles partitions.", "Nelze přidat nové oddíly."}}},
+        {"Impossible d'ajouter de nouvelles partitions.", "Nelze přidat nové oddíly."},
+        // "un"/"une" after "at least" is the numeral, in its noun's gender.
+        {"Au moins une signature.", "Alespoň jeden podpis."},
+        {"Au moins une table.", "Alespoň jeden stůl."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -255,7 +258,16 @@ const std::vector<RomancePair>& Pairs() {
         {"El archivo ha sido eliminado.", "Soubor byl smazán."},
         {"Esto indica que el archivo no existe.", "To ukazuje, že soubor neexistuje."},
         {"Su uso es peligroso.", "Jeho použití je nebezpečné."},
-        {"Una sola cadena.", "Jediný řetězec."}}},
+        {"Una sola cadena.", "Jediný řetězec."},
+        // A negated verb with its own reflexive after its subject: the
+        // clitic stands second; opening the clause, it follows the verb.
+        {"El formato no parece válido.", "Formát se nezdá platný."},
+        {"No parece válido.", "Nezdá se platný."},
+        // "una" after "al menos" is the numeral, in its noun's gender and case.
+        {"Hay al menos una contraseña.", "Je alespoň jedno heslo."},
+        {"Hay al menos una tabla.", "Je alespoň jedna tabulka."},
+        {"Tiene al menos una tabla.", "Máte alespoň jednu tabulku."},
+        {"Por lo menos un error.", "Alespoň jedna chyba."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -341,7 +353,9 @@ const std::vector<RomancePair>& Pairs() {
         {"La cartella non trovata.", "Složka není nalezena."},
         // The compound passive after its subject.
         {"Il file è stato eliminato.", "Soubor byl smazán."},
-        {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."}}},
+        {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."},
+        {"Almeno una tabella.", "Alespoň jedna tabulka."},
+        {"Solo una stringa può essere fornita.", "Jen jeden řetězec lze poskytnout."}}},
   };
   return pairs;
 }

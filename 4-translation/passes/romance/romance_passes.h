@@ -109,6 +109,11 @@ void GiveObjectRelativesTheirCase(CPhraseArray& phrases, Language language);
 // plural; nothing for the other languages.
 void GiveInvariableNounsTheirNumber(CPhraseArray& phrases, Language language);
 
+// The indefinite article after "at least" or "only" ("al menos una",
+// "au moins une", "solo una") is the Czech numeral "jeden", which agrees
+// with its noun.
+void SayCountedOne(CPhraseArray& phrases, Language language);
+
 // The length of the elided word and its apostrophe at the start of `word`
 // ("l'" of "l'état", "dell'" of "dell'archivio"); 0 when there is none or
 // nothing follows it.

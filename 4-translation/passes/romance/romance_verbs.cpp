@@ -168,6 +168,7 @@ class VerbWalk {
   void BeInfinitive(int i);
   bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
+  void ReflexiveBeforeNegatedVerb();
   void OneReflexive();
   void FrenchAdverbsAfterVerbs();
   bool NounAfterPossessive(int i);
@@ -1129,6 +1130,31 @@ void VerbWalk::PutReflexiveAfterVerb() {
   }
 }
 
+// A negated verb whose Czech sense brings its own reflexive ("parecer":
+// "zd\xE1t se") after a word of its clause: the clitic stands second, before
+// the verb ("El formato no parece v\xE1lido": "Form\xE1t se nezd\xE1 platn\xFD"). A
+// verb that opens its clause keeps it behind ("Nezd\xE1 se").
+void VerbWalk::ReflexiveBeforeNegatedVerb() {
+  auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
+  for (int i = 1; i < Size(); ++i) {
+    CPhrase& verb = At(i);
+    if (verb.targetFeatures.GetCount() != 1 || !HasVerbFirst(i)) continue;
+    const uint32_t form = verb.targetFeatures.GetAt(0);
+    if ((form & kVerbBit) == 0 || (form & kNegationMark) == 0) continue;
+    int before = i - 1;
+    while (before >= 0 && !IsClauseBreak(before) && silent(before)) --before;
+    if (IsClauseBreak(before)) continue;
+    CTextItem& sense = verb.items.GetAt(1);
+    const size_t blank = sense.text.find(' ');
+    if (blank == std::string::npos) continue;
+    const size_t end = sense.text.find(' ', blank + 1);
+    const std::string clitic = sense.text.substr(blank + 1, end == std::string::npos ? end : end - blank - 1);
+    if (clitic != "se" && clitic != "si") continue;
+    const std::string rest = end == std::string::npos ? std::string() : sense.text.substr(end);
+    sense.SetText(clitic + " " + sense.text.substr(0, blank) + rest);
+  }
+}
+
 // A verb whose Czech sense brings its own reflexive ("encontrarse":
 // "nach\xE1zet se") says it once: the source's reflexive beside it goes
 // silent ("Se encontraron tres errores": "Nach\xE1zely se t\xF8i chyby").
@@ -2075,6 +2101,7 @@ void VerbWalk::Run() {
   PastReflexivePassives();
   PutReflexiveAfterVerb();
   OneReflexive();
+  ReflexiveBeforeNegatedVerb();
   PlaceObjectPronouns();
   ThingsThatHappened();
   CloseSilentGaps();
@@ -2218,5 +2245,6 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   romance::UseOwnPossessives(phrases, language);
   romance::GiveObjectRelativesTheirCase(phrases, language);
   romance::GiveInvariableNounsTheirNumber(phrases, language);
+  romance::SayCountedOne(phrases, language);
   return 0;
 }
