@@ -33,7 +33,9 @@ long ExpectEveryHeadwordBegins(CTrnEngine& engine) {
     std::string trimmed = source;
     TrimRightPunctuation(trimmed, 2);
     EXPECT_TRUE(engine.MayStartMultiWordEntry(source)) << "record " << record;
-    if (trimmed.find(' ') != std::string::npos) EXPECT_TRUE(engine.MayStartMultiWordEntry(trimmed)) << record;
+    if (trimmed.find(' ') != std::string::npos) {
+      EXPECT_TRUE(engine.MayStartMultiWordEntry(trimmed)) << record;
+    }
   }
   return multiWord;
 }
@@ -44,7 +46,9 @@ TEST(UnitStarts, EveryMultiWordHeadwordBeginsInItsDirectionsSet) {
   std::unique_ptr<CTrnEngine> engine = OpenPairAsUser(StarterPairFolder(), home.Path());
   ASSERT_TRUE(engine != nullptr && engine->IsPairOpen());
   for (int direction = 0; direction <= 1; ++direction) {
-    if (engine->GetDirection() != direction) ASSERT_EQ(engine->SwitchDirection(), 1);
+    if (engine->GetDirection() != direction) {
+      ASSERT_EQ(engine->SwitchDirection(), 1);
+    }
     ASSERT_NE(engine->UnitStartsInUse(), nullptr) << "direction " << direction;
     EXPECT_GT(ExpectEveryHeadwordBegins(*engine), 1000) << "direction " << direction;
     // And the set is no list of everything: made-up words begin nothing.
