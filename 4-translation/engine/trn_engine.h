@@ -5,8 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "1-platform/dbase/dbase.h"
+#include "2-foundation/format_record.h"
+#include "3-services/parser/dependency_parser.h"
 #include "4-translation/engine/corrections/cor_grm.h"
 #include "4-translation/engine/corrections/correct.h"
 #include "4-translation/engine/corrections/correct_tw.h"
@@ -15,14 +19,12 @@
 #include "4-translation/engine/dictionary/dictionary_entries.h"
 #include "4-translation/engine/dictionary/entry_lookup.h"
 #include "4-translation/engine/dictionary/lookup_memo.h"
+#include "4-translation/engine/dictionary/unit_start_set.h"
 #include "4-translation/engine/lookup_sources.h"
 #include "4-translation/engine/more_wrd.h"
 #include "4-translation/engine/replacement_list.h"
 #include "4-translation/engine/search_buffer.h"
 #include "4-translation/engine/sentence.h"
-#include "2-foundation/format_record.h"
-#include "1-platform/dbase/dbase.h"
-#include "3-services/parser/dependency_parser.h"
 
 class CLangArr;
 class InfoWindow;
@@ -350,6 +352,13 @@ class CTrnEngine {
 
   // Entries prepared for the passes (no table: empty outputs).
   void LookupFirstEntry(const std::string& word, s_EntryLookup& entry);
+  // False only when the installed dictionary's set of two-word beginnings
+  // (4-translation/engine/dictionary/unit_start_set.h) rules the text out
+  // as a multi-word headword's beginning; true when that is not known.
+  bool MayStartMultiWordEntry(std::string_view text);
+  // The set for the open pair and direction; null where it cannot serve
+  // (no file, a damaged one, the user's copies, an outside table).
+  const UnitStartSet* UnitStartsInUse();
   void LookupNextEntry(s_EntryLookup& entry);
   int ReadTranslationEntry(int recordToRead, s_EntryLookup& entry);
 
@@ -416,6 +425,16 @@ class CTrnEngine {
 
   LookupSources lookups_;
   std::unique_ptr<PassLookupTable> ownLookupTable_;
+  // The set of two-word beginnings, read once for a table and direction.
+  struct UnitStartsState {
+    std::string path;
+    int direction = -1;
+    unsigned long changes = 0;  // d4changeCount() when last checked
+    const unsigned char* checkedMap = nullptr;
+    bool mapsKeepFold = false;
+    UnitStartSet set;
+  };
+  UnitStartsState unitStarts_;
   // The look-ups of the sentences translated (EnterSentence), remembered.
   LookupMemo lookupMemo_;
   CSentence sentence_;

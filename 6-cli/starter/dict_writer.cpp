@@ -62,7 +62,7 @@ void FixHeaderDate(const std::filesystem::path& path) {
 
 StoredSide StoreSide(int langIndex, std::string text, bool useLang) {
   StoredSide side;
-  text = std::string(TrimBlanks(text));
+  text = std::string(TrimEntrySpaces(text));
   SelectCaseAlphabet(langIndex);
   if (!text.empty() && IsUpperChar(static_cast<unsigned char>(text[0]))) {
     side.capital = true;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (side.mainPart.size() > kMainPartWidth) std::abort();
   std::string joined = side.mainPart;
   JoinContinuation(joined, side.continuation);
-  if (joined.size() > TrimBlanks(text).size() + 1) std::abort();
+  if (joined.size() > TrimEntrySpaces(text).size() + 1) std::abort();
 
   // A continuation stored as a piece in a part record and read back.
   const std::string stored = BuildPiece(side.continuation);

@@ -100,6 +100,29 @@ TEST_F(UserDictionaryCopy, EditsGoToEachUsersCopyAndStayApart) {
   ExpectInstalledUnchanged();
 }
 
+// The set of the multi-word headwords' beginnings describes the shipped
+// tables: the user's copies, and a pair without the set, are looked up
+// without it.
+TEST_F(UserDictionaryCopy, TheUnitStartSetServesOnlyTheShippedTables) {
+  {
+    auto engine = OpenAs(first_.Path());
+    ASSERT_TRUE(engine);
+    ASSERT_NE(engine->UnitStartsInUse(), nullptr);
+    EXPECT_FALSE(engine->MayStartMultiWordEntry("quenunit word"));
+    ASSERT_EQ(AddEntry(*engine, "quenunit word"), CEntryCommands::Status::kDone);
+    EXPECT_FALSE(engine->OnShippedTables());
+    EXPECT_EQ(engine->UnitStartsInUse(), nullptr);
+    EXPECT_TRUE(engine->MayStartMultiWordEntry("quenunit word"));
+    EXPECT_TRUE(DictionaryShows(*engine, "quenunit word"));
+  }
+  fs::remove(installed_.Path() / "ENCZ.UST");
+  auto engine = OpenAs(second_.Path());
+  ASSERT_TRUE(engine);
+  EXPECT_TRUE(engine->OnShippedTables());
+  EXPECT_EQ(engine->UnitStartsInUse(), nullptr);
+  EXPECT_TRUE(engine->MayStartMultiWordEntry("quenunit word"));
+}
+
 // Translating never makes copies, and a user without copies reads the
 // shipped tables, read-only.
 TEST_F(UserDictionaryCopy, ALockedRunNeverCopies) {

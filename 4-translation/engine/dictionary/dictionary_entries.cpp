@@ -297,7 +297,7 @@ int DictionaryEntries::WriteParts(unsigned parts, std::string* source, std::stri
   if ((parts & kEntrySides) && direction == 1 && part_ != nullptr && cind_ != nullptr) {
     std::string oldSource, oldTarget, oldType, oldClen;
     ReadEntry(oldSource, oldTarget, oldType, oldClen);
-    headwordChanged = TrimBlanks(oldSource) != *source;
+    headwordChanged = TrimEntrySpaces(oldSource) != *source;
   }
   Fields fields;
   if (parts & kEntrySides) {

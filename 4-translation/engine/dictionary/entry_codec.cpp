@@ -5,7 +5,7 @@
 
 #include "2-foundation/sort_keys.h"
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimEntrySpaces(std::string_view text) {
   std::size_t begin = text.find_first_not_of(' ');
   if (begin == std::string_view::npos) return {};
   std::size_t end = text.find_last_not_of(' ');
@@ -18,7 +18,7 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 }
 
 SplitSide SplitMainAndContinuation(std::string_view text) {
-  text = TrimBlanks(text);
+  text = TrimEntrySpaces(text);
   std::size_t paren = text.substr(0, std::min(text.size(), kMainPartWidth)).find('(');
   std::size_t cut = paren != std::string_view::npos ? paren : std::min(text.size(), kMainPartWidth);
   return SplitSide{std::string(text.substr(0, cut)), std::string(text.substr(cut))};

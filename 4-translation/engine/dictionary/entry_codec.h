@@ -33,7 +33,7 @@ struct SplitSide {
 };
 
 // Removes blanks (the space character only) at both ends.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimEntrySpaces(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);
 
 // Splits a side (trimmed first): a "(" among the first 20 characters starts

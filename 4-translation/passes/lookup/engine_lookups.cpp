@@ -22,6 +22,7 @@ class EngineWordServices : public WordServices {
     engine_.LookupFirstEntry(word, out);
   }
   void LookupNextEntry(s_EntryLookup& out) override { engine_.LookupNextEntry(out); }
+  bool MayStartMultiWordEntry(std::string_view text) override { return engine_.MayStartMultiWordEntry(text); }
   int LookupNumberList(int list, std::string_view word, std::string& text, int16_t& number) override {
     short found = 0;
     const short status = ::LookupNumberList(Lists(), list, word, "", text, found);

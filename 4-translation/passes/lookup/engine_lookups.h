@@ -25,6 +25,10 @@ class WordServices {
   // The next candidate after the entry last read; the score is added to,
   // not reset. An empty source ends the walk.
   virtual void LookupNextEntry(s_EntryLookup& out) = 0;
+  // False only when no multi-word headword can equal the text or begin
+  // with it, however the look-ups compare them (only its first two words
+  // count); true when that is not known.
+  virtual bool MayStartMultiWordEntry(std::string_view /*text*/) { return true; }
 
   // List 0 or 1; number 1 singular, 2 plural, untouched without an entry.
   virtual int LookupNumberList(int list, std::string_view word, std::string& text, int16_t& number) = 0;

@@ -180,6 +180,20 @@ class UnitMerger {
     return entry;
   }
 
+  // False only where no multi-word headword can match the key or begin
+  // with it however the look-up reads it: also without its trailing
+  // punctuation, and as the singular an English key ending in "s" is also
+  // tried as (SINGULAR, as LookupWordOrSingular). Its look-up would then
+  // decide nothing, nor would any longer key's.
+  bool MayReachEntry(const std::string& key, bool singular) {
+    if (services_ == nullptr) return true;
+    const std::string_view trimmed = TrimmedRightPunctuation(key, 2);
+    if (trimmed.find(' ') == std::string_view::npos || services_->MayStartMultiWordEntry(key)) return true;
+    if (trimmed.size() != key.size() && services_->MayStartMultiWordEntry(trimmed)) return true;
+    return singular && IsSourceLanguage("EN") && key.size() >= 3 && key.back() == 's' &&
+           services_->MayStartMultiWordEntry(std::string_view(key).substr(0, key.size() - 1));
+  }
+
   int LongRunProbe(int s);
   void Search(int s);
   void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n);
@@ -215,6 +229,9 @@ int UnitMerger::LongRunProbe(int s) {
     if (static_cast<int>(key.size() + (key.empty() ? 0 : 1) + code.size()) > kMaxUnitKey) break;
     if (!key.empty()) key += ' ';
     key += code;
+    // Where no headword can begin as the run does, the run found so far
+    // stands: every later key begins the same way.
+    if (!MayReachEntry(key, false)) break;
     entry.score = kSearchScore;
     phrases_.LookupWordAnyCase(key, entry, 0);
     if (CompareWordsNoCase(key, entry.source, -1, 0) == 0) {
@@ -467,6 +484,9 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
       if (goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
       continue;
     }
+    // No headword matches the key or leads on from it: the look-up below
+    // would end as one that finds none.
+    if (!MayReachEntry(newKey, true)) continue;
     // Each length has its own entry: the longer units looked up below keep
     // this one as it is.
     const s_EntryLookup& entry = LookupInto(extendEntries_[newLength], newKey, kSearchScore);

@@ -68,13 +68,13 @@ bool FoldsSpellingVariants() {
   return !IsReverseDirection() && (IsSourceLanguage("GR") || IsSourceLanguage("RU"));
 }
 
+}  // namespace
+
 std::string_view TrimmedRightPunctuation(std::string_view text, size_t minimum) {
   while (text.size() > minimum && IsPunctuationChar(static_cast<unsigned char>(text.back())))
     text.remove_suffix(1);
   return text;
 }
-
-}  // namespace
 
 int CompareHeadwords(std::string_view a, std::string_view b) {
   const int r = ByteCompare(a, b);

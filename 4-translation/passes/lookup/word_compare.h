@@ -13,6 +13,9 @@ int CompareHeadwords(std::string_view a, std::string_view b);
 // or lower-cased. Without it: CompareHeadwords, exactly or lower-cased.
 int CompareWordsNoCase(std::string_view a, std::string_view b, int n, int prefix);
 int CommonPrefixLengthNoCase(std::string_view a, std::string_view b);
+// TEXT without its trailing punctuation (blanks count), never shorter than
+// MINIMUM bytes by it.
+std::string_view TrimmedRightPunctuation(std::string_view text, size_t minimum);
 // Also equal when the words differ only by trailing punctuation.
 int CompareWordsLoose(std::string_view a, std::string_view b, int exact);
 // 1 when the final "'s" of an English word is to be split off: the word with

@@ -33,7 +33,7 @@ TEST_P(SplitMainAndContinuationTest, SplitsAndJoinsBack) {
     read = std::string(TrimTrailingBlanks(read));
   else
     JoinContinuation(read, std::string_view(piece).substr(1));
-  EXPECT_EQ(read, std::string(TrimBlanks(c.text)));
+  EXPECT_EQ(read, std::string(TrimEntrySpaces(c.text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

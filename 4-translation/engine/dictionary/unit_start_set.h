@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The two-word beginnings of a dictionary's multi-word headwords in one
+// direction, so that the look-ups that grow a unit word by word can stop
+// where no headword starts. A beginning is kept as a 64-bit hash of its
+// fold: a hash missing from the set proves that no headword begins so; one
+// found proves nothing, and the text is looked up as before.
+//
+// The fold is coarser than every comparison the look-ups make between a
+// text and a headword: ASCII capitals are lowered, and 's', 'S' and every
+// byte from 0x80 up are one class whose runs count as one byte. "ß" and
+// "ss", "ё" and "е", and the two cases of any code page's letters then fold
+// alike, as long as the case maps keep ASCII letters in ASCII and other
+// bytes above 0x7F (CaseMapsKeepUnitStartFold).
+
+// The hash of TEXT's fold up to its second blank; false when TEXT has no
+// blank at all (the set says nothing of single words).
+bool UnitStartHash(std::string_view text, uint64_t& hash);
+
+// True when the selected case maps lower and raise letters within the
+// fold's classes.
+bool CaseMapsKeepUnitStartFold();
+
+// What a set was made from: it serves only that table read so.
+struct UnitStartStamp {
+  uint32_t languageIndex = 0;
+  uint32_t direction = 0;  // 1: from Czech or Slovak
+  uint64_t records = 0;    // the table's record count
+  bool operator==(const UnitStartStamp&) const = default;
+};
+
+// A set file's bytes for the hashes (any order, repeats allowed).
+std::string UnitStartFileBytes(std::vector<uint64_t> hashes, const UnitStartStamp& stamp);
+
+// The set file of a dictionary table in one direction, named as its index
+// is: "ENCZ.DBF" has "ENCZ.UST" forward and "CZEN.UST" in reverse.
+std::string UnitStartFilePath(const std::string& tablePath, int direction);
+
+class UnitStartSet {
+ public:
+  // Reads the file in one read. False, with the set empty, when the file is
+  // missing, fails the data folder's record, is cut short or malformed, or
+  // was made for another table, language or direction.
+  bool Load(const std::string& path, const UnitStartStamp& expected);
+  // As Load, from the file's bytes.
+  bool Parse(std::string_view bytes, const UnitStartStamp& expected);
+  bool Loaded() const { return loaded_; }
+  const UnitStartStamp& Stamp() const { return stamp_; }
+  bool Holds(uint64_t hash) const;
+  void Clear();
+
+ private:
+  std::vector<uint64_t> hashes_;
+  UnitStartStamp stamp_;
+  bool loaded_ = false;
+};

@@ -1,0 +1,159 @@
+// The set of two-word beginnings of multi-word headwords: its fold, its file
+// and the fall-back when the file cannot be used.
+#include "4-translation/engine/dictionary/unit_start_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2-foundation/letters.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+uint64_t HashOf(const std::string& text) {
+  uint64_t hash = 0;
+  EXPECT_TRUE(UnitStartHash(text, hash)) << text;
+  return hash;
+}
+
+TEST(UnitStartHash, FoldsAsTheHeadwordComparisonsDo) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"take care", "Take Care", true},  // ASCII case
+      {"take care", "TAKE CARE", true},  //
+      {"stra\xDF"
+       "e frei",
+       "strasse frei", true},  // German sharp s and "ss" (code page 1252)
+      {"stra\xDF"
+       "e frei",
+       "STRASSE frei", true},
+      {"\xE5\xF9\xB8 \xF0\xE0\xE7", "\xE5\xF9\xE5 \xF0\xE0\xE7", true},  // Russian yo and ye (code page 1251)
+      {"\xC5\xD9\xC5 \xF0\xE0\xE7", "\xE5\xF9\xE5 \xF0\xE0\xE7", true},  // Cyrillic capitals
+      {"set up", "set up the table", true},                              // only the first two words count
+      {"set up", "set upon", false},
+      {"set up", "set", false},  // (no blank: asked below)
+      {"log in", "log on", false},
+      {"go on", "go  on", false},          // a blank is a word's end
+      {"of course", "of course.", false},  // punctuation is kept
+  };
+  for (const Case& c : cases) {
+    uint64_t a = 0;
+    uint64_t b = 0;
+    ASSERT_TRUE(UnitStartHash(c.a, a)) << c.a;
+    const bool bHasBlank = UnitStartHash(c.b, b);
+    EXPECT_EQ(bHasBlank && a == b, c.same) << c.a << " | " << c.b;
+  }
+}
+
+TEST(UnitStartHash, SaysNothingOfSingleWords) {
+  for (const char* word : {"", "word", "word.",
+                           "stra\xDF"
+                           "e"}) {
+    uint64_t hash = 7;
+    EXPECT_FALSE(UnitStartHash(word, hash)) << word;
+    EXPECT_EQ(hash, 7u);
+  }
+}
+
+TEST(UnitStartHash, TheCaseMapsOfEveryLanguageKeepTheFold) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    SelectCaseAlphabet(language);
+    EXPECT_TRUE(CaseMapsKeepUnitStartFold()) << language;
+  }
+  SelectCaseAlphabet(kLangEnglish);
+}
+
+TEST(UnitStartFilePath, NamesEachDirectionAsItsIndex) {
+  EXPECT_EQ(UnitStartFilePath("/data/ENCZ.DBF", 0), "/data/ENCZ.UST");
+  EXPECT_EQ(UnitStartFilePath("/data/ENCZ.DBF", 1), "/data/CZEN.UST");
+  EXPECT_EQ(UnitStartFilePath("/data/SPCZ.DBF", 1), "/data/CZSP.UST");
+  EXPECT_EQ(UnitStartFilePath("D.DBF", 1), "D.UST");  // a name too short to turn stays
+}
+
+class UnitStartFile : public testing::Test {
+ protected:
+  UnitStartFile() {
+    stamp_.languageIndex = 2;
+    stamp_.direction = 1;
+    stamp_.records = 40;
+    hashes_ = {HashOf("look after"), HashOf("look up"), HashOf("give up"), HashOf("look up")};
+  }
+  UnitStartStamp stamp_;
+  std::vector<uint64_t> hashes_;
+};
+
+TEST_F(UnitStartFile, HoldsWhatWasWrittenAndNothingElse) {
+  UnitStartSet set;
+  ASSERT_TRUE(set.Parse(UnitStartFileBytes(hashes_, stamp_), stamp_));
+  EXPECT_TRUE(set.Loaded());
+  for (const char* held : {"look after", "Look Up", "give up it", "GIVE UP"})
+    EXPECT_TRUE(set.Holds(HashOf(held))) << held;
+  for (const char* missing : {"look down", "give in", "up look"})
+    EXPECT_FALSE(set.Holds(HashOf(missing))) << missing;
+}
+
+TEST_F(UnitStartFile, RefusesDamagedOrForeignBytes) {
+  const std::string good = UnitStartFileBytes(hashes_, stamp_);
+  std::string badMagic = good;
+  badMagic[0] = 'X';
+  std::string unsorted = good;  // the first two hashes exchanged
+  unsorted.replace(32, 16, good.substr(40, 8) + good.substr(32, 8));
+  std::string repeated = good;  // the first hash twice
+  repeated.replace(40, 8, good.substr(32, 8));
+  std::string countTooLarge = good;
+  countTooLarge[24] = static_cast<char>(countTooLarge[24] + 1);
+  UnitStartStamp otherRecords = stamp_;
+  otherRecords.records = 41;
+  UnitStartStamp otherDirection = stamp_;
+  otherDirection.direction = 0;
+  UnitStartStamp otherLanguage = stamp_;
+  otherLanguage.languageIndex = 3;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    UnitStartStamp expected;
+  };
+  const Case cases[] = {
+      {"empty", "", stamp_},
+      {"header cut short", good.substr(0, 20), stamp_},
+      {"hash cut short", good.substr(0, good.size() - 3), stamp_},
+      {"last hash missing", good.substr(0, good.size() - 8), stamp_},
+      {"bad magic", badMagic, stamp_},
+      {"not ascending", unsorted, stamp_},
+      {"a hash twice", repeated, stamp_},
+      {"count too large", countTooLarge, stamp_},
+      {"other table", good, otherRecords},
+      {"other direction", good, otherDirection},
+      {"other language", good, otherLanguage},
+  };
+  for (const Case& c : cases) {
+    UnitStartSet set;
+    ASSERT_TRUE(set.Parse(good, stamp_));
+    EXPECT_FALSE(set.Parse(c.bytes, c.expected)) << c.what;
+    EXPECT_FALSE(set.Loaded()) << c.what;
+    EXPECT_FALSE(set.Holds(HashOf("look up"))) << c.what;
+  }
+}
+
+TEST_F(UnitStartFile, LoadsFromAFileAndFallsBackWithoutOne) {
+  TempDir dir;
+  const std::string path = (dir / "ENCZ.UST").string();
+  UnitStartSet set;
+  EXPECT_FALSE(set.Load(path, stamp_));  // missing
+  const std::string good = UnitStartFileBytes(hashes_, stamp_);
+  WriteFileBytes(path, good);
+  ASSERT_TRUE(set.Load(path, stamp_));
+  EXPECT_TRUE(set.Holds(HashOf("look after")));
+  WriteFileBytes(path, good.substr(0, good.size() - 5));  // truncated
+  EXPECT_FALSE(set.Load(path, stamp_));
+  EXPECT_FALSE(set.Holds(HashOf("look after")));
+  EXPECT_FALSE(set.Load(dir.Path().string(), stamp_));  // a folder, not a file
+}
+
+}  // namespace
