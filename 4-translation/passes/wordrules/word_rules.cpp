@@ -119,6 +119,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanDuImperative(state);
       ApplyGermanZeroPlural(state);
       ApplyGermanWeakNoun(state);
+      ApplyGermanPluralOfHeadwordInE(state);
       ApplyGermanPrepositionCase(state);
       ApplyGermanZuDegree(state);
       ApplyGermanCountedEin(state);
@@ -136,10 +137,14 @@ void CPhraseArray::ApplyWordRules() {
       ApplyRussianVerbHomograph(state);
       ApplyRussianVerbs(state);
     }
-    if (russian && forward && step(22)) ApplyRussianCopula(state);
+    if (russian && forward && step(22)) {
+      ApplyRussianUnknownShortParticiple(state);
+      ApplyRussianCopula(state);
+    }
     if (russian && forward && step(23)) {
       ApplyRussianAtHome(state);
       ApplyRussianNounNumber(state);
+      ApplyRussianAllAgreement(state);
       ApplyRussianPrepositionCase(state);
       ApplyRussianGerund(state);
     }

@@ -75,6 +75,9 @@ void ApplyGermanZeroPlural(WordRuleState& state);
 // "den Namen": a masculine noun in -e with -n after "den" is the
 // accusative singular, not the plural its spelling shares.
 void ApplyGermanWeakNoun(WordRuleState& state);
+// "Großbuchstaben": a noun in -n found through its headword in -e, with no
+// determiner of a singular before it, is the plural.
+void ApplyGermanPluralOfHeadwordInE(WordRuleState& state);
 // "in die Datei": a preposition of place before an accusative takes its
 // sense of direction ("do souboru").
 void ApplyGermanPrepositionCase(WordRuleState& state);
@@ -113,6 +116,9 @@ void ApplyRussianVerbHomograph(WordRuleState& state);
 void ApplyRussianSetPhrases(WordRuleState& state);
 // "это" and "нет" where Russian leaves the present of "быть" out.
 void ApplyRussianCopula(WordRuleState& state);
+// A short passive participle the lexicon lacks after a form of "быть"
+// ("был восстановлен") takes the Czech participle of its verb ("byl obnoven").
+void ApplyRussianUnknownShortParticiple(WordRuleState& state);
 // The gender and number a word the analysis read as a Russian past form
 // ("читала") gives its Czech verb, as feature bits, from its ending alone;
 // 0 for an ending no past form has.
@@ -134,6 +140,9 @@ uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& l
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// "все" before a plural noun agrees with the Czech noun's gender ("všechny
+// soubory").
+void ApplyRussianAllAgreement(WordRuleState& state);
 // "дома" after a verb of being or staying: "doma".
 void ApplyRussianAtHome(WordRuleState& state);
 // Whether a Russian noun form right after a preposition is its accusative
