@@ -883,16 +883,4 @@ TEST_F(GermanPair, AVerbSenseOfSeveralWordsKeepsItsOtherWords) {
                                   });
 }
 
-// A plural in -n the lexicon reads only through its headword in -e is
-// plural in Czech too; a determiner of a singular keeps the weak
-// masculine's other cases singular.
-TEST_F(GermanPair, APluralReadThroughItsHeadwordInEStaysPlural) {
-  const std::vector<std::string> lines =
-      TranslateLines({"Die Kleinbuchstaben fehlen.", "Ich lese den Kleinbuchstaben."});
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find("písmena"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find("písmeno"), std::string::npos) << lines[1];
-  EXPECT_EQ(lines[1].find("písmena"), std::string::npos) << lines[1];
-}
-
 }  // namespace

@@ -6,7 +6,6 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/lookup/language_guard.h"
-#include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -149,40 +148,6 @@ bool AccusativeDenBefore(CPhraseArray& phrases, int i) {
   return false;
 }
 
-// Determiners of a singular before a noun in -n: a masculine noun in -e
-// takes the -n in every case but the nominative singular ("des
-// Buchstaben"), which its plural shares.
-const char* const kSingularDeterminers[] = {"dem",    "den",    "der",    "des",    "diesem", "diesen",
-                                            "dieses", "einem",  "einen",  "einer",  "eines",  "jedem",
-                                            "jeden",  "jedes",  "keinem", "keinen", "keines", "meinem",
-                                            "meinen", "meines", "seinem", "seinen", "seines", nullptr};
-
-// The determiner before the noun at i, over the adjectives between them, is
-// one of a singular.
-bool SingularDeterminerBefore(CPhraseArray& phrases, int i) {
-  for (int j = i - 1; j >= 0 && j >= i - 4; --j) {
-    const CPhrase& before = phrases.GetAt(j);
-    if (FindInList(word_rules::Lowered(before.codes[0]), kSingularDeterminers) >= 0) return true;
-    if (before.IsPunctuation() != 0 || before.features.HasBits(feature::kAdjective) == 0 ||
-        word_rules::BeginsUpper(before.codes[0], 0))
-      return false;
-  }
-  return false;
-}
-
-// A form the lexicon does not read, found through its headword in -e and
-// the ending "-n" ("Großbuchstaben" of "Großbuchstabe"): the plural, unless
-// a determiner of a singular says it is a weak masculine's other case.
-bool PluralOfHeadwordInE(CPhraseArray& phrases, int i) {
-  const CPhrase& noun = phrases.GetAt(i);
-  const std::string& word = noun.codes[0];
-  const std::string& lemma = noun.headword;
-  return noun.features.GetCount() == 0 && lemma.size() > 2 && lemma.back() == 'e' &&
-         word.size() == lemma.size() + 1 && word.back() == 'n' &&
-         CompareWordsNoCase(word.substr(0, lemma.size()), lemma, -1, 0) == 0 &&
-         !SingularDeterminerBefore(phrases, i);
-}
-
 }  // namespace
 
 // "den Namen": a masculine noun in -e adds -n in every case but the
@@ -237,27 +202,4 @@ void ApplyGermanZeroPlural(WordRuleState& state) {
   noun.features.ReplaceBits(feature::kNumberMask, feature::kPlural);
   // The Czech noun takes its number from the target features.
   if (noun.targetFeatures.GetCount() == 0) noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
-}
-
-// "Großbuchstaben": a noun the lexicon reads through its headword in -e
-// and the plural ending "-n" is marked as the plural, as a form with the
-// lexicon's analysis is, so that its Czech says the plural too ("velká
-// písmena").
-void ApplyGermanPluralOfHeadwordInE(WordRuleState& state) {
-  CPhraseArray& phrases = state.phrases;
-  const int i = state.i;
-  if (IsReverseDirection()) return;
-  CPhrase& noun = phrases.GetAt(i);
-  if (noun.fixed != 0 || noun.targetFeatures.GetCount() != 0 || noun.GetVariantCount() == 0 ||
-      !word_rules::BeginsUpper(noun.codes[0], 0) || !PluralOfHeadwordInE(phrases, i))
-    return;
-  const CTextItem* first = noun.VariantAt(0);
-  if (first == nullptr || !word_rules::TrimmedRight(first->classes).starts_with('A')) return;
-  constexpr char kPluralEndingMark = '\xF8';
-  for (int k = 1; k < noun.GetItemCount(); ++k) {
-    std::string& marks = noun.items.GetAt(k).sourceText;
-    if (marks.find(kPluralEndingMark) == std::string::npos) marks.push_back(kPluralEndingMark);
-  }
-  noun.features.Add(kPluralNoun);
-  noun.targetFeatures.Add(kPluralNoun);
 }

@@ -256,8 +256,11 @@ void ApplyRussianShortForms(CPhraseArray& phrases, int first, int last) {
       continue;
     const std::string lemma = WithoutYo(LowerRussian(phrase.headword));
     const bool participle = lemma.ends_with("\xED\xED\xFB\xE9") || lemma.ends_with("\xF2\xFB\xE9");
-    const std::string czech = CzechPredicate(
-        phrase.ReadVariant(0).text, AgreementWithCzechSubject(phrases, first, k, agreement), participle);
+    // A participle agrees with the Czech subject; a neuter adjective may be
+    // impersonal ("Файл необходимо удалить": "je nutné").
+    const uint32_t czechAgreement =
+        participle ? AgreementWithCzechSubject(phrases, first, k, agreement) : agreement;
+    const std::string czech = CzechPredicate(phrase.ReadVariant(0).text, czechAgreement, participle);
     // The copula goes before the adverbs that lead the predicate
     // ("успешно прервана": "je úspěšně přerušena"), and takes "не".
     int at = k;

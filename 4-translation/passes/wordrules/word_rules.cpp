@@ -119,7 +119,6 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanDuImperative(state);
       ApplyGermanZeroPlural(state);
       ApplyGermanWeakNoun(state);
-      ApplyGermanPluralOfHeadwordInE(state);
       ApplyGermanPrepositionCase(state);
       ApplyGermanZuDegree(state);
       ApplyGermanCountedEin(state);

@@ -75,9 +75,6 @@ void ApplyGermanZeroPlural(WordRuleState& state);
 // "den Namen": a masculine noun in -e with -n after "den" is the
 // accusative singular, not the plural its spelling shares.
 void ApplyGermanWeakNoun(WordRuleState& state);
-// "Großbuchstaben": a noun in -n found through its headword in -e, with no
-// determiner of a singular before it, is the plural.
-void ApplyGermanPluralOfHeadwordInE(WordRuleState& state);
 // "in die Datei": a preposition of place before an accusative takes its
 // sense of direction ("do souboru").
 void ApplyGermanPrepositionCase(WordRuleState& state);

@@ -215,11 +215,9 @@ class GermanAssembly {
       number = feature::kPlural;
     }
     // A compound the word rules split ("Systemdateien": "systémové
-    // soubory") has the number of its last part, which they read, and so has
-    // a translation of several words found through the plural's ending
-    // ("Festplatten": "pevné disky"); the Czech head is the first noun.
-    const bool readThroughPlural = Contains(noun.classes, "\xE9") || Contains(noun.sourceForm, "\xF8");
-    if (pluralOnly && readThroughPlural && !NounOfSamePhraseBefore(i)) number = feature::kPlural;
+    // soubory") has the number of its last part, which they read; its
+    // Czech head is the first noun of the translation.
+    if (pluralOnly && Contains(noun.classes, "\xE9") && !NounOfSamePhraseBefore(i)) number = feature::kPlural;
     countedInNominative_ = false;
     const uint32_t caseBits = CaseFromBefore(i, 5, number);
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
