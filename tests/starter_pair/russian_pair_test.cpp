@@ -219,6 +219,8 @@ TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
                              {"По крайней мере один файл.", "Alespoň jeden soubor."},
                              {"Он работает, потому что файл открыт.", "Pracuje, protože soubor je otevřen."},
                              {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
+                             {"Не удаётся открыть файл.", "Nedaří se otevřít soubor."},
+                             {"Не удается найти сервер.", "Nedaří se najít server."},
                          });
 }
 
@@ -256,6 +258,19 @@ TEST_F(RussianPair, ImperativesAndShortFormsAsPredicates) {
                                       {"Файл удалён.", "Soubor je smazán."},
                                       {"Окружение слишком велико.", "Okolí je příliš velké."},
                                       {"Файл необходимо удалить.", "Soubor je nutné smazat."},
+                                  });
+}
+
+// "все" before a noun and a short participle after its subject agree with
+// the Czech noun, whose gender may differ from the Russian one.
+TEST_F(RussianPair, AllAndShortFormsAgreeWithTheCzechNoun) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Все файлы удалены.", "Všechny soubory jsou smazány."},
+                                      {"Все пользователи вошли.", "Všichni uživatelé vstoupili."},
+                                      {"Сообщение отправлено.", "Zpráva je odeslána."},
+                                      {"Настройки сохранены.", "Nastavení jsou uložena."},
+                                      {"Файл был восстановлен.", "Soubor byl obnoven."},
+                                      {"Книга была прочитана.", "Kniha byla přečtena."},
                                   });
 }
 

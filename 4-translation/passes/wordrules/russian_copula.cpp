@@ -2,10 +2,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
+#include "4-translation/engine/dictionary/entry_lookup.h"
+#include "4-translation/passes/generation/czech_passive_forms.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
@@ -74,21 +80,126 @@ bool IsConsonant(char c) {
 std::string CzechPredicate(const std::string& czech, uint32_t agreement, bool participle) {
   if (czech.empty() || czech.find(' ') != std::string::npos || czech.back() != '\xFD') return czech;  // "ý"
   const std::string stem = czech.substr(0, czech.size() - 1);
-  const size_t index = (agreement & feature::kPlural) != 0     ? 3
-                       : (agreement & feature::kNeuter) != 0   ? 2
-                       : (agreement & feature::kFeminine) != 0 ? 1
-                                                               : 0;
+  // A neuter plural says so: "smazána" beside "smazány".
+  const bool plural = (agreement & feature::kPlural) != 0;
+  const size_t index = plural && (agreement & feature::kNeuter) != 0 ? 4
+                       : plural                                      ? 3
+                       : (agreement & feature::kNeuter) != 0         ? 2
+                       : (agreement & feature::kFeminine) != 0       ? 1
+                                                                     : 0;
   // "-aný", "-ený", "-ěný", "-tý": the passive participles.
   const bool shortens = participle && stem.size() > 3 &&
                         ((stem.back() == 'n' && std::string_view("ae\xEC").find(stem[stem.size() - 2]) !=
                                                     std::string_view::npos) ||
                          stem.back() == 't');
-  static constexpr const char* kShort[] = {"", "a", "o", "y"};
-  static constexpr const char* kLong[] = {"\xFD", "\xE1", "\xE9", "\xE9"};  // "ý", "á", "é", "é"
+  static constexpr const char* kShort[] = {"", "a", "o", "y", "a"};
+  static constexpr const char* kLong[] = {"\xFD", "\xE1", "\xE9", "\xE9", "\xE1"};  // "ý", "á", "é", "é", "á"
   if (!shortens) return stem + kLong[index];
   // "-aný" lengthens its vowel: "smazaný", "smazán".
   if (stem.ends_with("an")) return stem.substr(0, stem.size() - 2) + "\xE1n" + kShort[index];
   return stem + kShort[index];
+}
+
+// The agreement of the predicate with the noun that opens its clause, by
+// the gender of the Czech noun: Russian and Czech genders differ
+// ("Передача прервана": "Přenos je přerušen"). The Russian number stays;
+// the Russian agreement where no Czech noun leads.
+uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int predicate,
+                                   uint32_t agreement) {
+  int k = first;
+  while (k < predicate && HasClass(phrases.GetAt(k), 'B') && !HasClass(phrases.GetAt(k), 'A')) ++k;
+  if (k >= predicate || !HasClass(phrases.GetAt(k), 'A')) return agreement;
+  CzechGender gender;
+  const std::string head = CzechHeadNoun(phrases.GetAt(k).ReadVariant(0).text);
+  if (!CzechNounGender(head, gender)) return agreement;
+  // The Czech of a plural is a plural form, which the lexicon may read as
+  // another lemma's ("údaje"): a person there is left to the Russian ending.
+  if (gender == CzechGender::kAnimate && (agreement & feature::kPlural) != 0) return agreement;
+  static constexpr uint32_t kGenderOfCzechNoun[] = {feature::kMasculineAnimate, feature::kMasculineInanimate,
+                                                    feature::kFeminine, feature::kNeuter};
+  return (agreement & ~feature::kGenderMask) | kGenderOfCzechNoun[static_cast<int>(gender)];
+}
+
+// The forms of "быть" a short passive participle follows ("был удалён").
+constexpr std::string_view kPastAndFutureOfBe[] = {
+    "\xE1\xFB\xEB",     "\xE1\xFB\xEB\xE0",     "\xE1\xFB\xEB\xEE",
+    "\xE1\xFB\xEB\xE8", "\xE1\xF3\xE4\xE5\xF2", "\xE1\xF3\xE4\xF3\xF2"};  // был была было были будет будут
+
+// The ending of a short passive participle ("-ен", "-ан", "-ян" and their
+// "-а", "-о", "-ы"), the stem before it and the agreement it says; false
+// for any other word.
+struct ShortParticipleShape {
+  std::string stem;  // before "ен", "ан" or "ян"
+  char vowel = 0;    // 'е', 'а' or 'я' of the ending, code page 1251
+  uint32_t agreement = 0;
+};
+
+bool ReadShortParticiple(const std::string& word, ShortParticipleShape& shape) {
+  std::string rest = word;
+  shape.agreement = feature::kSingular | feature::kMasculineInanimate;
+  if (!rest.empty() && rest.back() != '\xED') {  // "н"
+    const char last = rest.back();
+    shape.agreement = last == '\xE0'   ? feature::kSingular | feature::kFeminine  // "а"
+                      : last == '\xEE' ? feature::kSingular | feature::kNeuter    // "о"
+                      : last == '\xFB' ? feature::kPlural                         // "ы"
+                                       : 0;
+    if (shape.agreement == 0) return false;
+    rest.pop_back();
+  }
+  if (rest.size() < 5 || rest.back() != '\xED') return false;
+  shape.vowel = rest[rest.size() - 2];
+  if (shape.vowel != '\xE5' && shape.vowel != '\xE0' && shape.vowel != '\xFF') return false;
+  shape.stem = rest.substr(0, rest.size() - 2);
+  return true;
+}
+
+// The infinitives a short participle may come from, the likelier first:
+// "-ан" of "-ать", "-ян" of "-ять", "-ен" of "-ить" or "-еть", with the
+// consonant the "-ить" verbs change before it ("восстановлен" of
+// "восстановить", "сохранён" of "сохранить", "включён" of "включить").
+std::vector<std::string> InfinitivesOfShortParticiple(const ShortParticipleShape& shape) {
+  const std::string& stem = shape.stem;
+  constexpr std::string_view kIt = "\xE8\xF2\xFC";            // "ить"
+  if (shape.vowel == '\xE0') return {stem + "\xE0\xF2\xFC"};  // "ать"
+  if (shape.vowel == '\xFF') return {stem + "\xFF\xF2\xFC"};  // "ять"
+  std::vector<std::string> infinitives;
+  const auto withIt = [&](std::string_view base) {
+    infinitives.push_back(std::string(base) + std::string(kIt));
+  };
+  const std::string_view view(stem);
+  // "бл", "вл", "мл", "пл", "фл": the "л" the labials take.
+  if (view.size() > 2 && view.back() == '\xEB' &&
+      std::string_view("\xE1\xE2\xEC\xEF\xF4").find(view[view.size() - 2]) != std::string_view::npos)
+    withIt(view.substr(0, view.size() - 1));
+  if (view.ends_with("\xE6\xE4")) withIt(std::string(view.substr(0, view.size() - 2)) + "\xE4");  // "жд": "д"
+  if (view.ends_with("\xF9")) {                                                                   // "щ"
+    withIt(std::string(view.substr(0, view.size() - 1)) + "\xF1\xF2");                            // "ст"
+    withIt(std::string(view.substr(0, view.size() - 1)) + "\xF2");                                // "т"
+  }
+  if (view.ends_with("\xE6")) {                                     // "ж"
+    withIt(std::string(view.substr(0, view.size() - 1)) + "\xE7");  // "з"
+    withIt(std::string(view.substr(0, view.size() - 1)) + "\xE4");  // "д"
+  }
+  if (view.ends_with("\xF8")) withIt(std::string(view.substr(0, view.size() - 1)) + "\xF1");  // "ш": "с"
+  if (view.ends_with("\xF7")) withIt(std::string(view.substr(0, view.size() - 1)) + "\xF2");  // "ч": "т"
+  withIt(view);
+  infinitives.push_back(stem + "\xE5\xF2\xFC");  // "еть"
+  return infinitives;
+}
+
+// The Czech infinitive of the dictionary's first verb entry for the
+// Russian infinitive; empty when the dictionary has none.
+std::string CzechVerbOf(WordServices& services, const std::string& infinitive) {
+  s_EntryLookup entry;
+  services.LookupFirstEntry(infinitive, entry);
+  for (int guard = 0; guard < 16 && CompareHeadwords(entry.source, infinitive) == 0; ++guard) {
+    if (entry.clen.find('C') != std::string::npos && !entry.target.empty()) {
+      const size_t end = entry.target.find_first_of(" (,;");
+      return entry.target.substr(0, end);
+    }
+    services.LookupNextEntry(entry);
+  }
+  return {};
 }
 
 }  // namespace
@@ -145,7 +256,11 @@ void ApplyRussianShortForms(CPhraseArray& phrases, int first, int last) {
       continue;
     const std::string lemma = WithoutYo(LowerRussian(phrase.headword));
     const bool participle = lemma.ends_with("\xED\xED\xFB\xE9") || lemma.ends_with("\xF2\xFB\xE9");
-    const std::string czech = CzechPredicate(phrase.ReadVariant(0).text, agreement, participle);
+    // A participle agrees with the Czech subject; a neuter adjective may be
+    // impersonal ("Файл необходимо удалить": "je nutné").
+    const uint32_t czechAgreement =
+        participle ? AgreementWithCzechSubject(phrases, first, k, agreement) : agreement;
+    const std::string czech = CzechPredicate(phrase.ReadVariant(0).text, czechAgreement, participle);
     // The copula goes before the adverbs that lead the predicate
     // ("успешно прервана": "je úspěšně přerušena"), and takes "не".
     int at = k;
@@ -198,4 +313,33 @@ void ApplyRussianCopula(WordRuleState& state) {
     return;
   }
   Settle(eto, "to je");
+}
+
+// A short passive participle the lexicon does not know, after "был",
+// "будет" and their forms ("Файл был восстановлен"): the Czech short
+// participle of its verb's sense ("Soubor byl obnoven"), where a look-up
+// of its word alone would find a noun spelled like it.
+void ApplyRussianUnknownShortParticiple(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (IsReverseDirection() || !IsSourceLanguage("RU") || state.services == nullptr || i == 0) return;
+  CPhrase& phrase = phrases.GetAt(i);
+  if (phrase.fixed != 0 || phrase.features.GetCount() != 0) return;
+  const std::string before = WithoutYo(LowerRussian(phrases.GetAt(i - 1).codes[0]));
+  if (std::find(std::begin(kPastAndFutureOfBe), std::end(kPastAndFutureOfBe), before) ==
+      std::end(kPastAndFutureOfBe))
+    return;
+  ShortParticipleShape shape;
+  if (!ReadShortParticiple(WithoutYo(LowerRussian(phrase.codes[0])), shape)) return;
+  for (const std::string& infinitive : InfinitivesOfShortParticiple(shape)) {
+    const std::string czech = CzechVerbOf(*state.services, infinitive);
+    const std::string participle = czech.empty() ? std::string() : ShortPassiveFromInfinitive(czech);
+    if (participle.empty()) continue;
+    const char* ending = (shape.agreement & feature::kPlural) != 0     ? "y"
+                         : (shape.agreement & feature::kNeuter) != 0   ? "o"
+                         : (shape.agreement & feature::kFeminine) != 0 ? "a"
+                                                                       : "";
+    Settle(phrase, participle + ending);
+    return;
+  }
 }

@@ -5,6 +5,7 @@
 #include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "4-translation/passes/lookup/language_guard.h"
+#include "4-translation/passes/wordrules/czech_nouns.h"
 #include "4-translation/passes/wordrules/russian_letters.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -274,4 +275,33 @@ void ApplyRussianAtHome(WordRuleState& state) {
     return;
   phrase.SettleOn("doma", 21000, " ");
   phrase.fixed = 1;
+}
+
+// "все" before a plural noun, adjectives between, is the determiner
+// "všechny" that agrees with the Czech noun ("все файлы": "všechny
+// soubory", "все окна": "všechna okna"); the dictionary's "všichni" is the
+// animate masculine alone.
+void ApplyRussianAllAgreement(WordRuleState& state) {
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
+  CPhraseArray& phrases = state.phrases;
+  const CPhrase& noun = phrases.GetAt(state.i);
+  if (noun.GetVariantCount() == 0 || !HasSenseClass(noun, 'A') ||
+      noun.targetFeatures.HasBits(feature::kSingular))
+    return;
+  int k = state.i - 1;
+  while (k >= 0 && k >= state.i - 3 && HasSenseClass(phrases.GetAt(k), 'B') &&
+         !HasSenseClass(phrases.GetAt(k), 'A'))
+    --k;
+  if (k < 0) return;
+  CPhrase& all = phrases.GetAt(k);
+  constexpr std::string_view kVse = "\xE2\xF1\xE5";  // "все"
+  if (all.fixed != 0 || LowerPlain(all.codes[0]) != kVse) return;
+  CzechGender gender;
+  if (!CzechNounGender(CzechHeadNoun(noun.ReadVariant(0).text), gender) || gender == CzechGender::kAnimate)
+    return;
+  all.SettleOn(gender == CzechGender::kNeuter ? "v\x9A"
+                                                "echna"
+                                              : "v\x9A"
+                                                "echny",
+               21000, " ");
 }

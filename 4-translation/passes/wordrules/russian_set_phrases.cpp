@@ -45,6 +45,10 @@ constexpr RussianSetPhraseText kRussianSetPhraseTexts[] = {
     {"как будто", "jako by"},
     {"всё равно", "stejně"},
     {"все равно", "stejně"},
+    // Before an infinitive: what fails now ("Не удаётся открыть файл":
+    // "Nedaří se otevřít soubor").
+    {"не удаётся", "nedaří se"},
+    {"не удается", "nedaří se"},
 };
 
 struct RussianSetPhrase {

@@ -136,10 +136,14 @@ void CPhraseArray::ApplyWordRules() {
       ApplyRussianVerbHomograph(state);
       ApplyRussianVerbs(state);
     }
-    if (russian && forward && step(22)) ApplyRussianCopula(state);
+    if (russian && forward && step(22)) {
+      ApplyRussianUnknownShortParticiple(state);
+      ApplyRussianCopula(state);
+    }
     if (russian && forward && step(23)) {
       ApplyRussianAtHome(state);
       ApplyRussianNounNumber(state);
+      ApplyRussianAllAgreement(state);
       ApplyRussianPrepositionCase(state);
       ApplyRussianGerund(state);
     }

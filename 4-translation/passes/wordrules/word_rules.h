@@ -113,6 +113,9 @@ void ApplyRussianVerbHomograph(WordRuleState& state);
 void ApplyRussianSetPhrases(WordRuleState& state);
 // "это" and "нет" where Russian leaves the present of "быть" out.
 void ApplyRussianCopula(WordRuleState& state);
+// A short passive participle the lexicon lacks after a form of "быть"
+// ("был восстановлен") takes the Czech participle of its verb ("byl obnoven").
+void ApplyRussianUnknownShortParticiple(WordRuleState& state);
 // The gender and number a word the analysis read as a Russian past form
 // ("читала") gives its Czech verb, as feature bits, from its ending alone;
 // 0 for an ending no past form has.
@@ -134,6 +137,9 @@ uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& l
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// "все" before a plural noun agrees with the Czech noun's gender ("všechny
+// soubory").
+void ApplyRussianAllAgreement(WordRuleState& state);
 // "дома" after a verb of being or staying: "doma".
 void ApplyRussianAtHome(WordRuleState& state);
 // Whether a Russian noun form right after a preposition is its accusative
