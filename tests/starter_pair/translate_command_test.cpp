@@ -987,7 +987,8 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   }
   // A capitalised word the dictionary knows only as a common word is a
   // name inside the sentence; the same word in a title is no name; a name
-  // before a noun modifies it and leaves the noun a noun.
+  // before a noun modifies it, leaves the noun a noun and follows it as
+  // Czech puts it ("soubor Info").
   TempDir config;
   const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\nWe read the Info file.\n", StarterPairFolder(),
                                 "", AnalysisSettings(config, "60"));
@@ -996,7 +997,7 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   EXPECT_NE(run.lines[0].find("Bill"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[0].find("účet"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[1].find("Bill"), std::string::npos) << run.lines[1];
-  EXPECT_EQ(run.lines[2], "Četli jsme Info soubor.");
+  EXPECT_EQ(run.lines[2], "Četli jsme soubor Info.");
 }
 
 TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
