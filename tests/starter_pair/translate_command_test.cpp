@@ -987,7 +987,8 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   }
   // A capitalised word the dictionary knows only as a common word is a
   // name inside the sentence; the same word in a title is no name; a name
-  // before a noun modifies it and leaves the noun a noun.
+  // before a noun modifies it, leaves the noun a noun and follows it as
+  // Czech puts it ("soubor Info").
   TempDir config;
   const ToolRun run = Translate("I met Bill yesterday.\nThe Bill Of The House\nWe read the Info file.\n", StarterPairFolder(),
                                 "", AnalysisSettings(config, "60"));
@@ -996,7 +997,7 @@ TEST_F(TranslateCommand, SimpleSentencesReadSoundlyWithoutTheAnalysis) {
   EXPECT_NE(run.lines[0].find("Bill"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[0].find("účet"), std::string::npos) << run.lines[0];
   EXPECT_EQ(run.lines[1].find("Bill"), std::string::npos) << run.lines[1];
-  EXPECT_EQ(run.lines[2], "Četli jsme Info soubor.");
+  EXPECT_EQ(run.lines[2], "Četli jsme soubor Info.");
 }
 
 TEST_F(TranslateCommand, NounsKeepTheirNumberAndNounPairsPutTheHeadFirst) {
@@ -3288,4 +3289,25 @@ TEST_F(TranslateCommand, GenitiveOfANounStopsAtThanAndRelativePronouns) {
       // A question's opening "which" is its noun's determiner.
       {"Which dress do you like?", "Které šaty", "Který"},
   });
+}
+
+TEST_F(TranslateCommand, HyphenatedWordsAndNamesInNounPhrases) {
+  // A number before "-bit" makes one adjective that agrees with its noun;
+  // "non-" is the prefix "ne-"; two translated words joined by a hyphen stand
+  // apart; a part kept as written keeps the hyphen on both sides ("64- bitová",
+  // "ne- prázdný" and "součást- ID" stood here). A name before its noun
+  // follows it undeclined ("Metu klávesu", "klávesu Entera" stood here), and a
+  // plural listed as its own headword is a head noun too.
+  ExpectTranslationsHold(
+      {
+          {"It is a 32-bit system.", "32bitov\303\275 syst\303\251m", "- "},
+          {"Use the 64-bit version.", "64bitov", "- "},
+          {"The list is non-empty.", "nepr\303\241zdn\303\275", "ne "},
+          {"Users purchase real-world items.", "skute\304\215n\303\251 sv\304\233tov\303\251", "-"},
+          {"Install the component-ID.", "-ID", "- "},
+          {"Press the Meta key.", "kl\303\241vesu Meta", "Metu"},
+          {"Press the Enter key.", "kl\303\241vesu Enter", "Entera"},
+          {"The user names are listed.", "U\305\276ivatelsk\303\241 jm\303\251na", nullptr},
+      },
+      "60");
 }

@@ -1,10 +1,12 @@
 #include "4-translation/passes/english/english_common.h"
 
+#include <algorithm>
 #include <array>
 
+#include "2-foundation/feature_set.h"
+#include "2-foundation/letters.h"
 #include "4-translation/engine/analysis_setting.h"
 #include "4-translation/engine/trn_engine.h"
-#include "2-foundation/letters.h"
 #include "4-translation/passes/rules/rule_helpers.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "4-translation/phrase/text_item.h"
@@ -106,6 +108,52 @@ bool IsThirdPersonForm(const CPhrase& phrase) {
   for (const std::string& code : phrase.codes)
     if (code == base) return true;
   return false;
+}
+
+namespace {
+
+bool EndsClauseForPlurals(const std::string& code) {
+  std::string word = code;
+  MakeLowerCase(word);
+  return code == "," || code == ";" || code == ":" || code == "." || code == "!" || code == "?" ||
+         OpensClauseWithItsOwnSubject(word);
+}
+
+// Another word of the clause around i reads as a finite verb: an
+// auxiliary, or a verb sense not after "to".
+bool ClauseHasAnotherVerb(const CPhraseArray& phrases, int i) {
+  static constexpr std::array<std::string_view, 12> kFiniteAuxiliaries = {
+      "are", "were", "have", "can", "could", "may", "might", "must", "should", "will", "would", "do"};
+  int start = i;
+  while (start > 0 && !EndsClauseForPlurals(phrases.GetAt(start - 1).codes[0])) --start;
+  for (int k = start; k < phrases.GetSize() && !EndsClauseForPlurals(phrases.GetAt(k).codes[0]); ++k) {
+    const CPhrase& other = phrases.GetAt(k);
+    if (k == i || other.GetVariantCount() == 0) continue;
+    std::string word = other.codes[0];
+    MakeLowerCase(word);
+    if (std::find(kFiniteAuxiliaries.begin(), kFiniteAuxiliaries.end(), word) != kFiniteAuxiliaries.end())
+      return true;
+    const bool afterTo = k > 0 && phrases.GetAt(k - 1).codes[0] == "to";
+    if (k < i && Contains(other.items.GetAt(1).classes, "C") && !afterTo) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsPluralNounHeadword(const CPhraseArray& phrases, int i) {
+  if (i < 0 || i >= phrases.GetSize()) return false;
+  const CPhrase& phrase = phrases.GetAt(i);
+  if (phrase.GetVariantCount() == 0 || phrase.fixed != 0 || !EndsWith(phrase.codes[0], "s")) return false;
+  const CTextItem& chosen = phrase.items.GetAt(1);
+  if (chosen.text.empty() || chosen.record <= 0 || chosen.classes.find_first_not_of(' ') != std::string::npos)
+    return false;
+  bool pluralNoun = false;
+  for (int k = 0; k < phrase.features.GetCount(); ++k) {
+    const uint32_t value = phrase.features.GetAt(k);
+    if ((value & feature::kClassMask) == feature::kNoun && (value & feature::kPlural) != 0) pluralNoun = true;
+  }
+  return pluralNoun && ClauseHasAnotherVerb(phrases, i);
 }
 
 bool OpensClauseWithItsOwnSubject(std::string_view word) {

@@ -50,6 +50,12 @@ bool ParserLoaded(const CPhraseArray& phrases);
 // number": it sets); it describes, as an imperative is the base form.
 bool IsThirdPersonForm(const CPhrase& phrase);
 
+// A plural the dictionary lists as a headword of its own ("names": jména):
+// its chosen sense carries no word class, the analysis reads the word as a
+// plural noun, and its clause has a verb besides it ("the river flows": a
+// verb).
+bool IsPluralNounHeadword(const CPhraseArray& phrases, int i);
+
 // Shaped like a past participle ("removed", "written", "shown", "sent");
 // an adjective ("ready", "red", "need") is not.
 bool IsPastParticipleShape(const std::string& word);

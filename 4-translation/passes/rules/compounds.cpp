@@ -178,7 +178,78 @@ bool EntryWithClass(WordServices& services, const std::string& word, char letter
   return false;
 }
 
+// A part of a hyphenated word that stays as written: a number, a single
+// capital, an abbreviation or name with a capital inside or a digit
+// ("D-Bus", "IPv6"), a capital after the hyphen, or a word without a
+// translation of its own.
+bool HyphenPartStaysAsWritten(const CPhrase& part, bool afterHyphen) {
+  const std::string& code = part.codes[0];
+  if (code.size() == 1 && IsUpperLetter(static_cast<unsigned char>(code[0]), SourceLetterFlag())) return true;
+  for (size_t k = 0; k < code.size(); ++k) {
+    const unsigned char ch = static_cast<unsigned char>(code[k]);
+    if ((ch >= '0' && ch <= '9') || ((k > 0 || afterHyphen) && IsUpperLetter(ch, SourceLetterFlag())))
+      return true;
+  }
+  if (part.GetVariantCount() == 0) return true;
+  const CTextItem& chosen = part.items.GetAt(1);
+  return chosen.text.empty() || (chosen.record <= 0 && CompareWordsNoCase(chosen.text, code, -1, 0) == 0);
+}
+
+// A part written with a capital is a name's: it keeps its letters ("Bus" of
+// "D-Bus" is no bus).
+void KeepNameAsWritten(CPhrase& part) {
+  const std::string& code = part.codes[0];
+  const bool capital = std::any_of(code.begin(), code.end(), [](char ch) {
+    return IsUpperLetter(static_cast<unsigned char>(ch), SourceLetterFlag());
+  });
+  if (!capital || part.GetVariantCount() == 0) return;
+  part.SetItem(1, code, 30000, 0, "", "");
+  part.replaced = 1;
+}
+
+bool IsDigitRun(const std::string& code) {
+  return !code.empty() &&
+         std::all_of(code.begin(), code.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// Czech joins no two translated words with a hyphen: "64-bit" becomes one
+// adjective (64bitový), "non-" the prefix ne- written to its word, two
+// translated words stand apart ("real-world": skutečný světový), and a part
+// kept as written ("component-ID") keeps the hyphen on both sides.
+enum class HyphenJoin { kDrop, kGlueWords, kKeepHyphen, kPrefixNe };
+
+// "non-empty": every one-word sense of the word takes the prefix (neprázdný),
+// written with a capital where "Non" had one.
+void PrefixNegation(CPhrase& word, const std::string& non) {
+  const char* prefix = IsUpperLetter(static_cast<unsigned char>(non[0]), 0) ? "Ne" : "ne";
+  for (int v = 1; v <= word.GetVariantCount(); ++v) {
+    std::string& text = word.items.GetAt(v).text;
+    if (!text.empty() && !Contains(text, " ") && !text.starts_with("ne")) text.insert(0, prefix);
+  }
+  word.replaced = 1;
+}
+
+HyphenJoin JoinAcrossHyphen(CPhrase& previous, CPhrase& next, WordServices& services) {
+  if (IsDigitRun(previous.codes[0])) {
+    s_EntryLookup entry;
+    if (HyphenPartStaysAsWritten(next, true) || !EntryWithClass(services, next.codes[0], 'B', entry))
+      return HyphenJoin::kDrop;
+    next.SetItem(1, entry.target, 30000, entry.record, entry.type, entry.clen);
+    next.replaced = 1;
+    return HyphenJoin::kGlueWords;
+  }
+  const bool previousStays = HyphenPartStaysAsWritten(previous, false);
+  if (previousStays || HyphenPartStaysAsWritten(next, true)) {
+    if (previousStays) KeepNameAsWritten(previous);
+    KeepNameAsWritten(next);
+    return HyphenJoin::kKeepHyphen;
+  }
+  if (CompareWordsNoCase(previous.codes[0], "non", -1, 0) == 0) return HyphenJoin::kPrefixNe;
+  return HyphenJoin::kDrop;
+}
+
 void AttachHyphens(CPhraseArray& phrases, WordServices& services) {
+  const bool intoCzech = IsSourceLanguage("EN") && IsReverseDirection() == 0;
   for (int i = 0; i < phrases.GetSize();) {
     CPhrase& hyphen = phrases.GetAt(i);
     if (hyphen.codes[0] != "-" || !hyphen.spaceBefore.empty()) {
@@ -188,12 +259,15 @@ void AttachHyphens(CPhraseArray& phrases, WordServices& services) {
     bool remove = i == 0;
     if (i > 0) {
       CPhrase& previous = phrases.GetAt(i - 1);
+      const std::string spaceAfterPrevious = previous.spaceAfter;
       if (previous.spaceBefore.empty() && previous.spaceAfter.empty()) {
         previous.spaceAfter = " ";
         remove = true;
       }
       const bool choose = i == 1 || i == 2 || phrases.GetAt(i - 2).codes[0] != "-";
       const bool hasNext = i + 1 < phrases.GetSize();
+      const bool betweenWords =
+          hasNext && hyphen.spaceAfter.empty() && phrases.GetAt(i + 1).spaceBefore.empty();
       if (hasNext && phrases.GetAt(i + 1).spaceBefore.empty()) phrases.GetAt(i + 1).spaceBefore = " ";
       if (choose && hasNext && previous.GetVariantCount() > 0 && phrases.GetAt(i + 1).GetVariantCount() > 0) {
         CPhrase& next = phrases.GetAt(i + 1);
@@ -208,6 +282,20 @@ void AttachHyphens(CPhraseArray& phrases, WordServices& services) {
           next.SetItem(1, entry.target, 30000, entry.record, entry.type, entry.clen);
           next.replaced = 1;
         }
+      }
+      if (intoCzech && betweenWords && phrases.GetAt(i + 1).GetVariantCount() > 0) {
+        CPhrase& next = phrases.GetAt(i + 1);
+        const HyphenJoin join = JoinAcrossHyphen(previous, next, services);
+        if (join == HyphenJoin::kPrefixNe) {
+          PrefixNegation(next, previous.codes[0]);
+          next.spaceBefore = previous.spaceBefore;
+          phrases.DeletePhrase(i);
+          phrases.DeletePhrase(i - 1);
+          continue;
+        }
+        next.spaceBefore = join == HyphenJoin::kDrop ? " " : "";
+        remove = join != HyphenJoin::kKeepHyphen;
+        if (!remove) previous.spaceAfter = spaceAfterPrevious;
       }
     }
     if (remove) {

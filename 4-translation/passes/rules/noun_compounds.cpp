@@ -5,6 +5,7 @@
 
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
+#include "4-translation/engine/dictionary/pass_lookups.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
@@ -128,7 +129,9 @@ void OpenGroupWithHead(CPhrase& modifier, CPhrase& noun, bool opensSentence) {
 bool IsFreeNounRun(CPhraseArray& phrases, const SwapPhraseList& moves, int i, int last) {
   if (i > 0 && phrases.GetAt(i).spaceBefore.empty()) return false;
   for (int k = i; k <= last; ++k) {
-    if (!IsPlainNoun(phrases, k) || TakesPartInAMove(moves, &phrases.GetAt(k))) return false;
+    const bool noun = IsPlainNoun(phrases, k) || (k == last && english::IsPluralNounHeadword(phrases, k) &&
+                                                  IsPlainWord(phrases.GetAt(k).codes[0], k == 0));
+    if (!noun || TakesPartInAMove(moves, &phrases.GetAt(k))) return false;
     if (k < last && (!phrases.GetAt(k).spaceAfter.empty() || phrases.GetAt(k + 1).spaceBefore.empty()))
       return false;
   }
@@ -151,6 +154,23 @@ bool ThreeNounsStandAlone(CPhraseArray& phrases, int i) {
   if (i == 0) return true;
   const CPhrase& before = phrases.GetAt(i - 1);
   return !before.IsCodeInList(kBeforeVerbs, 0, 0) && !before.codes[0].ends_with("-");
+}
+
+// A name the dictionary leaves as written or declines as a name ("the Meta
+// key"), after an article: a capital and small letters only, not opening
+// the sentence.
+bool IsNameBeforeNoun(CPhraseArray& phrases, int i) {
+  static const char* const kNameOpeners[] = {"the", nullptr};
+  if (i < 1 || i + 1 >= phrases.GetSize() || !phrases.GetAt(i - 1).IsCodeInList(kNameOpeners, 0, 0))
+    return false;
+  const CPhrase& name = phrases.GetAt(i);
+  const std::string& code = name.codes[0];
+  if (code.size() < 2 || name.GetVariantCount() == 0 || name.fixed != 0 || !name.spaceAfter.empty() ||
+      !IsUpperLetter(static_cast<unsigned char>(code[0]), SourceLetterFlag()) ||
+      !IsPlainWord(code.substr(1), false))
+    return false;
+  const PhraseVariant chosen = name.ReadVariant(0);
+  return chosen.record == kNamesTableRecord || (chosen.record <= 0 && chosen.text == code);
 }
 
 }  // namespace
@@ -182,6 +202,20 @@ int ResolveNounCompounds(CPhraseArray& phrases, SwapPhraseList& moves) {
       continue;
     }
     const int head = i + 1;
+    // "the Meta key": the head first, the name after it as written (klávesa Meta).
+    if (IsNameBeforeNoun(phrases, i) && IsFreeNounRun(phrases, moves, head, head) &&
+        !phrases.GetAt(head).spaceBefore.empty() && !IsNounAt(phrases, head + 1) &&
+        !HeadStandsApart(phrases, head)) {
+      result = 1;
+      CPhrase& name = phrases.GetAt(i);
+      name.SetItem(1, name.codes[0], 20000, 0, "", "");
+      name.fixed = 1;  // not declined: "klávesa Meta", "klávesy Meta"
+      WriteTargetVariant0(phrases, i, name.codes[0], 20000, 0, "", "");
+      moves.push_back({&name, &phrases.GetAt(head), -1, -1});
+      OpenGroupWithHead(name, phrases.GetAt(head), false);
+      ++i;
+      continue;
+    }
     if (!IsFreeNounRun(phrases, moves, i, head)) continue;
     if (IsNounAt(phrases, i - 1) || IsNounAt(phrases, head + 1) || HeadStandsApart(phrases, head)) continue;
     result = 1;

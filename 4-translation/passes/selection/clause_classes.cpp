@@ -219,7 +219,8 @@ class Clauses {
   void PhaseTwo(int s, int last) {
     const int flag = SourceLetterFlag();
     for (int r = last; r >= s; --r) {
-      if (!Variants(r) || r < 1 || !Has(FirstItem(r).classes, 'A')) continue;
+      if (!Variants(r) || r < 1) continue;
+      if (!Has(FirstItem(r).classes, 'A') && !(english_ && english::IsPluralNounHeadword(p_, r))) continue;
       int right = r;
       bool passedConjunction = false;
       int x = r - 1;

@@ -2,11 +2,12 @@
 // scoring, inflection of the chosen variant.
 #include <algorithm>
 
+#include "2-foundation/letters.h"
+#include "3-services/parser/sentence_analyser.h"
 #include "4-translation/engine/trn_engine.h"
 #include "4-translation/phrase/synthesis/synthesis_text.h"
 #include "4-translation/phrase/synthesis/target_phrase.h"
 #include "4-translation/phrase/text_util.h"
-#include "3-services/parser/sentence_analyser.h"
 
 namespace {
 
@@ -119,6 +120,14 @@ bool HasFixingMark(std::string_view classes) {
 
 }  // namespace
 
+namespace {
+
+bool VariantWordHasCapital(const std::string& text) {
+  return !text.empty() && IsUpperLetter(static_cast<unsigned char>(text[0]), 0);
+}
+
+}  // namespace
+
 void CVar::PrepareWords(std::vector<CWrd*>& sentenceWords) {
   for (auto& w : words_) {
     CWrd& word = *w;
@@ -154,6 +163,9 @@ int CVar::AnalyzeWords(const CFeatureSet& phraseSet, int& hits) {
     if (count > 1 && marked == 0 && word.ownFeatures.HasBits(feature::kPreposition)) {
       for (int k = i; k < count; ++k) words_[k]->fixed = 1;
     }
+    // A name after a term's head keeps its form: "klávesa Enter", "klávesu Enter".
+    if (i > 0 && VariantWordHasCapital(word.baseText) && !VariantWordHasCapital(words_[0]->baseText))
+      word.fixed = 1;
     if (extra) {
       if (i < 2 && marked == 0 && score > 800 && word.ownFeatures.SharesWordClass(phraseSet)) {
         // The parser's readings stand in for the bonus only where they

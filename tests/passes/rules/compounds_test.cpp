@@ -144,16 +144,72 @@ TEST_F(CompoundsTest, AttachedHyphenChoosesTheEntriesAndGoes) {
   EXPECT_EQ(phrases_[0].items.GetAt(1).score, 30000);
   EXPECT_EQ(phrases_[0].replaced, 1);
   EXPECT_EQ(phrases_[0].spaceAfter, " ");
-  // A hyphen at the sentence start goes; one after spaced words stays.
+  // A hyphen at the sentence start goes.
   Build(phrases_, {{"-", "-", " ", 0, "", ""}, {"green", CP1250("zelený")}});
   JoinHyphenCompounds(phrases_);
   EXPECT_EQ(Codes(phrases_), (std::vector<std::string>{"green"}));
+  // From Czech a hyphen after spaced words stays.
+  LanguageScope reverse("EN", 1);
   Build(phrases_, {{"so", "tak"},
                    {"blue", CP1250("modrá"), "A", 0, " ", ""},
                    {"-", "-", " ", 0, "", ""},
                    {"green", "z"}});
   JoinHyphenCompounds(phrases_);
   EXPECT_EQ(phrases_.GetSize(), 4);
+}
+
+TEST_F(CompoundsTest, HyphenBetweenWordsReachesCzechWithoutDangling) {
+  dict_.Add("bit", CP1250("bitový"), " ", "B").Add("bit", "bit", " ", "A").Add("way", "cesta", " ", "A");
+  struct Case {
+    std::vector<Token> tokens;
+    std::vector<std::string> firsts;  // the first sense of each phrase left
+    std::vector<std::string> spaces;  // the blank before each phrase left
+  } cases[] = {
+      // Two translated words stand apart.
+      {{{"so", "tak"},
+        {"blue", CP1250("modrá"), "A", 0, " ", ""},
+        {"-", "-", " ", 0, "", ""},
+        {"green", "z"}},
+       {"tak", CP1250("modrá"), "z"},
+       {"", " ", " "}},
+      // A part kept as written keeps the hyphen against both words.
+      {{{"the", "x"},
+        {"component", CP1250("součást"), "A", 7, " ", ""},
+        {"-", "-", " ", 0, "", ""},
+        {"ID", "ID"}},
+       {"x", CP1250("součást"), "-", "ID"},
+       {"", " ", "", ""}},
+      // A name with a capital after the hyphen is not translated.
+      {{{"the", "x"}, {"D", "D", "A", 0, " ", ""}, {"-", "-", " ", 0, "", ""}, {"Bus", "autobus", "A", 9}},
+       {"x", "D", "-", "Bus"},
+       {"", " ", "", ""}},
+      // A number before an adjective sense makes one word (64bitový).
+      {{{"a", "x"}, {"64", "64", " ", 0, " ", ""}, {"-", "-", " ", 0, "", ""}, {"bit", "bit", "A", 3}},
+       {"x", "64", CP1250("bitový")},
+       {"", " ", ""}},
+      // Without an adjective sense the number stands apart.
+      {{{"a", "x"}, {"3", "3", " ", 0, " ", ""}, {"-", "-", " ", 0, "", ""}, {"way", "cesta", "A", 4}},
+       {"x", "3", "cesta"},
+       {"", " ", " "}},
+      // "non-" is the prefix ne-, with the capital of "Non" at the start.
+      {{{"a", "x"},
+        {"non", "ne", "B", 0, " ", ""},
+        {"-", "-", " ", 0, "", ""},
+        {"empty", CP1250("prázdný"), "B", 5}},
+       {"x", CP1250("neprázdný")},
+       {"", " "}},
+      {{{"Non", "ne", "B", 0, "", ""}, {"-", "-", " ", 0, "", ""}, {"empty", CP1250("prázdný"), "B", 5}},
+       {CP1250("Neprázdný")},
+       {""}},
+  };
+  for (const Case& c : cases) {
+    Build(phrases_, c.tokens);
+    JoinHyphenCompounds(phrases_);
+    std::vector<std::string> spaces;
+    for (int i = 0; i < phrases_.GetSize(); ++i) spaces.push_back(phrases_[i].spaceBefore);
+    EXPECT_EQ(Firsts(phrases_), c.firsts) << c.tokens[1].code;
+    EXPECT_EQ(spaces, c.spaces) << c.tokens[1].code;
+  }
 }
 
 TEST_F(CompoundsTest, DottedWordsKeepThemselves) {

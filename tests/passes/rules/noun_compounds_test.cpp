@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "2-foundation/feature_set.h"
 #include "4-translation/phrase/phrase_array.h"
 #include "tests/passes/rules/engine_words_fixture.h"
 #include "tests/passes/word_services_fixture.h"
@@ -126,6 +128,61 @@ TEST_F(NounCompoundsTest, PairsThatAreNoCompoundStayAsTheyStand) {
     SwapPhraseList moves;
     EXPECT_EQ(ResolveNounCompounds(Phrases(), moves), 0) << c.why;
     EXPECT_TRUE(moves.empty()) << c.why;
+  }
+}
+
+TEST_F(NounCompoundsTest, APluralHeadwordWithoutClassIsAHeadWhenReadAsAPluralNoun) {
+  dict_.Add("names", CP1250("jména"), " ", " ");  // record 1
+  struct Case {
+    uint32_t reading;
+    bool moves;
+  } cases[] = {
+      {feature::kNoun | feature::kPlural, true},
+      {feature::kVerb | feature::kFinite, false},
+      {feature::kNoun | feature::kSingular, false},
+  };
+  for (const Case& c : cases) {
+    Build({{"Enter", "C"}, {"the", "0"}, {"file", "A"}, {"names", " ", "name", 1}, {".", " "}});
+    Phrases()[3].features.Add(c.reading);
+    SwapPhraseList moves;
+    EXPECT_EQ(ResolveNounCompounds(Phrases(), moves), c.moves ? 1 : 0) << c.reading;
+    ASSERT_EQ(moves.size(), c.moves ? 1u : 0u) << c.reading;
+    if (!c.moves) continue;
+    EXPECT_EQ(moves[0].moved, &Phrases()[2]);
+    EXPECT_EQ(moves[0].target, &Phrases()[3]);
+    EXPECT_EQ(Phrases()[3].items.GetAt(1).text, CP1250("jména"));
+  }
+}
+
+TEST_F(NounCompoundsTest, ANameBeforeItsNounFollowsItAsWritten) {
+  struct Case {
+    std::vector<NounCompoundsWord> words;
+    int name;  // the name's phrase; -1 no move
+  } cases[] = {
+      {{{"Press", "C"}, {"the", "0"}, {"Meta", " "}, {"key", "A"}, {".", " "}}, 2},
+      {{{"Meta", " "}, {"key", "A"}, {"works", "C"}}, -1},  // no article before it
+      {{{"Press", "C"}, {"the", "0"}, {"Meta", " "}, {"key", "A"}, {"binding", "A"}}, -1},  // a longer chain
+  };
+  for (const Case& c : cases) {
+    Build(c.words);
+    for (int i = 0; i < Phrases().GetSize(); ++i) {
+      // The names table gives the name as a variant of its own.
+      if (Phrases()[i].codes[0] == "Meta") Phrases()[i].SetItem(1, "Meta", 20000, -154, "", "");
+    }
+    SwapPhraseList moves;
+    EXPECT_EQ(ResolveNounCompounds(Phrases(), moves), c.name >= 0 ? 1 : 0) << c.name;
+    if (c.name < 0) {
+      EXPECT_TRUE(moves.empty());
+      continue;
+    }
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].moved, &Phrases()[c.name]);
+    EXPECT_EQ(moves[0].target, &Phrases()[c.name + 1]);
+    // Not declined, and the head keeps its case.
+    EXPECT_EQ(Phrases()[c.name].fixed, 1);
+    EXPECT_EQ(Phrases()[c.name].items.GetAt(1).text, "Meta");
+    EXPECT_EQ(Phrases()[c.name].items.GetAt(1).record, 0);
+    EXPECT_EQ(Phrases()[c.name + 1].items.GetAt(1).classes, "A");
   }
 }
 
