@@ -937,6 +937,62 @@ TEST_F(TranslateCommand, FilePathsPassAsWritten) {
       "60");
 }
 
+// A program message's placeholder stands for a value: it reaches the
+// output exactly as written in every pair, never split, case-changed or
+// read as a possessive ("%s'"); single quotes around it follow the target's
+// quoting (Czech marks for English text, the source's marks otherwise).
+TEST_F(TranslateCommand, MessagePlaceholdersPassAsWritten) {
+  const struct {
+    const char* pair;
+    const char* text;
+    const char* present;
+    const char* absent;
+  } cases[] = {
+      {"EN-CZ", "The file '%s' is missing.", "„%s“ ", "%S"},
+      {"EN-CZ", "Cannot open '%s': %s", "„%s“: %s", "%:"},
+      {"EN-CZ", "%s is missing.", "%s ", "%S"},
+      {"EN-CZ", "Copied %d files to %1$s.", " %1$s.", "%D"},
+      {"EN-CZ", "Column %-10s is too wide.", " %-10s ", "% - 10s"},
+      {"EN-CZ", "Read %.*s from the disk.", " %.*s ", "%.* s"},
+      {"EN-CZ", "Wrote %ld bytes and %lu blocks.", " %lu ", "%LD"},
+      {"EN-CZ", "The disk is %d%% full.", " %d%% ", "%D"},
+      {"EN-CZ", "Set ${HOME} in the file.", " ${HOME} ", "${home}"},
+      {"EN-CZ", "Error {0} in the line {1}.", " {0} ", "{ 0"},
+      {"EN-CZ", "The user '%1$s' has %2$d files.", "„%1$s“ ", "%1$S"},
+      {"EN-CZ", "Cannot read \"%s\": %s.", " \"%s\": %s.", "%S"},
+      {"EN-CZ", "Cannot read (%s).", " (%s).", "%S"},
+      {"EN-SK", "The file '%s' is missing.", "„%s“ ", "%S"},
+      {"EN-SK", "Cannot open '%s': %s", "„%s“: %s", "%:"},
+      {"DE-CZ", "Die Datei '%s' fehlt.", " '%s' ", "%S"},
+      {"DE-CZ", "Kann %s nicht öffnen: %s", ": %s", "%S"},
+      {"FR-CZ", "Le fichier '%s' est introuvable.", " '%s' ", "%S"},
+      {"ES-CZ", "No se puede abrir '%s': %s", " '%s': %s", "%S"},
+      {"IT-CZ", "Impossibile aprire il file '%s'.", " '%s'.", "%S"},
+      {"RU-CZ", "Нет файла '%s'.", " '%s'.", "%S"},
+      {"CZ-EN", "Soubor '%s' chybí.", " '%s' ", "%S"},
+      {"CZ-EN", "Nelze otevřít „%s“: %s", "%s", "%S"},
+      {"FR-CZ", "Impossible d'ouvrir «%s» : %s", "«%s»", "%S"},
+  };
+  std::map<std::string, std::vector<size_t>> byPair;
+  for (size_t i = 0; i < std::size(cases); ++i) byPair[cases[i].pair].push_back(i);
+  for (const auto& [pair, indexes] : byPair) {
+    TempDir config;
+    std::string input;
+    for (size_t i : indexes) input += std::string(cases[i].text) + "\n";
+    const ToolRun run =
+        Translate(input, StarterPairFolder(), "--pair " + pair, AnalysisSettings(config, "60"));
+    ASSERT_EQ(run.status, 0) << pair << ": " << run.errors;
+    ASSERT_EQ(run.lines.size(), indexes.size()) << pair;
+    for (size_t k = 0; k < indexes.size(); ++k) {
+      const auto& c = cases[indexes[k]];
+      EXPECT_NE(run.lines[k].find(c.present), std::string::npos)
+          << pair << ": " << c.text << " -> " << run.lines[k];
+      EXPECT_EQ(run.lines[k].find(c.absent), std::string::npos)
+          << pair << ": " << c.text << " -> " << run.lines[k];
+    }
+  }
+}
+
 TEST_F(TranslateCommand, ZeOpensTheClauseAfterAVerbOfSaying) {
   // A pronoun and its verb merged into one unit, before or after the
   // comma, still take it; the subject pronouns go, as their verbs carry

@@ -5,6 +5,7 @@
 
 #include "2-foundation/command_option.h"
 #include "2-foundation/file_path_token.h"
+#include "2-foundation/format_placeholder.h"
 #include "2-foundation/format_record.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -118,8 +119,10 @@ size_t RussianWordBeforeNumber(std::string_view text) {
   return letters >= 2 && digits > letters && pieceEnds ? letters : 0;
 }
 
-// Characters that may open a word before an option ("(--all)", "'-v'").
-constexpr std::string_view kOptionOpeners = "([{\"'<";
+// Characters that may open a word before an option ("(--all)", "'-v'"),
+// with the low and angle quotes the code pages share (0x82, 0x84, 0x8B,
+// 0xAB: "\x84%s").
+constexpr std::string_view kOptionOpeners = "([{\"'<\x82\x84\x8B\xAB";
 
 size_t RunLength(std::string_view text, bool inside, std::string_view set) {
   size_t n = 0;
@@ -206,22 +209,38 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
 
 namespace {
 
-// The length of a command's option or a file path at the start of the text.
+// The length of a command's option, a file path or a message's placeholder
+// at the start of the text.
 size_t TypedNameLength(std::string_view text) {
-  const size_t option = CommandOptionLength(text);
-  return option > 0 ? option : FilePathLength(text);
+  if (const size_t option = CommandOptionLength(text); option > 0) return option;
+  if (const size_t path = FilePathLength(text); path > 0) return path;
+  return FormatPlaceholderLength(text);
 }
 
-// The next piece, with a command's option or a file path whole where a word
-// starts (at the token's start or after an opening bracket or quote) and the
-// brackets or quotes before it cut off on their own.
+// The next piece, with a command's option, a file path or a placeholder
+// whole where a word starts (at the token's start or after an opening
+// bracket or quote) and the brackets or quotes before it cut off on their
+// own. A placeholder may open with a brace itself ("'{0}'").
 size_t OptionAwarePieceLength(CPhraseArray& phrases, std::string_view text, int mode, bool wordStart) {
   if (wordStart) {
     if (const size_t typed = TypedNameLength(text); typed > 0) return typed;
   }
   const size_t openers = RunLength(text, true, kOptionOpeners);
-  if (openers > 0 && TypedNameLength(text.substr(openers)) > 0) return openers;
+  for (size_t cut = 1; cut <= openers; ++cut) {
+    if (TypedNameLength(text.substr(cut)) > 0) return cut;
+  }
   return static_cast<size_t>(NextPieceLength(phrases, text, mode));
+}
+
+// A token that opens with a placeholder, after any brackets or quotes
+// ("\"%s\":"), is cut so that the placeholder stands alone: kept whole it
+// would be an unknown word, put in capitals where the user wants those.
+bool OpensWithPlaceholder(std::string_view token) {
+  const size_t openers = RunLength(token, true, kOptionOpeners);
+  for (size_t cut = 0; cut <= openers; ++cut) {
+    if (FormatPlaceholderLength(token.substr(cut)) > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -239,7 +258,7 @@ void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* 
     CPhrase* phrase = &phrases.AddPhrase();
     if (start > previousEnd) phrase->spaceBefore.append(PlainSpacing(text.substr(previousEnd, start - previousEnd)));
 
-    if (IsSplittableToken(token)) {
+    if (IsSplittableToken(token) || OpensWithPlaceholder(token)) {
       const int mode = (splitSeen ? 0 : kFirstSplitToken) | kFirstPiece;
       splitSeen = true;
       size_t from = 0;

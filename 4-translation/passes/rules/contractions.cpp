@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "2-foundation/format_placeholder.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
@@ -237,13 +238,14 @@ const char* const kPossessorDeterminers[] = {"her",  "his",   "its",  "my",   "o
                                              "that", "their", "these", "this", "those", "your", nullptr};
 
 // The possessive ending split off a word: "'s", or the bare apostrophe of a
-// plural ("my friends' flat").
+// plural ("my friends' flat"). After a message's placeholder ("'%s'") the
+// apostrophe closes a quotation.
 bool IsPossessiveEnding(CPhraseArray& phrases, int j) {
   if (j <= 0 || j >= phrases.GetSize()) return false;
   const std::string& code = phrases.GetAt(j).codes[0];
   const std::string& before = phrases.GetAt(j - 1).codes[0];
   return code == "'s" || (code == "'" && !before.empty() && (before.back() == 's' || before.back() == 'S') &&
-                          phrases.GetAt(j).spaceBefore.empty());
+                          phrases.GetAt(j).spaceBefore.empty() && !IsFormatPlaceholder(before));
 }
 
 // A noun or a name followed by the split-off "'s" is a possessor whatever

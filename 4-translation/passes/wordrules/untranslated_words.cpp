@@ -4,6 +4,7 @@
 
 #include "2-foundation/command_option.h"
 #include "2-foundation/file_path_token.h"
+#include "2-foundation/format_placeholder.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/morphology_helpers.h"
@@ -78,9 +79,9 @@ bool IsForeignSpelling(const std::string& w) {
 // in French, Spanish or Italian text also a word of small letters the
 // language cannot spell.
 bool IsWrittenAsName(const std::string& w, WordServices* services) {
-  // An option or a path is typed as written whatever the pair ("--help",
-  // "-v", "/etc/fstab").
-  if (IsCommandOption(w) || IsFilePath(w)) return true;
+  // An option, a path or a message's placeholder is typed as written
+  // whatever the pair ("--help", "-v", "/etc/fstab", "%s").
+  if (IsCommandOption(w) || IsFilePath(w) || IsFormatPlaceholder(w)) return true;
   if (IsReverseDirection() || w.empty()) return false;
   if (IsSourceLanguage("EN")) return IsSpeltAsName(w) || IsEnglishTechnicalToken(w, services);
   if (IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT"))

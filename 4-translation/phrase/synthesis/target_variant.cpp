@@ -2,6 +2,7 @@
 
 #include "2-foundation/command_option.h"
 #include "2-foundation/file_path_token.h"
+#include "2-foundation/format_placeholder.h"
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
@@ -19,14 +20,16 @@ bool IsEnglishSource() {
 
 // A hyphenated single word is translated as separate words around a dash;
 // the case note "(-.p.)" keeps its hyphen, and a command's option
-// ("--no-act") stays the one word the reader types, and so does a verb
+// ("--no-act") or a message's placeholder ("%-10s") stays the one word the
+// reader types, and so does a verb
 // with the conditional "-li". An English word
 // ("deep-fry") stays whole: English inflects only its end, and a spaced
 // dash is no word. A word kept as written ("dpkg-reconfigure") is a name
 // and stays whole too; a lone dash keeps its blanks.
 std::string SplitHyphens(std::string_view translation, std::string_view word) {
   const bool keptName = translation == word && !translation.empty() && translation.front() != '-';
-  if (IsCommandOption(translation) || IsFilePath(translation) || g_bReverseDirection || keptName)
+  if (IsCommandOption(translation) || IsFilePath(translation) || IsFormatPlaceholder(translation) ||
+      g_bReverseDirection || keptName)
     return std::string(translation);
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
