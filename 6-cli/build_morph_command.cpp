@@ -435,11 +435,21 @@ class MorphBuild {
     return words;
   }
 
+  // The spelling dictionary lists some forms its affix rules cannot make as
+  // words of their own without flags: the genitive plural with a mobile e
+  // (barva, barev). They count as forms of the lemma a paradigm makes them for.
+  bool IsFlaglessSpellingWord(const std::string& form) const {
+    const auto entry = hunspellForms_.Words().find(form);
+    return entry != hunspellForms_.Words().end() && entry->second.empty();
+  }
+
   void AddDictionaryLemma(const std::string& lemma, const std::string& kind) {
     ParadigmChoice choice;
     const auto entry = hunspellForms_.Words().find(lemma);
     std::set<std::string> own;
-    std::function<bool(const std::string&)> accepts = [&own](const std::string& form) { return own.count(form) > 0; };
+    std::function<bool(const std::string&)> accepts = [this, &own](const std::string& form) {
+      return own.count(form) > 0 || IsFlaglessSpellingWord(form);
+    };
     if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
       own = hunspellForms_.Forms(lemma);
       choice = ChooseParadigm(ParadigmsFor(lemma, entry->second), kind, lemma, accepts, true);
@@ -489,7 +499,9 @@ class MorphBuild {
           forms.insert(lower);
         }
       }
-      const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
+      const auto accepts = [this, &forms, name](const std::string& form) {
+        return forms.count(form) > 0 || (!name && IsFlaglessSpellingWord(form));
+      };
       ParadigmChoice choice;
       for (const char* kind : KindsToTry(word)) {
         choice = ChooseParadigm(ParadigmsFor(word, flags), kind, word, accepts, true);
