@@ -280,7 +280,7 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"názvem", "S7sw", "název"},
       {"služeb", "S2pf", "služba"},
       {"barev", "S2pf", "barva"},
-      {"barvě", "S6sf", "barva"},
+      {"barvě", "S3sf", "barva"},
       {"buněk", "S2pf", "buňka"},
       {"témata", "S1pn", "téma"},
       {"kritérií", "S2pn", "kritérium"},
