@@ -435,14 +435,43 @@ class MorphBuild {
     return words;
   }
 
+  // The spelling dictionary lists some forms its affix rules cannot make as
+  // words of their own without flags: the genitive plural with a mobile e
+  // (barva, barev). They count as forms of the lemma a paradigm makes them for.
+  bool IsFlaglessSpellingWord(const std::string& form) const {
+    const auto entry = hunspellForms_.Words().find(form);
+    return entry != hunspellForms_.Words().end() && entry->second.empty();
+  }
+
+  // A lemma whose affix forms leave a paradigm's form out (barva: no barev)
+  // takes the paradigm those flagless words complete; one that its affix
+  // forms already fit keeps its choice (konec, not otec for konce, konci).
+  static bool ChooseWholeWithFlagless(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
+                                      const std::string& lemma,
+                                      const std::function<bool(const std::string&)>& withFlagless,
+                                      ParadigmChoice& choice) {
+    if (choice.paradigm == nullptr || choice.leftOut == 0) return false;
+    ParadigmChoice whole = ChooseParadigm(paradigms, kind, lemma, withFlagless, true);
+    if (whole.paradigm == nullptr || whole.leftOut > 0) return false;
+    choice = whole;
+    return true;
+  }
+
   void AddDictionaryLemma(const std::string& lemma, const std::string& kind) {
     ParadigmChoice choice;
     const auto entry = hunspellForms_.Words().find(lemma);
     std::set<std::string> own;
-    std::function<bool(const std::string&)> accepts = [&own](const std::string& form) { return own.count(form) > 0; };
+    std::function<bool(const std::string&)> accepts = [&own](const std::string& form) {
+      return own.count(form) > 0;
+    };
     if (entry != hunspellForms_.Words().end() && !entry->second.empty()) {
       own = hunspellForms_.Forms(lemma);
       choice = ChooseParadigm(ParadigmsFor(lemma, entry->second), kind, lemma, accepts, true);
+      const std::function<bool(const std::string&)> withFlagless = [this, &own](const std::string& form) {
+        return own.count(form) > 0 || IsFlaglessSpellingWord(form);
+      };
+      if (ChooseWholeWithFlagless(ParadigmsFor(lemma, entry->second), kind, lemma, withFlagless, choice))
+        accepts = withFlagless;
     }
     if (choice.paradigm == nullptr) {
       accepts = [this](const std::string& form) { return czech_.Check(form); };
@@ -489,12 +518,21 @@ class MorphBuild {
           forms.insert(lower);
         }
       }
-      const auto accepts = [&forms](const std::string& form) { return forms.count(form) > 0; };
+      std::function<bool(const std::string&)> accepts = [&forms](const std::string& form) {
+        return forms.count(form) > 0;
+      };
       ParadigmChoice choice;
       for (const char* kind : KindsToTry(word)) {
         choice = ChooseParadigm(ParadigmsFor(word, flags), kind, word, accepts, true);
         if (choice.paradigm != nullptr) break;
       }
+      const std::function<bool(const std::string&)> withFlagless = [this, &forms](const std::string& form) {
+        return forms.count(form) > 0 || IsFlaglessSpellingWord(form);
+      };
+      if (!name && choice.paradigm != nullptr &&
+          ChooseWholeWithFlagless(ParadigmsFor(word, flags), choice.paradigm->kind, word, withFlagless,
+                                  choice))
+        accepts = withFlagless;
       if (choice.paradigm == nullptr) {
         ++spellingNoParadigm_;
         continue;

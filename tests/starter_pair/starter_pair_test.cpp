@@ -279,6 +279,8 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"počtu", "S2sw", "počet"},
       {"názvem", "S7sw", "název"},
       {"služeb", "S2pf", "služba"},
+      {"barev", "S2pf", "barva"},
+      {"barvě", "S3sf", "barva"},
       {"buněk", "S2pf", "buňka"},
       {"témata", "S1pn", "téma"},
       {"kritérií", "S2pn", "kritérium"},
