@@ -33,7 +33,8 @@ const TagPatternSet& BaseFormPatterns() {
   return kOther;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Digits spell the paradigm number after a stem in an analysis line.
+bool IsParadigmDigit(char c) { return c >= '0' && c <= '9'; }
 
 // German paradigms give one ending to several tags ("setzt" is 2nd person
 // plural and 3rd person singular): its source lexicon reports every tag
@@ -54,11 +55,11 @@ class LineAnalysis {
     size_t i = 0;
     while (i < line.size()) {
       const size_t stemStart = i;
-      while (i < line.size() && line[i] != '*' && !IsDigit(line[i])) ++i;
+      while (i < line.size() && line[i] != '*' && !IsParadigmDigit(line[i])) ++i;
       const std::string_view stem = line.substr(stemStart, i - stemStart);
-      if (i < line.size() && IsDigit(line[i])) {
+      if (i < line.size() && IsParadigmDigit(line[i])) {
         int paradigm = 0;
-        for (; i < line.size() && IsDigit(line[i]); ++i)
+        for (; i < line.size() && IsParadigmDigit(line[i]); ++i)
           paradigm = std::min(paradigm * 10 + (line[i] - '0'), 0x7FFF);
         if (i < line.size() && line[i] == '*') ++i;
         ParadigmPart(stem, paradigm);
