@@ -7,6 +7,7 @@
 
 #include "2-foundation/feature_set.h"
 #include "4-translation/phrase/index_map.h"
+#include "4-translation/phrase/synthesis/paradigm_ending_memo.h"
 #include "4-translation/phrase/synthesis/target_phrase.h"
 
 class CTrnEngine;
@@ -37,6 +38,9 @@ class CPhrArr {
   CTrnEngine* owner = nullptr;
   CVPNP linkMap1;
   CVPNP linkMap2;
+  // The words' paradigm endings, asked again at every regeneration;
+  // emptied at each first synthesis.
+  ParadigmEndingMemo endings;
 
   int GetSize() const { return static_cast<int>(phrases_.size()); }
   // Throws PhraseIndexError outside 0..size-1.

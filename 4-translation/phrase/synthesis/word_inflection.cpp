@@ -12,9 +12,11 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/slovak_aspect.h"
+#include "4-translation/phrase/engine_access.h"
 #include "4-translation/phrase/synthesis/model_word_lists.h"
 #include "4-translation/phrase/synthesis/possessive_endings.h"
 #include "4-translation/phrase/synthesis/synthesis_text.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
 #include "4-translation/phrase/synthesis/target_word.h"
 #include "4-translation/phrase/text_util.h"
 
@@ -493,8 +495,11 @@ void CWrd::Inflect(const CFeatureSet& asked, const CFeatureSet& phraseSet) {
       output = entry.form;
     } else if (entry.paradigm >= 0) {
       char ending[10];
-      if (!GetFormForFeatures(static_cast<int16_t>(entry.paradigm), required, ending, sizeof ending))
-        continue;
+      const auto paradigm = static_cast<int16_t>(entry.paradigm);
+      const int16_t found = owner != nullptr ? EngineTargetSentence(owner).endings.FormForFeatures(
+                                                   paradigm, required, ending, sizeof ending)
+                                             : GetFormForFeatures(paradigm, required, ending, sizeof ending);
+      if (!found) continue;
       decided = true;
       if (entry.form.size() + std::strlen(ending) > kMaxWordText) break;
       output = entry.form + ending;

@@ -1,0 +1,171 @@
+#include "4-translation/phrase/synthesis/paradigm_ending_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "2-foundation/gram_tags.h"
+#include "2-foundation/morphology.h"
+#include "2-foundation/packed_writer.h"
+#include "4-translation/phrase/synthesis/target_sentence.h"
+#include "tests/phrase/synthesis/synthesis_fixture.h"
+#include "tests/support/cp1250_literal.h"
+
+namespace {
+
+using ParadigmEndings = SynthesisTest;
+
+constexpr uint32_t kNoun = 0x1, kAdj = 0x2, kVerb = 0x10, kSg = 0x200, kPl = 0x400;
+constexpr uint32_t kMascAnim = 0x800, kMascInan = 0x1000, kFem = 0x2000;
+constexpr uint32_t kCase2 = 0x10000, kCase3 = 0x20000, kCase6 = 0x100000;
+constexpr uint32_t kPerson3 = 0x20000, kPresent = 0x8000000, kPast = 0x10000000;
+
+struct Answer {
+  int16_t found = 0;
+  std::string ending;
+};
+
+Answer Direct(int16_t paradigm, const CFeatureSet& set, int capacity) {
+  std::vector<char> out(capacity, '\0');
+  Answer answer;
+  answer.found = GetFormForFeatures(paradigm, set, out.data(), capacity);
+  if (answer.found) answer.ending = out.data();
+  return answer;
+}
+
+Answer ThroughMemo(ParadigmEndingMemo& memo, int16_t paradigm, const CFeatureSet& set, int capacity) {
+  std::vector<char> out(capacity, 'x');
+  Answer answer;
+  answer.found = memo.FormForFeatures(paradigm, set, out.data(), capacity);
+  if (answer.found) answer.ending = out.data();
+  return answer;
+}
+
+CFeatureSet TwoValues(uint32_t first, uint32_t second) {
+  CFeatureSet set = Features(first);
+  set.Add(second);
+  return set;
+}
+
+CFeatureSet ManyValues(std::initializer_list<uint32_t> values) {
+  CFeatureSet set;
+  for (uint32_t value : values) set.Add(value);
+  return set;
+}
+
+void ExpectSameAsDirect(ParadigmEndingMemo& memo, int16_t paradigm, const CFeatureSet& set, int capacity,
+                        const std::string& label) {
+  const Answer direct = Direct(paradigm, set, capacity);
+  const Answer memo1 = ThroughMemo(memo, paradigm, set, capacity);
+  EXPECT_EQ(memo1.found, direct.found) << label;
+  EXPECT_EQ(memo1.ending, direct.ending) << label;
+}
+
+// Asked twice, the memo answers as the tables do: found or not, the same ending.
+TEST_F(ParadigmEndings, AnswersAsTheTablesDo) {
+  struct Case {
+    int16_t paradigm;
+    CFeatureSet set;
+    int capacity;
+    const char* expected;  // nullptr: no ending fits
+  };
+  const Case cases[] = {
+      {0, Features(kNoun | kSg | kMascInan | kCase6), 10, "e"},
+      {0, Features(kNoun | kPl | kMascInan | kCase6), 10, "ech"},
+      // The ending must leave room for its NUL.
+      {0, Features(kNoun | kPl | kMascInan | kCase6), 3, nullptr},
+      {1, Features(kNoun | kPl | kFem | kCase3), 10, CP1250("ám")},
+      {2, Features(kAdj | kSg | kMascAnim | kCase2), 10, CP1250("ého")},
+      {3, Features(kVerb | kPresent | kPerson3 | kSg), 10, CP1250("á")},
+      // The first value with an ending decides.
+      {3, TwoValues(kNoun | kSg | kCase2, kVerb | kPast | kSg | kFem), 10, "ala"},
+      {0, Features(kVerb | kPresent | kPerson3 | kSg), 10, nullptr},
+      {0, CFeatureSet(), 10, nullptr},
+      // More values than a key holds: answered directly, the fifth decides.
+      {0, ManyValues({kVerb, kVerb | kPresent, kAdj, kAdj | kSg, kNoun | kSg | kMascInan | kCase6}), 10, "e"},
+      // A paradigm the tables lack.
+      {99, Features(kNoun | kSg | kMascInan | kCase6), 10, nullptr},
+  };
+  ParadigmEndingMemo memo;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      const std::string label = "paradigm " + std::to_string(c.paradigm) + " room " +
+                                std::to_string(c.capacity) + " round " + std::to_string(round);
+      const Answer got = ThroughMemo(memo, c.paradigm, c.set, c.capacity);
+      EXPECT_EQ(got.found != 0, c.expected != nullptr) << label;
+      if (c.expected != nullptr) EXPECT_EQ(got.ending, c.expected) << label;
+      ExpectSameAsDirect(memo, c.paradigm, c.set, c.capacity, label);
+    }
+  }
+  const auto kept = std::count_if(std::begin(cases), std::end(cases), [](const Case& c) {
+    return c.set.GetCount() <= ParadigmEndingMemo::kMaxKeyValues;
+  });
+  EXPECT_LT(kept, static_cast<long>(std::size(cases)));
+  EXPECT_EQ(memo.Size(), static_cast<size_t>(kept));
+}
+
+// Everything the answer depends on besides the paradigm and the features
+// parts the entries: the target language, the table set, the tables loaded.
+TEST_F(ParadigmEndings, KeyHoldsWhatTheAnswerDependsOn) {
+  ParadigmEndingMemo memo;
+  const CFeatureSet pastPlural = Features(kVerb | kPast | kPl | kMascAnim);
+  ASSERT_EQ(ThroughMemo(memo, 3, pastPlural, 10).ending, "ali");
+  // A Slovak past plural has no gender in its tag.
+  g_bSlovakTarget = 1;
+  ASSERT_NE(Direct(3, pastPlural, 10).ending, "ali");
+  ExpectSameAsDirect(memo, 3, pastPlural, 10, "Slovak target");
+  g_bSlovakTarget = 0;
+
+  const CFeatureSet locative = Features(kNoun | kSg | kMascInan | kCase6);
+  ASSERT_EQ(ThroughMemo(memo, 0, locative, 10).ending, "e");
+  // The source language's tables.
+  ASSERT_EQ(SelectLexicon(2), 1);
+  ExpectSameAsDirect(memo, 0, locative, 10, "source tables");
+  ASSERT_EQ(SelectLexicon(1), 1);
+  EXPECT_EQ(ThroughMemo(memo, 0, locative, 10).ending, "e");
+
+  // Tables loaded anew with another locative ending.
+  MorphLanguageData czech = SynthesisCzechData();
+  czech.endings[4] = "u*S6sw";
+  czech.endings.push_back("x*S9sw");
+  const MorphLanguageData english = EnglishMorphData();
+  const std::string path = (dir_ / "other.dat").string();
+  ASSERT_TRUE(WritePackedFile(
+      path, EncodePackedContainer({TablesSubFile(czech), LexiconSubFile(czech), RulesSubFile(czech),
+                                   TablesSubFile(english), LexiconSubFile(english), RulesSubFile(english)})));
+  ASSERT_EQ(InitMorphology("EN", path, 0), 1);
+  ASSERT_EQ(SelectLexicon(1), 1);
+  EXPECT_EQ(ThroughMemo(memo, 0, locative, 10).ending, "u");
+}
+
+// The memo never holds more than its bound, and answers rightly past it.
+TEST_F(ParadigmEndings, StaysWithinItsBound) {
+  ParadigmEndingMemo memo;
+  const size_t asked = ParadigmEndingMemo::kMaxEntries + 500;
+  for (size_t i = 0; i < asked; ++i) {
+    // Distinct sets: the second value is a different (ending-less) number each time.
+    const CFeatureSet set =
+        TwoValues(kNoun | kSg | kMascInan | kCase6, 0x40000000u + static_cast<uint32_t>(i));
+    EXPECT_EQ(ThroughMemo(memo, 0, set, 10).ending, "e");
+    ASSERT_LE(memo.Size(), ParadigmEndingMemo::kMaxEntries);
+  }
+  EXPECT_GT(memo.Size(), 0u);
+}
+
+// The sentence's memo starts empty at each first synthesis.
+TEST_F(ParadigmEndings, SentenceForgetsThemAtEachGeneration) {
+  CPhrArr sentence;
+  char out[10];
+  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kNoun | kSg | kMascInan | kCase6), out, sizeof out),
+            1);
+  EXPECT_EQ(sentence.endings.Size(), 1u);
+  sentence.Regenerate();
+  EXPECT_EQ(sentence.endings.Size(), 1u);
+  sentence.Generate();
+  EXPECT_EQ(sentence.endings.Size(), 0u);
+}
+
+}  // namespace
