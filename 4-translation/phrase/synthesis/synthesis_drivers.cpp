@@ -19,8 +19,9 @@ void Synthesize(CPhrArr& sentence, bool regeneration) {
   for (int i = 0; i < sentence.GetSize(); ++i) {
     CPhr& phrase = sentence.GetAt(i);
     if (phrase.GetSize() == 0) continue;
-    if (regeneration) phrase.GetAt(0).ClearAgreement();
-    phrase.GetAt(0).RefreshWords();
+    CVar& refreshed = phrase.GetAt(0);
+    if (regeneration) refreshed.ClearAgreement();
+    refreshed.RefreshWords();
     phrase.ScoreVariants(previousWord, previousText, regeneration ? previousClasses : std::string(),
                          regeneration ? 0 : 1);
     CVar& chosen = phrase.GetAt(0);
@@ -29,7 +30,9 @@ void Synthesize(CPhrArr& sentence, bool regeneration) {
       previousText = chosen.sourceText;
       previousClasses = chosen.classes;
     }
-    chosen.PrepareWords(sentence.words);
+    // The scoring leaves classes and source texts alone: a variant it kept
+    // first has them from the refresh already.
+    chosen.PrepareWords(sentence.words, &chosen == &refreshed);
   }
   sentence.AssembleSentence();
   bool emptied = false;

@@ -78,10 +78,11 @@ class CVar {
   void GetBaseText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
                    std::string& outClasses, std::string& notes) const;
 
-  // Gives the words the variant's classes and source text and, for a
+  // Gives the words the variant's classes and source text (unless
+  // RefreshWords just gave them and nothing changed them since) and, for a
   // one-word variant, the word-class defaults of the classes; appends the
   // words to the sentence word array.
-  void PrepareWords(std::vector<CWrd*>& sentenceWords);
+  void PrepareWords(std::vector<CWrd*>& sentenceWords, bool wordsRefreshed = false);
   // Only the classes and source text of the words (regeneration).
   void RefreshWords();
   // Analyses the words (the phrase set for the first two) and applies the

@@ -11,9 +11,18 @@
 
 namespace {
 
+// A case note ("(2.p.)", "(2.p.,") but not the fixing note "(+.p.)"; one
+// pass over the word, as every chosen word is tested at every synthesis.
 bool IsNoteWord(const CWrd& word) {
-  return (Contains(word.baseText, "p.)") || Contains(word.baseText, "p.,")) &&
-         !Contains(word.baseText, "+.p.)");
+  const std::string_view text = word.baseText;
+  bool note = false;
+  for (size_t at = text.find("p."); at != std::string_view::npos && at + 2 < text.size();
+       at = text.find("p.", at + 1)) {
+    const char after = text[at + 2];
+    if (after == ')' && at >= 2 && text[at - 2] == '+' && text[at - 1] == '.') return false;
+    if (after == ')' || after == ',') note = true;
+  }
+  return note;
 }
 
 void SetSingle(CFeatureSet& set, uint32_t value) {
@@ -128,15 +137,17 @@ bool VariantWordHasCapital(const std::string& text) {
 
 }  // namespace
 
-void CVar::PrepareWords(std::vector<CWrd*>& sentenceWords) {
+void CVar::PrepareWords(std::vector<CWrd*>& sentenceWords, bool wordsRefreshed) {
   for (auto& w : words_) {
     CWrd& word = *w;
     if (IsNoteWord(word)) {
       sentenceWords.push_back(&word);
       continue;
     }
-    word.classes = classes;
-    word.SetSourceText(sourceText);
+    if (!wordsRefreshed) {
+      word.classes = classes;
+      word.SetSourceText(sourceText);
+    }
     if (GetSize() == 1) {
       ApplyClassDefaults(word, classes);
       ApplyPluralMark(word, sourceText);

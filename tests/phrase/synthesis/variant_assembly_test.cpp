@@ -57,6 +57,37 @@ TEST_F(VariantAssembly, ClassDefaultsOfOneWordVariants) {
   EXPECT_EQ(words[0]->ownFeatures.GetAt(0), 0u);
 }
 
+// Case notes keep their own classes and source text; every other word,
+// the fixing note "(+.p.)" among them, takes the variant's. Words the
+// refresh has just given them are left as they are.
+TEST_F(VariantAssembly, PrepareWordsPassesOverCaseNotes) {
+  struct Case {
+    const char* text;
+    bool note;
+  };
+  const Case cases[] = {
+      {"(4.p.)", true}, {"(2.p.,", true}, {"p.)", true},  {"(+.p.)", false}, {"(+.p.) (3.p.)", false},
+      {"(p.p.)", true}, {"(4.p.", false}, {"p.x", false}, {"zzzz", false},   {"+.p.,", true},
+  };
+  for (const Case& c : cases) {
+    for (const bool refreshed : {false, true}) {
+      auto variant = Variant("qqqq zzzz", "A", "src=SG3");
+      CWrd& word = variant->GetAt(1);
+      word.baseText = c.text;
+      word.classes = "old";
+      word.sourceForm = "old";
+      word.sourceTags = "old";
+      std::vector<CWrd*> words;
+      variant->PrepareWords(words, refreshed);
+      ASSERT_EQ(words.size(), 2u);
+      const bool takesVariant = !c.note && !refreshed;
+      EXPECT_EQ(word.classes, takesVariant ? "A" : "old") << c.text << " refreshed " << refreshed;
+      EXPECT_EQ(word.sourceForm, takesVariant ? "src" : "old") << c.text << " refreshed " << refreshed;
+      EXPECT_EQ(word.sourceTags, takesVariant ? "SG3" : "old") << c.text << " refreshed " << refreshed;
+    }
+  }
+}
+
 class NoReadings : public DependencyParser {
  public:
   std::string Parse(const std::string&) override { return {}; }
