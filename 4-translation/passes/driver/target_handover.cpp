@@ -192,25 +192,27 @@ int BuildTargetPhrases(CPhraseArray& phrases) {
 
 int ReadTargetVariants(CPhraseArray& phrases, int keep) {
   CTrnEngine* engine = phrases.owner;
-  std::string text, marks, classes, note;
+  std::string text, note;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const bool keepOwn = phrase.replaced == 1 && keep == 0;
     if (!keepOwn) phrase.DeleteVariants();
     const int count = TargetVariantsOf(engine, i);
     for (int j = 0; j < count; ++j) {
-      int score = 0;
-      int record = 0;
-      GetTargetVariantText(engine, i, j, text, score, record, marks, classes, note);
+      // The variant's source text and classes are read where they lie; only
+      // the joined text is made.
+      const CVar& variant = EngineTargetSentence(engine).GetAt(i).GetAt(j);
+      variant.GetTextAndNotes(text, note);
       for (size_t at = text.find(",,"); at != std::string::npos; at = text.find(",,", at + 1))
         text.erase(at, 1);
-      const size_t lastEqual = marks.rfind('=');
-      if (lastEqual != std::string::npos) marks.resize(lastEqual);
+      std::string_view marks = variant.sourceText;
+      marks = marks.substr(0, marks.rfind('='));
+      const std::string_view classes = variant.classes;
       if (j == 0 && keepOwn) {
         if (!Contains(classes, "B")) break;
         phrase.DeleteVariants();
       }
-      phrase.AddVariant(text, score, record, marks, classes);
+      phrase.AddVariant(text, variant.score, variant.value, marks, classes);
       phrase.SetCaseNote(j + 1, note);
     }
   }

@@ -218,6 +218,11 @@ void CVar::GetText(std::string& text, int& outScore, int& outValue, std::string&
   outClasses = classes;
 }
 
+void CVar::GetTextAndNotes(std::string& text, std::string& notes) const {
+  auto shown = [](const CWrd& w) -> const std::string& { return w.GetDisplayText(0); };
+  JoinWords(words_, true, shown, shown, text, notes);
+}
+
 void CVar::GetShownText(std::string& text) const {
   auto shown = [](const CWrd& w) -> const std::string& { return w.GetDisplayText(0); };
   std::string notes;

@@ -77,6 +77,9 @@ class CVar {
   // The same with each word's dictionary text (savedText, else baseText).
   void GetBaseText(std::string& text, int& outScore, int& outValue, std::string& outSourceText,
                    std::string& outClasses, std::string& notes) const;
+  // GetText's text and notes, for a reader that takes the rest from the
+  // variant itself.
+  void GetTextAndNotes(std::string& text, std::string& notes) const;
 
   // Gives the words the variant's classes and source text (unless
   // RefreshWords just gave them and nothing changed them since) and, for a
