@@ -18,27 +18,27 @@ namespace {
 
 using ParadigmEndings = SynthesisTest;
 
-constexpr uint32_t kNoun = 0x1, kAdj = 0x2, kVerb = 0x10, kSg = 0x200, kPl = 0x400;
-constexpr uint32_t kMascAnim = 0x800, kMascInan = 0x1000, kFem = 0x2000;
-constexpr uint32_t kCase2 = 0x10000, kCase3 = 0x20000, kCase6 = 0x100000;
-constexpr uint32_t kPerson3 = 0x20000, kPresent = 0x8000000, kPast = 0x10000000;
+constexpr uint32_t kMemoNoun = 0x1, kMemoAdj = 0x2, kMemoVerb = 0x10, kMemoSg = 0x200, kMemoPl = 0x400;
+constexpr uint32_t kMemoMascAnim = 0x800, kMemoMascInan = 0x1000, kMemoFem = 0x2000;
+constexpr uint32_t kMemoCase2 = 0x10000, kMemoCase3 = 0x20000, kMemoCase6 = 0x100000;
+constexpr uint32_t kMemoPerson3 = 0x20000, kMemoPresent = 0x8000000, kMemoPast = 0x10000000;
 
-struct Answer {
+struct EndingAnswer {
   int16_t found = 0;
   std::string ending;
 };
 
-Answer Direct(int16_t paradigm, const CFeatureSet& set, int capacity) {
+EndingAnswer DirectEnding(int16_t paradigm, const CFeatureSet& set, int capacity) {
   std::vector<char> out(capacity, '\0');
-  Answer answer;
+  EndingAnswer answer;
   answer.found = GetFormForFeatures(paradigm, set, out.data(), capacity);
   if (answer.found) answer.ending = out.data();
   return answer;
 }
 
-Answer ThroughMemo(ParadigmEndingMemo& memo, int16_t paradigm, const CFeatureSet& set, int capacity) {
+EndingAnswer ThroughMemo(ParadigmEndingMemo& memo, int16_t paradigm, const CFeatureSet& set, int capacity) {
   std::vector<char> out(capacity, 'x');
-  Answer answer;
+  EndingAnswer answer;
   answer.found = memo.FormForFeatures(paradigm, set, out.data(), capacity);
   if (answer.found) answer.ending = out.data();
   return answer;
@@ -58,8 +58,8 @@ CFeatureSet ManyValues(std::initializer_list<uint32_t> values) {
 
 void ExpectSameAsDirect(ParadigmEndingMemo& memo, int16_t paradigm, const CFeatureSet& set, int capacity,
                         const std::string& label) {
-  const Answer direct = Direct(paradigm, set, capacity);
-  const Answer memo1 = ThroughMemo(memo, paradigm, set, capacity);
+  const EndingAnswer direct = DirectEnding(paradigm, set, capacity);
+  const EndingAnswer memo1 = ThroughMemo(memo, paradigm, set, capacity);
   EXPECT_EQ(memo1.found, direct.found) << label;
   EXPECT_EQ(memo1.ending, direct.ending) << label;
 }
@@ -73,30 +73,35 @@ TEST_F(ParadigmEndings, AnswersAsTheTablesDo) {
     const char* expected;  // nullptr: no ending fits
   };
   const Case cases[] = {
-      {0, Features(kNoun | kSg | kMascInan | kCase6), 10, "e"},
-      {0, Features(kNoun | kPl | kMascInan | kCase6), 10, "ech"},
+      {0, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6), 10, "e"},
+      {0, Features(kMemoNoun | kMemoPl | kMemoMascInan | kMemoCase6), 10, "ech"},
       // The ending must leave room for its NUL.
-      {0, Features(kNoun | kPl | kMascInan | kCase6), 3, nullptr},
-      {1, Features(kNoun | kPl | kFem | kCase3), 10, CP1250("ám")},
-      {2, Features(kAdj | kSg | kMascAnim | kCase2), 10, CP1250("ého")},
-      {3, Features(kVerb | kPresent | kPerson3 | kSg), 10, CP1250("á")},
+      {0, Features(kMemoNoun | kMemoPl | kMemoMascInan | kMemoCase6), 3, nullptr},
+      {1, Features(kMemoNoun | kMemoPl | kMemoFem | kMemoCase3), 10, CP1250("ám")},
+      {2, Features(kMemoAdj | kMemoSg | kMemoMascAnim | kMemoCase2), 10, CP1250("ého")},
+      {3, Features(kMemoVerb | kMemoPresent | kMemoPerson3 | kMemoSg), 10, CP1250("á")},
       // The first value with an ending decides.
-      {3, TwoValues(kNoun | kSg | kCase2, kVerb | kPast | kSg | kFem), 10, "ala"},
-      {0, Features(kVerb | kPresent | kPerson3 | kSg), 10, nullptr},
+      {3, TwoValues(kMemoNoun | kMemoSg | kMemoCase2, kMemoVerb | kMemoPast | kMemoSg | kMemoFem), 10, "ala"},
+      {0, Features(kMemoVerb | kMemoPresent | kMemoPerson3 | kMemoSg), 10, nullptr},
       {0, CFeatureSet(), 10, nullptr},
       // More values than a key holds: answered directly, the fifth decides.
-      {0, ManyValues({kVerb, kVerb | kPresent, kAdj, kAdj | kSg, kNoun | kSg | kMascInan | kCase6}), 10, "e"},
+      {0,
+       ManyValues({kMemoVerb, kMemoVerb | kMemoPresent, kMemoAdj, kMemoAdj | kMemoSg,
+                   kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6}),
+       10, "e"},
       // A paradigm the tables lack.
-      {99, Features(kNoun | kSg | kMascInan | kCase6), 10, nullptr},
+      {99, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6), 10, nullptr},
   };
   ParadigmEndingMemo memo;
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {
       const std::string label = "paradigm " + std::to_string(c.paradigm) + " room " +
                                 std::to_string(c.capacity) + " round " + std::to_string(round);
-      const Answer got = ThroughMemo(memo, c.paradigm, c.set, c.capacity);
+      const EndingAnswer got = ThroughMemo(memo, c.paradigm, c.set, c.capacity);
       EXPECT_EQ(got.found != 0, c.expected != nullptr) << label;
-      if (c.expected != nullptr) EXPECT_EQ(got.ending, c.expected) << label;
+      if (c.expected != nullptr) {
+        EXPECT_EQ(got.ending, c.expected) << label;
+      }
       ExpectSameAsDirect(memo, c.paradigm, c.set, c.capacity, label);
     }
   }
@@ -111,15 +116,15 @@ TEST_F(ParadigmEndings, AnswersAsTheTablesDo) {
 // parts the entries: the target language, the table set, the tables loaded.
 TEST_F(ParadigmEndings, KeyHoldsWhatTheAnswerDependsOn) {
   ParadigmEndingMemo memo;
-  const CFeatureSet pastPlural = Features(kVerb | kPast | kPl | kMascAnim);
+  const CFeatureSet pastPlural = Features(kMemoVerb | kMemoPast | kMemoPl | kMemoMascAnim);
   ASSERT_EQ(ThroughMemo(memo, 3, pastPlural, 10).ending, "ali");
   // A Slovak past plural has no gender in its tag.
   g_bSlovakTarget = 1;
-  ASSERT_NE(Direct(3, pastPlural, 10).ending, "ali");
+  ASSERT_NE(DirectEnding(3, pastPlural, 10).ending, "ali");
   ExpectSameAsDirect(memo, 3, pastPlural, 10, "Slovak target");
   g_bSlovakTarget = 0;
 
-  const CFeatureSet locative = Features(kNoun | kSg | kMascInan | kCase6);
+  const CFeatureSet locative = Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6);
   ASSERT_EQ(ThroughMemo(memo, 0, locative, 10).ending, "e");
   // The source language's tables.
   ASSERT_EQ(SelectLexicon(2), 1);
@@ -148,7 +153,7 @@ TEST_F(ParadigmEndings, StaysWithinItsBound) {
   for (size_t i = 0; i < asked; ++i) {
     // Distinct sets: the second value is a different (ending-less) number each time.
     const CFeatureSet set =
-        TwoValues(kNoun | kSg | kMascInan | kCase6, 0x40000000u + static_cast<uint32_t>(i));
+        TwoValues(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6, 0x40000000u + static_cast<uint32_t>(i));
     EXPECT_EQ(ThroughMemo(memo, 0, set, 10).ending, "e");
     ASSERT_LE(memo.Size(), ParadigmEndingMemo::kMaxEntries);
   }
@@ -159,7 +164,8 @@ TEST_F(ParadigmEndings, StaysWithinItsBound) {
 TEST_F(ParadigmEndings, SentenceForgetsThemAtEachGeneration) {
   CPhrArr sentence;
   char out[10];
-  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kNoun | kSg | kMascInan | kCase6), out, sizeof out),
+  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6),
+                                             out, sizeof out),
             1);
   EXPECT_EQ(sentence.endings.Size(), 1u);
   sentence.Regenerate();
