@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "1-platform/files/data_file_record.h"
@@ -16,11 +17,18 @@ constexpr char kUnitStartMagic[8] = {'T', 'R', 'N', 'U', 'S', 'T', '0', '1'};
 constexpr size_t kUnitStartHeader = 32;  // magic, language, direction, records, count
 constexpr unsigned char kFoldedClass = 0x80;
 
-unsigned char UnitStartFoldByte(unsigned char ch) {
+constexpr unsigned char UnitStartFoldByte(unsigned char ch) {
   if (ch == 's' || ch == 'S' || ch >= 0x80) return kFoldedClass;
   if (ch >= 'A' && ch <= 'Z') return static_cast<unsigned char>(ch - 'A' + 'a');
   return ch;
 }
+
+// The fold of every byte, read once per byte of every probe.
+constexpr std::array<unsigned char, 256> kUnitStartFold = [] {
+  std::array<unsigned char, 256> fold{};
+  for (int ch = 0; ch < 256; ++ch) fold[ch] = UnitStartFoldByte(static_cast<unsigned char>(ch));
+  return fold;
+}();
 
 void PutUnitStartWord(std::string& out, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -40,7 +48,7 @@ bool UnitStartHash(std::string_view text, uint64_t& hash) {
   int blanks = 0;
   unsigned char last = 0;
   for (const char c : text) {
-    const unsigned char folded = UnitStartFoldByte(static_cast<unsigned char>(c));
+    const unsigned char folded = kUnitStartFold[static_cast<unsigned char>(c)];
     if (folded == ' ' && ++blanks == 2) break;
     if (folded == kFoldedClass && last == kFoldedClass) continue;
     last = folded;
@@ -123,17 +131,37 @@ bool UnitStartSet::Parse(std::string_view bytes, const UnitStartStamp& expected)
     if (i > 0 && hashes[i] <= hashes[i - 1]) return false;
   }
   hashes_ = std::move(hashes);
+  IndexBuckets();
   stamp_ = stamp;
   loaded_ = true;
   return true;
 }
 
+void UnitStartSet::IndexBuckets() {
+  // About four hashes a bucket: the hashes spread evenly over their range.
+  bucketShift_ = 63;
+  while (bucketShift_ > 48 && (hashes_.size() >> (64 - bucketShift_)) > 4) --bucketShift_;
+  const size_t buckets = size_t{1} << (64 - bucketShift_);
+  bucketStarts_.assign(buckets + 1, 0);
+  size_t at = 0;
+  for (size_t b = 0; b < buckets; ++b) {
+    bucketStarts_[b] = static_cast<uint32_t>(at);
+    while (at < hashes_.size() && (hashes_[at] >> bucketShift_) == b) ++at;
+  }
+  bucketStarts_[buckets] = static_cast<uint32_t>(at);
+}
+
 bool UnitStartSet::Holds(uint64_t hash) const {
-  return std::binary_search(hashes_.begin(), hashes_.end(), hash);
+  if (hashes_.empty()) return false;
+  const size_t bucket = static_cast<size_t>(hash >> bucketShift_);
+  const auto first = hashes_.begin() + bucketStarts_[bucket];
+  const auto last = hashes_.begin() + bucketStarts_[bucket + 1];
+  return std::binary_search(first, last, hash);
 }
 
 void UnitStartSet::Clear() {
   hashes_.clear();
+  bucketStarts_.clear();
   stamp_ = UnitStartStamp{};
   loaded_ = false;
 }

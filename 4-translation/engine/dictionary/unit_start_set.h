@@ -55,7 +55,13 @@ class UnitStartSet {
   void Clear();
 
  private:
+  // The hashes by their top bits, so that a probe searches a few of them:
+  // bucket b holds hashes_[bucketStarts_[b] .. bucketStarts_[b + 1]).
+  void IndexBuckets();
+
   std::vector<uint64_t> hashes_;
+  std::vector<uint32_t> bucketStarts_;
+  int bucketShift_ = 63;
   UnitStartStamp stamp_;
   bool loaded_ = false;
 };

@@ -25,6 +25,11 @@ constexpr int kMergeScore = 5000;
 constexpr int kWordByWordScore = 1100;
 constexpr int kRuleScore = 20000;  // the score of a phrase rule's translation
 
+// The start set's answer for the first two words of a unit's key. Every
+// longer key grown from one two-word key begins with the same two words, and
+// so does every form of it the look-up reads, so the set is asked once.
+enum class TwoWordStart { kUnasked, kMayStart, kRuledOut };
+
 // Words that lose an overlap to the unit before them, and first words that
 // win one (ascending, for IsInSortedList).
 const char* const kOverlapLosers[] = {"about", "against", "around", "at",  "by",   "for",  "from",   "in",
@@ -185,18 +190,33 @@ class UnitMerger {
   // punctuation, and as the singular an English key ending in "s" is also
   // tried as (SINGULAR, as LookupWordOrSingular). Its look-up would then
   // decide nothing, nor would any longer key's.
-  bool MayReachEntry(const std::string& key, bool singular) {
+  // TWO_WORDS, when given, keeps the set's answer for the key itself.
+  bool MayReachEntry(const std::string& key, bool singular, TwoWordStart* twoWords = nullptr) {
     if (services_ == nullptr) return true;
     const std::string_view trimmed = TrimmedRightPunctuation(key, 2);
-    if (trimmed.find(' ') == std::string_view::npos || services_->MayStartMultiWordEntry(key)) return true;
+    if (trimmed.find(' ') == std::string_view::npos) return true;
+    const bool keyMayStart = services_->MayStartMultiWordEntry(key);
+    if (twoWords != nullptr) *twoWords = keyMayStart ? TwoWordStart::kMayStart : TwoWordStart::kRuledOut;
+    if (keyMayStart) return true;
     if (trimmed.size() != key.size() && services_->MayStartMultiWordEntry(trimmed)) return true;
     return singular && IsSourceLanguage("EN") && key.size() >= 3 && key.back() == 's' &&
            services_->MayStartMultiWordEntry(std::string_view(key).substr(0, key.size() - 1));
   }
 
+  // As MayReachEntry for a key of three words or more grown in Extend: its
+  // last word holds more than punctuation, so trimming and the singular
+  // keep the first two words whole, and only their answer counts.
+  bool LongerKeyMayReachEntry(const std::string& key, TwoWordStart& twoWords) {
+    if (services_ == nullptr) return true;
+    if (twoWords == TwoWordStart::kUnasked)
+      twoWords = services_->MayStartMultiWordEntry(key) ? TwoWordStart::kMayStart : TwoWordStart::kRuledOut;
+    return twoWords == TwoWordStart::kMayStart;
+  }
+
   int LongRunProbe(int s);
   void Search(int s);
-  void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n);
+  void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n,
+              TwoWordStart& twoWords);
   bool PositionAllows(int s, int last, const s_EntryLookup& entry, const std::string& key);
   bool ParticleBeforePronoun(int second);
   bool IsSubjectAndVerb(int s, int second);
@@ -449,7 +469,7 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
 }
 
 void UnitMerger::Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best,
-                        int n) {
+                        int n, TwoWordStart& twoWords) {
   const int next = NextWord(last);
   if (next >= Size() || IsHeldByRule(At(next))) return;
   CPhrase& start = At(s);
@@ -476,17 +496,22 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
     std::string newKey;
     newKey.reserve(key.size() + 1 + inKey->size());
     newKey.append(key).append(1, ' ').append(*inKey);
+    // A two-word key asks the set for itself; a longer one shares its answer.
+    TwoWordStart ownStart = TwoWordStart::kUnasked;
+    TwoWordStart& keyStart = newLength == 2 ? ownStart : twoWords;
     current.codes[newLength - 1] = c;
     current.length = newLength;
     current.span = next - s;
     const bool goOn = newLength < n + 1;
     if (start.unitLength >= newLength && best.length >= newLength) {
-      if (goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
+      if (goOn && start.unitLength < kLongestUnit)
+        Extend(s, newKey, newLength, next, current, best, n, keyStart);
       continue;
     }
     // No headword matches the key or leads on from it: the look-up below
     // would end as one that finds none.
-    if (!MayReachEntry(newKey, true)) continue;
+    if (newLength == 2 ? !MayReachEntry(newKey, true, &keyStart) : !LongerKeyMayReachEntry(newKey, keyStart))
+      continue;
     // Each length has its own entry: the longer units looked up below keep
     // this one as it is.
     const s_EntryLookup& entry = LookupInto(extendEntries_[newLength], newKey, kSearchScore);
@@ -500,7 +525,7 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
     if (compared != 0 && !leadsOn) continue;
     if (newLength == 2 && !AcceptTwoWords(s, next, current.codes[0], newKey, entry)) continue;
     if (compared != 0) {
-      Extend(s, newKey, newLength, next, current, best, n);
+      Extend(s, newKey, newLength, next, current, best, n, keyStart);
       continue;
     }
     // A word a rule has made a verb joins only a unit that is a verb
@@ -508,14 +533,16 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
     bool ruleVerb = false;
     for (int w : UnitWords(s, newLength)) ruleVerb = ruleVerb || IsVerbByRule(At(w));
     if (ruleVerb && !IsVerbEntry(entry)) {
-      if (goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
+      if (goOn && start.unitLength < kLongestUnit)
+        Extend(s, newKey, newLength, next, current, best, n, keyStart);
       continue;
     }
     start.unitLength = newLength;
     start.unitLength2 = current.span;
     std::copy(current.codes.begin(), current.codes.end(), start.unitCodes.begin());
     if (PositionAllows(s, next, entry, newKey)) best = current;
-    if (goOn && start.unitLength < kLongestUnit) Extend(s, newKey, newLength, next, current, best, n);
+    if (goOn && start.unitLength < kLongestUnit)
+      Extend(s, newKey, newLength, next, current, best, n, keyStart);
   }
 }
 
@@ -536,7 +563,8 @@ void UnitMerger::Search(int s) {
     Choice current;
     current.codes[0] = j;
     current.length = 1;
-    Extend(s, start.codes[j], 1, s, current, best, n);
+    TwoWordStart noStartYet = TwoWordStart::kUnasked;
+    Extend(s, start.codes[j], 1, s, current, best, n, noStartYet);
   }
   if (best.length >= 1 && best.length <= start.unitLength) {
     start.unitLength = best.length;

@@ -34,11 +34,12 @@ std::string TrimmedRight(std::string text) {
   return text;
 }
 
-bool IsParticipleCandidate(const CPhrase& phrase, const std::string& classes) {
-  const std::string trimmed = TrimmedRight(classes);
-  if (trimmed.find('B') != std::string::npos || trimmed.empty()) return true;
+// Asked of every variant of every phrase: the classes are read in place.
+bool IsParticipleCandidate(const CPhrase& phrase, std::string_view classes) {
+  const std::string_view trimmed = classes.substr(0, classes.find_last_not_of(' ') + 1);
+  if (trimmed.find('B') != std::string_view::npos || trimmed.empty()) return true;
   if (AnyReadingHolds(phrase, "VP EN")) return true;
-  return classes.find('C') != std::string::npos && AnyReadingHolds(phrase, ">N");
+  return classes.find('C') != std::string_view::npos && AnyReadingHolds(phrase, ">N");
 }
 
 // Forms of "být" (code page 1250): a short passive participle after one

@@ -178,8 +178,8 @@ class Clauses {
           verb.classes[at] = mark;
         else
           verb.classes += mark;
-        if (change) run_.MarkChanged();
         if (!run_.MayChange(q)) return;
+        run_.MarkChanged();
         if (change) {
           run_.RewriteFirst(q, verb);
         } else {
@@ -333,7 +333,10 @@ class Clauses {
       std::string verb = TrimRightBlanks(entry.target);
       if (verb.size() > 3 && (verb.ends_with(" se") || verb.ends_with(" si"))) verb.resize(verb.size() - 3);
       if (Has(classes, 'C')) {
-        if (run_.MayChange(v)) run_.RewriteFirst(v, PhraseVariant{entry.target, 0, entry.record, entry.type, entry.clen});
+        if (run_.MayChange(v)) {
+          run_.MarkChanged();
+          run_.RewriteFirst(v, PhraseVariant{entry.target, 0, entry.record, entry.type, entry.clen});
+        }
         return;
       }
       if (classes.empty() && (verb.ends_with("t") || verb.ends_with("ci"))) return;

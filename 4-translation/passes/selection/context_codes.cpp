@@ -224,21 +224,30 @@ int SelectClassesByContext(CPhraseArray& phrases) {
       if (code == 'q') {
         // The word goes untranslated.
         if (!onEntries) run.Choose(i, k);
-        if (!isNot) run.RewriteFirst(i, PhraseVariant{" ", 20000, 0, " ", " "});
+        if (!isNot) {
+          run.RewriteFirst(i, PhraseVariant{" ", 20000, 0, " ", " "});
+          run.MarkChanged();
+        }
       } else if (!onEntries) {
         if (!HasAnyOf(candidate.classes, "HOI")) {
           run.Choose(i, k);
           phrase.MakeVariantFirst(k + 1);
-          if (!isNot) run.RewriteFirst(i, phrase.ReadVariant(0));
+          if (k > 0) run.MarkChanged();
+          if (!isNot) {
+            run.RewriteFirst(i, phrase.ReadVariant(0));
+            run.MarkChanged();
+          }
         }
       } else {
         candidate.score = best;
         run.RewriteFirst(i, candidate);
+        run.MarkChanged();
       }
       break;
     }
     if (!fired && haveFallback) {
       run.MayChange(i);
+      run.MarkChanged();
       if (fallback.record > 0 && services != nullptr) {
         s_EntryLookup again;
         again.source = phrase.codes[0];

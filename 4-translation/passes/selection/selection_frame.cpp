@@ -55,13 +55,13 @@ bool HasAll(const std::string& classes, const char* part) { return classes.find(
 SelectionRun::SelectionRun(CPhraseArray& phrases) : phrases_(phrases), engine_(phrases.owner) {}
 
 bool SelectionRun::MayChange(int j) {
-  changed_ = 1;
   if (clause_ == nullptr) return true;
   return clause_->insert(j).second;
 }
 
 void SelectionRun::Choose(int j, int k) {
   if (k <= 0 || !chosen_.insert(j).second) return;
+  changed_ = 1;
   ChoosePhraseVariant(engine_, k + 1, j);
 }
 
@@ -88,6 +88,7 @@ bool SelectionRun::RewriteFromEntries(int j, const std::string& word, const Clas
     const std::string classes = trim ? TrimRightBlanks(entry.clen) : entry.clen;
     if (test(classes)) {
       if (!MayChange(j)) return true;
+      changed_ = 1;
       PhraseVariant v{entry.target, best, entry.record, entry.type, entry.clen};
       RewriteFirst(j, v);
       if (taken != nullptr) *taken = v;
@@ -122,8 +123,14 @@ SelectOutcome SelectionRun::Select(int j, const ClassTest& test, const SelectOpt
     out.taken = v;
     if (!MayChange(j)) return out;
     Choose(j, k);
-    if (options.makeFirst) phrase.MakeVariantFirst(k + 1);
-    if (options.rewriteFromVariant) RewriteFirst(j, v);
+    if (options.makeFirst && k > 0) {
+      phrase.MakeVariantFirst(k + 1);
+      changed_ = 1;
+    }
+    if (options.rewriteFromVariant) {
+      RewriteFirst(j, v);
+      changed_ = 1;
+    }
     return out;
   }
   if (!options.entryWalk) return out;

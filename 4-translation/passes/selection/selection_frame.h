@@ -68,7 +68,9 @@ class SelectionRun {
 
   // Variant selection on word j with the test.
   SelectOutcome Select(int j, const ClassTest& test, const SelectOptions& options = {});
-  // Makes variant k the chosen one of word j (nothing for k = 0).
+  // Makes variant k the chosen one of word j (nothing for k = 0). A change
+  // is reported only where a pass makes one: a choice of the variant that
+  // is already first is none, and brings no regeneration.
   void Choose(int j, int k);
   // The first variant of word j becomes the given one; the target follows.
   void RewriteFirst(int j, const PhraseVariant& v, bool withCaseNote = true);
@@ -77,8 +79,9 @@ class SelectionRun {
   bool RewriteFromEntries(int j, const std::string& word, const ClassTest& test, bool trim, int best,
                           int maxEntries = INT_MAX, PhraseVariant* taken = nullptr);
 
-  // Clause bookkeeping (the clause pass): every change first reports a
-  // change, then is made only for a word not yet changed in the clause.
+  // Clause bookkeeping (the clause pass): a change is made only for a word
+  // not yet changed in the clause. MayChange admits the word; the change
+  // made reports itself.
   void UseClauseSet(std::set<int>* clause) { clause_ = clause; }
   bool MayChange(int j);
 

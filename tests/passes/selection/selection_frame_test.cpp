@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "tests/passes/selection/selection_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/cp1250_literal.h"
@@ -59,13 +63,95 @@ TEST_F(SelectionTest, FixedFirstVariantKeepsItsChoice) {
   EXPECT_EQ(run.Changed(), 0);
 }
 
-TEST_F(SelectionTest, FirstVariantPassingStillReportsAChange) {
-  Make({{"light", {{CP1250("lehký"), "B"}, {CP1250("světlo"), "A"}}}});
+// A selection reports a change only when it makes one: wanting the variant
+// that is already first changes nothing, so nothing is regenerated for it.
+struct ReportCase {
+  const char* name;
+  std::vector<Var> variants;
+  bool makeFirst;
+  bool rewriteFromVariant;
+  bool wordDoneInClause;  // the clause has changed the word already
+  int changed;
+  std::string chosen;
+  std::string first;
+};
+TRN_PRINT_FIELDS(ReportCase, 8)
+
+class ChangeReportTest : public SelectionTest, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ChangeReportTest, OnlyAChangeMadeIsReported) {
+  const ReportCase& c = GetParam();
+  Make({{"light", c.variants}});
   SelectionRun run(Phrases());
-  run.Select(0, [](const std::string& c) { return c.find('B') != std::string::npos; });
-  EXPECT_EQ(run.Changed(), 1);
-  EXPECT_EQ(Chosen(0), CP1250("lehký"));
+  std::set<int> clause;
+  if (c.wordDoneInClause) clause.insert(0);
+  run.UseClauseSet(&clause);
+  SelectOptions options;
+  options.makeFirst = c.makeFirst;
+  options.rewriteFromVariant = c.rewriteFromVariant;
+  const SelectOutcome out = run.Select(
+      0, [](const std::string& classes) { return classes.find('B') != std::string::npos; }, options);
+  EXPECT_EQ(out.found, SelectFound::kVariant);
+  EXPECT_EQ(run.Changed(), c.changed);
+  EXPECT_EQ(Chosen(0), c.chosen);
+  EXPECT_EQ(FirstText(0), c.first);
 }
+
+const Var kLightAdjective{CP1250("lehký"), "B"};
+const Var kLightNoun{CP1250("světlo"), "A"};
+
+INSTANTIATE_TEST_SUITE_P(Choices, ChangeReportTest,
+                         testing::Values(ReportCase{"WantedFirst",
+                                                    {kLightAdjective, kLightNoun},
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    0,
+                                                    kLightAdjective.text,
+                                                    kLightAdjective.text},
+                                         ReportCase{"WantedFirstMadeFirst",
+                                                    {kLightAdjective, kLightNoun},
+                                                    true,
+                                                    false,
+                                                    false,
+                                                    0,
+                                                    kLightAdjective.text,
+                                                    kLightAdjective.text},
+                                         ReportCase{"WantedSecond",
+                                                    {kLightNoun, kLightAdjective},
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    1,
+                                                    kLightAdjective.text,
+                                                    kLightNoun.text},
+                                         ReportCase{"WantedSecondMadeFirst",
+                                                    {kLightNoun, kLightAdjective},
+                                                    true,
+                                                    false,
+                                                    false,
+                                                    1,
+                                                    kLightAdjective.text,
+                                                    kLightAdjective.text},
+                                         // A rewrite is a change even from the first variant.
+                                         ReportCase{"WantedFirstRewritten",
+                                                    {kLightAdjective, kLightNoun},
+                                                    false,
+                                                    true,
+                                                    false,
+                                                    1,
+                                                    kLightAdjective.text,
+                                                    kLightAdjective.text},
+                                         // The clause has changed the word: the choice is not made.
+                                         ReportCase{"WantedSecondWordDone",
+                                                    {kLightNoun, kLightAdjective},
+                                                    false,
+                                                    false,
+                                                    true,
+                                                    0,
+                                                    kLightNoun.text,
+                                                    kLightNoun.text}),
+                         NamedBy([](const ReportCase& c) { return std::string(c.name); }));
 
 TEST_F(SelectionTest, EntryWalkTakesTheFirstPassingEntryWithTheBestScore) {
   for (const char* clen : {"A", "A", "P", "A", "C"}) dictionary_.Add("run", std::string("entry ") + clen, " ", clen);

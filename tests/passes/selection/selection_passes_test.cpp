@@ -258,6 +258,39 @@ TEST_F(SelectionTest, ModifiersBeforeANoun) {
   EXPECT_EQ(ChosenAll(), (Texts{CP1250("lehký"), "krabice"}));
 }
 
+// A pass reports a change only where the variant it wants was not first
+// already: the marker of "ein" wants no verb next.
+struct FirstWantedCase {
+  const char* name;
+  Word next;
+  int changed;
+  Texts chosen;
+};
+TRN_PRINT_FIELDS(FirstWantedCase, 4)
+
+class FirstWantedTest : public SelectionTest, public testing::WithParamInterface<FirstWantedCase> {};
+
+TEST_P(FirstWantedTest, WantedVariantAlreadyFirstIsNoChange) {
+  const FirstWantedCase& c = GetParam();
+  LanguageScope language("GR");
+  Make({{"ein", {{"jeden", " ", "`"}}}, c.next});
+  EXPECT_EQ(SelectVerbPatterns(Phrases()), c.changed);
+  EXPECT_EQ(ChosenAll(), c.chosen);
+  EXPECT_EQ(FirstText(1), c.next.variants.front().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, FirstWantedTest,
+    testing::Values(FirstWantedCase{"NounSecond",
+                                    {"Werk", {{"pracovat", "C"}, {CP1250("práce"), "A"}}},
+                                    1,
+                                    {"jeden", CP1250("práce")}},
+                    FirstWantedCase{"NounFirst",
+                                    {"Werk", {{CP1250("práce"), "A"}, {"pracovat", "C"}}},
+                                    0,
+                                    {"jeden", CP1250("práce")}}),
+    [](const testing::TestParamInfo<FirstWantedCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SelectionTest, ClauseDoneSetPreventsADoubleChange) {
   // Phase 1 (after the number) and phase 3 (after the pronoun) both want
   // to choose for "light": only the first change is made.
