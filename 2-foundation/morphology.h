@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -132,10 +133,15 @@ inline bool NamesBase(std::string_view bases, std::string_view lemma) {
   return false;
 }
 // Answers of AnalyzeWord are kept per lexicon, table set and word until the
-// morphology is set up again or the packed data changes. Forgets them all.
+// morphology is set up again or the packed data changes; an answer cut
+// short by data that could not be read is not kept. Forgets them all.
 void ForgetWordAnalyses();
 // Switches keeping them (on by default); tests compare both ways.
 void SetWordAnalysisMemoEnabled(bool enabled);
+// How many answers are kept before the memo starts again; 0 restores the
+// default. For tests of the bound.
+void SetWordAnalysisMemoLimit(size_t words);
+size_t KeptWordAnalyses();
 int16_t GetStemLength(std::string_view word);
 
 // Base-form tag patterns: '*'-separated, '+' matches any one character; a

@@ -179,12 +179,16 @@ bool SortsPastWord(std::string_view line, std::string_view word, size_t from, si
   return true;
 }
 
-int16_t LookUpWord(std::string_view input, char* out, int capacity) {
-  char* buffer = MorphLookupBuffer();
-  if (buffer == nullptr || !g_bLexiconOpen || (g_nLexiconMode == 1 && g_bSourceOnly) || input.empty())
-    return 0;
+// Whether the open lexicon can be searched for the word at all.
+bool LexiconSearchable(std::string_view input) {
+  return MorphLookupBuffer() != nullptr && g_bLexiconOpen && !(g_nLexiconMode == 1 && g_bSourceOnly) &&
+         !input.empty();
+}
 
-  // The caller's word stays as it is: the look-up works on a prepared copy.
+// The form the lexicon is searched with: the caller's word cut to
+// kMaxAnalyzedWord, padded with '-' to three and lowered. Nothing else of
+// the word shapes an answer.
+std::string LexiconSearchForm(std::string_view input) {
   input = input.substr(0, kMaxAnalyzedWord);
   std::string word;
   if (input.size() < 3) word.assign(3 - input.size(), '-');
@@ -193,7 +197,15 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   // Cyrillic capital: the first pair leaves Ч and Я as they are.
   const int casePair = g_nLangKind == 3 && g_nTableSet == 1 ? 1 : 0;
   for (char& c : word) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), casePair));
+  return word;
+}
 
+// Searches the lexicon for a form made by LexiconSearchForm. `readFailed`
+// tells a search cut short by data that could not be read from one that
+// found what the lexicon holds.
+int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool& readFailed) {
+  readFailed = false;
+  char* buffer = MorphLookupBuffer();
   const int n = std::max<int>(GetStemLength(word), 3);
   std::string keyText = "\n";
   keyText += std::string_view(word).substr(0, kKeyTextWord);
@@ -202,7 +214,10 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
   // A unit is at most kUnitSize bytes; a NUL inside one ends its text.
   int32_t position = 0;
   uint16_t decoded = 0;
-  if (!ReadPackedUnitByKey(key, &position, buffer, &decoded)) return 0;
+  if (!ReadPackedUnitByKey(key, &position, buffer, &decoded)) {
+    readFailed = true;
+    return 0;
+  }
   const size_t unitLength = std::min<size_t>(decoded, kUnitSize);
   buffer[unitLength] = '\0';
   size_t length = strnlen(buffer, unitLength);
@@ -253,7 +268,10 @@ int16_t LookUpWord(std::string_view input, char* out, int capacity) {
     if (tail > static_cast<size_t>(kUnitSize)) break;
     std::memmove(buffer, buffer + keep, tail);
     uint16_t copied = 0;
-    if (!ReadPackedData(nextPosition, kUnitSize, buffer + tail, &copied)) break;
+    if (!ReadPackedData(nextPosition, kUnitSize, buffer + tail, &copied)) {
+      readFailed = true;
+      break;
+    }
     buffer[tail + copied] = '\0';
     const size_t got = strnlen(buffer + tail, copied);
     if (got == 0) break;  // the end of the lexicon
@@ -272,25 +290,37 @@ struct WordHash {
 };
 using WordResults = std::unordered_map<std::string, std::pair<std::string, int16_t>, WordHash, std::equal_to<>>;
 
-// What shapes an answer besides the word: the lexicon, the table set and
-// the room given.
+// What shapes an answer besides the word: the lexicon, the table set, the
+// language (its lowering) and the room given. A closed lexicon
+// answers nothing and is not asked.
 struct AnalysisSetup {
   int lexiconMode = 0;
   int tableSet = 0;
-  bool lexiconOpen = false;
+  int languageKind = 0;
   int capacity = 0;
   bool operator==(const AnalysisSetup&) const = default;
 };
 
+// Far more distinct words than a long document holds.
+constexpr size_t kMaxMemoWords = 200000;
+// What the kept answers may take, their words included; a long document's
+// words need a few megabytes.
+constexpr size_t kMaxMemoBytes = 32u << 20;
+// Far more set-ups than the callers use.
+constexpr size_t kMaxSetups = 16;
+
 // Results of earlier look-ups: a text repeats its words, and the passes ask
 // for the same word several times. Valid for one morphology set-up and one
 // state of the packed data. One table per set-up (a handful: the callers'
-// buffer sizes), keyed by the word alone, so a look-up builds no key.
+// buffer sizes), keyed by the word as asked: a hit builds no key. When full
+// it starts again.
 struct AnalysisMemo {
   bool enabled = true;
   uint32_t generation = 0;
   std::vector<std::pair<AnalysisSetup, WordResults>> tables;
   size_t words = 0;
+  size_t bytes = 0;
+  size_t wordLimit = kMaxMemoWords;
 };
 
 AnalysisMemo& Memo() {
@@ -298,16 +328,12 @@ AnalysisMemo& Memo() {
   return memo;
 }
 
-// Far more distinct words than a long document holds.
-constexpr size_t kMaxMemoWords = 200000;
-// Far more set-ups than the callers use.
-constexpr size_t kMaxSetups = 16;
-
 }  // namespace
 
 void ForgetWordAnalyses() {
   std::vector<std::pair<AnalysisSetup, WordResults>>().swap(Memo().tables);
   Memo().words = 0;
+  Memo().bytes = 0;
 }
 
 void SetWordAnalysisMemoEnabled(bool enabled) {
@@ -315,37 +341,49 @@ void SetWordAnalysisMemoEnabled(bool enabled) {
   ForgetWordAnalyses();
 }
 
+void SetWordAnalysisMemoLimit(size_t words) {
+  Memo().wordLimit = words == 0 ? kMaxMemoWords : words;
+  ForgetWordAnalyses();
+}
+
+size_t KeptWordAnalyses() { return Memo().words; }
+
 int16_t AnalyzeWord(std::string_view input, char* out, int capacity) {
   if (out == nullptr || capacity <= 0) return 0;
   out[0] = '\0';
+  if (!LexiconSearchable(input)) return 0;
+  bool readFailed = false;
   AnalysisMemo& memo = Memo();
-  if (!memo.enabled || MorphLookupBuffer() == nullptr) return LookUpWord(input, out, capacity);
+  if (!memo.enabled) return LookUpSearchForm(LexiconSearchForm(input), out, capacity, readFailed);
   if (memo.generation != PackedDataGeneration()) {
     ForgetWordAnalyses();
     memo.generation = PackedDataGeneration();
   }
-  const AnalysisSetup setup{g_nLexiconMode, g_nTableSet, g_bLexiconOpen != 0, capacity};
+  const AnalysisSetup setup{g_nLexiconMode, g_nTableSet, g_nLangKind, capacity};
   auto table = std::find_if(memo.tables.begin(), memo.tables.end(),
                             [&setup](const auto& entry) { return entry.first == setup; });
-  if (table == memo.tables.end()) {
-    // A caller that varied its room at every call would otherwise add a
-    // table each time.
-    if (memo.tables.size() >= kMaxSetups) ForgetWordAnalyses();
-    table = memo.tables.insert(memo.tables.end(), {setup, WordResults{}});
-  }
-  WordResults& results = table->second;
-  auto found = results.find(input);
-  if (found == results.end()) {
-    const int16_t lines = LookUpWord(input, out, capacity);
-    if (memo.words >= kMaxMemoWords) {
-      ForgetWordAnalyses();
-      return lines;
+  if (table != memo.tables.end()) {
+    const auto found = table->second.find(input);
+    if (found != table->second.end()) {
+      const std::string& text = found->second.first;
+      std::memcpy(out, text.c_str(), text.size() + 1);
+      return found->second.second;
     }
-    results.emplace(std::string(input), std::make_pair(std::string(out), lines));
-    ++memo.words;
-    return lines;
   }
-  const std::string& text = found->second.first;
-  std::memcpy(out, text.c_str(), text.size() + 1);
-  return found->second.second;
+  const int16_t lines = LookUpSearchForm(LexiconSearchForm(input), out, capacity, readFailed);
+  // Data that could not be read is no answer: the next ask reads again.
+  if (readFailed) return lines;
+  const size_t cost = input.size() + std::strlen(out) + sizeof(WordResults::value_type);
+  // A caller that varied its room at every call would otherwise add a table
+  // each time.
+  if (memo.words >= memo.wordLimit || memo.bytes + cost > kMaxMemoBytes ||
+      (table == memo.tables.end() && memo.tables.size() >= kMaxSetups)) {
+    ForgetWordAnalyses();
+    table = memo.tables.end();
+  }
+  if (table == memo.tables.end()) table = memo.tables.insert(memo.tables.end(), {setup, WordResults{}});
+  table->second.emplace(std::string(input), std::make_pair(std::string(out), lines));
+  ++memo.words;
+  memo.bytes += cost;
+  return lines;
 }

@@ -2,6 +2,8 @@
 // that are not in the file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,40 @@ TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {
       check(file);
     }
   }
+}
+
+// The decoded units are kept with the open container: a unit that fails to
+// decode is not kept, as good or as broken, so the same read fails again
+// and reads the unit anew once the file holds it whole.
+TEST(PackedFileBroken, AUnitThatFailsToDecodeIsNotKept) {
+  // The same compressed size, so the good unit can be put in place.
+  const std::string broken = FixedUnit().Literal('b', 2).Match(3, 5).End().Bytes();
+  const std::string good = FixedUnit().Literal('b', 4).End().Bytes();
+  ASSERT_EQ(broken.size(), good.size());
+  TempDir dir;
+  const auto path = dir / "kept.dat";
+  WriteFileBytes(path, FixedBlockFile({FullUnitOfA(), broken}));
+  // A file written just now is read anew at every open; this one is kept.
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+  ASSERT_TRUE(PackedCacheEnabled());
+  ASSERT_EQ(OpenPackedFile(path.string()), 1);
+
+  std::string out(4, '#');
+  uint16_t copied = 0;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    EXPECT_EQ(ReadPackedData(g_nUnitSize, 4, out.data(), &copied), 0);
+    EXPECT_NE(PackedReadError().find("unit 1"), std::string::npos) << PackedReadError();
+  }
+  std::string first(g_nUnitSize, '#');
+  ASSERT_EQ(ReadPackedData(0, g_nUnitSize, first.data(), &copied), 1);
+  EXPECT_EQ(first, std::string(g_nUnitSize, 'a'));
+
+  // Mended in place, with no new open: the kept file is read again.
+  WriteFileBytes(path, FixedBlockFile({FullUnitOfA(), good}));
+  ASSERT_EQ(ReadPackedData(g_nUnitSize, 4, out.data(), &copied), 1);
+  EXPECT_EQ(out.substr(0, copied), "bbbb");
+  ClosePackedFile();
 }
 
 }  // namespace

@@ -186,9 +186,9 @@ TEST(KeptAnalyses, AnswerForTheirLexiconAndRoomOnly) {
     int room;
     const char* word;
   };
-  std::vector<Ask> asks = {{2, 1024, "houses"}, {2, 12, "houses"}, {1, 1024, "houses"},
-                           {1, 1024, "hrad"},   {2, 1024, "hrad"},  {1, 6, "hrad"},
-                           {2, 1024, "went"}};
+  std::vector<Ask> asks = {{2, 1024, "houses"}, {2, 12, "houses"}, {1, 1024, "houses"}, {1, 1024, "hrad"},
+                           {2, 1024, "hrad"},   {1, 6, "hrad"},    {2, 1024, "went"},   {2, 1024, "Houses"},
+                           {2, 12, "HOUSES"},   {1, 1024, "HRAD"}};
   // More rooms than the memo keeps tables for: it starts again, still right.
   for (int room = 40; room < 80; room += 2) asks.push_back({2, room, "houses"});
   asks.push_back({2, 12, "houses"});
@@ -215,6 +215,75 @@ TEST(KeptAnalyses, AnswerForTheirLexiconAndRoomOnly) {
   EXPECT_NE(fresh[0], fresh[2]);
   EXPECT_NE(fresh[3], fresh[4]);
   EXPECT_NE(fresh[3], fresh[5]);
+}
+
+// The Czech and English test languages in one container.
+std::string EnglishCzechContainer() {
+  const MorphLanguageData czech = CzechMorphData();
+  const MorphLanguageData english = EnglishMorphData();
+  return EncodePackedContainer({TablesSubFile(czech), LexiconSubFile(czech), RulesSubFile(czech),
+                                TablesSubFile(english), LexiconSubFile(english), RulesSubFile(english)});
+}
+
+// The memo keeps at most its limit of answers: when full it starts again,
+// and what it answers stays what a fresh look-up gives.
+TEST(KeptAnalyses, StayWithinTheirLimit) {
+  TempDir dir;
+  const std::string path = (dir / "morph.dat").string();
+  ASSERT_TRUE(WritePackedFile(path, EnglishCzechContainer()));
+  ASSERT_EQ(InitMorphology("EN", path, 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  const std::vector<std::string> words = {"houses", "went",   "left",  "walked",
+                                          "house",  "leaves", "going", "walks"};
+  SetWordAnalysisMemoEnabled(false);
+  std::vector<std::string> fresh;
+  for (const std::string& word : words) fresh.push_back(CachedAnalyze(word));
+  SetWordAnalysisMemoEnabled(true);
+
+  constexpr size_t kLimit = 3;
+  SetWordAnalysisMemoLimit(kLimit);
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < words.size(); ++i) {
+      SCOPED_TRACE(words[i]);
+      EXPECT_EQ(CachedAnalyze(words[i]), fresh[i]);
+      EXPECT_GE(KeptWordAnalyses(), 1u);
+      EXPECT_LE(KeptWordAnalyses(), kLimit);
+    }
+  }
+  SetWordAnalysisMemoLimit(0);
+  EXPECT_EQ(KeptWordAnalyses(), 0u);
+  FreeMorphology();
+}
+
+// A look-up that could not read its lexicon's data answers nothing, and
+// that is not kept: once the data can be read again, the word is found.
+TEST(KeptAnalyses, AnAnswerCutShortByUnreadableDataIsNotKept) {
+  TempDir dir;
+  const std::string path = (dir / "morph.dat").string();
+  const std::string container = EnglishCzechContainer();
+  ASSERT_TRUE(WritePackedFile(path, container));
+  Age(path);
+  ASSERT_EQ(InitMorphology("EN", path, 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  // The open container is cut to nothing: no unit of the lexicon is read.
+  ASSERT_EQ(truncate(path.c_str(), 0), 0);
+  EXPECT_EQ(CachedAnalyze("houses"), "");
+  EXPECT_EQ(KeptWordAnalyses(), 0u);
+
+  // Written back in place, with no new open to notice it.
+  ASSERT_TRUE(Overwrite(path, container));
+  const std::string found = CachedAnalyze("houses");
+  EXPECT_NE(found, "");
+  EXPECT_EQ(KeptWordAnalyses(), 1u);
+
+  SetWordAnalysisMemoEnabled(false);
+  SetPackedCacheEnabled(false);
+  ASSERT_EQ(InitMorphology("EN", path, 0), 1);
+  ASSERT_EQ(SelectLexicon(2), 1);
+  EXPECT_EQ(CachedAnalyze("houses"), found);
+  SetPackedCacheEnabled(true);
+  SetWordAnalysisMemoEnabled(true);
+  FreeMorphology();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ContainerChange, testing::Values(Change{"Replaced", true}, Change{"Rewritten", false}),
