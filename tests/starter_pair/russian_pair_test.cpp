@@ -295,6 +295,8 @@ TEST_F(RussianPair, SubjectsAgreeWithTheirVerbInCzech) {
                                       {"Пользователи вошли в систему.", "Uživatelé vstoupili do systému."},
                                       {"Страницы не загружены.", "Stránky nejsou načteny."},
                                       {"Ошибки были исправлены.", "Chyby byly opraveny."},
+                                      {"Сообщения были прочитаны.", "Zprávy byly přečteny."},
+                                      {"Данные были удалены.", "Data byla smazána."},
                                       {"Программа завершилась.", "Program se ukončil."},
                                       {"Система работала.", "Systém pracoval."},
                                       {"Книга лежала на столе.", "Kniha ležela na stole."},
