@@ -186,7 +186,7 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
 // in capitals, with a number joined to it kept joined.
 TEST_F(RussianPair, PrepositionsTakeTheCaseOfTheWordAfterThem) {
   ExpectPairTranslations("RU-CZ", {
-                                      {"Записать данные в файл.", "Zapsat údaje do souboru."},
+                                      {"Записать данные в файл.", "Zapsat data do souboru."},
                                       {"Скопируйте файл в папку.", "Zkopírujte soubor do složky."},
                                       {"Это папка, в которой лежат файлы.", "To je složka, v které leží soubory."},
                                       {"Он уехал на три дня.", "Odjel na tři dny."},

@@ -316,12 +316,11 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   } else if (FollowsGerundNoun(state.phrases, state.i)) {
     const uint32_t number = IsRussianPluralNoun(noun.codes[0], noun.headword) ? feature::kPlural : feature::kSingular;
     noun.targetFeatures.Add(feature::kNoun | number | (feature::kCase1 << 1));
-  } else if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
+  } else if (IsRussianPluralNoun(noun.codes[0], noun.headword) || EndsInAdjectivalPlural(noun.codes[0])) {
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
-  } else if (EndsInAdjectivalPlural(noun.codes[0]) ||
-             ((EndsInPluralYOrI(noun.codes[0], noun.headword) ||
-               EndsInNeuterPluralAOrYa(noun.codes[0], noun.headword)) &&
-              BeforePluralVerb(state.phrases, state.i))) {
+  } else if ((EndsInPluralYOrI(noun.codes[0], noun.headword) ||
+              EndsInNeuterPluralAOrYa(noun.codes[0], noun.headword)) &&
+             BeforePluralVerb(state.phrases, state.i)) {
     // "Машины стоят", "Сообщения были прочитаны": the plural verb says which
     // of its readings it is.
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural | feature::kCase1);
