@@ -186,7 +186,7 @@ TEST_F(RussianPair, ImperativesOfOwnStemsAndSubjectsAfterTheVerb) {
 // in capitals, with a number joined to it kept joined.
 TEST_F(RussianPair, PrepositionsTakeTheCaseOfTheWordAfterThem) {
   ExpectPairTranslations("RU-CZ", {
-                                      {"Записать данные в файл.", "Zapsat údaje do souboru."},
+                                      {"Записать данные в файл.", "Zapsat data do souboru."},
                                       {"Скопируйте файл в папку.", "Zkopírujte soubor do složky."},
                                       {"Это папка, в которой лежат файлы.", "To je složka, v které leží soubory."},
                                       {"Он уехал на три дня.", "Odjel na tři dny."},
@@ -295,6 +295,8 @@ TEST_F(RussianPair, SubjectsAgreeWithTheirVerbInCzech) {
                                       {"Пользователи вошли в систему.", "Uživatelé vstoupili do systému."},
                                       {"Страницы не загружены.", "Stránky nejsou načteny."},
                                       {"Ошибки были исправлены.", "Chyby byly opraveny."},
+                                      {"Сообщения были прочитаны.", "Zprávy byly přečteny."},
+                                      {"Данные были удалены.", "Data byla smazána."},
                                       {"Программа завершилась.", "Program se ukončil."},
                                       {"Система работала.", "Systém pracoval."},
                                       {"Книга лежала на столе.", "Kniha ležela na stole."},

@@ -292,6 +292,23 @@ TEST(SlovakPair, FunctionWordsAndMessageTermsAreSlovak) {
   ExpectSlovakTranslations(cases);
 }
 
+// An inanimate noun in "-ec" declines as "stroj", not as the animate
+// "chlapec", and its adjectives agree so; "those" is the plural of "ten" in
+// the case its noun takes.
+TEST(SlovakPair, InanimateNounsInEcAndThoseDecline) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"These strings are too long.", "Tieto reťazce sú tiež dlhé."},
+      {"The strings were copied.", "Reťazce boli skopírované."},
+      {"It is at the end of the string.", "Je pri konci reťazca."},
+      {"Those files are missing.", "Tie súbory chybia."},
+      {"I need those strings.", "Potrebujem tie reťazce."},
+      {"He works with those strings.", "Pracuje s tými reťazcami."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {

@@ -48,10 +48,11 @@ std::string CzechGenitive(const std::string& noun, bool plural) {
 
 namespace {
 
-// Calls take(gender) for each singular noun reading of the lemma itself,
-// in the lexicon's order, until it answers true.
+// Calls take(gender) for each nominative noun reading of the lemma itself
+// in the number `numberTag` says ("*S1s", "*S1p"), in the lexicon's order,
+// until it answers true.
 template <class Take>
-void ForEachNounGender(const std::string& noun, Take take) {
+void ForEachNounGender(const std::string& noun, Take take, std::string_view numberTag = "*S1s") {
   if (noun.empty()) return;
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
@@ -60,7 +61,7 @@ void ForEachNounGender(const std::string& noun, Take take) {
   RestoreLexicon(mode);
   // "soubor29*S1sw*soubor,soubory": the tag's last letter is the gender.
   const std::string_view lines(buffer.data());
-  for (size_t at = lines.find("*S1s"); at != std::string_view::npos; at = lines.find("*S1s", at + 1)) {
+  for (size_t at = lines.find(numberTag); at != std::string_view::npos; at = lines.find(numberTag, at + 1)) {
     if (at + 5 >= lines.size() || lines[at + 5] != '*') continue;
     const std::string_view lemmas = lines.substr(at + 6);
     if (lemmas.substr(0, lemmas.find_first_of(",\n")) != noun) continue;
@@ -94,6 +95,19 @@ bool CzechNounGender(const std::string& noun, CzechGender& gender) {
     found = true;
     return true;
   });
+  return found;
+}
+
+bool CzechPluralOnlyNounGender(const std::string& noun, CzechGender& gender) {
+  bool found = false;
+  ForEachNounGender(
+      noun,
+      [&](CzechGender g) {
+        gender = g;
+        found = true;
+        return true;
+      },
+      "*S1p");
   return found;
 }
 

@@ -14,6 +14,10 @@ enum class CzechGender { kAnimate, kInanimate, kFeminine, kNeuter };
 // The gender of a noun the lexicon knows by that lemma; false otherwise.
 bool CzechNounGender(const std::string& noun, CzechGender& gender);
 
+// The gender of a noun Czech has in the plural alone, read as its own
+// lemma ("data", "kalhoty"); false for any other word.
+bool CzechPluralOnlyNounGender(const std::string& noun, CzechGender& gender);
+
 // The noun that heads a Czech noun phrase: its first word the lexicon
 // declines as a noun, over adjectives before it ("návratová hodnota":
 // "hodnota"); the first word when none is.

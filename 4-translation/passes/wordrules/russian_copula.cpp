@@ -111,7 +111,10 @@ uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int p
   if (k >= predicate || !HasClass(phrases.GetAt(k), 'A')) return agreement;
   CzechGender gender;
   const std::string head = CzechHeadNoun(phrases.GetAt(k).ReadVariant(0).text);
-  if (!CzechNounGender(head, gender)) return agreement;
+  // A noun Czech has in the plural alone ("data") is a plural of its gender.
+  if (!CzechNounGender(head, gender) &&
+      !((agreement & feature::kPlural) != 0 && CzechPluralOnlyNounGender(head, gender)))
+    return agreement;
   // The Czech of a plural is a plural form, which the lexicon may read as
   // another lemma's ("údaje"): a person there is left to the Russian ending.
   if (gender == CzechGender::kAnimate && (agreement & feature::kPlural) != 0) return agreement;

@@ -60,6 +60,35 @@ constexpr std::string_view kNumeralGenitives[] = {"\xE4\xE2\xF3\xF5", "\xF2\xF0\
                                                   "\xF7\xE5\xF2\xFB\xF0\xE5\xF5",
                                                   "\xED\xE5\xF1\xEA\xEE\xEB\xFC\xEA\xE8\xF5"};
 
+// The words that count a genitive plural, as numbers of five and more do
+// ("пять файлов", "много файлов"): Czech counts in the genitive plural
+// too ("pět souborů", "mnoho souborů").
+constexpr std::string_view kCountingWords[] = {
+    "\xEF\xFF\xF2\xFC",                      // пять
+    "\xF8\xE5\xF1\xF2\xFC",                  // шесть
+    "\xF1\xE5\xEC\xFC",                      // семь
+    "\xE2\xEE\xF1\xE5\xEC\xFC",              // восемь
+    "\xE4\xE5\xE2\xFF\xF2\xFC",              // девять
+    "\xE4\xE5\xF1\xFF\xF2\xFC",              // десять
+    "\xEC\xED\xEE\xE3\xEE",                  // много
+    "\xEC\xE0\xEB\xEE",                      // мало
+    "\xED\xE5\xF1\xEA\xEE\xEB\xFC\xEA\xEE",  // несколько
+    "\xF1\xEA\xEE\xEB\xFC\xEA\xEE",          // сколько
+    "\xF1\xF2\xEE\xEB\xFC\xEA\xEE",          // столько
+};
+
+// Whether a number in digits or a counting word comes right before
+// phrase i, past adjectives.
+bool FollowsCount(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0) return false;
+  const std::string word = LowerPlain(phrases.GetAt(k).codes[0]);
+  if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return true;
+  return std::find(std::begin(kCountingWords), std::end(kCountingWords), word) != std::end(kCountingWords);
+}
+
 // Whether "нет" comes right before phrase i, past adjectives.
 bool FollowsNet(const CPhraseArray& phrases, int i) {
   int k = i - 1;
@@ -112,6 +141,27 @@ bool EndsInPluralYOrI(const std::string& form, const std::string& lemma) {
   if (last != '\xE0' && last != '\xFF' && last != '\xFC') return false;  // "-а", "-я", "-ь"
   return word.compare(0, base.size() - 1, base, 0, base.size() - 1) == 0 &&
          (word.back() == '\xFB' || word.back() == '\xE8');
+}
+
+// Whether the form ends in "-а" or "-я" where its lemma, a neuter, ends in
+// "-о" or "-е": the nominative plural ("окна", "сообщения") as well as the
+// genitive singular.
+bool EndsInNeuterPluralAOrYa(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  const std::string base = LowerPlain(lemma);
+  if (base.size() < 3 || word.size() != base.size() || word == base) return false;
+  const char last = base.back();
+  if (last != '\xEE' && last != '\xE5') return false;  // "-о", "-е"
+  return word.compare(0, base.size() - 1, base, 0, base.size() - 1) == 0 &&
+         (word.back() == '\xE0' || word.back() == '\xFF');
+}
+
+// Whether the form ends in "-ые", an adjective's plural, as a noun declined
+// like an adjective keeps it ("данные"); "-ие" is also the singular of
+// neuters ("значение").
+bool EndsInAdjectivalPlural(const std::string& form) {
+  const std::string word = LowerPlain(form);
+  return word.size() > 4 && word.ends_with("\xFB\xE5");
 }
 
 // Whether phrase i is followed, past "не", by a verb or a short form whose
@@ -195,6 +245,16 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
     if (word.ends_with("\xFB\xF5") || word.ends_with("\xE8\xF5")) return feature::kPlural;  // "-ых", "-их"
   }
   const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
+  // The bare stem of a noun in "-а" or "-о" ("строк", "слов"), with "о" or
+  // "е" put between its last two consonants ("ошибок", "окон").
+  if ((last == '\xE0' || last == '\xEE') && stem.size() >= 3 && IsRussianConsonant(stem.back())) {
+    if (word == stem) return feature::kPlural;
+    const size_t before = stem.size() - 1;
+    if (word.size() == stem.size() + 1 && IsRussianConsonant(stem[before - 1]) &&
+        word.compare(0, before, stem, 0, before) == 0 && (word[before] == '\xEE' || word[before] == '\xE5') &&
+        word.back() == stem.back())
+      return feature::kPlural;
+  }
   if (!word.starts_with(stem) || word.size() <= stem.size()) return 0;
   const std::string_view ending = std::string_view(word).substr(stem.size());
   // "-ов", "-ев" ("файлов", "случаев"), and "-ий" of "-ие", "-ия" ("версий").
@@ -248,17 +308,21 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
   } else if ((genitive != 0 && FollowsNoun(state.phrases, state.i)) ||
              (genitive == feature::kPlural && (FollowsNet(state.phrases, state.i) ||
-                                               FollowsOneOf(state.phrases, state.i, kNumeralGenitives)))) {
+                                               FollowsOneOf(state.phrases, state.i, kNumeralGenitives) ||
+                                               FollowsCount(state.phrases, state.i)))) {
     // "нет файлов": Czech counts what is missing in the genitive too ("není
     // souborů"); a singular is the subject of "není" ("není přístup").
     noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));
   } else if (FollowsGerundNoun(state.phrases, state.i)) {
     const uint32_t number = IsRussianPluralNoun(noun.codes[0], noun.headword) ? feature::kPlural : feature::kSingular;
     noun.targetFeatures.Add(feature::kNoun | number | (feature::kCase1 << 1));
-  } else if (IsRussianPluralNoun(noun.codes[0], noun.headword)) {
+  } else if (IsRussianPluralNoun(noun.codes[0], noun.headword) || EndsInAdjectivalPlural(noun.codes[0])) {
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
-  } else if (EndsInPluralYOrI(noun.codes[0], noun.headword) && BeforePluralVerb(state.phrases, state.i)) {
-    // "Машины стоят": the plural verb says which of its readings it is.
+  } else if ((EndsInPluralYOrI(noun.codes[0], noun.headword) ||
+              EndsInNeuterPluralAOrYa(noun.codes[0], noun.headword)) &&
+             BeforePluralVerb(state.phrases, state.i)) {
+    // "Машины стоят", "Сообщения были прочитаны": the plural verb says which
+    // of its readings it is.
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural | feature::kCase1);
   } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword)) {
     // The form says the case: after a verb ("Возникла ошибка": "Vznikla

@@ -60,14 +60,30 @@ TEST(RussianNounNumberTest, GenitiveEndings) {
     const char* lemma;
     uint32_t number;
   } cases[] = {
-      {"файлов", "файл", feature::kPlural},      {"случаев", "случай", feature::kPlural},
-      {"версий", "версия", feature::kPlural},    {"значений", "значение", feature::kPlural},
-      {"файла", "файл", feature::kSingular},     {"словаря", "словарь", 0},
-      {"устройства", "устройство", feature::kSingular}, {"поля", "поле", feature::kSingular},
-      {"системы", "система", feature::kSingular}, {"версии", "версия", feature::kSingular},
+      {"файлов", "файл", feature::kPlural},
+      {"случаев", "случай", feature::kPlural},
+      {"версий", "версия", feature::kPlural},
+      {"значений", "значение", feature::kPlural},
+      {"файла", "файл", feature::kSingular},
+      {"словаря", "словарь", 0},
+      {"устройства", "устройство", feature::kSingular},
+      {"поля", "поле", feature::kSingular},
+      {"системы", "система", feature::kSingular},
+      {"версии", "версия", feature::kSingular},
       // No genitive ending, the lemma itself, another word's form.
-      {"файлы", "файл", 0},  {"файлом", "файл", 0}, {"система", "система", 0},
-      {"столов", "файл", 0}, {"", "", 0},
+      {"файлы", "файл", 0},
+      {"файлом", "файл", 0},
+      {"система", "система", 0},
+      {"столов", "файл", 0},
+      {"", "", 0},
+      // The bare stem of "-а", "-о" nouns, with or without a vowel put in.
+      {"строк", "строка", feature::kPlural},
+      {"слов", "слово", feature::kPlural},
+      {"ошибок", "ошибка", feature::kPlural},
+      {"окон", "окно", feature::kPlural},
+      {"ошибук", "ошибка", 0},
+      {"ошибкок", "ошибка", 0},
+      {"ош", "оша", 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RussianGenitiveNumber(RuNoun(c.form), RuNoun(c.lemma)), c.number) << c.form;
@@ -122,6 +138,11 @@ TEST(RussianNounNumberTest, AGenitiveIsMarkedOnlyAfterANounAndCountedAfterTwoToF
       {"два файла", {" ", "A", nullptr}, feature::kNoun | feature::kPlural},
       {"Четыре новых блока", {" ", "B", "A"}, feature::kNoun | feature::kPlural},
       {"пять файла", {" ", "A", nullptr}, 0},
+      // After a number of five and more or a counting word the genitive
+      // plural stays one ("pět souborů", "12 souborů", "mnoho souborů").
+      {"пять файлов", {" ", "A", nullptr}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
+      {"12 файлов", {" ", "A", nullptr}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
+      {"много новых блоков", {"P", "B", "A"}, feature::kNoun | feature::kPlural | (feature::kCase1 << 1)},
   };
   const char* lemmas[] = {"блок", "файл"};
   for (const auto& c : cases) {
@@ -156,6 +177,8 @@ TEST(RussianNounNumberTest, APluralNounTakesThePluralAndOthersAreLeftAlone) {
       // The nominative-only form is marked so; the case keeps it from
       // becoming the object of a verb before it.
       {"ошибка", "ошибка", "A", false},
+      // An adjective's plural a noun keeps ("данные").
+      {"данные", "данные", "A", true},
       // A verb's or an adjective's sense: no noun to count.
       {"новыми", "новый", "B", false},
   };
