@@ -1519,7 +1519,7 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
       {"Pokud nechcete, budete mít jednoduchý systém.", "If you do not want, you will have a simple system."},
       {"Nebudete mít žádné problémy.", "You will have no problems."},
       {"Pokud chcete, otevřete okno.", "If you want, open a window."},
-      {"Když jste doma, čtěte.", "As you are at home, read."},
+      {"Když jste doma, čtěte.", "When you are at home, read."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
