@@ -1519,7 +1519,7 @@ TEST_F(TranslateCommand, FrequentCzechWordsReadBackInTheirFirstMeaning) {
       {"Pokud nechcete, budete mít jednoduchý systém.", "If you do not want, you will have a simple system."},
       {"Nebudete mít žádné problémy.", "You will have no problems."},
       {"Pokud chcete, otevřete okno.", "If you want, open a window."},
-      {"Když jste doma, čtěte.", "As you are at home, read."},
+      {"Když jste doma, čtěte.", "When you are at home, read."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -1854,6 +1854,65 @@ TEST_F(TranslateCommand, CzechNeverOpeningAClauseStandsBeforeItsVerb) {
   ExpectTranslations(cases, "60", "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechObjectPronounsBeforeTheVerbFollowItInEnglish) {
+  // A clitic pronoun Czech puts before its verb goes after it, a form that
+  // is also a rare noun ("ho") among them; "to" after an auxiliary of the
+  // first or second person or after "kdo" is the object, as the subject is
+  // said; a past after "nikdy" keeps its object in the present perfect.
+  const std::vector<SentenceCase> cases = {
+      {"Nikdy jsem ho neviděl.", "I have never seen him."}, {"Neviděl jsem ho.", "I did not see him."},
+      {"Kdokoli to řekl, lhal.", "Whoever said it, lied."}, {"Kdo to řekl?", "Who said it?"},
+      {"Už jsem to udělal.", "I have already made it."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechSuccessWithADativeNamesTheDoer) {
+  // "nepodařilo se" with a personal pronoun in the dative: the pronoun is
+  // the English subject of "could not".
+  const std::vector<SentenceCase> cases = {
+      {"Nepodařilo se mu otevřít soubor.", "He could not open a file."},
+      {"Nepodařilo se nám najít soubor.", "We could not find a file."},
+      {"Nepodařilo se otevřít soubor.", "Could not open a file."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechIndefiniteWordsTakeTheArticleOfTheNextSound) {
+  // "nějaký" before a singular noun is "a", spelled "an" before a vowel's
+  // sound, whatever article a sense brought; before a plural it is "some".
+  const std::vector<SentenceCase> cases = {
+      {"Nějaký muž přišel.", "A man came."},
+      {"Mám nějaký problém.", "I have a problem."},
+      {"Vidím nějaké jablko.", "I see an apple."},
+      {"Mám nějaké soubory.", "I have some files."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechReflexivePassiveWithItsSubjectAfterTheClitic) {
+  // After a conjunction "se" comes second and the thing's noun between it
+  // and the verb is the passive's subject.
+  const std::vector<SentenceCase> cases = {
+      {"Pokud se soubor nenajde, program skončí.", "If the file is not found, a program finishes."},
+      {"Soubor se nenajde.", "The file is not found."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechWordsOfProgramMessagesTakeTheirUsualEnglish) {
+  // Frequent words of messages read as a reader of a program expects:
+  // "neočekávaný" unexpected, not sudden; "když" when, not as; "mimo"
+  // outside, not aside.
+  const std::vector<SentenceCase> cases = {
+      {"Neočekávaný konec souboru.", "The unexpected end of the file."},
+      {"Nesprávný formát souboru.", "The incorrect format of the file."},
+      {"Soubor je mimo adresář.", "The file is outside the directory."},
+      {"Když program skončí, zobrazí se zpráva.", "When the program finishes, the message is shown."},
+  };
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechReflexiveVerbsEnglishSaysWithBeOrGet) {
   // "narodit se" is a passive in English, "nacházet se" plain "be": the
   // form of "be" follows the Czech verb's tense, person and number.
@@ -2158,7 +2217,8 @@ TEST_F(TranslateCommand, CzechClauseFinalVerbsGoBeforeTheirObjects) {
       {"Poté balík s vybraným jádrem nainstalujte.",
        "Afterwards install the package with the selected kernel."},
       {"Tento program nainstalujete snadno.", "You will install this program easily."},
-      {"Když shell ukončíte, bude zavádění pokračovat.", "As you exit the shell, will be loading continue."},
+      {"Když shell ukončíte, bude zavádění pokračovat.",
+       "When you exit the shell, will be loading continue."},
       // A term the dictionary holds as one unit is a noun group too.
       {"Pokud svůj systém souborů ponecháte jako FAT16, nebudete mít žádné problémy.",
        "If you keep your file system as FAT16, you will have no problems."},

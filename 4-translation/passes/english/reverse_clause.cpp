@@ -757,6 +757,28 @@ std::string CliticObjectBetweenVerbs(const CPhraseArray& phrases, int i) {
   return person == kFirstPerson || person == kSecondPerson ? "it" : std::string();
 }
 
+// "to" before a verb other than "b\xFDt" is its object where the subject
+// is already said: by the auxiliary of the first or second person ("U\x9E
+// jsem to ud\xEClal": I have done it) or by a question or relative "kdo".
+bool ItObjectBeforeVerb(const CPhraseArray& phrases, int i) {
+  if (i < 1 || Lower(Word(phrases.GetAt(i))) != "to") return false;
+  static constexpr std::array<std::string_view, 9> kSubjectBefore = {
+      "jsem", "jsi", "jsme", "jste", "kdo", "kdokoli", "kdokoliv", "n\xECkdo", "nikdo"};
+  if (!IsOneOf(Lower(english::TrimBoth(phrases.GetAt(i - 1).codes[0])), kSubjectBefore)) return false;
+  const int verb = NextWithText(phrases, i);
+  if (verb < 0 || !AnyReading(phrases.GetAt(verb), IsFiniteOrPast)) return false;
+  for (const std::string& code : phrases.GetAt(verb).codes)
+    if (Lower(code) == "b\xFDt") return false;
+  return true;
+}
+
+// A pronoun in an object case whatever else its form may be: "ho" is also a
+// rare noun's vocative, never a nominative or a verb.
+bool ReadsAsObjectPronoun(const CPhrase& pronoun) {
+  return AnyReading(pronoun, [](uint32_t v) { return (v & feature::kPronoun) != 0; }) &&
+         AllReadings(pronoun, [](uint32_t v) { return !IsVerbReading(v) && !HasCase(v, 1); });
+}
+
 }  // namespace
 
 int MoveObjectPronouns(CPhraseArray& phrases) {
@@ -778,9 +800,9 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
     const std::string clitic = CliticObjectBetweenVerbs(phrases, i);
     if (!clitic.empty()) {
       text = clitic;
-    } else if (!indefinite && (!IsOneOf(text, kObjects) || !AllReadings(pronoun, [](uint32_t v) {
-                 return (v & feature::kPronoun) && !HasCase(v, 1);
-               }))) {
+    } else if (ItObjectBeforeVerb(phrases, i)) {
+      text = "it";
+    } else if (!indefinite && (!IsOneOf(text, kObjects) || !ReadsAsObjectPronoun(pronoun))) {
       continue;
     }
     int target = NextWithText(phrases, i);

@@ -89,6 +89,11 @@ int TranslateOwnPossessive(CPhraseArray& phrases);
 // English singular nouns take an article where Czech has none; a genitive
 // after a noun takes "of".
 int AddArticles(CPhraseArray& phrases);
+// Nouns English does not count: they take no "a" ("water", "advice").
+bool IsUncountable(const std::string& word);
+// "a" or "an" as the next word of the finished sentence sounds;
+// "n\xECjak\xFD" before a singular noun English counts is "a", else "some".
+int AgreeIndefiniteArticles(CPhraseArray& phrases);
 
 // A noun only plural in Czech ("modulů") takes the English plural.
 int TranslatePluralNouns(CPhraseArray& phrases);

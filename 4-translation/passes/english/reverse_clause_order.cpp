@@ -22,9 +22,6 @@ using english::StartsWith;
 using english::TrimBoth;
 using english::Word;
 
-namespace {
-
-// Nouns English does not count: they take no "a" ("water", "advice").
 bool IsUncountable(const std::string& word) {
   static constexpr std::array<std::string_view, 54> kMass = {
       "time",      "space",  "access",   "storage",  "patience",    "zero",      "advice",      "air",
@@ -36,6 +33,8 @@ bool IsUncountable(const std::string& word) {
       "sugar",     "tea",    "traffic",  "water",    "weather",     "work"};
   return IsOneOf(Lower(word), kMass);
 }
+
+namespace {
 
 // Words that already stand in the article's place.
 bool IsDeterminer(const std::string& word) {

@@ -242,6 +242,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= PutPleaseFirst(phrases);
     changed |= AddInfinitiveTo(phrases);
     changed |= PutFinalVerbsBeforeObjects(phrases);
+    changed |= AgreeIndefiniteArticles(phrases);
     changed |= TidyBlanks(phrases);
   }
   WordServices* services = GetWordServices(phrases.owner);

@@ -37,6 +37,13 @@ std::string PerfectAuxiliary(const std::string& pronoun, const CPhrase& verb) {
   return third && (pn & feature::kPlural) == 0 ? "has" : "have";
 }
 
+// Nothing, or an object pronoun after the past.
+bool IsPerfectObject(const std::string& object) {
+  static constexpr std::array<std::string_view, 7> kPronouns = {"me", "you", "him", "her",
+                                                                "it", "us",  "them"};
+  return object.empty() || IsOneOf(Lower(object), kPronouns);
+}
+
 }  // namespace
 
 int TranslatePresentPerfects(CPhraseArray& phrases) {
@@ -46,9 +53,13 @@ int TranslatePresentPerfects(CPhraseArray& phrases) {
     if (!HasVariants(phrases, i) || !IsLParticiple(verb)) continue;
     const int before = PreviousWithText(phrases, i);
     if (before < 0 || !IsPerfectAdverb(phrases.GetAt(before))) continue;
-    // One past word, its subject already put before the adverb ("I just").
-    const std::string past = TrimBoth(Text(verb));
-    if (past.empty() || past.find(' ') != std::string::npos || !IsEnglishPastWord(past)) continue;
+    // One past word, its subject already put before the adverb ("I just"),
+    // perhaps with an object pronoun put after it ("saw him").
+    const std::string said = TrimBoth(Text(verb));
+    const size_t blank = said.find(' ');
+    const std::string past = said.substr(0, blank);
+    const std::string object = blank == std::string::npos ? std::string() : said.substr(blank);
+    if (past.empty() || !IsPerfectObject(TrimBoth(object)) || !IsEnglishPastWord(past)) continue;
     // The base must give that past back: the lexicon may read a past as a
     // word of its own ("came").
     const std::string base = EnglishBase(past);
@@ -62,7 +73,7 @@ int TranslatePresentPerfects(CPhraseArray& phrases) {
     // Marked as converted: the correction data's past ending must not turn
     // the participle back into the past.
     const PhraseVariant top = verb.ReadVariant(0);
-    verb.SetItem(1, participle, top.score, top.record, top.marks + kConvertedMark, top.classes);
+    verb.SetItem(1, participle + object, top.score, top.record, top.marks + kConvertedMark, top.classes);
     changed = 1;
   }
   return changed;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "2-foundation/czech_aspect.h"
 #include "2-foundation/feature_set.h"
@@ -348,6 +350,24 @@ int TranslateModals(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// A thing's noun in the nominative at i, read as no preposition's object,
+// with the finite verb right after it: the noun's place, else -1. An
+// instrumental or a genitive makes "se" the preposition ("se souborem").
+int NominativeThingBeforeVerb(const CPhraseArray& phrases, int i) {
+  const CPhrase& noun = phrases.GetAt(i);
+  if (!IsThingSubject(noun) ||
+      !AnyReading(noun,
+                  [](uint32_t v) { return (v & feature::kNoun) && !IsVerbReading(v) && HasCase(v, 1); }) ||
+      AnyReading(noun, [](uint32_t v) { return !IsVerbReading(v) && (HasCase(v, 7) || HasCase(v, 2)); }))
+    return -1;
+  const int verb = NextWithText(phrases, i);
+  return verb >= 0 && AnyReading(phrases.GetAt(verb), IsFiniteOrPast) ? i : -1;
+}
+
+}  // namespace
+
 int TranslateReflexivePassives(CPhraseArray& phrases) {
   int changed = 0;
   for (int r = 0; r < phrases.GetSize(); ++r) {
@@ -356,14 +376,19 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
     // "se" before an instrumental, or before a noun group at all, is the
     // preposition "with"; the clitic stands before its verb or after it.
     const int after = r + 1 < phrases.GetSize() ? r + 1 : -1;
+    // A subject in the nominative alone may stand between the clitic and
+    // its verb ("Pokud se soubor nenajde": if the file is not found).
+    int subjectBetween = -1;
     if (after >= 0 && HasVariants(phrases, after) && AnyReading(phrases.GetAt(after), [](uint32_t v) {
           return !IsVerbReading(v) && (HasCase(v, 7) || (v & (feature::kNoun | feature::kAdjective)));
-        }))
-      continue;
+        })) {
+      subjectBetween = NominativeThingBeforeVerb(phrases, after);
+      if (subjectBetween < 0) continue;
+    }
     // The verb follows the clitic, past adverbs ("se již nepoužívá"), or
     // comes just before it ("používá se").
     int verb = -1;
-    for (int k = r + 1; k < phrases.GetSize() && verb < 0; ++k) {
+    for (int k = subjectBetween >= 0 ? subjectBetween + 1 : r + 1; k < phrases.GetSize() && verb < 0; ++k) {
       const CPhrase& next = phrases.GetAt(k);
       if (!HasVariants(phrases, k) || IsPunctuation(next)) break;
       if (AnyReading(next, IsFiniteOrPast))
@@ -384,7 +409,7 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
     uint32_t number = (pn & feature::kPlural) ? feature::kPlural : feature::kSingular;
     // Only a thing named before the verb is read as what the action is done
     // to ("Soubor se přeskočí": the file is skipped); a person washes.
-    bool thing = false;
+    bool thing = subjectBetween >= 0 && verb > subjectBetween;
     for (int k = std::min(r, verb) - 1; k >= 0 && !thing; --k) {
       const CPhrase& candidate = phrases.GetAt(k);
       if (!HasVariants(phrases, k) || Blank(candidate)) continue;
@@ -539,6 +564,28 @@ bool PutOpeningObjectAfter(CPhraseArray& phrases, int modal, int infinitive) {
 
 }  // namespace
 
+namespace {
+
+// The English subject of a personal pronoun in the dative at i ("mu":
+// he), empty for any other word.
+std::string DativeDoer(const CPhraseArray& phrases, int i) {
+  if (i < 0) return {};
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kDativeSubjects = {
+      {{"mi", "I"},
+       {"ti", "you"},
+       {"mu", "he"},
+       {"j\xED", "she"},
+       {"n\xE1m", "we"},
+       {"v\xE1m", "you"},
+       {"jim", "they"}}};
+  const std::string word = Lower(english::TrimBoth(phrases.GetAt(i).codes[0]));
+  for (const auto& [dative, subject] : kDativeSubjects)
+    if (word == dative) return std::string(subject);
+  return {};
+}
+
+}  // namespace
+
 int TranslateInability(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -557,6 +604,18 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = PossibleModal(phrases, i);
     if (modal.empty()) continue;
     int infinitive = NextWithText(phrases, i);
+    // The dative of "(ne)poda\xF8ilo se mu" names who did it: he could not.
+    const std::string doer =
+        modal == "managed" || modal == "could not" ? DativeDoer(phrases, infinitive) : "";
+    if (!doer.empty()) {
+      const int pronoun = infinitive;
+      infinitive = NextWithText(phrases, pronoun);
+      if (infinitive < 0 || !IsInfinitivePhrase(phrases.GetAt(infinitive))) continue;
+      SetText(phrases.GetAt(pronoun), " ");
+      SetText(phrase, doer + " " + modal + (modal == "managed" ? " to" : ""));
+      changed = 1;
+      continue;
+    }
     if (infinitive < 0 || !(IsInfinitivePhrase(phrases.GetAt(infinitive)) || IsUnknownInfinitive(phrases.GetAt(infinitive))))
       continue;
     // "(ne)bylo mo�n�" says it in "mo�n�" alone; the form of "b�t" goes.
