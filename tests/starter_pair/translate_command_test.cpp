@@ -3345,6 +3345,27 @@ TEST_F(TranslateCommand, ThereWithAModalOrWouldIsAConditionalWithItsCliticSecond
   });
 }
 
+TEST_F(TranslateCommand, ARelativeClauseClosesBeforeAFormOfBytAndLeavesItTheNoun) {
+  // The main clause's "není", "budou", "je" after a relative clause takes
+  // the closing comma, and its participle agrees with the noun the clause
+  // tells of; "where" after a noun opens such a clause too.
+  ExpectTranslationsHold({
+      {"The package which you selected is not installed.", "který jste vybrali, není nainstalován",
+       "nainstalována"},
+      {"Files that are not found will be skipped.", "které nejsou nalezeny, budou přeskočeny"},
+      {"The directory where the program is stored is empty.", "kde program je uložen, je prázdný"},
+      {"The file that contains the data is old.", "Soubor, který obsahuje data, je starý"},
+  });
+}
+
+TEST_F(TranslateCommand, AConditionalAfterAConjunctionKeepsItsCliticSecond) {
+  // "a", "ale" take no place of their own: the verb comes before "by".
+  ExpectTranslationsHold({
+      {"The disk is full but there could be a problem.", "ale mohl by být problém", "ale by"},
+      {"The value is correct and there should be a file here.", "by být soubor", "správná a by"},
+  });
+}
+
 TEST_F(TranslateCommand, ThisBeforeItsNounLeavesThePredicateToTheNoun) {
   // "this" with a noun is its determiner; alone it is the neuter "to".
   ExpectTranslationsHold({

@@ -263,12 +263,20 @@ bool ClauseOpensAt(CPhraseArray& phrases, int q) {
 }
 
 // Only silent words (an English "there" or auxiliary without a
-// translation) stand before q in its clause.
+// translation) stand before q in its clause; a coordinating conjunction
+// takes no place of its own ("a měl by být").
 bool ClauseOpensSilentlyAt(CPhraseArray& phrases, int q) {
+  static const char* const kCoordinating[] = {"a", "ale", "ani", "i", "nebo", nullptr};
   for (int k = q - 1; k >= 0; --k) {
     const CPhrase& before = phrases.GetAt(k);
     if (IsOnePunctuation(before.codes[0])) return true;
-    if (before.GetVariantCount() > 0 && CountWords(before.items.GetAt(1).text) > 0) return false;
+    if (before.GetVariantCount() == 0) continue;
+    const std::string& text = before.items.GetAt(1).text;
+    if (CountWords(text) == 0) continue;
+    std::string word = text;
+    TrimLeft(word);
+    TrimRight(word);
+    return FindInList(word, kCoordinating) >= 0;
   }
   return true;
 }
