@@ -209,6 +209,7 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
                                              "AgreeAdjectivesWithSubject",
                                              "ShortenPassiveParticiples",
                                              "PutConsideredPredicatesInAccusative",
+                                             "AgreeAsPredicatesWithParticiples",
                                              "UseVerbalNounsAfterPrepositions",
                                              "CloseRelativeClauses"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};

@@ -3380,6 +3380,62 @@ TEST_F(TranslateCommand, ConsideredPredicateIsAnAccusativeAfterZa) {
   });
 }
 
+TEST_F(TranslateCommand, AsPredicateAgreesWithThePassiveParticiple) {
+  // "is marked/listed/shown as X": "jako" and X in the nominative the
+  // participle's gender and number show; X before a noun is its attribute.
+  ExpectTranslationsHold({
+      {"The drive is marked as bootable.", "označena jako zaveditelná", "zaveditelný"},
+      {"The disks were marked as faulty.", "označeny jako chybné", "chybný"},
+      {"The partition was marked as active.", "označen jako aktivní"},
+      {"The printer is marked as broken.", "označena jako rozbitá", "rozbitý"},
+      {"The file is marked as a broken file.", "jako rozbitý soubor", "rozbitá"},
+      {"The file is considered obsolete.", "považován za zastaralý", "jako"},
+  });
+}
+
+TEST_F(TranslateCommand, ThereWithAModalOrWouldIsAConditionalWithItsCliticSecond) {
+  // "there could/might/should/would be": the conditional of the modal or of
+  // "být", the clitic "by" after it as the clause's second word.
+  ExpectTranslationsHold({
+      {"There could be a problem.", "Mohl by být problém", "By mohl"},
+      {"There might be a conflict.", "Mohl by být konflikt", "Tam"},
+      {"There should be a file here.", "Měl by být soubor", "mít"},
+      {"There would be a conflict.", "Byl by konflikt", "Bude"},
+      {"There can be a problem.", "Může být problém", "by"},
+  });
+}
+
+TEST_F(TranslateCommand, ARelativeClauseClosesBeforeAFormOfBytAndLeavesItTheNoun) {
+  // The main clause's "není", "budou", "je" after a relative clause takes
+  // the closing comma, and its participle agrees with the noun the clause
+  // tells of; "where" after a noun opens such a clause too.
+  ExpectTranslationsHold({
+      {"The package which you selected is not installed.", "který jste vybrali, není nainstalován",
+       "nainstalována"},
+      {"Files that are not found will be skipped.", "které nejsou nalezeny, budou přeskočeny"},
+      {"The directory where the program is stored is empty.", "kde program je uložen, je prázdný"},
+      {"The file that contains the data is old.", "Soubor, který obsahuje data, je starý"},
+  });
+}
+
+TEST_F(TranslateCommand, AConditionalAfterAConjunctionKeepsItsCliticSecond) {
+  // "a", "ale" take no place of their own: the verb comes before "by".
+  ExpectTranslationsHold({
+      {"The disk is full but there could be a problem.", "ale mohl by být problém", "ale by"},
+      {"The value is correct and there should be a file here.", "by být soubor", "správná a by"},
+  });
+}
+
+TEST_F(TranslateCommand, ThisBeforeItsNounLeavesThePredicateToTheNoun) {
+  // "this" with a noun is its determiner; alone it is the neuter "to".
+  ExpectTranslationsHold({
+      {"This loader is old.", "Tento zavaděč je starý", "staré"},
+      {"This window is small.", "Toto okno je malé", "malý"},
+      {"This is old.", "To je staré", "starý"},
+      {"It is old.", "je staré", "starý"},
+  });
+}
+
 TEST_F(TranslateCommand, GradedAdjectiveLeavesItsNounInTheCaseOfItsPhrase) {
   // "a more X noun": a soft adjective grades too, and the singular noun
   // leaves the genitive of "více" for the nominative after "be" or at the

@@ -97,6 +97,7 @@
   X(AgreeAdjectivesWithSubject, Pass, kKeep, AgreeAdjectivesWithSubject)                   \
   X(ShortenPassiveParticiples, Pass, kKeep, ShortenPassiveParticiples)                     \
   X(PutConsideredPredicatesInAccusative, Pass, kKeep, PutConsideredPredicatesInAccusative) \
+  X(AgreeAsPredicatesWithParticiples, Pass, kKeep, AgreeAsPredicatesWithParticiples)       \
   X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions)         \
   X(CloseRelativeClauses, Pass, kKeep, CloseRelativeClauses)
 

@@ -87,6 +87,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.PutConsideredPredicatesInAccusative(phrases);
+    passes.AgreeAsPredicatesWithParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {
@@ -132,6 +133,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.AgreeAdjectivesWithSubject(phrases);
     passes.ShortenPassiveParticiples(phrases);
     passes.PutConsideredPredicatesInAccusative(phrases);
+    passes.AgreeAsPredicatesWithParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
   } catch (const std::exception& error) {

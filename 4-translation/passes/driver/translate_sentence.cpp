@@ -205,6 +205,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.AgreeAdjectivesWithSubject);
   Run(passes_.ShortenPassiveParticiples);
   Run(passes_.PutConsideredPredicatesInAccusative);
+  Run(passes_.AgreeAsPredicatesWithParticiples);
   Run(passes_.UseVerbalNounsAfterPrepositions);
   Run(passes_.CloseRelativeClauses);
   return Restart::None;

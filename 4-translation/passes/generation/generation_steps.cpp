@@ -262,6 +262,25 @@ bool ClauseOpensAt(CPhraseArray& phrases, int q) {
   return q == 0 || IsOnePunctuation(phrases.GetAt(q - 1).codes[0]);
 }
 
+// Only silent words (an English "there" or auxiliary without a
+// translation) stand before q in its clause; a coordinating conjunction
+// takes no place of its own ("a měl by být").
+bool ClauseOpensSilentlyAt(CPhraseArray& phrases, int q) {
+  static const char* const kCoordinating[] = {"a", "ale", "ani", "i", "nebo", nullptr};
+  for (int k = q - 1; k >= 0; --k) {
+    const CPhrase& before = phrases.GetAt(k);
+    if (IsOnePunctuation(before.codes[0])) return true;
+    if (before.GetVariantCount() == 0) continue;
+    const std::string& text = before.items.GetAt(1).text;
+    if (CountWords(text) == 0) continue;
+    std::string word = text;
+    TrimLeft(word);
+    TrimRight(word);
+    return FindInList(word, kCoordinating) >= 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 int GenerateAuxiliaryForms(CPhraseArray& phrases) {
@@ -330,6 +349,11 @@ int GenerateAuxiliaryForms(CPhraseArray& phrases) {
       }
     }
     if (!forward && clitic && ClauseOpensAt(phrases, p)) keepSecond();
+    // An English conditional with no subject word before it ("There could
+    // be a problem"): "Mohl by být", never "By mohl".
+    const bool englishConditional = IsSourceLanguage("EN") && !IsReverseDirection() && !g_bSlovakTarget &&
+                                    bare == "by" && CountWords(text) == 2;
+    if (!forward && englishConditional && ClauseOpensSilentlyAt(phrases, p)) keepSecond();
   }
   return 0;
 }

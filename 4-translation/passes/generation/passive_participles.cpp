@@ -126,13 +126,54 @@ char EndingOfPastTag(const std::string& tag) {
 // "být" at beAt asks for ("Volba není podporována"): a fixed "není" or
 // "nebyl" carries no gender. 0 when that word is no noun in the nominative
 // singular.
+char EndingOfGender(char gender) {
+  return gender == 'f' ? 'a' : (gender == 'n' ? 'o' : (gender == 'm' || gender == 'w' ? '-' : 0));
+}
+
+// The relative clause's word that stands nearest before beAt, when
+// the verb there follows a relative clause ("Balík, který jste vybrali, není"):
+// its phrase index and the antecedent's word written before it in the
+// same phrase, if any; -1 when no relative word stands there.
+int RelativeWordBefore(CPhraseArray& phrases, int beAt, std::string& antecedent) {
+  for (int k = beAt - 1; k > 0; --k) {
+    const std::string text = ChosenText(phrases.GetAt(k));
+    const size_t relative = text.find("kter");
+    if (relative == std::string::npos) continue;
+    if (relative != 0 && text.compare(0, relative, ", ") != 0) {
+      std::string before = text.substr(0, relative);
+      TrimRight(before);
+      if (before.empty() || before.back() != ',') return -1;
+      before.pop_back();
+      const size_t blank = before.rfind(' ');
+      antecedent = blank == std::string::npos ? before : before.substr(blank + 1);
+    }
+    return k;
+  }
+  return -1;
+}
+
 char EndingOfSubjectBefore(CPhraseArray& phrases, int beAt) {
   for (int k = beAt - 1; k >= 0; --k) {
     const std::string text = ChosenText(phrases.GetAt(k));
     if (text.empty()) continue;
     const size_t blank = text.rfind(' ');
-    const char gender = CzechNominativeSingularGender(blank == std::string::npos ? text : text.substr(blank + 1));
-    return gender == 'f' ? 'a' : (gender == 'n' ? 'o' : (gender == 'm' || gender == 'w' ? '-' : 0));
+    const char ending = EndingOfGender(
+        CzechNominativeSingularGender(blank == std::string::npos ? text : text.substr(blank + 1)));
+    if (ending != 0) return ending;
+    // The verb closes a relative clause: its subject is the noun the
+    // clause tells of.
+    std::string antecedent;
+    const int relative = RelativeWordBefore(phrases, beAt, antecedent);
+    if (relative < 0) return 0;
+    if (!antecedent.empty()) return EndingOfGender(CzechNominativeSingularGender(antecedent));
+    for (int a = relative - 1; a >= 0; --a) {
+      const std::string noun = ChosenText(phrases.GetAt(a));
+      if (noun.empty()) continue;
+      const size_t last = noun.rfind(' ');
+      return EndingOfGender(
+          CzechNominativeSingularGender(last == std::string::npos ? noun : noun.substr(last + 1)));
+    }
+    return 0;
   }
   return 0;
 }

@@ -76,7 +76,10 @@ NominativeAgreement ClauseSubjectAgreement(const CPhraseArray& phrases, int end)
     const CPhrase& phrase = phrases.GetAt(k);
     const std::string word = english::Word(phrase);
     if (InPredicateList(kPrepositionWords, word)) return {};
-    if (word == "it" || word == "this" || word == "it is" || word == "this is") return {'o', false};
+    // "this" before its noun is the noun's determiner ("Tento zavaděč je
+    // starý").
+    if (word == "it" || (word == "this" && k + 1 == end) || word == "it is" || word == "this is")
+      return {'o', false};
     // Pronouns of everything or nothing right before the verb are neuter
     // ("Vše je připravené"); "all files" has its noun.
     if (k + 1 == end && (word == "all" || word == "everything" || word == "nothing" || word == "something" ||

@@ -14,9 +14,10 @@
 namespace {
 
 // Relative words that open a clause (code page 1250): the forms of
-// "který" and the possessives "jehož", "jejíž", "jejichž".
+// "který", the possessives "jehož", "jejíž", "jejichž" and "kde" of a place.
 bool IsCzechRelativeWord(const std::string& word) {
-  return word.starts_with("kter") || word == "jeho\x9E" || word == "jej\xED\x9E" || word == "jejich\x9E";
+  return word.starts_with("kter") || word == "jeho\x9E" || word == "jej\xED\x9E" || word == "jejich\x9E" ||
+         word == "kde";
 }
 
 // Words that join another clause or verb to the relative clause: the
@@ -53,6 +54,19 @@ bool IsShortObjectPronoun(const std::string& word) {
   return false;
 }
 
+// The finite forms of "být", plain and negated, which the lexicon reads
+// as no verb form of its own (code page 1250).
+bool IsFiniteFormOfByt(const std::string& word) {
+  static constexpr std::array<std::string_view, 9> kForms = {"je",   "jsou", "byl",  "byla", "bylo",
+                                                             "byli", "byly", "bude", "budou"};
+  if (word == "nen\xED") return true;
+  std::string_view plain = word;
+  if (plain.size() > 3 && plain.starts_with("ne")) plain.remove_prefix(2);
+  for (std::string_view form : kForms)
+    if (plain == form) return true;
+  return false;
+}
+
 // A verb phrase whose first word is a finite Czech form: present, future
 // or past participle. A unit of several words ("is missing") may carry no
 // class; a noun's or adjective's never counts.
@@ -65,8 +79,12 @@ bool OpensWithFiniteVerb(const CPhrase& phrase, const std::string& text) {
   if (phrase.IsCodeInList(kEnglishObjectPronouns, 0, 0)) return false;
   std::string first = LowerNthWord(text, 1);
   if (IsShortObjectPronoun(first) && CountWords(text) > 1) first = LowerNthWord(text, 2);
+  if (IsFiniteFormOfByt(first)) return true;
   CzechVerbReading reading;
-  if (!ReadCzechVerbForm(first, reading)) return false;
+  // The lexicon stores few negated forms ("neobsahuje").
+  if (!ReadCzechVerbForm(first, reading) &&
+      !(first.size() > 5 && first.starts_with("ne") && ReadCzechVerbForm(first.substr(2), reading)))
+    return false;
   const std::string& tag = reading.tag;
   const bool present = tag.size() == 3 && tag[1] >= '1' && tag[1] <= '3' && (tag[2] == 's' || tag[2] == 'p');
   const bool past = tag.size() == 4 && tag[3] == 'r';
