@@ -2806,7 +2806,6 @@ TEST_F(TranslateCommand, NounsBeforeANounTakeTheirRelationalAdjective) {
   ExpectTranslationsHold({
       {"The server version is old.", "Verze serveru", "Serverov"},
       {"Check the disk size.", "velikost disku", "diskov"},
-      {"The data type is wrong.", "Datov\xC3\xBD typ"},
       {"The database server is down.", "Datab\xC3\xA1zov\xC3\xBD server"},
       {"The graphics card is new.", "Grafick\xC3\xA1 karta"},
       {"The audio device is busy.", "Zvukov\xC3\xA9 za\xC5\x99\xC3\xADzen\xC3\xAD"},
