@@ -2858,6 +2858,56 @@ TEST_F(TranslateCommand, NounPhrasesOfTechnicalTextTakeTheirCzechForm) {
   });
 }
 
+TEST_F(TranslateCommand, NounsBeforeANounTakeTheirRelationalAdjective) {
+  // A computing or everyday noun that Czech says as an adjective before the
+  // head takes it there ("databázový server"); the noun alone keeps its
+  // noun sense. Before a head that names a measure (version, size) the
+  // noun is its genitive instead ("verze serveru").
+  ExpectTranslationsHold({
+      {"The server version is old.", "Verze serveru", "Serverov"},
+      {"Check the disk size.", "velikost disku", "diskov"},
+      {"The database server is down.", "Datab\xC3\xA1zov\xC3\xBD server"},
+      {"The graphics card is new.", "Grafick\xC3\xA1 karta"},
+      {"The audio device is busy.", "Zvukov\xC3\xA9 za\xC5\x99\xC3\xADzen\xC3\xAD"},
+      {"The block device is busy.", "Blokov\xC3\xA9 za\xC5\x99\xC3\xADzen\xC3\xAD"},
+      {"The character set is wrong.", "Znakov\xC3\xA1 sada"},
+      {"The status code is 4.", "Stavov\xC3\xBD k\xC3\xB3\x64"},
+      {"The encryption key is lost.", "\xC5\xA0ifrovac\xC3\xAD kl\xC3\xAD\xC4\x8D"},
+      {"The wedding dress is white.", "Svatebn\xC3\xAD \xC5\xA1\x61ty"},
+      {"The database is old.", "Datab\xC3\xA1ze je", "datab\xC3\xA1zov"},
+      {"The prison is old.", "V\xC4\x9Bzen\xC3\xAD je", "v\xC4\x9Bze\xC5\x88sk"},
+  });
+}
+
+TEST_F(TranslateCommand, WordsOfProgramMessagesTakeTheirUsualSense) {
+  // First senses a program's reader expects ("animation": animace, not
+  // nadšení; "apps": aplikace) and terms of two words ("title bar").
+  ExpectTranslationsHold({
+      {"The animation engine is fast.", "Motor animace", "nad\xC5\xA1\x65n\xC3\xAD"},
+      {"Unmatched parenthesis.", "Nep\xC3\xA1rov\xC3\xA1 z\xC3\xA1vorka"},
+      {"The apps are installed.", "Aplikace jsou"},
+      {"The title bar is hidden.", "Z\xC3\xA1hlav\xC3\xAD je"},
+  });
+}
+
+TEST_F(TranslateCommand, AnyTakesItsSenseFromItsClause) {
+  // "any" under a negated verb is "žádný", in a question or a condition
+  // "nějaký", elsewhere "jakýkoli", which declines with its noun ("jakékoli
+  // okno", "bez jakýchkoli změn"); with the analysis on and off.
+  const std::vector<PieceCase> cases = {
+      {"I do not have any files.", "Nem\xC3\xA1m \xC5\xBE\xC3\xA1\x64n\xC3\xA9 soubory"},
+      {"He never reads any books.", "\xC5\xBE\xC3\xA1\x64n\xC3\xA9 knihy"},
+      {"The file does not contain any data.", "neobsahuje \xC5\xBE\xC3\xA1\x64n\xC3\xA1 data"},
+      {"Do you have any questions?", "n\xC4\x9Bjak\xC3\xA9 ot\xC3\xA1zky"},
+      {"If any errors occur, the program stops.", "n\xC4\x9Bjak\xC3\xA9 chyby"},
+      {"Open any window.", "jak\xC3\xA9koli okno"},
+      {"Any option may be used.", "Jak\xC3\xA1koli volba"},
+      {"Delete it without any changes.", "bez jak\xC3\xBD\x63hkoli zm\xC4\x9Bn"},
+  };
+  ExpectTranslationsHold(cases);
+  ExpectTranslationsHold(cases, "60");
+}
+
 TEST_F(TranslateCommand, SoftInanimateNounsAndOwnPluralsDecline) {
   // A soft inanimate noun declines as "stroj" (klíče, never the animate
   // "klíči" in the nominative plural); a soft animate one keeps "muž". A

@@ -34,6 +34,11 @@ const char* const kAfterVerb[] = {"a",    "about", "after", "an",   "any",  "at"
                                   "the",  "their", "them",  "this", "to",   "under", "us",     "with",  "your",
                                   nullptr};
 constexpr std::string_view kEndSet = ".?!:;_\x85\x97\x95\"";
+// Heads that name a measure of the thing before them: Czech says that thing
+// in the genitive after the head, not as its adjective ("server version":
+// verze serveru, "disk size": velikost disku), in ascending order.
+const char* const kMeasureHeads[] = {"height", "length",  "lengths",  "size",  "sizes", "speed",
+                                     "speeds", "version", "versions", "width", nullptr};
 
 bool Has(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
@@ -235,7 +240,9 @@ class Clauses {
           CPhrase& phrase = p_.GetAt(x);
           // A copy of the classes: the phrase may be rewritten before they are read again.
           const std::string f = FirstItem(x).classes;
-          if (phrase.GetVariantCount() >= 2 && !passedConjunction &&
+          // The noun right before a measure stays a noun, for the genitive.
+          const bool beforeMeasure = english_ && x == r - 1 && p_.GetAt(r).IsCodeInList(kMeasureHeads, 0, 0);
+          if (phrase.GetVariantCount() >= 2 && !passedConjunction && !beforeMeasure &&
               (Has(f, 'A') || (Has(f, 'C') && OpensNounPhrase(x - 1, s)))) {
             SelectOptions o;
             o.trimVariants = o.trimEntries = true;

@@ -2,6 +2,7 @@
 #include "4-translation/passes/analysis/syntax_analysis.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
+#include "4-translation/passes/selection/any_senses.h"
 #include "4-translation/passes/selection/object_verb_senses.h"
 #include "4-translation/passes/selection/selection_frame.h"
 #include "4-translation/passes/selection/selection_passes.h"
@@ -98,5 +99,6 @@ int SelectVerbPatterns(CPhraseArray& phrases) {
     }
   }
   ChooseObjectVerbSenses(run);
+  ChooseSensesOfAny(run);
   return run.Changed();
 }
