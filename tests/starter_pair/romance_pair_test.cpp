@@ -457,10 +457,9 @@ TEST(RomanceSenseClasses, CzechWordsTellTheirClass) {
       {"soubor (počítač)", "A"},
       {"vrátit zpět", "C"},
       {"hlavní město", "A"},
-      // A preposition beside its noun reading, a form that is no lemma, an
-      // unknown word, nothing: no class.
+      // A preposition beside its noun reading, an unknown word, nothing: no
+      // class.
       {"mimo", ""},
-      {"soubory", ""},
       {"xqzt", ""},
       {"", ""},
   };

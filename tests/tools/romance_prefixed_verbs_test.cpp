@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr RomanceLanguage kEs = RomanceLanguage::kSpanish;
-constexpr RomanceLanguage kFr = RomanceLanguage::kFrench;
-constexpr RomanceLanguage kIt = RomanceLanguage::kItalian;
+constexpr RomanceLanguage kPrefixEs = RomanceLanguage::kSpanish;
+constexpr RomanceLanguage kPrefixFr = RomanceLanguage::kFrench;
+constexpr RomanceLanguage kPrefixIt = RomanceLanguage::kItalian;
 
 TEST(RomancePrefixedVerbsTest, BaseVerbsGiveTheCzech) {
   const std::map<std::string, std::string> senses = {
@@ -34,33 +34,33 @@ TEST(RomancePrefixedVerbsTest, BaseVerbsGiveTheCzech) {
   };
   const Case cases[] = {
       // The Czech prefix gives way to the undoing one, "od-" before "de-".
-      {kEs, "desconectar", "odpojit"},
-      {kEs, "desactivar", "deaktivovat"},
-      {kEs, "desinstalar", "odinstalovat"},
-      {kEs, "desempaquetar", "rozbalit"},
-      {kFr, "déconnecter", "odpojit"},
-      {kFr, "désactiver", "deaktivovat"},
-      {kFr, "désinstaller", "odinstalovat"},
-      {kIt, "disattivare", "deaktivovat"},
-      {kIt, "disinstallare", "odinstalovat"},
+      {kPrefixEs, "desconectar", "odpojit"},
+      {kPrefixEs, "desactivar", "deaktivovat"},
+      {kPrefixEs, "desinstalar", "odinstalovat"},
+      {kPrefixEs, "desempaquetar", "rozbalit"},
+      {kPrefixFr, "déconnecter", "odpojit"},
+      {kPrefixFr, "désactiver", "deaktivovat"},
+      {kPrefixFr, "désinstaller", "odinstalovat"},
+      {kPrefixIt, "disattivare", "deaktivovat"},
+      {kPrefixIt, "disinstallare", "odinstalovat"},
       // A repeating prefix says "znovu".
-      {kEs, "reinstalar", "znovu instalovat"},
-      {kFr, "réinstaller", "znovu instalovat"},
-      {kIt, "ricaricare", "znovu načíst"},
-      {kIt, "reinstallare", "znovu instalovat"},
+      {kPrefixEs, "reinstalar", "znovu instalovat"},
+      {kPrefixFr, "réinstaller", "znovu instalovat"},
+      {kPrefixIt, "ricaricare", "znovu načíst"},
+      {kPrefixIt, "reinstallare", "znovu instalovat"},
       // No verb Czech knows, a base of several words, no translated base,
       // no prefix, another language's prefix: nothing.
-      {kEs, "desnombrar", ""},
+      {kPrefixEs, "desnombrar", ""},
       // Only a prefix of attaching or closing gives way: "povolit" is no
       // "odvolit".
-      {kEs, "deshabilitar", ""},
-      {kEs, "desmostrar", ""},
-      {kEs, "descantar", ""},
-      {kEs, "conectar", ""},
-      {kEs, "disactivar", ""},
-      {kFr, "desconnecter", ""},
-      {kEs, "re", ""},
-      {kEs, "", ""},
+      {kPrefixEs, "deshabilitar", ""},
+      {kPrefixEs, "desmostrar", ""},
+      {kPrefixEs, "descantar", ""},
+      {kPrefixEs, "conectar", ""},
+      {kPrefixEs, "disactivar", ""},
+      {kPrefixFr, "desconnecter", ""},
+      {kPrefixEs, "re", ""},
+      {kPrefixEs, "", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CzechOfPrefixedRomanceVerb(c.language, c.verb, senses, knows), c.wanted) << c.verb;

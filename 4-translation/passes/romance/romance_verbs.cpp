@@ -909,6 +909,12 @@ bool VerbWalk::ActsForTheReader(int verb, int action, uint32_t person) {
   // "Debe ser", "Puede contener": a state of the thing the message is about.
   const std::string next = FirstCzechVerb(verb + 1);
   if (IsCzechStateVerb(next)) return false;
+  // "Debe especificar" asks the reader for an entry; "Debe leer" tells what
+  // the program must do.
+  static const std::initializer_list<std::string_view> kReaderEntries = {
+      "zadat", "vybrat", "zvolit", "vlo\x9Eit", "ur\xE8it", "potvrdit", "zkusit", "ulo\x9Eit"};
+  if (deed == "muset")
+    return std::find(kReaderEntries.begin(), kReaderEntries.end(), next) != kReaderEntries.end();
   return !LooksInfinitive(Word(verb + 1)) || !IsCzechEventVerb(next);
 }
 
