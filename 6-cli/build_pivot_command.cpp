@@ -25,9 +25,11 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/packed_file.h"
 #include "2-foundation/packed_writer.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/starter/analyser_forms.h"
 #include "6-cli/starter/czech_loan_words.h"
+#include "6-cli/starter/czech_sense_class.h"
 #include "6-cli/starter/dict_writer.h"
 #include "6-cli/starter/dictd_reader.h"
 #include "6-cli/starter/english_loan_words.h"
@@ -39,6 +41,7 @@
 #include "6-cli/starter/pivot_senses.h"
 #include "6-cli/starter/romance_cognates.h"
 #include "6-cli/starter/romance_forms.h"
+#include "6-cli/starter/romance_prefixed_verbs.h"
 #include "6-cli/starter/russian_analyser.h"
 #include "6-cli/starter/russian_cognates.h"
 #include "6-cli/starter/russian_derivations.h"
@@ -47,10 +50,9 @@
 #include "6-cli/starter/russian_verbal_nouns.h"
 #include "6-cli/starter/sense_order.h"
 #include "6-cli/starter/sense_order_sources.h"
-#include "3-services/spelling/spell_checker.h"
 #include "6-cli/starter/source_files.h"
-#include "6-cli/starter/transducer_listing.h"
 #include "6-cli/starter/trans_de_en.h"
+#include "6-cli/starter/transducer_listing.h"
 #include "6-cli/value_options.h"
 
 namespace {
@@ -794,11 +796,29 @@ std::set<std::string> AddRomanceCognates(const BuildPivotOptions& options, const
     records.push_back(std::move(record));
   }
   const size_t stock = added.size();
+  const CzechWordCheck knows = CzechHeadwordCheck(czech);
+  // A verb of an undoing or repeating prefix nothing else translates takes
+  // its base verb's Czech ("desconectar": "odpojit").
+  const std::map<std::string, std::string> baseSenses = VerbSenses(records, options.language->codePage);
+  for (const std::set<std::string>* list : {&words, &derived})
+    for (const std::string& verb : *list) {
+      if (translated.count(verb) != 0) continue;
+      DictRecord record;
+      const std::string czech =
+          CzechOfPrefixedRomanceVerb(RomanceOf(*options.language), verb, baseSenses, knows);
+      if (czech.empty() || !ToCodePage(verb, record.foreign, options.language->codePage) ||
+          !ToCodePage(czech, record.czech))
+        continue;
+      record.classes = "C";
+      translated[verb] += "C";
+      added.insert(verb);
+      records.push_back(std::move(record));
+    }
+  const size_t prefixed = added.size() - stock;
   // A verbal noun nothing else translates takes the verbal noun of its
   // verb's first Czech sense ("comprobación" of "comprobar" "ověřit":
   // "ověření").
   const std::map<std::string, std::string> verbSenses = VerbSenses(records, options.language->codePage);
-  const CzechWordCheck knows = CzechHeadwordCheck(czech);
   for (const std::set<std::string>* list : {&words, &derived})
     for (const std::string& noun : *list) {
       if (translated.count(noun) != 0) continue;
@@ -814,7 +834,7 @@ std::set<std::string> AddRomanceCognates(const BuildPivotOptions& options, const
         break;
       }
     }
-  const size_t verbal = added.size() - stock;
+  const size_t verbal = added.size() - stock - prefixed;
   // A present participle nothing else translates takes the Czech active
   // participle of its verb's first Czech sense ("mancante" of "mancare"
   // "chybět": "chybějící").
@@ -838,8 +858,10 @@ std::set<std::string> AddRomanceCognates(const BuildPivotOptions& options, const
         break;
       }
     }
-  std::printf("%s words of international stock: %zu, verbal nouns: %zu, present participles: %zu\n",
-              options.language->code, stock, verbal, added.size() - stock - verbal);
+  std::printf(
+      "%s words of international stock: %zu, prefixed verbs: %zu, verbal nouns: %zu, present participles: "
+      "%zu\n",
+      options.language->code, stock, prefixed, verbal, added.size() - stock - prefixed - verbal);
   return added;
 }
 
@@ -1125,6 +1147,10 @@ int Build(const BuildPivotOptions& options) {
   const std::map<std::string, char> englishTerms = IsRomance(*options.language)
                                                        ? AddEnglishTerms(options, english, records, translated)
                                                        : std::map<std::string, char>();
+  if (IsRomance(*options.language)) {
+    const size_t classified = ClassifyClasslessSenses(options.outDir / "MORPH.DAT", records);
+    std::printf("%s senses given their Czech word's class: %zu\n", options.language->code, classified);
+  }
   fs::create_directories(options.outDir);
   const std::string base = std::string(options.language->code) + "CZ";
   const DictWriteResult written = WriteDictionary(options.outDir, base, options.language->langIndex, records);

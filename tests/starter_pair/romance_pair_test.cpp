@@ -13,6 +13,7 @@
 #include "2-foundation/code_page.h"
 #include "2-foundation/morphology.h"
 #include "4-translation/passes/wordrules/czech_nouns.h"
+#include "6-cli/starter/czech_sense_class.h"
 #include "tests/starter_pair/source_pair_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
 #include "tests/support/run_command.h"
@@ -98,6 +99,9 @@ const std::vector<RomancePair>& Pairs() {
         {"L'utilisateur que vous avez créé.", "Uživatel, kterého jste vytvořili."},
         // A negated participle after its noun; the future passive.
         {"Fichier non trouvé.", "Nenalezený soubor."},
+        {"Format non supporté.", "Nepodporovaný formát."},
+        // A verb of an undoing prefix from its base verb's Czech.
+        {"Vous devez désinstaller le paquet.", "Musíte odinstalovat balík."},
         {"Les fichiers seront supprimés.", "Soubory budou odstraněny."},
         // After "be" the short passive, in the Czech subject's gender.
         {"Les données seront supprimées.", "Data budou odstraněna."},
@@ -197,6 +201,16 @@ const std::vector<RomancePair>& Pairs() {
         // with its own reflexive says it once.
         {"Memoria agotada.", "Vyčerpaná paměť."},
         {"Archivo no encontrado.", "Nenalezený soubor."},
+        // Two to four in digits count a plural, five and more a genitive.
+        {"Copiar 3 archivos.", "Kopírovat 3 soubory."},
+        {"Copiar 10 archivos.", "Kopírovat 10 souborů."},
+        // "Debe" before a deed speaks to the reader, before a state not.
+        {"Debe especificar un archivo.", "Musíte určit soubor."},
+        {"Debe ser un número.", "Musí být číslo."},
+        {"Puede ser un número.", "Může být číslo."},
+        {"Desconectar el disco.", "Odpojit disk."},
+        // "todas" before an article belongs to the noun after it.
+        {"Marcar todas las dependencias.", "Označit všechny závislosti."},
         {"Se encontraron tres errores.", "Nacházely se tři chyby."},
         // A past before its subject takes the gender of the Czech noun.
         {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
@@ -351,6 +365,9 @@ const std::vector<RomancePair>& Pairs() {
         // the short participle agreeing with the noun.
         {"Formato non supportato.", "Formát není podporován."},
         {"La cartella non trovata.", "Složka není nalezena."},
+        // A verb of an undoing prefix; a count in digits.
+        {"Disattivare il file.", "Deaktivujte soubor."},
+        {"Ho 3 file.", "Mám 3 soubory."},
         // The compound passive after its subject.
         {"Il file è stato eliminato.", "Soubor byl smazán."},
         {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."},
@@ -417,6 +434,37 @@ TEST_P(RomancePairs, CzechNounsTellTheirGender) {
   EXPECT_FALSE(CzechNounGender("rychle", gender));
   EXPECT_FALSE(CzechNounHasGender("rychle", CzechGender::kNeuter));
   EXPECT_FALSE(CzechNounHasGender("", CzechGender::kInanimate));
+  FreeMorphology();
+}
+
+// Senses the English-Czech dictionary gave no class take the class of
+// their Czech word's lemma.
+TEST(RomanceSenseClasses, CzechWordsTellTheirClass) {
+  ASSERT_EQ(InitMorphology("EN", (StarterPairFolder() / "MORPH.DAT").string(), 0), 1) << MorphologyError();
+  SetReverseDirection(0);
+  SelectLexicon(1);
+  struct Case {
+    const char* sense;  // UTF-8
+    const char* wanted;
+  } cases[] = {
+      {"kráva", "A"},
+      {"soubor", "A"},
+      {"velký", "B"},
+      {"podporovat", "C"},
+      {"rychle", "P"},
+      // A note is left out; a verb opens a sense of several words, a noun
+      // ends one.
+      {"soubor (počítač)", "A"},
+      {"vrátit zpět", "C"},
+      {"hlavní město", "A"},
+      // A preposition beside its noun reading, an unknown word, nothing: no
+      // class.
+      {"mimo", ""},
+      {"xqzt", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CzechSenseClass(Utf8ToCodePage(c.sense, "CP1250")), c.wanted) << c.sense;
   FreeMorphology();
 }
 

@@ -1397,6 +1397,21 @@ TEST_F(TranslateCommand, CzechNumberAndNounChainsOnRealText) {
       "60");
 }
 
+TEST_F(TranslateCommand, DigitCountsTakeTheirNounsCase) {
+  // Two to four written in digits count a plural in the case the clause
+  // gives it; five and more, and twenty-two, the genitive plural.
+  ExpectTranslationsHold(
+      {
+          {"I have 3 files.", "Mám 3 soubory", "souborů"},
+          {"The disk with 2 partitions.", "s 2 oddíly", "oddílů"},
+          {"2 files were deleted.", "2 soubory byly", "souborů"},
+          {"I have 10 files.", "Mám 10 souborů", "soubory"},
+          {"I have 22 files.", "Mám 22 souborů", "soubory"},
+          {"I have 1 file.", "Mám 1 soubor", "souborů"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, WithTheAnalysisOffAVerbKeepsItsPrepositionPhrase) {
   // With the analysis off no parser is loaded, so the two-word check takes
   // its own fallback: a verb and a preposition with an object of its own

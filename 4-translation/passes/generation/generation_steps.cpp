@@ -576,6 +576,18 @@ bool IsDeterminerWord(const CPhrase& phrase) {
   return false;
 }
 
+// A French, Spanish or Italian definite article: an adjective before one
+// ("tutte le dipendenze", "todos los archivos") belongs to the noun after it.
+bool IsRomanceDefiniteArticle(const CPhrase& phrase) {
+  static constexpr std::string_view kArticles[] = {"el", "la", "los", "las", "le", "les",
+                                                   "il", "lo", "i",   "gli", "l'"};
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  for (std::string_view article : kArticles)
+    if (word == article) return true;
+  return false;
+}
+
 }  // namespace
 
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
@@ -604,7 +616,8 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
         // Of two classless words neither tells the other's class ("tanto su").
         const bool plain = between || !classesHold(i, "A");
         if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B")) ||
-            IsDeterminerWord(phrases.GetAt(next)))
+            IsDeterminerWord(phrases.GetAt(next)) ||
+            (next + 1 < count && IsRomanceDefiniteArticle(phrases.GetAt(next + 1))))
           break;
         joined = joined || IsAndWord(phrases.GetAt(end));
         end = next + 1;

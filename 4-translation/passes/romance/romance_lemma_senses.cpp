@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/engine/dictionary/entry_lookup.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
@@ -36,7 +37,43 @@ std::string Headword(const s_EntryLookup& entry) {
   return word_rules::Lowered(source);
 }
 
+// How the source analysis names `head` among the lemmas of `form`: on a
+// line of its own (the form is one of head's: "blocchi" of "blocco") or
+// only beside the infinitive, as another form of the same verb ("sale":
+// "salir", "sal").
+struct HeadwordNaming {
+  bool alone = false;
+  bool besideInfinitive = false;
+};
+
+HeadwordNaming NamingOfHeadword(const std::string& form, std::string_view head, std::string_view infinitive) {
+  HeadwordNaming naming;
+  const int16_t mode = GetLexiconMode();
+  SelectLexicon(2);
+  AnyAnalysisLine(form, [&](std::string_view line) {
+    const size_t last = line.rfind('*');
+    if (last == std::string_view::npos) return false;
+    const std::string_view bases = line.substr(last + 1);
+    if (!NamesBase(bases, head)) return false;
+    (NamesBase(bases, infinitive) ? naming.besideInfinitive : naming.alone) = true;
+    return naming.alone;
+  });
+  RestoreLexicon(mode);
+  return naming;
+}
+
 }  // namespace
+
+bool SensesOfAnotherVerbForm(Language language, const CPhrase& phrase) {
+  if (phrase.headword.empty() || phrase.codes[0].empty()) return false;
+  const std::string infinitive = InfinitiveOfForm(language, phrase);
+  if (infinitive.empty()) return false;
+  const std::string head = word_rules::Lowered(phrase.headword);
+  const std::string form = word_rules::Lowered(phrase.codes[0]);
+  if (head == infinitive || head == form || head.find(' ') != std::string::npos) return false;
+  const HeadwordNaming naming = NamingOfHeadword(form, head, infinitive);
+  return naming.besideInfinitive && !naming.alone;
+}
 
 std::string InfinitiveOfForm(Language language, const CPhrase& phrase) {
   const std::string form = word_rules::Lowered(phrase.codes[0]);

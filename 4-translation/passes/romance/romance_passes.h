@@ -95,6 +95,11 @@ void UseOwnPossessives(CPhraseArray& phrases, Language language);
 // lower-case; empty when it names none.
 std::string InfinitiveOfForm(Language language, const CPhrase& phrase);
 
+// Whether the dictionary answered a word with the entry of a headword
+// other than its infinitive, of which the word is no noun's or adjective's
+// form ("sale", a present of "salir": the entry of "sal", salt).
+bool SensesOfAnotherVerbForm(Language language, const CPhrase& phrase);
+
 // Adds the verb senses of that infinitive's own entry to the phrase, below
 // the senses it has; false when there are none (or no services).
 bool AddInfinitiveVerbSenses(Language language, CPhrase& phrase, WordServices* services);

@@ -748,6 +748,13 @@ bool IsCzechEventVerb(const std::string& infinitive) {
   return false;
 }
 
+// Czech verbs of a state, which a thing is in rather than the reader does.
+bool IsCzechStateVerb(const std::string& infinitive) {
+  static const std::initializer_list<std::string_view> kStates = {
+      "b\xFDt", "obsahovat", "existovat", "z\xF9stat", "trvat", "znamenat", "vypadat"};
+  return std::find(kStates.begin(), kStates.end(), infinitive) != kStates.end();
+}
+
 bool VerbWalk::TakesAnObject(int verb) {
   const CPhrase& phrase = At(verb);
   for (int k = 1; k < phrase.items.GetSize(); ++k) {
@@ -881,13 +888,34 @@ bool VerbWalk::AsksTheReader(int i, uint32_t person) {
 bool VerbWalk::ActsForTheReader(int verb, int action, uint32_t person) {
   if (language_ != Language::kSpanish || person != (0x20000 | feature::kSingular) || !OpensSentence(verb))
     return false;
-  static const std::initializer_list<std::string_view> kReaderDeeds = {
-      "cht\xEDt", "moci", "pot\xF8" "ebovat", "m\xEDt",     "p\xF8\xE1t", "zadat",  "vybrat",
-      "zvolit",  "vlo\x9Eit", "zkusit",         "ulo\x9Eit", "zru\x9Eit",   "sm\xECt"};
+  static const std::initializer_list<std::string_view> kReaderDeeds = {"cht\xEDt",
+                                                                       "moci",
+                                                                       "pot\xF8"
+                                                                       "ebovat",
+                                                                       "m\xEDt",
+                                                                       "p\xF8\xE1t",
+                                                                       "zadat",
+                                                                       "vybrat",
+                                                                       "zvolit",
+                                                                       "vlo\x9Eit",
+                                                                       "zkusit",
+                                                                       "ulo\x9Eit",
+                                                                       "zru\x9Eit",
+                                                                       "sm\xECt",
+                                                                       "muset"};
   const std::string deed = FirstCzechVerb(action);
   if (std::find(kReaderDeeds.begin(), kReaderDeeds.end(), deed) == kReaderDeeds.end()) return false;
-  return action != verb || IsClauseBreak(verb + 1) || !LooksInfinitive(Word(verb + 1)) ||
-         !IsCzechEventVerb(FirstCzechVerb(verb + 1));
+  if (action != verb || IsClauseBreak(verb + 1)) return true;
+  // "Debe ser", "Puede contener": a state of the thing the message is about.
+  const std::string next = FirstCzechVerb(verb + 1);
+  if (IsCzechStateVerb(next)) return false;
+  // "Debe especificar" asks the reader for an entry; "Debe leer" tells what
+  // the program must do.
+  static const std::initializer_list<std::string_view> kReaderEntries = {
+      "zadat", "vybrat", "zvolit", "vlo\x9Eit", "ur\xE8it", "potvrdit", "zkusit", "ulo\x9Eit"};
+  if (deed == "muset")
+    return std::find(kReaderEntries.begin(), kReaderEntries.end(), next) != kReaderEntries.end();
+  return !LooksInfinitive(Word(verb + 1)) || !IsCzechEventVerb(next);
 }
 
 // The infinitive of phrase i's first verb sense ("p\xF8\xE1t" of "p\xF8\xE1t si");
@@ -2197,13 +2225,16 @@ void VerbWalk::Walk() {
     }
     // After "no" or a clitic pronoun, or before an infinitive ("pueden
     // leer", "doivent être"), a word that can be a verb is one.
+    // So is a finite form the dictionary answered with another word's
+    // entry ("sale": "sal").
+    const bool otherEntry = HasFiniteReading(i) && romance::SensesOfAnotherVerbForm(language_, At(i));
     const bool expected = negation >= 0 || (i > 0 && romance::IsCliticPronoun(language_, Word(i - 1))) ||
-                          (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1)));
+                          (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1))) || otherEntry;
     const bool between = !verb && VerbBetweenSubjectAndObject(i);
     // After "no" a word whose first sense is a noun's may be a verb the
     // dictionary gave no sense of its own ("No encuentro": meeting); an
     // adjective's stays for the negated adjective ("non valida").
-    const bool nounAfterNegation = negation >= 0 && HasNounFirst(i);
+    const bool nounAfterNegation = (negation >= 0 || otherEntry) && HasNounFirst(i);
     const bool wanted =
         !verb && (between || (expected && (nounAfterNegation ? PreferVerbOfLemma(i) : PreferVerb(i))));
     if (!verb && (wanted || HasVerbFirst(i))) {

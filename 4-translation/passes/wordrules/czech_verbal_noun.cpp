@@ -94,6 +94,9 @@ std::string CzechVerbalNoun(std::string_view infinitive) {
 // Czech lexicon holds it as one; empty otherwise.
 std::string CzechPassiveAdjective(std::string_view infinitive) {
   for (std::string shape : CzechVerbalNounShapes(infinitive)) {
+    // The participle shortens the noun's long a: podporování, podporovaný.
+    constexpr std::string_view kLongNoun = "\xE1n\xED";
+    if (shape.ends_with(kLongNoun)) shape.replace(shape.size() - kLongNoun.size(), 1, "a");
     shape.back() = '\xFD';
     if (KnownCzechBase(shape, 'A', 0)) return shape;
   }

@@ -23,6 +23,11 @@ constexpr uint32_t kFuture = 0x4000000;
 
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
 
+// "2", "3" or "4" written in digits.
+bool IsDigitCountTwoToFour(std::string_view text) {
+  return text.size() == 1 && text[0] >= '2' && text[0] <= '4';
+}
+
 bool IsEnglishArticle(std::string_view sourceWord) {
   return LowersTo(sourceWord, "a") || LowersTo(sourceWord, "an") || LowersTo(sourceWord, "the");
 }
@@ -544,6 +549,12 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     const bool digits =
         !candidate.baseText.empty() && candidate.baseText[0] >= '0' && candidate.baseText[0] <= '9';
     if (digits && ParseYear(candidate.baseText) != 0) break;  // a year governs nothing
+    // Two to four count a plural in the case the clause gives it ("3
+    // soubory", "se 3 soubory"); five and more govern the genitive.
+    if (digits && IsDigitCountTwoToFour(candidate.baseText)) {
+      number = feature::kPlural;
+      continue;
+    }
     if (candidate.ownFeatures.HasBits(feature::kNumeral) || digits) {
       const uint32_t numeralCase = candidate.agreement.GetCase(0);
       if (numeralCase != 0 && numeralCase != 0x8000 && numeralCase != 0x40000) {
