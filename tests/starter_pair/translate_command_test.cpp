@@ -909,13 +909,13 @@ TEST_F(TranslateCommand, WhoOrWhichAfterAVerbStillAsks) {
 TEST_F(TranslateCommand, RelativeClausesAfterANounWithoutTheAnalysis) {
   ExpectTranslationsHold(
       {
-          {"The program that you installed does not work.", "Program, který jste nainstalovali ", "že"},
+          {"The program that you installed does not work.", "Program, který jste nainstalovali, ", "že"},
           {"The program that you installed does not work.", " nepracuje.", "nepracujete"},
           {"The fact that you opened it is important.", "že jste otevřeli", "kter"},
           {"The files which you opened are empty.", " jsou prázdn", "jste prázdn"},
           {"The disk that it uses is full.", " je plný.", "je plné"},
           {"After entering that command, you will be asked.", " tom příkazu", "kter"},
-          {"The city where I live is small.", "Město, kde žiji ", nullptr},
+          {"The city where I live is small.", "Město, kde žiji, ", nullptr},
           {"The user whose password expired cannot log in.", "Uživatel, jehož heslo", nullptr},
           {"The woman whose car was stolen called the police.", "Žena, jejíž auto", nullptr},
           {"The packages whose files were changed are listed.", ", jejichž soubory", nullptr},

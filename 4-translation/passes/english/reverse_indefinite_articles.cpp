@@ -78,7 +78,9 @@ int TranslateSomeDeterminers(CPhraseArray& phrases) {
     CPhrase& determiner = phrases.GetAt(i);
     if (!english::HasVariants(phrases, i) || !IsFormOfSome(determiner)) continue;
     const std::string said = Lower(english::TrimBoth(Text(determiner)));
-    if (said != "some" && said != "a" && said != "an") continue;
+    // "any" comes from the English-Czech side, where "nìjaký" is any in a
+    // question or a condition.
+    if (said != "some" && said != "any" && said != "a" && said != "an") continue;
     const int noun = DeterminedNoun(phrases, i);
     if (noun < 0) continue;
     const CPhrase& head = phrases.GetAt(noun);
