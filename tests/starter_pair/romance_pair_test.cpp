@@ -281,7 +281,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Hay al menos una contraseña.", "Je alespoň jedno heslo."},
         {"Hay al menos una tabla.", "Je alespoň jedna tabulka."},
         {"Tiene al menos una tabla.", "Máte alespoň jednu tabulku."},
-        {"Por lo menos un error.", "Alespoň jedna chyba."}}},
+        {"Por lo menos un error.", "Alespoň jedna chyba."},
+        // A plural whose singular alone bears the written accent keeps its
+        // number ("particiones" under "partición").
+        {"La lista de particiones.", "Seznam oddílů."},
+        {"Dos particiones.", "Dva oddíly."},
+        {"Las sesiones están cerradas.", "Relace jsou zavřeny."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

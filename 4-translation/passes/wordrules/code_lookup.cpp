@@ -63,6 +63,7 @@ class CodeLookup {
   bool OffersLemmaVerbs(int k) const;
   bool RomanceParticipleWithoutVerb() const;
   bool RomanceParticipleAfterHave(const std::string& lemma) const;
+  bool RomancePluralThroughLemma(int k, const std::string& lemma) const;
   bool ThirdPersonAfterSubject(const std::string& form) const;
   void AddLemmaVerbs(const std::string& word, bool verbFirst);
   void MarkMultiWord(int k, const std::string& word);
@@ -172,11 +173,14 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
   const bool pluralForm = IsSourceLanguage("GR") && phrase_.features.GetCount() == 1 &&
                           phrase_.features.HasValue(0x401) != 0 && CompareHeadwords(word, phrase_.codes[0]) != 0;
   const bool plural = pluralForm || entry_.type.find(kPluralMark) != std::string::npos;
+  const bool romancePlural = !plural && RomancePluralThroughLemma(k, word);
   int added = 0;
   for (int n = 0;; ++n) {
     if (HasInnerAuxiliaryVerb(entry_.target)) ++state_.auxiliaryCount;
     if (n == 0) phrase_.headword = entry_.source;
-    if (plural && entry_.type.find(kPluralMark) == std::string::npos) entry_.type.push_back(kPluralMark);
+    if ((plural || (romancePlural && entry_.clen.find('A') != std::string::npos)) &&
+        entry_.type.find(kPluralMark) == std::string::npos)
+      entry_.type.push_back(kPluralMark);
     if (formMark_.find(kPastFormMark) != std::string::npos &&
         entry_.type.find(kThroughForm) == std::string::npos) {
       entry_.type.push_back(kThroughForm);
@@ -314,6 +318,26 @@ bool CodeLookup::RomanceParticipleAfterHave(const std::string& lemma) const {
     if (tag == "Dp" && found == wanted) return true;
   }
   return false;
+}
+
+// A French, Spanish or Italian plural noun whose own spelling is no
+// headword, found through the singular the analysis names ("sesiones" under
+// "sesi\xF3n", "journaux" under "journal"): its noun senses are plural as an
+// ending stripped would have made them. Not a verb's infinitive named beside
+// the noun ("funciones": "funcionar").
+bool CodeLookup::RomancePluralThroughLemma(int k, const std::string& lemma) const {
+  if (k == 0 || IsReverseDirection() || phrase_.features.HasValue(0x401) == 0 ||
+      CompareHeadwords(lemma, phrase_.codes[0]) == 0)
+    return false;
+  romance::Language language = romance::Language::kFrench;
+  if (IsSourceLanguage("SP")) {
+    language = romance::Language::kSpanish;
+  } else if (IsSourceLanguage("IT")) {
+    language = romance::Language::kItalian;
+  } else if (!IsSourceLanguage("FR")) {
+    return false;
+  }
+  return romance::InfinitiveOfForm(language, phrase_) != word_rules::Lowered(lemma);
 }
 
 // A sense is a verb by its class, or, without a class, by a Czech
