@@ -286,7 +286,12 @@ const std::vector<RomancePair>& Pairs() {
         // number ("particiones" under "partición").
         {"La lista de particiones.", "Seznam oddílů."},
         {"Dos particiones.", "Dva oddíly."},
-        {"Las sesiones están cerradas.", "Relace jsou zavřeny."}}},
+        {"Las sesiones están cerradas.", "Relace jsou zavřeny."},
+        // A past with "se" after its subject, or with none named, is a
+        // passive too.
+        {"Los ficheros se han omitido.", "Soubory byly vynechány."},
+        {"La tabla se ha borrado.", "Tabulka byla vymazána."},
+        {"Se han omitido.", "Byly vynechány."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

@@ -522,6 +522,8 @@ bool IsBareAdjective(const CPhrase& phrase) {
 // ("color": noun, sense "barva").
 bool IsBareNoun(const CPhrase& phrase) {
   if (phrase.GetVariantCount() == 0 || phrase.features.GetCount() == 0) return false;
+  // A word the verb pass made silent ("han" of a passive) is none.
+  if (phrase.items.GetAt(1).text.find_first_not_of(' ') == std::string::npos) return false;
   for (char ch : phrase.items.GetAt(1).classes)
     if (ch != ' ') return false;
   for (int n = 0; n < phrase.features.GetCount(); ++n) {

@@ -2053,13 +2053,14 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
   }
 }
 
-// A Spanish past with "se" at the head of its clause is a passive of a
+// A Spanish past with "se" at the head of its clause or after its subject is a passive of a
 // finished act: Czech says the past of "b\xFDt" and the short passive
 // participle of the perfective, agreeing with the noun that follows ("Se
 // encontr\xF3 un error": "Byla nalezena chyba"; "No se escribi\xF3 un
 // informe": "Nebyla zaps\xE1na zpr\xE1va"; "Se copiaron cinco archivos": "Bylo
 // zkop\xEDrov\xE1no p\xECt soubor\xF9"); without a noun after it the neuter ("Se
-// especific\xF3 \xAB...\xBB": "Bylo ur\xE8\x65no"). A verb whose Czech sense has its own
+// especific\xF3 \xAB...\xBB": "Bylo ur\xE8\x65no"), in the plural the inanimate ("Se han
+// omitido": "Byly vynech\xE1ny"). A verb whose Czech sense has its own
 // reflexive, or one that says something happened, keeps its form.
 void VerbWalk::PastReflexivePassives() {
   if (language_ != Language::kSpanish) return;
@@ -2068,7 +2069,10 @@ void VerbWalk::PastReflexivePassives() {
     if (Word(r) != "se" || At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
     int first = r;
     while (first > 0 && !IsClauseBreak(first - 1) && silent(first - 1)) --first;
-    if (!(first == 0 || IsClauseBreak(first - 1))) continue;
+    // Or right after its subject ("Los ficheros se han omitido": "Soubory
+    // byly vynech\xE1ny").
+    const bool opensClause = first == 0 || IsClauseBreak(first - 1);
+    if (!opensClause && !HasNounFirst(first - 1)) continue;
     int v = r + 1;
     while (v + 1 < Size() && silent(v)) ++v;
     const CFeatureSet& forms = At(v).targetFeatures;
@@ -2089,9 +2093,11 @@ void VerbWalk::PastReflexivePassives() {
     if (stem.empty()) continue;
     bool plural = (form & feature::kPlural) != 0;
     CzechGender gender = CzechGender::kNeuter;
-    if (!SubjectOfPassive(v, gender, plural)) {
-      gender = CzechGender::kNeuter;
-      if (plural) continue;
+    if (!opensClause) {
+      gender = ClauseSubjectGender(first - 1, CzechGender::kInanimate);
+    } else if (!SubjectOfPassive(v, gender, plural)) {
+      // Things unnamed: "byly" says the plural of most of them.
+      gender = plural ? CzechGender::kInanimate : CzechGender::kNeuter;
     }
     // "byl" and the participle take the same ending ("byla zji\x9At\xECna").
     const std::string ending = CzechPastAgreementEnding(gender, plural);
