@@ -144,7 +144,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Impossible d'ajouter de nouvelles partitions.", "Nelze přidat nové oddíly."},
         // "un"/"une" after "at least" is the numeral, in its noun's gender.
         {"Au moins une signature.", "Alespoň jeden podpis."},
-        {"Au moins une table.", "Alespoň jeden stůl."}}},
+        {"Au moins une table.", "Alespoň jeden stůl."},
+        // Words of program messages in their sense there.
+        {"Vous devez explicitement choisir un fichier.", "Musíte explicitně vybrat soubor."},
+        {"Le superutilisateur peut lire le fichier.", "Superuživatel může číst soubor."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -291,7 +294,9 @@ const std::vector<RomancePair>& Pairs() {
         // passive too.
         {"Los ficheros se han omitido.", "Soubory byly vynechány."},
         {"La tabla se ha borrado.", "Tabulka byla vymazána."},
-        {"Se han omitido.", "Byly vynechány."}}},
+        {"Se han omitido.", "Byly vynechány."},
+        {"La ruta es inválida.", "Cesta je neplatná."},
+        {"El programa desbordó la memoria.", "Program přeplnil paměť."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
