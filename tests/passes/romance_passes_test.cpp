@@ -432,6 +432,36 @@ TEST_F(RomanceVerbsTest, NegationBeforeAnAdjectiveIsItsPrefix) {
   EXPECT_TRUE(Forms(1).empty());
 }
 
+// A noun, "por"/"par"/"per" and the same noun again: "po" and the locative;
+// between two other nouns the preposition keeps its sense.
+TEST_F(RomanceVerbsTest, OneAfterAnotherIsPoWithTheLocative) {
+  struct Case {
+    const char* pair;
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"SP",
+       {{"l\xEDnea", "\xF8\xE1\x64\x65k"},
+        {"por", "p\xF8\x65s (4.p.)", "4"},
+        {"l\xEDnea", "\xF8\xE1\x64\x65k"}},
+       {"\xF8\xE1\x64\x65k", "po (6.p.)", "\xF8\xE1\x64\x65k"}},
+      {"FR",
+       {{"octet", "bajt"}, {"par", "podle (2.p.)", "2"}, {"octet", "bajt"}},
+       {"bajt", "po (6.p.)", "bajt"}},
+      {"IT",
+       {{"riga", "\xF8\xE1\x64\x65k"}, {"per", "pro (4.p.)", "4"}, {"riga", "\xF8\xE1\x64\x65k"}},
+       {"\xF8\xE1\x64\x65k", "po (6.p.)", "\xF8\xE1\x64\x65k"}},
+      {"SP",
+       {{"fichero", "soubor"}, {"por", "p\xF8\x65s (4.p.)", "4"}, {"usuario", "u\x9Eivatel"}},
+       {"soubor", "p\xF8\x65s (4.p.)", "u\x9Eivatel"}},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.pair, c.words);
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code;
+  }
+}
+
 TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
   struct Case {
     const char* pair;
@@ -442,22 +472,47 @@ TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
        {{"No", "ne", "P"}, {"se", "se", "P"}, {"pudo", "schopnost", "A"}, {"conectar", "spojit", "C"}},
        {"nepoda\xF8ilo se", " ", " ", "spojit"}},
       {"SP",
-       {{"Los"}, {"datos", "data", "A"}, {"no", "ne", "P"}, {"se", "se", "P"}, {"pueden", "moci", "C"}, {"leer", "\xE8" "\xEDst", "C"}},
+       {{"Los"},
+        {"datos", "data", "A"},
+        {"no", "ne", "P"},
+        {"se", "se", "P"},
+        {"pueden", "moci", "C"},
+        {"leer",
+         "\xE8"
+         "\xEDst",
+         "C"}},
        {"x", "data", "nelze", " ", " ", "\xE8\xEDst"}},
-      {"FR", {{"Impossible", "nemo\x9En\xFD", "B"}, {"de", "z", "2"}, {"lire", "\xE8\xEDst", "C"}}, {"nelze", " ", "\xE8\xEDst"}},
-      // An Italian one says the act cannot be done once: the perfective.
-      {"IT", {{"Impossibile", "nemo\x9En\xFD", "B"}, {"leggere", "\xE8\xEDst", "C"}}, {"nelze", "p\xF8" "e\xE8\xEDst"}},
+      // "Impossible", "Impossibile" say the act cannot be done once: the
+      // perfective.
+      {"FR",
+       {{"Impossible", "nemo\x9En\xFD", "B"}, {"de", "z", "2"}, {"lire", "\xE8\xEDst", "C"}},
+       {"nelze", " ",
+        "p\xF8"
+        "e\xE8\xEDst"}},
+      {"IT",
+       {{"Impossibile", "nemo\x9En\xFD", "B"}, {"leggere", "\xE8\xEDst", "C"}},
+       {"nelze",
+        "p\xF8"
+        "e\xE8\xEDst"}},
       // Only at the head of a clause in French and Italian.
-      {"FR", {{"Il"}, {"est"}, {"impossible", "nemo\x9En\xFD", "B"}, {"de"}}, {"x", "x", "nemo\x9En\xFD", "x"}},
+      {"FR",
+       {{"Il"}, {"est"}, {"impossible", "nemo\x9En\xFD", "B"}, {"de"}},
+       {"x", "x", "nemo\x9En\xFD", "x"}},
       // The impersonal "on" and "si" that cannot.
       {"FR",
-       {{"On", "on", "H"}, {"ne", "ne", "P"}, {"peut", "moci", "C"}, {"pas", "ne", "P"}, {"lire", "\xE8\xEDst", "C"}},
+       {{"On", "on", "H"},
+        {"ne", "ne", "P"},
+        {"peut", "moci", "C"},
+        {"pas", "ne", "P"},
+        {"lire", "\xE8\xEDst", "C"}},
        {"nelze", " ", " ", " ", "\xE8\xEDst"}},
       {"IT",
        {{"Non", "ne", "P"}, {"si", "se", "P"}, {"possono", "moci", "C"}, {"aprire", "otev\xF8\xEDt", "C"}},
        {"nelze", " ", " ", "otev\xF8\xEDt"}},
       // "On peut" is not a refusal.
-      {"FR", {{"On", "on", "H"}, {"peut", "moci", "C"}, {"lire", "\xE8\xEDst", "C"}}, {"on", "moci", "\xE8\xEDst"}},
+      {"FR",
+       {{"On", "on", "H"}, {"peut", "moci", "C"}, {"lire", "\xE8\xEDst", "C"}},
+       {"on", "moci", "\xE8\xEDst"}},
   };
   for (const auto& c : cases) {
     Sentence(c.pair, c.words);
@@ -789,8 +844,10 @@ TEST_F(RomanceVerbsTest, SplitNegationAndReflexiveAfterIt) {
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(Codes(), (std::vector<std::string>{"No", "escribe", "se", "un", "informe"}));
   EXPECT_EQ(Forms(1), (std::vector<uint32_t>{kPresent | kThird | kSg | kNegated}));
-  // A silent word the move leaves before a comma takes no space.
-  Sentence("SP", {{"se", "se", "P"}, {"han", "m\xEDt", "C"}, {"omitido", "vynechat", "C"}, {","}, {"o"}});
+  // A silent word the move leaves before a comma takes no space (a verb
+  // with a reflexive of its own moves; another one's past with "se" is a
+  // passive).
+  Sentence("SP", {{"se", "se", "P"}, {"han", "m\xEDt", "C"}, {"omitido", "vr\xE1tit se", "C"}, {","}, {"o"}});
   for (int i = 1; i < 4; ++i) Phrases()[i].spaceBefore = i == 3 ? "" : " ";
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(Codes(), (std::vector<std::string>{"omitido", "se", "han", ",", "o"}));

@@ -56,7 +56,7 @@ const std::vector<RomancePair>& Pairs() {
         // The compound past, the negation joined to its verb, "impossible de".
         {"Il a parlé.", "Mluvil."},
         {"Vous ne parlez pas.", "Nemluvíte."},
-        {"Impossible de lire le fichier.", "Nelze číst soubor."},
+        {"Impossible de lire le fichier.", "Nelze přečíst soubor."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},
@@ -134,6 +134,10 @@ const std::vector<RomancePair>& Pairs() {
         {"Le fichier a été supprimé.", "Soubor byl odstraněn."},
         {"La connexion n'a pas été fermée.", "Připojení nebylo zavřeno."},
         {"Les fichiers sont copiés.", "Soubory jsou zkopírovány."},
+        // A subject pronoun goes unsaid; a noun with a negated adjective
+        // is the subject as well.
+        {"Ils ont été supprimés.", "Byly odstraněny."},
+        {"Une signature non valable a été supprimée.", "Neplatný podpis byl odstraněn."},
         // "non" and "si" before an adjective, "même" after a negated verb,
         // "que" after a verb, "un seul", "de nouvelles" before a noun.
         {"Une signature non valable.", "Neplatný podpis."},
@@ -147,7 +151,8 @@ const std::vector<RomancePair>& Pairs() {
         {"Au moins une table.", "Alespoň jeden stůl."},
         // Words of program messages in their sense there.
         {"Vous devez explicitement choisir un fichier.", "Musíte explicitně vybrat soubor."},
-        {"Le superutilisateur peut lire le fichier.", "Superuživatel může číst soubor."}}},
+        {"Le superutilisateur peut lire le fichier.", "Superuživatel může číst soubor."},
+        {"Lire le fichier ligne par ligne.", "Číst soubor řádek po řádku."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -296,7 +301,8 @@ const std::vector<RomancePair>& Pairs() {
         {"La tabla se ha borrado.", "Tabulka byla vymazána."},
         {"Se han omitido.", "Byly vynechány."},
         {"La ruta es inválida.", "Cesta je neplatná."},
-        {"El programa desbordó la memoria.", "Program přeplnil paměť."}}},
+        {"El programa desbordó la memoria.", "Program přeplnil paměť."},
+        {"Leer el fichero línea por línea.", "Číst soubor řádek po řádku."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

@@ -176,6 +176,7 @@ class VerbWalk {
   void SayNounOfWord(int i);
   void ConjunctionThatAfterVerbs();
   void CountsOfMoreAndLess();
+  void OneByOne();
   void CloseSilentGaps();
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
@@ -413,9 +414,9 @@ bool VerbWalk::FixedOpening(int i) {
     if (opening.existential && ExistentialPlural(k)) czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
-    // An Italian "Impossibile X" is a message that X cannot be done once:
-    // "nelze zapsat", as after "nepoda\xF8ilo se".
-    clauseFailed_ = opening.czech == kFailed || (language_ == Language::kItalian && opening.czech == kCannot);
+    // "Impossibile X", "Impossible de X", "Imposible X" is a message that X
+    // cannot be done once: "nelze zapsat", as after "nepoda\xF8ilo se".
+    clauseFailed_ = opening.czech == kFailed || (opening.czech == kCannot && opening.words.size() == 1);
     return true;
   }
   return false;
@@ -1292,6 +1293,21 @@ void VerbWalk::CountsOfMoreAndLess() {
   }
 }
 
+// A noun, "por"/"par"/"per" and the same noun again says one after
+// another: Czech "po" and the locative ("l\xEDnea por l\xEDnea", "octet par
+// octet": "\xF8\xE1\x64\x65k po \xF8\xE1\x64ku", "bajt po bajtu").
+void VerbWalk::OneByOne() {
+  const std::string_view by = language_ == Language::kSpanish  ? "por"
+                              : language_ == Language::kFrench ? "par"
+                                                               : "per";
+  for (int i = 1; i + 1 < Size(); ++i) {
+    if (At(i).fixed != 0 || Word(i) != by || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
+        !HasNounFirst(i - 1) || !HasNounFirst(i + 1) || Word(i - 1) != Word(i + 1))
+      continue;
+    Say(i, "po (6.p.)", "6");
+  }
+}
+
 // French "si" and "m\xEAme" after a verb are adverbs, not "if" and "same":
 // "si" before an adjective is "tak" ("Le fichier est si grand": "Soubor je
 // tak velk\xFD"), "m\xEAme" is "ani" after a negated verb and "dokonce"
@@ -1393,7 +1409,11 @@ bool VerbWalk::SubjectBefore(int i) {
   };
   const bool adjective =
       At(i - 1).items.GetSize() > 1 && At(i - 1).items.GetAt(1).classes.find('B') != std::string::npos;
-  const int head = adjective && i >= 2 && !IsClauseBreak(i - 2) ? i - 2 : i - 1;
+  int head = adjective && i >= 2 && !IsClauseBreak(i - 2) ? i - 2 : i - 1;
+  // Past an adjective's "non" gone silent ("une signature non valable").
+  if (adjective && head > 0 && !IsClauseBreak(head - 1) && At(head).items.GetSize() > 1 &&
+      At(head).items.GetAt(1).text == " ")
+    --head;
   return HasNounFirst(head) || name(head) || OpensWithNone(Word(head));
 }
 
@@ -1616,7 +1636,11 @@ bool VerbWalk::PastPassiveAfterSubject(int have, int been, int participle, uint3
   // The subject stands before the negation ("Le fichier n'a pas \xE9t\xE9").
   int opener = have;
   while (opener > 0 && IsNegation(Word(opener - 1))) --opener;
-  if ((person & feature::kPersonMask) != 0x20000 || !SubjectBefore(opener) || !PreferVerbOfLemma(participle))
+  // A subject pronoun ("Ils ont \xE9t\xE9 ignor\xE9s") goes unsaid; the
+  // participle's spelling gives the gender.
+  const bool pronoun = opener > 0 && romance::IsSubjectPronoun(language_, Word(opener - 1));
+  if ((person & feature::kPersonMask) != 0x20000 || !(pronoun || SubjectBefore(opener)) ||
+      !PreferVerbOfLemma(participle))
     return false;
   const CzechVerbSense sense = CzechVerbOfSenses(participle);
   if (sense.verb.empty()) return false;
@@ -1630,6 +1654,7 @@ bool VerbWalk::PastPassiveAfterSubject(int have, int been, int participle, uint3
   const std::string ending =
       CzechPastAgreementEnding(ClauseSubjectGender(have - 1, spelt), (person & feature::kPlural) != 0);
   Silence(have);
+  if (pronoun) Silence(opener - 1);
   Say(been, std::string(negation != 0 ? "nebyl" : "byl") + ending, "C");
   Say(participle, sense.With(stem + ending), "B");
   return true;
@@ -2126,6 +2151,7 @@ void VerbWalk::Run() {
   FrenchAdverbsAfterVerbs();
   ConjunctionThatAfterVerbs();
   CountsOfMoreAndLess();
+  OneByOne();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
