@@ -494,6 +494,17 @@ TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
        {"nelze",
         "p\xF8"
         "e\xE8\xEDst"}},
+      // The reflexive of "can" and "must" before an infinitive, anywhere.
+      {"SP",
+       {{"El"},
+        {"fichero", "soubor", "A"},
+        {"se", "se", "P"},
+        {"puede", "moci", "C"},
+        {"leer", "\xE8\xEDst", "C"}},
+       {"x", "soubor", "lze", " ", "\xE8\xEDst"}},
+      {"SP",
+       {{"se", "se", "P"}, {"deben", "muset", "C"}, {"leer", "\xE8\xEDst", "C"}},
+       {"je t\xF8\x65\x62\x61", " ", "\xE8\xEDst"}},
       // Only at the head of a clause in French and Italian.
       {"FR",
        {{"Il"}, {"est"}, {"impossible", "nemo\x9En\xFD", "B"}, {"de"}},

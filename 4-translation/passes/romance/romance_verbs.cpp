@@ -344,6 +344,12 @@ constexpr std::string_view kCannot = "nelze";
 const CannotOpening kCannotOpenings[] = {
     {Language::kSpanish, {"no", "se", "pudo|pudieron"}, "", kFailed, true},
     {Language::kSpanish, {"no", "se", "puede|pueden"}, "", kCannot, true},
+    // The reflexive of "can" and "must" before an infinitive says what may
+    // or has to be done, by nobody named: "lze", "je t\xF8\x65\x62\x61" ("Se
+    // deben proporcionar dos cadenas": "Je t\xF8\x65\x62\x61 zadat dva
+    // \xF8\x65t\xECzce").
+    {Language::kSpanish, {"se", "puede|pueden"}, "", "lze", true},
+    {Language::kSpanish, {"se", "debe|deben"}, "", "je t\xF8\x65\x62\x61", true},
     {Language::kSpanish, {"no", "se", "ha|han", "podido"}, "", kFailed},
     {Language::kSpanish, {"no", "ha", "sido", "posible"}, "", kFailed},
     {Language::kSpanish, {"no", "fue", "posible"}, "", kFailed},
