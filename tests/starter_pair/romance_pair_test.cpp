@@ -152,7 +152,9 @@ const std::vector<RomancePair>& Pairs() {
         // Words of program messages in their sense there.
         {"Vous devez explicitement choisir un fichier.", "Musíte explicitně vybrat soubor."},
         {"Le superutilisateur peut lire le fichier.", "Superuživatel může číst soubor."},
-        {"Lire le fichier ligne par ligne.", "Číst soubor řádek po řádku."}}},
+        {"Lire le fichier ligne par ligne.", "Číst soubor řádek po řádku."},
+        // "Voir" opening a message points to more reading.
+        {"Voir la liste des fichiers.", "Viz seznam souborů."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -302,7 +304,8 @@ const std::vector<RomancePair>& Pairs() {
         {"Se han omitido.", "Byly vynechány."},
         {"La ruta es inválida.", "Cesta je neplatná."},
         {"El programa desbordó la memoria.", "Program přeplnil paměť."},
-        {"Leer el fichero línea por línea.", "Číst soubor řádek po řádku."}}},
+        {"Leer el fichero línea por línea.", "Číst soubor řádek po řádku."},
+        {"El fichero no puede abrirse.", "Soubor nelze otevřít."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},

@@ -176,6 +176,7 @@ class VerbWalk {
   void SayNounOfWord(int i);
   void ConjunctionThatAfterVerbs();
   void CountsOfMoreAndLess();
+  bool CanReflexiveInfinitive(int i);
   void OneByOne();
   void CloseSilentGaps();
   bool HasNounReading(int i);
@@ -404,7 +405,28 @@ std::string ExistentialOfPlural(const std::string& singular) {
   return singular.substr(0, singular.size() - 1) + "ou";
 }
 
+// Spanish "can" before an infinitive with its reflexive joined ("No pueden
+// leerse los bloques", "El fichero no pudo abrirse") says what cannot be
+// or could not be done: "nelze", "nepoda\xF8ilo se"; without "no" the
+// present is "lze".
+bool VerbWalk::CanReflexiveInfinitive(int i) {
+  if (language_ != Language::kSpanish) return false;
+  const bool negated = Word(i) == "no";
+  const int modal = negated ? i + 1 : i;
+  if (modal + 1 >= Size() || IsClauseBreak(modal) || IsClauseBreak(modal + 1)) return false;
+  const std::string can = Word(modal);
+  const bool present = can == "puede" || can == "pueden";
+  const bool past = can == "pudo" || can == "pudieron";
+  const std::string infinitive = Word(modal + 1);
+  if (!(present || (past && negated)) || infinitive.size() < 6 || !infinitive.ends_with("rse")) return false;
+  Say(i, !negated ? std::string_view("lze") : present ? kCannot : kFailed, "P");
+  if (negated) Silence(modal);
+  clauseFailed_ = past;
+  return true;
+}
+
 bool VerbWalk::FixedOpening(int i) {
+  if (CanReflexiveInfinitive(i)) return true;
   const bool clauseStart = i == 0 || IsClauseBreak(i - 1);
   for (const CannotOpening& opening : kCannotOpenings) {
     if (opening.language != language_ || !(clauseStart || opening.anywhere)) continue;
@@ -1080,6 +1102,12 @@ bool VerbWalk::PoliteCommand(int i) {
     Silence(i);
     At(i + 1).targetFeatures.RemoveAll();
     At(i + 1).targetFeatures.Add(kPoliteImperative);
+    return true;
+  }
+  // French "Voir la page", "Voyez le manuel": a pointer to more reading.
+  if (language_ == Language::kFrench && !afterNe && (w == "voir" || w == "voyez") && !IsClauseBreak(i + 1) &&
+      !EndsInQuestionMark(i)) {
+    Say(i, "viz (4.p.)", "4");
     return true;
   }
   // French "Appuyez", "Ne laissez pas": a verb in "-ez" without "vous",
