@@ -445,16 +445,35 @@ class MorphBuild {
 
   // A lemma whose affix forms leave a paradigm's form out (barva: no barev)
   // takes the paradigm those flagless words complete; one that its affix
-  // forms already fit keeps its choice (konec, not otec for konce, konci).
+  // forms already fit keeps its choice (konec, not otec for konce, konci),
+  // unless the flagless word is a noun's genitive plural: the affix rules
+  // drop the ending alone (kart, kráv), the dictionary lists the real
+  // form with the mobile e or the short vowel (karet, krav).
   static bool ChooseWholeWithFlagless(const std::vector<ParadigmSource>& paradigms, std::string_view kind,
                                       const std::string& lemma,
                                       const std::function<bool(const std::string&)>& withFlagless,
                                       ParadigmChoice& choice) {
-    if (choice.paradigm == nullptr || choice.leftOut == 0) return false;
+    if (choice.paradigm == nullptr || (choice.leftOut == 0 && kind != "noun")) return false;
     ParadigmChoice whole = ChooseParadigm(paradigms, kind, lemma, withFlagless, true);
     if (whole.paradigm == nullptr || whole.leftOut > 0) return false;
+    if (choice.leftOut == 0 && !OnlyGenitivePluralDiffers(choice.forms, whole.forms)) return false;
     choice = whole;
     return true;
+  }
+
+  // Whether the forms `other` has and `forms` lacks are genitive plurals,
+  // one at least.
+  static bool OnlyGenitivePluralDiffers(const std::vector<std::pair<std::string, std::string>>& forms,
+                                        const std::vector<std::pair<std::string, std::string>>& other) {
+    bool differs = false;
+    for (const auto& form : other) {
+      const std::string& text = form.first;
+      if (std::find_if(forms.begin(), forms.end(), [&text](const auto& f) { return f.first == text; }) != forms.end())
+        continue;
+      if (!form.second.starts_with("S2p")) return false;
+      differs = true;
+    }
+    return differs;
   }
 
   void AddDictionaryLemma(const std::string& lemma, const std::string& kind) {

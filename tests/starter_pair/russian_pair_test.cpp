@@ -287,6 +287,18 @@ TEST_F(RussianPair, NumeralsTakeTheGenderOfTheCzechNoun) {
                                   });
 }
 
+// A number written in digits: five and more count the Czech genitive
+// plural the Russian form shows, adjectives between them too; two to four
+// the plural in the clause's case.
+TEST_F(RussianPair, DigitsOfFiveAndMoreCountAGenitivePlural) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Программа удалила 5 файлов.", "Program smazal 5 souborů."},
+                                      {"Он открыл 12 больших файлов.", "Otevřel 12 velkých souborů."},
+                                      {"Осталось 10 минут.", "Zůstalo 10 minut."},
+                                      {"Он открыл 3 файла.", "Otevřel 3 soubory."},
+                                  });
+}
+
 // A noun whose "-ы", "-и" may be a singular's genitive is the plural
 // subject of a plural verb or short form after it; a past verb after a noun
 // subject agrees with the Czech noun's gender.

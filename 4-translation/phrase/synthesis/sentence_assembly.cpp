@@ -562,7 +562,14 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
         number = feature::kPlural;
       } else {
         const char digit = FirstCaseDigit(candidate.classes);
-        const bool singular = !noun.ownFeatures.HasBits(feature::kPlural) &&
+        // A plural the source's form shows right after the number (the
+        // Russian genitive plural) counts as one, whatever the word's own
+        // reading; only adjectives may stand between them.
+        bool shownPlural = number == feature::kPlural;
+        for (int m = k + 1; m < i && shownPlural; ++m) {
+          if (!W(m).ownFeatures.HasBits(feature::kAdjective)) shownPlural = false;
+        }
+        const bool singular = !shownPlural && !noun.ownFeatures.HasBits(feature::kPlural) &&
                               (noun.sourceWord.size() < 3 || !EndsWith(noun.sourceWord, "s"));
         if (digit != 0) {
           caseBits = CaseOfDigit(digit);
