@@ -242,8 +242,10 @@ class ThatChoice {
   }
 
  private:
-  std::string Classes(int k) const {
-    return english::HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string();
+  // The first variant's classes, read in place; empty without variants.
+  const std::string& Classes(int k) const {
+    static const std::string kNone;
+    return english::HasVariants(p_, k) ? p_.GetAt(k).items.GetAt(1).classes : kNone;
   }
   std::string Text(int k) const {
     return english::HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).text : std::string();

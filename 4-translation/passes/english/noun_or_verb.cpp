@@ -133,8 +133,10 @@ class ClauseStarts {
     return phrase.IsCodeInList(kFiniteBe, 0, 0) || english::IsModalVerb(phrase) ||
            (english::IsThirdPersonForm(phrase) && english::Contains(Classes(k), "C"));
   }
-  std::string Classes(int k) const {
-    return english::HasVariants(p_, k) ? p_.GetAt(k).ReadVariant(0).classes : std::string();
+  // The first variant's classes, read in place; empty without variants.
+  const std::string& Classes(int k) const {
+    static const std::string kNone;
+    return english::HasVariants(p_, k) ? p_.GetAt(k).items.GetAt(1).classes : kNone;
   }
 
   // A noun, or a word whose first variant carries no class at all.

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +48,18 @@ constexpr std::string_view kBeForms[] = {
     "byli",   "byly",   "b\xFDt", "bude",   "budou",  "budu",        "bude\x9A", "budeme",  "budete",
     "nen\xED", "nejsou", "nebyl",  "nebyla", "nebylo", "nebyli",      "nebyly",  "nebude",  "nebudou"};
 
-bool IsBeWord(std::string word) {
-  MakeLowerCase(word);
-  return std::find(std::begin(kBeForms), std::end(kBeForms), word) != std::end(kBeForms);
+// Compared lower-cased in place: it is asked before every word rewritten.
+bool IsBeWord(std::string_view word) {
+  const unsigned char* lower = SelectedLowerCaseMap();
+  for (std::string_view form : kBeForms) {
+    if (form.size() != word.size()) continue;
+    size_t at = 0;
+    while (at < form.size() &&
+           lower[static_cast<unsigned char>(word[at])] == static_cast<unsigned char>(form[at]))
+      ++at;
+    if (at == form.size()) return true;
+  }
+  return false;
 }
 
 // The last word of the nearest phrase before i that has a translation.
@@ -72,27 +80,33 @@ std::string WordBefore(CPhraseArray& phrases, int i) {
 // The words before a note in brackets or an alternative after '/' go
 // through the PJS list, except one after a form of "být"; true when one of
 // them was replaced.
-bool RewriteWords(WordServices& services, const std::string& text, std::string previous, std::string& out) {
+bool RewriteWords(WordServices& services, std::string_view text, std::string_view previous,
+                  std::string& out) {
   const size_t cut = text.find_first_of("(/");
-  const std::string wordPart = TrimmedRight(text.substr(0, cut));
-  const std::string rest = cut == std::string::npos ? std::string() : text.substr(cut);
+  std::string_view wordPart = text.substr(0, cut);
+  wordPart = wordPart.substr(0, wordPart.find_last_not_of(' ') + 1);
+  const std::string_view rest = cut == std::string_view::npos ? std::string_view() : text.substr(cut);
   bool replaced = false;
   out.clear();
+  std::string word;
   size_t pos = 0;
   for (;;) {
     pos = wordPart.find_first_not_of(' ', pos);
-    if (pos == std::string::npos) break;
+    if (pos == std::string_view::npos) break;
     const size_t end = std::min(wordPart.find(' ', pos), wordPart.size());
-    std::string word = wordPart.substr(pos, end - pos);
+    const std::string_view written = wordPart.substr(pos, end - pos);
+    word.assign(written);
     pos = end;
-    const std::string written = word;
     if (!IsBeWord(previous) && services.ReplacePjsPrefix(word) != 0) replaced = true;
     previous = written;
     if (!out.empty()) out.push_back(' ');
     out += word;
   }
   if (!replaced) return false;
-  if (!rest.empty()) out += (out.empty() ? "" : " ") + rest;
+  if (!rest.empty()) {
+    if (!out.empty()) out += ' ';
+    out += rest;
+  }
   return true;
 }
 
@@ -118,14 +132,21 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
     int highest = INT_MIN;
     bool firstRewritten = false;
     PhraseVariant saved;
+    // The word before is the same for every variant; it is found once.
+    std::string before;
+    bool beforeFound = false;
+    std::string text;
     for (int k = 0; k < phrase.GetVariantCount(); ++k) {
       // Most variants are no candidates: they are read in place, not copied.
       const CTextItem& item = *phrase.VariantAt(k);
       highest = std::max(highest, item.score);
       if (!IsParticipleCandidate(phrase, item.classes)) continue;
+      if (!beforeFound) {
+        before = WordBefore(phrases, i);
+        beforeFound = true;
+      }
+      if (!RewriteWords(*services, item.text, before, text)) continue;
       PhraseVariant v = phrase.ReadVariant(k);
-      std::string text;
-      if (!RewriteWords(*services, v.text, WordBefore(phrases, i), text)) continue;
       phrase.SetItem(k + 1, text, v.score, v.record, v.marks, v.classes);
       changed = 1;
       if (pass == 1 && k == 0) {

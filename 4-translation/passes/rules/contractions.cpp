@@ -81,6 +81,10 @@ CPhrase& InsertWord(CPhraseArray& phrases, int at, const std::string& word, cons
 // says whether a table gave it (and not the "n't" rule).
 bool Expansion(CPhraseArray& phrases, int i, WordServices* services, std::string& expansion, bool& fromTable) {
   const CPhrase& phrase = phrases.GetAt(i);
+  // Every contraction of the tables and the "n't" rule holds an apostrophe;
+  // only the Slovak "cannot" has none. Most words are let go at once.
+  const bool apostrophe = phrase.codes[0].find('\'') != std::string::npos;
+  if (!apostrophe && !g_bSlovakTarget) return false;
   std::string w = phrase.codes[0];
   MakeLowerCase(w);
   fromTable = true;

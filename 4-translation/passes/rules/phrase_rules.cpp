@@ -54,12 +54,41 @@ std::string TrimmedLower(std::string text) {
   return text;
 }
 
-std::string SourceClasses(const CPhrase& phrase) {
-  if (phrase.items.GetSize() == 0) return std::string();
-  return phrase.items.GetAt(0).classes;
+// Equal once both are lower-cased; neither is copied, as every candidate
+// rule compares its words with the phrases.
+bool SameLowerCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const unsigned char* lower = SelectedLowerCaseMap();
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (lower[static_cast<unsigned char>(a[i])] != lower[static_cast<unsigned char>(b[i])]) return false;
+  }
+  return true;
 }
 
-bool IsPassedOver(const CPhrase& phrase) { return SourceClasses(phrase).find('P') != std::string::npos; }
+bool IsCodeThat(std::string_view code) {
+  const size_t first = code.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  return SameLowerCase(code.substr(first, code.find_last_not_of(' ') + 1 - first), "that");
+}
+
+bool IsPassedOver(const CPhrase& phrase) {
+  return phrase.items.GetSize() != 0 && phrase.items.GetAt(0).classes.find('P') != std::string::npos;
+}
+
+// The next element of a rule from `at` on, as SplitPhraseRule cuts it
+// (blanks apart, a quoted text whole); empty at the rule's end. Most
+// candidate rules fail on their first elements, so they are read one by
+// one rather than split whole.
+std::string_view NextRuleElement(const char*& at) {
+  while (*at == ' ') ++at;
+  const char* start = at;
+  bool quoted = false;
+  while (*at != '\0' && (quoted || *at != ' ')) {
+    if (*at == '"') quoted = !quoted;
+    ++at;
+  }
+  return std::string_view(start, static_cast<size_t>(at - start));
+}
 
 bool IsSentenceEnd(const std::string& code) {
   if (code.size() != 1) return false;
@@ -167,7 +196,9 @@ class RuleRun {
   // Phrase index of the first phrase at or after j that the rules do not
   // pass over; the size when none is left.
   int NextCounted(int j) const;
-  bool MatchesPattern(const std::vector<std::string_view>& tokens, size_t& colon, int first) const;
+  // True when the rule's pattern (its elements before ":") matches the
+  // phrases from phrase i on.
+  bool MatchesPattern(const char* rule, int i) const;
   // Applies a matched rule from phrase `first`; false when the rule had
   // elements left when the phrases ran out.
   bool ApplyResult(std::string_view rule, const std::vector<std::string_view>& tokens, size_t colon,
@@ -217,24 +248,23 @@ int RuleRun::NextCounted(int j) const {
   return j;
 }
 
-bool RuleRun::MatchesPattern(const std::vector<std::string_view>& tokens, size_t& colon, int first) const {
-  size_t e = 1;
-  int j = first;
+bool RuleRun::MatchesPattern(const char* rule, int i) const {
+  const char* at = rule;
+  const std::string_view head = NextRuleElement(at);
+  if (head.empty()) return false;
+  int j = head != "#" ? i + 1 : i;
   const int size = phrases_.GetSize();
-  while (e < tokens.size() && tokens[e] != ":") {
+  for (std::string_view element = NextRuleElement(at); !element.empty(); element = NextRuleElement(at)) {
+    if (element == ":") return true;
     j = NextCounted(j);
     if (j >= size) {
-      if (tokens[e] != "#") return false;
-      ++e;
+      if (element != "#") return false;
       continue;
     }
-    if (!MatchesPatternElement(phrases_.GetAt(j), tokens[e])) return false;
-    ++e;
+    if (!MatchesPatternElement(phrases_.GetAt(j), element)) return false;
     ++j;
   }
-  if (e >= tokens.size()) return false;
-  colon = e;
-  return true;
+  return false;
 }
 
 void RuleRun::ApplyElement(CPhrase& phrase, const ResultElement& element, std::string_view rule, bool guard) {
@@ -436,7 +466,7 @@ void RuleRun::Run() {
   // once. Held by index and dropped when a merge removes phrases.
   int previous = -1;
   bool previousAdverb = false;
-  bool previousThat = TrimmedLower(phrases_.GetAt(0).codes[0]) == "that";
+  bool previousThat = IsCodeThat(phrases_.GetAt(0).codes[0]);
   // Every examination either advances or deletes a phrase, and a sentence
   // start is examined twice at most; the bound only guards that reasoning.
   const int bound = 4 * phrases_.GetSize() + 8;
@@ -457,7 +487,7 @@ void RuleRun::Run() {
     CPhrase& phrase = phrases_.GetAt(i);
     previous = i;
     previousAdverb = !IsPassedOver(phrase) && phrase.features.HasBits(0x20);
-    previousThat = TrimmedLower(phrase.codes[0]) == "that";
+    previousThat = IsCodeThat(phrase.codes[0]);
     if (IsPassedOver(phrase) || phrase.codes[0].starts_with("#")) {
       ++i;
       continue;
@@ -472,10 +502,10 @@ void RuleRun::Run() {
     }
     const int sizeBefore = phrases_.GetSize();
     for (const char* rule : Candidates(key)) {
+      if (!MatchesPattern(rule, i)) continue;
       SplitPhraseRule(rule, tokens);
-      size_t colon = 0;
-      const int first = tokens.empty() || tokens[0] != "#" ? i + 1 : i;
-      if (!MatchesPattern(tokens, colon, first)) continue;
+      size_t colon = 1;
+      while (tokens[colon] != ":") ++colon;
       // A merging rule that would run past the last phrase is not applied
       // at all, so that no phrase is lost half way.
       bool merges = false;
@@ -518,9 +548,9 @@ bool IsRulePunctuation(unsigned char ch) {
 
 int MatchesPatternSuffix(std::string_view element, std::string_view word) {
   if (element.size() < 2 || element[1] == ' ') return 1;
-  const std::string ending = LowerRuleWord(std::string(element.substr(2)));
+  const std::string_view ending = element.substr(2);
   if (word.size() <= ending.size()) return 0;
-  return LowerRuleWord(std::string(word.substr(word.size() - ending.size()))) == ending ? 1 : 0;
+  return SameLowerCase(word.substr(word.size() - ending.size()), ending) ? 1 : 0;
 }
 
 int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
@@ -534,7 +564,7 @@ int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
                                                                                                           : 0;
   }
   if (first == '#') return IsSentenceEnd(code) ? 1 : 0;
-  if (first < 'A' || first > 'Z') return LowerRuleWord(std::string(element)) == LowerRuleWord(code) ? 1 : 0;
+  if (first < 'A' || first > 'Z') return SameLowerCase(element, code) ? 1 : 0;
   if (phrase.targetFeatures.GetCount() != 0) return 0;
   const CFeatureSet& set = phrase.features;
   const std::string_view rest = element.substr(1);

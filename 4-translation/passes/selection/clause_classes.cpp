@@ -184,8 +184,10 @@ class Clauses {
         else
           verb.classes += mark;
         if (!run_.MayChange(q)) return;
-        run_.MarkChanged();
+        // Only a verb form rewrites the target; the blank mark stays in the
+        // phrase's own classes and asks no regeneration.
         if (change) {
+          run_.MarkChanged();
           run_.RewriteFirst(q, verb);
         } else {
           CPhrase& phrase = p_.GetAt(q);

@@ -35,7 +35,12 @@ class Walk {
         readings_(HasParserReadings(phrases) != 0) {}
 
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
-  std::string Classes(int i) const { return p_.GetAt(i).ReadVariant(0).classes; }
+  // The first variant's classes, read in place; empty without variants.
+  const std::string& Classes(int i) const {
+    static const std::string kNone;
+    const CTextItem* first = p_.GetAt(i).VariantAt(0);
+    return first != nullptr ? first->classes : kNone;
+  }
   std::string Trimmed(int i) const { return TrimRightBlanks(Classes(i)); }
   bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kRunsAndIngArticles, 0, 0); }
   const std::string& Code(int i) const { return p_.GetAt(i).codes[0]; }

@@ -13,16 +13,18 @@ void Synthesize(CPhrArr& sentence, bool regeneration) {
   if (g_bReverseDirection || g_bSourceOnly) return;
   SelectLexicon(1);
   sentence.words.clear();
-  std::string previousWord;
-  std::string previousText;
-  std::string previousClasses;
+  // The texts of the variant chosen before: it stays where it is while the
+  // later phrases are scored.
+  std::string_view previousWord;
+  std::string_view previousText;
+  std::string_view previousClasses;
   for (int i = 0; i < sentence.GetSize(); ++i) {
     CPhr& phrase = sentence.GetAt(i);
     if (phrase.GetSize() == 0) continue;
     CVar& refreshed = phrase.GetAt(0);
     if (regeneration) refreshed.ClearAgreement();
     refreshed.RefreshWords();
-    phrase.ScoreVariants(previousWord, previousText, regeneration ? previousClasses : std::string(),
+    phrase.ScoreVariants(previousWord, previousText, regeneration ? previousClasses : std::string_view(),
                          regeneration ? 0 : 1);
     CVar& chosen = phrase.GetAt(0);
     if (regeneration || !Contains(chosen.classes, "P")) {

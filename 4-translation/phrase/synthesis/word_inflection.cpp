@@ -275,9 +275,7 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
   formCount = 0;
 
   char buffer[kAnalysisBuffer];
-  // The analysis works on a copy, so the word's text never changes here.
-  const std::string word = baseText;
-  const int firstLines = AnalyzeWord(word, buffer, sizeof buffer);
+  const int firstLines = AnalyzeWord(baseText, buffer, sizeof buffer);
   const bool unknown = firstLines == 0;
 
   std::string model;
