@@ -48,4 +48,22 @@ TEST(FindFromFirstCharacter, AgreesWithFindOnRandomLines) {
   }
 }
 
+// Lexicon-like texts of a few hundred bytes, long enough to be searched
+// in blocks, with matches near block edges and near misses on every line.
+TEST(FindFromFirstCharacter, AgreesWithFindOnLongTexts) {
+  std::mt19937 random(71);
+  const char alphabet[] = {'\n', 'a', 'b', 'c'};
+  for (int trial = 0; trial < 200; ++trial) {
+    std::string data(16 + random() % 300, ' ');
+    for (char& c : data) c = random() % 5 == 0 ? '\n' : alphabet[1 + random() % 2];
+    if (trial % 3 == 0) data[random() % data.size()] = 'c';
+    std::string prefix(2 + random() % 4, ' ');
+    prefix[0] = '\n';
+    for (size_t i = 1; i < prefix.size(); ++i) prefix[i] = alphabet[1 + random() % 3];
+    for (size_t from = 0; from <= data.size() + 1; ++from)
+      ASSERT_EQ(FindFromFirstCharacter(data, prefix, from), std::string_view(data).find(prefix, from))
+          << "trial " << trial << " from " << from;
+  }
+}
+
 }  // namespace

@@ -109,9 +109,16 @@ class FixtureWordServices : public WordServices {
     return 1;
   }
   int GetPhraseDictSource(int which) override { return phraseDicts[which != 0].empty() ? 0 : 2; }
+  // As an index does: some key begins with the text.
+  bool PhraseDictMayBegin(std::string_view text, int which) override {
+    const auto& dict = phraseDicts[which != 0];
+    const auto it = dict.lower_bound(std::string(text));
+    return it != dict.end() && it->first.starts_with(text);
+  }
   // A value "A<B>C" gives A at the sentence start, C at its end, B inside.
   int LookupPhraseDict(std::string_view text, std::string& out, int place, int which) override {
     const auto& dict = phraseDicts[which != 0];
+    phraseDictSought.emplace_back(text);
     auto it = dict.find(std::string(text));
     if (it == dict.end()) return 0;
     out = it->second;
@@ -158,6 +165,7 @@ class FixtureWordServices : public WordServices {
   // F list: selector + lower-cased word -> (collocate, translation) in order.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> fList;
   std::map<std::string, std::string> phraseDicts[2];
+  std::vector<std::string> phraseDictSought;  // every text LookupPhraseDict was asked
   int phraseDictLookups = 0;
   int parser = 0;
   int split = 0;

@@ -139,6 +139,7 @@ int CCorrect::CheckError(int messageId) { return CheckConnectionError(m_pCode, m
 
 void CCorrect::Unload() {
   CloseTable();
+  m_absentKeys.Clear();
   m_strDatPath.clear();
   m_text.clear();
   m_text.shrink_to_fit();
@@ -189,7 +190,15 @@ int CCorrect::LookupInTable(std::string_view key, std::string& value, std::strin
   // Most keys sought are not there: no field is read for them (a key that
   // is there Seek seeks again and reads).
   if (!IsTableOpen() || *m_ppData == nullptr || *m_ppIndex == nullptr) return 0;
-  if (d4seek(*m_ppData, key) != r4success) {
+  if (m_absentKeys.Holds(*m_ppData, key)) {
+    if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
+    return 0;
+  }
+  const int sought = d4seek(*m_ppData, key);
+  if (sought != r4success) {
+    // No key of the index begins so: while the table stays as it is, none
+    // will. A failed read proves nothing.
+    if (sought == r4after || sought == r4eof) m_absentKeys.Add(*m_ppData, key);
     if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
     return 0;
   }
@@ -308,6 +317,16 @@ int CCorrect::Lookup(std::string_view key, std::string& text, std::string& code,
   std::size_t length = std::strcspn(start, "\r\n");
   text.assign(start, std::min(length, kMaxTextValue));
   return SelectVariant(text, positionKind);
+}
+
+bool CCorrect::MayBeginKey(std::string_view text) const {
+  if (text.empty() || !IsTableOpen() || *m_ppData == nullptr || *m_ppIndex == nullptr) return true;
+  if (m_absentKeys.Holds(*m_ppData, text)) return false;
+  const int sought = d4seek(*m_ppData, text);
+  if (sought != r4after && sought != r4eof) return true;
+  m_absentKeys.Add(*m_ppData, text);
+  if (m_pCode->errorCode < 0) m_pCode->errorCode = 0;
+  return false;
 }
 
 int CCorrect::LookupText(std::string_view key, std::string& text, int positionKind) const {

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "1-platform/dbase/dbase.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/engine/corrections/absent_keys.h"
 #include "4-translation/engine/corrections/correction_context.h"
 #include "4-translation/engine/corrections/held_table.h"
 #include "4-translation/engine/corrections/line_heads.h"
-#include "2-foundation/string_helpers.h"
-#include "1-platform/dbase/dbase.h"
 
 // A keyed correction store: maps a key text (a word or a phrase) to a value
 // text, read either whole from a text file or from a table with a companion
@@ -78,6 +79,10 @@ class CCorrect {
   // On failure the text is the one-byte "no text" mark 01 hex.
   int Lookup(std::string_view key, std::string& text, std::string& code, int positionKind) const;
   int LookupText(std::string_view key, std::string& text, int positionKind) const;
+  // False when the table's index holds no key that begins with the text, so
+  // that no key that begins with it can be found either; true otherwise, and
+  // always for a text file.
+  bool MayBeginKey(std::string_view text) const;
 
  protected:
   const CorrectionContext* m_context = nullptr;
@@ -98,6 +103,7 @@ class CCorrect {
   INDEX4** m_ppIndex = nullptr;
   int m_bIndexOpened = 0;
   std::filesystem::path m_strDatPath;
+  mutable AbsentKeys m_absentKeys;
 };
 
 // Shows the message for a negative error code of the connection (0: 15 for

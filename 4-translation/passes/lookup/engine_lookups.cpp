@@ -88,6 +88,9 @@ class EngineWordServices : public WordServices {
                ? 1
                : 0;
   }
+  bool PhraseDictMayBegin(std::string_view text, int which) override {
+    return engine_.PhraseDictionary(which).MayBeginKey(text);
+  }
   int HasDependencyParser() override { return engine_.Parser() != nullptr ? 1 : 0; }
 
  private:

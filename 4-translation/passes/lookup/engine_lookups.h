@@ -69,6 +69,9 @@ class WordServices {
   virtual int LookupPhraseDict(std::string_view /*text*/, std::string& /*out*/, int /*place*/, int /*which*/) {
     return 0;
   }
+  // False only when no run of words that begins with the text can be found
+  // in phrase dictionary 0 or 1.
+  virtual bool PhraseDictMayBegin(std::string_view /*text*/, int /*which*/) { return true; }
   // The user's option to split unknown English words into two known ones.
   virtual int GetSplitOption() { return 0; }
   // One word of a translation: the longest leading part that is a key of the

@@ -133,8 +133,20 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
     const int size = static_cast<int>(entries.size());
     bool replaced = false;
     std::string joined;  // one buffer for every run: the join clears it
+    // Per word: whether the dictionary may hold a run that begins with it
+    // (-1 not asked yet). A run begins with its first word unless that is
+    // empty, so every run from a word it holds nothing for is passed over
+    // unjoined and unsought.
+    std::vector<signed char> mayBegin(static_cast<size_t>(size), -1);
     for (int length = kLongestRun; length >= 1; --length) {
       for (int s = 0; s < size;) {
+        if (!entries[s].word.empty()) {
+          if (mayBegin[s] < 0) mayBegin[s] = services->PhraseDictMayBegin(entries[s].word, which) ? 1 : 0;
+          if (mayBegin[s] == 0) {
+            s += std::max(1, std::abs(entries[s].step));
+            continue;
+          }
+        }
         int n = std::min(length, size - s);
         JoinWordEntries(joined, s, n, entries, 1);
         std::string replacement;
@@ -148,6 +160,7 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
         for (int k = s; k < s + n; ++k) {
           entries[k].word.clear();
           entries[k].step = -(s + n - k);
+          mayBegin[k] = -1;
           if (entries[k].empty == 0) target = k;
         }
         entries[target].word = replacement;

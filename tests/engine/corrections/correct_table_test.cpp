@@ -161,6 +161,43 @@ TEST_F(CorrectTableTest, LooksUpExactKeysWithLongValuesAndCodes) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A key no index key begins with rules out every longer one; the answer is
+// kept, and given up when the table changes, while lookups answer as before.
+TEST_F(CorrectTableTest, MayBeginKeyAnswersFromTheIndexAndFollowsChanges) {
+  MakeNames({{"dog", "pes", "", ""}, {"dog house", "psi bouda", "", ""}}, "");
+  CCorrectNAMES names(&context);
+  ASSERT_EQ(OpenNames(1, &code, &data, &index, names), 1);
+  const struct {
+    const char* text;
+    bool may;
+  } cases[] = {{"do", true}, {"dog", true}, {"dog h", true}, {"dogs", false}, {"cat", false}, {"", true}};
+  for (int round = 0; round < 2; ++round) {  // the second answers from what the first kept
+    for (const auto& c : cases) EXPECT_EQ(names.MayBeginKey(c.text), c.may) << c.text << " round " << round;
+  }
+  std::string text;
+  EXPECT_EQ(names.LookupText("cat", text, 0), 0);
+  EXPECT_EQ(text, kNoText);
+  EXPECT_EQ(names.LookupText("dog house", text, 0), 1);
+  EXPECT_EQ(text, "psi bouda");
+  UnloadNames(names);
+
+  MakeNames({{"cat", "kocka", "", ""}, {"dog", "pes", "", ""}}, "");
+  ASSERT_EQ(OpenNames(1, &code, &data, &index, names), 1);
+  EXPECT_TRUE(names.MayBeginKey("cat"));
+  EXPECT_FALSE(names.MayBeginKey("dog house"));
+  EXPECT_EQ(names.LookupText("cat", text, 0), 1);
+  EXPECT_EQ(text, "kocka");
+  UnloadNames(names);
+
+  // A text file says nothing of beginnings.
+  WriteFileBytes(dir / "NAME.XXX", "Eva \\\\ Evka\n");
+  std::filesystem::remove(dir / "NAME.DBF");
+  ASSERT_EQ(OpenNames(1, &code, &data, &index, names), 1);
+  ASSERT_EQ(names.GetSource(), CCorrect::kTextSource);
+  EXPECT_TRUE(names.MayBeginKey("zzz"));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CorrectTableTest, FallsBackToTheTextFileAndReportsBrokenTables) {
   // A table without "GRAM" is not a correction table: mode 0 reads the text.
   MakeTable(dir / "NAME.DBF", {{"ORIG", 'C', 10, 0}, {"TRANSL", 'C', 10, 0}}, {{"a", "b"}});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,22 @@ TEST_F(PhraseDictionariesTest, LongestRunFirstAndTheReplacementOnItsLastWord) {
   EXPECT_EQ(phrases_[1].items.GetAt(1).score, 500);
   EXPECT_EQ(phrases_[1].items.GetAt(1).record, 7);
   EXPECT_EQ(phrases_[1].items.GetAt(1).classes, "A");
+}
+
+// Runs from a word no key begins with are not sought; the others are, and a
+// replacement lets its words be asked again in the next round.
+TEST_F(PhraseDictionariesTest, RunsFromAWordNoKeyBeginsWithAreNotSought) {
+  dict_.phraseDicts[0] = {{"b c", "X"}, {"X d", "Y"}};
+  BuildPhrases(phrases_, {"a", "b", "c", "d", "e"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{"a", " ", " ", "Y", "e"}));
+  ASSERT_FALSE(dict_.phraseDictSought.empty());
+  for (const std::string& key : dict_.phraseDictSought) {
+    EXPECT_FALSE(key.starts_with("a") || key.starts_with("c") || key.starts_with("d") || key.starts_with("e"))
+        << key;
+  }
+  EXPECT_NE(std::find(dict_.phraseDictSought.begin(), dict_.phraseDictSought.end(), "X d"),
+            dict_.phraseDictSought.end());
 }
 
 TEST_F(PhraseDictionariesTest, EmptiedPhrasesAndAnEmptyLastPhrase) {
