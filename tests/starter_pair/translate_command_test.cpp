@@ -2377,7 +2377,7 @@ TEST_F(TranslateCommand, CzechPerfectivePresentReadsAsFuture) {
       // Imperfective verbs, and the imperative spelled like the second
       // person, stay as they were.
       {"Autobus zastavuje před školou.", "The bus halts before the school."},
-      {"Otevřete své knihy.", "Open his books."},
+      {"Otevřete své knihy.", "Open your books."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -3547,4 +3547,53 @@ TEST_F(TranslateCommand, HyphenatedWordsAndNamesInNounPhrases) {
           {"The user names are listed.", "U\305\276ivatelsk\303\241 jm\303\251na", nullptr},
       },
       "60");
+}
+
+TEST_F(TranslateCommand, CzechParticiplesTheMorphologyLacksTakeTheirVerbsSense) {
+  const std::vector<SentenceCase> cases = {
+      // A -nout verb with h in its stem makes the participle with ž and a
+      // short vowel: "stažen" is stáhnout's.
+      {"Soubor byl stažen.", "The file was downloaded."},
+      {"Soubory nemohly být staženy.", "Files could not be downloaded."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechQuestionWordsPutTheAuxiliaryBeforeThePronoun) {
+  const std::vector<SentenceCase> cases = {
+      {"Kde to je?", "Where is it?"},
+      {"Co to je?", "What is it?"},
+      {"Kdo to je?", "Who is it?"},
+      // A noun subject keeps the order it had.
+      {"Kde je soubor?", "Where is the file?"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechConditionsWithLiNameTheirSubjectFirst) {
+  const std::vector<SentenceCase> cases = {
+      {"Je-li soubor prázdný, soubor se přeskočí.", "If the file is empty, the file is skipped."},
+      // The subject's genitive and a symbol go with it.
+      {"Je-li velikost souboru nulová, soubor se přeskočí.",
+       "If the size of the file is null, the file is skipped."},
+      {"Je-li N větší než 5, soubor se přeskočí.", "If N is bigger than 5, the file is skipped."},
+      // The passive participle goes with the verb.
+      {"Není-li zadán klíč, soubor se přeskočí.", "If a key is not entered, a file is skipped."},
+      {"Jsou-li soubory prázdné, soubor se přeskočí.", "If files are empty, a file is skipped."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechOwnPossessiveFollowsTheSubjectOfItsClause) {
+  const std::vector<SentenceCase> cases = {
+      // A command's own is the reader's; a past with "jsem" is the speaker's.
+      {"Otevřete svůj soubor.", "Open your file."},
+      {"Aktualizoval jsem svůj systém.", "I updated my system."},
+      // The verb of its own clause tells, not the sentence's first.
+      {"Soubor chybí, ale mám svůj klíč.", "The file is missing, but I have my key."},
+      {"Otec spí a my čteme své knihy.", "The father sleeps and we read our books."},
+      {"Otevřela svůj soubor.", "She opened her file."},
+      {"Otevřeli svůj soubor.", "They opened their file."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
 }

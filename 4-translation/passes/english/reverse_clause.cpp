@@ -281,13 +281,92 @@ std::string ConditionStatementOrder(const std::string& text) {
   return text;
 }
 
+// The last phrase of a subject in the nominative that opens at i: words
+// that agree, a noun (or a symbol the dictionary leaves as it is), then its
+// genitives ("velikost souboru"); -1 when no such group opens there.
+int NominativeGroupEnd(const CPhraseArray& phrases, int i) {
+  const auto nominative = [](uint32_t v) { return !IsVerbReading(v) && HasCase(v, 1); };
+  for (int k = i; k >= 0 && HasVariants(phrases, k) && !IsMark(phrases.GetAt(k));
+       k = NextWithText(phrases, k)) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (IsPreposition(phrase) || IsConjunction(phrase)) return -1;
+    const bool noun = AnyReading(phrase, [&](uint32_t v) { return (v & feature::kNoun) && nominative(v); });
+    // A symbol the dictionary leaves as it is ("N").
+    const bool symbol = phrase.features.GetCount() == 0 &&
+                        (phrase.untranslated != 0 || Lower(TrimBoth(Text(phrase))) == Lower(Word(phrase)));
+    if (noun || symbol) {
+      int end = k;
+      for (int g = NextWithText(phrases, k); g >= 0 && HasVariants(phrases, g);
+           g = NextWithText(phrases, g)) {
+        if (!AllReadings(phrases.GetAt(g), [](uint32_t v) {
+              return (v & feature::kNoun) && !IsVerbReading(v) && HasCase(v, 2) && !HasCase(v, 1);
+            }))
+          break;
+        end = g;
+      }
+      return end;
+    }
+    if (!AnyReading(phrase, [&](uint32_t v) {
+          return (v & (feature::kAdjective | feature::kPronoun | feature::kNumeral)) && nominative(v);
+        }))
+      return -1;
+  }
+  return -1;
+}
+
+// How the dictionary writes a condition whose subject it leaves open
+// ("je-li": if he/she/it is; "není-li": if ... is not; "jsou-li": if they
+// are).
+std::string_view OpenConditionSubject(const std::string& text) {
+  for (std::string_view open : {"if he/she/it ", "if ... ", "if they "})
+    if (StartsWith(Lower(TrimBoth(text)), open)) return open;
+  return {};
+}
+
+// Such a condition at phrase verb, its clitic at last: a subject named
+// after it goes before the verb, past a passive participle that goes with
+// the verb ("Je-li soubor prázdný": if the file is empty; "Není-li zadán
+// klíè": if the key is not entered); with none named it is "it".
+void NameTheConditionSubject(CPhraseArray& phrases, int verb, int last) {
+  CPhrase& phrase = phrases.GetAt(verb);
+  std::string rest = TrimBoth(Text(phrase)).substr(OpenConditionSubject(Text(phrase)).size());
+  int start = NextWithText(phrases, last);
+  int participle = -1;
+  if (start >= 0 && HasVariants(phrases, start) && !IsLParticiple(phrases.GetAt(start)) &&
+      AnyReading(phrases.GetAt(start), [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); })) {
+    participle = start;
+    start = NextWithText(phrases, start);
+  }
+  const int end = start < 0 ? -1 : NominativeGroupEnd(phrases, start);
+  if (end < 0) {
+    // Only the singular's placeholder needs a pronoun; beside a participle
+    // the clause keeps what the verb says.
+    if (participle < 0 && OpenConditionSubject(Text(phrase)) != "if they ") SetText(phrase, "if it " + rest);
+    return;
+  }
+  if (participle >= 0) {
+    rest += " " + TrimBoth(Text(phrases.GetAt(participle)));
+    SetText(phrases.GetAt(participle), "");
+  }
+  CPhrase& named = phrases.GetAt(end);
+  SetText(named, TrimBoth(Text(named)) + " " + rest);
+  SetText(phrase, "if");
+}
+
 }  // namespace
 
 int TranslateConditionalLi(CPhraseArray& phrases) {
   int changed = 0;
-  for (int i = 1; i < phrases.GetSize(); ++i) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& clitic = phrases.GetAt(i);
-    if (!HasVariants(phrases, i) || Word(clitic) != "-li" || !clitic.spaceBefore.empty()) continue;
+    if (!HasVariants(phrases, i)) continue;
+    // A condition the dictionary gives whole ("je-li": if he/she/it is).
+    if (!OpenConditionSubject(Text(clitic)).empty()) {
+      NameTheConditionSubject(phrases, i, i);
+      changed = 1;
+      continue;
+    }
+    if (i == 0 || Word(clitic) != "-li" || !clitic.spaceBefore.empty()) continue;
     const int verb = PreviousWithText(phrases, i);
     if (verb < 0 || verb != i - 1 || !phrases.GetAt(verb).features.HasBits(feature::kVerb)) continue;
     // "Chcete-li" is a condition on the verb it is joined to: if you want.
@@ -296,6 +375,7 @@ int TranslateConditionalLi(CPhraseArray& phrases) {
     if (text.empty() || StartsWith(Lower(text), "if ")) continue;
     SetText(phrase, "if " + ConditionStatementOrder(text));
     SetText(clitic, "");
+    if (!OpenConditionSubject(Text(phrase)).empty()) NameTheConditionSubject(phrases, verb, i);
     changed = 1;
   }
   return changed;
@@ -827,30 +907,63 @@ int MoveObjectPronouns(CPhraseArray& phrases) {
   return changed;
 }
 
-int TranslateOwnPossessive(CPhraseArray& phrases) {
-  std::string possessive = "his";
-  const int verb = FirstFiniteVerb(phrases);
-  if (verb >= 0) {
-    const uint32_t pn = VerbPersonNumber(phrases.GetAt(verb));
-    const bool plural = (pn & feature::kPlural) != 0;
-    const std::string subject = Lower(FirstWordOf(Text(phrases.GetAt(verb))));
-    if ((pn & feature::kPersonMask) == kFirstPerson || subject == "i" || subject == "we")
-      possessive = plural || subject == "we" ? "our" : "my";
-    else if ((pn & feature::kPersonMask) == kSecondPerson || subject == "you")
-      possessive = "your";
-    else if (plural || subject == "they")
-      possessive = "their";
-    else if (subject == "she" ||
-             (IsLParticiple(phrases.GetAt(verb)) && (pn & feature::kGenderMask) == feature::kFeminine))
-      possessive = "her";
+namespace {
+
+// The English possessive of the subject of the verb at index verb (-1 for
+// none): "svùj" is the subject's own.
+std::string OwnPossessiveOf(const CPhraseArray& phrases, int verb) {
+  if (verb < 0) return "his";
+  const CPhrase& phrase = phrases.GetAt(verb);
+  if (AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; })) return "your";
+  const uint32_t pn = VerbPersonNumber(phrase);
+  const bool plural = (pn & feature::kPlural) != 0;
+  const std::string subject = Lower(FirstWordOf(Text(phrase)));
+  // A past names its person by the auxiliary beside it ("aktualizoval jsem").
+  uint32_t person = pn & feature::kPersonMask;
+  if (IsLParticiple(phrase)) {
+    for (int k : {PreviousWithText(phrases, verb), NextWithText(phrases, verb)}) {
+      if (k < 0) continue;
+      const std::string word = Lower(Word(phrases.GetAt(k)));
+      if (word == "jsem" || word == "jsme") person = kFirstPerson;
+      if (word == "jsi" || word == "jste") person = kSecondPerson;
+    }
   }
+  if (person == kFirstPerson || subject == "i" || subject == "we")
+    return plural || subject == "we" ? "our" : "my";
+  if (person == kSecondPerson || subject == "you") return "your";
+  if (plural || subject == "they") return "their";
+  if (subject == "she" || (IsLParticiple(phrase) && (pn & feature::kGenderMask) == feature::kFeminine))
+    return "her";
+  return "his";
+}
+
+// The verb whose subject "svùj" at i refers to: the nearest before it in
+// its clause, else the nearest after it, else the sentence's first.
+int VerbOfOwnPossessive(const CPhraseArray& phrases, int i) {
+  const auto isVerb = [&](int k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    return HasVariants(phrases, k) && AnyReading(phrase, IsFiniteOrPast) && !SenseClass(phrase, 'A') &&
+           !SenseClass(phrase, 'B');
+  };
+  for (int k = i - 1; k >= 0 && !IsMark(phrases.GetAt(k)); --k)
+    if (isVerb(k)) return k;
+  for (int k = i + 1; k < phrases.GetSize() && !IsMark(phrases.GetAt(k)); ++k)
+    if (isVerb(k)) return k;
+  return FirstFiniteVerb(phrases);
+}
+
+}  // namespace
+
+int TranslateOwnPossessive(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i)) continue;
     bool own = false;
     for (const std::string& code : phrase.codes) own = own || Lower(code) == "sv\xF9j";
-    if (!own || TrimBoth(Text(phrase)) == possessive) continue;
+    if (!own) continue;
+    const std::string possessive = OwnPossessiveOf(phrases, VerbOfOwnPossessive(phrases, i));
+    if (TrimBoth(Text(phrase)) == possessive) continue;
     SetText(phrase, possessive);
     changed = 1;
   }

@@ -80,6 +80,9 @@ bool DescribesWhatItDoes(const CPhraseArray& phrases);
 int TranslateDescriptionVerbs(CPhraseArray& phrases);
 // "Co dìláš?" asks what one is doing now: what are you doing.
 int TranslateWhatDoing(CPhraseArray& phrases);
+// After a question word the pronoun's auxiliary comes first: "Kde to je?"
+// is where is it.
+int InvertAfterQuestionWords(CPhraseArray& phrases);
 // A question puts its auxiliary, or "do", before the subject.
 int InvertQuestions(CPhraseArray& phrases);
 // An object pronoun Czech puts before its verb follows it in English.

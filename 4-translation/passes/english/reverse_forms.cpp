@@ -227,6 +227,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AddItToImpersonalClauses(phrases);
     changed |= DropCommasBeforeThatClauses(phrases);
     changed |= ExpandIsContractions(phrases);
+    changed |= InvertAfterQuestionWords(phrases);
     changed |= InvertQuestions(phrases);
     changed |= PutPlaceAfterAskedSubject(phrases);
     changed |= AskWithAnyWords(phrases);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -114,6 +115,36 @@ int TranslateWhatDoing(CPhraseArray& phrases) {
   if (subject.empty()) subject = PronounOf(pn);
   if (subject.empty()) return 0;
   SetText(verb, PresentBeFor(subject) + " " + subject + " doing");
+  return 1;
+}
+
+int InvertAfterQuestionWords(CPhraseArray& phrases) {
+  static constexpr std::array<std::string_view, 7> kQuestionWords = {"where", "what", "who",  "when",
+                                                                     "why",   "how",  "which"};
+  static constexpr std::array<std::string_view, 9> kPronouns = {"it",   "that", "this", "he", "she",
+                                                                "they", "we",   "you",  "I"};
+  static constexpr std::array<std::string_view, 7> kAuxiliaries = {"is",   "are", "am",  "was",
+                                                                   "were", "can", "will"};
+  if (!IsQuestion(phrases)) return 0;
+  const int asked = NextWithText(phrases, -1);
+  if (asked < 0 || !IsOneOf(Lower(TrimBoth(Text(phrases.GetAt(asked)))), kQuestionWords)) return 0;
+  const int i = NextWithText(phrases, asked);
+  if (i < 0 || !HasVariants(phrases, i)) return 0;
+  CPhrase& phrase = phrases.GetAt(i);
+  std::string text = TrimBoth(Text(phrase));
+  // "it's" is "it is" before its order turns.
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, "'s") == 0 && text.find(' ') == std::string::npos)
+    text = text.substr(0, text.size() - 2) + " is";
+  const size_t blank = text.find(' ');
+  if (blank == std::string::npos) return 0;
+  const std::string pronoun = text.substr(0, blank);
+  const std::string rest = text.substr(blank + 1);
+  const std::string auxiliary = FirstWordOf(rest);
+  if (!IsOneOf(pronoun == "I" ? pronoun : Lower(pronoun), kPronouns) ||
+      !IsOneOf(Lower(auxiliary), kAuxiliaries))
+    return 0;
+  SetText(phrase,
+          auxiliary + " " + (pronoun == "I" ? pronoun : Lower(pronoun)) + rest.substr(auxiliary.size()));
   return 1;
 }
 

@@ -49,8 +49,25 @@ std::string UnalternatedStem(const std::string& stem) {
 }
 
 // Stems before "-en" of verbs whose infinitive is built otherwise.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kIrregularInfinitives = {
-    {{"ez", "\xEDst"}, {"ez", "\xE9zt"}, {"es", "\xE9st"}, {"\xE8t", "\xE8\xEDst"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kIrregularInfinitives = {
+    {{"ez", "\xEDst"}, {"\xECz", "\xEDst"}, {"ez", "\xE9zt"}, {"es", "\xE9st"}, {"\xE8t", "\xE8\xEDst"}}};
+
+// The -nout verbs whose stem ends in h or k make the participle with ž
+// and č, the stem's vowel shortened: "stažen" stáhnout, "zamčen" zamknout.
+void AddNoutInfinitives(const std::string& stem, std::vector<std::string>& infinitives) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kNoutStems = {
+      {{"\x9E", "hnout"}, {"\xE8", "knout"}}};
+  static constexpr std::array<std::pair<char, char>, 2> kLongVowels = {{{'a', '\xE1'}, {'i', '\xED'}}};
+  for (const auto& [spelled, ending] : kNoutStems) {
+    if (!EndsWith(stem, spelled) || stem.size() < spelled.size() + 2) continue;
+    const std::string base = stem.substr(0, stem.size() - spelled.size());
+    infinitives.push_back(base + std::string(ending));
+    const char vowel = base.back();
+    for (const auto& [shortVowel, longVowel] : kLongVowels)
+      if (vowel == shortVowel)
+        infinitives.push_back(base.substr(0, base.size() - 1) + longVowel + std::string(ending));
+  }
+}
 
 // Whether the English word is a past participle the lexicon knows.
 bool IsKnownPastParticiple(const std::string& word) {
@@ -93,6 +110,7 @@ std::string EnglishOfShortParticiple(WordServices& services, const std::string& 
       for (const auto& [spelled, infinitive] : kIrregularInfinitives)
         if (EndsWith(stem, spelled))
           infinitives.push_back(stem.substr(0, stem.size() - spelled.size()) + std::string(infinitive));
+    if (rule.ending.substr(0, 2) == "en") AddNoutInfinitives(stem, infinitives);
     for (const std::string& infinitive : infinitives) {
       const std::string english = ParticipleOfVerb(services, infinitive);
       if (!english.empty()) return english;
