@@ -78,7 +78,8 @@ void OrderSenses(std::vector<DictRecord>& records, size_t from, const SenseOrder
 
 // The first-sense list's senses that FreeDict lacks join their headword's
 // records (a headword FreeDict lacks gets its own at the end), and a
-// listed sense without word-class letters takes the list's.
+// listed sense without word-class letters, or listed as an adjective, takes
+// the list's.
 void AddListedSenses(std::vector<DictRecord>& records, size_t from, const SenseOrder& order) {
   std::vector<DictRecord> out(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(from));
   std::set<std::string> done;
@@ -96,6 +97,10 @@ void AddListedSenses(std::vector<DictRecord>& records, size_t from, const SenseO
         if (head != czech) continue;
         found = true;
         if (records[i].classes.empty()) records[i].classes = sense.classes;
+        // FreeDict gives some relational adjectives a noun's class (the
+        // adjective of "installation"); a list that says adjective is right.
+        if (sense.classes == "B" && records[i].classes.find('B') == std::string::npos)
+          records[i].classes = sense.classes;
         if (!sense.subject.empty() && records[i].type.empty()) records[i].type = sense.subject;
       }
       if (!found) out.push_back({records[start].foreign, czech, sense.subject, sense.classes});
