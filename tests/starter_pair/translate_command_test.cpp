@@ -569,6 +569,54 @@ TEST_F(TranslateCommand, WillWithAPerfectiveIsItsPresent) {
   });
 }
 
+TEST_F(TranslateCommand, NegatedModalsAndTheNegatedExistentialFuture) {
+  // "may/might not" says a thing is possibly not so: the negated "muset" in
+  // the present ("Nemohlo by" stood here); "you may not" forbids. The future
+  // of "there is" takes its "not" as a prefix ("Ne bude" stood here), in the
+  // number of the subject after it.
+  ExpectTranslationsHold({
+      {"It might not work.", "Nemus\xC3\xAD ", "by"},
+      {"The file may not exist.", "Soubor nemus\xC3\xAD existovat", "nem\xC5\xAF\xC5\xBE"},
+      {"You may not delete the file.", "Nesm\xC3\xADte ", "nemus"},
+      {"There will not be a problem.", "Nebude probl\xC3\xA9m", "Ne bude"},
+      {"There won't be any errors.", "Nebudou ", " ne "},
+  });
+}
+
+TEST_F(TranslateCommand, TheNounAfterThereBeAndNotAnyRuleTheirWords) {
+  // After "there is" the noun is the subject: its adjective takes the noun's
+  // gender, not the default of a verb with no subject before it ("Jsou
+  // velcí soubory" stood here). "not any" is one unit that still negates its
+  // verb, and "with no" is "bez" ("s ne zárukou").
+  ExpectTranslationsHold({
+      {"There are big files.", "Jsou velk\xC3\xA9 soubory", nullptr},
+      {"There will be a new version.", "Bude nov\xC3\xA1 verze", "nov\xC3\xBD"},
+      {"There is not any file.",
+       "Nen\xC3\xAD \xC5\xBE\xC3\xA1"
+       "dn\xC3\xBD soubor",
+       "Je "},
+      {"This software comes with no warranty.", "bez z\xC3\xA1ruky", " s "},
+      {"It works with no problems.", "Pracuje bez probl\xC3\xA9m\xC5\xAF", " s "},
+  });
+}
+
+TEST_F(TranslateCommand, PassivesAndPredicatesAgreeWithTheirSubject) {
+  // An adverb of time between "be" and its participle leaves the passive
+  // ("nebyl nikdy smazal" stood here); an adjective the dictionary gives for
+  // a participle agrees with a subject Czech says in the plural, and a
+  // neuter plural takes "-á".
+  ExpectTranslationsHold({
+      {"The file was never deleted.", "nebyl nikdy smaz\xC3\xA1n", "smazal"},
+      {"The files were always used.",
+       "byly v\xC5\xBE"
+       "dy pou\xC5\xBEity",
+       "pou\xC5\xBEit\xC3\xA9"},
+      {"The data is correct.", "Data jsou spr\xC3\xA1vn\xC3\xA1", nullptr},
+      {"The information is required.", "Informace jsou nutn\xC3\xA9", "nutn\xC3\xA1"},
+      {"The settings are required.", "Nastaven\xC3\xAD jsou nutn\xC3\xA1", "nutn\xC3\xA9"},
+  });
+}
+
 TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
   // "Failed to" keeps the impersonal "nepodařilo se" whatever class the next
   // verb has ("Selhal číst" stood here), while "Thank you very much" still

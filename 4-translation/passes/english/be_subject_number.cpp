@@ -132,8 +132,10 @@ BeNumber CzechBeNumber(const CPhraseArray& phrases, int be) {
   form = form.substr(0, form.find(' '));
   // "There will be errors": the future takes the number of the subject
   // after it ("Budou chyby", "Bude dvacet chyb").
-  if (form == "be" && be >= 2 && english::Word(phrases.GetAt(be - 1)) == "will" &&
-      english::Word(phrases.GetAt(be - 2)) == "there") {
+  // "There will not be errors": the same, past the negation.
+  const int will = be >= 3 && english::Word(phrases.GetAt(be - 1)) == "not" ? be - 2 : be - 1;
+  if (form == "be" && will >= 1 && english::Word(phrases.GetAt(will)) == "will" &&
+      english::Word(phrases.GetAt(will - 1)) == "there") {
     const int noun = SubjectNounAfterBe(phrases, be + 1);
     if (noun < 0) return BeNumber::kAsWritten;
     if (StartOfNounPhrase(phrases, noun).counted) return BeNumber::kCountedSingular;

@@ -49,10 +49,21 @@ int ChooseNegativeDeterminers(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
+    // A unit of "no" the dictionary gives with "bez" ("no problems": "bez
+    // problémů") leaves a "with" before it nothing to say.
+    if (i > 0 && english::Word(phrase).starts_with("no ") && english::HasVariants(phrases, i) &&
+        english::Word(phrases.GetAt(i - 1)) == "with" && english::HasVariants(phrases, i - 1) &&
+        english::StartsWith(english::TrimBoth(phrase.ReadVariant(0).text), "bez ")) {
+      english::Variant with = phrases.GetAt(i - 1).ReadVariant(0);
+      if (english::TrimBoth(with.text).empty()) continue;
+      with.text = " ";
+      english::WriteBack(phrases, i - 1, with, false);
+      changed = 1;
+      continue;
+    }
     if (english::Word(phrase) != "no" || !english::HasVariants(phrases, i + 1)) continue;
-    // "with no X" wants "bez", which is not this choice.
     const std::string before = i > 0 ? english::Word(phrases.GetAt(i - 1)) : std::string();
-    if (before == "with" || before == "without") continue;
+    if (before == "without") continue;
     const CPhrase& next = phrases.GetAt(i + 1);
     // A noun or an adjective before one follows the determiner; opening a
     // message, also a word whose sense has no class ("No footnotes here").
@@ -61,6 +72,18 @@ int ChooseNegativeDeterminers(CPhraseArray& phrases) {
         i == 0 && nextClasses.empty() && IsLowerLetter(FirstByteOf(next.codes[0]), 0);
     if ((nextClasses.find_first_of("AB") == std::string::npos && !unclassedWordFirst) ||
         StartsOtherPhrase(english::Word(next))) {
+      continue;
+    }
+    // "with no X" is "bez X" ("comes with no warranty": "je bez záruky").
+    if (before == "with" && english::HasVariants(phrases, i - 1)) {
+      english::Variant without = phrases.GetAt(i - 1).ReadVariant(0);
+      if (english::TrimBoth(without.text) == "bez") continue;
+      without.text = "bez (2.p.)";
+      english::WriteBack(phrases, i - 1, without, false);
+      english::Variant none = phrase.ReadVariant(0);
+      none.text = " ";
+      english::WriteBack(phrases, i, none, false);
+      changed = 1;
       continue;
     }
     const int j = NegativeDeterminerVariant(phrase);

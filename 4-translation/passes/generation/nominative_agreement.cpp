@@ -86,6 +86,9 @@ std::string AgreeingLongForm(const std::string& word, const NominativeAgreement&
   } else if (agreement.plural && static_cast<unsigned char>(word.back()) == 0xE1) {
     // A feminine singular made before the verb took its plural ("informace
     // jsou \x9Apatn\xE1"): the same stem.
+  } else if (agreement.plural && agreement.ending == 'a' && static_cast<unsigned char>(word.back()) == 0xE9) {
+    // The plural of another gender where the subject is neuter ("data jsou
+    // spr\xE1vn\xE1"): the same stem.
   } else if (static_cast<unsigned char>(word.back()) != 0xFD) {
     return word;
   }

@@ -51,16 +51,28 @@ std::string ChosenText(const CPhrase& phrase) {
   return text;
 }
 
+// Adverbs of time and frequency that stand between "be" and its
+// participle ("was never deleted", "is always used").
+constexpr std::array<std::string_view, 12> kBetweenAdverbs = {"again",     "already", "also", "always",
+                                                              "just",      "never",   "now",  "often",
+                                                              "sometimes", "still",   "then", "usually"};
+
+bool IsBetweenAdverb(const std::string& code) {
+  return std::find(kBetweenAdverbs.begin(), kBetweenAdverbs.end(), code) != kBetweenAdverbs.end();
+}
+
 // The last word of the nearest phrase before i with a text, past an adverb
-// in -ly ("was successfully installed"), and that phrase's index; empty
-// when there is none.
+// in -ly ("was successfully installed") or of time, and that phrase's
+// index; empty when there is none.
 std::string BeWordBefore(CPhraseArray& phrases, int i, int* at = nullptr) {
   for (int k = i - 1; k >= 0; --k) {
     const CPhrase& before = phrases.GetAt(k);
     const std::string text = ChosenText(before);
     if (text.empty()) continue;
     const std::string code = english::Word(before);
-    if (code.size() > 4 && english::EndsWith(code, "ly") && text.find(' ') == std::string::npos) continue;
+    if (((code.size() > 4 && english::EndsWith(code, "ly")) || IsBetweenAdverb(code)) &&
+        text.find(' ') == std::string::npos)
+      continue;
     if (at != nullptr) *at = k;
     const size_t blank = text.rfind(' ');
     return blank == std::string::npos ? text : text.substr(blank + 1);

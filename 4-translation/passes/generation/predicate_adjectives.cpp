@@ -7,6 +7,7 @@
 #include "2-foundation/letters.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_passive_forms.h"
 #include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/passes/generation/nominative_agreement.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -135,9 +136,11 @@ int AgreeAdjectivesWithSubject(CPhraseArray& phrases) {
     int at = i + 1;
     if (IsInBetween(english::Word(phrases.GetAt(at))) && at + 1 < phrases.GetSize()) ++at;
     CPhrase& predicate = phrases.GetAt(at);
-    // A participle takes its short form in another step ("musí být změněno").
-    if (english::IsPastParticipleShape(english::Word(predicate))) continue;
     const std::string word = ChosenPhraseText(predicate);
+    // A participle takes its short form in another step ("musí být změněno");
+    // an adjective the dictionary gives for one agrees here ("je nutná").
+    if (english::IsPastParticipleShape(english::Word(predicate)) && !ShortPassiveFromLongForm(word).empty())
+      continue;
     if (word.empty() || word.find(' ') != std::string::npos || !ReadsAsCzechAdjective(word) ||
         NounFollowsAdjective(phrases, at))
       continue;

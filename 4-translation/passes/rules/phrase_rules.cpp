@@ -414,7 +414,22 @@ void RuleRun::JoinNegation(int first, int end) {
       if ((value & feature::kVerb) && (value & kFiniteForms)) verb = k;
     }
   }
-  if (negation < 0 || verb < 0) return;
+  if (negation < 0) return;
+  if (verb < 0) {
+    // A rule's own "bude" with no subject to conjugate by ("there will not
+    // be": "nebude") takes the negation as its prefix.
+    for (int k = first; k < end; ++k) {
+      if (deleted_[k] || k == negation) continue;
+      CPhrase& phrase = phrases_.GetAt(k);
+      for (int i = 0; i < phrase.GetVariantCount(); ++i) {
+        if (phrase.GetVariantText(i) != "bude") continue;
+        phrase.GetVariantText(i) = "nebude";
+        phrases_.GetAt(negation).AddVariant(" ", kTranslationScore, 0, " ", " ");
+        return;
+      }
+    }
+    return;
+  }
   CPhrase& phrase = phrases_.GetAt(verb);
   // "must not" forbids ("you must not go": "nesmíš jít"); the negated
   // "muset" would say there is no need to.
@@ -422,9 +437,22 @@ void RuleRun::JoinNegation(int first, int end) {
     for (int i = 0; i < phrase.GetVariantCount(); ++i)
       if (phrase.GetVariantText(i) == "muset") phrase.GetVariantText(i) = "sm\xECt";
   uint32_t value = phrase.targetFeatures.GetAt(0) | 0x100;
+  constexpr uint32_t kConditional = 0x2000000;
+  constexpr uint32_t kPresent = 0x8000000;
+  // "may not" and "might not" say a thing is possibly not so ("it may not
+  // work": "nemusí fungovat"), the negated "muset" in the present; "you may
+  // not" forbids ("nesmíte").
+  if (IsSourceLanguage("EN") && phrase.codes.size() > 0) {
+    const std::string modal = TrimmedLower(phrase.codes[0]);
+    if (modal == "may" || modal == "might") {
+      const bool you = verb > 0 && TrimmedLower(phrases_.GetAt(verb - 1).codes[0]) == "you";
+      for (int i = 0; i < phrase.GetVariantCount(); ++i)
+        if (phrase.GetVariantText(i) == "moci") phrase.GetVariantText(i) = you ? "sm\xECt" : "muset";
+      if (!you) value = (value & ~kConditional) | kPresent;
+    }
+  }
   // "could not" says what was not possible ("he could not open it": "nemohl
   // ho otevřít"), not a conditional.
-  constexpr uint32_t kConditional = 0x2000000;
   constexpr uint32_t kPast = 0x10000000;
   if (IsSourceLanguage("EN") && (value & kConditional) && phrase.codes.size() > 0 &&
       TrimmedLower(phrase.codes[0]) == "could")

@@ -76,10 +76,12 @@ bool IsToWord(std::string_view sourceWord) {
 
 // "žádný" of an English "no" or "none": Czech negates the verb beside it
 // ("Žádné balíky nevyžadují"); "žádný" of other words ("any" in a negated
-// clause) finds its verb negated already.
+// clause) finds its verb negated already, but for a unit "not any" that
+// took the negation into itself ("Nen\xED \x9E\xE1dn\xFD soubor").
 bool ZadnyOfEnglishNo(const CWrd& word) {
   if (word.IsNotZadny() || !IsSourceLanguage("EN") || g_bReverseDirection) return false;
-  return LowersTo(word.sourceWord, "no") || LowersTo(word.sourceWord, "none");
+  return LowersTo(word.sourceWord, "no") || LowersTo(word.sourceWord, "none") ||
+         LowersTo(word.sourceWord, "not any");
 }
 
 // The agreement walk over the sentence word array.
@@ -611,8 +613,12 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       } else {
         const uint32_t verbGender = candidate.agreement.GetGender(feature::kVerb);
         const uint32_t verbNumber = candidate.agreement.GetNumber(feature::kVerb);
-        if (verbGender != 0) gender = verbGender;
-        if (verbNumber != 0) number = verbNumber;
+        // With no subject before the verb the noun is its subject: its own
+        // gender stands, and the plural of its source, where the verb has
+        // only the default ones ("Jsou velk\xE9 soubory", "Budou chyby").
+        const bool nounIsSubject = subject_.person == 0 && subject_.gender == 0;
+        if (verbGender != 0 && (gender == 0 || !nounIsSubject)) gender = verbGender;
+        if (verbNumber != 0 && !(nounIsSubject && noun.phraseFeatures.HasBits(0x401))) number = verbNumber;
       }
       stretchStart = k + 1;
       break;
