@@ -1217,6 +1217,19 @@ TEST_F(TranslateCommand, ARelativeClauseInsideTheSentenceIsClosedByAComma) {
       {"The program whose window is open is running.", "Program, jehož okno je otevřené, běží."},
       {"The tool which creates the file runs quickly.", "Nástroj, který tvoří soubor, běží rychle."},
       {"This is the file which you need.", "To je soubor, který potřebujete."},
+      {"The file in which the data is stored is missing.", "Soubor, v kterém jsou data uložena, chybí."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, AClauseOpenerTakesTheCopulaBeforeANounSubject) {
+  // After "kde", a conjunction or an oblique "který" the form of "být"
+  // stands before a noun subject; a relative word that is the subject
+  // itself leaves the order alone.
+  ExpectTranslations({
+      {"This is the directory where the program is stored.", "To je adresář, kde je program uložen."},
+      {"If the condition is false, the file is used.", "Pokud je podmínka nepravdivá, soubor je použit."},
+      {"Choose the disk on which the system is installed.", "Vyberte disk, na kterém je systém nainstalován."},
+      {"The program uses a library that is not installed.", "Program používá knihovnu, která není nainstalována."},
   }, "60");
 }
 
