@@ -1233,6 +1233,28 @@ TEST_F(TranslateCommand, AClauseOpenerTakesTheCopulaBeforeANounSubject) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, AnObjectBetweenAVerbAndToKeepsTheVerbsPreposition) {
+  // "write X to", "add X to": "do" with the genitive; "set X to": "na" with
+  // the accusative; a person after "to" keeps the dative.
+  ExpectTranslations({
+      {"Write the map to the file.", "Pište mapu do souboru."},
+      {"Add the user to the group.", "Přidejte uživatele do skupiny."},
+      {"Set the value to 0.", "Nastavte hodnotu na 0."},
+      {"She writes a letter to her mother.", "Píše dopis ke své matce."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, ComputingTermsOfTwoWordsTakeTheirCzechTerm) {
+  // A term of its own, a plural genitive, and a relational adjective that
+  // the dictionary's noun senses would otherwise hide.
+  ExpectTranslations({
+      {"The exit status is 0.", "Návratový kód je 0."},
+      {"The file names are long.", "Názvy souborů jsou dlouhé."},
+      {"Open the header file.", "Otevřete hlavičkový soubor."},
+      {"The installation files are here.", "Instalační soubory jsou tu."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, AQuestionWithAModalBeforeItsSubjectKeepsTheInfinitive) {
   // "can", "must" ... before the subject in a question: the verb after the
   // subject is the modal's infinitive, "do" among them; "will" marks the
