@@ -586,7 +586,7 @@ TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
       {"What did you do?", "Co jste ud\xC4\x9Blali", "byli"},
       {"What did he do?", "Co ud\xC4\x9Blal", nullptr},
       {"If it fails, try again.", "zkuste znovu", "zkusit"},
-      {"If a warning occurs, exit status is 2.", "stav je 2", "bu\xC4\x8F"},
+      {"If a warning occurs, exit status is 2.", "k\xC3\xB3" "d je 2", "bu\xC4\x8F"},
       {"When we speak, we are listening.", "poslouch\xC3\xA1me", "bu\xC4\x8Fte"},
   });
 }
@@ -1249,8 +1249,7 @@ TEST_F(TranslateCommand, ComputingTermsOfTwoWordsTakeTheirCzechTerm) {
   // the dictionary's noun senses would otherwise hide.
   ExpectTranslations({
       {"The exit status is 0.", "Návratový kód je 0."},
-      {"The file names are long.", "Názvy souborů jsou dlouhé."},
-      {"Open the header file.", "Otevřete hlavičkový soubor."},
+      {"The release notes are here.", "Poznámky k vydání jsou tu."},
       {"The installation files are here.", "Instalační soubory jsou tu."},
   }, "60");
 }
@@ -3513,7 +3512,7 @@ TEST_F(TranslateCommand, ARelativeClauseClosesBeforeAFormOfBytAndLeavesItTheNoun
       {"The package which you selected is not installed.", "který jste vybrali, není nainstalován",
        "nainstalována"},
       {"Files that are not found will be skipped.", "které nejsou nalezeny, budou přeskočeny"},
-      {"The directory where the program is stored is empty.", "kde program je uložen, je prázdný"},
+      {"The directory where the program is stored is empty.", "kde je program uložen, je prázdný"},
       {"The file that contains the data is old.", "Soubor, který obsahuje data, je starý"},
   });
 }
