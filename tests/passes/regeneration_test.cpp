@@ -211,7 +211,8 @@ TEST_F(RegenerationTest, VariantChoiceRunsItsFollowUpPasses) {
                                              "PutConsideredPredicatesInAccusative",
                                              "AgreeAsPredicatesWithParticiples",
                                              "UseVerbalNounsAfterPrepositions",
-                                             "CloseRelativeClauses"};
+                                             "CloseRelativeClauses",
+                                             "PlaceClauseCopulas"};
   std::vector<std::string> expected = {"ResolveProperNames", "RegenerateTargetSentence"};
   expected.insert(expected.end(), regeneration.begin(), regeneration.end());
   expected.insert(expected.end(), followUp.begin(), followUp.end());

@@ -634,7 +634,7 @@ TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
       {"What did you do?", "Co jste ud\xC4\x9Blali", "byli"},
       {"What did he do?", "Co ud\xC4\x9Blal", nullptr},
       {"If it fails, try again.", "zkuste znovu", "zkusit"},
-      {"If a warning occurs, exit status is 2.", "stav je 2", "bu\xC4\x8F"},
+      {"If a warning occurs, exit status is 2.", "k\xC3\xB3" "d je 2", "bu\xC4\x8F"},
       {"When we speak, we are listening.", "poslouch\xC3\xA1me", "bu\xC4\x8Fte"},
   });
 }
@@ -1265,6 +1265,40 @@ TEST_F(TranslateCommand, ARelativeClauseInsideTheSentenceIsClosedByAComma) {
       {"The program whose window is open is running.", "Program, jehož okno je otevřené, běží."},
       {"The tool which creates the file runs quickly.", "Nástroj, který tvoří soubor, běží rychle."},
       {"This is the file which you need.", "To je soubor, který potřebujete."},
+      {"The file in which the data is stored is missing.", "Soubor, v kterém jsou data uložena, chybí."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, AClauseOpenerTakesTheCopulaBeforeANounSubject) {
+  // After "kde", a conjunction or an oblique "který" the form of "být"
+  // stands before a noun subject; a relative word that is the subject
+  // itself leaves the order alone.
+  ExpectTranslations({
+      {"This is the directory where the program is stored.", "To je adresář, kde je program uložen."},
+      {"If the condition is false, the file is used.", "Pokud je podmínka nepravdivá, soubor je použit."},
+      {"Choose the disk on which the system is installed.", "Vyberte disk, na kterém je systém nainstalován."},
+      {"The program uses a library that is not installed.", "Program používá knihovnu, která není nainstalována."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, AnObjectBetweenAVerbAndToKeepsTheVerbsPreposition) {
+  // "write X to", "add X to": "do" with the genitive; "set X to": "na" with
+  // the accusative; a person after "to" keeps the dative.
+  ExpectTranslations({
+      {"Write the map to the file.", "Pište mapu do souboru."},
+      {"Add the user to the group.", "Přidejte uživatele do skupiny."},
+      {"Set the value to 0.", "Nastavte hodnotu na 0."},
+      {"She writes a letter to her mother.", "Píše dopis ke své matce."},
+  }, "60");
+}
+
+TEST_F(TranslateCommand, ComputingTermsOfTwoWordsTakeTheirCzechTerm) {
+  // A term of its own, a plural genitive, and a relational adjective that
+  // the dictionary's noun senses would otherwise hide.
+  ExpectTranslations({
+      {"The exit status is 0.", "Návratový kód je 0."},
+      {"The release notes are here.", "Poznámky k vydání jsou tu."},
+      {"The installation files are here.", "Instalační soubory jsou tu."},
   }, "60");
 }
 
@@ -3526,7 +3560,7 @@ TEST_F(TranslateCommand, ARelativeClauseClosesBeforeAFormOfBytAndLeavesItTheNoun
       {"The package which you selected is not installed.", "který jste vybrali, není nainstalován",
        "nainstalována"},
       {"Files that are not found will be skipped.", "které nejsou nalezeny, budou přeskočeny"},
-      {"The directory where the program is stored is empty.", "kde program je uložen, je prázdný"},
+      {"The directory where the program is stored is empty.", "kde je program uložen, je prázdný"},
       {"The file that contains the data is old.", "Soubor, který obsahuje data, je starý"},
   });
 }

@@ -99,7 +99,8 @@
   X(PutConsideredPredicatesInAccusative, Pass, kKeep, PutConsideredPredicatesInAccusative) \
   X(AgreeAsPredicatesWithParticiples, Pass, kKeep, AgreeAsPredicatesWithParticiples)       \
   X(UseVerbalNounsAfterPrepositions, Pass, kKeep, UseVerbalNounsAfterPrepositions)         \
-  X(CloseRelativeClauses, Pass, kKeep, CloseRelativeClauses)
+  X(CloseRelativeClauses, Pass, kKeep, CloseRelativeClauses)                               \
+  X(PlaceClauseCopulas, Pass, kKeep, PlaceClauseCopulas)
 
 // Engine-level steps of the driver.
 #define TRN_ENGINE_STEPS(X)                                                        \

@@ -9,6 +9,7 @@
 #include "4-translation/passes/driver/tokenizer.h"
 #include "4-translation/passes/english/english_passes.h"
 #include "4-translation/passes/generation/as_predicates.h"
+#include "4-translation/passes/generation/clause_copula_order.h"
 #include "4-translation/passes/generation/considered_as_predicates.h"
 #include "4-translation/passes/generation/generation_steps.h"
 #include "4-translation/passes/generation/graded_adjectives.h"

@@ -90,6 +90,7 @@ void ApplyVariantChoice(CTrnEngine* engine, int a, int i, int flag) {
     passes.AgreeAsPredicatesWithParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
+    passes.PlaceClauseCopulas(phrases);
   } catch (const std::exception& error) {
     ReportFailure("choice", error);
   }
@@ -136,6 +137,7 @@ void ApplyUserTranslation(CTrnEngine* engine, int i, const std::string& text, in
     passes.AgreeAsPredicatesWithParticiples(phrases);
     passes.UseVerbalNounsAfterPrepositions(phrases);
     passes.CloseRelativeClauses(phrases);
+    passes.PlaceClauseCopulas(phrases);
   } catch (const std::exception& error) {
     ReportFailure("translation", error);
   }

@@ -208,6 +208,7 @@ SentenceRun::Restart SentenceRun::ThroughSelection() {
   Run(passes_.AgreeAsPredicatesWithParticiples);
   Run(passes_.UseVerbalNounsAfterPrepositions);
   Run(passes_.CloseRelativeClauses);
+  Run(passes_.PlaceClauseCopulas);
   return Restart::None;
 }
 

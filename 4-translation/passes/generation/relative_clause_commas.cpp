@@ -130,11 +130,38 @@ int MainVerbAfterRelative(const CPhraseArray& phrases, int from) {
   return -1;
 }
 
+// A preposition before a form of "který" opens the clause: the comma goes
+// before the preposition ("disk, na kterém"). 1 when one was added.
+int OpenPrepositionalRelatives(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 2; i < phrases.GetSize(); ++i) {
+    if (phrases.GetAt(i).GetVariantCount() == 0 ||
+        !LowerNthWord(RelativeClauseText(phrases.GetAt(i)), 1).starts_with("kter"))
+      continue;
+    CPhrase& preposition = phrases.GetAt(i - 1);
+    const CTextItem* chosen = preposition.VariantAt(0);
+    // The preposition's classes are the case it governs alone.
+    if (chosen == nullptr || chosen->classes.size() != 1 || chosen->classes[0] < '2' ||
+        chosen->classes[0] > '7')
+      continue;
+    const CPhrase& noun = phrases.GetAt(i - 2);
+    const CTextItem* head = noun.VariantAt(0);
+    const std::string before = RelativeClauseText(noun);
+    if (head == nullptr || head->classes.empty() || head->classes[0] != 'A' || before.empty() ||
+        before.back() == ',')
+      continue;
+    const CTextItem item = *chosen;
+    preposition.SetItem(1, ", " + item.text, item.score, item.record, item.sourceText, item.classes);
+    changed = 1;
+  }
+  return changed;
+}
+
 }  // namespace
 
 int CloseRelativeClauses(CPhraseArray& phrases) {
   if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
-  int changed = 0;
+  int changed = OpenPrepositionalRelatives(phrases);
   for (int i = 1; i < phrases.GetSize(); ++i) {
     const std::string text = RelativeClauseText(phrases.GetAt(i));
     const int words = CountWords(text);
@@ -150,8 +177,11 @@ int CloseRelativeClauses(CPhraseArray& phrases) {
     } else {
       before = RelativeClauseText(phrases.GetAt(i - 1));
     }
+    // A preposition before the word may carry the opening comma ("v kterém").
+    const bool prepositionOpens =
+        relative == 1 && !before.empty() && before.front() == ',' && CountWords(before) == 2;
     if (before.empty() || before.back() != ',') {
-      if (relative > 1 || text.front() != ',') continue;
+      if (relative > 1 || (text.front() != ',' && !prepositionOpens)) continue;
     }
     if (relative < words) continue;  // the clause's words share the phrase
     const int verb = MainVerbAfterRelative(phrases, i + 1);

@@ -1,0 +1,99 @@
+#include "4-translation/passes/generation/clause_copula_order.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "2-foundation/letters.h"
+#include "2-foundation/string_helpers.h"
+#include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/english/english_common.h"
+#include "4-translation/phrase/phrase_array.h"
+
+namespace {
+
+// Words that open a clause whose subject may stand before its copula
+// (code page 1250): "kde", conjunctions, and the forms of "který" that are
+// not its subject's; octal where a letter follows.
+constexpr std::array<std::string_view, 16> kClauseOpeners = {
+    "kde",   "kdy",     "kdy\x9E",   "pokud",  "jestli\236e", "zda",       "zdali",      "proto\236e",
+    "dokud", "jakmile", "kter\xE9m", "kterou", "kter\375ch",  "kter\xFDm", "kter\xE9ho", "kter\xFDmi"};
+
+bool IsClauseOpener(std::string_view word) {
+  for (std::string_view opener : kClauseOpeners)
+    if (word == opener) return true;
+  return false;
+}
+
+// The finite forms of "být", plain and negated (code page 1250).
+bool IsCopulaForm(std::string_view word) {
+  static constexpr std::array<std::string_view, 9> kForms = {"je",   "jsou", "byl",  "byla", "bylo",
+                                                             "byli", "byly", "bude", "budou"};
+  if (word == "nen\xED") return true;
+  if (word.size() > 3 && word.starts_with("ne")) word.remove_prefix(2);
+  for (std::string_view form : kForms)
+    if (word == form) return true;
+  return false;
+}
+
+std::string WordOf(const std::string& text, int n) {
+  std::string word;
+  GetNthWord(text, n, word);
+  MakeLowerCase(word);
+  return word;
+}
+
+const std::string& TargetText(const CPhrase& phrase) { return phrase.items.GetAt(1).text; }
+
+// A phrase of the subject: a noun's or adjective's words, no verb, no
+// punctuation, or no words at all (an article); 2 when it is a noun.
+int SubjectPart(const CPhrase& phrase) {
+  const std::string& text = TargetText(phrase);
+  if (text.empty()) return 1;
+  if (text.find_first_of(",;:()\"?!.") != std::string::npos) return 0;
+  if (IsCopulaForm(WordOf(text, 1))) return 0;
+  const CTextItem* chosen = phrase.VariantAt(0);
+  if (chosen == nullptr || chosen->classes.find('C') != std::string::npos) return 0;
+  if (!chosen->classes.empty() && chosen->classes[0] == 'A') return 2;
+  return chosen->classes.empty() || chosen->classes[0] == 'B' ? 1 : 0;
+}
+
+}  // namespace
+
+int PlaceClauseCopulas(CPhraseArray& phrases) {
+  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  constexpr int kMaxSubjectPhrases = 4;
+  int changed = 0;
+  for (int i = 0; i + 2 < phrases.GetSize(); ++i) {
+    if (phrases.GetAt(i).GetVariantCount() == 0) continue;
+    const std::string& opening = TargetText(phrases.GetAt(i));
+    const int words = CountWords(opening);
+    if (words == 0 || !IsClauseOpener(WordOf(opening, words))) continue;
+    int k = i + 1;
+    int last = 0;  // the last subject phrase's kind
+    while (k < phrases.GetSize() && k <= i + kMaxSubjectPhrases && phrases.GetAt(k).GetVariantCount() > 0) {
+      const int part = SubjectPart(phrases.GetAt(k));
+      if (part == 0) break;
+      last = part;
+      ++k;
+    }
+    if (last != 2 || k >= phrases.GetSize() || phrases.GetAt(k).GetVariantCount() == 0) continue;
+    CPhrase& verb = phrases.GetAt(k);
+    const CTextItem item = verb.items.GetAt(1);
+    if (!IsCopulaForm(WordOf(item.text, 1)) || verb.VariantAt(0) == nullptr ||
+        verb.VariantAt(0)->classes.find_first_of("AB") == 0)
+      continue;
+    // A copula alone in its phrase leaves it empty.
+    const size_t space = item.text.find(' ');
+    std::string copula = item.text.substr(0, space);
+    std::string rest = space == std::string::npos ? std::string() : item.text.substr(space + 1);
+    TrimLeft(rest);
+    CPhrase& opener = phrases.GetAt(i);
+    const CTextItem head = opener.items.GetAt(1);
+    opener.SetItem(1, head.text + " " + copula, head.score, head.record, head.sourceText, head.classes);
+    verb.SetItem(1, rest, item.score, item.record, item.sourceText, item.classes);
+    changed = 1;
+    i = k;
+  }
+  return changed;
+}
