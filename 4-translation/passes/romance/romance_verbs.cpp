@@ -2048,7 +2048,8 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
       if (At(k).items.GetSize() < 2) break;
       const std::string& sense = At(k).items.GetAt(1).text;
       noun = CzechNounGender(sense.substr(0, sense.find(' ')), gender) ||
-             (sense.find(' ') != std::string::npos && CzechNounGender(sense.substr(sense.rfind(' ') + 1), gender));
+             (sense.find(' ') != std::string::npos &&
+              CzechNounGender(sense.substr(sense.rfind(' ') + 1), gender));
     }
     if (!noun) continue;
     const CzechVerbSense verb = SplitCzechVerbSense(At(i + 1).items.GetAt(1).text);
