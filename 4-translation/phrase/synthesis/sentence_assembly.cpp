@@ -59,11 +59,9 @@ bool SourceSaysNominative(const CWrd& noun) { return SourceSaysCase(noun, featur
 
 // Czech words of quantity that govern the genitive of their noun.
 bool IsCountWord(std::string_view baseText) {
-  return baseText ==
-             "v\xED"
-             "ce" ||
-         baseText == "m\xE9n\xEC" || baseText == "mnoho" || baseText == "m\xE1lo" || baseText == "hodn\xEC" ||
-         baseText == "n\xECkolik" || baseText == "tolik" || baseText == "kolik";
+  static constexpr std::string_view kCountWords[] = {"v\xED\x63\x65", "m\xE9n\xEC", "mnoho", "m\xE1lo",
+                                                     "hodn\xEC",      "n\xECkolik", "tolik", "kolik"};
+  return std::find(std::begin(kCountWords), std::end(kCountWords), baseText) != std::end(kCountWords);
 }
 
 // A comparison ("než") or an English relative pronoun inside the sentence
