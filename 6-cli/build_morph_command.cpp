@@ -468,7 +468,8 @@ class MorphBuild {
     bool differs = false;
     for (const auto& form : other) {
       const std::string& text = form.first;
-      if (std::find_if(forms.begin(), forms.end(), [&text](const auto& f) { return f.first == text; }) != forms.end())
+      if (std::find_if(forms.begin(), forms.end(), [&text](const auto& f) { return f.first == text; }) !=
+          forms.end())
         continue;
       if (!form.second.starts_with("S2p")) return false;
       differs = true;

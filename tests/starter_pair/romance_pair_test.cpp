@@ -396,6 +396,11 @@ const std::vector<RomancePair>& Pairs() {
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},
+        // "Deve", "Può" opening a message before the reader's deed speak to
+        // "Lei"; before a state not.
+        {"Deve specificare un file.", "Musíte určit soubor."},
+        {"Può selezionare un file.", "Můžete vybrat soubor."},
+        {"Deve essere un numero.", "Musí být číslo."},
         // The compound passive after its subject.
         {"Il file è stato eliminato.", "Soubor byl smazán."},
         {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."},

@@ -299,6 +299,17 @@ TEST_F(RussianPair, DigitsOfFiveAndMoreCountAGenitivePlural) {
                                   });
 }
 
+// "больше", "меньше" before a genitive plural count it as Czech "více",
+// "méně" do, in the genitive plural.
+TEST_F(RussianPair, MoreAndLessCountAGenitivePlural) {
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Больше разделов создать нельзя.", "Více oddílů vytvořit nelze."},
+                             {"Программа использует меньше файлов.", "Program používá méně souborů."},
+                             {"У меня много файлов.", "U mě mnoho souborů."},
+                         });
+}
+
 // A noun whose "-ы", "-и" may be a singular's genitive is the plural
 // subject of a plural verb or short form after it; a past verb after a noun
 // subject agrees with the Czech noun's gender.

@@ -282,6 +282,13 @@ TEST_F(StarterPair, MorphologyAnalysesTheGoldenForms) {
       {"barev", "S2pf", "barva"},
       {"barvě", "S3sf", "barva"},
       {"buněk", "S2pf", "buňka"},
+      // The genitive plural the spelling dictionary lists on its own, not
+      // the one its affix rules make: karet, not kart; krav, děr with the
+      // stem's vowel shortened.
+      {"karet", "S2pf", "karta"},
+      {"krav", "S2pf", "kráva"},
+      {"děr", "S2pf", "díra"},
+      {"vran", "S2pf", "vrána"},
       {"témata", "S1pn", "téma"},
       {"kritérií", "S2pn", "kritérium"},
       // ů > o, s > š, a shortened imperative, -i after two consonants.

@@ -907,15 +907,16 @@ bool VerbWalk::AsksTheReader(int i, uint32_t person) {
   return EndsInQuestionMark(i + 1);
 }
 
-// A Spanish message that opens with a bare third person singular of what
-// the reader does ("Ha introducido", "Puede seleccionar", "Necesita
-// reiniciar") speaks to "usted": Czech says the second person plural
+// A Spanish or Italian message that opens with a bare third person
+// singular of what the reader does ("Ha introducido", "Puede seleccionar",
+// "Deve specificare") speaks to "usted", "Lei": Czech says the second person plural
 // ("Zadali jste", "M\xF9\x9Eete vybrat"). `action` is the phrase whose first
 // Czech verb sense says the deed (the participle of a compound past, else
 // the verb). Before an infinitive of something that happens ("Puede
 // ocurrir un error") the subject follows and the verb keeps its person.
 bool VerbWalk::ActsForTheReader(int verb, int action, uint32_t person) {
-  if (language_ != Language::kSpanish || person != (0x20000 | feature::kSingular) || !OpensSentence(verb))
+  if ((language_ != Language::kSpanish && language_ != Language::kItalian) ||
+      person != (0x20000 | feature::kSingular) || !OpensSentence(verb))
     return false;
   static const std::initializer_list<std::string_view> kReaderDeeds = {"cht\xEDt",
                                                                        "moci",
@@ -2097,10 +2098,19 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
       verbless = k == i + 1 ||
                  (romance::PersonOfBe(language_, Word(k)) == 0 && !(HasFiniteReading(k) && HasVerbFirst(k)));
     if (!verbless) continue;
-    // The word before is a noun the Czech lexicon gives a gender.
-    const std::string& sense = At(i - 1).items.GetAt(1).text;
+    // A noun the Czech lexicon gives a gender stands before, its adjectives
+    // after it ("colore vero non supportato"): the first word of its sense
+    // ("systém souborù"), else the last ("pravá barva").
     CzechGender gender = CzechGender::kInanimate;
-    if (!CzechNounGender(sense.substr(0, sense.find(' ')), gender)) continue;
+    bool noun = false;
+    for (int k = i - 1; k >= start && k >= i - 3 && !noun; --k) {
+      if (At(k).items.GetSize() < 2) break;
+      const std::string& sense = At(k).items.GetAt(1).text;
+      noun = CzechNounGender(sense.substr(0, sense.find(' ')), gender) ||
+             (sense.find(' ') != std::string::npos &&
+              CzechNounGender(sense.substr(sense.rfind(' ') + 1), gender));
+    }
+    if (!noun) continue;
     const CzechVerbSense verb = SplitCzechVerbSense(At(i + 1).items.GetAt(1).text);
     const std::string stem = verb.verb.empty() ? std::string() : ShortPassiveFromInfinitive(verb.verb);
     if (stem.empty()) continue;

@@ -61,8 +61,8 @@ constexpr std::string_view kNumeralGenitives[] = {"\xE4\xE2\xF3\xF5", "\xF2\xF0\
                                                   "\xED\xE5\xF1\xEA\xEE\xEB\xFC\xEA\xE8\xF5"};
 
 // The words that count a genitive plural, as numbers of five and more do
-// ("пять файлов", "много файлов"): Czech counts in the genitive plural
-// too ("pět souborů", "mnoho souborů").
+// ("пять файлов", "много файлов", "больше разделов"): Czech counts in the
+// genitive plural too ("pět souborů", "mnoho souborů", "více oddílů").
 constexpr std::string_view kCountingWords[] = {
     "\xEF\xFF\xF2\xFC",                      // пять
     "\xF8\xE5\xF1\xF2\xFC",                  // шесть
@@ -75,6 +75,8 @@ constexpr std::string_view kCountingWords[] = {
     "\xED\xE5\xF1\xEA\xEE\xEB\xFC\xEA\xEE",  // несколько
     "\xF1\xEA\xEE\xEB\xFC\xEA\xEE",          // сколько
     "\xF1\xF2\xEE\xEB\xFC\xEA\xEE",          // столько
+    "\xE1\xEE\xEB\xFC\xF8\xE5",              // больше
+    "\xEC\xE5\xED\xFC\xF8\xE5",              // меньше
 };
 
 // Whether a number in digits or a counting word comes right before

@@ -57,6 +57,13 @@ bool SourceSaysCase(const CWrd& noun, uint32_t caseBits) {
 
 bool SourceSaysNominative(const CWrd& noun) { return SourceSaysCase(noun, feature::kCase1); }
 
+// Czech words of quantity that govern the genitive of their noun.
+bool IsCountWord(std::string_view baseText) {
+  static constexpr std::string_view kCountWords[] = {"v\xED\x63\x65", "m\xE9n\xEC", "mnoho", "m\xE1lo",
+                                                     "hodn\xEC",      "n\xECkolik", "tolik", "kolik"};
+  return std::find(std::begin(kCountWords), std::end(kCountWords), baseText) != std::end(kCountWords);
+}
+
 // A comparison ("než") or an English relative pronoun inside the sentence
 // opens a phrase of its own: the case of a noun before it does not reach a
 // noun after it ("velikost souboru než limit"). A question's opening
@@ -530,6 +537,13 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     if (k + 1 < i && BreakInSearch(k + 1, i)) break;
     if (EndsGovernedStretch(candidate, k == 0)) break;
     stretchStart = k;
+    // A count right before its noun governs the genitive the Russian form
+    // shows ("více oddílù").
+    if (k + 1 == i && IsCountWord(candidate.baseText) && SourceSaysCase(noun, feature::kCase1 << 1)) {
+      caseBits = feature::kCase1 << 1;
+      stretchStart = i;
+      break;
+    }
     if (IsPlainAdverb(candidate)) continue;
     if (candidate.ownFeatures.HasBits(feature::kNoun) && !SameRecord(candidate, noun) &&
         SourceSaysCase(noun, feature::kCase1 << 1)) {
