@@ -227,6 +227,12 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"I live with her.", "Žijem s ňou."},
       {"The letter is from them.", "List je z nich."},
       {"This is for his book.", "To je pre jeho knihu."},
+      // "aby" holds the conditional: the person stays apart, the second
+      // "by" goes ("aby by sme" stood here).
+      {"We stayed so that we could work.", "Zostali sme aby sme mohli pracovať."},
+      {"He asked us to help so that he could work.", "Pýtal nás pomôcť aby mohol pracovať."},
+      // "nie je" carries the person of "it" as "je" does.
+      {"It is not possible.", "Nie je možné."},
   };
   ExpectSlovakTranslations(cases);
   // The same data folder still gives Czech for EN-CZ.
