@@ -233,6 +233,11 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"He asked us to help so that he could work.", "Pýtal nás pomôcť aby mohol pracovať."},
       // "nie je" carries the person of "it" as "je" does.
       {"It is not possible.", "Nie je možné."},
+      // "no" before a noun is "žiadny" and negates the verb; "too" before
+      // an adjective is "príliš"; "unable to" is the impersonal "nemožno".
+      {"There is no file.", "Nie je žiadny súbor."},
+      {"The file is too big.", "Súbor je príliš veľký."},
+      {"Unable to read the file.", "Nemožno čítať súbor."},
   };
   ExpectSlovakTranslations(cases);
   // The same data folder still gives Czech for EN-CZ.
