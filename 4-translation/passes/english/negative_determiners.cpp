@@ -29,8 +29,9 @@ bool StartsOtherPhrase(const std::string& word) {
 // The index of the variant of phrase i that is a form of "žádný" (Slovak
 // "žiadny"); -1 when there is none.
 int NegativeDeterminerVariant(const CPhrase& phrase) {
-  const char* const stem = g_bSlovakTarget ? "\x9Eiadn" : "\x9E\xE1"
-                                                          "dn";
+  const char* const stem = g_bSlovakTarget ? "\x9Eiadn"
+                                           : "\x9E\xE1"
+                                             "dn";
   for (int j = 0; j < phrase.GetVariantCount(); ++j) {
     if (english::StartsWith(english::TrimBoth(phrase.ReadVariant(j).text), stem)) return j;
   }

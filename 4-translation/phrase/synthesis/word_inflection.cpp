@@ -261,8 +261,10 @@ bool IsFormOfPronounModel(std::string_view word, std::string_view model) {
 
 int CWrd::IsNotZadny() const {
   // Slovak says "žiadny".
-  const std::string_view stem = g_bSlovakTarget ? std::string_view("\x9Eiadn") : std::string_view("\x9E\xE1"
-                                                                                                  "dn");
+  const std::string_view stem = g_bSlovakTarget ? std::string_view("\x9Eiadn")
+                                                : std::string_view(
+                                                      "\x9E\xE1"
+                                                      "dn");
   return baseText.size() > stem.size() && LowerCopy(std::string_view(baseText).substr(0, stem.size())) == stem
              ? 0
              : 1;
