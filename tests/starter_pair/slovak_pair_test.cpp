@@ -310,7 +310,7 @@ TEST(SlovakPair, InanimateNounsInEcAndThoseDecline) {
   TRN_REQUIRE_STARTER_PAIR();
   TRN_REQUIRE_SLOVAK_PAIR();
   const std::vector<EnglishSlovak> cases = {
-      {"These strings are too long.", "Tieto reťazce sú tiež dlhé."},
+      {"These strings are too long.", "Tieto reťazce sú príliš dlhé."},
       {"The strings were copied.", "Reťazce boli skopírované."},
       {"It is at the end of the string.", "Je pri konci reťazca."},
       {"Those files are missing.", "Tie súbory chybia."},
