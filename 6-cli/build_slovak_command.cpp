@@ -4,7 +4,8 @@
 // FreeDict dictionary read backwards, and its morphology container
 // (MORPH.DSK) from the hand-written Slovak paradigms, checked against
 // Hunspell's Slovak dictionary, with the English sub-files of the Czech
-// pair's container and the English phrase rules giving Slovak words.
+// pair's container and the English phrase rules giving Slovak words, with
+// the pair's own rules (rules/en_sk_phrase_rules.txt).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -212,8 +213,10 @@ int BuildSlovak(const BuildSlovakOptions& options) {
     if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
     ruleWords[line.substr(0, tab)] = line.substr(tab + 1);
   }
+  // The pair's own rules, already in Slovak, join the shared ones.
   const std::string rules = EncodePhraseRuleSubFile(ParsePhraseRuleSource(
-      PhraseRulesInSlovak(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"), ruleWords)));
+      PhraseRulesInSlovak(ReadText(options.dataDir / "rules" / "en_phrase_rules.txt"), ruleWords) + "\n" +
+      ReadText(options.dataDir / "rules" / "en_sk_phrase_rules.txt")));
   const auto acceptsWithDegrees = [&](const std::string& form) {
     return accepts(form) || degrees.IsDegreeForm(form);
   };

@@ -883,4 +883,26 @@ TEST_F(GermanPair, AVerbSenseOfSeveralWordsKeepsItsOtherWords) {
                                   });
 }
 
+// A subject pronoun behind its verb (any part may open a German clause) or
+// before the verb that closes a subordinate clause goes as it does before
+// the verb; the noun after such a subject is the verb's object.
+TEST_F(GermanPair, ASubjectPronounAwayFromItsVerbIsDroppedToo) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Heute kauft er ein Auto.", "Dnes koupí auto."},
+          {"Wenn wir die Datei öffnen, sehen wir den Fehler.", "Když otevřeme soubor, zobrazíme chybu."},
+          {"Der Benutzer öffnet die Datei, wenn er sie braucht.", "Uživatel otevře soubor, když potřebuje."},
+      });
+}
+
+// A plural noun whose form is also a verb's ("Teile": "teilen") is plural
+// where a noun sense translates it, with its adjectives.
+TEST_F(GermanPair, APluralThatIsAlsoAVerbFormStaysPlural) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Geheime Teile sind groß.", "Tajné části jsou velké."},
+                                      {"Die Teile sind groß.", "Části jsou velké."},
+                                  });
+}
+
 }  // namespace

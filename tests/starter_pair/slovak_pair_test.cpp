@@ -227,6 +227,17 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"I live with her.", "Žijem s ňou."},
       {"The letter is from them.", "List je z nich."},
       {"This is for his book.", "To je pre jeho knihu."},
+      // "aby" holds the conditional: the person stays apart, the second
+      // "by" goes ("aby by sme" stood here).
+      {"We stayed so that we could work.", "Zostali sme aby sme mohli pracovať."},
+      {"He asked us to help so that he could work.", "Pýtal nás pomôcť aby mohol pracovať."},
+      // "nie je" carries the person of "it" as "je" does.
+      {"It is not possible.", "Nie je možné."},
+      // "no" before a noun is "žiadny" and negates the verb; "too" before
+      // an adjective is "príliš"; "unable to" is the impersonal "nemožno".
+      {"There is no file.", "Nie je žiadny súbor."},
+      {"The file is too big.", "Súbor je príliš veľký."},
+      {"Unable to read the file.", "Nemožno čítať súbor."},
   };
   ExpectSlovakTranslations(cases);
   // The same data folder still gives Czech for EN-CZ.
@@ -299,7 +310,7 @@ TEST(SlovakPair, InanimateNounsInEcAndThoseDecline) {
   TRN_REQUIRE_STARTER_PAIR();
   TRN_REQUIRE_SLOVAK_PAIR();
   const std::vector<EnglishSlovak> cases = {
-      {"These strings are too long.", "Tieto reťazce sú tiež dlhé."},
+      {"These strings are too long.", "Tieto reťazce sú príliš dlhé."},
       {"The strings were copied.", "Reťazce boli skopírované."},
       {"It is at the end of the string.", "Je pri konci reťazca."},
       {"Those files are missing.", "Tie súbory chybia."},

@@ -544,6 +544,20 @@ TEST_F(TranslateCommand, PoliteRequestsAndOffersTakeTheirCzechForms) {
   });
 }
 
+TEST_F(TranslateCommand, TheConditionalJoinsAbyWithItsPerson) {
+  // "aby" already holds the conditional: its auxiliary joins it with the
+  // person ("aby bychom mohli" stood here), the third person adds nothing.
+  for (const char* info : {"60", "0"}) {
+    ExpectTranslationsHold(
+        {
+            {"We stayed so that we could work.", "abychom mohli", "aby bychom"},
+            {"I came so that I could help.", "abych mohl", "aby bych"},
+            {"He asked us to help so that he could work.", "aby mohl", "aby by"},
+        },
+        info);
+  }
+}
+
 TEST_F(TranslateCommand, AVerbOfPlacingTakesDoAndOneOfSwitchingNa) {
   // "write to" a place is "do" + genitive, "switch to" a state "na" +
   // accusative (the dative "k" stood here); an opening "Following is"

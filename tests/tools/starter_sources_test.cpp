@@ -316,7 +316,7 @@ TEST(PhraseRuleSource, TheStarterRulesAreSound) {
   EXPECT_GT(rules.size(), 100u);
 }
 
-TEST(PhraseRuleSource, TheEnglishCzechRulesAreSoundAndRepeatNoSharedRule) {
+TEST(PhraseRuleSource, EachPairsOwnRulesAreSoundAndRepeatNoSharedRule) {
   // The pair's own rules join the shared ones in one sub-file: each must
   // parse, and none may repeat a shared rule's text.
   auto read = [](const char* name) {
@@ -326,10 +326,12 @@ TEST(PhraseRuleSource, TheEnglishCzechRulesAreSoundAndRepeatNoSharedRule) {
     return ParsePhraseRuleSource(text.str());
   };
   const std::vector<std::string> shared = read("en_phrase_rules.txt");
-  const std::vector<std::string> own = read("en_cs_phrase_rules.txt");
-  ASSERT_FALSE(own.empty());
-  for (const std::string& rule : own)
-    EXPECT_EQ(std::find(shared.begin(), shared.end(), rule), shared.end()) << rule;
+  for (const char* name : {"en_cs_phrase_rules.txt", "en_sk_phrase_rules.txt"}) {
+    const std::vector<std::string> own = read(name);
+    ASSERT_FALSE(own.empty()) << name;
+    for (const std::string& rule : own)
+      EXPECT_EQ(std::find(shared.begin(), shared.end(), rule), shared.end()) << name << ": " << rule;
+  }
 }
 
 TEST(EnglishForms, IrregularPluralsAndDegrees) {

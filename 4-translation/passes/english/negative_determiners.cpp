@@ -26,14 +26,14 @@ bool StartsOtherPhrase(const std::string& word) {
   return false;
 }
 
-// The index of the variant of phrase i that is a form of "žádný"; -1 when
-// there is none.
+// The index of the variant of phrase i that is a form of "žádný" (Slovak
+// "žiadny"); -1 when there is none.
 int NegativeDeterminerVariant(const CPhrase& phrase) {
+  const char* const stem = g_bSlovakTarget ? "\x9Eiadn"
+                                           : "\x9E\xE1"
+                                             "dn";
   for (int j = 0; j < phrase.GetVariantCount(); ++j) {
-    if (english::StartsWith(english::TrimBoth(phrase.ReadVariant(j).text),
-                            "\x9E\xE1"
-                            "dn"))
-      return j;
+    if (english::StartsWith(english::TrimBoth(phrase.ReadVariant(j).text), stem)) return j;
   }
   return -1;
 }
@@ -45,7 +45,7 @@ unsigned char FirstByteOf(const std::string& code) {
 }  // namespace
 
 int ChooseNegativeDeterminers(CPhraseArray& phrases) {
-  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);

@@ -11,6 +11,7 @@
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/passes/driver/language_guards.h"
+#include "4-translation/passes/generation/conditional_conjunctions.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -333,6 +334,26 @@ bool ImperativeReading(const std::string& word) {
   return word.size() > 4 && word.starts_with("ne") && AnyReadingTag(word.substr(2), imperative);
 }
 
+// A German subject pronoun that is never an object: not "es" or "sie".
+bool NominativeOnlyGermanPronoun(const CPhrase& phrase) {
+  if (!IsSourceLanguage("GR")) return false;
+  const std::string source = LowerWord(phrase.codes[0]);
+  return source != "es" && source != "sie";
+}
+
+// The last translated phrase of the clause after phrase i opens with a
+// finite form of this person and number.
+bool FiniteClosesClause(const CPhraseArray& phrases, int i, PersonNumber form) {
+  std::string last;
+  for (int k = i + 1; k < phrases.GetSize(); ++k) {
+    const std::string text = FirstVariantText(phrases.GetAt(k));
+    if (text.empty()) continue;
+    if (IsPunctuation(text) || text == "." || text == "!" || text == "?") break;
+    last = text;
+  }
+  return !last.empty() && FiniteReading(FirstWord(last), form);
+}
+
 int SayObjectItAsTo(CPhrase& phrase) {
   const CTextItem old = phrase.items.GetAt(1);
   phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
@@ -347,6 +368,7 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
   SelectLexicon(1);
   int changed = 0;
   int verbWithSubject = -1;  // the verb whose subject pronoun went before it
+  int droppedAt = -1;        // the last pronoun dropped before its verb-last clause
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     const std::string text = FirstVariantText(phrase);
@@ -371,6 +393,13 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       std::string second;
       GetNthWord(next, 2, second);
       if (FindForm(Clitics(), LowerWord(second)) != nullptr) firstAfter = LowerWord(second);
+    }
+    // The Slovak negated present of "byť" is written apart ("nie je"): the
+    // verb after "nie" tells the person.
+    if (g_bSlovakTarget && firstAfter == "nie" && CountWords(next) > 1) {
+      std::string verbWord;
+      GetNthWord(next, 2, verbWord);
+      firstAfter = LowerWord(verbWord);
     }
     if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo" ||
         firstAfter == "alebo")
@@ -399,10 +428,20 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       if (verbFirst) PutCliticSecond(phrases, after);
       verbWithSubject = after;
       changed = 1;
+    } else if (IsSourceLanguage("GR") && droppedAt != i - 1 &&
+               FiniteClosesClause(phrases, i, pronoun->form)) {
+      // German puts the verb of a subordinate clause last ("dass er
+      // braucht"): the verb closing the clause tells the person. A second
+      // pronoun behind a dropped subject is the object.
+      DropPronoun(phrase);
+      droppedAt = i;
+      changed = 1;
     } else if (lastBefore.empty()) {
       continue;
-    } else if (IsQuestion(phrases) && before != verbWithSubject) {
-      // Only a question puts its subject after the verb.
+    } else if ((IsQuestion(phrases) || NominativeOnlyGermanPronoun(phrase)) && before != verbWithSubject) {
+      // Only a question puts its subject after the verb; a German statement
+      // may put any part first and its subject behind the verb ("Heute kauft
+      // er"), where "es" and "sie" may be objects.
       if (FiniteReading(lastBefore, pronoun->form)) {
         DropPronoun(phrase);
         changed = 1;
@@ -429,6 +468,7 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       if (FirstVariantText(phrases.GetAt(i)) != text) changed = 1;
     }
   }
+  if (JoinConditionalToConjunctions(phrases)) changed = 1;
   RestoreLexicon(mode);
   return changed;
 }

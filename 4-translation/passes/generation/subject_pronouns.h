@@ -7,7 +7,9 @@ class CPhraseArray;
 // a verb form of its person and number loses its translation, unless
 // coordination, a focus particle or a comparison stresses it. A past or
 // conditional auxiliary that opened the clause behind the pronoun moves to
-// the second place ("Já jsem četl" -> "Četl jsem"). 1 when it dropped one.
+// the second place ("Já jsem četl" -> "Četl jsem"). The conditional behind "aby" or
+// "kdyby" then joins it (JoinConditionalToConjunctions). 1 when it changed
+// one.
 int DropSubjectPronouns(CPhraseArray& phrases);
 
 // An English object pronoun right after its verb takes the case the verb's

@@ -169,9 +169,13 @@ void CodeLookup::AddEntries(int k, const std::string& word) {
   }
 
   // A German plural noun found through its singular lemma ("Dateien" under
-  // "Datei") is marked plural as a listed plural headword would be.
-  const bool pluralForm = IsSourceLanguage("GR") && phrase_.features.GetCount() == 1 &&
-                          phrase_.features.HasValue(0x401) != 0 && CompareHeadwords(word, phrase_.codes[0]) != 0;
+  // "Datei") is marked plural as a listed plural headword would be; so is
+  // one whose other readings are verbs ("Teile"), where a noun sense was found.
+  const bool pluralForm =
+      IsSourceLanguage("GR") && phrase_.features.HasValue(0x401) != 0 &&
+      (phrase_.features.GetCount() == 1 ||
+       (phrase_.features.HasBits(0x201) == 0 && entry_.clen.find('A') != std::string::npos)) &&
+      CompareHeadwords(word, phrase_.codes[0]) != 0;
   const bool plural = pluralForm || entry_.type.find(kPluralMark) != std::string::npos;
   const bool romancePlural = !plural && RomancePluralThroughLemma(k, word);
   int added = 0;

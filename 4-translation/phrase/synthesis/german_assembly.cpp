@@ -188,6 +188,13 @@ class GermanAssembly {
         return IsBeVerb(candidate.GetLemma()) ? kNominative : kAccusative;
       }
     }
+    // The first noun after a subject pronoun behind its verb ("Dann sehen
+    // wir den Fehler") is the verb's object.
+    if (verbBeforeSubject_ >= 0) {
+      const bool be = IsBeVerb(W(verbBeforeSubject_).GetLemma());
+      verbBeforeSubject_ = -1;
+      if (!be) return kAccusative;
+    }
     return kNominative;
   }
 
@@ -272,6 +279,7 @@ class GermanAssembly {
           caseBits = kAccusative;
         } else {
           SetVerbSubject(verb, person, number, gender);
+          verbBeforeSubject_ = k;
         }
         verb.fixed = -1;
         waitingVerb_ = -1;
@@ -284,6 +292,7 @@ class GermanAssembly {
 
   void Conjunction(int i) {
     person_ = number_ = gender_ = 0;
+    verbBeforeSubject_ = -1;
     verbWithSubject_ = -1;
     waitingVerb_ = -1;
     int k = i - 1;
@@ -345,6 +354,7 @@ class GermanAssembly {
   uint32_t gender_ = 0;
   int waitingVerb_ = -1;
   int verbWithSubject_ = -1;  // a finite verb right after its subject
+  int verbBeforeSubject_ = -1;  // a finite verb right before its subject pronoun
   uint32_t subjectPerson_ = 0;
   uint32_t subjectNumber_ = 0;
   uint32_t subjectGender_ = 0;

@@ -260,9 +260,12 @@ bool IsFormOfPronounModel(std::string_view word, std::string_view model) {
 }  // namespace
 
 int CWrd::IsNotZadny() const {
-  return baseText.size() >= 5 && LowerCopy(std::string_view(baseText).substr(0, 4)) ==
-                                     "\x9E\xE1"
-                                     "dn"
+  // Slovak says "žiadny".
+  const std::string_view stem = g_bSlovakTarget ? std::string_view("\x9Eiadn")
+                                                : std::string_view(
+                                                      "\x9E\xE1"
+                                                      "dn");
+  return baseText.size() > stem.size() && LowerCopy(std::string_view(baseText).substr(0, stem.size())) == stem
              ? 0
              : 1;
 }
