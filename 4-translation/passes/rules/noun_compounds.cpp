@@ -54,7 +54,7 @@ bool IsPlainNoun(CPhraseArray& phrases, int i) {
   if (i < 0 || i >= phrases.GetSize()) return false;
   const CPhrase& phrase = phrases.GetAt(i);
   if (phrase.GetVariantCount() == 0 || phrase.fixed != 0) return false;
-  const PhraseVariant chosen = phrase.ReadVariant(0);
+  const CTextItem& chosen = *phrase.VariantAt(0);
   if (chosen.text.empty() || chosen.classes.empty() || chosen.classes[0] != 'A') return false;
   if (Contains(chosen.classes, "@") || Contains(chosen.classes, "#")) return false;
   if (phrase.IsCodeInList(kNotModifiers, 0, 0)) return false;
@@ -67,7 +67,7 @@ bool IsNounAt(CPhraseArray& phrases, int i) {
   if (i < 0 || i >= phrases.GetSize()) return false;
   const CPhrase& phrase = phrases.GetAt(i);
   if (phrase.GetVariantCount() == 0) return false;
-  const std::string classes = phrase.ReadVariant(0).classes;
+  const std::string& classes = phrase.VariantAt(0)->classes;
   return !classes.empty() && classes[0] == 'A' && !phrase.IsCodeInList(kNotModifiers, 0, 0);
 }
 

@@ -24,6 +24,13 @@ constexpr std::string_view kNumberEnds = ".?!_\x85\x97\x95\"";
 
 bool RunCodeHas(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
+// The first variant's classes, read in place; empty without variants.
+const std::string& FirstClasses(const CPhrase& phrase) {
+  static const std::string kNone;
+  const CTextItem* first = phrase.VariantAt(0);
+  return first != nullptr ? first->classes : kNone;
+}
+
 bool StartsWithAny(const std::string& code, std::string_view set) {
   return !code.empty() && set.find(code[0]) != std::string_view::npos;
 }
@@ -35,12 +42,7 @@ class Walk {
         readings_(HasParserReadings(phrases) != 0) {}
 
   bool Variants(int i) const { return i >= 0 && i < n_ && p_.GetAt(i).GetVariantCount() > 0; }
-  // The first variant's classes, read in place; empty without variants.
-  const std::string& Classes(int i) const {
-    static const std::string kNone;
-    const CTextItem* first = p_.GetAt(i).VariantAt(0);
-    return first != nullptr ? first->classes : kNone;
-  }
+  const std::string& Classes(int i) const { return FirstClasses(p_.GetAt(i)); }
   std::string Trimmed(int i) const { return TrimRightBlanks(Classes(i)); }
   bool Article(int i) const { return english_ && p_.GetAt(i).IsCodeInList(kRunsAndIngArticles, 0, 0); }
   const std::string& Code(int i) const { return p_.GetAt(i).codes[0]; }
@@ -213,7 +215,7 @@ bool IngAfterNoun(SelectionRun& run, CPhraseArray& phrases, int i) {
   const std::string code = TrimRightBlanks(phrase.codes[0]);
   if (i == 0 || code.size() <= 3 || code.compare(code.size() - 3, 3, "ing") != 0) return false;
   const CPhrase& before = phrases.GetAt(i - 1);
-  if (before.GetVariantCount() == 0 || !RunCodeHas(before.ReadVariant(0).classes, 'A')) return false;
+  if (before.GetVariantCount() == 0 || !RunCodeHas(FirstClasses(before), 'A')) return false;
   const int examined = std::min(phrase.GetVariantCount(), 3);
   SelectOptions o;
   o.maxVariants = 3;
@@ -226,11 +228,12 @@ bool IngAfterNoun(SelectionRun& run, CPhraseArray& phrases, int i) {
 
 bool AfterPronounOrModal(SelectionRun& run, CPhraseArray& phrases, int i, bool english) {
   const CPhrase& phrase = phrases.GetAt(i);
-  const bool pronoun = HasAnyOf(phrase.ReadVariant(0).classes, "QYHOITZ") ||
-                       (english && (phrase.IsCodeInList(kRunsAndIngPronouns, 0, 0) || phrase.IsCodeInList(kModals, 0, 0)));
+  const bool pronoun =
+      HasAnyOf(FirstClasses(phrase), "QYHOITZ") ||
+      (english && (phrase.IsCodeInList(kRunsAndIngPronouns, 0, 0) || phrase.IsCodeInList(kModals, 0, 0)));
   if (!pronoun || i + 1 >= phrases.GetSize()) return false;
   CPhrase& next = phrases.GetAt(i + 1);
-  if (next.GetVariantCount() == 0 || !HasAnyOf(next.ReadVariant(0).classes, "AB")) return false;
+  if (next.GetVariantCount() == 0 || !HasAnyOf(FirstClasses(next), "AB")) return false;
   SelectOptions o;
   o.maxVariants = next.GetVariantCount() - 1;  // the last variant is not looked at
   o.trimVariants = true;
