@@ -381,6 +381,39 @@ int TranslateConditionalLi(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// The past participle of the conditional clitic at c found later in its
+// clause, -1 when none is. Only "se", adverbs and infinitives between the
+// two put the participle right after the clitic, in the English order
+// ("by se stát nemìlo": should not happen); a subject between stays.
+int LaterConditionalParticiple(CPhraseArray& phrases, int c) {
+  bool named = false;
+  int p = -1;
+  for (int k = NextWithText(phrases, c); k >= 0 && k - c <= 6; k = NextWithText(phrases, k)) {
+    const CPhrase& next = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || IsMark(next) || IsConjunction(next)) break;
+    if (IsLParticiple(next)) {
+      p = k;
+      break;
+    }
+    if (AnyReading(next, IsFiniteOrPast)) break;
+    const std::string word = Lower(Word(next));
+    const bool light =
+        word == "se" || word == "si" ||
+        AllReadings(next, [](uint32_t v) { return (v & feature::kAdverb) != 0; }) ||
+        AnyReading(next, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+    named = named || !light;
+  }
+  if (p < 0) return -1;
+  const int first = NextWithText(phrases, c);
+  if (named || p == first) return p;
+  phrases.MovePhrase(p, first);
+  return first;
+}
+
+}  // namespace
+
 int TranslateConditionals(CPhraseArray& phrases) {
   int changed = 0;
   for (int c = 0; c < phrases.GetSize(); ++c) {
@@ -392,10 +425,11 @@ int TranslateConditionals(CPhraseArray& phrases) {
     }
     const ConditionalClitic* found = FindConditionalClitic(Word(clitic));
     if (found == nullptr) continue;
-    // The participle stands next to its auxiliary: "udìlal bych", "bych udìlal".
+    // The participle stands next to its auxiliary: "udìlal bych", "bych udìlal",
+    // or later in the clause ("by se stát nemìlo", "by žádný zásah nemìl").
     int p = PreviousWithText(phrases, c);
-    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = NextWithText(phrases, c);
-    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) continue;
+    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = LaterConditionalParticiple(phrases, c);
+    if (p < 0) continue;
     CPhrase& participle = phrases.GetAt(p);
     const uint32_t pn = VerbPersonNumber(participle);
     std::string subject(found->subject);
@@ -422,7 +456,7 @@ int TranslateConditionals(CPhraseArray& phrases) {
       verb += " " + EnglishBase(first) + rest.substr(first.size());
     }
     SetText(participle, (subject.empty() ? std::string() : subject + " ") + verb);
-    SetText(clitic, " ");
+    SetText(phrases.GetAt(c), " ");
     changed = 1;
   }
   return changed;

@@ -100,6 +100,9 @@ int AgreeIndefiniteArticles(CPhraseArray& phrases);
 
 // A noun only plural in Czech ("modulÅ¯") takes the English plural.
 int TranslatePluralNouns(CPhraseArray& phrases);
+// A present Czech spells alike in both numbers takes the plural after a
+// plural subject ("eny mluví": the women speak).
+int AgreeVerbsWithPluralSubjects(CPhraseArray& phrases);
 // Czech puts a passive's subject after its verb when it is the news
 // ("MusÃ­ bÃ½t zadÃ¡ny dva Å™etÄ›zce"); English puts it first: two strings must
 // be given.
@@ -168,6 +171,9 @@ int AgreePastBe(CPhraseArray& phrases);
 // One negation in English where Czech negates each word: "nikdo nic
 // nevidÄ›l" is nobody saw anything.
 int TranslateNegativeWords(CPhraseArray& phrases);
+// "ji" or "u" beside a negated verb: "no longer" ("se ji nepouívá":
+// is no longer used).
+int TranslateNoLonger(CPhraseArray& phrases);
 // A verbal noun after "pÅ™i" or "pro" reads as the English -ing form, with
 // its genitive as the object ("pÅ™i ÄtenÃ­ souboru": while reading the file).
 int TranslateVerbalNouns(CPhraseArray& phrases);

@@ -217,6 +217,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateNegativeWords(phrases);
     changed |= AgreePastBe(phrases);
     changed |= NegateVerbs(phrases);
+    changed |= TranslateNoLonger(phrases);
     changed |= AddEnglishSubjects(phrases);
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
@@ -236,6 +237,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= MoveObjectPronouns(phrases);
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= TranslatePresentPerfects(phrases);
+    changed |= AgreeVerbsWithPluralSubjects(phrases);
     changed |= AddArticles(phrases);
     changed |= TranslateVerbalNouns(phrases);
     changed |= TranslateOccurrences(phrases);
