@@ -3641,3 +3641,14 @@ TEST_F(TranslateCommand, CzechWordLeftAsWrittenBeforeANounTakesNoArticleBetween)
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechVBeforeADayOrAnHourIsOnOrAt) {
+  const std::vector<SentenceCase> cases = {
+      {"V pondělí přijdu.", "On Monday I will come."},
+      {"Obchod otevře v devět.", "The business will open at nine."},
+      // A counted noun or a section number keeps "in".
+      {"V souboru je chyba.", "There is an error in the file."},
+      {"Je to popsáno v 4.5 – návod.", "It is described in 4.5 – guide."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

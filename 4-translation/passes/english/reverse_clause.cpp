@@ -68,6 +68,57 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases) {
   return 0;
 }
 
+namespace {
+
+// The day of the week a phrase names, by its lemma ("ve støedu" is also
+// in the middle, so Wednesday is left to the dictionary).
+bool NamesWeekday(const CPhrase& phrase) {
+  static constexpr std::array<std::string_view, 6> kDays = {"pondìlí", "úterý",  "ètvrtek",
+                                                            "pátek",   "sobota", "nedìle"};
+  for (const std::string& code : phrase.codes)
+    if (IsOneOf(Lower(code), kDays)) return true;
+  return false;
+}
+
+// A clock hour said by its number ("devìt", "9"), with no noun after it
+// that the number would count but the hours ("v 9 hodin").
+bool NamesHour(const CPhraseArray& phrases, int i) {
+  static constexpr std::array<std::string_view, 12> kHours = {
+      "jedna", "dvì", "tøi", "ètyøi", "pìt", "šest", "sedm", "osm", "devìt", "deset", "jedenáct", "dvanáct"};
+  const std::string word = Lower(Word(phrases.GetAt(i)));
+  const bool digits = !word.empty() && word.size() <= 2 &&
+                      word.find_first_not_of("0123456789") == std::string::npos && std::stoi(word) <= 24;
+  if (!digits && !IsOneOf(word, kHours)) return false;
+  // A number joined to what follows is a section or a decimal ("v 4.5").
+  if (digits && i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).spaceBefore.empty()) return false;
+  const int next = NextWithText(phrases, i);
+  if (next < 0) return true;
+  for (const std::string& code : phrases.GetAt(next).codes)
+    if (Lower(code) == "hodina") return true;
+  return !AnyReading(phrases.GetAt(next), [](uint32_t v) { return (v & feature::kNoun) != 0; });
+}
+
+}  // namespace
+
+int TranslateTimePrepositions(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& preposition = phrases.GetAt(i);
+    const std::string word = Lower(Word(preposition));
+    if (!HasVariants(phrases, i) || (word != "v" && word != "ve")) continue;
+    const int next = NextWithText(phrases, i);
+    if (next < 0 || !HasVariants(phrases, next)) continue;
+    // "v nedìli" is on Sunday, "v devìt" at nine.
+    const char* english = NamesWeekday(phrases.GetAt(next)) ? "on"
+                          : NamesHour(phrases, next)        ? "at"
+                                                            : nullptr;
+    if (english == nullptr || Lower(TrimBoth(Text(preposition))) == english) continue;
+    SetText(preposition, english);
+    changed = 1;
+  }
+  return changed;
+}
+
 int TranslateRelativePronouns(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {

@@ -15,6 +15,8 @@ namespace reverse_clause {
 int KeepClauseCommas(CPhraseArray& phrases);
 // A sentence-opening "V", "K", "S", "Z", "U" or "O" is the preposition.
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
+// "v" before a day of the week is "on", before a clock hour "at".
+int TranslateTimePrepositions(CPhraseArray& phrases);
 // "který" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
 // "that" after a noun opens a clause without a comma: "the file that ...".

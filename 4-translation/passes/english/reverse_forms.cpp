@@ -184,6 +184,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AgreeDemonstrativeNumber(phrases);
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
+    changed |= TranslateTimePrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
     changed |= DropCommasBeforeThat(phrases);
     changed |= TranslateQuestionDeterminers(phrases);
