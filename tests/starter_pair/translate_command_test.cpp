@@ -3693,3 +3693,58 @@ TEST_F(TranslateCommand, CzechOwnPossessiveFollowsTheSubjectOfItsClause) {
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechConditionalFindsItsParticipleLaterInTheClause) {
+  const std::vector<SentenceCase> cases = {
+      // "by ... mělo" is "should" wherever the participle stands, and an
+      // infinitive between goes after it.
+      {"Toto by se stát nemělo.", "This should not happen."},
+      {"Toto by mělo fungovat.", "This should work."},
+      {"Heslo by také nemělo být krátké.", "The password should not also be short."},
+      // A demonstrative standing alone is the subject: no pronoun is added.
+      {"Toto nefunguje.", "This does not work."},
+      {"Toto nastavení nefunguje.", "This setting does not work."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechJizWithANegatedVerbIsNoLonger) {
+  const std::vector<SentenceCase> cases = {
+      {"Klíč se již nepoužívá.", "The key is no longer used."},
+      {"Tento soubor už neexistuje.", "This file no longer exists."},
+      {"Už nemohu čekat.", "I can no longer wait."},
+      // A sense given in the third person takes no second -s.
+      {"Je-li soubor prázdný, nic se nestane.", "If the file is empty, nothing happens."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPresentInIAgreesWithAPluralSubject) {
+  const std::vector<SentenceCase> cases = {
+      // "mluví" is singular and plural alike: the subject tells.
+      {"Ženy mluví v kuchyni.", "Women speak in the kitchen."},
+      {"Studenti mluví česky.", "Students speak Czech."},
+      {"Žena mluví v kuchyni.", "The woman speaks in the kitchen."},
+      // A noun after a preposition is no subject.
+      {"Pro zdrojové balíky nastaví závislosti", "For source packages sets dependencies"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechWordLeftAsWrittenBeforeANounTakesNoArticleBetween) {
+  const std::vector<SentenceCase> cases = {
+      {"HFT zvuková posloupnost byla dokončena", "HFT acoustic sequence was completed"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechVBeforeADayOrAnHourIsOnOrAt) {
+  const std::vector<SentenceCase> cases = {
+      {"V pondělí přijdu.", "On Monday I will come."},
+      {"Obchod otevře v devět.", "The business will open at nine."},
+      // A counted noun or a section number keeps "in".
+      {"V souboru je chyba.", "There is an error in the file."},
+      {"Je to popsáno v 4.5 – návod.", "It is described in 4.5 – guide."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

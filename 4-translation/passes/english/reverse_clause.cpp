@@ -68,6 +68,57 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases) {
   return 0;
 }
 
+namespace {
+
+// The day of the week a phrase names, by its lemma ("ve støedu" is also
+// in the middle, so Wednesday is left to the dictionary).
+bool NamesWeekday(const CPhrase& phrase) {
+  static constexpr std::array<std::string_view, 6> kDays = {"pondìlí", "úterý",  "ètvrtek",
+                                                            "pátek",   "sobota", "nedìle"};
+  for (const std::string& code : phrase.codes)
+    if (IsOneOf(Lower(code), kDays)) return true;
+  return false;
+}
+
+// A clock hour said by its number ("devìt", "9"), with no noun after it
+// that the number would count but the hours ("v 9 hodin").
+bool NamesHour(const CPhraseArray& phrases, int i) {
+  static constexpr std::array<std::string_view, 12> kHours = {
+      "jedna", "dvì", "tøi", "ètyøi", "pìt", "šest", "sedm", "osm", "devìt", "deset", "jedenáct", "dvanáct"};
+  const std::string word = Lower(Word(phrases.GetAt(i)));
+  const bool digits = !word.empty() && word.size() <= 2 &&
+                      word.find_first_not_of("0123456789") == std::string::npos && std::stoi(word) <= 24;
+  if (!digits && !IsOneOf(word, kHours)) return false;
+  // A number joined to what follows is a section or a decimal ("v 4.5").
+  if (digits && i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).spaceBefore.empty()) return false;
+  const int next = NextWithText(phrases, i);
+  if (next < 0) return true;
+  for (const std::string& code : phrases.GetAt(next).codes)
+    if (Lower(code) == "hodina") return true;
+  return !AnyReading(phrases.GetAt(next), [](uint32_t v) { return (v & feature::kNoun) != 0; });
+}
+
+}  // namespace
+
+int TranslateTimePrepositions(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& preposition = phrases.GetAt(i);
+    const std::string word = Lower(Word(preposition));
+    if (!HasVariants(phrases, i) || (word != "v" && word != "ve")) continue;
+    const int next = NextWithText(phrases, i);
+    if (next < 0 || !HasVariants(phrases, next)) continue;
+    // "v nedìli" is on Sunday, "v devìt" at nine.
+    const char* english = NamesWeekday(phrases.GetAt(next)) ? "on"
+                          : NamesHour(phrases, next)        ? "at"
+                                                            : nullptr;
+    if (english == nullptr || Lower(TrimBoth(Text(preposition))) == english) continue;
+    SetText(preposition, english);
+    changed = 1;
+  }
+  return changed;
+}
+
 int TranslateRelativePronouns(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
@@ -381,6 +432,39 @@ int TranslateConditionalLi(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// The past participle of the conditional clitic at c found later in its
+// clause, -1 when none is. Only "se", adverbs and infinitives between the
+// two put the participle right after the clitic, in the English order
+// ("by se stát nemìlo": should not happen); a subject between stays.
+int LaterConditionalParticiple(CPhraseArray& phrases, int c) {
+  bool named = false;
+  int p = -1;
+  for (int k = NextWithText(phrases, c); k >= 0 && k - c <= 6; k = NextWithText(phrases, k)) {
+    const CPhrase& next = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || IsMark(next) || IsConjunction(next)) break;
+    if (IsLParticiple(next)) {
+      p = k;
+      break;
+    }
+    if (AnyReading(next, IsFiniteOrPast)) break;
+    const std::string word = Lower(Word(next));
+    const bool light =
+        word == "se" || word == "si" ||
+        AllReadings(next, [](uint32_t v) { return (v & feature::kAdverb) != 0; }) ||
+        AnyReading(next, [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
+    named = named || !light;
+  }
+  if (p < 0) return -1;
+  const int first = NextWithText(phrases, c);
+  if (named || p == first) return p;
+  phrases.MovePhrase(p, first);
+  return first;
+}
+
+}  // namespace
+
 int TranslateConditionals(CPhraseArray& phrases) {
   int changed = 0;
   for (int c = 0; c < phrases.GetSize(); ++c) {
@@ -392,10 +476,11 @@ int TranslateConditionals(CPhraseArray& phrases) {
     }
     const ConditionalClitic* found = FindConditionalClitic(Word(clitic));
     if (found == nullptr) continue;
-    // The participle stands next to its auxiliary: "udìlal bych", "bych udìlal".
+    // The participle stands next to its auxiliary: "udìlal bych", "bych udìlal",
+    // or later in the clause ("by se stát nemìlo", "by žádný zásah nemìl").
     int p = PreviousWithText(phrases, c);
-    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = NextWithText(phrases, c);
-    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) continue;
+    if (p < 0 || !IsLParticiple(phrases.GetAt(p))) p = LaterConditionalParticiple(phrases, c);
+    if (p < 0) continue;
     CPhrase& participle = phrases.GetAt(p);
     const uint32_t pn = VerbPersonNumber(participle);
     std::string subject(found->subject);
@@ -422,7 +507,7 @@ int TranslateConditionals(CPhraseArray& phrases) {
       verb += " " + EnglishBase(first) + rest.substr(first.size());
     }
     SetText(participle, (subject.empty() ? std::string() : subject + " ") + verb);
-    SetText(clitic, " ");
+    SetText(phrases.GetAt(c), " ");
     changed = 1;
   }
   return changed;

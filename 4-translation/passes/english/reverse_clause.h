@@ -15,6 +15,8 @@ namespace reverse_clause {
 int KeepClauseCommas(CPhraseArray& phrases);
 // A sentence-opening "V", "K", "S", "Z", "U" or "O" is the preposition.
 int TranslateOpeningPrepositions(CPhraseArray& phrases);
+// "v" before a day of the week is "on", before a clock hour "at".
+int TranslateTimePrepositions(CPhraseArray& phrases);
 // "kter√Ω" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
 // "that" after a noun opens a clause without a comma: "the file that ...".
@@ -100,6 +102,9 @@ int AgreeIndefiniteArticles(CPhraseArray& phrases);
 
 // A noun only plural in Czech ("modul≈Ø") takes the English plural.
 int TranslatePluralNouns(CPhraseArray& phrases);
+// A present Czech spells alike in both numbers takes the plural after a
+// plural subject ("éeny mluvÌ": the women speak).
+int AgreeVerbsWithPluralSubjects(CPhraseArray& phrases);
 // Czech puts a passive's subject after its verb when it is the news
 // ("Mus√≠ b√Ωt zad√°ny dva ≈ôetƒõzce"); English puts it first: two strings must
 // be given.
@@ -168,6 +173,9 @@ int AgreePastBe(CPhraseArray& phrases);
 // One negation in English where Czech negates each word: "nikdo nic
 // nevidƒõl" is nobody saw anything.
 int TranslateNegativeWords(CPhraseArray& phrases);
+// "jiû" or "uû" beside a negated verb: "no longer" ("se jiû nepouûÌv·":
+// is no longer used).
+int TranslateNoLonger(CPhraseArray& phrases);
 // A verbal noun after "p≈ôi" or "pro" reads as the English -ing form, with
 // its genitive as the object ("p≈ôi ƒçten√≠ souboru": while reading the file).
 int TranslateVerbalNouns(CPhraseArray& phrases);

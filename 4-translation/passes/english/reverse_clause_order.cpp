@@ -588,6 +588,12 @@ int AddArticles(CPhraseArray& phrases) {
     const bool clauseThat = previous == "that" && Word(phrases.GetAt(before)) ==
                                                       "\x9E"
                                                       "e";
+    // A word the dictionary lacks right before the noun names what it is
+    // ("Http server", "HFT zvuková posloupnost"): the article would split
+    // them, and a name needs none.
+    if (before >= 0 && before == start - 1 && phrases.GetAt(before).untranslated != 0 &&
+        phrases.GetAt(before).features.GetCount() == 0)
+      continue;
     if ((IsDeterminer(previous) && !clauseThat) ||
         (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
            return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);

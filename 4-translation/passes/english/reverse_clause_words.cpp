@@ -151,6 +151,13 @@ void SplitSubject(const std::string& text, std::string& subject, std::string& re
 // Whether the sentence names a subject of the verb at `verb`: a nominative
 // noun or pronoun before it, or after it of its number, or an English
 // subject pronoun a rule put in already.
+namespace {
+
+constexpr std::array<std::string_view, 4> kStandaloneDemonstratives = {"toto", "tohle", "tamto", "tohleto"};
+constexpr std::array<std::string_view, 7> kClitics = {"by", "bych", "bys", "bychom", "byste", "se", "si"};
+
+}  // namespace
+
 bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
   const bool question = IsQuestion(phrases);
   for (int i = 0; i < phrases.GetSize(); ++i) {
@@ -167,6 +174,19 @@ bool HasSubject(const CPhraseArray& phrases, int verb, uint32_t verbNumber) {
       continue;
     // A preposition that spells like a noun ("do") is no subject.
     if (AnyReading(phrase, [](uint32_t v) { return (v & feature::kPreposition) != 0; })) continue;
+    // A demonstrative with no noun of its own before the verb is the
+    // subject ("Toto nefunguje": this does not work).
+    if (i < verb && IsOneOf(Lower(english::Word(phrase)), kStandaloneDemonstratives) &&
+        AnyReading(phrase, [](uint32_t v) { return (v & feature::kAdjective) && HasCase(v, 1); })) {
+      bool noun = false;
+      // Clitics between are no nouns ("by" spells a form of "bum").
+      for (int k = i + 1; k < verb && !noun; ++k)
+        noun = HasVariants(phrases, k) && !IsOneOf(Lower(english::Word(phrases.GetAt(k))), kClitics) &&
+               AnyReading(phrases.GetAt(k), [](uint32_t v) {
+                 return (v & (feature::kNoun | feature::kAdjective)) != 0 && !IsVerbReading(v);
+               });
+      if (!noun) return true;
+    }
     if (AnyReading(phrase, [&](uint32_t v) {
           return (v & (feature::kNoun | feature::kPronoun | feature::kNumeral)) != 0 && !IsVerbReading(v) &&
                  HasCase(v, 1) && (number == 0 || (v & feature::kNumberMask) == 0 || (v & number) != 0) &&

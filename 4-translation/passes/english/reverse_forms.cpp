@@ -184,6 +184,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AgreeDemonstrativeNumber(phrases);
     changed |= KeepClauseCommas(phrases);
     changed |= TranslateOpeningPrepositions(phrases);
+    changed |= TranslateTimePrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
     changed |= DropCommasBeforeThat(phrases);
     changed |= TranslateQuestionDeterminers(phrases);
@@ -217,6 +218,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateNegativeWords(phrases);
     changed |= AgreePastBe(phrases);
     changed |= NegateVerbs(phrases);
+    changed |= TranslateNoLonger(phrases);
     changed |= AddEnglishSubjects(phrases);
     changed |= DropDoubledSubjects(phrases);
     changed |= AddThirdPersonSubject(phrases);
@@ -236,6 +238,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= MoveObjectPronouns(phrases);
     changed |= PutSubjectsBeforeAdverbs(phrases);
     changed |= TranslatePresentPerfects(phrases);
+    changed |= AgreeVerbsWithPluralSubjects(phrases);
     changed |= AddArticles(phrases);
     changed |= TranslateVerbalNouns(phrases);
     changed |= TranslateOccurrences(phrases);

@@ -112,4 +112,58 @@ int TranslatePluralNouns(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// Whether the English noun is a plural ("files", "women") and no base form.
+bool IsEnglishPluralNoun(const std::string& text) {
+  const std::string word = Lower(text);
+  if (!AllSmallLetters(word)) return false;
+  return (HasEnglishTag(word, "S") && !HasEnglishTag(word, "0")) ||
+         (IsInflectedEnglish(word) && !HasEnglishTag(word, "D") && !HasEnglishTag(word, "Dp"));
+}
+
+}  // namespace
+
+int AgreeVerbsWithPluralSubjects(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    // A present that Czech spells alike in both numbers ("mluví", "chodí"):
+    // the subject before it tells the English form.
+    if (!HasVariants(phrases, i) || !EndsWith(Word(verb), "\xED") || !AnyReading(verb, [](uint32_t v) {
+          return IsVerbReading(v) && (v & feature::kFinite) && !(v & kPastForm) &&
+                 (v & feature::kPersonMask) == kThirdPerson;
+        }))
+      continue;
+    const std::string text = TrimBoth(Text(verb));
+    if (text.find(' ') != std::string::npos || !AllSmallLetters(text)) continue;
+    const std::string base = EnglishBase(text);
+    if (base == text || EnglishThirdPerson(base) != text) continue;
+    const int subject = PreviousWithText(phrases, i);
+    if (subject < 0 || !HasVariants(phrases, subject)) continue;
+    const CPhrase& named = phrases.GetAt(subject);
+    if (!AnyReading(named, [](uint32_t v) {
+          return (v & feature::kNoun) && !IsVerbReading(v) && HasCase(v, 1) && (v & feature::kPlural);
+        }))
+      continue;
+    // Past its adjectives, no preposition governs it and no noun owns it
+    // as its genitive ("pro zdrojové balíky", "platnost pøedchozích vìt").
+    int before = PreviousWithText(phrases, subject);
+    while (before >= 0 && HasVariants(phrases, before) && !IsPreposition(phrases.GetAt(before)) &&
+           AllReadings(phrases.GetAt(before), [](uint32_t v) {
+             return (v & (feature::kAdjective | feature::kPronoun | feature::kNumeral)) != 0 &&
+                    !IsVerbReading(v);
+           }))
+      before = PreviousWithText(phrases, before);
+    if (before >= 0 &&
+        (IsPreposition(phrases.GetAt(before)) ||
+         AnyReading(phrases.GetAt(before), [](uint32_t v) { return (v & feature::kNoun) != 0; })))
+      continue;
+    if (!IsEnglishPluralNoun(LastWordOf(TrimBoth(Text(named))))) continue;
+    SetText(verb, base);
+    changed = 1;
+  }
+  return changed;
+}
+
 }  // namespace reverse_clause

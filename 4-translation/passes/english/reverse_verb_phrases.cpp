@@ -799,9 +799,12 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
         plain.replace(at, from.size(), from == " cannot " ? " can " : " ");
     }
     // A bare verb of a third person singular present ("nefunguje": work)
-    // takes its -s once no "does not" carries the person.
+    // takes its -s once no "does not" carries the person, unless the sense
+    // has it already ("happens").
     const std::string bare = TrimBoth(plain);
+    const std::string base = EnglishBase(bare);
     if (plain == text && bare.find(' ') == std::string::npos && !IsEnglishPastWord(bare) &&
+        (base == bare || EnglishThirdPerson(base) != bare) &&
         (VerbPersonNumber(verb) & (feature::kPersonMask | feature::kNumberMask)) ==
             (kThirdPerson | feature::kSingular) &&
         !AnyReading(verb, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm); }))
@@ -918,6 +921,70 @@ int AddInfinitiveTo(CPhraseArray& phrases) {
     }
     if (modal) continue;
     SetText(phrase, "to " + text);
+    changed = 1;
+  }
+  return changed;
+}
+
+namespace {
+
+// The negated verb's text with "no longer" for its "not" ("is not used":
+// is no longer used; "does not work": no longer works); empty when it
+// holds no negation of these shapes.
+std::string NoLongerText(const std::string& text) {
+  std::string t = " " + TrimBoth(text) + " ";
+  const std::string lower = Lower(t);
+  size_t at = lower.find(" cannot ");
+  if (at != std::string::npos) return TrimBoth(t.replace(at, 8, " can no longer "));
+  for (std::string_view auxiliary : {" does not ", " do not ", " did not "}) {
+    at = lower.find(auxiliary);
+    if (at == std::string::npos) continue;
+    const std::string after = t.substr(at + auxiliary.size());
+    const std::string verb = FirstWordOf(after);
+    if (verb.empty()) return {};
+    const std::string form = auxiliary == " does not "  ? EnglishThirdPerson(verb)
+                             : auxiliary == " did not " ? EnglishPast(verb)
+                                                        : verb;
+    return TrimBoth(t.substr(0, at) + " no longer " + form + after.substr(verb.size()));
+  }
+  at = lower.find(" not ");
+  if (at == std::string::npos) return {};
+  return TrimBoth(t.replace(at, 5, " no longer "));
+}
+
+}  // namespace
+
+int TranslateNoLonger(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    if (!HasVariants(phrases, i)) continue;
+    const std::string word = Lower(Word(phrases.GetAt(i)));
+    if (word != "ji\x9E" && word != "u\x9E") continue;
+    // "již" beside a negated verb: "se již nepoužívá", is no longer used;
+    // past clitics and adverbs only, for before a noun group "již" is
+    // that group's ("již bìžícího agenta": an agent already running).
+    int verb = -1;
+    for (int k = i + 1; k < phrases.GetSize() && verb < 0; ++k) {
+      if (!HasVariants(phrases, k) || IsMark(phrases.GetAt(k))) break;
+      const CPhrase& next = phrases.GetAt(k);
+      if (IsNegatedVerb(next)) {
+        verb = k;
+      } else if (!IsOneOf(Lower(Word(next)), std::array<std::string_view, 5>{"se", "si", "mi", "ti", "mu"}) &&
+                 !AllReadings(next, [](uint32_t v) { return (v & feature::kAdverb) != 0; })) {
+        break;
+      }
+    }
+    // After the verb it closes the clause ("nepoužívá se již").
+    const int before = PreviousWithText(phrases, i);
+    const int after = NextWithText(phrases, i);
+    if (verb < 0 && before >= 0 && HasVariants(phrases, before) && IsNegatedVerb(phrases.GetAt(before)) &&
+        (after < 0 || IsMark(phrases.GetAt(after))))
+      verb = before;
+    if (verb < 0) continue;
+    const std::string text = NoLongerText(Text(phrases.GetAt(verb)));
+    if (text.empty()) continue;
+    SetText(phrases.GetAt(verb), text);
+    SetText(phrases.GetAt(i), "");
     changed = 1;
   }
   return changed;
