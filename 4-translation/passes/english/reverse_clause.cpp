@@ -73,8 +73,8 @@ namespace {
 // The day of the week a phrase names, by its lemma ("ve støedu" is also
 // in the middle, so Wednesday is left to the dictionary).
 bool NamesWeekday(const CPhrase& phrase) {
-  static constexpr std::array<std::string_view, 6> kDays = {"pondìlí", "úterý",  "ètvrtek",
-                                                            "pátek",   "sobota", "nedìle"};
+  static constexpr std::array<std::string_view, 6> kDays = {"pond\xECl\xED", "\xFAter\xFD", "\xE8tvrtek",
+                                                            "p\xE1tek",      "sobota",      "ned\xECle"};
   for (const std::string& code : phrase.codes)
     if (IsOneOf(Lower(code), kDays)) return true;
   return false;
@@ -83,8 +83,21 @@ bool NamesWeekday(const CPhrase& phrase) {
 // A clock hour said by its number ("devìt", "9"), with no noun after it
 // that the number would count but the hours ("v 9 hodin").
 bool NamesHour(const CPhraseArray& phrases, int i) {
-  static constexpr std::array<std::string_view, 12> kHours = {
-      "jedna", "dvì", "tøi", "ètyøi", "pìt", "šest", "sedm", "osm", "devìt", "deset", "jedenáct", "dvanáct"};
+  static constexpr std::array<std::string_view, 12> kHours = {"jedna",
+                                                              "dv\xEC",
+                                                              "t\xF8i",
+                                                              "\xE8ty\xF8i",
+                                                              "p\xECt",
+                                                              "\x9A"
+                                                              "est",
+                                                              "sedm",
+                                                              "osm",
+                                                              "dev\xECt",
+                                                              "deset",
+                                                              "jeden\xE1"
+                                                              "ct",
+                                                              "dvan\xE1"
+                                                              "ct"};
   const std::string word = Lower(Word(phrases.GetAt(i)));
   const bool digits = !word.empty() && word.size() <= 2 &&
                       word.find_first_not_of("0123456789") == std::string::npos && std::stoi(word) <= 24;
