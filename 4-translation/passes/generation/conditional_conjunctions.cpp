@@ -32,7 +32,7 @@ bool IsConjunction(const std::string& word) {
   return g_bSlovakTarget ? InList(kSlovakConjunctions, lower) : InList(kCzechConjunctions, lower);
 }
 
-std::string ChosenText(const CPhrase& phrase) {
+std::string ConjunctionPhraseText(const CPhrase& phrase) {
   if (phrase.GetVariantCount() == 0) return {};
   std::string text = phrase.items.GetAt(1).text;
   TrimLeft(text);
@@ -40,7 +40,7 @@ std::string ChosenText(const CPhrase& phrase) {
   return text;
 }
 
-void WriteChosenText(CPhrase& phrase, const std::string& text) {
+void SetConjunctionPhraseText(CPhrase& phrase, const std::string& text) {
   const CTextItem old = phrase.items.GetAt(1);
   // A phrase left without words keeps a blank, as a moved clitic's does.
   phrase.SetItem(1, text.empty() ? std::string(" ") : text, old.score, old.record, old.sourceText,
@@ -93,21 +93,21 @@ int JoinConditionalToConjunctions(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    std::string text = ChosenText(phrase);
+    std::string text = ConjunctionPhraseText(phrase);
     if (text.empty()) continue;
     if (JoinInside(text)) {
-      WriteChosenText(phrase, text);
+      SetConjunctionPhraseText(phrase, text);
       changed = 1;
     }
     if (!IsConjunction(LastWordOf(text))) continue;
     int next = i + 1;
-    while (next < phrases.GetSize() && ChosenText(phrases.GetAt(next)).empty()) ++next;
+    while (next < phrases.GetSize() && ConjunctionPhraseText(phrases.GetAt(next)).empty()) ++next;
     if (next >= phrases.GetSize()) continue;
-    std::string after = ChosenText(phrases.GetAt(next));
+    std::string after = ConjunctionPhraseText(phrases.GetAt(next));
     std::string ending;
     if (!TakeConditional(after, ending)) continue;
-    WriteChosenText(phrase, text + ending);
-    WriteChosenText(phrases.GetAt(next), after);
+    SetConjunctionPhraseText(phrase, text + ending);
+    SetConjunctionPhraseText(phrases.GetAt(next), after);
     changed = 1;
   }
   return changed;

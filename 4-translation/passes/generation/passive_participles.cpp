@@ -53,12 +53,13 @@ std::string ChosenText(const CPhrase& phrase) {
 
 // Adverbs of time and frequency that stand between "be" and its
 // participle ("was never deleted", "is always used").
-constexpr std::array<std::string_view, 12> kBetweenAdverbs = {"again",     "already", "also", "always",
-                                                              "just",      "never",   "now",  "often",
-                                                              "sometimes", "still",   "then", "usually"};
+constexpr std::array<std::string_view, 12> kAdverbsBeforeParticiple = {
+    "again", "already", "also",      "always", "just", "never",
+    "now",   "often",   "sometimes", "still",  "then", "usually"};
 
 bool IsBetweenAdverb(const std::string& code) {
-  return std::find(kBetweenAdverbs.begin(), kBetweenAdverbs.end(), code) != kBetweenAdverbs.end();
+  return std::find(kAdverbsBeforeParticiple.begin(), kAdverbsBeforeParticiple.end(), code) !=
+         kAdverbsBeforeParticiple.end();
 }
 
 // The last word of the nearest phrase before i with a text, past an adverb
