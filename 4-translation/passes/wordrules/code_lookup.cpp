@@ -288,19 +288,27 @@ bool CodeLookup::RomanceParticipleWithoutVerb() const {
   return true;
 }
 
+// The source language when it is French, Spanish or Italian.
+bool RomanceSourceLanguage(romance::Language* language) {
+  if (IsSourceLanguage("SP")) {
+    *language = romance::Language::kSpanish;
+  } else if (IsSourceLanguage("IT")) {
+    *language = romance::Language::kItalian;
+  } else if (IsSourceLanguage("FR")) {
+    *language = romance::Language::kFrench;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // After a form of "have" a French, Spanish or Italian word is the compound
 // past's participle: the verb whose participle the source analysis reads it
 // as comes first ("Lo he visto": "ver", not "vestir", whose present
 // "visto" also is).
 bool CodeLookup::RomanceParticipleAfterHave(const std::string& lemma) const {
-  romance::Language language = romance::Language::kFrench;
-  if (IsSourceLanguage("SP")) {
-    language = romance::Language::kSpanish;
-  } else if (IsSourceLanguage("IT")) {
-    language = romance::Language::kItalian;
-  } else if (!IsSourceLanguage("FR")) {
-    return false;
-  }
+  romance::Language language;
+  if (!RomanceSourceLanguage(&language)) return false;
   if (IsReverseDirection() || state_.i == 0 ||
       romance::PersonOfHave(language, word_rules::Lowered(phrases_.GetAt(state_.i - 1).codes[0])) == 0)
     return false;
@@ -333,14 +341,8 @@ bool CodeLookup::RomancePluralThroughLemma(int k, const std::string& lemma) cons
   if (k == 0 || IsReverseDirection() || phrase_.features.HasValue(0x401) == 0 ||
       CompareHeadwords(lemma, phrase_.codes[0]) == 0)
     return false;
-  romance::Language language = romance::Language::kFrench;
-  if (IsSourceLanguage("SP")) {
-    language = romance::Language::kSpanish;
-  } else if (IsSourceLanguage("IT")) {
-    language = romance::Language::kItalian;
-  } else if (!IsSourceLanguage("FR")) {
-    return false;
-  }
+  romance::Language language;
+  if (!RomanceSourceLanguage(&language)) return false;
   return romance::InfinitiveOfForm(language, phrase_) != word_rules::Lowered(lemma);
 }
 
