@@ -119,6 +119,21 @@ class RomanceVerbsTest : public PassesTest {
     for (int n = 0; n < set.GetCount(); ++n) forms.push_back(set.GetAt(n));
     return forms;
   }
+  // A pair's sentence and the first texts the verbs pass leaves it.
+  struct ResolvedCase {
+    const char* pair;
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> texts;
+  };
+  void ExpectResolvedTexts(const std::vector<ResolvedCase>& cases) {
+    for (const auto& c : cases) {
+      Sentence(c.pair, c.words);
+      ResolveRomanceVerbs(Phrases());
+      std::string where = c.pair;
+      for (const RomancePassesWord& w : c.words) where += std::string(" ") + w.code;
+      EXPECT_EQ(FirstTexts(), c.texts) << where;
+    }
+  }
 };
 
 TEST_F(RomanceVerbsTest, FiniteVerbsTakeThePersonOfTheirEnding) {
@@ -435,11 +450,7 @@ TEST_F(RomanceVerbsTest, NegationBeforeAnAdjectiveIsItsPrefix) {
 // A noun, "por"/"par"/"per" and the same noun again: "po" and the locative;
 // between two other nouns the preposition keeps its sense.
 TEST_F(RomanceVerbsTest, OneAfterAnotherIsPoWithTheLocative) {
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    std::vector<std::string> texts;
-  } cases[] = {
+  ExpectResolvedTexts({
       {"SP",
        {{"l\xEDnea", "\xF8\xE1\x64\x65k"},
         {"por", "p\xF8\x65s (4.p.)", "4"},
@@ -454,20 +465,11 @@ TEST_F(RomanceVerbsTest, OneAfterAnotherIsPoWithTheLocative) {
       {"SP",
        {{"fichero", "soubor"}, {"por", "p\xF8\x65s (4.p.)", "4"}, {"usuario", "u\x9Eivatel"}},
        {"soubor", "p\xF8\x65s (4.p.)", "u\x9Eivatel"}},
-  };
-  for (const auto& c : cases) {
-    Sentence(c.pair, c.words);
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code;
-  }
+  });
 }
 
 TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    std::vector<std::string> texts;
-  } cases[] = {
+  ExpectResolvedTexts({
       {"SP",
        {{"No", "ne", "P"}, {"se", "se", "P"}, {"pudo", "schopnost", "A"}, {"conectar", "spojit", "C"}},
        {"nepoda\xF8ilo se", " ", " ", "spojit"}},
@@ -538,12 +540,7 @@ TEST_F(RomanceVerbsTest, CannotOpeningsBecomeNelze) {
       {"FR",
        {{"On", "on", "H"}, {"peut", "moci", "C"}, {"lire", "\xE8\xEDst", "C"}},
        {"on", "moci", "\xE8\xEDst"}},
-  };
-  for (const auto& c : cases) {
-    Sentence(c.pair, c.words);
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code;
-  }
+  });
 }
 
 // "ne ... plus", "non ... più": "už" before the negated verb, after it at
@@ -1172,11 +1169,7 @@ TEST_F(RomanceLemmaTest, VerbBetweenSubjectAndObject) {
 
 TEST_F(RomanceVerbsTest, MoreCannotOpenings) {
   const std::string kFailed = "nepoda\xF8ilo se";
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    std::vector<std::string> texts;
-  } cases[] = {
+  ExpectResolvedTexts({
       {"SP",
        {{"No", "ne", "P"},
         {"se", "se", "P"},
@@ -1230,12 +1223,7 @@ TEST_F(RomanceVerbsTest, MoreCannotOpenings) {
         {"pas", "ne", "P"},
         {"lire", "\xE8\xEDst", "C"}},
        {"x", "soubor", " ", "moci", " ", "\xE8\xEDst"}},
-  };
-  for (const auto& c : cases) {
-    Sentence(c.pair, c.words);
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(FirstTexts(), c.texts) << c.pair << " " << c.words[0].code << " " << c.words[1].code;
-  }
+  });
 }
 
 // A Spanish past with "se" opening its clause: "byl" and the short passive
