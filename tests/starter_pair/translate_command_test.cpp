@@ -3748,3 +3748,23 @@ TEST_F(TranslateCommand, CzechVBeforeADayOrAnHourIsOnOrAt) {
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechZadnyWithoutANegatedVerbIsNo) {
+  const std::vector<SentenceCase> cases = {
+      {"žádný soubor", "no file"},
+      {"Žádný soubor.", "No file."},
+      {"žádný předcházející regulární výraz", "no preceding regular expression"},
+      // With a negated verb the clause keeps one negation.
+      {"Soubor nebyl nalezen.", "The file was not found."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechVerbWhoseSenseEndsInEdTakesItsPast) {
+  const std::vector<SentenceCase> cases = {
+      {"Podařilo se.", "It succeeded."},
+      {"Nepodařilo se.", "It did not succeed."},
+      {"To se nepodařilo.", "It did not succeed."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

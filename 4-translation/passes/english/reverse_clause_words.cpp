@@ -102,7 +102,7 @@ std::string EnglishBase(const std::string& word) {
   for (const EnglishReading& r : AnalyseEnglish(w))
     if ((r.tag == "D" || r.tag == "Dp" || r.tag == "S") && !r.lemma.empty()) return r.lemma;
   if (w.size() > 4 && (EndsWith(w, "ied") || EndsWith(w, "ies"))) return w.substr(0, w.size() - 3) + "y";
-  if (w.size() > 4 && EndsWith(w, "ed")) {
+  if (w.size() > 4 && EndsWith(w, "ed") && IsEnglishPastWord(w)) {
     const std::string stem = w.substr(0, w.size() - 2);
     if (stem.size() > 2 && stem.back() == stem[stem.size() - 2] &&
         std::string_view("lsz").find(stem.back()) == std::string_view::npos)

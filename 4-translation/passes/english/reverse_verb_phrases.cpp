@@ -778,7 +778,20 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
   bool negatedVerb = false;
   for (int i = 0; i < phrases.GetSize() && !negatedVerb; ++i)
     negatedVerb = HasVariants(phrases, i) && IsNegatedVerb(phrases.GetAt(i));
-  if (!negatedVerb) return 0;
+  if (!negatedVerb) {
+    // Without a negated verb "žádný" says the negation itself: a heading
+    // "žádné vstupní soubory" is no input files, not any.
+    int changed = 0;
+    for (int i = 0; i < phrases.GetSize(); ++i) {
+      CPhrase& phrase = phrases.GetAt(i);
+      if (!HasVariants(phrases, i) || Blank(phrase) || !HasLemma(phrase, kWords[4].lemma)) continue;
+      const std::string text = TrimBoth(Text(phrase));
+      if (Lower(FirstWordOf(text)) != "any") continue;
+      SetText(phrase, (text[0] == 'A' ? "No" : "no") + text.substr(3));
+      changed = 1;
+    }
+    return changed;
+  }
   // Czech negates every word of the clause, English once: the first
   // negative word keeps it, the others read "any-", and the verb's own
   // negation goes ("nebyl nalezen": has been found).

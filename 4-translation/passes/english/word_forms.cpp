@@ -43,6 +43,11 @@ constexpr std::pair<std::string_view, std::string_view> kIrregularPast[] = {
     {"weep", "wept"},     {"win", "won"},         {"wind", "wound"},      {"write", "wrote"},
 };
 
+// Verbs whose base form ends in -ed: their text is not a past.
+constexpr std::string_view kBasesEndingInEd[] = {"bed",     "bleed", "breed", "embed", "exceed", "feed",
+                                                 "heed",    "need",  "proceed", "seed", "shed",  "shred",
+                                                 "speed",   "succeed", "wed", "weed"};
+
 // Base form and past participle of the irregular verbs whose participle
 // is not their simple past, sorted by base form.
 constexpr std::pair<std::string_view, std::string_view> kIrregularParticiple[] = {
@@ -180,7 +185,17 @@ std::string FrenchPlural(const std::string& word) {
 
 int IsEnglishPastWord(const std::string& word) {
   const std::string w = Lower(word);
-  if (w.size() > 1 && (EndsWith(w, "ed") || w.find("ed ") != std::string::npos)) return 1;
+  // Any word of the text ending in -ed, but not a verb whose base form ends
+  // so ("need", "succeed").
+  for (size_t start = 0; start < w.size();) {
+    size_t stop = w.find(' ', start);
+    if (stop == std::string::npos) stop = w.size();
+    const std::string_view part = std::string_view(w).substr(start, stop - start);
+    if (part.size() > 1 && part.substr(part.size() - 2) == "ed" &&
+        std::find(std::begin(kBasesEndingInEd), std::end(kBasesEndingInEd), part) == std::end(kBasesEndingInEd))
+      return 1;
+    start = stop + 1;
+  }
   for (const auto& [base, past] : kIrregularPast)
     if (past == w && base != w) return 1;
   return 0;
