@@ -3768,3 +3768,27 @@ TEST_F(TranslateCommand, CzechVerbWhoseSenseEndsInEdTakesItsPast) {
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechGenitiveAfterANounKeepsOfBeforeItsDeterminer) {
+  const std::vector<SentenceCase> cases = {
+      {"Soubor tohoto uživatele je prázdný.", "The file of this user is empty."},
+      {"Seznam mých souborů je prázdný.", "The list of my files is empty."},
+      // A determiner of the singular genitive tells the noun's number.
+      {"Zahrada mé matky je krásná.", "The garden of my mother is beautiful."},
+      {"Platnost vašeho hesla vypršela.", "The validity of your password expired."},
+      // A gerund takes the genitive as its object, unless an article makes
+      // it a noun.
+      {"Pomocí tohoto parametru", "Using this parameter"},
+      {"Zpracování tohoto souboru selhalo.", "The processing of this file failed."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechGenitiveAfterANounWithAdjectivesIsSingular) {
+  const std::vector<SentenceCase> cases = {
+      {"Obsah aktuálního adresáře je prázdný.", "The content of the current directory is empty."},
+      // After "všechny" the form is its plural.
+      {"Vyberte všechny rozpoznané karty.", "Choose all recognised cards."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

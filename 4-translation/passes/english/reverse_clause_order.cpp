@@ -361,8 +361,11 @@ bool IsGenitiveAfterNoun(const CPhraseArray& phrases, int i) {
   while (start > 0 && HasVariants(phrases, start - 1) && IsAdjectivePhrase(phrases.GetAt(start - 1)) &&
          !Blank(phrases.GetAt(start - 1)))
     --start;
+  // Adjectives between agree with the genitive ("heslo domovského adresáøe").
+  for (int k = start; k < i; ++k)
+    if (!AnyReading(phrases.GetAt(k), [](uint32_t v) { return HasCase(v, 2); })) return false;
   const int before = PreviousWithText(phrases, start);
-  return start == i && before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
+  return before >= 0 && IsHeadNoun(phrases, before, i) && !IsDativeObject(phrases, before);
 }
 
 void DropOwnArticle(CPhrase& noun) {
@@ -381,7 +384,8 @@ void DropOwnArticle(CPhrase& noun) {
 // "oba", which the analysis may read as a noun, the form is their plural.
 void TakeGenitiveSingular(CPhraseArray& phrases, int i) {
   CPhrase& noun = phrases.GetAt(i);
-  const int before = PreviousWithText(phrases, i);
+  int before = PreviousWithText(phrases, i);
+  while (before >= 0 && IsAdjectivePhrase(phrases.GetAt(before))) before = PreviousWithText(phrases, before);
   const std::string head = before < 0 ? std::string() : Lower(Word(phrases.GetAt(before)));
   if (StartsWith(head,
                  "v\x9A"
@@ -401,6 +405,33 @@ void TakeGenitiveSingular(CPhraseArray& phrases, int i) {
   const std::string singular = EnglishBase(text);
   if (singular.empty() || singular == text || AnalyseEnglish(singular).empty()) return;
   SetText(noun, singular);
+}
+
+// "of" before the determiner at `determiner` of the noun at `noun` when
+// both may be genitives and a noun stands before them. Answers 1 on a change.
+int OfBeforeDeterminer(CPhraseArray& phrases, int determiner, int noun) {
+  const int head = PreviousWithText(phrases, determiner);
+  CPhrase& word = phrases.GetAt(determiner);
+  if (head < 0 || !HasVariants(phrases, determiner) || Blank(word) || !MayBeGenitive(phrases.GetAt(noun)) ||
+      !AnyReading(word, [](uint32_t v) { return HasCase(v, 2); }) || !IsHeadNoun(phrases, head, noun) ||
+      IsDativeObject(phrases, head))
+    return 0;
+  // A gerund takes the genitive as its object ("pomocí tohoto parametru":
+  // using this parameter); given an article it is a noun again.
+  const std::string headText = Lower(TrimBoth(Text(phrases.GetAt(head))));
+  const std::string headFirst = FirstWordOf(headText);
+  if (EndsWith(LastWordOf(headText), "ing") && headFirst != "the" && headFirst != "a" && headFirst != "an")
+    return 0;
+  const std::string text = TrimBoth(Text(word));
+  const std::string first = Lower(FirstWordOf(text));
+  if (first.empty() || first == "of" || HoldsFunctionWord(text) || !IsDeterminer(first)) return 0;
+  SetText(word, "of " + text);
+  // A determiner of the singular genitive only ("vašeho", "této") tells the
+  // noun's number where its form is a plural too ("hesla").
+  if (AnyReading(word, [](uint32_t v) { return HasCase(v, 2) && (v & feature::kPlural) == 0; }) &&
+      !AnyReading(word, [](uint32_t v) { return HasCase(v, 2) && (v & feature::kPlural) != 0; }))
+    TakeGenitiveSingular(phrases, noun);
+  return 1;
 }
 
 // One lower-case English word of the lexicon: no name, no phrase.
@@ -597,8 +628,12 @@ int AddArticles(CPhraseArray& phrases) {
     if ((IsDeterminer(previous) && !clauseThat) ||
         (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
            return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);
-         })))
+         }))) {
+      // The genitive of a noun keeps its "of" before the determiner
+      // ("velikost tohoto souboru": the size of this file).
+      if (before >= 0) changed |= OfBeforeDeterminer(phrases, before, i);
       continue;
+    }
     // A message with no verb opens bare ("Error while reading", "Invalid
     // argument"), unless a genitive makes its noun definite ("The size of
     // the file").

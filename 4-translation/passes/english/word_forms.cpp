@@ -44,9 +44,9 @@ constexpr std::pair<std::string_view, std::string_view> kIrregularPast[] = {
 };
 
 // Verbs whose base form ends in -ed: their text is not a past.
-constexpr std::string_view kBasesEndingInEd[] = {"bed",     "bleed", "breed", "embed", "exceed", "feed",
-                                                 "heed",    "need",  "proceed", "seed", "shed",  "shred",
-                                                 "speed",   "succeed", "wed", "weed"};
+constexpr std::string_view kBasesEndingInEd[] = {"bed",   "bleed",   "breed",   "embed", "exceed", "feed",
+                                                 "heed",  "need",    "proceed", "seed",  "shed",   "shred",
+                                                 "speed", "succeed", "wed",     "weed"};
 
 // Base form and past participle of the irregular verbs whose participle
 // is not their simple past, sorted by base form.
@@ -192,7 +192,8 @@ int IsEnglishPastWord(const std::string& word) {
     if (stop == std::string::npos) stop = w.size();
     const std::string_view part = std::string_view(w).substr(start, stop - start);
     if (part.size() > 1 && part.substr(part.size() - 2) == "ed" &&
-        std::find(std::begin(kBasesEndingInEd), std::end(kBasesEndingInEd), part) == std::end(kBasesEndingInEd))
+        std::find(std::begin(kBasesEndingInEd), std::end(kBasesEndingInEd), part) ==
+            std::end(kBasesEndingInEd))
       return 1;
     start = stop + 1;
   }

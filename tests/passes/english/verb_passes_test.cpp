@@ -839,9 +839,8 @@ TEST(EnglishWordForms, PastWords) {
     const char* text;
     int past;
   } cases[] = {
-      {"opened", 1},  {"agreed", 1},   {"was", 1},      {"is needed", 1}, {"succeeded", 1},
-      {"need", 0},    {"succeed", 0},  {"exceed", 0},   {"need to", 0},   {"open", 0},
-      {"", 0},
+      {"opened", 1},  {"agreed", 1}, {"was", 1},     {"is needed", 1}, {"succeeded", 1}, {"need", 0},
+      {"succeed", 0}, {"exceed", 0}, {"need to", 0}, {"open", 0},      {"", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(IsEnglishPastWord(c.text), c.past) << c.text;
 }
