@@ -27,7 +27,9 @@ int CPhrase::AddLemmas(int i, int takeV2si) {
     const size_t tagStar = line.rfind('*', lastStar - 1);
     if (tagStar == std::string_view::npos) continue;
     const std::string_view tag = line.substr(tagStar + 1, lastStar - tagStar - 1);
-    const bool capitalise = capital && line.substr(0, lastStar).find('^') != std::string_view::npos;
+    // A capital mark before the tag; the tag's own '^' marks a negated form
+    // ("Nezda\xF8ilo": zda\xF8it, whose entry is written in lower case).
+    const bool capitalise = capital && line.substr(0, tagStar).find('^') != std::string_view::npos;
     std::string_view forms = line.substr(lastStar + 1);
     while (!forms.empty() && current <= 3) {
       const size_t comma = forms.find(',');

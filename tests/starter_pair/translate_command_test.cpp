@@ -3792,3 +3792,15 @@ TEST_F(TranslateCommand, CzechGenitiveAfterANounWithAdjectivesIsSingular) {
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechNegatedReflexiveVerbOpeningASentenceKeepsItsLemma) {
+  const std::vector<SentenceCase> cases = {
+      // "zdařit se", like "podařit se", before an infinitive: could not.
+      {"Nezdařilo se otevřít soubor.", "Could not open a file."},
+      {"Soubor se nezdařilo otevřít.", "The file could not be opened."},
+      {"Nezdařilo se mu otevřít soubor.", "He could not open a file."},
+      // An entry written with "se" is found from its negated form.
+      {"Nenarodil se.", "He was not born."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

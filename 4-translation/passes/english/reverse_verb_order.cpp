@@ -81,7 +81,7 @@ bool KeepsItsOrder(const CPhrase& phrase) {
   for (const std::string& code : phrase.codes) {
     const std::string lower = Lower(code);
     if (lower == "b\xFDt" || lower == "lze" || lower == "nelze" || StartsWith(lower, "poda\xF8") ||
-        StartsWith(lower, "nepoda\xF8"))
+        StartsWith(lower, "nepoda\xF8") || StartsWith(lower, "zda\xF8") || StartsWith(lower, "nezda\xF8"))
       return true;
   }
   return false;

@@ -156,7 +156,7 @@ bool IsPassiveParticiple(const CPhrase& phrase) {
 // Verbs Czech says only with "se", which no passive reads: "bát se" is to
 // fear, "podívat se" to look.
 bool IsReflexiveVerb(const CPhrase& verb) {
-  static constexpr std::array<std::string_view, 42> kVerbs = {"b\xE1t",
+  static constexpr std::array<std::string_view, 43> kVerbs = {"b\xE1t",
                                                               "shodovat",
                                                               "neshodovat",
                                                               "sm\xE1t",
@@ -199,6 +199,7 @@ bool IsReflexiveVerb(const CPhrase& verb) {
                                                               "zaj\xEDmat",
                                                               "spol\xE9hat",
                                                               "poda\xF8it",
+                                                              "zda\xF8it",
                                                               "da\xF8it",
                                                               "p\xF8ihl\xE1sit"};
   for (std::string_view v : kVerbs)
@@ -598,7 +599,7 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = "cannot";
     else if (w == "lze")
       modal = "can";
-    else if (HasLemma(phrase, "poda\xF8it") && IsPastVerb(phrase))
+    else if ((HasLemma(phrase, "poda\xF8it") || HasLemma(phrase, "zda\xF8it")) && IsPastVerb(phrase))
       modal = IsNegatedVerb(phrase) ? "could not" : "managed";
     else if (w == "mo\x9En\xE9")
       modal = PossibleModal(phrases, i);
