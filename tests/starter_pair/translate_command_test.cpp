@@ -3804,3 +3804,13 @@ TEST_F(TranslateCommand, CzechNegatedReflexiveVerbOpeningASentenceKeepsItsLemma)
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechNaBeforeAnEndOrAStartIsAt) {
+  const std::vector<SentenceCase> cases = {
+      {"Zpětné lomítko na konci", "Backslash at the end"},
+      {"Na konci souboru je chyba.", "There is the error at the end of the file."},
+      {"? na začátku výrazu", "? at the beginning of the expression"},
+      {"Na počátku bylo slovo.", "There was the word at the beginning."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

@@ -114,11 +114,31 @@ bool NamesHour(const CPhraseArray& phrases, int i) {
 }  // namespace
 
 int TranslateTimePrepositions(CPhraseArray& phrases) {
+  // "na" before the locative of an end or a start: "na konci" is at the end.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kEnds = {
+      {{"konci", "end"}, {"za\xE8\xE1tku", "beginning"}, {"po\xE8\xE1tku", "beginning"}}};
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& preposition = phrases.GetAt(i);
     const std::string word = Lower(Word(preposition));
-    if (!HasVariants(phrases, i) || (word != "v" && word != "ve")) continue;
+    if (!HasVariants(phrases, i)) continue;
+    if (word == "na") {
+      const int noun = NextWithText(phrases, i);
+      if (noun < 0 || !HasVariants(phrases, noun)) continue;
+      const std::string form = Lower(Word(phrases.GetAt(noun)));
+      for (const auto& [czech, english] : kEnds) {
+        if (form != czech) continue;
+        const std::string text = TrimBoth(Text(phrases.GetAt(noun)));
+        const std::string wanted =
+            StartsWith(Lower(text), "the ") ? "the " + std::string(english) : std::string(english);
+        if (Lower(TrimBoth(Text(preposition))) == "at" && text == wanted) break;
+        SetText(preposition, "at");
+        SetText(phrases.GetAt(noun), wanted);
+        changed = 1;
+      }
+      continue;
+    }
+    if (word != "v" && word != "ve") continue;
     const int next = NextWithText(phrases, i);
     if (next < 0 || !HasVariants(phrases, next)) continue;
     // "v nedìli" is on Sunday, "v devìt" at nine.
