@@ -3814,3 +3814,18 @@ TEST_F(TranslateCommand, CzechNaBeforeAnEndOrAStartIsAt) {
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechLateSubjectOfAPassiveGoesFirst) {
+  const std::vector<SentenceCase> cases = {
+      // Plural adjectives agree with a plural subject after the verb.
+      {"Byly nalezeny nové balíčky.", "New packages were found."},
+      {"Byly odstraněny staré soubory.", "Old files were removed."},
+      {"Nebyly nalezeny žádné balíčky.", "No packages were found."},
+      {"Pokud nejsou nalezeny žádné soubory, nic se nestane.", "If no files are found, nothing happens."},
+      // Names and genitives inside an opening preposition's group are no
+      // subject.
+      {"Pro čtení ZIP archivů je vyžadována knihovna.",
+       "For reading ZIP of archives the library is required."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

@@ -105,6 +105,9 @@ uint32_t GroupNumber(const CPhraseArray& phrases, int from, int to) {
 // follows its passive verb group before it; true when it moved one.
 bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   int verb = -1;
+  // Whether the phrase before belongs to a preposition's noun group; its
+  // genitives and the names inside it do too ("Pro nastavení NTP serverù").
+  bool inPrepositional = false;
   for (int k = begin; k < end && verb < 0; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (!HasVariants(phrases, k) || Word(phrase) == "se") continue;
@@ -115,7 +118,14 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
     // Something named before the verb is its subject already.
     const int previous = PreviousWithText(phrases, k);
     const bool afterPreposition = previous >= begin && IsPreposition(phrases.GetAt(previous));
-    if (!afterPreposition && !IsPreposition(phrase) &&
+    const std::string& written = phrase.codes[0];
+    const bool acronym = written.size() > 1 && IsUpperLetter(static_cast<unsigned char>(written[0]), 0) &&
+                         IsUpperLetter(static_cast<unsigned char>(written[1]), 0);
+    const bool insideGroup =
+        inPrepositional && !IsMark(phrase) &&
+        (phrase.untranslated != 0 || acronym || AnyReading(phrase, [](uint32_t v) { return HasCase(v, 2); }));
+    inPrepositional = IsPreposition(phrase) || afterPreposition || insideGroup;
+    if (!afterPreposition && !insideGroup && !IsPreposition(phrase) &&
         (IsNominative(phrase, 0, feature::kNoun | feature::kPronoun | feature::kNumeral) ||
          phrase.untranslated != 0))
       return false;
@@ -186,8 +196,15 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
       head = k;
       break;
     }
+    // An adjective's plural may be read as a noun's ("nové") or not at all
+    // ("staré", the genitive singular's form too): the English adjective and
+    // the plural ending tell.
+    const std::string w = Word(phrase);
+    const bool pluralAdjective = SenseClass(phrase, 'B') && number != feature::kSingular &&
+                                 (IsNominative(phrase, number, feature::kNoun) ||
+                                  (w.size() > 2 && (EndsWith(w, "\xE9") || EndsWith(w, "\xED"))));
     if (!IsNominative(phrase, number, feature::kAdjective | feature::kNumeral | feature::kPronoun) &&
-        !IsLateSubjectQuantifier(phrase))
+        !IsLateSubjectQuantifier(phrase) && !pluralAdjective)
       break;
   }
   if (head < 0) return false;
