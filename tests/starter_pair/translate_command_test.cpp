@@ -3829,3 +3829,21 @@ TEST_F(TranslateCommand, CzechLateSubjectOfAPassiveGoesFirst) {
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechHeadingOpeningWithAPassiveParticiplePutsItsSubjectFirst) {
+  const std::vector<SentenceCase> cases = {
+      {"Nenalezen soubor", "File not found"},
+      {"Zadán neplatný argument", "Invalid argument entered"},
+      // The ending -a is a neuter plural's too.
+      {"Zadána chybná práva", "Wrong rights entered"},
+      {"Nenalezena uzavírací uvozovka v příkazovém řádku",
+       "Closing quotation mark not found in the command line"},
+      // "žádný" carries the negation.
+      {"Nenalezen žádný soubor", "No file found"},
+      // A participle after its subject keeps the heading bare.
+      {"Soubor nalezen.", "File found."},
+      // Words ending like a participle but read as no verb stay.
+      {"Všechny požadavky dokončeny", "All requests completed"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

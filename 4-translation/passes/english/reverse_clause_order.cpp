@@ -561,12 +561,20 @@ int AddArticles(CPhraseArray& phrases) {
     objectAsked = !AnyReading(phrases.GetAt(k),
                               [](uint32_t v) { return IsVerbReading(v) && (v & feature::kInfinitive); });
   // No verb reading at all: not even "nelze" or an infinitive.
-  bool verbless = verb < 0;
+  // A passive participle after what it names makes a heading still
+  // ("Soubor nenalezen": file not found).
+  const auto headingParticiple = [&phrases](int i) {
+    return PreviousWithText(phrases, i) >= 0 && !IsLParticiple(phrases.GetAt(i)) &&
+           AllReadings(phrases.GetAt(i),
+                       [](uint32_t v) { return !IsVerbReading(v) || (v & kPastForm) != 0; });
+  };
+  bool verbless = verb < 0 || headingParticiple(verb);
   for (int i = 0; i < phrases.GetSize() && verbless; ++i) {
     if (!HasVariants(phrases, i)) continue;
     const std::string w = Lower(Word(phrases.GetAt(i)));
-    verbless = w != "lze" && w != "nelze" &&
-               !AnyReading(phrases.GetAt(i), [](uint32_t v) { return IsVerbReading(v); });
+    verbless =
+        w != "lze" && w != "nelze" &&
+        (headingParticiple(i) || !AnyReading(phrases.GetAt(i), [](uint32_t v) { return IsVerbReading(v); }));
   }
   int changed = 0;
   const int compoundEnd = verbless && !question ? MakeTitleCompound(phrases) : -1;

@@ -101,6 +101,57 @@ uint32_t GroupNumber(const CPhraseArray& phrases, int from, int to) {
   return 0;
 }
 
+// The noun group from `from` on that agrees with `number`: words that
+// agree, then the noun itself (its index in `head`) and the genitives that
+// belong to it. Answers the index after the group, -1 when there is none.
+int SubjectGroupEnd(const CPhraseArray& phrases, int from, int end, uint32_t number, int& head) {
+  head = -1;
+  int k = from;
+  for (; k < end; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || IsMark(phrase) || IsPreposition(phrase) || IsConjunction(phrase)) break;
+    if (AnyReading(phrase, IsVerbReading) &&
+        !AnyReading(phrase, [](uint32_t v) { return !IsVerbReading(v); }))
+      break;
+    if (IsNominative(phrase, number, feature::kNoun) && !SenseClass(phrase, 'B')) {
+      head = k;
+      break;
+    }
+    // An adjective's plural may be read as a noun's ("nové") or not at all
+    // ("staré", the genitive singular's form too): the English adjective and
+    // the plural ending tell.
+    const std::string w = Word(phrase);
+    const bool pluralAdjective = SenseClass(phrase, 'B') && number != feature::kSingular &&
+                                 (IsNominative(phrase, number, feature::kNoun) ||
+                                  (w.size() > 2 && (EndsWith(w, "\xE9") || EndsWith(w, "\xED"))));
+    if (!IsNominative(phrase, number, feature::kAdjective | feature::kNumeral | feature::kPronoun) &&
+        !IsLateSubjectQuantifier(phrase) && !pluralAdjective)
+      break;
+  }
+  if (head < 0) return -1;
+  int stop = head + 1;
+  while (stop < end && HasVariants(phrases, stop) && IsGenitiveAttribute(phrases.GetAt(stop))) ++stop;
+  return stop;
+}
+
+// Puts the phrases last + 1 .. stop - 1 before the phrase at `first`.
+void MoveGroupBefore(CPhraseArray& phrases, int first, int last, int stop) {
+  // The first word of the clause lends its blank, and at the start of the
+  // sentence its capital, to the subject put there.
+  CPhrase& opening = phrases.GetAt(first);
+  const std::string openingBlank = opening.spaceBefore;
+  const std::string movedBlank = phrases.GetAt(last + 1).spaceBefore;
+  const std::string& openingWord = opening.codes[0];
+  const bool capital = first == 0 && openingWord.size() > 1 &&
+                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
+                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
+  if (capital) SetInitialCapital(opening, false);
+  for (int m = last + 1; m < stop; ++m) phrases.MovePhrase(m, first + (m - last - 1));
+  phrases.GetAt(first).spaceBefore = openingBlank;
+  phrases.GetAt(first + (stop - last - 1)).spaceBefore = movedBlank;
+  if (capital) SetInitialCapital(phrases.GetAt(first), true);
+}
+
 // One clause, phrases begin to end (end excluded): moves a subject that
 // follows its passive verb group before it; true when it moved one.
 bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
@@ -183,47 +234,10 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   // The present of an -í verb is singular and plural alike ("chybí").
   const uint32_t number =
       noObject && EndsWith(Word(phrases.GetAt(verb)), "\xED") ? 0 : GroupNumber(phrases, first, last);
-  // The noun group after it: words that agree, then the noun itself and the
-  // genitives that belong to it.
   int head = -1;
-  int k = last + 1;
-  for (; k < end; ++k) {
-    const CPhrase& phrase = phrases.GetAt(k);
-    if (!HasVariants(phrases, k) || IsMark(phrase) || IsPreposition(phrase) || IsConjunction(phrase)) break;
-    if (AnyReading(phrase, IsVerbReading) && !AnyReading(phrase, [](uint32_t v) { return !IsVerbReading(v); }))
-      break;
-    if (IsNominative(phrase, number, feature::kNoun) && !SenseClass(phrase, 'B')) {
-      head = k;
-      break;
-    }
-    // An adjective's plural may be read as a noun's ("nové") or not at all
-    // ("staré", the genitive singular's form too): the English adjective and
-    // the plural ending tell.
-    const std::string w = Word(phrase);
-    const bool pluralAdjective = SenseClass(phrase, 'B') && number != feature::kSingular &&
-                                 (IsNominative(phrase, number, feature::kNoun) ||
-                                  (w.size() > 2 && (EndsWith(w, "\xE9") || EndsWith(w, "\xED"))));
-    if (!IsNominative(phrase, number, feature::kAdjective | feature::kNumeral | feature::kPronoun) &&
-        !IsLateSubjectQuantifier(phrase) && !pluralAdjective)
-      break;
-  }
-  if (head < 0) return false;
-  int stop = head + 1;
-  while (stop < end && HasVariants(phrases, stop) && IsGenitiveAttribute(phrases.GetAt(stop))) ++stop;
-  // The first word of the clause lends its blank, and at the start of the
-  // sentence its capital, to the subject put there.
-  CPhrase& opening = phrases.GetAt(first);
-  const std::string openingBlank = opening.spaceBefore;
-  const std::string movedBlank = phrases.GetAt(last + 1).spaceBefore;
-  const std::string& openingWord = opening.codes[0];
-  const bool capital = first == 0 && openingWord.size() > 1 &&
-                       IsUpperLetter(static_cast<unsigned char>(openingWord[0]), 0) &&
-                       !IsUpperLetter(static_cast<unsigned char>(openingWord[1]), 0);
-  if (capital) SetInitialCapital(opening, false);
-  for (int m = last + 1; m < stop; ++m) phrases.MovePhrase(m, first + (m - last - 1));
-  phrases.GetAt(first).spaceBefore = openingBlank;
-  phrases.GetAt(first + (stop - last - 1)).spaceBefore = movedBlank;
-  if (capital) SetInitialCapital(phrases.GetAt(first), true);
+  const int stop = SubjectGroupEnd(phrases, last + 1, end, number, head);
+  if (stop < 0) return false;
+  MoveGroupBefore(phrases, first, last, stop);
   // A plural subject put before "is missing" makes it "are missing".
   const int verbNow = verb + (stop - last - 1);
   if (noObject && AllReadings(phrases.GetAt(first + (head - last - 1)), [](uint32_t v) {
@@ -236,9 +250,63 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   return true;
 }
 
+// A message without a finite verb that opens with a passive participle
+// ("Nenalezen soubor", "Zadán neplatný argument") names its subject after
+// it; English puts it first: file not found, invalid argument entered.
+bool MoveHeadlineSubject(CPhraseArray& phrases, int begin, int end) {
+  if (begin != 0) return false;
+  const int participle = NextWithText(phrases, -1);
+  if (participle < 0 || participle >= end || !HasVariants(phrases, participle)) return false;
+  const CPhrase& opening = phrases.GetAt(participle);
+  const std::string word = Lower(Word(opening));
+  // A negated participle the morphology lacks, read by its verb ("not found").
+  const bool negated = opening.features.GetCount() == 0 && word.rfind("ne", 0) == 0 &&
+                       Lower(TrimBoth(Text(opening))).rfind("not ", 0) == 0;
+  // Read as a verb too: "všechny", "tento" end like participles.
+  if (!negated && !(IsShortParticiple(opening) &&
+                    AnyReading(opening, [](uint32_t v) { return IsVerbReading(v) && (v & kPastForm) != 0; })))
+    return false;
+  for (int k = 0; k < phrases.GetSize(); ++k)
+    if (k != participle && HasVariants(phrases, k) && AnyReading(phrases.GetAt(k), IsFiniteOrPast) &&
+        !IsShortParticiple(phrases.GetAt(k)))
+      return false;
+  int head = -1;
+  // The ending -a is a feminine singular's and a neuter plural's alike.
+  const uint32_t number = EndsWith(word, "a") || negated ? 0 : GroupNumber(phrases, participle, participle);
+  int stop = SubjectGroupEnd(phrases, participle + 1, end, number, head);
+  if (stop < 0) return false;
+  // Nothing else names what a heading's genitives belong to ("Detekována
+  // poškozená jmenovka disku").
+  // Nor a name the dictionary lacks ("disku Sun").
+  while (stop < end && HasVariants(phrases, stop) && !IsPreposition(phrases.GetAt(stop)) &&
+         !IsMark(phrases.GetAt(stop)) &&
+         ((phrases.GetAt(stop).untranslated != 0 && !phrases.GetAt(stop).codes[0].empty() &&
+           IsUpperLetter(static_cast<unsigned char>(phrases.GetAt(stop).codes[0][0]), 0)) ||
+          AnyReading(phrases.GetAt(stop), [](uint32_t v) {
+            return (v & (feature::kNoun | feature::kAdjective)) != 0 && !IsVerbReading(v) && HasCase(v, 2);
+          })))
+    ++stop;
+  bool negativeWord = false;
+  for (int k = participle + 1; k < stop; ++k)
+    for (const std::string& code : phrases.GetAt(k).codes)
+      negativeWord = negativeWord || Lower(code) ==
+                                         "\x9E\xE1"
+                                         "dn\xFD";
+  MoveGroupBefore(phrases, participle, participle, stop);
+  // "žádný" carries the negation of a negated participle: no syntax entered.
+  CPhrase& verb = phrases.GetAt(stop - 1);
+  const std::string text = TrimBoth(Text(verb));
+  if (negativeWord && Lower(text).rfind("not ", 0) == 0) SetText(verb, text.substr(4));
+  return true;
+}
+
 }  // namespace
 
-int PutLateSubjectsFirst(CPhraseArray& phrases) { return ForEachClause(phrases, MoveLateSubject); }
+int PutLateSubjectsFirst(CPhraseArray& phrases) {
+  return ForEachClause(phrases, [](CPhraseArray& clause, int begin, int end) {
+    return MoveLateSubject(clause, begin, end) || MoveHeadlineSubject(clause, begin, end);
+  });
+}
 
 }  // namespace reverse_clause
 
