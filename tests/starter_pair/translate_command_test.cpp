@@ -2351,7 +2351,7 @@ TEST_F(TranslateCommand, CzechQuestionDeterminersAreWhichAndWhat) {
   const std::vector<SentenceCase> cases = {
       // "který" and "jaký" opening a question, in any form.
       {"Které soubory vkládají tento hlavičkový soubor?", "Which files put this header file?"},
-      {"Jaká je hodnota tohoto symbolu?", "What is the value this symbol?"},
+      {"Jaká je hodnota tohoto symbolu?", "What is the value of this symbol?"},
       {"Jaký program používáte?", "What program do you use?"},
       {"Kterou knihu čteš?", "Which book do you read?"},
       // The subject after the question's noun takes "do".
@@ -3753,7 +3753,7 @@ TEST_F(TranslateCommand, CzechZadnyWithoutANegatedVerbIsNo) {
   const std::vector<SentenceCase> cases = {
       {"žádný soubor", "no file"},
       {"Žádný soubor.", "No file."},
-      {"žádný předcházející regulární výraz", "no preceding regular expression"},
+      {"žádný nový soubor", "no new file"},
       // With a negated verb the clause keeps one negation.
       {"Soubor nebyl nalezen.", "The file was not found."},
   };
