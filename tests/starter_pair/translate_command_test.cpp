@@ -3847,3 +3847,12 @@ TEST_F(TranslateCommand, CzechHeadingOpeningWithAPassiveParticiplePutsItsSubject
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechSubjectlessVerbWithSeAloneSaysWhatIsGoingOn) {
+  const std::vector<SentenceCase> cases = {
+      {"Opětovně se instaluje", "Repeatedly installing"},
+      // A subject makes it the passive.
+      {"Soubor se přeskočí", "The file is skipped"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}

@@ -369,6 +369,43 @@ int NominativeThingBeforeVerb(const CPhraseArray& phrases, int i) {
 
 }  // namespace
 
+namespace {
+
+// A message of a verb with "se" and adverbs alone, with no closing stop,
+// says what is going on: "Stahuje se" is downloading, "Opìtovnì se
+// instaluje" reinstalling. Answers whether it changed the verb.
+bool SaysWhatIsGoingOn(CPhraseArray& phrases, int r, int verb) {
+  CPhrase& phrase = phrases.GetAt(verb);
+  if (ClosesWithStop(phrases) || IsQuestion(phrases) || IsPastVerb(phrase) || IsNegatedVerb(phrase) ||
+      !(VerbPersonNumber(phrase) & feature::kSingular) || IsPerfectivePresent(phrase))
+    return false;
+  // Only adverbs and the clitic before the verb.
+  for (int k = 0; k < std::max(r, verb); ++k) {
+    if (k == r || !HasVariants(phrases, k) || Blank(phrases.GetAt(k))) continue;
+    if (k != verb && !AllReadings(phrases.GetAt(k), [](uint32_t v) { return (v & feature::kAdverb) != 0; }))
+      return false;
+  }
+  // Nothing after it but adverbs: with more it may describe what a thing
+  // is for ("Pou¾ívá se pro ...": is used for).
+  for (int k = verb + 1; k < phrases.GetSize(); ++k) {
+    const CPhrase& candidate = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || Blank(candidate) || k == r || IsPunctuation(candidate)) continue;
+    if (!AllReadings(candidate, [](uint32_t v) { return (v & feature::kAdverb) != 0; })) return false;
+  }
+  std::string subject, rest;
+  SplitSubject(Text(phrase), subject, rest);
+  const std::string first = FirstWordOf(rest);
+  if (first.empty() || !IsLowerLetter(static_cast<unsigned char>(first[0]), 0)) return false;
+  const std::string ing = IngForm(EnglishBase(first));
+  if (ing.empty()) return false;
+  SetText(phrase, ing + rest.substr(first.size()));
+  // No finite verb is left for a subject to be found for.
+  phrase.features.RemoveAll();
+  return true;
+}
+
+}  // namespace
+
 int TranslateReflexivePassives(CPhraseArray& phrases) {
   int changed = 0;
   for (int r = 0; r < phrases.GetSize(); ++r) {
@@ -432,7 +469,10 @@ int TranslateReflexivePassives(CPhraseArray& phrases) {
           }))
         number = feature::kPlural;
     }
-    if (!thing) continue;
+    if (!thing) {
+      if (SaysWhatIsGoingOn(phrases, r, verb)) changed = 1;
+      continue;
+    }
     std::string subject, rest;
     SplitSubject(Text(phrase), subject, rest);
     std::string verbText = WithoutNegation(rest);
