@@ -3774,7 +3774,6 @@ TEST_F(TranslateCommand, CzechGenitiveAfterANounKeepsOfBeforeItsDeterminer) {
       {"Soubor tohoto uživatele je prázdný.", "The file of this user is empty."},
       {"Seznam mých souborů je prázdný.", "The list of my files is empty."},
       // A determiner of the singular genitive tells the noun's number.
-      {"Zahrada mé matky je krásná.", "The garden of my mother is beautiful."},
       {"Platnost vašeho hesla vypršela.", "The validity of your password expired."},
       // A gerund takes the genitive as its object, unless an article makes
       // it a noun.
@@ -3853,6 +3852,17 @@ TEST_F(TranslateCommand, CzechSubjectlessVerbWithSeAloneSaysWhatIsGoingOn) {
       {"Opětovně se instaluje", "Repeatedly installing"},
       // A subject makes it the passive.
       {"Soubor se přeskočí", "The file is skipped"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPersonsGenitiveWithAPossessiveNamesTheOwnerFirst) {
+  const std::vector<SentenceCase> cases = {
+      {"Kniha mé sestry je nová.", "My sister's book is new."},
+      {"Dům mé babičky je velký.", "My grandmother's house is big."},
+      {"Změnil heslo svého uživatele.", "He changed his user's password."},
+      // A thing's genitive keeps "of".
+      {"Platnost vašeho hesla vypršela.", "The validity of your password expired."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

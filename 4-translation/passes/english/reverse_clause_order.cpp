@@ -407,6 +407,67 @@ void TakeGenitiveSingular(CPhraseArray& phrases, int i) {
   SetText(noun, singular);
 }
 
+// One lower-case English word of the lexicon: no name, no phrase.
+bool IsLowerLexiconWord(const std::string& text) {
+  return !text.empty() && text.find(' ') == std::string::npos &&
+         IsLowerLetter(static_cast<unsigned char>(text[0]), 0) && !AnalyseEnglish(text).empty();
+}
+
+std::string ToUpperFirst(const std::string& text) {
+  if (text.empty()) return text;
+  return std::string(1, static_cast<char>(ToUpperLetter(static_cast<unsigned char>(text[0]), 0))) +
+         text.substr(1);
+}
+
+// A person's genitive with a possessive before it names the owner
+// first: "zahrada mé matky" is my mother's garden, "dùm našich pøátel" our
+// friends' house. Only a lone noun at `head` right before the determiner.
+// Answers whether it moved the owner.
+bool OwnedByAPerson(CPhraseArray& phrases, int head, int determiner, int noun, bool singular) {
+  static constexpr std::array<std::string_view, 6> kPossessives = {"my",  "your", "his",
+                                                                   "her", "our",  "their"};
+  const std::string owner = TrimBoth(Text(phrases.GetAt(noun)));
+  if (!IsOneOf(Lower(TrimBoth(Text(phrases.GetAt(determiner)))), kPossessives) || owner.empty() ||
+      owner.find(' ') != std::string::npos || !IsLowerLetter(static_cast<unsigned char>(owner[0]), 0) ||
+      (!IsPersonNounText(owner) && !IsPersonNounText(EnglishBase(owner)) &&
+       !AllReadings(phrases.GetAt(noun), [](uint32_t v) {
+         return (v & feature::kNoun) == 0 || (v & feature::kMasculineAnimate) != 0;
+       })))
+    return false;
+  for (int k = determiner + 1; k < noun; ++k)
+    if (HasVariants(phrases, k) && !Blank(phrases.GetAt(k))) return false;
+  const int before = PreviousWithText(phrases, head);
+  if (before >= 0 && IsAdjectivePhrase(phrases.GetAt(before))) return false;
+  const std::string written = TrimBoth(Text(phrases.GetAt(head)));
+  const std::string& czech = phrases.GetAt(head).codes[0];
+  const bool capital = (!written.empty() && IsUpperLetter(static_cast<unsigned char>(written[0]), 0)) ||
+                       (PreviousWithText(phrases, head) < 0 && !czech.empty() &&
+                        IsUpperLetter(static_cast<unsigned char>(czech[0]), 0));
+  std::string thing = Lower(written.substr(0, 1)) + written.substr(1);
+  for (std::string_view article : {"the ", "a ", "an "})
+    if (StartsWith(Lower(thing), article)) thing.erase(0, article.size());
+  if (thing.empty() || thing.find(' ') != std::string::npos || !IsLowerLexiconWord(thing)) return false;
+  if (singular) TakeGenitiveSingular(phrases, noun);
+  std::string named = TrimBoth(Text(phrases.GetAt(noun)));
+  if (singular && HasEnglishTag(named, "S") && !HasEnglishTag(named, "0")) named = EnglishBase(named);
+  const bool plural = !singular && EndsWith(named, "s") && HasEnglishTag(named, "S");
+  SetText(phrases.GetAt(noun), named + (plural ? "'" : "'s"));
+  // The owned thing goes after its owner; the sentence's capital stays first.
+  CPhrase& owned = phrases.GetAt(head);
+  SetText(owned, thing);
+  phrases.GetAt(determiner).spaceBefore = owned.spaceBefore;
+  owned.spaceBefore = " ";
+  phrases.MovePhrase(head, noun);
+  if (capital) {
+    SetInitialCapital(owned, false);
+    CPhrase& first = phrases.GetAt(head);
+    SetInitialCapital(first, true);
+    const std::string possessive = TrimBoth(Text(first));
+    SetText(first, ToUpperFirst(possessive));
+  }
+  return true;
+}
+
 // "of" before the determiner at `determiner` of the noun at `noun` when
 // both may be genitives and a noun stands before them. Answers 1 on a change.
 int OfBeforeDeterminer(CPhraseArray& phrases, int determiner, int noun) {
@@ -425,6 +486,12 @@ int OfBeforeDeterminer(CPhraseArray& phrases, int determiner, int noun) {
   const std::string text = TrimBoth(Text(word));
   const std::string first = Lower(FirstWordOf(text));
   if (first.empty() || first == "of" || HoldsFunctionWord(text) || !IsDeterminer(first)) return 0;
+  // A determiner of the singular genitive only ("vašeho", "této") tells the
+  // noun's number where its form is a plural too ("hesla").
+  const bool singular =
+      AnyReading(word, [](uint32_t v) { return HasCase(v, 2) && (v & feature::kPlural) == 0; }) &&
+      !AnyReading(word, [](uint32_t v) { return HasCase(v, 2) && (v & feature::kPlural) != 0; });
+  if (OwnedByAPerson(phrases, head, determiner, noun, singular)) return 1;
   SetText(word, "of " + text);
   // A determiner of the singular genitive only ("vašeho", "této") tells the
   // noun's number where its form is a plural too ("hesla").
@@ -432,12 +499,6 @@ int OfBeforeDeterminer(CPhraseArray& phrases, int determiner, int noun) {
       !AnyReading(word, [](uint32_t v) { return HasCase(v, 2) && (v & feature::kPlural) != 0; }))
     TakeGenitiveSingular(phrases, noun);
   return 1;
-}
-
-// One lower-case English word of the lexicon: no name, no phrase.
-bool IsLowerLexiconWord(const std::string& text) {
-  return !text.empty() && text.find(' ') == std::string::npos &&
-         IsLowerLetter(static_cast<unsigned char>(text[0]), 0) && !AnalyseEnglish(text).empty();
 }
 
 // A title without a verb made of a noun and its genitive singular reads as
