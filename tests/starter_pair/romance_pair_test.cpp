@@ -166,7 +166,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Nous nous voyons.", "Vidíme se."},
         // A future says one act to come: the perfective.
         {"Il lira le livre.", "Přečte knihu."},
-        {"Je vous appellerai demain.", "Zavolám vám zítra."}}},
+        {"Je vous appellerai demain.", "Zavolám vám zítra."},
+        // Compound prepositions; "avant de" and an infinitive: "před" and
+        // the verbal noun's instrumental.
+        {"Fermez le fichier avant de copier le dossier.", "Zavřete soubor před kopírováním složky."},
+        {"La maison est loin de la mer.", "Dům je daleko od moře."},
+        {"Je travaille jusqu'à midi.", "Pracuji do poledne."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -330,7 +335,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Lo compro.", "Koupím ho."},
         // A future says one act to come: the perfective; "estar" too.
         {"Leerá el libro.", "Přečte knihu."},
-        {"El fichero estará vacío.", "Soubor bude prázdný."}}},
+        {"El fichero estará vacío.", "Soubor bude prázdný."},
+        // Compound prepositions; "antes de" and an infinitive: "před" and
+        // the verbal noun's instrumental.
+        {"Leo el libro antes de dormir.", "Čtu knihu před spaním."},
+        {"La casa está lejos del mar.", "Dům je daleko od moře."},
+        {"Leo después de la cena.", "Čtu po večeři."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -435,7 +445,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Ci sono tre file.", "Jsou tři soubory."},
         // A future says one act to come: the perfective.
         {"Leggerò il libro.", "Přečtu knihu."},
-        {"Ti chiamerò domani.", "Zavolám ti zítra."}}},
+        {"Ti chiamerò domani.", "Zavolám ti zítra."},
+        // Compound prepositions, also with the article joined to their last
+        // word; "prima di" and an infinitive: "před" and the verbal noun.
+        {"Chiudere la finestra prima di stampare il documento.", "Zavřete okno před vytisknutím dokumentu."},
+        {"La casa è lontano dal mare.", "Dům je daleko od moře."}}},
   };
   return pairs;
 }

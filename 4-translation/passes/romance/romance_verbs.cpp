@@ -1951,7 +1951,15 @@ void VerbWalk::PurposeInfinitives() {
     // Spanish "al" and an infinitive is when it happens: "při" ("Al guardar
     // el fichero": "Při uložení souboru").
     const bool when = language_ == Language::kSpanish && w == "al";
-    if (!purpose && !toward && !when && !towardToo && !without) continue;
+    // "antes de", "avant de", "prima di" and an infinitive: "před" and the
+    // verbal noun ("antes de usar": "před použitím"); "después de", "dopo":
+    // "po" ("po uložení").
+    const bool before = (language_ == Language::kSpanish && w == "antes de") ||
+                        (language_ == Language::kFrench && (w == "avant de" || w == "avant d'")) ||
+                        (language_ == Language::kItalian && w == "prima di");
+    const bool after = (language_ == Language::kSpanish && w == "despu\xE9s de") ||
+                       (language_ == Language::kItalian && w == "dopo");
+    if (!purpose && !toward && !when && !towardToo && !without && !before && !after) continue;
     const int j = i + 1;
     CPhrase& verb = At(j);
     bool infinitive = false;
@@ -1962,8 +1970,10 @@ void VerbWalk::PurposeInfinitives() {
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
     // "p\xF8i" names what goes on meanwhile.
-    const std::string noun = when ? OngoingVerbalNounOf(j) : VerbalNounOf(j);
+    std::string noun = when ? OngoingVerbalNounOf(j) : VerbalNounOf(j);
     if (noun.empty()) continue;
+    // "před" governs the instrumental, which the verbal noun spells "-ím".
+    if (before && noun.ends_with("\xED")) noun += "m";
     if (toward) {
       CPhrase& preposition = At(i);
       int k = 1;
@@ -1979,6 +1989,8 @@ void VerbWalk::PurposeInfinitives() {
     if (when) Say(i, "p\xF8i", "6");
     if (towardToo) Say(i, "k", "3");
     if (without) Say(i, "bez", "2");
+    if (before) Say(i, "p\xF8\x65\x64", "7");
+    if (after) Say(i, "po", "6");
     SayVerbalNoun(j, noun);
   }
 }
