@@ -171,7 +171,10 @@ const std::vector<RomancePair>& Pairs() {
         // the verbal noun's instrumental.
         {"Fermez le fichier avant de copier le dossier.", "Zavřete soubor před kopírováním složky."},
         {"La maison est loin de la mer.", "Dům je daleko od moře."},
-        {"Je travaille jusqu'à midi.", "Pracuji do poledne."}}},
+        {"Je travaille jusqu'à midi.", "Pracuji do poledne."},
+        // "dans", "en" before a count of a unit of time: "za"; elsewhere "v".
+        {"Le programme finit dans une heure.", "Program končí za hodinu."},
+        {"Il habite dans la maison.", "Bydlí v domě."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -340,7 +343,10 @@ const std::vector<RomancePair>& Pairs() {
         // the verbal noun's instrumental.
         {"Leo el libro antes de dormir.", "Čtu knihu před spaním."},
         {"La casa está lejos del mar.", "Dům je daleko od moře."},
-        {"Leo después de la cena.", "Čtu po večeři."}}},
+        {"Leo después de la cena.", "Čtu po večeři."},
+        // "en" before a count of a unit of time: "za".
+        {"El programa termina en tres días.", "Program končí za tři dny."},
+        {"Leo el libro en una semana.", "Čtu knihu za týden."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -449,7 +455,10 @@ const std::vector<RomancePair>& Pairs() {
         // Compound prepositions, also with the article joined to their last
         // word; "prima di" and an infinitive: "před" and the verbal noun.
         {"Chiudere la finestra prima di stampare il documento.", "Zavřete okno před vytisknutím dokumentu."},
-        {"La casa è lontano dal mare.", "Dům je daleko od moře."}}},
+        {"La casa è lontano dal mare.", "Dům je daleko od moře."},
+        // "fra", "in" before a count of a unit of time: "za".
+        {"Il programma finisce fra tre giorni.", "Program končí za tři dny."},
+        {"Leggo il libro in una settimana.", "Čtu knihu za týden."}}},
   };
   return pairs;
 }

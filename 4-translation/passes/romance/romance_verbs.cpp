@@ -179,6 +179,8 @@ class VerbWalk {
   void CountsOfMoreAndLess();
   bool CanReflexiveInfinitive(int i);
   void OneByOne();
+  bool IsCount(int k);
+  void SpansOfTime();
   void CloseSilentGaps();
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
@@ -1429,6 +1431,70 @@ void VerbWalk::OneByOne() {
   }
 }
 
+// The Czech units of time a span is counted in.
+bool IsCzechTimeUnit(std::string_view sense) {
+  static constexpr std::string_view kUnits[] = {"sekunda",
+                                                "minuta",
+                                                "hodina",
+                                                "den",
+                                                "t\xFD"
+                                                "den",
+                                                "m\xEC"
+                                                "s\xED"
+                                                "c",
+                                                "rok"};
+  const std::string_view word = sense.substr(0, sense.find_first_of(" ("));
+  for (std::string_view unit : kUnits)
+    if (word == unit) return true;
+  return false;
+}
+
+// A count before a noun: digits, an indefinite article or a Czech number
+// word of the first sense.
+bool VerbWalk::IsCount(int k) {
+  const std::string w = Word(k);
+  if (!w.empty() && w.find_first_not_of("0123456789") == std::string::npos) return true;
+  if (w == "un" || w == "une" || w == "una" || w == "uno" || w == "un'") return true;
+  if (At(k).items.GetSize() < 2) return false;
+  static constexpr std::string_view kNumbers[] = {"jeden",
+                                                  "dva",
+                                                  "t\xF8i",
+                                                  "\xE8ty\xF8i",
+                                                  "p\xECt",
+                                                  "\x9A"
+                                                  "est",
+                                                  "sedm",
+                                                  "osm",
+                                                  "dev\xECt",
+                                                  "deset",
+                                                  "dvan\xE1\x63t",
+                                                  "patn\xE1\x63t",
+                                                  "dvacet",
+                                                  "t\xF8i"
+                                                  "cet",
+                                                  "n\xECkolik"};
+  const std::string& text = At(k).items.GetAt(1).text;
+  for (std::string_view number : kNumbers)
+    if (text == number) return true;
+  return false;
+}
+
+// "dans trois jours", "en tres d\xEDas", "fra tre giorni", "in un'ora": a
+// preposition before a count of a unit of time says when the span is over:
+// Czech "za" and the accusative ("za t\xF8i dny", "za hodinu").
+void VerbWalk::SpansOfTime() {
+  for (int i = 0; i + 2 < Size(); ++i) {
+    const std::string w = Word(i);
+    const bool opens = language_ == Language::kFrench    ? (w == "dans" || w == "en")
+                       : language_ == Language::kSpanish ? (w == "en" || w == "dentro de")
+                                                         : (w == "fra" || w == "tra" || w == "in");
+    if (!opens || At(i).fixed != 0 || IsClauseBreak(i + 1) || IsClauseBreak(i + 2)) continue;
+    if (!IsCount(i + 1) || At(i + 2).items.GetSize() < 2 || !IsCzechTimeUnit(At(i + 2).items.GetAt(1).text))
+      continue;
+    Say(i, "za (4.p.)", "4");
+  }
+}
+
 // French "si" and "m\xEAme" after a verb are adverbs, not "if" and "same":
 // "si" before an adjective is "tak" ("Le fichier est si grand": "Soubor je
 // tak velk\xFD"), "m\xEAme" is "ani" after a negated verb and "dokonce"
@@ -2431,6 +2497,7 @@ void VerbWalk::Run() {
   ConjunctionThatAfterVerbs();
   CountsOfMoreAndLess();
   OneByOne();
+  SpansOfTime();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
