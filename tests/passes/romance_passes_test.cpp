@@ -34,17 +34,17 @@ TEST(RomanceVerbForms, EndingsGivePersonAndNumber) {
     const char* form;
     uint32_t wanted;
   } cases[] = {
-      {Language::kSpanish, "hablo", kFirst | kSg},     {Language::kSpanish, "hablas", kSecond | kSg},
-      {Language::kSpanish, "habla", kThird | kSg},     {Language::kSpanish, "hablamos", kFirst | kPl},
+      {Language::kSpanish, "hablo", kFirst | kSg},       {Language::kSpanish, "hablas", kSecond | kSg},
+      {Language::kSpanish, "habla", kThird | kSg},       {Language::kSpanish, "hablamos", kFirst | kPl},
       {Language::kSpanish, "habl\xE1is", kSecond | kPl}, {Language::kSpanish, "hablan", kThird | kPl},
-      {Language::kSpanish, "habl\xE9", kFirst | kSg},  {Language::kSpanish, "habl\xF3", kThird | kSg},
-      {Language::kSpanish, "hablaron", kThird | kPl},  {Language::kFrench, "parlons", kFirst | kPl},
-      {Language::kFrench, "parlez", kSecond | kPl},    {Language::kFrench, "parlent", kThird | kPl},
-      {Language::kFrench, "parle", kThird | kSg},      {Language::kFrench, "parlerai", kFirst | kSg},
-      {Language::kItalian, "parlo", kFirst | kSg},     {Language::kItalian, "parli", kSecond | kSg},
-      {Language::kItalian, "parla", kThird | kSg},     {Language::kItalian, "parliamo", kFirst | kPl},
-      {Language::kItalian, "parlate", kSecond | kPl},  {Language::kItalian, "parlano", kThird | kPl},
-      {Language::kItalian, "possono", kThird | kPl},
+      {Language::kSpanish, "habl\xE9", kFirst | kSg},    {Language::kSpanish, "habl\xF3", kThird | kSg},
+      {Language::kSpanish, "hablaron", kThird | kPl},    {Language::kFrench, "parlons", kFirst | kPl},
+      {Language::kFrench, "parlez", kSecond | kPl},      {Language::kFrench, "parlent", kThird | kPl},
+      {Language::kFrench, "parle", kThird | kSg},        {Language::kFrench, "parlerai", kFirst | kSg},
+      {Language::kItalian, "parlo", kFirst | kSg},       {Language::kItalian, "parli", kSecond | kSg},
+      {Language::kItalian, "parla", kThird | kSg},       {Language::kItalian, "parliamo", kFirst | kPl},
+      {Language::kItalian, "parlate", kSecond | kPl},    {Language::kItalian, "parlano", kThird | kPl},
+      {Language::kItalian, "possono", kThird | kPl},     {Language::kItalian, "legger\xF2", kFirst | kSg},
   };
   for (const auto& c : cases) EXPECT_EQ(romance::PersonOfEnding(c.language, c.form), c.wanted) << c.form;
 }
@@ -930,6 +930,63 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
   ASSERT_EQ(Codes(), (std::vector<std::string>{"ho", "trovato", "L'"}));
   EXPECT_EQ(Phrases()[0].items.GetAt(0).text, "Ho");
   EXPECT_EQ(Phrases()[1].items.GetAt(0).text, "Trovato");
+}
+
+// An object pronoun of the first or second person follows its verb: the
+// Czech accusative, the dative where the verb governs it or takes a direct
+// object besides, the reflexive where it names the verb's own subject.
+TEST_F(RomanceVerbsTest, SpeakerPronounsTakeTheCaseOfTheirVerb) {
+  struct Case {
+    const char* pair;
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> codes;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"SP",
+       {{"Te", "t\xEC", "Y"}, {"veo", "vid\xECt", "C", kPresent | kFirst | kSg}},
+       {"veo", "Te"},
+       {"vid\xECt", "t\xEC"}},
+      {"SP",
+       {{"Nos", " ", "0"}, {"ayudan", "pom\xE1hat", "C", kPresent | kThird | kPl}},
+       {"ayudan", "Nos"},
+       {"pom\xE1hat", "n\xE1m"}},
+      // A direct object after the verb: the pronoun is the one given to.
+      {"SP",
+       {{"Te", "t\xEC", "Y"},
+        {"deseo", "p\xF8\xE1t", "C", kPresent | kFirst | kSg},
+        {"un", " ", "0"},
+        {"viaje", "cesta", "A"}},
+       {"deseo", "Te", "un", "viaje"},
+       {"p\xF8\xE1t", "ti", " ", "cesta"}},
+      // French "vous" after the subject pronoun is the object.
+      {"FR",
+       {{"Je", " ", "Q"}, {"vous", "vy", "Q"}, {"remercie", "d\xECkovat", "C", kPresent | kThird | kSg}},
+       {"Je", "remercie", "vous"},
+       {" ", "d\xECkovat", "v\xE1m"}},
+      {"IT",
+       {{"Vi", " ", "0"}, {"vedo", "vid\xECt", "C", kPresent | kFirst | kSg}},
+       {"vedo", "Vi"},
+       {"vid\xECt", "v\xE1s"}},
+      // The verb's own person: the reflexive, said once where the Czech
+      // verb brings its own.
+      {"SP",
+       {{"Nos", " ", "0"}, {"vemos", "vid\xECt", "C", kPresent | kFirst | kPl}},
+       {"vemos", "Nos"},
+       {"vid\xECt", "se"}},
+      {"SP",
+       {{"Me", "m\xEC", "Q"}, {"llamo", "jmenovat se", "C", kPresent | kFirst | kSg}},
+       {"llamo", "Me"},
+       {"jmenovat se", " "}},
+      // Italian "ci" before "be" says "there": no pronoun.
+      {"IT", {{"Ci", " ", "0"}, {"sono", "b\xFDt", "C"}}, {"Ci", "sono"}, {"je", " "}},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.pair, c.words);
+    for (int i = 1; i < Phrases().GetSize(); ++i) Phrases()[i].spaceBefore = " ";
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Codes(), c.codes) << c.words[0].code << " " << c.words[1].code;
+    EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words[1].code;
+  }
 }
 
 TEST_F(RomanceVerbsTest, PossessivesOfTheSubjectBecomeSvuj) {

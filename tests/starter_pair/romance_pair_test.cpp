@@ -156,7 +156,25 @@ const std::vector<RomancePair>& Pairs() {
         // "Voir" opening a message points to more reading.
         {"Voir la liste des fichiers.", "Viz seznam souborů."},
         {"Une erreur à la fin du fichier.", "Chyba na konci souboru."},
-        {"Il y a trop de fichiers.", "Je příliš mnoho souborů."}}},
+        {"Il y a trop de fichiers.", "Je příliš mnoho souborů."},
+        // Object pronouns of the first and second person after the verb,
+        // in the case the verb governs; "nous", "vous" after a subject.
+        {"Je vous remercie.", "Děkuji vám."},
+        {"Il nous aide.", "Pomáhá nám."},
+        {"Je te vois.", "Vidím tě."},
+        {"Je le connais.", "Znám ho."},
+        {"Nous nous voyons.", "Vidíme se."},
+        // A future says one act to come: the perfective.
+        {"Il lira le livre.", "Přečte knihu."},
+        {"Je vous appellerai demain.", "Zavolám vám zítra."},
+        // Compound prepositions; "avant de" and an infinitive: "před" and
+        // the verbal noun's instrumental.
+        {"Fermez le fichier avant de copier le dossier.", "Zavřete soubor před kopírováním složky."},
+        {"La maison est loin de la mer.", "Dům je daleko od moře."},
+        {"Je travaille jusqu'à midi.", "Pracuji do poledne."},
+        // "dans", "en" before a count of a unit of time: "za"; elsewhere "v".
+        {"Le programme finit dans une heure.", "Program končí za hodinu."},
+        {"Il habite dans la maison.", "Bydlí v domě."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -309,7 +327,26 @@ const std::vector<RomancePair>& Pairs() {
         {"Leer el fichero línea por línea.", "Číst soubor řádek po řádku."},
         {"El fichero no puede abrirse.", "Soubor nelze otevřít."},
         {"Un error al final del fichero.", "Chyba na konci souboru."},
-        {"Hay demasiados ficheros abiertos.", "Je příliš mnoho otevřených souborů."}}},
+        {"Hay demasiados ficheros abiertos.", "Je příliš mnoho otevřených souborů."},
+        // Object pronouns of the first and second person after the verb:
+        // the accusative, the dative the verb governs, the reflexive of the
+        // verb's own person.
+        {"Te veo mañana.", "Vidím tě zítra."},
+        {"Nos ayudan.", "Pomáhají nám."},
+        {"Te escribo mañana.", "Píšu ti zítra."},
+        {"Nos vemos mañana.", "Vidíme se zítra."},
+        {"Lo compro.", "Koupím ho."},
+        // A future says one act to come: the perfective; "estar" too.
+        {"Leerá el libro.", "Přečte knihu."},
+        {"El fichero estará vacío.", "Soubor bude prázdný."},
+        // Compound prepositions; "antes de" and an infinitive: "před" and
+        // the verbal noun's instrumental.
+        {"Leo el libro antes de dormir.", "Čtu knihu před spaním."},
+        {"La casa está lejos del mar.", "Dům je daleko od moře."},
+        {"Leo después de la cena.", "Čtu po večeři."},
+        // "en" before a count of a unit of time: "za".
+        {"El programa termina en tres días.", "Program končí za tři dny."},
+        {"Leo el libro en una semana.", "Čtu knihu za týden."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -405,7 +442,23 @@ const std::vector<RomancePair>& Pairs() {
         {"Il file è stato eliminato.", "Soubor byl smazán."},
         {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."},
         {"Almeno una tabella.", "Alespoň jedna tabulka."},
-        {"Solo una stringa può essere fornita.", "Jen jeden řetězec lze poskytnout."}}},
+        {"Solo una stringa può essere fornita.", "Jen jeden řetězec lze poskytnout."},
+        // Object pronouns of the first and second person after the verb.
+        {"Vi ringrazio.", "Děkuji vám."},
+        {"Non ti vedo.", "Nevidím tě."},
+        {"Ti scrivo domani.", "Píšu ti zítra."},
+        {"Ci vediamo domani.", "Vidíme se zítra."},
+        {"Ci sono tre file.", "Jsou tři soubory."},
+        // A future says one act to come: the perfective.
+        {"Leggerò il libro.", "Přečtu knihu."},
+        {"Ti chiamerò domani.", "Zavolám ti zítra."},
+        // Compound prepositions, also with the article joined to their last
+        // word; "prima di" and an infinitive: "před" and the verbal noun.
+        {"Chiudere la finestra prima di stampare il documento.", "Zavřete okno před vytisknutím dokumentu."},
+        {"La casa è lontano dal mare.", "Dům je daleko od moře."},
+        // "fra", "in" before a count of a unit of time: "za".
+        {"Il programma finisce fra tre giorni.", "Program končí za tři dny."},
+        {"Leggo il libro in una settimana.", "Čtu knihu za týden."}}},
   };
   return pairs;
 }

@@ -43,8 +43,8 @@ uint32_t PersonOfHave(Language language, const std::string& word);
 // word is none. Spanish "estar" counts.
 uint32_t PersonOfBe(Language language, const std::string& word);
 
-// The person and number of a future of "be" ("será", "seront", "sarò");
-// 0 when the word is none.
+// The person and number of a future of "be" ("será", "seront", "sarò"),
+// Spanish "estar" included ("estaré"); 0 when the word is none.
 uint32_t PersonOfFutureBe(Language language, const std::string& word);
 
 // A past participle by its ending ("parlé", "hablado", "parlato"); its

@@ -72,7 +72,8 @@ uint32_t PersonOfEnding(Language language, const std::string& form) {
       if (EndsWith(w, "iamo")) return kFirst | kPlural;
       if (EndsWithAny(w, {"ate", "ete", "ite"})) return kSecond | kPlural;
       if (EndsWithAny(w, {"ano", "ono", "nno"})) return kThird | kPlural;
-      if (EndsWith(w, "o")) return kFirst | kSingular;
+      // The future "-rÃ²" ("leggerò") is the first person too.
+      if (EndsWith(w, "o") || EndsWith(w, "r\xF2")) return kFirst | kSingular;
       if (EndsWith(w, "i")) return kSecond | kSingular;
       return kThird | kSingular;
   }
@@ -162,7 +163,13 @@ uint32_t PersonOfFutureBe(Language language, const std::string& word) {
                        {"ser\xE1", kThird | kSingular},
                        {"seremos", kFirst | kPlural},
                        {"ser\xE9is", kSecond | kPlural},
-                       {"ser\xE1n", kThird | kPlural}},
+                       {"ser\xE1n", kThird | kPlural},
+                       {"estar\xE9", kFirst | kSingular},
+                       {"estar\xE1s", kSecond | kSingular},
+                       {"estar\xE1", kThird | kSingular},
+                       {"estaremos", kFirst | kPlural},
+                       {"estar\xE9is", kSecond | kPlural},
+                       {"estar\xE1n", kThird | kPlural}},
                       word);
     case Language::kFrench:
       return FindForm({{"serai", kFirst | kSingular},

@@ -156,6 +156,7 @@ class VerbWalk {
   bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SayImperfectiveOfPresent(int i);
+  void SayPerfectiveOfFuture(int i);
   void SilenceFrenchPas(int verb);
   bool AsksTheReader(int i, uint32_t person);
   bool ActsForTheReader(int verb, int action, uint32_t person);
@@ -178,6 +179,8 @@ class VerbWalk {
   void CountsOfMoreAndLess();
   bool CanReflexiveInfinitive(int i);
   void OneByOne();
+  bool IsCount(int k);
+  void SpansOfTime();
   void CloseSilentGaps();
   bool HasNounReading(int i);
   bool HasNounFirst(int i);
@@ -186,6 +189,9 @@ class VerbWalk {
   bool ObjectAfter(int i);
   bool VerbBetweenSubjectAndObject(int i);
   void PlaceObjectPronouns();
+  int SubjectPronounBefore(int i);
+  bool FrenchObjectOfSubject(int i);
+  const char* SpeakerObject(int i, int k, uint32_t speaker, int subject);
   void PurposeInfinitives();
   void GerundsAfterNouns();
   void ItalianActsInProgress();
@@ -777,6 +783,68 @@ bool IsCzechEventVerb(const std::string& infinitive) {
   return false;
 }
 
+// Czech verbs whose person is in the dative: those that govern it
+// ("pomáhat", "děkovat") and those of giving and telling, whose person is
+// the one given or told ("dát", "psát", "říct").
+bool IsCzechDativeVerb(const std::string& infinitive) {
+  static const std::initializer_list<std::string_view> kDative = {"pom\xE1hat",
+                                                                  "pomoci",
+                                                                  "pomoct",
+                                                                  "d\xECkovat",
+                                                                  "pod\xECkovat",
+                                                                  "odpov\xED"
+                                                                  "dat",
+                                                                  "odpov\xEC"
+                                                                  "d\xECt",
+                                                                  "telefonovat",
+                                                                  "v\xEC\xF8it",
+                                                                  "rozum\xECt",
+                                                                  "radit",
+                                                                  "poradit",
+                                                                  "pat\xF8it",
+                                                                  "chyb\xECt",
+                                                                  "l\xED"
+                                                                  "bit",
+                                                                  "vyhovovat",
+                                                                  "p\xF8\xE1t",
+                                                                  "pop\xF8\xE1t",
+                                                                  "blahop\xF8\xE1t",
+                                                                  "gratulovat",
+                                                                  "volat",
+                                                                  "zavolat",
+                                                                  "ps\xE1t",
+                                                                  "napsat",
+                                                                  "poslat",
+                                                                  "pos\xEDlat",
+                                                                  "d\xE1t",
+                                                                  "d\xE1vat",
+                                                                  "\xF8\xED"
+                                                                  "ct",
+                                                                  "\xF8\xED"
+                                                                  "ci",
+                                                                  "\xF8\xEDkat",
+                                                                  "uk\xE1zat",
+                                                                  "ukazovat",
+                                                                  "vysv\xECtlit",
+                                                                  "vysv\xECtlovat",
+                                                                  "nab\xED"
+                                                                  "dnout",
+                                                                  "nab\xEDzet",
+                                                                  "sl\xED"
+                                                                  "bit",
+                                                                  "slibovat",
+                                                                  "doporu\xE8it",
+                                                                  "doporu\xE8ovat",
+                                                                  "p\xF9j\xE8it",
+                                                                  "vr\xE1tit",
+                                                                  "p\xF8in\xE9st",
+                                                                  "sd\xEClit",
+                                                                  "ozn\xE1mit"};
+  for (std::string_view verb : kDative)
+    if (infinitive == verb) return true;
+  return false;
+}
+
 // Czech verbs of a state, which a thing is in rather than the reader does.
 bool IsCzechStateVerb(const std::string& infinitive) {
   static const std::initializer_list<std::string_view> kStates = {
@@ -849,10 +917,6 @@ bool SpeltAsFuture(Language language, const std::string& w) {
 void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   CFeatureSet& forms = At(i).targetFeatures;
   if (forms.GetCount() != 0) return;
-  if (pronoun) {
-    if (negation != 0) forms.Add(kVerbBit | negation);
-    return;
-  }
   bool pastReading = false;
   bool presentReading = false;
   const CFeatureSet& own = At(i).features;
@@ -863,14 +927,38 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
     if ((v & kPresent) != 0) presentReading = true;
   }
   const bool past = pastReading && !presentReading;
+  if (pronoun) {
+    if (negation != 0) forms.Add(kVerbBit | negation);
+    if (!past && SpeltAsFuture(language_, Word(i))) SayPerfectiveOfFuture(i);
+    return;
+  }
   uint32_t person = romance::PersonOfEnding(language_, Word(i));
   if (AsksTheReader(i, person) || ActsForTheReader(i, i, person)) person = 0x10000 | feature::kPlural;
   // A past "-o" is the Spanish and Italian third person ("pudo", "fece").
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
-      Word(i).ends_with("o"))
+      (Word(i).ends_with("o") || Word(i).ends_with("\xF2")))
     person = 0x20000 | feature::kSingular;
   forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
-  if (!past && !SpeltAsFuture(language_, Word(i))) SayImperfectiveOfPresent(i);
+  if (past) return;
+  if (SpeltAsFuture(language_, Word(i)))
+    SayPerfectiveOfFuture(i);
+  else
+    SayImperfectiveOfPresent(i);
+}
+
+// A Romance future says one act to come; the present of a Czech
+// perfective says it ("llamar\xE1": zavol\xE1, not vol\xE1). The first verb
+// sense takes its perfective partner where the list holds one.
+void VerbWalk::SayPerfectiveOfFuture(int i) {
+  if (At(i).fixed != 0 || !HasVerbFirst(i)) return;
+  CTextItem& first = At(i).items.GetAt(1);
+  const CzechVerbSense sense = SplitCzechVerbSense(first.text);
+  const std::string perfective = CzechPerfectivePartner(sense.verb);
+  if (perfective.empty()) return;
+  const std::string padded = " " + first.text + " ";
+  const size_t at = padded.find(" " + sense.verb + " ");
+  if (at == std::string::npos) return;
+  first.text.replace(at, sense.verb.size(), perfective);
 }
 
 // A Romance present says what goes on or holds; the present of a Czech
@@ -1343,6 +1431,70 @@ void VerbWalk::OneByOne() {
   }
 }
 
+// The Czech units of time a span is counted in.
+bool IsCzechTimeUnit(std::string_view sense) {
+  static constexpr std::string_view kUnits[] = {"sekunda",
+                                                "minuta",
+                                                "hodina",
+                                                "den",
+                                                "t\xFD"
+                                                "den",
+                                                "m\xEC"
+                                                "s\xED"
+                                                "c",
+                                                "rok"};
+  const std::string_view word = sense.substr(0, sense.find_first_of(" ("));
+  for (std::string_view unit : kUnits)
+    if (word == unit) return true;
+  return false;
+}
+
+// A count before a noun: digits, an indefinite article or a Czech number
+// word of the first sense.
+bool VerbWalk::IsCount(int k) {
+  const std::string w = Word(k);
+  if (!w.empty() && w.find_first_not_of("0123456789") == std::string::npos) return true;
+  if (w == "un" || w == "une" || w == "una" || w == "uno" || w == "un'") return true;
+  if (At(k).items.GetSize() < 2) return false;
+  static constexpr std::string_view kNumbers[] = {"jeden",
+                                                  "dva",
+                                                  "t\xF8i",
+                                                  "\xE8ty\xF8i",
+                                                  "p\xECt",
+                                                  "\x9A"
+                                                  "est",
+                                                  "sedm",
+                                                  "osm",
+                                                  "dev\xECt",
+                                                  "deset",
+                                                  "dvan\xE1\x63t",
+                                                  "patn\xE1\x63t",
+                                                  "dvacet",
+                                                  "t\xF8i"
+                                                  "cet",
+                                                  "n\xECkolik"};
+  const std::string& text = At(k).items.GetAt(1).text;
+  for (std::string_view number : kNumbers)
+    if (text == number) return true;
+  return false;
+}
+
+// "dans trois jours", "en tres d\xEDas", "fra tre giorni", "in un'ora": a
+// preposition before a count of a unit of time says when the span is over:
+// Czech "za" and the accusative ("za t\xF8i dny", "za hodinu").
+void VerbWalk::SpansOfTime() {
+  for (int i = 0; i + 2 < Size(); ++i) {
+    const std::string w = Word(i);
+    const bool opens = language_ == Language::kFrench    ? (w == "dans" || w == "en")
+                       : language_ == Language::kSpanish ? (w == "en" || w == "dentro de")
+                                                         : (w == "fra" || w == "tra" || w == "in");
+    if (!opens || At(i).fixed != 0 || IsClauseBreak(i + 1) || IsClauseBreak(i + 2)) continue;
+    if (!IsCount(i + 1) || At(i + 2).items.GetSize() < 2 || !IsCzechTimeUnit(At(i + 2).items.GetAt(1).text))
+      continue;
+    Say(i, "za (4.p.)", "4");
+  }
+}
+
 // French "si" and "m\xEAme" after a verb are adverbs, not "if" and "same":
 // "si" before an adjective is "tak" ("Le fichier est si grand": "Soubor je
 // tak velk\xFD"), "m\xEAme" is "ani" after a negated verb and "dokonce"
@@ -1393,11 +1545,86 @@ const char* CzechObjectPronoun(Language language, const std::string& w) {
   return nullptr;
 }
 
-// Words an object pronoun shares with the article.
+// The person and number of an unstressed object pronoun of the first or
+// second person ("me", "te", "nos", "vous", "ci"); 0 for other words.
+// French "nous", "vous" are also subjects: the caller tells them apart.
+uint32_t PersonOfSpeakerPronoun(Language language, const std::string& w) {
+  constexpr uint32_t kFirst = 0x8000;
+  constexpr uint32_t kSecond = 0x10000;
+  switch (language) {
+    case Language::kSpanish:
+      if (w == "me") return kFirst | feature::kSingular;
+      if (w == "te") return kSecond | feature::kSingular;
+      if (w == "nos") return kFirst | feature::kPlural;
+      if (w == "os") return kSecond | feature::kPlural;
+      return 0;
+    case Language::kFrench:
+      if (w == "me" || w == "m'" || w == "m\x92") return kFirst | feature::kSingular;
+      if (w == "te" || w == "t'" || w == "t\x92") return kSecond | feature::kSingular;
+      if (w == "nous") return kFirst | feature::kPlural;
+      if (w == "vous") return kSecond | feature::kPlural;
+      return 0;
+    case Language::kItalian:
+      if (w == "mi" || w == "m'" || w == "m\x92") return kFirst | feature::kSingular;
+      if (w == "ti" || w == "t'" || w == "t\x92") return kSecond | feature::kSingular;
+      if (w == "ci") return kFirst | feature::kPlural;
+      if (w == "vi") return kSecond | feature::kPlural;
+      return 0;
+  }
+  return 0;
+}
+
+// The Czech unstressed form of a pronoun of the first or second person:
+// the accusative ("vidím tě") or the dative ("přeji ti").
+const char* CzechSpeakerPronoun(uint32_t person, bool dative) {
+  const bool plural = (person & feature::kPlural) != 0;
+  if ((person & feature::kPersonMask) == 0x8000)
+    return plural ? (dative ? "n\xE1m" : "n\xE1s") : (dative ? "mi" : "m\xEC");
+  return plural ? (dative ? "v\xE1m" : "v\xE1s") : (dative ? "ti" : "t\xEC");
+}
+
+// The person and number a subject pronoun gives its verb; 0 for other
+// words.
+uint32_t PersonOfSubjectPronoun(Language language, const std::string& w) {
+  constexpr uint32_t kFirst = 0x8000;
+  constexpr uint32_t kSecond = 0x10000;
+  constexpr uint32_t kThird = 0x20000;
+  switch (language) {
+    case Language::kSpanish:
+      if (w == "yo") return kFirst | feature::kSingular;
+      if (w == "t\xFA") return kSecond | feature::kSingular;
+      if (w == "\xE9l" || w == "ella" || w == "usted") return kThird | feature::kSingular;
+      if (w == "nosotros" || w == "nosotras") return kFirst | feature::kPlural;
+      if (w == "vosotros" || w == "vosotras") return kSecond | feature::kPlural;
+      if (w == "ellos" || w == "ellas" || w == "ustedes") return kThird | feature::kPlural;
+      return 0;
+    case Language::kFrench:
+      if (w == "je" || w == "j'" || w == "j\x92") return kFirst | feature::kSingular;
+      if (w == "tu") return kSecond | feature::kSingular;
+      if (w == "il" || w == "elle" || w == "on") return kThird | feature::kSingular;
+      if (w == "nous") return kFirst | feature::kPlural;
+      if (w == "vous") return kSecond | feature::kPlural;
+      if (w == "ils" || w == "elles") return kThird | feature::kPlural;
+      return 0;
+    case Language::kItalian:
+      if (w == "io") return kFirst | feature::kSingular;
+      if (w == "tu") return kSecond | feature::kSingular;
+      if (w == "lui" || w == "lei" || w == "egli" || w == "ella") return kThird | feature::kSingular;
+      if (w == "noi") return kFirst | feature::kPlural;
+      if (w == "voi") return kSecond | feature::kPlural;
+      if (w == "loro" || w == "essi" || w == "esse") return kThird | feature::kPlural;
+      return 0;
+  }
+  return 0;
+}
+
+// Words an object pronoun shares with the article. Spanish "lo" is no
+// article before a noun ("lo importante", "lo que"): a verb after it is
+// one ("Lo compro").
 bool IsArticleToo(Language language, const std::string& w) {
   switch (language) {
     case Language::kSpanish:
-      return w == "lo" || w == "la" || w == "los" || w == "las";
+      return w == "la" || w == "los" || w == "las";
     case Language::kFrench:
       return w == "le" || w == "la" || w == "les" || w == "l'";
     case Language::kItalian:
@@ -1490,6 +1717,52 @@ bool VerbWalk::VerbBetweenSubjectAndObject(int i) {
   return PreferVerbOfLemma(i);
 }
 
+// French "nous", "vous" at i after a subject pronoun or a noun subject of
+// their clause: the object of the verb after them.
+bool VerbWalk::FrenchObjectOfSubject(int i) {
+  if (language_ != Language::kFrench || i < 1) return false;
+  const std::string w = Word(i);
+  if (w != "nous" && w != "vous") return false;
+  return SubjectPronounBefore(i) >= 0 || HasNounFirst(i - 1);
+}
+
+// The subject pronoun of the clause before phrase i, past the negation and
+// other unstressed pronouns ("Je ne vous", "Nous vous"); -1 when there is
+// none.
+int VerbWalk::SubjectPronounBefore(int i) {
+  for (int m = i - 1; m >= 0 && !IsClauseBreak(m); --m) {
+    const std::string w = Word(m);
+    if (PersonOfSubjectPronoun(language_, w) != 0) return m;
+    bool glued = false;
+    if (!IsNegation(w) && !romance::IsCliticPronoun(language_, w) && !IsNegation(Bare(m, glued))) return -1;
+  }
+  return -1;
+}
+
+// The Czech form of an object pronoun of the first or second person at i
+// whose verb is k: the reflexive where it names the verb's own subject
+// ("Me llamo", "Nous nous voyons"), null where the Czech verb brings its
+// own; else the dative where the verb governs it or takes a direct object
+// besides ("Te deseo un buen viaje": "Přeji ti"), the accusative elsewhere
+// ("Te veo": "Vidím tě").
+const char* VerbWalk::SpeakerObject(int i, int k, uint32_t speaker, int subject) {
+  uint32_t person = 0;
+  const CFeatureSet& forms = At(k).targetFeatures;
+  if (forms.GetCount() != 0) person = forms.GetAt(0) & kPersonAndNumber;
+  if (person == 0 && subject >= 0) person = PersonOfSubjectPronoun(language_, Word(subject));
+  // A reflexive is the dative only beside a direct object ("Me lavo las
+  // manos": "Myji si ruce").
+  const bool objectAfter = ObjectAfter(k);
+  if (person == (speaker & kPersonAndNumber)) {
+    const std::string sense = " " + At(k).items.GetAt(1).text + " ";
+    if (sense.find(" se ") != std::string::npos || sense.find(" si ") != std::string::npos) return nullptr;
+    return objectAfter ? "si" : "se";
+  }
+  bool dative = objectAfter || IsCzechDativeVerb(FirstCzechVerb(k));
+  for (int m = i + 1; m < k; ++m) dative = dative || CzechObjectPronoun(language_, Word(m)) != nullptr;
+  return CzechSpeakerPronoun(speaker, dative);
+}
+
 // An object pronoun stands before its verb in French, Spanish and Italian
 // ("lo lee", "je l'ai vu"); Czech says it after the verb ("čte ho", "viděl
 // jsem ho"). Only before a word this pass made a verb; a word the article
@@ -1500,7 +1773,10 @@ void VerbWalk::PlaceObjectPronouns() {
   for (int i = 0; i + 1 < Size(); ++i) {
     const std::string w = Word(i);
     const char* czech = CzechObjectPronoun(language_, w);
-    if (czech == nullptr) continue;
+    const uint32_t speaker = czech == nullptr ? PersonOfSpeakerPronoun(language_, w) : 0;
+    if (czech == nullptr && speaker == 0) continue;
+    const int subject = SubjectPronounBefore(i);
+    if (language_ == Language::kFrench && (w == "nous" || w == "vous") && !FrenchObjectOfSubject(i)) continue;
     int k = i + 1;
     while (k < Size() && k <= i + 3 && !IsClauseBreak(k) &&
            (silent(k) || romance::IsCliticPronoun(language_, Word(k))))
@@ -1509,7 +1785,15 @@ void VerbWalk::PlaceObjectPronouns() {
     CPhrase& verb = At(k);
     bool made = false;
     for (int n = 0; n < verb.targetFeatures.GetCount(); ++n) made = made || (verb.targetFeatures.GetAt(n) & kVerbBit) != 0;
+    // After a subject pronoun the verb takes its person from the pronoun
+    // and carries no form of its own ("Je le connais").
+    made = made || (subject >= 0 && verb.targetFeatures.GetCount() == 0);
     if (!made || !HasVerbFirst(k)) continue;
+    if (speaker != 0) {
+      // Italian "ci", "vi" before "be" say "there" ("ci sono").
+      if (language_ == Language::kItalian && romance::PersonOfBe(language_, Word(k)) != 0) continue;
+      czech = SpeakerObject(i, k, speaker, subject);
+    }
     // After a subject ("Le programme le supprime") the article reading is
     // out, as it is before an auxiliary the compound past made silent
     // ("L'ho visto").
@@ -1521,7 +1805,12 @@ void VerbWalk::PlaceObjectPronouns() {
             HasNounFirst(i - 1)))
         continue;
     }
-    Say(i, czech, "P");
+    // A null form: the Czech verb brings its own reflexive ("Me llamo":
+    // "Jmenuji se").
+    if (czech == nullptr)
+      Say(i, " ", " ");
+    else
+      Say(i, czech, "P");
     CPhrase& pronoun = At(i);
     // The capital goes to the words that now open the sentence, a silent
     // auxiliary's included ("L'ho trovato": "Našel jsem ho").
@@ -1728,7 +2017,15 @@ void VerbWalk::PurposeInfinitives() {
     // Spanish "al" and an infinitive is when it happens: "při" ("Al guardar
     // el fichero": "Při uložení souboru").
     const bool when = language_ == Language::kSpanish && w == "al";
-    if (!purpose && !toward && !when && !towardToo && !without) continue;
+    // "antes de", "avant de", "prima di" and an infinitive: "před" and the
+    // verbal noun ("antes de usar": "před použitím"); "después de", "dopo":
+    // "po" ("po uložení").
+    const bool before = (language_ == Language::kSpanish && w == "antes de") ||
+                        (language_ == Language::kFrench && (w == "avant de" || w == "avant d'")) ||
+                        (language_ == Language::kItalian && w == "prima di");
+    const bool after = (language_ == Language::kSpanish && w == "despu\xE9s de") ||
+                       (language_ == Language::kItalian && w == "dopo");
+    if (!purpose && !toward && !when && !towardToo && !without && !before && !after) continue;
     const int j = i + 1;
     CPhrase& verb = At(j);
     bool infinitive = false;
@@ -1739,8 +2036,10 @@ void VerbWalk::PurposeInfinitives() {
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
     // "p\xF8i" names what goes on meanwhile.
-    const std::string noun = when ? OngoingVerbalNounOf(j) : VerbalNounOf(j);
+    std::string noun = when ? OngoingVerbalNounOf(j) : VerbalNounOf(j);
     if (noun.empty()) continue;
+    // "před" governs the instrumental, which the verbal noun spells "-ím".
+    if (before && noun.ends_with("\xED")) noun += "m";
     if (toward) {
       CPhrase& preposition = At(i);
       int k = 1;
@@ -1756,6 +2055,8 @@ void VerbWalk::PurposeInfinitives() {
     if (when) Say(i, "p\xF8i", "6");
     if (towardToo) Say(i, "k", "3");
     if (without) Say(i, "bez", "2");
+    if (before) Say(i, "p\xF8\x65\x64", "7");
+    if (after) Say(i, "po", "6");
     SayVerbalNoun(j, noun);
   }
 }
@@ -2196,6 +2497,7 @@ void VerbWalk::Run() {
   ConjunctionThatAfterVerbs();
   CountsOfMoreAndLess();
   OneByOne();
+  SpansOfTime();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
@@ -2257,6 +2559,9 @@ void VerbWalk::Walk() {
     // French "on" is said with the reflexive ("On continue": "Pokračuje
     // se"); the verb keeps the person of its ending.
     if (language_ == Language::kFrench && w == "on") continue;
+    // French "nous", "vous" after the subject are the verb's object ("Je
+    // vous remercie", "Le programme vous aide").
+    if (FrenchObjectOfSubject(i)) continue;
     if (romance::IsSubjectPronoun(language_, w)) {
       pronoun = true;
       continue;
@@ -2304,13 +2609,20 @@ void VerbWalk::Walk() {
     // So is a finite form the dictionary answered with another word's
     // entry ("sale": "sal").
     const bool otherEntry = HasFiniteReading(i) && romance::SensesOfAnotherVerbForm(language_, At(i));
-    const bool expected = negation >= 0 || (i > 0 && romance::IsCliticPronoun(language_, Word(i - 1))) ||
-                          (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1))) || otherEntry;
+    const bool expected =
+        negation >= 0 ||
+        (i > 0 && (romance::IsCliticPronoun(language_, Word(i - 1)) || FrenchObjectOfSubject(i - 1))) ||
+        (!IsClauseBreak(i + 1) && LooksInfinitive(Word(i + 1))) || otherEntry;
     const bool between = !verb && VerbBetweenSubjectAndObject(i);
     // After "no" a word whose first sense is a noun's may be a verb the
     // dictionary gave no sense of its own ("No encuentro": meeting); an
     // adjective's stays for the negated adjective ("non valida").
-    const bool nounAfterNegation = (negation >= 0 || otherEntry) && HasNounFirst(i);
+    // So after an object pronoun of the first or second person ("Il nous
+    // aide": help).
+    const std::string previous = Word(i - 1);
+    const bool afterSpeaker = PersonOfSpeakerPronoun(language_, previous) != 0 &&
+                              (FrenchObjectOfSubject(i - 1) || (previous != "nous" && previous != "vous"));
+    const bool nounAfterNegation = (negation >= 0 || otherEntry || afterSpeaker) && HasNounFirst(i);
     const bool wanted =
         !verb && (between || (expected && (nounAfterNegation ? PreferVerbOfLemma(i) : PreferVerb(i))));
     if (!verb && (wanted || HasVerbFirst(i))) {
