@@ -274,6 +274,24 @@ TEST_F(RussianPair, AllAndShortFormsAgreeWithTheCzechNoun) {
                                   });
 }
 
+// A negated short participle, or one that opens its clause, says what was
+// (not) done: the past of "být" in the gender of the Czech subject, before
+// or after it ("Файл не найден": "Soubor nebyl nalezen"). An adjective and
+// an affirmative participle after its subject keep the present.
+TEST_F(RussianPair, NegatedAndLeadingShortParticiplesAreInThePast) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Файл не найден.", "Soubor nebyl nalezen."},
+                                      {"Страница не найдена.", "Stránka nebyla nalezena."},
+                                      {"Данные не сохранены.", "Data nebyla uložena."},
+                                      {"Файл ещё не сохранён.", "Soubor ještě nebyl uložen."},
+                                      {"Найдена ошибка.", "Byla nalezena chyba."},
+                                      {"Не заданы аргументы.", "Nebyly zadány argumenty."},
+                                      {"Передача успешно прервана.", "Přenos je úspěšně přerušen."},
+                                      {"Файл найден.", "Soubor je nalezen."},
+                                      {"Файл не пуст.", "Soubor není prázdný."},
+                                  });
+}
+
 // "два" counts in the gender of the Czech noun, not of the Russian one;
 // the genitive of a numeral keeps its noun a genitive.
 TEST_F(RussianPair, NumeralsTakeTheGenderOfTheCzechNoun) {
@@ -316,7 +334,7 @@ TEST_F(RussianPair, MoreAndLessCountAGenitivePlural) {
 TEST_F(RussianPair, SubjectsAgreeWithTheirVerbInCzech) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Пользователи вошли в систему.", "Uživatelé vstoupili do systému."},
-                                      {"Страницы не загружены.", "Stránky nejsou načteny."},
+                                      {"Страницы не загружены.", "Stránky nebyly načteny."},
                                       {"Ошибки были исправлены.", "Chyby byly opraveny."},
                                       {"Сообщения были прочитаны.", "Zprávy byly přečteny."},
                                       {"Данные были удалены.", "Data byla smazána."},
