@@ -292,6 +292,31 @@ TEST_F(RussianPair, NegatedAndLeadingShortParticiplesAreInThePast) {
                                   });
 }
 
+// A reflexive lemma whose Czech sense is a transitive verb takes "se"
+// ("закрыться": "zavřít se"); one said by a verb of no object keeps none,
+// and a noun ending in "-сь" is no reflexive.
+TEST_F(RussianPair, ReflexiveLemmasTakeSeWithATransitiveCzechVerb) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Окно закрылось.", "Okno se zavřelo."},
+                                      {"Ошибка исправляется.", "Chyba se opravuje."},
+                                      {"Он остался дома.", "Zůstal doma."},
+                                      {"Мы надеемся.", "Doufáme."},
+                                      {"Это неправильная подпись.", "To je chybný podpis."},
+                                  });
+}
+
+// "это" with no verb is "to je", "to jsou" before a plural noun, and with
+// "не" "to není", "to nejsou", also before a noun that has a verb reading.
+TEST_F(RussianPair, EtoTakesTheNumberOfItsNounAndTheNegation) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Это мои файлы.", "To jsou moje soubory."},
+                                      {"Это не мои файлы.", "To nejsou moje soubory."},
+                                      {"Это не файл.", "To není soubor."},
+                                      {"Это не ошибка.", "To není chyba."},
+                                      {"Это список файлов.", "To je seznam souborů."},
+                                  });
+}
+
 // "два" counts in the gender of the Czech noun, not of the Russian one;
 // the genitive of a numeral keeps its noun a genitive.
 TEST_F(RussianPair, NumeralsTakeTheGenderOfTheCzechNoun) {

@@ -108,12 +108,12 @@ uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int p
                                    uint32_t agreement) {
   int k = first;
   while (k < predicate && HasClass(phrases.GetAt(k), 'B') && !HasClass(phrases.GetAt(k), 'A')) ++k;
-  // A predicate that opens its clause agrees with the noun after it
-  // ("Найдена ошибка": "Byla nalezena chyba").
+  // A predicate that opens its clause agrees with the noun right after it,
+  // adjectives between ("Найдена ошибка": "Byla nalezena chyba").
   if (k == predicate) {
     k = predicate + 1;
-    while (k <= last && !HasClass(phrases.GetAt(k), 'A')) ++k;
-    if (k > last) return agreement;
+    while (k <= last && HasClass(phrases.GetAt(k), 'B') && !HasClass(phrases.GetAt(k), 'A')) ++k;
+    if (k > last || !HasClass(phrases.GetAt(k), 'A')) return agreement;
   } else if (!HasClass(phrases.GetAt(k), 'A')) {
     return agreement;
   }
@@ -337,14 +337,28 @@ void ApplyRussianCopula(WordRuleState& state) {
   ApplyRussianShortForms(phrases, first, i);
   CPhrase& eto = phrases.GetAt(first);
   if (first == i || eto.fixed != 0 || LowerRussian(eto.codes[0]) != kEto || HasVerb(phrases, first + 1, i)) return;
+  // A plural noun is the predicate of "to jsou" ("Это мои файлы": "To jsou
+  // moje soubory").
+  bool plural = false;
+  for (int k = first + 1; k <= i; ++k) {
+    const CPhrase& noun = phrases.GetAt(k);
+    if (!HasClass(noun, 'A')) continue;
+    plural = IsRussianPluralNoun(noun.codes[0], noun.headword);
+    break;
+  }
   CPhrase& next = phrases.GetAt(first + 1);
   if (LowerRussian(next.codes[0]) == kNe) {
-    if (next.fixed != 0 || first + 1 == i) return;
+    if (first + 1 == i) return;
+    // The verb rules silence "не" before a word with a verb reading
+    // ("файл"), which here is no verb: the negation is the copula's.
+    const bool silenced = next.fixed != 0 && next.GetVariantCount() > 0 && next.ReadVariant(0).text == " ";
+    if (next.fixed != 0 && !silenced) return;
     Settle(eto, "to");
-    Settle(next, "nen\xED");
+    Settle(next, plural ? "nejsou" : "nen\xED");
+    if (silenced) phrases.GetAt(first + 2).targetFeatures.RemoveAll();
     return;
   }
-  Settle(eto, "to je");
+  Settle(eto, plural ? "to jsou" : "to je");
 }
 
 // A short passive participle the lexicon does not know, after "был",

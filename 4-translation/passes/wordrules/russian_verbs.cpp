@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -123,6 +124,21 @@ bool IsReflexiveForm(const std::string& word) {
   return lower.size() > 3 && (lower.ends_with(kReflexiveConsonant) || lower.ends_with(kReflexiveVowel));
 }
 
+// Czech verbs of no object (code page 1250): they take no "se" for a
+// Russian reflexive ("остался": "zůstal", "надеемся": "doufáme").
+constexpr std::string_view kCzechVerbsWithoutObject[] = {
+    "b\xFDt",      "b\xFDvat",      "z\xF9stat",    "z\xF9st\xE1vat",  "doufat",    "odej\xEDt",
+    "odch\xE1zet", "j\xEDt",        "p\xF8ij\xEDt", "p\xF8ich\xE1zet", "trvat",     "pokra\xE8ovat",
+    "za\xE8\xEDt", "za\xE8\xEDnat", "skon\xE8it",   "kon\xE8it",       "existovat", "vypadat",
+    "pat\xF8it",   "pracovat",      "bojovat",      "\x9E\xEDt",       "sp\xE1t",   "st\xE1t"};
+
+// Whether a sense is one of those verbs alone, its case note aside.
+bool IsCzechVerbWithoutObject(const std::string& text) {
+  const std::string_view verb = std::string_view(text).substr(0, text.find(' '));
+  return std::find(std::begin(kCzechVerbsWithoutObject), std::end(kCzechVerbsWithoutObject), verb) !=
+         std::end(kCzechVerbsWithoutObject);
+}
+
 bool HasWord(const std::string& text, std::string_view word) {
   for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
     const size_t end = at + word.size();
@@ -134,7 +150,8 @@ bool HasWord(const std::string& text, std::string_view word) {
 // A reflexive form of a verb whose lemma is not ("открылся" of "открыть")
 // takes "se" with the Czech verb ("otevřel se"), as does its passive sense
 // ("поддерживается": "podporuje se"); a sense with its own "se" or "si"
-// keeps it, whatever the Russian form ("стал": "stal se").
+// keeps it, whatever the Russian form ("стал": "stal se"), and so does the
+// transitive sense of a reflexive lemma ("закрылось": "zavřelo se").
 // Where words of its clause come before the verb, Czech puts the clitic
 // "se" before it ("Funkce se nepodporuje", "Učitel se stal"); a verb that
 // opens its clause keeps it after ("Otevřelo se okno").
@@ -150,7 +167,13 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
       item.SetText("se " + item.text.substr(0, blank) + item.text.substr(blank + 3));
       continue;
     }
-    if (!reflexiveForm || IsReflexiveForm(verb.headword)) continue;
+    if (!reflexiveForm) continue;
+    // A reflexive lemma said by a transitive verb ("закрыться": "zavřít")
+    // needs its "se" too; one said by a verb of no object ("остаться":
+    // "zůstat") has none.
+    if (IsReflexiveForm(verb.headword) &&
+        (item.classes.find('C') == std::string::npos || IsCzechVerbWithoutObject(item.text)))
+      continue;
     if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si"))
       continue;
     std::string text = item.text;
