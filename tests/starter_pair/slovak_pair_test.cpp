@@ -320,6 +320,20 @@ TEST(SlovakPair, InanimateNounsInEcAndThoseDecline) {
   ExpectSlovakTranslations(cases);
 }
 
+// A noun after "byť" keeps its own gender and the plural of its source
+// when the subject is a pronoun ("oni"), and an adjective before it is its
+// attribute, not the subject's predicate.
+TEST(SlovakPair, NounsAfterBytKeepTheirPluralAndGender) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"They are files.", "Sú súbory."},         {"They are big files.", "Sú veľké súbory."},
+      {"They are not files.", "Nie sú súbory."}, {"They are errors.", "Sú chyby."},
+      {"They are good.", "Sú dobrí."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
