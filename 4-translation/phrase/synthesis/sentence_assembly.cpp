@@ -635,9 +635,13 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
         // gender stands, and the plural of its source, where the verb has
         // only the default ones ("Jsou velk\xE9 soubory", "Budou chyby").
         const bool nounIsSubject = subject_.person == 0 && subject_.gender == 0;
-        // A noun after "být" keeps a gender of its own: the subject's
-        // ("oni") would ask for forms the noun does not have ("Sú súbory").
-        if (verbGender != 0 && gender == 0) gender = verbGender;
+        // A noun right after "být", adjectives between, keeps a gender of its
+        // own: the subject's ("oni") would ask for forms the noun does not
+        // have ("Sú súbory").
+        bool predicateNoun = gender != 0;
+        for (int m = k + 1; m < i && predicateNoun; ++m)
+          predicateNoun = W(m).ownFeatures.HasBits(feature::kAdjective);
+        if (verbGender != 0 && (gender == 0 || (!nounIsSubject && !predicateNoun))) gender = verbGender;
         if (verbNumber != 0 && !(nounIsSubject && noun.phraseFeatures.HasBits(0x401))) number = verbNumber;
       }
       stretchStart = k + 1;
