@@ -334,6 +334,22 @@ TEST(SlovakPair, NounsAfterBytKeepTheirPluralAndGender) {
   ExpectSlovakTranslations(cases);
 }
 
+// A message without a verb ("Option not supported") is said with "byť":
+// "nie je", "nie sú" by the subject's number, and the adjective agrees with
+// the subject's gender.
+TEST(SlovakPair, VerblessNegatedMessagesTakeByt) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"Option not supported.", "Voľba nie je podporovaná."},
+      {"Files not available.", "Súbory nie sú dostupné."},
+      {"Value not valid.", "Hodnota nie je platná."},
+      {"Device not ready.", "Zariadenie nie je pripravené."},
+      {"Password not correct.", "Heslo nie je správne."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
