@@ -350,6 +350,22 @@ TEST(SlovakPair, VerblessNegatedMessagesTakeByt) {
   ExpectSlovakTranslations(cases);
 }
 
+// Two to four count their noun in the plural; five and more, "mnoho" and
+// "niekoľko" in the genitive plural.
+TEST(SlovakPair, FiveAndMoreCountTheGenitivePlural) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"I have three files.", "Mám tri súbory."},
+      {"I have ten files.", "Mám desať súborov."},
+      {"I need five keys.", "Potrebujem päť kľúčov."},
+      {"I have twenty files.", "Mám dvadsať súborov."},
+      {"I have many files.", "Mám mnoho súborov."},
+      {"He opened several files.", "Otvoril niekoľko súborov."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
