@@ -305,6 +305,18 @@ TEST_F(RussianPair, ReflexiveLemmasTakeSeWithATransitiveCzechVerb) {
                                   });
 }
 
+// "se" follows the first word of its clause, an adverb too ("Zítra se
+// očekává"), and a noun after a reflexive verb is its subject, in the
+// nominative ("Načítá se aktualizace").
+TEST_F(RussianPair, SeFollowsALeadingAdverbAndTheReflexiveTakesASubject) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Автоматически создаётся файл.", "Automaticky se vytváří soubor."},
+                                      {"Сейчас загружается обновление.", "Teď se načítá aktualizace."},
+                                      {"Используется первая половина.", "Používá se první polovina."},
+                                      {"Открылось окно.", "Otevřelo se okno."},
+                                  });
+}
+
 // "это" with no verb is "to je", "to jsou" before a plural noun, and with
 // "не" "to není", "to nejsou", also before a noun that has a verb reading.
 TEST_F(RussianPair, EtoTakesTheNumberOfItsNounAndTheNegation) {

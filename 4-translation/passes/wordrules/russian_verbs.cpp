@@ -112,6 +112,18 @@ bool VerbOpensItsClause(const CPhraseArray& phrases, int i) {
   return true;
 }
 
+// Whether only "не" comes before word i in its clause: an adverb before
+// the verb is the first word the clitic "se" follows ("Завтра ожидается":
+// "Zítra se očekává").
+bool OnlyNeBefore(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const std::string& code = phrases.GetAt(k).codes[0];
+    if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return true;
+    if (LoweredRussian(code) != kRussianVerbsNe) return false;
+  }
+  return true;
+}
+
 // A verb reading the translation bears out: many nouns also read as verb
 // forms ("сайте" beside "сайт").
 bool TranslatedAsVerb(const CPhrase& phrase) {
@@ -318,7 +330,7 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
   SayRussianBeginVerb(phrases, i);
   SayRussianConsiderVerb(phrases, i);
-  AddReflexive(verb, !VerbOpensItsClause(phrases, i));
+  AddReflexive(verb, !OnlyNeBefore(phrases, i));
   uint32_t form = 0;
   if (HasRussianPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
