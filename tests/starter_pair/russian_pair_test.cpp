@@ -306,14 +306,17 @@ TEST_F(RussianPair, ReflexiveLemmasTakeSeWithATransitiveCzechVerb) {
 }
 
 // "se" follows the first word of its clause, an adverb too ("Zítra se
-// očekává"), and a noun after a reflexive verb is its subject, in the
-// nominative ("Načítá se aktualizace").
+// očekává"), and is said once after a verb that has it; a noun after a
+// reflexive verb is its subject, in the nominative ("Načítá se
+// aktualizace").
 TEST_F(RussianPair, SeFollowsALeadingAdverbAndTheReflexiveTakesASubject) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Автоматически создаётся файл.", "Automaticky se vytváří soubor."},
                                       {"Сейчас загружается обновление.", "Teď se načítá aktualizace."},
                                       {"Используется первая половина.", "Používá se první polovina."},
                                       {"Открылось окно.", "Otevřelo se okno."},
+                                      {"Не удалось соединиться с сервером.", "Nepodařilo se spojit se serverem."},
+                                      {"Удалось соединиться.", "Podařilo se spojit."},
                                   });
 }
 

@@ -167,7 +167,10 @@ bool HasWord(const std::string& text, std::string_view word) {
 // Where words of its clause come before the verb, Czech puts the clitic
 // "se" before it ("Funkce se nepodporuje", "Učitel se stal"); a verb that
 // opens its clause keeps it after ("Otevřelo se okno").
-void AddReflexive(CPhrase& verb, bool beforeVerb) {
+// Czech says "se" once where a verb with its own "se" follows one that has
+// it ("Не удалось соединиться": "Nepodařilo se spojit"): seBefore drops
+// the second.
+void AddReflexive(CPhrase& verb, bool beforeVerb, bool seBefore) {
   if (verb.headword.empty()) return;
   const bool reflexiveForm = IsReflexiveForm(verb.codes[0]);
   for (int k = 1; k < verb.items.GetSize(); ++k) {
@@ -176,7 +179,7 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
     if (beforeVerb && blank != std::string::npos && item.text.compare(blank, 3, " se") == 0 &&
         (item.text.size() == blank + 3 || item.text[blank + 3] == ' ')) {
       // A sense with its own "se" ("podařit se", "považovat se za").
-      item.SetText("se " + item.text.substr(0, blank) + item.text.substr(blank + 3));
+      item.SetText((seBefore ? "" : "se ") + item.text.substr(0, blank) + item.text.substr(blank + 3));
       continue;
     }
     if (!reflexiveForm) continue;
@@ -189,6 +192,7 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
     if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si"))
       continue;
     std::string text = item.text;
+    if (beforeVerb && seBefore) continue;
     if (beforeVerb)
       text.insert(0, "se ");
     else
@@ -330,7 +334,9 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
   SayRussianBeginVerb(phrases, i);
   SayRussianConsiderVerb(phrases, i);
-  AddReflexive(verb, !OnlyNeBefore(phrases, i));
+  AddReflexive(verb, !OnlyNeBefore(phrases, i),
+               i > 0 && phrases.GetAt(i - 1).GetVariantCount() > 0 &&
+                   HasWord(phrases.GetAt(i - 1).ReadVariant(0).text, "se"));
   uint32_t form = 0;
   if (HasRussianPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
