@@ -317,6 +317,7 @@ TEST_F(RussianPair, SeFollowsALeadingAdverbAndTheReflexiveTakesASubject) {
                                       {"Открылось окно.", "Otevřelo se okno."},
                                       {"Не удалось соединиться с сервером.", "Nepodařilo se spojit se serverem."},
                                       {"Удалось соединиться.", "Podařilo se spojit."},
+                                      {"Для установки требуется пароль.", "Pro instalaci se vyžaduje heslo."},
                                   });
 }
 

@@ -352,9 +352,13 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // "Použijte".
     form = kImperativeForm | kSecondPerson | feature::kPlural | feature::kVerb;
   } else if (const uint32_t number = RussianPresentThirdPerson(verb.codes[0]);
-             number != 0 && TranslatedAsVerb(verb) && VerbOpensItsClause(phrases, i)) {
+             number != 0 && TranslatedAsVerb(verb) &&
+             (VerbOpensItsClause(phrases, i) ||
+              (IsReflexiveForm(verb.codes[0]) && !NounSubjectBefore(phrases, i, number)))) {
     // A present form opening its clause ("Используется первая половина",
-    // "Не удаётся") says its person in its ending alone.
+    // "Не удаётся") says its person in its ending alone, as does a
+    // reflexive one whose subject comes after it ("Для установки
+    // требуется пароль": "Pro instalaci se vyžaduje heslo").
     form = kPresentForm | feature::kVerb | kThirdPerson | number;
   } else if (IsRussianInfinitive(verb.codes[0])) {
     form = feature::kInfinitive | feature::kVerb;
