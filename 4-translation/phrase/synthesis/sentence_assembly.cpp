@@ -635,10 +635,11 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
         // gender stands, and the plural of its source, where the verb has
         // only the default ones ("Jsou velk\xE9 soubory", "Budou chyby").
         const bool nounIsSubject = subject_.person == 0 && subject_.gender == 0;
-        // A noun right after "být", adjectives between, keeps a gender of its
-        // own: the subject's ("oni") would ask for forms the noun does not
-        // have ("Sú súbory").
-        bool predicateNoun = gender != 0;
+        // A noun right after a plural of "být", adjectives between, keeps a
+        // gender of its own: the subject's ("oni") would ask for forms the
+        // noun does not have ("Sú súbory"). A singular one may be the
+        // subject of its clause ("kde je program uložen").
+        bool predicateNoun = gender != 0 && verbNumber == feature::kPlural;
         for (int m = k + 1; m < i && predicateNoun; ++m)
           predicateNoun = W(m).ownFeatures.HasBits(feature::kAdjective);
         if (verbGender != 0 && (gender == 0 || (!nounIsSubject && !predicateNoun))) gender = verbGender;
