@@ -335,8 +335,8 @@ TEST(SlovakPair, NounsAfterBytKeepTheirPluralAndGender) {
 }
 
 // A message without a verb ("Option not supported") is said with "byť":
-// "nie je", "nie sú" by the subject's number, and the adjective agrees with
-// the subject's gender.
+// "nie je", "nie sú" by the subject's number, "nebol" and its forms for an
+// event, and the adjective agrees with the subject's gender.
 TEST(SlovakPair, VerblessNegatedMessagesTakeByt) {
   TRN_REQUIRE_STARTER_PAIR();
   TRN_REQUIRE_SLOVAK_PAIR();
@@ -346,6 +346,9 @@ TEST(SlovakPair, VerblessNegatedMessagesTakeByt) {
       {"Value not valid.", "Hodnota nie je platná."},
       {"Device not ready.", "Zariadenie nie je pripravené."},
       {"Password not correct.", "Heslo nie je správne."},
+      // What was not found is told in the past.
+      {"Directory not found.", "Adresár nebol nájdený."},
+      {"Package not found.", "Balík nebol nájdený."},
   };
   ExpectSlovakTranslations(cases);
 }

@@ -118,9 +118,9 @@ std::string SlovakAgreeingForm(const std::string& word, const NominativeAgreemen
   if (last != 0xFD && last != 'y') return {};
   const bool longForm = last == 0xFD;
   const std::string stem = word.substr(0, word.size() - 1);
-  if (agreement.ending == 'i') return stem + (longForm ? "í" : "i");
-  if (agreement.plural || agreement.ending == 'o') return stem + (longForm ? "é" : "e");
-  if (agreement.ending == 'a') return stem + (longForm ? "á" : "a");
+  if (agreement.ending == 'i') return stem + (longForm ? "\xED" : "i");
+  if (agreement.plural || agreement.ending == 'o') return stem + (longForm ? "\xE9" : "e");
+  if (agreement.ending == 'a') return stem + (longForm ? "\xE1" : "a");
   return word;
 }
 
@@ -148,7 +148,14 @@ int InsertSlovakVerblessCopulas(CPhraseArray& phrases) {
     if (agreement.ending == 0) continue;
     const std::string form = SlovakAgreeingForm(word, agreement);
     if (form.empty()) continue;
-    WriteChosen(negation, agreement.plural ? "nie sú" : "nie je");
+    // An event is told in the past: "Adresár nebol nájdený".
+    const bool event = InWordList(kEvents, english::Word(predicate));
+    const char* copula = !event                    ? (agreement.plural ? "nie s\xFA" : "nie je")
+                         : agreement.plural        ? "neboli"
+                         : agreement.ending == 'a' ? "nebola"
+                         : agreement.ending == 'o' ? "nebolo"
+                                                   : "nebol";
+    WriteChosen(negation, copula);
     WriteChosen(predicate, form);
     changed = 1;
   }
