@@ -274,6 +274,65 @@ TEST_F(RussianPair, AllAndShortFormsAgreeWithTheCzechNoun) {
                                   });
 }
 
+// A negated short participle, or one that opens its clause, says what was
+// (not) done: the past of "být" in the gender of the Czech subject, before
+// or after it ("Файл не найден": "Soubor nebyl nalezen"). An adjective and
+// an affirmative participle after its subject keep the present.
+TEST_F(RussianPair, NegatedAndLeadingShortParticiplesAreInThePast) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Файл не найден.", "Soubor nebyl nalezen."},
+                                      {"Страница не найдена.", "Stránka nebyla nalezena."},
+                                      {"Данные не сохранены.", "Data nebyla uložena."},
+                                      {"Файл ещё не сохранён.", "Soubor ještě nebyl uložen."},
+                                      {"Найдена ошибка.", "Byla nalezena chyba."},
+                                      {"Не заданы аргументы.", "Nebyly zadány argumenty."},
+                                      {"Передача успешно прервана.", "Přenos je úspěšně přerušen."},
+                                      {"Файл найден.", "Soubor je nalezen."},
+                                      {"Файл не пуст.", "Soubor není prázdný."},
+                                  });
+}
+
+// A reflexive lemma whose Czech sense is a transitive verb takes "se"
+// ("закрыться": "zavřít se"); one said by a verb of no object keeps none,
+// and a noun ending in "-сь" is no reflexive.
+TEST_F(RussianPair, ReflexiveLemmasTakeSeWithATransitiveCzechVerb) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Окно закрылось.", "Okno se zavřelo."},
+                                      {"Ошибка исправляется.", "Chyba se opravuje."},
+                                      {"Он остался дома.", "Zůstal doma."},
+                                      {"Мы надеемся.", "Doufáme."},
+                                      {"Это неправильная подпись.", "To je chybný podpis."},
+                                  });
+}
+
+// "se" follows the first word of its clause, an adverb too ("Zítra se
+// očekává"), and is said once after a verb that has it; a noun after a
+// reflexive verb is its subject, in the nominative ("Načítá se
+// aktualizace").
+TEST_F(RussianPair, SeFollowsALeadingAdverbAndTheReflexiveTakesASubject) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Автоматически создаётся файл.", "Automaticky se vytváří soubor."},
+                                      {"Сейчас загружается обновление.", "Teď se načítá aktualizace."},
+                                      {"Используется первая половина.", "Používá se první polovina."},
+                                      {"Открылось окно.", "Otevřelo se okno."},
+                                      {"Не удалось соединиться с сервером.", "Nepodařilo se spojit se serverem."},
+                                      {"Удалось соединиться.", "Podařilo se spojit."},
+                                      {"Для установки требуется пароль.", "Pro instalaci se vyžaduje heslo."},
+                                  });
+}
+
+// "это" with no verb is "to je", "to jsou" before a plural noun, and with
+// "не" "to není", "to nejsou", also before a noun that has a verb reading.
+TEST_F(RussianPair, EtoTakesTheNumberOfItsNounAndTheNegation) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Это мои файлы.", "To jsou moje soubory."},
+                                      {"Это не мои файлы.", "To nejsou moje soubory."},
+                                      {"Это не файл.", "To není soubor."},
+                                      {"Это не ошибка.", "To není chyba."},
+                                      {"Это список файлов.", "To je seznam souborů."},
+                                  });
+}
+
 // "два" counts in the gender of the Czech noun, not of the Russian one;
 // the genitive of a numeral keeps its noun a genitive.
 TEST_F(RussianPair, NumeralsTakeTheGenderOfTheCzechNoun) {
@@ -316,7 +375,7 @@ TEST_F(RussianPair, MoreAndLessCountAGenitivePlural) {
 TEST_F(RussianPair, SubjectsAgreeWithTheirVerbInCzech) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Пользователи вошли в систему.", "Uživatelé vstoupili do systému."},
-                                      {"Страницы не загружены.", "Stránky nejsou načteny."},
+                                      {"Страницы не загружены.", "Stránky nebyly načteny."},
                                       {"Ошибки были исправлены.", "Chyby byly opraveny."},
                                       {"Сообщения были прочитаны.", "Zprávy byly přečteny."},
                                       {"Данные были удалены.", "Data byla smazána."},

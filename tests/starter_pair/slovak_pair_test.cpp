@@ -320,6 +320,55 @@ TEST(SlovakPair, InanimateNounsInEcAndThoseDecline) {
   ExpectSlovakTranslations(cases);
 }
 
+// A noun after "byť" keeps its own gender and the plural of its source
+// when the subject is a pronoun ("oni"), and an adjective before it is its
+// attribute, not the subject's predicate.
+TEST(SlovakPair, NounsAfterBytKeepTheirPluralAndGender) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"They are files.", "Sú súbory."},         {"They are big files.", "Sú veľké súbory."},
+      {"They are not files.", "Nie sú súbory."}, {"They are errors.", "Sú chyby."},
+      {"They are good.", "Sú dobrí."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
+// A message without a verb ("Option not supported") is said with "byť":
+// "nie je", "nie sú" by the subject's number, "nebol" and its forms for an
+// event, and the adjective agrees with the subject's gender.
+TEST(SlovakPair, VerblessNegatedMessagesTakeByt) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"Option not supported.", "Voľba nie je podporovaná."},
+      {"Files not available.", "Súbory nie sú dostupné."},
+      {"Value not valid.", "Hodnota nie je platná."},
+      {"Device not ready.", "Zariadenie nie je pripravené."},
+      {"Password not correct.", "Heslo nie je správne."},
+      // What was not found is told in the past.
+      {"Directory not found.", "Adresár nebol nájdený."},
+      {"Package not found.", "Balík nebol nájdený."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
+// Two to four count their noun in the plural; five and more, "mnoho" and
+// "niekoľko" in the genitive plural.
+TEST(SlovakPair, FiveAndMoreCountTheGenitivePlural) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"I have three files.", "Mám tri súbory."},
+      {"I have ten files.", "Mám desať súborov."},
+      {"I need five keys.", "Potrebujem päť kľúčov."},
+      {"I have twenty files.", "Mám dvadsať súborov."},
+      {"I have many files.", "Mám mnoho súborov."},
+      {"He opened several files.", "Otvoril niekoľko súborov."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {

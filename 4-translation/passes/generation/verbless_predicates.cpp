@@ -107,6 +107,61 @@ int NounAfter(CPhraseArray& phrases, int i) {
   return -1;
 }
 
+// A Slovak adjective's nominative in the agreement asked for, from the
+// masculine the dictionary gives: "-˝" long, "-y" short after a long
+// syllable (rhythmic rule). Slovak has one plural for every gender but the
+// animate masculine ("podporovanÈ", "podporovanÌ"). Empty for any other
+// word.
+std::string SlovakAgreeingForm(const std::string& word, const NominativeAgreement& agreement) {
+  if (word.size() < 3) return {};
+  const unsigned char last = static_cast<unsigned char>(word.back());
+  if (last != 0xFD && last != 'y') return {};
+  const bool longForm = last == 0xFD;
+  const std::string stem = word.substr(0, word.size() - 1);
+  if (agreement.ending == 'i') return stem + (longForm ? "\xED" : "i");
+  if (agreement.plural || agreement.ending == 'o') return stem + (longForm ? "\xE9" : "e");
+  if (agreement.ending == 'a') return stem + (longForm ? "\xE1" : "a");
+  return word;
+}
+
+// Slovak states such a message with "byù" and the long adjective:
+// "Voæba nie je podporovan·", "S˙bory nie s˙ dostupnÈ".
+int InsertSlovakVerblessCopulas(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i + 1 < phrases.GetSize(); ++i) {
+    CPhrase& negation = phrases.GetAt(i);
+    if (english::Word(negation) != "not" || negation.GetVariantCount() == 0 ||
+        ChosenPhraseText(negation) != "nie")
+      continue;
+    int at = i + 1;
+    const std::string adverb = english::Word(phrases.GetAt(at));
+    if ((adverb.size() > 4 && english::EndsWith(adverb, "ly")) || adverb == "yet") ++at;
+    if (!english::HasVariants(phrases, at)) continue;
+    CPhrase& predicate = phrases.GetAt(at);
+    const std::string word = ChosenPhraseText(predicate);
+    if (word.empty() || word.find(' ') != std::string::npos || !ChosenHasClass(predicate, 'B')) continue;
+    NominativeAgreement agreement;
+    for (int noun : VerblessSubjectNouns(phrases, i)) {
+      agreement = AgreementOfNoun(phrases.GetAt(noun));
+      if (agreement.ending != 0) break;
+    }
+    if (agreement.ending == 0) continue;
+    const std::string form = SlovakAgreeingForm(word, agreement);
+    if (form.empty()) continue;
+    // An event is told in the past: "Adres·r nebol n·jden˝".
+    const bool event = InWordList(kEvents, english::Word(predicate));
+    const char* copula = !event                    ? (agreement.plural ? "nie s\xFA" : "nie je")
+                         : agreement.plural        ? "neboli"
+                         : agreement.ending == 'a' ? "nebola"
+                         : agreement.ending == 'o' ? "nebolo"
+                                                   : "nebol";
+    WriteChosen(negation, copula);
+    WriteChosen(predicate, form);
+    changed = 1;
+  }
+  return changed;
+}
+
 }  // namespace
 
 int ChooseExistentialZadny(CPhraseArray& phrases) {
@@ -139,7 +194,8 @@ int ChooseExistentialZadny(CPhraseArray& phrases) {
 }
 
 int InsertVerblessCopulas(CPhraseArray& phrases) {
-  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
+  if (g_bSlovakTarget) return InsertSlovakVerblessCopulas(phrases);
   int changed = 0;
   for (int i = 1; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& negation = phrases.GetAt(i);

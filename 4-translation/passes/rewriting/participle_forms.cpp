@@ -127,6 +127,9 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr) return 0;
   int changed = 0;
+  // The Russian word rules settle a predicate's participle in the form its
+  // copula asks for ("není nalezen", "je úspìnì pøerušen"): the list leaves it.
+  const bool russian = IsSourceLanguage("RU");
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     int highest = INT_MIN;
@@ -140,7 +143,9 @@ int ApplyParticipleAndPastForms(CPhraseArray& phrases, int pass) {
       // Most variants are no candidates: they are read in place, not copied.
       const CTextItem& item = *phrase.VariantAt(k);
       highest = std::max(highest, item.score);
-      if (!IsParticipleCandidate(phrase, item.classes)) continue;
+      if (!IsParticipleCandidate(phrase, item.classes) ||
+          (russian && item.score >= 21000 && phrase.fixed != 0))
+        continue;
       if (!beforeFound) {
         before = WordBefore(phrases, i);
         beforeFound = true;

@@ -104,11 +104,19 @@ std::string CzechPredicate(const std::string& czech, uint32_t agreement, bool pa
 // the gender of the Czech noun: Russian and Czech genders differ
 // ("Передача прервана": "Přenos je přerušen"). The Russian number stays;
 // the Russian agreement where no Czech noun leads.
-uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int predicate,
+uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int predicate, int last,
                                    uint32_t agreement) {
   int k = first;
   while (k < predicate && HasClass(phrases.GetAt(k), 'B') && !HasClass(phrases.GetAt(k), 'A')) ++k;
-  if (k >= predicate || !HasClass(phrases.GetAt(k), 'A')) return agreement;
+  // A predicate that opens its clause agrees with the noun right after it,
+  // adjectives between ("Найдена ошибка": "Byla nalezena chyba").
+  if (k == predicate) {
+    k = predicate + 1;
+    while (k <= last && HasClass(phrases.GetAt(k), 'B') && !HasClass(phrases.GetAt(k), 'A')) ++k;
+    if (k > last || !HasClass(phrases.GetAt(k), 'A')) return agreement;
+  } else if (!HasClass(phrases.GetAt(k), 'A')) {
+    return agreement;
+  }
   CzechGender gender;
   const std::string head = CzechHeadNoun(phrases.GetAt(k).ReadVariant(0).text);
   // A noun Czech has in the plural alone ("data") is a plural of its gender.
@@ -121,6 +129,17 @@ uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int p
   static constexpr uint32_t kGenderOfCzechNoun[] = {feature::kMasculineAnimate, feature::kMasculineInanimate,
                                                     feature::kFeminine, feature::kNeuter};
   return (agreement & ~feature::kGenderMask) | kGenderOfCzechNoun[static_cast<int>(gender)];
+}
+
+// The past of "být" in the agreement of its subject: "byl", "byla", "bylo",
+// "byli" of people, "byly", and "byla" of a neuter plural.
+std::string CzechPastOfBe(uint32_t agreement) {
+  if ((agreement & feature::kPlural) != 0) {
+    if ((agreement & feature::kNeuter) != 0) return "byla";
+    return (agreement & feature::kGenderMask) == feature::kMasculineAnimate ? "byli" : "byly";
+  }
+  if ((agreement & feature::kNeuter) != 0) return "bylo";
+  return (agreement & feature::kFeminine) != 0 ? "byla" : "byl";
 }
 
 // The forms of "быть" a short passive participle follows ("был удалён").
@@ -262,21 +281,31 @@ void ApplyRussianShortForms(CPhraseArray& phrases, int first, int last) {
     // A participle agrees with the Czech subject; a neuter adjective may be
     // impersonal ("Файл необходимо удалить": "je nutné").
     const uint32_t czechAgreement =
-        participle ? AgreementWithCzechSubject(phrases, first, k, agreement) : agreement;
+        participle ? AgreementWithCzechSubject(phrases, first, k, last, agreement) : agreement;
     const std::string czech = CzechPredicate(phrase.ReadVariant(0).text, czechAgreement, participle);
     // The copula goes before the adverbs that lead the predicate
     // ("успешно прервана": "je úspěšně přerušena"), and takes "не".
     int at = k;
-    while (at > first && phrases.GetAt(at - 1).fixed == 0 && HasClass(phrases.GetAt(at - 1), 'P')) --at;
-    const bool negated = at > first && phrases.GetAt(at - 1).fixed == 0 &&
-                         LowerRussian(phrases.GetAt(at - 1).codes[0]) == kNe;
+    while (at > first && phrases.GetAt(at - 1).fixed == 0 && HasClass(phrases.GetAt(at - 1), 'P') &&
+           LowerRussian(phrases.GetAt(at - 1).codes[0]) != kNe)
+      --at;
+    // The verb rules may have silenced "не" for the participle to take.
+    const bool negated = at > first && LowerRussian(phrases.GetAt(at - 1).codes[0]) == kNe;
     const int lead = negated ? at - 1 : at;
     // A clause of the predicate alone ("Готово.") needs no copula.
     if (copulaDue && (lead > first || k < last)) {
       const bool plural = (agreement & feature::kPlural) != 0;
-      const std::string copula = negated ? (plural ? "nejsou" : "nen\xED") : (plural ? "jsou" : "je");
+      // A participle reports what happened, in the past, where nothing was
+      // done ("Файл не найден": "Soubor nebyl nalezen") or where it leads
+      // its subject ("Найдена ошибка": "Byla nalezena chyba"); after its
+      // subject it says the state ("Файл удалён": "Soubor je smazán").
+      const std::string copula = participle && (negated || lead == first)
+                                     ? (negated ? "ne" : "") + CzechPastOfBe(czechAgreement)
+                                 : negated ? (plural ? "nejsou" : "nen\xED")
+                                           : (plural ? "jsou" : "je");
       if (negated) {
         Settle(phrases.GetAt(lead), copula);
+        phrase.targetFeatures.RemoveAll();
       } else if (lead < k) {
         Settle(phrases.GetAt(lead), copula + " " + phrases.GetAt(lead).ReadVariant(0).text);
       }
@@ -308,14 +337,28 @@ void ApplyRussianCopula(WordRuleState& state) {
   ApplyRussianShortForms(phrases, first, i);
   CPhrase& eto = phrases.GetAt(first);
   if (first == i || eto.fixed != 0 || LowerRussian(eto.codes[0]) != kEto || HasVerb(phrases, first + 1, i)) return;
+  // A plural noun is the predicate of "to jsou" ("Это мои файлы": "To jsou
+  // moje soubory").
+  bool plural = false;
+  for (int k = first + 1; k <= i; ++k) {
+    const CPhrase& noun = phrases.GetAt(k);
+    if (!HasClass(noun, 'A')) continue;
+    plural = IsRussianPluralNoun(noun.codes[0], noun.headword);
+    break;
+  }
   CPhrase& next = phrases.GetAt(first + 1);
   if (LowerRussian(next.codes[0]) == kNe) {
-    if (next.fixed != 0 || first + 1 == i) return;
+    if (first + 1 == i) return;
+    // The verb rules silence "не" before a word with a verb reading
+    // ("файл"), which here is no verb: the negation is the copula's.
+    const bool silenced = next.fixed != 0 && next.GetVariantCount() > 0 && next.ReadVariant(0).text == " ";
+    if (next.fixed != 0 && !silenced) return;
     Settle(eto, "to");
-    Settle(next, "nen\xED");
+    Settle(next, plural ? "nejsou" : "nen\xED");
+    if (silenced) phrases.GetAt(first + 2).targetFeatures.RemoveAll();
     return;
   }
-  Settle(eto, "to je");
+  Settle(eto, plural ? "to jsou" : "to je");
 }
 
 // A short passive participle the lexicon does not know, after "был",

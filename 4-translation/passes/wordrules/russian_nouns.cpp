@@ -98,6 +98,17 @@ bool FollowsNet(const CPhraseArray& phrases, int i) {
   return k >= 0 && LowerPlain(phrases.GetAt(k).codes[0]) == "\xED\xE5\xF2";
 }
 
+// Whether the word before phrase i, past adjectives, is a reflexive verb
+// form ("ожидается", "открылось"): such a verb takes no object, so a noun
+// in its lemma's form after it is its subject.
+bool FollowsReflexiveVerb(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0 || phrases.GetAt(k).features.HasBits(feature::kVerb) == 0) return false;
+  const std::string verb = LowerPlain(phrases.GetAt(k).codes[0]);
+  return verb.size() > 4 && (verb.ends_with("\xF1\xFF") || verb.ends_with("\xF1\xFC"));  // "-ся", "-сь"
+}
+
 // Whether the word before phrase i, past adjectives, is a gerund the
 // gerund rule made a verbal noun ("po otevření"): its object is the noun's
 // genitive.
@@ -326,7 +337,9 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     // "Машины стоят", "Сообщения были прочитаны": the plural verb says which
     // of its readings it is.
     noun.targetFeatures.Add(feature::kNoun | feature::kPlural | feature::kCase1);
-  } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword)) {
+  } else if (IsRussianNominativeOnly(noun.codes[0], noun.headword) ||
+             (LowerPlain(noun.codes[0]) == LowerPlain(noun.headword) &&
+              FollowsReflexiveVerb(state.phrases, state.i))) {
     // The form says the case: after a verb ("Возникла ошибка": "Vznikla
     // chyba") such a noun is the subject, not the verb's object.
     noun.targetFeatures.Add(feature::kNoun | feature::kSingular | feature::kCase1);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -111,6 +112,18 @@ bool VerbOpensItsClause(const CPhraseArray& phrases, int i) {
   return true;
 }
 
+// Whether only "не" comes before word i in its clause: an adverb before
+// the verb is the first word the clitic "se" follows ("Завтра ожидается":
+// "Zítra se očekává").
+bool OnlyNeBefore(const CPhraseArray& phrases, int i) {
+  for (int k = i - 1; k >= 0; --k) {
+    const std::string& code = phrases.GetAt(k).codes[0];
+    if (code.size() == 1 && std::string_view(",.;:!?").find(code[0]) != std::string_view::npos) return true;
+    if (LoweredRussian(code) != kRussianVerbsNe) return false;
+  }
+  return true;
+}
+
 // A verb reading the translation bears out: many nouns also read as verb
 // forms ("сайте" beside "сайт").
 bool TranslatedAsVerb(const CPhrase& phrase) {
@@ -121,6 +134,21 @@ bool TranslatedAsVerb(const CPhrase& phrase) {
 bool IsReflexiveForm(const std::string& word) {
   const std::string lower = LoweredRussian(word);
   return lower.size() > 3 && (lower.ends_with(kReflexiveConsonant) || lower.ends_with(kReflexiveVowel));
+}
+
+// Czech verbs of no object (code page 1250): they take no "se" for a
+// Russian reflexive ("остался": "zůstal", "надеемся": "doufáme").
+constexpr std::string_view kCzechVerbsWithoutObject[] = {
+    "b\xFDt",      "b\xFDvat",      "z\xF9stat",    "z\xF9st\xE1vat",  "doufat",    "odej\xEDt",
+    "odch\xE1zet", "j\xEDt",        "p\xF8ij\xEDt", "p\xF8ich\xE1zet", "trvat",     "pokra\xE8ovat",
+    "za\xE8\xEDt", "za\xE8\xEDnat", "skon\xE8it",   "kon\xE8it",       "existovat", "vypadat",
+    "pat\xF8it",   "pracovat",      "bojovat",      "\x9E\xEDt",       "sp\xE1t",   "st\xE1t"};
+
+// Whether a sense is one of those verbs alone, its case note aside.
+bool IsCzechVerbWithoutObject(const std::string& text) {
+  const std::string_view verb = std::string_view(text).substr(0, text.find(' '));
+  return std::find(std::begin(kCzechVerbsWithoutObject), std::end(kCzechVerbsWithoutObject), verb) !=
+         std::end(kCzechVerbsWithoutObject);
 }
 
 bool HasWord(const std::string& text, std::string_view word) {
@@ -134,11 +162,15 @@ bool HasWord(const std::string& text, std::string_view word) {
 // A reflexive form of a verb whose lemma is not ("открылся" of "открыть")
 // takes "se" with the Czech verb ("otevřel se"), as does its passive sense
 // ("поддерживается": "podporuje se"); a sense with its own "se" or "si"
-// keeps it, whatever the Russian form ("стал": "stal se").
+// keeps it, whatever the Russian form ("стал": "stal se"), and so does the
+// transitive sense of a reflexive lemma ("закрылось": "zavřelo se").
 // Where words of its clause come before the verb, Czech puts the clitic
 // "se" before it ("Funkce se nepodporuje", "Učitel se stal"); a verb that
 // opens its clause keeps it after ("Otevřelo se okno").
-void AddReflexive(CPhrase& verb, bool beforeVerb) {
+// Czech says "se" once where a verb with its own "se" follows one that has
+// it ("Не удалось соединиться": "Nepodařilo se spojit"): seBefore drops
+// the second.
+void AddReflexive(CPhrase& verb, bool beforeVerb, bool seBefore) {
   if (verb.headword.empty()) return;
   const bool reflexiveForm = IsReflexiveForm(verb.codes[0]);
   for (int k = 1; k < verb.items.GetSize(); ++k) {
@@ -147,13 +179,20 @@ void AddReflexive(CPhrase& verb, bool beforeVerb) {
     if (beforeVerb && blank != std::string::npos && item.text.compare(blank, 3, " se") == 0 &&
         (item.text.size() == blank + 3 || item.text[blank + 3] == ' ')) {
       // A sense with its own "se" ("podařit se", "považovat se za").
-      item.SetText("se " + item.text.substr(0, blank) + item.text.substr(blank + 3));
+      item.SetText((seBefore ? "" : "se ") + item.text.substr(0, blank) + item.text.substr(blank + 3));
       continue;
     }
-    if (!reflexiveForm || IsReflexiveForm(verb.headword)) continue;
+    if (!reflexiveForm) continue;
+    // A reflexive lemma said by a transitive verb ("закрыться": "zavřít")
+    // needs its "se" too; one said by a verb of no object ("остаться":
+    // "zůstat") has none.
+    if (IsReflexiveForm(verb.headword) &&
+        (item.classes.find('C') == std::string::npos || IsCzechVerbWithoutObject(item.text)))
+      continue;
     if (item.text.empty() || item.text == " " || HasWord(item.text, "se") || HasWord(item.text, "si"))
       continue;
     std::string text = item.text;
+    if (beforeVerb && seBefore) continue;
     if (beforeVerb)
       text.insert(0, "se ");
     else
@@ -295,7 +334,9 @@ void ApplyRussianVerbs(WordRuleState& state) {
   if (verb.fixed != 0 || verb.features.HasBits(feature::kVerb) == 0) return;
   SayRussianBeginVerb(phrases, i);
   SayRussianConsiderVerb(phrases, i);
-  AddReflexive(verb, !VerbOpensItsClause(phrases, i));
+  AddReflexive(verb, !OnlyNeBefore(phrases, i),
+               i > 0 && phrases.GetAt(i - 1).GetVariantCount() > 0 &&
+                   HasWord(phrases.GetAt(i - 1).ReadVariant(0).text, "se"));
   uint32_t form = 0;
   if (HasRussianPastReading(verb)) {
     const uint32_t agreement = RussianPastAgreement(verb.codes[0]);
@@ -311,9 +352,13 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // "Použijte".
     form = kImperativeForm | kSecondPerson | feature::kPlural | feature::kVerb;
   } else if (const uint32_t number = RussianPresentThirdPerson(verb.codes[0]);
-             number != 0 && TranslatedAsVerb(verb) && VerbOpensItsClause(phrases, i)) {
+             number != 0 && TranslatedAsVerb(verb) &&
+             (VerbOpensItsClause(phrases, i) ||
+              (IsReflexiveForm(verb.codes[0]) && !NounSubjectBefore(phrases, i, number)))) {
     // A present form opening its clause ("Используется первая половина",
-    // "Не удаётся") says its person in its ending alone.
+    // "Не удаётся") says its person in its ending alone, as does a
+    // reflexive one whose subject comes after it ("Для установки
+    // требуется пароль": "Pro instalaci se vyžaduje heslo").
     form = kPresentForm | feature::kVerb | kThirdPerson | number;
   } else if (IsRussianInfinitive(verb.codes[0])) {
     form = feature::kInfinitive | feature::kVerb;

@@ -521,6 +521,10 @@ void Assembly::PredicateAdjective(int i, uint32_t number, uint32_t gender) {
   if (k < n_ && (W(k).baseText == "()" || IsPlainAdverb(W(k)))) ++k;
   if (k < n_ && W(k).ownFeatures.HasBits(feature::kAdverb)) ++k;
   if (k >= n_ || !W(k).ownFeatures.HasBits(feature::kAdjective)) return;
+  // An adjective before a noun is that noun's attribute ("Sú ve¾ké súbory").
+  if (k + 1 < n_ && W(k + 1).ownFeatures.HasBits(feature::kNoun) &&
+      !W(k + 1).ownFeatures.HasBits(feature::kAdjective))
+    return;
   CWrd& adjective = W(k);
   const uint32_t negation = adjective.ownFeatures.HasBits(0x102) ? 0x100 : 0;
   SetSingle(adjective.agreement, number | gender | negation | 0x8002);
@@ -631,7 +635,14 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
         // gender stands, and the plural of its source, where the verb has
         // only the default ones ("Jsou velk\xE9 soubory", "Budou chyby").
         const bool nounIsSubject = subject_.person == 0 && subject_.gender == 0;
-        if (verbGender != 0 && (gender == 0 || !nounIsSubject)) gender = verbGender;
+        // A noun right after a plural of "být", adjectives between, keeps a
+        // gender of its own: the subject's ("oni") would ask for forms the
+        // noun does not have ("Sú súbory"). A singular one may be the
+        // subject of its clause ("kde je program uložen").
+        bool predicateNoun = gender != 0 && verbNumber == feature::kPlural;
+        for (int m = k + 1; m < i && predicateNoun; ++m)
+          predicateNoun = W(m).ownFeatures.HasBits(feature::kAdjective);
+        if (verbGender != 0 && (gender == 0 || (!nounIsSubject && !predicateNoun))) gender = verbGender;
         if (verbNumber != 0 && !(nounIsSubject && noun.phraseFeatures.HasBits(0x401))) number = verbNumber;
       }
       stretchStart = k + 1;

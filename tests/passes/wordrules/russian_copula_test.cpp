@@ -141,7 +141,7 @@ TEST(RussianCopulaTest, ShortFormsArePredicatesWithTheCopula) {
   const CopulaCase cases[] = {
       {"Файл удалён .", "", 1, "je smaz\xE1n", -1, ""},
       {"Файлы удалены .", "", 1, "jsou smaz\xE1ny", -1, ""},
-      {"Файл не найден", "", 1, "nen\xED", 2, "nalezen"},
+      {"Файл не найден", "", 1, "nebyl", 2, "nalezen"},
       // The copula goes before the adverbs that lead the predicate; an
       // adjective that is no participle keeps its long form.
       {"Передача успешно прервана .", "", 1, "je \xFAsp\xEC\x9An\xEC", 2, "p\xF8" "eru\x9A" "ena"},
