@@ -34,6 +34,8 @@ struct PhraseRuleList {
   // Rules the loader refused (CheckPhraseRule), each with its fault, for
   // the tools to show; they are not in `rules`.
   std::vector<std::string> dropped;
+  // The rules came checked and sorted from the builder (its mark held).
+  bool storedOrder = false;
 };
 extern PhraseRuleList g_PhraseRules;
 
@@ -174,6 +176,8 @@ int CompareLexiconTextExact(std::string_view a, std::string_view b);
 // the first '.' just below it, so that a longer pattern sorts first.
 int ComparePhraseRules(const char* a, const char* b);
 int16_t SortPhraseRules();
+// The same order for any list of rules (the builder stores it).
+void SortPhraseRuleTexts(std::vector<const char*>& rules);
 // The search over the sorted rules: the key against a rule over the shorter
 // of their lengths, in the order of ComparePhraseRules, so that a key that
 // holds '.' ("mr. ") finds its rules too. 0 when one begins the other.

@@ -4,6 +4,7 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/packed_file.h"
+#include "2-foundation/phrase_rule_store.h"
 #include "2-foundation/sort_utils.h"
 
 namespace {
@@ -123,7 +124,8 @@ bool LoadPhraseRules(int16_t subFile) {
   if (ok && count > 0) {
     ok = size > 0 && size <= kMaxPhraseRuleText;
     if (!ok) Refuse("the phrase rules: a text size of " + std::to_string(size) + " bytes");
-    if (ok && 6 + 4 * int64_t{count} + size > SubFileCapacity())
+    const int64_t markAt = 6 + 4 * int64_t{count} + size;
+    if (ok && markAt > SubFileCapacity())
       ok = Refuse("the phrase rules: the header claims more bytes than the sub-file holds");
     std::vector<unsigned char> offsets;
     if (ok) {
@@ -134,6 +136,14 @@ bool LoadPhraseRules(int16_t subFile) {
                      g_PhraseRules.text.data());
     }
     if (!ok && g_szMorphError.empty()) Refuse("the phrase rules end early");
+    // The builder's mark spares checking and sorting every rule at each
+    // open; without it, or when it does not fit the bytes, both are done.
+    unsigned char mark[kStoredRuleMarkBytes] = {};
+    const bool stored = ok && markAt + int64_t{sizeof mark} <= SubFileCapacity() &&
+                        ReadWhole(static_cast<int32_t>(markAt), sizeof mark, mark) &&
+                        HoldsStoredRuleMark(header, offsets.data(), offsets.size(), g_PhraseRules.text.data(),
+                                            static_cast<size_t>(size), mark);
+    if (ok) g_PhraseRules.rules.reserve(static_cast<size_t>(count));
     for (int i = 0; ok && i < count; ++i) {
       const int32_t offset = ReadInt32(offsets.data() + 4 * i);
       ok = offset >= 0 && offset < size;
@@ -143,7 +153,7 @@ bool LoadPhraseRules(int16_t subFile) {
       }
       const char* rule = g_PhraseRules.text.data() + offset;
       std::string problem;
-      if (CheckPhraseRule(rule, &problem)) {
+      if (stored || CheckPhraseRule(rule, &problem)) {
         g_PhraseRules.rules.push_back(rule);
       } else {
         g_PhraseRules.dropped.push_back(std::string(rule) + ": " + problem);
@@ -151,7 +161,8 @@ bool LoadPhraseRules(int16_t subFile) {
     }
     if (ok) {
       g_PhraseRules.count = static_cast<int16_t>(g_PhraseRules.rules.size());
-      SortPhraseRules();
+      g_PhraseRules.storedOrder = stored;
+      if (!stored) SortPhraseRules();
     }
   } else if (ok && count < 0) {
     ok = Refuse("the phrase rules: a negative rule count");
@@ -395,10 +406,9 @@ int CompareFoldedRules(const void* a, const void* b) {
 
 }  // namespace
 
-int16_t SortPhraseRules() {
+void SortPhraseRuleTexts(std::vector<const char*>& rules) {
   // Folded once per rule rather than twice per comparison; the same sort
   // meets the same answers, so the order is the one ComparePhraseRules gives.
-  std::vector<const char*>& rules = g_PhraseRules.rules;
   std::vector<unsigned char> keys;
   std::vector<size_t> starts;
   starts.reserve(rules.size() + 1);
@@ -417,5 +427,9 @@ int16_t SortPhraseRules() {
   QuickSortIterative(items.data(), static_cast<std::ptrdiff_t>(items.size()), sizeof(FoldedRule),
                      CompareFoldedRules);
   for (size_t i = 0; i < items.size(); ++i) rules[i] = items[i].rule;
+}
+
+int16_t SortPhraseRules() {
+  SortPhraseRuleTexts(g_PhraseRules.rules);
   return 1;
 }

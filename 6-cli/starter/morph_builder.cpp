@@ -8,6 +8,7 @@
 #include "2-foundation/code_page.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/packed_writer.h"
+#include "2-foundation/phrase_rule_store.h"
 
 namespace {
 
@@ -114,28 +115,9 @@ std::string EncodeLexicon(std::vector<std::string> lines) {
 
 std::string EncodeEmptyPhraseRules() { return std::string(6, '\0'); }
 
-namespace {
-
-void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
-  for (int b = 0; b < bytes; ++b) out.push_back(static_cast<char>((value >> (8 * b)) & 0xFF));
-}
-
-}  // namespace
-
 std::string EncodePhraseRuleSubFile(const std::vector<std::string>& rules) {
-  if (rules.empty()) return EncodeEmptyPhraseRules();
   if (rules.size() > 32767) throw std::runtime_error("too many phrase rules");
-  std::string text;
-  std::string offsets;
-  for (const std::string& rule : rules) {
-    PutLittleEndian(offsets, static_cast<uint32_t>(text.size()), 4);
-    text += rule;
-    text.push_back('\0');
-  }
-  std::string out;
-  PutLittleEndian(out, static_cast<uint32_t>(rules.size()), 2);
-  PutLittleEndian(out, static_cast<uint32_t>(text.size()), 4);
-  return out + offsets + text;
+  return EncodeStoredPhraseRules(rules);
 }
 
 std::vector<std::string> ParsePhraseRuleSource(const std::string& utf8) {
@@ -176,6 +158,10 @@ std::string EncodeMorphContainer(const std::vector<std::string>& subFiles,
       packed[i].key = PackedLineKey([](std::string_view fromLineStart) {
         return LexiconKey(fromLineStart.data(), static_cast<int>(std::min<size_t>(fromLineStart.size(), 64)));
       });
+    } else {
+      // Tables and rules are read whole each time a pair opens: kept
+      // uncompressed, they are copied instead of inflated.
+      packed[i].kind = PackedBlockKind::Stored;
     }
   }
   return EncodePackedContainer(packed);

@@ -46,8 +46,8 @@ std::string EncodeLexicon(std::vector<std::string> lines);
 
 // A phrase-rule sub-file without rules.
 std::string EncodeEmptyPhraseRules();
-// A phrase-rule sub-file: int16 count, int32 text size, one int32 offset
-// per rule into the text, then the rules, each ended by a NUL.
+// A phrase-rule sub-file (EncodeStoredPhraseRules): checked rules are
+// stored sorted and marked so, which spares the loader both.
 std::string EncodePhraseRuleSubFile(const std::vector<std::string>& rules);
 // The rules of a rule source (UTF-8): one rule a line, blanks at the ends
 // and runs of blanks inside (outside quotes) reduced; empty lines and lines
@@ -57,6 +57,6 @@ std::vector<std::string> ParsePhraseRuleSource(const std::string& utf8);
 
 // The container of sub-files in order; the odd-numbered ones after the
 // first (1, 4, ...) are lexicons and get lexicon keys. Every even one
-// (tables, rules) is read by position only.
+// (tables, rules) is read by position only, whole, and stored uncompressed.
 std::string EncodeMorphContainer(const std::vector<std::string>& subFiles,
                                  const std::vector<bool>& isLexicon);

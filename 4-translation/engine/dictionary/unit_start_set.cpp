@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "1-platform/files/data_file_record.h"
@@ -124,12 +125,15 @@ bool UnitStartSet::Parse(std::string_view bytes, const UnitStartStamp& expected)
   if (!(stamp == expected) || count != (bytes.size() - kUnitStartHeader) / 8 ||
       (bytes.size() - kUnitStartHeader) % 8 != 0)
     return false;
+  // Copied whole and put in the host's byte order: tens of thousands of
+  // hashes are read at the first look-up of every run.
   std::vector<uint64_t> hashes(static_cast<size_t>(count));
-  for (size_t i = 0; i < hashes.size(); ++i) {
-    hashes[i] = GetUnitStartWord(bytes, kUnitStartHeader + 8 * i, 8);
-    // Strictly ascending, as the search needs.
-    if (i > 0 && hashes[i] <= hashes[i - 1]) return false;
-  }
+  if (!hashes.empty()) std::memcpy(hashes.data(), bytes.data() + kUnitStartHeader, 8 * hashes.size());
+  if constexpr (std::endian::native == std::endian::big)
+    for (uint64_t& hash : hashes) hash = __builtin_bswap64(hash);
+  // Strictly ascending, as the search needs.
+  for (size_t i = 1; i < hashes.size(); ++i)
+    if (hashes[i] <= hashes[i - 1]) return false;
   hashes_ = std::move(hashes);
   IndexBuckets();
   stamp_ = stamp;
