@@ -905,4 +905,17 @@ TEST_F(GermanPair, APluralThatIsAlsoAVerbFormStaysPlural) {
                                   });
 }
 
+// A demonstrative or possessive in its genitive form right after a noun
+// starts that noun's genitive ("dieses" only before a noun in -s).
+TEST_F(GermanPair, AGenitiveDeterminerAfterANounMakesItsGenitive) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Größe dieser Datei ist unbekannt.", "Velikost tohoto souboru je neznámá."},
+                   {"Die Größe meiner Datei ist unbekannt.", "Velikost mého souboru je neznámá."},
+                   {"Das Löschen dieses Schlüssels ist gefährlich.", "Vymazání tohoto klíče je riskantní."},
+                   {"Die Größe Ihres Fensters ist falsch.", "Velikost vašeho okna je chybná."},
+                   {"Ich arbeite mit dieser Datei.", "Pracuji s tímto souborem."},
+               });
+}
+
 }  // namespace
