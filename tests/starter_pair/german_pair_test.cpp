@@ -918,4 +918,21 @@ TEST_F(GermanPair, AGenitiveDeterminerAfterANounMakesItsGenitive) {
                });
 }
 
+// A noun phrase behind its verb is the subject where "der" opens it or where
+// the verb takes no object (the perfect with "sein", the passive); the verb
+// agrees with it.
+TEST_F(GermanPair, ASubjectBehindItsVerbStaysInTheNominative) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Heute kommt der Mann.", "Dnes přijde muž."},
+                             {"Dann ist ein Fehler aufgetreten.", "Pak nastala chyba."},
+                             {"Dann hat der Benutzer die Datei gelöscht.", "Pak vymazal uživatel soubor."},
+                             {"Dann sieht der Benutzer die Datei.", "Pak zobrazí uživatel soubor."},
+                             // An object after its verb keeps the accusative.
+                             {"Heute kauft er ein Auto.", "Dnes koupí auto."},
+                             {"Dann öffnet er die Datei.", "Pak otevře soubor."},
+                             {"Dann öffnet der Benutzer ein Fenster.", "Pak otevře uživatel okno."},
+                         });
+}
+
 }  // namespace
