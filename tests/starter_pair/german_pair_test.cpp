@@ -935,4 +935,19 @@ TEST_F(GermanPair, ASubjectBehindItsVerbStaysInTheNominative) {
                          });
 }
 
+// The prepositions of the genitive and the rarer ones of the dative govern
+// the Czech case of their own preposition; the article "des" after them is
+// silent.
+TEST_F(GermanPair, GenitivePrepositionsGiveTheCzechCase) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Wegen des Fehlers ist die Datei leer.", "Kvůli chybě je soubor prázdný."},
+                   {"Das ist außerhalb des Bereichs.", "To je mimo oblast."},
+                   {"Er kommt trotz des Regens.", "Přijde navzdory dešti."},
+                   {"Statt der Datei wird ein Verzeichnis benutzt.", "Místo souboru se použije adresář."},
+                   {"Innerhalb des Verzeichnisses ist die Datei neu.", "Uvnitř adresáře je soubor nový."},
+                   {"Beim Lesen der Datei ist ein Fehler aufgetreten.", "Při čtení souboru nastala chyba."},
+               });
+}
+
 }  // namespace
