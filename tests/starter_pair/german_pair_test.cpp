@@ -405,7 +405,7 @@ TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
                                       {"Die Datei ist nicht geändert worden.", "Soubor nebyl změněn."},
                                       // The noun after "nach" is no subject.
                                       {"Nach dem Namen sind Optionen nicht erlaubt.",
-                                       "Po jménech nejsou volby povoleny."},
+                                       "Po jméně nejsou volby povoleny."},
                                       {"Es ist nicht erlaubt.", "Není povoleno."},
                                       // The past of the "werden" passive says the same.
                                       {"Die Verbindung wurde abgebrochen.", "Spojení bylo zrušeno."},
@@ -948,6 +948,31 @@ TEST_F(GermanPair, GenitivePrepositionsGiveTheCzechCase) {
                    {"Innerhalb des Verzeichnisses ist die Datei neu.", "Uvnitř adresáře je soubor nový."},
                    {"Beim Lesen der Datei ist ein Fehler aufgetreten.", "Při čtení souboru nastala chyba."},
                });
+}
+
+// What "es gibt" introduces is the Czech subject: a plural noun takes the
+// plural of "existovat", one counted from five on or by a quantity the
+// neuter singular.
+TEST_F(GermanPair, EsGibtAgreesWithWhatThereIs) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Es gibt keine Dateien.", "Neexistují žádné soubory."},
+                             {"Es gibt zwei Dateien.", "Existují dva soubory."},
+                             {"Ich weiß, dass es keine Dateien gibt.", "Vím, že žádné soubory neexistují."},
+                             {"Es gibt keine Datei.", "Neexistuje žádný soubor."},
+                             {"Es gibt fünf Dateien.", "Existuje pět souborů."},
+                             {"Hier gibt es viele Optionen.", "Tady existuje mnoho voleb."},
+                         });
+}
+
+// A weak noun in -n after a dative in -em is singular: the dative has no
+// plural form in -em.
+TEST_F(GermanPair, AWeakNounAfterADativeInEmIsSingular) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Mit dem Namen ist alles gut.", "S jménem je všechno dobře."},
+                                      {"Geben Sie den Namen ein.", "Zadejte jméno."},
+                                      {"Die Namen sind lang.", "Jména jsou dlouhá."},
+                                  });
 }
 
 }  // namespace
