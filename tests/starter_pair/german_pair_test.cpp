@@ -975,4 +975,18 @@ TEST_F(GermanPair, AWeakNounAfterADativeInEmIsSingular) {
                                   });
 }
 
+// A word with an adjective's ending before its noun is the adjective, not
+// an adverb or a verb spelled alike ("lange": dlouho, "langen": stačit);
+// verbs and determiners before a noun keep their own senses.
+TEST_F(GermanPair, AnAdjectiveEndingBeforeANounReadsAsTheAdjective) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Er benutzt lange Optionen.", "Použije dlouhé volby."},
+                                      {"Er benutzt die langen Optionen.", "Použije dlouhé volby."},
+                                      {"Er hat einen langen Namen.", "Má dlouhé jméno."},
+                                      {"Wir öffnen Dateien.", "Otevřeme soubory."},
+                                      {"Er hat viele Dateien.", "Má mnoho souborů."},
+                                      {"Er hat keine Dateien.", "Nemá žádné soubory."},
+                                  });
+}
+
 }  // namespace
