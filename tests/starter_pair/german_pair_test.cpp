@@ -989,4 +989,16 @@ TEST_F(GermanPair, AnAdjectiveEndingBeforeANounReadsAsTheAdjective) {
                                   });
 }
 
+// "das" or "es" as the subject of "sein" is Czech "to": the predicate
+// adjective is neuter; a predicate noun still gives the past its gender.
+TEST_F(GermanPair, ToWithBytTakesTheNeuterPredicate) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Das ist möglich.", "To je možné."},
+                                      {"Das ist nicht möglich.", "To není možné."},
+                                      {"Das war nicht möglich.", "To nebylo možné."},
+                                      {"Das war ein Fehler.", "To byla chyba."},
+                                      {"Jetzt ist die Datei leer.", "Teď je soubor prázdný."},
+                                  });
+}
+
 }  // namespace

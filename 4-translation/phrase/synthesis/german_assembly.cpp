@@ -121,6 +121,8 @@ class GermanAssembly {
       gender = own.GetGender(kPast | feature::kVerb);
       fromOwn = true;
     }
+    // "to" beside "být" is the subject "das", "es": the neuter ("To je možné").
+    if (gender == 0 && IsBeVerb(word.GetLemma()) && ToBeside(i)) gender = feature::kNeuter;
     if (gender == 0) gender = feature::kMasculineAnimate;
     uint32_t number = phrase.GetNumber(feature::kVerb);
     if (number == 0) number = number_;
@@ -147,6 +149,7 @@ class GermanAssembly {
     if (form != kInfinitive) lastFiniteVerb_ = i;
     if (i + 1 < n_ && IsBeVerb(word.GetLemma())) {
       int k = i + 1;
+      if (k < n_ && W(k).baseText == "to") ++k;
       if (k < n_ && (W(k).baseText == "()" || IsPlainAdverb(W(k)))) ++k;
       if (k < n_ && W(k).ownFeatures.HasBits(feature::kAdverb)) ++k;
       if (k < n_ && W(k).ownFeatures.HasBits(feature::kAdjective)) {
@@ -154,6 +157,10 @@ class GermanAssembly {
         SetSingle(W(k).agreement, number | gender | adjNegation | 0x8002);
       }
     }
+  }
+
+  bool ToBeside(int i) {
+    return (i > 0 && W(i - 1).baseText == "to") || (i + 1 < n_ && W(i + 1).baseText == "to");
   }
 
   bool NounOfSamePhraseBefore(int i) {
