@@ -405,7 +405,7 @@ TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
                                       {"Die Datei ist nicht geändert worden.", "Soubor nebyl změněn."},
                                       // The noun after "nach" is no subject.
                                       {"Nach dem Namen sind Optionen nicht erlaubt.",
-                                       "Po jménech nejsou volby povoleny."},
+                                       "Po jméně nejsou volby povoleny."},
                                       {"Es ist nicht erlaubt.", "Není povoleno."},
                                       // The past of the "werden" passive says the same.
                                       {"Die Verbindung wurde abgebrochen.", "Spojení bylo zrušeno."},
@@ -902,6 +902,102 @@ TEST_F(GermanPair, APluralThatIsAlsoAVerbFormStaysPlural) {
   ExpectPairTranslations("DE-CZ", {
                                       {"Geheime Teile sind groß.", "Tajné části jsou velké."},
                                       {"Die Teile sind groß.", "Části jsou velké."},
+                                  });
+}
+
+// A demonstrative or possessive in its genitive form right after a noun
+// starts that noun's genitive ("dieses" only before a noun in -s).
+TEST_F(GermanPair, AGenitiveDeterminerAfterANounMakesItsGenitive) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Größe dieser Datei ist unbekannt.", "Velikost tohoto souboru je neznámá."},
+                   {"Die Größe meiner Datei ist unbekannt.", "Velikost mého souboru je neznámá."},
+                   {"Das Löschen dieses Schlüssels ist gefährlich.", "Vymazání tohoto klíče je riskantní."},
+                   {"Die Größe Ihres Fensters ist falsch.", "Velikost vašeho okna je chybná."},
+                   {"Ich arbeite mit dieser Datei.", "Pracuji s tímto souborem."},
+               });
+}
+
+// A noun phrase behind its verb is the subject where "der" opens it or where
+// the verb takes no object (the perfect with "sein", the passive); the verb
+// agrees with it.
+TEST_F(GermanPair, ASubjectBehindItsVerbStaysInTheNominative) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Heute kommt der Mann.", "Dnes přijde muž."},
+                             {"Dann ist ein Fehler aufgetreten.", "Pak nastala chyba."},
+                             {"Dann hat der Benutzer die Datei gelöscht.", "Pak vymazal uživatel soubor."},
+                             {"Dann sieht der Benutzer die Datei.", "Pak zobrazí uživatel soubor."},
+                             // An object after its verb keeps the accusative.
+                             {"Heute kauft er ein Auto.", "Dnes koupí auto."},
+                             {"Dann öffnet er die Datei.", "Pak otevře soubor."},
+                             {"Dann öffnet der Benutzer ein Fenster.", "Pak otevře uživatel okno."},
+                         });
+}
+
+// The prepositions of the genitive and the rarer ones of the dative govern
+// the Czech case of their own preposition; the article "des" after them is
+// silent.
+TEST_F(GermanPair, GenitivePrepositionsGiveTheCzechCase) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Wegen des Fehlers ist die Datei leer.", "Kvůli chybě je soubor prázdný."},
+                   {"Das ist außerhalb des Bereichs.", "To je mimo oblast."},
+                   {"Er kommt trotz des Regens.", "Přijde navzdory dešti."},
+                   {"Statt der Datei wird ein Verzeichnis benutzt.", "Místo souboru se použije adresář."},
+                   {"Innerhalb des Verzeichnisses ist die Datei neu.", "Uvnitř adresáře je soubor nový."},
+                   {"Beim Lesen der Datei ist ein Fehler aufgetreten.", "Při čtení souboru nastala chyba."},
+               });
+}
+
+// What "es gibt" introduces is the Czech subject: a plural noun takes the
+// plural of "existovat", one counted from five on or by a quantity the
+// neuter singular.
+TEST_F(GermanPair, EsGibtAgreesWithWhatThereIs) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Es gibt keine Dateien.", "Neexistují žádné soubory."},
+                             {"Es gibt zwei Dateien.", "Existují dva soubory."},
+                             {"Ich weiß, dass es keine Dateien gibt.", "Vím, že žádné soubory neexistují."},
+                             {"Es gibt keine Datei.", "Neexistuje žádný soubor."},
+                             {"Es gibt fünf Dateien.", "Existuje pět souborů."},
+                             {"Hier gibt es viele Optionen.", "Tady existuje mnoho voleb."},
+                         });
+}
+
+// A weak noun in -n after a dative in -em is singular: the dative has no
+// plural form in -em.
+TEST_F(GermanPair, AWeakNounAfterADativeInEmIsSingular) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Mit dem Namen ist alles gut.", "S jménem je všechno dobře."},
+                                      {"Geben Sie den Namen ein.", "Zadejte jméno."},
+                                      {"Die Namen sind lang.", "Jména jsou dlouhá."},
+                                  });
+}
+
+// A word with an adjective's ending before its noun is the adjective, not
+// an adverb or a verb spelled alike ("lange": dlouho, "langen": stačit);
+// verbs and determiners before a noun keep their own senses.
+TEST_F(GermanPair, AnAdjectiveEndingBeforeANounReadsAsTheAdjective) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Er benutzt lange Optionen.", "Použije dlouhé volby."},
+                                      {"Er benutzt die langen Optionen.", "Použije dlouhé volby."},
+                                      {"Er hat einen langen Namen.", "Má dlouhé jméno."},
+                                      {"Wir öffnen Dateien.", "Otevřeme soubory."},
+                                      {"Er hat viele Dateien.", "Má mnoho souborů."},
+                                      {"Er hat keine Dateien.", "Nemá žádné soubory."},
+                                  });
+}
+
+// "das" or "es" as the subject of "sein" is Czech "to": the predicate
+// adjective is neuter; a predicate noun still gives the past its gender.
+TEST_F(GermanPair, ToWithBytTakesTheNeuterPredicate) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Das ist möglich.", "To je možné."},
+                                      {"Das ist nicht möglich.", "To není možné."},
+                                      {"Das war nicht möglich.", "To nebylo možné."},
+                                      {"Das war ein Fehler.", "To byla chyba."},
+                                      {"Jetzt ist die Datei leer.", "Teď je soubor prázdný."},
                                   });
 }
 

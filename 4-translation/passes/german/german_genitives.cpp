@@ -34,6 +34,13 @@ int GenitiveNounAfter(CPhraseArray& phrases, int from) {
   return -1;
 }
 
+// A capitalised word the lexicon reads as a noun but translated as a
+// preposition, which names its case ("Wegen des Fehlers": "kvůli (3.p.)").
+bool ReadAsPreposition(const CPhrase& phrase) {
+  const CTextItem* first = phrase.VariantAt(0);
+  return first != nullptr && first->classes.find_first_of("1234567") != std::string::npos;
+}
+
 // The articles that after a noun can only be genitives: "des", "eines" and
 // "einer" (masculine and neuter, or feminine), and "der" (feminine or
 // plural; its dative would need a preposition or a verb before it).
@@ -48,10 +55,10 @@ void SayGermanGenitives(CPhraseArray& phrases) {
     CPhrase& article = phrases.GetAt(j);
     const std::string word = german::LowerCode(article);
     if (article.fixed != 0 || !IsGenitiveArticle(word) || GenitiveNounAfter(phrases, j + 1) < 0) continue;
-    if (j > 0 && IsCapitalisedNoun(phrases.GetAt(j - 1))) {
+    if (j > 0 && IsCapitalisedNoun(phrases.GetAt(j - 1)) && !ReadAsPreposition(phrases.GetAt(j - 1))) {
       // The note is no word of its own; the noun phrase takes its case.
       article.SettleOn("(2.p.)", kGenitiveScore, "2");
-    } else if (word == "einer" || word == "eines") {
+    } else if (word == "einer" || word == "eines" || word == "des") {
       // After a preposition or a verb: the case comes from there.
       article.SettleOn(" ", kGenitiveScore, " ");
     }

@@ -7,14 +7,15 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/passes/german/german_conjunctions.h"
+#include "4-translation/passes/german/german_genitives.h"
 #include "4-translation/passes/german/german_passes.h"
 #include "4-translation/passes/german/german_phrase_codes.h"
 #include "4-translation/passes/german/german_plural_subjects.h"
 #include "4-translation/passes/german/german_predicates.h"
-#include "4-translation/passes/german/german_conjunctions.h"
-#include "4-translation/passes/german/german_genitives.h"
 #include "4-translation/passes/german/german_purpose.h"
 #include "4-translation/passes/german/german_relatives.h"
+#include "4-translation/passes/german/german_subject_articles.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/rules/rule_helpers.h"
@@ -550,6 +551,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   SayGermanInfinitiveClauses(phrases);
   SayGermanConjunctions(phrases);
   SayGermanGenitives(phrases);
+  SayGermanSubjectsBehindTheirVerb(phrases);
   FrontVerbLastClauses(phrases, joined);
   CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);

@@ -133,14 +133,16 @@ bool IsMasculineNoun(const std::string& word) {
   });
 }
 
-// The "den" before the noun at i, over the adjectives between them, opens
-// an object: no preposition stands before it; "einen" always does.
-bool AccusativeDenBefore(CPhraseArray& phrases, int i) {
+// The determiner before the noun at i, over the adjectives between them,
+// is singular: "den" opening an object (no preposition stands before it),
+// "einen", or a dative in -em ("dem", "einem", "diesem"), which has no plural.
+bool SingularDeterminerBefore(CPhraseArray& phrases, int i) {
   for (int j = i - 1; j >= 0 && j >= i - 4; --j) {
     const CPhrase& before = phrases.GetAt(j);
     const std::string determiner = word_rules::Lowered(before.codes[0]);
     // "einen" has no plural: the singular behind any preposition.
     if (determiner == "einen") return true;
+    if (determiner.ends_with("em") && !word_rules::BeginsUpper(before.codes[0], 0)) return true;
     if (determiner == "den")
       return j == 0 || phrases.GetAt(j - 1).features.HasBits(feature::kPreposition) == 0;
     if (before.features.HasBits(feature::kAdjective) == 0 || word_rules::BeginsUpper(before.codes[0], 0)) return false;
@@ -153,13 +155,14 @@ bool AccusativeDenBefore(CPhraseArray& phrases, int i) {
 // "den Namen": a masculine noun in -e adds -n in every case but the
 // nominative singular, so its form looks like the plural; after "den" that
 // no preposition governs it is the accusative singular ("Zadejte jméno"),
-// the dative plural needing a preposition or a verb of giving.
+// the dative plural needing a preposition or a verb of giving; after "dem"
+// it is the dative singular ("nach dem Namen").
 void ApplyGermanWeakNoun(WordRuleState& state) {
   CPhrase& noun = state.phrases.GetAt(state.i);
   const std::string& word = noun.codes[0];
   if (IsReverseDirection() || !word_rules::BeginsUpper(word, 0) || word.size() < 4 || word.back() != 'n' ||
       noun.features.HasBits(kPluralNoun) == 0 || noun.features.HasBits(kSingularNoun) != 0 ||
-      !AccusativeDenBefore(state.phrases, state.i))
+      !SingularDeterminerBefore(state.phrases, state.i))
     return;
   const std::string lemma = word_rules::Lowered(word.substr(0, word.size() - 1));
   if (lemma.back() != 'e' || !IsMasculineNoun(lemma)) return;

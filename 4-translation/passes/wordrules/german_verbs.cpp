@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -201,6 +202,30 @@ bool SubjectBefore(CPhraseArray& phrases, int start, int verb) {
   return verb - start == 1 && phrases.GetAt(start).features.HasBits(0x1) != 0;
 }
 
+// The first noun from `from` (before `end` and the clause's end, over at
+// most three determiners and adjectives) is plural only and not counted
+// from five on or by a quantity, whose Czech subject is singular ("existuje
+// mnoho voleb", "existuje pět souborů").
+bool PluralNounIn(CPhraseArray& phrases, int from, int end) {
+  constexpr uint32_t kPluralNoun = feature::kNoun | feature::kPlural;
+  constexpr uint32_t kSingularNoun = feature::kNoun | feature::kSingular;
+  static const char* const kSmallCounts[] = {"2", "3", "4", "beide", "drei", "vier", "zwei", nullptr};
+  static const char* const kQuantities[] = {"einige", "genug", "mehrere", "viele", "wenige", nullptr};
+  for (int k = from; k < end && k < from + 4 && !IsPunctuationPhrase(phrases, k); ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    const std::string word = LowerCode(phrase);
+    const bool number = !word.empty() && word[0] >= '0' && word[0] <= '9';
+    if (FindInList(word, kQuantities) >= 0) return false;
+    if (number || phrase.features.HasBits(feature::kNumeral) != 0) {
+      if (FindInList(word, kSmallCounts) < 0) return false;
+      continue;
+    }
+    if (!word_rules::BeginsUpper(phrase.codes[0], 0)) continue;
+    return phrase.features.HasBits(kPluralNoun) != 0 && phrase.features.HasBits(kSingularNoun) == 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 // "es gibt", "gibt es", "gab es", "..., dass es ... gibt": Czech says
@@ -240,7 +265,12 @@ bool ApplyGermanEsGibt(CPhraseArray& phrases, int i) {
   // A "kein" before a verb that stands last has negated it already.
   const uint32_t negation = gibt.targetFeatures.HasBits(kInfinitiveMark) != 0 ? kInfinitiveMark : 0;
   gibt.targetFeatures.RemoveAll();
-  gibt.targetFeatures.Add((past ? kPast | 0x200 | 0x4000 : kPresent | 0x20000 | 0x200) | negation);
+  // What there is is the Czech subject: a plural noun takes the present plural.
+  const bool last = verb > es && StandsLast(phrases, verb);
+  const bool plural = !past && (last ? PluralNounIn(phrases, es + 1, verb)
+                                     : PluralNounIn(phrases, std::max(verb, es) + 1, phrases.GetSize()));
+  gibt.targetFeatures.Add((past ? kPast | 0x200 | 0x4000 : kPresent | 0x20000 | (plural ? 0x400 : 0x200)) |
+                          negation);
   gibt.extra = 1;
   GiveEmptyTranslation(phrases.GetAt(es), 21000);
   return true;

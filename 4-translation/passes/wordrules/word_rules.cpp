@@ -125,6 +125,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanDemonstrativePronoun(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
+      ApplyGermanAttributiveAdjective(state);
       ApplyGermanPerfect(state);
     }
     if (german && step(18)) ApplyGermanZu(state);

@@ -97,6 +97,10 @@ void ApplyGermanParticiple(WordRuleState& state);
 // A participle with an adjective's ending before its noun ("die geänderte
 // Datei") says the Czech passive adjective of its verb ("změněný soubor").
 void ApplyGermanParticipleAdjective(WordRuleState& state);
+// A word with an adjective's ending before its noun that the lexicon reads
+// as an adjective takes its lemma's adjective senses ("lange Optionen":
+// "dlouh� volby", not the adverb "dlouho").
+void ApplyGermanAttributiveAdjective(WordRuleState& state);
 // Gives a form whose first sense is no verb the senses of the verb among its
 // lemmas; true when it did.
 bool UseLemmaVerbSenses(WordServices* services, CPhrase& phrase);

@@ -24,6 +24,22 @@ constexpr uint32_t kNominative = 0x8000;
 constexpr uint32_t kAccusative = 0x40000;
 constexpr uint32_t kGenitive = 0x10000;
 
+// A demonstrative or possessive in a form that after a noun starts its
+// genitive: "dieser", "meiner" (feminine or plural), or "dieses", "Ihres"
+// before a noun in -s ("dieses Programms"; "dieses Fenster" is the object).
+bool IsGenitiveDeterminer(const std::string& word, const std::string& noun) {
+  static constexpr std::string_view kStems[] = {"dies", "jen", "mein",  "dein", "sein",
+                                                "ihr",  "Ihr", "unser", "eur",  "jed"};
+  if (word.size() < 5 || word[word.size() - 2] != 'e') return false;
+  const char last = word.back();
+  if (last != 'r' && (last != 's' || noun.empty() || noun.back() != 's')) return false;
+  const std::string_view stem = std::string_view(word).substr(0, word.size() - 2);
+  for (std::string_view known : kStems) {
+    if (stem == known) return true;
+  }
+  return false;
+}
+
 // The German personal pronouns that are accusative as well as nominative.
 bool IsObjectFormToo(const std::string& word) { return word == "es" || word == "sie" || word == "Sie"; }
 
@@ -105,6 +121,8 @@ class GermanAssembly {
       gender = own.GetGender(kPast | feature::kVerb);
       fromOwn = true;
     }
+    // "to" beside "být" is the subject "das", "es": the neuter ("To je možné").
+    if (gender == 0 && IsBeVerb(word.GetLemma()) && ToBeside(i)) gender = feature::kNeuter;
     if (gender == 0) gender = feature::kMasculineAnimate;
     uint32_t number = phrase.GetNumber(feature::kVerb);
     if (number == 0) number = number_;
@@ -131,6 +149,7 @@ class GermanAssembly {
     if (form != kInfinitive) lastFiniteVerb_ = i;
     if (i + 1 < n_ && IsBeVerb(word.GetLemma())) {
       int k = i + 1;
+      if (k < n_ && W(k).baseText == "to") ++k;
       if (k < n_ && (W(k).baseText == "()" || IsPlainAdverb(W(k)))) ++k;
       if (k < n_ && W(k).ownFeatures.HasBits(feature::kAdverb)) ++k;
       if (k < n_ && W(k).ownFeatures.HasBits(feature::kAdjective)) {
@@ -138,6 +157,10 @@ class GermanAssembly {
         SetSingle(W(k).agreement, number | gender | adjNegation | 0x8002);
       }
     }
+  }
+
+  bool ToBeside(int i) {
+    return (i > 0 && W(i - 1).baseText == "to") || (i + 1 < n_ && W(i + 1).baseText == "to");
   }
 
   bool NounOfSamePhraseBefore(int i) {
@@ -198,6 +221,14 @@ class GermanAssembly {
     return kNominative;
   }
 
+  // A noun whose determiner stands right after the last noun ("Größe
+  // dieser Datei") is that noun's genitive.
+  bool GenitiveAfterNoun(int i) {
+    const int k = phraseStart_;
+    if (k < 1 || k >= i || !W(k - 1).ownFeatures.HasBits(feature::kNoun)) return false;
+    return IsGenitiveDeterminer(W(k).sourceWord, W(i).sourceWord);
+  }
+
   void AgreeAdjectives(int i, uint32_t caseBits, uint32_t number, uint32_t gender) {
     for (int k = phraseStart_; k < i; ++k) {
       CWrd& word = W(k);
@@ -226,7 +257,7 @@ class GermanAssembly {
     // Czech head is the first noun of the translation.
     if (pluralOnly && Contains(noun.classes, "\xE9") && !NounOfSamePhraseBefore(i)) number = feature::kPlural;
     countedInNominative_ = false;
-    const uint32_t caseBits = CaseFromBefore(i, 5, number);
+    const uint32_t caseBits = GenitiveAfterNoun(i) ? kGenitive : CaseFromBefore(i, 5, number);
     SetSingle(noun.agreement, number | gender | caseBits | feature::kNoun);
     // A counted subject ("pět souborů", "mnoho chyb") takes the verb in the
     // neuter singular ("bylo", "nastalo").
