@@ -3574,6 +3574,22 @@ TEST_F(TranslateCommand, AnAdverbBetweenTheAuxiliaryAndItsVerbLeavesTheVerbItsFo
   }
 }
 
+TEST_F(TranslateCommand, AndAfterAPrepositionStaysAConjunction) {
+  // "and" between words a preposition governs joins them: never its noun
+  // sense, the logical product, in the preposition's case.
+  for (const char* info : {"0", "60"}) {
+    SCOPED_TRACE(info);
+    ExpectTranslationsHold(
+        {
+            {"It has questions about lsof and answers.", "lsof a odpov", "souÄin"},
+            {"The chapter tells more about Unix and Debian.", "o Unix a Debian", "souÄin"},
+            {"Show the differences between FILE1 and FILE2.", "mezi FILE1 a FILE2", "souÄin"},
+            {"Contact us by electronic and paper mail.", " a papÃ­r", "souÄin"},
+        },
+        info);
+  }
+}
+
 TEST_F(TranslateCommand, ThereWithAModalOrWouldIsAConditionalWithItsCliticSecond) {
   // "there could/might/should/would be": the conditional of the modal or of
   // "být", the clitic "by" after it as the clause's second word.
