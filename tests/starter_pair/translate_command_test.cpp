@@ -3590,6 +3590,14 @@ TEST_F(TranslateCommand, AndAfterAPrepositionStaysAConjunction) {
   }
 }
 
+TEST_F(TranslateCommand, AndOtherBeforeANounAddsMoreOfItsKind) {
+  // "and other" + noun is "a další", never "apod." that closes a list.
+  ExpectTranslationsHold({
+      {"It is for software and other kinds of works.", "software a dalÅ¡Ã­ druhy", "apod"},
+      {"The author and other people agree.", "Autor a dalÅ¡Ã­ lidÃ©", "apod"},
+  });
+}
+
 TEST_F(TranslateCommand, ThereWithAModalOrWouldIsAConditionalWithItsCliticSecond) {
   // "there could/might/should/would be": the conditional of the modal or of
   // "být", the clitic "by" after it as the clause's second word.
