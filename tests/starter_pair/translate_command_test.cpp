@@ -3581,10 +3581,10 @@ TEST_F(TranslateCommand, AndAfterAPrepositionStaysAConjunction) {
     SCOPED_TRACE(info);
     ExpectTranslationsHold(
         {
-            {"It has questions about lsof and answers.", "lsof a odpov", "souÄin"},
-            {"The chapter tells more about Unix and Debian.", "o Unix a Debian", "souÄin"},
-            {"Show the differences between FILE1 and FILE2.", "mezi FILE1 a FILE2", "souÄin"},
-            {"Contact us by electronic and paper mail.", " a papÃ­r", "souÄin"},
+            {"It has questions about lsof and answers.", "lsof a odpov", "součin"},
+            {"The chapter tells more about Unix and Debian.", "o Unix a Debian", "součin"},
+            {"Show the differences between FILE1 and FILE2.", "mezi FILE1 a FILE2", "součin"},
+            {"Contact us by electronic and paper mail.", " a papír", "součin"},
         },
         info);
   }
@@ -3593,8 +3593,8 @@ TEST_F(TranslateCommand, AndAfterAPrepositionStaysAConjunction) {
 TEST_F(TranslateCommand, AndOtherBeforeANounAddsMoreOfItsKind) {
   // "and other" + noun is "a další", never "apod." that closes a list.
   ExpectTranslationsHold({
-      {"It is for software and other kinds of works.", "software a dalÅ¡Ã­ druhy", "apod"},
-      {"The author and other people agree.", "Autor a dalÅ¡Ã­ lidÃ©", "apod"},
+      {"It is for software and other kinds of works.", "software a další druhy", "apod"},
+      {"The author and other people agree.", "Autor a další lidé", "apod"},
   });
 }
 
