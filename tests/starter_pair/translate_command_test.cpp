@@ -3554,6 +3554,50 @@ TEST_F(TranslateCommand, AsPredicateAgreesWithThePassiveParticiple) {
   });
 }
 
+TEST_F(TranslateCommand, AnAdverbBetweenTheAuxiliaryAndItsVerbLeavesTheVerbItsForm) {
+  // "also", "only", "even", "always" after a modal, "will" or "there may"
+  // stand as adverbs: the verb after them keeps the form the
+  // auxiliary gives it, with or without the analysis.
+  for (const char* info : {"0", "60"}) {
+    SCOPED_TRACE(info);
+    ExpectTranslationsHold(
+        {
+            {"You can also read the file.", "Můžete také číst soubor", "jste"},
+            {"You can only read the file.", "jen číst soubor", "jste"},
+            {"You can even tell the system.", "dokonce říci", "vyrovnáv"},
+            {"You should always check the result.", "vždy zkontrolovat", "zkontrolujete"},
+            {"You will only have a basic system.", "budete mít", "máte"},
+            {"There may also be a problem.", "Může také být problém", "Tam"},
+            {"Install the package even if it is old.", "i když", "dokonce"},
+        },
+        info);
+  }
+}
+
+TEST_F(TranslateCommand, AndAfterAPrepositionStaysAConjunction) {
+  // "and" between words a preposition governs joins them: never its noun
+  // sense, the logical product, in the preposition's case.
+  for (const char* info : {"0", "60"}) {
+    SCOPED_TRACE(info);
+    ExpectTranslationsHold(
+        {
+            {"It has questions about lsof and answers.", "lsof a odpov", "součin"},
+            {"The chapter tells more about Unix and Debian.", "o Unix a Debian", "součin"},
+            {"Show the differences between FILE1 and FILE2.", "mezi FILE1 a FILE2", "součin"},
+            {"Contact us by electronic and paper mail.", " a papír", "součin"},
+        },
+        info);
+  }
+}
+
+TEST_F(TranslateCommand, AndOtherBeforeANounAddsMoreOfItsKind) {
+  // "and other" + noun is "a další", never "apod." that closes a list.
+  ExpectTranslationsHold({
+      {"It is for software and other kinds of works.", "software a další druhy", "apod"},
+      {"The author and other people agree.", "Autor a další lidé", "apod"},
+  });
+}
+
 TEST_F(TranslateCommand, ThereWithAModalOrWouldIsAConditionalWithItsCliticSecond) {
   // "there could/might/should/would be": the conditional of the modal or of
   // "být", the clitic "by" after it as the clause's second word.

@@ -107,6 +107,9 @@ SelectOutcome SelectionRun::Select(int j, const ClassTest& test, const SelectOpt
   // blanked auxiliary of a verb group) stays.
   if (phrase.extra != 0 && phrase.targetFeatures.HasBits(0x10) && !test("C")) return out;
   if (phrase.fixed != 0) return out;
+  // A conjunction ("and", "or") stays one: its rare noun sense ("and" as the
+  // logical product) is never the word of a sentence that joins with it.
+  if (phrase.items.GetSize() != 0 && phrase.items.GetAt(0).classes == "J" && !test("J")) return out;
   const int count = std::min(phrase.GetVariantCount(), options.maxVariants);
   for (int k = 0; k < count; ++k) {
     PhraseVariant v = phrase.ReadVariant(k);
