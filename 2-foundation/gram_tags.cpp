@@ -448,5 +448,8 @@ int16_t HasInnerAuxiliaryVerb(std::string_view text) {
   static const char* const kSlovak[] = {" som",   " si",       " sme",  " ste",    " by",      " (-.p.)",
                                         "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
   static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak);
+  // Every form is written beside a blank: a one-word translation, as most
+  // are, is answered without the search.
+  if (text.find(' ') == std::string_view::npos) return 0;
   return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, nullptr) : ContainsAny(text, kCzechSet, nullptr);
 }

@@ -104,7 +104,8 @@ void NegateBe(CPhraseArray& phrases, int i) {
   CPhrase& first = phrases.GetAt(i);
   CPhrase& second = phrases.GetAt(i + 1);
   if (first.GetVariantCount() == 0 || second.GetVariantCount() == 0) return;
-  if (first.targetFeatures.GetCount() == 0) return;
+  // Nearly every phrase is followed by no "not": that is asked first.
+  if (first.targetFeatures.GetCount() == 0 || !isSeparateNot(second)) return;
   std::string text = first.items.GetAt(1).text;
   MakeLowerCase(text);
   // After an auxiliary ("what they have is not") the form is written as
@@ -114,7 +115,7 @@ void NegateBe(CPhraseArray& phrases, int i) {
   MakeLowerCase(before);
   const bool afterAuxiliary =
       std::find(std::begin(kAuxiliaries), std::end(kAuxiliaries), before) != std::end(kAuxiliaries);
-  if (!isSeparateNot(second) || afterAuxiliary || !isBeForm(text)) return;
+  if (afterAuxiliary || !isBeForm(text)) return;
   MoveNegationIntoBe(first, second);
 }
 
@@ -222,9 +223,9 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
     CPhrase& phrase = phrases.GetAt(i);
     const CPhrase& next = phrases.GetAt(i + 1);
     if (phrase.GetVariantCount() == 0 || next.GetVariantCount() == 0) continue;
-    std::string own = phrase.items.GetAt(1).text;
-    TrimRight(own);
-    if (!own.empty()) continue;
+    // Only a phrase whose own text is blank is looked at; the test reads the
+    // text in place.
+    if (phrase.items.GetAt(1).text.find_first_not_of(' ') != std::string::npos) continue;
     std::string code = phrase.codes[0];
     MakeLowerCase(code);
     if (!Contains(code, "not") && !Contains(code, "n't")) continue;

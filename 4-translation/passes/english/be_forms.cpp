@@ -107,7 +107,6 @@ int TranslateBeForms(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     if (!english::HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    english::Variant v = phrase.ReadVariant(0);
     const std::string word = english::Word(phrase);
     // The dictionary's own translation of the form stands, but for the
     // number its subject asks for.
@@ -118,6 +117,7 @@ int TranslateBeForms(CPhraseArray& phrases) {
     // A word no family rewrites keeps its text, and in the number as
     // written its features too: its entry need not be read.
     if (!inFamily && number == BeNumber::kAsWritten) continue;
+    const english::Variant v = phrase.ReadVariant(0);
     s_EntryLookup entry;
     if (number == BeNumber::kAsWritten &&
         ReadEntry(GetWordServices(phrases.owner), v.record, phrase.codes[0], entry)) {

@@ -46,7 +46,7 @@ class ClauseStarts {
         clauseStart = noCapital = false;
         continue;
       }
-      if (english::Contains(phrase.ReadVariant(0).classes, "P")) {
+      if (english::Contains(phrase.VariantAt(0)->classes, "P")) {
         noCapital = true;
         continue;
       }
@@ -61,7 +61,7 @@ class ClauseStarts {
         if (!after.parseInfo.tags.empty()) {
           const std::string& reading = english::FirstReading(after);
           if (english::Contains(reading, " V ") || english::Contains(reading, "&VP")) return changed_;
-        } else if (english::HasVariants(p_, i + 1) && english::Contains(after.ReadVariant(0).classes, "C")) {
+        } else if (english::HasVariants(p_, i + 1) && english::Contains(after.VariantAt(0)->classes, "C")) {
           return changed_;
         }
       }

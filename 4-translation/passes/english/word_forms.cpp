@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "2-foundation/letters.h"
 
@@ -183,6 +184,23 @@ std::string FrenchPlural(const std::string& word) {
   return word + "s";
 }
 
+namespace {
+
+// The irregular past forms that are not their base form too, sorted: the
+// auxiliary pass asks for every word of a sentence.
+const std::vector<std::string_view>& PastFormsUnlikeBase() {
+  static const std::vector<std::string_view> forms = [] {
+    std::vector<std::string_view> list;
+    for (const auto& [base, past] : kIrregularPast)
+      if (past != base) list.push_back(past);
+    std::sort(list.begin(), list.end());
+    return list;
+  }();
+  return forms;
+}
+
+}  // namespace
+
 int IsEnglishPastWord(const std::string& word) {
   const std::string w = Lower(word);
   // Any word of the text ending in -ed, but not a verb whose base form ends
@@ -197,7 +215,6 @@ int IsEnglishPastWord(const std::string& word) {
       return 1;
     start = stop + 1;
   }
-  for (const auto& [base, past] : kIrregularPast)
-    if (past == w && base != w) return 1;
-  return 0;
+  const std::vector<std::string_view>& forms = PastFormsUnlikeBase();
+  return std::binary_search(forms.begin(), forms.end(), std::string_view(w)) ? 1 : 0;
 }

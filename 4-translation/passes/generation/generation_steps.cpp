@@ -482,13 +482,19 @@ int VocalizePrepositions(CPhraseArray& phrases) {
     std::string joined;
     for (int k = 1; k <= words; ++k) {
       GetNthWord(v->text, k, word);
+      if (!joined.empty()) joined += ' ';
+      // No preposition that changes has more than two letters: the next
+      // word is not read for a longer one.
+      if (word.size() > 2) {
+        joined += word;
+        continue;
+      }
       if (k < words) {
         GetNthWord(v->text, k + 1, next);
       } else {
         GetNthWord(following, 1, next);
       }
       const std::string changed = vocalized(word, next, words == 1);
-      if (!joined.empty()) joined += ' ';
       joined += changed.empty() ? word : changed;
     }
     if (phrase.replaced == 0) {

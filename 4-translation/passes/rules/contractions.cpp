@@ -274,8 +274,9 @@ int ResolveSaxonGenitive(CPhraseArray& phrases, SwapPhraseList& moves) {
   int result = 0;
   for (int i = 0; i < phrases.GetSize();) {
     const CPhrase& possessor = phrases.GetAt(i);
-    const PhraseVariant own = possessor.ReadVariant(0);
-    const bool marked = Contains(own.classes, "@") && !possessor.parseInfo.tags.empty() &&
+    // Read in place: nearly every phrase is no possessor.
+    const CTextItem* own = possessor.VariantAt(0);
+    const bool marked = own != nullptr && Contains(own->classes, "@") && !possessor.parseInfo.tags.empty() &&
                         Contains(possessor.parseInfo.tags[0], ">N");
     if (possessor.GetVariantCount() == 0 || !(marked || IsNounBeforeApostropheS(phrases, i))) {
       ++i;

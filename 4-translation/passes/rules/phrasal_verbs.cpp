@@ -143,7 +143,7 @@ int ApplyProvideWith(CPhraseArray& phrases) {
       run.RewriteFirst(i, {"(inf.)", kMarkerScore, kMarkerRecord, "", ""}, false);
       continue;
     }
-    if (!HasTwoCaseNotes(phrase.ReadVariant(0).text)) continue;
+    if (!HasTwoCaseNotes(phrase.VariantAt(0)->text)) continue;
     const std::string code = LowerParticle(phrase.codes[0]);
     if (code == "provide" || code == "provides")
       MarkObject(phrases, run, i, "with", "(4.p.)", false);

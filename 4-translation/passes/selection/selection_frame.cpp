@@ -112,15 +112,17 @@ SelectOutcome SelectionRun::Select(int j, const ClassTest& test, const SelectOpt
   if (phrase.items.GetSize() != 0 && phrase.items.GetAt(0).classes == "J" && !test("J")) return out;
   const int count = std::min(phrase.GetVariantCount(), options.maxVariants);
   for (int k = 0; k < count; ++k) {
-    PhraseVariant v = phrase.ReadVariant(k);
-    if (k == 0 && options.markerStop && FindEntryMarker(v.marks) >= 0) {
+    // Read in place: only the variant taken is copied.
+    const CTextItem& item = *phrase.VariantAt(k);
+    if (k == 0 && options.markerStop && FindEntryMarker(item.sourceText) >= 0) {
       out.found = SelectFound::kFixed;
       return out;
     }
-    if (options.skipSection && v.classes.find('\xA7') != std::string::npos) continue;
-    out.best = std::max(out.best, v.score);
-    const std::string classes = options.trimVariants ? TrimRightBlanks(v.classes) : v.classes;
+    if (options.skipSection && item.classes.find('\xA7') != std::string::npos) continue;
+    out.best = std::max(out.best, item.score);
+    const std::string classes = options.trimVariants ? TrimRightBlanks(item.classes) : item.classes;
     if (!test(classes)) continue;
+    const PhraseVariant v{item.text, item.score, item.record, item.sourceText, item.classes};
     out.found = SelectFound::kVariant;
     out.k = k;
     out.taken = v;

@@ -1,5 +1,6 @@
 #include "4-translation/phrase/synthesis/target_phrase.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,18 @@ void CPhr::PruneVariants(int maxVariants) {
   if (GetSize() < 2) return;
   // The test of IsSameVariant. Most pairs differ in their classes already;
   // a variant's text is joined only when that is not so, and then once.
-  std::vector<std::string> texts;
-  std::vector<char> joined;
+  // Every phrase is pruned at every synthesis: the joined texts live in
+  // scratch that keeps its room, and a deleted variant's slot is rotated to
+  // the end rather than freed.
+  thread_local std::vector<std::string> texts;
+  thread_local std::vector<char> joined;
+  int count = GetSize();
+  bool started = false;
   auto textOf = [&](int k) -> const std::string& {
-    if (texts.empty()) {
-      texts.resize(variants_.size());
-      joined.assign(variants_.size(), 0);
+    if (!started) {
+      if (texts.size() < static_cast<size_t>(count)) texts.resize(count);
+      joined.assign(count, 0);
+      started = true;
     }
     if (!joined[k]) {
       variants_[k]->GetShownText(texts[k]);
@@ -34,12 +41,13 @@ void CPhr::PruneVariants(int maxVariants) {
     }
     return texts[k];
   };
-  for (int i = GetSize() - 2; i >= 0; --i) {
-    for (int j = GetSize() - 1; j > i; --j) {
+  for (int i = count - 2; i >= 0; --i) {
+    for (int j = count - 1; j > i; --j) {
       if (variants_[i]->classes != variants_[j]->classes || textOf(i) != textOf(j)) continue;
       variants_.erase(variants_.begin() + j);
-      texts.erase(texts.begin() + j);
+      std::rotate(texts.begin() + j, texts.begin() + j + 1, texts.begin() + count);
       joined.erase(joined.begin() + j);
+      --count;
     }
   }
 }

@@ -21,18 +21,15 @@ std::string Lowered(std::string_view text) {
   return lowered;
 }
 
-// " (n.p.)" for the first case digit of the classes, unless the translation
-// already carries a note.
-void AppendCaseNote(std::string& translation, std::string_view classes) {
-  if (Contains(translation, "p.)") || Contains(translation, "p.,")) return;
+// The digit of the case note " (n.p.)" a translation takes: the first case
+// digit of the classes, unless the translation already carries a note; 0
+// for none.
+char CaseNoteDigit(std::string_view translation, std::string_view classes) {
+  if (Contains(translation, "p.)") || Contains(translation, "p.,")) return 0;
   for (char c : classes) {
-    if (c >= '1' && c <= '7') {
-      translation += " (";
-      translation += c;
-      translation += ".p.)";
-      return;
-    }
+    if (c >= '1' && c <= '7') return c;
   }
+  return 0;
 }
 
 bool IsBlankShown(const CVar& variant) {
@@ -94,8 +91,17 @@ std::unique_ptr<CVar> CPhrArr::BuildVariant(std::string_view sourceWord, std::st
                                             int score, int value, std::string_view sourceText,
                                             std::string_view classes,
                                             const TargetVariantAttributes& attrs) const {
-  std::string text(translation);
-  AppendCaseNote(text, classes);
+  // The translation is copied only to take a note.
+  std::string noted;
+  std::string_view text = translation;
+  if (const char digit = CaseNoteDigit(translation, classes)) {
+    noted.reserve(translation.size() + 7);
+    noted.assign(translation);
+    noted += " (";
+    noted += digit;
+    noted += ".p.)";
+    text = noted;
+  }
   auto variant = std::make_unique<CVar>(owner, sourceWord, text, score, value, sourceText, classes,
                                         attrs.fixed, attrs.extra, attrs.kind, attrs.links);
   if (attrs.mark && variant->GetSize() > 0) variant->marked = 1;

@@ -26,19 +26,19 @@ bool IsEnglishSource() {
 // ("deep-fry") stays whole: English inflects only its end, and a spaced
 // dash is no word. A word kept as written ("dpkg-reconfigure") is a name
 // and stays whole too; a lone dash keeps its blanks.
-std::string SplitHyphens(std::string_view translation, std::string_view word) {
+std::string_view SplitHyphens(std::string_view translation, std::string_view word, std::string& out) {
   const bool keptName = translation == word && !translation.empty() && translation.front() != '-';
   if (IsCommandOption(translation) || IsFilePath(translation) || IsFormatPlaceholder(translation) ||
       g_bReverseDirection || keptName)
-    return std::string(translation);
+    return translation;
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
   const size_t hyphen = translation.find('-');
-  if (Contains(head, " ") || hyphen == std::string_view::npos) return std::string(translation);
+  if (Contains(head, " ") || hyphen == std::string_view::npos) return translation;
   std::string_view tail = translation.substr(hyphen);
-  if (tail.size() >= 3 && tail.substr(0, 3) == "-.p") return std::string(translation);
+  if (tail.size() >= 3 && tail.substr(0, 3) == "-.p") return translation;
   // The conditional enclitic is written joined to its verb ("chcete-li").
-  if (head.size() > 3 && head.substr(head.size() - 3) == "-li") return std::string(translation);
-  std::string out;
+  if (head.size() > 3 && head.substr(head.size() - 3) == "-li") return translation;
+  out.clear();
   out.reserve(translation.size() + 8);
   for (char c : translation) {
     if (c == '-') {
@@ -50,18 +50,25 @@ std::string SplitHyphens(std::string_view translation, std::string_view word) {
   return out;
 }
 
-// Blank-separated tokens; runs of blanks give no empty tokens.
-std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
-  std::vector<std::string_view> tokens;
+// Calls visit(token) for each blank-separated token; runs of blanks give
+// no empty tokens. No list is built: a variant is made for every
+// translation of every phrase.
+template <class Visit>
+void ForEachToken(std::string_view text, Visit visit) {
   size_t pos = 0;
   while (pos < text.size()) {
     while (pos < text.size() && text[pos] == ' ') ++pos;
     const size_t end = text.find(' ', pos);
     const size_t stop = end == std::string_view::npos ? text.size() : end;
-    if (stop > pos) tokens.push_back(text.substr(pos, stop - pos));
+    if (stop > pos) visit(text.substr(pos, stop - pos));
     pos = stop;
   }
-  return tokens;
+}
+
+size_t CountTokens(std::string_view text) {
+  size_t count = 0;
+  ForEachToken(text, [&count](std::string_view) { ++count; });
+  return count;
 }
 
 // Length of the token without the trailing punctuation that follows its
@@ -85,7 +92,9 @@ CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view tran
     : value(newValue), owner(ownerEngine), score(newScore), kind(newKind), extra(newExtra), sourceWord(word) {
   const int fixedWords = IsFixedTranslation(translation, newSourceText) ? 1 : fixed;
   const bool fixFromSecond = Contains(newClasses, "^");
-  std::string text = SplitHyphens(translation, word);
+  // The text is split into a buffer only when a hyphen is split.
+  std::string split;
+  std::string_view text = SplitHyphens(translation, word, split);
   sourceText.assign(newSourceText);
   if (IsEnglishSource() && sourceWord == "to" && text.empty()) {
     text = "(inf.)";
@@ -103,9 +112,8 @@ CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view tran
 void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, const LinkList* links) {
   size_t linkPos = 0;
   std::string lowered;
-  const std::vector<std::string_view> tokens = SplitAtBlanks(text);
-  words_.reserve(words_.size() + tokens.size());
-  for (std::string_view token : tokens) {
+  words_.reserve(words_.size() + CountTokens(text));
+  ForEachToken(text, [&](std::string_view token) {
     s_LinkG link;
     if (links != nullptr && !links->empty()) {
       lowered.assign(token);
@@ -133,7 +141,7 @@ void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, c
       words_.push_back(std::make_unique<CWrd>(owner, token.substr(length), 1, sourceText, classes, value,
                                               sourceWord, kind, link));
     }
-  }
+  });
   for (size_t i = 1; i < words_.size(); ++i)
     if (words_[i]->baseText == "se") words_[i - 1]->beforeSe = true;
   // A clitic moved before its verb ("se stal") marks the verb all the same.
@@ -172,11 +180,10 @@ void CVar::AppendWords(std::string_view text) {
 void CVar::SetWords(std::string_view text, int fixedFlag) {
   DeleteAll();
   const s_LinkG noLink;
-  for (std::string_view token : SplitAtBlanks(text)) {
-    auto w = std::make_unique<CWrd>(owner, token, fixedFlag ? 1 : 0, sourceText, classes, value, sourceWord,
-                                    kind, noLink);
-    words_.push_back(std::move(w));
-  }
+  ForEachToken(text, [&](std::string_view token) {
+    words_.push_back(std::make_unique<CWrd>(owner, token, fixedFlag ? 1 : 0, sourceText, classes, value,
+                                            sourceWord, kind, noLink));
+  });
 }
 
 namespace {

@@ -18,7 +18,10 @@ struct TargetVariantAttributes {
   int extra = 0;                    // the phrase's extra
   int16_t kind = 0;                 // the phrase's kind
   const LinkList* links = nullptr;  // the phrase's link list; none when null
-  std::string reading;              // the phrase's first reading from the parser; empty when none
+  // The phrase's first reading from the parser, empty when none; it points
+  // into the phrase, so the attributes live no longer than the call they
+  // are made for (one per variant: no copy is made on the way).
+  std::string_view reading;
 };
 
 class CPhrase;

@@ -98,8 +98,13 @@ class CWrd {
   int IsNotZadny() const;
 
  private:
-  // The model word the analysis declines the word by; empty for none.
-  // pluralOnly is set for a word the number list keeps in the plural.
+  // The model word the word's classes name (a deverbal noun, a paradigm
+  // tag, a pronoun letter); empty for none. Asked before the word's own
+  // analysis, which such a model makes needless.
+  std::string ModelOfClasses() const;
+  // The model word the analysis declines the word by when its classes name
+  // none; empty for none. pluralOnly is set for a word the number list
+  // keeps in the plural.
   std::string ChooseModel(bool unknownToLexicon, bool& pluralOnly);
   // Appends the paradigm stems of lemma's analysis below the word's forms.
   void AddLemmaParadigm(const std::string& lemma);

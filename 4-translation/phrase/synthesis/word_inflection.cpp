@@ -278,12 +278,17 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
   formCount = 0;
 
   char buffer[kAnalysisBuffer];
-  const int firstLines = AnalyzeWord(baseText, buffer, sizeof buffer);
-  const bool unknown = firstLines == 0;
-
+  // A model the classes name is chosen before the word is looked up: the
+  // word's own analysis would not be read (a new word tagged with its
+  // paradigm is searched for in vain).
   std::string model;
   bool pluralOnly = false;
-  if (!g_bReverseDirection) model = ChooseModel(unknown, pluralOnly);
+  if (!g_bReverseDirection) model = ModelOfClasses();
+  int firstLines = 0;
+  if (model.empty()) {
+    firstLines = AnalyzeWord(baseText, buffer, sizeof buffer);
+    if (!g_bReverseDirection) model = ChooseModel(firstLines == 0, pluralOnly);
+  }
   if (!model.empty()) {
     savedText = baseText;
     baseText = model.substr(0, kMaxWordText);
@@ -392,8 +397,7 @@ void CWrd::AddLemmaParadigm(const std::string& lemma) {
   }
 }
 
-std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
-  pluralOnly = false;
+std::string CWrd::ModelOfClasses() const {
   // Deverbal nouns in "-ní"/"-tí" of a Czech target.
   if (!g_bSlovakTarget && Contains(classes, "A") && !Contains(sourceWord, " ") &&
       (!(flags & 1) || (flags & 4)) && baseText.size() > 3 && EndsWith(baseText, "\xED") &&
@@ -415,6 +419,11 @@ std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
   for (const ModelByClass& m : kLetterModels) {
     if (HasClassLetter(classes, m.mark[0])) return m.model;
   }
+  return {};
+}
+
+std::string CWrd::ChooseModel(bool unknown, bool& pluralOnly) {
+  pluralOnly = false;
   std::string text;
   if (IsDictionaryRecord(value)) {
     short number = 0;

@@ -248,6 +248,17 @@ TEST(PastAuxiliary, TargetLanguageForms) {
   g_bSlovakTarget = saved;
 }
 
+// A past form: a regular "-ed" word, or an irregular past that is not its
+// base form as well ("put", "read" stay open).
+TEST(EnglishPastWord, RegularAndIrregularForms) {
+  const struct {
+    const char* word;
+    int past;
+  } cases[] = {{"walked", 1},       {"Went", 1}, {"bought", 1}, {"arose", 1}, {"lay", 1}, {"opened it", 1},
+               {"written down", 0}, {"put", 0},  {"read", 0},   {"go", 0},    {"", 0},    {"zzz", 0}};
+  for (const auto& c : cases) EXPECT_EQ(IsEnglishPastWord(c.word), c.past) << c.word;
+}
+
 // Do-questions.
 TEST_F(EnglishPassTest, DoQuestionBlanksDo) {
   Make({{"Do", {{CP1250("dělat"), "C"}, {CP1250("udělat"), "C"}}},
