@@ -1,12 +1,13 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "2-foundation/letters.h"
 #include "2-foundation/find_from_first_character.h"
+#include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/packed_file.h"
 
@@ -42,6 +43,92 @@ bool IsParadigmDigit(char c) { return c >= '0' && c <= '9'; }
 bool ReportsEveryReading() {
   return g_nTableSet != 2 && (g_pszLangCode[0] & 0xDF) == 'G' && (g_pszLangCode[1] & 0xDF) == 'R' &&
          g_pszLangCode[2] == '\0';
+}
+
+// A paradigm's endings as a line's analysis reads them: the ending, its
+// tag (cut to kMaxTag) and whether the tag makes a base form. Read from the
+// table once per paradigm and kept while the tables and the base-form
+// patterns stay: the same paradigms serve most lexicon lines.
+struct ParsedEnding {
+  const char* text;
+  uint32_t endingSize;
+  uint32_t tagOffset;
+  uint32_t tagSize;
+  bool base;
+};
+
+class ParadigmEndings {
+ public:
+  // The endings of the paradigm in the current tables, in order; none for
+  // a number outside the table.
+  std::pair<const ParsedEnding*, const ParsedEnding*> Of(int paradigm, const TagPatternSet& patterns) {
+    const MorphTables& tables = CurrentTables();
+    if (&tables != tables_ || &patterns != patterns_ || tables.endings.data() != endingsData_ ||
+        tables.endings.size() != endingsSize_ || tables.paradigms.data() != paradigmsData_ ||
+        tables.paradigms.size() != paradigmsSize_)
+      Reset(tables, patterns);
+    if (paradigm < 0 || paradigm >= static_cast<int>(starts_.size())) return {nullptr, nullptr};
+    if (starts_[paradigm] == kUnread) Read(tables, paradigm);
+    const ParsedEnding* first = endings_.data() + starts_[paradigm];
+    return {first, first + counts_[paradigm]};
+  }
+
+  // Tables freed and loaded again may sit where the old ones were.
+  void Forget() {
+    tables_ = nullptr;
+    patterns_ = nullptr;
+    std::vector<uint32_t>().swap(starts_);
+    std::vector<uint32_t>().swap(counts_);
+    std::vector<ParsedEnding>().swap(endings_);
+  }
+
+ private:
+  static constexpr uint32_t kUnread = UINT32_MAX;
+
+  void Reset(const MorphTables& tables, const TagPatternSet& patterns) {
+    tables_ = &tables;
+    patterns_ = &patterns;
+    endingsData_ = tables.endings.data();
+    endingsSize_ = tables.endings.size();
+    paradigmsData_ = tables.paradigms.data();
+    paradigmsSize_ = tables.paradigms.size();
+    starts_.assign(tables.paradigmIndex.size(), kUnread);
+    counts_.assign(tables.paradigmIndex.size(), 0);
+    endings_.clear();
+  }
+
+  void Read(const MorphTables& tables, int paradigm) {
+    starts_[paradigm] = static_cast<uint32_t>(endings_.size());
+    tables.ForEachEnding(paradigm, [&](std::string_view endingString) {
+      const size_t star = endingString.find('*');
+      ParsedEnding ending{};
+      ending.text = endingString.data();
+      ending.endingSize = static_cast<uint32_t>(std::min(star, endingString.size()));
+      if (star != std::string_view::npos) {
+        ending.tagOffset = static_cast<uint32_t>(star + 1);
+        ending.tagSize = static_cast<uint32_t>(std::min(endingString.size() - star - 1, kMaxTag));
+      }
+      ending.base = patterns_->Matches(std::string_view(ending.text + ending.tagOffset, ending.tagSize));
+      endings_.push_back(ending);
+      return true;
+    });
+    counts_[paradigm] = static_cast<uint32_t>(endings_.size() - starts_[paradigm]);
+  }
+
+  const MorphTables* tables_ = nullptr;
+  const TagPatternSet* patterns_ = nullptr;
+  const char* endingsData_ = nullptr;
+  size_t endingsSize_ = 0;
+  const unsigned char* paradigmsData_ = nullptr;
+  size_t paradigmsSize_ = 0;
+  std::vector<uint32_t> starts_;
+  std::vector<uint32_t> counts_;
+  std::vector<ParsedEnding> endings_;
+};
+
+ParadigmEndings& KeptParadigmEndings() {
+  static ParadigmEndings endings;
+  return endings;
 }
 
 // One lexicon line: collects the word's tag and the entry's base forms.
@@ -113,16 +200,14 @@ class LineAnalysis {
   // give neither a base form nor the word, and no form is built for them.
   void ParadigmPart(std::string_view stem, int paradigm) {
     const bool stemStartsWord = word_.starts_with(stem);
-    CurrentTables().ForEachEnding(paradigm, [&](std::string_view endingString) {
-      const size_t star = endingString.find('*');
-      const std::string_view ending = endingString.substr(0, star);
-      const std::string_view tag =
-          star == std::string_view::npos ? std::string_view() : endingString.substr(star + 1, kMaxTag);
-      if (stem.size() + ending.size() + tag.size() > kMaxFormWithTag) return false;
-      if (patterns_.Matches(tag)) AddBase(stem, ending);
+    const auto [first, last] = KeptParadigmEndings().Of(paradigm, patterns_);
+    for (const ParsedEnding* parsed = first; parsed != last; ++parsed) {
+      const std::string_view ending(parsed->text, parsed->endingSize);
+      const std::string_view tag(parsed->text + parsed->tagOffset, parsed->tagSize);
+      if (stem.size() + ending.size() + tag.size() > kMaxFormWithTag) return;
+      if (parsed->base) AddBase(stem, ending);
       if (stemStartsWord && word_.size() == stem.size() + ending.size() && word_.ends_with(ending)) TakeTag(tag);
-      return true;
-    });
+    }
   }
 
   std::string_view word_;
@@ -331,6 +416,7 @@ AnalysisMemo& Memo() {
 }  // namespace
 
 void ForgetWordAnalyses() {
+  KeptParadigmEndings().Forget();
   std::vector<std::pair<AnalysisSetup, WordResults>>().swap(Memo().tables);
   Memo().words = 0;
   Memo().bytes = 0;

@@ -21,7 +21,8 @@ const char* kUnitStartsUsage =
     "    into FILE.UST and the reverse-named file beside it; INDEX is the pair's language index)";
 
 // The hashes of every headword as the look-ups read it in DIRECTION: cut at
-// its parenthesis, right-trimmed, and also without trailing punctuation.
+// its parenthesis, right-trimmed, and also without trailing punctuation;
+// and of its beginnings cut inside its second word.
 bool CollectUnitStarts(DictionaryEntries& dictionary, long count, std::vector<uint64_t>& hashes) {
   std::string source, target, type, clen;
   for (long record = 1; record <= count; ++record) {
@@ -31,6 +32,7 @@ bool CollectUnitStarts(DictionaryEntries& dictionary, long count, std::vector<ui
     TrimRightSpaces(source);
     uint64_t hash = 0;
     if (UnitStartHash(source, hash)) hashes.push_back(hash);
+    AddUnitBeginningHashes(source, hashes);
     const size_t whole = source.size();
     TrimRightPunctuation(source, 2);
     if (source.size() != whole && UnitStartHash(source, hash)) hashes.push_back(hash);

@@ -356,6 +356,10 @@ class CTrnEngine {
   // (4-translation/engine/dictionary/unit_start_set.h) rules the text out
   // as a multi-word headword's beginning; true when that is not known.
   bool MayStartMultiWordEntry(std::string_view text);
+  // As MayStartMultiWordEntry for a text that ends at most
+  // kUnitBeginningBytes after its first blank ("set u"): false only when no
+  // headword begins with it.
+  bool MayBeginMultiWordEntry(std::string_view text);
   // The set for the open pair and direction; null where it cannot serve
   // (no file, a damaged one, the user's copies, an outside table).
   const UnitStartSet* UnitStartsInUse();

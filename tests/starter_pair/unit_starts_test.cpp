@@ -9,6 +9,7 @@
 
 #include "1-platform/dbase/dbase.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/engine/dictionary/unit_start_set.h"
 #include "4-translation/engine/trn_engine.h"
 #include "tests/starter_pair/dictionary_edit_fixture.h"
 #include "tests/starter_pair/starter_pair_fixture.h"
@@ -33,6 +34,11 @@ long ExpectEveryHeadwordBegins(CTrnEngine& engine) {
     std::string trimmed = source;
     TrimRightPunctuation(trimmed, 2);
     EXPECT_TRUE(engine.MayStartMultiWordEntry(source)) << "record " << record;
+    // Its beginnings cut inside the second word ("set u" of "set up").
+    const size_t blank = source.find(' ');
+    for (size_t more = 0; more <= kUnitBeginningBytes && blank + more < source.size(); ++more) {
+      EXPECT_TRUE(engine.MayBeginMultiWordEntry(source.substr(0, blank + 1 + more))) << record << " " << more;
+    }
     if (trimmed.find(' ') != std::string::npos) {
       EXPECT_TRUE(engine.MayStartMultiWordEntry(trimmed)) << record;
     }
@@ -54,6 +60,9 @@ TEST(UnitStarts, EveryMultiWordHeadwordBeginsInItsDirectionsSet) {
     // And the set is no list of everything: made-up words begin nothing.
     EXPECT_FALSE(engine->MayStartMultiWordEntry("quenzx vorbly")) << "direction " << direction;
     EXPECT_TRUE(engine->MayStartMultiWordEntry("quenzx")) << "a single word is never ruled out";
+    EXPECT_FALSE(engine->MayBeginMultiWordEntry("quenzx vo")) << "direction " << direction;
+    EXPECT_TRUE(engine->MayBeginMultiWordEntry("quenzx vorbl"))
+        << "past the beginnings kept, nothing is known";
   }
 }
 

@@ -11,6 +11,13 @@ bool CTrnEngine::MayStartMultiWordEntry(std::string_view text) {
   return set == nullptr || set->Holds(hash);
 }
 
+bool CTrnEngine::MayBeginMultiWordEntry(std::string_view text) {
+  uint64_t hash = 0;
+  if (!UnitBeginningHash(text, hash)) return true;
+  const UnitStartSet* set = UnitStartsInUse();
+  return set == nullptr || set->Holds(hash);
+}
+
 const UnitStartSet* CTrnEngine::UnitStartsInUse() {
   // Only the installed tables are what the set was made from: a user's
   // copies, an outside table or a table written since say nothing of it.

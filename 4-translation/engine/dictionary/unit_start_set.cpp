@@ -8,15 +8,21 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "1-platform/files/data_file_record.h"
 #include "2-foundation/letters.h"
 
 namespace {
 
-constexpr char kUnitStartMagic[8] = {'T', 'R', 'N', 'U', 'S', 'T', '0', '1'};
+constexpr char kUnitStartMagic[8] = {'T', 'R', 'N', 'U', 'S', 'T', '0', '2'};
 constexpr size_t kUnitStartHeader = 32;  // magic, language, direction, records, count
 constexpr unsigned char kFoldedClass = 0x80;
+// Ends the hash of a beginning cut inside its second word: no folded byte
+// has this value, so it never equals a two-word hash by its text.
+constexpr unsigned char kBeginningMark = 0x81;
+constexpr uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
 
 constexpr unsigned char UnitStartFoldByte(unsigned char ch) {
   if (ch == 's' || ch == 'S' || ch >= 0x80) return kFoldedClass;
@@ -45,7 +51,7 @@ uint64_t GetUnitStartWord(std::string_view bytes, size_t at, int size) {
 
 bool UnitStartHash(std::string_view text, uint64_t& hash) {
   // FNV-1a over the folded bytes.
-  uint64_t h = 14695981039346656037ull;
+  uint64_t h = kFnvBasis;
   int blanks = 0;
   unsigned char last = 0;
   for (const char c : text) {
@@ -53,11 +59,52 @@ bool UnitStartHash(std::string_view text, uint64_t& hash) {
     if (folded == ' ' && ++blanks == 2) break;
     if (folded == kFoldedClass && last == kFoldedClass) continue;
     last = folded;
-    h = (h ^ folded) * 1099511628211ull;
+    h = (h ^ folded) * kFnvPrime;
   }
   if (blanks == 0) return false;
   hash = h;
   return true;
+}
+
+namespace {
+
+// Folds TEXT as UnitStartHash does, calling put(hash) after the first
+// blank and after each of the next kUnitBeginningBytes folded bytes, each
+// hash closed by the mark; returns the folded bytes after the first blank
+// (kUnitBeginningBytes + 1 when there are more), -1 without a blank.
+template <typename Put>
+int FoldBeginnings(std::string_view text, Put&& put) {
+  uint64_t h = kFnvBasis;
+  int after = -1;
+  unsigned char last = 0;
+  for (const char c : text) {
+    const unsigned char folded = kUnitStartFold[static_cast<unsigned char>(c)];
+    if (folded == kFoldedClass && last == kFoldedClass) continue;
+    last = folded;
+    h = (h ^ folded) * kFnvPrime;
+    if (after < 0) {
+      if (folded != ' ') continue;
+      after = 0;
+    } else if (++after > kUnitBeginningBytes) {
+      return after;
+    }
+    put((h ^ kBeginningMark) * kFnvPrime);
+  }
+  return after;
+}
+
+}  // namespace
+
+bool UnitBeginningHash(std::string_view text, uint64_t& hash) {
+  uint64_t h = 0;
+  const int after = FoldBeginnings(text, [&h](uint64_t value) { h = value; });
+  if (after < 0 || after > kUnitBeginningBytes) return false;
+  hash = h;
+  return true;
+}
+
+void AddUnitBeginningHashes(std::string_view headword, std::vector<uint64_t>& hashes) {
+  FoldBeginnings(headword, [&hashes](uint64_t value) { hashes.push_back(value); });
 }
 
 bool CaseMapsKeepUnitStartFold() {
@@ -101,15 +148,18 @@ bool UnitStartSet::Load(const std::string& path, const UnitStartStamp& expected)
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
-  std::string bytes;
+  // Read as it is, not cleared first: the read fills it or is refused.
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
   bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
               info.st_size <= (1 << 28) && CheckDataFile(path, nullptr, fd);
   if (read) {
-    bytes.resize(static_cast<size_t>(info.st_size));
-    read = pread(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    size = static_cast<size_t>(info.st_size);
+    bytes.reset(new char[size + 1]);
+    read = pread(fd, bytes.get(), size, 0) == static_cast<ssize_t>(size);
   }
   close(fd);
-  return read && Parse(bytes, expected);
+  return read && Parse(std::string_view(bytes.get(), size), expected);
 }
 
 bool UnitStartSet::Parse(std::string_view bytes, const UnitStartStamp& expected) {
@@ -125,12 +175,15 @@ bool UnitStartSet::Parse(std::string_view bytes, const UnitStartStamp& expected)
   if (!(stamp == expected) || count != (bytes.size() - kUnitStartHeader) / 8 ||
       (bytes.size() - kUnitStartHeader) % 8 != 0)
     return false;
-  // Copied whole and put in the host's byte order: tens of thousands of
-  // hashes are read at the first look-up of every run.
   std::vector<uint64_t> hashes(static_cast<size_t>(count));
-  if (!hashes.empty()) std::memcpy(hashes.data(), bytes.data() + kUnitStartHeader, 8 * hashes.size());
-  if constexpr (std::endian::native == std::endian::big)
-    for (uint64_t& hash : hashes) hash = __builtin_bswap64(hash);
+  // The file is little-endian: on such a machine its hashes are copied
+  // whole (the set is read at every start).
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!hashes.empty()) std::memcpy(hashes.data(), bytes.data() + kUnitStartHeader, hashes.size() * 8);
+  } else {
+    for (size_t i = 0; i < hashes.size(); ++i)
+      hashes[i] = GetUnitStartWord(bytes, kUnitStartHeader + 8 * i, 8);
+  }
   // Strictly ascending, as the search needs.
   for (size_t i = 1; i < hashes.size(); ++i)
     if (hashes[i] <= hashes[i - 1]) return false;

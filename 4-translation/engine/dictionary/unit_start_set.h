@@ -22,6 +22,19 @@
 // blank at all (the set says nothing of single words).
 bool UnitStartHash(std::string_view text, uint64_t& hash);
 
+// A headword's beginning cut inside its second word: its first word, the
+// blank and at most kUnitBeginningBytes folded bytes more. The set keeps
+// these too (marked apart from the two-word hashes), so that a text such
+// as "set u" can be ruled out as the beginning of every headword.
+inline constexpr int kUnitBeginningBytes = 4;
+// The hash of TEXT's fold when TEXT has a blank and at most
+// kUnitBeginningBytes folded bytes after its first one; false otherwise
+// (the set says nothing of it).
+bool UnitBeginningHash(std::string_view text, uint64_t& hash);
+// Appends the hashes of every beginning of HEADWORD that UnitBeginningHash
+// can be asked for.
+void AddUnitBeginningHashes(std::string_view headword, std::vector<uint64_t>& hashes);
+
 // True when the selected case maps lower and raise letters within the
 // fold's classes.
 bool CaseMapsKeepUnitStartFold();

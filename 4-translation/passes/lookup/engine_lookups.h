@@ -29,6 +29,9 @@ class WordServices {
   // with it, however the look-ups compare them (only its first two words
   // count); true when that is not known.
   virtual bool MayStartMultiWordEntry(std::string_view /*text*/) { return true; }
+  // False only where no headword begins with the text, a first word and at
+  // most four bytes of the next ("set u"); true when that is not known.
+  virtual bool MayBeginMultiWordEntry(std::string_view /*text*/) { return true; }
 
   // List 0 or 1; number 1 singular, 2 plural, untouched without an entry.
   virtual int LookupNumberList(int list, std::string_view word, std::string& text, int16_t& number) = 0;

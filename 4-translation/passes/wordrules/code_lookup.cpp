@@ -447,9 +447,13 @@ void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word) {
       state.i + 1 < state.phrases.GetSize() ? state.phrases.GetAt(state.i + 1).GetCodeCount() : 0;
   for (int m = 0; m < nextCount && m < static_cast<int>(state.nextCodes.size()); ++m) {
     const std::string t = word + state.nextCodes[m];
+    const std::string u = word_rules::WithInitial(t, true, 0);
+    // Most pairs begin no headword: the beginnings set answers without a
+    // look-up.
+    if (!state.services->MayBeginMultiWordEntry(t) && (u == t || !state.services->MayBeginMultiWordEntry(u)))
+      continue;
     s_EntryLookup probe;
     state.services->LookupFirstEntry(t, probe);
-    const std::string u = word_rules::WithInitial(t, true, 0);
     const std::string& h = probe.source;
     if (h.size() >= t.size() && (h.compare(0, t.size(), t) == 0 || h.compare(0, u.size(), u) == 0)) {
       state.phrases.GetAt(state.i).marks[k] = 1;

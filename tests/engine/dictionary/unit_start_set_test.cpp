@@ -61,6 +61,55 @@ TEST(UnitStartHash, SaysNothingOfSingleWords) {
   }
 }
 
+// The beginnings cut inside the second word: every one a headword has is
+// found, and no two-word hash stands for one.
+TEST(UnitBeginningHash, FindsTheBeginningsOfTheHeadwordsOnly) {
+  std::vector<uint64_t> kept;
+  for (const char* headword : {"set up the table", "look after",
+                               "stra\xDF"
+                               "e frei"})
+    AddUnitBeginningHashes(headword, kept);
+  uint64_t twoWords = 0;
+  ASSERT_TRUE(UnitStartHash("look after", twoWords));
+  kept.push_back(twoWords);
+  UnitStartSet set;
+  ASSERT_TRUE(set.Parse(UnitStartFileBytes(kept, UnitStartStamp{}), UnitStartStamp{}));
+  struct Case {
+    const char* text;
+    bool known;  // the hash can be asked for
+    bool held;
+  };
+  const Case cases[] = {
+      {"set ", true, true},
+      {"set u", true, true},
+      {"set up", true, true},
+      {"Set Up", true, true},
+      {"set up t", true, true},
+      {"set a", true, false},
+      {"set upon", true, false},
+      {"sit u", true, false},
+      {"look", false, false},
+      {"look after", false, false},  // more than four bytes after the blank
+      {"look afte", true, true},
+      {"go on", true, false},
+      {"strasse f", true, true},
+      {"stra\xDF"
+       "e fr",
+       true, true},
+  };
+  for (const Case& c : cases) {
+    uint64_t hash = 0;
+    EXPECT_EQ(UnitBeginningHash(c.text, hash), c.known) << c.text;
+    if (c.known) EXPECT_EQ(set.Holds(hash), c.held) << c.text;
+  }
+  // A beginning is marked apart from the same text's two-word hash.
+  uint64_t beginning = 0;
+  ASSERT_TRUE(UnitBeginningHash("go on", beginning));
+  uint64_t start = 0;
+  ASSERT_TRUE(UnitStartHash("go on", start));
+  EXPECT_NE(beginning, start);
+}
+
 TEST(UnitStartHash, TheCaseMapsOfEveryLanguageKeepTheFold) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SelectCaseAlphabet(language);
