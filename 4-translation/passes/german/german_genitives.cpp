@@ -11,15 +11,10 @@ namespace {
 constexpr int kGenitiveScore = 21000;
 constexpr uint32_t kAdjectiveBit = 0x2;
 
-bool StartsCapitalised(const CPhrase& phrase) {
-  const std::string& code = phrase.codes[0];
-  return !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
-}
-
 // A noun of the sentence: capitalised and read as a noun by the lexicon,
 // or found through an ending the lexicon does not list ("Tests").
 bool IsCapitalisedNoun(const CPhrase& phrase) {
-  return StartsCapitalised(phrase) &&
+  return german::StartsCapitalised(phrase) &&
          (phrase.features.HasBits(german::kNounBit) != 0 || phrase.features.GetCount() == 0);
 }
 
@@ -29,7 +24,7 @@ int GenitiveNounAfter(CPhraseArray& phrases, int from) {
   for (int k = from; k < phrases.GetSize() && k < from + 4; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (IsCapitalisedNoun(phrase)) return k;
-    if (StartsCapitalised(phrase) || phrase.features.HasBits(kAdjectiveBit) == 0) return -1;
+    if (german::StartsCapitalised(phrase) || phrase.features.HasBits(kAdjectiveBit) == 0) return -1;
   }
   return -1;
 }

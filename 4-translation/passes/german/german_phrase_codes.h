@@ -23,6 +23,13 @@ inline std::string LowerCode(const CPhrase& phrase) {
   return code;
 }
 
+// The source word begins with a capital (a German noun, or a sentence's
+// first word).
+inline bool StartsCapitalised(const CPhrase& phrase) {
+  const std::string& code = phrase.codes[0];
+  return !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
+}
+
 // A stop, comma, colon, bracket or other mark that ends a clause.
 inline bool IsClauseMark(const std::string& code) {
   return code.size() == 1 && std::string_view(".,;:!?()").find(code[0]) != std::string_view::npos;

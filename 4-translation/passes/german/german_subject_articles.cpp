@@ -27,17 +27,12 @@ bool IsArticle(const std::string& word) {
   return IsOneOf(word, {"der", "die", "das", "ein", "eine", "kein", "keine"});
 }
 
-bool StartsCapitalised(const CPhrase& phrase) {
-  const std::string& code = phrase.codes[0];
-  return !code.empty() && IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
-}
-
 // A noun follows within the article's noun phrase (over at most three
 // adjectives in small letters).
 bool NounFollows(const CPhraseArray& phrases, int from) {
   for (int k = from; k < phrases.GetSize() && k < from + 4; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
-    if (StartsCapitalised(phrase))
+    if (german::StartsCapitalised(phrase))
       return phrase.features.HasBits(german::kNounBit) != 0 || phrase.features.GetCount() == 0;
     if (phrase.features.HasBits(german::kVerbBit) != 0) return false;
   }
@@ -48,7 +43,7 @@ bool NounFollows(const CPhraseArray& phrases, int from) {
 // of a verb ("beim Lesen der Datei").
 bool IsVerbPhrase(const CPhrase& phrase, int at) {
   if (phrase.features.HasBits(german::kVerbBit) == 0) return false;
-  return at == 0 || !StartsCapitalised(phrase);
+  return at == 0 || !german::StartsCapitalised(phrase);
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST(UnitBeginningHash, FindsTheBeginningsOfTheHeadwordsOnly) {
   for (const Case& c : cases) {
     uint64_t hash = 0;
     EXPECT_EQ(UnitBeginningHash(c.text, hash), c.known) << c.text;
-    if (c.known) EXPECT_EQ(set.Holds(hash), c.held) << c.text;
+    if (c.known) {
+      EXPECT_EQ(set.Holds(hash), c.held) << c.text;
+    }
   }
   // A beginning is marked apart from the same text's two-word hash.
   uint64_t beginning = 0;
