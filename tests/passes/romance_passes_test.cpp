@@ -125,6 +125,21 @@ class RomanceVerbsTest : public PassesTest {
     std::vector<RomancePassesWord> words;
     std::vector<std::string> texts;
   };
+  // A sentence of spaced words, the order of its source words after the
+  // verbs pass and their first texts.
+  struct ReorderedCase {
+    const char* pair;
+    std::vector<RomancePassesWord> words;
+    std::vector<std::string> codes;
+    std::vector<std::string> texts;
+  };
+  void ExpectReordered(const ReorderedCase& c) {
+    Sentence(c.pair, c.words);
+    for (int i = 1; i < Phrases().GetSize(); ++i) Phrases()[i].spaceBefore = " ";
+    ResolveRomanceVerbs(Phrases());
+    EXPECT_EQ(Codes(), c.codes) << c.words[0].code << " " << c.words[1].code;
+    EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words[1].code;
+  }
   void ExpectResolvedTexts(const std::vector<ResolvedCase>& cases) {
     for (const auto& c : cases) {
       Sentence(c.pair, c.words);
@@ -889,12 +904,7 @@ TEST_F(RomanceVerbsTest, FrenchOnTakesTheReflexive) {
 // Object pronouns before their verb come after it in Czech; a word the
 // article shares stays an article before a noun.
 TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    std::vector<std::string> codes;
-    std::vector<std::string> texts;
-  } cases[] = {
+  const ReorderedCase cases[] = {
       {"SP", {{"Lo", " ", "0"}, {"encontr\xE9", "naj\xEDt", "C", kPastReading | 0x2}},
        {"encontr\xE9", "Lo"}, {"naj\xEDt", "ho"}},
       {"SP", {{"Le", "mu", "H"}, {"da", "d\xE1t", "C", 0x401}, {"el", " ", "0"}, {"archivo", "soubor", "A"}},
@@ -915,12 +925,8 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
       {"FR", {{"La", " ", "0"}, {"ferme", "zav\xF8\xEDt", "C", 0x1}, {"est", "je", "C"}},
        {"La", "ferme", "est"}, {" ", "zav\xF8\xEDt", "je"}},
   };
-  for (const Case& c : cases) {
-    Sentence(c.pair, c.words);
-    for (int i = 1; i < Phrases().GetSize(); ++i) Phrases()[i].spaceBefore = " ";
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(Codes(), c.codes) << c.words[0].code << " " << c.words[1].code;
-    EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words[1].code;
+  for (const ReorderedCase& c : cases) {
+    ExpectReordered(c);
     EXPECT_EQ(Phrases()[0].spaceBefore, "") << c.words[0].code;
   }
   // The capital of the moved pronoun goes to the words that now open the
@@ -936,12 +942,7 @@ TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
 // Czech accusative, the dative where the verb governs it or takes a direct
 // object besides, the reflexive where it names the verb's own subject.
 TEST_F(RomanceVerbsTest, SpeakerPronounsTakeTheCaseOfTheirVerb) {
-  struct Case {
-    const char* pair;
-    std::vector<RomancePassesWord> words;
-    std::vector<std::string> codes;
-    std::vector<std::string> texts;
-  } cases[] = {
+  const ReorderedCase cases[] = {
       {"SP",
        {{"Te", "t\xEC", "Y"}, {"veo", "vid\xECt", "C", kPresent | kFirst | kSg}},
        {"veo", "Te"},
@@ -980,13 +981,7 @@ TEST_F(RomanceVerbsTest, SpeakerPronounsTakeTheCaseOfTheirVerb) {
       // Italian "ci" before "be" says "there": no pronoun.
       {"IT", {{"Ci", " ", "0"}, {"sono", "b\xFDt", "C"}}, {"Ci", "sono"}, {"je", " "}},
   };
-  for (const Case& c : cases) {
-    Sentence(c.pair, c.words);
-    for (int i = 1; i < Phrases().GetSize(); ++i) Phrases()[i].spaceBefore = " ";
-    ResolveRomanceVerbs(Phrases());
-    EXPECT_EQ(Codes(), c.codes) << c.words[0].code << " " << c.words[1].code;
-    EXPECT_EQ(FirstTexts(), c.texts) << c.words[0].code << " " << c.words[1].code;
-  }
+  for (const ReorderedCase& c : cases) ExpectReordered(c);
 }
 
 TEST_F(RomanceVerbsTest, PossessivesOfTheSubjectBecomeSvuj) {

@@ -8,6 +8,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/wordrules/german_noun_ahead.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -41,17 +42,6 @@ std::vector<s_EntryLookup> AdjectiveSenses(WordServices* services, const std::st
   return senses;
 }
 
-// A capitalised noun follows, over at most one more adjective.
-bool NounFollows(CPhraseArray& phrases, int i) {
-  for (int k = i + 1; k < phrases.GetSize() && k <= i + 2; ++k) {
-    const CPhrase& next = phrases.GetAt(k);
-    if (next.IsPunctuation() != 0) return false;
-    if (word_rules::BeginsUpper(next.codes[0], 0)) return true;
-    if (next.features.HasBits(feature::kAdjective) == 0) return false;
-  }
-  return false;
-}
-
 }  // namespace
 
 // "lange Optionen", "die langen Zeilen": a word with an adjective's ending
@@ -71,7 +61,7 @@ void ApplyGermanAttributiveAdjective(WordRuleState& state) {
   const std::string& code = phrase.codes[0];
   if (word_rules::BeginsUpper(code, 0) && i > 0 && phrases.GetAt(i - 1).IsPunctuation() == 0) return;
   const CTextItem* first = phrase.VariantAt(0);
-  if (first == nullptr || IsCzechAdjective(first->text) || !NounFollows(phrases, i)) return;
+  if (first == nullptr || IsCzechAdjective(first->text) || !word_rules::GermanNounFollows(phrases, i)) return;
   const std::string word = word_rules::Lowered(code);
   for (std::string_view ending : {"en", "em", "er", "es", "e"}) {
     if (word.size() < ending.size() + 3 || !word.ends_with(ending)) continue;

@@ -8,6 +8,7 @@
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
+#include "4-translation/passes/wordrules/german_noun_ahead.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -45,17 +46,6 @@ bool StartsSentenceOrClause(CPhraseArray& phrases, int i) {
   return i == 0 || phrases.GetAt(i - 1).IsPunctuation() != 0;
 }
 
-// The noun the participle at i stands before, over one more adjective.
-bool NounFollowsParticiple(CPhraseArray& phrases, int i) {
-  for (int k = i + 1; k < phrases.GetSize() && k <= i + 2; ++k) {
-    const CPhrase& next = phrases.GetAt(k);
-    if (next.IsPunctuation() != 0) return false;
-    if (word_rules::BeginsUpper(next.codes[0], 0)) return true;
-    if (next.features.HasBits(feature::kAdjective) == 0) return false;
-  }
-  return false;
-}
-
 // The Czech long passive participle ("stažený") of the German verb's first
 // Czech verb sense; empty where Czech makes none by rule.
 std::string GermanVerbPassiveAdjective(WordServices* services, const std::string& verb) {
@@ -91,7 +81,7 @@ void ApplyGermanParticipleAdjective(WordRuleState& state) {
   CPhrase& phrase = phrases.GetAt(i);
   if (state.services == nullptr || IsReverseDirection() || phrase.piece == 0 || phrase.codes[0].size() < 6) return;
   if (word_rules::BeginsUpper(phrase.codes[0], 0) && !StartsSentenceOrClause(phrases, i)) return;
-  if (!NounFollowsParticiple(phrases, i)) return;
+  if (!word_rules::GermanNounFollows(phrases, i)) return;
   const std::string verb = AttributiveParticipleVerb(state.services, word_rules::Lowered(phrase.codes[0]));
   if (verb.empty()) return;
   const std::string adjective = GermanVerbPassiveAdjective(state.services, verb);
