@@ -19,8 +19,8 @@ uLong Crc(uLong crc, const void* bytes, size_t length) {
 // The sum the mark carries: the sub-file's bytes up to the mark and the
 // case folding the rules were sorted with, so that data sorted under
 // another folding is sorted again.
-uint32_t MarkSum(const unsigned char* header, const unsigned char* offsets, size_t offsetBytes, const char* text,
-                 size_t textBytes) {
+uint32_t MarkSum(const unsigned char* header, const unsigned char* offsets, size_t offsetBytes,
+                 const char* text, size_t textBytes) {
   unsigned char folded[256];
   for (int c = 0; c < 256; ++c) folded[c] = ToLowerLetter(static_cast<unsigned char>(c), 0);
   uLong crc = Crc(crc32(0L, Z_NULL, 0), folded, sizeof folded);

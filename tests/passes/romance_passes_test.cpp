@@ -905,25 +905,42 @@ TEST_F(RomanceVerbsTest, FrenchOnTakesTheReflexive) {
 // article shares stays an article before a noun.
 TEST_F(RomanceVerbsTest, ObjectPronounsFollowTheVerb) {
   const ReorderedCase cases[] = {
-      {"SP", {{"Lo", " ", "0"}, {"encontr\xE9", "naj\xEDt", "C", kPastReading | 0x2}},
-       {"encontr\xE9", "Lo"}, {"naj\xEDt", "ho"}},
-      {"SP", {{"Le", "mu", "H"}, {"da", "d\xE1t", "C", 0x401}, {"el", " ", "0"}, {"archivo", "soubor", "A"}},
-       {"da", "Le", "el", "archivo"}, {"d\xE1t", "mu", " ", "soubor"}},
+      {"SP",
+       {{"Lo", " ", "0"}, {"encontr\xE9", "naj\xEDt", "C", kPastReading | 0x2}},
+       {"encontr\xE9", "Lo"},
+       {"naj\xEDt", "ho"}},
+      {"SP",
+       {{"Le", "mu", "H"}, {"da", "d\xE1t", "C", 0x401}, {"el", " ", "0"}, {"archivo", "soubor", "A"}},
+       {"da", "Le", "el", "archivo"},
+       {"d\xE1t", "mu", " ", "soubor"}},
       // After the subject noun: "Le programme le supprime".
-      {"FR", {{"Le", " ", "0"}, {"programme", "program", "A"}, {"le", " ", "0"}, {"supprime", "odstranit", "C", 0x1}},
-       {"Le", "programme", "supprime", "le"}, {" ", "program", "odstranit", "ho"}},
+      {"FR",
+       {{"Le", " ", "0"},
+        {"programme", "program", "A"},
+        {"le", " ", "0"},
+        {"supprime", "odstranit", "C", 0x1}},
+       {"Le", "programme", "supprime", "le"},
+       {" ", "program", "odstranit", "ho"}},
       // Past the silent auxiliary: "je l'ai vu" -> "viděl jsem ho".
-      {"FR", {{"Je", " ", "Q"}, {"l'", " ", "0"}, {"ai", "m\xEDt", "C"}, {"vu", "vid\xEFt", "C"}},
-       {"Je", "ai", "vu", "l'"}, {" ", " ", "vid\xEFt", "ho"}},
-      {"IT", {{"Gli", " ", "0"}, {"utenti", "u\x9Eivatel\xE9", "A", 0x1}, {"leggono", "\xE8\xEDst", "C"}},
-       {"Gli", "utenti", "leggono"}, {" ", "u\x9Eivatel\xE9", "\xE8\xEDst"}},
+      {"FR",
+       {{"Je", " ", "Q"}, {"l'", " ", "0"}, {"ai", "m\xEDt", "C"}, {"vu", "vid\xEFt", "C"}},
+       {"Je", "ai", "vu", "l'"},
+       {" ", " ", "vid\xEFt", "ho"}},
+      {"IT",
+       {{"Gli", " ", "0"}, {"utenti", "u\x9Eivatel\xE9", "A", 0x1}, {"leggono", "\xE8\xEDst", "C"}},
+       {"Gli", "utenti", "leggono"},
+       {" ", "u\x9Eivatel\xE9", "\xE8\xEDst"}},
       // Before an auxiliary made silent the article reading is out, though
       // the participle has a noun's too: "L'ho visto" -> "Viděl jsem ho".
-      {"IT", {{"L'", " ", "0"}, {"ho", "m\xEDt", "C"}, {"visto", "vid\xECt", "C", 0x10400010 | 0x1}},
-       {"ho", "visto", "L'"}, {" ", "vid\xECt", "ho"}},
+      {"IT",
+       {{"L'", " ", "0"}, {"ho", "m\xEDt", "C"}, {"visto", "vid\xECt", "C", 0x10400010 | 0x1}},
+       {"ho", "visto", "L'"},
+       {" ", "vid\xECt", "ho"}},
       // A noun reading at the clause's head: the article it is.
-      {"FR", {{"La", " ", "0"}, {"ferme", "zav\xF8\xEDt", "C", 0x1}, {"est", "je", "C"}},
-       {"La", "ferme", "est"}, {" ", "zav\xF8\xEDt", "je"}},
+      {"FR",
+       {{"La", " ", "0"}, {"ferme", "zav\xF8\xEDt", "C", 0x1}, {"est", "je", "C"}},
+       {"La", "ferme", "est"},
+       {" ", "zav\xF8\xEDt", "je"}},
   };
   for (const ReorderedCase& c : cases) {
     ExpectReordered(c);

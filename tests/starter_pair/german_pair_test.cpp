@@ -397,24 +397,24 @@ TEST_F(GermanPair, AnInfinitiveClauseOpensWithItsVerbAndItsPronounIsAnObject) {
 // "být" + the short passive participle agreeing with the subject, "worden"
 // its past; the verbs that take "sein" keep the perfect.
 TEST_F(GermanPair, SeinWithAParticipleSaysAStateInTheCzechPassive) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Option ist nicht erlaubt.", "Volba není povolena."},
-                                      {"Die Dateien sind gespeichert.", "Soubory jsou uloženy."},
-                                      {"Das Programm ist installiert.", "Program je nainstalován."},
-                                      {"Der Schlüssel war gespeichert.", "Klíč byl uložen."},
-                                      {"Die Datei ist nicht geändert worden.", "Soubor nebyl změněn."},
-                                      // The noun after "nach" is no subject.
-                                      {"Nach dem Namen sind Optionen nicht erlaubt.",
-                                       "Po jméně nejsou volby povoleny."},
-                                      {"Es ist nicht erlaubt.", "Není povoleno."},
-                                      // The past of the "werden" passive says the same.
-                                      {"Die Verbindung wurde abgebrochen.", "Spojení bylo zrušeno."},
-                                      {"Die Datei wurde nicht gefunden.", "Soubor nebyl nalezen."},
-                                      {"Wurde nicht gefunden.", "Nebylo nalezeno."},
-                                      // Perfects: "fehlschlagen" takes "sein", "speichern" "haben".
-                                      {"Der Vorgang ist fehlgeschlagen.", "Operace selhala."},
-                                      {"Ich habe die Datei gespeichert.", "Uložil jsem soubor."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Option ist nicht erlaubt.", "Volba není povolena."},
+                   {"Die Dateien sind gespeichert.", "Soubory jsou uloženy."},
+                   {"Das Programm ist installiert.", "Program je nainstalován."},
+                   {"Der Schlüssel war gespeichert.", "Klíč byl uložen."},
+                   {"Die Datei ist nicht geändert worden.", "Soubor nebyl změněn."},
+                   // The noun after "nach" is no subject.
+                   {"Nach dem Namen sind Optionen nicht erlaubt.", "Po jméně nejsou volby povoleny."},
+                   {"Es ist nicht erlaubt.", "Není povoleno."},
+                   // The past of the "werden" passive says the same.
+                   {"Die Verbindung wurde abgebrochen.", "Spojení bylo zrušeno."},
+                   {"Die Datei wurde nicht gefunden.", "Soubor nebyl nalezen."},
+                   {"Wurde nicht gefunden.", "Nebylo nalezeno."},
+                   // Perfects: "fehlschlagen" takes "sein", "speichern" "haben".
+                   {"Der Vorgang ist fehlgeschlagen.", "Operace selhala."},
+                   {"Ich habe die Datei gespeichert.", "Uložil jsem soubor."},
+               });
   const std::vector<std::string> out = TranslateLines({CP1250("Ich glaube, dass die Datei nicht geändert worden ist."),
                                                        // A pronoun subject gives no gender to agree with.
                                                        "Er wurde gefunden."});

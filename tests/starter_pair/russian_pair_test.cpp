@@ -310,15 +310,16 @@ TEST_F(RussianPair, ReflexiveLemmasTakeSeWithATransitiveCzechVerb) {
 // reflexive verb is its subject, in the nominative ("Načítá se
 // aktualizace").
 TEST_F(RussianPair, SeFollowsALeadingAdverbAndTheReflexiveTakesASubject) {
-  ExpectPairTranslations("RU-CZ", {
-                                      {"Автоматически создаётся файл.", "Automaticky se vytváří soubor."},
-                                      {"Сейчас загружается обновление.", "Teď se načítá aktualizace."},
-                                      {"Используется первая половина.", "Používá se první polovina."},
-                                      {"Открылось окно.", "Otevřelo se okno."},
-                                      {"Не удалось соединиться с сервером.", "Nepodařilo se spojit se serverem."},
-                                      {"Удалось соединиться.", "Podařilo se spojit."},
-                                      {"Для установки требуется пароль.", "Pro instalaci se vyžaduje heslo."},
-                                  });
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Автоматически создаётся файл.", "Automaticky se vytváří soubor."},
+                             {"Сейчас загружается обновление.", "Teď se načítá aktualizace."},
+                             {"Используется первая половина.", "Používá se první polovina."},
+                             {"Открылось окно.", "Otevřelo se okno."},
+                             {"Не удалось соединиться с сервером.", "Nepodařilo se spojit se serverem."},
+                             {"Удалось соединиться.", "Podařilo se spojit."},
+                             {"Для установки требуется пароль.", "Pro instalaci se vyžaduje heslo."},
+                         });
 }
 
 // "это" with no verb is "to je", "to jsou" before a plural noun, and with

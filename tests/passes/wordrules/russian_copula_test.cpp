@@ -144,7 +144,10 @@ TEST(RussianCopulaTest, ShortFormsArePredicatesWithTheCopula) {
       {"Файл не найден", "", 1, "nebyl", 2, "nalezen"},
       // The copula goes before the adverbs that lead the predicate; an
       // adjective that is no participle keeps its long form.
-      {"Передача успешно прервана .", "", 1, "je \xFAsp\xEC\x9An\xEC", 2, "p\xF8" "eru\x9A" "ena"},
+      {"Передача успешно прервана .", "", 1, "je \xFAsp\xEC\x9An\xEC", 2,
+       "p\xF8"
+       "eru\x9A"
+       "ena"},
       {"Окружение слишком велико для exec ( ) .", "", 1, "je p\xF8\xEDli\x9A", 2, "velk\xE9"},
       {"Файлы необходимо удалить .", "", 1, "je nutn\xE9", -1, ""},
       // After a verb the short form only: "nebyl přesunut".
