@@ -41,7 +41,7 @@ bool NounFollows(const CPhraseArray& phrases, int from) {
 
 // A finite verb or the participle the rules joined to it, not a noun made
 // of a verb ("beim Lesen der Datei").
-bool IsVerbPhrase(const CPhrase& phrase, int at) {
+bool IsGermanVerbAt(const CPhrase& phrase, int at) {
   if (phrase.features.HasBits(german::kVerbBit) == 0) return false;
   return at == 0 || !german::StartsCapitalised(phrase);
 }
@@ -52,7 +52,7 @@ void SayGermanSubjectsBehindTheirVerb(CPhraseArray& phrases) {
   for (int j = 1; j + 1 < phrases.GetSize(); ++j) {
     CPhrase& article = phrases.GetAt(j);
     const std::string word = german::LowerCode(article);
-    if (article.fixed != 0 || !IsArticle(word) || !IsVerbPhrase(phrases.GetAt(j - 1), j - 1) ||
+    if (article.fixed != 0 || !IsArticle(word) || !IsGermanVerbAt(phrases.GetAt(j - 1), j - 1) ||
         !NounFollows(phrases, j + 1)) {
       continue;
     }
