@@ -1184,6 +1184,24 @@ TEST_F(TranslateCommand, HelpAndMessageLinesReadAsCzechMessages) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, ClauseOpeningSeePleaseAndHoweverTakeTheirCzechWords) {
+  // "See" opening a clause (also after a comma or a bracket) sends the
+  // reader to a text: "viz" with the accusative, not the verb "vidět".
+  // "please" with a command after a comma leaves the polite imperative
+  // alone, not "prosí" conjugated for the sentence's subject, also when
+  // the command is negated. "However," opening a sentence is "avšak"
+  // without the comma.
+  ExpectTranslations({
+      {"See the manual for more information.", "Viz příručku pro více informací."},
+      {"See your manual.", "Viz vaši příručku."},
+      {"For details, see the FAQ.", "Pro podrobnosti, viz FAQ."},
+      {"The program stops (see the next section).", "Program se zastavuje (viz další oddíl)."},
+      {"The file is damaged, please try again.", "Soubor je poškozen, zkuste znovu."},
+      {"The file is open, please do not delete the file.", "Soubor je otevřený, nesmažte soubor."},
+      {"However, the program can still run.", "Avšak program může stále běžet."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
   // A line without a stop is a title or a description: its opening verb is
   // the infinitive, where an instruction with a stop, or a prompt, keeps
