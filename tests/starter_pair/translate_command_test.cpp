@@ -1202,6 +1202,22 @@ TEST_F(TranslateCommand, ClauseOpeningSeePleaseAndHoweverTakeTheirCzechWords) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, TheNumberOfCountsItsNounInTheGenitive) {
+  // "the number of" is "počet" and "a number of" is "řada", each with the
+  // genitive the "of" gives its noun, after a verb and before one, the
+  // verb agreeing with the counting noun; after a preposition the counting
+  // noun takes the preposition's case.
+  ExpectTranslations({
+      {"The number of files is large.", "Počet souborů je velký."},
+      {"The list depends on the number of files.", "Seznam závisí na počtu souborů."},
+      {"The program works with a number of files.", "Program pracuje s řadou souborů."},
+      {"Check the number of files.", "Zkontrolujte počet souborů."},
+      {"The number of files was small.", "Počet souborů byl malý."},
+      {"The maximum number of connections is ten.", "Maximální počet spojení je deset."},
+      {"A number of files were deleted.", "Řada souborů byla smazána."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
   // A line without a stop is a title or a description: its opening verb is
   // the infinitive, where an instruction with a stop, or a prompt, keeps
