@@ -2880,6 +2880,18 @@ TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
   });
 }
 
+TEST_F(TranslateCommand, APassiveWithItsDoerAfterByKeepsTheShortForm) {
+  // "by" + a noun after the participle names the doer (the instrumental):
+  // the participle is still the predicate, short and agreeing with the
+  // subject, after "je" and after a modal's "být", with an adverb between.
+  ExpectTranslations({
+      {"The option is used by experts.", "Volba je použita experty."},
+      {"The page can be deleted by users.", "Stránka může být smazána uživateli."},
+      {"The option should only be used by experts.", "Volba by měla jen být použita experty."},
+      {"The file can be used by experts.", "Soubor může být použit experty."},
+  }, "60");
+}
+
 TEST_F(TranslateCommand, PassiveParticiplesGivenAsVerbFormsTakeTheShortForm) {
   // The dictionary gives some participles as a past form ("našel",
   // "dovolila"): after a form of "být" they become the verb's short passive

@@ -121,6 +121,13 @@ bool NounFollows(CPhraseArray& phrases, int i) {
   return false;
 }
 
+// The English "by" right after the participle at i names its doer ("is
+// deleted by the user"): the noun after it is the agent, not the noun the
+// participle would describe.
+bool PassiveAgentFollows(CPhraseArray& phrases, int i) {
+  return i + 1 < phrases.GetSize() && english::Word(phrases.GetAt(i + 1)) == "by";
+}
+
 bool IsLongAdjectiveEnding(unsigned char last) {
   return last == 0xFD || last == 0xE1 || last == 0xE9 || last == 0xED;
 }
@@ -443,7 +450,8 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
     if (item.classes.find_first_of("AC") != std::string::npos) continue;
     const std::string beWord = BeWordBefore(phrases, i);
     const char be = BeEnding(beWord);
-    if (be == 0 || NounFollows(phrases, i) || !ReadsAsCzechAdjective(word)) continue;
+    if (be == 0 || (NounFollows(phrases, i) && !PassiveAgentFollows(phrases, i)) || !ReadsAsCzechAdjective(word))
+      continue;
     const std::string english = english::Word(phrase);
     if (!english::IsPastParticipleShape(english) || NamesAState(english)) continue;
     const std::string stem = ShortPassiveFromLongForm(word);
