@@ -1191,15 +1191,17 @@ TEST_F(TranslateCommand, ClauseOpeningSeePleaseAndHoweverTakeTheirCzechWords) {
   // alone, not "prosí" conjugated for the sentence's subject, also when
   // the command is negated. "However," opening a sentence is "avšak"
   // without the comma.
-  ExpectTranslations({
-      {"See the manual for more information.", "Viz příručku pro více informací."},
-      {"See your manual.", "Viz vaši příručku."},
-      {"For details, see the FAQ.", "Pro podrobnosti, viz FAQ."},
-      {"The program stops (see the next section).", "Program se zastavuje (viz další oddíl)."},
-      {"The file is damaged, please try again.", "Soubor je poškozen, zkuste znovu."},
-      {"The file is open, please do not delete the file.", "Soubor je otevřený, nesmažte soubor."},
-      {"However, the program can still run.", "Avšak program může stále běžet."},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"See the manual for more information.", "Viz příručku pro více informací."},
+          {"See your manual.", "Viz vaši příručku."},
+          {"For details, see the FAQ.", "Pro podrobnosti, viz FAQ."},
+          {"The program stops (see the next section).", "Program se zastavuje (viz další oddíl)."},
+          {"The file is damaged, please try again.", "Soubor je poškozen, zkuste znovu."},
+          {"The file is open, please do not delete the file.", "Soubor je otevřený, nesmažte soubor."},
+          {"However, the program can still run.", "Avšak program může stále běžet."},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, TheNumberOfCountsItsNounInTheGenitive) {
@@ -1207,15 +1209,17 @@ TEST_F(TranslateCommand, TheNumberOfCountsItsNounInTheGenitive) {
   // genitive the "of" gives its noun, after a verb and before one, the
   // verb agreeing with the counting noun; after a preposition the counting
   // noun takes the preposition's case.
-  ExpectTranslations({
-      {"The number of files is large.", "Počet souborů je velký."},
-      {"The list depends on the number of files.", "Seznam závisí na počtu souborů."},
-      {"The program works with a number of files.", "Program pracuje s řadou souborů."},
-      {"Check the number of files.", "Zkontrolujte počet souborů."},
-      {"The number of files was small.", "Počet souborů byl malý."},
-      {"The maximum number of connections is ten.", "Maximální počet spojení je deset."},
-      {"A number of files were deleted.", "Řada souborů byla smazána."},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"The number of files is large.", "Počet souborů je velký."},
+          {"The list depends on the number of files.", "Seznam závisí na počtu souborů."},
+          {"The program works with a number of files.", "Program pracuje s řadou souborů."},
+          {"Check the number of files.", "Zkontrolujte počet souborů."},
+          {"The number of files was small.", "Počet souborů byl malý."},
+          {"The maximum number of connections is ten.", "Maximální počet spojení je deset."},
+          {"A number of files were deleted.", "Řada souborů byla smazána."},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, OpeningVerbsAndModalsTakeTheirCzechForms) {
@@ -2884,12 +2888,14 @@ TEST_F(TranslateCommand, APassiveWithItsDoerAfterByKeepsTheShortForm) {
   // "by" + a noun after the participle names the doer (the instrumental):
   // the participle is still the predicate, short and agreeing with the
   // subject, after "je" and after a modal's "být", with an adverb between.
-  ExpectTranslations({
-      {"The option is used by experts.", "Volba je použita experty."},
-      {"The page can be deleted by users.", "Stránka může být smazána uživateli."},
-      {"The option should only be used by experts.", "Volba by měla jen být použita experty."},
-      {"The file can be used by experts.", "Soubor může být použit experty."},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"The option is used by experts.", "Volba je použita experty."},
+          {"The page can be deleted by users.", "Stránka může být smazána uživateli."},
+          {"The option should only be used by experts.", "Volba by měla jen být použita experty."},
+          {"The file can be used by experts.", "Soubor může být použit experty."},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, PassiveParticiplesGivenAsVerbFormsTakeTheShortForm) {

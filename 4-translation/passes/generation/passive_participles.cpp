@@ -450,7 +450,8 @@ int ShortenPassiveParticiples(CPhraseArray& phrases) {
     if (item.classes.find_first_of("AC") != std::string::npos) continue;
     const std::string beWord = BeWordBefore(phrases, i);
     const char be = BeEnding(beWord);
-    if (be == 0 || (NounFollows(phrases, i) && !PassiveAgentFollows(phrases, i)) || !ReadsAsCzechAdjective(word))
+    if (be == 0 || (NounFollows(phrases, i) && !PassiveAgentFollows(phrases, i)) ||
+        !ReadsAsCzechAdjective(word))
       continue;
     const std::string english = english::Word(phrase);
     if (!english::IsPastParticipleShape(english) || NamesAState(english)) continue;
