@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The active translation pair and the morphology of its languages: a module
@@ -36,6 +38,10 @@ struct PhraseRuleList {
   std::vector<std::string> dropped;
   // The rules came checked and sorted from the builder (its mark held).
   bool storedOrder = false;
+  // The rules a key begins (first index, count), kept by the phrase-rule
+  // pass: a text asks for the rules of the same words again and again.
+  // Valid for `rules` as they stand; SortPhraseRules empties it.
+  std::unordered_map<std::string, std::pair<uint32_t, uint32_t>> keyRanges;
 };
 extern PhraseRuleList g_PhraseRules;
 

@@ -430,6 +430,7 @@ void SortPhraseRuleTexts(std::vector<const char*>& rules) {
 }
 
 int16_t SortPhraseRules() {
+  g_PhraseRules.keyRanges.clear();
   SortPhraseRuleTexts(g_PhraseRules.rules);
   return 1;
 }

@@ -125,7 +125,9 @@ void CPhrase::GetCaseNote(int item, std::string& note) const {
 }
 
 void CPhrase::SetCaseNote(int item, std::string_view note) {
-  if (item >= 0 && item < items.GetSize()) items.GetAt(item).caseNote.assign(note);
+  if (item < 0 || item >= items.GetSize()) return;
+  std::string& kept = items.GetAt(item).caseNote;
+  if (kept != note) kept.assign(note);
 }
 
 void CPhrase::MakeVariantFirst(int item) {

@@ -1,16 +1,23 @@
 #include "4-translation/phrase/text_item.h"
 
+#include <algorithm>
+
 #include "4-translation/phrase/index_error.h"
 #include "4-translation/phrase/text_util.h"
 
 void ExtractCaseNote(std::string_view text, std::string& note) {
-  note.clear();
   const size_t mark = text.find("p.)");
-  if (mark == std::string_view::npos) return;
+  if (mark == std::string_view::npos) {
+    note.clear();
+    return;
+  }
   const size_t close = mark + 2;
   const size_t open = text.rfind('(', mark);
   const size_t begin = open == std::string_view::npos ? 0 : open;
-  note.assign(text.substr(begin, close - begin + 1));
+  // The note is most often the one the item had (a regeneration reads the
+  // same variants again): nothing is copied then.
+  const std::string_view found = text.substr(begin, close - begin + 1);
+  if (note != found) note.assign(found);
 }
 
 void JoinVariantText(std::string_view text, std::string_view complement, std::string& out) {
@@ -26,7 +33,9 @@ void JoinVariantText(std::string_view text, std::string_view complement, std::st
 }
 
 void CTextItem::SetText(std::string_view value) {
-  text.assign(value);
+  // A text equal to the item's is not copied: a regeneration gives most
+  // items the texts they had (and a caller may hand an item its own text).
+  if (text != value) text.assign(value);
   ExtractCaseNote(text, caseNote);
 }
 
@@ -35,10 +44,8 @@ void CTextItem::Set(std::string_view value, int newScore, int newRecord, std::st
   SetText(value);
   score = newScore;
   record = newRecord;
-  // A caller may hand the item its own texts back.
-  if (newSourceText.data() != sourceText.data() || newSourceText.size() != sourceText.size())
-    sourceText.assign(newSourceText);
-  if (newClasses.data() != classes.data() || newClasses.size() != classes.size()) classes.assign(newClasses);
+  if (sourceText != newSourceText) sourceText.assign(newSourceText);
+  if (classes != newClasses) classes.assign(newClasses);
 }
 
 void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,
@@ -75,6 +82,9 @@ void CTextArray::SetSourceText(std::string_view text) { GetAt(0).SetText(text); 
 
 void CTextArray::Erase(int start, int count) {
   const int end = (count < 0 || start + count > GetSize()) ? GetSize() : start + count;
-  for (int i = start; i < end && spare_.size() < kMaxSpare; ++i) spare_.push_back(std::move(items_[i]));
+  // Kept last to first, so that the items added next take the deleted
+  // items in their order: read again, a variant finds its own texts there.
+  const int room = static_cast<int>(kMaxSpare - std::min(kMaxSpare, spare_.size()));
+  for (int i = std::min(end, start + room) - 1; i >= start; --i) spare_.push_back(std::move(items_[i]));
   items_.erase(items_.begin() + start, items_.begin() + end);
 }

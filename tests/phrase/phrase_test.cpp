@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -342,6 +343,44 @@ TEST(TextArray, ReusedItemsCarryNothingOver) {
   items.AddOrUpdate("k (3.p.)", 1, 0, "", "");
   EXPECT_EQ(items.GetAt(0).caseNote, "(3.p.)");
   EXPECT_EQ(items.GetAt(0).score, 1);
+}
+
+// Variants read again after a delete find their old items: an item given
+// its own text back still takes the note of that text, not one set later.
+TEST(TextArray, VariantsReadAgainTakeTheNotesOfTheirTexts) {
+  struct Case {
+    const char* text;
+    const char* classes;
+    const char* note;  // what a pass set after the first read
+  };
+  const Case cases[] = {
+      {"k (3.p.)", "3", "(7.p.)"},
+      {"pes", "A", "(2.p.)"},
+      {"(4.p.) pro", "", ""},
+      {"bez (2.p.) a (4.p.)", "B", "(4.p.)"},
+      {"", " ", "(1.p.)"},
+  };
+  CTextArray items;
+  items.AddOrUpdate("source", 0, 0, "", "");
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) items.AddOrUpdate(c.text, 10, 1, "src=NN", c.classes);
+    ASSERT_EQ(items.GetSize(), 1 + static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      CTextItem& item = items.GetAt(static_cast<int>(i) + 1);
+      std::string expected;
+      ExtractCaseNote(cases[i].text, expected);
+      EXPECT_EQ(item.text, cases[i].text);
+      EXPECT_EQ(item.classes, cases[i].classes);
+      EXPECT_EQ(item.sourceText, "src=NN");
+      EXPECT_EQ(item.caseNote, expected) << cases[i].text << ", round " << round;
+      item.caseNote = cases[i].note;
+    }
+    // Only some of them are deleted in the second round.
+    items.Erase(round == 1 ? 3 : 1, -1);
+    if (round == 1) {
+      for (size_t i = 0; i < 2; ++i) items.GetAt(static_cast<int>(i) + 1).SetText(cases[i].text);
+    }
+  }
 }
 
 }  // namespace

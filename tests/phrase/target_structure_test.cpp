@@ -209,6 +209,128 @@ TEST(TargetSentence, AddPhraseAdvancesCurrent) {
   EXPECT_THROW(sentence.AddVariant("w", "x", 1, 0, "", "", {}), PhraseIndexError);
 }
 
+// Every field of a word, one line.
+std::string WordState(const CWrd& w) {
+  auto set = [](const CFeatureSet& f) {
+    std::string out = "{";
+    for (int i = 0; i < f.GetCount(); ++i) out += std::to_string(f.GetAt(i)) + ",";
+    return out + "}";
+  };
+  std::string out = std::to_string(w.flags) + "|" + w.sourceForm + "|" + w.classes + "|" + w.sourceTags + "|" +
+                    w.sourceWord + "|" + std::to_string(w.value) + "|" + std::to_string(w.kind) + "|" + w.origText +
+                    "|" + w.baseText + "|" + w.savedText + "|" + w.modelText + "|" + w.output + "|" +
+                    std::to_string(w.formCount) + "|" + std::to_string(w.analysed) + "|" +
+                    std::to_string(w.beforeSe) + std::to_string(w.afterPreposition) + "|" +
+                    std::to_string(w.fixed) + "|" + set(w.ownFeatures) + set(w.phraseFeatures) +
+                    set(w.agreement) + "|" + (w.owner == nullptr ? "-" : "owner") + "|" + w.link.word + "/" +
+                    w.link.tag + "/" + std::to_string(w.link.node) + "/" + std::to_string(w.link.parent) + "/" +
+                    std::to_string(w.link.index);
+  return out;
+}
+
+std::string SentenceState(const CPhrArr& sentence) {
+  std::string out = DumpTargetSentence(sentence);
+  for (int i = 0; i < sentence.GetSize(); ++i) {
+    const CPhr& phrase = sentence.GetAt(i);
+    for (int v = 0; v < phrase.GetSize(); ++v) {
+      const CVar& variant = phrase.GetAt(v);
+      out += "reading=" + variant.reading + "\n";
+      for (int w = 0; w < variant.GetSize(); ++w) out += WordState(variant.GetAt(w)) + "\n";
+    }
+  }
+  return out;
+}
+
+struct SentenceVariant {
+  const char* sourceWord;
+  const char* translation;
+  const char* sourceText;
+  const char* classes;
+  TargetVariantAttributes attrs;
+};
+
+void AddSentence(CPhrArr& sentence, const std::vector<std::vector<SentenceVariant>>& phrases) {
+  uint32_t feature = 0x401;
+  for (const auto& variants : phrases) {
+    CFeatureSet features;
+    features.Add(feature++);
+    sentence.AddPhrase(features);
+    int score = 100;
+    for (const SentenceVariant& v : variants)
+      sentence.AddVariant(v.sourceWord, v.translation, score--, 3, v.sourceText, v.classes, v.attrs);
+  }
+}
+
+// What the synthesis and the passes leave on the words and variants.
+void LeaveSynthesisState(CPhrArr& sentence) {
+  for (int i = 0; i < sentence.GetSize(); ++i) {
+    CPhr& phrase = sentence.GetAt(i);
+    for (int v = 0; v < phrase.GetSize(); ++v) {
+      for (int w = 0; w < phrase.GetAt(v).GetSize(); ++w) {
+        CWrd& word = phrase.GetAt(v).GetAt(w);
+        word.output = "hotove slovo";
+        word.savedText = "ulozeny";
+        word.modelText = "vzor";
+        word.forms.resize(2);
+        word.forms[0].form = "kmen";
+        word.formCount = 2;
+        word.analysed = 1;
+        word.beforeSe = true;
+        word.afterPreposition = true;
+        word.flags |= 8;
+        word.fixed = 2;
+        word.ownFeatures.Add(0x10).Add(0x20);
+        word.phraseFeatures.Add(0x1);
+        word.agreement.Add(0x401).Add(0x801).Add(0x1001);
+      }
+      phrase.GetAt(v).marked = 1;
+      phrase.GetAt(v).score = -7;
+    }
+  }
+}
+
+// The phrases, variants and words of a sentence before are kept for the
+// next one: what they held must not show through.
+TEST(TargetSentence, ASentenceAfterAnotherIsBuiltAsAfresh) {
+  LinkList links = {{"kniha", "NP", 4, 2, 7}};
+  TargetVariantAttributes marked;
+  marked.mark = 1;
+  marked.extra = 1;
+  marked.kind = 2;
+  marked.reading = "VA V INF";
+  marked.links = &links;
+  TargetVariantAttributes fixed;
+  fixed.fixed = 1;
+  const std::vector<std::vector<SentenceVariant>> first = {
+      {{"the", "", "the=DT", " ", marked}, {"a", "jeden dlouhý-krátký konec.", "a=DT+", "B^", fixed}},
+      {{"books", "knihy", "books=NNS", "A4", marked}, {"book", "kniha se", "book", "C", {}}},
+      {{"to", "", "to~", "", {}}},
+      {{"long", "dlouhý text s mnoha slovy, který je opravdu dlouhý", "long=JJ", "B", marked}},
+  };
+  const std::vector<std::vector<SentenceVariant>> second = {
+      {{"it", "to", "it=PRP", "I", {}}},
+      {{"reads", "čte.", "reads=VBZ", "C", fixed}, {"reads", "se", "reads", "C", marked}},
+      {{"dog", "pes", "dog=NN", "H", {}}},
+  };
+
+  CPhrArr reused;
+  AddSentence(reused, first);
+  LeaveSynthesisState(reused);
+  reused.DeleteAll();
+  AddSentence(reused, second);
+  CPhrArr fresh;
+  AddSentence(fresh, second);
+  EXPECT_EQ(SentenceState(reused), SentenceState(fresh));
+
+  // A longer sentence after a shorter one: kept and new objects together.
+  LeaveSynthesisState(reused);
+  reused.DeleteAll();
+  AddSentence(reused, first);
+  CPhrArr freshFirst;
+  AddSentence(freshFirst, first);
+  EXPECT_EQ(SentenceState(reused), SentenceState(freshFirst));
+}
+
 TEST(TargetSentence, NewVariantsGetTheirCaseNote) {
   struct Case {
     const char* sourceWord;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,8 @@ class RuleRun {
   void Run();
 
  private:
-  std::vector<const char*> Candidates(const std::string& key) const;
+  // The rules that begin with the key, in their sorted order.
+  std::span<const char* const> Candidates(const std::string& key) const;
   // Phrase index of the first phrase at or after j that the rules do not
   // pass over; the size when none is left.
   int NextCounted(int j) const;
@@ -212,34 +214,57 @@ class RuleRun {
   bool advance_ = true;
 };
 
-std::vector<const char*> RuleRun::Candidates(const std::string& key) const {
-  std::vector<const char*> found;
+// Far more keys than a long document's words.
+constexpr size_t kMaxKeyRanges = 50000;
+
+std::span<const char* const> RuleRun::Candidates(const std::string& key) const {
+  static const char* const kShallRules[] = {kBuiltInShall};
   const std::vector<const char*>& rules = g_PhraseRules.rules;
-  int low = 0;
-  int high = static_cast<int>(rules.size()) - 1;
-  int hit = -1;
-  while (low <= high) {
-    const int mid = low + (high - low) / 2;
-    const int c = ComparePhraseRuleKey(key.c_str(), rules[mid]);
-    if (c == 0) {
-      hit = mid;
-      break;
-    }
-    if (c < 0) {
-      high = mid - 1;
-    } else {
-      low = mid + 1;
-    }
+  auto& ranges = g_PhraseRules.keyRanges;
+  auto known = ranges.find(key);
+  // A range that no longer fits the rules is read again.
+  if (known != ranges.end() && known->second.first + known->second.second > rules.size()) {
+    ranges.erase(known);
+    known = ranges.end();
   }
-  auto begins = [&key](const char* rule) {
-    return std::strlen(rule) >= key.size() && ComparePhraseRuleKey(key.c_str(), rule) == 0;
-  };
-  if (hit >= 0) {
-    while (hit > 0 && begins(rules[hit - 1])) --hit;
-    for (size_t k = static_cast<size_t>(hit); k < rules.size() && begins(rules[k]); ++k) found.push_back(rules[k]);
+  if (known == ranges.end()) {
+    int low = 0;
+    int high = static_cast<int>(rules.size()) - 1;
+    int hit = -1;
+    while (low <= high) {
+      const int mid = low + (high - low) / 2;
+      const int c = ComparePhraseRuleKey(key.c_str(), rules[mid]);
+      if (c == 0) {
+        hit = mid;
+        break;
+      }
+      if (c < 0) {
+        high = mid - 1;
+      } else {
+        low = mid + 1;
+      }
+    }
+    auto begins = [&key](const char* rule) {
+      return std::strlen(rule) >= key.size() && ComparePhraseRuleKey(key.c_str(), rule) == 0;
+    };
+    size_t first = 0;
+    size_t last = 0;
+    if (hit >= 0) {
+      while (hit > 0 && begins(rules[hit - 1])) --hit;
+      first = static_cast<size_t>(hit);
+      last = first;
+      while (last < rules.size() && begins(rules[last])) ++last;
+    }
+    if (ranges.size() >= kMaxKeyRanges) ranges.clear();
+    known = ranges.emplace(key, std::make_pair(static_cast<uint32_t>(first), static_cast<uint32_t>(last - first)))
+                .first;
   }
-  if (found.empty() && IsSourceLanguage("EN") && LowerRuleWord(key) == "shall ") found.push_back(kBuiltInShall);
-  return found;
+  const auto [first, count] = known->second;
+  if (count == 0) {
+    if (IsSourceLanguage("EN") && LowerRuleWord(key) == "shall ") return kShallRules;
+    return {};
+  }
+  return std::span<const char* const>(rules.data() + first, count);
 }
 
 int RuleRun::NextCounted(int j) const {

@@ -16,6 +16,14 @@ const CVar& CPhr::GetAt(int i) const {
   return *variants_[i];
 }
 
+void CPhr::ReleaseVariants(std::vector<std::unique_ptr<CVar>>& spare, size_t limit) {
+  for (auto& variant : variants_) {
+    if (spare.size() >= limit) break;
+    spare.push_back(std::move(variant));
+  }
+  variants_.clear();
+}
+
 void CPhr::PruneVariants(int maxVariants) {
   if (maxVariants < 0) maxVariants = 0;
   if (GetSize() > maxVariants) variants_.resize(maxVariants);

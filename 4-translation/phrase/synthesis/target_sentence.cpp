@@ -10,6 +10,10 @@
 
 namespace {
 
+// Far more than a sentence holds.
+constexpr size_t kMaxSparePhrases = 256;
+constexpr size_t kMaxSpareVariants = 2048;
+
 // Source words whose empty translation means "no word here".
 constexpr std::string_view kUntranslatedWords[] = {"a",    "an",    "he",  "her", "hers", "his",   "it",
                                                    "its",  "my",    "our", "she", "the",  "these", "they",
@@ -52,12 +56,22 @@ const CPhr& CPhrArr::GetAt(int i) const {
 
 void CPhrArr::DeleteAll() {
   words.clear();
+  for (auto& phrase : phrases_) {
+    phrase->ReleaseVariants(spareVariants_, kMaxSpareVariants);
+    if (sparePhrases_.size() < kMaxSparePhrases) sparePhrases_.push_back(std::move(phrase));
+  }
   phrases_.clear();
   current = -1;
 }
 
 CPhr& CPhrArr::AddPhrase(const CFeatureSet& features) {
-  phrases_.push_back(std::make_unique<CPhr>(owner, features));
+  if (sparePhrases_.empty()) {
+    phrases_.push_back(std::make_unique<CPhr>(owner, features));
+  } else {
+    phrases_.push_back(std::move(sparePhrases_.back()));
+    sparePhrases_.pop_back();
+    phrases_.back()->Reuse(owner, features);
+  }
   // The new phrase is current even after deletes or moves changed the count.
   current = GetSize() - 1;
   return *phrases_.back();
@@ -90,7 +104,7 @@ void CPhrArr::ChooseVariant(int v, int i, int freeze) {
 std::unique_ptr<CVar> CPhrArr::BuildVariant(std::string_view sourceWord, std::string_view translation,
                                             int score, int value, std::string_view sourceText,
                                             std::string_view classes,
-                                            const TargetVariantAttributes& attrs) const {
+                                            const TargetVariantAttributes& attrs) {
   // The translation is copied only to take a note.
   std::string noted;
   std::string_view text = translation;
@@ -102,8 +116,16 @@ std::unique_ptr<CVar> CPhrArr::BuildVariant(std::string_view sourceWord, std::st
     noted += ".p.)";
     text = noted;
   }
-  auto variant = std::make_unique<CVar>(owner, sourceWord, text, score, value, sourceText, classes,
-                                        attrs.fixed, attrs.extra, attrs.kind, attrs.links);
+  std::unique_ptr<CVar> variant;
+  if (spareVariants_.empty()) {
+    variant = std::make_unique<CVar>(owner, sourceWord, text, score, value, sourceText, classes, attrs.fixed,
+                                     attrs.extra, attrs.kind, attrs.links);
+  } else {
+    variant = std::move(spareVariants_.back());
+    spareVariants_.pop_back();
+    variant->Rebuild(owner, sourceWord, text, score, value, sourceText, classes, attrs.fixed, attrs.extra,
+                     attrs.kind, attrs.links);
+  }
   if (attrs.mark && variant->GetSize() > 0) variant->marked = 1;
   variant->reading = attrs.reading;
   return variant;

@@ -110,14 +110,19 @@ class CPhrArr {
   void BuildLinkMaps();
 
  private:
+  // A new variant, made from a kept one when there is one.
   std::unique_ptr<CVar> BuildVariant(std::string_view sourceWord, std::string_view translation, int score,
                                      int value, std::string_view sourceText, std::string_view classes,
-                                     const TargetVariantAttributes& attrs) const;
+                                     const TargetVariantAttributes& attrs);
   bool IsVariant(int v, int i) const {
     return i >= 0 && i < GetSize() && v >= 0 && v < phrases_[i]->GetSize();
   }
 
   std::vector<std::unique_ptr<CPhr>> phrases_;
+  // Phrases and variants of the sentences before, kept by DeleteAll for the
+  // next sentence's: their texts and word lists keep their room.
+  std::vector<std::unique_ptr<CPhr>> sparePhrases_;
+  std::vector<std::unique_ptr<CVar>> spareVariants_;
 };
 
 // 1 for ",", ",\"" and either behind digits.

@@ -89,24 +89,60 @@ bool IsFixedTranslation(std::string_view translation, std::string_view sourceTex
 CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view translation, int newScore,
            int newValue, std::string_view newSourceText, std::string_view newClasses, int fixed, int newExtra,
            int16_t newKind, const LinkList* links)
-    : value(newValue), owner(ownerEngine), score(newScore), kind(newKind), extra(newExtra), sourceWord(word) {
-  const int fixedWords = IsFixedTranslation(translation, newSourceText) ? 1 : fixed;
-  const bool fixFromSecond = Contains(newClasses, "^");
+    : value(newValue),
+      sourceText(newSourceText),
+      classes(newClasses),
+      owner(ownerEngine),
+      score(newScore),
+      kind(newKind),
+      extra(newExtra),
+      sourceWord(word) {
+  Build(translation, fixed, links);
+}
+
+void CVar::Rebuild(CTrnEngine* ownerEngine, std::string_view word, std::string_view translation, int newScore,
+                   int newValue, std::string_view newSourceText, std::string_view newClasses, int fixed,
+                   int newExtra, int16_t newKind, const LinkList* links) {
+  for (auto& w : words_) spareWords_.push_back(std::move(w));
+  words_.clear();
+  value = newValue;
+  sourceText.assign(newSourceText);
+  classes.assign(newClasses);
+  owner = ownerEngine;
+  score = newScore;
+  kind = newKind;
+  marked = 0;
+  extra = newExtra;
+  sourceWord.assign(word);
+  reading.clear();
+  Build(translation, fixed, links);
+}
+
+void CVar::Build(std::string_view translation, int fixed, const LinkList* links) {
+  const int fixedWords = IsFixedTranslation(translation, sourceText) ? 1 : fixed;
+  const bool fixFromSecond = Contains(classes, "^");
   // The text is split into a buffer only when a hyphen is split.
   std::string split;
-  std::string_view text = SplitHyphens(translation, word, split);
-  sourceText.assign(newSourceText);
+  std::string_view text = SplitHyphens(translation, sourceWord, split);
   if (IsEnglishSource() && sourceWord == "to" && text.empty()) {
     text = "(inf.)";
     if (!Contains(sourceText, "~")) sourceText += '~';
   }
-  classes.assign(newClasses);
   AddWords(text, fixedWords, fixFromSecond, links);
   for (auto& w : words_) w->flags = 1;
   if (!words_.empty()) {
     words_.front()->flags |= 2;
     words_.back()->flags |= 4;
   }
+}
+
+std::unique_ptr<CWrd> CVar::MakeWord(std::string_view text, int fixed, const s_LinkG& link) {
+  if (spareWords_.empty())
+    return std::make_unique<CWrd>(owner, text, fixed, sourceText, classes, value, sourceWord, kind, link);
+  std::unique_ptr<CWrd> word = std::move(spareWords_.back());
+  spareWords_.pop_back();
+  word->Reset(owner, text, fixed, sourceText, classes, value, sourceWord, kind, link);
+  return word;
 }
 
 void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, const LinkList* links) {
@@ -135,12 +171,8 @@ void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, c
     const int wordFixed = (fixFromSecond && !words_.empty()) ? 1 : fixedWords;
     size_t length = token.size();
     if (wordFixed == 0) length = LengthWithoutTrailingPunctuation(token);
-    words_.push_back(std::make_unique<CWrd>(owner, token.substr(0, length), wordFixed, sourceText, classes,
-                                            value, sourceWord, kind, link));
-    if (length < token.size()) {
-      words_.push_back(std::make_unique<CWrd>(owner, token.substr(length), 1, sourceText, classes, value,
-                                              sourceWord, kind, link));
-    }
+    words_.push_back(MakeWord(token.substr(0, length), wordFixed, link));
+    if (length < token.size()) words_.push_back(MakeWord(token.substr(length), 1, link));
   });
   for (size_t i = 1; i < words_.size(); ++i)
     if (words_[i]->baseText == "se") words_[i - 1]->beforeSe = true;

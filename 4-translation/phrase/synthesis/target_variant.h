@@ -40,6 +40,11 @@ class CVar {
        const LinkList* links);
   CVar(const CVar&) = delete;
   CVar& operator=(const CVar&) = delete;
+  // Makes the variant what the constructor with these arguments makes; its
+  // old words are kept for the new ones, so their texts keep their room.
+  void Rebuild(CTrnEngine* owner, std::string_view sourceWord, std::string_view translation, int score, int value,
+               std::string_view sourceText, std::string_view classes, int fixed, int extra, int16_t kind,
+               const LinkList* links);
 
   int value = 0;  // dictionary record of the translation; -154 the table of proper names
   std::string sourceText;
@@ -103,8 +108,14 @@ class CVar {
   // Adds the words of a text; `fixedWords` is the fixed status of step 2 of
   // the build, `fixFromSecond` fixes every word but the first.
   void AddWords(std::string_view text, int fixedWords, bool fixFromSecond, const LinkList* links);
+  // The constructor's work on a variant with no words.
+  void Build(std::string_view translation, int fixed, const LinkList* links);
+  // A word made from the arguments, a kept word when there is one.
+  std::unique_ptr<CWrd> MakeWord(std::string_view text, int fixed, const s_LinkG& link);
 
   std::vector<std::unique_ptr<CWrd>> words_;
+  // Words of the variant's earlier build, for MakeWord.
+  std::vector<std::unique_ptr<CWrd>> spareWords_;
 };
 
 // Same shown text and identical class strings.

@@ -38,6 +38,36 @@ CWrd::CWrd(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, std::s
   }
 }
 
+void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, std::string_view sourceText,
+                 std::string_view classString, int recordValue, std::string_view word, int16_t kindCode,
+                 const s_LinkG& wordLink) {
+  flags = 0;
+  classes.assign(classString);
+  sourceWord.assign(word);
+  value = recordValue;
+  kind = kindCode;
+  origText.assign(text);
+  baseText.assign(text);
+  savedText.clear();
+  modelText.clear();
+  output.clear();
+  formCount = 0;
+  analysed = 0;
+  beforeSe = false;
+  afterPreposition = false;
+  fixed = fixedFlag;
+  ownFeatures.RemoveAll();
+  phraseFeatures.RemoveAll();
+  agreement.RemoveAll();
+  owner = ownerEngine;
+  link = wordLink;
+  SetSourceText(sourceText);
+  if (fixed == 0 && baseText.size() > 3 &&
+      IsTrailingPunctuation(static_cast<unsigned char>(baseText.back()))) {
+    baseText.pop_back();
+  }
+}
+
 void CWrd::SetSourceText(std::string_view text) {
   sourceTags.clear();
   const size_t equals = text.find('=');

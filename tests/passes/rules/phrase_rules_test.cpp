@@ -105,6 +105,42 @@ TEST_F(PhraseRulesTest, BuiltInShallRuleGivesTheFuture) {
   EXPECT_EQ(Variants(phrases_[0]), "");
 }
 
+// The rules a word begins are looked up once and kept: another set of
+// rules put in force, or the same set sorted again, is read afresh.
+TEST_F(PhraseRulesTest, AWordTakesTheRulesInForce) {
+  struct Case {
+    std::vector<std::string> rules;
+    const char* variants;  // of "go" after "we"
+  };
+  const Case cases[] = {
+      {{"go : \"jit\""}, "jit/20000"},
+      {{"go on : \"pokracovat\"", "go : \"jet\"", "goes : \"jde\""}, "jet/20000"},
+      {{"walk : \"chodit\""}, ""},
+      {{"go : \"jit\""}, "jit/20000"},
+  };
+  for (const Case& c : cases) {
+    RulesScope rules(c.rules);
+    for (int run = 0; run < 2; ++run) {
+      BuildRulePhrases(phrases_, {{"we", 0x4}, {"go"}});
+      ApplyPhraseRules(phrases_);
+      EXPECT_EQ(Variants(phrases_[1]), c.variants) << c.rules.front() << ", run " << run;
+    }
+  }
+  RulesScope rules({"walk : \"chodit\""});
+  BuildRulePhrases(phrases_, {{"we", 0x4}, {"go"}});
+  ApplyPhraseRules(phrases_);
+  ASSERT_EQ(Variants(phrases_[1]), "");
+  // A rule added and sorted in is found for a word looked up before.
+  const std::string added = "go : \"jet\"";
+  g_PhraseRules.text.insert(g_PhraseRules.text.begin(), added.c_str(), added.c_str() + added.size() + 1);
+  g_PhraseRules.rules.assign({g_PhraseRules.text.data(), g_PhraseRules.text.data() + added.size() + 1});
+  g_PhraseRules.count = 2;
+  SortPhraseRules();
+  BuildRulePhrases(phrases_, {{"we", 0x4}, {"go"}});
+  ApplyPhraseRules(phrases_);
+  EXPECT_EQ(Variants(phrases_[1]), "jet/20000");
+}
+
 TEST_F(PhraseRulesTest, QuotedAlternativesCountDownAndCodeOnlyRulesAddNone) {
   RulesScope rules({CP1250("go : \"jít|chodit||jet\""), CP1250("should V0 : \"mít\"C I"), "to P : \"k|do\" .",
                     "long : \"" + std::string(120, 'x') + "\""});
