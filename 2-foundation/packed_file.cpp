@@ -182,16 +182,20 @@ class BlockDecoder {
       return RefuseUnit("cannot read the unit");
 
     z_stream stream{};
-    if (inflateCopy(&stream, &tables_) != Z_OK) return RefuseUnit("out of memory");
-    // The unit starts on a byte boundary: drop what is left of the header's
-    // last byte.
-    inflatePrime(&stream, -1, 0);
-    stream.next_in = input_.data();
-    stream.avail_in = size;
-    stream.next_out = window;
-    stream.avail_out = g_nUnitSize;
-    const int status = inflate(&stream, Z_BLOCK);
-    const int produced = g_nUnitSize - static_cast<int>(stream.avail_out);
+    int status = Z_OK;
+    int produced = 0;
+    if (!DecodeAhead(stream, size, window, status, produced)) {
+      if (inflateCopy(&stream, &tables_) != Z_OK) return RefuseUnit("out of memory");
+      // The unit starts on a byte boundary: drop what is left of the
+      // header's last byte.
+      inflatePrime(&stream, -1, 0);
+      stream.next_in = input_.data();
+      stream.avail_in = size;
+      stream.next_out = window;
+      stream.avail_out = g_nUnitSize;
+      status = inflate(&stream, Z_BLOCK);
+      produced = g_nUnitSize - static_cast<int>(stream.avail_out);
+    }
     const bool blockEnded = (stream.data_type & 128) != 0;
     const long mark = inflateMark(&stream);
     inflateEnd(&stream);
@@ -227,6 +231,40 @@ class BlockDecoder {
   int RefuseUnit(const char* why) {
     why_ = why;
     return -1;
+  }
+
+  // zlib decodes in its fast loop only while 258 bytes of output room are
+  // left, and the last 258 bytes of a unit would take its slow loop. All
+  // but the unit's last bytes hold code bits only (the padding is in its
+  // last byte), so they decode into spare room with no risk of running on
+  // past the unit; the rest then decodes in the unit's own room, as in one
+  // call. True with STREAM set up as one call would leave it; false, with
+  // STREAM ended, where the decode must be done in one call instead (a
+  // short unit, or a broken one that overran the unit in the first step).
+  bool DecodeAhead(z_stream& stream, uint16_t size, uint8_t* window, int& status, int& produced) {
+    constexpr uInt kHeldBack = 2;
+    if (size <= 16) return false;
+    if (inflateCopy(&stream, &tables_) != Z_OK) return false;
+    inflatePrime(&stream, -1, 0);
+    stream.next_in = input_.data();
+    stream.avail_in = size - kHeldBack;
+    stream.next_out = ahead_.data();
+    stream.avail_out = static_cast<uInt>(ahead_.size());
+    status = inflate(&stream, Z_BLOCK);
+    produced = static_cast<int>(ahead_.size() - stream.avail_out);
+    const bool blockEnded = (stream.data_type & 128) != 0;
+    if ((status != Z_OK && status != Z_BUF_ERROR) || produced > g_nUnitSize || blockEnded) {
+      inflateEnd(&stream);
+      stream = z_stream{};
+      return false;
+    }
+    std::memcpy(window, ahead_.data(), static_cast<size_t>(produced));
+    stream.avail_in += kHeldBack;
+    stream.next_out = window + produced;
+    stream.avail_out = static_cast<uInt>(g_nUnitSize - produced);
+    status = inflate(&stream, Z_BLOCK);
+    produced = g_nUnitSize - static_cast<int>(stream.avail_out);
+    return true;
   }
 
   // Decodes the block header with zlib, which stops right after it, and
@@ -265,6 +303,8 @@ class BlockDecoder {
   z_stream tables_{};
   bool hasTables_ = false;
   std::vector<uint8_t> input_;
+  // Output room of DecodeAhead: a unit and the longest match more.
+  std::array<uint8_t, g_nUnitSize + 258> ahead_;
   std::vector<uint8_t> head_;
   std::string why_;
 };

@@ -434,6 +434,7 @@ class CTrnEngine {
     std::string path;
     int direction = -1;
     unsigned long changes = 0;  // d4changeCount() when last checked
+    const void* table = nullptr;  // the main table then
     const unsigned char* checkedMap = nullptr;
     bool mapsKeepFold = false;
     UnitStartSet set;

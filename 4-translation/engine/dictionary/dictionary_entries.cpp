@@ -1,6 +1,7 @@
 #include "4-translation/engine/dictionary/dictionary_entries.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "4-translation/engine/dictionary/entry_codec.h"
@@ -31,6 +32,13 @@ class LockAttempts {
 std::string SortKey(int languageIndex, std::string text, bool useLanguage) {
   MakeSortKey(languageIndex, text, useLanguage);
   return text;
+}
+
+// A field's bytes in the record buffer, "" for no field: valid until the
+// table moves.
+std::string_view EntryFieldView(FIELD4* field) {
+  return field != nullptr ? std::string_view(f4ptr(field), static_cast<std::size_t>(f4len(field)))
+                          : std::string_view();
 }
 
 std::string KeyText(int languageIndex, std::string key, bool useLanguage) {
@@ -99,23 +107,26 @@ DictionaryEntries::Link DictionaryEntries::ReadLink(FIELD4* recordField, FIELD4*
   return Link{FieldText(recordField), FieldText(positionField)};
 }
 
-std::string DictionaryEntries::ReadPiece(FIELD4* recordField, FIELD4* positionField) {
-  long record = DecodeBase222(FieldText(recordField));
+std::string_view DictionaryEntries::ReadPiece(FIELD4* recordField, FIELD4* positionField) {
+  long record = DecodeBase222(EntryFieldView(recordField));
   if (record < 1 || record > d4recCountDo2(partTable)) return {};
-  std::string position = FieldText(positionField);
+  const std::string_view position = EntryFieldView(positionField);
   if (position.empty()) return {};
+  const auto positionByte = static_cast<unsigned char>(position[0]);
   if (d4goLow2(partTable, record) != 0) {
     code->errorCode = 0;  // a piece that cannot be read is dropped
     return {};
   }
-  std::string text = FieldText(part_);
-  return std::string(PieceAt(text, static_cast<unsigned char>(position[0]), text.size()));
+  const std::string_view text = EntryFieldView(part_);
+  return PieceAt(text, positionByte, text.size());
 }
 
+// Read into the caller's strings, which keep their room from one entry to
+// the next.
 void DictionaryEntries::ReadEntry(std::string& source, std::string& target, std::string& type,
                                   std::string& clen) {
-  source = FieldText(angl_);
-  target = FieldText(csky_);
+  source.assign(EntryFieldView(angl_));
+  target.assign(EntryFieldView(csky_));
   type.clear();
   clen.clear();
   if (part_ != nullptr) {
@@ -125,12 +136,13 @@ void DictionaryEntries::ReadEntry(std::string& source, std::string& target, std:
   source = KeyText(languageIndex, std::move(source), true);
   target = KeyText(languageIndex, std::move(target), false);
   if (loup_ != nullptr) {
-    char capitals = FieldText(loup_).front();
+    const std::string_view loup = EntryFieldView(loup_);
+    const char capitals = loup.empty() ? '\0' : loup.front();
     if (capitals == '1' || capitals == '3') RaiseInitial(source);
     if (capitals == '2' || capitals == '3') RaiseInitial(target);
   }
-  if (type_ != nullptr) type = FieldText(type_);
-  if (clen_ != nullptr) clen = FieldText(clen_);
+  if (type_ != nullptr) type.assign(EntryFieldView(type_));
+  if (clen_ != nullptr) clen.assign(EntryFieldView(clen_));
   if (direction == 1) std::swap(source, target);
 }
 

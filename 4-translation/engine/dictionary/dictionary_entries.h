@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct CODE4;
 struct DATA4;
@@ -112,7 +113,9 @@ class DictionaryEntries {
   int StorePiece(const std::string& piece, Link& out);
   void AssignFields(const Fields& fields, unsigned parts = kEntryAllParts);
   Link ReadLink(FIELD4* recordField, FIELD4* positionField) const;
-  std::string ReadPiece(FIELD4* recordField, FIELD4* positionField);
+  // The piece as it stands in the part table's record: valid until that
+  // table moves.
+  std::string_view ReadPiece(FIELD4* recordField, FIELD4* positionField);
   bool TableFailed();
   std::string FieldText(FIELD4* field) const;
 

@@ -26,22 +26,29 @@ const UnitStartSet* CTrnEngine::UnitStartsInUse() {
     return nullptr;
   UnitStartsState& state = unitStarts_;
   const unsigned long changes = d4changeCount();
-  if (state.path != dictionaryPath_ || state.direction != dictionary_.direction) {
-    state.path = dictionaryPath_;
-    state.direction = dictionary_.direction;
-    state.changes = changes;
-    UnitStartStamp stamp;
-    stamp.languageIndex = static_cast<uint32_t>(dictionary_.languageIndex);
-    stamp.direction = static_cast<uint32_t>(dictionary_.direction);
-    stamp.records = static_cast<uint64_t>(d4recCountDo2(dictionary_.mainTable));
-    state.set.Load(UnitStartFilePath(dictionaryPath_, dictionary_.direction), stamp);
-  } else if (state.changes != changes) {
-    // Some table opened, closed or was written: the dictionary must still
-    // hold the records the set was made from.
-    state.changes = changes;
-    if (state.set.Loaded() &&
-        static_cast<uint64_t>(d4recCountDo2(dictionary_.mainTable)) != state.set.Stamp().records)
-      state.set.Clear();
+  // The path changes only with a table opened, which counts as a change:
+  // with none since the last check, and the same table, the set stands.
+  const bool unchanged = changes == state.changes && dictionary_.mainTable == state.table &&
+                         state.direction == dictionary_.direction;
+  if (!unchanged) {
+    if (state.path != dictionaryPath_ || state.direction != dictionary_.direction) {
+      state.path = dictionaryPath_;
+      state.direction = dictionary_.direction;
+      state.changes = changes;
+      UnitStartStamp stamp;
+      stamp.languageIndex = static_cast<uint32_t>(dictionary_.languageIndex);
+      stamp.direction = static_cast<uint32_t>(dictionary_.direction);
+      stamp.records = static_cast<uint64_t>(d4recCountDo2(dictionary_.mainTable));
+      state.set.Load(UnitStartFilePath(dictionaryPath_, dictionary_.direction), stamp);
+    } else if (state.changes != changes) {
+      // Some table opened, closed or was written: the dictionary must still
+      // hold the records the set was made from.
+      state.changes = changes;
+      if (state.set.Loaded() &&
+          static_cast<uint64_t>(d4recCountDo2(dictionary_.mainTable)) != state.set.Stamp().records)
+        state.set.Clear();
+    }
+    state.table = dictionary_.mainTable;
   }
   if (!state.set.Loaded()) return nullptr;
   // The fold holds for the case maps of the language selected now.

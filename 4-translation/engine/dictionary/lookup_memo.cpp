@@ -57,6 +57,8 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
     // A seek of its own: where the cursor stood no longer matters.
     cursorBehind_ = false;
     ::LookupFirstEntry(context, word, entry);
+    // A walk read on takes a second step: room for it at once.
+    walk.reserve(2);
     walk.push_back(Step{entry, ScoreChange{}, false});
   }
   walk_ = &walk;

@@ -118,18 +118,23 @@ void PrepareEntry(const PassLookupContext& context, std::string& type, const std
   entry.type = type.empty() ? " " : type;
   entry.clen = clen.empty() ? " " : clen;
 
+  // A case digit stands in parentheses: most targets have none, and are
+  // not copied to be asked.
   std::string rest;
-  const char digit = ExtractCaseDigit(entry.target, rest);
+  const char digit = entry.target.find('(') == std::string::npos ? '0' : ExtractCaseDigit(entry.target, rest);
   if (IsCaseDigit(digit)) {
     if (entry.type.size() <= 1)
       entry.type += digit;
     else
       entry.type[1] = digit;
   }
-  for (const SourceMarker& marker : kSourceMarkers)
-    if (entry.source.find(marker.note) != std::string::npos) entry.type += marker.marker;
-  if (entry.source.find("(st") != std::string::npos || entry.source.find("(sb") != std::string::npos)
-    entry.type += '^';
+  // Every note opens with a parenthesis, which most headwords lack.
+  if (entry.source.find('(') != std::string::npos) {
+    for (const SourceMarker& marker : kSourceMarkers)
+      if (entry.source.find(marker.note) != std::string::npos) entry.type += marker.marker;
+    if (entry.source.find("(st") != std::string::npos || entry.source.find("(sb") != std::string::npos)
+      entry.type += '^';
+  }
 
   entry.record = context.table->GetRecNo();
   CutAtParenthesis(entry.source);
