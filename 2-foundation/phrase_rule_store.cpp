@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kMarkTag[8] = {'R', 'U', 'L', 'E', 'S', '/', '2', '\n'};
 
-uint64_t LittleEndianWord(const unsigned char* p) {
+uint64_t RuleMarkWord(const unsigned char* p) {
   uint64_t x;
   std::memcpy(&x, p, 8);
   if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
@@ -21,21 +21,21 @@ uint64_t LittleEndianWord(const unsigned char* p) {
 // multiply, so that the rules' text is summed at a fraction of a crc's cost
 // at every open. A step is a bijection of its lane, so a changed word always
 // changes the lane; the lanes and the tail are mixed at the end.
-uint64_t Sum(uint64_t seed, const void* data, size_t length) {
+uint64_t RuleTextSum(uint64_t seed, const void* data, size_t length) {
   constexpr uint64_t kLaneFactor[4] = {0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x9E3779B97F4A7C15ull,
                                        0xD6E8FEB86659FD93ull};
   const auto* bytes = static_cast<const unsigned char*>(data);
   uint64_t lane[4] = {seed ^ length, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
   size_t i = 0;
   for (; i + 32 <= length; i += 32)
-    for (size_t k = 0; k < 4; ++k) lane[k] = (lane[k] ^ LittleEndianWord(bytes + i + 8 * k)) * kLaneFactor[k];
+    for (size_t k = 0; k < 4; ++k) lane[k] = (lane[k] ^ RuleMarkWord(bytes + i + 8 * k)) * kLaneFactor[k];
   uint64_t h = seed ^ 0xC2B2AE3D27D4EB4Full;
   for (size_t k = 0; k < 4; ++k) {
     h = (h ^ lane[k]) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
   for (; i + 8 <= length; i += 8) {
-    h = (h ^ LittleEndianWord(bytes + i)) * 0xC4CEB9FE1A85EC53ull;
+    h = (h ^ RuleMarkWord(bytes + i)) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
   }
   for (; i < length; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
@@ -49,10 +49,10 @@ uint64_t MarkSum(const unsigned char* header, const unsigned char* offsets, size
                  const char* text, size_t textBytes) {
   unsigned char folded[256];
   for (int c = 0; c < 256; ++c) folded[c] = ToLowerLetter(static_cast<unsigned char>(c), 0);
-  uint64_t sum = Sum(0x9E3779B97F4A7C15ull, folded, sizeof folded);
-  sum = Sum(sum, header, 6);
-  sum = Sum(sum, offsets, offsetBytes);
-  return Sum(sum, text, textBytes);
+  uint64_t sum = RuleTextSum(0x9E3779B97F4A7C15ull, folded, sizeof folded);
+  sum = RuleTextSum(sum, header, 6);
+  sum = RuleTextSum(sum, offsets, offsetBytes);
+  return RuleTextSum(sum, text, textBytes);
 }
 
 void PutLittleEndian(std::string& out, uint64_t value, int bytes) {
@@ -96,5 +96,5 @@ bool HoldsStoredRuleMark(const unsigned char* header, const unsigned char* offse
                          const char* text, size_t textBytes, const unsigned char* mark) {
   if (std::memcmp(mark, kMarkTag, sizeof kMarkTag) != 0) return false;
   const unsigned char* s = mark + sizeof kMarkTag;
-  return LittleEndianWord(s) == MarkSum(header, offsets, offsetBytes, text, textBytes);
+  return RuleMarkWord(s) == MarkSum(header, offsets, offsetBytes, text, textBytes);
 }

@@ -203,16 +203,23 @@ bool UnitStartSet::TakeHashes(size_t count) {
   bucketShift_ = 63;
   while (bucketShift_ > 48 && (count >> (64 - bucketShift_)) > 4) --bucketShift_;
   const size_t buckets = size_t{1} << (64 - bucketShift_);
-  bucketStarts_.clear();
-  bucketStarts_.reserve(buckets + 1);
+  bucketStarts_.resize(buckets + 1);
+  uint32_t* starts = bucketStarts_.data();
   // One pass: strictly ascending, as the search needs, and each bucket's
   // first hash.
+  // Locals: the stores below could otherwise alias the members.
+  const uint64_t* hashes = hashes_.get();
+  const int shift = bucketShift_;
+  size_t next = 0;
+  uint64_t previous = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (i > 0 && hashes_[i] <= hashes_[i - 1]) return false;
-    const size_t bucket = static_cast<size_t>(hashes_[i] >> bucketShift_);
-    while (bucketStarts_.size() <= bucket) bucketStarts_.push_back(static_cast<uint32_t>(i));
+    const uint64_t hash = hashes[i];
+    if (i > 0 && hash <= previous) return false;
+    previous = hash;
+    const size_t bucket = static_cast<size_t>(hash >> shift);
+    while (next <= bucket) starts[next++] = static_cast<uint32_t>(i);
   }
-  while (bucketStarts_.size() <= buckets) bucketStarts_.push_back(static_cast<uint32_t>(count));
+  while (next <= buckets) starts[next++] = static_cast<uint32_t>(count);
   count_ = count;
   loaded_ = true;
   return true;
