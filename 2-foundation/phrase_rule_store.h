@@ -13,7 +13,7 @@
 // the order was made with: a file changed after it was written, or one
 // written without the mark, is checked and sorted when opened.
 
-inline constexpr size_t kStoredRuleMarkBytes = 12;
+inline constexpr size_t kStoredRuleMarkBytes = 16;
 
 // The sub-file of `rules` (at most 32767): marked when every rule passes
 // CheckPhraseRule (then sorted), else as given and without the mark; six

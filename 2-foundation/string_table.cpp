@@ -35,6 +35,12 @@ std::string Unescape(std::string_view text) {
   return out;
 }
 
+bool IsAsciiStringText(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool ParseId(std::string_view digits, int& id) {
   if (digits.empty() || digits.size() > 9) return false;
   id = 0;
@@ -82,7 +88,9 @@ bool StringTable::LoadText(std::string_view utf8, std::string* error) {
       ok = false;
       continue;
     }
-    strings[id] = Utf8ToCodePage(Unescape(line.substr(tab + 1)), "CP1250");
+    std::string text = Unescape(line.substr(tab + 1));
+    // Most interface texts are ASCII, which code page 1250 keeps as it is.
+    strings[id] = IsAsciiStringText(text) ? std::move(text) : Utf8ToCodePage(text, "CP1250");
   }
   std::unique_lock lock(mutex_);
   strings_ = std::move(strings);

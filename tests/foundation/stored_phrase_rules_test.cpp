@@ -103,6 +103,8 @@ TEST_F(StoredPhraseRulesTest, WithoutTheBuildersMarkRulesAreCheckedAndSorted) {
       {"the mark's sum changed", changed([&](std::string& b) { b[b.size() - 1] ^= 0x40; }), 0},
       {"the mark cut short", changed([&](std::string& b) { b.resize(b.size() - 3); }), 0},
       {"no mark", changed([&](std::string& b) { b.resize(markAt); }), 0},
+      // The earlier, shorter mark: tag "RULES/1" and four bytes of sum.
+      {"an earlier mark", changed([&](std::string& b) { b.resize(b.size() - 4), b[markAt + 6] = '1'; }), 0},
       // The last rule's NUL left out: the mark no longer follows the text.
       {"the text size lowered", changed([&](std::string& b) { b[2] = static_cast<char>(b[2] - 1); }), 0},
       {"a rule the check refuses", EncodeStoredPhraseRules({"in:v", "of course : +x \"ovsem\"x", "at:x"}), 1},

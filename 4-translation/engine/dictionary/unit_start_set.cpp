@@ -148,76 +148,94 @@ bool UnitStartSet::Load(const std::string& path, const UnitStartStamp& expected)
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
-  // Read as it is, not cleared first: the read fills it or is refused.
-  std::unique_ptr<char[]> bytes;
-  size_t size = 0;
-  bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-              info.st_size <= (1 << 28) && CheckDataFile(path, nullptr, fd);
-  if (read) {
-    size = static_cast<size_t>(info.st_size);
-    bytes.reset(new char[size + 1]);
-    read = pread(fd, bytes.get(), size, 0) == static_cast<ssize_t>(size);
+  char header[kUnitStartHeader];
+  int64_t count = -1;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 && info.st_size <= (1 << 28) &&
+      CheckDataFile(path, nullptr, fd) &&
+      pread(fd, header, sizeof header, 0) == static_cast<ssize_t>(sizeof header))
+    count = HeaderCount(std::string_view(header, sizeof header), static_cast<size_t>(info.st_size), expected);
+  // The hashes go straight to where they are kept: no copy of the file.
+  bool read = count >= 0;
+  if (read && count > 0) {
+    hashes_.reset(new uint64_t[static_cast<size_t>(count)]);
+    const size_t bytes = static_cast<size_t>(count) * 8;
+    read = pread(fd, hashes_.get(), bytes, kUnitStartHeader) == static_cast<ssize_t>(bytes);
+    if constexpr (std::endian::native == std::endian::big) {
+      for (int64_t i = 0; read && i < count; ++i) hashes_[i] = __builtin_bswap64(hashes_[i]);
+    }
   }
   close(fd);
-  return read && Parse(std::string_view(bytes.get(), size), expected);
+  if (read && TakeHashes(static_cast<size_t>(count))) return true;
+  Clear();
+  return false;
 }
 
 bool UnitStartSet::Parse(std::string_view bytes, const UnitStartStamp& expected) {
   Clear();
-  if (bytes.size() < kUnitStartHeader ||
-      std::memcmp(bytes.data(), kUnitStartMagic, sizeof kUnitStartMagic) != 0)
-    return false;
+  const int64_t count = HeaderCount(bytes, bytes.size(), expected);
+  if (count < 0) return false;
+  hashes_.reset(new uint64_t[static_cast<size_t>(count)]);
+  for (int64_t i = 0; i < count; ++i)
+    hashes_[i] = GetUnitStartWord(bytes, kUnitStartHeader + 8 * static_cast<size_t>(i), 8);
+  if (TakeHashes(static_cast<size_t>(count))) return true;
+  Clear();
+  return false;
+}
+
+int64_t UnitStartSet::HeaderCount(std::string_view header, size_t fileBytes, const UnitStartStamp& expected) {
+  if (header.size() < kUnitStartHeader || fileBytes < kUnitStartHeader ||
+      std::memcmp(header.data(), kUnitStartMagic, sizeof kUnitStartMagic) != 0)
+    return -1;
   UnitStartStamp stamp;
-  stamp.languageIndex = static_cast<uint32_t>(GetUnitStartWord(bytes, 8, 4));
-  stamp.direction = static_cast<uint32_t>(GetUnitStartWord(bytes, 12, 4));
-  stamp.records = GetUnitStartWord(bytes, 16, 8);
-  const uint64_t count = GetUnitStartWord(bytes, 24, 8);
-  if (!(stamp == expected) || count != (bytes.size() - kUnitStartHeader) / 8 ||
-      (bytes.size() - kUnitStartHeader) % 8 != 0)
-    return false;
-  std::vector<uint64_t> hashes(static_cast<size_t>(count));
-  // The file is little-endian: on such a machine its hashes are copied
-  // whole (the set is read at every start).
-  if constexpr (std::endian::native == std::endian::little) {
-    if (!hashes.empty()) std::memcpy(hashes.data(), bytes.data() + kUnitStartHeader, hashes.size() * 8);
-  } else {
-    for (size_t i = 0; i < hashes.size(); ++i)
-      hashes[i] = GetUnitStartWord(bytes, kUnitStartHeader + 8 * i, 8);
-  }
-  // Strictly ascending, as the search needs.
-  for (size_t i = 1; i < hashes.size(); ++i)
-    if (hashes[i] <= hashes[i - 1]) return false;
-  hashes_ = std::move(hashes);
-  IndexBuckets();
+  stamp.languageIndex = static_cast<uint32_t>(GetUnitStartWord(header, 8, 4));
+  stamp.direction = static_cast<uint32_t>(GetUnitStartWord(header, 12, 4));
+  stamp.records = GetUnitStartWord(header, 16, 8);
+  const uint64_t count = GetUnitStartWord(header, 24, 8);
+  if (!(stamp == expected) || count != (fileBytes - kUnitStartHeader) / 8 ||
+      (fileBytes - kUnitStartHeader) % 8 != 0)
+    return -1;
   stamp_ = stamp;
+  return static_cast<int64_t>(count);
+}
+
+bool UnitStartSet::TakeHashes(size_t count) {
+  // About four hashes a bucket: the hashes spread evenly over their range.
+  bucketShift_ = 63;
+  while (bucketShift_ > 48 && (count >> (64 - bucketShift_)) > 4) --bucketShift_;
+  const size_t buckets = size_t{1} << (64 - bucketShift_);
+  bucketStarts_.resize(buckets + 1);
+  uint32_t* starts = bucketStarts_.data();
+  // One pass: strictly ascending, as the search needs, and each bucket's
+  // first hash.
+  // Locals: the stores below could otherwise alias the members.
+  const uint64_t* hashes = hashes_.get();
+  const int shift = bucketShift_;
+  size_t next = 0;
+  uint64_t previous = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint64_t hash = hashes[i];
+    if (i > 0 && hash <= previous) return false;
+    previous = hash;
+    const size_t bucket = static_cast<size_t>(hash >> shift);
+    while (next <= bucket) starts[next++] = static_cast<uint32_t>(i);
+  }
+  while (next <= buckets) starts[next++] = static_cast<uint32_t>(count);
+  count_ = count;
   loaded_ = true;
   return true;
 }
 
-void UnitStartSet::IndexBuckets() {
-  // About four hashes a bucket: the hashes spread evenly over their range.
-  bucketShift_ = 63;
-  while (bucketShift_ > 48 && (hashes_.size() >> (64 - bucketShift_)) > 4) --bucketShift_;
-  const size_t buckets = size_t{1} << (64 - bucketShift_);
-  bucketStarts_.assign(buckets + 1, 0);
-  size_t at = 0;
-  for (size_t b = 0; b < buckets; ++b) {
-    bucketStarts_[b] = static_cast<uint32_t>(at);
-    while (at < hashes_.size() && (hashes_[at] >> bucketShift_) == b) ++at;
-  }
-  bucketStarts_[buckets] = static_cast<uint32_t>(at);
-}
-
 bool UnitStartSet::Holds(uint64_t hash) const {
-  if (hashes_.empty()) return false;
+  if (count_ == 0) return false;
   const size_t bucket = static_cast<size_t>(hash >> bucketShift_);
-  const auto first = hashes_.begin() + bucketStarts_[bucket];
-  const auto last = hashes_.begin() + bucketStarts_[bucket + 1];
+  const uint64_t* first = hashes_.get() + bucketStarts_[bucket];
+  const uint64_t* last = hashes_.get() + bucketStarts_[bucket + 1];
   return std::binary_search(first, last, hash);
 }
 
 void UnitStartSet::Clear() {
-  hashes_.clear();
+  hashes_.reset();
+  count_ = 0;
   bucketStarts_.clear();
   stamp_ = UnitStartStamp{};
   loaded_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,11 +69,17 @@ class UnitStartSet {
   void Clear();
 
  private:
-  // The hashes by their top bits, so that a probe searches a few of them:
-  // bucket b holds hashes_[bucketStarts_[b] .. bucketStarts_[b + 1]).
-  void IndexBuckets();
+  // The count of hashes the header of a file of FILE_BYTES announces, or -1
+  // when the header is malformed or made for another table.
+  int64_t HeaderCount(std::string_view header, size_t fileBytes, const UnitStartStamp& expected);
+  // Takes the COUNT hashes read into hashes_ when they ascend, indexing
+  // them by their top bits so that a probe searches a few of them: bucket b
+  // holds hashes_[bucketStarts_[b] .. bucketStarts_[b + 1]).
+  bool TakeHashes(size_t count);
 
-  std::vector<uint64_t> hashes_;
+  // Not cleared before the file is read into it: read at every start.
+  std::unique_ptr<uint64_t[]> hashes_;
+  size_t count_ = 0;
   std::vector<uint32_t> bucketStarts_;
   int bucketShift_ = 63;
   UnitStartStamp stamp_;

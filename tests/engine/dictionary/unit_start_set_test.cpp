@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,23 @@ TEST_F(UnitStartFile, HoldsWhatWasWrittenAndNothingElse) {
     EXPECT_FALSE(set.Holds(HashOf(missing))) << missing;
 }
 
+TEST_F(UnitStartFile, FindsEveryHashOfALargeSetAndNoOther) {
+  // Enough hashes for many buckets, some of them empty, and the extremes.
+  std::mt19937_64 random(85);
+  std::vector<uint64_t> kept = {0, ~uint64_t{0}}, left;
+  for (int i = 0; i < 6000; ++i) (i % 3 == 0 ? left : kept).push_back(random() >> (i % 2 == 0 ? 0 : 20));
+  TempDir dir;
+  const std::string path = (dir / "ENCZ.UST").string();
+  WriteFileBytes(path, UnitStartFileBytes(kept, stamp_));
+  UnitStartSet parsed, loaded;
+  ASSERT_TRUE(parsed.Parse(UnitStartFileBytes(kept, stamp_), stamp_));
+  ASSERT_TRUE(loaded.Load(path, stamp_));
+  for (const UnitStartSet* set : {&parsed, &loaded}) {
+    for (const uint64_t hash : kept) EXPECT_TRUE(set->Holds(hash)) << hash;
+    for (const uint64_t hash : left) EXPECT_FALSE(set->Holds(hash)) << hash;
+  }
+}
+
 TEST_F(UnitStartFile, RefusesDamagedOrForeignBytes) {
   const std::string good = UnitStartFileBytes(hashes_, stamp_);
   std::string badMagic = good;
@@ -183,10 +201,20 @@ TEST_F(UnitStartFile, RefusesDamagedOrForeignBytes) {
       {"other direction", good, otherDirection},
       {"other language", good, otherLanguage},
   };
+  // Refused alike from bytes and from a file, whose hashes are read apart
+  // from its header.
+  TempDir dir;
+  const std::string path = (dir / "ENCZ.UST").string();
   for (const Case& c : cases) {
     UnitStartSet set;
     ASSERT_TRUE(set.Parse(good, stamp_));
     EXPECT_FALSE(set.Parse(c.bytes, c.expected)) << c.what;
+    EXPECT_FALSE(set.Loaded()) << c.what;
+    EXPECT_FALSE(set.Holds(HashOf("look up"))) << c.what;
+    WriteFileBytes(path, good);
+    ASSERT_TRUE(set.Load(path, stamp_));
+    WriteFileBytes(path, c.bytes);
+    EXPECT_FALSE(set.Load(path, c.expected)) << c.what;
     EXPECT_FALSE(set.Loaded()) << c.what;
     EXPECT_FALSE(set.Holds(HashOf("look up"))) << c.what;
   }
