@@ -2032,12 +2032,15 @@ TEST_F(TranslateCommand, CzechReflexivePassiveWithItsSubjectAfterTheClitic) {
 TEST_F(TranslateCommand, CzechWordsOfProgramMessagesTakeTheirUsualEnglish) {
   // Frequent words of messages read as a reader of a program expects:
   // "neočekávaný" unexpected, not sudden; "když" when, not as; "mimo"
-  // outside, not aside.
+  // outside, not aside; "prostředek" a resource, not an instrument;
+  // "démon" a daemon.
   const std::vector<SentenceCase> cases = {
       {"Neočekávaný konec souboru.", "The unexpected end of the file."},
       {"Nesprávný formát souboru.", "The incorrect format of the file."},
       {"Soubor je mimo adresář.", "The file is outside the directory."},
       {"Když program skončí, zobrazí se zpráva.", "When the program finishes, the message is shown."},
+      {"Prostředek nebyl nalezen.", "The resource was not found."},
+      {"Démon neběží.", "The daemon does not run."},
   };
   ExpectTranslations(cases, "60", "--reverse");
 }
