@@ -608,14 +608,13 @@ bool NamedBefore(const CPhraseArray& phrases, int i) {
 // when it joined them, 2 when a name moved before them too.
 int JoinGenitiveCompound(CPhraseArray& phrases, int head, int noun, bool verbless) {
   static constexpr std::array<std::string_view, 58> kOfHeads = {
-      "number",    "amount",    "quantity", "majority", "minority", "lot",     "lots",     "plenty",
-      "count",     "most",      "rest",     "half",     "part",     "group",   "pair",     "couple",
-      "dozen",     "dozens",    "series",   "range",    "few",      "end",     "beginning", "start",
-      "middle",    "centre",    "center",   "top",      "bottom",   "side",    "edge",     "corner",
-      "back",      "front",     "inside",   "outside",  "remainder", "piece",  "bit",      "kind",
-      "sort",      "cup",       "glass",    "bottle",   "box",      "bag",     "kilo",     "kilogram",
-      "kilogramme", "litre",    "liter",    "slice",    "copy",     "member",  "one",      "each",
-      "base",      "basis"};
+      "number",    "amount", "quantity", "majority",   "minority",  "lot",   "lots",   "plenty", "count",
+      "most",      "rest",   "half",     "part",       "group",     "pair",  "couple", "dozen",  "dozens",
+      "series",    "range",  "few",      "end",        "beginning", "start", "middle", "centre", "center",
+      "top",       "bottom", "side",     "edge",       "corner",    "back",  "front",  "inside", "outside",
+      "remainder", "piece",  "bit",      "kind",       "sort",      "cup",   "glass",  "bottle", "box",
+      "bag",       "kilo",   "kilogram", "kilogramme", "litre",     "liter", "slice",  "copy",   "member",
+      "one",       "each",   "base",     "basis"};
   CPhrase& headPhrase = phrases.GetAt(head);
   CPhrase& nounPhrase = phrases.GetAt(noun);
   const std::string headWord = Lower(Word(headPhrase));
@@ -629,12 +628,13 @@ int JoinGenitiveCompound(CPhraseArray& phrases, int head, int noun, bool verbles
   // nouns joined by a conjunction ("n\xE1zev metody a rozhran\xED").
   static constexpr std::array<std::string_view, 5> kConjunctions = {"a", "i", "nebo", "\xE8i", "ani"};
   const int next = NextWithText(phrases, noun);
-  if (next >= 0 && (IsGenitiveAfterNoun(phrases, next) || IsAdjectivePhrase(phrases.GetAt(next)) ||
-                    (IsOneOf(Lower(Word(phrases.GetAt(next))), kConjunctions) && NextWithText(phrases, next) >= 0 &&
-                     IsNounPhrase(phrases.GetAt(NextWithText(phrases, next))) &&
-                     MayBeGenitive(phrases.GetAt(NextWithText(phrases, next)))) ||
-                    (phrases.GetAt(next).spaceBefore.empty() &&
-                     (StartsWith(Text(phrases.GetAt(next)), "/") || StartsWith(Text(phrases.GetAt(next)), "-")))))
+  if (next >= 0 &&
+      (IsGenitiveAfterNoun(phrases, next) || IsAdjectivePhrase(phrases.GetAt(next)) ||
+       (IsOneOf(Lower(Word(phrases.GetAt(next))), kConjunctions) && NextWithText(phrases, next) >= 0 &&
+        IsNounPhrase(phrases.GetAt(NextWithText(phrases, next))) &&
+        MayBeGenitive(phrases.GetAt(NextWithText(phrases, next)))) ||
+       (phrases.GetAt(next).spaceBefore.empty() &&
+        (StartsWith(Text(phrases.GetAt(next)), "/") || StartsWith(Text(phrases.GetAt(next)), "-")))))
     return 0;
   std::string headText = TrimBoth(Text(headPhrase));
   std::string lead;
@@ -657,9 +657,9 @@ int JoinGenitiveCompound(CPhraseArray& phrases, int head, int noun, bool verbles
   // A plural head is often a singular case the morphology read as one
   // ("na velikosti"); it keeps "of" as the sense gives it.
   if (!IsLowerLexiconWord(headText) || !IsLowerLexiconWord(nounText) || IsDeterminer(headText) ||
-      (HasEnglishTag(headText, "S") && !HasEnglishTag(headText, "0")) || IsOneOf(headText, kOfHeads) || EndsWith(headText, "ing") || HasEnglishTag(headText, "D") ||
-      HasEnglishTag(headText, "Dp") || IsPersonNounText(headText) || IsPersonNounText(nounText) ||
-      headText == nounText)
+      (HasEnglishTag(headText, "S") && !HasEnglishTag(headText, "0")) || IsOneOf(headText, kOfHeads) ||
+      EndsWith(headText, "ing") || HasEnglishTag(headText, "D") || HasEnglishTag(headText, "Dp") ||
+      IsPersonNounText(headText) || IsPersonNounText(nounText) || headText == nounText)
     return 0;
   // A head written in capitals is a placeholder ("SOUBORY"); one that is
   // the modifier of a compound already ("systém souborù") stays.
@@ -678,21 +678,22 @@ int JoinGenitiveCompound(CPhraseArray& phrases, int head, int noun, bool verbles
   // ext2); that genitive keeps its "of".
   static constexpr std::array<std::string_view, 5> kKinds = {"type", "kind", "sort", "version", "format"};
   const bool name = next == noun + 1 && phrases.GetAt(next).untranslated != 0 &&
-                     phrases.GetAt(next).features.GetCount() == 0 && !phrases.GetAt(next).spaceBefore.empty() &&
-                     !nameText.empty() && std::all_of(nameText.begin(), nameText.end(), [](char c) {
-                       return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-                     });
+                    phrases.GetAt(next).features.GetCount() == 0 &&
+                    !phrases.GetAt(next).spaceBefore.empty() && !nameText.empty() &&
+                    std::all_of(nameText.begin(), nameText.end(), [](char c) {
+                      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                    });
   if (name && IsOneOf(nounText, kKinds)) return 0;
   // Without a name only a noun group after a preposition joins ("ve verzi
   // protokolu": in the protocol version); a subject, an object or a title
   // keeps its "of" (the size of the file).
   int groupStart = head;
-  while (groupStart > 0 && HasVariants(phrases, groupStart - 1) && IsAdjectivePhrase(phrases.GetAt(groupStart - 1)) &&
-         !Blank(phrases.GetAt(groupStart - 1)))
+  while (groupStart > 0 && HasVariants(phrases, groupStart - 1) &&
+         IsAdjectivePhrase(phrases.GetAt(groupStart - 1)) && !Blank(phrases.GetAt(groupStart - 1)))
     --groupStart;
   const int governor = PreviousWithText(phrases, groupStart);
-  const bool afterPreposition =
-      governor >= 0 && (IsPrepositionPhrase(phrases.GetAt(governor)) || IsPrepositionSe(phrases.GetAt(governor)));
+  const bool afterPreposition = governor >= 0 && (IsPrepositionPhrase(phrases.GetAt(governor)) ||
+                                                  IsPrepositionSe(phrases.GetAt(governor)));
   if (!name && !afterPreposition) return 0;
   // A title without a verb opens bare ("Obsluha signálu SIGUSR1": SIGUSR1
   // signal handler).
