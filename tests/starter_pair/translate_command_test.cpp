@@ -1727,6 +1727,24 @@ TEST_F(TranslateCommand, CzechGenitiveAfterANounIsSingularWhereItsFormIsAPluralT
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechBareGenitiveAfterAPrepositionsNounReadsAsACompound) {
+  const std::vector<SentenceCase> cases = {
+      // A bare genitive singular of a noun after a preposition's noun, or
+      // one a name follows, names its kind before it.
+      {"Chyba ve verzi protokolu", "Error in the protocol version"},
+      {"Příkaz se uloží do souboru historie.", "The command is saved to the history file."},
+      {"Nelze nastavit obsluhu signálu SIGUSR1", "Cannot set SIGUSR1 signal handler"},
+      // A part, a possessive, an adjective of the genitive, nouns joined by
+      // "a" and a kind a name follows keep "of".
+      {"Text je na konci souboru.", "The text is at the end of the file."},
+      {"Soubor je v adresáři mého otce.", "The file is in the directory of my father."},
+      {"Soubor je v seznamu nových souborů.", "The file is in the list of new files."},
+      {"Chyba ve verzi protokolu a serveru", "Error in the version of the protocol and server"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechClausesWithoutANominativeSubjectTakeEnglishOrder) {
   // A clitic object between a verb and its infinitive follows the
   // infinitive ("to" stays the subject after a third person); an impersonal
@@ -2052,12 +2070,15 @@ TEST_F(TranslateCommand, CzechReflexivePassiveWithItsSubjectAfterTheClitic) {
 TEST_F(TranslateCommand, CzechWordsOfProgramMessagesTakeTheirUsualEnglish) {
   // Frequent words of messages read as a reader of a program expects:
   // "neočekávaný" unexpected, not sudden; "když" when, not as; "mimo"
-  // outside, not aside.
+  // outside, not aside; "prostředek" a resource, not an instrument;
+  // "démon" a daemon.
   const std::vector<SentenceCase> cases = {
       {"Neočekávaný konec souboru.", "The unexpected end of the file."},
       {"Nesprávný formát souboru.", "The incorrect format of the file."},
       {"Soubor je mimo adresář.", "The file is outside the directory."},
       {"Když program skončí, zobrazí se zpráva.", "When the program finishes, the message is shown."},
+      {"Prostředek nebyl nalezen.", "The resource was not found."},
+      {"Démon neběží.", "The daemon does not run."},
   };
   ExpectTranslations(cases, "60", "--reverse");
 }
@@ -2298,6 +2319,8 @@ TEST_F(TranslateCommand, CzechSubjectsOfVerbsOfLackingAndHappeningGoFirst) {
       {"Chybí argument příkazu.", "The argument of the command is missing."},
       {"Chybí soubory.", "Files are missing."},
       {"Nastala chyba.", "The error occurred."},
+      {"Selhalo čtení souboru.", "Reading the file failed."},
+      {"Selhala instalace.", "The installation failed."},
       {"Pokud chybí soubor, program skončí.", "If the file is missing, a program finishes."},
       // A subject already first stays.
       {"Soubor chybí.", "The file is missing."},

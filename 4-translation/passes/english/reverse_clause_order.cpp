@@ -598,6 +598,125 @@ bool NamedBefore(const CPhraseArray& phrases, int i) {
   return false;
 }
 
+// A bare genitive singular after a noun that a preposition governs names
+// what kind the noun is, as an English compound does ("ve verzi protokolu":
+// in the protocol version); one with a name after it too ("obsluha
+// signálu SIGUSR1": the SIGUSR1 signal handler). A part, a quantity or a
+// measure keeps "of" (at the end of the file, into a cup of tea), as do a
+// person, a noun with adjectives of its own, a chain of genitives and a
+// verbal noun, which may become a gerund. Answers 0 when it leaves them, 1
+// when it joined them, 2 when a name moved before them too.
+int JoinGenitiveCompound(CPhraseArray& phrases, int head, int noun, bool verbless) {
+  static constexpr std::array<std::string_view, 58> kOfHeads = {
+      "number",    "amount", "quantity", "majority",   "minority",  "lot",   "lots",   "plenty", "count",
+      "most",      "rest",   "half",     "part",       "group",     "pair",  "couple", "dozen",  "dozens",
+      "series",    "range",  "few",      "end",        "beginning", "start", "middle", "centre", "center",
+      "top",       "bottom", "side",     "edge",       "corner",    "back",  "front",  "inside", "outside",
+      "remainder", "piece",  "bit",      "kind",       "sort",      "cup",   "glass",  "bottle", "box",
+      "bag",       "kilo",   "kilogram", "kilogramme", "litre",     "liter", "slice",  "copy",   "member",
+      "one",       "each",   "base",     "basis"};
+  CPhrase& headPhrase = phrases.GetAt(head);
+  CPhrase& nounPhrase = phrases.GetAt(noun);
+  const std::string headWord = Lower(Word(headPhrase));
+  const std::string& czech = nounPhrase.codes[0];
+  if (czech.empty() || !IsLowerLetter(static_cast<unsigned char>(czech[0]), 0) ||
+      EndsWith(headWord, "n\xED") || EndsWith(headWord, "t\xED") ||
+      AnyReading(nounPhrase, [](uint32_t v) { return (v & feature::kMasculineAnimate) != 0; }))
+    return 0;
+  // Nor does a genitive joined to more: a second genitive, an adjective of
+  // the next one, a word after a slash or a hyphen ("vstupu/v\xFDstupu"), or
+  // nouns joined by a conjunction ("n\xE1zev metody a rozhran\xED").
+  static constexpr std::array<std::string_view, 5> kConjunctions = {"a", "i", "nebo", "\xE8i", "ani"};
+  const int next = NextWithText(phrases, noun);
+  if (next >= 0 &&
+      (IsGenitiveAfterNoun(phrases, next) || IsAdjectivePhrase(phrases.GetAt(next)) ||
+       (IsOneOf(Lower(Word(phrases.GetAt(next))), kConjunctions) && NextWithText(phrases, next) >= 0 &&
+        IsNounPhrase(phrases.GetAt(NextWithText(phrases, next))) &&
+        MayBeGenitive(phrases.GetAt(NextWithText(phrases, next)))) ||
+       (phrases.GetAt(next).spaceBefore.empty() &&
+        (StartsWith(Text(phrases.GetAt(next)), "/") || StartsWith(Text(phrases.GetAt(next)), "-")))))
+    return 0;
+  std::string headText = TrimBoth(Text(headPhrase));
+  std::string lead;
+  for (std::string_view article : {"of the ", "of ", "the ", "a ", "an "}) {
+    if (!StartsWith(Lower(headText), article)) continue;
+    lead = headText.substr(0, article.size());
+    headText.erase(0, article.size());
+    break;
+  }
+  // The sentence's capital moves to the word that now opens it.
+  const bool opening = PreviousWithText(phrases, head) < 0;
+  const std::string opener = lead.empty() ? headText : lead;
+  const bool capital = opening && !opener.empty() && IsUpperLetter(static_cast<unsigned char>(opener[0]), 0);
+  if (capital && lead.empty())
+    headText[0] = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(headText[0]), 0));
+  std::string nounText = TrimBoth(Text(nounPhrase));
+  // A word left as written ("tar") is a name, no modifier.
+  if (Lower(nounText) == Lower(czech)) return 0;
+  if (HasEnglishTag(nounText, "S") && !HasEnglishTag(nounText, "0")) nounText = EnglishBase(nounText);
+  // A plural head is often a singular case the morphology read as one
+  // ("na velikosti"); it keeps "of" as the sense gives it.
+  if (!IsLowerLexiconWord(headText) || !IsLowerLexiconWord(nounText) || IsDeterminer(headText) ||
+      (HasEnglishTag(headText, "S") && !HasEnglishTag(headText, "0")) || IsOneOf(headText, kOfHeads) ||
+      EndsWith(headText, "ing") || HasEnglishTag(headText, "D") || HasEnglishTag(headText, "Dp") ||
+      IsPersonNounText(headText) || IsPersonNounText(nounText) || headText == nounText)
+    return 0;
+  // A head written in capitals is a placeholder ("SOUBORY"); one that is
+  // the modifier of a compound already ("systém souborù") stays.
+  const std::string headCzech = Word(headPhrase);
+  for (size_t k = 1; k < headCzech.size(); ++k)
+    if (IsUpperLetter(static_cast<unsigned char>(headCzech[k]), 0)) return 0;
+  const int beforeHead = PreviousWithText(phrases, head);
+  if (beforeHead >= 0 && !StartsWith(Lower(lead), "of") && IsNounPhrase(phrases.GetAt(beforeHead)) &&
+      !IsAdjectivePhrase(phrases.GetAt(beforeHead)))
+    return 0;
+  // A name after the genitive says which one ("obsluha signálu SIGUSR1"):
+  // it goes before the compound, after its article (the SIGUSR1 signal
+  // handler).
+  const std::string nameText = next >= 0 ? TrimBoth(Text(phrases.GetAt(next))) : std::string();
+  // After a word of kind the name says which kind ("typu ext2": of type
+  // ext2); that genitive keeps its "of".
+  static constexpr std::array<std::string_view, 5> kKinds = {"type", "kind", "sort", "version", "format"};
+  const bool name = next == noun + 1 && phrases.GetAt(next).untranslated != 0 &&
+                    phrases.GetAt(next).features.GetCount() == 0 &&
+                    !phrases.GetAt(next).spaceBefore.empty() && !nameText.empty() &&
+                    std::all_of(nameText.begin(), nameText.end(), [](char c) {
+                      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                    });
+  if (name && IsOneOf(nounText, kKinds)) return 0;
+  // Without a name only a noun group after a preposition joins ("ve verzi
+  // protokolu": in the protocol version); a subject, an object or a title
+  // keeps its "of" (the size of the file).
+  int groupStart = head;
+  while (groupStart > 0 && HasVariants(phrases, groupStart - 1) &&
+         IsAdjectivePhrase(phrases.GetAt(groupStart - 1)) && !Blank(phrases.GetAt(groupStart - 1)))
+    --groupStart;
+  const int governor = PreviousWithText(phrases, groupStart);
+  const bool afterPreposition = governor >= 0 && (IsPrepositionPhrase(phrases.GetAt(governor)) ||
+                                                  IsPrepositionSe(phrases.GetAt(governor)));
+  if (!name && !afterPreposition) return 0;
+  // A title without a verb opens bare ("Obsluha signálu SIGUSR1": SIGUSR1
+  // signal handler).
+  if (opening && verbless && (Lower(lead) == "the " || Lower(lead) == "a " || Lower(lead) == "an ")) {
+    lead.clear();
+    if (capital && !name) nounText = ToUpperFirst(nounText);
+  } else if (capital && lead.empty() && !name) {
+    nounText = ToUpperFirst(nounText);
+  }
+  if (name) {
+    CPhrase& named = phrases.GetAt(next);
+    SetText(named, lead + nameText);
+    named.spaceBefore = headPhrase.spaceBefore;
+    headPhrase.spaceBefore = " ";
+    lead.clear();
+  }
+  SetText(headPhrase, lead + nounText);
+  SetText(nounPhrase, headText);
+  if (!name) return 1;
+  phrases.MovePhrase(next, head);
+  return 2;
+}
+
 }  // namespace
 
 int AddArticles(CPhraseArray& phrases) {
@@ -756,6 +875,15 @@ int AddArticles(CPhraseArray& phrases) {
     // soubor a uložte soubor": create a file and save the file).
     if ((article == "a" || article == "an") && NamedBefore(phrases, i)) article = "the";
     if (placeholder) article = StartsWith(article, "of") ? "of" : "";
+    const int joined = article == "of the" && afterNoun && !afterGerund && start == i
+                           ? JoinGenitiveCompound(phrases, before, i, verbless && !question)
+                           : 0;
+    if (joined > 0) {
+      // A name moved before the compound puts the genitive one place on.
+      i += joined - 1;
+      changed = 1;
+      continue;
+    }
     if (article.empty()) continue;
     CPhrase& first = phrases.GetAt(start);
     SetText(first, article + " " + TrimBoth(Text(first)));

@@ -72,11 +72,12 @@ bool IsGenitiveAttribute(const CPhrase& phrase) {
   });
 }
 
-// Verbs of being there or lacking take no object: the noun after them is
-// their subject ("Chybí soubor": the file is missing; "Nastala chyba").
+// Verbs of being there, lacking or failing take no object: the noun after
+// them is their subject ("Chybí soubor": the file is missing; "Nastala
+// chyba"; "Selhala instalace": the installation failed).
 bool TakesNoObject(const CPhrase& phrase) {
-  static constexpr std::array<std::string_view, 6> kVerbs = {
-      "chyb\xECt", "existovat", "nastat", "vzniknout", "zb\xFDvat", "zb\xFDt"};
+  static constexpr std::array<std::string_view, 8> kVerbs = {
+      "chyb\xECt", "existovat", "nastat", "vzniknout", "zb\xFDvat", "zb\xFDt", "selhat", "selh\xE1vat"};
   for (const std::string& code : phrase.codes)
     if (IsOneOf(Lower(code), kVerbs)) return true;
   return false;
