@@ -249,6 +249,20 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
   EXPECT_NE(czech[0], "Dom je veľký.");
 }
 
+// Agent nouns in -teľ have the plural in -telia, not the -ovia of "syn",
+// in every case and with the participles that agree with them.
+TEST(SlovakPair, AgentNounsInTelHaveThePluralInTelia) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"The users were not found.", "Používatelia neboli nájdení."},
+      {"The teachers are here.", "Učitelia sú tu."},
+      {"Friends of the users.", "Priatelia používateľov."},
+      {"The users of the system.", "Používatelia systému."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Comparatives and superlatives, also those made with "more" and "most",
 // decline with their noun; "more" and "most" before an adverb in -ly give
 // its comparative adverb, and an adverb the dictionary lacks is its
