@@ -286,6 +286,10 @@ TEST_F(RussianPair, NegatedAndLeadingShortParticiplesAreInThePast) {
                                       {"Файл ещё не сохранён.", "Soubor ještě nebyl uložen."},
                                       {"Найдена ошибка.", "Byla nalezena chyba."},
                                       {"Не заданы аргументы.", "Nebyly zadány argumenty."},
+                                      // People take "byli" and the participle in -i.
+                                      {"Пользователи не найдены.", "Uživatelé nebyli nalezeni."},
+                                      {"Найдены пользователи.", "Byli nalezeni uživatelé."},
+                                      {"Данные не найдены.", "Data nebyla nalezena."},
                                       {"Передача успешно прервана.", "Přenos je úspěšně přerušen."},
                                       {"Файл найден.", "Soubor je nalezen."},
                                       {"Файл не пуст.", "Soubor není prázdný."},
