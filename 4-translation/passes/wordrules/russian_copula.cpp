@@ -83,12 +83,12 @@ std::string CzechPredicate(const std::string& czech, uint32_t agreement, bool pa
   // A neuter plural says so: "smazána" beside "smazány".
   const bool plural = (agreement & feature::kPlural) != 0;
   const bool people = plural && (agreement & feature::kGenderMask) == feature::kMasculineAnimate;
-  const size_t index = people                                        ? 5
+  const size_t index = people                                          ? 5
                        : plural && (agreement & feature::kNeuter) != 0 ? 4
-                       : plural                                      ? 3
-                       : (agreement & feature::kNeuter) != 0         ? 2
-                       : (agreement & feature::kFeminine) != 0       ? 1
-                                                                     : 0;
+                       : plural                                        ? 3
+                       : (agreement & feature::kNeuter) != 0           ? 2
+                       : (agreement & feature::kFeminine) != 0         ? 1
+                                                                       : 0;
   // "-aný", "-ený", "-ěný", "-tý": the passive participles.
   const bool shortens = participle && stem.size() > 3 &&
                         ((stem.back() == 'n' && std::string_view("ae\xEC").find(stem[stem.size() - 2]) !=
@@ -96,7 +96,8 @@ std::string CzechPredicate(const std::string& czech, uint32_t agreement, bool pa
                          stem.back() == 't');
   // The last: people, "smazáni", "dostupní".
   static constexpr const char* kShort[] = {"", "a", "o", "y", "a", "i"};
-  static constexpr const char* kLong[] = {"\xFD", "\xE1", "\xE9", "\xE9", "\xE1", "\xED"};  // "ý", "á", "é", "é", "á", "í"
+  static constexpr const char* kLong[] = {"\xFD", "\xE1", "\xE9",
+                                          "\xE9", "\xE1", "\xED"};  // "ý", "á", "é", "é", "á", "í"
   if (!shortens && people) {
     // "-ký", "-hý", "-chý", "-rý" soften before "-í": "hezcí", "drazí", "tiší", "dobří".
     if (stem.ends_with("ch")) return stem.substr(0, stem.size() - 2) + "\x9A\xED";  // "ší"
