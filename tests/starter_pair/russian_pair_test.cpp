@@ -221,6 +221,12 @@ TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
                              {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
                              {"Не удаётся открыть файл.", "Nedaří se otevřít soubor."},
                              {"Не удается найти сервер.", "Nedaří se najít server."},
+                             {"Файл не найден, так как он удалён.", "Soubor nebyl nalezen, protože je smazán."},
+                             {"Найдена как минимум одна ошибка.", "Byla nalezena nejméně jedna chyba."},
+                             {"К сожалению, файл удалён.", "Bohužel, soubor je smazán."},
+                             {"В противном случае файл будет удалён.", "Jinak soubor bude smazán."},
+                             {"Ещё раз проверьте файл.", "Ještě jednou zkontrolujte soubor."},
+                             {"Он всё ещё работает.", "Stále pracuje."},
                          });
 }
 
