@@ -212,22 +212,22 @@ TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
 // An expression of several words is said in Czech as a whole, its
 // earlier words silent; a word of it alone keeps its own sense.
 TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
-  ExpectPairTranslations("RU-CZ",
-                         {
-                             {"Это значение по умолчанию.", "To je hodnota ve výchozím nastavení."},
-                             {"ПО УМОЛЧАНИЮ.", "VE VÝCHOZÍM NASTAVENÍ."},
-                             {"По крайней мере один файл.", "Alespoň jeden soubor."},
-                             {"Он работает, потому что файл открыт.", "Pracuje, protože soubor je otevřen."},
-                             {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
-                             {"Не удаётся открыть файл.", "Nedaří se otevřít soubor."},
-                             {"Не удается найти сервер.", "Nedaří se najít server."},
-                             {"Файл не найден, так как он удалён.", "Soubor nebyl nalezen, protože je smazán."},
-                             {"Найдена как минимум одна ошибка.", "Byla nalezena nejméně jedna chyba."},
-                             {"К сожалению, файл удалён.", "Bohužel, soubor je smazán."},
-                             {"В противном случае файл будет удалён.", "Jinak soubor bude smazán."},
-                             {"Ещё раз проверьте файл.", "Ještě jednou zkontrolujte soubor."},
-                             {"Он всё ещё работает.", "Stále pracuje."},
-                         });
+  ExpectPairTranslations(
+      "RU-CZ", {
+                   {"Это значение по умолчанию.", "To je hodnota ve výchozím nastavení."},
+                   {"ПО УМОЛЧАНИЮ.", "VE VÝCHOZÍM NASTAVENÍ."},
+                   {"По крайней мере один файл.", "Alespoň jeden soubor."},
+                   {"Он работает, потому что файл открыт.", "Pracuje, protože soubor je otevřen."},
+                   {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
+                   {"Не удаётся открыть файл.", "Nedaří se otevřít soubor."},
+                   {"Не удается найти сервер.", "Nedaří se najít server."},
+                   {"Файл не найден, так как он удалён.", "Soubor nebyl nalezen, protože je smazán."},
+                   {"Найдена как минимум одна ошибка.", "Byla nalezena nejméně jedna chyba."},
+                   {"К сожалению, файл удалён.", "Bohužel, soubor je smazán."},
+                   {"В противном случае файл будет удалён.", "Jinak soubor bude smazán."},
+                   {"Ещё раз проверьте файл.", "Ještě jednou zkontrolujte soubor."},
+                   {"Он всё ещё работает.", "Stále pracuje."},
+               });
 }
 
 // "стоять" is "stát" (to stand: "stál"), "стать" is "stát se" (to become:
