@@ -234,13 +234,16 @@ TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
 // sentence, "abyste" with the past after a polite imperative, else the
 // impersonal "aby bylo možné"; never "aby" with an infinitive.
 TEST_F(RussianPair, ChtobyBeforeAnInfinitiveTakesACzechClause) {
-  ExpectPairTranslations("RU-CZ", {
-                                      {"Чтобы удалить файл, нажмите кнопку.", "Chcete-li smazat soubor, stiskněte tlačítko."},
-                                      {"Для того чтобы удалить файл, нажмите кнопку.", "Chcete-li smazat soubor, stiskněte tlačítko."},
-                                      {"Нажмите кнопку, чтобы сохранить файл.", "Stiskněte tlačítko, abyste uložili soubor."},
-                                      {"Нажмите кнопку, чтобы не потерять файл.", "Stiskněte tlačítko, abyste neztratili soubor."},
-                                      {"Программа использует сеть, чтобы найти файл.", "Program používá síť, aby bylo možné najít soubor."},
-                                  });
+  ExpectPairTranslations(
+      "RU-CZ",
+      {
+          {"Чтобы удалить файл, нажмите кнопку.", "Chcete-li smazat soubor, stiskněte tlačítko."},
+          {"Для того чтобы удалить файл, нажмите кнопку.", "Chcete-li smazat soubor, stiskněte tlačítko."},
+          {"Нажмите кнопку, чтобы сохранить файл.", "Stiskněte tlačítko, abyste uložili soubor."},
+          {"Нажмите кнопку, чтобы не потерять файл.", "Stiskněte tlačítko, abyste neztratili soubor."},
+          {"Программа использует сеть, чтобы найти файл.",
+           "Program používá síť, aby bylo možné najít soubor."},
+      });
 }
 
 // "стоять" is "stát" (to stand: "stál"), "стать" is "stát se" (to become:

@@ -329,11 +329,12 @@ uint32_t RussianPastAgreement(const std::string& form) {
 // Returns whether the infinitive is to take the past plural.
 static bool SayRussianPurposeInfinitive(CPhraseArray& phrases, int i) {
   constexpr std::string_view kChtoby = "\xF7\xF2\xEE\xE1\xFB";  // "чтобы"
-  constexpr std::string_view kDlya = "\xE4\xEB\xFF";             // "для"
+  constexpr std::string_view kDlya = "\xE4\xEB\xFF";            // "для"
   constexpr std::string_view kTogo = "\xF2\xEE\xE3\xEE";        // "того"
   int k = i - 1;
   if (k >= 0 && LoweredRussian(phrases.GetAt(k).codes[0]) == kRussianVerbsNe) --k;
-  if (k < 0 || phrases.GetAt(k).fixed != 0 || LoweredRussian(phrases.GetAt(k).codes[0]) != kChtoby) return false;
+  if (k < 0 || phrases.GetAt(k).fixed != 0 || LoweredRussian(phrases.GetAt(k).codes[0]) != kChtoby)
+    return false;
   int lead = k;
   if (lead >= 2 && LoweredRussian(phrases.GetAt(lead - 1).codes[0]) == kTogo &&
       LoweredRussian(phrases.GetAt(lead - 2).codes[0]) == kDlya)
@@ -343,7 +344,8 @@ static bool SayRussianPurposeInfinitive(CPhraseArray& phrases, int i) {
   for (int m = lead - 1; m >= 0; --m) {
     const CPhrase& phrase = phrases.GetAt(m);
     const std::string& code = phrase.codes[0];
-    const bool mark = code.size() == 1 && std::string_view(",.;:!?\"'()-").find(code[0]) != std::string_view::npos;
+    const bool mark =
+        code.size() == 1 && std::string_view(",.;:!?\"'()-").find(code[0]) != std::string_view::npos;
     opens = opens && mark;
     afterImperative = afterImperative || (IsRussianPoliteImperative(code) && TranslatedAsVerb(phrase) &&
                                           !PronounBefore(phrases, m, kVy));
