@@ -238,6 +238,9 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"There is no file.", "Nie je žiadny súbor."},
       {"The file is too big.", "Súbor je príliš veľký."},
       {"Unable to read the file.", "Nemožno čítať súbor."},
+      // Verbs whose present changes the stem are stored form by form.
+      {"The trees grow.", "Stromy rastú."},
+      {"He died.", "Zomrel."},
       // "this" closing its clause is the pronoun "to".
       {"We want this.", "Chceme to."},
       {"I know this, but I work.", "Viem to, ale pracujem."},
