@@ -269,6 +269,23 @@ TEST(SlovakPair, AgentNounsInTelHaveThePluralInTelia) {
   ExpectSlovakTranslations(cases);
 }
 
+// An English participle that is also the past ("read", "sent", "set")
+// after a form of "byť" is the passive participle, never the active past,
+// agreeing with the subject; an active past stays one.
+TEST(SlovakPair, IrregularParticiplesAfterBytArePassive) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"Standard input is read.", "Štandardný vstup je čítaný."},
+      {"The book was read.", "Kniha bola čítaná."},
+      {"The files were sent.", "Súbory boli poslané."},
+      {"The letter is sent.", "List je poslaný."},
+      {"The file was taken.", "Súbor bol vzatý."},
+      {"We read the file.", "Čítali sme súbor."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Comparatives and superlatives, also those made with "more" and "most",
 // decline with their noun; "more" and "most" before an adverb in -ly give
 // its comparative adverb, and an adverb the dictionary lacks is its
