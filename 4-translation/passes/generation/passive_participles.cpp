@@ -421,7 +421,8 @@ std::string WithoutPastAuxiliary(const std::string& text) {
 }  // namespace
 
 int ShortenPassiveParticiples(CPhraseArray& phrases) {
-  if (!IsReverseDirection() && g_bSlovakTarget && IsSourceLanguage("EN")) return MakeSlovakPassiveParticiples(phrases);
+  if (!IsReverseDirection() && g_bSlovakTarget && IsSourceLanguage("EN"))
+    return MakeSlovakPassiveParticiples(phrases);
   if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {

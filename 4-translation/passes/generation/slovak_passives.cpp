@@ -13,7 +13,7 @@ namespace {
 
 // The forms of "byť" a passive participle follows (code page 1250).
 constexpr std::array<std::string_view, 14> kSlovakPassiveBeForms = {
-    "je",   "s\xFA",   "bol",    "bola",   "bolo",     "boli",  "nebol",
+    "je",     "s\xFA",  "bol",    "bola",   "bolo", "boli",    "nebol",
     "nebola", "nebolo", "neboli", "by\x9D", "bude", "bud\xFA", "nebude"};
 
 std::string SlovakPassiveChosenText(const CPhrase& phrase) {
@@ -94,7 +94,8 @@ std::string SlovakPassiveOfPast(const std::string& past) {
     return stem + "t" + ending;
   if (last == 'a' || last == '\xE1') return stem + "n" + ending;  // "čítal": "čítaný"
   // "nastavil", "videl": "nastavený", "videný"; not "šiel" and its kin.
-  if ((last == 'i' || last == 'e') && !stem.ends_with("ie")) return stem.substr(0, stem.size() - 1) + "en" + ending;
+  if ((last == 'i' || last == 'e') && !stem.ends_with("ie"))
+    return stem.substr(0, stem.size() - 1) + "en" + ending;
   return {};
 }
 
