@@ -212,16 +212,38 @@ TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
 // An expression of several words is said in Czech as a whole, its
 // earlier words silent; a word of it alone keeps its own sense.
 TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
-  ExpectPairTranslations("RU-CZ",
-                         {
-                             {"Это значение по умолчанию.", "To je hodnota ve výchozím nastavení."},
-                             {"ПО УМОЛЧАНИЮ.", "VE VÝCHOZÍM NASTAVENÍ."},
-                             {"По крайней мере один файл.", "Alespoň jeden soubor."},
-                             {"Он работает, потому что файл открыт.", "Pracuje, protože soubor je otevřen."},
-                             {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
-                             {"Не удаётся открыть файл.", "Nedaří se otevřít soubor."},
-                             {"Не удается найти сервер.", "Nedaří se najít server."},
-                         });
+  ExpectPairTranslations(
+      "RU-CZ", {
+                   {"Это значение по умолчанию.", "To je hodnota ve výchozím nastavení."},
+                   {"ПО УМОЛЧАНИЮ.", "VE VÝCHOZÍM NASTAVENÍ."},
+                   {"По крайней мере один файл.", "Alespoň jeden soubor."},
+                   {"Он работает, потому что файл открыт.", "Pracuje, protože soubor je otevřen."},
+                   {"Я читаю книгу по вечерам.", "Čtu knihu po večerech."},
+                   {"Не удаётся открыть файл.", "Nedaří se otevřít soubor."},
+                   {"Не удается найти сервер.", "Nedaří se najít server."},
+                   {"Файл не найден, так как он удалён.", "Soubor nebyl nalezen, protože je smazán."},
+                   {"Найдена как минимум одна ошибка.", "Byla nalezena nejméně jedna chyba."},
+                   {"К сожалению, файл удалён.", "Bohužel, soubor je smazán."},
+                   {"В противном случае файл будет удалён.", "Jinak soubor bude smazán."},
+                   {"Ещё раз проверьте файл.", "Ještě jednou zkontrolujte soubor."},
+                   {"Он всё ещё работает.", "Stále pracuje."},
+               });
+}
+
+// "чтобы" before an infinitive: the condition "Chcete-li" opening the
+// sentence, "abyste" with the past after a polite imperative, else the
+// impersonal "aby bylo možné"; never "aby" with an infinitive.
+TEST_F(RussianPair, ChtobyBeforeAnInfinitiveTakesACzechClause) {
+  ExpectPairTranslations(
+      "RU-CZ",
+      {
+          {"Чтобы удалить файл, нажмите кнопку.", "Chcete-li smazat soubor, stiskněte tlačítko."},
+          {"Для того чтобы удалить файл, нажмите кнопку.", "Chcete-li smazat soubor, stiskněte tlačítko."},
+          {"Нажмите кнопку, чтобы сохранить файл.", "Stiskněte tlačítko, abyste uložili soubor."},
+          {"Нажмите кнопку, чтобы не потерять файл.", "Stiskněte tlačítko, abyste neztratili soubor."},
+          {"Программа использует сеть, чтобы найти файл.",
+           "Program používá síť, aby bylo možné najít soubor."},
+      });
 }
 
 // "стоять" is "stát" (to stand: "stál"), "стать" is "stát se" (to become:
@@ -286,6 +308,10 @@ TEST_F(RussianPair, NegatedAndLeadingShortParticiplesAreInThePast) {
                                       {"Файл ещё не сохранён.", "Soubor ještě nebyl uložen."},
                                       {"Найдена ошибка.", "Byla nalezena chyba."},
                                       {"Не заданы аргументы.", "Nebyly zadány argumenty."},
+                                      // People take "byli" and the participle in -i.
+                                      {"Пользователи не найдены.", "Uživatelé nebyli nalezeni."},
+                                      {"Найдены пользователи.", "Byli nalezeni uživatelé."},
+                                      {"Данные не найдены.", "Data nebyla nalezena."},
                                       {"Передача успешно прервана.", "Přenos je úspěšně přerušen."},
                                       {"Файл найден.", "Soubor je nalezen."},
                                       {"Файл не пуст.", "Soubor není prázdný."},

@@ -238,6 +238,12 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       {"There is no file.", "Nie je žiadny súbor."},
       {"The file is too big.", "Súbor je príliš veľký."},
       {"Unable to read the file.", "Nemožno čítať súbor."},
+      // Verbs whose present changes the stem are stored form by form.
+      {"The trees grow.", "Stromy rastú."},
+      {"He died.", "Zomrel."},
+      // "this" closing its clause is the pronoun "to".
+      {"We want this.", "Chceme to."},
+      {"I know this, but I work.", "Viem to, ale pracujem."},
   };
   ExpectSlovakTranslations(cases);
   // The same data folder still gives Czech for EN-CZ.
@@ -247,6 +253,37 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
   ASSERT_EQ(status, 0) << errors;
   ASSERT_EQ(czech.size(), 1u);
   EXPECT_NE(czech[0], "Dom je veľký.");
+}
+
+// Agent nouns in -teľ have the plural in -telia, not the -ovia of "syn",
+// in every case and with the participles that agree with them.
+TEST(SlovakPair, AgentNounsInTelHaveThePluralInTelia) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"The users were not found.", "Používatelia neboli nájdení."},
+      {"The teachers are here.", "Učitelia sú tu."},
+      {"Friends of the users.", "Priatelia používateľov."},
+      {"The users of the system.", "Používatelia systému."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
+// An English participle that is also the past ("read", "sent", "set")
+// after a form of "byť" is the passive participle, never the active past,
+// agreeing with the subject; an active past stays one.
+TEST(SlovakPair, IrregularParticiplesAfterBytArePassive) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"Standard input is read.", "Štandardný vstup je čítaný."},
+      {"The book was read.", "Kniha bola čítaná."},
+      {"The files were sent.", "Súbory boli poslané."},
+      {"The letter is sent.", "List je poslaný."},
+      {"The file was taken.", "Súbor bol vzatý."},
+      {"We read the file.", "Čítali sme súbor."},
+  };
+  ExpectSlovakTranslations(cases);
 }
 
 // Comparatives and superlatives, also those made with "more" and "most",

@@ -82,18 +82,29 @@ std::string CzechPredicate(const std::string& czech, uint32_t agreement, bool pa
   const std::string stem = czech.substr(0, czech.size() - 1);
   // A neuter plural says so: "smazána" beside "smazány".
   const bool plural = (agreement & feature::kPlural) != 0;
-  const size_t index = plural && (agreement & feature::kNeuter) != 0 ? 4
-                       : plural                                      ? 3
-                       : (agreement & feature::kNeuter) != 0         ? 2
-                       : (agreement & feature::kFeminine) != 0       ? 1
-                                                                     : 0;
+  const bool people = plural && (agreement & feature::kGenderMask) == feature::kMasculineAnimate;
+  const size_t index = people                                          ? 5
+                       : plural && (agreement & feature::kNeuter) != 0 ? 4
+                       : plural                                        ? 3
+                       : (agreement & feature::kNeuter) != 0           ? 2
+                       : (agreement & feature::kFeminine) != 0         ? 1
+                                                                       : 0;
   // "-aný", "-ený", "-ěný", "-tý": the passive participles.
   const bool shortens = participle && stem.size() > 3 &&
                         ((stem.back() == 'n' && std::string_view("ae\xEC").find(stem[stem.size() - 2]) !=
                                                     std::string_view::npos) ||
                          stem.back() == 't');
-  static constexpr const char* kShort[] = {"", "a", "o", "y", "a"};
-  static constexpr const char* kLong[] = {"\xFD", "\xE1", "\xE9", "\xE9", "\xE1"};  // "ý", "á", "é", "é", "á"
+  // The last: people, "smazáni", "dostupní".
+  static constexpr const char* kShort[] = {"", "a", "o", "y", "a", "i"};
+  static constexpr const char* kLong[] = {"\xFD", "\xE1", "\xE9",
+                                          "\xE9", "\xE1", "\xED"};  // "ý", "á", "é", "é", "á", "í"
+  if (!shortens && people) {
+    // "-ký", "-hý", "-chý", "-rý" soften before "-í": "hezcí", "drazí", "tiší", "dobří".
+    if (stem.ends_with("ch")) return stem.substr(0, stem.size() - 2) + "\x9A\xED";  // "ší"
+    if (stem.back() == 'k') return stem.substr(0, stem.size() - 1) + "c\xED";
+    if (stem.back() == 'h') return stem.substr(0, stem.size() - 1) + "z\xED";
+    if (stem.back() == 'r') return stem.substr(0, stem.size() - 1) + "\xF8\xED";  // "ří"
+  }
   if (!shortens) return stem + kLong[index];
   // "-aný" lengthens its vowel: "smazaný", "smazán".
   if (stem.ends_with("an")) return stem.substr(0, stem.size() - 2) + "\xE1n" + kShort[index];
@@ -123,9 +134,12 @@ uint32_t AgreementWithCzechSubject(const CPhraseArray& phrases, int first, int p
   if (!CzechNounGender(head, gender) &&
       !((agreement & feature::kPlural) != 0 && CzechPluralOnlyNounGender(head, gender)))
     return agreement;
-  // The Czech of a plural is a plural form, which the lexicon may read as
-  // another lemma's ("údaje"): a person there is left to the Russian ending.
-  if (gender == CzechGender::kAnimate && (agreement & feature::kPlural) != 0) return agreement;
+  // The Czech of a plural may be a plural form the lexicon reads as another
+  // lemma's ("údaje"): a person in -e or -y there is left to the Russian
+  // ending; a singular lemma of a person ("uživatel") makes "byli".
+  if (gender == CzechGender::kAnimate && (agreement & feature::kPlural) != 0 &&
+      (head.empty() || head.back() == 'e' || head.back() == 'y'))
+    return agreement;
   static constexpr uint32_t kGenderOfCzechNoun[] = {feature::kMasculineAnimate, feature::kMasculineInanimate,
                                                     feature::kFeminine, feature::kNeuter};
   return (agreement & ~feature::kGenderMask) | kGenderOfCzechNoun[static_cast<int>(gender)];

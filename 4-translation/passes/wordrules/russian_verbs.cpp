@@ -320,6 +320,46 @@ uint32_t RussianPastAgreement(const std::string& form) {
   return kVowelsAndSigns.find(last) != std::string_view::npos ? 0 : feature::kSingular | feature::kMasculineAnimate;
 }
 
+// Czech has no infinitive after "aby": "чтобы" before an infinitive (with
+// "не" between, or "для того" before it) opening the sentence is the
+// condition "Chcete-li" with the infinitive ("Чтобы удалить файл, ...":
+// "Chcete-li smazat soubor, ..."); after a polite imperative it is
+// "abyste" with the past plural ("Нажмите кнопку, чтобы сохранить файл":
+// "abyste uložili soubor"); elsewhere the impersonal "aby bylo možné".
+// Returns whether the infinitive is to take the past plural.
+static bool SayRussianPurposeInfinitive(CPhraseArray& phrases, int i) {
+  constexpr std::string_view kChtoby = "\xF7\xF2\xEE\xE1\xFB";  // "чтобы"
+  constexpr std::string_view kDlya = "\xE4\xEB\xFF";            // "для"
+  constexpr std::string_view kTogo = "\xF2\xEE\xE3\xEE";        // "того"
+  int k = i - 1;
+  if (k >= 0 && LoweredRussian(phrases.GetAt(k).codes[0]) == kRussianVerbsNe) --k;
+  if (k < 0 || phrases.GetAt(k).fixed != 0 || LoweredRussian(phrases.GetAt(k).codes[0]) != kChtoby)
+    return false;
+  int lead = k;
+  if (lead >= 2 && LoweredRussian(phrases.GetAt(lead - 1).codes[0]) == kTogo &&
+      LoweredRussian(phrases.GetAt(lead - 2).codes[0]) == kDlya)
+    lead -= 2;
+  bool opens = true;
+  bool afterImperative = false;
+  for (int m = lead - 1; m >= 0; --m) {
+    const CPhrase& phrase = phrases.GetAt(m);
+    const std::string& code = phrase.codes[0];
+    const bool mark =
+        code.size() == 1 && std::string_view(",.;:!?\"'()-").find(code[0]) != std::string_view::npos;
+    opens = opens && mark;
+    afterImperative = afterImperative || (IsRussianPoliteImperative(code) && TranslatedAsVerb(phrase) &&
+                                          !PronounBefore(phrases, m, kVy));
+  }
+  for (int m = lead; m < k; ++m) {
+    phrases.GetAt(m).SettleOn(" ", 21000, " ");
+    phrases.GetAt(m).untranslated = 0;
+  }
+  CPhrase& chtoby = phrases.GetAt(k);
+  chtoby.SettleOn(opens ? "Chcete-li" : afterImperative ? "abyste" : "aby bylo mo\x9En\xE9", 21000, " ");
+  chtoby.untranslated = 0;
+  return !opens && afterImperative;
+}
+
 // An infinitive stays one in Czech ("может открыть": "může otevřít");
 // a Russian past form says its subject's gender and number in its ending
 // ("читала": "četla"), whatever the subject is, and is in the third person
@@ -361,7 +401,9 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // требуется пароль": "Pro instalaci se vyžaduje heslo").
     form = kPresentForm | feature::kVerb | kThirdPerson | number;
   } else if (IsRussianInfinitive(verb.codes[0])) {
-    form = feature::kInfinitive | feature::kVerb;
+    form = SayRussianPurposeInfinitive(phrases, i)
+               ? kRussianVerbsPast | feature::kPlural | feature::kMasculineAnimate | kThirdPerson
+               : feature::kInfinitive | feature::kVerb;
   }
   if (form == 0) return;
   const bool negated = IsNegated(verb.targetFeatures);
