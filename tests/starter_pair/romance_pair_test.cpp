@@ -60,6 +60,10 @@ const std::vector<RomancePair>& Pairs() {
         // The head's adjective after "de" and a bare noun goes before the head.
         {"Format de date invalide.", "Neplatný formát data."},
         {"Taille de bloc non valide.", "Neplatná velikost bloku."},
+        // "Pas de" opening a clause without "ne": "žádný", agreeing, the noun
+        // in the nominative.
+        {"Pas de couleur.", "Žádná barva."},
+        {"Pas de fichier.", "Žádný soubor."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},

@@ -203,6 +203,7 @@ class VerbWalk {
   void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
+  void FrenchNoneOpenings();
   std::string ShortPassiveAfterBe(int i, const std::string& lemma);
   std::string ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person);
   CzechGender ClauseSubjectGender(int from, CzechGender fallback);
@@ -1829,6 +1830,28 @@ void VerbWalk::PlaceObjectPronouns() {
   }
 }
 
+// French "Pas de" opening a clause without a "ne" ("Pas de couleur", "Pas
+// d'expression pr\xE9c\xE9dente") says there is none: Czech "\x9E\xE1dn\xFD",
+// agreeing with the noun, which stays in the nominative.
+void VerbWalk::FrenchNoneOpenings() {
+  if (language_ != Language::kFrench) return;
+  for (int i = 0; i + 2 < Size(); ++i) {
+    if (Word(i) != "pas" || !IsClauseBreak(i - 1)) continue;
+    const std::string de = Word(i + 1);
+    if (de != "de" && de != "d'" && de != "d\x92") continue;
+    const CPhrase& next = At(i + 2);
+    if (next.items.GetSize() < 2 || next.items.GetAt(1).classes.find_first_of("AB") == std::string::npos)
+      continue;
+    Say(i,
+        "\x9E\xE1"
+        "dn\xFD",
+        "B");
+    // Declined to agree with its noun.
+    At(i).fixed = 0;
+    Silence(i + 1);
+  }
+}
+
 // A past participle that is no verb of its clause describes a noun: right
 // after it ("los prefijos eliminados") or after a present "be" ("la tabla
 // está dañada"). Czech says the passive participle as an adjective, made
@@ -2498,6 +2521,7 @@ void VerbWalk::Run() {
   CountsOfMoreAndLess();
   OneByOne();
   SpansOfTime();
+  FrenchNoneOpenings();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
