@@ -64,6 +64,9 @@ const std::vector<RomancePair>& Pairs() {
         // in the nominative.
         {"Pas de couleur.", "Žádná barva."},
         {"Pas de fichier.", "Žádný soubor."},
+        // A participle after "N des N" that the head's number takes goes
+        // before the head, which leaves it its place and capital.
+        {"Liste des fichiers supprimée.", "Odstraněný seznam souborů."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},

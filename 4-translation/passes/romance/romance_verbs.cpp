@@ -1919,9 +1919,23 @@ void VerbWalk::ParticipleAdjectives() {
     const std::string linker = Word(i - 2);
     const bool genitive = linker == "de" || linker == "di" || linker == "du" || linker == "des" ||
                           linker.starts_with("del") || linker.starts_with("dell");
-    if (afterNoun && HasNounFirst(i - 1) && genitive && HasNounFirst(i - 3) && SpelledPlural(i - 1) == 1 - own &&
-        SpelledPlural(i - 3) == own)
+    // An article joined to "de" tells the number of its noun better than
+    // the noun's spelling ("du temps": singular).
+    const bool pluralLinker = linker == "des" || linker == "dei" || linker == "degli" || linker == "delle";
+    const bool singularLinker = linker == "du" || linker == "del" || linker == "della" || linker == "dello" ||
+                                linker.starts_with("dell'") || linker == "dell";
+    const int nearer = pluralLinker ? 1 : singularLinker ? 0 : SpelledPlural(i - 1);
+    if (afterNoun && HasNounFirst(i - 1) && genitive && HasNounFirst(i - 3) && nearer == 1 - own &&
+        SpelledPlural(i - 3) == own) {
       phrases_.MovePhrase(i, i - 3);
+      // The place keeps its space and capital: none before the sentence's
+      // first word, which opens with a capital letter.
+      std::swap(At(i - 3).spaceBefore, At(i - 2).spaceBefore);
+      const std::string& head = At(i - 2).codes[0];
+      std::string& moved = At(i - 3).items.GetAt(0).text;
+      if (!head.empty() && !moved.empty() && IsUpperLetter(static_cast<unsigned char>(head[0]), 0))
+        moved[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(moved[0]), 0));
+    }
   }
 }
 
