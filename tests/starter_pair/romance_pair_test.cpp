@@ -67,6 +67,7 @@ const std::vector<RomancePair>& Pairs() {
         // A participle after "N des N" that the head's number takes goes
         // before the head, which leaves it its place and capital.
         {"Liste des fichiers supprimée.", "Odstraněný seznam souborů."},
+        {"Valeur TTL non valide.", "Hodnota TTL neplatná."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},
@@ -318,6 +319,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Formato de fecha no válido.", "Neplatný formát data."},
         {"Nombre de archivo vacío.", "Prázdné jméno souboru."},
         {"La lista de archivos modificados.", "Seznam změněných souborů."},
+        {"Nombre PID no válido.", "Jméno PID neplatné."},
         // A negated verb with its own reflexive after its subject: the
         // clitic stands second; opening the clause, it follows the verb.
         {"El formato no parece válido.", "Formát se nezdá platný."},
@@ -448,6 +450,10 @@ const std::vector<RomancePair>& Pairs() {
         // The head's adjective after "di" and a bare noun goes before the head.
         {"Nome di file non valido.", "Neplatné jméno souboru."},
         {"Tipo di dati sconosciuto.", "Neznámý typ dat."},
+        // "non" and an adjective after a name in capitals: "ne-" at once, in
+        // the gender of the noun before the name.
+        {"Valore TTL non valido.", "Hodnota TTL neplatná."},
+        {"Codice DNS non valido.", "Kód DNS neplatný."},
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},

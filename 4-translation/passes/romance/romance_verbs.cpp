@@ -1164,15 +1164,35 @@ bool VerbWalk::CanOfThirdPerson(int i) {
 // an adjective after its noun is the Czech "ne-" of the adjective
 // ("neplatný").
 bool VerbWalk::NegatedAdjective(int i, int negation) {
-  if (negation < 1 || negation != i - 1 || !HasNounFirst(negation - 1)) return false;
-  const CPhrase& phrase = At(i);
+  if (negation < 1 || negation != i - 1) return false;
+  // After a name in capitals ("DNS TTL non valido") the adjective stays
+  // where it is: its sense takes "ne-" at once.
+  const bool nounBefore = HasNounFirst(negation - 1);
+  const std::string& name = At(negation - 1).codes[0];
+  const bool nameBefore =
+      name.size() > 1 && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos;
+  if (!nounBefore && !nameBefore) return false;
+  CPhrase& phrase = At(i);
   if (phrase.items.GetSize() < 2 || phrase.items.GetAt(1).classes.find('B') == std::string::npos) return false;
   // Only a Czech adjective's own form ("platn\xFD", "vnit\xF8n\xED") takes the prefix;
   // an adverb sense ("jist\xEC") keeps the negation a word of its own.
-  const std::string& czech = phrase.items.GetAt(1).text;
+  std::string& czech = phrase.items.GetAt(1).text;
   if (czech.find(' ') != std::string::npos || !(czech.ends_with("\xFD") || czech.ends_with("\xED"))) return false;
+  if (!nounBefore && czech.starts_with("ne")) return false;
   SilenceNegation(negation);
-  At(i).targetFeatures.Add(kNegationMark | feature::kAdjective);
+  if (nounBefore) {
+    phrase.targetFeatures.Add(kNegationMark | feature::kAdjective);
+    return true;
+  }
+  // In the nominative of the noun before the name ("Hodnota TTL neplatn\xE1").
+  CzechGender gender = CzechGender::kInanimate;
+  if (HasNounFirst(negation - 2)) {
+    const std::string& sense = At(negation - 2).items.GetAt(1).text;
+    CzechNounGender(sense.substr(0, sense.find(' ')), gender);
+  }
+  if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) czech.back() = '\xE1';
+  if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) czech.back() = '\xE9';
+  czech.insert(0, "ne");
   return true;
 }
 
