@@ -341,6 +341,86 @@ TEST_F(GenerationStepsTest, RomanceAdjectiveRowsGoBeforeTheirNoun) {
   }
 }
 
+TEST_F(GenerationStepsTest, RomanceAdjectiveAfterABareDeComplementIsTheHeads) {
+  // Phrases by code: nouns ("A"), adjectives ("B"), "de"/"di"/"d'" (case 2)
+  // and "no" made silent as the next adjective's "ne-". Source words are
+  // written without accents; their endings are what counts.
+  struct Case {
+    const char* pair;
+    Texts codes;
+    Texts moved;
+  } cases[] = {
+      // A negated adjective, one that judges the thing and one whose ending
+      // fits the head only go before the head, past a chain of complements.
+      {"SP", {"formato", "de", "hora", "no", "valido"}, {"no", "valido", "formato", "de", "hora"}},
+      {"SP",
+       {"caracter", "de", "nombre", "de", "clase", "invalido"},
+       {"invalido", "caracter", "de", "nombre", "de", "clase"}},
+      {"SP", {"nombre", "de", "funcion", "vacio"}, {"vacio", "nombre", "de", "funcion"}},
+      {"IT",
+       {"aggiornamenti", "di", "sicurezza", "importanti"},
+       {"importanti", "aggiornamenti", "di", "sicurezza"}},
+      {"IT", {"token", "di", "autenticazione", "scaduto"}, {"scaduto", "token", "di", "autenticazione"}},
+      {"FR", {"bloc", "de", "peripherique", "requis"}, {"requis", "bloc", "de", "peripherique"}},
+      // An ending that fits the nearer noun only, a plain adjective and a
+      // participle of the nearer noun's gender stay with the nearer noun.
+      {"SP", {"lista", "de", "archivos", "modificados"}, {"lista", "de", "modificados", "archivos"}},
+      {"SP", {"cantidad", "de", "luz", "azul"}, {"cantidad", "de", "azul", "luz"}},
+      {"SP", {"total", "de", "memoria", "consumida"}, {"total", "de", "consumida", "memoria"}},
+      {"FR", {"erreur", "d'", "analyse", "generique"}, {"erreur", "d'", "generique", "analyse"}},
+      // With an article the complement is no compound: the nearer noun's.
+      {"SP",
+       {"formato", "de", "la", "hora", "no", "valido"},
+       {"formato", "de", "la", "no", "valido", "hora"}},
+      // Nothing after the complement: nothing moves.
+      {"SP", {"nombre", "de", "archivo"}, {"nombre", "de", "archivo"}},
+  };
+  const std::map<std::string, VariantDesc> senses = {{"de", {"(2.p.)", "", "2"}},
+                                                     {"di", {"(2.p.)", "", "2"}},
+                                                     {"d'", {"(2.p.)", "", "2"}},
+                                                     {"la", {"", "", "0"}},
+                                                     {"no", {" ", "", " "}},
+                                                     {"formato", {CP1250("formát"), "", "A"}},
+                                                     {"hora", {"hodina", "", "A"}},
+                                                     {"valido", {CP1250("neplatný"), "", "B"}},
+                                                     {"caracter", {"znak", "", "A"}},
+                                                     {"nombre", {CP1250("jméno"), "", "A"}},
+                                                     {"clase", {CP1250("třída"), "", "A"}},
+                                                     {"invalido", {CP1250("neplatný"), "", "B"}},
+                                                     {"funcion", {"funkce", "", "A"}},
+                                                     {"vacio", {CP1250("prázdný"), "", "B"}},
+                                                     {"aggiornamenti", {"aktualizace", "", "A"}},
+                                                     {"sicurezza", {CP1250("bezpečnost"), "", "A"}},
+                                                     {"importanti", {CP1250("důležitý"), "", "B"}},
+                                                     {"token", {"token", "", "A"}},
+                                                     {"autenticazione", {CP1250("ověření"), "", "A"}},
+                                                     {"scaduto", {CP1250("vypršený"), "", "B"}},
+                                                     {"bloc", {"blok", "", "A"}},
+                                                     {"peripherique", {CP1250("zařízení"), "", "A"}},
+                                                     {"requis", {CP1250("vyžadovaný"), "", "B"}},
+                                                     {"lista", {"seznam", "", "A"}},
+                                                     {"archivos", {"soubory", "", "A"}},
+                                                     {"modificados", {CP1250("změněný"), "", "B"}},
+                                                     {"cantidad", {CP1250("množství"), "", "A"}},
+                                                     {"luz", {CP1250("světlo"), "", "A"}},
+                                                     {"azul", {CP1250("modrý"), "", "B"}},
+                                                     {"total", {CP1250("součet"), "", "A"}},
+                                                     {"memoria", {CP1250("paměť"), "", "A"}},
+                                                     {"consumida", {CP1250("spotřebovaný"), "", "B"}},
+                                                     {"erreur", {"chyba", "", "A"}},
+                                                     {"analyse", {CP1250("analýza"), "", "A"}},
+                                                     {"generique", {"obecný", "", "B"}},
+                                                     {"archivo", {"soubor", "", "A"}}};
+  for (const Case& c : cases) {
+    SetPair(c.pair);
+    std::vector<PhraseDesc> descs;
+    for (const std::string& code : c.codes) descs.push_back({code, {senses.at(code)}});
+    MakePhrases(descs);
+    EXPECT_EQ(MoveAdjectivesBeforeNouns(Phrases()), c.codes == c.moved ? 0 : 1) << c.codes[0];
+    EXPECT_EQ(Codes(), c.moved) << c.codes[0];
+  }
+}
+
 TEST_F(GenerationStepsTest, PositionMarks) {
   // Middle phrase whose variants carry only the start mark: variant 0 stays.
   MakePhrases({{"a", {{"a", "", ""}}},

@@ -57,6 +57,17 @@ const std::vector<RomancePair>& Pairs() {
         {"Il a parlé.", "Mluvil."},
         {"Vous ne parlez pas.", "Nemluvíte."},
         {"Impossible de lire le fichier.", "Nelze přečíst soubor."},
+        // The head's adjective after "de" and a bare noun goes before the head.
+        {"Format de date invalide.", "Neplatný formát data."},
+        {"Taille de bloc non valide.", "Neplatná velikost bloku."},
+        // "Pas de" opening a clause without "ne": "žádný", agreeing, the noun
+        // in the nominative.
+        {"Pas de couleur.", "Žádná barva."},
+        {"Pas de fichier.", "Žádný soubor."},
+        // A participle after "N des N" that the head's number takes goes
+        // before the head, which leaves it its place and capital.
+        {"Liste des fichiers supprimée.", "Odstraněný seznam souborů."},
+        {"Valeur TTL non valide.", "Hodnota TTL neplatná."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},
@@ -303,6 +314,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Esto indica que el archivo no existe.", "To ukazuje, že soubor neexistuje."},
         {"Su uso es peligroso.", "Jeho použití je nebezpečné."},
         {"Una sola cadena.", "Jediný řetězec."},
+        // An adjective after a noun and its bare "de" complement is the
+        // head's when it judges it or its ending says so; else the nearer noun's.
+        {"Formato de fecha no válido.", "Neplatný formát data."},
+        {"Nombre de archivo vacío.", "Prázdné jméno souboru."},
+        {"La lista de archivos modificados.", "Seznam změněných souborů."},
+        {"Nombre PID no válido.", "Jméno PID neplatné."},
         // A negated verb with its own reflexive after its subject: the
         // clitic stands second; opening the clause, it follows the verb.
         {"El formato no parece válido.", "Formát se nezdá platný."},
@@ -430,6 +447,13 @@ const std::vector<RomancePair>& Pairs() {
         // the short participle agreeing with the noun.
         {"Formato non supportato.", "Formát není podporován."},
         {"La cartella non trovata.", "Složka není nalezena."},
+        // The head's adjective after "di" and a bare noun goes before the head.
+        {"Nome di file non valido.", "Neplatné jméno souboru."},
+        {"Tipo di dati sconosciuto.", "Neznámý typ dat."},
+        // "non" and an adjective after a name in capitals: "ne-" at once, in
+        // the gender of the noun before the name.
+        {"Valore TTL non valido.", "Hodnota TTL neplatná."},
+        {"Codice DNS non valido.", "Kód DNS neplatný."},
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -596,6 +597,133 @@ bool IsRomanceDefiniteArticle(const CPhrase& phrase) {
   return false;
 }
 
+// "de", "di" with no article: the noun after it qualifies the noun before
+// it ("formato de hora", "nome di file") as a compound would.
+bool IsBareGenitiveWord(const CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  return word == "de" || word == "di" || word == "d'";
+}
+
+// The gender ('m', 'f') and number ('s', 'p') a French, Spanish or Italian
+// word's ending shows; 0 where it shows none ("valide", "sistema").
+struct RomanceEndingAgreement {
+  char gender = 0;
+  char number = 0;
+};
+
+RomanceEndingAgreement AgreementOfRomanceEnding(std::string word, bool noun) {
+  MakeLowerCase(word);
+  RomanceEndingAgreement result;
+  if (word.size() < 3) return result;
+  const auto endsIn = [&word](std::initializer_list<std::string_view> endings) {
+    for (std::string_view ending : endings)
+      if (word.ends_with(ending)) return true;
+    return false;
+  };
+  if (IsSourceLanguage("IT")) {
+    if (endsIn({"zione", "sione"})) return {'f', 's'};
+    if (endsIn({"zioni", "sioni"})) return {'f', 'p'};
+    switch (word.back()) {
+      case 'o':
+        return {'m', 's'};
+      case 'a':
+        return {noun && word.ends_with("ma") ? '\0' : 'f', 's'};
+      case 'i':
+        return {noun ? '\0' : 'm', 'p'};
+      default:
+        return result;  // "-e" of either number, loan words, accented endings
+    }
+  }
+  const bool french = IsSourceLanguage("FR");
+  const char last = word.back();
+  if (last == 's' || (french && last == 'x')) {
+    // "virus", "an\xE1lisis", "acc\xE8s", "processus" are singular.
+    if (endsIn({"us", "is", "ss", "\xE8s"}) || (!french && !endsIn({"as", "es", "os"}))) return result;
+    result.number = 'p';
+    word.pop_back();
+    if (!french && noun && word.ends_with("ione")) word.erase(word.size() - 1);  // "particiones"
+    if (!french && noun && word.ends_with("dade")) word.erase(word.size() - 1);  // "utilidades"
+  } else {
+    result.number = 's';
+  }
+  if (!french) {
+    if (word.back() == 'o')
+      result.gender = 'm';
+    else if (word.back() == 'a')
+      result.gender = noun && word.ends_with("ma") ? 0 : 'f';
+    else if (noun && endsIn({"i\xF3n", "ion", "dad", "tad", "tud", "red"}))
+      result.gender = 'f';
+    // "car\xE1cter", "error", "final": a noun in a consonant is mostly masculine.
+    else if (noun && IsSourceLanguage("SP") && word.back() != 'e' && word.back() != 'z' &&
+             static_cast<unsigned char>(word.back()) < 0x80)
+      result.gender = 'm';
+    return result;
+  }
+  if (noun) {
+    if (endsIn({"tion", "sion", "t\xE9", "ure", "ence", "ance", "ette", "\351e"}))
+      result.gender = 'f';
+    else if (endsIn({"ment", "eau", "isme", "ier", "oir"}))
+      result.gender = 'm';
+    return result;
+  }
+  if (endsIn({"\351e", "ue", "ie", "euse", "elle", "ive", "enne", "ette"}))
+    result.gender = 'f';
+  else if (word.back() != 'e')
+    result.gender = 'm';
+  return result;
+}
+
+// Whether the endings of an adjective and a noun disagree in gender or
+// number ("lista ... modificados").
+bool RomanceEndingsDisagree(const RomanceEndingAgreement& adjective, const CPhrase& noun) {
+  const RomanceEndingAgreement n = AgreementOfRomanceEnding(noun.codes[0], true);
+  return (adjective.gender != 0 && n.gender != 0 && adjective.gender != n.gender) ||
+         (adjective.number != 0 && n.number != 0 && adjective.number != n.number);
+}
+
+bool RomanceEndingsShareGender(const RomanceEndingAgreement& adjective, const CPhrase& noun) {
+  return adjective.gender != 0 && adjective.gender == AgreementOfRomanceEnding(noun.codes[0], true).gender;
+}
+
+// A past participle by its ending ("caducado", "scaduto", "expir\xE9").
+bool HasRomanceParticipleEnding(std::string word) {
+  MakeLowerCase(word);
+  if (word.size() < 5) return false;
+  static constexpr std::string_view kSpanish[] = {"ado", "ada", "ados", "adas", "ido", "ida", "idos", "idas"};
+  static constexpr std::string_view kItalian[] = {"ato", "ata", "ati", "ate", "ito", "ita",
+                                                  "iti", "ite", "uto", "uta", "uti", "ute"};
+  static constexpr std::string_view kFrench[] = {"\xE9", "\351e", "\xE9s", "\351es", "u",   "ue",
+                                                 "us",   "ues",   "is",    "ise",    "ises"};
+  const auto endsInAny = [&word](const auto& endings) {
+    for (std::string_view ending : endings)
+      if (word.ends_with(ending)) return true;
+    return false;
+  };
+  if (IsSourceLanguage("IT")) return endsInAny(kItalian);
+  // Not "g\xE9n\xE9rique", "bleu".
+  if (IsSourceLanguage("FR"))
+    return endsInAny(kFrench) && word.find("que", word.size() - 5) == std::string::npos &&
+           word.find("eu", word.size() - 4) == std::string::npos;
+  return endsInAny(kSpanish);
+}
+
+// Adjectives that judge the thing named ("inv\xE1lido", "errato", "vide"):
+// after a noun and its bare "de" complement they are the head's.
+bool IsRomanceJudgingAdjective(std::string word) {
+  MakeLowerCase(word);
+  static constexpr std::string_view kStems[] = {
+      "v\xE1lid",  "inv\xE1lid", "valid",     "invalid",    "incorrect",  "correct",    "corrett",
+      "err\xF3ne", "errat",      "erron\xE9", "erron",      "desconocid", "sconosciut", "inconnu",
+      "vac\xED",   "vuot",       "vide",      "corrupt",    "corrott",    "corrompu",   "ilegal",
+      "illegal",   "ill\xE9gal", "incomplet", "inexistent", "inesistent", "inexistant", "nul"};
+  for (std::string_view stem : kStems) {
+    if (!word.starts_with(stem) || word.size() > stem.size() + 3) continue;
+    if (word.find_first_not_of("oaeislx", stem.size()) == std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
@@ -608,53 +736,108 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
   };
   auto isNoun = [&](int i) { return classesHold(i, "A") || IsBareNoun(phrases.GetAt(i)); };
   auto isAdjective = [&](int i) { return classesHold(i, "B") || IsBareAdjective(phrases.GetAt(i)); };
-  int result = 0;
   const int count = phrases.GetSize();
+  // The end of the adjectives after the noun at `noun`: "no/non/ne" made
+  // silent as an adjective's "ne-" ("firma no válida") and "y/et/e"
+  // between two of them stay with the adjectives.
+  bool joined = false;
+  auto adjectivesEnd = [&](int noun) {
+    int end = noun + 1;
+    joined = false;
+    if (!isNoun(noun)) return end;
+    while (end < count) {
+      const bool between =
+          IsSilentNegation(phrases.GetAt(end)) || (end > noun + 1 && IsAndWord(phrases.GetAt(end)));
+      const int next = end + (between ? 1 : 0);
+      // Of two classless words neither tells the other's class ("tanto su").
+      const bool plain = between || !classesHold(noun, "A");
+      if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B")) ||
+          IsDeterminerWord(phrases.GetAt(next)) ||
+          (next + 1 < count && IsRomanceDefiniteArticle(phrases.GetAt(next + 1))))
+        break;
+      joined = joined || IsAndWord(phrases.GetAt(end));
+      end = next + 1;
+    }
+    return end;
+  };
+  auto thirdAllows = [&](int end) {
+    return end >= count || (phrases.GetAt(end).GetVariantCount() > 0 && !classesHold(end, "A") &&
+                            !IsAgentWord(phrases.GetAt(end)));
+  };
+  // Phrases from..end-1 now stand where from stood; the places keep their
+  // spaces: the sentence's first word has none before it, whichever word
+  // comes there ("Memoria agotada"). So does its capital: the words up to
+  // the first that says something take it.
+  auto keepPlaces = [&](int from, int end, const std::vector<std::string>& spaces, bool capital) {
+    for (int k = from; k < end; ++k) phrases.GetAt(k).spaceBefore = spaces[k - from];
+    for (int k = from; capital && k < end; ++k) {
+      CPhrase& first = phrases.GetAt(k);
+      if (first.GetVariantCount() == 0) continue;
+      std::string& source = first.items.GetAt(0).text;
+      if (!source.empty())
+        source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+      if (first.items.GetAt(1).text.find_first_not_of(' ') != std::string::npos) break;
+    }
+  };
+  auto startsWithCapital = [&](int i) {
+    const std::string& opening = phrases.GetAt(i).codes[0];
+    return !opening.empty() && IsUpperLetter(static_cast<unsigned char>(opening[0]), 0);
+  };
+  auto spacesOf = [&](int from, int end) {
+    std::vector<std::string> spaces;
+    for (int k = from; k < end; ++k) spaces.push_back(phrases.GetAt(k).spaceBefore);
+    return spaces;
+  };
+  int result = 0;
   for (int i = 0; i < count;) {
-    // The adjectives after the noun: "no/non/ne" made silent as an
-    // adjective's "ne-" ("firma no válida") and "y/et/e" between two of
-    // them stay with the adjectives.
-    int end = i + 1;
-    bool joined = false;
-    if (isNoun(i)) {
-      while (end < count) {
-        const bool between =
-            IsSilentNegation(phrases.GetAt(end)) || (end > i + 1 && IsAndWord(phrases.GetAt(end)));
-        const int next = end + (between ? 1 : 0);
-        // Of two classless words neither tells the other's class ("tanto su").
-        const bool plain = between || !classesHold(i, "A");
-        if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B")) ||
-            IsDeterminerWord(phrases.GetAt(next)) ||
-            (next + 1 < count && IsRomanceDefiniteArticle(phrases.GetAt(next + 1))))
-          break;
-        joined = joined || IsAndWord(phrases.GetAt(end));
-        end = next + 1;
+    // "formato de hora no válido", "nome di file vuoto": after a noun
+    // qualified by a bare "de" and a noun, the adjective is the head's unless
+    // its ending says otherwise ("lista de archivos modificados"); it goes
+    // before the head.
+    int last = i;
+    if (classesHold(i, "A")) {
+      while (last + 2 < count && IsBareGenitiveWord(phrases.GetAt(last + 1)) && classesHold(last + 2, "A"))
+        last += 2;
+    }
+    if (last > i) {
+      const int end = adjectivesEnd(last);
+      bool headsIt = false;
+      if (end > last + 1 && !joined && thirdAllows(end)) {
+        const bool negated = IsSilentNegation(phrases.GetAt(last + 1));
+        const std::string& word = phrases.GetAt(negated ? last + 2 : last + 1).codes[0];
+        const RomanceEndingAgreement adjective = AgreementOfRomanceEnding(word, false);
+        // The ending decides where it can; else an adjective that judges
+        // the thing, a negated one or a participle is the head's, a
+        // participle only where its gender does not point to the nearer noun.
+        if (RomanceEndingsDisagree(adjective, phrases.GetAt(i)))
+          headsIt = false;
+        else if (RomanceEndingsDisagree(adjective, phrases.GetAt(last)))
+          headsIt = true;
+        else if (negated || IsRomanceJudgingAdjective(word))
+          headsIt = true;
+        else if (HasRomanceParticipleEnding(word))
+          headsIt = !RomanceEndingsShareGender(adjective, phrases.GetAt(last)) ||
+                    RomanceEndingsShareGender(adjective, phrases.GetAt(i));
+      }
+      if (headsIt) {
+        const std::vector<std::string> spaces = spacesOf(i, end);
+        const bool capital = startsWithCapital(i);
+        for (int k = last + 1; k < end; ++k) phrases.MovePhrase(k, i + (k - last - 1));
+        keepPlaces(i, end, spaces, capital);
+        result = 1;
+        i = end;
+        continue;
       }
     }
-    const bool thirdAllows = end >= count || (phrases.GetAt(end).GetVariantCount() > 0 && !classesHold(end, "A") &&
-                                              !IsAgentWord(phrases.GetAt(end)));
-    if (end > i + 1 && thirdAllows) {
+    const int end = adjectivesEnd(i);
+    if (end > i + 1 && thirdAllows(end)) {
       // Czech mirrors a row of Romance adjectives ("la política económica
       // europea": evropská hospodářská politika); joined by "and" they keep their order.
-      // The places keep their spaces: the sentence's first word has none
-      // before it, whichever word comes there ("Memoria agotada").
-      std::vector<std::string> spaces;
-      for (int k = i; k < end; ++k) spaces.push_back(phrases.GetAt(k).spaceBefore);
-      const std::string& opening = phrases.GetAt(i).codes[0];
-      const bool capital = !opening.empty() && IsUpperLetter(static_cast<unsigned char>(opening[0]), 0);
+      const std::vector<std::string> spaces = spacesOf(i, end);
+      const bool capital = startsWithCapital(i);
       if (!joined && end - i == 3 && !IsSilentNegation(phrases.GetAt(i + 1))) phrases.MovePhrase(i + 2, i + 1);
       phrases.MovePhrase(i, end - 1);
-      for (int k = i; k < end; ++k) phrases.GetAt(k).spaceBefore = spaces[k - i];
-      // So does its capital: the words up to the first that says something
-      // take it.
-      for (int k = i; capital && k < end; ++k) {
-        CPhrase& first = phrases.GetAt(k);
-        if (first.GetVariantCount() == 0) continue;
-        std::string& source = first.items.GetAt(0).text;
-        if (!source.empty())
-          source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
-        if (first.items.GetAt(1).text.find_first_not_of(' ') != std::string::npos) break;
-      }
+      keepPlaces(i, end, spaces, capital);
       result = 1;
       i = end;
     } else {

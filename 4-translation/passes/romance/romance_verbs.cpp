@@ -203,6 +203,7 @@ class VerbWalk {
   void SayVerbalNoun(int j, const std::string& text);
   void NoLongerBeforeVerb();
   void ParticipleAdjectives();
+  void FrenchNoneOpenings();
   std::string ShortPassiveAfterBe(int i, const std::string& lemma);
   std::string ShortPassiveOfPerson(int i, const std::string& lemma, uint32_t person);
   CzechGender ClauseSubjectGender(int from, CzechGender fallback);
@@ -1163,15 +1164,35 @@ bool VerbWalk::CanOfThirdPerson(int i) {
 // an adjective after its noun is the Czech "ne-" of the adjective
 // ("neplatný").
 bool VerbWalk::NegatedAdjective(int i, int negation) {
-  if (negation < 1 || negation != i - 1 || !HasNounFirst(negation - 1)) return false;
-  const CPhrase& phrase = At(i);
+  if (negation < 1 || negation != i - 1) return false;
+  // After a name in capitals ("DNS TTL non valido") the adjective stays
+  // where it is: its sense takes "ne-" at once.
+  const bool nounBefore = HasNounFirst(negation - 1);
+  const std::string& name = At(negation - 1).codes[0];
+  const bool nameBefore =
+      name.size() > 1 && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos;
+  if (!nounBefore && !nameBefore) return false;
+  CPhrase& phrase = At(i);
   if (phrase.items.GetSize() < 2 || phrase.items.GetAt(1).classes.find('B') == std::string::npos) return false;
   // Only a Czech adjective's own form ("platn\xFD", "vnit\xF8n\xED") takes the prefix;
   // an adverb sense ("jist\xEC") keeps the negation a word of its own.
-  const std::string& czech = phrase.items.GetAt(1).text;
+  std::string& czech = phrase.items.GetAt(1).text;
   if (czech.find(' ') != std::string::npos || !(czech.ends_with("\xFD") || czech.ends_with("\xED"))) return false;
+  if (!nounBefore && czech.starts_with("ne")) return false;
   SilenceNegation(negation);
-  At(i).targetFeatures.Add(kNegationMark | feature::kAdjective);
+  if (nounBefore) {
+    phrase.targetFeatures.Add(kNegationMark | feature::kAdjective);
+    return true;
+  }
+  // In the nominative of the noun before the name ("Hodnota TTL neplatn\xE1").
+  CzechGender gender = CzechGender::kInanimate;
+  if (HasNounFirst(negation - 2)) {
+    const std::string& sense = At(negation - 2).items.GetAt(1).text;
+    CzechNounGender(sense.substr(0, sense.find(' ')), gender);
+  }
+  if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) czech.back() = '\xE1';
+  if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) czech.back() = '\xE9';
+  czech.insert(0, "ne");
   return true;
 }
 
@@ -1829,6 +1850,28 @@ void VerbWalk::PlaceObjectPronouns() {
   }
 }
 
+// French "Pas de" opening a clause without a "ne" ("Pas de couleur", "Pas
+// d'expression pr\xE9c\xE9dente") says there is none: Czech "\x9E\xE1dn\xFD",
+// agreeing with the noun, which stays in the nominative.
+void VerbWalk::FrenchNoneOpenings() {
+  if (language_ != Language::kFrench) return;
+  for (int i = 0; i + 2 < Size(); ++i) {
+    if (Word(i) != "pas" || !IsClauseBreak(i - 1)) continue;
+    const std::string de = Word(i + 1);
+    if (de != "de" && de != "d'" && de != "d\x92") continue;
+    const CPhrase& next = At(i + 2);
+    if (next.items.GetSize() < 2 || next.items.GetAt(1).classes.find_first_of("AB") == std::string::npos)
+      continue;
+    Say(i,
+        "\x9E\xE1"
+        "dn\xFD",
+        "B");
+    // Declined to agree with its noun.
+    At(i).fixed = 0;
+    Silence(i + 1);
+  }
+}
+
 // A past participle that is no verb of its clause describes a noun: right
 // after it ("los prefijos eliminados") or after a present "be" ("la tabla
 // está dañada"). Czech says the passive participle as an adjective, made
@@ -1896,9 +1939,23 @@ void VerbWalk::ParticipleAdjectives() {
     const std::string linker = Word(i - 2);
     const bool genitive = linker == "de" || linker == "di" || linker == "du" || linker == "des" ||
                           linker.starts_with("del") || linker.starts_with("dell");
-    if (afterNoun && HasNounFirst(i - 1) && genitive && HasNounFirst(i - 3) && SpelledPlural(i - 1) == 1 - own &&
-        SpelledPlural(i - 3) == own)
+    // An article joined to "de" tells the number of its noun better than
+    // the noun's spelling ("du temps": singular).
+    const bool pluralLinker = linker == "des" || linker == "dei" || linker == "degli" || linker == "delle";
+    const bool singularLinker = linker == "du" || linker == "del" || linker == "della" || linker == "dello" ||
+                                linker.starts_with("dell'") || linker == "dell";
+    const int nearer = pluralLinker ? 1 : singularLinker ? 0 : SpelledPlural(i - 1);
+    if (afterNoun && HasNounFirst(i - 1) && genitive && HasNounFirst(i - 3) && nearer == 1 - own &&
+        SpelledPlural(i - 3) == own) {
       phrases_.MovePhrase(i, i - 3);
+      // The place keeps its space and capital: none before the sentence's
+      // first word, which opens with a capital letter.
+      std::swap(At(i - 3).spaceBefore, At(i - 2).spaceBefore);
+      const std::string& head = At(i - 2).codes[0];
+      std::string& moved = At(i - 3).items.GetAt(0).text;
+      if (!head.empty() && !moved.empty() && IsUpperLetter(static_cast<unsigned char>(head[0]), 0))
+        moved[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(moved[0]), 0));
+    }
   }
 }
 
@@ -2498,6 +2555,7 @@ void VerbWalk::Run() {
   CountsOfMoreAndLess();
   OneByOne();
   SpansOfTime();
+  FrenchNoneOpenings();
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
