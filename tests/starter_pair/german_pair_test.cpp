@@ -1001,4 +1001,21 @@ TEST_F(GermanPair, ToWithBytTakesTheNeuterPredicate) {
                                   });
 }
 
+// A capitalised infinitive after an article, a join such as "zum" or
+// "beim", or a preposition is a noun: the Czech verbal noun of its verb,
+// its object in the genitive. The same verb as a command or after its
+// subject stays a verb.
+TEST_F(GermanPair, AnInfinitiveAfterAnArticleOrPrepositionIsTheVerbalNoun) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Das Löschen der Datei ist nicht möglich.", "Vymazání souboru není možné."},
+                             {"Fehler beim Erstellen des Verzeichnisses.", "Chyba při vytvoření adresáře."},
+                             {"Sie brauchen das Passwort zum Anmelden.", "Potřebujete heslo k přihlášení."},
+                             {"Er arbeitet ohne Anmelden.", "Pracuje bez přihlášení."},
+                             {"Nach Beenden des Programms.", "Po ukončení programu."},
+                             {"Erstellen Sie eine Datei.", "Vytvořte soubor."},
+                             {"Wir erstellen eine Datei.", "Vytvoříme soubor."},
+                         });
+}
+
 }  // namespace
