@@ -1018,4 +1018,17 @@ TEST_F(GermanPair, AnInfinitiveAfterAnArticleOrPrepositionIsTheVerbalNoun) {
                          });
 }
 
+// The passive's "se" stands second in a clause a conjunction opens, right
+// after the conjunction, not behind the verb at the clause's end.
+TEST_F(GermanPair, ThePassiveSeFollowsTheConjunctionOfItsClause) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Wenn gelöscht wird, ist es gut.", "Když se vymaže, je to dobře."},
+                             {"Ich weiß, dass die Datei gelöscht wird.", "Vím, že se vymaže soubor."},
+                             {"Er fragt, ob die Datei gelöscht wird.", "Zeptá se, zda se vymaže soubor."},
+                             {"Er liest, weil das Programm beendet wird.", "Čte, protože se ukončí program."},
+                             {"Die Datei wird gelöscht.", "Soubor se vymaže."},
+                         });
+}
+
 }  // namespace

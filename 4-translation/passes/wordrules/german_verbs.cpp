@@ -651,6 +651,25 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   return true;
 }
 
+// The conjunctions that open a clause whose verb stands last.
+const char* const kGermanPassiveClauseOpeners[] = {"dass",   "da\xDF",  "wenn",       "weil",   "ob",
+                                                   "bevor",  "nachdem", "w\xE4hrend", "falls",  "sobald",
+                                                   "obwohl", "damit",   "solange",    "sodass", nullptr};
+
+// Czech puts the passive's "se" second in its clause, where the German
+// auxiliary ended it: right after the conjunction that opens the clause
+// ("bevor die Datei gelöscht wird": "než se soubor smaže").
+void PutPassiveSeSecond(CPhraseArray& phrases, int i, int a) {
+  const int start = ClauseStart(phrases, i);
+  auto opens = [&phrases](int k) {
+    return k >= 0 && FindInList(LowerCode(phrases.GetAt(k)), kGermanPassiveClauseOpeners) >= 0;
+  };
+  // The conjunction ends the clause before it, or opens the sentence.
+  const int opener = opens(start - 1) ? start - 1 : start;
+  if (opener >= i || !opens(opener)) return;
+  phrases.MovePhrase(a, opener + 1);
+}
+
 void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
@@ -700,7 +719,9 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   if (a < i) {
     phrases.MovePhrase(i, a + 1);
     if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
+    return;
   }
+  if (a == i + 1 && value != kInfinitive) PutPassiveSeSecond(phrases, i, a);
 }
 
 }  // namespace
