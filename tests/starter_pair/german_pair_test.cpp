@@ -1031,4 +1031,19 @@ TEST_F(GermanPair, ThePassiveSeFollowsTheConjunctionOfItsClause) {
                          });
 }
 
+// A message that ends in an infinitive and opens with "Bitte" is a request:
+// the polite imperative after "prosím", its object after it. A capitalised
+// noun spelled like a verb form ("Taste") leaves the message a command.
+TEST_F(GermanPair, BitteWithAnInfinitiveIsThePoliteImperative) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Bitte die Taste drücken.", "Prosím stiskněte klávesu."},
+          {"Bitte einen Fehlerbericht senden.", "Prosím pošlete hlášení o chybě."},
+          {"Bitte die Datei speichern und das Programm beenden.", "Prosím uložte soubor a ukončete program."},
+          {"Die Taste drücken.", "Stisknout klávesu."},
+          {"Bitte geben Sie den Namen ein.", "Prosím zadejte jméno."},
+      });
+}
+
 }  // namespace
