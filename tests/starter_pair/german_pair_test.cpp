@@ -1046,4 +1046,18 @@ TEST_F(GermanPair, BitteWithAnInfinitiveIsThePoliteImperative) {
       });
 }
 
+// Czech negates the verb beside "žádný": "kein" in a passive clause
+// negates the passive, as "nicht" does where words stand between it and the
+// participle.
+TEST_F(GermanPair, KeinAndNichtNegateThePassive) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Keine Datei wurde gefunden.", "Žádný soubor nebyl nalezen."},
+                   {"Keine Dateien wurden gefunden.", "Žádné soubory nebyly nalezeny."},
+                   {"Es werden keine Dateien gelöscht.", "Nevymažou se žádné soubory."},
+                   {"Die Datei wird nicht ohne Passwort geöffnet.", "Soubor se neotevře bez hesla."},
+                   {"Die Datei wird nicht geöffnet.", "Soubor se neotevře."},
+               });
+}
+
 }  // namespace

@@ -168,6 +168,11 @@ void ApplyGermanKein(CPhraseArray& phrases, int i) {
   }
 }
 
+// The negation the "kein" or "nicht" rule gave a verb.
+bool NegatedAuxiliary(const CPhrase& verb) {
+  return verb.targetFeatures.HasBits(kVerb | kInfinitiveMark) != 0;
+}
+
 std::string LowerCode(const CPhrase& phrase) {
   std::string code = phrase.codes[0];
   for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
@@ -588,7 +593,10 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
     gender = CzechGender::kNeuter;  // "es ist erlaubt", "ist nicht erlaubt"
   }
   const bool past = worden || wurde || InList(auxiliary, kSeinPast);
-  const bool negated = p >= 0 && IsNicht(phrases.GetAt(p));
+  // "kein" in the clause negated the auxiliary ("Keine Datei wurde
+  // gefunden": "Žádný soubor nebyl nalezen").
+  const bool nicht = p >= 0 && IsNicht(phrases.GetAt(p));
+  const bool negated = nicht || NegatedAuxiliary(auxiliary);
   GiveFixedTranslation(auxiliary, CzechBe(past, plural, gender, negated).c_str(), 21000);
   // No later pass reads it as a verb to conjugate again.
   auxiliary.targetFeatures.RemoveAll();
@@ -599,7 +607,7 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   participle.targetFeatures.RemoveAll();
   participle.extra = 1;
   if (worden) GiveEmptyTranslation(phrases.GetAt(i + 1), 21000);
-  if (negated) GiveEmptyTranslation(phrases.GetAt(p), 21000);
+  if (nicht) GiveEmptyTranslation(phrases.GetAt(p), 21000);
   // Verb last ("..., weil sie nicht erlaubt ist"): the auxiliary goes in
   // front of the participle, and of its "nicht".
   if (a > i) phrases.MovePhrase(a, p >= 0 && p < i ? p : i);
@@ -687,11 +695,13 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
     const uint32_t number = NumberOf(auxiliary);
     value = (person != 0 ? person : (feature::kCase1 << 2)) | (number != 0 ? number : feature::kSingular) | kPresent;
   }
-  // "nicht" before the participle: the verb is negated.
+  // "nicht" before the participle: the verb is negated; so it is where
+  // "kein" negated the auxiliary ("Es wird keine Garantie gewährt").
   if (p > 0) {
     GiveEmptyTranslation(phrases.GetAt(p), 21000);
     value |= kInfinitiveMark;
   }
+  if (NegatedAuxiliary(auxiliary)) value |= kInfinitiveMark;
   GiveFixedTranslation(auxiliary, "se", 21000);
   auxiliary.targetFeatures.RemoveAll();
   CPhrase& participle = phrases.GetAt(i);
