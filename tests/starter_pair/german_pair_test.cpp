@@ -1060,4 +1060,18 @@ TEST_F(GermanPair, KeinAndNichtNegateThePassive) {
                });
 }
 
+// A bare adjective after "sein" is the predicate even with a prepositional
+// phrase after it: it agrees with the subject, not with the noun the
+// preposition governs; after "das" it is neuter.
+TEST_F(GermanPair, APredicateAdjectiveBeforeAPrepositionAgreesWithTheSubject) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Option ist nützlich für Benutzer.", "Volba je užitečná pro uživatele."},
+                   {"Die Verbindung ist notwendig für die Sicherheit.", "Spojení je nutné pro bezpečnost."},
+                   {"Die Dateien sind nützlich für Benutzer.", "Soubory jsou užitečné pro uživatele."},
+                   {"Das ist notwendig für die Sicherheit.", "To je nutné pro bezpečnost."},
+                   {"Die Verbindung ist notwendig.", "Spojení je nutné."},
+               });
+}
+
 }  // namespace
