@@ -1074,4 +1074,18 @@ TEST_F(GermanPair, APredicateAdjectiveBeforeAPrepositionAgreesWithTheSubject) {
                });
 }
 
+// After "existovat" ("es gibt") and a verb with the reflexive "se" (the
+// passive) the noun is the Czech subject, in the nominative, whatever case
+// the German determiner shows.
+TEST_F(GermanPair, TheNounAfterExistovatOrAReflexivePassiveIsItsSubject) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Es gibt keinen vorangegangenen Fehler.", "Neexistuje žádná předchozí chyba."},
+                             {"Es gibt eine neue Version.", "Existuje nová verze."},
+                             {"Es wird keine Garantie gewährt.", "Neposkytne se žádná záruka."},
+                             {"Ich öffne die Datei.", "Otevřu soubor."},
+                             {"Wir benutzen eine neue Version.", "Použijeme novou verzi."},
+                         });
+}
+
 }  // namespace
