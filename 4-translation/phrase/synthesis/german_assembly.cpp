@@ -196,7 +196,7 @@ class GermanAssembly {
   // the accusative: the noun after them is their subject ("Es gibt keinen
   // Fehler": "Neexistuje žádná chyba"; "Neposkytne se žádná záruka").
   // The case note a verb's translation carries ("(4.p.)") is passed over.
-  bool TakesNoObject(int k) {
+  bool NoAccusativeAfter(int k) {
     const std::string& lemma = W(k).GetLemma();
     if (IsBeVerb(lemma) || lemma == "existovat") return true;
     int next = k + 1;
@@ -224,12 +224,12 @@ class GermanAssembly {
         // The reflexive passive's subject, not the verb's object; a word the
         // dictionary lacks has no gender to give the verb as its subject.
         if (noted == kAccusative && k > 0 && W(k - 1).ownFeatures.HasBits(feature::kVerb) &&
-            TakesNoObject(k - 1) && W(i).ownFeatures.GetGender(feature::kNoun) != 0)
+            NoAccusativeAfter(k - 1) && W(i).ownFeatures.GetGender(feature::kNoun) != 0)
           return kNominative;
         return noted;
       }
       if (candidate.ownFeatures.HasBits(feature::kVerb) && i - k <= verbLookBack && waitingVerb_ < 0) {
-        return TakesNoObject(k) ? kNominative : kAccusative;
+        return NoAccusativeAfter(k) ? kNominative : kAccusative;
       }
     }
     // The first noun after a subject pronoun behind its verb ("Dann sehen
