@@ -1088,4 +1088,13 @@ TEST_F(GermanPair, TheNounAfterExistovatOrAReflexivePassiveIsItsSubject) {
                          });
 }
 
+// "kein" in a command negates its verb, as Czech says it beside "žádný".
+TEST_F(GermanPair, KeinInACommandNegatesItsVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Keine farbige Ausgabe anzeigen.", "Nezobrazit žádný barevný výstup."},
+                                      {"Bitte keine Dateien löschen.", "Prosím nevymažte žádné soubory."},
+                                      {"Farbige Ausgabe anzeigen.", "Zobrazit barevný výstup."},
+                                  });
+}
+
 }  // namespace

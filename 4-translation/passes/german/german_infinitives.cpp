@@ -316,11 +316,21 @@ void FrontCommandInfinitive(CPhraseArray& phrases) {
     // capitalised word there is a noun ("Lesen und Schreiben").
     const bool small = !verb.codes[0].empty() && !IsUpperLetter(static_cast<unsigned char>(verb.codes[0][0]), 0);
     if (!IsCommandInfinitive(verb) || (i + 1 < end && !small)) continue;
+    // Czech negates the verb beside "žádný" ("Keine Ausgabe anzeigen":
+    // "Nezobrazit žádný výstup").
+    bool kein = false;
+    for (int k = i - 1; k >= from && !kein && !IsConjunction(phrases.GetAt(k)); --k) {
+      std::string word = phrases.GetAt(k).codes[0];
+      MakeLowerCase(word);
+      kein = word == "kein" || word == "keine" || word == "keinen" || word == "keinem" || word == "keiner" ||
+             word == "keines";
+    }
+    const uint32_t negation = kein ? kMarkBit : 0;
     // After "und"/"oder" the verb would take the person of the one before.
     if (request) {
-      SetSingleFeature(phrases.GetAt(i).targetFeatures, kPoliteRequest);
-    } else if (from > 0) {
-      SetSingleFeature(phrases.GetAt(i).targetFeatures, kModalInfinitive);
+      SetSingleFeature(phrases.GetAt(i).targetFeatures, kPoliteRequest | negation);
+    } else if (from > 0 || kein) {
+      SetSingleFeature(phrases.GetAt(i).targetFeatures, kModalInfinitive | negation);
     }
     FrontVerb(phrases, i, from);
     from = i + 2;
