@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/phrase/synthesis/agreement_rules.h"
@@ -192,7 +193,7 @@ class GermanAssembly {
     return own == kNominative || own == kAccusative ? kGenitive : own;
   }
 
-  // "být", "existovat" and a verb with the reflexive "se" take no object in
+  // "být", "existovat" and a verb with the passive's "se" take no object in
   // the accusative: the noun after them is their subject ("Es gibt keinen
   // Fehler": "Neexistuje žádná chyba"; "Neposkytne se žádná záruka").
   // The case note a verb's translation carries ("(4.p.)") is passed over.
@@ -201,7 +202,15 @@ class GermanAssembly {
     if (IsBeVerb(lemma) || lemma == "existovat") return true;
     int next = k + 1;
     if (next < n_ && IsCaseNoteWord(W(next))) ++next;
-    return (k > 0 && W(k - 1).baseText == "se") || (next < n_ && W(next).baseText == "se");
+    return (k > 0 && IsPassiveSe(W(k - 1))) || (next < n_ && IsPassiveSe(W(next)));
+  }
+  // The "se" the German passive's "werden" said; a reflexive "sich" keeps
+  // its verb's object ("sich die Datei ansehen").
+  static bool IsPassiveSe(const CWrd& word) {
+    if (word.baseText != "se") return false;
+    std::string source = word.sourceWord;
+    MakeLowerCase(source);
+    return source.starts_with("wird") || source.starts_with("werd") || source.starts_with("wurd");
   }
   static bool IsCaseNoteWord(const CWrd& word) {
     return word.formCount == 0 && word.baseText.size() >= 2 && word.baseText[0] == '(' &&
