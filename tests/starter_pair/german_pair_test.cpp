@@ -1001,4 +1001,100 @@ TEST_F(GermanPair, ToWithBytTakesTheNeuterPredicate) {
                                   });
 }
 
+// A capitalised infinitive after an article, a join such as "zum" or
+// "beim", or a preposition is a noun: the Czech verbal noun of its verb,
+// its object in the genitive. The same verb as a command or after its
+// subject stays a verb.
+TEST_F(GermanPair, AnInfinitiveAfterAnArticleOrPrepositionIsTheVerbalNoun) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Das Löschen der Datei ist nicht möglich.", "Vymazání souboru není možné."},
+                             {"Fehler beim Erstellen des Verzeichnisses.", "Chyba při vytvoření adresáře."},
+                             {"Sie brauchen das Passwort zum Anmelden.", "Potřebujete heslo k přihlášení."},
+                             {"Er arbeitet ohne Anmelden.", "Pracuje bez přihlášení."},
+                             {"Nach Beenden des Programms.", "Po ukončení programu."},
+                             {"Erstellen Sie eine Datei.", "Vytvořte soubor."},
+                             {"Wir erstellen eine Datei.", "Vytvoříme soubor."},
+                         });
+}
+
+// The passive's "se" stands second in a clause a conjunction opens, right
+// after the conjunction, not behind the verb at the clause's end.
+TEST_F(GermanPair, ThePassiveSeFollowsTheConjunctionOfItsClause) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Wenn gelöscht wird, ist es gut.", "Když se vymaže, je to dobře."},
+                             {"Ich weiß, dass die Datei gelöscht wird.", "Vím, že se vymaže soubor."},
+                             {"Er fragt, ob die Datei gelöscht wird.", "Zeptá se, zda se vymaže soubor."},
+                             {"Er liest, weil das Programm beendet wird.", "Čte, protože se ukončí program."},
+                             {"Die Datei wird gelöscht.", "Soubor se vymaže."},
+                         });
+}
+
+// A message that ends in an infinitive and opens with "Bitte" is a request:
+// the polite imperative after "prosím", its object after it. A capitalised
+// noun spelled like a verb form ("Taste") leaves the message a command.
+TEST_F(GermanPair, BitteWithAnInfinitiveIsThePoliteImperative) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Bitte die Taste drücken.", "Prosím stiskněte klávesu."},
+          {"Bitte einen Fehlerbericht senden.", "Prosím pošlete hlášení o chybě."},
+          {"Bitte die Datei speichern und das Programm beenden.", "Prosím uložte soubor a ukončete program."},
+          {"Die Taste drücken.", "Stisknout klávesu."},
+          {"Bitte geben Sie den Namen ein.", "Prosím zadejte jméno."},
+      });
+}
+
+// Czech negates the verb beside "žádný": "kein" in a passive clause
+// negates the passive, as "nicht" does where words stand between it and the
+// participle.
+TEST_F(GermanPair, KeinAndNichtNegateThePassive) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Keine Datei wurde gefunden.", "Žádný soubor nebyl nalezen."},
+                   {"Keine Dateien wurden gefunden.", "Žádné soubory nebyly nalezeny."},
+                   {"Es werden keine Dateien gelöscht.", "Nevymažou se žádné soubory."},
+                   {"Die Datei wird nicht ohne Passwort geöffnet.", "Soubor se neotevře bez hesla."},
+                   {"Die Datei wird nicht geöffnet.", "Soubor se neotevře."},
+               });
+}
+
+// A bare adjective after "sein" is the predicate even with a prepositional
+// phrase after it: it agrees with the subject, not with the noun the
+// preposition governs; after "das" it is neuter.
+TEST_F(GermanPair, APredicateAdjectiveBeforeAPrepositionAgreesWithTheSubject) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Option ist nützlich für Benutzer.", "Volba je užitečná pro uživatele."},
+                   {"Die Verbindung ist notwendig für die Sicherheit.", "Spojení je nutné pro bezpečnost."},
+                   {"Die Dateien sind nützlich für Benutzer.", "Soubory jsou užitečné pro uživatele."},
+                   {"Das ist notwendig für die Sicherheit.", "To je nutné pro bezpečnost."},
+                   {"Die Verbindung ist notwendig.", "Spojení je nutné."},
+               });
+}
+
+// After "existovat" ("es gibt") and a verb with the reflexive "se" (the
+// passive) the noun is the Czech subject, in the nominative, whatever case
+// the German determiner shows.
+TEST_F(GermanPair, TheNounAfterExistovatOrAReflexivePassiveIsItsSubject) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Es gibt keinen vorangegangenen Fehler.", "Neexistuje žádná předchozí chyba."},
+                             {"Es gibt eine neue Version.", "Existuje nová verze."},
+                             {"Es wird keine Garantie gewährt.", "Neposkytne se žádná záruka."},
+                             {"Ich öffne die Datei.", "Otevřu soubor."},
+                             {"Wir benutzen eine neue Version.", "Použijeme novou verzi."},
+                         });
+}
+
+// "kein" in a command negates its verb, as Czech says it beside "žádný".
+TEST_F(GermanPair, KeinInACommandNegatesItsVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Keine farbige Ausgabe anzeigen.", "Nezobrazit žádný barevný výstup."},
+                                      {"Bitte keine Dateien löschen.", "Prosím nevymažte žádné soubory."},
+                                      {"Farbige Ausgabe anzeigen.", "Zobrazit barevný výstup."},
+                                  });
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ constexpr uint32_t kVerbBit = 0x10;
 constexpr uint32_t kMarkBit = 0x100;
 constexpr uint32_t kClauseEnd = 0x10080;
 constexpr uint32_t kModalInfinitive = 0x800010;
+// The imperative of the second person plural ("Zadejte").
+constexpr uint32_t kPoliteRequest = 0x1000000 | 0x10000 | 0x400 | 0x10;
 constexpr uint32_t kFuture = 0x4000010;
 constexpr uint32_t kConditional = 0x2000010;
 constexpr uint32_t kInfinitivesSecondPerson = 0x10000;
@@ -289,15 +291,23 @@ void FrontCommandInfinitive(CPhraseArray& phrases) {
     ++end;
   if (end < 2 || !IsCommandInfinitive(phrases.GetAt(end - 1))) return;
   static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
-  for (int i = 0; i < phrases.GetSize(); ++i) {
+  // "Bitte die Taste drücken": a request, said by the polite imperative
+  // after "prosím" ("Prosím stiskněte klávesu").
+  std::string opener = phrases.GetAt(0).codes[0];
+  MakeLowerCase(opener);
+  const bool request = opener == "bitte";
+  for (int i = request ? 1 : 0; i < phrases.GetSize(); ++i) {
     const CPhrase& phrase = phrases.GetAt(i);
     std::string code = phrase.codes[0];
     MakeLowerCase(code);
-    if (i != end - 1 && (IsFiniteOnly(phrase.features) || KindOf(phrase) != Auxiliary::kNone ||
+    // A capitalised noun inside the sentence is no finite verb spelled
+    // alike ("die Taste": "ich taste").
+    const bool noun = i > 0 && code != phrase.codes[0] && phrase.features.HasBits(0x1) != 0;
+    if (i != end - 1 && ((IsFiniteOnly(phrase.features) && !noun) || KindOf(phrase) != Auxiliary::kNone ||
                          IsInSortedList(code, kSubjects) != 0))
       return;
   }
-  int from = 0;
+  int from = request ? 1 : 0;
   for (int i = 0; i < end; ++i) {
     const bool partEnds = i + 1 == end || IsConjunction(phrases.GetAt(i + 1));
     if (!partEnds || i == from) continue;
@@ -306,8 +316,22 @@ void FrontCommandInfinitive(CPhraseArray& phrases) {
     // capitalised word there is a noun ("Lesen und Schreiben").
     const bool small = !verb.codes[0].empty() && !IsUpperLetter(static_cast<unsigned char>(verb.codes[0][0]), 0);
     if (!IsCommandInfinitive(verb) || (i + 1 < end && !small)) continue;
+    // Czech negates the verb beside "žádný" ("Keine Ausgabe anzeigen":
+    // "Nezobrazit žádný výstup").
+    bool kein = false;
+    for (int k = i - 1; k >= from && !kein && !IsConjunction(phrases.GetAt(k)); --k) {
+      std::string word = phrases.GetAt(k).codes[0];
+      MakeLowerCase(word);
+      kein = word == "kein" || word == "keine" || word == "keinen" || word == "keinem" || word == "keiner" ||
+             word == "keines";
+    }
+    const uint32_t negation = kein ? kMarkBit : 0;
     // After "und"/"oder" the verb would take the person of the one before.
-    if (from > 0) SetSingleFeature(phrases.GetAt(i).targetFeatures, kModalInfinitive);
+    if (request) {
+      SetSingleFeature(phrases.GetAt(i).targetFeatures, kPoliteRequest | negation);
+    } else if (from > 0 || kein) {
+      SetSingleFeature(phrases.GetAt(i).targetFeatures, kModalInfinitive | negation);
+    }
     FrontVerb(phrases, i, from);
     from = i + 2;
   }

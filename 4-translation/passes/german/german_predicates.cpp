@@ -72,6 +72,27 @@ std::string HardAdjectiveForm(const std::string& adjective, CzechGender gender, 
   return {};
 }
 
+// A preposition by its features, or by its sense, which names the case it
+// governs ("für": "pro (4.p.)").
+bool IsPredicatePreposition(const CPhrase& phrase) {
+  if (phrase.features.HasBits(0x40) != 0 && phrase.features.HasBits(german::kNounBit) == 0) return true;
+  const CTextItem* sense = phrase.VariantAt(0);
+  return sense != nullptr && sense->classes.size() == 1 && sense->classes[0] >= '1' &&
+         sense->classes[0] <= '7';
+}
+
+// "das", "es" or "dies" alone before the verb at v: the Czech subject "to",
+// with which the predicate at `at` is neuter ("Das ist möglich": "To je
+// možné"). A noun between them is the subject "es" held the place of ("Es
+// ist kein Codec verfügbar").
+bool NeuterPronounOpens(const CPhraseArray& phrases, int v, int at) {
+  if (v < 1 || (v > 1 && !german::IsClauseMark(phrases.GetAt(v - 2).codes[0]))) return false;
+  for (int k = v + 1; k < at; ++k)
+    if (german::StartsCapitalised(phrases.GetAt(k))) return false;
+  const std::string word = german::LowerCode(phrases.GetAt(v - 1));
+  return word == "das" || word == "es" || word == "dies";
+}
+
 }  // namespace
 
 void AgreePredicateAdjectives(CPhraseArray& phrases) {
@@ -83,13 +104,23 @@ void AgreePredicateAdjectives(CPhraseArray& phrases) {
       continue;
     int end = v + 1;
     while (end < phrases.GetSize() && !german::IsClauseMark(phrases.GetAt(end).codes[0])) ++end;
-    CPhrase& adjective = phrases.GetAt(end - 1);
-    if (end - 1 <= v || adjective.fixed != 0 || adjective.GetVariantCount() == 0 ||
-        !adjective.items.GetAt(1).classes.starts_with('B'))
-      continue;
+    auto isAdjective = [&phrases](int k) {
+      const CPhrase& phrase = phrases.GetAt(k);
+      return phrase.fixed == 0 && phrase.GetVariantCount() > 0 &&
+             phrase.items.GetAt(1).classes.starts_with('B');
+    };
+    // The adjective ends the clause, or a prepositional phrase follows it
+    // ("ist notwendig für die Sicherheit"), which it must not agree with.
+    int at = end - 1;
+    for (int k = v + 1; k + 1 < end && !isAdjective(at); ++k)
+      if (isAdjective(k) && IsPredicatePreposition(phrases.GetAt(k + 1))) at = k;
+    if (at <= v || !isAdjective(at)) continue;
+    CPhrase& adjective = phrases.GetAt(at);
     const int subject = SubjectBefore(phrases, v);
-    CzechGender gender = CzechGender::kInanimate;
-    if (subject < 0 || !CzechNounGender(DictionaryNoun(phrases.GetAt(subject)), gender)) continue;
+    CzechGender gender = CzechGender::kNeuter;
+    if (subject < 0 ? !NeuterPronounOpens(phrases, v, at)
+                    : !CzechNounGender(DictionaryNoun(phrases.GetAt(subject)), gender))
+      continue;
     const std::string form =
         HardAdjectiveForm(DictionaryHead(adjective), gender, code == "sind" || code == "waren");
     if (form.empty()) continue;

@@ -168,6 +168,11 @@ void ApplyGermanKein(CPhraseArray& phrases, int i) {
   }
 }
 
+// The negation the "kein" or "nicht" rule gave a verb.
+bool NegatedAuxiliary(const CPhrase& verb) {
+  return verb.targetFeatures.HasBits(kVerb | kInfinitiveMark) != 0;
+}
+
 std::string LowerCode(const CPhrase& phrase) {
   std::string code = phrase.codes[0];
   for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
@@ -588,7 +593,10 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
     gender = CzechGender::kNeuter;  // "es ist erlaubt", "ist nicht erlaubt"
   }
   const bool past = worden || wurde || InList(auxiliary, kSeinPast);
-  const bool negated = p >= 0 && IsNicht(phrases.GetAt(p));
+  // "kein" in the clause negated the auxiliary ("Keine Datei wurde
+  // gefunden": "Žádný soubor nebyl nalezen").
+  const bool nicht = p >= 0 && IsNicht(phrases.GetAt(p));
+  const bool negated = nicht || NegatedAuxiliary(auxiliary);
   GiveFixedTranslation(auxiliary, CzechBe(past, plural, gender, negated).c_str(), 21000);
   // No later pass reads it as a verb to conjugate again.
   auxiliary.targetFeatures.RemoveAll();
@@ -599,7 +607,7 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   participle.targetFeatures.RemoveAll();
   participle.extra = 1;
   if (worden) GiveEmptyTranslation(phrases.GetAt(i + 1), 21000);
-  if (negated) GiveEmptyTranslation(phrases.GetAt(p), 21000);
+  if (nicht) GiveEmptyTranslation(phrases.GetAt(p), 21000);
   // Verb last ("..., weil sie nicht erlaubt ist"): the auxiliary goes in
   // front of the participle, and of its "nicht".
   if (a > i) phrases.MovePhrase(a, p >= 0 && p < i ? p : i);
@@ -651,6 +659,25 @@ bool ApplyGermanElidedPassive(WordServices* services, CPhraseArray& phrases, int
   return true;
 }
 
+// The conjunctions that open a clause whose verb stands last.
+const char* const kGermanPassiveClauseOpeners[] = {"dass",   "da\xDF",  "wenn",       "weil",   "ob",
+                                                   "bevor",  "nachdem", "w\xE4hrend", "falls",  "sobald",
+                                                   "obwohl", "damit",   "solange",    "sodass", nullptr};
+
+// Czech puts the passive's "se" second in its clause, where the German
+// auxiliary ended it: right after the conjunction that opens the clause
+// ("bevor die Datei gelöscht wird": "než se soubor smaže").
+void PutPassiveSeSecond(CPhraseArray& phrases, int i, int a) {
+  const int start = ClauseStart(phrases, i);
+  auto opens = [&phrases](int k) {
+    return k >= 0 && FindInList(LowerCode(phrases.GetAt(k)), kGermanPassiveClauseOpeners) >= 0;
+  };
+  // The conjunction ends the clause before it, or opens the sentence.
+  const int opener = opens(start - 1) ? start - 1 : start;
+  if (opener >= i || !opens(opener)) return;
+  phrases.MovePhrase(a, opener + 1);
+}
+
 void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   CPhrase& auxiliary = phrases.GetAt(a);
   const CFeatureSet& forms = auxiliary.targetFeatures;
@@ -668,11 +695,13 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
     const uint32_t number = NumberOf(auxiliary);
     value = (person != 0 ? person : (feature::kCase1 << 2)) | (number != 0 ? number : feature::kSingular) | kPresent;
   }
-  // "nicht" before the participle: the verb is negated.
+  // "nicht" before the participle: the verb is negated; so it is where
+  // "kein" negated the auxiliary ("Es wird keine Garantie gewährt").
   if (p > 0) {
     GiveEmptyTranslation(phrases.GetAt(p), 21000);
     value |= kInfinitiveMark;
   }
+  if (NegatedAuxiliary(auxiliary)) value |= kInfinitiveMark;
   GiveFixedTranslation(auxiliary, "se", 21000);
   auxiliary.targetFeatures.RemoveAll();
   CPhrase& participle = phrases.GetAt(i);
@@ -700,7 +729,9 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   if (a < i) {
     phrases.MovePhrase(i, a + 1);
     if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
+    return;
   }
+  if (a == i + 1 && value != kInfinitive) PutPassiveSeSecond(phrases, i, a);
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanDemonstrativePronoun(state);
       ApplyGermanParticiple(state);
       ApplyGermanParticipleAdjective(state);
+      ApplyGermanNominalisedInfinitive(state);
       ApplyGermanAttributiveAdjective(state);
       ApplyGermanPerfect(state);
     }

@@ -97,6 +97,9 @@ void ApplyGermanParticiple(WordRuleState& state);
 // A participle with an adjective's ending before its noun ("die geÃ¤nderte
 // Datei") says the Czech passive adjective of its verb ("zmÄ›nÄ›nÃ½ soubor").
 void ApplyGermanParticipleAdjective(WordRuleState& state);
+// A capitalised infinitive after an article or a preposition ("zum
+// Festlegen") is a noun: the Czech verbal noun of its verb ("k urèení").
+void ApplyGermanNominalisedInfinitive(WordRuleState& state);
 // A word with an adjective's ending before its noun that the lexicon reads
 // as an adjective takes its lemma's adjective senses ("lange Optionen":
 // "dlouhé volby", not the adverb "dlouho").

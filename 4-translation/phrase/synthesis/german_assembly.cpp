@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
 #include "4-translation/phrase/synthesis/agreement_rules.h"
@@ -192,6 +193,30 @@ class GermanAssembly {
     return own == kNominative || own == kAccusative ? kGenitive : own;
   }
 
+  // "být", "existovat" and a verb with the passive's "se" take no object in
+  // the accusative: the noun after them is their subject ("Es gibt keinen
+  // Fehler": "Neexistuje žádná chyba"; "Neposkytne se žádná záruka").
+  // The case note a verb's translation carries ("(4.p.)") is passed over.
+  bool NoAccusativeAfter(int k) {
+    const std::string& lemma = W(k).GetLemma();
+    if (IsBeVerb(lemma) || lemma == "existovat") return true;
+    int next = k + 1;
+    if (next < n_ && IsCaseNoteWord(W(next))) ++next;
+    return (k > 0 && IsPassiveSe(W(k - 1))) || (next < n_ && IsPassiveSe(W(next)));
+  }
+  // The "se" the German passive's "werden" said; a reflexive "sich" keeps
+  // its verb's object ("sich die Datei ansehen").
+  static bool IsPassiveSe(const CWrd& word) {
+    if (word.baseText != "se") return false;
+    std::string source = word.sourceWord;
+    MakeLowerCase(source);
+    return source.starts_with("wird") || source.starts_with("werd") || source.starts_with("wurd");
+  }
+  static bool IsCaseNoteWord(const CWrd& word) {
+    return word.formCount == 0 && word.baseText.size() >= 2 && word.baseText[0] == '(' &&
+           CaseOfDigit(word.baseText[1]) != 0;
+  }
+
   // The case of a noun or numeral from the words before it, at most
   // `lookBack` words and not before the phrase start.
   uint32_t CaseFromBefore(int i, int verbLookBack, uint32_t& number) {
@@ -203,12 +228,17 @@ class GermanAssembly {
         return caseBits != 0 ? caseBits : kNominative;
       }
       if (candidate.ownFeatures.HasBits(feature::kNumeral)) return CaseAfterNumeral(candidate, number);
-      if (candidate.formCount == 0 && candidate.baseText.size() >= 2 && candidate.baseText[0] == '(' &&
-          CaseOfDigit(candidate.baseText[1]) != 0) {
-        return CaseOfDigit(candidate.baseText[1]);
+      if (IsCaseNoteWord(candidate)) {
+        const uint32_t noted = CaseOfDigit(candidate.baseText[1]);
+        // The reflexive passive's subject, not the verb's object; a word the
+        // dictionary lacks has no gender to give the verb as its subject.
+        if (noted == kAccusative && k > 0 && W(k - 1).ownFeatures.HasBits(feature::kVerb) &&
+            NoAccusativeAfter(k - 1) && W(i).ownFeatures.GetGender(feature::kNoun) != 0)
+          return kNominative;
+        return noted;
       }
       if (candidate.ownFeatures.HasBits(feature::kVerb) && i - k <= verbLookBack && waitingVerb_ < 0) {
-        return IsBeVerb(candidate.GetLemma()) ? kNominative : kAccusative;
+        return NoAccusativeAfter(k) ? kNominative : kAccusative;
       }
     }
     // The first noun after a subject pronoun behind its verb ("Dann sehen

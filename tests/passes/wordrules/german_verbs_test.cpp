@@ -126,8 +126,10 @@ TEST(GermanVerbRulesTest, PassiveWithWerden) {
        {"Die", "Datei", "wurde", "gelesen", "."}},
       {"Die Datei kann gelesen werden .", "gelesen", "werden", 0, 0x800010,
        {"Die", "Datei", "kann", "gelesen", "werden", "."}},
+      // In a verb-last clause "se" stands second, after the conjunction,
+      // and the participle joins it ("zda se přečte soubor").
       {", ob die Datei gelesen wird .", "gelesen", "wird", kThirdSingular, kThirdSingular | 0x8000010,
-       {",", "ob", "die", "Datei", "gelesen", "wird", "."}},
+       {",", "ob", "wird", "gelesen", "die", "Datei", "."}},
       // A noun subject gives the auxiliary no form: the number of its own
       // reading, else the verb would stay an infinitive.
       {"Die Dateien wurden gelesen .", "gelesen", "wurden", 0, 0x400 | 0x10000010,
