@@ -519,6 +519,17 @@ TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
   });
 }
 
+TEST_F(TranslateCommand, AThisClosingItsClauseIsThePronounTo) {
+  // "this" as the object closing its clause stands alone: "to", never the
+  // determiner "tento" with no noun after it.
+  ExpectTranslationsHold({
+      {"We want this.", "Chceme to.", "tento"},
+      {"You need the key to do this.", "d\xC4\x9Blat to", "tento"},
+      {"To prevent this, close the file.", "to,", "tento"},
+      {"This file is big.", "Tento soubor", nullptr},
+  });
+}
+
 TEST_F(TranslateCommand, ToBeforeAVerbIsTheInfinitive) {
   // "to" before a verb is the infinitive, not the preposition "k", and an
   // opening imperative does not spread to it ("ke změňte", "začněte" stood
