@@ -354,10 +354,8 @@ TEST(TextArray, VariantsReadAgainTakeTheNotesOfTheirTexts) {
     const char* note;  // what a pass set after the first read
   };
   const Case cases[] = {
-      {"k (3.p.)", "3", "(7.p.)"},
-      {"pes", "A", "(2.p.)"},
-      {"(4.p.) pro", "", ""},
-      {"bez (2.p.) a (4.p.)", "B", "(4.p.)"},
+      {"k (3.p.)", "3", "(7.p.)"}, {"pes", "A", "(2.p.)"},
+      {"(4.p.) pro", "", ""},      {"bez (2.p.) a (4.p.)", "B", "(4.p.)"},
       {"", " ", "(1.p.)"},
   };
   CTextArray items;

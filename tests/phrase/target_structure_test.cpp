@@ -216,15 +216,15 @@ std::string WordState(const CWrd& w) {
     for (int i = 0; i < f.GetCount(); ++i) out += std::to_string(f.GetAt(i)) + ",";
     return out + "}";
   };
-  std::string out = std::to_string(w.flags) + "|" + w.sourceForm + "|" + w.classes + "|" + w.sourceTags + "|" +
-                    w.sourceWord + "|" + std::to_string(w.value) + "|" + std::to_string(w.kind) + "|" + w.origText +
-                    "|" + w.baseText + "|" + w.savedText + "|" + w.modelText + "|" + w.output + "|" +
-                    std::to_string(w.formCount) + "|" + std::to_string(w.analysed) + "|" +
+  std::string out = std::to_string(w.flags) + "|" + w.sourceForm + "|" + w.classes + "|" + w.sourceTags +
+                    "|" + w.sourceWord + "|" + std::to_string(w.value) + "|" + std::to_string(w.kind) + "|" +
+                    w.origText + "|" + w.baseText + "|" + w.savedText + "|" + w.modelText + "|" + w.output +
+                    "|" + std::to_string(w.formCount) + "|" + std::to_string(w.analysed) + "|" +
                     std::to_string(w.beforeSe) + std::to_string(w.afterPreposition) + "|" +
                     std::to_string(w.fixed) + "|" + set(w.ownFeatures) + set(w.phraseFeatures) +
                     set(w.agreement) + "|" + (w.owner == nullptr ? "-" : "owner") + "|" + w.link.word + "/" +
-                    w.link.tag + "/" + std::to_string(w.link.node) + "/" + std::to_string(w.link.parent) + "/" +
-                    std::to_string(w.link.index);
+                    w.link.tag + "/" + std::to_string(w.link.node) + "/" + std::to_string(w.link.parent) +
+                    "/" + std::to_string(w.link.index);
   return out;
 }
 

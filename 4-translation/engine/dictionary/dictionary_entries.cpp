@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "4-translation/engine/dictionary/entry_codec.h"
+#include "1-platform/dbase/dbase.h"
 #include "2-foundation/base222.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/sort_keys.h"
-#include "1-platform/dbase/dbase.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
 
 namespace {
 

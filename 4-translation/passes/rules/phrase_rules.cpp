@@ -256,8 +256,9 @@ std::span<const char* const> RuleRun::Candidates(const std::string& key) const {
       while (last < rules.size() && begins(rules[last])) ++last;
     }
     if (ranges.size() >= kMaxKeyRanges) ranges.clear();
-    known = ranges.emplace(key, std::make_pair(static_cast<uint32_t>(first), static_cast<uint32_t>(last - first)))
-                .first;
+    known =
+        ranges.emplace(key, std::make_pair(static_cast<uint32_t>(first), static_cast<uint32_t>(last - first)))
+            .first;
   }
   const auto [first, count] = known->second;
   if (count == 0) {

@@ -103,8 +103,7 @@ void CPhrArr::ChooseVariant(int v, int i, int freeze) {
 
 std::unique_ptr<CVar> CPhrArr::BuildVariant(std::string_view sourceWord, std::string_view translation,
                                             int score, int value, std::string_view sourceText,
-                                            std::string_view classes,
-                                            const TargetVariantAttributes& attrs) {
+                                            std::string_view classes, const TargetVariantAttributes& attrs) {
   // The translation is copied only to take a note.
   std::string noted;
   std::string_view text = translation;

@@ -42,9 +42,9 @@ class CVar {
   CVar& operator=(const CVar&) = delete;
   // Makes the variant what the constructor with these arguments makes; its
   // old words are kept for the new ones, so their texts keep their room.
-  void Rebuild(CTrnEngine* owner, std::string_view sourceWord, std::string_view translation, int score, int value,
-               std::string_view sourceText, std::string_view classes, int fixed, int extra, int16_t kind,
-               const LinkList* links);
+  void Rebuild(CTrnEngine* owner, std::string_view sourceWord, std::string_view translation, int score,
+               int value, std::string_view sourceText, std::string_view classes, int fixed, int extra,
+               int16_t kind, const LinkList* links);
 
   int value = 0;  // dictionary record of the translation; -154 the table of proper names
   std::string sourceText;

@@ -65,7 +65,8 @@ class CWrd {
   // texts and form slots keeping their room: a sentence's words are built
   // anew for every sentence.
   void Reset(CTrnEngine* owner, std::string_view text, int fixed, std::string_view sourceText,
-             std::string_view classes, int value, std::string_view sourceWord, int16_t kind, const s_LinkG& link);
+             std::string_view classes, int value, std::string_view sourceWord, int16_t kind,
+             const s_LinkG& link);
   // Splits a variant's source text at its first "=" (at a position above 0).
   void SetSourceText(std::string_view text);
   // Forgets the forms and the generated text.
