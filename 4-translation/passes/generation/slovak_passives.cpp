@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "2-foundation/string_helpers.h"
 #include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/nominative_agreement.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -16,15 +16,6 @@ constexpr std::array<std::string_view, 14> kSlovakPassiveBeForms = {
     "je",     "s\xFA",  "bol",    "bola",   "bolo", "boli",    "nebol",
     "nebola", "nebolo", "neboli", "by\x9D", "bude", "bud\xFA", "nebude"};
 
-std::string SlovakPassiveChosenText(const CPhrase& phrase) {
-  if (phrase.GetVariantCount() == 0) return {};
-  std::string text = phrase.items.GetAt(1).text;
-  CutAtParenthesis(text);
-  TrimLeft(text);
-  TrimRight(text);
-  return text;
-}
-
 // The index of the nearest word before i with a text, past an adverb in
 // -ly ("is successfully read"), when it is a form of "byť"; -1 otherwise.
 int SlovakPassiveBeBefore(const CPhraseArray& phrases, int i) {
@@ -32,7 +23,7 @@ int SlovakPassiveBeBefore(const CPhraseArray& phrases, int i) {
     const CPhrase& before = phrases.GetAt(k);
     const std::string code = english::Word(before);
     if (code == "to") return -1;  // "is to read": an infinitive
-    const std::string text = SlovakPassiveChosenText(before);
+    const std::string text = ChosenPhraseText(before);
     if (text.empty()) continue;
     if (code.size() > 4 && english::EndsWith(code, "ly") && text.find(' ') == std::string::npos) continue;
     const size_t blank = text.rfind(' ');
@@ -53,12 +44,12 @@ std::string SlovakPastForInfinitive(const CPhraseArray& phrases, int beAt, const
   if (word.size() < 4 || !word.ends_with("\x9D")) return {};  // "ť"
   std::string stem = word.substr(0, word.size() - 1);
   if (stem.ends_with("ie")) stem.erase(stem.size() - 2, 1);  // "vidieť": "videl"
-  const std::string be = SlovakPassiveChosenText(phrases.GetAt(beAt));
+  const std::string be = ChosenPhraseText(phrases.GetAt(beAt));
   const std::string_view last(be.data() + (be.rfind(' ') == std::string::npos ? 0 : be.rfind(' ') + 1));
   if (last == "s\xFA" || last == "bud\xFA" || last.ends_with("boli")) return stem + "li";
   if (last.ends_with("bola")) return stem + "la";
   if (last.ends_with("bolo")) return stem + "lo";
-  const std::string noun = beAt > 0 ? SlovakPassiveChosenText(phrases.GetAt(beAt - 1)) : std::string();
+  const std::string noun = beAt > 0 ? ChosenPhraseText(phrases.GetAt(beAt - 1)) : std::string();
   if (noun.ends_with("a")) return stem + "la";
   if (noun.ends_with("o") || noun.ends_with("e")) return stem + "lo";
   return stem + "l";
@@ -105,7 +96,7 @@ int MakeSlovakPassiveParticiples(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
-    const std::string word = SlovakPassiveChosenText(phrase);
+    const std::string word = ChosenPhraseText(phrase);
     if (word.size() < 3 || word.find(' ') != std::string::npos || word.back() == '\xFD') continue;
     if (!english::IsPastParticipleShape(english::Word(phrase))) continue;
     const int beAt = SlovakPassiveBeBefore(phrases, i);
