@@ -21,21 +21,8 @@ bool IsTrailingPunctuation(unsigned char c) {
 
 CWrd::CWrd(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, std::string_view sourceText,
            std::string_view classString, int recordValue, std::string_view word, int16_t kindCode,
-           const s_LinkG& wordLink)
-    : classes(classString),
-      sourceWord(word),
-      value(recordValue),
-      kind(kindCode),
-      origText(text),
-      baseText(text),
-      fixed(fixedFlag),
-      owner(ownerEngine),
-      link(wordLink) {
-  SetSourceText(sourceText);
-  if (fixed == 0 && baseText.size() > 3 &&
-      IsTrailingPunctuation(static_cast<unsigned char>(baseText.back()))) {
-    baseText.pop_back();
-  }
+           const s_LinkG& wordLink) {
+  Reset(ownerEngine, text, fixedFlag, sourceText, classString, recordValue, word, kindCode, wordLink);
 }
 
 void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, std::string_view sourceText,
