@@ -2134,6 +2134,13 @@ TEST_F(TranslateCommand, CzechNounFormsReadInTheirDictionaryFormsMeaning) {
       // singular.
       {"Pracuji s počítačem.", "I work with the computer."},
       {"Mluvím s učitelem.", "I speak with the teacher."},
+      // A singular form reads in its word's first meaning, not in the
+      // first sense of the plural's entry ("složky": constituents,
+      // "služby": favours, "balíčky": packets).
+      {"Složku nelze vytvořit.", "Folder cannot be created."},
+      {"Službu nelze spustit.", "Service cannot be run."},
+      {"Je požadován název balíčku.", "The name of the package is required."},
+      {"Volbu nelze změnit.", "Option cannot be changed."},
   };
   ExpectTranslations(cases, "60", "--reverse");
   // A plural-only word whose own sense is singular is no plural of another

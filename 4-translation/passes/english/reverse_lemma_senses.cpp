@@ -50,6 +50,9 @@ bool IsFormOf(const std::string& sense, const std::string& word) {
   return text == word || EnglishBase(text) == word || EnglishPlural(word) == text;
 }
 
+// Whether an English sense is a plural noun ("packets", not "news").
+bool IsPluralSense(const std::string& word) { return HasEnglishTag(word, "S") && !HasEnglishTag(word, "0"); }
+
 // A noun form whose own entry lists only other words ("složky":
 // compounds, constituents; "sítì": meshes) reads as its dictionary
 // form's first meaning ("folder", "network"), in the form's number. Answers
@@ -66,13 +69,12 @@ bool TakeNounLemmaMeaning(CPhrase& phrase, const std::string& meaning) {
 
   const bool singular = AllReadings(phrase, [](uint32_t v) { return (v & feature::kPlural) == 0; });
   const bool plural = AllReadings(phrase, [](uint32_t v) { return (v & feature::kSingular) == 0; });
-  auto isPlural = [](const std::string& word) { return HasEnglishTag(word, "S") && !HasEnglishTag(word, "0"); };
   // A plural form whose own sense is singular is a word of its own that
   // Czech says in the plural only ("hodiny": clock, not hours).
-  if (plural && !isPlural(chosen)) return false;
+  if (plural && !IsPluralSense(chosen)) return false;
   // A first meaning that is a plural already ("extents") stays as it is.
-  const bool wantPlural = plural || (!singular && isPlural(chosen));
-  const std::string text = wantPlural && !isPlural(meaning) ? EnglishPlural(meaning) : meaning;
+  const bool wantPlural = plural || (!singular && IsPluralSense(chosen));
+  const std::string text = wantPlural && !IsPluralSense(meaning) ? EnglishPlural(meaning) : meaning;
   if (text.empty() || text == chosen) return false;
   const PhraseVariant top = phrase.ReadVariant(0);
   phrase.SetItem(1, text, top.score, top.record, top.marks, top.classes);
@@ -260,6 +262,7 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
     const int record = phrase.ReadVariant(0).record;
     if (IsReadableRecord(record) && ReadEntry(services, record, phrase.codes[0], entry))
       senseEntry = Lower(TrimBoth(entry.source));
+    const bool singular = AllReadings(phrase, [](uint32_t v) { return (v & feature::kPlural) == 0; });
     std::string meaning;
     int found = -1;
     bool ambiguous = false, grammar = false;
@@ -284,8 +287,15 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
         ++meanings;
       }
       // A first meaning the chosen sense is a form of, or that is a form
-      // of the chosen sense ("archives" beside "archive"), leaves it.
-      if (IsFormOf(chosen, first) || IsFormOf(first, Lower(chosen))) {
+      // of the chosen sense ("archives" beside "archive"), leaves it; but
+      // a plural form's entry says nothing of a singular form's sense
+      // ("službu" has the senses of "služby": favours, services).
+      // A British spelling the English lexicon lacks ("favours") counts by
+      // its ending.
+      const bool pluralsEntry = lemma == senseEntry && singular &&
+                                (IsPluralSense(first) || (EndsWith(first, "s") && !EndsWith(first, "ss") &&
+                                                          AnalyseEnglish(first).empty()));
+      if (!pluralsEntry && (IsFormOf(chosen, first) || IsFormOf(first, Lower(chosen)))) {
         ambiguous = true;
         break;
       }
