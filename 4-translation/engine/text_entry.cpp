@@ -38,6 +38,9 @@ void CTrnEngine::NormalizeTypography(std::string& text) const {
       case 0x92:
         c = '\'';
         break;
+      // The low opening quote of Czech and German ("\x84") too: left as it
+      // is, it sticks to the word after it, which then has no entry.
+      case 0x84:
       case 0x93:
       case 0x94:
         c = '"';

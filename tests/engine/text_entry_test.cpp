@@ -45,13 +45,17 @@ class TextEntryTest : public testing::Test {
 };
 
 TEST_F(TextEntryTest, TypographyByLanguage) {
-  const std::string marks = "\xB4`\x92\x91\x93\x94\x97x";
+  // "\x84" is the low opening quote of Czech and German.
+  const std::string marks = "\xB4`\x92\x91\x84\x93\x94\x97x";
   struct Case {
     const char* lang;
     std::string expected;
   };
-  const Case cases[] = {
-      {"EN", "''''\"\"-x"}, {"en", "''''\"\"-x"}, {"GR", "\xB4`''\"\"-x"}, {"RU", "\xB4`''\"\"-x"}};
+  const Case cases[] = {{"EN", "''''\"\"\"-x"},
+                        {"en", "''''\"\"\"-x"},
+                        {"GR", "\xB4`''\"\"\"-x"},
+                        {"RU", "\xB4`''\"\"\"-x"},
+                        {"CZ", "\xB4`''\"\"\"-x"}};
   for (const Case& c : cases) {
     g_pszLangCode = c.lang;
     std::string text = marks;

@@ -3993,6 +3993,17 @@ TEST_F(TranslateCommand, CzechSubjectlessVerbWithSeAloneSaysWhatIsGoingOn) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechLowOpeningQuoteLeavesTheQuotedWordItsMeaning) {
+  // The Czech opening quote "„" is a mark of its own: the word after it
+  // keeps its entry and its letters.
+  const std::vector<SentenceCase> cases = {
+      {"Soubor „data.txt“ nebyl nalezen.", "The file \"data.txt\" was not found."},
+      {"Vyberte volbu „standardní“.", "Choose option \"standard\"."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechPersonsGenitiveWithAPossessiveNamesTheOwnerFirst) {
   const std::vector<SentenceCase> cases = {
       {"Kniha mé sestry je nová.", "My sister's book is new."},
