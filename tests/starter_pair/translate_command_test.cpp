@@ -3993,6 +3993,36 @@ TEST_F(TranslateCommand, CzechSubjectlessVerbWithSeAloneSaysWhatIsGoingOn) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechMessageOfVerbSeAndItsThingSaysWhatIsGoingOn) {
+  // A message that opens with the verb and "se" and names the thing after
+  // them reports progress: English says the -ing form with the thing as its
+  // object, in either number of the verb.
+  const std::vector<SentenceCase> cases = {
+      {"Kopírují se soubory", "Copying files"},
+      {"Stahují se balíčky", "Downloading packages"},
+      {"Řeší se závislosti", "Solving dependencies"},
+      {"Spouští se dpkg", "Launching dpkg"},
+      // A closing stop makes it a statement, the passive.
+      {"Kopírují se soubory.", "Files are copied."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechFirstPersonLineWithNoStopIsTheProgramsReport) {
+  // A line with no closing stop that opens with a present of the first
+  // person singular is the program speaking: progress in the -ing form, a
+  // failure as "cannot" with no subject. A stop, or a verb of a state,
+  // keeps the person.
+  const std::vector<SentenceCase> cases = {
+      {"Kontroluji soubory", "Checking files"},          {"Nemohu se přihlásit", "Cannot log in"},
+      {"Nemohu otevřít soubor", "Cannot open the file"}, {"Kontroluji soubory.", "I check files."},
+      {"Vidím starý hrad", "I see an old castle"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechLowOpeningQuoteLeavesTheQuotedWordItsMeaning) {
   // The Czech opening quote "„" is a mark of its own: the word after it
   // keeps its entry and its letters.

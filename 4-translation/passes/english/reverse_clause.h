@@ -130,6 +130,14 @@ int TranslateModals(CPhraseArray& phrases);
 // A thing's verb with "se" is the English passive ("soubor se přeskočí":
 // the file is skipped).
 int TranslateReflexivePassives(CPhraseArray& phrases);
+// A message that opens with a verb, "se" and the thing the verb acts on,
+// with no closing stop, says what is going on ("Kopírují se soubory":
+// copying files).
+int TranslateOngoingMessages(CPhraseArray& phrases);
+// A line with no closing stop that opens with a present of the first person
+// singular reports what the program does or cannot do ("Kontroluji verze":
+// checking versions; "Nemohu číst soubor": cannot read the file).
+int TranslateFirstPersonReports(CPhraseArray& phrases);
 // A word form's sense that is a form of its dictionary form's first meaning
 // goes first ("balíky": packages, not bales).
 int PreferLemmaFirstMeanings(CPhraseArray& phrases);

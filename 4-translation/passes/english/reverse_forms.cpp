@@ -206,12 +206,14 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateLike(phrases);
     changed |= TranslateThereIs(phrases);
     changed |= PutPlaceAfterThereIs(phrases);
+    changed |= TranslateOngoingMessages(phrases);
     changed |= PutFrontedObjectsAfterVerbs(phrases);
     changed |= PutLateSubjectsFirst(phrases);
     changed |= TranslatePassiveParticiples(phrases);
     changed |= TranslatePastPassiveBe(phrases);
     changed |= TranslateDativeYou(phrases);
     changed |= TranslateModals(phrases);
+    changed |= TranslateFirstPersonReports(phrases);
     changed |= TranslateReflexivePassives(phrases);
     changed |= TranslateDescriptionVerbs(phrases);
     changed |= TranslatePerfectiveFutures(phrases);

@@ -373,27 +373,67 @@ namespace {
 
 // A message of a verb with "se" and adverbs alone, with no closing stop,
 // says what is going on: "Stahuje se" is downloading, "Opìtovnì se
-// instaluje" reinstalling. Answers whether it changed the verb.
+// instaluje" reinstalling. So does one that opens with the verb and names
+// the thing it is done to after it, in the verb's number ("Kopírují se
+// soubory": copying files). Answers whether it changed the verb.
 bool SaysWhatIsGoingOn(CPhraseArray& phrases, int r, int verb) {
   CPhrase& phrase = phrases.GetAt(verb);
   if (ClosesWithStop(phrases) || IsQuestion(phrases) || IsPastVerb(phrase) || IsNegatedVerb(phrase) ||
-      !(VerbPersonNumber(phrase) & feature::kSingular) || IsPerfectivePresent(phrase))
+      IsPerfectivePresent(phrase))
     return false;
+  const uint32_t number = VerbPersonNumber(phrase) & feature::kNumberMask;
   // Only adverbs and the clitic before the verb.
   for (int k = 0; k < std::max(r, verb); ++k) {
     if (k == r || !HasVariants(phrases, k) || Blank(phrases.GetAt(k))) continue;
     if (k != verb && !AllReadings(phrases.GetAt(k), [](uint32_t v) { return (v & feature::kAdverb) != 0; }))
       return false;
   }
-  // Nothing after it but adverbs: with more it may describe what a thing
-  // is for ("Pou¾ívá se pro ...": is used for).
+  // Nothing after it but adverbs, or the thing in the nominative and the
+  // words that belong to it in one clause: with more it may describe what a
+  // thing is for ("Používá se pro ...": is used for).
+  bool thing = false;
   for (int k = verb + 1; k < phrases.GetSize(); ++k) {
     const CPhrase& candidate = phrases.GetAt(k);
-    if (!HasVariants(phrases, k) || Blank(candidate) || k == r || IsPunctuation(candidate)) continue;
-    if (!AllReadings(candidate, [](uint32_t v) { return (v & feature::kAdverb) != 0; })) return false;
+    if (!HasVariants(phrases, k) || Blank(candidate) || k == r) continue;
+    if (IsPunctuation(candidate)) {
+      // After the thing only a closing ellipsis: any other mark joins more.
+      const std::string mark = TrimBoth(candidate.codes[0]);
+      if (thing && mark != "..." && mark != "\x85") return false;
+      continue;
+    }
+    if (AllReadings(candidate, [](uint32_t v) { return (v & feature::kAdverb) != 0; })) continue;
+    if (thing) {
+      if (AnyReading(candidate, [](uint32_t v) { return IsFiniteOrPast(v) || (v & feature::kConjunction); }))
+        return false;
+      continue;
+    }
+    // The thing comes first after the verb, in the nominative; a word the
+    // morphology lacks is a name ("Spouští se dpkg"). The number is no
+    // test: the analysis gives "øeší" and "informace" one number only.
+    const bool name = candidate.features.GetCount() == 0 && number == feature::kSingular;
+    const bool nominative = AnyReading(candidate, [](uint32_t v) {
+      return (v & (feature::kNoun | feature::kAdjective)) && !IsVerbReading(v) && HasCase(v, 1);
+    });
+    const bool thingOrAdjective = IsThingSubject(candidate) || !AnyReading(candidate, [](uint32_t v) {
+                                    return (v & feature::kNoun) != 0;
+                                  });
+    if (verb > r || !(name || (nominative && thingOrAdjective))) return false;
+    thing = true;
   }
+  if (number != feature::kSingular && !thing) return false;
+  if (thing &&
+      ((VerbPersonNumber(phrase) & feature::kPersonMask) != kThirdPerson || IsReflexiveVerb(phrase) ||
+       AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; })))
+    return false;
   std::string subject, rest;
   SplitSubject(Text(phrase), subject, rest);
+  // A sense that is a passive already ("is upgraded") gives its verb.
+  for (std::string_view be : {"is ", "are "})
+    if (StartsWith(Lower(rest), be)) {
+      const std::string participle = FirstWordOf(rest.substr(be.size()));
+      if (!IsEnglishPastWord(participle)) return false;
+      rest = EnglishBase(participle) + rest.substr(be.size() + participle.size());
+    }
   const std::string first = FirstWordOf(rest);
   if (first.empty() || !IsLowerLetter(static_cast<unsigned char>(first[0]), 0)) return false;
   const std::string ing = IngForm(EnglishBase(first));
@@ -405,6 +445,86 @@ bool SaysWhatIsGoingOn(CPhraseArray& phrases, int r, int verb) {
 }
 
 }  // namespace
+
+int TranslateFirstPersonReports(CPhraseArray& phrases) {
+  // A line with no closing stop that opens with a verb of the first person
+  // singular is a program speaking of itself: "Kontroluji verze" reports
+  // progress (checking versions), "Nemohu otev\xF8\xEDt soubor" a failure
+  // (cannot open the file). With a stop it is anyone's sentence ("Vid\xEDm
+  // hrad.": I see the castle).
+  if (ClosesWithStop(phrases) || IsQuestion(phrases)) return 0;
+  const int verb = NextWithText(phrases, -1);
+  if (verb < 0) return 0;
+  CPhrase& phrase = phrases.GetAt(verb);
+  const uint32_t pn = VerbPersonNumber(phrase);
+  if ((pn & feature::kPersonMask) != kFirstPerson || (pn & feature::kNumberMask) != feature::kSingular ||
+      IsPastVerb(phrase) || IsInfinitivePhrase(phrase) ||
+      AnyReading(phrase, [](uint32_t v) { return (v & kImperative) != 0; }))
+    return 0;
+  std::string subject, rest;
+  SplitSubject(Text(phrase), subject, rest);
+  const bool negated = IsNegatedVerb(phrase);
+  std::string text;
+  if (HasLemma(phrase, "moci") || HasLemma(phrase, "moct")) {
+    // What the program can do goes without saying; what it cannot is the
+    // report.
+    if (!negated) return 0;
+    text = "cannot";
+  } else {
+    // A perfective present is a future ("Ud\xECl\xE1m": I will do), and
+    // "b\xFDt", "m\xEDt", the other modal verbs, verbs of a state that
+    // English says in no -ing form ("vid\xEDm": I see) and a negation say
+    // no progress.
+    static constexpr std::array<std::string_view, 17> kNoProgress = {"b\xFDt",
+                                                                     "m\xEDt",
+                                                                     "muset",
+                                                                     "cht\xEDt",
+                                                                     "sm\xECt",
+                                                                     "um\xECt",
+                                                                     "vid\xECt",
+                                                                     "sly\x9A"
+                                                                     "et",
+                                                                     "zn\xE1t",
+                                                                     "v\xEC"
+                                                                     "d\xECt",
+                                                                     "v\xEC\xF8it",
+                                                                     "myslet",
+                                                                     "rozum\xECt",
+                                                                     "pot\xF8"
+                                                                     "ebovat",
+                                                                     "milovat",
+                                                                     "doufat",
+                                                                     "znamenat"};
+    for (std::string_view lemma : kNoProgress)
+      if (HasLemma(phrase, lemma)) return 0;
+    if (negated || IsPerfectivePresent(phrase)) return 0;
+    // The sense may bring its subject and "be" ("I'm reading").
+    for (std::string_view lead : {"i'm ", "i am "})
+      if (StartsWith(Lower(rest), lead)) rest = rest.substr(lead.size());
+    const std::string first = FirstWordOf(rest);
+    if (first.empty() || !IsLowerLetter(static_cast<unsigned char>(first[0]), 0)) return 0;
+    const std::string base = EnglishBase(first);
+    const std::string ing = EndsWith(first, "ing") && base != first ? first : IngForm(base);
+    if (ing.empty()) return 0;
+    text = ing + rest.substr(first.size());
+  }
+  SetText(phrase, text);
+  // No finite verb is left for a subject to be found for.
+  phrase.features.RemoveAll();
+  return 1;
+}
+
+int TranslateOngoingMessages(CPhraseArray& phrases) {
+  // Before a late subject is put first: the thing after the verb and its
+  // clitic is what the action is done to ("Kopírují se soubory").
+  // The clitic itself has no English and counts as blank.
+  const int verb = NextWithText(phrases, -1);
+  int r = verb + 1;
+  while (verb >= 0 && r < phrases.GetSize() && !HasVariants(phrases, r)) ++r;
+  if (verb < 0 || r >= phrases.GetSize()) return 0;
+  if (Word(phrases.GetAt(r)) != "se" || !AnyReading(phrases.GetAt(verb), IsFiniteOrPast)) return 0;
+  return SaysWhatIsGoingOn(phrases, r, verb) ? 1 : 0;
+}
 
 int TranslateReflexivePassives(CPhraseArray& phrases) {
   int changed = 0;
