@@ -33,6 +33,7 @@ class FixtureWordServices : public WordServices {
 
   void LookupFirstEntry(const std::string& word, s_EntryLookup& out) override {
     ++lookups;
+    sought.push_back(word);
     out = s_EntryLookup{};
     const std::string key = Key(word);
     position_ = 0;
@@ -161,6 +162,7 @@ class FixtureWordServices : public WordServices {
   int upper = 0;
   int capitals = 0;
   int lookups = 0;
+  std::vector<std::string> sought;  // every word LookupFirstEntry was asked
   int recordReads = 0;
   // F list: selector + lower-cased word -> (collocate, translation) in order.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> fList;

@@ -213,6 +213,11 @@ class UnitMerger {
     return twoWords == TwoWordStart::kMayStart;
   }
 
+  // False only where LongRunProbe(s) cannot return a run longer than the
+  // longest unit: the run is set no further than where it stops, and its
+  // key at the first word kLongestUnit places on neither is an entry nor
+  // begins or loosely matches one.
+  bool MayRunPastLongestUnit(int s);
   int LongRunProbe(int s);
   void Search(int s);
   void Extend(int s, const std::string& key, int length, int last, Choice& current, Choice& best, int n,
@@ -229,13 +234,48 @@ class UnitMerger {
   CPhraseArray& phrases_;
   int mode_;
   WordServices* services_;
+  // Entry 0 serves the long-run test; the others each length of Extend.
   std::array<s_EntryLookup, kLongestUnit + 1> extendEntries_;
+  std::string probeKey_;
 };
+
+bool UnitMerger::MayRunPastLongestUnit(int s) {
+  std::string& key = probeKey_;
+  key.clear();
+  int words = 0;
+  for (int k = s; k < Size(); k = NextWord(k)) {
+    ++words;
+    if (IsHeldByRule(At(k))) return false;
+    const std::string& code = At(k).codes[0];
+    if (static_cast<int>(key.size() + (key.empty() ? 0 : 1) + code.size()) > kMaxUnitKey) return false;
+    if (!key.empty()) key += ' ';
+    key += code;
+    // Not ending in punctuation, the two words stay whole in every trimmed
+    // form of the longer key, so the start set's answer for them is its own.
+    if (words == 2 && services_ != nullptr && !IsPunctuationChar(static_cast<unsigned char>(key.back())) &&
+        !services_->MayStartMultiWordEntry(key))
+      return false;
+    if (k - s < kLongestUnit) continue;
+    // The probe's own tests at this word: it goes on only where the key is
+    // an entry, begins one or matches one loosely.
+    if (!MayReachEntry(key, false)) return false;
+    s_EntryLookup& entry = extendEntries_[0];
+    entry.score = kSearchScore;
+    phrases_.LookupWordAnyCase(key, entry, 0);
+    return CompareWordsNoCase(key, entry.source, -1, 0) == 0 ||
+           CompareWordsNoCase(key, entry.source, static_cast<int>(key.size()), 1) == 0 ||
+           CompareWordsLoose(key, entry.source, 0) == 0;
+  }
+  return false;
+}
 
 int UnitMerger::LongRunProbe(int s) {
   // A run reaches no further than the sentence: near its end no run can be
   // longer than a unit, and the probe's look-ups would decide nothing.
   if (Skipped(s) || Size() - s <= kLongestUnit) return 0;
+  // Nor does a run that cannot pass the longest unit: the shorter keys'
+  // look-ups are spared where the key that long leads nowhere.
+  if (!MayRunPastLongestUnit(s)) return 0;
   int run = 0;
   std::string key;
   // One entry for every step: each look-up sets all of it, and its texts

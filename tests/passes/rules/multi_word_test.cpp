@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,6 +185,38 @@ TEST_F(MultiWordTest, LongRunsUpToTheSentenceEnd) {
     Build(c.text);
     MatchMultiWordEntries(phrases_);
     EXPECT_EQ(CodesOf(), c.codes) << c.text;
+  }
+}
+
+// A run can pass the longest unit only through its key at the seventh
+// word: where that key leads to no headword, the run's shorter keys are
+// not looked up for it, and the units are found as before.
+TEST_F(MultiWordTest, ALongRunIsProbedAtItsSeventhWordFirst) {
+  const std::string headword = "the quick brown fox jumps over dogs";
+  dict_.Add(headword, CP1250("přísloví"), " ", "A");
+  dict_.Add("a lot", CP1250("hodně"), " ", "D");
+  const struct {
+    const char* text;
+    WordCodes codes;
+    const char* probed;  // the seventh word's key, looked up by the probe
+  } cases[] = {
+      {"a lot of the quick brown fox jumps",
+       {"a lot", "of", "the", "quick", "brown", "fox", "jumps"},
+       "a lot of the quick brown fox"},
+      {"see the quick brown fox jumps over dogs", {"see", headword}, "the quick brown fox jumps over dogs"},
+  };
+  for (const auto& c : cases) {
+    Build(c.text);
+    dict_.sought.clear();
+    MatchMultiWordEntries(phrases_);
+    EXPECT_EQ(CodesOf(), c.codes) << c.text;
+    const auto asked = [&](const std::string& key) {
+      return std::find(dict_.sought.begin(), dict_.sought.end(), key) != dict_.sought.end();
+    };
+    EXPECT_TRUE(asked(c.probed)) << c.text;
+    // Single words are looked up only by a probe that walks a run.
+    EXPECT_FALSE(asked("a")) << c.text;
+    EXPECT_FALSE(asked("see")) << c.text;
   }
 }
 
