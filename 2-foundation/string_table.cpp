@@ -1,23 +1,25 @@
 #include "2-foundation/string_table.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <mutex>
-#include <sstream>
 
 #include "2-foundation/code_page.h"
 
 namespace {
 
-// Undoes the escapes of the file form.
-std::string Unescape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// Appends the text with the escapes of the file form undone.
+void AppendUnescapedString(std::string_view text, std::string& out) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out.push_back(text[i]);
-      continue;
+    const std::size_t slash = text.find('\\', i);
+    if (slash == std::string_view::npos || slash + 1 == text.size()) {
+      out.append(text.substr(i));
+      return;
     }
-    switch (text[++i]) {
+    out.append(text.substr(i, slash - i));
+    i = slash + 1;
+    switch (text[i]) {
       case 'n':
         out.push_back('\n');
         break;
@@ -32,7 +34,6 @@ std::string Unescape(std::string_view text) {
         out.push_back(text[i]);
     }
   }
-  return out;
 }
 
 bool IsAsciiStringText(std::string_view text) {
@@ -54,21 +55,30 @@ bool ParseId(std::string_view digits, int& id) {
 }  // namespace
 
 bool StringTable::LoadFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Read whole with one buffer: the file is read at every start.
+  std::string content;
+  bool read = false;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char chunk[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, got);
+    read = std::ferror(file) == 0;
+    std::fclose(file);
+  }
+  if (!read) {
     if (error) *error = "cannot read the string table " + path.string();
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
   std::string lineError;
-  const bool ok = LoadText(content.str(), &lineError);
+  const bool ok = LoadText(content, &lineError);
   if (!ok && error) *error = path.string() + ": " + lineError;
   return ok;
 }
 
 bool StringTable::LoadText(std::string_view utf8, std::string* error) {
-  std::map<int, std::string> strings;
+  std::string text;
+  text.reserve(utf8.size());
+  std::vector<Entry> entries;
   bool ok = true;
   int lineNumber = 0;
   std::size_t pos = 0;
@@ -88,23 +98,43 @@ bool StringTable::LoadText(std::string_view utf8, std::string* error) {
       ok = false;
       continue;
     }
-    std::string text = Unescape(line.substr(tab + 1));
+    const std::size_t offset = text.size();
+    AppendUnescapedString(line.substr(tab + 1), text);
     // Most interface texts are ASCII, which code page 1250 keeps as it is.
-    strings[id] = IsAsciiStringText(text) ? std::move(text) : Utf8ToCodePage(text, "CP1250");
+    const std::string_view added = std::string_view(text).substr(offset);
+    if (!IsAsciiStringText(added)) {
+      const std::string converted = Utf8ToCodePage(added, "CP1250");
+      text.replace(offset, std::string::npos, converted);
+    }
+    entries.push_back(Entry{id, static_cast<uint32_t>(offset), static_cast<uint32_t>(text.size() - offset)});
   }
+  // By id; of the lines with one id the last counts.
+  const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+  if (!std::is_sorted(entries.begin(), entries.end(), byId))
+    std::stable_sort(entries.begin(), entries.end(), byId);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (kept > 0 && entries[kept - 1].id == entries[i].id)
+      entries[kept - 1] = entries[i];
+    else
+      entries[kept++] = entries[i];
+  }
+  entries.resize(kept);
   std::unique_lock lock(mutex_);
-  strings_ = std::move(strings);
+  text_ = std::move(text);
+  entries_ = std::move(entries);
   return ok;
 }
 
 bool StringTable::Lookup(int id, std::string& text) const {
   std::shared_lock lock(mutex_);
-  const auto it = strings_.find(id);
-  if (it == strings_.end()) {
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& entry, int wanted) { return entry.id < wanted; });
+  if (it == entries_.end() || it->id != id) {
     text.clear();
     return false;
   }
-  text = it->second;
+  text.assign(text_, it->offset, it->length);
   return true;
 }
 
@@ -116,12 +146,21 @@ std::string StringTable::Get(int id) const {
 
 void StringTable::Set(int id, std::string text) {
   std::unique_lock lock(mutex_);
-  strings_[id] = std::move(text);
+  // The text goes to the buffer's end; a replaced one's bytes stay unused.
+  const Entry entry{id, static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(text.size())};
+  text_.append(text);
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& e, int wanted) { return e.id < wanted; });
+  if (it != entries_.end() && it->id == id)
+    *it = entry;
+  else
+    entries_.insert(it, entry);
 }
 
 void StringTable::Clear() {
   std::unique_lock lock(mutex_);
-  strings_.clear();
+  text_.clear();
+  entries_.clear();
 }
 
 StringTable& Strings() {

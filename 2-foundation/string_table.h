@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The user-interface strings, referred to by number everywhere in the
 // system. They live in <data>/strings/<letter>.txt, one file per interface
@@ -31,8 +33,16 @@ class StringTable {
   void Clear();
 
  private:
+  // A string's place in text_. Every string of a table lies in one buffer
+  // and the entries are sorted by id: a load makes no allocation per string.
+  struct Entry {
+    int id;
+    uint32_t offset;
+    uint32_t length;
+  };
   mutable std::shared_mutex mutex_;
-  std::map<int, std::string> strings_;
+  std::string text_;
+  std::vector<Entry> entries_;
 };
 
 // The process-wide table that the whole program reads its strings from.

@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
-#include "1-platform/files/data_file_record.h"
 #include "1-platform/dbase/map_guard.h"
 #include "1-platform/dbase/table.h"
+#include "1-platform/files/data_file_record.h"
 
 namespace {
 
@@ -226,6 +227,13 @@ namespace {
 // Up to the first eight bytes of a text as a big-endian number, zeros after
 // its end.
 uint64_t HeadOf(const char* text, size_t length) {
+  // Most keys are eight bytes or longer: one load, the bytes turned around.
+  if (length >= 8) {
+    uint64_t word;
+    std::memcpy(&word, text, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+  }
   uint64_t head = 0;
   for (size_t i = 0; i < 8; ++i) head = (head << 8) | (i < length ? static_cast<unsigned char>(text[i]) : 0u);
   return head;

@@ -68,6 +68,17 @@ uint64_t OrderFileChecksum(const char* bytes, size_t length) {
   uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ length, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
                       0x27D4EB2F165667C5ull};
   size_t i = 0;
+  // The same steps, four rounds to a loop pass: the loop's own count and
+  // branch are then a small part of each round.
+  for (; i + 128 <= length; i += 128) {
+    for (size_t round = 0; round < 128; round += 32) {
+      for (size_t k = 0; k < 4; ++k) {
+        uint64_t x;
+        std::memcpy(&x, bytes + i + round + 8 * k, 8);
+        lane[k] = (lane[k] ^ x) * kLaneFactor[k];
+      }
+    }
+  }
   for (; i + 32 <= length; i += 32) {
     for (size_t k = 0; k < 4; ++k) {
       uint64_t x;

@@ -1,8 +1,5 @@
 #include "1-platform/files/data_file_record.h"
 
-#include "1-platform/files/replace_file.h"
-#include "1-platform/files/user_cache_folder.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +18,12 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 #include <vector>
+
+#include "1-platform/files/replace_file.h"
+#include "1-platform/files/user_cache_folder.h"
 
 namespace {
 
@@ -72,6 +74,58 @@ std::string BaseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A small text file read whole ("" when it cannot be read): the record
+// and the kept checks are read at every start, and a stream per line cost
+// more than the reading.
+std::string ReadRecordText(const std::string& path) {
+  std::string text;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char chunk[8192];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+    std::fclose(file);
+  }
+  return text;
+}
+
+// Takes the next line of TEXT from AT (without its '\n'); false at the end.
+bool NextRecordLine(std::string_view text, std::size_t& at, std::string_view& line) {
+  if (at >= text.size()) return false;
+  const std::size_t end = std::min(text.find('\n', at), text.size());
+  line = text.substr(at, end - at);
+  at = end + 1;
+  return true;
+}
+
+// Splits a line into its blank-separated fields; false unless there are
+// at least COUNT of them (more are ignored).
+bool RecordFields(std::string_view line, std::string_view* fields, std::size_t count) {
+  constexpr std::string_view kBlanks = " \t\r\v\f";
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    at = line.find_first_not_of(kBlanks, at);
+    if (at == std::string_view::npos) return false;
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    fields[i] = line.substr(at, end - at);
+    at = end;
+  }
+  return true;
+}
+
+// A whole field as a decimal number; false for anything else.
+template <typename Number>
+bool RecordNumber(std::string_view field, Number& value) {
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
+// A field of eight hex digits.
+bool RecordCrc(std::string_view field, unsigned long& crc) {
+  if (field.size() != 8) return false;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), crc, 16);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
 // The folder's record, read again only when DATA.SUM changed; a folder
 // without one lists nothing. Called with g_mutex held.
 const std::map<std::string, Listed>& RecordOf(const std::string& folder) {
@@ -86,18 +140,16 @@ const std::map<std::string, Listed>& RecordOf(const std::string& folder) {
   record.state = state;
   g_answers.clear();  // they were given against the old record
   record.listed.clear();
-  std::ifstream in(recordPath, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
+  const std::string text = ReadRecordText(recordPath);
+  std::size_t at = 0;
+  std::string_view line, fields[3];
+  while (NextRecordLine(text, at, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string name, crcText;
     Listed entry;
-    if (!(fields >> name >> entry.size >> crcText) || crcText.size() != 8) continue;
-    char* end = nullptr;
-    entry.crc = std::strtoul(crcText.c_str(), &end, 16);
-    if (end != crcText.c_str() + 8) continue;
-    record.listed[name] = entry;
+    if (!RecordFields(line, fields, 3) || !RecordNumber(fields[1], entry.size) ||
+        !RecordCrc(fields[2], entry.crc))
+      continue;
+    record.listed[std::string(fields[0])] = entry;
   }
   return record.listed;
 }
@@ -159,30 +211,29 @@ std::string KeptChecksText(const std::map<std::string, KeptCheck>& kept) {
 }
 
 std::map<std::string, KeptCheck> ReadKeptChecks(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text, line, magic;
-  if (!std::getline(in, magic) || magic != kKeptMagic) return {};
-  text = magic + "\n";
+  const std::string content = ReadRecordText(path);
+  std::size_t at = 0;
+  std::string_view line;
+  if (!NextRecordLine(content, at, line) || line != kKeptMagic) return {};
+  std::string text = std::string(line) + "\n";
   std::map<std::string, KeptCheck> kept;
-  while (std::getline(in, line)) {
+  std::string_view fields[8];
+  while (NextRecordLine(content, at, line)) {
     if (line.rfind("END ", 0) == 0) {
       char expected[16];
       std::snprintf(expected, sizeof expected, "%08lx", TextCrc(text));
-      if (line.substr(4) != expected || in.peek() != std::char_traits<char>::eof()) return {};
+      // The END line ends the file.
+      if (line.substr(4) != expected || at < content.size()) return {};
       return kept;
     }
-    text += line + "\n";
-    std::istringstream fields(line);
-    std::string name, crcText;
+    text.append(line).push_back('\n');
     KeptCheck check;
-    if (!(fields >> name >> check.listed.size >> crcText >> check.device >> check.inode >> check.size >>
-          check.ctimeSec >> check.ctimeNsec) ||
-        crcText.size() != 8)
+    if (!RecordFields(line, fields, 8) || !RecordNumber(fields[1], check.listed.size) ||
+        !RecordCrc(fields[2], check.listed.crc) || !RecordNumber(fields[3], check.device) ||
+        !RecordNumber(fields[4], check.inode) || !RecordNumber(fields[5], check.size) ||
+        !RecordNumber(fields[6], check.ctimeSec) || !RecordNumber(fields[7], check.ctimeNsec))
       return {};
-    char* end = nullptr;
-    check.listed.crc = std::strtoul(crcText.c_str(), &end, 16);
-    if (end != crcText.c_str() + 8) return {};
-    kept[name] = check;
+    kept[std::string(fields[0])] = check;
   }
   return {};  // no END line: cut short
 }

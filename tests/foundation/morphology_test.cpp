@@ -386,6 +386,14 @@ TEST_F(MorphologyTest, MalformedContainersFailCleanly) {
   cases.push_back({"paradigm offset past the lists", withTables(0, patched(indexAt, {0xFF, 0x7F})), "runs past the paradigm table"});
   cases.push_back({"paradigm code past the endings", withTables(0, patched(paradigmsAt, {0xFF, 0xFF})), "past the ending table"});
   cases.push_back({"paradigm code inside a string", withTables(0, patched(paradigmsAt, {2, 1})), "points inside an ending"});
+  {
+    // The tag of the ending the first paradigm code names, taken away.
+    const size_t code = (static_cast<unsigned char>(tables[paradigmsAt]) - 1) +
+                        255 * size_t(static_cast<unsigned char>(tables[paradigmsAt + 1]) - 1);
+    std::string untagged = tables;
+    untagged[untagged.find('*', 6 + code)] = 'x';
+    cases.push_back({"ending without its tag", withTables(0, untagged), "an ending has no tag"});
+  }
   cases.push_back({"paradigm code with a zero", withTables(0, patched(paradigmsAt, {1, 0})), "has a zero byte"});
   cases.push_back({"ending table without its NUL", withTables(0, patched(6 + endingsSize - 1, {'x'})), "does not end with a NUL"});
   cases.push_back({"sizes beyond the data", withTables(3, patched(0, {0xFF, 0xFF})), "claims more bytes than the sub-file holds"});

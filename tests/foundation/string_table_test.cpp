@@ -33,6 +33,32 @@ TEST(StringTable, LoadsUtf8AsCodePage1250) {
   EXPECT_EQ(text, "");
 }
 
+TEST(StringTable, LaterLinesAndSetStringsReplaceEarlierOnes) {
+  StringTable table;
+  ASSERT_TRUE(table.LoadText("30\tfirst\n10\tten\n30\tsecond\n20\ttwenty\n30\tthird\n"));
+  struct Case {
+    int id;
+    const char* text;
+  };
+  table.Set(20, "set over a loaded one");
+  table.Set(5, "set below the loaded ones");
+  table.Set(40, "set above them");
+  table.Set(40, "set twice");
+  const Case cases[] = {{5, "set below the loaded ones"},
+                        {10, "ten"},
+                        {20, "set over a loaded one"},
+                        {30, "third"},
+                        {40, "set twice"}};
+  for (const Case& c : cases) EXPECT_EQ(table.Get(c.id), c.text) << c.id;
+  for (const int missing : {0, 15, 35, 41}) EXPECT_EQ(table.Get(missing), "") << missing;
+  // A new load replaces what was set.
+  ASSERT_TRUE(table.LoadText("7\tseven\n"));
+  EXPECT_EQ(table.Get(7), "seven");
+  EXPECT_EQ(table.Get(40), "");
+  table.Clear();
+  EXPECT_EQ(table.Get(7), "");
+}
+
 TEST(StringTable, ReportsBadLinesAndKeepsTheGoodOnes) {
   StringTable table;
   std::string error;

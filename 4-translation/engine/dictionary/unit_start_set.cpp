@@ -199,43 +199,56 @@ int64_t UnitStartSet::HeaderCount(std::string_view header, size_t fileBytes, con
 }
 
 bool UnitStartSet::TakeHashes(size_t count) {
-  // About four hashes a bucket: the hashes spread evenly over their range.
-  bucketShift_ = 63;
-  while (bucketShift_ > 48 && (count >> (64 - bucketShift_)) > 4) --bucketShift_;
-  const size_t buckets = size_t{1} << (64 - bucketShift_);
-  bucketStarts_.resize(buckets + 1);
-  uint32_t* starts = bucketStarts_.data();
-  // One pass: strictly ascending, as the search needs, and each bucket's
-  // first hash.
-  // Locals: the stores below could otherwise alias the members.
+  // Strictly ascending, as the search needs: one test a hash, with no
+  // branch on its outcome.
   const uint64_t* hashes = hashes_.get();
-  const int shift = bucketShift_;
-  size_t next = 0;
-  uint64_t previous = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const uint64_t hash = hashes[i];
-    if (i > 0 && hash <= previous) return false;
-    previous = hash;
-    const size_t bucket = static_cast<size_t>(hash >> shift);
-    while (next <= bucket) starts[next++] = static_cast<uint32_t>(i);
-  }
-  while (next <= buckets) starts[next++] = static_cast<uint32_t>(count);
+  bool descends = false;
+  for (size_t i = 1; i < count; ++i) descends |= hashes[i] <= hashes[i - 1];
+  if (descends) return false;
   count_ = count;
+  probes_ = 0;
+  bucketStarts_.clear();
   loaded_ = true;
   return true;
 }
 
+void UnitStartSet::IndexHashes() const {
+  // About four hashes a bucket: the hashes spread evenly over their range.
+  int shift = 63;
+  while (shift > 48 && (count_ >> (64 - shift)) > 4) --shift;
+  const size_t buckets = size_t{1} << (64 - shift);
+  bucketStarts_.resize(buckets + 1);
+  // Locals: the stores below could otherwise alias the members.
+  uint32_t* starts = bucketStarts_.data();
+  const uint64_t* hashes = hashes_.get();
+  const size_t count = count_;
+  size_t next = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t bucket = static_cast<size_t>(hashes[i] >> shift);
+    while (next <= bucket) starts[next++] = static_cast<uint32_t>(i);
+  }
+  while (next <= buckets) starts[next++] = static_cast<uint32_t>(count);
+  bucketShift_ = shift;
+}
+
 bool UnitStartSet::Holds(uint64_t hash) const {
   if (count_ == 0) return false;
+  const uint64_t* hashes = hashes_.get();
+  if (bucketStarts_.empty()) {
+    if (probes_ < kProbesBeforeIndex) {
+      ++probes_;
+      return std::binary_search(hashes, hashes + count_, hash);
+    }
+    IndexHashes();
+  }
   const size_t bucket = static_cast<size_t>(hash >> bucketShift_);
-  const uint64_t* first = hashes_.get() + bucketStarts_[bucket];
-  const uint64_t* last = hashes_.get() + bucketStarts_[bucket + 1];
-  return std::binary_search(first, last, hash);
+  return std::binary_search(hashes + bucketStarts_[bucket], hashes + bucketStarts_[bucket + 1], hash);
 }
 
 void UnitStartSet::Clear() {
   hashes_.reset();
   count_ = 0;
+  probes_ = 0;
   bucketStarts_.clear();
   stamp_ = UnitStartStamp{};
   loaded_ = false;

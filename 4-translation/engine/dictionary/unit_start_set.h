@@ -72,16 +72,22 @@ class UnitStartSet {
   // The count of hashes the header of a file of FILE_BYTES announces, or -1
   // when the header is malformed or made for another table.
   int64_t HeaderCount(std::string_view header, size_t fileBytes, const UnitStartStamp& expected);
-  // Takes the COUNT hashes read into hashes_ when they ascend, indexing
-  // them by their top bits so that a probe searches a few of them: bucket b
-  // holds hashes_[bucketStarts_[b] .. bucketStarts_[b + 1]).
+  // Takes the COUNT hashes read into hashes_ when they strictly ascend.
   bool TakeHashes(size_t count);
+  // Indexes the hashes by their top bits so that a probe searches a few of
+  // them: bucket b holds hashes_[bucketStarts_[b] .. bucketStarts_[b + 1]).
+  void IndexHashes() const;
 
   // Not cleared before the file is read into it: read at every start.
   std::unique_ptr<uint64_t[]> hashes_;
   size_t count_ = 0;
-  std::vector<uint32_t> bucketStarts_;
-  int bucketShift_ = 63;
+  // The index is made once a set has answered enough probes to pay for it:
+  // a short text's few probes search all the hashes instead. Like the
+  // engine that keeps the set, it serves one thread.
+  static constexpr unsigned kProbesBeforeIndex = 256;
+  mutable unsigned probes_ = 0;
+  mutable std::vector<uint32_t> bucketStarts_;
+  mutable int bucketShift_ = 63;
   UnitStartStamp stamp_;
   bool loaded_ = false;
 };

@@ -165,6 +165,12 @@ TEST_F(UnitStartFile, FindsEveryHashOfALargeSetAndNoOther) {
     for (const uint64_t hash : kept) EXPECT_TRUE(set->Holds(hash)) << hash;
     for (const uint64_t hash : left) EXPECT_FALSE(set->Holds(hash)) << hash;
   }
+  // A set's first probes search all its hashes, later ones its index: each
+  // way meets hashes kept and left.
+  UnitStartSet leftFirst;
+  ASSERT_TRUE(leftFirst.Load(path, stamp_));
+  for (const uint64_t hash : left) EXPECT_FALSE(leftFirst.Holds(hash)) << hash;
+  for (const uint64_t hash : kept) EXPECT_TRUE(leftFirst.Holds(hash)) << hash;
 }
 
 TEST_F(UnitStartFile, RefusesDamagedOrForeignBytes) {
