@@ -73,7 +73,8 @@ bool IsRussianKeptApart(const CPhrase& phrase) {
 
 // "not", or the Russian "не", before the word that may take the negation.
 bool IsNegationBeforeAdjective(const CPhrase& phrase, bool russian) {
-  return russian ? LoweredRussian(phrase.codes[0]) == "\xED\xE5" : english::Word(phrase) == "not";
+  if (!russian) return english::Word(phrase) == "not";
+  return phrase.codes[0].size() == 2 && LoweredRussian(phrase.codes[0]) == "\xED\xE5";
 }
 
 // The phrase's chosen text when it is one word of small letters.

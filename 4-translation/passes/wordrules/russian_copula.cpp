@@ -80,7 +80,9 @@ constexpr RussianHavePronoun kRussianHavePronouns[] = {
 void SayRussianExistentialEst(CPhraseArray& phrases, int first, int last) {
   for (int k = first; k <= last; ++k) {
     CPhrase& est = phrases.GetAt(k);
-    if (est.fixed != 0 || LowerRussian(est.codes[0]) != "\xE5\xF1\xF2\xFC") continue;  // "есть"
+    // The size first: no copy of every word of the clause.
+    if (est.fixed != 0 || est.codes[0].size() != 4 || LowerRussian(est.codes[0]) != "\xE5\xF1\xF2\xFC")
+      continue;  // "есть"
     if (k > first && IsVerb(phrases.GetAt(k - 1))) {
       est.SettleOn("j\xEDst", 21000, "C");  // "jíst"
       continue;
