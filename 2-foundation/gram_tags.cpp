@@ -304,6 +304,14 @@ bool ContainsAny(std::string_view text, const TextSet& anywhere, const char* con
   return false;
 }
 
+// "si" right after an infinitive is the verb's own reflexive ("priať si"),
+// not the second person of "byť" that makes a past ("robil si").
+bool IsSlovakInfinitiveSi(std::string_view text) {
+  const size_t at = text.find(" si");
+  return at != std::string_view::npos && at > 0 && text[at - 1] == '\x9D' &&
+         (at + 3 == text.size() || text[at + 3] == ' ') && text.find(" si", at + 3) == std::string_view::npos;
+}
+
 }  // namespace
 
 void ParseGramTag(std::string_view tag, CFeatureSet& set, std::string_view text) {
@@ -436,7 +444,10 @@ int16_t HasAuxiliaryVerb(std::string_view text) {
   static const char* const kSlovak[] = {" som",   " si",       " sme",  " ste",    " by",      "by ",
                                         "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
   static const char* const kSlovakStart[] = {"som ", "si ", "sme ", "ste ", nullptr};
-  static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak);
+  static const char* const kSlovakWithoutSi[] = {
+      " som", " sme", " ste", " by", "by ", "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
+  static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak), kSlovakWithoutSiSet(kSlovakWithoutSi);
+  if (g_bSlovakTarget && IsSlovakInfinitiveSi(text)) return ContainsAny(text, kSlovakWithoutSiSet, nullptr);
   return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, kSlovakStart)
                          : ContainsAny(text, kCzechSet, kCzechStart);
 }
@@ -447,9 +458,13 @@ int16_t HasInnerAuxiliaryVerb(std::string_view text) {
                                        "bude ", "budeme ", "budem ", "budete ", "budou ", nullptr};
   static const char* const kSlovak[] = {" som",   " si",       " sme",  " ste",    " by",      " (-.p.)",
                                         "budem ", "bude\x9a ", "bude ", "budete ", "bud\xfa ", nullptr};
-  static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak);
+  static const char* const kSlovakWithoutSi[] = {" som",    " sme",     " ste",      " by",
+                                                 " (-.p.)", "budem ",   "bude\x9a ", "bude ",
+                                                 "budete ", "bud\xfa ", nullptr};
+  static const TextSet kCzechSet(kCzech), kSlovakSet(kSlovak), kSlovakWithoutSiSet(kSlovakWithoutSi);
   // Every form is written beside a blank: a one-word translation, as most
   // are, is answered without the search.
   if (text.find(' ') == std::string_view::npos) return 0;
+  if (g_bSlovakTarget && IsSlovakInfinitiveSi(text)) return ContainsAny(text, kSlovakWithoutSiSet, nullptr);
   return g_bSlovakTarget ? ContainsAny(text, kSlovakSet, nullptr) : ContainsAny(text, kCzechSet, nullptr);
 }

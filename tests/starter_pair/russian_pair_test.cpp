@@ -227,6 +227,7 @@ TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
                    {"В противном случае файл будет удалён.", "Jinak soubor bude smazán."},
                    {"Ещё раз проверьте файл.", "Ještě jednou zkontrolujte soubor."},
                    {"Он всё ещё работает.", "Stále pracuje."},
+                   {"Создайте базу данных.", "Vytvořte databázi."},
                });
 }
 
@@ -455,6 +456,45 @@ TEST_F(RussianPair, AVerbSenseOfSeveralWordsKeepsItsOtherWords) {
                              {"Перезагрузив страницу, он ушёл.", "Po znovu načtení stránky, odešel."},
                              {"Перезагрузив файл, мы ушли.", "Po znovu načtení souboru, odešli jsme."},
                          });
+}
+
+// A loan word the lexicon lacks takes the Czech word of the same stock,
+// "ne" joined, its form from the Russian ending.
+TEST_F(RussianPair, LoanWordsTheLexiconLacksTakeTheirCzechStock) {
+  ExpectPairTranslations(
+      "RU-CZ", {
+                   {"Не удалось кэшировать файловую систему.", "Nepodařilo se kešovat souborový systém."},
+                   {"Не удалось демультиплексировать поток.", "Nepodařilo se demultiplexovat tok."},
+                   {"Программа деинсталлирует пакет.", "Program deinstaluje balík."},
+                   {"Конфигурационный файл повреждён.", "Konfigurační soubor je poškozen."},
+                   {"Выберите конфигурационную опцию.", "Vyberte konfigurační volbu."},
+                   {"Верифицируйте подпись.", "Verifikujte podpis."},
+               });
+}
+
+// "есть" saying what there is takes the Czech present of "být" agreeing
+// with its noun, or "mít" after "у" and a pronoun; after a verb it eats.
+TEST_F(RussianPair, EstSaysWhatThereIsOrWhatSomeoneHas) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"В архиве есть файлы.", "V archivu jsou soubory."},
+                                      {"В системе есть ошибка.", "V systému je chyba."},
+                                      {"У вас есть новые файлы.", "Máte nové soubory."},
+                                      {"У нас есть новые файлы.", "Máme nové soubory."},
+                                      {"Я хочу есть.", "Chci jíst."},
+                                  });
+}
+
+// A long participle the lexicon lacks takes the Czech participle of its
+// verb; "не" before an adjective or a participle joins it, but not before a
+// quantifier.
+TEST_F(RussianPair, ParticiplesTheLexiconLacksAndNegatedAdjectives) {
+  ExpectPairTranslations(
+      "RU-CZ", {
+                   {"Преобразованный файл сохранён.", "Převedený soubor je uložen."},
+                   {"Не удалось сохранить не сохраненные файлы.", "Nepodařilo se uložit neuložené soubory."},
+                   {"Выбран не правильный формат.", "Byl vybrán nesprávný formát."},
+                   {"Найдены не все файлы.", "Byly nalezeny ne všechny soubory."},
+               });
 }
 
 }  // namespace

@@ -390,6 +390,20 @@ TEST(SlovakPair, VerblessNegatedMessagesTakeByt) {
   ExpectSlovakTranslations(cases);
 }
 
+// "si" after an infinitive is the verb's own ("priať si"), which takes the
+// person of its subject like any verb; only after a past form is it "byť".
+TEST(SlovakPair, AReflexiveSiAfterAnInfinitiveIsNoAuxiliary) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"We wish to stay.", "Prajeme si zostať."},
+      {"They wish to help.", "Prajú si pomôcť."},
+      {"I wish to continue.", "Prajem si pokračovať."},
+      {"She wishes to leave.", "Praje si odísť."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Two to four count their noun in the plural; five and more, "mnoho" and
 // "niekoľko" in the genitive plural.
 TEST(SlovakPair, FiveAndMoreCountTheGenitivePlural) {

@@ -56,6 +56,69 @@ bool HasClass(const CPhrase& phrase, char wordClass) {
   return phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find(wordClass) != std::string::npos;
 }
 
+// "у" and a personal pronoun before "есть" ("у вас есть"): the Czech "mít"
+// in the pronoun's person ("máte").
+struct RussianHavePronoun {
+  std::string_view pronoun;  // code page 1251
+  std::string_view czech;    // code page 1250
+};
+constexpr RussianHavePronoun kRussianHavePronouns[] = {
+    {"\xEC\xE5\xED\xFF", "m\xE1m"},     // "меня"
+    {"\xF2\xE5\xE1\xFF", "m\xE1\x9A"},  // "тебя"
+    {"\xED\xE5\xE3\xEE", "m\xE1"},      // "него"
+    {"\xED\xE5\xB8", "m\xE1"},          // "неё"
+    {"\xED\xE5\xE5", "m\xE1"},          // "нее"
+    {"\xED\xE0\xF1", "m\xE1me"},        // "нас"
+    {"\xE2\xE0\xF1", "m\xE1te"},        // "вас"
+    {"\xED\xE8\xF5", "maj\xED"},        // "них"
+};
+
+// "есть" where Russian says what there is ("В индексе есть изменения",
+// "У вас есть почта"): the present of "být" agreeing with the noun after it
+// ("jsou změny"), or "mít" for "у" and a pronoun. After a verb it is the
+// infinitive "to eat" ("хочу есть") and stays as it is.
+void SayRussianExistentialEst(CPhraseArray& phrases, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    CPhrase& est = phrases.GetAt(k);
+    // The size first: no copy of every word of the clause.
+    if (est.fixed != 0 || est.codes[0].size() != 4 || LowerRussian(est.codes[0]) != "\xE5\xF1\xF2\xFC")
+      continue;  // "есть"
+    if (k > first && IsVerb(phrases.GetAt(k - 1))) {
+      est.SettleOn("j\xEDst", 21000, "C");  // "jíst"
+      continue;
+    }
+    if (k >= first + 2 && LowerRussian(phrases.GetAt(k - 2).codes[0]) == "\xF3" &&  // "у"
+        phrases.GetAt(k - 2).fixed == 0 && phrases.GetAt(k - 1).fixed == 0) {
+      const std::string pronoun = LowerRussian(phrases.GetAt(k - 1).codes[0]);
+      const auto have = std::find_if(std::begin(kRussianHavePronouns), std::end(kRussianHavePronouns),
+                                     [&](const RussianHavePronoun& p) { return p.pronoun == pronoun; });
+      if (have != std::end(kRussianHavePronouns)) {
+        Settle(phrases.GetAt(k - 2), " ");
+        Settle(phrases.GetAt(k - 1), " ");
+        est.SettleOn(have->czech, 21000, "C");
+        continue;
+      }
+    }
+    // The noun's number, or its adjective's where the noun's ending may be
+    // either ("новые сообщения").
+    bool plural = false;
+    for (int n = k + 1; n <= last; ++n) {
+      const CPhrase& word = phrases.GetAt(n);
+      const std::string form = LowerRussian(word.codes[0]);
+      if (HasClass(word, 'B') &&
+          (form.ends_with("\xFB\xE5") || form.ends_with("\xE8\xE5"))) {  // "-ые", "-ие"
+        plural = true;
+        break;
+      }
+      if (!HasClass(word, 'A')) continue;
+      plural = IsRussianPluralNoun(word.codes[0], word.headword);
+      break;
+    }
+    // As a verb it keeps a preposition before it from taking the noun after it.
+    est.SettleOn(plural ? "jsou" : "je", 21000, "C");
+  }
+}
+
 // A finite verb: an infinitive ("Пакеты необходимо удалить") leaves the
 // copula out as much as a clause with no verb.
 bool HasFiniteVerb(const CPhraseArray& phrases, int first, int last) {
@@ -348,6 +411,7 @@ void ApplyRussianCopula(WordRuleState& state) {
   if (!lastOfClause) return;
   int first = i;
   while (first > 0 && !EndsCopulaClause(phrases.GetAt(first - 1))) --first;
+  SayRussianExistentialEst(phrases, first, i);
   ApplyRussianShortForms(phrases, first, i);
   CPhrase& eto = phrases.GetAt(first);
   if (first == i || eto.fixed != 0 || LowerRussian(eto.codes[0]) != kEto || HasVerb(phrases, first + 1, i)) return;
@@ -401,5 +465,46 @@ void ApplyRussianUnknownShortParticiple(WordRuleState& state) {
                                                                        : "";
     Settle(phrase, participle + ending);
     return;
+  }
+}
+
+// A long passive participle the lexicon lacks, "не" joined or before it
+// ("обрезанное", "незавершённого"): the Czech long participle of its
+// verb's sense ("oříznuté", "nedokončeného"), its case and number from the
+// Russian ending.
+void ApplyRussianUnknownLongParticiple(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (IsReverseDirection() || !IsSourceLanguage("RU") || state.services == nullptr) return;
+  CPhrase& phrase = phrases.GetAt(i);
+  if (phrase.untranslated == 0 || phrase.fixed != 0) return;
+  const std::string word = WithoutYo(LowerRussian(phrase.codes[0]));
+  std::string ending;
+  const size_t endingLength = CzechHardAdjectiveEnding(word, ending);
+  if (endingLength == 0) return;
+  std::string shortForm = word.substr(0, word.size() - endingLength);
+  // "-нн-" is one "н" in the short form.
+  if (!shortForm.ends_with("\xED\xED")) return;
+  shortForm.pop_back();
+  const bool joinedNe = shortForm.starts_with(kNe);
+  for (const bool withoutNe : {false, true}) {
+    if (withoutNe && !joinedNe) break;
+    ShortParticipleShape shape;
+    if (!ReadShortParticiple(withoutNe ? shortForm.substr(kNe.size()) : shortForm, shape)) continue;
+    for (const std::string& infinitive : InfinitivesOfShortParticiple(shape)) {
+      const std::string czech = CzechVerbOf(*state.services, infinitive);
+      std::string participle = czech.empty() ? std::string() : ShortPassiveFromInfinitive(czech);
+      if (participle.empty()) continue;
+      // The long form shortens the short one's "-án": "-aný".
+      if (participle.ends_with("\xE1n")) participle[participle.size() - 2] = 'a';
+      bool negated = withoutNe;
+      if (i > 0 && LowerRussian(phrases.GetAt(i - 1).codes[0]) == kNe) {
+        Settle(phrases.GetAt(i - 1), " ");
+        negated = true;
+      }
+      Settle(phrase, (negated ? "ne" : "") + participle + ending);
+      phrase.untranslated = 0;
+      return;
+    }
   }
 }

@@ -73,6 +73,15 @@ constexpr RussianSetPhraseText kRussianSetPhraseTexts[] = {
     {"ни в коем случае", "v žádném případě"},
     {"с одной стороны", "na jedné straně"},
     {"с другой стороны", "na druhé straně"},
+    // A database is one Czech word in each of its cases.
+    {"база данных", "databáze"},
+    {"базы данных", "databáze"},
+    {"базе данных", "databázi"},
+    {"базу данных", "databázi"},
+    {"базой данных", "databází"},
+    {"баз данных", "databází"},
+    {"базах данных", "databázích"},
+    {"базами данных", "databázemi"},
     // Before an infinitive: what fails now ("Не удаётся открыть файл":
     // "Nedaří se otevřít soubor").
     {"не удаётся", "nedaří se"},

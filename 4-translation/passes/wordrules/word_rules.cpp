@@ -139,6 +139,8 @@ void CPhraseArray::ApplyWordRules() {
       ApplyRussianVerbs(state);
     }
     if (russian && forward && step(22)) {
+      ApplyRussianLoanWord(state);
+      ApplyRussianUnknownLongParticiple(state);
       ApplyRussianUnknownShortParticiple(state);
       ApplyRussianCopula(state);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPhrase;
@@ -123,6 +124,20 @@ void ApplyRussianCopula(WordRuleState& state);
 // A short passive participle the lexicon lacks after a form of "быть"
 // ("был восстановлен") takes the Czech participle of its verb ("byl obnoven").
 void ApplyRussianUnknownShortParticiple(WordRuleState& state);
+// The Czech word of the same stock for a Russian loan word the lexicon
+// lacks (the verbs in "-irovat'" "-ovat", the adjectives in "-cionnyj"
+// "-cni"), code page 1251 in, 1250 out; empty for no such word. `takesNe`
+// tells whether a "ne" before it joins it.
+std::string CzechOfRussianLoan(const std::string& word, bool& takesNe);
+// An untranslated loan word takes that Czech word.
+void ApplyRussianLoanWord(WordRuleState& state);
+// The Czech ending of a hard adjective for the Russian adjective ending
+// `word` ends in (code page 1251 in, 1250 out: "-ogo" "-\xE9ho"), and the
+// Russian ending's length; 0 for no adjective ending.
+size_t CzechHardAdjectiveEnding(std::string_view word, std::string& czech);
+// A long passive participle the lexicon lacks ("obrezannoe") takes the
+// Czech long participle of its verb's sense ("o\xF8\xEDznut\xE9").
+void ApplyRussianUnknownLongParticiple(WordRuleState& state);
 // The gender and number a word the analysis read as a Russian past form
 // ("читала") gives its Czech verb, as feature bits, from its ending alone;
 // 0 for an ending no past form has.
