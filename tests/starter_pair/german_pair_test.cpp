@@ -194,13 +194,17 @@ TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
                                   });
 }
 
-// Separable particles beyond the short ones ("hinzu", "bereit") join their
-// verb at the end of a main clause.
+// Separable particles beyond the short ones ("hinzu", "bereit", "sicher")
+// join their verb at the end of a main clause.
 TEST_F(GermanPair, MoreSeparableParticlesJoinTheirVerb) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Er fügt die Datei hinzu.", "Přidá soubor."},
-                                      {"Das System stellt die Datei bereit.", "Systém poskytne soubor."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Er fügt die Datei hinzu.", "Přidá soubor."},
+                   {"Das System stellt die Datei bereit.", "Systém poskytne soubor."},
+                   // An adjective as the particle, where the joined verb is known.
+                   {"Stellen Sie sicher, dass die Datei existiert.", "Zajistěte, že soubor existuje."},
+                   {"Legen Sie das Format fest.", "Určete formát."},
+               });
 }
 
 // A verb form two persons share takes the person its subject gives it.

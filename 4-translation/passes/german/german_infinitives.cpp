@@ -555,13 +555,22 @@ void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>&
 // verb) right before a punctuation mark leaves no space before it either:
 // "Geben Sie den Namen an." -> "Zadejte jméno.", not "jméno .".
 void CloseSilentGaps(CPhraseArray& phrases) {
-  for (int i = 0; i < phrases.GetSize(); ++i) {
+  // From the end, so that a run of silent words before the punctuation
+  // ("Stellen Sie sicher,") closes as a whole.
+  bool closedAfter = true;
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (!SettledOn(phrase, " ")) continue;
+    if (!SettledOn(phrase, " ")) {
+      closedAfter = false;
+      continue;
+    }
     const bool last = i + 1 == phrases.GetSize();
     const std::string& next = last ? std::string() : phrases.GetAt(i + 1).codes[0];
-    if (last || (next.size() == 1 && std::string_view(".,;:!?").find(next[0]) != std::string_view::npos))
+    if (closedAfter ||
+        (next.size() == 1 && std::string_view(".,;:!?").find(next[0]) != std::string_view::npos)) {
       phrase.spaceBefore.clear();
+      closedAfter = true;
+    }
   }
 }
 

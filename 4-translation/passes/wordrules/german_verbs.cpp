@@ -805,9 +805,15 @@ namespace {
 
 // A particle by its features, or by the lexicon where the dictionary's sense
 // as an adverb gave the phrase its features ("ab": "se", "od").
+// Adjectives that stand as the particle of a verb written as one word
+// ("stellen ... sicher": "sicherstellen", "legen ... fest": "festlegen");
+// only a joined verb the lexicon has is taken.
+const char* const kGermanAdjectiveParticles[] = {"bekannt", "fest", "frei", "offen", "sicher", nullptr};
+
 bool IsSeparableParticle(const CPhrase& phrase) {
   if (phrase.features.HasValue(kSeparableParticle) != 0) return true;
   if (word_rules::BeginsUpper(phrase.codes[0], 0)) return false;
+  if (FindInList(phrase.codes[0], kGermanAdjectiveParticles) >= 0) return true;
   return AnyAnalysisLine(phrase.codes[0], [](std::string_view line) {
     const size_t star = line.find('*');
     return star != std::string_view::npos && line.substr(star).starts_with("*F*");
@@ -833,7 +839,10 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
     const auto codes = verb.codes;
     for (int m = 0; m < CPhrase::kCodeCount && !codes[m].empty(); ++m) join.TryCode(codes[m], done);
   }
-  if (done) GiveEmptyTranslation(particle, 10000);
+  if (!done) return;
+  GiveEmptyTranslation(particle, 10000);
+  // No adjective rule gives the silent word a form back.
+  if (FindInList(particle.codes[0], kGermanAdjectiveParticles) >= 0) particle.features.RemoveAll();
 }
 
 // "hat ... gelesen": the auxiliary goes silent and the participle carries
