@@ -56,7 +56,7 @@ void KeepGermanNounReadings(CPhrase& phrase) {
 // verb of its own later in the clause, is that verb's subject. A pronoun
 // right after it makes it a command or a question ("Lesen Sie", "Sollen
 // wir"); the auxiliaries themselves stay verbs.
-bool OpensClauseAsSubject(CPhraseArray& phrases, int i) {
+bool NominalisedInfinitiveOpensItsClause(CPhraseArray& phrases, int i) {
   static const char* const kGermanClauseFiniteVerbs[] = {
       "darf",     "hat",        "hatte",  "ist",    "kann", "konnte", "muss",  "mu\xDF", "musste",
       "mu\xDFte", "scheiterte", "schlug", "sollte", "war",  "wird",   "wurde", nullptr};
@@ -89,7 +89,7 @@ void ApplyGermanNominalisedInfinitive(WordRuleState& state) {
   if (state.services == nullptr || IsReverseDirection()) return;
   CPhrase& phrase = phrases.GetAt(i);
   if (phrase.piece == 0 || phrase.fixed != 0 || !IsCapitalisedInfinitive(phrase)) return;
-  if (!OpensClauseAsSubject(phrases, i)) {
+  if (!NominalisedInfinitiveOpensItsClause(phrases, i)) {
     if (i < 1) return;
     // Over one adjective between ("zum erneuten Laden").
     int opener = i - 1;
