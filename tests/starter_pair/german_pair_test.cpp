@@ -194,13 +194,17 @@ TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
                                   });
 }
 
-// Separable particles beyond the short ones ("hinzu", "bereit") join their
-// verb at the end of a main clause.
+// Separable particles beyond the short ones ("hinzu", "bereit", "sicher")
+// join their verb at the end of a main clause.
 TEST_F(GermanPair, MoreSeparableParticlesJoinTheirVerb) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Er fügt die Datei hinzu.", "Přidá soubor."},
-                                      {"Das System stellt die Datei bereit.", "Systém poskytne soubor."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Er fügt die Datei hinzu.", "Přidá soubor."},
+                   {"Das System stellt die Datei bereit.", "Systém poskytne soubor."},
+                   // An adjective as the particle, where the joined verb is known.
+                   {"Stellen Sie sicher, dass die Datei existiert.", "Zajistěte, že soubor existuje."},
+                   {"Legen Sie das Format fest.", "Určete formát."},
+               });
 }
 
 // A verb form two persons share takes the person its subject gives it.
@@ -238,24 +242,25 @@ TEST_F(GermanPair, APurposeClauseSaysAbyInTheMainClausesPerson) {
 // "können" with a passive, or opening a message with no subject, says what
 // is possible: Czech says it impersonally with the infinitive.
 TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
-                                      {"Die Datei kann gelesen werden.", "Soubor lze číst."},
-                                      {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
-                                      // "nicht" away from the participle negates as well.
-                                      {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
-                                      {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
-                                      // With a subject it is the person's ability.
-                                      {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
-                                      // "muss" is no possibility.
-                                      {"Die Datei muss gelesen werden.", "Soubor musí se číst."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
+                             {"Die Datei kann gelesen werden.", "Soubor lze číst."},
+                             {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
+                             // "nicht" away from the participle negates as well.
+                             {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
+                             {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
+                             // With a subject it is the person's ability.
+                             {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
+                             // "muss" is no possibility.
+                             {"Die Datei muss gelesen werden.", "Soubor se musí číst."},
+                         });
 }
 
 // The old spelling's "ß" after a short vowel reads as the current "ss".
 TEST_F(GermanPair, OldSpellingReadsLikeTheCurrentOne) {
   ExpectPairTranslations("DE-CZ", {
-                                      {"Die Datei muß gelesen werden.", "Soubor musí se číst."},
+                                      {"Die Datei muß gelesen werden.", "Soubor se musí číst."},
                                       {"Er sagt, dass die Datei neu ist.", "Mluví, že soubor je nový."},
                                       {"Er sagt, daß die Datei neu ist.", "Mluví, že soubor je nový."},
                                   });
@@ -1002,7 +1007,8 @@ TEST_F(GermanPair, ToWithBytTakesTheNeuterPredicate) {
 }
 
 // A capitalised infinitive after an article, a join such as "zum" or
-// "beim", or a preposition is a noun: the Czech verbal noun of its verb,
+// "beim", or a preposition, or opening a clause with a finite verb of its
+// own later in it, is a noun: the Czech verbal noun of its verb,
 // its object in the genitive. The same verb as a command or after its
 // subject stays a verb.
 TEST_F(GermanPair, AnInfinitiveAfterAnArticleOrPrepositionIsTheVerbalNoun) {
@@ -1015,6 +1021,10 @@ TEST_F(GermanPair, AnInfinitiveAfterAnArticleOrPrepositionIsTheVerbalNoun) {
                              {"Nach Beenden des Programms.", "Po ukončení programu."},
                              {"Erstellen Sie eine Datei.", "Vytvořte soubor."},
                              {"Wir erstellen eine Datei.", "Vytvoříme soubor."},
+                             // Opening its clause before a finite verb it is the subject.
+                             {"Zusammenfügen wird nicht unterstützt.", "Spojení se nepodporuje."},
+                             {"Schreiben in die Datei ist gescheitert.", "Psaní do souboru selhalo."},
+                             {"Lesen Sie die Datei.", "Čtěte soubor."},
                          });
 }
 
@@ -1094,6 +1104,51 @@ TEST_F(GermanPair, KeinInACommandNegatesItsVerb) {
                                       {"Keine farbige Ausgabe anzeigen.", "Nezobrazit žádný barevný výstup."},
                                       {"Bitte keine Dateien löschen.", "Prosím nevymažte žádné soubory."},
                                       {"Farbige Ausgabe anzeigen.", "Zobrazit barevný výstup."},
+                                      // "kein" after "und" leaves the verb before it alone.
+                                      {"Das Programm beenden und keine Dateien löschen.",
+                                       "Ukončit program a nevymazat žádné soubory."},
+                                      // "nicht" right before the verb negates it too.
+                                      {"Die Datei nicht löschen.", "Nevymazat soubor."},
+                                  });
+}
+
+// "es" before the past passive holds the place of the subject behind the
+// auxiliary: the participle agrees with that noun and stands with "být"
+// before it, "kein" kept as "žádný".
+TEST_F(GermanPair, ThePassiveAfterAPlaceholderEsAgreesWithTheNounBehindIt) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Es wurde keine Datei gefunden.", "Nebyl nalezen žádný soubor."},
+                                      {"Es wurden keine Dateien gefunden.", "Nebyly nalezeny žádné soubory."},
+                                      {"Es wurde kein Schlüssel gefunden.", "Nebyl nalezen žádný klíč."},
+                                      // With no noun behind it the neuter stays.
+                                      {"Es ist nicht erlaubt.", "Není povoleno."},
+                                      // A perfect keeps its own subject's case.
+                                      {"Es ist kein Fehler aufgetreten.", "Nenastala chyba."},
+                                  });
+}
+
+// The passive's "se" stands second in its clause: before the modal, after a
+// relative pronoun; the passive's infinitive follows its modal, over the
+// adverbs beside it.
+TEST_F(GermanPair, ThePassiveSeStandsSecondAndItsInfinitiveFollowsTheModal) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Die Datei muss gelöscht werden.", "Soubor se musí vymazat."},
+          {"Die Datei kann nicht in das Verzeichnis geschrieben werden.", "Soubor nelze psát do adresáře."},
+          {"Die Datei, die gelöscht wird, ist alt.", "Soubor, který se vymaže, je starý."},
+          {"Eine Option, die nicht unterstützt wird.", "Volba, která se nepodporuje."},
+          // A relative pronoun is the subject of the state passive.
+          {"Die Datei, die geändert wurde, ist neu.", "Soubor, který byl změněn, je nový."},
+      });
+}
+
+// "nicht" before a participle that stands before its noun is written into
+// the Czech passive adjective, not onto a verb of the clause.
+TEST_F(GermanPair, NichtBeforeAParticipleAdjectiveNegatesTheAdjective) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Nicht unterstützte Optionen.", "Nepodporované volby."},
+                                      {"Es gibt nicht gespeicherte Dateien.", "Existují neuložené soubory."},
                                   });
 }
 

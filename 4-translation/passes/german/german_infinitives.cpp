@@ -325,11 +325,20 @@ void FrontCommandInfinitive(CPhraseArray& phrases) {
       kein = word == "kein" || word == "keine" || word == "keinen" || word == "keinem" || word == "keiner" ||
              word == "keines";
     }
-    const uint32_t negation = kein ? kMarkBit : 0;
+    // "nicht" right before the verb negates it the same way ("Die Datei
+    // nicht löschen": "Nevymazat soubor").
+    const bool nicht = i - 1 >= from && phrases.GetAt(i - 1).fixed == 0 &&
+                       german::LowerCode(phrases.GetAt(i - 1)) == "nicht";
+    if (nicht) {
+      GiveBlank(phrases.GetAt(i - 1));
+      phrases.GetAt(i - 1).MakeVariantFirst(phrases.GetAt(i - 1).items.GetSize() - 1);
+      phrases.GetAt(i - 1).fixed = 1;
+    }
+    const uint32_t negation = kein || nicht ? kMarkBit : 0;
     // After "und"/"oder" the verb would take the person of the one before.
     if (request) {
       SetSingleFeature(phrases.GetAt(i).targetFeatures, kPoliteRequest | negation);
-    } else if (from > 0 || kein) {
+    } else if (from > 0 || kein || nicht) {
       SetSingleFeature(phrases.GetAt(i).targetFeatures, kModalInfinitive | negation);
     }
     FrontVerb(phrases, i, from);
@@ -408,6 +417,42 @@ void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& jo
       subject = subject || IsInSortedList(code, kSubjects) != 0;
     }
     if (!subject) MakeImpersonal(modal, ImpersonalCan(modal.codes[0], true));
+  }
+}
+
+bool IsGermanModalPassiveAdverb(const CPhrase& phrase) {
+  return phrase.features.HasBits(feature::kAdverb) != 0 && phrase.features.HasBits(0x40 | 0x1) == 0;
+}
+
+// "Die Datei muss gelöscht werden", "kann nicht in die Datei geschrieben
+// werden": Czech says the passive's infinitive right after its modal, and
+// the reflexive "se" second in the clause, before the modal ("Soubor se musí
+// smazat", "nelze zapsat do souboru").
+void GermanModalPassiveInCzechOrder(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  for (int a = 0; a + 2 < phrases.GetSize(); ++a) {
+    if (!joined.contains(&phrases.GetAt(a))) continue;
+    CPhrase& werden = phrases.GetAt(a + 1);
+    std::string next = werden.codes[0];
+    MakeLowerCase(next);
+    const bool se = SettledOn(werden, "se");
+    if (next != "werden" || (!se && !SettledOn(werden, " "))) continue;
+    for (int p = a + 2; p < phrases.GetSize() && !StopsSearch(phrases.GetAt(p)); ++p) {
+      const CPhrase& participle = phrases.GetAt(p);
+      if (participle.extra == 0 || participle.targetFeatures.GetCount() != 1) continue;
+      if ((participle.targetFeatures.GetAt(0) & kVerbBit) == 0) break;
+      // Adverbs stay between ("nelze dnes číst").
+      int to = a + 2;
+      while (to < p && IsGermanModalPassiveAdverb(phrases.GetAt(to))) ++to;
+      if (p > to) phrases.MovePhrase(p, to);
+      break;
+    }
+    // A word before the modal in its clause takes the first place; "es"
+    // there only holds the place and goes silent.
+    const bool first = a == 0 || StopsSearch(phrases.GetAt(a - 1)) || IsConjunction(phrases.GetAt(a - 1)) ||
+                       phrases.GetAt(a - 1).IsPunctuation() != 0 ||
+                       german::LowerCode(phrases.GetAt(a - 1)) == "es";
+    if (se && !first) phrases.MovePhrase(a + 1, a);
+    a += 2;
   }
 }
 
@@ -510,13 +555,22 @@ void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>&
 // verb) right before a punctuation mark leaves no space before it either:
 // "Geben Sie den Namen an." -> "Zadejte jméno.", not "jméno .".
 void CloseSilentGaps(CPhraseArray& phrases) {
-  for (int i = 0; i < phrases.GetSize(); ++i) {
+  // From the end, so that a run of silent words before the punctuation
+  // ("Stellen Sie sicher,") closes as a whole.
+  bool closedAfter = true;
+  for (int i = phrases.GetSize() - 1; i >= 0; --i) {
     CPhrase& phrase = phrases.GetAt(i);
-    if (!SettledOn(phrase, " ")) continue;
+    if (!SettledOn(phrase, " ")) {
+      closedAfter = false;
+      continue;
+    }
     const bool last = i + 1 == phrases.GetSize();
     const std::string& next = last ? std::string() : phrases.GetAt(i + 1).codes[0];
-    if (last || (next.size() == 1 && std::string_view(".,;:!?").find(next[0]) != std::string_view::npos))
+    if (closedAfter ||
+        (next.size() == 1 && std::string_view(".,;:!?").find(next[0]) != std::string_view::npos)) {
       phrase.spaceBefore.clear();
+      closedAfter = true;
+    }
   }
 }
 
@@ -571,14 +625,15 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   AgreePredicateAdjectives(phrases);
   GiveFiniteVerbsTheirForm(phrases, joined);
   SayWhatIsPossible(phrases, joined);
+  GermanModalPassiveInCzechOrder(phrases, joined);
   SayGermanPurposeClauses(phrases);
   SayGermanInfinitiveClauses(phrases);
   SayGermanConjunctions(phrases);
   SayGermanGenitives(phrases);
   SayGermanSubjectsBehindTheirVerb(phrases);
   FrontVerbLastClauses(phrases, joined);
-  CloseSilentGaps(phrases);
   if (joined.empty()) FrontCommandInfinitive(phrases);
+  CloseSilentGaps(phrases);
   return 0;
 }
 

@@ -61,6 +61,9 @@ void SayGermanSubjectsBehindTheirVerb(CPhraseArray& phrases) {
     const CPhrase& verb = phrases.GetAt(j - 1);
     const bool objectless =
         verb.extra != 0 && j >= 2 && IsObjectlessAuxiliary(german::LowerCode(phrases.GetAt(j - 2)));
-    if (word == "der" || objectless) article.SettleOn("(1.p.)", kSubjectScore, "1");
+    // Behind the state passive's "být" (settled, marked extra) "kein" keeps
+    // its "žádný": nothing there takes an object to give the noun a case.
+    const bool kein = (word == "kein" || word == "keine") && objectless && phrases.GetAt(j - 2).extra != 0;
+    if (word == "der" || (objectless && !kein)) article.SettleOn("(1.p.)", kSubjectScore, "1");
   }
 }

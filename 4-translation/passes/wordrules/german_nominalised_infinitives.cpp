@@ -51,6 +51,31 @@ void KeepGermanNounReadings(CPhrase& phrase) {
   phrase.features = nouns;
 }
 
+// "Senden von Daten wird nicht unterstützt", "Verarbeiten der Befehlszeile
+// schlug fehl": a capitalised infinitive opening its clause, with a finite
+// verb of its own later in the clause, is that verb's subject. A pronoun
+// right after it makes it a command or a question ("Lesen Sie", "Sollen
+// wir"); the auxiliaries themselves stay verbs.
+bool NominalisedInfinitiveOpensItsClause(CPhraseArray& phrases, int i) {
+  static const char* const kGermanClauseFiniteVerbs[] = {
+      "darf",     "hat",        "hatte",  "ist",    "kann", "konnte", "muss",  "mu\xDF", "musste",
+      "mu\xDFte", "scheiterte", "schlug", "sollte", "war",  "wird",   "wurde", nullptr};
+  static const char* const kGermanNonNounInfinitives[] = {"d\xFCrfen", "haben", "k\xF6nnen", "m\xF6gen",
+                                                          "m\xFCssen", "sein",  "sollen",    "werden",
+                                                          "wollen",    nullptr};
+  if (i > 0 && phrases.GetAt(i - 1).IsPunctuation() == 0) return false;
+  const std::string own = word_rules::Lowered(phrases.GetAt(i).codes[0]);
+  if (FindInList(own, kGermanNonNounInfinitives) >= 0) return false;
+  for (int k = i + 1; k < phrases.GetSize(); ++k) {
+    const CPhrase& word = phrases.GetAt(k);
+    if (word.IsPunctuation() != 0) return false;
+    const std::string code = word_rules::Lowered(word.codes[0]);
+    if (k == i + 1 && word.features.HasBits(feature::kPronoun) != 0) return false;
+    if (FindInList(code, kGermanClauseFiniteVerbs) >= 0) return word_rules::BeginsLower(word.codes[0], 0);
+  }
+  return false;
+}
+
 }  // namespace
 
 // "zum Festlegen", "beim Erstellen", "das Herunterfahren des Systems": a
@@ -61,17 +86,20 @@ void KeepGermanNounReadings(CPhrase& phrase) {
 void ApplyGermanNominalisedInfinitive(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
-  if (state.services == nullptr || IsReverseDirection() || i < 1) return;
+  if (state.services == nullptr || IsReverseDirection()) return;
   CPhrase& phrase = phrases.GetAt(i);
   if (phrase.piece == 0 || phrase.fixed != 0 || !IsCapitalisedInfinitive(phrase)) return;
-  // Over one adjective between ("zum erneuten Laden").
-  int opener = i - 1;
-  const CPhrase& before = phrases.GetAt(opener);
-  if (opener > 0 && word_rules::BeginsLower(before.codes[0], 0) &&
-      before.features.HasBits(feature::kAdjective) != 0 &&
-      FindInList(word_rules::Lowered(before.codes[0]), kNeuterNounDeterminers) < 0)
-    --opener;
-  if (!NominalisedInfinitiveOpener(phrases.GetAt(opener))) return;
+  if (!NominalisedInfinitiveOpensItsClause(phrases, i)) {
+    if (i < 1) return;
+    // Over one adjective between ("zum erneuten Laden").
+    int opener = i - 1;
+    const CPhrase& before = phrases.GetAt(opener);
+    if (opener > 0 && word_rules::BeginsLower(before.codes[0], 0) &&
+        before.features.HasBits(feature::kAdjective) != 0 &&
+        FindInList(word_rules::Lowered(before.codes[0]), kNeuterNounDeterminers) < 0)
+      --opener;
+    if (!NominalisedInfinitiveOpener(phrases.GetAt(opener))) return;
+  }
   // "Sie" right after the word makes it the polite command.
   if (i + 1 < phrases.GetSize() && phrases.GetAt(i + 1).codes[0] == "Sie") return;
   // The lexicon's own noun ("das Löschen": "vymazání") keeps its senses

@@ -69,7 +69,23 @@ std::string GermanVerbPassiveAdjective(WordServices* services, const std::string
   return {};
 }
 
+// The Czech passive adjective the participle at i says before its noun;
+// empty where it is none.
+std::string GermanAttributiveParticipleAdjective(WordServices* services, CPhraseArray& phrases, int i) {
+  const CPhrase& phrase = phrases.GetAt(i);
+  if (services == nullptr || phrase.piece == 0 || phrase.codes[0].size() < 6) return {};
+  if (word_rules::BeginsUpper(phrase.codes[0], 0) && !StartsSentenceOrClause(phrases, i)) return {};
+  if (!word_rules::GermanNounFollows(phrases, i)) return {};
+  const std::string verb = AttributiveParticipleVerb(services, word_rules::Lowered(phrase.codes[0]));
+  if (verb.empty()) return {};
+  return GermanVerbPassiveAdjective(services, verb);
+}
+
 }  // namespace
+
+bool IsGermanAttributiveParticiple(WordServices* services, CPhraseArray& phrases, int i) {
+  return !GermanAttributiveParticipleAdjective(services, phrases, i).empty();
+}
 
 // "Die geänderte Datei", "der heruntergeladenen Datei": a participle used as
 // an adjective says the Czech passive adjective of its verb ("změněný
@@ -79,13 +95,16 @@ void ApplyGermanParticipleAdjective(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
   CPhrase& phrase = phrases.GetAt(i);
-  if (state.services == nullptr || IsReverseDirection() || phrase.piece == 0 || phrase.codes[0].size() < 6) return;
-  if (word_rules::BeginsUpper(phrase.codes[0], 0) && !StartsSentenceOrClause(phrases, i)) return;
-  if (!word_rules::GermanNounFollows(phrases, i)) return;
-  const std::string verb = AttributiveParticipleVerb(state.services, word_rules::Lowered(phrase.codes[0]));
-  if (verb.empty()) return;
-  const std::string adjective = GermanVerbPassiveAdjective(state.services, verb);
+  if (IsReverseDirection()) return;
+  std::string adjective = GermanAttributiveParticipleAdjective(state.services, phrases, i);
   if (adjective.empty()) return;
+  // "nicht unterstützte Optionen": Czech writes the negation into the
+  // adjective ("nepodporované volby").
+  if (i > 0 && word_rules::Lowered(phrases.GetAt(i - 1).codes[0]) == "nicht") {
+    CPhrase& nicht = phrases.GetAt(i - 1);
+    adjective.insert(0, "ne");
+    nicht.SettleOn(" ", 21000, " ");
+  }
   phrase.SettleOn(adjective, 21000, "B");
   phrase.fixed = 0;  // declined with its noun
   phrase.untranslated = 0;

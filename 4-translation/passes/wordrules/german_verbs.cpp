@@ -149,9 +149,12 @@ bool IsKein(const CPhrase& phrase) {
 // negation, else with "kein" opening the clause the finite verb after it
 // ("Kein Mann liest": "Žádný muž nečte"); "kein" keeps its translation.
 void ApplyGermanKein(CPhraseArray& phrases, int i) {
+  static const char* const kCoordinators[] = {"aber", "oder", "sondern", "und", nullptr};
   for (int j = i - 1; j >= 0 && j >= i - kWindow; --j) {
     CPhrase& before = phrases.GetAt(j);
-    if (EndsClause(before)) break;
+    // A verb before "und" belongs to the other half ("Das Programm beenden
+    // und keine Dateien löschen").
+    if (EndsClause(before) || FindInList(word_rules::Lowered(before.codes[0]), kCoordinators) >= 0) break;
     if (before.features.HasBits(kVerb) != 0 && before.fixed == 0) {
       Negate(before);
       return;
@@ -473,11 +476,26 @@ constexpr int kPronounSubject = -2;
 int StateSubject(CPhraseArray& phrases, int a, int i) {
   static const char* const kPronouns[] = {"du", "er", "ich", "ihr", "man", "sie", "wir", nullptr};
   const int start = ClauseStart(phrases, std::min(a, i));
+  // A relative pronoun after its comma stands for the noun before the comma
+  // ("die Datei, die geändert wurde": "soubor, který byl změněn").
+  static const char* const kSubjectRelatives[] = {"das",     "der",     "die",  "welche",
+                                                  "welcher", "welches", nullptr};
+  if (start >= 2 && start < a && phrases.GetAt(start - 1).codes[0] == "," &&
+      FindInList(LowerCode(phrases.GetAt(start)), kSubjectRelatives) >= 0) {
+    const CPhrase& noun = phrases.GetAt(start - 2);
+    return word_rules::BeginsUpper(noun.codes[0], 0) && IsSubjectNounPhrase(noun) ? start - 2 : -1;
+  }
   for (int k = start; k < i; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (k == a) continue;
     if (FindInList(LowerCode(phrase), kPronouns) >= 0) return kPronounSubject;
-    if (LowerCode(phrase) == "es") return -1;
+    if (LowerCode(phrase) == "es") {
+      // "Es wurde keine Datei gefunden": "es" before the auxiliary holds the
+      // place of the subject behind it.
+      if (k + 1 != a || a > i) return -1;
+      k = a;
+      continue;
+    }
     if (word_rules::BeginsUpper(phrase.codes[0], 0) && IsSubjectNounPhrase(phrase) && !AfterPreposition(phrases, k, start))
       return k;
   }
@@ -608,6 +626,14 @@ bool ApplyGermanStatePassive(WordServices* services, CPhraseArray& phrases, int 
   participle.extra = 1;
   if (worden) GiveEmptyTranslation(phrases.GetAt(i + 1), 21000);
   if (nicht) GiveEmptyTranslation(phrases.GetAt(p), 21000);
+  // "es" holding the place of the subject behind the auxiliary: Czech says
+  // the participle with the auxiliary and the subject after both ("Nebyl
+  // nalezen žádný soubor").
+  if (subject > a && a < i && a > 0 && LowerCode(phrases.GetAt(a - 1)) == "es") {
+    GiveEmptyTranslation(phrases.GetAt(a - 1), 21000);
+    phrases.MovePhrase(i, a + 1);
+    return true;
+  }
   // Verb last ("..., weil sie nicht erlaubt ist"): the auxiliary goes in
   // front of the participle, and of its "nicht".
   if (a > i) phrases.MovePhrase(a, p >= 0 && p < i ? p : i);
@@ -669,13 +695,24 @@ const char* const kGermanPassiveClauseOpeners[] = {"dass",   "da\xDF",  "wenn", 
 // ("bevor die Datei gelöscht wird": "než se soubor smaže").
 void PutPassiveSeSecond(CPhraseArray& phrases, int i, int a) {
   const int start = ClauseStart(phrases, i);
+  // Relative pronouns after their comma open a clause too ("die von GLib
+  // nicht unterstützt wird": "která se GLibem nepodporuje").
+  static const char* const kRelatives[] = {"das",    "dem", "den",    "denen",   "der",     "deren",
+                                           "dessen", "die", "welche", "welcher", "welches", nullptr};
   auto opens = [&phrases](int k) {
-    return k >= 0 && FindInList(LowerCode(phrases.GetAt(k)), kGermanPassiveClauseOpeners) >= 0;
+    if (k < 0) return false;
+    const std::string code = LowerCode(phrases.GetAt(k));
+    if (FindInList(code, kGermanPassiveClauseOpeners) >= 0) return true;
+    return k > 0 && phrases.GetAt(k - 1).codes[0] == "," && FindInList(code, kRelatives) >= 0;
   };
   // The conjunction ends the clause before it, or opens the sentence.
   const int opener = opens(start - 1) ? start - 1 : start;
   if (opener >= i || !opens(opener)) return;
   phrases.MovePhrase(a, opener + 1);
+  // After a conjunction the participle joins it ("zda se přečte soubor"); a
+  // relative clause keeps its verb last for the relative pronoun's rule.
+  if (FindInList(LowerCode(phrases.GetAt(opener)), kGermanPassiveClauseOpeners) >= 0)
+    phrases.MovePhrase(i + 1, opener + 2);
 }
 
 void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
@@ -768,9 +805,15 @@ namespace {
 
 // A particle by its features, or by the lexicon where the dictionary's sense
 // as an adverb gave the phrase its features ("ab": "se", "od").
+// Adjectives that stand as the particle of a verb written as one word
+// ("stellen ... sicher": "sicherstellen", "legen ... fest": "festlegen");
+// only a joined verb the lexicon has is taken.
+const char* const kGermanAdjectiveParticles[] = {"bekannt", "fest", "frei", "offen", "sicher", nullptr};
+
 bool IsSeparableParticle(const CPhrase& phrase) {
   if (phrase.features.HasValue(kSeparableParticle) != 0) return true;
   if (word_rules::BeginsUpper(phrase.codes[0], 0)) return false;
+  if (FindInList(phrase.codes[0], kGermanAdjectiveParticles) >= 0) return true;
   return AnyAnalysisLine(phrase.codes[0], [](std::string_view line) {
     const size_t star = line.find('*');
     return star != std::string_view::npos && line.substr(star).starts_with("*F*");
@@ -796,7 +839,10 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
     const auto codes = verb.codes;
     for (int m = 0; m < CPhrase::kCodeCount && !codes[m].empty(); ++m) join.TryCode(codes[m], done);
   }
-  if (done) GiveEmptyTranslation(particle, 10000);
+  if (!done) return;
+  GiveEmptyTranslation(particle, 10000);
+  // No adjective rule gives the silent word a form back.
+  if (FindInList(particle.codes[0], kGermanAdjectiveParticles) >= 0) particle.features.RemoveAll();
 }
 
 // "hat ... gelesen": the auxiliary goes silent and the participle carries
@@ -807,6 +853,8 @@ void ApplyGermanPerfect(WordRuleState& state) {
   if (IsReverseDirection()) return;
   if (ApplyGermanEsGibt(phrases, i)) return;
   if (IsNicht(phrases.GetAt(i))) {
+    // "nicht gespeicherte Dateien": the adjective takes the negation.
+    if (!StandsLast(phrases, i) && IsGermanAttributiveParticiple(state.services, phrases, i + 1)) return;
     ApplyGermanNicht(phrases, i);
     return;
   }
@@ -815,6 +863,8 @@ void ApplyGermanPerfect(WordRuleState& state) {
     return;
   }
   if (phrases.GetAt(i).features.HasBits(kGermanVerbsParticiple) == 0) return;
+  // Moving the passive's "se" forward brings its participle round again.
+  if (phrases.GetAt(i).extra != 0) return;
   // "ist ... geändert worden": the past of the state passive.
   if (!StandsLast(phrases, i) && LowerCode(phrases.GetAt(i + 1)) == "worden") {
     const int p = i > 1 && IsNicht(phrases.GetAt(i - 1)) ? i - 1 : -1;

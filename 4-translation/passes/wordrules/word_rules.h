@@ -98,6 +98,9 @@ void ApplyGermanParticiple(WordRuleState& state);
 // A participle with an adjective's ending before its noun ("die geÃ¤nderte
 // Datei") says the Czech passive adjective of its verb ("zmÄ›nÄ›nÃ½ soubor").
 void ApplyGermanParticipleAdjective(WordRuleState& state);
+// The word at i is a participle before its noun that says a Czech passive
+// adjective ("gespeicherte Dateien": "uložené soubory").
+bool IsGermanAttributiveParticiple(WordServices* services, CPhraseArray& phrases, int i);
 // A capitalised infinitive after an article or a preposition ("zum
 // Festlegen") is a noun: the Czech verbal noun of its verb ("k urèení").
 void ApplyGermanNominalisedInfinitive(WordRuleState& state);
