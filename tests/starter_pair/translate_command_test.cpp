@@ -1342,6 +1342,22 @@ TEST_F(TranslateCommand, AVerbJoinedToAnInfinitiveIsAnInfinitive) {
       "60");
 }
 
+TEST_F(TranslateCommand, SoBeforeASubjectSaysTheResult) {
+  // "so" before the subject of a clause is "takže", not the "že" of a
+  // reported clause.
+  ExpectTranslations(
+      {
+          {"The files are defaults, so they are under the control of the admin.",
+           "Soubory jsou výchozí hodnoty, takže jsou pod řízením správce."},
+      },
+      "60");
+  ExpectTranslationsHold(
+      {
+          {"The file is small, so it loads quickly.", ", takže", ", že"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, AnObjectCliticStandsSecondInItsClause) {
   // A short object pronoun after an infinitive that hangs on a finite verb
   // goes to the clause's second place: before the verb when another word
