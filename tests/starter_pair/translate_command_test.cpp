@@ -1303,6 +1303,61 @@ TEST_F(TranslateCommand, TheObjectItAfterAVerbIsTo) {
   ExpectTranslationsHold({{"Where can I download it?", "to mohu stáhnout", "ono"}});
 }
 
+TEST_F(TranslateCommand, ANeuterItIsLeftOutOfAJoinedClauseAndDeclinedAsAnObject) {
+  // "it" opening a clause joined by "and", "or" or "but" is a subject Czech
+  // leaves out; "it" that no verb governs takes the demonstrative's case
+  // from its preposition, or the genitive after a noun.
+  ExpectTranslations(
+      {
+          {"The handler prints the message, and it returns zero.", "Obsluha vytiskne zprávu, a vrací nulu."},
+          {"The file is small and it has many lines.", "Soubor je malý a má mnoho řádků."},
+          {"The data is stored in it.", "Data jsou uložena v tom."},
+          {"You can run the program without modifying it.", "Můžete spustit program bez modifikování toho."},
+      },
+      "60");
+  // A verb before "or" still takes it as its object; "she" after "and" may
+  // be a new subject and stays.
+  ExpectTranslationsHold(
+      {
+          {"You can modify it or remove it.", "to změnit nebo", "ono"},
+          {"He came and she left.", "a ona", nullptr},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, AVerbJoinedToAnInfinitiveIsAnInfinitive) {
+  // After "to" with an object, or after a modal, the verb behind "and" or
+  // "or" keeps the infinitive instead of a noun or a finite form; a noun
+  // joined after "to" stays a noun.
+  ExpectTranslations(
+      {
+          {"You can read or write the file.", "Můžete číst nebo psát soubor."},
+          {"The goal is to share and change the software.", "Cíl je sdílet a změnit software."},
+      },
+      "60");
+  ExpectTranslationsHold(
+      {
+          {"They go to school and work.", "do školy", "vyučovat"},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, SoBeforeASubjectSaysTheResult) {
+  // "so" before the subject of a clause is "takže", not the "že" of a
+  // reported clause.
+  ExpectTranslations(
+      {
+          {"The files are defaults, so they are under the control of the admin.",
+           "Soubory jsou výchozí hodnoty, takže jsou pod řízením správce."},
+      },
+      "60");
+  ExpectTranslationsHold(
+      {
+          {"The file is small, so it loads quickly.", ", takže", ", že"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, AnObjectCliticStandsSecondInItsClause) {
   // A short object pronoun after an infinitive that hangs on a finite verb
   // goes to the clause's second place: before the verb when another word

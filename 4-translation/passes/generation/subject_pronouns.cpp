@@ -354,6 +354,13 @@ bool FiniteClosesClause(const CPhraseArray& phrases, int i, PersonNumber form) {
   return !last.empty() && FiniteReading(FirstWord(last), form);
 }
 
+// The neuter subject after "a", "nebo" or "ale" that joins two clauses;
+// a masculine or feminine one there may stand for a new subject and stays.
+bool NeuterItJoinsClause(const NamedForm& pronoun, const std::string& lastBefore) {
+  return pronoun.text == "ono" && !g_bSlovakTarget &&
+         (lastBefore == "a" || lastBefore == "nebo" || lastBefore == "ale");
+}
+
 int SayObjectItAsTo(CPhrase& phrase) {
   const CTextItem old = phrase.items.GetAt(1);
   phrase.SetItem(1, "to", old.score, old.record, old.sourceText, old.classes);
@@ -386,6 +393,9 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
     const std::string lastBefore = previous.empty() ? std::string() : LastWord(previous);
     bool stressed = false;
     for (std::string_view word : StressingWords()) stressed = stressed || lastBefore == word;
+    // Czech leaves the neuter "ono" out as the subject of a joined clause
+    // ("a vrátí 0"); the verb's person is checked below all the same.
+    if (NeuterItJoinsClause(*pronoun, lastBefore)) stressed = false;
     std::string firstAfter = next.empty() ? std::string() : FirstWord(next);
     // The Slovak conditional writes its person apart ("by ste mali"): the
     // clitic after "by" tells the person.
@@ -402,8 +412,14 @@ int DropSubjectPronouns(CPhraseArray& phrases) {
       firstAfter = LowerWord(verbWord);
     }
     if (stressed || firstAfter == "a" || firstAfter == "i" || firstAfter == "ani" || firstAfter == "nebo" ||
-        firstAfter == "alebo")
+        firstAfter == "alebo") {
+      // "change it or remove it": after a verb the neuter pronoun is its
+      // object, whatever comes next.
+      if (!stressed && pronoun->text == "ono" && !g_bSlovakTarget && !lastBefore.empty() &&
+          (AnyFiniteReading(lastBefore) || IsCzechInfinitive(lastBefore) || ImperativeReading(lastBefore)))
+        changed = SayObjectItAsTo(phrase);
       continue;
+    }
     if (after >= 0 && CountWords(next) == 1 && IsMidAdverb(phrases.GetAt(after), LowerWord(next))) {
       const int verb = NearestWithText(phrases, after, 1);
       const std::string verbText = verb < 0 ? std::string() : FirstVariantText(phrases.GetAt(verb));
@@ -483,7 +499,7 @@ struct ObjectForms {
   std::string_view genitive, dative, accusative, instrumental;
 };
 
-constexpr std::array<ObjectForms, 7> kObjectForms = {{
+constexpr std::array<ObjectForms, 8> kObjectForms = {{
     {"me", {"m\xEC", "mne", "m\xEC"}, "m\xEC", "mi", "m\xEC", "mnou"},
     {"him", {"jeho", "ho", "jej"}, "ho", "mu", "ho", "j\xEDm"},
     {"her", {"ji", "ji", "ji"}, "j\xED", "j\xED", "ji", "j\xED"},
@@ -491,7 +507,49 @@ constexpr std::array<ObjectForms, 7> kObjectForms = {{
     {"them", {"je", "jich", "n\xEC"}, "jich", "jim", "je", "jimi"},
     {"you", {"t\xEC", "ty", "tebe"}, "t\xEC", "ti", "t\xEC", "tebou"},
     {"you", {"v\xE1s", "vy", "v\xE1s"}, "v\xE1s", "v\xE1m", "v\xE1s", "v\xE1mi"},
+    // A neuter "it" that stands for a thing or a whole statement is said by
+    // the demonstrative: "potřebuji to", "pomůže tomu", "s tím".
+    {"it", {"ono", "to", "ono"}, "toho", "tomu", "to", "t\xEDm"},
 }};
+
+// The case each Czech preposition takes before the demonstrative "to" that
+// says an object "it" ("v tom", "z toho", "k tomu", "s tím"); "na" and "o"
+// take the locative they mostly govern after a noun.
+struct PrepositionForm {
+  std::string_view preposition;
+  std::string_view form;
+};
+constexpr std::array<PrepositionForm, 27> kNeuterAfterPreposition = {{
+    {"v", "tom"},      {"ve", "tom"},         {"na", "tom"},        {"o", "tom"},         {"po", "tom"},
+    {"p\xF8i", "tom"}, {"z", "toho"},         {"ze", "toho"},       {"do", "toho"},       {"od", "toho"},
+    {"bez", "toho"},   {"u", "toho"},         {"krom\xEC", "toho"}, {"b\354hem", "toho"}, {"podle", "toho"},
+    {"k", "tomu"},     {"ke", "tomu"},        {"proti", "tomu"},    {"s", "t\xEDm"},      {"se", "t\xEDm"},
+    {"za", "t\xEDm"},  {"p\370ed", "t\xEDm"}, {"pod", "t\xEDm"},    {"nad", "t\xEDm"},    {"mezi", "t\xEDm"},
+    {"pro", "to"},     {"p\370es", "to"},
+}};
+
+// The form of an object "it" left as "ono" where no verb governs it: after
+// a preposition its case, after a noun ("rekompilování ono") the genitive,
+// after a verb form or a participle the accusative. Empty after anything
+// else (a conjunction opens a clause) and when a finite verb follows, which
+// makes the pronoun that verb's subject.
+std::string_view NeuterObjectForm(const CPhraseArray& phrases, int i) {
+  const int after = NearestWithText(phrases, i, 1);
+  if (after >= 0 && AnyFiniteReading(FirstWord(FirstVariantText(phrases.GetAt(after))))) return {};
+  const int before = NearestWithText(phrases, i, -1);
+  if (before < 0) return {};
+  const std::string previousText = FirstVariantText(phrases.GetAt(before));
+  const std::string previous = LastWord(previousText);
+  // A preposition is a phrase of its own; "se" closing a verb's phrase
+  // ("týče se") is the reflexive.
+  if (CountWords(previousText) == 1)
+    for (const PrepositionForm& entry : kNeuterAfterPreposition)
+      if (previous == entry.preposition) return entry.form;
+  if (AnyReadingTag(previous, [](std::string_view tag) { return tag.starts_with('S'); })) return "toho";
+  const bool verbal = AnyReadingTag(
+      previous, [](std::string_view tag) { return tag.starts_with('V') || tag.starts_with('A'); });
+  return verbal ? "to" : std::string_view();
+}
 
 // The case digit a verb's entry carries (its type's second character),
 // '4' for none.
@@ -603,9 +661,15 @@ int PutObjectPronounsInCase(CPhraseArray& phrases) {
     char governed = CaseNoteOf(phrases.GetAt(i - 1));  // "of" -> "(2.p.)"
     if (governed == 0) {
       const int before = NearestWithText(phrases, i, -1);
-      if (before < 0 || before != i - 1) continue;
-      const std::string verbText = FirstVariantText(phrases.GetAt(before));
-      if (!IsVerbPhrase(phrases.GetAt(before), verbText)) continue;
+      const std::string verbText = before < 0 ? std::string() : FirstVariantText(phrases.GetAt(before));
+      if (before < 0 || before != i - 1 || !IsVerbPhrase(phrases.GetAt(before), verbText)) {
+        const std::string_view form = text == "ono" ? NeuterObjectForm(phrases, i) : std::string_view();
+        if (form.empty() || english != "it") continue;
+        const CTextItem old = phrase.items.GetAt(1);
+        phrase.SetItem(1, std::string(form), old.score, old.record, old.sourceText, old.classes);
+        changed = 1;
+        continue;
+      }
       governed = GovernedCase(phrases.GetAt(before));
       // A unit of several words ("look at") governs by its last word,
       // which its entry names when it does.
