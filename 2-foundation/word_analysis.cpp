@@ -271,19 +271,24 @@ bool SortsPastWord(std::string_view line, std::string_view word, size_t from, si
 // first five letters. A word of letters alone is answered only by lines
 // whose letters before a paradigm or tag are the word's first L letters (L
 // from the searched prefix's length up), keyed K(L) = the key of those
-// letters, and it is passed only by a line keyed K(5) or higher. Past a
-// line keyed k, the lines keyed below the least of these at or above k
-// change nothing: the search skips the units that hold only such lines.
+// letters; they all sort before any line that ends the search. Past a line
+// keyed k, the lines keyed below the least of these at or above k change
+// nothing: the search skips the units that hold only such lines. Past the
+// last of them (K(5), or K of the whole word when shorter) it is over.
 class LexiconLeap {
  public:
+  static constexpr int32_t kOver = -2;
+
   LexiconLeap(std::string_view keyText, size_t prefixLetters) : keyText_(keyText), from_(prefixLetters) {}
 
   // The position of a later unit to read on from, past the line
   // `passedLine` (a line break and the line), when the units before it
-  // hold nothing the search needs; -1 when every unit must be read.
+  // hold nothing the search needs; -1 when every unit must be read, kOver
+  // when nothing further can be the word's.
   int32_t Target(std::string_view passedLine, int32_t nextPosition) {
     uint32_t sought = 0;
-    if (!Sought(passedLine, &sought)) return -1;
+    const Next next = Sought(passedLine, &sought);
+    if (next != Next::kLeap) return next == Next::kOver ? kOver : -1;
     int32_t position = 0;
     if (!FindPackedUnitBelowKey(sought, &position) || position <= nextPosition) return -1;
     return position;
@@ -291,13 +296,14 @@ class LexiconLeap {
 
   // A line break at or past `from` (the break before a passed line) from
   // which the search may go on in `data`: the lines in between key below
-  // anything it needs. `end` is the last break of the data; only whole
-  // lines before it are read.
+  // anything it needs; npos when nothing further can be the word's. `end`
+  // is the last break of the data; only whole lines before it are read.
   size_t Within(std::string_view data, size_t from, size_t end) {
-    if (end <= from + kNearBytes) return from;
     const size_t lineEnd = std::min(data.find('\n', from + 1), data.size());
     uint32_t sought = 0;
-    if (!Sought(data.substr(from, lineEnd - from), &sought)) return from;
+    const Next next = Sought(data.substr(from, lineEnd - from), &sought);
+    if (next == Next::kOver) return std::string_view::npos;
+    if (next != Next::kLeap || end <= from + kNearBytes) return from;
     // `lo` is a break whose line keys below `sought`; every break from
     // `hi` to `end` has a line keyed at or above it.
     size_t lo = from;
@@ -320,18 +326,19 @@ class LexiconLeap {
   }
 
  private:
-  // The least key at or above that of `passedLine` that a needed line may
-  // have; false when the lines keyed as it is may be needed, or any line
-  // past it.
-  bool Sought(std::string_view passedLine, uint32_t* sought) {
-    if (!Prepare()) return false;
+  enum class Next { kRead, kLeap, kOver };
+
+  // kLeap with the least key above that of `passedLine` a needed line may
+  // have; kRead when lines keyed as it is may be needed.
+  Next Sought(std::string_view passedLine, uint32_t* sought) {
+    if (!Prepare()) return Next::kRead;
     const uint32_t passed = g_pfnLexiconKey(passedLine.data(), static_cast<int>(passedLine.size()));
     for (size_t i = 0; i < count_; ++i) {
       if (keys_[i] < passed) continue;
       *sought = keys_[i];
-      return keys_[i] != passed;
+      return keys_[i] == passed ? Next::kRead : Next::kLeap;
     }
-    return false;  // past K(5) every line may end the search
+    return Next::kOver;
   }
 
   // Reads the keys at the first leap asked for: most searches end in the
@@ -414,10 +421,21 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
   LexiconLeap leap(keyText, prefix.size() - 1);
   int passedOver = 0;
   size_t lastBreak = std::string_view::npos;  // of the data as read; found when first needed
+  // A unit read afresh starts with lines keyed below the word's, as a rule.
+  bool freshUnit = true;
   int used = 0;
   int16_t lines = 0;
   for (;;) {
     const std::string_view data(buffer, length);
+    if (freshUnit) {
+      freshUnit = false;
+      if (lastBreak == std::string_view::npos) lastBreak = data.rfind('\n');
+      if (lastBreak != std::string_view::npos && lastBreak > scan) {
+        const size_t resume = leap.Within(data, scan, lastBreak);
+        if (resume == std::string_view::npos) break;
+        scan = resume;
+      }
+    }
     size_t keep = std::string_view::npos;  // where the unread tail starts when more data is needed
     const size_t hit = FindFromFirstCharacter(data, prefix, scan);
     if (hit != std::string_view::npos) {
@@ -438,8 +456,11 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
         if (++passedOver >= kLinesBeforeLeap) {
           passedOver = 0;
           if (lastBreak == std::string_view::npos) lastBreak = data.rfind('\n');
-          if (lastBreak != std::string_view::npos && lastBreak > lineEnd)
-            scan = std::max(scan, leap.Within(data, hit, lastBreak));
+          if (lastBreak != std::string_view::npos && lastBreak > lineEnd) {
+            const size_t resume = leap.Within(data, hit, lastBreak);
+            if (resume == std::string_view::npos) break;
+            scan = std::max(scan, resume);
+          }
         }
         continue;
       }
@@ -460,6 +481,7 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
     const size_t passed = keep == 0 ? std::string_view::npos : data.rfind('\n', keep - 1);
     if (passed != std::string_view::npos) {
       const int32_t leapTo = leap.Target(data.substr(passed, keep - passed), nextPosition);
+      if (leapTo == LexiconLeap::kOver) break;
       if (leapTo >= 0) {
         uint16_t copied = 0;
         if (!ReadPackedData(leapTo, kUnitSize, buffer, &copied)) {
@@ -474,6 +496,7 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
         atEnd = length < static_cast<size_t>(kUnitSize);
         const char* lineBreak = static_cast<const char*>(std::memchr(buffer, '\n', length));
         scan = lineBreak ? static_cast<size_t>(lineBreak - buffer) : length;
+        freshUnit = true;
         continue;
       }
     }
