@@ -698,10 +698,12 @@ int16_t ReadPackedData(int32_t position, uint16_t length, void* destination, uin
   return 1;
 }
 
-int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, uint16_t* decodedLength) {
-  g_szError.clear();
-  if (decodedLength != nullptr) *decodedLength = 0;
-  if (destination == nullptr) return Fail("no destination");
+namespace {
+
+// The block and unit ReadPackedUnitByKey reads for `key`, with the unit's
+// uncompressed position; the block is set up for decoding.
+BlockDecoder* LocatePackedUnit(SubFileReader& reader, uint32_t key, int* foundBlock, int* foundUnit,
+                               int32_t* position) {
   const std::vector<PackedBlock>& records = g_OpenDirectory.blocks;
   const int blocks = static_cast<int>(records.size());
   int block = 0;
@@ -711,16 +713,21 @@ int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, 
     const bool fromAbove = block == blocks - 1 || key <= records[static_cast<size_t>(block) + 1].nKey;
     if (fromBelow && fromAbove) break;
   }
-  if (block >= blocks) return Fail("no block holds the key");
+  if (block >= blocks) {
+    Fail("no block holds the key");
+    return nullptr;
+  }
 
-  SubFileReader reader;
-  if (!reader.Start()) return 0;
+  if (!reader.Start()) return nullptr;
   BlockDecoder* decoder = reader.Block(block);
-  if (decoder == nullptr) return 0;
+  if (decoder == nullptr) return nullptr;
   int unit = 0;
   if (!decoder->IsStored()) {
     const std::vector<UnitEntry>& entries = decoder->Entries();
-    if (entries.empty()) return Fail("block " + std::to_string(block) + " has no units");
+    if (entries.empty()) {
+      Fail("block " + std::to_string(block) + " has no units");
+      return nullptr;
+    }
     // The unit before the one whose key reaches the sought key: a record that
     // begins there and runs on is not missed.
     const auto reach = std::lower_bound(entries.begin(), entries.end() - 1, key,
@@ -730,12 +737,49 @@ int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, 
   }
   // A directory may claim more data than a position can address.
   const int64_t unitPosition = start + int64_t{unit} * g_nUnitSize;
-  if (unitPosition > std::numeric_limits<int32_t>::max()) return Fail("the unit lies past 2 GiB of data");
+  if (unitPosition > std::numeric_limits<int32_t>::max()) {
+    Fail("the unit lies past 2 GiB of data");
+    return nullptr;
+  }
+  *foundBlock = block;
+  *foundUnit = unit;
+  *position = static_cast<int32_t>(unitPosition);
+  return decoder;
+}
+
+}  // namespace
+
+int16_t FindPackedUnitBelowKey(uint32_t key, int32_t* position) {
+  g_szError.clear();
+  if (position == nullptr) return Fail("no position");
+  SubFileReader reader;
+  int block = 0;
+  int unit = 0;
+  int32_t found = 0;
+  const BlockDecoder* decoder = LocatePackedUnit(reader, key, &block, &unit, &found);
+  if (decoder == nullptr) return 0;
+  // The first unit of a block may start at the key or past it.
+  if (decoder->IsStored() || decoder->Entries()[static_cast<size_t>(unit)].key >= key)
+    return Fail("no unit's key lies below the key");
+  *position = found;
+  return 1;
+}
+
+int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, uint16_t* decodedLength) {
+  g_szError.clear();
+  if (decodedLength != nullptr) *decodedLength = 0;
+  if (destination == nullptr) return Fail("no destination");
+  SubFileReader reader;
+  int block = 0;
+  int unit = 0;
+  int32_t unitPosition = 0;
+  BlockDecoder* decoder = LocatePackedUnit(reader, key, &block, &unit, &unitPosition);
+  if (decoder == nullptr) return 0;
   const uint8_t* data = nullptr;
   const int decoded = reader.Unit(block, *decoder, unit, &data);
   if (decoded <= 0) return decoded == 0 ? Fail("the unit is empty") : 0;
   std::memcpy(destination, data, static_cast<size_t>(decoded));
-  if (position != nullptr) *position = static_cast<int32_t>(unitPosition);
+  if (position != nullptr) *position = unitPosition;
   if (decodedLength != nullptr) *decodedLength = static_cast<uint16_t>(decoded);
   return 1;
 }

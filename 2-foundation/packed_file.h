@@ -82,6 +82,14 @@ int16_t ReadPackedData(int32_t position, uint16_t length, void* destination, uin
 // given, receives how many bytes the unit holds.
 int16_t ReadPackedUnitByKey(uint32_t key, int32_t* position, void* destination, uint16_t* decoded = nullptr);
 
+// The uncompressed position of the unit ReadPackedUnitByKey would read for
+// `key`, found from the unit index alone (no unit is decoded), when that
+// unit's own key lies below `key`; fails otherwise and for a stored block.
+// Every line before the unit's first line break then keys below `key` in
+// sorted data: a reader walking forward through sorted lines leaps there
+// over units that cannot hold what it seeks.
+int16_t FindPackedUnitBelowKey(uint32_t key, int32_t* position);
+
 // Frees the decoding tables of the last block read. What the container's
 // cache holds stays for the next open.
 int16_t ClosePackedFile();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +21,8 @@ constexpr size_t kMaxTag = 10;
 constexpr size_t kMaxBases = 126;
 constexpr size_t kMaxFormWithTag = 63;
 constexpr int kKeyTextWord = 40;
+// Lines passed over one by one before the search tries to leap.
+constexpr int kLinesBeforeLeap = 4;
 
 const TagPatternSet& BaseFormPatterns() {
   static const TagPatternSet kCzech("S1s+*S1p+*A1sm*A1sy*A1sx*A1su*A1pm*A1px*P1++*N1px*V0*R+*D*C+");
@@ -264,6 +267,108 @@ bool SortsPastWord(std::string_view line, std::string_view word, size_t from, si
   return true;
 }
 
+// Where a search may leap ahead in the sorted lexicon. Lines key by their
+// first five letters. A word of letters alone is answered only by lines
+// whose letters before a paradigm or tag are the word's first L letters (L
+// from the searched prefix's length up), keyed K(L) = the key of those
+// letters; they all sort before any line that ends the search. Past a line
+// keyed k, the lines keyed below the least of these at or above k change
+// nothing: the search skips the units that hold only such lines. Past the
+// last of them (K(5), or K of the whole word when shorter) it is over.
+class LexiconLeap {
+ public:
+  static constexpr int32_t kOver = -2;
+
+  LexiconLeap(std::string_view keyText, size_t prefixLetters) : keyText_(keyText), from_(prefixLetters) {}
+
+  // The position of a later unit to read on from, past the line
+  // `passedLine` (a line break and the line), when the units before it
+  // hold nothing the search needs; -1 when every unit must be read, kOver
+  // when nothing further can be the word's.
+  int32_t Target(std::string_view passedLine, int32_t nextPosition) {
+    uint32_t sought = 0;
+    const Next next = Sought(passedLine, &sought);
+    if (next != Next::kLeap) return next == Next::kOver ? kOver : -1;
+    int32_t position = 0;
+    if (!FindPackedUnitBelowKey(sought, &position) || position <= nextPosition) return -1;
+    return position;
+  }
+
+  // A line break at or past `from` (the break before a passed line) from
+  // which the search may go on in `data`: the lines in between key below
+  // anything it needs; npos when nothing further can be the word's. `end`
+  // is the last break of the data; only whole lines before it are read.
+  size_t Within(std::string_view data, size_t from, size_t end) {
+    const size_t lineEnd = std::min(data.find('\n', from + 1), data.size());
+    uint32_t sought = 0;
+    const Next next = Sought(data.substr(from, lineEnd - from), &sought);
+    if (next == Next::kOver) return std::string_view::npos;
+    if (next != Next::kLeap || end <= from + kNearBytes) return from;
+    // `lo` is a break whose line keys below `sought`; every break from
+    // `hi` to `end` has a line keyed at or above it.
+    size_t lo = from;
+    size_t hi = end;
+    while (hi - lo > kNearBytes) {
+      const size_t middle = lo + (hi - lo) / 2;
+      const void* found = std::memchr(data.data() + middle, '\n', hi - middle);
+      if (found == nullptr) {
+        hi = middle;
+        continue;
+      }
+      const size_t at = static_cast<size_t>(static_cast<const char*>(found) - data.data());
+      const size_t keyed = std::min(data.size() - at, kKeyLetters + 1);
+      if (g_pfnLexiconKey(data.data() + at, static_cast<int>(keyed)) < sought)
+        lo = at;
+      else
+        hi = at;
+    }
+    return lo;
+  }
+
+ private:
+  enum class Next { kRead, kLeap, kOver };
+
+  // kLeap with the least key above that of `passedLine` a needed line may
+  // have; kRead when lines keyed as it is may be needed.
+  Next Sought(std::string_view passedLine, uint32_t* sought) {
+    if (!Prepare()) return Next::kRead;
+    const uint32_t passed = g_pfnLexiconKey(passedLine.data(), static_cast<int>(passedLine.size()));
+    for (size_t i = 0; i < count_; ++i) {
+      if (keys_[i] < passed) continue;
+      *sought = keys_[i];
+      return keys_[i] == passed ? Next::kRead : Next::kLeap;
+    }
+    return Next::kOver;
+  }
+
+  // Reads the keys at the first leap asked for: most searches end in the
+  // first unit.
+  bool Prepare() {
+    if (state_ == State::kUnknown) {
+      state_ = State::kUnusable;
+      const std::string_view word = keyText_.substr(1);
+      for (char c : word)
+        if (LexiconRank(static_cast<unsigned char>(c)) == 0) return false;
+      if (from_ == 0 || from_ > word.size()) return false;
+      const size_t to = std::min<size_t>(word.size(), kKeyLetters);
+      for (size_t letters = std::min(from_, to); letters <= to; ++letters)
+        keys_[count_++] = g_pfnLexiconKey(keyText_.data(), static_cast<int>(letters + 1));
+      state_ = State::kUsable;
+    }
+    return state_ == State::kUsable;
+  }
+
+  static constexpr size_t kKeyLetters = 5;
+  // Lines this close are read one by one.
+  static constexpr size_t kNearBytes = 96;
+  enum class State { kUnknown, kUsable, kUnusable };
+  std::string_view keyText_;
+  size_t from_;
+  State state_ = State::kUnknown;
+  std::array<uint32_t, kKeyLetters + 1> keys_{};
+  size_t count_ = 0;
+};
+
 // Whether the open lexicon can be searched for the word at all.
 bool LexiconSearchable(std::string_view input) {
   return MorphLookupBuffer() != nullptr && g_bLexiconOpen && !(g_nLexiconMode == 1 && g_bSourceOnly) &&
@@ -313,10 +418,24 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
   prefix += std::string_view(word).substr(0, std::min(n, 4));
   const char* firstLine = static_cast<const char*>(std::memchr(buffer, '\n', length));
   size_t scan = firstLine ? static_cast<size_t>(firstLine - buffer) : length;
+  LexiconLeap leap(keyText, prefix.size() - 1);
+  int passedOver = 0;
+  size_t lastBreak = std::string_view::npos;  // of the data as read; found when first needed
+  // A unit read afresh starts with lines keyed below the word's, as a rule.
+  bool freshUnit = true;
   int used = 0;
   int16_t lines = 0;
   for (;;) {
     const std::string_view data(buffer, length);
+    if (freshUnit) {
+      freshUnit = false;
+      if (lastBreak == std::string_view::npos) lastBreak = data.rfind('\n');
+      if (lastBreak != std::string_view::npos && lastBreak > scan) {
+        const size_t resume = leap.Within(data, scan, lastBreak);
+        if (resume == std::string_view::npos) break;
+        scan = resume;
+      }
+    }
     size_t keep = std::string_view::npos;  // where the unread tail starts when more data is needed
     const size_t hit = FindFromFirstCharacter(data, prefix, scan);
     if (hit != std::string_view::npos) {
@@ -333,6 +452,16 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
         else if (SortsPastWord(line, word, prefix.size() - 1, k))
           break;
         scan = lineEnd;
+        // A run of lines passed over may go on far: leap within the data.
+        if (++passedOver >= kLinesBeforeLeap) {
+          passedOver = 0;
+          if (lastBreak == std::string_view::npos) lastBreak = data.rfind('\n');
+          if (lastBreak != std::string_view::npos && lastBreak > lineEnd) {
+            const size_t resume = leap.Within(data, hit, lastBreak);
+            if (resume == std::string_view::npos) break;
+            scan = std::max(scan, resume);
+          }
+        }
         continue;
       }
     } else {
@@ -348,7 +477,30 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
       keep = last;
     }
 
-    // More data: keep the unread tail and read the next unit behind it.
+    // More data. Past the last whole line the search may leap ahead...
+    const size_t passed = keep == 0 ? std::string_view::npos : data.rfind('\n', keep - 1);
+    if (passed != std::string_view::npos) {
+      const int32_t leapTo = leap.Target(data.substr(passed, keep - passed), nextPosition);
+      if (leapTo == LexiconLeap::kOver) break;
+      if (leapTo >= 0) {
+        uint16_t copied = 0;
+        if (!ReadPackedData(leapTo, kUnitSize, buffer, &copied)) {
+          readFailed = true;
+          break;
+        }
+        buffer[copied] = '\0';
+        length = strnlen(buffer, copied);
+        lastBreak = std::string_view::npos;
+        if (length == 0) break;  // the end of the lexicon
+        nextPosition = leapTo + kUnitSize;
+        atEnd = length < static_cast<size_t>(kUnitSize);
+        const char* lineBreak = static_cast<const char*>(std::memchr(buffer, '\n', length));
+        scan = lineBreak ? static_cast<size_t>(lineBreak - buffer) : length;
+        freshUnit = true;
+        continue;
+      }
+    }
+    // ...or keeps the unread tail and reads the next unit behind it.
     const size_t tail = length - keep;
     if (tail > static_cast<size_t>(kUnitSize)) break;
     std::memmove(buffer, buffer + keep, tail);
@@ -363,6 +515,7 @@ int16_t LookUpSearchForm(const std::string& word, char* out, int capacity, bool&
     nextPosition += kUnitSize;
     atEnd = got < static_cast<size_t>(kUnitSize);
     length = tail + got;
+    lastBreak = std::string_view::npos;
     scan = 0;
   }
   return lines;

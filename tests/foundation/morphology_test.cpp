@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "2-foundation/czech_aspect.h"
+#include "2-foundation/packed_file.h"
 #include "2-foundation/packed_writer.h"
-#include "tests/support/morph_container_fixture.h"
 #include "tests/support/cp1250_literal.h"
+#include "tests/support/morph_container_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -203,6 +204,57 @@ TEST_F(MorphologyTest, FindsEveryLineOfTheWordBeforeTheSearchEnds) {
       {"walkb", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Analyze(c.word), c.expected) << c.word;
+}
+
+// A word whose key leads to the start of a long run of lines sharing its
+// first letters ("pro...") still finds the lines of each of its stems,
+// however many units of other words lie between them, and the search ends
+// where it should; read through the data cache or straight from the file.
+TEST_F(MorphologyTest, FindsTheLinesOfEveryStemAcrossLongRunsOfOtherWords) {
+  MorphLanguageData english = EnglishMorphData();
+  for (const char* line : {"pro0", "pros*A", "prot1", "protest1", "proteus*S"})
+    english.lexicon.push_back(line);
+  // Units of other words before "pros", after it, before "prote" and past
+  // the last of them.
+  const struct {
+    const char* stem;
+    const char* firstLetters;
+  } runs[] = {{"pro", "abcdefghijklmnopq"}, {"pros", "abc"}, {"prot", "abcd"}, {"prou", "aeiou"}};
+  for (const auto& run : runs)
+    for (const std::string& word : FillerWords(run.firstLetters))
+      english.lexicon.push_back(run.stem + word + "*S");
+  std::vector<PackedSubFile> subFiles = EnglishCzechSubFiles();
+  subFiles[3] = TablesSubFile(english);
+  subFiles[4] = LexiconSubFile(english, 3);
+  ASSERT_GT(subFiles[4].data.size(), 16u * 2048);
+  const std::string path = Write(subFiles);
+
+  const struct {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"pros", "pro0*Sp*pro\npros*A*A*pros\n"},
+      {"pro", "pro0*S*pro\n"},
+      {"proting", "prot1*G*prot\n"},
+      {"protests", "protest1*V3*protest\n"},
+      {"proteus", "proteus*S*S*proteus\n"},
+      {"prosaakkq", "prosaakkq*S*S*prosaakkq\n"},
+      {"proqurrq", "proqurrq*S*S*proqurrq\n"},
+      {"protested", "protest1*D*protest\n"},
+      {"prow", ""},
+      {"prosz", ""},
+  };
+  SetWordAnalysisMemoEnabled(false);
+  for (bool cached : {true, false}) {
+    SCOPED_TRACE(cached);
+    SetPackedCacheEnabled(cached);
+    ASSERT_EQ(InitMorphology("EN", path, 0), 1);
+    ASSERT_EQ(SelectLexicon(2), 1);
+    for (const auto& c : cases) EXPECT_EQ(Analyze(c.word), c.expected) << c.word;
+    FreeMorphology();
+  }
+  SetPackedCacheEnabled(true);
+  SetWordAnalysisMemoEnabled(true);
 }
 
 // A rule splits at its blanks, a quoted text staying whole; splitting into

@@ -178,6 +178,7 @@ TEST(PackedFileBroken, AUnitBeyondTheAddressablePositionsFails) {
   char unit[g_nUnitSize];
   int32_t position = -1;
   EXPECT_EQ(ReadPackedUnitByKey(200, &position, unit), 0);
+  EXPECT_EQ(FindPackedUnitBelowKey(200, &position), 0);
   EXPECT_EQ(position, -1);
 }
 
@@ -319,6 +320,14 @@ TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {
       if (ReadPackedUnitByKey(0x61616161, &position, unit.data()) == 1) {
         EXPECT_GE(position, 0);
         EXPECT_LT(position, covered);
+      }
+      // Found from the index alone, the unit must still lie in the data.
+      int32_t below = -1;
+      if (FindPackedUnitBelowKey(0x61616161, &below) == 1) {
+        EXPECT_GE(below, 0);
+        EXPECT_LT(below, covered);
+      } else {
+        EXPECT_EQ(below, -1);
       }
     }
     UnpackPackedFile(path.string(), (dir / "unpacked").string());

@@ -163,6 +163,45 @@ TEST_P(PackedRoundTrip, ReadsTheUnitBeforeTheOneWhoseKeyReachesTheKey) {
   }
 }
 
+// The unit a key leads to is found from the index alone, and only when
+// every line before the unit's first line break keys below the key; a
+// stored block has no keys to tell.
+TEST_P(PackedRoundTrip, FindsTheUnitBelowAKeyFromTheIndex) {
+  std::vector<Line> lines;
+  const std::string text = LexiconText(60000, &lines);
+  const auto path = dir_ / "lexicon.dat";
+  ASSERT_TRUE(WritePackedFile(path, EncodePackedSubFile(SubFile(text, GetParam()), 0)));
+  for (bool cached : {true, false}) {
+    SetPackedCacheEnabled(cached);
+    ASSERT_EQ(OpenPackedFile(path.string()), 1);
+    std::vector<char> unit(g_nUnitSize);
+    int found = 0;
+    for (size_t i = 0; i < lines.size(); i += 5) {
+      int32_t position = -1;
+      if (FindPackedUnitBelowKey(lines[i].key, &position) != 1) {
+        EXPECT_FALSE(PackedReadError().empty());
+        continue;
+      }
+      ++found;
+      int32_t read = -1;
+      ASSERT_EQ(ReadPackedUnitByKey(lines[i].key, &read, unit.data()), 1);
+      EXPECT_EQ(position, read);
+      const size_t firstBreak = text.find('\n', static_cast<size_t>(position));
+      ASSERT_NE(firstBreak, std::string::npos);
+      EXPECT_LT(LineKey(std::string_view(text).substr(firstBreak)), lines[i].key) << i;
+      EXPECT_LT(firstBreak, lines[i].offset + 1) << i;
+    }
+    if (GetParam() == PackedBlockKind::Stored)
+      EXPECT_EQ(found, 0);
+    else
+      EXPECT_GT(found, static_cast<int>(lines.size() / 10));
+    int32_t position = -1;
+    EXPECT_EQ(FindPackedUnitBelowKey(0, &position), 0);
+    EXPECT_EQ(FindPackedUnitBelowKey(lines[5].key, nullptr), 0);
+  }
+  SetPackedCacheEnabled(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PackedRoundTrip,
                          ::testing::Values(PackedBlockKind::Stored, PackedBlockKind::Fixed,
                                            PackedBlockKind::Dynamic),
