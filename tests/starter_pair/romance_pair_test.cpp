@@ -198,7 +198,11 @@ const std::vector<RomancePair>& Pairs() {
         // before the head governs.
         {"Quitter avec un code d'état indiquant le succès.", "Opustit s kódem stavu ukazujícím úspěch."},
         {"Je travaille avec les fichiers contenant les données.", "Pracuji se soubory obsahujícími data."},
-        {"Impossible de synchroniser le fichier.", "Nelze synchronizovat soubor."}}},
+        {"Impossible de synchroniser le fichier.", "Nelze synchronizovat soubor."},
+        // Without a verb, "non" and a participle after a name or a word the
+        // dictionary lacks: "není" and the short participle.
+        {"ICU non supporté.", "ICU není podporován."},
+        {"Wayland non supporté dans cette version.", "Wayland není podporován v této verzi."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -520,7 +524,8 @@ const std::vector<RomancePair>& Pairs() {
         // passive agreeing with the noun.
         {"Trovato un file.", "Nalezen soubor."},
         {"Trovati due file.", "Nalezeny dva soubory."},
-        {"Creata una nuova cartella.", "Vytvořena nová složka."}}},
+        {"Creata una nuova cartella.", "Vytvořena nová složka."},
+        {"ICU non supportato.", "ICU není podporován."}}},
   };
   return pairs;
 }

@@ -220,7 +220,7 @@ class VerbWalk {
   int SpelledPlural(int i);
   void SayPerfective(int i);
   void PastReflexivePassives();
-  void ItalianVerblessNegatedParticiples();
+  void VerblessNegatedParticiples();
   void OpeningParticiples();
   void ClickPhrases();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
@@ -2560,14 +2560,15 @@ bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
   return false;
 }
 
-// An Italian message without a verb, a noun and "non" with a participle
+// A message without a verb, a noun and "non"/"no" with a participle
 // ("Formato non supportato"): Czech states it with "nen\xED" and the short
 // passive participle agreeing with the noun ("Form\xE1t nen\xED podporov\xE1n").
-void VerbWalk::ItalianVerblessNegatedParticiples() {
-  if (language_ != Language::kItalian) return;
+void VerbWalk::VerblessNegatedParticiples() {
+  const bool italian = language_ == Language::kItalian;
+  const std::string_view no = language_ == Language::kSpanish ? "no" : "non";
   for (int i = 1; i + 1 < Size(); ++i) {
     uint32_t agreement = 0;
-    if (Word(i) != "non" || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
+    if (Word(i) != no || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
         !romance::IsParticipleForm(language_, Word(i + 1), agreement) || !HasVerbFirst(i + 1))
       continue;
     int start = i - 1;
@@ -2589,7 +2590,17 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
              (sense.find(' ') != std::string::npos &&
               CzechNounGender(sense.substr(sense.rfind(' ') + 1), gender));
     }
-    if (!noun) continue;
+    // French and Spanish make it the negated adjective before a noun
+    // ("Nepodporovan\xFD form\xE1t"). After a name or a word the dictionary
+    // lacks ("ICU non supportato", "Truecolor non support\xE9") all three
+    // say "nen\xED" with the inanimate.
+    const CPhrase& before = At(i - 1);
+    const std::string& name = before.codes[0];
+    const bool named = before.untranslated != 0 ||
+                       (name.size() > 1 &&
+                        name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos);
+    if (noun ? !italian : !named) continue;
+    if (!noun) gender = CzechGender::kInanimate;
     const CzechVerbSense verb = SplitCzechVerbSense(At(i + 1).items.GetAt(1).text);
     const std::string stem = verb.verb.empty() ? std::string() : ShortPassiveFromInfinitive(verb.verb);
     if (stem.empty()) continue;
@@ -2712,7 +2723,7 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   ClickPhrases();
-  ItalianVerblessNegatedParticiples();
+  VerblessNegatedParticiples();
   OpeningParticiples();
   Walk();
   FrenchAdverbsAfterVerbs();
