@@ -92,6 +92,7 @@ const char* const kAspectPairs[][2] = {
     {"počítat", "spočítat"},
     {"kreslit", "nakreslit"},
     {"třídit", "setřídit"},
+    {"řadit", "seřadit"},
     {"přistupovat", "přistoupit"},
     {"zamykat", "zamknout"},
     {"odemykat", "odemknout"},

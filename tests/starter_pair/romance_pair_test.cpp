@@ -185,7 +185,24 @@ const std::vector<RomancePair>& Pairs() {
         {"Je travaille jusqu'à midi.", "Pracuji do poledne."},
         // "dans", "en" before a count of a unit of time: "za"; elsewhere "v".
         {"Le programme finit dans une heure.", "Program končí za hodinu."},
-        {"Il habite dans la maison.", "Bydlí v domě."}}},
+        {"Il habite dans la maison.", "Bydlí v domě."},
+        // "ne pas", "ne plus", "ne jamais" before an infinitive: the negated
+        // imperfective, "už" and "nikdy" before it.
+        {"Ne pas exporter les symboles.", "Neexportovat symboly."},
+        {"Ne plus afficher ce message.", "Už nezobrazovat tuto zprávu."},
+        {"Ne jamais écraser les fichiers.", "Nikdy nepřepisovat soubory."},
+        // "il y a eu", "il y avait": "byl" agreeing with what there was.
+        {"Il y a eu une erreur.", "Byla chyba."},
+        {"Il y avait des problèmes.", "Byly problémy."},
+        // A participle after "N de N" agrees in the case the preposition
+        // before the head governs.
+        {"Quitter avec un code d'état indiquant le succès.", "Opustit s kódem stavu ukazujícím úspěch."},
+        {"Je travaille avec les fichiers contenant les données.", "Pracuji se soubory obsahujícími data."},
+        {"Impossible de synchroniser le fichier.", "Nelze synchronizovat soubor."},
+        // Without a verb, "non" and a participle after a name or a word the
+        // dictionary lacks: "není" and the short participle.
+        {"ICU non supporté.", "ICU není podporován."},
+        {"Wayland non supporté dans cette version.", "Wayland není podporován v této verzi."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -363,7 +380,18 @@ const std::vector<RomancePair>& Pairs() {
         {"Leo después de la cena.", "Čtu po večeři."},
         // "en" before a count of a unit of time: "za".
         {"El programa termina en tres días.", "Program končí za tři dny."},
-        {"Leo el libro en una semana.", "Čtu knihu za týden."}}},
+        {"Leo el libro en una semana.", "Čtu knihu za týden."},
+        // A negated infinitive is the imperfective; "hubo" is "byl" agreeing
+        // with what there was; "přijmout" has its forms.
+        {"No abrir el archivo.", "Neotevírat soubor."},
+        {"Hubo un error.", "Byla chyba."},
+        {"No hubo errores.", "Nebyly chyby."},
+        {"El programa no admite esta opción.", "Program nepřijímá tuto volbu."},
+        // A message opening with a participle before its noun: the short
+        // passive agreeing with the noun; verbs of computing.
+        {"Eliminados dos archivos.", "Smazány dva soubory."},
+        {"Encontrado un error.", "Nalezena chyba."},
+        {"No se pudo decodificar el flujo.", "Nepodařilo se dekódovat tok."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -482,7 +510,22 @@ const std::vector<RomancePair>& Pairs() {
         {"La casa è lontano dal mare.", "Dům je daleko od moře."},
         // "fra", "in" before a count of a unit of time: "za".
         {"Il programma finisce fra tre giorni.", "Program končí za tři dny."},
-        {"Leggo il libro in una settimana.", "Čtu knihu za týden."}}},
+        {"Leggo il libro in una settimana.", "Čtu knihu za týden."},
+        // A negated infinitive is the imperfective; "c'è stato", "c'erano":
+        // "byl" agreeing with what there was.
+        {"Non mostrare le informazioni.", "Neukazovat informace."},
+        {"C'è stato un errore.", "Byla chyba."},
+        {"C'erano due problemi.", "Byly dva problémy."},
+        // A present participle after its noun, also in the plural, agrees in
+        // the case the preposition before the noun governs.
+        {"Termina con un codice indicante il successo.", "Ukončuje s kódem ukazujícím úspěch."},
+        {"Cerco nelle tabelle contenenti i dati.", "Hledám v tabulkách obsahujících data."},
+        // A message opening with a participle before its noun: the short
+        // passive agreeing with the noun.
+        {"Trovato un file.", "Nalezen soubor."},
+        {"Trovati due file.", "Nalezeny dva soubory."},
+        {"Creata una nuova cartella.", "Vytvořena nová složka."},
+        {"ICU non supportato.", "ICU není podporován."}}},
   };
   return pairs;
 }

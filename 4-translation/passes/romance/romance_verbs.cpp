@@ -150,12 +150,15 @@ class VerbWalk {
   bool AfterPoliteYou(int i);
   bool HaveTo(int i, uint32_t negation);
   bool ExistentialPlural(int k);
+  CzechGender GenderOfNounFrom(int k);
   int SkipAdverbs(int j);
   bool CompoundPast(int i, uint32_t negation);
   bool BePassive(int i, uint32_t negation);
   bool ReflexivePast(int i, uint32_t negation);
   void FiniteVerb(int i, uint32_t negation, bool pronoun);
   void SayImperfectiveOfPresent(int i);
+  void SayImperfective(int i);
+  bool FrenchNegatedInfinitive(int i, int negation);
   void SayPerfectiveOfFuture(int i);
   void SilenceFrenchPas(int verb);
   bool AsksTheReader(int i, uint32_t person);
@@ -196,6 +199,7 @@ class VerbWalk {
   void GerundsAfterNouns();
   void ItalianActsInProgress();
   void PresentParticipleAfterNoun(int j);
+  std::string ParticipleEndingOfHead(int noun);
   void ThingsThatHappened();
   void PluralArticlesOfThe();
   std::string VerbalNounOf(int j);
@@ -216,7 +220,8 @@ class VerbWalk {
   int SpelledPlural(int i);
   void SayPerfective(int i);
   void PastReflexivePassives();
-  void ItalianVerblessNegatedParticiples();
+  void VerblessNegatedParticiples();
+  void OpeningParticiples();
   void ClickPhrases();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
 
@@ -330,6 +335,9 @@ struct CannotOpening {
   // "There is": Czech "je"/"nen\xED" turn plural before a plural thing ("Hay
   // errores": "Jsou chyby").
   bool existential = false;
+  // "There was": the Czech past "byl" agrees with the thing named after it
+  // ("Hubo un error": "Byla chyba").
+  bool past = false;
 };
 
 bool WordIsOneOf(std::string_view alternatives, const std::string& w) {
@@ -369,7 +377,12 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kFrench, {"il", "n'", "est", "pas", "possible"}, "de|d'", kCannot},
     // A message without its subject: "Ne peut pas ouvrir le fichier".
     {Language::kFrench, {"ne", "peut"}, "pas", kCannot},
-    // French "il y a" is "there is": "je", "nen\xED".
+    // French "il y a" is "there is": "je", "nen\xED"; "il y a eu", "il y
+    // avait" there was: "byl".
+    {Language::kFrench, {"il", "y", "a", "eu"}, "", "byl", false, true, true},
+    {Language::kFrench, {"il", "y", "avait"}, "", "byl", false, true, true},
+    {Language::kFrench, {"il", "n'", "y", "a", "pas", "eu"}, "de|d'", "nebyl", false, true, true},
+    {Language::kFrench, {"il", "n'", "y", "avait", "pas"}, "de|d'", "nebyl", false, true, true},
     {Language::kFrench, {"il", "n'", "y", "a", "pas"}, "de|d'", "nen\xED", false, true},
     {Language::kFrench, {"il", "y", "a"}, "", "je", false, true},
     // "il faut" and an infinitive: what needs doing ("je t\xF8\x65\x62\x61"), or
@@ -380,6 +393,13 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kSpanish, {"no", "hay"}, "", "nen\xED", true, true},
     {Language::kSpanish, {"hay", "que"}, "", "je t\xF8\x65\x62\x61", true},
     {Language::kSpanish, {"hay"}, "", "je", true, true},
+    {Language::kSpanish, {"no", "hubo"}, "", "nebyl", true, true, true},
+    {Language::kSpanish, {"hubo"}, "", "byl", true, true, true},
+    {Language::kItalian, {"c'\xE8", "stato|stata|stati|state"}, "", "byl", true, true, true},
+    {Language::kItalian, {"ci", "sono", "stati|state"}, "", "byl", true, true, true},
+    {Language::kItalian, {"c'era|c'erano"}, "", "byl", true, true, true},
+    {Language::kItalian, {"non", "c'era|c'erano"}, "", "nebyl", true, true, true},
+    {Language::kItalian, {"non", "c'\xE8", "stato|stata|stati|state"}, "", "nebyl", true, true, true},
     // The future of "there is": "bude", "nebude".
     {Language::kSpanish, {"no", "habr\xE1"}, "", "nebude", true, true},
     {Language::kSpanish, {"habr\xE1"}, "", "bude", true, true},
@@ -446,7 +466,10 @@ bool VerbWalk::FixedOpening(int i) {
     if (!same) continue;
     if (!opening.then.empty() && !IsClauseBreak(k) && WordIsOneOf(opening.then, Word(k))) ++k;
     std::string czech(opening.czech);
-    if (opening.existential && ExistentialPlural(k)) czech = ExistentialOfPlural(czech);
+    if (opening.past)
+      czech += CzechPastAgreementEnding(GenderOfNounFrom(k), ExistentialPlural(k));
+    else if (opening.existential && ExistentialPlural(k))
+      czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
     // "Impossibile X", "Impossible de X", "Imposible X" is a message that X
@@ -455,6 +478,20 @@ bool VerbWalk::FixedOpening(int i) {
     return true;
   }
   return false;
+}
+
+// The Czech gender of the first noun from k on in its clause, within a few
+// words (an article, a number, an adjective before it); the inanimate where
+// none tells.
+CzechGender VerbWalk::GenderOfNounFrom(int k) {
+  CzechGender gender = CzechGender::kInanimate;
+  for (int n = k; n < k + 4 && !IsClauseBreak(n); ++n) {
+    if (!HasNounFirst(n)) continue;
+    const std::string& sense = At(n).items.GetAt(1).text;
+    CzechNounGender(sense.substr(0, sense.find(' ')), gender);
+    break;
+  }
+  return gender;
 }
 
 // What "there is" names from k on is plural: a plural article or
@@ -975,6 +1012,13 @@ void VerbWalk::SayImperfectiveOfPresent(int i) {
   if (forms.GetCount() == 0 || (forms.GetAt(0) & feature::kPersonMask) != 0x20000) return;
   for (int k = 0; k < i; ++k)
     if (At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == "pokud") return;
+  SayImperfective(i);
+}
+
+// The first verb sense takes its imperfective partner where the list holds
+// one ("zobrazit": zobrazovat).
+void VerbWalk::SayImperfective(int i) {
+  if (!HasVerbFirst(i)) return;
   CTextItem& first = At(i).items.GetAt(1);
   const CzechVerbSense sense = SplitCzechVerbSense(first.text);
   const std::string imperfective = CzechImperfectivePartner(sense.verb);
@@ -1193,6 +1237,24 @@ bool VerbWalk::NegatedAdjective(int i, int negation) {
   if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) czech.back() = '\xE1';
   if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) czech.back() = '\xE9';
   czech.insert(0, "ne");
+  return true;
+}
+
+// French "ne pas", "ne plus", "ne jamais" before an infinitive negate the
+// infinitive ("Ne pas afficher": "Nezobrazovat"); "plus" says "už" and
+// "jamais" "nikdy" before it.
+bool VerbWalk::FrenchNegatedInfinitive(int i, int negation) {
+  if (language_ != Language::kFrench || negation < 0 || negation != i - 1) return false;
+  const std::string w = Word(i);
+  if (w != "pas" && w != "plus" && w != "jamais") return false;
+  const std::string next = Word(i + 1);
+  if (IsClauseBreak(i + 1) || At(i + 1).fixed != 0 || !LooksInfinitive(next) || next.starts_with("d'") ||
+      next.ends_with("ant") || romance::IsBeInfinitive(language_, next) || !PreferVerb(i + 1))
+    return false;
+  if (w == "pas")
+    Silence(i);
+  else
+    Say(i, w == "plus" ? "u\x9E" : "nikdy", "P");
   return true;
 }
 
@@ -2164,15 +2226,25 @@ void VerbWalk::GerundsAfterNouns() {
     const bool french = language_ == Language::kFrench;
     const bool afterEn = french && j >= 1 && Word(j - 1) == "en";
     // The Italian present participle after its noun ("un codice indicante
-    // successo") says the same as French "-ant" there.
-    if (language_ == Language::kItalian && w.size() > 6 && (w.ends_with("ante") || w.ends_with("ente")) &&
+    // successo", "file contenenti errori") says the same as French "-ant"
+    // there.
+    if (language_ == Language::kItalian && w.size() > 6 &&
+        (w.ends_with("ante") || w.ends_with("ente") || w.ends_with("anti") || w.ends_with("enti")) &&
         At(j).fixed == 0 && HasVerbFirst(j) && !IsClauseBreak(j - 1) && HasNounFirst(j - 1)) {
       PresentParticipleAfterNoun(j);
       continue;
     }
     const bool gerund = french ? w.size() > 5 && w.ends_with("ant")
                                : w.size() > 5 && (w.ends_with("ando") || w.ends_with("endo"));
-    if (!gerund || At(j).fixed != 0 || !HasVerbFirst(j)) continue;
+    if (!gerund || At(j).fixed != 0) continue;
+    // A French "-ant" between a noun and an article is the verb's, also where
+    // the lexicon puts a noun first ("les fichiers contenant les données");
+    // "durant", "pendant" stay prepositions.
+    if (french && !afterEn && !HasVerbFirst(j) &&
+        !(HasNounFirst(j) && HasNounFirst(j - 1) && romance::IsArticle(language_, Word(j + 1)) &&
+          PreferVerbOfLemma(j)))
+      continue;
+    if (!HasVerbFirst(j)) continue;
     const int noun = afterEn ? j - 2 : j - 1;
     const bool afterNoun = !IsClauseBreak(noun) && HasNounFirst(noun);
     if (french && !afterEn) {
@@ -2238,16 +2310,65 @@ void VerbWalk::PresentParticipleAfterNoun(int j) {
   const CzechVerbSense sense = SplitCzechVerbSense(At(j).items.GetAt(1).text);
   if (sense.verb.empty() || !sense.after.empty()) return;
   const std::string imperfective = CzechImperfectivePartner(sense.verb);
-  const std::string adjective =
-      sense.With(CzechPresentActiveAdjective(imperfective.empty() ? sense.verb : imperfective));
+  std::string participle = CzechPresentActiveAdjective(imperfective.empty() ? sense.verb : imperfective);
+  // With its object it stays after the noun, in the noun's case ("s kódem
+  // ukazujícím úspěch").
+  if (participle.ends_with("\xED")) participle += ParticipleEndingOfHead(j - 1);
+  const std::string adjective = sense.With(participle);
   if (adjective.empty()) return;
-  // With its object it stays after the noun, in the nominative all
-  // genders share ("ukazuj\xEDc\xED").
   Say(j, adjective, "P");
   At(j).targetFeatures.RemoveAll();
   // Its object is in the accusative.
   if (j + 2 < Size() && romance::IsArticle(language_, Word(j + 1)) && HasNounReading(j + 2))
     Say(j + 1, "(4.p.)", "4");
+}
+
+// What a soft adjective in "-í" adds to agree with the noun phrase whose
+// last noun stands at `noun` ("un codice di stato indicante": the head
+// "codice"): the case the preposition before the head governs, the head's
+// gender and number. Nothing for the nominative and where nothing tells.
+std::string VerbWalk::ParticipleEndingOfHead(int noun) {
+  if (IsClauseBreak(noun) || !HasNounFirst(noun)) return {};
+  auto isLink = [this](int k) {
+    const std::string w = Word(k);
+    return !IsClauseBreak(k) && !w.empty() && w[0] == 'd' && At(k).items.GetSize() > 1 &&
+           At(k).items.GetAt(1).classes == "2";
+  };
+  int head = noun;
+  for (;;) {
+    int k = head - 1;
+    if (k > 0 && romance::IsArticle(language_, Word(k))) --k;
+    if (k < 1 || !isLink(k) || IsClauseBreak(k - 1) || !HasNounFirst(k - 1)) break;
+    head = k - 1;
+  }
+  int before = head - 1;
+  // A plural article, the spelling or the lexicon's only reading tells the
+  // head's number ("le tabelle").
+  bool plural = SpelledPlural(head) == 1 || ExistentialPlural(head);
+  if (before >= 0 && !IsClauseBreak(before) && romance::IsArticle(language_, Word(before))) {
+    plural = plural || ExistentialPlural(before);
+    --before;
+  }
+  if (before < 0 || IsClauseBreak(before) || At(before).items.GetSize() < 2) return {};
+  const std::string& governs = At(before).items.GetAt(1).classes;
+  if (governs.size() != 1 || governs[0] < '2' || governs[0] > '7') return {};
+  const std::string& sense = At(head).items.GetAt(1).text;
+  CzechGender gender = CzechGender::kInanimate;
+  if (!CzechNounGender(sense.substr(0, sense.find(' ')), gender)) return {};
+  const bool feminine = gender == CzechGender::kFeminine;
+  switch (governs[0]) {
+    case '2':
+      return plural ? "ch" : feminine ? "" : "ho";
+    case '3':
+      return plural ? "m" : feminine ? "" : "mu";
+    case '4':
+      return !plural && gender == CzechGender::kAnimate ? "ho" : "";
+    case '6':
+      return plural ? "ch" : feminine ? "" : "m";
+    case '7':
+      return plural ? "mi" : feminine ? "" : "m";
+  }
+  return {};
 }
 
 // French "ne ... plus", Italian "non ... più": Czech says "už" before the
@@ -2439,14 +2560,15 @@ bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
   return false;
 }
 
-// An Italian message without a verb, a noun and "non" with a participle
+// A message without a verb, a noun and "non"/"no" with a participle
 // ("Formato non supportato"): Czech states it with "nen\xED" and the short
 // passive participle agreeing with the noun ("Form\xE1t nen\xED podporov\xE1n").
-void VerbWalk::ItalianVerblessNegatedParticiples() {
-  if (language_ != Language::kItalian) return;
+void VerbWalk::VerblessNegatedParticiples() {
+  const bool italian = language_ == Language::kItalian;
+  const std::string_view no = language_ == Language::kSpanish ? "no" : "non";
   for (int i = 1; i + 1 < Size(); ++i) {
     uint32_t agreement = 0;
-    if (Word(i) != "non" || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
+    if (Word(i) != no || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
         !romance::IsParticipleForm(language_, Word(i + 1), agreement) || !HasVerbFirst(i + 1))
       continue;
     int start = i - 1;
@@ -2468,7 +2590,17 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
              (sense.find(' ') != std::string::npos &&
               CzechNounGender(sense.substr(sense.rfind(' ') + 1), gender));
     }
-    if (!noun) continue;
+    // French and Spanish make it the negated adjective before a noun
+    // ("Nepodporovan\xFD form\xE1t"). After a name or a word the dictionary
+    // lacks ("ICU non supportato", "Truecolor non support\xE9") all three
+    // say "nen\xED" with the inanimate.
+    const CPhrase& before = At(i - 1);
+    const std::string& name = before.codes[0];
+    const bool named = before.untranslated != 0 ||
+                       (name.size() > 1 &&
+                        name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos);
+    if (noun ? !italian : !named) continue;
+    if (!noun) gender = CzechGender::kInanimate;
     const CzechVerbSense verb = SplitCzechVerbSense(At(i + 1).items.GetAt(1).text);
     const std::string stem = verb.verb.empty() ? std::string() : ShortPassiveFromInfinitive(verb.verb);
     if (stem.empty()) continue;
@@ -2477,6 +2609,49 @@ void VerbWalk::ItalianVerblessNegatedParticiples() {
     Say(i + 1, stem + CzechPastAgreementEnding(gender, plural), "B");
     At(i).fixed = 1;
     At(i + 1).fixed = 1;
+  }
+}
+
+// A message without a verb that opens with a past participle before a noun
+// ("Trovato un errore", "Detectada una etiqueta dañada") reports what was
+// done: Czech says the short passive participle of the perfective, agreeing
+// with the noun after it ("Nalezena chyba", "Zjištěn štítek").
+void VerbWalk::OpeningParticiples() {
+  if (language_ == Language::kFrench) return;
+  for (int i = 0; i + 1 < Size(); ++i) {
+    uint32_t agreement = 0;
+    if (!(i == 0 || IsClauseBreak(i - 1)) || !OpensSentence(i) || IsClauseBreak(i + 1) || At(i).fixed != 0 ||
+        !romance::IsParticipleForm(language_, Word(i), agreement) || HasFiniteReading(i) || !HasVerbFirst(i))
+      continue;
+    // The noun follows at once or after its article, a number or an
+    // adjective; not after a preposition ("Descartado por compatibilidad").
+    int noun = i + 1;
+    while (noun <= i + 3 && !IsClauseBreak(noun) && !HasNounFirst(noun) &&
+           (romance::IsArticle(language_, Word(noun)) ||
+            (At(noun).items.GetSize() > 1 && At(noun).items.GetAt(1).classes == "B") ||
+            IsCount(noun)))
+      ++noun;
+    if (noun > i + 3 || IsClauseBreak(noun) || !HasNounFirst(noun)) continue;
+    bool verbless = true;
+    for (int k = i + 1; verbless && !IsClauseBreak(k); ++k)
+      verbless = romance::PersonOfBe(language_, Word(k)) == 0 && !(HasFiniteReading(k) && HasVerbFirst(k)) &&
+                 !LooksInfinitive(Word(k));
+    if (!verbless) continue;
+    CzechGender gender = CzechGender::kInanimate;
+    const std::string& sense = At(noun).items.GetAt(1).text;
+    if (!CzechNounGender(sense.substr(0, sense.find(' ')), gender)) continue;
+    const CzechVerbSense verb = SplitCzechVerbSense(At(i).items.GetAt(1).text);
+    if (verb.verb.empty() || !verb.before.empty() || !verb.after.empty()) continue;
+    // "dostat" (receive) has no passive Czech says.
+    if (verb.verb == "dostat" || verb.verb == "dost\xE1vat") continue;
+    const std::string perfective = CzechPerfectivePartner(verb.verb);
+    const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? verb.verb : perfective);
+    if (stem.empty()) continue;
+    const bool plural = (agreement & feature::kPlural) != 0 || ExistentialPlural(i + 1);
+    // Said as a word of its own, which no agreement of adjectives before
+    // their noun turns into the long form.
+    Say(i, stem + CzechPastAgreementEnding(gender, plural), "P");
+    At(i).fixed = 1;
   }
 }
 
@@ -2548,7 +2723,8 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   ClickPhrases();
-  ItalianVerblessNegatedParticiples();
+  VerblessNegatedParticiples();
+  OpeningParticiples();
   Walk();
   FrenchAdverbsAfterVerbs();
   ConjunctionThatAfterVerbs();
@@ -2608,6 +2784,7 @@ void VerbWalk::Walk() {
       negation = i;
       continue;
     }
+    if (FrenchNegatedInfinitive(i, negation)) continue;
     // French "non" between a noun and its adjective ("une signature non
     // valable": "neplatn\xFD podpis").
     if (language_ == Language::kFrench && w == "non" && negation < 0 && NegatedAdjective(i + 1, i)) {
@@ -2653,9 +2830,13 @@ void VerbWalk::Walk() {
       const bool command = (i == 0 || IsClauseBreak(i - 1)) && At(i).features.HasBits(kVerbBit) != 0;
       const bool negated = negation >= 0;
       if ((afterVerb || command || negated ? PreferVerb(i) : HasVerbFirst(i)) && At(i).targetFeatures.GetCount() == 0) {
-        // "Non aprire": "neotevřít".
+        // "Non aprire": "neotvírat"; what is not to be done is said with
+        // the imperfective.
         At(i).targetFeatures.Add(kInfinitive | (negated ? kNegationMark : 0));
-        if (negated) SilenceNegation(negation);
+        if (negated) {
+          SilenceNegation(negation);
+          if (!clauseFailed_) SayImperfective(i);
+        }
         if (clauseFailed_) SayPerfective(i);
       }
       negation = -1;
