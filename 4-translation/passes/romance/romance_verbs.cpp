@@ -2628,8 +2628,7 @@ void VerbWalk::OpeningParticiples() {
     int noun = i + 1;
     while (noun <= i + 3 && !IsClauseBreak(noun) && !HasNounFirst(noun) &&
            (romance::IsArticle(language_, Word(noun)) ||
-            (At(noun).items.GetSize() > 1 && At(noun).items.GetAt(1).classes == "B") ||
-            IsCount(noun)))
+            (At(noun).items.GetSize() > 1 && At(noun).items.GetAt(1).classes == "B") || IsCount(noun)))
       ++noun;
     if (noun > i + 3 || IsClauseBreak(noun) || !HasNounFirst(noun)) continue;
     bool verbless = true;
