@@ -527,6 +527,9 @@ TEST_F(TranslateCommand, AThisClosingItsClauseIsThePronounTo) {
       {"You need the key to do this.", "d\xC4\x9Blat to", "tento"},
       {"To prevent this, close the file.", "to,", "tento"},
       {"This file is big.", "Tento soubor", nullptr},
+      // After a preposition it takes the preposition's case.
+      {"You cannot work without this.", "bez toho.", "bez to."},
+      {"We talked about this.", "o tom.", "o to."},
   });
 }
 

@@ -528,6 +528,18 @@ constexpr std::array<PrepositionForm, 27> kNeuterAfterPreposition = {{
     {"pro", "to"},     {"p\370es", "to"},
 }};
 
+// The demonstrative "to" in the case the preposition at `before` governs,
+// or empty when that phrase is no preposition. A preposition is a phrase of
+// its own; "se" closing a verb's phrase ("týče se") is the reflexive.
+std::string_view NeuterFormAfterPreposition(const CPhraseArray& phrases, int before) {
+  const std::string text = FirstVariantText(phrases.GetAt(before));
+  if (CountWords(text) != 1) return {};
+  const std::string word = LastWord(text);
+  for (const PrepositionForm& entry : kNeuterAfterPreposition)
+    if (word == entry.preposition) return entry.form;
+  return {};
+}
+
 // The form of an object "it" left as "ono" where no verb governs it: after
 // a preposition its case, after a noun ("rekompilování ono") the genitive,
 // after a verb form or a participle the accusative. Empty after anything
@@ -538,13 +550,9 @@ std::string_view NeuterObjectForm(const CPhraseArray& phrases, int i) {
   if (after >= 0 && AnyFiniteReading(FirstWord(FirstVariantText(phrases.GetAt(after))))) return {};
   const int before = NearestWithText(phrases, i, -1);
   if (before < 0) return {};
-  const std::string previousText = FirstVariantText(phrases.GetAt(before));
-  const std::string previous = LastWord(previousText);
-  // A preposition is a phrase of its own; "se" closing a verb's phrase
-  // ("týče se") is the reflexive.
-  if (CountWords(previousText) == 1)
-    for (const PrepositionForm& entry : kNeuterAfterPreposition)
-      if (previous == entry.preposition) return entry.form;
+  const std::string_view governed = NeuterFormAfterPreposition(phrases, before);
+  if (!governed.empty()) return governed;
+  const std::string previous = LastWord(FirstVariantText(phrases.GetAt(before)));
   if (AnyReadingTag(previous, [](std::string_view tag) { return tag.starts_with('S'); })) return "toho";
   const bool verbal = AnyReadingTag(
       previous, [](std::string_view tag) { return tag.starts_with('V') || tag.starts_with('A'); });
@@ -652,6 +660,18 @@ int PutObjectPronounsInCase(CPhraseArray& phrases) {
     if (CountWords(text) != 1) continue;
     std::string english = phrase.codes[0];
     MakeLowerCase(english);
+    // A "this" standing alone after a preposition is the demonstrative in
+    // the preposition's case ("bez toho", "o tom", "s tím").
+    if (english == "this" && text == "to") {
+      const int before = NearestWithText(phrases, i, -1);
+      const std::string_view form =
+          before < 0 ? std::string_view() : NeuterFormAfterPreposition(phrases, before);
+      if (form.empty() || form == text) continue;
+      const CTextItem old = phrase.items.GetAt(1);
+      phrase.SetItem(1, std::string(form), old.score, old.record, old.sourceText, old.classes);
+      changed = 1;
+      continue;
+    }
     const ObjectForms* forms = nullptr;
     for (const ObjectForms& candidate : kObjectForms)
       for (std::string_view given : candidate.given)
