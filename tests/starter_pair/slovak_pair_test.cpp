@@ -244,6 +244,9 @@ TEST(SlovakPair, TranslatesIntoSlovak) {
       // "this" closing its clause is the pronoun "to".
       {"We want this.", "Chceme to."},
       {"I know this, but I work.", "Viem to, ale pracujem."},
+      // After a preposition it takes the preposition's case.
+      {"You cannot work without this.", "Nemôžete pracovať bez toho."},
+      {"We talked about this.", "Hovorili sme o tom."},
   };
   ExpectSlovakTranslations(cases);
   // The same data folder still gives Czech for EN-CZ.

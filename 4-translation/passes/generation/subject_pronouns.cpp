@@ -528,6 +528,16 @@ constexpr std::array<PrepositionForm, 27> kNeuterAfterPreposition = {{
     {"pro", "to"},     {"p\370es", "to"},
 }};
 
+// The same for Slovak ("bez toho", "o tom", "s tým").
+constexpr std::array<PrepositionForm, 26> kSlovakNeuterAfterPreposition = {{
+    {"v", "tom"},     {"vo", "tom"},      {"na", "tom"},     {"o", "tom"},         {"po", "tom"},
+    {"pri", "tom"},   {"z", "toho"},      {"zo", "toho"},    {"do", "toho"},       {"od", "toho"},
+    {"bez", "toho"},  {"u", "toho"},      {"okrem", "toho"}, {"po\350as", "toho"}, {"pod\276a", "toho"},
+    {"k", "tomu"},    {"ku", "tomu"},     {"proti", "tomu"}, {"s", "t\xFDm"},      {"so", "t\xFDm"},
+    {"za", "t\xFDm"}, {"pred", "t\xFDm"}, {"pod", "t\xFDm"}, {"nad", "t\xFDm"},    {"medzi", "t\xFDm"},
+    {"pre", "to"},
+}};
+
 // The demonstrative "to" in the case the preposition at `before` governs,
 // or empty when that phrase is no preposition. A preposition is a phrase of
 // its own; "se" closing a verb's phrase ("týče se") is the reflexive.
@@ -535,9 +545,40 @@ std::string_view NeuterFormAfterPreposition(const CPhraseArray& phrases, int bef
   const std::string text = FirstVariantText(phrases.GetAt(before));
   if (CountWords(text) != 1) return {};
   const std::string word = LastWord(text);
-  for (const PrepositionForm& entry : kNeuterAfterPreposition)
+  for (const PrepositionForm& entry : g_bSlovakTarget
+                                          ? std::span<const PrepositionForm>(kSlovakNeuterAfterPreposition)
+                                          : std::span<const PrepositionForm>(kNeuterAfterPreposition))
     if (word == entry.preposition) return entry.form;
   return {};
+}
+
+// A "this" standing alone after a preposition is the demonstrative in the
+// preposition's case ("bez toho", "o tom", "s tím"). True when the phrase
+// is such a "this", whether or not its form changed.
+bool PutStandaloneThisInCase(CPhraseArray& phrases, int i, const std::string& english,
+                             const std::string& text, int& changed) {
+  if (english != "this" || text != "to") return false;
+  const int before = NearestWithText(phrases, i, -1);
+  const std::string_view form = before < 0 ? std::string_view() : NeuterFormAfterPreposition(phrases, before);
+  if (form.empty() || form == text) return true;
+  CPhrase& phrase = phrases.GetAt(i);
+  const CTextItem old = phrase.items.GetAt(1);
+  phrase.SetItem(1, std::string(form), old.score, old.record, old.sourceText, old.classes);
+  changed = 1;
+  return true;
+}
+
+// Slovak has its own pronoun passes; here it only takes the standalone "this".
+int PutSlovakThisInCase(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    const std::string text = LowerWord(FirstVariantText(phrases.GetAt(i)));
+    if (CountWords(text) != 1) continue;
+    std::string english = phrases.GetAt(i).codes[0];
+    MakeLowerCase(english);
+    PutStandaloneThisInCase(phrases, i, english, text, changed);
+  }
+  return changed;
 }
 
 // The form of an object "it" left as "ono" where no verb governs it: after
@@ -650,7 +691,8 @@ int MoveObjectCliticsForward(CPhraseArray& phrases) {
 }  // namespace
 
 int PutObjectPronounsInCase(CPhraseArray& phrases) {
-  if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
+  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
+  if (g_bSlovakTarget) return PutSlovakThisInCase(phrases);
   const int16_t mode = GetLexiconMode();
   SelectLexicon(1);
   int changed = 0;
@@ -660,18 +702,7 @@ int PutObjectPronounsInCase(CPhraseArray& phrases) {
     if (CountWords(text) != 1) continue;
     std::string english = phrase.codes[0];
     MakeLowerCase(english);
-    // A "this" standing alone after a preposition is the demonstrative in
-    // the preposition's case ("bez toho", "o tom", "s tím").
-    if (english == "this" && text == "to") {
-      const int before = NearestWithText(phrases, i, -1);
-      const std::string_view form =
-          before < 0 ? std::string_view() : NeuterFormAfterPreposition(phrases, before);
-      if (form.empty() || form == text) continue;
-      const CTextItem old = phrase.items.GetAt(1);
-      phrase.SetItem(1, std::string(form), old.score, old.record, old.sourceText, old.classes);
-      changed = 1;
-      continue;
-    }
+    if (PutStandaloneThisInCase(phrases, i, english, text, changed)) continue;
     const ObjectForms* forms = nullptr;
     for (const ObjectForms& candidate : kObjectForms)
       for (std::string_view given : candidate.given)
