@@ -29,6 +29,8 @@ std::array<uint8_t, g_nUnitSize> g_abUnpackWindow;
 namespace {
 
 constexpr uint16_t kStoredMark = 0xFFFF;
+// The top bit of any other count marks a plain block.
+constexpr uint16_t kPlainMark = 0x8000;
 // A dynamic block header takes at most about 560 bytes; this is ample.
 constexpr size_t kHeaderReadSize = 1024;
 constexpr int64_t kHeadReadSize = 4096;
@@ -112,8 +114,10 @@ class BlockDecoder {
     head_.resize(static_cast<size_t>(std::min<int64_t>(available, kHeadReadSize)));
     if (head_.size() < 3) return Refuse("the block is shorter than its header");
     if (!in.ReadAt(offset, head_.data(), head_.size())) return Refuse("cannot read the block");
-    const uint16_t n = Le16(head_.data());
+    uint16_t n = Le16(head_.data());
     stored_ = n == kStoredMark;
+    plain_ = !stored_ && (n & kPlainMark) != 0;
+    if (plain_) n = static_cast<uint16_t>(n & ~kPlainMark);
     const size_t headerAt = 2 + (stored_ ? 0 : kUnitEntrySize * n);
     const auto wanted = static_cast<size_t>(std::min<int64_t>(available, headerAt + kHeaderReadSize));
     if (wanted > head_.size()) {
@@ -129,6 +133,14 @@ class BlockDecoder {
 
     const uint8_t first = head_[headerAt];
     final_ = (first & 1) != 0;
+    if (plain_) {
+      if (!SetUpPlainUnits(first, offset + static_cast<int64_t>(headerAt) + 1)) return false;
+      if (EndOffset() > limit) return Refuse("the block's units run into the next block or past the file");
+      if (expectedUnits >= 0 && expectedUnits != unitCount_)
+        return Refuse("the block holds " + std::to_string(unitCount_) + " units, the directory says " +
+                      std::to_string(expectedUnits));
+      return true;
+    }
     const int blockType = (first >> 1) & 3;
     // A stored block is read by arithmetic and a coded one through its unit
     // index; a block that claims the other kind cannot be read.
@@ -177,6 +189,10 @@ class BlockDecoder {
                                                                                   : RefuseUnit("cannot read the unit");
     }
     const uint16_t size = entries_[static_cast<size_t>(unit)].size;
+    if (plain_)
+      return in.ReadAt(unitOffsets_[static_cast<size_t>(unit)], window, size)
+                 ? size
+                 : RefuseUnit("cannot read the unit");
     input_.resize(size);
     if (!in.ReadAt(unitOffsets_[static_cast<size_t>(unit)], input_.data(), size))
       return RefuseUnit("cannot read the unit");
@@ -267,6 +283,23 @@ class BlockDecoder {
     return true;
   }
 
+  // A plain block's flags byte and unit sizes: every unit holds 2,048
+  // bytes but the last, which holds at least one.
+  bool SetUpPlainUnits(uint8_t flags, int64_t dataOffset) {
+    if ((flags & ~1) != 0) return Refuse("the plain block's flags are unknown");
+    if (entries_.empty()) return Refuse("the plain block has no units");
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      const uint16_t size = entries_[i].size;
+      if (size > g_nUnitSize || size == 0 || (i + 1 < entries_.size() && size != g_nUnitSize))
+        return Refuse("a plain unit is not 2,048 bytes long");
+    }
+    unitCount_ = static_cast<int>(entries_.size());
+    unitOffsets_.resize(entries_.size() + 1);
+    unitOffsets_[0] = dataOffset;
+    for (size_t i = 0; i < entries_.size(); ++i) unitOffsets_[i + 1] = unitOffsets_[i] + entries_[i].size;
+    return true;
+  }
+
   // Decodes the block header with zlib, which stops right after it, and
   // works out where each unit begins.
   bool SetUpTables(const uint8_t* header, size_t headerSize, int64_t headerOffset) {
@@ -294,6 +327,7 @@ class BlockDecoder {
   }
 
   bool stored_ = false;
+  bool plain_ = false;
   bool final_ = false;
   int unitCount_ = 0;
   std::vector<UnitEntry> entries_;

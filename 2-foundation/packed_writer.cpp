@@ -20,6 +20,11 @@ constexpr int kEndOfBlock = 256;
 constexpr int kMaxStoredUnits = 0xFFFF / g_nUnitSize;  // LEN is 16 bits
 constexpr int kMaxCodedUnits = 0x7FFF;                 // nUnits is an int16
 constexpr size_t kMaxUnitBytes = 0xFFFF;
+// A plain block marks its unit count with the top bit. Kept small enough
+// that a reader which does not know the mark finds the unit index running
+// past the block and refuses it instead of decoding other words.
+constexpr uint32_t kPlainMark = 0x8000;
+constexpr int kMaxPlainUnits = 64;
 
 constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -368,6 +373,21 @@ void PutCodedBlock(std::string& out, std::string_view data, size_t firstUnit, si
   for (const std::string& bytes : unitBytes) out += bytes;
 }
 
+// One plain block: marked unit count, unit index, a flags byte (bit 0:
+// final block), then the units' bytes as they are.
+void PutPlainBlock(std::string& out, std::string_view data, size_t firstUnit, size_t units, bool final,
+                   const std::vector<uint32_t>& keys) {
+  const size_t start = firstUnit * g_nUnitSize;
+  const std::string_view bytes = data.substr(start, std::min(units * g_nUnitSize, data.size() - start));
+  PutLe16(out, kPlainMark | static_cast<uint32_t>(units));
+  for (size_t u = 0; u < units; ++u) {
+    PutLe16(out, static_cast<uint32_t>(std::min<size_t>(g_nUnitSize, bytes.size() - u * g_nUnitSize)));
+    PutLe32(out, keys[firstUnit + u]);
+  }
+  out.push_back(final ? 1 : 0);
+  out.append(bytes);
+}
+
 void PutStoredBlock(std::string& out, std::string_view bytes, bool final) {
   PutLe16(out, 0xFFFF);
   out.push_back(final ? 1 : 0);  // BFINAL, BTYPE 0, padding
@@ -392,7 +412,8 @@ std::string EncodePackedSubFile(const PackedSubFile& subFile, uint32_t base) {
     throw std::length_error("packed sub-file too large");
   const size_t unitCount = (data.size() + g_nUnitSize - 1) / g_nUnitSize;
   const bool stored = subFile.kind == PackedBlockKind::Stored;
-  const size_t cap = stored ? kMaxStoredUnits : kMaxCodedUnits;
+  const bool plain = subFile.kind == PackedBlockKind::Plain;
+  const size_t cap = stored ? kMaxStoredUnits : plain ? kMaxPlainUnits : kMaxCodedUnits;
   size_t perBlock = std::clamp<size_t>(static_cast<size_t>(std::max(subFile.unitsPerBlock, 1)), 1, cap);
   perBlock = std::max(perBlock, (unitCount + kPackedMaxBlocks - 1) / kPackedMaxBlocks);
   if (perBlock > cap) throw std::length_error("packed sub-file needs more than 1,024 blocks");
@@ -421,6 +442,8 @@ std::string EncodePackedSubFile(const PackedSubFile& subFile, uint32_t base) {
     if (stored) {
       const size_t start = first * g_nUnitSize;
       PutStoredBlock(out, data.substr(start, std::min(units * g_nUnitSize, data.size() - start)), final);
+    } else if (plain) {
+      PutPlainBlock(out, data, first, units, final, keys);
     } else {
       PutCodedBlock(out, data, first, units, final, subFile.kind, keys);
     }

@@ -28,7 +28,10 @@
 #include <string_view>
 #include <vector>
 
-enum class PackedBlockKind { Stored, Fixed, Dynamic };
+// Plain: the units uncompressed behind a unit index, read by copying and
+// found by key; for data read a unit at a time on every word, where
+// inflating would cost more than the larger file.
+enum class PackedBlockKind { Stored, Fixed, Dynamic, Plain };
 
 // Key of a unit. The view runs from the unit's first byte to the end of the
 // sub-file's data, so a line that begins near the end of the unit can be read

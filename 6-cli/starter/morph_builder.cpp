@@ -158,6 +158,8 @@ std::string EncodeMorphContainer(const std::vector<std::string>& subFiles,
       packed[i].key = PackedLineKey([](std::string_view fromLineStart) {
         return LexiconKey(fromLineStart.data(), static_cast<int>(std::min<size_t>(fromLineStart.size(), 64)));
       });
+      // Every word analysed reads a lexicon unit or two: copied, not inflated.
+      packed[i].kind = PackedBlockKind::Plain;
     } else {
       // Tables and rules are read whole each time a pair opens: kept
       // uncompressed, they are copied instead of inflated.

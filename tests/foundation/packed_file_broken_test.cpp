@@ -106,6 +106,26 @@ std::string StoredBlockFile(const std::string& data, int directoryUnits, bool go
   return out;
 }
 
+// A single file of one plain block: the units' sizes as the index claims
+// them, the flags byte, then `data` as it is.
+std::string PlainBlockFile(const std::vector<uint16_t>& sizes, const std::string& data, int directoryUnits,
+                           uint8_t flags = 1) {
+  std::string out;
+  PutLe16(out, 0x8000 | static_cast<uint32_t>(sizes.size()));
+  for (uint16_t size : sizes) {
+    PutLe16(out, size);
+    PutLe32(out, 0);
+  }
+  out.push_back(static_cast<char>(flags));
+  out += data;
+  PutLe16(out, static_cast<uint32_t>(directoryUnits));
+  PutLe32(out, 0);
+  PutLe32(out, 0);
+  PutLe16(out, 1);
+  PutLe32(out, 0);
+  return out;
+}
+
 std::string FullUnitOfA() {
   // 1 + 7 x 258 + 80 x 3 + 1 = 2,048 bytes
   return FixedUnit().Literal('a').Match(258, 1, 7).Match(3, 1, 80).Literal('a').Bytes();
@@ -132,6 +152,14 @@ TEST(PackedFileBroken, DecodingFaultsFailWithStatusZero) {
       {"stored complement wrong", StoredBlockFile(std::string(3000, 's'), 2, false), 0},
       {"stored length unlike directory", StoredBlockFile(std::string(5000, 's'), 2), 0},
       {"stored well-formed", StoredBlockFile(std::string(5000, 's'), 3), 1},
+      {"plain well-formed", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 2), 1},
+      {"plain inner unit short", PlainBlockFile({1000, 100}, std::string(1100, 'p'), 2), 0},
+      {"plain unit over 2048", PlainBlockFile({2049}, std::string(2049, 'p'), 1), 0},
+      {"plain empty last unit", PlainBlockFile({2048, 0}, std::string(2048, 'p'), 2), 0},
+      {"plain unknown flags", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 2, 3), 0},
+      {"plain units cut short", PlainBlockFile({2048, 100}, std::string(2100, 'p'), 2), 0},
+      {"plain count unlike directory", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 3), 0},
+      {"plain without units", PlainBlockFile({}, std::string(100, 'p'), 1), 0},
   };
   TempDir dir;
   const auto path = dir / "case.dat";
@@ -284,12 +312,14 @@ TEST(PackedFileBroken, ABlockRunningIntoTheNextFailsToRead) {
 }
 
 TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {
-  std::vector<PackedSubFile> subFiles(3);
+  std::vector<PackedSubFile> subFiles(4);
   subFiles[0].data = std::string(3000, 'a') + "tail";
   subFiles[1].data = "short";
   subFiles[1].kind = PackedBlockKind::Stored;
   subFiles[2].data = std::string(5000, 'c');
   subFiles[2].kind = PackedBlockKind::Fixed;
+  subFiles[3].data = std::string(2100, 'd');
+  subFiles[3].kind = PackedBlockKind::Plain;
   const std::string good = EncodePackedContainer(subFiles);
   TempDir dir;
   const auto path = dir / "cut.dat";
@@ -300,7 +330,7 @@ TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {
   // what it reports, and answers only 0 or 1.
   auto check = [&](const std::string& file) {
     WriteFileBytes(path, file);
-    for (int16_t k = 0; k < 3; ++k) {
+    for (int16_t k = 0; k < 4; ++k) {
       const int16_t opened = OpenPackedSubFile(path.string(), k);
       ASSERT_TRUE(opened == 0 || opened == 1);
       if (opened == 0) continue;
@@ -336,8 +366,8 @@ TEST(PackedFileBroken, TruncatedAndDamagedContainersStayInsideFileAndBuffers) {
     SCOPED_TRACE(length);
     check(good.substr(0, length));
   }
-  // The directories, counts and the sub-file table: the last 3 x 16 + 14 bytes.
-  for (size_t at = good.size() - 62; at < good.size(); ++at) {
+  // The directories, counts and the sub-file table: the last 4 x 16 + 18 bytes.
+  for (size_t at = good.size() - 82; at < good.size(); ++at) {
     SCOPED_TRACE(at);
     for (uint8_t flip : {0x01, 0x5A, 0x80}) {
       std::string file = good;

@@ -15,7 +15,10 @@
 
 // The kind's name, found by argument lookup in its own (global) namespace.
 [[maybe_unused]] static void PrintTo(PackedBlockKind kind, std::ostream* out) {
-  *out << (kind == PackedBlockKind::Stored ? "stored" : kind == PackedBlockKind::Fixed ? "fixed" : "dynamic");
+  *out << (kind == PackedBlockKind::Stored  ? "stored"
+           : kind == PackedBlockKind::Fixed ? "fixed"
+           : kind == PackedBlockKind::Plain ? "plain"
+                                            : "dynamic");
 }
 
 namespace {
@@ -204,13 +207,15 @@ TEST_P(PackedRoundTrip, FindsTheUnitBelowAKeyFromTheIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PackedRoundTrip,
                          ::testing::Values(PackedBlockKind::Stored, PackedBlockKind::Fixed,
-                                           PackedBlockKind::Dynamic),
+                                           PackedBlockKind::Dynamic, PackedBlockKind::Plain),
                          [](const auto& info) {
                            switch (info.param) {
                              case PackedBlockKind::Stored:
                                return std::string("Stored");
                              case PackedBlockKind::Fixed:
                                return std::string("Fixed");
+                             case PackedBlockKind::Plain:
+                               return std::string("Plain");
                              default:
                                return std::string("Dynamic");
                            }
@@ -291,6 +296,31 @@ TEST(PackedWriter, UnitKeysComeFromTheFirstLineThatBeginsInTheUnit) {
   EXPECT_EQ(position, 0);  // block 0, the unit before its last
   ASSERT_EQ(ReadPackedUnitByKey(LineKey("\nbcdf"), &position, unit.data()), 1);
   EXPECT_EQ(position, 2 * g_nUnitSize);
+}
+
+// A plain block: the marked count, the index with each unit's own size and
+// key, the flags byte, then the bytes as they are.
+TEST(PackedWriter, PlainBlocksHoldTheUnitsUncompressedBehindTheirIndex) {
+  std::vector<Line> lines;
+  const std::string text = LexiconText(2 * g_nUnitSize + 100, &lines);
+  const std::string bytes = EncodePackedSubFile(SubFile(text, PackedBlockKind::Plain, 2), 0);
+  const auto le16 = [&bytes](size_t at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
+  };
+  // Block 0: units 0 and 1; block 1: the last 100 bytes, final.
+  EXPECT_EQ(le16(0), 0x8002);
+  EXPECT_EQ(le16(2), g_nUnitSize);
+  EXPECT_EQ(le16(8), g_nUnitSize);
+  EXPECT_EQ(bytes[14], 0);
+  EXPECT_EQ(bytes.substr(15, 2 * g_nUnitSize), text.substr(0, 2 * g_nUnitSize));
+  const size_t second = 15 + 2 * g_nUnitSize;
+  EXPECT_EQ(le16(second), 0x8001);
+  EXPECT_EQ(le16(second + 2), 100);
+  EXPECT_EQ(bytes[second + 8], 1);
+  EXPECT_EQ(bytes.substr(second + 9, 100), text.substr(2 * g_nUnitSize));
+  // The same data encodes to the same bytes every time.
+  EXPECT_EQ(EncodePackedSubFile(SubFile(text, PackedBlockKind::Plain, 2), 0), bytes);
 }
 
 TEST(PackedWriter, RaisesTheBlockSizeToStayWithin1024Blocks) {
