@@ -65,44 +65,64 @@ class ParadigmEndings {
   // The endings of the paradigm in the current tables, in order; none for
   // a number outside the table.
   std::pair<const ParsedEnding*, const ParsedEnding*> Of(int paradigm, const TagPatternSet& patterns) {
-    const MorphTables& tables = CurrentTables();
-    if (&tables != tables_ || &patterns != patterns_ || tables.endings.data() != endingsData_ ||
-        tables.endings.size() != endingsSize_ || tables.paradigms.data() != paradigmsData_ ||
-        tables.paradigms.size() != paradigmsSize_)
-      Reset(tables, patterns);
-    if (paradigm < 0 || paradigm >= static_cast<int>(starts_.size())) return {nullptr, nullptr};
-    if (starts_[paradigm] == kUnread) Read(tables, paradigm);
-    const ParsedEnding* first = endings_.data() + starts_[paradigm];
-    return {first, first + counts_[paradigm]};
+    Parsed& parsed = For(CurrentTables(), patterns);
+    if (paradigm < 0 || paradigm >= static_cast<int>(parsed.starts.size())) return {nullptr, nullptr};
+    if (parsed.starts[paradigm] == kUnread) Read(parsed, paradigm);
+    const ParsedEnding* first = parsed.endings.data() + parsed.starts[paradigm];
+    return {first, first + parsed.counts[paradigm]};
   }
 
   // Tables freed and loaded again may sit where the old ones were.
   void Forget() {
-    tables_ = nullptr;
-    patterns_ = nullptr;
-    std::vector<uint32_t>().swap(starts_);
-    std::vector<uint32_t>().swap(counts_);
-    std::vector<ParsedEnding>().swap(endings_);
+    for (Parsed& parsed : kept_) parsed = Parsed{};
+    next_ = 0;
   }
 
  private:
   static constexpr uint32_t kUnread = UINT32_MAX;
+  // A translation looks words up in both languages' tables in turn: each
+  // keeps its endings instead of parsing them again at every switch.
+  static constexpr size_t kKeptTables = 4;
 
-  void Reset(const MorphTables& tables, const TagPatternSet& patterns) {
-    tables_ = &tables;
-    patterns_ = &patterns;
-    endingsData_ = tables.endings.data();
-    endingsSize_ = tables.endings.size();
-    paradigmsData_ = tables.paradigms.data();
-    paradigmsSize_ = tables.paradigms.size();
-    starts_.assign(tables.paradigmIndex.size(), kUnread);
-    counts_.assign(tables.paradigmIndex.size(), 0);
-    endings_.clear();
+  // The endings read from one set of tables under one set of patterns.
+  struct Parsed {
+    const MorphTables* tables = nullptr;
+    const TagPatternSet* patterns = nullptr;
+    const char* endingsData = nullptr;
+    size_t endingsSize = 0;
+    const unsigned char* paradigmsData = nullptr;
+    size_t paradigmsSize = 0;
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> counts;
+    std::vector<ParsedEnding> endings;
+
+    bool Reads(const MorphTables& t, const TagPatternSet& p) const {
+      return &t == tables && &p == patterns && t.endings.data() == endingsData &&
+             t.endings.size() == endingsSize && t.paradigms.data() == paradigmsData &&
+             t.paradigms.size() == paradigmsSize;
+    }
+  };
+
+  Parsed& For(const MorphTables& tables, const TagPatternSet& patterns) {
+    for (Parsed& parsed : kept_)
+      if (parsed.Reads(tables, patterns)) return parsed;
+    Parsed& parsed = kept_[next_];
+    next_ = (next_ + 1) % kKeptTables;
+    parsed.tables = &tables;
+    parsed.patterns = &patterns;
+    parsed.endingsData = tables.endings.data();
+    parsed.endingsSize = tables.endings.size();
+    parsed.paradigmsData = tables.paradigms.data();
+    parsed.paradigmsSize = tables.paradigms.size();
+    parsed.starts.assign(tables.paradigmIndex.size(), kUnread);
+    parsed.counts.assign(tables.paradigmIndex.size(), 0);
+    parsed.endings.clear();
+    return parsed;
   }
 
-  void Read(const MorphTables& tables, int paradigm) {
-    starts_[paradigm] = static_cast<uint32_t>(endings_.size());
-    tables.ForEachEnding(paradigm, [&](std::string_view endingString) {
+  static void Read(Parsed& parsed, int paradigm) {
+    parsed.starts[paradigm] = static_cast<uint32_t>(parsed.endings.size());
+    parsed.tables->ForEachEnding(paradigm, [&](std::string_view endingString) {
       const size_t star = endingString.find('*');
       ParsedEnding ending{};
       ending.text = endingString.data();
@@ -111,22 +131,16 @@ class ParadigmEndings {
         ending.tagOffset = static_cast<uint32_t>(star + 1);
         ending.tagSize = static_cast<uint32_t>(std::min(endingString.size() - star - 1, kMaxTag));
       }
-      ending.base = patterns_->Matches(std::string_view(ending.text + ending.tagOffset, ending.tagSize));
-      endings_.push_back(ending);
+      ending.base =
+          parsed.patterns->Matches(std::string_view(ending.text + ending.tagOffset, ending.tagSize));
+      parsed.endings.push_back(ending);
       return true;
     });
-    counts_[paradigm] = static_cast<uint32_t>(endings_.size() - starts_[paradigm]);
+    parsed.counts[paradigm] = static_cast<uint32_t>(parsed.endings.size() - parsed.starts[paradigm]);
   }
 
-  const MorphTables* tables_ = nullptr;
-  const TagPatternSet* patterns_ = nullptr;
-  const char* endingsData_ = nullptr;
-  size_t endingsSize_ = 0;
-  const unsigned char* paradigmsData_ = nullptr;
-  size_t paradigmsSize_ = 0;
-  std::vector<uint32_t> starts_;
-  std::vector<uint32_t> counts_;
-  std::vector<ParsedEnding> endings_;
+  std::array<Parsed, kKeptTables> kept_;
+  size_t next_ = 0;
 };
 
 ParadigmEndings& KeptParadigmEndings() {
