@@ -370,6 +370,8 @@ struct FileIdentity {
 struct Directory {
   std::vector<PackedBlock> blocks;
   std::vector<int64_t> limits;
+  // Uncompressed position of each block's first byte, and past the last.
+  std::vector<int64_t> starts;
   int32_t total = 0;
 };
 
@@ -479,6 +481,11 @@ bool LoadDirectory(const PackedInput& in, int64_t end, Directory* directory) {
     if (i > 0 && block.nOffset <= loaded.blocks[static_cast<size_t>(i) - 1].nOffset)
       return Fail(which + " does not start after the block before it");
   }
+  loaded.starts.resize(static_cast<size_t>(count) + 1);
+  for (int i = 0; i < count; ++i)
+    loaded.starts[static_cast<size_t>(i) + 1] =
+        loaded.starts[static_cast<size_t>(i)] +
+        int64_t{loaded.blocks[static_cast<size_t>(i)].nUnits} * g_nUnitSize;
   loaded.limits.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i)
     loaded.limits[static_cast<size_t>(i)] =
@@ -574,10 +581,6 @@ int16_t OpenSubFileAt(const std::string& path, int index) {
   g_OpenDirectory = std::move(directory);
   g_nOpenIndex = index;
   return 1;
-}
-
-int64_t BlockSpan(int block) {
-  return int64_t{g_OpenDirectory.blocks[static_cast<size_t>(block)].nUnits} * g_nUnitSize;
 }
 
 // Reads of the open sub-file: through the cache, or from a file opened for
@@ -700,7 +703,15 @@ int16_t ReadPackedData(int32_t position, uint16_t length, void* destination, uin
   const int blocks = static_cast<int>(g_OpenDirectory.blocks.size());
   int block = 0;
   int64_t start = 0;
-  while (block < blocks && position >= start + BlockSpan(block)) start += BlockSpan(block++);
+  // The first block that ends past the position.
+  const std::vector<int64_t>& starts = g_OpenDirectory.starts;
+  if (starts.size() == static_cast<size_t>(blocks) + 1)
+    block = static_cast<int>(std::upper_bound(starts.begin() + 1, starts.end(), int64_t{position}) -
+                             starts.begin()) -
+            1;
+  else
+    block = blocks;
+  if (block < blocks) start = starts[static_cast<size_t>(block)];
   if (block >= blocks) return Fail("position " + std::to_string(position) + " lies past the sub-file's data");
 
   SubFileReader reader;
@@ -740,14 +751,26 @@ BlockDecoder* LocatePackedUnit(SubFileReader& reader, uint32_t key, int* foundBl
                                int32_t* position) {
   const std::vector<PackedBlock>& records = g_OpenDirectory.blocks;
   const int blocks = static_cast<int>(records.size());
-  int block = 0;
-  int64_t start = 0;
-  for (; block < blocks; start += BlockSpan(block++)) {
+  // The first block the key lies within, found by the block keys, which
+  // ascend in a sound file; a directory whose keys do not is walked.
+  const auto holds = [&](int block) {
     const bool fromBelow = block == 0 || key >= records[static_cast<size_t>(block)].nKey;
     const bool fromAbove = block == blocks - 1 || key <= records[static_cast<size_t>(block) + 1].nKey;
-    if (fromBelow && fromAbove) break;
+    return fromBelow && fromAbove;
+  };
+  int block = 0;
+  if (blocks > 1) {
+    block = static_cast<int>(
+                std::lower_bound(records.begin() + 1, records.end(), key,
+                                 [](const PackedBlock& record, uint32_t k) { return record.nKey < k; }) -
+                records.begin()) -
+            1;
+    if (!holds(block)) {
+      block = 0;
+      while (block < blocks && !holds(block)) ++block;
+    }
   }
-  if (block >= blocks) {
+  if (block >= blocks || !holds(block)) {
     Fail("no block holds the key");
     return nullptr;
   }
@@ -770,7 +793,8 @@ BlockDecoder* LocatePackedUnit(SubFileReader& reader, uint32_t key, int* foundBl
     unit = reach == 0 ? 0 : static_cast<int>(reach) - 1;
   }
   // A directory may claim more data than a position can address.
-  const int64_t unitPosition = start + int64_t{unit} * g_nUnitSize;
+  const int64_t unitPosition =
+      g_OpenDirectory.starts[static_cast<size_t>(block)] + int64_t{unit} * g_nUnitSize;
   if (unitPosition > std::numeric_limits<int32_t>::max()) {
     Fail("the unit lies past 2 GiB of data");
     return nullptr;
