@@ -30,7 +30,7 @@ namespace {
 
 constexpr uint16_t kStoredMark = 0xFFFF;
 // The top bit of any other count marks a plain block.
-constexpr uint16_t kPlainMark = 0x8000;
+constexpr uint16_t kPlainCountMark = 0x8000;
 // A dynamic block header takes at most about 560 bytes; this is ample.
 constexpr size_t kHeaderReadSize = 1024;
 constexpr int64_t kHeadReadSize = 4096;
@@ -116,8 +116,8 @@ class BlockDecoder {
     if (!in.ReadAt(offset, head_.data(), head_.size())) return Refuse("cannot read the block");
     uint16_t n = Le16(head_.data());
     stored_ = n == kStoredMark;
-    plain_ = !stored_ && (n & kPlainMark) != 0;
-    if (plain_) n = static_cast<uint16_t>(n & ~kPlainMark);
+    plain_ = !stored_ && (n & kPlainCountMark) != 0;
+    if (plain_) n = static_cast<uint16_t>(n & ~kPlainCountMark);
     const size_t headerAt = 2 + (stored_ ? 0 : kUnitEntrySize * n);
     const auto wanted = static_cast<size_t>(std::min<int64_t>(available, headerAt + kHeaderReadSize));
     if (wanted > head_.size()) {

@@ -23,7 +23,7 @@ constexpr size_t kMaxUnitBytes = 0xFFFF;
 // A plain block marks its unit count with the top bit. Kept small enough
 // that a reader which does not know the mark finds the unit index running
 // past the block and refuses it instead of decoding other words.
-constexpr uint32_t kPlainMark = 0x8000;
+constexpr uint32_t kPlainBlockMark = 0x8000;
 constexpr int kMaxPlainUnits = 64;
 
 constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -379,7 +379,7 @@ void PutPlainBlock(std::string& out, std::string_view data, size_t firstUnit, si
                    const std::vector<uint32_t>& keys) {
   const size_t start = firstUnit * g_nUnitSize;
   const std::string_view bytes = data.substr(start, std::min(units * g_nUnitSize, data.size() - start));
-  PutLe16(out, kPlainMark | static_cast<uint32_t>(units));
+  PutLe16(out, kPlainBlockMark | static_cast<uint32_t>(units));
   for (size_t u = 0; u < units; ++u) {
     PutLe16(out, static_cast<uint32_t>(std::min<size_t>(g_nUnitSize, bytes.size() - u * g_nUnitSize)));
     PutLe32(out, keys[firstUnit + u]);
