@@ -599,6 +599,26 @@ TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
   EXPECT_EQ(out.find("uživatelů"), std::string::npos) << out;
 }
 
+// "von" after a noun, with no article, stands for the genitive; after a
+// form of "werden" "von" and "durch" name the passive's agent, which Czech
+// says in the instrumental after the participle. With an article, or
+// opening a range, "von" keeps its sense of "from".
+TEST_F(GermanPair, VonSaysTheGenitiveOrThePassivesAgent) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Liste von Dateien ist leer.", "Seznam souborů je prázdný."},
+                   {"Die Größe von neuen Dateien ist falsch.", "Velikost nových souborů je chybná."},
+                   {"Der Inhalt vom Verzeichnis ist leer.", "Obsah adresáře je prázdný."},
+                   {"Die Datei wurde vom Benutzer gelöscht.", "Soubor byl vymazán uživatelem."},
+                   {"Die Datei wurde von dem Programm erstellt.", "Soubor byl vytvořen programem."},
+                   {"Die Option wird durch das System nicht unterstützt.", "Volba se nepodporuje systémem."},
+               });
+  const std::vector<std::string> lines = TranslateLines(
+      {"Das Programm liest Daten von der Festplatte.", "Er kopiert die Dateien von Montag bis Freitag."});
+  EXPECT_EQ(lines[0].find("data pevného disku"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("od "), std::string::npos) << lines[1];
+}
+
 // A participle with an adjective's ending before its noun is the Czech
 // passive adjective of its verb, declined with the noun; an adjective the
 // dictionary gives the form itself ("bekannt") is no participle.
