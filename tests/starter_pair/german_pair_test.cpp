@@ -183,15 +183,25 @@ TEST_F(GermanPair, HyphenatedCompoundsPutTheirHeadFirst) {
 // ("anzeigen" through "signal", "brauchen" through "want") take their
 // everyday Czech sense; the polite "Ihr" is "váš" as "Sie" is "vy".
 TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Er zeigt die Datei an.", "Zobrazí soubor."},
-                                      {"Sie müssen das Passwort angeben.", "Musíte zadat heslo."},
-                                      {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
-                                      {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
-                                      {"Ich lese Ihre Datei.", "Čtu váš soubor."},
-                                      {"Das Programm ist alt.", "Program je starý."},
-                                      {"Jemand hat die Datei gelöscht.", "Někdo vymazal soubor."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Er zeigt die Datei an.", "Zobrazí soubor."},
+                   {"Sie müssen das Passwort angeben.", "Musíte zadat heslo."},
+                   {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
+                   {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
+                   {"Ich lese Ihre Datei.", "Čtu váš soubor."},
+                   {"Das Programm ist alt.", "Program je starý."},
+                   {"Jemand hat die Datei gelöscht.", "Někdo vymazal soubor."},
+                   // Expiring, failing, origins and resources of program messages.
+                   {"Das Passwort ist abgelaufen.", "Heslo vypršelo."},
+                   {"Das Passwort läuft morgen ab.", "Heslo vyprší zítra."},
+                   {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
+                   {"Die Software stammt aus einer vertrauenswürdigen Quelle.",
+                    "Software pochází ze spolehlivého zdroje."},
+                   {"Die Ressource konnte nicht geschlossen werden.", "Prostředek nebylo možné uzavřít."},
+                   {"Er hat das Buch bekommen.", "Získal knihu."},
+                   {"Anonymer Zugriff wird nicht unterstützt.", "Anonymní přístup se nepodporuje."},
+               });
 }
 
 // Separable particles beyond the short ones ("hinzu", "bereit", "sicher")
@@ -613,10 +623,13 @@ TEST_F(GermanPair, VonSaysTheGenitiveOrThePassivesAgent) {
                    {"Die Datei wurde von dem Programm erstellt.", "Soubor byl vytvořen programem."},
                    {"Die Option wird durch das System nicht unterstützt.", "Volba se nepodporuje systémem."},
                });
-  const std::vector<std::string> lines = TranslateLines(
-      {"Das Programm liest Daten von der Festplatte.", "Er kopiert die Dateien von Montag bis Freitag."});
+  // A verb of removing or getting takes the "von" phrase as its source.
+  const std::vector<std::string> lines = TranslateLines({"Das Programm liest Daten von der Festplatte.",
+                                                         "Er kopiert die Dateien von Montag bis Freitag.",
+                                                         "Sie dürfen Dateien vom Server löschen."});
   EXPECT_EQ(lines[0].find("data pevného disku"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("od "), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2].find("soubory serveru"), std::string::npos) << lines[2];
 }
 
 // A participle with an adjective's ending before its noun is the Czech

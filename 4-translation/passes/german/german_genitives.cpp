@@ -79,6 +79,28 @@ bool StartsVonRange(CPhraseArray& phrases, int after) {
   return word == "nach" || word == "bis" || word == "zu" || word == "zum" || word == "zur";
 }
 
+// A verb of the clause around `at` takes a source ("Benutzer vom System
+// löschen", "Daten von Servern laden"): "von" says where from, not whose.
+// The verb may stand anywhere by now: a modal has its infinitive beside it.
+bool VerbOfSourceInClause(CPhraseArray& phrases, int at) {
+  static const char* const kVerbsOfSource[] = {
+      "abrufen",     "bekommen",      "empfangen", "entfernen",        "entpacken", "erhalten",
+      "extrahieren", "herunterladen", "holen",     "importieren",      "kopieren",  "laden",
+      "lesen",       "l\xF6schen",    "trennen",   "wiederherstellen", nullptr};
+  int from = at;
+  while (from > 0 && !german::IsClauseMark(phrases.GetAt(from - 1).codes[0])) --from;
+  for (int k = from; k < phrases.GetSize() && !german::IsClauseMark(phrases.GetAt(k).codes[0]); ++k) {
+    const CPhrase& verb = phrases.GetAt(k);
+    if (verb.features.HasBits(german::kVerbBit) == 0) continue;
+    std::string lemma = verb.codes[1].empty() ? german::LowerCode(verb) : verb.codes[1];
+    lemma.resize(std::min(lemma.size(), lemma.find(' ')));
+    for (const char* const* v = kVerbsOfSource; *v != nullptr; ++v) {
+      if (lemma == *v) return true;
+    }
+  }
+  return false;
+}
+
 // A form of "werden" before the agent's preposition, over "nicht" and the
 // participle the passive put beside it: "wurde von X erstellt", "wird
 // nicht durch X unterstützt", "wird unterstützt durch X".
@@ -120,8 +142,8 @@ void SayGermanVonPhrases(CPhraseArray& phrases) {
         phrases.MovePhrase(participle, j);
         ++j;
       }
-    } else if (word != "durch" && (word == "vom" || !determiner) && IsCapitalisedNoun(phrases.GetAt(j - 1)) &&
-               !ReadAsPreposition(phrases.GetAt(j - 1))) {
+    } else if (word != "durch" && (word == "vom" || !determiner) && !VerbOfSourceInClause(phrases, j) &&
+               IsCapitalisedNoun(phrases.GetAt(j - 1)) && !ReadAsPreposition(phrases.GetAt(j - 1))) {
       // With an article "von" mostly says where from ("Daten von der
       // Festplatte"); without one it stands for the genitive.
       preposition.SettleOn("(2.p.)", kGenitiveScore, "2");
