@@ -128,6 +128,13 @@ void SayGermanVonPhrases(CPhraseArray& phrases) {
     CPhrase& preposition = phrases.GetAt(j);
     const std::string word = german::LowerCode(preposition);
     if (preposition.fixed != 0 || (word != "von" && word != "vom" && word != "durch")) continue;
+    // "die von Ihnen gewählte Farbe": a pronoun after "von" opens a
+    // participle's phrase before its noun.
+    const std::string next = german::LowerCode(phrases.GetAt(j + 1));
+    if (next == "ihnen" || next == "ihm" || next == "ihr" || next == "uns" || next == "euch" ||
+        next == "mir" || next == "dir") {
+      continue;
+    }
     const int noun = VonNounAfter(phrases, j + 1);
     if (noun < 0 || StartsVonRange(phrases, noun + 1)) continue;
     const bool determiner = noun > j + 1 && IsDeterminerAfterVon(german::LowerCode(phrases.GetAt(j + 1)));
@@ -143,7 +150,8 @@ void SayGermanVonPhrases(CPhraseArray& phrases) {
         ++j;
       }
     } else if (word != "durch" && (word == "vom" || !determiner) && !VerbOfSourceInClause(phrases, j) &&
-               IsCapitalisedNoun(phrases.GetAt(j - 1)) && !ReadAsPreposition(phrases.GetAt(j - 1))) {
+               phrases.GetAt(j - 1).features.HasBits(german::kNounBit) != 0 &&
+               !ReadAsPreposition(phrases.GetAt(j - 1))) {
       // With an article "von" mostly says where from ("Daten von der
       // Festplatte"); without one it stands for the genitive.
       preposition.SettleOn("(2.p.)", kGenitiveScore, "2");
