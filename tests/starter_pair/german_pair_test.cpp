@@ -252,19 +252,26 @@ TEST_F(GermanPair, APurposeClauseSaysAbyInTheMainClausesPerson) {
 // "können" with a passive, or opening a message with no subject, says what
 // is possible: Czech says it impersonally with the infinitive.
 TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
-  ExpectPairTranslations("DE-CZ",
-                         {
-                             {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
-                             {"Die Datei kann gelesen werden.", "Soubor lze číst."},
-                             {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
-                             // "nicht" away from the participle negates as well.
-                             {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
-                             {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
-                             // With a subject it is the person's ability.
-                             {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
-                             // "muss" is no possibility.
-                             {"Die Datei muss gelesen werden.", "Soubor se musí číst."},
-                         });
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
+          {"Die Datei kann gelesen werden.", "Soubor lze číst."},
+          {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
+          // "nicht" away from the participle negates as well.
+          {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
+          {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
+          // With a subject it is the person's ability.
+          {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
+          // "muss" is no possibility.
+          {"Die Datei muss gelesen werden.", "Soubor se musí číst."},
+          // The passive's subject is the object of the Czech infinitive.
+          {"Die Bibliothek konnte nicht initialisiert werden.", "Knihovnu nebylo možné inicializovat."},
+          {"Die neue Option kann nicht verwendet werden.", "Novou volbu nelze použít."},
+          {"Der Benutzer konnte nicht gefunden werden.", "Uživatele nebylo možné najít."},
+          {"Eine Sitzung kann heute nicht geöffnet werden.", "Relaci nelze dnes otevřít."},
+          {"Die Seite kann gelesen werden.", "Stranu lze číst."},
+      });
 }
 
 // The old spelling's "ß" after a short vowel reads as the current "ss".

@@ -383,6 +383,29 @@ void MakeImpersonal(CPhrase& modal, const char* text) {
   modal.targetFeatures.RemoveAll();
 }
 
+// "Die Bibliothek konnte nicht initialisiert werden": with "nelze" or
+// "nebylo možné" the passive's subject is the object of the Czech
+// infinitive, in the accusative ("Knihovnu nebylo možné inicializovat").
+// The article opening the clause before the modal at `a` says so; a noun
+// phrase without one keeps its nominative.
+void GivePossibleObjectItsCase(CPhraseArray& phrases, int a) {
+  int s = a;
+  while (s > 0 && !StopsSearch(phrases.GetAt(s - 1)) && phrases.GetAt(s - 1).IsPunctuation() == 0 &&
+         !IsConjunction(phrases.GetAt(s - 1)))
+    --s;
+  if (s + 1 >= a || a - s > 5) return;
+  CPhrase& article = phrases.GetAt(s);
+  const std::string word = german::LowerCode(article);
+  if (article.fixed != 0 ||
+      (word != "die" && word != "der" && word != "das" && word != "ein" && word != "eine"))
+    return;
+  const CPhrase& noun = phrases.GetAt(a - 1);
+  if (!german::StartsCapitalised(noun) ||
+      (noun.features.HasBits(german::kNounBit) == 0 && noun.features.GetCount() != 0))
+    return;
+  article.SettleOn("(4.p.)", 21000, "4");
+}
+
 void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
   static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
   for (int a = 0; a + 1 < phrases.GetSize(); ++a) {
@@ -402,6 +425,7 @@ void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& jo
         const bool negated = (value & kMarkBit) != 0 || modal.targetFeatures.HasBits(kMarkBit) != 0;
         MakeImpersonal(modal, ImpersonalCan(modal.codes[0], negated));
         werden.SettleOn(" ", 21000, " ");
+        GivePossibleObjectItsCase(phrases, a);
         SetSingleFeature(participle.targetFeatures, value & ~kMarkBit);
         break;
       }
