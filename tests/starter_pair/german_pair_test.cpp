@@ -482,13 +482,20 @@ TEST_F(GermanPair, ConjunctionsThatAreAlsoPrepositionsOpenTheirClause) {
   EXPECT_EQ(preposition.find(CP1250("Zatímco")), std::string::npos) << preposition;
 }
 
-// The perfect's participle takes the gender of a noun subject's Czech noun.
+// The perfect's participle and the Czech past of a finite German past take
+// the gender of a noun subject's Czech noun.
 TEST_F(GermanPair, ThePerfectAgreesWithItsNounSubject) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
-                                      {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
-                                      {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
+                             {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
+                             {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
+                             {"Die Verbindung scheiterte.", "Spojení selhalo."},
+                             {"Das Öffnen der Datei schlug fehl.", "Otevření souboru selhalo."},
+                             {"Die Seite war leer.", "Strana byla prázdná."},
+                             {"Die Anwendung konnte die Datei nicht lesen.", "Aplikace nemohla číst soubor."},
+                             {"Der Benutzer öffnete die Datei.", "Uživatel otevřel soubor."},
+                         });
 }
 
 // A finite form right after the subject pronoun it agrees with is the verb,
