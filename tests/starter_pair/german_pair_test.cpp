@@ -274,6 +274,19 @@ TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
       });
 }
 
+// "sein" closing a clause after a modal is the infinitive "být", over a
+// list of numbers with its commas; the possessive before a noun stays.
+TEST_F(GermanPair, SeinAfterAModalIsTheInfinitive) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die Position muss 16, 32 oder 64 sein.", "Pozice musí být 16, 32 nebo 64."},
+                             {"Die Art kann nur 0, 1 oder 2 sein.", "Způsob může být jen 0, 1 nebo 2."},
+                             {"Der Wert muss eine ganze Zahl sein.", "Hodnota musí být celé číslo."},
+                         });
+  const std::string line = TranslateLines({"Er liest sein Buch."})[0];
+  EXPECT_NE(line.find("jeho"), std::string::npos) << line;
+}
+
 // The old spelling's "ß" after a short vowel reads as the current "ss".
 TEST_F(GermanPair, OldSpellingReadsLikeTheCurrentOne) {
   ExpectPairTranslations("DE-CZ", {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 #include <string>
 #include <string_view>
@@ -239,6 +240,15 @@ void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhras
       SetSingleFeature(forms, forms.GetAt(0) | third);
     }
   }
+}
+
+// The comma at j stands between two numbers ("16, 32").
+bool IsCommaInNumberList(CPhraseArray& phrases, int j) {
+  if (j < 1 || j + 1 >= phrases.GetSize() || phrases.GetAt(j).codes[0] != ",") return false;
+  const std::string& before = phrases.GetAt(j - 1).codes[0];
+  const std::string& after = phrases.GetAt(j + 1).codes[0];
+  return !before.empty() && !after.empty() && std::isdigit(static_cast<unsigned char>(before.back())) != 0 &&
+         std::isdigit(static_cast<unsigned char>(after[0])) != 0;
 }
 
 bool HasInfiniteReading(const CFeatureSet& set) {
@@ -628,7 +638,9 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
       if (!last) resume = c + 1;
       for (int j = c - 1; j >= 0 && j >= c - 10; --j) {
         const CPhrase& before = phrases.GetAt(j);
-        if (StopsSearch(before)) break;
+        // "muss 16, 32 oder 64 sein": the commas of a list of numbers end
+        // no clause.
+        if (StopsSearch(before) && !(seinLast && IsCommaInNumberList(phrases, j))) break;
         if (j == c - 1 && IsMarked(before)) r = j;
         if (KindOf(before) != Auxiliary::kNone) {
           a = j;
