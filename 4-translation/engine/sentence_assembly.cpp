@@ -236,7 +236,8 @@ void CSentence::Assemble(Assembly kind, CTrnEngine* engine, std::string& out, co
         t = token.rows[1];
         if (pendingCapital) {
           UpperFirst(t, pair);
-          if (!token.rows[1].empty()) pendingCapital = false;
+          // A case note is no word: the capital waits for the next one.
+          if (!token.rows[1].empty() && !IsCaseNote(t)) pendingCapital = false;
         }
       }
       if (kind == Assembly::kPlain && s.size() >= 2 && s.front() == '&' && s.back() == ';')

@@ -183,15 +183,25 @@ TEST_F(GermanPair, HyphenatedCompoundsPutTheirHeadFirst) {
 // ("anzeigen" through "signal", "brauchen" through "want") take their
 // everyday Czech sense; the polite "Ihr" is "váš" as "Sie" is "vy".
 TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Er zeigt die Datei an.", "Zobrazí soubor."},
-                                      {"Sie müssen das Passwort angeben.", "Musíte zadat heslo."},
-                                      {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
-                                      {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
-                                      {"Ich lese Ihre Datei.", "Čtu váš soubor."},
-                                      {"Das Programm ist alt.", "Program je starý."},
-                                      {"Jemand hat die Datei gelöscht.", "Někdo vymazal soubor."},
-                                  });
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Er zeigt die Datei an.", "Zobrazí soubor."},
+                   {"Sie müssen das Passwort angeben.", "Musíte zadat heslo."},
+                   {"Wir brauchen eine neue Version.", "Potřebujeme novou verzi."},
+                   {"Die Datei enthält das Passwort.", "Soubor obsahuje heslo."},
+                   {"Ich lese Ihre Datei.", "Čtu váš soubor."},
+                   {"Das Programm ist alt.", "Program je starý."},
+                   {"Jemand hat die Datei gelöscht.", "Někdo vymazal soubor."},
+                   // Expiring, failing, origins and resources of program messages.
+                   {"Das Passwort ist abgelaufen.", "Heslo vypršelo."},
+                   {"Das Passwort läuft morgen ab.", "Heslo vyprší zítra."},
+                   {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
+                   {"Die Software stammt aus einer vertrauenswürdigen Quelle.",
+                    "Software pochází ze spolehlivého zdroje."},
+                   {"Die Ressource konnte nicht geschlossen werden.", "Prostředek nebylo možné uzavřít."},
+                   {"Er hat das Buch bekommen.", "Získal knihu."},
+                   {"Anonymer Zugriff wird nicht unterstützt.", "Anonymní přístup se nepodporuje."},
+               });
 }
 
 // Separable particles beyond the short ones ("hinzu", "bereit", "sicher")
@@ -242,19 +252,39 @@ TEST_F(GermanPair, APurposeClauseSaysAbyInTheMainClausesPerson) {
 // "können" with a passive, or opening a message with no subject, says what
 // is possible: Czech says it impersonally with the infinitive.
 TEST_F(GermanPair, WhatCanBeDoneIsSaidImpersonally) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
+          {"Die Datei kann gelesen werden.", "Soubor lze číst."},
+          {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
+          // "nicht" away from the participle negates as well.
+          {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
+          {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
+          // With a subject it is the person's ability.
+          {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
+          // "muss" is no possibility.
+          {"Die Datei muss gelesen werden.", "Soubor se musí číst."},
+          // The passive's subject is the object of the Czech infinitive.
+          {"Die Bibliothek konnte nicht initialisiert werden.", "Knihovnu nebylo možné inicializovat."},
+          {"Die neue Option kann nicht verwendet werden.", "Novou volbu nelze použít."},
+          {"Der Benutzer konnte nicht gefunden werden.", "Uživatele nebylo možné najít."},
+          {"Eine Sitzung kann heute nicht geöffnet werden.", "Relaci nelze dnes otevřít."},
+          {"Die Seite kann gelesen werden.", "Stranu lze číst."},
+      });
+}
+
+// "sein" closing a clause after a modal is the infinitive "být", over a
+// list of numbers with its commas; the possessive before a noun stays.
+TEST_F(GermanPair, SeinAfterAModalIsTheInfinitive) {
   ExpectPairTranslations("DE-CZ",
                          {
-                             {"Die Datei kann nicht gelesen werden.", "Soubor nelze číst."},
-                             {"Die Datei kann gelesen werden.", "Soubor lze číst."},
-                             {"Die Datei konnte nicht gelesen werden.", "Soubor nebylo možné číst."},
-                             // "nicht" away from the participle negates as well.
-                             {"Die Datei kann heute nicht gelesen werden.", "Soubor nelze dnes číst."},
-                             {"Kann die Datei nicht lesen.", "Nelze číst soubor."},
-                             // With a subject it is the person's ability.
-                             {"Er kann die Datei nicht lesen.", "Nemůže číst soubor."},
-                             // "muss" is no possibility.
-                             {"Die Datei muss gelesen werden.", "Soubor se musí číst."},
+                             {"Die Position muss 16, 32 oder 64 sein.", "Pozice musí být 16, 32 nebo 64."},
+                             {"Die Art kann nur 0, 1 oder 2 sein.", "Způsob může být jen 0, 1 nebo 2."},
+                             {"Der Wert muss eine ganze Zahl sein.", "Hodnota musí být celé číslo."},
                          });
+  const std::string line = TranslateLines({"Er liest sein Buch."})[0];
+  EXPECT_NE(line.find("jeho"), std::string::npos) << line;
 }
 
 // The old spelling's "ß" after a short vowel reads as the current "ss".
@@ -465,13 +495,20 @@ TEST_F(GermanPair, ConjunctionsThatAreAlsoPrepositionsOpenTheirClause) {
   EXPECT_EQ(preposition.find(CP1250("Zatímco")), std::string::npos) << preposition;
 }
 
-// The perfect's participle takes the gender of a noun subject's Czech noun.
+// The perfect's participle and the Czech past of a finite German past take
+// the gender of a noun subject's Czech noun.
 TEST_F(GermanPair, ThePerfectAgreesWithItsNounSubject) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
-                                      {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
-                                      {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die Verbindung ist fehlgeschlagen.", "Spojení selhalo."},
+                             {"Ein Fehler ist aufgetreten.", "Chyba nastala."},
+                             {"Die Frau hat das Buch gelesen.", "Žena četla knihu."},
+                             {"Die Verbindung scheiterte.", "Spojení selhalo."},
+                             {"Das Öffnen der Datei schlug fehl.", "Otevření souboru selhalo."},
+                             {"Die Seite war leer.", "Strana byla prázdná."},
+                             {"Die Anwendung konnte die Datei nicht lesen.", "Aplikace nemohla číst soubor."},
+                             {"Der Benutzer öffnete die Datei.", "Uživatel otevřel soubor."},
+                         });
 }
 
 // A finite form right after the subject pronoun it agrees with is the verb,
@@ -597,6 +634,29 @@ TEST_F(GermanPair, AGenitiveArticleAfterANounSaysTheCzechGenitive) {
   // "der" after a verb is no genitive.
   const std::string out = TranslateLines({"Dann öffnet der Benutzer die Datei."})[0];
   EXPECT_EQ(out.find("uživatelů"), std::string::npos) << out;
+}
+
+// "von" after a noun, with no article, stands for the genitive; after a
+// form of "werden" "von" and "durch" name the passive's agent, which Czech
+// says in the instrumental after the participle. With an article, or
+// opening a range, "von" keeps its sense of "from".
+TEST_F(GermanPair, VonSaysTheGenitiveOrThePassivesAgent) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Liste von Dateien ist leer.", "Seznam souborů je prázdný."},
+                   {"Die Größe von neuen Dateien ist falsch.", "Velikost nových souborů je chybná."},
+                   {"Der Inhalt vom Verzeichnis ist leer.", "Obsah adresáře je prázdný."},
+                   {"Die Datei wurde vom Benutzer gelöscht.", "Soubor byl vymazán uživatelem."},
+                   {"Die Datei wurde von dem Programm erstellt.", "Soubor byl vytvořen programem."},
+                   {"Die Option wird durch das System nicht unterstützt.", "Volba se nepodporuje systémem."},
+               });
+  // A verb of removing or getting takes the "von" phrase as its source.
+  const std::vector<std::string> lines = TranslateLines({"Das Programm liest Daten von der Festplatte.",
+                                                         "Er kopiert die Dateien von Montag bis Freitag.",
+                                                         "Sie dürfen Dateien vom Server löschen."});
+  EXPECT_EQ(lines[0].find("data pevného disku"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("od "), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2].find("soubory serveru"), std::string::npos) << lines[2];
 }
 
 // A participle with an adjective's ending before its noun is the Czech

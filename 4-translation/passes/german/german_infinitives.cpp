@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 #include <string>
 #include <string_view>
@@ -241,6 +242,15 @@ void GiveFiniteVerbsTheirForm(CPhraseArray& phrases, const std::set<const CPhras
   }
 }
 
+// The comma at j stands between two numbers ("16, 32").
+bool IsCommaInNumberList(CPhraseArray& phrases, int j) {
+  if (j < 1 || j + 1 >= phrases.GetSize() || phrases.GetAt(j).codes[0] != ",") return false;
+  const std::string& before = phrases.GetAt(j - 1).codes[0];
+  const std::string& after = phrases.GetAt(j + 1).codes[0];
+  return !before.empty() && !after.empty() && std::isdigit(static_cast<unsigned char>(before.back())) != 0 &&
+         std::isdigit(static_cast<unsigned char>(after[0])) != 0;
+}
+
 bool HasInfiniteReading(const CFeatureSet& set) {
   for (int n = 0; n < set.GetCount(); ++n)
     if ((set.GetAt(n) & kVerbBit) != 0 && (set.GetAt(n) & feature::kInfinitive) != 0) return true;
@@ -383,6 +393,29 @@ void MakeImpersonal(CPhrase& modal, const char* text) {
   modal.targetFeatures.RemoveAll();
 }
 
+// "Die Bibliothek konnte nicht initialisiert werden": with "nelze" or
+// "nebylo možné" the passive's subject is the object of the Czech
+// infinitive, in the accusative ("Knihovnu nebylo možné inicializovat").
+// The article opening the clause before the modal at `a` says so; a noun
+// phrase without one keeps its nominative.
+void GivePossibleObjectItsCase(CPhraseArray& phrases, int a) {
+  int s = a;
+  while (s > 0 && !StopsSearch(phrases.GetAt(s - 1)) && phrases.GetAt(s - 1).IsPunctuation() == 0 &&
+         !IsConjunction(phrases.GetAt(s - 1)))
+    --s;
+  if (s + 1 >= a || a - s > 5) return;
+  CPhrase& article = phrases.GetAt(s);
+  const std::string word = german::LowerCode(article);
+  if (article.fixed != 0 ||
+      (word != "die" && word != "der" && word != "das" && word != "ein" && word != "eine"))
+    return;
+  const CPhrase& noun = phrases.GetAt(a - 1);
+  if (!german::StartsCapitalised(noun) ||
+      (noun.features.HasBits(german::kNounBit) == 0 && noun.features.GetCount() != 0))
+    return;
+  article.SettleOn("(4.p.)", 21000, "4");
+}
+
 void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
   static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
   for (int a = 0; a + 1 < phrases.GetSize(); ++a) {
@@ -402,6 +435,7 @@ void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& jo
         const bool negated = (value & kMarkBit) != 0 || modal.targetFeatures.HasBits(kMarkBit) != 0;
         MakeImpersonal(modal, ImpersonalCan(modal.codes[0], negated));
         werden.SettleOn(" ", 21000, " ");
+        GivePossibleObjectItsCase(phrases, a);
         SetSingleFeature(participle.targetFeatures, value & ~kMarkBit);
         break;
       }
@@ -604,7 +638,9 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
       if (!last) resume = c + 1;
       for (int j = c - 1; j >= 0 && j >= c - 10; --j) {
         const CPhrase& before = phrases.GetAt(j);
-        if (StopsSearch(before)) break;
+        // "muss 16, 32 oder 64 sein": the commas of a list of numbers end
+        // no clause.
+        if (StopsSearch(before) && !(seinLast && IsCommaInNumberList(phrases, j))) break;
         if (j == c - 1 && IsMarked(before)) r = j;
         if (KindOf(before) != Auxiliary::kNone) {
           a = j;

@@ -845,12 +845,48 @@ void ApplyGermanSeparableParticle(WordRuleState& state) {
   if (FindInList(particle.codes[0], kGermanAdjectiveParticles) >= 0) particle.features.RemoveAll();
 }
 
+// "Die Verbindung scheiterte", "Das Laden schlug fehl": the Czech past of a
+// finite German past takes the gender of its noun subject ("Spojení
+// selhalo"), as the perfect's participle does. The passive's "wurde" is
+// left to the passive.
+namespace {
+void GiveGermanPastItsSubjectGender(CPhraseArray& phrases, int i) {
+  constexpr uint32_t kPastTense = 0x10000000;
+  constexpr uint32_t kThirdPerson = 0x20000;
+  constexpr uint32_t kForm = feature::kPersonMask | feature::kNumberMask | feature::kVerbFormMask;
+  CPhrase& verb = phrases.GetAt(i);
+  if (verb.features.HasBits(kVerb) == 0 || verb.targetFeatures.GetCount() > 1 || verb.extra != 0 ||
+      InList(verb, kPassiveAuxiliaries))
+    return;
+  // The form the clause passes would give it: its own third-person past.
+  uint32_t value = 0;
+  if (verb.targetFeatures.GetCount() == 1) {
+    value = verb.targetFeatures.GetAt(0);
+  } else {
+    for (int n = 0; n < verb.features.GetCount() && value == 0; ++n) {
+      const uint32_t own = verb.features.GetAt(n);
+      if ((own & kVerb) != 0 && (own & feature::kPersonMask) == kThirdPerson &&
+          (own & feature::kNumberMask) != 0)
+        value = (own & kForm) | kVerb;
+    }
+  }
+  if ((value & kPastTense) == 0 || (value & feature::kPersonMask) != kThirdPerson ||
+      (value & feature::kNumberMask) == 0 || (value & feature::kGenderMask) != 0)
+    return;
+  const uint32_t gender = SubjectGender(phrases, i, i);
+  if (gender == 0) return;
+  verb.targetFeatures.RemoveAll();
+  verb.targetFeatures.Add(value | gender);
+}
+}  // namespace
+
 // "hat ... gelesen": the auxiliary goes silent and the participle carries
 // the tense next to it.
 void ApplyGermanPerfect(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
   if (IsReverseDirection()) return;
+  GiveGermanPastItsSubjectGender(phrases, i);
   if (ApplyGermanEsGibt(phrases, i)) return;
   if (IsNicht(phrases.GetAt(i))) {
     // "nicht gespeicherte Dateien": the adjective takes the negation.
