@@ -148,6 +148,7 @@ const std::vector<RomancePair>& Pairs() {
         // A subject pronoun goes unsaid; a noun with a negated adjective
         // is the subject as well.
         {"Ils ont été supprimés.", "Byly odstraněny."},
+        {"Un paquet a été reçu.", "Balík byl přijat."},
         {"Une signature non valable a été supprimée.", "Neplatný podpis byl odstraněn."},
         // "non" and "si" before an adjective, "même" after a negated verb,
         // "que" after a verb, "un seul", "de nouvelles" before a noun.
@@ -273,6 +274,11 @@ const std::vector<RomancePair>& Pairs() {
         // A past before its subject takes the gender of the Czech noun.
         {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
         {"Se borró la tabla.", "Byla vymazána tabulka."},
+        // An opening "se" and a past is that passive, never the reader's
+        // deed; "dostat" (receive) says its passive through "přijmout".
+        {"Se guardó el archivo.", "Byl uložen soubor."},
+        {"No se guardaron los archivos.", "Nebyly uloženy soubory."},
+        {"Se recibió un paquete.", "Byl přijat balík."},
         {"El programa produjo una tabla.", "Program vytvořil tabulku."},
         // Frequent words of program messages whose senses through English
         // lead astray ("search": výzkum, "class": druh, "false": nefunkční).
@@ -493,6 +499,11 @@ const std::vector<RomancePair>& Pairs() {
         // The compound passive after its subject.
         {"Il file è stato eliminato.", "Soubor byl smazán."},
         {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."},
+        // Before its subject too, not the reflexive past ("Našel se").
+        {"È stato trovato un parametro.", "Byl nalezen parametr."},
+        {"Non è stato salvato il file.", "Nebyl uložen soubor."},
+        {"Sono stati trovati due file.", "Byly nalezeny dva soubory."},
+        {"È stata ricevuta una risposta.", "Byla přijata odpověď."},
         {"Almeno una tabella.", "Alespoň jedna tabulka."},
         {"Solo una stringa può essere fornita.", "Jen jeden řetězec lze poskytnout."},
         // Object pronouns of the first and second person after the verb.

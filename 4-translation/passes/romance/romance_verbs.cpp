@@ -69,6 +69,21 @@ std::string CzechPastAgreementEnding(CzechGender gender, bool plural) {
   return {};
 }
 
+// The stem of the short passive a finished act takes: of the verb's
+// perfective partner where the list holds one. "dostat" (receive) has no
+// passive Czech says; "p\xF8ijmout" lends its own ("Byl p\xF8ijat bal\xEDk").
+std::string RomanceFinishedPassiveStem(const std::string& verb) {
+  if (verb == "dostat" || verb == "dost\xE1vat") return "p\xF8ijat";
+  // "zkusit" (try) says its passive through "vyzkou\x9Aet".
+  if (verb == "zkusit" || verb ==
+                              "zkou\x9A"
+                              "et")
+    return "vyzkou\x9A"
+           "en";
+  const std::string perfective = CzechPerfectivePartner(verb);
+  return ShortPassiveFromInfinitive(perfective.empty() ? verb : perfective);
+}
+
 uint32_t DefaultGender(uint32_t person) {
   return (person & feature::kPersonMask) == 0x20000 ? kThingsGender : kPeopleGender;
 }
@@ -1046,11 +1061,15 @@ bool VerbWalk::AsksTheReader(int i, uint32_t person) {
 // ("Zadali jste", "M\xF9\x9Eete vybrat"). `action` is the phrase whose first
 // Czech verb sense says the deed (the participle of a compound past, else
 // the verb). Before an infinitive of something that happens ("Puede
-// ocurrir un error") the subject follows and the verb keeps its person.
+// ocurrir un error") the subject follows and the verb keeps its person; so
+// after the reflexive "se", "si", which says a passive ("Se guard\xF3 el
+// archivo": "Byl ulo\x9Een soubor").
 bool VerbWalk::ActsForTheReader(int verb, int action, uint32_t person) {
   if ((language_ != Language::kSpanish && language_ != Language::kItalian) ||
       person != (0x20000 | feature::kSingular) || !OpensSentence(verb))
     return false;
+  for (int k = 0; k < verb; ++k)
+    if (Word(k) == "se" || Word(k) == "si") return false;
   static const std::initializer_list<std::string_view> kReaderDeeds = {"cht\xEDt",
                                                                        "moci",
                                                                        "pot\xF8"
@@ -2087,8 +2106,7 @@ bool VerbWalk::PastPassiveAfterSubject(int have, int been, int participle, uint3
     return false;
   const CzechVerbSense sense = CzechVerbOfSenses(participle);
   if (sense.verb.empty()) return false;
-  const std::string perfective = CzechPerfectivePartner(sense.verb);
-  const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? sense.verb : perfective);
+  const std::string stem = RomanceFinishedPassiveStem(sense.verb);
   if (stem.empty()) return false;
   uint32_t agreement = 0;
   romance::IsParticipleForm(language_, Word(participle), agreement);
@@ -2654,20 +2672,25 @@ void VerbWalk::OpeningParticiples() {
   }
 }
 
-// A Spanish past with "se" at the head of its clause or after its subject is a passive of a
-// finished act: Czech says the past of "b\xFDt" and the short passive
+// A Spanish past with "se" at the head of its clause or after its
+// subject is a passive of a finished act: Czech says the past of "b\xFDt" and the short passive
 // participle of the perfective, agreeing with the noun that follows ("Se
 // encontr\xF3 un error": "Byla nalezena chyba"; "No se escribi\xF3 un
 // informe": "Nebyla zaps\xE1na zpr\xE1va"; "Se copiaron cinco archivos": "Bylo
 // zkop\xEDrov\xE1no p\xECt soubor\xF9"); without a noun after it the neuter ("Se
 // especific\xF3 \xAB...\xBB": "Bylo ur\xE8\x65no"), in the plural the inanimate ("Se han
 // omitido": "Byly vynech\xE1ny"). A verb whose Czech sense has its own
-// reflexive, or one that says something happened, keeps its form.
+// reflexive, or one that says something happened, keeps its form. The
+// Italian past passive "\xE8 stato trovato" before its subject, said with the
+// reflexive by BePassive, ends the same ("\xC8 stato trovato un file": "Byl
+// nalezen soubor", not "Na\x9Alo se soubor").
 void VerbWalk::PastReflexivePassives() {
-  if (language_ != Language::kSpanish) return;
+  if (language_ == Language::kFrench) return;
   auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
   for (int r = 0; r + 1 < Size(); ++r) {
-    if (Word(r) != "se" || At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    if (At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    if (language_ == Language::kSpanish ? Word(r) != "se" : !romance::IsBeenParticiple(language_, Word(r)))
+      continue;
     int first = r;
     while (first > 0 && !IsClauseBreak(first - 1) && silent(first - 1)) --first;
     // Or right after its subject ("Los ficheros se han omitido": "Soubory
@@ -2678,6 +2701,9 @@ void VerbWalk::PastReflexivePassives() {
     while (v + 1 < Size() && silent(v)) ++v;
     const CFeatureSet& forms = At(v).targetFeatures;
     if (forms.GetCount() != 1 || !HasVerbFirst(v)) continue;
+    // Before an infinitive the reflexive is impersonal ("Se intent\xF3 abrir":
+    // "Zkusilo se otev\xF8\xEDt"); no thing was done.
+    if (v + 1 < Size() && !IsClauseBreak(v + 1) && LooksInfinitive(Word(v + 1))) continue;
     const uint32_t form = forms.GetAt(0);
     if ((form & kVerbBit) == 0 || (form & kPast) == 0 || (form & feature::kPersonMask) != 0x20000) continue;
     // A sense with its own reflexive ("nach\xE1zet se") is no passive.
@@ -2689,8 +2715,7 @@ void VerbWalk::PastReflexivePassives() {
     if (SaysItHappened(language_, lemma, reflexive)) continue;
     std::string czech = split.verb;
     if (czech.empty()) czech = sense.substr(1, sense.find(' ', 1) - 1);
-    const std::string perfective = CzechPerfectivePartner(czech);
-    const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? czech : perfective);
+    const std::string stem = RomanceFinishedPassiveStem(czech);
     if (stem.empty()) continue;
     bool plural = (form & feature::kPlural) != 0;
     CzechGender gender = CzechGender::kNeuter;
