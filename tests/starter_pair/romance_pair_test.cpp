@@ -68,6 +68,9 @@ const std::vector<RomancePair>& Pairs() {
         // before the head, which leaves it its place and capital.
         {"Liste des fichiers supprimée.", "Odstraněný seznam souborů."},
         {"Valeur TTL non valide.", "Hodnota TTL neplatná."},
+        // After a name that is another noun's attribute the adjective
+        // tells about that noun and goes before it.
+        {"Classe de DNS non valide.", "Neplatná třída DNS."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},
@@ -343,6 +346,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Nombre de archivo vacío.", "Prázdné jméno souboru."},
         {"La lista de archivos modificados.", "Seznam změněných souborů."},
         {"Nombre PID no válido.", "Jméno PID neplatné."},
+        // Past the noun's other adjectives, or an adverb: one word
+        // ("nedostupný"), agreeing with the noun it tells about.
+        {"Coprocesador de punto flotante no disponible.", "Nedostupný koprocesor plovoucího bodu."},
+        {"Recurso temporalmente no disponible.", "Zdroj dočasně nedostupný."},
+        {"Archivos temporalmente no disponibles.", "Soubory dočasně nedostupné."},
+        {"No se encuentra en un archivo temporal no válido.", "Nenachází se v dočasném neplatném souboru."},
         // A negated verb with its own reflexive after its subject: the
         // clitic stands second; opening the clause, it follows the verb.
         {"El formato no parece válido.", "Formát se nezdá platný."},
@@ -488,6 +497,8 @@ const std::vector<RomancePair>& Pairs() {
         // the gender of the noun before the name.
         {"Valore TTL non valido.", "Hodnota TTL neplatná."},
         {"Codice DNS non valido.", "Kód DNS neplatný."},
+        {"Classe di DNS non valida.", "Neplatná třída DNS."},
+        {"Risorsa temporaneamente non disponibile.", "Zdroj dočasně nedostupný."},
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},

@@ -84,6 +84,15 @@ std::string RomanceFinishedPassiveStem(const std::string& verb) {
   return ShortPassiveFromInfinitive(perfective.empty() ? verb : perfective);
 }
 
+// "of" between two nouns, also joined to the article ("de", "du", "di",
+// "della", "dell'").
+bool RomanceOfPreposition(const std::string& w) {
+  static const std::initializer_list<std::string_view> kOf = {"de",    "d'",    "d\x92", "du",      "des",
+                                                              "del",   "di",    "dello", "della",   "dei",
+                                                              "degli", "delle", "dell'", "dell\x92"};
+  return std::find(kOf.begin(), kOf.end(), w) != kOf.end();
+}
+
 uint32_t DefaultGender(uint32_t person) {
   return (person & feature::kPersonMask) == 0x20000 ? kThingsGender : kPeopleGender;
 }
@@ -184,6 +193,7 @@ class VerbWalk {
   bool PoliteCommand(int i);
   bool ItalianInstruction(int i);
   bool NegatedAdjective(int i, int negation);
+  void PutBeforeHead(int i, int head);
   void BeInfinitive(int i);
   bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
@@ -1228,9 +1238,22 @@ bool VerbWalk::CanOfThirdPerson(int i) {
 // ("neplatný").
 bool VerbWalk::NegatedAdjective(int i, int negation) {
   if (negation < 1 || negation != i - 1) return false;
+  // Past the noun's other adjectives and an adverb ("risorsa
+  // temporaneamente non disponibile", "expresi\xF3n regular anterior no
+  // v\xE1lida").
+  int noun = negation - 1;
+  bool adverb = false;
+  for (int hops = 0; hops < 3 && noun > 0 && !IsClauseBreak(noun) && !HasNounFirst(noun); ++hops) {
+    const CPhrase& between = At(noun);
+    if (between.items.GetSize() < 2) break;
+    const std::string& classes = between.items.GetAt(1).classes;
+    if (classes.find('B') == std::string::npos && classes.find('P') == std::string::npos) break;
+    if (classes.find('B') == std::string::npos) adverb = true;
+    --noun;
+  }
+  const bool nounBefore = HasNounFirst(noun);
   // After a name in capitals ("DNS TTL non valido") the adjective stays
   // where it is: its sense takes "ne-" at once.
-  const bool nounBefore = HasNounFirst(negation - 1);
   const std::string& name = At(negation - 1).codes[0];
   const bool nameBefore =
       name.size() > 1 && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos;
@@ -1241,22 +1264,60 @@ bool VerbWalk::NegatedAdjective(int i, int negation) {
   // an adverb sense ("jist\xEC") keeps the negation a word of its own.
   std::string& czech = phrase.items.GetAt(1).text;
   if (czech.find(' ') != std::string::npos || !(czech.ends_with("\xFD") || czech.ends_with("\xED"))) return false;
-  if (!nounBefore && czech.starts_with("ne")) return false;
-  SilenceNegation(negation);
-  if (nounBefore) {
+  // The noun or name is another noun's attribute ("Classe di DNS non
+  // valida", "clase de punto flotante no v\xE1lida"): the adjective tells
+  // about that head and goes before it, agreeing ("Neplatn\xE1 t\xF8\xEDda
+  // DNS"). Right after the attribute the agreement finds the head itself.
+  const int attribute = nounBefore ? noun : negation - 1;
+  const bool ofHead = !adverb && (!nounBefore || attribute != negation - 1) && attribute >= 2 &&
+                      HasNounFirst(attribute - 2) && RomanceOfPreposition(Word(attribute - 1));
+  if (ofHead || (nounBefore && !adverb)) {
+    SilenceNegation(negation);
     phrase.targetFeatures.Add(kNegationMark | feature::kAdjective);
+    if (ofHead) PutBeforeHead(i, attribute - 2);
     return true;
   }
-  // In the nominative of the noun before the name ("Hodnota TTL neplatn\xE1").
+  if (!nounBefore && czech.starts_with("ne")) return false;
+  SilenceNegation(negation);
+  // Said where it stands, in the nominative of the noun it tells about
+  // ("Hodnota TTL neplatn\xE1", "Zdroj do\xE8\x61sn\xEC nedostupn\xFD").
+  const int head = nounBefore ? noun : negation - 2;
   CzechGender gender = CzechGender::kInanimate;
-  if (HasNounFirst(negation - 2)) {
-    const std::string& sense = At(negation - 2).items.GetAt(1).text;
+  if (HasNounFirst(head)) {
+    const std::string& sense = At(head).items.GetAt(1).text;
     CzechNounGender(sense.substr(0, sense.find(' ')), gender);
   }
-  if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) czech.back() = '\xE1';
-  if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) czech.back() = '\xE9';
+  if (czech.ends_with("\xFD") && SpelledPlural(i) == 1) {
+    // The plural the adjective's spelling says: "-\xED" of people, "-\xE1"
+    // of the neuter, else "-\xE9".
+    czech.back() = gender == CzechGender::kAnimate  ? '\xED'
+                   : gender == CzechGender::kNeuter ? '\xE1'
+                                                    : '\xE9';
+  } else if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) {
+    czech.back() = '\xE1';
+  } else if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) {
+    czech.back() = '\xE9';
+  }
   czech.insert(0, "ne");
+  if (nounBefore) {
+    // A word of its own, which the agreement with the nearest noun leaves
+    // as it is.
+    Say(i, std::string(czech), "P");
+    At(i).fixed = 1;
+  }
   return true;
+}
+
+// Moves the adjective at i before its head noun at `head`; the place keeps
+// its space and capital: none before the sentence's first word, which
+// opens with a capital letter.
+void VerbWalk::PutBeforeHead(int i, int head) {
+  phrases_.MovePhrase(i, head);
+  std::swap(At(head).spaceBefore, At(head + 1).spaceBefore);
+  const std::string& noun = At(head + 1).codes[0];
+  std::string& moved = At(head).items.GetAt(0).text;
+  if (!noun.empty() && !moved.empty() && IsUpperLetter(static_cast<unsigned char>(noun[0]), 0))
+    moved[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(moved[0]), 0));
 }
 
 // French "ne pas", "ne plus", "ne jamais" before an infinitive negate the
