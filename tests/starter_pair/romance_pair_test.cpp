@@ -499,6 +499,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Codice DNS non valido.", "Kód DNS neplatný."},
         {"Classe di DNS non valida.", "Neplatná třída DNS."},
         {"Risorsa temporaneamente non disponibile.", "Zdroj dočasně nedostupný."},
+        // "N non riuscito" without a verb: N failed, "selhal" agreeing with
+        // the head noun, not the nearest.
+        {"Ricerca del nome dell'host non riuscita.", "Hledání jména hosta selhalo."},
+        {"Inizializzazione della libreria non riuscita.", "Inicializace knihovny selhala."},
+        {"Aggiornamenti non riusciti.", "Aktualizace selhaly."},
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},

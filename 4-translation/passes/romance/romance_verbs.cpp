@@ -246,6 +246,7 @@ class VerbWalk {
   void SayPerfective(int i);
   void PastReflexivePassives();
   void VerblessNegatedParticiples();
+  void ItalianFailures();
   void OpeningParticiples();
   void ClickPhrases();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
@@ -2639,6 +2640,37 @@ bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
   return false;
 }
 
+// An Italian message without a verb that ends its noun with "non
+// riuscito" says the thing failed: the Czech past "selhal" agreeing with
+// the clause's first noun, its head ("Ricerca del nome non riuscita":
+// "Hled\xE1n\xED jm\xE9na selhalo"; was "nen\xED poda\xF8en").
+void VerbWalk::ItalianFailures() {
+  if (language_ != Language::kItalian) return;
+  for (int i = 1; i + 1 < Size(); ++i) {
+    const std::string w = Word(i + 1);
+    if (Word(i) != "non" || IsClauseBreak(i - 1) || !w.starts_with("riuscit") || w.size() != 8) continue;
+    int start = i - 1;
+    while (!IsClauseBreak(start - 1)) --start;
+    bool verbless = true;
+    int head = -1;
+    for (int k = start; verbless && k < i; ++k) {
+      verbless = romance::PersonOfBe(language_, Word(k)) == 0 && !(HasFiniteReading(k) && HasVerbFirst(k));
+      if (head < 0 && HasNounFirst(k)) head = k;
+    }
+    if (!verbless) continue;
+    CzechGender gender = CzechGender::kInanimate;
+    if (head >= 0) {
+      const std::string& sense = At(head).items.GetAt(1).text;
+      CzechNounGender(sense.substr(0, sense.find(' ')), gender);
+    }
+    // "riusciti", "riuscite": the plural.
+    const bool plural = w.back() == 'i' || w.back() == 'e';
+    Silence(i);
+    Say(i + 1, "selhal" + CzechPastAgreementEnding(gender, plural), "C");
+    At(i + 1).fixed = 1;
+  }
+}
+
 // A message without a verb, a noun and "non"/"no" with a participle
 // ("Formato non supportato"): Czech states it with "nen\xED" and the short
 // passive participle agreeing with the noun ("Form\xE1t nen\xED podporov\xE1n").
@@ -2647,7 +2679,7 @@ void VerbWalk::VerblessNegatedParticiples() {
   const std::string_view no = language_ == Language::kSpanish ? "no" : "non";
   for (int i = 1; i + 1 < Size(); ++i) {
     uint32_t agreement = 0;
-    if (Word(i) != no || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
+    if (Word(i) != no || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) || At(i + 1).fixed != 0 ||
         !romance::IsParticipleForm(language_, Word(i + 1), agreement) || !HasVerbFirst(i + 1))
       continue;
     int start = i - 1;
@@ -2808,6 +2840,7 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   ClickPhrases();
+  ItalianFailures();
   VerblessNegatedParticiples();
   OpeningParticiples();
   Walk();
