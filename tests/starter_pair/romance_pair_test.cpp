@@ -148,6 +148,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Le fichier a été supprimé.", "Soubor byl odstraněn."},
         {"La connexion n'a pas été fermée.", "Připojení nebylo zavřeno."},
         {"Les fichiers sont copiés.", "Soubory jsou zkopírovány."},
+        // "pas" between "be" and the participle: the same short passive.
+        {"Le format n'est pas supporté.", "Formát není podporován."},
+        {"Les fichiers ne sont pas copiés.", "Soubory nejsou zkopírovány."},
         // A subject pronoun goes unsaid; a noun with a negated adjective
         // is the subject as well.
         {"Ils ont été supprimés.", "Byly odstraněny."},

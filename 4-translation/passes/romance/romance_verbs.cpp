@@ -176,6 +176,7 @@ class VerbWalk {
   bool ExistentialPlural(int k);
   CzechGender GenderOfNounFrom(int k);
   int SkipAdverbs(int j);
+  bool IsAdverbBetween(const std::string& w);
   bool CompoundPast(int i, uint32_t negation);
   bool BePassive(int i, uint32_t negation);
   bool ReflexivePast(int i, uint32_t negation);
@@ -546,18 +547,20 @@ bool VerbWalk::ExistentialPlural(int k) {
 }
 
 int VerbWalk::SkipAdverbs(int j) {
+  while (j < Size() && IsAdverbBetween(Word(j))) ++j;
+  return j;
+}
+
+// A word that stands between an auxiliary and its participle ("pas",
+// "d\xE9j\xE0", "ya", "mai", an adverb of manner: "fortement",
+// "correctamente").
+bool VerbWalk::IsAdverbBetween(const std::string& w) {
   static const std::initializer_list<std::string_view> kBetween = {
       "pas", "jamais", "plus", "d\xE9j\xE0", "encore", "toujours", "bien", "ya", "todav\xED" "a", "nunca",
       "mai",  "gi\xE0", "ancora", "sempre", "pi\xF9"};
-  while (j < Size()) {
-    const std::string w = Word(j);
-    // Adverbs of manner: "fortement", "correctamente".
-    bool between = w.size() > 6 && (language_ == Language::kFrench ? w.ends_with("ment") : w.ends_with("mente"));
-    for (std::string_view b : kBetween) between = between || w == b;
-    if (!between) break;
-    ++j;
-  }
-  return j;
+  if (w.size() > 6 && (language_ == Language::kFrench ? w.ends_with("ment") : w.ends_with("mente")))
+    return true;
+  return std::find(kBetween.begin(), kBetween.end(), w) != kBetween.end();
 }
 
 // "ha hablado", "a parlé", "ha parlato": the participle takes the Czech
@@ -2040,10 +2043,16 @@ void VerbWalk::ParticipleAdjectives() {
     // A participle that opens its clause before a noun ("Abortada
     // transferencia": "Zru\x9Aen\xFD p\xF8esun") describes that noun too.
     const bool opensBeforeNoun = (i == 0 || IsClauseBreak(i - 1)) && HasNounFirst(i + 1);
+    // "be" also before "pas" or an adverb ("n'est pas support\xE9": "nen\xED
+    // podporov\xE1n").
+    int be = i - 1;
+    while (be > 0 && !IsClauseBreak(be) && IsAdverbBetween(Word(be))) --be;
     const std::string before = Word(i - 1);
+    bool glued = false;
+    const std::string beWord = Bare(be, glued);
     const bool afterBe =
-        (romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before)) ||
-        romance::PersonOfFutureBe(language_, before) != 0;
+        (romance::PersonOfBe(language_, beWord) != 0 && !romance::IsPreteriteOfBe(language_, beWord)) ||
+        romance::PersonOfFutureBe(language_, beWord) != 0;
     // "Operaci\xF3n no permitida": the negation is the adjective's "ne-".
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
@@ -2108,7 +2117,10 @@ void VerbWalk::ParticipleAdjectives() {
 // participle spells. Empty where the verb has no regular participle or
 // "be" is of another person (Italian "sono" with a singular participle).
 std::string VerbWalk::ShortPassiveAfterBe(int i, const std::string& lemma) {
-  const std::string be = Word(i - 1);
+  int b = i - 1;
+  while (b > 0 && !IsClauseBreak(b) && IsAdverbBetween(Word(b))) --b;
+  bool glued = false;
+  const std::string be = Bare(b, glued);
   uint32_t person = romance::PersonOfBe(language_, be);
   if (person == 0) person = romance::PersonOfFutureBe(language_, be);
   return ShortPassiveOfPerson(i, lemma, person);
