@@ -151,6 +151,11 @@ const std::vector<RomancePair>& Pairs() {
         // "pas" between "be" and the participle: the same short passive.
         {"Le format n'est pas supporté.", "Formát není podporován."},
         {"Les fichiers ne sont pas copiés.", "Soubory nejsou zkopírovány."},
+        // "pu" is the participle of "pouvoir"; "pris en charge" says
+        // "supported" in every gender and number.
+        {"Le fichier n'a pas pu être créé.", "Soubor nemohl být vytvořen."},
+        {"Le format n'est pas pris en charge.", "Formát není podporovaný."},
+        {"Les options ne sont pas prises en charge.", "Volby nejsou podporované."},
         // A subject pronoun goes unsaid; a noun with a negated adjective
         // is the subject as well.
         {"Ils ont été supprimés.", "Byly odstraněny."},
