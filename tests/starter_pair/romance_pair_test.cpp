@@ -512,6 +512,11 @@ const std::vector<RomancePair>& Pairs() {
         {"Ricerca del nome dell'host non riuscita.", "Hledání jména hosta selhalo."},
         {"Inizializzazione della libreria non riuscita.", "Inicializace knihovny selhala."},
         {"Aggiornamenti non riusciti.", "Aktualizace selhaly."},
+        // A second person singular opening a message is a command: the
+        // infinitive; in a question it stays.
+        {"Apri il file.", "Otevřít soubor."},
+        {"Scegli un file.", "Vybrat soubor."},
+        {"Apri il file?", "Otevřeš soubor?"},
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},

@@ -1005,6 +1005,14 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
       (Word(i).ends_with("o") || Word(i).ends_with("\xF2")))
     person = 0x20000 | feature::kSingular;
+  // An Italian present of the second person singular opening a message
+  // without "tu" is a command ("Apri una shell", "Consenti l'accesso"):
+  // Czech messages say the infinitive ("Otev\xF8\xEDt shell").
+  if (language_ == Language::kItalian && !past && person == (0x10000 | feature::kSingular) &&
+      OpensSentence(i) && !EndsInQuestionMark(i) && !SpeltAsFuture(language_, Word(i))) {
+    forms.Add(kInfinitive | negation);
+    return;
+  }
   forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
   if (past) return;
   if (SpeltAsFuture(language_, Word(i)))
