@@ -533,6 +533,9 @@ const std::vector<RomancePair>& Pairs() {
         {"Non è stato salvato il file.", "Nebyl uložen soubor."},
         {"Sono stati trovati due file.", "Byly nalezeny dva soubory."},
         {"È stata ricevuta una risposta.", "Byla přijata odpověď."},
+        // The singular "alcuno" after a negation is "žádný".
+        {"Non è stato trovato alcun file.", "Nebyl nalezen žádný soubor."},
+        {"Non ha alcun effetto.", "Nemá žádný účinek."},
         {"Almeno una tabella.", "Alespoň jedna tabulka."},
         {"Solo una stringa può essere fornita.", "Jen jeden řetězec lze poskytnout."},
         // Object pronouns of the first and second person after the verb.
