@@ -237,10 +237,12 @@ TEST_F(RomanceVerbsTest, CompoundPastAndPassive) {
                   {"borrado", "smazat", "C"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{"x", "soubor", " ", " ", "se", "smazat"}));
-  // Italian "è stato" + participle is the same passive; alone, "byl".
+  // Italian "è stato" + participle is a passive of a finished act:
+  // "byl" and the short participle, the neuter where no subject follows;
+  // alone, "byl".
   Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"cancellato", "smazat", "C"}});
   ResolveRomanceVerbs(Phrases());
-  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "smazat", "se"}));
+  EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "bylo", "smaz\xE1no"}));
   Sentence("IT", {{"\xE8", "je", "C"}, {"stato", "st\xE1t", "C"}, {"facile", "snadn\xFD", "B"}});
   ResolveRomanceVerbs(Phrases());
   EXPECT_EQ(FirstTexts(), (std::vector<std::string>{" ", "b\xFDt", "snadn\xFD"}));

@@ -68,6 +68,9 @@ const std::vector<RomancePair>& Pairs() {
         // before the head, which leaves it its place and capital.
         {"Liste des fichiers supprimée.", "Odstraněný seznam souborů."},
         {"Valeur TTL non valide.", "Hodnota TTL neplatná."},
+        // After a name that is another noun's attribute the adjective
+        // tells about that noun and goes before it.
+        {"Classe de DNS non valide.", "Neplatná třída DNS."},
         // Elided words cut in two, the object pronoun after its verb, the
         // modal "devoir", "on" with the reflexive.
         {"Je l’ai vu.", "Viděl jsem ho."},
@@ -145,9 +148,18 @@ const std::vector<RomancePair>& Pairs() {
         {"Le fichier a été supprimé.", "Soubor byl odstraněn."},
         {"La connexion n'a pas été fermée.", "Připojení nebylo zavřeno."},
         {"Les fichiers sont copiés.", "Soubory jsou zkopírovány."},
+        // "pas" between "be" and the participle: the same short passive.
+        {"Le format n'est pas supporté.", "Formát není podporován."},
+        {"Les fichiers ne sont pas copiés.", "Soubory nejsou zkopírovány."},
+        // "pu" is the participle of "pouvoir"; "pris en charge" says
+        // "supported" in every gender and number.
+        {"Le fichier n'a pas pu être créé.", "Soubor nemohl být vytvořen."},
+        {"Le format n'est pas pris en charge.", "Formát není podporovaný."},
+        {"Les options ne sont pas prises en charge.", "Volby nejsou podporované."},
         // A subject pronoun goes unsaid; a noun with a negated adjective
         // is the subject as well.
         {"Ils ont été supprimés.", "Byly odstraněny."},
+        {"Un paquet a été reçu.", "Balík byl přijat."},
         {"Une signature non valable a été supprimée.", "Neplatný podpis byl odstraněn."},
         // "non" and "si" before an adjective, "même" after a negated verb,
         // "que" after a verb, "un seul", "de nouvelles" before a noun.
@@ -273,6 +285,11 @@ const std::vector<RomancePair>& Pairs() {
         // A past before its subject takes the gender of the Czech noun.
         {"Falló la conexión con el servidor.", "Selhalo připojení se serverem."},
         {"Se borró la tabla.", "Byla vymazána tabulka."},
+        // An opening "se" and a past is that passive, never the reader's
+        // deed; "dostat" (receive) says its passive through "přijmout".
+        {"Se guardó el archivo.", "Byl uložen soubor."},
+        {"No se guardaron los archivos.", "Nebyly uloženy soubory."},
+        {"Se recibió un paquete.", "Byl přijat balík."},
         {"El programa produjo una tabla.", "Program vytvořil tabulku."},
         // Frequent words of program messages whose senses through English
         // lead astray ("search": výzkum, "class": druh, "false": nefunkční).
@@ -337,6 +354,12 @@ const std::vector<RomancePair>& Pairs() {
         {"Nombre de archivo vacío.", "Prázdné jméno souboru."},
         {"La lista de archivos modificados.", "Seznam změněných souborů."},
         {"Nombre PID no válido.", "Jméno PID neplatné."},
+        // Past the noun's other adjectives, or an adverb: one word
+        // ("nedostupný"), agreeing with the noun it tells about.
+        {"Coprocesador de punto flotante no disponible.", "Nedostupný koprocesor plovoucího bodu."},
+        {"Recurso temporalmente no disponible.", "Zdroj dočasně nedostupný."},
+        {"Archivos temporalmente no disponibles.", "Soubory dočasně nedostupné."},
+        {"No se encuentra en un archivo temporal no válido.", "Nenachází se v dočasném neplatném souboru."},
         // A negated verb with its own reflexive after its subject: the
         // clitic stands second; opening the clause, it follows the verb.
         {"El formato no parece válido.", "Formát se nezdá platný."},
@@ -482,6 +505,18 @@ const std::vector<RomancePair>& Pairs() {
         // the gender of the noun before the name.
         {"Valore TTL non valido.", "Hodnota TTL neplatná."},
         {"Codice DNS non valido.", "Kód DNS neplatný."},
+        {"Classe di DNS non valida.", "Neplatná třída DNS."},
+        {"Risorsa temporaneamente non disponibile.", "Zdroj dočasně nedostupný."},
+        // "N non riuscito" without a verb: N failed, "selhal" agreeing with
+        // the head noun, not the nearest.
+        {"Ricerca del nome dell'host non riuscita.", "Hledání jména hosta selhalo."},
+        {"Inizializzazione della libreria non riuscita.", "Inicializace knihovny selhala."},
+        {"Aggiornamenti non riusciti.", "Aktualizace selhaly."},
+        // A second person singular opening a message is a command: the
+        // infinitive; in a question it stays.
+        {"Apri il file.", "Otevřít soubor."},
+        {"Scegli un file.", "Vybrat soubor."},
+        {"Apri il file?", "Otevřeš soubor?"},
         // A verb of an undoing prefix; a count in digits.
         {"Disattivare il file.", "Deaktivujte soubor."},
         {"Ho 3 file.", "Mám 3 soubory."},
@@ -493,6 +528,14 @@ const std::vector<RomancePair>& Pairs() {
         // The compound passive after its subject.
         {"Il file è stato eliminato.", "Soubor byl smazán."},
         {"La connessione non è stata chiusa.", "Připojení nebylo zavřeno."},
+        // Before its subject too, not the reflexive past ("Našel se").
+        {"È stato trovato un parametro.", "Byl nalezen parametr."},
+        {"Non è stato salvato il file.", "Nebyl uložen soubor."},
+        {"Sono stati trovati due file.", "Byly nalezeny dva soubory."},
+        {"È stata ricevuta una risposta.", "Byla přijata odpověď."},
+        // The singular "alcuno" after a negation is "žádný".
+        {"Non è stato trovato alcun file.", "Nebyl nalezen žádný soubor."},
+        {"Non ha alcun effetto.", "Nemá žádný účinek."},
         {"Almeno una tabella.", "Alespoň jedna tabulka."},
         {"Solo una stringa può essere fornita.", "Jen jeden řetězec lze poskytnout."},
         // Object pronouns of the first and second person after the verb.

@@ -69,6 +69,30 @@ std::string CzechPastAgreementEnding(CzechGender gender, bool plural) {
   return {};
 }
 
+// The stem of the short passive a finished act takes: of the verb's
+// perfective partner where the list holds one. "dostat" (receive) has no
+// passive Czech says; "p\xF8ijmout" lends its own ("Byl p\xF8ijat bal\xEDk").
+std::string RomanceFinishedPassiveStem(const std::string& verb) {
+  if (verb == "dostat" || verb == "dost\xE1vat") return "p\xF8ijat";
+  // "zkusit" (try) says its passive through "vyzkou\x9Aet".
+  if (verb == "zkusit" || verb ==
+                              "zkou\x9A"
+                              "et")
+    return "vyzkou\x9A"
+           "en";
+  const std::string perfective = CzechPerfectivePartner(verb);
+  return ShortPassiveFromInfinitive(perfective.empty() ? verb : perfective);
+}
+
+// "of" between two nouns, also joined to the article ("de", "du", "di",
+// "della", "dell'").
+bool RomanceOfPreposition(const std::string& w) {
+  static const std::initializer_list<std::string_view> kOf = {"de",    "d'",    "d\x92", "du",      "des",
+                                                              "del",   "di",    "dello", "della",   "dei",
+                                                              "degli", "delle", "dell'", "dell\x92"};
+  return std::find(kOf.begin(), kOf.end(), w) != kOf.end();
+}
+
 uint32_t DefaultGender(uint32_t person) {
   return (person & feature::kPersonMask) == 0x20000 ? kThingsGender : kPeopleGender;
 }
@@ -152,6 +176,7 @@ class VerbWalk {
   bool ExistentialPlural(int k);
   CzechGender GenderOfNounFrom(int k);
   int SkipAdverbs(int j);
+  bool IsAdverbBetween(const std::string& w);
   bool CompoundPast(int i, uint32_t negation);
   bool BePassive(int i, uint32_t negation);
   bool ReflexivePast(int i, uint32_t negation);
@@ -169,6 +194,7 @@ class VerbWalk {
   bool PoliteCommand(int i);
   bool ItalianInstruction(int i);
   bool NegatedAdjective(int i, int negation);
+  void PutBeforeHead(int i, int head);
   void BeInfinitive(int i);
   bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
@@ -221,6 +247,7 @@ class VerbWalk {
   void SayPerfective(int i);
   void PastReflexivePassives();
   void VerblessNegatedParticiples();
+  void ItalianFailures();
   void OpeningParticiples();
   void ClickPhrases();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
@@ -520,18 +547,20 @@ bool VerbWalk::ExistentialPlural(int k) {
 }
 
 int VerbWalk::SkipAdverbs(int j) {
+  while (j < Size() && IsAdverbBetween(Word(j))) ++j;
+  return j;
+}
+
+// A word that stands between an auxiliary and its participle ("pas",
+// "d\xE9j\xE0", "ya", "mai", an adverb of manner: "fortement",
+// "correctamente").
+bool VerbWalk::IsAdverbBetween(const std::string& w) {
   static const std::initializer_list<std::string_view> kBetween = {
       "pas", "jamais", "plus", "d\xE9j\xE0", "encore", "toujours", "bien", "ya", "todav\xED" "a", "nunca",
       "mai",  "gi\xE0", "ancora", "sempre", "pi\xF9"};
-  while (j < Size()) {
-    const std::string w = Word(j);
-    // Adverbs of manner: "fortement", "correctamente".
-    bool between = w.size() > 6 && (language_ == Language::kFrench ? w.ends_with("ment") : w.ends_with("mente"));
-    for (std::string_view b : kBetween) between = between || w == b;
-    if (!between) break;
-    ++j;
-  }
-  return j;
+  if (w.size() > 6 && (language_ == Language::kFrench ? w.ends_with("ment") : w.ends_with("mente")))
+    return true;
+  return std::find(kBetween.begin(), kBetween.end(), w) != kBetween.end();
 }
 
 // "ha hablado", "a parlé", "ha parlato": the participle takes the Czech
@@ -976,6 +1005,14 @@ void VerbWalk::FiniteVerb(int i, uint32_t negation, bool pronoun) {
   if (past && (person & feature::kPersonMask) == 0x8000 && (person & feature::kSingular) != 0 &&
       (Word(i).ends_with("o") || Word(i).ends_with("\xF2")))
     person = 0x20000 | feature::kSingular;
+  // An Italian present of the second person singular opening a message
+  // without "tu" is a command ("Apri una shell", "Consenti l'accesso"):
+  // Czech messages say the infinitive ("Otev\xF8\xEDt shell").
+  if (language_ == Language::kItalian && !past && person == (0x10000 | feature::kSingular) &&
+      OpensSentence(i) && !EndsInQuestionMark(i) && !SpeltAsFuture(language_, Word(i))) {
+    forms.Add(kInfinitive | negation);
+    return;
+  }
   forms.Add((past ? kPast | GenderOfSubjectAfter(i, i, person) : kPresent) | kVerbBit | person | negation);
   if (past) return;
   if (SpeltAsFuture(language_, Word(i)))
@@ -1046,11 +1083,15 @@ bool VerbWalk::AsksTheReader(int i, uint32_t person) {
 // ("Zadali jste", "M\xF9\x9Eete vybrat"). `action` is the phrase whose first
 // Czech verb sense says the deed (the participle of a compound past, else
 // the verb). Before an infinitive of something that happens ("Puede
-// ocurrir un error") the subject follows and the verb keeps its person.
+// ocurrir un error") the subject follows and the verb keeps its person; so
+// after the reflexive "se", "si", which says a passive ("Se guard\xF3 el
+// archivo": "Byl ulo\x9Een soubor").
 bool VerbWalk::ActsForTheReader(int verb, int action, uint32_t person) {
   if ((language_ != Language::kSpanish && language_ != Language::kItalian) ||
       person != (0x20000 | feature::kSingular) || !OpensSentence(verb))
     return false;
+  for (int k = 0; k < verb; ++k)
+    if (Word(k) == "se" || Word(k) == "si") return false;
   static const std::initializer_list<std::string_view> kReaderDeeds = {"cht\xEDt",
                                                                        "moci",
                                                                        "pot\xF8"
@@ -1209,9 +1250,22 @@ bool VerbWalk::CanOfThirdPerson(int i) {
 // ("neplatný").
 bool VerbWalk::NegatedAdjective(int i, int negation) {
   if (negation < 1 || negation != i - 1) return false;
+  // Past the noun's other adjectives and an adverb ("risorsa
+  // temporaneamente non disponibile", "expresi\xF3n regular anterior no
+  // v\xE1lida").
+  int noun = negation - 1;
+  bool adverb = false;
+  for (int hops = 0; hops < 3 && noun > 0 && !IsClauseBreak(noun) && !HasNounFirst(noun); ++hops) {
+    const CPhrase& between = At(noun);
+    if (between.items.GetSize() < 2) break;
+    const std::string& classes = between.items.GetAt(1).classes;
+    if (classes.find('B') == std::string::npos && classes.find('P') == std::string::npos) break;
+    if (classes.find('B') == std::string::npos) adverb = true;
+    --noun;
+  }
+  const bool nounBefore = HasNounFirst(noun);
   // After a name in capitals ("DNS TTL non valido") the adjective stays
   // where it is: its sense takes "ne-" at once.
-  const bool nounBefore = HasNounFirst(negation - 1);
   const std::string& name = At(negation - 1).codes[0];
   const bool nameBefore =
       name.size() > 1 && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos;
@@ -1222,22 +1276,60 @@ bool VerbWalk::NegatedAdjective(int i, int negation) {
   // an adverb sense ("jist\xEC") keeps the negation a word of its own.
   std::string& czech = phrase.items.GetAt(1).text;
   if (czech.find(' ') != std::string::npos || !(czech.ends_with("\xFD") || czech.ends_with("\xED"))) return false;
-  if (!nounBefore && czech.starts_with("ne")) return false;
-  SilenceNegation(negation);
-  if (nounBefore) {
+  // The noun or name is another noun's attribute ("Classe di DNS non
+  // valida", "clase de punto flotante no v\xE1lida"): the adjective tells
+  // about that head and goes before it, agreeing ("Neplatn\xE1 t\xF8\xEDda
+  // DNS"). Right after the attribute the agreement finds the head itself.
+  const int attribute = nounBefore ? noun : negation - 1;
+  const bool ofHead = !adverb && (!nounBefore || attribute != negation - 1) && attribute >= 2 &&
+                      HasNounFirst(attribute - 2) && RomanceOfPreposition(Word(attribute - 1));
+  if (ofHead || (nounBefore && !adverb)) {
+    SilenceNegation(negation);
     phrase.targetFeatures.Add(kNegationMark | feature::kAdjective);
+    if (ofHead) PutBeforeHead(i, attribute - 2);
     return true;
   }
-  // In the nominative of the noun before the name ("Hodnota TTL neplatn\xE1").
+  if (!nounBefore && czech.starts_with("ne")) return false;
+  SilenceNegation(negation);
+  // Said where it stands, in the nominative of the noun it tells about
+  // ("Hodnota TTL neplatn\xE1", "Zdroj do\xE8\x61sn\xEC nedostupn\xFD").
+  const int head = nounBefore ? noun : negation - 2;
   CzechGender gender = CzechGender::kInanimate;
-  if (HasNounFirst(negation - 2)) {
-    const std::string& sense = At(negation - 2).items.GetAt(1).text;
+  if (HasNounFirst(head)) {
+    const std::string& sense = At(head).items.GetAt(1).text;
     CzechNounGender(sense.substr(0, sense.find(' ')), gender);
   }
-  if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) czech.back() = '\xE1';
-  if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) czech.back() = '\xE9';
+  if (czech.ends_with("\xFD") && SpelledPlural(i) == 1) {
+    // The plural the adjective's spelling says: "-\xED" of people, "-\xE1"
+    // of the neuter, else "-\xE9".
+    czech.back() = gender == CzechGender::kAnimate  ? '\xED'
+                   : gender == CzechGender::kNeuter ? '\xE1'
+                                                    : '\xE9';
+  } else if (czech.ends_with("\xFD") && gender == CzechGender::kFeminine) {
+    czech.back() = '\xE1';
+  } else if (czech.ends_with("\xFD") && gender == CzechGender::kNeuter) {
+    czech.back() = '\xE9';
+  }
   czech.insert(0, "ne");
+  if (nounBefore) {
+    // A word of its own, which the agreement with the nearest noun leaves
+    // as it is.
+    Say(i, std::string(czech), "P");
+    At(i).fixed = 1;
+  }
   return true;
+}
+
+// Moves the adjective at i before its head noun at `head`; the place keeps
+// its space and capital: none before the sentence's first word, which
+// opens with a capital letter.
+void VerbWalk::PutBeforeHead(int i, int head) {
+  phrases_.MovePhrase(i, head);
+  std::swap(At(head).spaceBefore, At(head + 1).spaceBefore);
+  const std::string& noun = At(head + 1).codes[0];
+  std::string& moved = At(head).items.GetAt(0).text;
+  if (!noun.empty() && !moved.empty() && IsUpperLetter(static_cast<unsigned char>(noun[0]), 0))
+    moved[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(moved[0]), 0));
 }
 
 // French "ne pas", "ne plus", "ne jamais" before an infinitive negate the
@@ -1959,10 +2051,16 @@ void VerbWalk::ParticipleAdjectives() {
     // A participle that opens its clause before a noun ("Abortada
     // transferencia": "Zru\x9Aen\xFD p\xF8esun") describes that noun too.
     const bool opensBeforeNoun = (i == 0 || IsClauseBreak(i - 1)) && HasNounFirst(i + 1);
+    // "be" also before "pas" or an adverb ("n'est pas support\xE9": "nen\xED
+    // podporov\xE1n").
+    int be = i - 1;
+    while (be > 0 && !IsClauseBreak(be) && IsAdverbBetween(Word(be))) --be;
     const std::string before = Word(i - 1);
+    bool glued = false;
+    const std::string beWord = Bare(be, glued);
     const bool afterBe =
-        (romance::PersonOfBe(language_, before) != 0 && !romance::IsPreteriteOfBe(language_, before)) ||
-        romance::PersonOfFutureBe(language_, before) != 0;
+        (romance::PersonOfBe(language_, beWord) != 0 && !romance::IsPreteriteOfBe(language_, beWord)) ||
+        romance::PersonOfFutureBe(language_, beWord) != 0;
     // "Operaci\xF3n no permitida": the negation is the adjective's "ne-".
     const bool negated = (IsNegation(before) || (language_ == Language::kFrench && before == "non")) &&
                          i >= 2 && HasNounFirst(i - 2);
@@ -2027,7 +2125,10 @@ void VerbWalk::ParticipleAdjectives() {
 // participle spells. Empty where the verb has no regular participle or
 // "be" is of another person (Italian "sono" with a singular participle).
 std::string VerbWalk::ShortPassiveAfterBe(int i, const std::string& lemma) {
-  const std::string be = Word(i - 1);
+  int b = i - 1;
+  while (b > 0 && !IsClauseBreak(b) && IsAdverbBetween(Word(b))) --b;
+  bool glued = false;
+  const std::string be = Bare(b, glued);
   uint32_t person = romance::PersonOfBe(language_, be);
   if (person == 0) person = romance::PersonOfFutureBe(language_, be);
   return ShortPassiveOfPerson(i, lemma, person);
@@ -2087,8 +2188,7 @@ bool VerbWalk::PastPassiveAfterSubject(int have, int been, int participle, uint3
     return false;
   const CzechVerbSense sense = CzechVerbOfSenses(participle);
   if (sense.verb.empty()) return false;
-  const std::string perfective = CzechPerfectivePartner(sense.verb);
-  const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? sense.verb : perfective);
+  const std::string stem = RomanceFinishedPassiveStem(sense.verb);
   if (stem.empty()) return false;
   uint32_t agreement = 0;
   romance::IsParticipleForm(language_, Word(participle), agreement);
@@ -2560,6 +2660,37 @@ bool VerbWalk::SubjectOfPassive(int verb, CzechGender& gender, bool& plural) {
   return false;
 }
 
+// An Italian message without a verb that ends its noun with "non
+// riuscito" says the thing failed: the Czech past "selhal" agreeing with
+// the clause's first noun, its head ("Ricerca del nome non riuscita":
+// "Hled\xE1n\xED jm\xE9na selhalo"; was "nen\xED poda\xF8en").
+void VerbWalk::ItalianFailures() {
+  if (language_ != Language::kItalian) return;
+  for (int i = 1; i + 1 < Size(); ++i) {
+    const std::string w = Word(i + 1);
+    if (Word(i) != "non" || IsClauseBreak(i - 1) || !w.starts_with("riuscit") || w.size() != 8) continue;
+    int start = i - 1;
+    while (!IsClauseBreak(start - 1)) --start;
+    bool verbless = true;
+    int head = -1;
+    for (int k = start; verbless && k < i; ++k) {
+      verbless = romance::PersonOfBe(language_, Word(k)) == 0 && !(HasFiniteReading(k) && HasVerbFirst(k));
+      if (head < 0 && HasNounFirst(k)) head = k;
+    }
+    if (!verbless) continue;
+    CzechGender gender = CzechGender::kInanimate;
+    if (head >= 0) {
+      const std::string& sense = At(head).items.GetAt(1).text;
+      CzechNounGender(sense.substr(0, sense.find(' ')), gender);
+    }
+    // "riusciti", "riuscite": the plural.
+    const bool plural = w.back() == 'i' || w.back() == 'e';
+    Silence(i);
+    Say(i + 1, "selhal" + CzechPastAgreementEnding(gender, plural), "C");
+    At(i + 1).fixed = 1;
+  }
+}
+
 // A message without a verb, a noun and "non"/"no" with a participle
 // ("Formato non supportato"): Czech states it with "nen\xED" and the short
 // passive participle agreeing with the noun ("Form\xE1t nen\xED podporov\xE1n").
@@ -2568,7 +2699,7 @@ void VerbWalk::VerblessNegatedParticiples() {
   const std::string_view no = language_ == Language::kSpanish ? "no" : "non";
   for (int i = 1; i + 1 < Size(); ++i) {
     uint32_t agreement = 0;
-    if (Word(i) != no || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) ||
+    if (Word(i) != no || IsClauseBreak(i - 1) || IsClauseBreak(i + 1) || At(i + 1).fixed != 0 ||
         !romance::IsParticipleForm(language_, Word(i + 1), agreement) || !HasVerbFirst(i + 1))
       continue;
     int start = i - 1;
@@ -2654,20 +2785,25 @@ void VerbWalk::OpeningParticiples() {
   }
 }
 
-// A Spanish past with "se" at the head of its clause or after its subject is a passive of a
-// finished act: Czech says the past of "b\xFDt" and the short passive
+// A Spanish past with "se" at the head of its clause or after its
+// subject is a passive of a finished act: Czech says the past of "b\xFDt" and the short passive
 // participle of the perfective, agreeing with the noun that follows ("Se
 // encontr\xF3 un error": "Byla nalezena chyba"; "No se escribi\xF3 un
 // informe": "Nebyla zaps\xE1na zpr\xE1va"; "Se copiaron cinco archivos": "Bylo
 // zkop\xEDrov\xE1no p\xECt soubor\xF9"); without a noun after it the neuter ("Se
 // especific\xF3 \xAB...\xBB": "Bylo ur\xE8\x65no"), in the plural the inanimate ("Se han
 // omitido": "Byly vynech\xE1ny"). A verb whose Czech sense has its own
-// reflexive, or one that says something happened, keeps its form.
+// reflexive, or one that says something happened, keeps its form. The
+// Italian past passive "\xE8 stato trovato" before its subject, said with the
+// reflexive by BePassive, ends the same ("\xC8 stato trovato un file": "Byl
+// nalezen soubor", not "Na\x9Alo se soubor").
 void VerbWalk::PastReflexivePassives() {
-  if (language_ != Language::kSpanish) return;
+  if (language_ == Language::kFrench) return;
   auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
   for (int r = 0; r + 1 < Size(); ++r) {
-    if (Word(r) != "se" || At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    if (At(r).items.GetSize() < 2 || At(r).items.GetAt(1).text != "se") continue;
+    if (language_ == Language::kSpanish ? Word(r) != "se" : !romance::IsBeenParticiple(language_, Word(r)))
+      continue;
     int first = r;
     while (first > 0 && !IsClauseBreak(first - 1) && silent(first - 1)) --first;
     // Or right after its subject ("Los ficheros se han omitido": "Soubory
@@ -2678,6 +2814,9 @@ void VerbWalk::PastReflexivePassives() {
     while (v + 1 < Size() && silent(v)) ++v;
     const CFeatureSet& forms = At(v).targetFeatures;
     if (forms.GetCount() != 1 || !HasVerbFirst(v)) continue;
+    // Before an infinitive the reflexive is impersonal ("Se intent\xF3 abrir":
+    // "Zkusilo se otev\xF8\xEDt"); no thing was done.
+    if (v + 1 < Size() && !IsClauseBreak(v + 1) && LooksInfinitive(Word(v + 1))) continue;
     const uint32_t form = forms.GetAt(0);
     if ((form & kVerbBit) == 0 || (form & kPast) == 0 || (form & feature::kPersonMask) != 0x20000) continue;
     // A sense with its own reflexive ("nach\xE1zet se") is no passive.
@@ -2689,8 +2828,7 @@ void VerbWalk::PastReflexivePassives() {
     if (SaysItHappened(language_, lemma, reflexive)) continue;
     std::string czech = split.verb;
     if (czech.empty()) czech = sense.substr(1, sense.find(' ', 1) - 1);
-    const std::string perfective = CzechPerfectivePartner(czech);
-    const std::string stem = ShortPassiveFromInfinitive(perfective.empty() ? czech : perfective);
+    const std::string stem = RomanceFinishedPassiveStem(czech);
     if (stem.empty()) continue;
     bool plural = (form & feature::kPlural) != 0;
     CzechGender gender = CzechGender::kNeuter;
@@ -2722,6 +2860,7 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   ClickPhrases();
+  ItalianFailures();
   VerblessNegatedParticiples();
   OpeningParticiples();
   Walk();
