@@ -2961,6 +2961,23 @@ TEST_F(TranslateCommand, PrepositionsBeforeAnIngFormTakeTheVerbalNoun) {
   });
 }
 
+TEST_F(TranslateCommand, TheObjectOfAGerundAfterAPrepositionIsInTheGenitive) {
+  // The verbal noun takes the preposition's case, its object the genitive,
+  // also with a long sentence still to come.
+  ExpectTranslationsHold(
+      {
+          {"It is an error to call this function before writing the necessary total number of lines.",
+           "nutného celkového počtu řádků", "nutným"},
+          {"The library chooses the code by specifying the format in which it wishes to receive the data.",
+           "specifikováním formátu,", "formátem"},
+          {"Please read the manual carefully before removing the old files from the system.",
+           "před odstraňováním starých ", "starými"},
+          {"It is a good starting point for using the library, as it should include all the functions.",
+           "pro používání knihovny", "knihovnu"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
   // After a form of "být" the participle is the predicate: its short form,
   // agreeing with the subject; before a noun, or naming a state in the
