@@ -645,6 +645,18 @@ TEST_F(TranslateCommand, PassivesAndPredicatesAgreeWithTheirSubject) {
   });
 }
 
+TEST_F(TranslateCommand, AMessagesModalInLowerCaseIsImpersonal) {
+  // A message opening in lower case with its modal has no subject, just as
+  // one with a capital: "nelze", "je nutné", "nemělo by"; "moci" stood here.
+  ExpectTranslations({
+      {"cannot read header", "nelze číst hlavičku"},
+      {"cannot create output file \"%s\"", "nelze vytvořit výstupní soubor \"%s\""},
+      {"must specify a file name", "je nutné určit jméno souboru"},
+      {"should not happen", "nemělo by nastat"},
+      {"Cannot read header", "Nelze číst hlavičku"},
+  });
+}
+
 TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
   // "Failed to" keeps the impersonal "nepodařilo se" whatever class the next
   // verb has ("Selhal číst" stood here), while "Thank you very much" still
