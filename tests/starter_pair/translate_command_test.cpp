@@ -1414,6 +1414,20 @@ TEST_F(TranslateCommand, AClauseOpenerTakesTheCopulaBeforeANounSubject) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, AfterAModalBytStandsBeforeTheAdverb) {
+  // "can also be used": "může být také použit", not "může také být"; the
+  // "not" of a modal and the future's "bude" keep their places.
+  ExpectTranslationsHold(
+      {
+          {"The file can also be used.", "Soubor může být také použit.", nullptr},
+          {"This option should always be set.", "Tato volba by měla být vždy nastavena.", nullptr},
+          {"The program can easily be installed.", "Program může být snadno nainstalován.", nullptr},
+          {"Files may only be removed by the owner.", "Soubory mohou být jen odstraněny", nullptr},
+          {"The proxy could not be set", "nelze", "být nelze"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, AnObjectBetweenAVerbAndToKeepsTheVerbsPreposition) {
   // "write X to", "add X to": "do" with the genitive; "set X to": "na" with
   // the accusative; a person after "to" keeps the dative.
