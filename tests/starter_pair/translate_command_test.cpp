@@ -1414,6 +1414,21 @@ TEST_F(TranslateCommand, AClauseOpenerTakesTheCopulaBeforeANounSubject) {
   }, "60");
 }
 
+TEST_F(TranslateCommand, AnIndefinitePronounSubjectTakesTheVerb) {
+  // The -s form after "everything", "nothing" is the verb, also at the
+  // sentence's end, with the negation "nothing" asks for; a verb sense
+  // already chosen stays.
+  ExpectTranslationsHold(
+      {
+          {"Everything works.", "Všechno pracuje.", "práce"},
+          {"Nothing works.", "Nic nepracuje.", "práce"},
+          {"Nothing helps.", "Nic nepomáhá.", nullptr},
+          {"Nothing happens.", "nestává", "stát"},
+          {"Nobody knows the answer.", "Nikdo neví odpověď.", nullptr},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, AfterAModalBytStandsBeforeTheAdverb) {
   // "can also be used": "může být také použit", not "může také být"; the
   // "not" of a modal and the future's "bude" keep their places.
