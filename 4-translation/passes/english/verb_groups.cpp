@@ -128,6 +128,10 @@ class VerbGroups {
     bool firstExamination = true;
     for (int i = 0; i < n_; ++i) {
       const std::string word = english::Word(p_.GetAt(i));
+      if (UsingAsMeans(i, word)) {
+        firstExamination = false;
+        continue;
+      }
       GenitiveNote(i, word);
       if (i == 0) {
         if (n_ > 1 && IngWord(word)) {
@@ -221,6 +225,41 @@ class VerbGroups {
     phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
     WriteTargetVariant0(p_, i, v.text, v.score, v.record, v.marks, v.classes);
     changed_ = 1;
+  }
+
+  // "using X" after a comma or a participle, or opening a sentence before
+  // its comma, names the means: "pomocí" with the genitive ("encrypted
+  // using a key": "zašifrovaný pomocí klíče"). After a noun it stays the
+  // participle ("programs using the library": "programy používající").
+  bool UsingAsMeans(int i, const std::string& word) {
+    if (word != "using" || g_bSlovakTarget || g_bReverseDirection || i + 1 >= n_ || !english::HasVariants(p_, i))
+      return false;
+    // One of a list of gerunds ("making, using, or selling") has no object.
+    const std::string after = english::Word(p_.GetAt(i + 1));
+    if (after == "," || after == "or" || after == "and" || p_.IsPunctuationAt(i + 1) != 0) return false;
+    if (i == 0) {
+      int comma = 1;
+      while (comma < n_ && english::Word(p_.GetAt(comma)) != ",") ++comma;
+      if (comma >= n_) return false;
+    } else {
+      const std::string before = english::Word(p_.GetAt(i - 1));
+      if (before != "," && !(before.size() > 4 && english::EndsWith(before, "ed"))) return false;
+    }
+    CPhrase& phrase = p_.GetAt(i);
+    int best = 0;
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      english::Variant v = phrase.ReadVariant(k);
+      if (english::TrimBoth(v.text) != "pomoc\xED") continue;
+      phrase.MakeVariantFirst(k + 1);
+      v.text = "pomoc\xED (2.p.)";
+      v.score = best;
+      phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
+      WriteTargetVariant0(p_, i, v.text, v.score, v.record, v.marks, v.classes);
+      changed_ = 1;
+      return true;
+    }
+    return false;
   }
 
   // A gerund after a preposition, translated by a noun, with its object's
