@@ -3076,7 +3076,7 @@ TEST_F(TranslateCommand, APassiveWithItsDoerAfterByKeepsTheShortForm) {
       {
           {"The option is used by experts.", "Volba je použita experty."},
           {"The page can be deleted by users.", "Stránka může být smazána uživateli."},
-          {"The option should only be used by experts.", "Volba by měla jen být použita experty."},
+          {"The option should only be used by experts.", "Volba by měla být jen použita experty."},
           {"The file can be used by experts.", "Soubor může být použit experty."},
       },
       "60");
@@ -3803,7 +3803,7 @@ TEST_F(TranslateCommand, AnAdverbBetweenTheAuxiliaryAndItsVerbLeavesTheVerbItsFo
             {"You can even tell the system.", "dokonce říci", "vyrovnáv"},
             {"You should always check the result.", "vždy zkontrolovat", "zkontrolujete"},
             {"You will only have a basic system.", "budete mít", "máte"},
-            {"There may also be a problem.", "Může také být problém", "Tam"},
+            {"There may also be a problem.", "Může být také problém", "Tam"},
             {"Install the package even if it is old.", "i když", "dokonce"},
         },
         info);
