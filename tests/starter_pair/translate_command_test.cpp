@@ -1418,27 +1418,31 @@ TEST_F(TranslateCommand, AMessageOpeningWithItsIngFormTakesTheVerbalNoun) {
   // A status message names its action with the verbal noun, alone or with
   // its object in the genitive; "Error creating" is "Chyba při vytváření";
   // an -ing form before the noun it describes stays the participle.
-  ExpectTranslationsHold({
-      {"Creating temporary batch file %s", "Vytváření dočasného dávkového souboru %s", "Vytvářející"},
-      {"Loading...", "Načítání...", nullptr},
-      {"Refreshing software list", "Obnovování softwarového seznamu", nullptr},
-      {"Error creating directory %s: %s", "Chyba při vytváření adresáře %s", nullptr},
-      {"Running processes are shown.", "Běžící procesy", nullptr},
-  }, "60");
+  ExpectTranslationsHold(
+      {
+          {"Creating temporary batch file %s", "Vytváření dočasného dávkového souboru %s", "Vytvářející"},
+          {"Loading...", "Načítání...", nullptr},
+          {"Refreshing software list", "Obnovování softwarového seznamu", nullptr},
+          {"Error creating directory %s: %s", "Chyba při vytváření adresáře %s", nullptr},
+          {"Running processes are shown.", "Běžící procesy", nullptr},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, UsingThatNamesTheMeansIsPomociWithTheGenitive) {
   // After a participle or a comma, or opening the sentence before its
   // comma, "using X" is "pomocí" and X in the genitive; after a noun, and
   // in a list of gerunds, it stays the participle.
-  ExpectTranslationsHold({
-      {"The files are encrypted using a strong key.", "zakódovány pomocí silného klíče.", nullptr},
-      {"Using this option, you can search for files.", "Pomocí této volby", "Používající"},
-      {"Sed can address a range of lines, using a comma to separate the addresses.", ", pomocí čárky ",
-       nullptr},
-      {"Programs using the library are not restricted.", "Programy používající ", "pomocí"},
-      {"It covers making, using, or selling the program.", "používající", "pomocí"},
-  }, "60");
+  ExpectTranslationsHold(
+      {
+          {"The files are encrypted using a strong key.", "zakódovány pomocí silného klíče.", nullptr},
+          {"Using this option, you can search for files.", "Pomocí této volby", "Používající"},
+          {"Sed can address a range of lines, using a comma to separate the addresses.", ", pomocí čárky ",
+           nullptr},
+          {"Programs using the library are not restricted.", "Programy používající ", "pomocí"},
+          {"It covers making, using, or selling the program.", "používající", "pomocí"},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, AnIndefinitePronounSubjectTakesTheVerb) {

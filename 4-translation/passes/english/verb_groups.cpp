@@ -232,7 +232,8 @@ class VerbGroups {
   // using a key": "zašifrovaný pomocí klíče"). After a noun it stays the
   // participle ("programs using the library": "programy používající").
   bool UsingAsMeans(int i, const std::string& word) {
-    if (word != "using" || g_bSlovakTarget || g_bReverseDirection || i + 1 >= n_ || !english::HasVariants(p_, i))
+    if (word != "using" || g_bSlovakTarget || g_bReverseDirection || i + 1 >= n_ ||
+        !english::HasVariants(p_, i))
       return false;
     // One of a list of gerunds ("making, using, or selling") has no object.
     const std::string after = english::Word(p_.GetAt(i + 1));

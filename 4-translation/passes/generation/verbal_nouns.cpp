@@ -62,7 +62,7 @@ std::string VerbalNoun(const std::string& word) {
   constexpr std::array<ParticipleEnding, 4> kEndings = {{
       {"uj\355c\355", "ov\341n\355"},  // -ující -> -ování (octal escapes: "c" is a hex digit)
       {"aj\355c\355", "\341n\355"},    // -ající -> -ání
-      {"ej\355c\355", "en\355"},        // -ející -> -ení
+      {"ej\355c\355", "en\355"},       // -ející -> -ení
       {"\355c\355", "en\355"},         // -ící -> -ení
   }};
   for (const ParticipleEnding& ending : kEndings) {
@@ -103,7 +103,8 @@ int UseVerbalNounAtOpening(CPhraseArray& phrases) {
   if (noun.empty()) return 0;
   noun[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(noun[0]), 0));
   const CTextItem old = action.items.GetAt(1);
-  action.SetItem(1, rest.empty() ? noun : noun + " " + rest, old.score, old.record, old.sourceText, old.classes);
+  action.SetItem(1, rest.empty() ? noun : noun + " " + rest, old.score, old.record, old.sourceText,
+                 old.classes);
   return 1;
 }
 
