@@ -269,7 +269,7 @@ class VerbGroups {
   // the preposition turns it into the verbal noun later; elsewhere it stays
   // an adjective ("of running programs": "běžících").
   bool GerundWithObject(int i) const {
-    if (i < 1 || i + 2 >= n_) return false;
+    if (g_bSlovakTarget || i < 1 || i + 2 >= n_) return false;
     const std::string preposition = english::Word(p_.GetAt(i - 1));
     if (!IsInSortedList(preposition, kGerundPrepositions)) return false;
     if (!IsInSortedList(english::Word(p_.GetAt(i + 1)), kGerundObjectDeterminers)) return false;
