@@ -61,6 +61,8 @@ int SubjectPart(const CPhrase& phrase) {
 
 // The modals whose "be" stays the infinitive "být" ("will" makes "bude").
 const char* const kModalsOfBe[] = {"can", "cannot", "could", "may", "might", "must", "should", nullptr};
+const char* const kBeOfModal[] = {"be", nullptr};
+const char* const kNotOfModal[] = {"not", nullptr};
 
 // A one-word adverb chosen for the phrase ("také", "pak", "snadno").
 bool IsLoneAdverb(const CPhrase& phrase) {
@@ -78,8 +80,9 @@ int PlaceBeBeforeAdverbsAfterModals(CPhraseArray& phrases) {
     CPhrase& adverb = phrases.GetAt(i + 1);
     CPhrase& be = phrases.GetAt(i + 2);
     if (modal.GetVariantCount() == 0 || adverb.GetVariantCount() == 0 || be.GetVariantCount() == 0) continue;
-    if (!IsInSortedList(english::Word(modal), kModalsOfBe) || english::Word(be) != "be" ||
-        english::Word(adverb) == "not" || !IsLoneAdverb(adverb))
+    // The source words are compared in place: this runs on every phrase.
+    if (!modal.IsCodeInList(kModalsOfBe, 0, 0) || !be.IsCodeInList(kBeOfModal, 0, 0) ||
+        adverb.IsCodeInList(kNotOfModal, 0, 0) || !IsLoneAdverb(adverb))
       continue;
     const CTextItem byt = be.items.GetAt(1);
     if (WordOf(byt.text, 1) != "b\xFDt") continue;
