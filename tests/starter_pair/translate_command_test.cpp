@@ -645,6 +645,18 @@ TEST_F(TranslateCommand, PassivesAndPredicatesAgreeWithTheirSubject) {
   });
 }
 
+TEST_F(TranslateCommand, AMessagesModalInLowerCaseIsImpersonal) {
+  // A message opening in lower case with its modal has no subject, just as
+  // one with a capital: "nelze", "je nutné", "nemělo by"; "moci" stood here.
+  ExpectTranslations({
+      {"cannot read header", "nelze číst hlavičku"},
+      {"cannot create output file \"%s\"", "nelze vytvořit výstupní soubor \"%s\""},
+      {"must specify a file name", "je nutné určit jméno souboru"},
+      {"should not happen", "nemělo by nastat"},
+      {"Cannot read header", "Nelze číst hlavičku"},
+  });
+}
+
 TEST_F(TranslateCommand, OpeningFailuresCommandsAndDoAsAMainVerb) {
   // "Failed to" keeps the impersonal "nepodařilo se" whatever class the next
   // verb has ("Selhal číst" stood here), while "Thank you very much" still
@@ -1400,6 +1412,66 @@ TEST_F(TranslateCommand, AClauseOpenerTakesTheCopulaBeforeANounSubject) {
       {"Choose the disk on which the system is installed.", "Vyberte disk, na kterém je systém nainstalován."},
       {"The program uses a library that is not installed.", "Program používá knihovnu, která není nainstalována."},
   }, "60");
+}
+
+TEST_F(TranslateCommand, AMessageOpeningWithItsIngFormTakesTheVerbalNoun) {
+  // A status message names its action with the verbal noun, alone or with
+  // its object in the genitive; "Error creating" is "Chyba při vytváření";
+  // an -ing form before the noun it describes stays the participle.
+  ExpectTranslationsHold(
+      {
+          {"Creating temporary batch file %s", "Vytváření dočasného dávkového souboru %s", "Vytvářející"},
+          {"Loading...", "Načítání...", nullptr},
+          {"Refreshing software list", "Obnovování softwarového seznamu", nullptr},
+          {"Error creating directory %s: %s", "Chyba při vytváření adresáře %s", nullptr},
+          {"Running processes are shown.", "Běžící procesy", nullptr},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, UsingThatNamesTheMeansIsPomociWithTheGenitive) {
+  // After a participle or a comma, or opening the sentence before its
+  // comma, "using X" is "pomocí" and X in the genitive; after a noun, and
+  // in a list of gerunds, it stays the participle.
+  ExpectTranslationsHold(
+      {
+          {"The files are encrypted using a strong key.", "zakódovány pomocí silného klíče.", nullptr},
+          {"Using this option, you can search for files.", "Pomocí této volby", "Používající"},
+          {"Sed can address a range of lines, using a comma to separate the addresses.", ", pomocí čárky ",
+           nullptr},
+          {"Programs using the library are not restricted.", "Programy používající ", "pomocí"},
+          {"It covers making, using, or selling the program.", "používající", "pomocí"},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, AnIndefinitePronounSubjectTakesTheVerb) {
+  // The -s form after "everything", "nothing" is the verb, also at the
+  // sentence's end, with the negation "nothing" asks for; a verb sense
+  // already chosen stays.
+  ExpectTranslationsHold(
+      {
+          {"Everything works.", "Všechno pracuje.", "práce"},
+          {"Nothing works.", "Nic nepracuje.", "práce"},
+          {"Nothing helps.", "Nic nepomáhá.", nullptr},
+          {"Nothing happens.", "nestává", "stát"},
+          {"Nobody knows the answer.", "Nikdo neví odpověď.", nullptr},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, AfterAModalBytStandsBeforeTheAdverb) {
+  // "can also be used": "může být také použit", not "může také být"; the
+  // "not" of a modal and the future's "bude" keep their places.
+  ExpectTranslationsHold(
+      {
+          {"The file can also be used.", "Soubor může být také použit.", nullptr},
+          {"This option should always be set.", "Tato volba by měla být vždy nastavena.", nullptr},
+          {"The program can easily be installed.", "Program může být snadno nainstalován.", nullptr},
+          {"Files may only be removed by the owner.", "Soubory mohou být jen odstraněny", nullptr},
+          {"The proxy could not be set", "nelze", "být nelze"},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, AnObjectBetweenAVerbAndToKeepsTheVerbsPreposition) {
@@ -2961,6 +3033,23 @@ TEST_F(TranslateCommand, PrepositionsBeforeAnIngFormTakeTheVerbalNoun) {
   });
 }
 
+TEST_F(TranslateCommand, TheObjectOfAGerundAfterAPrepositionIsInTheGenitive) {
+  // The verbal noun takes the preposition's case, its object the genitive,
+  // also with a long sentence still to come.
+  ExpectTranslationsHold(
+      {
+          {"It is an error to call this function before writing the necessary total number of lines.",
+           "nutného celkového počtu řádků", "nutným"},
+          {"The library chooses the code by specifying the format in which it wishes to receive the data.",
+           "specifikováním formátu,", "formátem"},
+          {"Please read the manual carefully before removing the old files from the system.",
+           "před odstraňováním starých ", "starými"},
+          {"It is a good starting point for using the library, as it should include all the functions.",
+           "pro používání knihovny", "knihovnu"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, PassiveParticiplesTakeTheShortFormAfterBe) {
   // After a form of "být" the participle is the predicate: its short form,
   // agreeing with the subject; before a noun, or naming a state in the
@@ -2991,7 +3080,7 @@ TEST_F(TranslateCommand, APassiveWithItsDoerAfterByKeepsTheShortForm) {
       {
           {"The option is used by experts.", "Volba je použita experty."},
           {"The page can be deleted by users.", "Stránka může být smazána uživateli."},
-          {"The option should only be used by experts.", "Volba by měla jen být použita experty."},
+          {"The option should only be used by experts.", "Volba by měla být jen použita experty."},
           {"The file can be used by experts.", "Soubor může být použit experty."},
       },
       "60");
@@ -3718,7 +3807,7 @@ TEST_F(TranslateCommand, AnAdverbBetweenTheAuxiliaryAndItsVerbLeavesTheVerbItsFo
             {"You can even tell the system.", "dokonce říci", "vyrovnáv"},
             {"You should always check the result.", "vždy zkontrolovat", "zkontrolujete"},
             {"You will only have a basic system.", "budete mít", "máte"},
-            {"There may also be a problem.", "Může také být problém", "Tam"},
+            {"There may also be a problem.", "Může být také problém", "Tam"},
             {"Install the package even if it is old.", "i když", "dokonce"},
         },
         info);

@@ -51,6 +51,13 @@ class ClauseStarts {
         continue;
       }
       const bool capital = IsUpperLetter(static_cast<unsigned char>(code[0]), 0);
+      // A message often opens in lower case ("cannot read the file"); its
+      // modal has no subject all the same.
+      if (i == 0 && !capital && !question_ && english::IsModalVerb(phrase)) {
+        ImpersonalModal(i, phrase.ReadVariant(0));
+        clauseStart = noCapital = false;
+        continue;
+      }
       if (!clauseStart || (!noCapital && !capital)) {
         clauseStart = noCapital = false;
         continue;

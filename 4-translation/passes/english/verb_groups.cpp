@@ -52,6 +52,17 @@ int VerbRank(const s_EntryLookup& entry) {
 }
 
 const char* const kSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+// Prepositions after which an -ing word is a gerund ("before writing the
+// file"): Czech puts its object in the genitive ("před zápisem souboru")
+// however long the sentence runs on.
+const char* const kGerundPrepositions[] = {"about", "after", "before", "by",   "for",   "from",    "in",
+                                           "of",    "on",    "upon",   "when", "while", "without", nullptr};
+// Those after which a present participle becomes the verbal noun.
+const char* const kParticipleNounPrepositions[] = {"after", "before",  "for",  "when",
+                                                   "while", "without", nullptr};
+const char* const kGerundObjectDeterminers[] = {"a",    "an",    "any",  "every", "her",   "his",
+                                                "its",  "my",    "our",  "the",   "their", "these",
+                                                "this", "those", "your", nullptr};
 const char* const kBeForms[] = {"am", "are", "be", "been", "is", "was", "were", nullptr};
 
 }  // namespace
@@ -117,6 +128,10 @@ class VerbGroups {
     bool firstExamination = true;
     for (int i = 0; i < n_; ++i) {
       const std::string word = english::Word(p_.GetAt(i));
+      if (UsingAsMeans(i, word)) {
+        firstExamination = false;
+        continue;
+      }
       GenitiveNote(i, word);
       if (i == 0) {
         if (n_ > 1 && IngWord(word)) {
@@ -196,10 +211,13 @@ class VerbGroups {
   }
 
   void GenitiveNote(int i, const std::string& word) {
-    if (!IngWord(word) || IsBring(word) || i + 1 >= n_ || n_ - i >= 8 || !english::HasVariants(p_, i)) return;
+    if (!IngWord(word) || IsBring(word) || i + 1 >= n_ || !english::HasVariants(p_, i)) return;
     if (ReadingHas(i, ">N")) return;
-    for (int k = i + 1; k < n_; ++k)
-      if (english::HasVariants(p_, k) && english::Contains(p_.GetAt(k).ReadVariant(0).classes, "C")) return;
+    if (!GerundWithObject(i)) {
+      if (n_ - i >= 8) return;
+      for (int k = i + 1; k < n_; ++k)
+        if (english::HasVariants(p_, k) && english::Contains(p_.GetAt(k).ReadVariant(0).classes, "C")) return;
+    }
     CPhrase& phrase = p_.GetAt(i);
     english::Variant v = phrase.ReadVariant(0);
     for (int k = 0; k < phrase.GetVariantCount(); ++k) v.score = std::max(v.score, phrase.ReadVariant(k).score);
@@ -207,6 +225,59 @@ class VerbGroups {
     phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
     WriteTargetVariant0(p_, i, v.text, v.score, v.record, v.marks, v.classes);
     changed_ = 1;
+  }
+
+  // "using X" after a comma or a participle, or opening a sentence before
+  // its comma, names the means: "pomocí" with the genitive ("encrypted
+  // using a key": "zašifrovaný pomocí klíče"). After a noun it stays the
+  // participle ("programs using the library": "programy používající").
+  bool UsingAsMeans(int i, const std::string& word) {
+    if (word != "using" || g_bSlovakTarget || g_bReverseDirection || i + 1 >= n_ ||
+        !english::HasVariants(p_, i))
+      return false;
+    // One of a list of gerunds ("making, using, or selling") has no object.
+    const std::string after = english::Word(p_.GetAt(i + 1));
+    if (after == "," || after == "or" || after == "and" || p_.IsPunctuationAt(i + 1) != 0) return false;
+    if (i == 0) {
+      int comma = 1;
+      while (comma < n_ && english::Word(p_.GetAt(comma)) != ",") ++comma;
+      if (comma >= n_) return false;
+    } else {
+      const std::string before = english::Word(p_.GetAt(i - 1));
+      if (before != "," && !(before.size() > 4 && english::EndsWith(before, "ed"))) return false;
+    }
+    CPhrase& phrase = p_.GetAt(i);
+    int best = 0;
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) best = std::max(best, phrase.ReadVariant(k).score);
+    for (int k = 0; k < phrase.GetVariantCount(); ++k) {
+      english::Variant v = phrase.ReadVariant(k);
+      if (english::TrimBoth(v.text) != "pomoc\xED") continue;
+      phrase.MakeVariantFirst(k + 1);
+      v.text = "pomoc\xED (2.p.)";
+      v.score = best;
+      phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
+      WriteTargetVariant0(p_, i, v.text, v.score, v.record, v.marks, v.classes);
+      changed_ = 1;
+      return true;
+    }
+    return false;
+  }
+
+  // A gerund after a preposition, translated by a noun, with its object's
+  // determiner right after it ("by calling the function", "before removing
+  // these files"). A present participle ("používající") counts only where
+  // the preposition turns it into the verbal noun later; elsewhere it stays
+  // an adjective ("of running programs": "běžících").
+  bool GerundWithObject(int i) const {
+    if (g_bSlovakTarget || i < 1 || i + 2 >= n_) return false;
+    const std::string preposition = english::Word(p_.GetAt(i - 1));
+    if (!IsInSortedList(preposition, kGerundPrepositions)) return false;
+    if (!IsInSortedList(english::Word(p_.GetAt(i + 1)), kGerundObjectDeterminers)) return false;
+    const english::Variant v = p_.GetAt(i).ReadVariant(0);
+    if (english::Contains(english::TrimRightCopy(v.classes), "A")) return true;
+    // "-ící" in octal: "c" is a hex digit.
+    const bool participle = english::EndsWith(english::TrimBoth(v.text), "\355c\355");
+    return participle && IsInSortedList(preposition, kParticipleNounPrepositions);
   }
 
   void Gerund(int i, const std::string& word) {

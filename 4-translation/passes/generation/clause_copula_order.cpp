@@ -1,5 +1,6 @@
 #include "4-translation/passes/generation/clause_copula_order.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -58,12 +59,53 @@ int SubjectPart(const CPhrase& phrase) {
   return chosen->classes.empty() || chosen->classes[0] == 'B' ? 1 : 0;
 }
 
+// The modals whose "be" stays the infinitive "být" ("will" makes "bude").
+const char* const kModalsOfBe[] = {"can", "cannot", "could", "may", "might", "must", "should", nullptr};
+const char* const kBeOfModal[] = {"be", nullptr};
+const char* const kNotOfModal[] = {"not", nullptr};
+
+// A one-word adverb chosen for the phrase ("také", "pak", "snadno").
+bool IsLoneAdverb(const CPhrase& phrase) {
+  const CTextItem* chosen = phrase.VariantAt(0);
+  return chosen != nullptr && chosen->classes.find('P') != std::string::npos &&
+         CountWords(TargetText(phrase)) == 1;
+}
+
+// "can also be used": English puts the adverb before "be", Czech after
+// "být" ("může být také použit"); "být" changes places with the adverb.
+int PlaceBeBeforeAdverbsAfterModals(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i + 2 < phrases.GetSize(); ++i) {
+    CPhrase& modal = phrases.GetAt(i);
+    CPhrase& adverb = phrases.GetAt(i + 1);
+    CPhrase& be = phrases.GetAt(i + 2);
+    if (modal.GetVariantCount() == 0 || adverb.GetVariantCount() == 0 || be.GetVariantCount() == 0) continue;
+    // The source words are compared in place: this runs on every phrase.
+    if (!modal.IsCodeInList(kModalsOfBe, 0, 0) || !be.IsCodeInList(kBeOfModal, 0, 0) ||
+        adverb.IsCodeInList(kNotOfModal, 0, 0) || !IsLoneAdverb(adverb))
+      continue;
+    const CTextItem byt = be.items.GetAt(1);
+    if (WordOf(byt.text, 1) != "b\xFDt") continue;
+    std::string rest = byt.text.substr(std::min(byt.text.size(), byt.text.find(' ')));
+    TrimLeft(rest);
+    const CTextItem word = adverb.items.GetAt(1);
+    const std::string moved = english::TrimBoth(word.text);
+    adverb.SetItem(1, byt.text.substr(0, byt.text.find(' ')), word.score, word.record, word.sourceText,
+                   word.classes);
+    be.SetItem(1, rest.empty() ? moved : moved + " " + rest, byt.score, byt.record, byt.sourceText,
+               byt.classes);
+    changed = 1;
+    i += 2;
+  }
+  return changed;
+}
+
 }  // namespace
 
 int PlaceClauseCopulas(CPhraseArray& phrases) {
   if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
   constexpr int kMaxSubjectPhrases = 4;
-  int changed = 0;
+  int changed = PlaceBeBeforeAdverbsAfterModals(phrases);
   for (int i = 0; i + 2 < phrases.GetSize(); ++i) {
     if (phrases.GetAt(i).GetVariantCount() == 0) continue;
     const std::string& opening = TargetText(phrases.GetAt(i));

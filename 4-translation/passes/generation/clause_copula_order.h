@@ -7,5 +7,6 @@ class CPhraseArray;
 // finite form of "být" before a noun subject: "kde program je uložen" ->
 // "kde je program uložen", "pokud soubor je prázdný" -> "pokud je soubor
 // prázdný". The form leaves its verb phrase and joins the opening word's.
-// 1 when it moved one.
+// After a modal, "být" goes before a one-word adverb: "může také být
+// použit" -> "může být také použit". 1 when it moved one.
 int PlaceClauseCopulas(CPhraseArray& phrases);

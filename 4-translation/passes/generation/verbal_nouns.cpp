@@ -59,9 +59,10 @@ std::string VerbalNoun(const std::string& word) {
   struct ParticipleEnding {
     std::string_view participle, noun;
   };
-  constexpr std::array<ParticipleEnding, 3> kEndings = {{
+  constexpr std::array<ParticipleEnding, 4> kEndings = {{
       {"uj\355c\355", "ov\341n\355"},  // -ující -> -ování (octal escapes: "c" is a hex digit)
       {"aj\355c\355", "\341n\355"},    // -ající -> -ání
+      {"ej\355c\355", "en\355"},       // -ející -> -ení
       {"\355c\355", "en\355"},         // -ící -> -ení
   }};
   for (const ParticipleEnding& ending : kEndings) {
@@ -83,11 +84,35 @@ std::string WithCaseOf(std::string_view czech, const std::string& old) {
   return text;
 }
 
+// A message opening with its -ing form names the action with the verbal
+// noun ("Creating the file" -> "Vytváření souboru", "Loading..." ->
+// "Načítání..."), where the dictionary gave the present participle: when
+// the form stands alone or its object was put in the genitive.
+int UseVerbalNounAtOpening(CPhraseArray& phrases) {
+  if (phrases.GetSize() == 0) return 0;
+  CPhrase& action = phrases.GetAt(0);
+  const std::string ing = english::Word(action);
+  if (ing.size() < 5 || !english::EndsWith(ing, "ing") || action.codes[0].empty() ||
+      !IsUpperLetter(static_cast<unsigned char>(action.codes[0][0]), 0))
+    return 0;
+  std::string word, rest;
+  if (!SplitWord(action, word, rest) || !english::EndsWith(word, "\355c\355")) return 0;
+  const bool alone = phrases.GetSize() == 1 || phrases.IsPunctuationAt(1) != 0;
+  if (!alone && rest.find("(2.p.)") == std::string::npos) return 0;
+  std::string noun = VerbalNoun(word);
+  if (noun.empty()) return 0;
+  noun[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(noun[0]), 0));
+  const CTextItem old = action.items.GetAt(1);
+  action.SetItem(1, rest.empty() ? noun : noun + " " + rest, old.score, old.record, old.sourceText,
+                 old.classes);
+  return 1;
+}
+
 }  // namespace
 
 int UseVerbalNounsAfterPrepositions(CPhraseArray& phrases) {
   if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
-  int changed = 0;
+  int changed = UseVerbalNounAtOpening(phrases);
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& opening = phrases.GetAt(i);
     CPhrase& action = phrases.GetAt(i + 1);

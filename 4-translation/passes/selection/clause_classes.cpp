@@ -6,6 +6,7 @@
 #include "4-translation/passes/analysis/syntax_analysis.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/english/english_common.h"
+#include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
@@ -314,7 +315,12 @@ class Clauses {
       if (!Variants(p) || !Variants(v) || Has(FirstItem(p).classes, 'C')) continue;
       if (Has(FirstItem(v).classes, 'C') || !english::IsThirdPersonForm(p_.GetAt(v))) continue;
       if (!Has(FirstItem(v).classes, 'A') && !SenseOfOwnHeadword(v)) continue;
-      if (!Determined(p) || !TakesVerb(v + 1) || p_.GetAt(v).fixed != 0) continue;
+      // After a pronoun only a noun's sense is replaced ("práce"); a verb's
+      // without a class ("stává se") stays.
+      const bool pronoun = IndefiniteSubject(p) && (Has(FirstItem(v).classes, 'A') || ChosenReadsAsNoun(v));
+      if (!(pronoun || Determined(p)) || !(TakesVerb(v + 1) || (pronoun && EndsClauseAt(v + 1))) ||
+          p_.GetAt(v).fixed != 0)
+        continue;
       SelectOptions o;
       o.trimVariants = true;
       o.entryWalk = false;
@@ -389,6 +395,30 @@ class Clauses {
       if (Pronoun(k) || (Variants(k) && Has(FirstItem(k).classes, 'C'))) return false;
     }
     return true;
+  }
+
+  // An indefinite pronoun opening its clause is a subject ("everything
+  // works", "nothing helps"): the -s form after it is its verb even at the
+  // clause's end.
+  bool IndefiniteSubject(int i) const {
+    static const char* const kIndefinites[] = {"anybody",  "anyone",     "anything",  "everybody",
+                                               "everyone", "everything", "nobody",    "nothing",
+                                               "somebody", "someone",    "something", nullptr};
+    return p_.GetAt(i).IsCodeInList(kIndefinites, 0, 0) && OpensClause(i);
+  }
+
+  bool ChosenReadsAsNoun(int i) const {
+    std::string word;
+    GetNthWord(FirstItem(i).text, 1, word);
+    return !word.empty() && ReadsAsCzechNoun(word);
+  }
+
+  // The end of the sentence or of its clause: a stop or a comma, or no
+  // phrase at all.
+  bool EndsClauseAt(int i) const {
+    if (i >= n_) return true;
+    const std::string& code = p_.GetAt(i).codes[0];
+    return !code.empty() && std::string_view(".,;:!?").find(code[0]) != std::string_view::npos;
   }
 
   // What may follow a finite verb and not a plural noun: an object's first
