@@ -239,8 +239,7 @@ TEST_F(CompoundsTest, DottedWordsKeepThemselves) {
 
 TEST_F(CompoundsTest, RussianDottedWordsKeepThemselvesInLatinLetters) {
   LanguageScope russian("RU");
-  // "\xF4\xE0\xE9\xEB.\xF2\xE5\xEA\xF1\xF2" (a file name "fajl.tekst") and
-  // "\xF4\xE0\xE9\xEB .netrc" (code page 1251).
+  // "файл.текст" and "файл .netrc" (code page 1251).
   Build(phrases_, {{"\xF4\xE0\xE9\xEB", "soubor", "A", 0, "", ""},
                    {".", ".", " ", 0, "", ""},
                    {"\xF2\xE5\xEA\xF1\xF2", "text"}});
