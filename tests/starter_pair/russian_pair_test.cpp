@@ -529,4 +529,15 @@ TEST_F(RussianPair, AnAdjectiveAfterItsNounAgreesWithTheCzechNoun) {
       });
 }
 
+// "быть" with an instrumental adjective: the Czech nominative, agreeing
+// with the clause's subject.
+TEST_F(RussianPair, AnAdjectiveAfterBytAgreesWithTheSubject) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Имя не может быть пустым.", "Jméno nemůže být prázdné."},
+                                      {"Значение должно быть положительным.", "Hodnota musí být kladná."},
+                                      {"Список должен быть пустым.", "Seznam musí být prázdný."},
+                                      {"Файлы должны быть пустыми.", "Soubory musí být prázdné."},
+                                  });
+}
+
 }  // namespace

@@ -35,6 +35,11 @@ constexpr std::string_view kRussianEitherNumberEndings[] = {"\xFB\xEC", "\xE8\xE
 constexpr std::string_view kRussianPluralNounEndings[] = {"\xEE\xE2", "\xE5\xE2", "\xE0\xEC", "\xFF\xEC",
                                                           "\xE0\xF5", "\xFF\xF5"};  // ов ев ам ям ах ях
 
+// The instrumental's endings of a long adjective: singular, plural.
+constexpr std::string_view kRussianSingularInstrumentals[] = {"\xFB\xEC", "\xE8\xEC", "\xEE\xE9",
+                                                              "\xE5\xE9"};  // ым им ой ей
+constexpr std::string_view kRussianPluralInstrumentals[] = {"\xFB\xEC\xE8", "\xE8\xEC\xE8"};  // ыми ими
+
 template <size_t N>
 bool RussianPostposedEndsWithOne(std::string_view word, const std::string_view (&endings)[N]) {
   for (std::string_view ending : endings)
@@ -72,8 +77,8 @@ std::string RussianPostposedNominative(std::string_view word, CzechGender gender
 // Russian noun; where the Czech noun is of another gender, the nominative
 // takes the Czech gender and another case is left as the dictionary gives
 // it. A Czech plural nominative of a hard adjective follows its gender too
-// ("файлы, указанные": "soubory, uvedené"; "окна, открытые": "okna,
-// otevřená"); people's "-í" changes the stem, which is left alone.
+// ("файлы, указанные": "soubory, uvedené"); people's "-í" changes the stem,
+// which is left alone.
 void ApplyRussianPostposedAdjective(WordRuleState& state) {
   if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
   CPhraseArray& phrases = state.phrases;
@@ -144,4 +149,49 @@ void ApplyRussianPostposedAdjective(WordRuleState& state) {
   const std::string form = czech.substr(0, czech.size() - 1) + ending;
   if (form == czech) return;
   adjective.SettleOn(form, 21000, " ");
+}
+
+// "быть" with an adjective in the instrumental says what the subject is
+// ("Имя не может быть пустым"); Czech says it in the nominative, agreeing
+// with the subject, the clause's first noun ("Jméno nemůže být prázdné").
+void ApplyRussianPredicateAdjective(WordRuleState& state) {
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  constexpr std::string_view kByt = "\xE1\xFB\xF2\xFC";  // "быть"
+  if (i < 2 || phrases.GetAt(i - 1).codes[0].size() != kByt.size() ||
+      LoweredRussian(phrases.GetAt(i - 1).codes[0]) != kByt)
+    return;
+  CPhrase& adjective = phrases.GetAt(i);
+  if (adjective.fixed != 0 || adjective.GetVariantCount() == 0 || !ChosenHasClass(adjective, 'B') ||
+      ChosenHasClass(adjective, 'A'))
+    return;
+  const std::string word = LoweredRussian(adjective.codes[0]);
+  const bool plural = RussianPostposedEndsWithOne(word, kRussianPluralInstrumentals);
+  if (!plural && !RussianPostposedEndsWithOne(word, kRussianSingularInstrumentals)) return;
+  const std::string czech = ChosenPhraseText(adjective);
+  if (czech.size() < 4 || czech.find(' ') != std::string::npos) return;
+  const bool hard = czech.back() == '\xFD';  // "ý"
+  if (!hard) return;                         // a soft adjective's nominative is "-í" in every gender
+  int subject = -1;
+  for (int k = i - 2; k >= 0; --k) {
+    const std::string& code = phrases.GetAt(k).codes[0];
+    if (code.size() == 1 && std::string_view(",;:(").find(code[0]) != std::string_view::npos) break;
+    if (phrases.GetAt(k).GetVariantCount() > 0 && ChosenHasClass(phrases.GetAt(k), 'A')) subject = k;
+  }
+  if (subject < 0) return;
+  const std::string noun = ChosenPhraseText(phrases.GetAt(subject));
+  CzechGender gender;
+  if (!CzechNounGender(CzechHeadNoun(noun), gender) && !CzechPluralOnlyNounGender(noun, gender)) return;
+  std::string ending = "\xFD";
+  if (plural || CzechPluralOnlyNounGender(noun, gender)) {
+    if (gender == CzechGender::kAnimate) return;
+    ending = gender == CzechGender::kNeuter ? "\xE1" : "\xE9";
+  } else if (gender == CzechGender::kFeminine) {
+    ending = "\xE1";
+  } else if (gender == CzechGender::kNeuter) {
+    ending = "\xE9";
+  }
+  const std::string form = czech.substr(0, czech.size() - 1) + ending;
+  if (form != czech) adjective.SettleOn(form, 21000, " ");
 }

@@ -152,6 +152,7 @@ void CPhraseArray::ApplyWordRules() {
       ApplyRussianPrepositionCase(state);
       ApplyRussianGerund(state);
       ApplyRussianPostposedAdjective(state);
+      ApplyRussianPredicateAdjective(state);
     }
     state.i = std::max(next, state.i);
   }

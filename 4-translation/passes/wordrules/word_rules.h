@@ -143,6 +143,9 @@ size_t CzechAdjectiveEndings(std::string_view word, std::string& hard, std::stri
 // An adjective or participle after its noun and a comma ("biblioteku,
 // vyzyvaemuju"): the Czech one agrees with the noun ("knihovnu, vyvolanou").
 void ApplyRussianPostposedAdjective(WordRuleState& state);
+// "byt'" with an instrumental adjective: the Czech nominative agreeing with
+// the subject ("nem\xF9\x9Ee b\xFDt pr\xE1zdn\xE9").
+void ApplyRussianPredicateAdjective(WordRuleState& state);
 // A long passive participle the lexicon lacks ("obrezannoe") takes the
 // Czech long participle of its verb's sense ("o\xF8\xEDznut\xE9").
 void ApplyRussianUnknownLongParticiple(WordRuleState& state);
