@@ -438,6 +438,19 @@ TEST(SlovakPair, RequiredToAndTheJoinedNeuterSubject) {
   ExpectSlovakTranslations(cases);
 }
 
+// "to" after a verb that puts something into a place is "do" + genitive,
+// after one that turns a thing into another or points at it "na" +
+// accusative (the dative "k" stood here).
+TEST(SlovakPair, AVerbOfPlacingTakesDoAndOneOfTurningNa) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"The files were copied to the directory.", "Súbory boli skopírované do adresára."},
+      {"The link refers to a file.", "Odkaz odkazuje na súbor."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {
