@@ -228,6 +228,9 @@ TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
                    {"Ещё раз проверьте файл.", "Ještě jednou zkontrolujte soubor."},
                    {"Он всё ещё работает.", "Stále pracuje."},
                    {"Создайте базу данных.", "Vytvořte databázi."},
+                   {"Чтобы удалить файл, необходимо пройти аутентификацию.",
+                    "Chcete-li smazat soubor, je nutné ověřit se."},
+                   {"Пройдите аутентификацию.", "Ověřte se."},
                });
 }
 
@@ -495,6 +498,46 @@ TEST_F(RussianPair, ParticiplesTheLexiconLacksAndNegatedAdjectives) {
                    {"Выбран не правильный формат.", "Byl vybrán nesprávný formát."},
                    {"Найдены не все файлы.", "Byly nalezeny ne všechny soubory."},
                });
+}
+
+// An adjective's plural that is also a noun ("данные") is the noun where
+// nothing after it agrees with it, in the case of its own ending; before a
+// noun it stays the adjective.
+TEST_F(RussianPair, AnAdjectivesPluralWithoutItsNounIsTheNoun) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Ошибка чтения данных.", "Chyba čtení dat."},
+                                      {"Обработка входных данных.", "Zpracování vstupních dat."},
+                                      {"Источник данных недоступен.", "Zdroj dat je nedostupný."},
+                                      {"В данных нет ошибок.", "V datech není chyb."},
+                                      {"В данном случае.", "V daném případě."},
+                                  });
+}
+
+// An adjective or a participle after its noun and a comma agrees with the
+// Czech noun: the case and number of its Russian ending, the Czech noun's
+// gender where the nominative's differs, and the noun of its own number
+// past a plural genitive.
+TEST_F(RussianPair, AnAdjectiveAfterItsNounAgreesWithTheCzechNoun) {
+  ExpectPairTranslations(
+      "RU-CZ",
+      {
+          {"Задаёт библиотеку, вызываемую для архивации.", "Zadává knihovnu, vyvolanou pro archivaci."},
+          {"Значение, установленное в файле.", "Hodnota, nainstalovaná v souboru."},
+          {"Удалить файлы, указанные в списке.", "Smazat soubory, uvedené v seznamu."},
+          {"Число попыток, заданное для службы.", "Číslo pokusů, zadané pro službu."},
+          {"Недопустимое регулярное выражение.", "Neplatný regulární výraz."},
+      });
+}
+
+// "быть" with an instrumental adjective: the Czech nominative, agreeing
+// with the clause's subject.
+TEST_F(RussianPair, AnAdjectiveAfterBytAgreesWithTheSubject) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Имя не может быть пустым.", "Jméno nemůže být prázdné."},
+                                      {"Значение должно быть положительным.", "Hodnota musí být kladná."},
+                                      {"Список должен быть пустым.", "Seznam musí být prázdný."},
+                                      {"Файлы должны быть пустыми.", "Soubory musí být prázdné."},
+                                  });
 }
 
 }  // namespace

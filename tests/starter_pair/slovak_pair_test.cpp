@@ -423,6 +423,34 @@ TEST(SlovakPair, FiveAndMoreCountTheGenitivePlural) {
   ExpectSlovakTranslations(cases);
 }
 
+// A thing "required to" do something states a purpose ("aby bolo možné"); the
+// reader "required to" do it must. A neuter "it" after "alebo" or "a" that
+// joins two clauses is left out as their subject.
+TEST(SlovakPair, RequiredToAndTheJoinedNeuterSubject) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"Authentication is required to suspend the system.",
+       "Overenie je potrebné, aby bolo možné pozastaviť systém."},
+      {"You are required to change your password.", "Musíte zmeniť svoje heslo."},
+      {"The password was changed, or it was removed.", "Heslo bolo zmenené, alebo bolo odstránené."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
+// "to" after a verb that puts something into a place is "do" + genitive,
+// after one that turns a thing into another or points at it "na" +
+// accusative (the dative "k" stood here).
+TEST(SlovakPair, AVerbOfPlacingTakesDoAndOneOfTurningNa) {
+  TRN_REQUIRE_STARTER_PAIR();
+  TRN_REQUIRE_SLOVAK_PAIR();
+  const std::vector<EnglishSlovak> cases = {
+      {"The files were copied to the directory.", "Súbory boli skopírované do adresára."},
+      {"The link refers to a file.", "Odkaz odkazuje na súbor."},
+  };
+  ExpectSlovakTranslations(cases);
+}
+
 // Without the Slovak files the pair is refused by name, whatever the Czech
 // pair's files are.
 TEST(SlovakPair, MissingFilesAreToldNotTranslated) {

@@ -12,6 +12,7 @@
 #include "4-translation/passes/generation/czech_passive_forms.h"
 #include "4-translation/passes/generation/czech_word_readings.h"
 #include "4-translation/passes/generation/slovak_passives.h"
+#include "4-translation/passes/generation/slovak_purpose_clauses.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
@@ -429,7 +430,7 @@ std::string WithoutPastAuxiliary(const std::string& text) {
 
 int ShortenPassiveParticiples(CPhraseArray& phrases) {
   if (!IsReverseDirection() && g_bSlovakTarget && IsSourceLanguage("EN"))
-    return MakeSlovakPassiveParticiples(phrases);
+    return MakeSlovakPassiveParticiples(phrases) | MakeSlovakPurposeClauses(phrases);
   if (IsReverseDirection() || g_bSlovakTarget || !IsSourceLanguage("EN")) return 0;
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {

@@ -354,11 +354,12 @@ bool FiniteClosesClause(const CPhraseArray& phrases, int i, PersonNumber form) {
   return !last.empty() && FiniteReading(FirstWord(last), form);
 }
 
-// The neuter subject after "a", "nebo" or "ale" that joins two clauses;
-// a masculine or feminine one there may stand for a new subject and stays.
+// The neuter subject after "a", "nebo" or "ale" (Slovak "alebo") that joins
+// two clauses; a masculine or feminine one there may stand for a new
+// subject and stays.
 bool NeuterItJoinsClause(const NamedForm& pronoun, const std::string& lastBefore) {
-  return pronoun.text == "ono" && !g_bSlovakTarget &&
-         (lastBefore == "a" || lastBefore == "nebo" || lastBefore == "ale");
+  return pronoun.text == "ono" &&
+         (lastBefore == "a" || lastBefore == "ale" || lastBefore == (g_bSlovakTarget ? "alebo" : "nebo"));
 }
 
 int SayObjectItAsTo(CPhrase& phrase) {

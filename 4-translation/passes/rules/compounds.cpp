@@ -458,6 +458,14 @@ bool IsCzechPlaceholderInCapitals(CPhraseArray& phrases, int i) {
   return true;
 }
 
+// A piece of a dotted name or abbreviation stays as written; a Russian one
+// in Latin letters, as the Czech text cannot print Cyrillic.
+void KeepDottedPiece(CPhrase& phrase) {
+  std::string word = phrase.codes[0];
+  if (IsSourceLanguage("RU")) NormalizeForeignWord(word);
+  phrase.SetItem(1, word, 20000, 0, "", "");
+}
+
 }  // namespace
 
 int JoinHyphenCompounds(CPhraseArray& phrases) {
@@ -478,11 +486,11 @@ int KeepDottedAbbreviations(CPhraseArray& phrases) {
     const std::string& word = next.codes[0];
     const unsigned char initial = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
     if (word.size() < 2 || !IsCompoundLetter(initial) || IsUpperLetter(initial, 0)) continue;
-    next.SetItem(1, word, 20000, 0, "", "");
-    if (i > 0) {
-      CPhrase& before = phrases.GetAt(i - 1);
-      before.SetItem(1, before.codes[0], 20000, 0, "", "");
-    }
+    KeepDottedPiece(next);
+    // The word before belongs to the dotted name only when the dot is glued
+    // to it ("e.g."); "file .netrc" names a file and translates its noun.
+    if (i > 0 && dot.spaceBefore.empty() && phrases.GetAt(i - 1).spaceAfter.empty())
+      KeepDottedPiece(phrases.GetAt(i - 1));
   }
 
   WordServices* services = GetWordServices(phrases.owner);

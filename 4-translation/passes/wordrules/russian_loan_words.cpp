@@ -228,9 +228,15 @@ std::string RussianLoanNoun(std::string_view word) {
 }  // namespace
 
 size_t CzechHardAdjectiveEnding(std::string_view word, std::string& czech) {
+  std::string soft;
+  return CzechAdjectiveEndings(word, czech, soft);
+}
+
+size_t CzechAdjectiveEndings(std::string_view word, std::string& hard, std::string& soft) {
   for (const RussianLoanAdjectiveEnding& ending : kRussianLoanAdjectiveEndings) {
     if (!word.ends_with(ending.russian)) continue;
-    czech = ending.hard;
+    hard = ending.hard;
+    soft = ending.soft;
     return ending.russian.size();
   }
   return 0;

@@ -257,6 +257,11 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
     if (word.ends_with("\xEE\xE9")) return feature::kSingular;                              // "-ой"
     if (word.ends_with("\xFB\xF5") || word.ends_with("\xE8\xF5")) return feature::kPlural;  // "-ых", "-их"
   }
+  // One declined as an adjective's plural ("данные": "данных").
+  if (base.size() > 4 && (base.ends_with("\xFB\xE5") || base.ends_with("\xE8\xE5")) &&
+      word.size() == base.size() && word.compare(0, base.size() - 1, base, 0, base.size() - 1) == 0 &&
+      word.back() == '\xF5')
+    return feature::kPlural;
   const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
   // The bare stem of a noun in "-а" or "-о" ("строк", "слов"), with "о" or
   // "е" put between its last two consonants ("ошибок", "окон").
@@ -344,6 +349,61 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     // chyba") such a noun is the subject, not the verb's object.
     noun.targetFeatures.Add(feature::kNoun | feature::kSingular | feature::kCase1);
   }
+}
+
+namespace {
+
+// A noun made of an adjective's plural ("данные" of "данный": "data"): its
+// lemma among the codes after the adjective's, the same stem with "-ые" or
+// "-ие" for "-ый", "-ий" or "-ой". The index of that lemma, or -1.
+int RussianNounOfAdjectiveCode(const CPhrase& phrase, int& adjective) {
+  const int count = std::min(phrase.GetCodeCount(), CPhrase::kCodeCount);
+  for (int a = 1; a < count; ++a) {
+    const std::string& lemma = phrase.codes[a];
+    if (lemma.size() < 4) continue;
+    const char vowel = lemma[lemma.size() - 2];
+    if (lemma.back() != '\xE9' || (vowel != '\xFB' && vowel != '\xE8' && vowel != '\xEE')) continue;
+    const std::string_view stem = std::string_view(lemma).substr(0, lemma.size() - 2);
+    for (int n = a + 1; n < count; ++n) {
+      const std::string& noun = phrase.codes[n];
+      if (noun.size() == lemma.size() && noun.starts_with(stem) && noun.back() == '\xE5' &&
+          (noun[noun.size() - 2] == '\xFB' || noun[noun.size() - 2] == '\xE8')) {
+        adjective = a;
+        return n;
+      }
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Such a form with no noun or adjective after it to agree with is the noun
+// ("чтение данных": "čtení dat"); before one it stays the adjective ("в
+// данном случае": "v daném případě"). The noun's lemma is looked up first.
+void ApplyRussianNounOfAdjective(WordRuleState& state) {
+  if (IsReverseDirection() || !IsSourceLanguage("RU")) return;
+  CPhraseArray& phrases = state.phrases;
+  CPhrase& phrase = phrases.GetAt(state.i);
+  if (phrase.fixed != 0 || phrase.GetVariantCount() != 0) return;
+  int adjective = 0;
+  const int noun = RussianNounOfAdjectiveCode(phrase, adjective);
+  if (noun < 0) return;
+  if (state.i + 1 < phrases.GetSize()) {
+    // An adjective after it agrees only in its ending ("данных входных"); a
+    // short form says the predicate ("данных недостаточно").
+    const CPhrase& next = phrases.GetAt(state.i + 1);
+    if (next.features.HasBits(feature::kNoun)) return;
+    const std::string& form = phrase.codes[0];
+    if (next.features.HasBits(feature::kAdjective) && form.size() >= 2 &&
+        next.codes[0].ends_with(std::string_view(form).substr(form.size() - 2)))
+      return;
+  }
+  std::swap(phrase.codes[adjective], phrase.codes[noun]);
+  std::swap(phrase.marks[adjective], phrase.marks[noun]);
+  std::swap(phrase.codeScores[adjective], phrase.codeScores[noun]);
+  std::swap(phrase.codeTexts1[adjective], phrase.codeTexts1[noun]);
+  std::swap(phrase.codeTexts2[adjective], phrase.codeTexts2[noun]);
 }
 
 void ApplyRussianAtHome(WordRuleState& state) {

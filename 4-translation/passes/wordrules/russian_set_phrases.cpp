@@ -82,6 +82,11 @@ constexpr RussianSetPhraseText kRussianSetPhraseTexts[] = {
     {"баз данных", "databází"},
     {"базах данных", "databázích"},
     {"базами данных", "databázemi"},
+    // Passing authentication is authenticating oneself.
+    {"пройти аутентификацию", "ověřit se"},
+    {"пройдите аутентификацию", "ověřte se"},
+    {"пройти проверку подлинности", "ověřit se"},
+    {"пройдите проверку подлинности", "ověřte se"},
     // Before an infinitive: what fails now ("Не удаётся открыть файл":
     // "Nedaří se otevřít soubor").
     {"не удаётся", "nedaří se"},

@@ -89,6 +89,7 @@ void CPhraseArray::ApplyWordRules() {
     BuildNextCodes(state, 4);
     if (german && step(5)) ApplyGermanModalParticiple(state);
     step(6);
+    if (russian && forward) ApplyRussianNounOfAdjective(state);
     LookupPhraseCodes(state);
     if (german && forward && noVariants() && step(7)) ApplyGermanNumbers(state);
     if (english && forward && step(8)) ApplyPhrasalVerbPronoun(state);
@@ -150,6 +151,8 @@ void CPhraseArray::ApplyWordRules() {
       ApplyRussianAllAgreement(state);
       ApplyRussianPrepositionCase(state);
       ApplyRussianGerund(state);
+      ApplyRussianPostposedAdjective(state);
+      ApplyRussianPredicateAdjective(state);
     }
     state.i = std::max(next, state.i);
   }

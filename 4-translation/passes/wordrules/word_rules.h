@@ -138,6 +138,14 @@ void ApplyRussianLoanWord(WordRuleState& state);
 // `word` ends in (code page 1251 in, 1250 out: "-ogo" "-\xE9ho"), and the
 // Russian ending's length; 0 for no adjective ending.
 size_t CzechHardAdjectiveEnding(std::string_view word, std::string& czech);
+// The same with the soft adjective's ending too ("-ogo": "-\xE9ho", "-\xEDho").
+size_t CzechAdjectiveEndings(std::string_view word, std::string& hard, std::string& soft);
+// An adjective or participle after its noun and a comma ("biblioteku,
+// vyzyvaemuju"): the Czech one agrees with the noun ("knihovnu, vyvolanou").
+void ApplyRussianPostposedAdjective(WordRuleState& state);
+// "byt'" with an instrumental adjective: the Czech nominative agreeing with
+// the subject ("nem\xF9\x9Ee b\xFDt pr\xE1zdn\xE9").
+void ApplyRussianPredicateAdjective(WordRuleState& state);
 // A long passive participle the lexicon lacks ("obrezannoe") takes the
 // Czech long participle of its verb's sense ("o\xF8\xEDznut\xE9").
 void ApplyRussianUnknownLongParticiple(WordRuleState& state);
@@ -162,6 +170,9 @@ uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& l
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);
 void ApplyRussianNounNumber(WordRuleState& state);
+// A Russian adjective's plural that is also a noun, with nothing after it to
+// agree with, is looked up as the noun ("data").
+void ApplyRussianNounOfAdjective(WordRuleState& state);
 // "все" before a plural noun agrees with the Czech noun's gender ("všechny
 // soubory").
 void ApplyRussianAllAgreement(WordRuleState& state);

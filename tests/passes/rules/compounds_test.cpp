@@ -226,12 +226,29 @@ TEST_F(CompoundsTest, DottedWordsKeepThemselves) {
       {{{"e", "e", "A", 0, "", ""}, {".", ".", " ", 0, "", ""}, {"g", "g"}}, {"e", ".", "g"}},
       {{{"end", "konec", "A", 0, "", ""}, {".", ".", " ", 0, "", " "}, {"then", "pak"}},
        {"konec", ".", "pak"}},
+      // A dotted name after a space leaves the word before it translated.
+      {{{"file", "soubor", "A", 0, "", ""}, {".", ".", " ", 0, " ", ""}, {"netrc", "x"}},
+       {"soubor", ".", "netrc"}},
   };
   for (const Case& c : cases) {
     Build(phrases_, c.tokens);
     KeepDottedAbbreviations(phrases_);
     EXPECT_EQ(Firsts(phrases_), c.firsts);
   }
+}
+
+TEST_F(CompoundsTest, RussianDottedWordsKeepThemselvesInLatinLetters) {
+  LanguageScope russian("RU");
+  // "файл.текст" and "файл .netrc" (code page 1251).
+  Build(phrases_, {{"\xF4\xE0\xE9\xEB", "soubor", "A", 0, "", ""},
+                   {".", ".", " ", 0, "", ""},
+                   {"\xF2\xE5\xEA\xF1\xF2", "text"}});
+  KeepDottedAbbreviations(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"fajl", ".", "tekst"}));
+  Build(phrases_,
+        {{"\xF4\xE0\xE9\xEB", "soubor", "A", 0, "", ""}, {".", ".", " ", 0, " ", ""}, {"netrc", "x"}});
+  KeepDottedAbbreviations(phrases_);
+  EXPECT_EQ(Firsts(phrases_), (std::vector<std::string>{"soubor", ".", "netrc"}));
 }
 
 TEST_F(CompoundsTest, CapitalWordsWithTheCapitalsOption) {
