@@ -36,6 +36,18 @@ std::string_view AsStoredKey(std::string_view key) {
   return key.substr(0, std::min(key.size(), CorGrmRecord::kKeySize - 1));
 }
 
+// A stored zero-terminated key against a key without zeros, as unsigned
+// bytes: below 0 when the stored key sorts first.
+int CompareCorGrmKey(const char* stored, std::string_view wanted) {
+  for (const char c : wanted) {
+    const auto s = static_cast<unsigned char>(*stored);
+    const auto w = static_cast<unsigned char>(c);
+    if (s != w) return s < w ? -1 : 1;
+    ++stored;
+  }
+  return *stored == '\0' ? 0 : 1;
+}
+
 bool HasChar(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 // Which entries a class filter lets through: an entry without class text
@@ -361,12 +373,23 @@ short CCorGrm::LookupInTable(std::string_view key, std::string& outKey, std::str
 short CCorGrm::NotReadyStatus() const { return IsLoading() ? kCorGrmLoading : kCorGrmNotLoaded; }
 
 uint32_t CCorGrm::FindFirst(std::string_view key) const {
-  CorGrmRecord probe;
-  CopyField(probe.key, sizeof probe.key, AsStoredKey(key));
-  // The binary search only locks and unlocks the blocks.
-  auto* self = const_cast<CCorGrm*>(this);
-  const uint32_t found = self->Find(&probe, 0, nullptr);
-  self->UnlockAll();
+  const std::string_view wanted = AsStoredKey(key);
+  const uint32_t count = GetCount();
+  const CorGrmRecord* records = count > 0 ? RecordAt(1) : nullptr;
+  if (records == nullptr) return 0;
+  // Every word of a sentence asks the lists: the records, one block in key
+  // order, are searched in place, with no call or key copy per probe.
+  uint32_t low = 0;
+  uint32_t high = count;
+  while (low < high) {
+    const uint32_t middle = low + (high - low) / 2;
+    if (CompareCorGrmKey(records[middle].key, wanted) < 0)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  const uint32_t found = low < count && CompareCorGrmKey(records[low].key, wanted) == 0 ? low + 1 : 0;
+  const_cast<CCorGrm*>(this)->UnlockAll();
   return found;
 }
 
@@ -382,7 +405,8 @@ short CCorGrm::Lookup(std::string_view word, std::string_view classFilter, std::
   text.clear();
   const uint32_t first = FindFirst(word);
   if (first == 0) return kCorGrmNotFound;
-  const std::string key(KeyOf(*RecordAt(first)));
+  // The records stay where they are while the list is searched.
+  const std::string_view key = KeyOf(*RecordAt(first));
   for (uint32_t i = first; i <= GetCount() && KeyOf(*RecordAt(i)) == key; ++i) {
     const CorGrmRecord& record = *RecordAt(i);
     text = record.text;
