@@ -200,13 +200,36 @@ void CCorGrm::WorkerBody() {
 
 bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
   if (!CheckDataFile(m_path.string())) return false;
-  std::ifstream file(m_path, std::ios::binary);
-  if (!file) return false;
-  std::string line;
+  // The whole file is read at once and cut into lines in place: the lists
+  // are read as every pair opens, and a stream read line by line costs
+  // more than the lists' records.
+  std::string bytes;
+  {
+    std::ifstream file(m_path, std::ios::binary);
+    if (!file) return false;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) return false;
+    file.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !file.read(bytes.data(), size)) return false;
+  }
+  if (StopRequested()) return true;
+  const std::string_view text(bytes);
+  // Room for a list's records taken once; a long list grows by steps that
+  // grow with it, and a stop asked for meanwhile is seen line by line.
+  constexpr std::size_t kRoomTakenAtOnce = 4096;
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  if (lines <= kRoomTakenAtOnce) EnsureCapacity(CurrentLayer(), GetCount() + static_cast<uint32_t>(lines));
   long lineNumber = 0;
-  while (std::getline(file, line)) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A list is text: a control character means the file is damaged, and
     // its entries would match nothing or the wrong words.
     const auto control = std::find_if(line.begin(), line.end(), [](char c) {
@@ -223,7 +246,7 @@ bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
     onLine(line);
     if (StopRequested()) return true;
   }
-  return !file.bad();
+  return true;
 }
 
 bool CCorGrm::AddRecord(std::string_view key, std::string_view text, std::string_view classText) {
@@ -463,7 +486,9 @@ short CCorGrmPJS::LoadList() {
       });
       result = read && added ? 1 : 0;
     }
-    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0) SortRecords();
+    // The data build writes the list in key order; an older or edited
+    // file is sorted here.
+    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0 && !IsSortedByKey()) SortRecords();
   } catch (const std::exception&) {
     result = 0;
   }

@@ -198,6 +198,20 @@ TEST_F(CorGrmTest, FindsEveryKeyOfASortedListAndNothingElse) {
   }
 }
 
+// An ending list out of order (an older or edited file) is still sorted by
+// its reversed keys as it loads, and then found by them.
+TEST_F(CorGrmTest, EndingListOutOfOrderIsSortedAsItLoads) {
+  CCorGrmPJS list;
+  ASSERT_EQ(list.LoadNow(Write("u.pjs", "ab \\\\ 1\nza \\\\ 2\nbb \\\\ 3\n"), 1), 1);
+  ASSERT_EQ(list.GetCount(), 3u);
+  EXPECT_STREQ(list.RecordAt(1)->key, "az");
+  EXPECT_STREQ(list.RecordAt(2)->key, "ba");
+  EXPECT_STREQ(list.RecordAt(3)->key, "bb");
+  std::string key, text;
+  EXPECT_EQ(list.LookupKeyText("ba", key, text), kCorGrmFound);
+  EXPECT_EQ(text, "1");
+}
+
 TEST_F(CorGrmTest, LookupAllCollectsPairsWithBothTexts) {
   CCorGrm list;
   list.LoadNow(
