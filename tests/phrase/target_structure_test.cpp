@@ -329,6 +329,23 @@ TEST(TargetSentence, ASentenceAfterAnotherIsBuiltAsAfresh) {
   CPhrArr freshFirst;
   AddSentence(freshFirst, first);
   EXPECT_EQ(SentenceState(reused), SentenceState(freshFirst));
+
+  // Built again as a regeneration builds it, the words take their own texts
+  // back; texts of the same lengths that differ are still written.
+  const std::vector<std::vector<SentenceVariant>> similar = {
+      {{"thy", "", "thy=DX", "!", marked}, {"e", "jedna dlouhý-krátký konec!", "e=DT+", "A^", fixed}},
+      {{"booke", "knihy", "booke=NNX", "A3", marked}, {"boom", "kniha sa", "boom", "B", {}}},
+      {{"to", "", "to~", "", {}}},
+      {{"lone", "dlouhý text s mnoha slovy, který je opravdu dlouhá", "lone=JJ", "A", marked}},
+  };
+  for (const auto* sentence : {&first, &similar, &first}) {
+    LeaveSynthesisState(reused);
+    reused.DeleteAll();
+    AddSentence(reused, *sentence);
+    CPhrArr again;
+    AddSentence(again, *sentence);
+    EXPECT_EQ(SentenceState(reused), SentenceState(again));
+  }
 }
 
 TEST(TargetSentence, NewVariantsGetTheirCaseNote) {
