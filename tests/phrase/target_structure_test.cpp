@@ -64,6 +64,13 @@ TEST(TargetVariant, BuildingCutsTheTranslationIntoWords) {
       {"česko-anglický", {"česko", "-", "anglický"}},
       {"(-.p.)", {"(-.p.)"}},
       {"dát-p", {"dát", "-", "p"}},
+      // Kept whole: a command's option, a placeholder, a path, "-li", a
+      // hyphen inside a phrase of words.
+      {"--no-act", {"--no-act"}},
+      {"%-10s", {"%-10s"}},
+      {"/usr/lib/x-y", {"/usr/lib/x-y"}},
+      {"chcete-li", {"chcete-li"}},
+      {"dlouhý-krátký konec", {"dlouhý-krátký", "konec"}},
       {"konec.", {"konec", "."}},
       {"konec!?", {"konec", "!?"}},
       {"Abc.", {"Abc"}},  // too short to split; the word drops the stop

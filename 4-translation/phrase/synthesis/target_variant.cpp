@@ -27,13 +27,15 @@ bool IsEnglishSource() {
 // dash is no word. A word kept as written ("dpkg-reconfigure") is a name
 // and stays whole too; a lone dash keeps its blanks.
 std::string_view SplitHyphens(std::string_view translation, std::string_view word, std::string& out) {
+  // Most translations hold no hyphen: nothing below can split them.
+  const size_t hyphen = translation.find('-');
+  if (hyphen == std::string_view::npos) return translation;
   const bool keptName = translation == word && !translation.empty() && translation.front() != '-';
   if (IsCommandOption(translation) || IsFilePath(translation) || IsFormatPlaceholder(translation) ||
       g_bReverseDirection || keptName)
     return translation;
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
-  const size_t hyphen = translation.find('-');
-  if (Contains(head, " ") || hyphen == std::string_view::npos) return translation;
+  if (Contains(head, " ")) return translation;
   std::string_view tail = translation.substr(hyphen);
   if (tail.size() >= 3 && tail.substr(0, 3) == "-.p") return translation;
   // The conditional enclitic is written joined to its verb ("chcete-li").
