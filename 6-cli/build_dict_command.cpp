@@ -19,8 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "2-foundation/code_page.h"
 #include "1-platform/files/replace_file.h"
+#include "2-foundation/code_page.h"
+#include "4-translation/engine/corrections/cor_grm.h"
 #include "6-cli/command_registry.h"
 #include "6-cli/starter/collocation_list.h"
 #include "6-cli/starter/dict_writer.h"
@@ -38,9 +39,48 @@ constexpr int kEnglishIndex = 2;
 // entry-type list): the letter their TYPE begins with.
 constexpr const char* kComputingType = "I";
 
+// The lines of a correction list in the order the program keeps its
+// records: by the key as a record stores it (reversed in an ending list),
+// lines of one key in their order, so that the list loads without a sort.
+std::string InListKeyOrder(std::string_view text, bool reversedKeys) {
+  struct Line {
+    std::string key;
+    std::string_view text;
+  };
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    Line line;
+    line.text = text.substr(start, end - start);
+    std::string_view content = line.text;
+    if (!content.empty() && content.back() == '\n') content.remove_suffix(1);
+    if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+    line.key = std::string(SplitCorGrmLine(content).key);
+    if (reversedKeys) std::reverse(line.key.begin(), line.key.end());
+    line.key.resize(std::min(line.key.size(), CorGrmRecord::kKeySize - 1));
+    lines.push_back(std::move(line));
+    start = end;
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
+  std::string out;
+  out.reserve(text.size() + 1);
+  for (const Line& line : lines) {
+    out += line.text;
+    if (out.back() != '\n') out += '\n';
+  }
+  return out;
+}
+
+// How a list file's lines are ordered: a table read as text finds its
+// earliest line, so its order is kept; a sorted list is written in key order.
+enum class ListLineOrder { kAsWritten, kByKey, kByReversedKey };
+
 // A list source in UTF-8 without its comments and blank lines, in code page
 // 1250, written through a temporary file.
-void WriteCorrectionList(const std::filesystem::path& source, const std::filesystem::path& target) {
+void WriteCorrectionList(const std::filesystem::path& source, const std::filesystem::path& target,
+                         ListLineOrder order) {
   std::istringstream in(ReadText(source));
   std::string out;
   int lineNo = 0;
@@ -53,6 +93,7 @@ void WriteCorrectionList(const std::filesystem::path& source, const std::filesys
                                ": not code page 1250 text");
     out += text + '\n';
   }
+  if (order != ListLineOrder::kAsWritten) out = InListKeyOrder(out, order == ListLineOrder::kByReversedKey);
   int error = 0;
   if (!ReplaceFileContents(target.string(), out, &error))
     throw std::runtime_error("cannot write " + target.string() + ": " + ErrorText(error));
@@ -247,16 +288,25 @@ int BuildDict(const std::filesystem::path& dataDir, const std::filesystem::path&
   ReorderForReverse(records, handWritten, senseOrder);
   std::filesystem::create_directories(outDir);
   const DictWriteResult result = WriteDictionary(outDir, "ENCZ", kEnglishIndex, records);
-  WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ");
-  WriteCorrectionList(dataDir / "dict" / "corr_cz0.txt", outDir / "CORR.CZ0");
-  WriteCorrectionList(dataDir / "dict" / "correct_czl.txt", outDir / "CORRECT.CZL");
+  WriteCorrectionList(dataDir / "dict" / "corr_cz.txt", outDir / "CORR.CZ", ListLineOrder::kByKey);
+  WriteCorrectionList(dataDir / "dict" / "corr_cz0.txt", outDir / "CORR.CZ0", ListLineOrder::kByKey);
+  WriteCorrectionList(dataDir / "dict" / "correct_czl.txt", outDir / "CORRECT.CZL",
+                      ListLineOrder::kAsWritten);
   int error = 0;
-  if (!ReplaceFileContents((outDir / "CORRF.EN").string(), CollocationListText(collocations), &error))
+  if (!ReplaceFileContents((outDir / "CORRF.EN").string(),
+                           InListKeyOrder(CollocationListText(collocations), false), &error))
     throw std::runtime_error("cannot write " + (outDir / "CORRF.EN").string() + ": " + ErrorText(error));
-  const std::pair<const char*, const char*> lists[] = {{"corrx_en.txt", "CORRX.EN"}, {"corr_pjs.txt", "CORR.PJS"},
-                                                       {"corr_en.txt", "CORR.EN"},   {"corr_en0.txt", "CORR.EN0"},
-                                                       {"corr_a.txt", "CORR.A"}};
-  for (const auto& [source, target] : lists) WriteCorrectionList(dataDir / "pair" / source, outDir / target);
+  const struct {
+    const char* source;
+    const char* target;
+    ListLineOrder order;
+  } lists[] = {{"corrx_en.txt", "CORRX.EN", ListLineOrder::kByKey},
+               {"corr_pjs.txt", "CORR.PJS", ListLineOrder::kByReversedKey},
+               {"corr_en.txt", "CORR.EN", ListLineOrder::kByKey},
+               {"corr_en0.txt", "CORR.EN0", ListLineOrder::kByKey},
+               {"corr_a.txt", "CORR.A", ListLineOrder::kAsWritten}};
+  for (const auto& list : lists)
+    WriteCorrectionList(dataDir / "pair" / list.source, outDir / list.target, list.order);
   std::printf(
       "Main dictionary: %ld entries (%zu hand-written), %ld part records; left out: %ld senses not in code "
       "page "

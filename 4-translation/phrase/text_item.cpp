@@ -5,6 +5,13 @@
 #include "4-translation/phrase/index_error.h"
 #include "4-translation/phrase/text_util.h"
 
+namespace {
+
+// Room for a phrase's source entry and its usual variants.
+constexpr size_t kTextArrayFirstRoom = 8;
+
+}  // namespace
+
 void ExtractCaseNote(std::string_view text, std::string& note) {
   const size_t mark = text.find("p.)");
   if (mark == std::string_view::npos) {
@@ -69,6 +76,9 @@ void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::
     spare_.pop_back();
   }
   item->Set(text, score, record, sourceText, classes);
+  // A phrase holds its source entry and a few variants: room for them is
+  // taken at once rather than grown one doubling at a time.
+  if (items_.capacity() == 0) items_.reserve(kTextArrayFirstRoom);
   items_.push_back(std::move(item));
 }
 

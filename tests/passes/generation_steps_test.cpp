@@ -70,6 +70,7 @@ TEST_F(GenerationStepsTest, VocalisedPrepositions) {
       {{"se", "mnou"}, {"se", "mnou"}},
       {{"ve"}, {"v"}},
       {{CP1250("byl v Vídni")}, {CP1250("byl ve Vídni")}},
+      {{CP1250("  v  Vídni ")}, {CP1250("ve Vídni")}},
       {{"jsem ve", "Praze"}, {"jsem ve", "Praze"}},
       {{"v", "", "Vlasti"}, {"ve", "", "Vlasti"}},
       // A sibilant and a consonant after it take the vowel; a sibilant and

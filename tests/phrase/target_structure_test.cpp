@@ -64,6 +64,13 @@ TEST(TargetVariant, BuildingCutsTheTranslationIntoWords) {
       {"česko-anglický", {"česko", "-", "anglický"}},
       {"(-.p.)", {"(-.p.)"}},
       {"dát-p", {"dát", "-", "p"}},
+      // Kept whole: a command's option, a placeholder, a path, "-li", a
+      // hyphen inside a phrase of words.
+      {"--no-act", {"--no-act"}},
+      {"%-10s", {"%-10s"}},
+      {"/usr/lib/x-y", {"/usr/lib/x-y"}},
+      {"chcete-li", {"chcete-li"}},
+      {"dlouhý-krátký konec", {"dlouhý-krátký", "konec"}},
       {"konec.", {"konec", "."}},
       {"konec!?", {"konec", "!?"}},
       {"Abc.", {"Abc"}},  // too short to split; the word drops the stop
@@ -329,6 +336,23 @@ TEST(TargetSentence, ASentenceAfterAnotherIsBuiltAsAfresh) {
   CPhrArr freshFirst;
   AddSentence(freshFirst, first);
   EXPECT_EQ(SentenceState(reused), SentenceState(freshFirst));
+
+  // Built again as a regeneration builds it, the words take their own texts
+  // back; texts of the same lengths that differ are still written.
+  const std::vector<std::vector<SentenceVariant>> similar = {
+      {{"thy", "", "thy=DX", "!", marked}, {"e", "jedna dlouhý-krátký konec!", "e=DT+", "A^", fixed}},
+      {{"booke", "knihy", "booke=NNX", "A3", marked}, {"boom", "kniha sa", "boom", "B", {}}},
+      {{"to", "", "to~", "", {}}},
+      {{"lone", "dlouhý text s mnoha slovy, který je opravdu dlouhá", "lone=JJ", "A", marked}},
+  };
+  for (const auto* sentence : {&first, &similar, &first}) {
+    LeaveSynthesisState(reused);
+    reused.DeleteAll();
+    AddSentence(reused, *sentence);
+    CPhrArr again;
+    AddSentence(again, *sentence);
+    EXPECT_EQ(SentenceState(reused), SentenceState(again));
+  }
 }
 
 TEST(TargetSentence, NewVariantsGetTheirCaseNote) {

@@ -5,9 +5,11 @@
 // through its indexes and through the translation engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,7 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "4-translation/engine/trn_engine.h"
+#include "1-platform/dbase/dbase.h"
 #include "2-foundation/code_page.h"
 #include "2-foundation/ini_profile.h"
 #include "2-foundation/letters.h"
@@ -24,12 +26,13 @@
 #include "2-foundation/packed_file.h"
 #include "2-foundation/sort_keys.h"
 #include "2-foundation/string_table.h"
-#include "4-translation/passes/lookup/engine_lookups.h"
-#include "1-platform/dbase/dbase.h"
-#include "tests/support/run_command.h"
-#include "tests/starter_pair/starter_pair_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "3-services/spelling/spell_checker.h"
+#include "4-translation/engine/corrections/cor_grm.h"
+#include "4-translation/engine/trn_engine.h"
+#include "4-translation/passes/lookup/engine_lookups.h"
+#include "tests/starter_pair/starter_pair_fixture.h"
+#include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -543,6 +546,32 @@ TEST_F(StarterPair, DbfreadReadsTheMainTable) {
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(std::stol(out), d4recCountDo2(main));
   d4close(main);
+}
+
+// The data build writes the sorted lists in the order their records are
+// kept (the ending list by its reversed keys), so that loading them moves
+// nothing: record i is the file's line i.
+TEST_F(StarterPair, SortedCorrectionListsAreWrittenInKeyOrder) {
+  for (const char* name :
+       {"CORRF.EN", "CORRX.EN", "CORR.EN", "CORR.EN0", "CORR.CZ", "CORR.CZ0", "CORR.PJS"}) {
+    const std::filesystem::path path = StarterPairFolder() / name;
+    const bool reversed = std::string_view(name) == "CORR.PJS";
+    std::unique_ptr<CCorGrm> list =
+        reversed ? std::unique_ptr<CCorGrm>(std::make_unique<CCorGrmPJS>()) : std::make_unique<CCorGrm>();
+    ASSERT_EQ(list->LoadNow(path, 1), 1) << name;
+    std::vector<std::string> keys;
+    std::ifstream file(path, std::ios::binary);
+    for (std::string line; std::getline(file, line);) {
+      std::string key(SplitCorGrmLine(line).key);
+      if (reversed && key.empty()) continue;
+      if (reversed) std::reverse(key.begin(), key.end());
+      keys.push_back(key.substr(0, CorGrmRecord::kKeySize - 1));
+    }
+    ASSERT_GT(keys.size(), 1u) << name;
+    ASSERT_EQ(list->GetCount(), keys.size()) << name;
+    for (uint32_t i = 1; i <= list->GetCount(); ++i)
+      EXPECT_EQ(list->RecordAt(i)->key, keys[i - 1]) << name << " " << i;
+  }
 }
 
 }  // namespace

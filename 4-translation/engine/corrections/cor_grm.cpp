@@ -36,6 +36,18 @@ std::string_view AsStoredKey(std::string_view key) {
   return key.substr(0, std::min(key.size(), CorGrmRecord::kKeySize - 1));
 }
 
+// A stored zero-terminated key against a key without zeros, as unsigned
+// bytes: below 0 when the stored key sorts first.
+int CompareCorGrmKey(const char* stored, std::string_view wanted) {
+  for (const char c : wanted) {
+    const auto s = static_cast<unsigned char>(*stored);
+    const auto w = static_cast<unsigned char>(c);
+    if (s != w) return s < w ? -1 : 1;
+    ++stored;
+  }
+  return *stored == '\0' ? 0 : 1;
+}
+
 bool HasChar(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 // Which entries a class filter lets through: an entry without class text
@@ -188,13 +200,36 @@ void CCorGrm::WorkerBody() {
 
 bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
   if (!CheckDataFile(m_path.string())) return false;
-  std::ifstream file(m_path, std::ios::binary);
-  if (!file) return false;
-  std::string line;
+  // The whole file is read at once and cut into lines in place: the lists
+  // are read as every pair opens, and a stream read line by line costs
+  // more than the lists' records.
+  std::string bytes;
+  {
+    std::ifstream file(m_path, std::ios::binary);
+    if (!file) return false;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) return false;
+    file.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !file.read(bytes.data(), size)) return false;
+  }
+  if (StopRequested()) return true;
+  const std::string_view text(bytes);
+  // Room for a list's records taken once; a long list grows by steps that
+  // grow with it, and a stop asked for meanwhile is seen line by line.
+  constexpr std::size_t kRoomTakenAtOnce = 4096;
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  if (lines <= kRoomTakenAtOnce) EnsureCapacity(CurrentLayer(), GetCount() + static_cast<uint32_t>(lines));
   long lineNumber = 0;
-  while (std::getline(file, line)) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A list is text: a control character means the file is damaged, and
     // its entries would match nothing or the wrong words.
     const auto control = std::find_if(line.begin(), line.end(), [](char c) {
@@ -211,7 +246,7 @@ bool CCorGrm::ReadLines(const std::function<void(std::string_view)>& onLine) {
     onLine(line);
     if (StopRequested()) return true;
   }
-  return !file.bad();
+  return true;
 }
 
 bool CCorGrm::AddRecord(std::string_view key, std::string_view text, std::string_view classText) {
@@ -361,12 +396,23 @@ short CCorGrm::LookupInTable(std::string_view key, std::string& outKey, std::str
 short CCorGrm::NotReadyStatus() const { return IsLoading() ? kCorGrmLoading : kCorGrmNotLoaded; }
 
 uint32_t CCorGrm::FindFirst(std::string_view key) const {
-  CorGrmRecord probe;
-  CopyField(probe.key, sizeof probe.key, AsStoredKey(key));
-  // The binary search only locks and unlocks the blocks.
-  auto* self = const_cast<CCorGrm*>(this);
-  const uint32_t found = self->Find(&probe, 0, nullptr);
-  self->UnlockAll();
+  const std::string_view wanted = AsStoredKey(key);
+  const uint32_t count = GetCount();
+  const CorGrmRecord* records = count > 0 ? RecordAt(1) : nullptr;
+  if (records == nullptr) return 0;
+  // Every word of a sentence asks the lists: the records, one block in key
+  // order, are searched in place, with no call or key copy per probe.
+  uint32_t low = 0;
+  uint32_t high = count;
+  while (low < high) {
+    const uint32_t middle = low + (high - low) / 2;
+    if (CompareCorGrmKey(records[middle].key, wanted) < 0)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  const uint32_t found = low < count && CompareCorGrmKey(records[low].key, wanted) == 0 ? low + 1 : 0;
+  const_cast<CCorGrm*>(this)->UnlockAll();
   return found;
 }
 
@@ -382,7 +428,8 @@ short CCorGrm::Lookup(std::string_view word, std::string_view classFilter, std::
   text.clear();
   const uint32_t first = FindFirst(word);
   if (first == 0) return kCorGrmNotFound;
-  const std::string key(KeyOf(*RecordAt(first)));
+  // The records stay where they are while the list is searched.
+  const std::string_view key = KeyOf(*RecordAt(first));
   for (uint32_t i = first; i <= GetCount() && KeyOf(*RecordAt(i)) == key; ++i) {
     const CorGrmRecord& record = *RecordAt(i);
     text = record.text;
@@ -439,7 +486,9 @@ short CCorGrmPJS::LoadList() {
       });
       result = read && added ? 1 : 0;
     }
-    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0) SortRecords();
+    // The data build writes the list in key order; an older or edited
+    // file is sorted here.
+    if (result == 1 && !StopRequested() && m_sortAfterLoad != 0 && !IsSortedByKey()) SortRecords();
   } catch (const std::exception&) {
     result = 0;
   }

@@ -472,6 +472,16 @@ int VocalizePrepositions(CPhraseArray& phrases) {
   int result = 0;
   std::string word;
   std::string next;
+  std::string joined;
+  // The blank-separated word of text at or after `at` (empty for none);
+  // `at` moves past it.
+  const auto nextWord = [](std::string_view text, size_t& at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view found = text.substr(std::min(at, text.size()), end - std::min(at, text.size()));
+    at = end;
+    return found;
+  };
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& phrase = phrases.GetAt(i);
     // A phrase without a translation keeps its source word; nothing to vocalise.
@@ -479,23 +489,30 @@ int VocalizePrepositions(CPhraseArray& phrases) {
     const CTextItem* v = phrase.VariantAt(0);
     if (v == nullptr) continue;
     const std::string_view following = FollowingText(phrases, i);
-    const int words = CountWords(v->text);
-    std::string joined;
-    for (int k = 1; k <= words; ++k) {
-      GetNthWord(v->text, k, word);
+    // The words are read in place, once; only a short word and the word
+    // after it are copied for the vocalisation.
+    const std::string_view text = v->text;
+    joined.clear();
+    size_t at = 0;
+    bool first = true;
+    for (std::string_view token = nextWord(text, at); !token.empty();
+         token = nextWord(text, at), first = false) {
       if (!joined.empty()) joined += ' ';
       // No preposition that changes has more than two letters: the next
       // word is not read for a longer one.
-      if (word.size() > 2) {
-        joined += word;
+      if (token.size() > 2) {
+        joined += token;
         continue;
       }
-      if (k < words) {
-        GetNthWord(v->text, k + 1, next);
+      word.assign(token);
+      size_t after = at;
+      const std::string_view nextInText = nextWord(text, after);
+      if (!nextInText.empty()) {
+        next.assign(nextInText);
       } else {
         GetNthWord(following, 1, next);
       }
-      const std::string changed = vocalized(word, next, words == 1);
+      const std::string changed = vocalized(word, next, first && nextInText.empty());
       joined += changed.empty() ? word : changed;
     }
     if (phrase.replaced == 0) {

@@ -17,9 +17,9 @@ const CVar& CPhr::GetAt(int i) const {
 }
 
 void CPhr::ReleaseVariants(std::vector<std::unique_ptr<CVar>>& spare, size_t limit) {
-  for (auto& variant : variants_) {
+  for (auto variant = variants_.rbegin(); variant != variants_.rend(); ++variant) {
     if (spare.size() >= limit) break;
-    spare.push_back(std::move(variant));
+    spare.push_back(std::move(*variant));
   }
   variants_.clear();
 }

@@ -26,8 +26,8 @@ class CPhr {
   const CVar& GetAt(int i) const;
 
   void DeleteAll() { variants_.clear(); }
-  // Moves the variants to `spare` while it holds fewer than `limit` and
-  // deletes the rest; the phrase is left without variants.
+  // Moves the variants, last first, to `spare` while it holds fewer than
+  // `limit` and deletes the rest; the phrase is left without variants.
   void ReleaseVariants(std::vector<std::unique_ptr<CVar>>& spare, size_t limit);
   // A phrase without variants takes the owner and features of a new one.
   void Reuse(CTrnEngine* newOwner, const CFeatureSet& newFeatures) {

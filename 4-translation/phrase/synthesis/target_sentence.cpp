@@ -56,9 +56,12 @@ const CPhr& CPhrArr::GetAt(int i) const {
 
 void CPhrArr::DeleteAll() {
   words.clear();
-  for (auto& phrase : phrases_) {
-    phrase->ReleaseVariants(spareVariants_, kMaxSpareVariants);
-    if (sparePhrases_.size() < kMaxSparePhrases) sparePhrases_.push_back(std::move(phrase));
+  // Kept last to first (the variants too), so that a regeneration, which
+  // builds the same variants again in their order, takes each variant's
+  // own words back and copies few texts.
+  for (auto phrase = phrases_.rbegin(); phrase != phrases_.rend(); ++phrase) {
+    (*phrase)->ReleaseVariants(spareVariants_, kMaxSpareVariants);
+    if (sparePhrases_.size() < kMaxSparePhrases) sparePhrases_.push_back(std::move(*phrase));
   }
   phrases_.clear();
   current = -1;

@@ -27,13 +27,15 @@ bool IsEnglishSource() {
 // dash is no word. A word kept as written ("dpkg-reconfigure") is a name
 // and stays whole too; a lone dash keeps its blanks.
 std::string_view SplitHyphens(std::string_view translation, std::string_view word, std::string& out) {
+  // Most translations hold no hyphen: nothing below can split them.
+  const size_t hyphen = translation.find('-');
+  if (hyphen == std::string_view::npos) return translation;
   const bool keptName = translation == word && !translation.empty() && translation.front() != '-';
   if (IsCommandOption(translation) || IsFilePath(translation) || IsFormatPlaceholder(translation) ||
       g_bReverseDirection || keptName)
     return translation;
   std::string_view head = TrimRightBlanks(translation.substr(0, translation.find('(')));
-  const size_t hyphen = translation.find('-');
-  if (Contains(head, " ") || hyphen == std::string_view::npos) return translation;
+  if (Contains(head, " ")) return translation;
   std::string_view tail = translation.substr(hyphen);
   if (tail.size() >= 3 && tail.substr(0, 3) == "-.p") return translation;
   // The conditional enclitic is written joined to its verb ("chcete-li").
@@ -79,6 +81,12 @@ size_t LengthWithoutTrailingPunctuation(std::string_view token) {
   return length;
 }
 
+// A rebuilt variant most often takes the texts it had: an equal text is
+// not copied.
+void SetVariantText(std::string& to, std::string_view text) {
+  if (std::string_view(to) != text) to.assign(text);
+}
+
 bool IsFixedTranslation(std::string_view translation, std::string_view sourceText) {
   return Contains(translation, "(+.p.)") || Contains(sourceText, "+") ||
          HasInnerAuxiliaryVerb(translation) != 0;
@@ -103,17 +111,19 @@ CVar::CVar(CTrnEngine* ownerEngine, std::string_view word, std::string_view tran
 void CVar::Rebuild(CTrnEngine* ownerEngine, std::string_view word, std::string_view translation, int newScore,
                    int newValue, std::string_view newSourceText, std::string_view newClasses, int fixed,
                    int newExtra, int16_t newKind, const LinkList* links) {
-  for (auto& w : words_) spareWords_.push_back(std::move(w));
+  // Kept last to first, so that word k is made again in the word that was
+  // word k: rebuilt from the same translation, its texts are its own.
+  for (auto w = words_.rbegin(); w != words_.rend(); ++w) spareWords_.push_back(std::move(*w));
   words_.clear();
   value = newValue;
-  sourceText.assign(newSourceText);
-  classes.assign(newClasses);
+  SetVariantText(sourceText, newSourceText);
+  SetVariantText(classes, newClasses);
   owner = ownerEngine;
   score = newScore;
   kind = newKind;
   marked = 0;
   extra = newExtra;
-  sourceWord.assign(word);
+  SetVariantText(sourceWord, word);
   reading.clear();
   Build(translation, fixed, links);
 }

@@ -1,5 +1,15 @@
 #include "4-translation/phrase/synthesis/target_word.h"
 
+namespace {
+
+// A reused word most often takes the texts it had (a regeneration builds
+// the sentence's variants again): an equal text is not copied.
+void SetTargetWordText(std::string& to, std::string_view text) {
+  if (std::string_view(to) != text) to.assign(text);
+}
+
+}  // namespace
+
 bool IsTrailingPunctuation(unsigned char c) {
   switch (c) {
     case '.':
@@ -29,12 +39,12 @@ void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, 
                  std::string_view classString, int recordValue, std::string_view word, int16_t kindCode,
                  const s_LinkG& wordLink) {
   flags = 0;
-  classes.assign(classString);
-  sourceWord.assign(word);
+  SetTargetWordText(classes, classString);
+  SetTargetWordText(sourceWord, word);
   value = recordValue;
   kind = kindCode;
-  origText.assign(text);
-  baseText.assign(text);
+  SetTargetWordText(origText, text);
+  SetTargetWordText(baseText, text);
   savedText.clear();
   modelText.clear();
   output.clear();
@@ -47,7 +57,11 @@ void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, 
   phraseFeatures.RemoveAll();
   agreement.RemoveAll();
   owner = ownerEngine;
-  link = wordLink;
+  SetTargetWordText(link.word, wordLink.word);
+  SetTargetWordText(link.tag, wordLink.tag);
+  link.node = wordLink.node;
+  link.parent = wordLink.parent;
+  link.index = wordLink.index;
   SetSourceText(sourceText);
   if (fixed == 0 && baseText.size() > 3 &&
       IsTrailingPunctuation(static_cast<unsigned char>(baseText.back()))) {
@@ -56,13 +70,13 @@ void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, 
 }
 
 void CWrd::SetSourceText(std::string_view text) {
-  sourceTags.clear();
   const size_t equals = text.find('=');
   if (equals != std::string_view::npos && equals > 0) {
-    sourceForm.assign(text.substr(0, equals));
-    sourceTags.assign(text.substr(equals + 1));
+    SetTargetWordText(sourceForm, text.substr(0, equals));
+    SetTargetWordText(sourceTags, text.substr(equals + 1));
   } else {
-    sourceForm.assign(text);
+    SetTargetWordText(sourceForm, text);
+    sourceTags.clear();
   }
 }
 

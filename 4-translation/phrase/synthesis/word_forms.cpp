@@ -1,6 +1,5 @@
 // The form-list reader of a target word.
 #include <algorithm>
-#include <cstring>
 
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/morphology.h"
@@ -8,9 +7,8 @@
 
 namespace {
 
-bool InLexiconAlphabet(unsigned char c) {
-  return c != 0 && std::memchr(g_szLexiconAlphabet, c, sizeof g_szLexiconAlphabet - 1) != nullptr;
-}
+// Every letter of the alphabet has a rank above 0; the zero byte has none.
+bool InLexiconAlphabet(unsigned char c) { return LexiconRank(c) != 0; }
 
 }  // namespace
 
@@ -21,12 +19,18 @@ void CWrd::AddForms(std::string_view entries, int priority, std::string_view tag
   constexpr size_t kLemmaLength = 29;
   std::string_view lemmaText = lemma.substr(0, lemma.find(','));
   lemmaText = lemmaText.substr(0, kLemmaLength);
+  // The line's tag is read once; its entries take copies.
+  CFeatureSet lineFeatures;
+  bool lineParsed = false;
   size_t pos = 0;
   while (pos < entries.size() && formCount < kMaxForms) {
     if (forms.size() <= static_cast<size_t>(formCount)) forms.resize(formCount + 1);
     s_WrdForm& entry = forms[formCount];
-    entry.features.RemoveAll();
-    ParseGramTag(tag, entry.features, tagMode);
+    if (!lineParsed) {
+      ParseGramTag(tag, lineFeatures, tagMode);
+      lineParsed = true;
+    }
+    entry.features = lineFeatures;
     entry.text.assign(lemmaText);
     const size_t start = pos;
     while (pos < entries.size() && entries[pos] == '-') ++pos;

@@ -167,6 +167,51 @@ TEST_F(CorGrmTest, WalkTakesFirstEntryOfTheKeyThatPassesInFileOrder) {
   EXPECT_EQ(sound, "");
 }
 
+// The search finds the first record of a key wherever it stands: at either
+// end, among runs of one key, beside keys it begins or that begin it, with
+// bytes above 0x7F, and a key longer than a record holds by its stored part.
+TEST_F(CorGrmTest, FindsEveryKeyOfASortedListAndNothingElse) {
+  const std::string longKey(60, 'q');
+  std::string file;
+  for (const char* line : {"b \\\\ 1", "ab \\\\ 2", "abc \\\\ 3", "ab \\\\ 4", "\xE8\x61j \\\\ 5", "a \\\\ 6",
+                           "zz \\\\ 7", "ab \\\\ 8", "m \\\\ 9"})
+    file.append(line).append("\n");
+  file += longKey + " \\\\ 10\n";
+  CCorGrm list;
+  ASSERT_EQ(list.LoadNow(Write("s.en", file), 1), 1);
+  const struct {
+    std::string key;
+    short status;
+    std::string text;
+  } cases[] = {{"a", kCorGrmFound, "6"},         {"ab", kCorGrmFound, "2"},
+               {"abc", kCorGrmFound, "3"},       {"b", kCorGrmFound, "1"},
+               {"m", kCorGrmFound, "9"},         {"zz", kCorGrmFound, "7"},
+               {"\xE8\x61j", kCorGrmFound, "5"}, {longKey, kCorGrmFound, "10"},
+               {"", kCorGrmNotFound, ""},        {"0", kCorGrmNotFound, ""},
+               {"aa", kCorGrmNotFound, ""},      {"abcd", kCorGrmNotFound, ""},
+               {"z", kCorGrmNotFound, ""},       {"zzz", kCorGrmNotFound, ""},
+               {"\xFF", kCorGrmNotFound, ""},    {longKey.substr(0, 48), kCorGrmNotFound, ""}};
+  for (const auto& c : cases) {
+    std::string text;
+    EXPECT_EQ(list.LookupText(c.key, "", text), c.status) << Printable(c.key);
+    EXPECT_EQ(text, c.text) << Printable(c.key);
+  }
+}
+
+// An ending list out of order (an older or edited file) is still sorted by
+// its reversed keys as it loads, and then found by them.
+TEST_F(CorGrmTest, EndingListOutOfOrderIsSortedAsItLoads) {
+  CCorGrmPJS list;
+  ASSERT_EQ(list.LoadNow(Write("u.pjs", "ab \\\\ 1\nza \\\\ 2\nbb \\\\ 3\n"), 1), 1);
+  ASSERT_EQ(list.GetCount(), 3u);
+  EXPECT_STREQ(list.RecordAt(1)->key, "az");
+  EXPECT_STREQ(list.RecordAt(2)->key, "ba");
+  EXPECT_STREQ(list.RecordAt(3)->key, "bb");
+  std::string key, text;
+  EXPECT_EQ(list.LookupKeyText("ba", key, text), kCorGrmFound);
+  EXPECT_EQ(text, "1");
+}
+
 TEST_F(CorGrmTest, LookupAllCollectsPairsWithBothTexts) {
   CCorGrm list;
   list.LoadNow(
