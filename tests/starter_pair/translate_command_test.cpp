@@ -4102,3 +4102,22 @@ TEST_F(TranslateCommand, CzechPersonsGenitiveWithAPossessiveNamesTheOwnerFirst) 
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
+
+TEST_F(TranslateCommand, CzechNameInCapitalsAfterItsNounGoesBeforeIt) {
+  // Czech names a format or protocol in capitals after its noun; English
+  // puts the name first, after the article. A genitive's name of a
+  // compound, a verbal noun's object and a noun read as a preposition keep
+  // their own rules.
+  const std::vector<SentenceCase> cases = {
+      {"Soubor PNG nelze otevřít.", "The PNG file cannot be opened."},
+      {"Nelze načíst klíč GPG.", "Cannot load the GPG key."},
+      {"Chyba ve formátu XML.", "Error in the XML format."},
+      {"Chyba při čtení XML", "Error while reading XML"},
+      {"Soubory se stahují pomocí TFTP.", "Files are downloaded using TFTP."},
+      {"Nelze nastavit obsluhu signálu SIGUSR1", "Cannot set SIGUSR1 signal handler"},
+      // The name moves with its noun when the clause takes English order.
+      {"Selhalo uložení obrázku TIFF", "Saving TIFF picture failed"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}

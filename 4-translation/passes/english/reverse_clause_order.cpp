@@ -762,7 +762,7 @@ int AddArticles(CPhraseArray& phrases) {
   for (int i = compoundEnd + 1; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || !IsNounPhrase(noun) || Blank(noun)) continue;
-    std::string head = FirstWordOf(Text(noun));
+    std::string head = NounHeadWord(Text(noun));
     // The sentence's first word has its capital from the Czech; a word the
     // English lexicon knows in lower case is no name.
     const bool opening = PreviousWithText(phrases, i) < 0 && head.size() > 1 &&
