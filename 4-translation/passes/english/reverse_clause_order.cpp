@@ -783,6 +783,8 @@ int AddArticles(CPhraseArray& phrases) {
     // Names and words left untranslated take no article.
     if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
       continue;
+    // Nor a noun a rule read as a verb group ("je pot\xF8eba": you must).
+    if (IsSubjectPronoun(head) || head == "must") continue;
     // Nor does a placeholder the Czech writes in capitals ("SOUBOR"); a
     // genitive's "of" stays.
     const std::string& written = noun.codes[0];
