@@ -747,8 +747,10 @@ std::string DativeDoer(const CPhraseArray& phrases, int i) {
 
 // "tøeba" and "potøeba" after "je" (or joined to it in one phrase of the
 // dictionary) say what must be done; "je nutné" stays "it is necessary".
-bool IsNeedWord(const std::string& word) {
-  const std::string w = Lower(word);
+bool IsNeedWord(std::string_view word) {
+  // Told by its size first: the test runs on every word.
+  if (word.size() != 5 && word.size() != 7) return false;
+  const std::string w = Lower(std::string(word));
   return w == "t\xF8"
               "eba" ||
          w == "pot\xF8"
@@ -809,7 +811,8 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = PossibleModal(phrases, i);
     else if ((IsNeedWord(w) && PreviousWithText(phrases, i) >= 0 &&
               Lower(Word(phrases.GetAt(PreviousWithText(phrases, i)))) == "je") ||
-             (StartsWith(Lower(w), "je ") && IsNeedWord(w.substr(3))))
+             (w.size() > 3 && (w[0] == 'j' || w[0] == 'J') && w[1] == 'e' && w[2] == ' ' &&
+              IsNeedWord(std::string_view(w).substr(3))))
       modal = "must";
     if (modal.empty()) continue;
     int infinitive = NextWithText(phrases, i);
