@@ -87,13 +87,14 @@ struct PieceCase {
   const char* absent = nullptr;
 };
 
-// With info set, under that analysis setting.
-void ExpectTranslationsHold(const std::vector<PieceCase>& cases, const char* info = nullptr) {
+// With info set, under that analysis setting; args go to the command.
+void ExpectTranslationsHold(const std::vector<PieceCase>& cases, const char* info = nullptr,
+                            const std::string& args = {}) {
   TempDir config;
   const std::string environment = info != nullptr ? AnalysisSettings(config, info) : std::string();
   std::string input;
   for (const PieceCase& c : cases) input += std::string(c.text) + "\n";
-  const ToolRun run = Translate(input, StarterPairFolder(), {}, environment);
+  const ToolRun run = Translate(input, StarterPairFolder(), args, environment);
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(run.lines.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -4190,4 +4191,44 @@ TEST_F(TranslateCommand, CzechPersonsGenitiveWithAPossessiveNamesTheOwnerFirst) 
       {"Platnost vašeho hesla vypršela.", "The validity of your password expired."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNameInCapitalsAfterItsNounGoesBeforeIt) {
+  // Czech names a format or protocol in capitals after its noun; English
+  // puts the name first, after the article. A genitive's name of a
+  // compound, a verbal noun's object and a noun read as a preposition keep
+  // their own rules.
+  const std::vector<SentenceCase> cases = {
+      {"Soubor PNG nelze otevřít.", "The PNG file cannot be opened."},
+      {"Nelze načíst klíč GPG.", "Cannot load the GPG key."},
+      {"Chyba ve formátu XML.", "Error in the XML format."},
+      {"Chyba při čtení XML", "Error while reading XML"},
+      {"Soubory se stahují pomocí TFTP.", "Files are downloaded using TFTP."},
+      {"Nelze nastavit obsluhu signálu SIGUSR1", "Cannot set SIGUSR1 signal handler"},
+      // The name moves with its noun when the clause takes English order.
+      {"Selhalo uložení obrázku TIFF", "Saving TIFF picture failed"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechInabilityAndNeedSayTheirNegationAndDoerOnce) {
+  // After "nelze" or "nepodařilo se" English negates once: the negative
+  // words after the infinitive read "any". "Je třeba" before an infinitive
+  // is what the reader must do, or with the object before it what must be
+  // done to it.
+  const std::vector<SentenceCase> cases = {
+      {"Nelze nalézt žádný soubor.", "Cannot find any file."},
+      {"Nepodařilo se najít žádného uživatele.", "Could not find any user."},
+      {"Nelze najít nic.", "Cannot find anything."},
+      {"Je třeba zadat heslo.", "You must enter the password."},
+      {"Tento soubor je třeba smazat.", "This file must be deleted."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  ExpectTranslations(cases, "60", "--reverse");
+  // An adverb before the object leaves the reader the doer.
+  const std::vector<PieceCase> pieces = {
+      {"Jako parametry je třeba zadat přinejmenším dvě čísla.", "you must enter", "be entered"},
+  };
+  ExpectTranslationsHold(pieces, "60", "--reverse");
 }

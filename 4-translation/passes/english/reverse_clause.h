@@ -189,6 +189,15 @@ int TranslateNoLonger(CPhraseArray& phrases);
 int TranslateVerbalNouns(CPhraseArray& phrases);
 // "please" after a command goes before it.
 int PutPleaseFirst(CPhraseArray& phrases);
+// A name in capitals after a noun goes before it ("obr\xE1zek TIFF": the TIFF
+// image).
+int PutCapitalNamesBeforeNouns(CPhraseArray& phrases);
+// A word of two to eight capitals and digits, opening with a capital
+// ("TIFF", "MP3").
+bool IsCapitalsName(std::string_view word);
+// The head word of a noun's English text: its first word, or the word after
+// a capitals name put before it ("TIFF image": image).
+std::string NounHeadWord(const std::string& text);
 // An infinitive after a verb, noun or adjective takes "to" ("want to
 // continue"); after a modal it stays bare.
 int AddInfinitiveTo(CPhraseArray& phrases);

@@ -762,7 +762,7 @@ int AddArticles(CPhraseArray& phrases) {
   for (int i = compoundEnd + 1; i < phrases.GetSize(); ++i) {
     CPhrase& noun = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || !IsNounPhrase(noun) || Blank(noun)) continue;
-    std::string head = FirstWordOf(Text(noun));
+    std::string head = NounHeadWord(Text(noun));
     // The sentence's first word has its capital from the Czech; a word the
     // English lexicon knows in lower case is no name.
     const bool opening = PreviousWithText(phrases, i) < 0 && head.size() > 1 &&
@@ -783,6 +783,8 @@ int AddArticles(CPhraseArray& phrases) {
     // Names and words left untranslated take no article.
     if (head.empty() || !IsLowerLetter(static_cast<unsigned char>(head.front()), 0) || IsDeterminer(head))
       continue;
+    // Nor a noun a rule read as a verb group ("je pot\xF8eba": you must).
+    if (IsSubjectPronoun(head) || head == "must") continue;
     // Nor does a placeholder the Czech writes in capitals ("SOUBOR"); a
     // genitive's "of" stays.
     const std::string& written = noun.codes[0];

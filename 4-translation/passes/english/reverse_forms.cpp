@@ -194,6 +194,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateYearDates(phrases);
     changed |= TranslateNounAdjectives(phrases);
     changed |= TranslatePluralNouns(phrases);
+    changed |= PutCapitalNamesBeforeNouns(phrases);
     changed |= MarkPlease(phrases);
     changed |= DropReflexives(phrases);
     changed |= TranslateReflexiveVerbs(phrases);

@@ -745,6 +745,52 @@ std::string DativeDoer(const CPhraseArray& phrases, int i) {
   return {};
 }
 
+// "tøeba" and "potøeba" after "je" (or joined to it in one phrase of the
+// dictionary) say what must be done; "je nutné" stays "it is necessary".
+bool IsNeedWord(std::string_view word) {
+  // Told by its size first: the test runs on every word.
+  if (word.size() != 5 && word.size() != 7) return false;
+  const std::string w = Lower(std::string(word));
+  return w == "t\xF8"
+              "eba" ||
+         w == "pot\xF8"
+              "eba";
+}
+
+// After "cannot" or "could not" the negation is said: the negative words
+// of the infinitive's clause read "any" ("Nelze nalézt žádný soubor": cannot
+// find any file).
+int SayInabilityNegativesAsAny(CPhraseArray& phrases, int infinitive) {
+  int changed = 0;
+  struct InabilityNegative {
+    std::string_view lemma, negative, any;
+  };
+  static constexpr std::array<InabilityNegative, 5> kInabilityNegatives = {{{"nikdo", "nobody", "anybody"},
+                                                                            {"nic", "nothing", "anything"},
+                                                                            {"nikdy", "never", "ever"},
+                                                                            {"nikde", "nowhere", "anywhere"},
+                                                                            {"\x9E\xE1"
+                                                                             "dn\xFD",
+                                                                             "no", "any"}}};
+  for (int k = infinitive + 1; k < phrases.GetSize(); ++k) {
+    CPhrase& phrase = phrases.GetAt(k);
+    if (!HasVariants(phrases, k) || Blank(phrase)) continue;
+    if (IsPunctuation(phrase) || AnyReading(phrase, [](uint32_t v) {
+          return (v & feature::kConjunction) != 0 || (IsVerbReading(v) && (v & feature::kFinite) != 0);
+        }))
+      break;
+    const std::string text = TrimBoth(Text(phrase));
+    const std::string first = FirstWordOf(text);
+    for (const InabilityNegative& word : kInabilityNegatives) {
+      if (!HasLemma(phrase, word.lemma) || Lower(first) != word.negative) continue;
+      SetText(phrase, std::string(word.any) + text.substr(first.size()));
+      changed = 1;
+      break;
+    }
+  }
+  return changed;
+}
+
 }  // namespace
 
 int TranslateInability(CPhraseArray& phrases) {
@@ -763,6 +809,11 @@ int TranslateInability(CPhraseArray& phrases) {
       modal = IsNegatedVerb(phrase) ? "could not" : "managed";
     else if (w == "mo\x9En\xE9")
       modal = PossibleModal(phrases, i);
+    else if ((IsNeedWord(w) && PreviousWithText(phrases, i) >= 0 &&
+              Lower(Word(phrases.GetAt(PreviousWithText(phrases, i)))) == "je") ||
+             (w.size() > 3 && (w[0] == 'j' || w[0] == 'J') && w[1] == 'e' && w[2] == ' ' &&
+              IsNeedWord(std::string_view(w).substr(3))))
+      modal = "must";
     if (modal.empty()) continue;
     int infinitive = NextWithText(phrases, i);
     // The dative of "(ne)poda\xF8ilo se mu" names who did it: he could not.
@@ -779,8 +830,10 @@ int TranslateInability(CPhraseArray& phrases) {
     }
     if (infinitive < 0 || !(IsInfinitivePhrase(phrases.GetAt(infinitive)) || IsUnknownInfinitive(phrases.GetAt(infinitive))))
       continue;
-    // "(ne)bylo možné" says it in "možné" alone; the form of "být" goes.
-    if (w == "mo\x9En\xE9") SetText(phrases.GetAt(PreviousWithText(phrases, i)), " ");
+    // "(ne)bylo možné" says it in "možné" alone, "je tøeba" in "must"; the
+    // form of "být" goes.
+    if (w == "mo\x9En\xE9" || (modal == "must" && IsNeedWord(w)))
+      SetText(phrases.GetAt(PreviousWithText(phrases, i)), " ");
     // A noun before the group is the infinitive's object: "Soubor nelze
     // otevÅ™Ã­t" is the file cannot be opened.
     bool object = false;
@@ -808,6 +861,24 @@ int TranslateInability(CPhraseArray& phrases) {
                  HasCase(v, 4);
         }))
       object = false;
+    // What must be done names its object after the infinitive past an
+    // adverb too ("zadat pøinejmenším dvì èísla"); an adverb before the
+    // group is none ("Dále je potøeba").
+    if (object && modal == "must") {
+      const int later = after < 0 ? -1 : NextWithText(phrases, after);
+      const auto named = [](uint32_t v) {
+        return (v & (feature::kNoun | feature::kAdjective | feature::kNumeral)) != 0 && !IsVerbReading(v);
+      };
+      // "je" has gone blank already.
+      const int before = PreviousWithText(phrases, i);
+      // The dictionary may know the adverb by its sense's class alone.
+      object = !(before >= 0 && (SenseClass(phrases.GetAt(before), 'P') ||
+                                 AnyReading(phrases.GetAt(before),
+                                            [](uint32_t v) { return (v & feature::kAdverb) != 0; }))) &&
+               !(after >= 0 &&
+                 AnyReading(phrases.GetAt(after), [](uint32_t v) { return (v & feature::kAdverb) != 0; }) &&
+                 later >= 0 && AnyReading(phrases.GetAt(later), named));
+    }
     // A message without a closing stop says what cannot be done, the
     // object after the verb: "Režim konzoly nelze pøeèíst" is cannot read
     // the console mode.
@@ -826,6 +897,12 @@ int TranslateInability(CPhraseArray& phrases) {
       text += " be";
     } else if (modal == "managed") {
       text += " to";
+    } else if (modal == "must") {
+      // Whoever reads the message is the one who must: "Je tøeba zadat
+      // jméno" is you must enter the name.
+      text = "you must";
+    } else if (modal == "cannot" || modal == "could not") {
+      changed |= SayInabilityNegativesAsAny(phrases, infinitive);
     }
     if (TrimBoth(Text(phrase)) == text) continue;
     SetText(phrase, text);

@@ -90,7 +90,8 @@ int TranslateVerbalNouns(CPhraseArray& phrases) {
     const std::string text = TrimBoth(Text(target));
     if (StartsWith(text, "of ")) {
       SetText(target, text.substr(3));
-    } else if (!text.empty() && IsLowerLetter(static_cast<unsigned char>(text[0]), 0) &&
+    } else if (const std::string head = NounHeadWord(text);
+               !head.empty() && IsLowerLetter(static_cast<unsigned char>(head[0]), 0) &&
                AllReadings(target, [](uint32_t v) { return (v & feature::kPlural) == 0; }) &&
                FirstWordOf(text) != "the") {
       SetText(target, "the " + text);

@@ -500,6 +500,10 @@ int KeepDottedAbbreviations(CPhraseArray& phrases) {
     std::string word = phrase.codes[0];
     if (word.size() < 2 || CountWords(word) != 1 || word.find(' ') != std::string::npos) continue;
     if (!IsUpperLetter(static_cast<unsigned char>(word[1]), 0)) continue;
+    // A rule that moved the word into its neighbour's text left it blank.
+    if (phrase.GetVariantCount() > 0 &&
+        phrase.items.GetAt(1).text.find_first_not_of(' ') == std::string::npos)
+      continue;
     if (IsDictionaryWordInCapitals(phrase) &&
         (!IsSourceLanguage("EN") || IsCzechPlaceholderInCapitals(phrases, i)))
       continue;
