@@ -21,7 +21,7 @@ constexpr unsigned char kFoldedClass = 0x80;
 // Ends the hash of a beginning cut inside its second word: no folded byte
 // has this value, so it never equals a two-word hash by its text.
 constexpr unsigned char kBeginningMark = 0x81;
-constexpr uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr uint64_t kFnvBasis = UnitStartFold{}.hash;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 
 constexpr unsigned char UnitStartFoldByte(unsigned char ch) {
@@ -49,11 +49,12 @@ uint64_t GetUnitStartWord(std::string_view bytes, size_t at, int size) {
 
 }  // namespace
 
-bool UnitStartHash(std::string_view text, uint64_t& hash) {
-  // FNV-1a over the folded bytes.
-  uint64_t h = kFnvBasis;
-  int blanks = 0;
-  unsigned char last = 0;
+void FoldUnitStart(UnitStartFold& fold, std::string_view text) {
+  // FNV-1a over the folded bytes; locals, as the stores could alias.
+  if (fold.blanks >= 2) return;
+  uint64_t h = fold.hash;
+  int blanks = fold.blanks;
+  unsigned char last = fold.last;
   for (const char c : text) {
     const unsigned char folded = kUnitStartFold[static_cast<unsigned char>(c)];
     if (folded == ' ' && ++blanks == 2) break;
@@ -61,9 +62,15 @@ bool UnitStartHash(std::string_view text, uint64_t& hash) {
     last = folded;
     h = (h ^ folded) * kFnvPrime;
   }
-  if (blanks == 0) return false;
-  hash = h;
-  return true;
+  fold.hash = h;
+  fold.blanks = blanks;
+  fold.last = last;
+}
+
+bool UnitStartHash(std::string_view text, uint64_t& hash) {
+  UnitStartFold fold;
+  FoldUnitStart(fold, text);
+  return UnitStartHashOf(fold, hash);
 }
 
 namespace {

@@ -23,6 +23,22 @@
 // blank at all (the set says nothing of single words).
 bool UnitStartHash(std::string_view text, uint64_t& hash);
 
+// UnitStartHash's fold part way through a text, so that texts beginning
+// alike ("set up", "set off") fold their common beginning once.
+struct UnitStartFold {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a's basis
+  unsigned char last = 0;
+  int blanks = 0;  // 2: stopped at the second blank, the rest counts for nothing
+};
+// Folds TEXT on from where FOLD stands.
+void FoldUnitStart(UnitStartFold& fold, std::string_view text);
+// As UnitStartHash for the text folded so far.
+inline bool UnitStartHashOf(const UnitStartFold& fold, uint64_t& hash) {
+  if (fold.blanks == 0) return false;
+  hash = fold.hash;
+  return true;
+}
+
 // A headword's beginning cut inside its second word: its first word, the
 // blank and at most kUnitBeginningBytes folded bytes more. The set keeps
 // these too (marked apart from the two-word hashes), so that a text such
