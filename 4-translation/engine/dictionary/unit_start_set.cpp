@@ -102,12 +102,38 @@ int FoldBeginnings(std::string_view text, Put&& put) {
 
 }  // namespace
 
-bool UnitBeginningHash(std::string_view text, uint64_t& hash) {
-  uint64_t h = 0;
-  const int after = FoldBeginnings(text, [&h](uint64_t value) { h = value; });
-  if (after < 0 || after > kUnitBeginningBytes) return false;
-  hash = h;
+void FoldUnitBeginning(UnitBeginningFold& fold, std::string_view text) {
+  // As FoldBeginnings, keeping only where the fold stands: the last hash it
+  // puts is the one after the last folded byte.
+  uint64_t h = fold.hash;
+  int after = fold.after;
+  unsigned char last = fold.last;
+  for (const char c : text) {
+    if (after > kUnitBeginningBytes) break;
+    const unsigned char folded = kUnitStartFold[static_cast<unsigned char>(c)];
+    if (folded == kFoldedClass && last == kFoldedClass) continue;
+    last = folded;
+    h = (h ^ folded) * kFnvPrime;
+    if (after >= 0)
+      ++after;
+    else if (folded == ' ')
+      after = 0;
+  }
+  fold.hash = h;
+  fold.after = after;
+  fold.last = last;
+}
+
+bool UnitBeginningHashOf(const UnitBeginningFold& fold, uint64_t& hash) {
+  if (fold.after < 0 || fold.after > kUnitBeginningBytes) return false;
+  hash = (fold.hash ^ kBeginningMark) * kFnvPrime;
   return true;
+}
+
+bool UnitBeginningHash(std::string_view text, uint64_t& hash) {
+  UnitBeginningFold fold;
+  FoldUnitBeginning(fold, text);
+  return UnitBeginningHashOf(fold, hash);
 }
 
 void AddUnitBeginningHashes(std::string_view headword, std::vector<uint64_t>& hashes) {

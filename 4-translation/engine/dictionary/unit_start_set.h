@@ -48,6 +48,16 @@ inline constexpr int kUnitBeginningBytes = 4;
 // kUnitBeginningBytes folded bytes after its first one; false otherwise
 // (the set says nothing of it).
 bool UnitBeginningHash(std::string_view text, uint64_t& hash);
+// UnitBeginningHash's fold part way through a text, as UnitStartFold.
+struct UnitBeginningFold {
+  uint64_t hash = UnitStartFold{}.hash;
+  unsigned char last = 0;
+  int after = -1;  // folded bytes after the first blank; -1 before it
+};
+// Folds TEXT on from where FOLD stands.
+void FoldUnitBeginning(UnitBeginningFold& fold, std::string_view text);
+// As UnitBeginningHash for the text folded so far.
+bool UnitBeginningHashOf(const UnitBeginningFold& fold, uint64_t& hash);
 // Appends the hashes of every beginning of HEADWORD that UnitBeginningHash
 // can be asked for.
 void AddUnitBeginningHashes(std::string_view headword, std::vector<uint64_t>& hashes);
