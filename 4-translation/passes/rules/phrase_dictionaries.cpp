@@ -22,6 +22,8 @@ std::string CutAndTrim(std::string text) {
 
 std::vector<s_CZLWord> BuildEntries(CPhraseArray& phrases) {
   std::vector<s_CZLWord> entries;
+  // Most phrases give one word, a few several: room for all at once.
+  entries.reserve(static_cast<size_t>(phrases.GetSize()) * 2);
   for (int i = 0; i < phrases.GetSize(); ++i) {
     const CPhrase& phrase = phrases.GetAt(i);
     std::string classes;
