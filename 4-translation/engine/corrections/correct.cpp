@@ -320,7 +320,21 @@ int CCorrect::Lookup(std::string_view key, std::string& text, std::string& code,
 }
 
 bool CCorrect::MayBeginKey(std::string_view text) const {
-  if (text.empty() || !IsTableOpen() || *m_ppData == nullptr || *m_ppIndex == nullptr) return true;
+  if (text.empty()) return true;
+  if (!IsTableOpen()) {
+    // A text's key is found only where a line's blanks end and the line goes
+    // on as the key does: where no line goes on as the text does, no key
+    // that begins with it is found. Keys opening with a blank are sought
+    // anywhere.
+    if (!m_hasText || text.front() == ' ') return true;
+    const std::string_view lines(m_text.data(), m_textLength);
+    bool found = false;
+    m_lineHeads.ForEachCandidate(text, [&](std::size_t candidate) {
+      found = found || lines.compare(candidate, text.size(), text) == 0;
+    });
+    return found;
+  }
+  if (*m_ppData == nullptr || *m_ppIndex == nullptr) return true;
   if (m_absentKeys.Holds(*m_ppData, text)) return false;
   const int sought = d4seek(*m_ppData, text);
   if (sought != r4after && sought != r4eof) return true;

@@ -79,9 +79,9 @@ class CCorrect {
   // On failure the text is the one-byte "no text" mark 01 hex.
   int Lookup(std::string_view key, std::string& text, std::string& code, int positionKind) const;
   int LookupText(std::string_view key, std::string& text, int positionKind) const;
-  // False when the table's index holds no key that begins with the text, so
-  // that no key that begins with it can be found either; true otherwise, and
-  // always for a text file.
+  // False when the table's index, or the text file's lines, hold no key
+  // that begins with the text, so that no key that begins with it can be
+  // found either; true otherwise.
   bool MayBeginKey(std::string_view text) const;
 
  protected:

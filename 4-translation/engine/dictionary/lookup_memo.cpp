@@ -5,6 +5,17 @@ namespace {
 // More distinct words than a long document holds; a few megabytes.
 constexpr std::size_t kMostWalks = 50000;
 
+// Reads the current record, then passes over entries whose TYPE holds '/'
+// while another candidate follows: the cursor moves as the look-ups' own
+// reads move it, with none of the entry made ready.
+void LookupMemoPassSlashed(PassLookupTable& table, std::string& source, std::string& target,
+                           std::string& type, std::string& clen) {
+  for (;;) {
+    table.ReadEntry(source, target, type, clen);
+    if (type.find('/') == std::string::npos || !table.NextCandidateEntry()) return;
+  }
+}
+
 }  // namespace
 
 bool LookupMemo::KeptForTheScope(std::string_view word) {
@@ -98,7 +109,13 @@ void LookupMemo::LookupNextEntry(const PassLookupContext& context, s_EntryLookup
 void LookupMemo::CatchUp(const PassLookupContext& context) {
   if (!cursorBehind_ || walk_ == nullptr) return;
   cursorBehind_ = false;
-  s_EntryLookup scratch;
-  ::LookupFirstEntry(context, *walkWord_, scratch);
-  for (std::size_t k = 0; k < walkStep_; ++k) ::LookupNextEntry(context, scratch);
+  // The seek and the steps of LookupFirstEntry and LookupNextEntry, which
+  // only the cursor's place is wanted from.
+  PassLookupTable& table = *context.table;
+  std::string source, target, type, clen;
+  table.SeekEntry(*walkWord_);
+  LookupMemoPassSlashed(table, source, target, type, clen);
+  for (std::size_t k = 0; k < walkStep_; ++k) {
+    if (table.NextCandidateEntry()) LookupMemoPassSlashed(table, source, target, type, clen);
+  }
 }

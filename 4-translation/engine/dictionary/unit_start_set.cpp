@@ -21,7 +21,7 @@ constexpr unsigned char kFoldedClass = 0x80;
 // Ends the hash of a beginning cut inside its second word: no folded byte
 // has this value, so it never equals a two-word hash by its text.
 constexpr unsigned char kBeginningMark = 0x81;
-constexpr uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr uint64_t kFnvBasis = UnitStartFold{}.hash;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 
 constexpr unsigned char UnitStartFoldByte(unsigned char ch) {
@@ -49,11 +49,12 @@ uint64_t GetUnitStartWord(std::string_view bytes, size_t at, int size) {
 
 }  // namespace
 
-bool UnitStartHash(std::string_view text, uint64_t& hash) {
-  // FNV-1a over the folded bytes.
-  uint64_t h = kFnvBasis;
-  int blanks = 0;
-  unsigned char last = 0;
+void FoldUnitStart(UnitStartFold& fold, std::string_view text) {
+  // FNV-1a over the folded bytes; locals, as the stores could alias.
+  if (fold.blanks >= 2) return;
+  uint64_t h = fold.hash;
+  int blanks = fold.blanks;
+  unsigned char last = fold.last;
   for (const char c : text) {
     const unsigned char folded = kUnitStartFold[static_cast<unsigned char>(c)];
     if (folded == ' ' && ++blanks == 2) break;
@@ -61,9 +62,15 @@ bool UnitStartHash(std::string_view text, uint64_t& hash) {
     last = folded;
     h = (h ^ folded) * kFnvPrime;
   }
-  if (blanks == 0) return false;
-  hash = h;
-  return true;
+  fold.hash = h;
+  fold.blanks = blanks;
+  fold.last = last;
+}
+
+bool UnitStartHash(std::string_view text, uint64_t& hash) {
+  UnitStartFold fold;
+  FoldUnitStart(fold, text);
+  return UnitStartHashOf(fold, hash);
 }
 
 namespace {
@@ -95,12 +102,38 @@ int FoldBeginnings(std::string_view text, Put&& put) {
 
 }  // namespace
 
-bool UnitBeginningHash(std::string_view text, uint64_t& hash) {
-  uint64_t h = 0;
-  const int after = FoldBeginnings(text, [&h](uint64_t value) { h = value; });
-  if (after < 0 || after > kUnitBeginningBytes) return false;
-  hash = h;
+void FoldUnitBeginning(UnitBeginningFold& fold, std::string_view text) {
+  // As FoldBeginnings, keeping only where the fold stands: the last hash it
+  // puts is the one after the last folded byte.
+  uint64_t h = fold.hash;
+  int after = fold.after;
+  unsigned char last = fold.last;
+  for (const char c : text) {
+    if (after > kUnitBeginningBytes) break;
+    const unsigned char folded = kUnitStartFold[static_cast<unsigned char>(c)];
+    if (folded == kFoldedClass && last == kFoldedClass) continue;
+    last = folded;
+    h = (h ^ folded) * kFnvPrime;
+    if (after >= 0)
+      ++after;
+    else if (folded == ' ')
+      after = 0;
+  }
+  fold.hash = h;
+  fold.after = after;
+  fold.last = last;
+}
+
+bool UnitBeginningHashOf(const UnitBeginningFold& fold, uint64_t& hash) {
+  if (fold.after < 0 || fold.after > kUnitBeginningBytes) return false;
+  hash = (fold.hash ^ kBeginningMark) * kFnvPrime;
   return true;
+}
+
+bool UnitBeginningHash(std::string_view text, uint64_t& hash) {
+  UnitBeginningFold fold;
+  FoldUnitBeginning(fold, text);
+  return UnitBeginningHashOf(fold, hash);
 }
 
 void AddUnitBeginningHashes(std::string_view headword, std::vector<uint64_t>& hashes) {

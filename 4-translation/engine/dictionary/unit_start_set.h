@@ -23,6 +23,22 @@
 // blank at all (the set says nothing of single words).
 bool UnitStartHash(std::string_view text, uint64_t& hash);
 
+// UnitStartHash's fold part way through a text, so that texts beginning
+// alike ("set up", "set off") fold their common beginning once.
+struct UnitStartFold {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a's basis
+  unsigned char last = 0;
+  int blanks = 0;  // 2: stopped at the second blank, the rest counts for nothing
+};
+// Folds TEXT on from where FOLD stands.
+void FoldUnitStart(UnitStartFold& fold, std::string_view text);
+// As UnitStartHash for the text folded so far.
+inline bool UnitStartHashOf(const UnitStartFold& fold, uint64_t& hash) {
+  if (fold.blanks == 0) return false;
+  hash = fold.hash;
+  return true;
+}
+
 // A headword's beginning cut inside its second word: its first word, the
 // blank and at most kUnitBeginningBytes folded bytes more. The set keeps
 // these too (marked apart from the two-word hashes), so that a text such
@@ -32,6 +48,16 @@ inline constexpr int kUnitBeginningBytes = 4;
 // kUnitBeginningBytes folded bytes after its first one; false otherwise
 // (the set says nothing of it).
 bool UnitBeginningHash(std::string_view text, uint64_t& hash);
+// UnitBeginningHash's fold part way through a text, as UnitStartFold.
+struct UnitBeginningFold {
+  uint64_t hash = UnitStartFold{}.hash;
+  unsigned char last = 0;
+  int after = -1;  // folded bytes after the first blank; -1 before it
+};
+// Folds TEXT on from where FOLD stands.
+void FoldUnitBeginning(UnitBeginningFold& fold, std::string_view text);
+// As UnitBeginningHash for the text folded so far.
+bool UnitBeginningHashOf(const UnitBeginningFold& fold, uint64_t& hash);
 // Appends the hashes of every beginning of HEADWORD that UnitBeginningHash
 // can be asked for.
 void AddUnitBeginningHashes(std::string_view headword, std::vector<uint64_t>& hashes);

@@ -24,6 +24,7 @@ class EngineWordServices : public WordServices {
   void LookupNextEntry(s_EntryLookup& out) override { engine_.LookupNextEntry(out); }
   bool MayStartMultiWordEntry(std::string_view text) override { return engine_.MayStartMultiWordEntry(text); }
   bool MayBeginMultiWordEntry(std::string_view text) override { return engine_.MayBeginMultiWordEntry(text); }
+  const UnitStartSet* UnitStartsInUse() override { return engine_.UnitStartsInUse(); }
   int LookupNumberList(int list, std::string_view word, std::string& text, int16_t& number) override {
     short found = 0;
     const short status = ::LookupNumberList(Lists(), list, word, "", text, found);

@@ -8,6 +8,7 @@
 #include "4-translation/engine/dictionary/entry_lookup.h"
 
 class CTrnEngine;
+class UnitStartSet;
 
 // What the word passes ask of the engine that owns the phrase array: the
 // main-dictionary look-ups, the number, ending and names lists, the
@@ -32,6 +33,10 @@ class WordServices {
   // False only where no headword begins with the text, a first word and at
   // most four bytes of the next ("set u"); true when that is not known.
   virtual bool MayBeginMultiWordEntry(std::string_view /*text*/) { return true; }
+  // The set both answer from, for a pass that hashes its texts itself
+  // (UnitStartHash) and asks it many times over: null when the two above
+  // are to be asked. It holds while no table is written or opened.
+  virtual const UnitStartSet* UnitStartsInUse() { return nullptr; }
 
   // List 0 or 1; number 1 singular, 2 plural, untouched without an entry.
   virtual int LookupNumberList(int list, std::string_view word, std::string& text, int16_t& number) = 0;

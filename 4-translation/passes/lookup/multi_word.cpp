@@ -4,11 +4,12 @@
 #include <array>
 #include <cstring>
 
-#include "4-translation/engine/trn_engine.h"
 #include "2-foundation/czech_aspect.h"
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/engine/dictionary/unit_start_set.h"
+#include "4-translation/engine/trn_engine.h"
 #include "4-translation/passes/driver/language_guards.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
@@ -191,16 +192,32 @@ class UnitMerger {
   // tried as (SINGULAR, as LookupWordOrSingular). Its look-up would then
   // decide nothing, nor would any longer key's.
   // TWO_WORDS, when given, keeps the set's answer for the key itself.
-  bool MayReachEntry(const std::string& key, bool singular, TwoWordStart* twoWords = nullptr) {
+  // FOLDED, when given, is the fold of the key's first FOLDED_BYTES bytes.
+  bool MayReachEntry(const std::string& key, bool singular, TwoWordStart* twoWords = nullptr,
+                     const UnitStartFold* folded = nullptr, size_t foldedBytes = 0) {
     if (services_ == nullptr) return true;
     const std::string_view trimmed = TrimmedRightPunctuation(key, 2);
     if (trimmed.find(' ') == std::string_view::npos) return true;
-    const bool keyMayStart = services_->MayStartMultiWordEntry(key);
+    const bool keyMayStart = MayStart(key, folded, foldedBytes);
     if (twoWords != nullptr) *twoWords = keyMayStart ? TwoWordStart::kMayStart : TwoWordStart::kRuledOut;
     if (keyMayStart) return true;
-    if (trimmed.size() != key.size() && services_->MayStartMultiWordEntry(trimmed)) return true;
-    return singular && IsSourceLanguage("EN") && key.size() >= 3 && key.back() == 's' &&
-           services_->MayStartMultiWordEntry(std::string_view(key).substr(0, key.size() - 1));
+    if (trimmed.size() != key.size() && MayStart(trimmed, folded, foldedBytes)) return true;
+    return singular && key.size() >= 3 && key.back() == 's' && IsSourceLanguage("EN") &&
+           MayStart(std::string_view(key).substr(0, key.size() - 1), folded, foldedBytes);
+  }
+
+  // The services' MayStartMultiWordEntry, asked of the set taken for the
+  // sweep where there is one; FOLDED as for MayReachEntry.
+  bool MayStart(std::string_view text, const UnitStartFold* folded = nullptr, size_t foldedBytes = 0) {
+    if (starts_ == nullptr) return services_->MayStartMultiWordEntry(text);
+    UnitStartFold fold;
+    if (folded != nullptr && text.size() >= foldedBytes) {
+      fold = *folded;
+      text.remove_prefix(foldedBytes);
+    }
+    FoldUnitStart(fold, text);
+    uint64_t hash = 0;
+    return !UnitStartHashOf(fold, hash) || starts_->Holds(hash);
   }
 
   // As MayReachEntry for a key of three words or more grown in Extend: its
@@ -209,7 +226,7 @@ class UnitMerger {
   bool LongerKeyMayReachEntry(const std::string& key, TwoWordStart& twoWords) {
     if (services_ == nullptr) return true;
     if (twoWords == TwoWordStart::kUnasked)
-      twoWords = services_->MayStartMultiWordEntry(key) ? TwoWordStart::kMayStart : TwoWordStart::kRuledOut;
+      twoWords = MayStart(key) ? TwoWordStart::kMayStart : TwoWordStart::kRuledOut;
     return twoWords == TwoWordStart::kMayStart;
   }
 
@@ -237,6 +254,9 @@ class UnitMerger {
   // Entry 0 serves the long-run test; the others each length of Extend.
   std::array<s_EntryLookup, kLongestUnit + 1> extendEntries_;
   std::string probeKey_;
+  // The start set, taken at each sweep: the sweep writes no table. Null:
+  // the services are asked.
+  const UnitStartSet* starts_ = nullptr;
 };
 
 bool UnitMerger::MayRunPastLongestUnit(int s) {
@@ -253,7 +273,7 @@ bool UnitMerger::MayRunPastLongestUnit(int s) {
     // Not ending in punctuation, the two words stay whole in every trimmed
     // form of the longer key, so the start set's answer for them is its own.
     if (words == 2 && services_ != nullptr && !IsPunctuationChar(static_cast<unsigned char>(key.back())) &&
-        !services_->MayStartMultiWordEntry(key))
+        !MayStart(key))
       return false;
     if (k - s < kLongestUnit) continue;
     // The probe's own tests at this word: it goes on only where the key is
@@ -516,6 +536,10 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
   CPhrase& word = At(next);
   const int newLength = length + 1;
   if (newLength > kLongestUnit) return;
+  // Every two-word key here begins with the key and a blank: folded once,
+  // when first asked for.
+  UnitStartFold keyFold;
+  bool keyFolded = false;
   for (int c = 0; c < word.GetCodeCount(); ++c) {
     const std::string& form = word.codes[c];
     if (static_cast<int>(form.size()) + 1 >= 256 - static_cast<int>(key.size())) continue;
@@ -550,7 +574,12 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
     }
     // No headword matches the key or leads on from it: the look-up below
     // would end as one that finds none.
-    if (newLength == 2 ? !MayReachEntry(newKey, true, &keyStart) : !LongerKeyMayReachEntry(newKey, keyStart))
+    if (newLength == 2 && starts_ != nullptr && !keyFolded) {
+      FoldUnitStart(keyFold, std::string_view(newKey).substr(0, key.size() + 1));
+      keyFolded = true;
+    }
+    if (newLength == 2 ? !MayReachEntry(newKey, true, &keyStart, &keyFold, key.size() + 1)
+                       : !LongerKeyMayReachEntry(newKey, keyStart))
       continue;
     // Each length has its own entry: the longer units looked up below keep
     // this one as it is.
@@ -815,6 +844,7 @@ void UnitMerger::MergeAll() {
 
 void UnitMerger::Run() {
   for (int sweep = 0; sweep < 2; ++sweep) {
+    starts_ = services_ != nullptr ? services_->UnitStartsInUse() : nullptr;
     for (int s = 0; s < Size() - 1;) {
       CPhrase& start = At(s);
       if (sweep == 1 && Count(start) > 0) {

@@ -22,6 +22,8 @@ std::string CutAndTrim(std::string text) {
 
 std::vector<s_CZLWord> BuildEntries(CPhraseArray& phrases) {
   std::vector<s_CZLWord> entries;
+  // Most phrases give one word, a few several: room for all at once.
+  entries.reserve(static_cast<size_t>(phrases.GetSize()) * 2);
   for (int i = 0; i < phrases.GetSize(); ++i) {
     const CPhrase& phrase = phrases.GetAt(i);
     std::string classes;
@@ -138,11 +140,26 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
     // empty, so every run from a word it holds nothing for is passed over
     // unjoined and unsought.
     std::vector<signed char> mayBegin(static_cast<size_t>(size), -1);
+    // The same for the join of a word and the next: every longer run from
+    // the word begins with that join, so where no key begins with it the
+    // longer runs are passed over as well.
+    std::vector<signed char> pairMayBegin(static_cast<size_t>(size), -1);
     for (int length = kLongestRun; length >= 1; --length) {
       for (int s = 0; s < size;) {
         if (!entries[s].word.empty()) {
           if (mayBegin[s] < 0) mayBegin[s] = services->PhraseDictMayBegin(entries[s].word, which) ? 1 : 0;
           if (mayBegin[s] == 0) {
+            s += std::max(1, std::abs(entries[s].step));
+            continue;
+          }
+        }
+        if (std::min(length, size - s) >= 2) {
+          if (pairMayBegin[s] < 0) {
+            int two = 2;
+            JoinWordEntries(joined, s, two, entries, 1);
+            pairMayBegin[s] = joined.empty() || services->PhraseDictMayBegin(joined, which) ? 1 : 0;
+          }
+          if (pairMayBegin[s] == 0) {
             s += std::max(1, std::abs(entries[s].step));
             continue;
           }
@@ -161,8 +178,11 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
           entries[k].word.clear();
           entries[k].step = -(s + n - k);
           mayBegin[k] = -1;
+          pairMayBegin[k] = -1;
           if (entries[k].empty == 0) target = k;
         }
+        // The pair that ends on the run's first word has changed too.
+        if (s > 0) pairMayBegin[s - 1] = -1;
         entries[target].word = replacement;
         s += n;
       }

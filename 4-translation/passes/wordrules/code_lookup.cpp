@@ -9,6 +9,7 @@
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "2-foundation/string_helpers.h"
+#include "4-translation/engine/dictionary/unit_start_set.h"
 #include "4-translation/passes/driver/sentence_state.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
@@ -439,18 +440,45 @@ void CodeLookup::Run() {
   }
 }
 
+// The beginnings set's answer for a text folded up to FOLD and going on
+// with REST, as MayBeginMultiWordEntry gives it.
+bool CodeLookupMayBeginWith(const UnitStartSet& starts, UnitBeginningFold fold, std::string_view rest) {
+  FoldUnitBeginning(fold, rest);
+  uint64_t hash = 0;
+  return !UnitBeginningHashOf(fold, hash) || starts.Holds(hash);
+}
+
 }  // namespace
 
 void MarkMultiWordCode(WordRuleState& state, int k, const std::string& word) {
   if (k < 0 || k >= CPhrase::kCodeCount || state.services == nullptr) return;
   const int nextCount =
       state.i + 1 < state.phrases.GetSize() ? state.phrases.GetAt(state.i + 1).GetCodeCount() : 0;
-  for (int m = 0; m < nextCount && m < static_cast<int>(state.nextCodes.size()); ++m) {
-    const std::string t = word + state.nextCodes[m];
-    const std::string u = word_rules::WithInitial(t, true, 0);
+  const int pairs = std::min(nextCount, static_cast<int>(state.nextCodes.size()));
+  // Every pair begins with the word or its capitalised form: where the
+  // beginnings set can be asked itself, the two are folded once.
+  const UnitStartSet* starts = pairs > 0 && !word.empty() ? state.services->UnitStartsInUse() : nullptr;
+  UnitBeginningFold wordFold;
+  UnitBeginningFold capitalFold;
+  bool capitalDiffers = false;
+  if (starts != nullptr) {
+    FoldUnitBeginning(wordFold, word);
+    const std::string capital = word_rules::WithInitial(word, true, 0);
+    capitalDiffers = capital != word;
+    if (capitalDiffers) FoldUnitBeginning(capitalFold, capital);
+  }
+  for (int m = 0; m < pairs; ++m) {
     // Most pairs begin no headword: the beginnings set answers without a
     // look-up.
-    if (!state.services->MayBeginMultiWordEntry(t) && (u == t || !state.services->MayBeginMultiWordEntry(u)))
+    if (starts != nullptr) {
+      if (!CodeLookupMayBeginWith(*starts, wordFold, state.nextCodes[m]) &&
+          (!capitalDiffers || !CodeLookupMayBeginWith(*starts, capitalFold, state.nextCodes[m])))
+        continue;
+    }
+    const std::string t = word + state.nextCodes[m];
+    const std::string u = word_rules::WithInitial(t, true, 0);
+    if (starts == nullptr && !state.services->MayBeginMultiWordEntry(t) &&
+        (u == t || !state.services->MayBeginMultiWordEntry(u)))
       continue;
     s_EntryLookup probe;
     state.services->LookupFirstEntry(t, probe);

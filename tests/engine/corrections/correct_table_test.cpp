@@ -189,12 +189,21 @@ TEST_F(CorrectTableTest, MayBeginKeyAnswersFromTheIndexAndFollowsChanges) {
   EXPECT_EQ(text, "kocka");
   UnloadNames(names);
 
-  // A text file says nothing of beginnings.
-  WriteFileBytes(dir / "NAME.XXX", "Eva \\\\ Evka\n");
+  // A text file answers from where its lines' keys start; a key opening
+  // with a blank may stand anywhere.
+  WriteFileBytes(dir / "NAME.XXX", "Eva \\\\ Evka\r\n  dog house \\\\ psi bouda\n");
   std::filesystem::remove(dir / "NAME.DBF");
   ASSERT_EQ(OpenNames(1, &code, &data, &index, names), 1);
   ASSERT_EQ(names.GetSource(), CCorrect::kTextSource);
-  EXPECT_TRUE(names.MayBeginKey("zzz"));
+  const struct {
+    const char* text;
+    bool may;
+  } textCases[] = {{"Ev", true},          {"Eva", true},  {"dog h", true}, {"dog house", true},
+                   {"dog houses", false}, {"zzz", false}, {"Evka", false}, {"psi", false},
+                   {" Eva", true},        {"", true}};
+  for (const auto& c : textCases) EXPECT_EQ(names.MayBeginKey(c.text), c.may) << c.text;
+  EXPECT_EQ(names.LookupText("dog house", text, 0), 1);
+  EXPECT_EQ(text, "psi bouda");
   EXPECT_TRUE(messages.empty());
 }
 

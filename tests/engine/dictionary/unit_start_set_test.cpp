@@ -52,6 +52,45 @@ TEST(UnitStartHash, FoldsAsTheHeadwordComparisonsDo) {
   }
 }
 
+// Folded in two parts, cut anywhere, a text has the hash folded whole: the
+// look-ups fold a shared first word once.
+TEST(UnitStartHash, FoldsInPartsAsWhole) {
+  for (const std::string text : {"set up", "set up the table", "Set", "go  on",
+                                 "stra\xDF\xDF"
+                                 "e frei",
+                                 "a \xE5\xB8 b", " lead", ""}) {
+    uint64_t whole = 0;
+    const bool wholeKnown = UnitStartHash(text, whole);
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      UnitStartFold fold;
+      FoldUnitStart(fold, std::string_view(text).substr(0, cut));
+      FoldUnitStart(fold, std::string_view(text).substr(cut));
+      uint64_t parts = 0;
+      ASSERT_EQ(UnitStartHashOf(fold, parts), wholeKnown) << text << " cut " << cut;
+      if (wholeKnown) EXPECT_EQ(parts, whole) << text << " cut " << cut;
+    }
+  }
+}
+
+// So does a beginning cut inside the second word.
+TEST(UnitBeginningHash, FoldsInPartsAsWhole) {
+  for (const std::string text : {"set u", "set up", "set up t", "Set", "look afte", "look after", "go  o",
+                                 "stra\xDF\xDF"
+                                 "e fr",
+                                 "a \xE5\xB8\xB8\xB8 b", " lead", ""}) {
+    uint64_t whole = 0;
+    const bool wholeKnown = UnitBeginningHash(text, whole);
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      UnitBeginningFold fold;
+      FoldUnitBeginning(fold, std::string_view(text).substr(0, cut));
+      FoldUnitBeginning(fold, std::string_view(text).substr(cut));
+      uint64_t parts = 0;
+      ASSERT_EQ(UnitBeginningHashOf(fold, parts), wholeKnown) << text << " cut " << cut;
+      if (wholeKnown) EXPECT_EQ(parts, whole) << text << " cut " << cut;
+    }
+  }
+}
+
 TEST(UnitStartHash, SaysNothingOfSingleWords) {
   for (const char* word : {"", "word", "word.",
                            "stra\xDF"

@@ -65,6 +65,20 @@ TEST_F(PhraseDictionariesTest, RunsFromAWordNoKeyBeginsWithAreNotSought) {
             dict_.phraseDictSought.end());
 }
 
+// Nor are the longer runs from a word whose join with the next word begins
+// no key; the word alone still is, and so are runs where the pair begins one.
+TEST_F(PhraseDictionariesTest, LongerRunsFromAPairNoKeyBeginsWithAreNotSought) {
+  dict_.phraseDicts[0] = {{"b", "B"}, {"b c d", "Z"}, {"x y", "W"}};
+  BuildPhrases(phrases_, {"b", "x", "b", "c", "d", "e", "x", "y"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{"B", "x", " ", " ", "Z", "e", " ", "W"}));
+  for (const std::string& key : dict_.phraseDictSought) EXPECT_FALSE(key.starts_with("b x")) << key;
+  for (const char* key : {"b", "b c d", "x y"})
+    EXPECT_NE(std::find(dict_.phraseDictSought.begin(), dict_.phraseDictSought.end(), key),
+              dict_.phraseDictSought.end())
+        << key;
+}
+
 TEST_F(PhraseDictionariesTest, EmptiedPhrasesAndAnEmptyLastPhrase) {
   dict_.phraseDicts[0] = {{"a b", "Y"}};
   BuildPhrases(phrases_, {"a", "b", " "});
