@@ -757,21 +757,24 @@ bool IsNeedWord(std::string_view word) {
               "eba";
 }
 
+// Czech negative words with their English negative and the "any" word said
+// after a negated verb.
+struct NegativeWord {
+  std::string_view lemma, negative, any;
+};
+constexpr std::array<NegativeWord, 5> kNegativeWords = {{{"nikdo", "nobody", "anybody"},
+                                                         {"nic", "nothing", "anything"},
+                                                         {"nikdy", "never", "ever"},
+                                                         {"nikde", "nowhere", "anywhere"},
+                                                         {"\x9E\xE1"
+                                                          "dn\xFD",
+                                                          "no", "any"}}};
+
 // After "cannot" or "could not" the negation is said: the negative words
 // of the infinitive's clause read "any" ("Nelze nalézt žádný soubor": cannot
 // find any file).
 int SayInabilityNegativesAsAny(CPhraseArray& phrases, int infinitive) {
   int changed = 0;
-  struct InabilityNegative {
-    std::string_view lemma, negative, any;
-  };
-  static constexpr std::array<InabilityNegative, 5> kInabilityNegatives = {{{"nikdo", "nobody", "anybody"},
-                                                                            {"nic", "nothing", "anything"},
-                                                                            {"nikdy", "never", "ever"},
-                                                                            {"nikde", "nowhere", "anywhere"},
-                                                                            {"\x9E\xE1"
-                                                                             "dn\xFD",
-                                                                             "no", "any"}}};
   for (int k = infinitive + 1; k < phrases.GetSize(); ++k) {
     CPhrase& phrase = phrases.GetAt(k);
     if (!HasVariants(phrases, k) || Blank(phrase)) continue;
@@ -781,7 +784,7 @@ int SayInabilityNegativesAsAny(CPhraseArray& phrases, int infinitive) {
       break;
     const std::string text = TrimBoth(Text(phrase));
     const std::string first = FirstWordOf(text);
-    for (const InabilityNegative& word : kInabilityNegatives) {
+    for (const NegativeWord& word : kNegativeWords) {
       if (!HasLemma(phrase, word.lemma) || Lower(first) != word.negative) continue;
       SetText(phrase, std::string(word.any) + text.substr(first.size()));
       changed = 1;
@@ -1003,16 +1006,6 @@ std::string WithoutDoNot(const std::string& text) {
 }  // namespace
 
 int TranslateNegativeWords(CPhraseArray& phrases) {
-  struct Negative {
-    std::string_view lemma, negative, any;
-  };
-  static constexpr std::array<Negative, 5> kWords = {{{"nikdo", "nobody", "anybody"},
-                                                      {"nic", "nothing", "anything"},
-                                                      {"nikdy", "never", "ever"},
-                                                      {"nikde", "nowhere", "anywhere"},
-                                                      {"\x9E\xE1"
-                                                       "dn\xFD",
-                                                       "no", "any"}}};
   bool negatedVerb = false;
   for (int i = 0; i < phrases.GetSize() && !negatedVerb; ++i)
     negatedVerb = HasVariants(phrases, i) && IsNegatedVerb(phrases.GetAt(i));
@@ -1022,7 +1015,7 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
     int changed = 0;
     for (int i = 0; i < phrases.GetSize(); ++i) {
       CPhrase& phrase = phrases.GetAt(i);
-      if (!HasVariants(phrases, i) || Blank(phrase) || !HasLemma(phrase, kWords[4].lemma)) continue;
+      if (!HasVariants(phrases, i) || Blank(phrase) || !HasLemma(phrase, kNegativeWords[4].lemma)) continue;
       const std::string text = TrimBoth(Text(phrase));
       if (Lower(FirstWordOf(text)) != "any") continue;
       SetText(phrase, (text[0] == 'A' ? "No" : "no") + text.substr(3));
@@ -1036,7 +1029,8 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
   int changed = 0;
   bool negativeWord = false;
   for (int i = 0; i < phrases.GetSize() && !negativeWord; ++i)
-    for (const Negative& word : kWords) negativeWord = negativeWord || HasLemma(phrases.GetAt(i), word.lemma);
+    for (const NegativeWord& word : kNegativeWords)
+      negativeWord = negativeWord || HasLemma(phrases.GetAt(i), word.lemma);
   if (!negativeWord) return 0;
   for (int i = 0; i < phrases.GetSize(); ++i) {
     CPhrase& verb = phrases.GetAt(i);
@@ -1069,13 +1063,13 @@ int TranslateNegativeWords(CPhraseArray& phrases) {
     CPhrase& phrase = phrases.GetAt(i);
     if (!HasVariants(phrases, i) || Blank(phrase)) continue;
     if (IsPunctuation(phrase) && TrimBoth(phrase.codes[0]) != "-") first = true;
-    for (const Negative& word : kWords) {
+    for (const NegativeWord& word : kNegativeWords) {
       if (!HasLemma(phrase, word.lemma)) continue;
       const std::string text(first ? word.negative : word.any);
       first = false;
       if (Lower(TrimBoth(Text(phrase))) == text) break;
       // "Å¾Ã¡dnÃ½" before a noun leaves the noun's own words ("no file").
-      if (word.lemma == kWords[4].lemma) {
+      if (word.lemma == kNegativeWords[4].lemma) {
         const std::string current = Lower(FirstWordOf(Text(phrase)));
         if (current != "no" && current != "any" && current != "none" && current != "not") break;
       }
