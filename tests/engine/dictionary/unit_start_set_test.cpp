@@ -67,7 +67,9 @@ TEST(UnitStartHash, FoldsInPartsAsWhole) {
       FoldUnitStart(fold, std::string_view(text).substr(cut));
       uint64_t parts = 0;
       ASSERT_EQ(UnitStartHashOf(fold, parts), wholeKnown) << text << " cut " << cut;
-      if (wholeKnown) EXPECT_EQ(parts, whole) << text << " cut " << cut;
+      if (wholeKnown) {
+        EXPECT_EQ(parts, whole) << text << " cut " << cut;
+      }
     }
   }
 }
@@ -86,7 +88,9 @@ TEST(UnitBeginningHash, FoldsInPartsAsWhole) {
       FoldUnitBeginning(fold, std::string_view(text).substr(cut));
       uint64_t parts = 0;
       ASSERT_EQ(UnitBeginningHashOf(fold, parts), wholeKnown) << text << " cut " << cut;
-      if (wholeKnown) EXPECT_EQ(parts, whole) << text << " cut " << cut;
+      if (wholeKnown) {
+        EXPECT_EQ(parts, whole) << text << " cut " << cut;
+      }
     }
   }
 }
