@@ -29,8 +29,6 @@ std::array<uint8_t, g_nUnitSize> g_abUnpackWindow;
 namespace {
 
 constexpr uint16_t kStoredMark = 0xFFFF;
-// The top bit of any other count marks a plain block.
-constexpr uint16_t kPlainCountMark = 0x8000;
 // A dynamic block header takes at most about 560 bytes; this is ample.
 constexpr size_t kHeaderReadSize = 1024;
 constexpr int64_t kHeadReadSize = 4096;
@@ -114,10 +112,9 @@ class BlockDecoder {
     head_.resize(static_cast<size_t>(std::min<int64_t>(available, kHeadReadSize)));
     if (head_.size() < 3) return Refuse("the block is shorter than its header");
     if (!in.ReadAt(offset, head_.data(), head_.size())) return Refuse("cannot read the block");
-    uint16_t n = Le16(head_.data());
+    const uint16_t n = Le16(head_.data());
     stored_ = n == kStoredMark;
-    plain_ = !stored_ && (n & kPlainCountMark) != 0;
-    if (plain_) n = static_cast<uint16_t>(n & ~kPlainCountMark);
+    plain_ = false;
     const size_t headerAt = 2 + (stored_ ? 0 : kUnitEntrySize * n);
     const auto wanted = static_cast<size_t>(std::min<int64_t>(available, headerAt + kHeaderReadSize));
     if (wanted > head_.size()) {
@@ -133,27 +130,26 @@ class BlockDecoder {
 
     const uint8_t first = head_[headerAt];
     final_ = (first & 1) != 0;
-    if (plain_) {
-      if (!SetUpPlainUnits(first, offset + static_cast<int64_t>(headerAt) + 1)) return false;
-      if (EndOffset() > limit) return Refuse("the block's units run into the next block or past the file");
-      if (expectedUnits >= 0 && expectedUnits != unitCount_)
-        return Refuse("the block holds " + std::to_string(unitCount_) + " units, the directory says " +
-                      std::to_string(expectedUnits));
-      return true;
-    }
     const int blockType = (first >> 1) & 3;
-    // A stored block is read by arithmetic and a coded one through its unit
-    // index; a block that claims the other kind cannot be read.
-    if (stored_ != (blockType == 0) || blockType == 3) return Refuse("the block's type does not match its index");
+    // A stored block without an index is read by arithmetic, one behind a
+    // unit index unit by unit as the index gives them; a coded block needs
+    // its index.
+    if ((stored_ && blockType != 0) || blockType == 3)
+      return Refuse("the block's type does not match its index");
 
     const int64_t headerOffset = offset + static_cast<int64_t>(headerAt);
-    if (stored_) {
+    if (blockType == 0) {
       if (headerAt + 5 > head_.size()) return Refuse("the stored block's length lies past its end");
       storedLength_ = Le16(&head_[headerAt + 1]);
       if (static_cast<uint16_t>(~storedLength_) != Le16(&head_[headerAt + 3]))
         return Refuse("the stored block's length check fails");
-      unitCount_ = (storedLength_ + g_nUnitSize - 1) / g_nUnitSize;
       dataOffset_ = headerOffset + 5;
+      if (stored_) {
+        unitCount_ = (storedLength_ + g_nUnitSize - 1) / g_nUnitSize;
+      } else {
+        plain_ = true;
+        if (!SetUpPlainUnits()) return false;
+      }
     } else {
       unitCount_ = n;
       if (!SetUpTables(&head_[headerAt], head_.size() - headerAt, headerOffset))
@@ -283,20 +279,22 @@ class BlockDecoder {
     return true;
   }
 
-  // A plain block's flags byte and unit sizes: every unit holds 2,048
-  // bytes but the last, which holds at least one.
-  bool SetUpPlainUnits(uint8_t flags, int64_t dataOffset) {
-    if ((flags & ~1) != 0) return Refuse("the plain block's flags are unknown");
-    if (entries_.empty()) return Refuse("the plain block has no units");
+  // The units of a stored block behind a unit index: every unit holds
+  // 2,048 bytes but the last, which holds at least one, and together they
+  // fill the block's length.
+  bool SetUpPlainUnits() {
+    if (entries_.empty()) return Refuse("the stored block's index has no units");
     for (size_t i = 0; i < entries_.size(); ++i) {
       const uint16_t size = entries_[i].size;
       if (size > g_nUnitSize || size == 0 || (i + 1 < entries_.size() && size != g_nUnitSize))
-        return Refuse("a plain unit is not 2,048 bytes long");
+        return Refuse("a stored unit is not 2,048 bytes long");
     }
     unitCount_ = static_cast<int>(entries_.size());
     unitOffsets_.resize(entries_.size() + 1);
-    unitOffsets_[0] = dataOffset;
+    unitOffsets_[0] = dataOffset_;
     for (size_t i = 0; i < entries_.size(); ++i) unitOffsets_[i + 1] = unitOffsets_[i] + entries_[i].size;
+    if (unitOffsets_.back() - dataOffset_ != storedLength_)
+      return Refuse("the stored units do not fill the block's length");
     return true;
   }
 

@@ -20,11 +20,9 @@
 //     except the block's last, which may be shorter and ends with code 256;
 //     a unit never refers back before its own first byte. A stored block
 //     holds LEN raw bytes taken as units by arithmetic.
-//   A plain block sets the top bit of N (N & 7FFF units, 1 to 64), has the
-//   unit index as above with each unit's own size (2,048 but the last),
-//   then one flags byte (bit 0: final block, the others 0) and the units'
-//   bytes uncompressed. Readers that predate it refuse it: its index seems
-//   to run past the block.
+//   A stored block may also stand behind a unit index (1 to 31 units, each
+//   entry's size 2,048 but the last's, together LEN): its units are copied
+//   as the index places them, the keys choosing the unit as for a coded one.
 //   directory:   one PackedBlock record (10 bytes) per block, in block order
 //   block count: int16 (at most 1,024)
 //   total:       int32, loaded and not used (the writer stores the sub-file's

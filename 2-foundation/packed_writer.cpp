@@ -20,11 +20,8 @@ constexpr int kEndOfBlock = 256;
 constexpr int kMaxStoredUnits = 0xFFFF / g_nUnitSize;  // LEN is 16 bits
 constexpr int kMaxCodedUnits = 0x7FFF;                 // nUnits is an int16
 constexpr size_t kMaxUnitBytes = 0xFFFF;
-// A plain block marks its unit count with the top bit. Kept small enough
-// that a reader which does not know the mark finds the unit index running
-// past the block and refuses it instead of decoding other words.
-constexpr uint32_t kPlainBlockMark = 0x8000;
-constexpr int kMaxPlainUnits = 64;
+// A stored block behind a unit index: LEN is 16 bits.
+constexpr int kMaxPlainUnits = 0xFFFF / g_nUnitSize;
 
 constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -373,27 +370,33 @@ void PutCodedBlock(std::string& out, std::string_view data, size_t firstUnit, si
   for (const std::string& bytes : unitBytes) out += bytes;
 }
 
-// One plain block: marked unit count, unit index, a flags byte (bit 0:
-// final block), then the units' bytes as they are.
+// The stored block's header (BFINAL, BTYPE 0, padding, LEN, NLEN) and its
+// bytes.
+void PutStoredData(std::string& out, std::string_view bytes, bool final) {
+  out.push_back(final ? 1 : 0);
+  PutLe16(out, static_cast<uint32_t>(bytes.size()));
+  PutLe16(out, static_cast<uint32_t>(~bytes.size() & 0xFFFF));
+  out.append(bytes);
+}
+
+// One stored block behind a unit index: unit count, index (each unit's
+// size and key), the stored block's header (BFINAL, BTYPE 0, LEN, NLEN),
+// then the units' bytes as they are.
 void PutPlainBlock(std::string& out, std::string_view data, size_t firstUnit, size_t units, bool final,
                    const std::vector<uint32_t>& keys) {
   const size_t start = firstUnit * g_nUnitSize;
   const std::string_view bytes = data.substr(start, std::min(units * g_nUnitSize, data.size() - start));
-  PutLe16(out, kPlainBlockMark | static_cast<uint32_t>(units));
+  PutLe16(out, static_cast<uint32_t>(units));
   for (size_t u = 0; u < units; ++u) {
     PutLe16(out, static_cast<uint32_t>(std::min<size_t>(g_nUnitSize, bytes.size() - u * g_nUnitSize)));
     PutLe32(out, keys[firstUnit + u]);
   }
-  out.push_back(final ? 1 : 0);
-  out.append(bytes);
+  PutStoredData(out, bytes, final);
 }
 
 void PutStoredBlock(std::string& out, std::string_view bytes, bool final) {
   PutLe16(out, 0xFFFF);
-  out.push_back(final ? 1 : 0);  // BFINAL, BTYPE 0, padding
-  PutLe16(out, static_cast<uint32_t>(bytes.size()));
-  PutLe16(out, static_cast<uint32_t>(~bytes.size() & 0xFFFF));
-  out.append(bytes);
+  PutStoredData(out, bytes, final);
 }
 
 }  // namespace

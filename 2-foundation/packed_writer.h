@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-// Plain: the units uncompressed behind a unit index, read by copying and
+// Plain: stored blocks behind a unit index, the units read by copying and
 // found by key; for data read a unit at a time on every word, where
 // inflating would cost more than the larger file.
 enum class PackedBlockKind { Stored, Fixed, Dynamic, Plain };

@@ -106,17 +106,21 @@ std::string StoredBlockFile(const std::string& data, int directoryUnits, bool go
   return out;
 }
 
-// A single file of one plain block: the units' sizes as the index claims
-// them, the flags byte, then `data` as it is.
+// A single file of one stored block behind a unit index: the units' sizes
+// as the index claims them, the header with LEN (the data's size unless
+// given) and its check, then `data` as it is.
 std::string PlainBlockFile(const std::vector<uint16_t>& sizes, const std::string& data, int directoryUnits,
-                           uint8_t flags = 1) {
+                           int length = -1, uint16_t lengthCheckFlip = 0xFFFF) {
   std::string out;
-  PutLe16(out, 0x8000 | static_cast<uint32_t>(sizes.size()));
+  PutLe16(out, static_cast<uint32_t>(sizes.size()));
   for (uint16_t size : sizes) {
     PutLe16(out, size);
     PutLe32(out, 0);
   }
-  out.push_back(static_cast<char>(flags));
+  const auto len = static_cast<uint16_t>(length < 0 ? data.size() : static_cast<size_t>(length));
+  out.push_back(1);  // BFINAL, BTYPE 0
+  PutLe16(out, len);
+  PutLe16(out, static_cast<uint16_t>(len ^ lengthCheckFlip));
   out += data;
   PutLe16(out, static_cast<uint32_t>(directoryUnits));
   PutLe32(out, 0);
@@ -156,8 +160,9 @@ TEST(PackedFileBroken, DecodingFaultsFailWithStatusZero) {
       {"plain inner unit short", PlainBlockFile({1000, 100}, std::string(1100, 'p'), 2), 0},
       {"plain unit over 2048", PlainBlockFile({2049}, std::string(2049, 'p'), 1), 0},
       {"plain empty last unit", PlainBlockFile({2048, 0}, std::string(2048, 'p'), 2), 0},
-      {"plain unknown flags", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 2, 3), 0},
-      {"plain units cut short", PlainBlockFile({2048, 100}, std::string(2100, 'p'), 2), 0},
+      {"plain length unlike its units", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 2, 2100), 0},
+      {"plain length check broken", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 2, -1, 0xFFFE), 0},
+      {"plain units cut short", PlainBlockFile({2048, 100}, std::string(2100, 'p'), 2, 2148), 0},
       {"plain count unlike directory", PlainBlockFile({2048, 100}, std::string(2148, 'p'), 3), 0},
       {"plain without units", PlainBlockFile({}, std::string(100, 'p'), 1), 0},
   };

@@ -298,9 +298,10 @@ TEST(PackedWriter, UnitKeysComeFromTheFirstLineThatBeginsInTheUnit) {
   EXPECT_EQ(position, 2 * g_nUnitSize);
 }
 
-// A plain block: the marked count, the index with each unit's own size and
-// key, the flags byte, then the bytes as they are.
-TEST(PackedWriter, PlainBlocksHoldTheUnitsUncompressedBehindTheirIndex) {
+// A plain block: the unit count, the index with each unit's own size and
+// key, a stored block's header (BFINAL, BTYPE 0, LEN, NLEN), then the bytes
+// as they are.
+TEST(PackedWriter, PlainBlocksHoldTheUnitsStoredBehindTheirIndex) {
   std::vector<Line> lines;
   const std::string text = LexiconText(2 * g_nUnitSize + 100, &lines);
   const std::string bytes = EncodePackedSubFile(SubFile(text, PackedBlockKind::Plain, 2), 0);
@@ -309,16 +310,20 @@ TEST(PackedWriter, PlainBlocksHoldTheUnitsUncompressedBehindTheirIndex) {
                                  (static_cast<uint8_t>(bytes[at + 1]) << 8));
   };
   // Block 0: units 0 and 1; block 1: the last 100 bytes, final.
-  EXPECT_EQ(le16(0), 0x8002);
+  EXPECT_EQ(le16(0), 2);
   EXPECT_EQ(le16(2), g_nUnitSize);
   EXPECT_EQ(le16(8), g_nUnitSize);
   EXPECT_EQ(bytes[14], 0);
-  EXPECT_EQ(bytes.substr(15, 2 * g_nUnitSize), text.substr(0, 2 * g_nUnitSize));
-  const size_t second = 15 + 2 * g_nUnitSize;
-  EXPECT_EQ(le16(second), 0x8001);
+  EXPECT_EQ(le16(15), 2 * g_nUnitSize);
+  EXPECT_EQ(le16(17), static_cast<uint16_t>(~(2 * g_nUnitSize)));
+  EXPECT_EQ(bytes.substr(19, 2 * g_nUnitSize), text.substr(0, 2 * g_nUnitSize));
+  const size_t second = 19 + 2 * g_nUnitSize;
+  EXPECT_EQ(le16(second), 1);
   EXPECT_EQ(le16(second + 2), 100);
   EXPECT_EQ(bytes[second + 8], 1);
-  EXPECT_EQ(bytes.substr(second + 9, 100), text.substr(2 * g_nUnitSize));
+  EXPECT_EQ(le16(second + 9), 100);
+  EXPECT_EQ(le16(second + 11), static_cast<uint16_t>(~100));
+  EXPECT_EQ(bytes.substr(second + 13, 100), text.substr(2 * g_nUnitSize));
   // The same data encodes to the same bytes every time.
   EXPECT_EQ(EncodePackedSubFile(SubFile(text, PackedBlockKind::Plain, 2), 0), bytes);
 }
