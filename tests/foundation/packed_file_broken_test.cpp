@@ -72,6 +72,16 @@ class FixedUnit {
   int used_ = 0;
 };
 
+// The trailer of a single file of one block at offset 0: the directory
+// record (unit count, offset, key), the block count and the unused total.
+void PutOneBlockDirectory(std::string& out, uint32_t units) {
+  PutLe16(out, units);
+  PutLe32(out, 0);
+  PutLe32(out, 0);
+  PutLe16(out, 1);
+  PutLe32(out, 0);
+}
+
 // A single file of one fixed-code block made of the given units.
 std::string FixedBlockFile(const std::vector<std::string>& units, int directoryUnits = -1) {
   std::string out;
@@ -82,11 +92,7 @@ std::string FixedBlockFile(const std::vector<std::string>& units, int directoryU
   }
   out.push_back(3);  // BFINAL 1, BTYPE 1
   for (const std::string& unit : units) out += unit;
-  PutLe16(out, static_cast<uint32_t>(directoryUnits < 0 ? units.size() : directoryUnits));
-  PutLe32(out, 0);
-  PutLe32(out, 0);
-  PutLe16(out, 1);
-  PutLe32(out, 0);
+  PutOneBlockDirectory(out, static_cast<uint32_t>(directoryUnits < 0 ? units.size() : directoryUnits));
   return out;
 }
 
@@ -98,11 +104,7 @@ std::string StoredBlockFile(const std::string& data, int directoryUnits, bool go
   PutLe16(out, static_cast<uint32_t>(data.size()));
   PutLe16(out, static_cast<uint32_t>(~data.size() & 0xFFFF) ^ (goodComplement ? 0 : 1));
   out += data;
-  PutLe16(out, static_cast<uint32_t>(directoryUnits));
-  PutLe32(out, 0);
-  PutLe32(out, 0);
-  PutLe16(out, 1);
-  PutLe32(out, 0);
+  PutOneBlockDirectory(out, static_cast<uint32_t>(directoryUnits));
   return out;
 }
 
@@ -122,11 +124,7 @@ std::string PlainBlockFile(const std::vector<uint16_t>& sizes, const std::string
   PutLe16(out, len);
   PutLe16(out, static_cast<uint16_t>(len ^ lengthCheckFlip));
   out += data;
-  PutLe16(out, static_cast<uint32_t>(directoryUnits));
-  PutLe32(out, 0);
-  PutLe32(out, 0);
-  PutLe16(out, 1);
-  PutLe32(out, 0);
+  PutOneBlockDirectory(out, static_cast<uint32_t>(directoryUnits));
   return out;
 }
 
