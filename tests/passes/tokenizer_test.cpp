@@ -57,7 +57,13 @@ TEST_F(TokenizerTest, PiecesOfTokens) {
       {"capitalised compound first cut", "EN", 0, "Well-Known x", {}, {"Well", "-", "Known", "x"}},
       {"first compound kept after its comma", "EN", 0, "Well-Known, x", {}, {"Well-Known", ",", "x"}},
       {"German cuts every hyphen", "GR", 0, "das Well-Known", {}, {"das", "Well", "-", "Known"}},
-      {"reverse direction cuts every hyphen", "EN", 1, "the Well-Known", {}, {"the", "Well", "-", "Known"}},
+      // Czech text: a compound of Czech words is cut; a Latin name with a
+      // part no Czech word, with digits or a capital alone stays whole.
+      {"Czech compound cut", "EN", 1, "the Well-Known", {"well", "known"}, {"the", "Well", "-", "Known"}},
+      {"Czech keeps a name", "EN", 1, "balik debian-installer", {"balik"}, {"balik", "debian-installer"}},
+      {"Czech text keeps digits", "EN", 1, "znaky UTF-8", {"znaky", "utf"}, {"znaky", "UTF-8"}},
+      {"Czech text keeps a capital alone", "EN", 1, "a D-Bus", {"a", "bus"}, {"a", "D-Bus"}},
+      {"Czech small letter prefix cut", "EN", 1, "e-mailem", {}, {"e", "-", "mailem"}},
       {"decimal number", "EN", 0, "3.5", {}, {"3", ".", "5"}},
       {"address after a glued dot", "EN", 0, "a.b.c", {}, {"a", ".", "b.c"}},
       {"character entity", "EN", 0, "&amp;", {}, {"&amp;"}},

@@ -2815,6 +2815,13 @@ TEST_F(TranslateCommand, ForeignWordsInCzechPassAsWritten) {
       {"Funkce atexit selhala.", "The function atexit failed."},
       // A Czech word the dictionary lacks is still flagged in capitals.
       {"Soubor je blabolivý.", "The file is BLABOLIVÝ."},
+      // A hyphenated Latin name stays one word as written: digits, a
+      // capital alone or a part no Czech word; a Czech compound still
+      // reads through its parts.
+      {"Soubor obsahuje znaky UTF-8.", "The file contains characters UTF-8."},
+      {"Funkce D-Bus selhala.", "The function D-Bus failed."},
+      {"Balík debian-installer selhal.", "The package debian-installer failed."},
+      {"Nemám e-mailovou adresu.", "I do not have an email address."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

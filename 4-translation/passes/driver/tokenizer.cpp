@@ -101,6 +101,43 @@ int HyphenSetting(const CPhraseArray& phrases) {
   return !IsReverseDirection() && IsSourceLanguage("EN") && split == 0 ? 1 : 0;
 }
 
+// Czech text names encodings, buses, packages and options by hyphenated
+// Latin names ("UTF-8", "D-Bus", "debian-installer", "old-files-age"):
+// letters without accents and digits, and a part has digits, is a capital
+// letter alone or is no Czech word. Cut at the hyphen they read "UTF- 8";
+// kept whole they pass through as written. Czech compounds still split:
+// their parts carry accents or are Czech words ("česko-anglický").
+bool IsHyphenatedCzechName(CPhraseArray& phrases, const std::string& word) {
+  if (!IsReverseDirection() || !IsSourceLanguage("EN")) return false;
+  if (phrases.owner != nullptr && phrases.owner->GetSplitOption() != 0) return false;
+  if (word.size() < 3 || word.front() == '-' || word.back() == '-' || word.find('-') == std::string::npos ||
+      word.find("--") != std::string::npos)
+    return false;
+  const auto plain = [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-';
+  };
+  if (!std::all_of(word.begin(), word.end(), plain)) return false;
+  // A small letter before the hyphen makes a Czech word ("e-mailovou",
+  // "n-tice"), left to the dictionary's compounds.
+  if (word[1] == '-' && word[0] >= 'a' && word[0] <= 'z') return false;
+  bool letters = false, name = false;
+  size_t from = 0;
+  while (from < word.size()) {
+    size_t to = word.find('-', from);
+    if (to == std::string::npos) to = word.size();
+    const std::string_view part = std::string_view(word).substr(from, to - from);
+    const bool partLetters = std::any_of(part.begin(), part.end(), [](char ch) { return ch > '9'; });
+    letters |= partLetters;
+    if (!name) {
+      name = !partLetters || part.find_first_of("0123456789") != std::string_view::npos ||
+             (part.size() == 1 && part[0] >= 'A' && part[0] <= 'Z') ||
+             !IsDictionaryForm(phrases, std::string(part));
+    }
+    from = to + 1;
+  }
+  return letters && name;
+}
+
 // The length of a Russian word that a number follows without a space
 // ("\xD4\xC0\xC9\xCB\xCE\xCC1", a placeholder of a command's help), 0 for
 // any other text: two Cyrillic letters at least (code page 1251), then
@@ -189,6 +226,7 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
     }
     if (IsDictionaryForm(phrases, working)) return static_cast<int>(working.size());
     if (hyphen == 1 && IsHyphenatedProgramName(phrases, working)) return static_cast<int>(working.size());
+    if (hyphen == 0 && IsHyphenatedCzechName(phrases, working)) return static_cast<int>(working.size());
     size_t kept = working.size();
     while (kept > 0 && IsInSet(delimiters, working[kept - 1])) --kept;
     if (kept == working.size() || kept == 0) break;

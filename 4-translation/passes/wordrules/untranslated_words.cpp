@@ -145,7 +145,12 @@ bool IsForeignInCzech(const std::string& w) {
   if (!IsReverseDirection() || !IsSourceLanguage("EN") || w.size() < 2) return false;
   if (IsUpperLetter(static_cast<unsigned char>(w[0]), 0) && IsLowerLetter(static_cast<unsigned char>(w[1]), 0))
     return true;
-  return std::all_of(w.begin(), w.end(), IsAsciiLetter) && IsLowerLetter(static_cast<unsigned char>(w[0]), 0);
+  if (std::all_of(w.begin(), w.end(), IsAsciiLetter) && IsLowerLetter(static_cast<unsigned char>(w[0]), 0))
+    return true;
+  // A hyphenated name the tokenizer kept whole ("UTF-8", "debian-installer").
+  return w.find('-') != std::string::npos && std::all_of(w.begin(), w.end(), [](char ch) {
+           return IsAsciiLetter(ch) || (ch >= '0' && ch <= '9') || ch == '-';
+         });
 }
 
 // A foreign name takes Czech case endings after its last consonant
