@@ -2713,6 +2713,13 @@ TEST_F(TranslateCommand, CzechWordFormsTakeTheirDictionaryFormsMeaning) {
       // A form with senses of its own takes the sense that is a form of
       // its dictionary form's first meaning ("balík": package).
       {"Instalovat tyto balíky.", "Install these packages."},
+      // A plural form stored with senses of its own ("balíčky": packets)
+      // leaves the other plural cases to the dictionary form's meaning.
+      {"Povolit instalaci nedůvěryhodných balíčků", "Allow installation of untrusted packages"},
+      {"Podpis balíčků je platný.", "The signature of packages is valid."},
+      // A homonym's plural entry is no dictionary form ("letech": years,
+      // not the flights of "lety").
+      {"Po letech jsem ho viděl.", "After years I saw him."},
       {"Zápis selhal", "The write failed"},
       {"Máme dvě černé kočky.", "We have two black cats."},
       // "má" is a form of "mít" and of "můj": a word of grammar among its

@@ -270,6 +270,7 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
     // senses is a form of it.
     std::string onlyMeaning;
     int meanings = 0;
+    bool formsEntrySkipped = false;
     for (size_t c = 1; c < phrase.codes.size() && !ambiguous; ++c) {
       const std::string lemma = Lower(phrase.codes[c]);
       if (lemma.empty() || lemma == form) continue;
@@ -292,9 +293,15 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
       // ("službu" has the senses of "služby": favours, services).
       // A British spelling the English lexicon lacks ("favours") counts by
       // its ending.
-      const bool pluralsEntry = lemma == senseEntry && singular &&
-                                (IsPluralSense(first) || (EndsWith(first, "s") && !EndsWith(first, "ss") &&
-                                                          AnalyseEnglish(first).empty()));
+      // Nor does the entry of another plural form stored on its own
+      // ("balíèky": packets, packages) vouch for its first sense in the
+      // other cases ("balíèkù"): the dictionary form's first meaning does.
+      const bool formsEntry = lemma == senseEntry && !singular && IsPluralSense(first);
+      formsEntrySkipped = formsEntrySkipped || formsEntry;
+      const bool pluralsEntry =
+          formsEntry || (lemma == senseEntry && singular &&
+                         (IsPluralSense(first) ||
+                          (EndsWith(first, "s") && !EndsWith(first, "ss") && AnalyseEnglish(first).empty())));
       if (!pluralsEntry && (IsFormOf(chosen, first) || IsFormOf(first, Lower(chosen)))) {
         ambiguous = true;
         break;
@@ -307,11 +314,17 @@ int PreferLemmaFirstMeanings(CPhraseArray& phrases) {
         break;
       }
     }
-    if (found < 0 && !grammar && meanings == 1 && !onlyMeaning.empty() && !IsFormOf(chosen, onlyMeaning)) {
+    if (found < 0 && !grammar && !formsEntrySkipped && meanings == 1 && !onlyMeaning.empty() &&
+        !IsFormOf(chosen, onlyMeaning)) {
       changed |= TakeNounLemmaMeaning(phrase, onlyMeaning) ? 1 : 0;
       continue;
     }
     if (ambiguous || found < 0) continue;
+    // Past a plural form's own entry, only the first meaning of a
+    // dictionary form, a singular, that the form's senses offer: another
+    // plural entry's ("letech": lety, flights, beside let, years) is no
+    // better a choice.
+    if (formsEntrySkipped && IsPluralSense(meaning)) continue;
     // The scores stay with the places: the first place keeps the best.
     const PhraseVariant top = phrase.ReadVariant(0);
     const PhraseVariant better = phrase.ReadVariant(found);
