@@ -2453,6 +2453,12 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       // In a clause after a conjunction or a comma.
       {"Vím, že byl nalezen soubor.", "I know that a file was found."},
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
+      // After an opening preposition all before the verb is its phrase,
+      // an infinitive with its object too.
+      {"Pro smazání souborů uživatele je vyžadováno heslo.",
+       "For the deletion of files of the user the password is required."},
+      {"Pro právo smazat soubor je vyžadováno heslo.",
+       "For the right to delete the file the password is required."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
       {"Otevře soubor.", "Opens a file."},

@@ -160,6 +160,13 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
   // Whether the phrase before belongs to a preposition's noun group; its
   // genitives and the names inside it do too ("Pro nastavení NTP serverù").
   bool inPrepositional = false;
+  // Czech puts one part of the clause before its verb: after an opening
+  // preposition all of it is that preposition's phrase, infinitives and
+  // datives too ("Pro povolení aplikacím odložit vypnutí je vyžadováno
+  // ovìøení").
+  const int opening = NextWithText(phrases, begin - 1);
+  const bool prepositionalOpening =
+      opening >= begin && opening < end && IsPreposition(phrases.GetAt(opening));
   for (int k = begin; k < end && verb < 0; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (!HasVariants(phrases, k) || Word(phrase) == "se") continue;
@@ -177,7 +184,7 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
         inPrepositional && !IsMark(phrase) &&
         (phrase.untranslated != 0 || acronym || AnyReading(phrase, [](uint32_t v) { return HasCase(v, 2); }));
     inPrepositional = IsPreposition(phrase) || afterPreposition || insideGroup;
-    if (!afterPreposition && !insideGroup && !IsPreposition(phrase) &&
+    if (!prepositionalOpening && !afterPreposition && !insideGroup && !IsPreposition(phrase) &&
         (IsNominative(phrase, 0, feature::kNoun | feature::kPronoun | feature::kNumeral) ||
          phrase.untranslated != 0))
       return false;
