@@ -2714,6 +2714,18 @@ TEST_F(TranslateCommand, CzechInabilityTakesNoTo) {
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechRelativeClausesOfWhatIsToBeDoneReadAsInfinitives) {
+  const std::vector<SentenceCase> cases = {
+      // "který se má" with an infinitive: the English infinitive after
+      // the noun, singular and plural.
+      {"Vyberte soubor, který se má otevřít.", "Choose the file to open."},
+      {"Zadejte příkazy, které se mají spustit.", "Enter commands to run."},
+      // "má" of having keeps its clause.
+      {"Uživatel, který má soubor, je správce.", "The user, who has a file, is the administrator."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechWordFormsTakeTheirDictionaryFormsMeaning) {
   const std::vector<SentenceCase> cases = {
       // A form with senses of its own takes the sense that is a form of

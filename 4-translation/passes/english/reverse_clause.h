@@ -176,6 +176,9 @@ int TranslatePerfectiveFutures(CPhraseArray& phrases);
 // "nelze" and "nepodařilo se" before an infinitive: cannot, could not; with
 // the infinitive's object before them, the passive ("cannot be opened").
 int TranslateInability(CPhraseArray& phrases);
+// "kter\xFD se m\xE1 instalovat", what is to be done to the noun before it:
+// the English infinitive after the noun (the package to install).
+int TranslateRelativeInfinitives(CPhraseArray& phrases);
 // "byla", "byly": "was" or "were" by the subject's number.
 int AgreePastBe(CPhraseArray& phrases);
 // One negation in English where Czech negates each word: "nikdo nic

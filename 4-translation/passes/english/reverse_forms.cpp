@@ -227,6 +227,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= AddThirdPersonSubject(phrases);
     changed |= TranslateConditionalLi(phrases);
     changed |= TranslateInability(phrases);
+    changed |= TranslateRelativeInfinitives(phrases);
     changed |= TranslateWhatDoing(phrases);
     changed |= PutItBeforeBe(phrases);
     changed |= AddItToImpersonalClauses(phrases);

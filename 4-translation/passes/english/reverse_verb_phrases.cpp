@@ -914,6 +914,45 @@ int TranslateInability(CPhraseArray& phrases) {
   return changed;
 }
 
+namespace {
+
+// A relative pronoun in the nominative, with the comma the dictionary may
+// join to it (", kter\xFD").
+bool IsNominativeWhich(const CPhrase& phrase) {
+  static constexpr std::array<std::string_view, 5> kWhich = {"kter\xFD", "kter\xE1", "kter\xE9",
+                                                             "kte\xF8\xED", "je\x9E"};
+  std::string w = Word(phrase);
+  if (StartsWith(w, ",")) w = TrimBoth(w.substr(1));
+  return IsOneOf(w, kWhich);
+}
+
+}  // namespace
+
+int TranslateRelativeInfinitives(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 0; i + 3 < phrases.GetSize(); ++i) {
+    CPhrase& which = phrases.GetAt(i);
+    if (!HasVariants(phrases, i) || Blank(which) || !IsNominativeWhich(which)) continue;
+    // After a preposition the pronoun is no subject ("po kter\xE9m").
+    const int before = PreviousWithText(phrases, i);
+    if (before >= 0 && IsPreposition(phrases.GetAt(before))) continue;
+    const CPhrase& se = phrases.GetAt(i + 1);
+    CPhrase& must = phrases.GetAt(i + 2);
+    CPhrase& verb = phrases.GetAt(i + 3);
+    const std::string modal = Word(must);
+    if (Word(se) != "se" || (modal != "m\xE1" && modal != "maj\xED") || !HasLemma(must, "m\xEDt") ||
+        !HasVariants(phrases, i + 3) || !IsInfinitivePhrase(verb))
+      continue;
+    const std::string infinitive = TrimBoth(Text(verb));
+    if (infinitive.empty()) continue;
+    SetText(which, " ");
+    SetText(must, " ");
+    if (!StartsWith(Lower(infinitive), "to ")) SetText(verb, "to " + infinitive);
+    changed = 1;
+  }
+  return changed;
+}
+
 int AgreePastBe(CPhraseArray& phrases) {
   int changed = 0;
   for (int i = 1; i < phrases.GetSize(); ++i) {
