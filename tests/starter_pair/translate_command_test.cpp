@@ -2726,6 +2726,20 @@ TEST_F(TranslateCommand, CzechRelativeClausesOfWhatIsToBeDoneReadAsInfinitives) 
   ExpectTranslations(cases, nullptr, "--reverse");
 }
 
+TEST_F(TranslateCommand, CzechClausesAfterAConjunctionSayTheirUnsaidSubject) {
+  const std::vector<SentenceCase> cases = {
+      // "protože je" with a predicate closing the clause: it or they.
+      {"Soubor nelze přesunout, protože není místní.", "The file cannot be moved, because it is not local."},
+      {"Soubory nelze smazat, protože jsou otevřené.", "Files cannot be deleted, because they are opened."},
+      // After "nebo" the verb shares the subject before it.
+      {"Soubor byl smazán nebo není úplný.", "The file was deleted or is not complete."},
+      // A subject between "je" and its predicate goes first.
+      {"Okno se zavře, když je soubor prázdný.", "The window is closed, when a file is empty."},
+      {"Zjistí, zda jsou soubory prázdné.", "He will find out, whether files are empty."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
 TEST_F(TranslateCommand, CzechWordFormsTakeTheirDictionaryFormsMeaning) {
   const std::vector<SentenceCase> cases = {
       // A form with senses of its own takes the sense that is a form of

@@ -232,6 +232,9 @@ int DropCommasBeforeThatClauses(CPhraseArray& phrases);
 // that) or with "b\xFDt" and an adjective before an infinitive ("Je nutn\xE9
 // zadat": it is necessary to enter) takes "it".
 int AddItToImpersonalClauses(CPhraseArray& phrases);
+// A conjunction, a form of "b\xFDt" and a predicate closing the clause
+// ("proto\x9Ee nen\xED m\xEDstn\xED"): English says the subject, it or they.
+int AddSubjectsAfterConjunctions(CPhraseArray& phrases);
 // "do\x9Alo k" and a noun: the noun occurred ("Do\x9Alo k chyb\xEC": an error
 // occurred), put first when an adverbial opened the sentence.
 int TranslateOccurrences(CPhraseArray& phrases);

@@ -231,6 +231,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateWhatDoing(phrases);
     changed |= PutItBeforeBe(phrases);
     changed |= AddItToImpersonalClauses(phrases);
+    changed |= AddSubjectsAfterConjunctions(phrases);
     changed |= DropCommasBeforeThatClauses(phrases);
     changed |= ExpandIsContractions(phrases);
     changed |= InvertAfterQuestionWords(phrases);

@@ -221,6 +221,120 @@ int AddItToImpersonalClauses(CPhraseArray& phrases) {
   return 1;
 }
 
+namespace {
+
+// The forms of "b\xFDt" of the third person plural, whose subject left
+// unsaid is "they".
+bool IsConjunctionPluralBe(const std::string& czech) {
+  static constexpr std::array<std::string_view, 6> kForms = {"jsou",   "nejsou", "byly",
+                                                             "nebyly", "budou",  "nebudou"};
+  return IsOneOf(Lower(czech), kForms);
+}
+
+// Whether the phrase may say what the unsaid subject is: an adjective, a
+// participle or a word left as written ("ZAPNUTO"); a noun or pronoun in the
+// nominative would be the subject itself.
+bool IsConjunctionPredicate(const CPhrase& phrase) {
+  if (IsMark(phrase) || IsPreposition(phrase) || IsConjunction(phrase)) return false;
+  if (AnyReading(phrase, [](uint32_t v) {
+        return (v & (feature::kNoun | feature::kPronoun)) != 0 && !IsVerbReading(v) && HasCase(v, 1);
+      }))
+    return false;
+  return phrase.untranslated != 0 || AnyReading(phrase, [](uint32_t v) {
+           return (v & feature::kAdjective) != 0 || (IsVerbReading(v) && (v & kPastForm) != 0);
+         });
+}
+
+bool IsConjunctionNominativeNoun(const CPhrase& phrase) {
+  return AnyReading(phrase, [](uint32_t v) {
+    return (v & feature::kNoun) != 0 && !IsVerbReading(v) && !(v & feature::kAdjective) && HasCase(v, 1);
+  });
+}
+
+// Whether nothing but a mark or a conjunction follows the phrase at i.
+bool ConjunctionClauseEndsAt(const CPhraseArray& phrases, int i) {
+  const int after = NextWithText(phrases, i);
+  return after < 0 || IsMark(phrases.GetAt(after)) || IsConjunction(phrases.GetAt(after));
+}
+
+// The noun of a nominative group from `from` on (words before the noun
+// that agree with it, then the noun) of the verb's number; -1 when the
+// words there are no such group.
+int ConjunctionSubjectBeforePredicate(const CPhraseArray& phrases, int from, bool singular) {
+  const uint32_t number = singular ? feature::kSingular : feature::kPlural;
+  for (int k = from; k < phrases.GetSize() && k < from + 4; ++k) {
+    const CPhrase& phrase = phrases.GetAt(k);
+    if (!english::HasVariants(phrases, k) || IsMark(phrase) || IsPreposition(phrase) ||
+        IsConjunction(phrase) || AnyReading(phrase, IsVerbReading))
+      return -1;
+    if (AnyReading(phrase, [number](uint32_t v) {
+          return (v & feature::kNoun) != 0 && !(v & feature::kAdjective) && HasCase(v, 1) &&
+                 (v & number) != 0;
+        }))
+      return k;
+    if (!AnyReading(phrase, [number](uint32_t v) {
+          return (v & (feature::kAdjective | feature::kPronoun | feature::kNumeral)) != 0 && HasCase(v, 1) &&
+                 ((v & feature::kNumberMask) == 0 || (v & number) != 0);
+        }))
+      return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int AddSubjectsAfterConjunctions(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int c = 0; c < phrases.GetSize(); ++c) {
+    if (!english::HasVariants(phrases, c) ||
+        !(IsConjunction(phrases.GetAt(c)) || SenseClass(phrases.GetAt(c), 'J')))
+      continue;
+    // After "a" or "nebo" the verb shares the subject before it ("byl
+    // zkr\xE1cen nebo nen\xED \xFApln\xFD": was cut or is not complete).
+    static constexpr std::array<std::string_view, 7> kCoordinating = {"a",
+                                                                      "i",
+                                                                      "nebo",
+                                                                      "\xE8i",
+                                                                      "ani",
+                                                                      "ale",
+                                                                      "v\x9A"
+                                                                      "ak"};
+    if (IsOneOf(Word(phrases.GetAt(c)), kCoordinating)) continue;
+    // "proto\x9Ee nen\xED m\xEDstn\xED": because it is not local. Only the
+    // form of "b\xFDt" right after the conjunction and one word after it
+    // that ends the clause.
+    const int be = NextWithText(phrases, c);
+    if (be < 0 || be != c + 1) continue;
+    const std::string czech = Word(phrases.GetAt(be));
+    const bool singular = IsSingularBe(czech);
+    if (!singular && !IsConjunctionPluralBe(czech)) continue;
+    const std::string verb = TrimBoth(Text(phrases.GetAt(be)));
+    const std::string first = Lower(FirstWordOf(verb));
+    static constexpr std::array<std::string_view, 5> kBe = {"is", "are", "was", "were", "will"};
+    if (verb.empty() || !IsOneOf(first, kBe)) continue;
+    const int predicate = NextWithText(phrases, be);
+    if (predicate < 0 || predicate != be + 1) continue;
+    // "zda je soubor pr\xE1zdn\xFD": the subject between "b\xFDt" and its
+    // predicate goes first, whether the file is empty.
+    const int head = ConjunctionSubjectBeforePredicate(phrases, predicate, singular);
+    if (head >= 0) {
+      const int closing = NextWithText(phrases, head);
+      if (closing >= 0 && closing == head + 1 && ConjunctionClauseEndsAt(phrases, closing) &&
+          IsConjunctionPredicate(phrases.GetAt(closing)) &&
+          !IsConjunctionNominativeNoun(phrases.GetAt(closing))) {
+        phrases.MovePhrase(be, head);
+        changed = 1;
+      }
+      continue;
+    }
+    if (!IsConjunctionPredicate(phrases.GetAt(predicate)) || !ConjunctionClauseEndsAt(phrases, predicate))
+      continue;
+    SetText(phrases.GetAt(be), (singular ? "it " : "they ") + verb);
+    changed = 1;
+  }
+  return changed;
+}
+
 int TranslateOccurrences(CPhraseArray& phrases) {
   if (IsQuestion(phrases)) return 0;
   for (int v = 0; v < phrases.GetSize(); ++v) {
