@@ -63,6 +63,8 @@ int32_t ReadInt32(const unsigned char* p) {
 const char* TablesFault(const MorphTables& tables) {
   const std::vector<char>& endings = tables.endings;
   if (!endings.empty() && endings.back() != '\0') return "the ending table does not end with a NUL";
+  // The paradigms share their endings: each ending is checked once.
+  std::vector<unsigned char> endingSound(endings.size(), 0);
   for (uint16_t offset : tables.paradigmIndex) {
     size_t pos = offset;
     for (;;) {
@@ -73,8 +75,11 @@ const char* TablesFault(const MorphTables& tables) {
       const size_t code =
           (tables.paradigms[pos] - 1) + 255 * static_cast<size_t>(tables.paradigms[pos + 1] - 1);
       if (code >= endings.size()) return "a paradigm code lies past the ending table";
-      if (code > 0 && endings[code - 1] != '\0') return "a paradigm code points inside an ending";
-      if (std::strchr(endings.data() + code, '*') == nullptr) return "an ending has no tag";
+      if (!endingSound[code]) {
+        if (code > 0 && endings[code - 1] != '\0') return "a paradigm code points inside an ending";
+        if (std::strchr(endings.data() + code, '*') == nullptr) return "an ending has no tag";
+        endingSound[code] = 1;
+      }
       pos += 2;
     }
   }

@@ -20,6 +20,28 @@ void CPhrase::Clear() {
   extra = 0;
 }
 
+void CPhrase::Reset(CTrnEngine* newOwner) {
+  Clear();
+  piece = 1;
+  untranslated = 0;
+  owner = newOwner;
+  parseInfo.Reset();
+  parseInfo.mark.clear();
+  links.clear();
+  reserved = 0;
+  run = -1;
+  pendingCode.clear();
+  kind = 0;
+  codeScores.fill(0);
+  for (auto& text : codeTexts1) text.clear();
+  for (auto& text : codeTexts2) text.clear();
+  spaceBefore.clear();
+  spaceAfter.clear();
+  unitLength = 0;
+  unitLength2 = 0;
+  unitCodes.fill(0);
+}
+
 void CPhrase::ClearCodes() {
   headword.clear();
   for (auto& code : codes) code.clear();

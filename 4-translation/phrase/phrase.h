@@ -62,6 +62,9 @@ class CPhrase {
   // Empties items, codes, headword, marks and both feature sets; keeps the
   // spacing, run, parse note, links, kind and the multi-word counts.
   void Clear();
+  // Every member as a new phrase of this owner has it, the strings and
+  // lists keeping their room: the array reuses deleted phrases through it.
+  void Reset(CTrnEngine* newOwner);
   void ClearCodes();
 
   // The tokenizer's entry. An unsplit token longer than 10 characters keeps

@@ -7,20 +7,35 @@ int g_bNoSynthesis = 0;
 
 void SetNoSynthesis(int value) { g_bNoSynthesis = value; }
 
+std::unique_ptr<CPhrase> CPhraseArray::NewPhrase() {
+  if (spare_.empty()) return std::make_unique<CPhrase>(owner);
+  std::unique_ptr<CPhrase> phrase = std::move(spare_.back());
+  spare_.pop_back();
+  phrase->Reset(owner);
+  return phrase;
+}
+
+void CPhraseArray::KeepSpare(std::unique_ptr<CPhrase> phrase) {
+  if (spare_.size() < kMaxSparePhrases) spare_.push_back(std::move(phrase));
+}
+
 void CPhraseArray::DeleteAll() {
+  // Last to first, so that the next sentence's first phrase takes this
+  // one's first: its items' strings have about the room needed.
+  for (auto it = phrases_.rbegin(); it != phrases_.rend(); ++it) KeepSpare(std::move(*it));
   phrases_.clear();
   current = -1;
 }
 
 CPhrase& CPhraseArray::AddPhrase() {
-  phrases_.push_back(std::make_unique<CPhrase>(owner));
+  phrases_.push_back(NewPhrase());
   current = GetSize() - 1;
   return *phrases_.back();
 }
 
 void CPhraseArray::InsertPhrase(int p) {
   if (p < 0 || p > GetSize()) return;
-  phrases_.insert(phrases_.begin() + p, std::make_unique<CPhrase>(owner));
+  phrases_.insert(phrases_.begin() + p, NewPhrase());
   current = GetSize() - 1;
 }
 
@@ -34,7 +49,9 @@ void CPhraseArray::MovePhrase(int from, int to) {
 
 void CPhraseArray::DeletePhrase(int i) {
   CheckIndex(i, GetSize(), "phrase to delete");
+  std::unique_ptr<CPhrase> deleted = std::move(phrases_[i]);
   phrases_.erase(phrases_.begin() + i);
+  KeepSpare(std::move(deleted));
 }
 
 std::string ShownItemText(const std::string& text) {

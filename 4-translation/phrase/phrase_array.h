@@ -80,7 +80,15 @@ class CPhraseArray {
   void ApplyWordRules();
 
  private:
+  // A new phrase: a deleted one reset when there is one.
+  std::unique_ptr<CPhrase> NewPhrase();
+  void KeepSpare(std::unique_ptr<CPhrase> phrase);
+
   std::vector<std::unique_ptr<CPhrase>> phrases_;
+  // Deleted phrases kept for the next sentence's: a phrase is a large
+  // object of many strings, and its items keep their room too.
+  std::vector<std::unique_ptr<CPhrase>> spare_;
+  static constexpr size_t kMaxSparePhrases = 256;
 };
 
 // The reads behind the engine-level access functions, on one array.

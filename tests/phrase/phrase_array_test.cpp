@@ -39,6 +39,48 @@ TEST(PhraseArray, AddAndDeleteAll) {
   EXPECT_EQ(phrases.titleCase, 1);
 }
 
+// Deleted phrases come back through AddPhrase and InsertPhrase: each must
+// be as new, whatever the old one held.
+TEST(PhraseArray, ReusedPhrasesCarryNothingOver) {
+  auto* owner = reinterpret_cast<CTrnEngine*>(0x10);
+  CPhraseArray phrases(owner);
+  auto fill = [](CPhrase& phrase, int i) {
+    phrase.SetToken("word" + std::to_string(i), 0, i);
+    phrase.AddVariant("slovo (2.p.)", i, i, "=NN", "N");
+    phrase.spaceAfter = " ";
+    phrase.kind = 3;
+    phrase.unitLength = 2;
+    phrase.parseInfo.mark = "1";
+    phrase.links.push_back(s_LinkG{"word", "NP", 1, 0, i});
+    phrase.features.Add(0x1).Add(0x400);
+    phrase.codeTexts1[1] = "x";
+  };
+  auto expectNew = [owner](const CPhrase& phrase, const std::string& where) {
+    EXPECT_EQ(phrase.owner, owner) << where;
+    EXPECT_EQ(phrase.GetItemCount(), 0) << where;
+    EXPECT_EQ(phrase.GetCodeCount(), 0) << where;
+    EXPECT_EQ(phrase.run, -1) << where;
+    EXPECT_EQ(phrase.piece, 1) << where;
+    EXPECT_EQ(phrase.spaceAfter, "") << where;
+    EXPECT_EQ(phrase.kind, 0) << where;
+    EXPECT_EQ(phrase.unitLength, 0) << where;
+    EXPECT_EQ(phrase.parseInfo.mark, "") << where;
+    EXPECT_TRUE(phrase.links.empty()) << where;
+    EXPECT_EQ(phrase.features.GetCount(), 0) << where;
+    EXPECT_EQ(phrase.codeTexts1[1], "") << where;
+  };
+  for (int i = 0; i < 5; ++i) fill(phrases.AddPhrase(), i);
+  phrases.DeletePhrase(2);
+  phrases.DeleteAll();
+  for (int i = 0; i < 7; ++i) expectNew(phrases.AddPhrase(), "added " + std::to_string(i));
+  for (int i = 0; i < phrases.GetSize(); ++i) fill(phrases.GetAt(i), i);
+  phrases.DeletePhrase(0);
+  phrases.InsertPhrase(3);
+  expectNew(phrases.GetAt(3), "inserted");
+  EXPECT_EQ(phrases.GetSize(), 7);
+  EXPECT_EQ(phrases.current, 6);
+}
+
 TEST(PhraseArray, InsertPhraseTable) {
   struct Case {
     int position;

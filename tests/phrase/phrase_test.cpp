@@ -160,6 +160,96 @@ TEST(Phrase, NewAndClearedState) {
   EXPECT_EQ(phrase.links.size(), 1u);
 }
 
+// Sets every member of a phrase away from its new state.
+void FillEveryMember(CPhrase& phrase) {
+  phrase.SetToken("dog", 0, 7);
+  phrase.AddVariant("pes", 3, 4, "dog=NN", "N");
+  phrase.AddVariant("psa (4.p.)", 2, 5, "", "N");
+  phrase.untranslated = 1;
+  phrase.owner = reinterpret_cast<CTrnEngine*>(0x20);
+  phrase.parseInfo.kind = 1;
+  phrase.parseInfo.text1 = "a";
+  phrase.parseInfo.text2 = "b";
+  phrase.parseInfo.text3 = "c";
+  phrase.parseInfo.mark = "1";
+  phrase.parseInfo.tags = {"NH N"};
+  phrase.parseInfo.extra = 2;
+  phrase.links.push_back(s_LinkG{"dog", "NP", 1, 0, 3});
+  phrase.reserved = 1;
+  phrase.replaced = 1;
+  phrase.headword = "dog";
+  phrase.markLast = 1;
+  phrase.fixed = 1;
+  phrase.extra = 1;
+  phrase.features.Add(0x1).Add(0x200);
+  phrase.targetFeatures.Add(0x2);
+  for (int i = 0; i < CPhrase::kCodeCount; ++i) {
+    phrase.codes[i] = "code" + std::to_string(i);
+    phrase.marks[i] = i + 1;
+    phrase.codeScores[i] = i + 2;
+    phrase.codeTexts1[i] = "one";
+    phrase.codeTexts2[i] = "two";
+  }
+  phrase.pendingCode = "p";
+  phrase.kind = 4;
+  phrase.spaceBefore = " ";
+  phrase.spaceAfter = "  ";
+  phrase.unitLength = 2;
+  phrase.unitLength2 = 3;
+  phrase.unitCodes.fill(9);
+}
+
+// Every member as a new phrase of `owner` has it.
+void ExpectNewState(const CPhrase& phrase, CTrnEngine* owner) {
+  const CPhrase fresh(owner);
+  EXPECT_EQ(phrase.GetItemCount(), fresh.GetItemCount());
+  EXPECT_EQ(phrase.piece, fresh.piece);
+  EXPECT_EQ(phrase.untranslated, fresh.untranslated);
+  EXPECT_EQ(phrase.owner, owner);
+  EXPECT_EQ(phrase.parseInfo.kind, fresh.parseInfo.kind);
+  EXPECT_EQ(phrase.parseInfo.text1 + phrase.parseInfo.text2 + phrase.parseInfo.text3, "");
+  EXPECT_EQ(phrase.parseInfo.mark, fresh.parseInfo.mark);
+  EXPECT_EQ(phrase.parseInfo.tags, fresh.parseInfo.tags);
+  EXPECT_EQ(phrase.parseInfo.extra, fresh.parseInfo.extra);
+  EXPECT_TRUE(phrase.links.empty());
+  EXPECT_EQ(phrase.reserved, fresh.reserved);
+  EXPECT_EQ(phrase.replaced, fresh.replaced);
+  EXPECT_EQ(phrase.run, fresh.run);
+  EXPECT_EQ(phrase.headword, fresh.headword);
+  EXPECT_EQ(phrase.markLast, fresh.markLast);
+  EXPECT_EQ(phrase.fixed, fresh.fixed);
+  EXPECT_EQ(phrase.extra, fresh.extra);
+  EXPECT_EQ(phrase.features.GetCount(), 0);
+  EXPECT_EQ(phrase.targetFeatures.GetCount(), 0);
+  EXPECT_EQ(phrase.codes, fresh.codes);
+  EXPECT_EQ(phrase.pendingCode, fresh.pendingCode);
+  EXPECT_EQ(phrase.kind, fresh.kind);
+  EXPECT_EQ(phrase.marks, fresh.marks);
+  EXPECT_EQ(phrase.codeScores, fresh.codeScores);
+  EXPECT_EQ(phrase.codeTexts1, fresh.codeTexts1);
+  EXPECT_EQ(phrase.codeTexts2, fresh.codeTexts2);
+  EXPECT_EQ(phrase.spaceBefore, fresh.spaceBefore);
+  EXPECT_EQ(phrase.spaceAfter, fresh.spaceAfter);
+  EXPECT_EQ(phrase.unitLength, fresh.unitLength);
+  EXPECT_EQ(phrase.unitLength2, fresh.unitLength2);
+  EXPECT_EQ(phrase.unitCodes, fresh.unitCodes);
+}
+
+// The array reuses deleted phrases through Reset: nothing of the old
+// phrase may show through, its new owner included.
+TEST(Phrase, ResetGivesTheNewState) {
+  CPhrase phrase;
+  FillEveryMember(phrase);
+  auto* owner = reinterpret_cast<CTrnEngine*>(0x10);
+  phrase.Reset(owner);
+  ExpectNewState(phrase, owner);
+  // A reset phrase takes variants as a new one does.
+  phrase.AddVariant("kočka", 1, 2, "", "N");
+  ASSERT_EQ(phrase.GetItemCount(), 1);
+  EXPECT_EQ(phrase.items.GetAt(0).text, "kočka");
+  EXPECT_EQ(phrase.items.GetAt(0).caseNote, "");
+}
+
 TEST(Phrase, SetTokenCutsOnlyWholeTokens) {
   struct Case {
     const char* text;
