@@ -522,16 +522,12 @@ void BuildRomanceLexicon(const BuildPivotOptions& options, const std::map<std::s
 // Hunspell's rules make of them and all the analyser's listing gives them
 // (a verb's also under its reflexive lemma); the word class comes from the
 // Czech senses and the ending.
-void BuildRussianLexicon(const BuildPivotOptions& options, const TranslatedWords& translated, SourceLexicon& out) {
+void BuildRussianLexicon(const BuildPivotOptions& options, const TranslatedWords& translated,
+                         const RussianAnalysedForms& analysed, const HunspellForms& spelling,
+                         SourceLexicon& out) {
   const char* codePage = options.language->codePage;
-  const std::string prefix = options.hunspell + "/" + options.language->hunspell;
-  const HunspellForms spelling(Utf8ToCodePage(ReadText(prefix + ".aff"), codePage),
-                               Utf8ToCodePage(ReadText(prefix + ".dic"), codePage));
   for (const GermanForms& forms : ParseWordForms(ReadText(options.dataDir / "morph" / "ru_words.txt"), codePage))
     AddLemma(out, forms);
-  RussianAnalysedForms analysed;
-  if (!options.analyser.empty())
-    analysed = RussianAnalyserForms(TransducerPaths(ReadText(options.analyser), kRussianAnalyserPaths));
   auto analysedForms = [&analysed](const std::string& lemma, char wordClass, std::set<std::string>& forms) {
     const auto found = analysed.find(lemma);
     if (found == analysed.end()) return;
@@ -542,8 +538,6 @@ void BuildRussianLexicon(const BuildPivotOptions& options, const TranslatedWords
     std::string headword;
     if (!ToCodePage(headwordUtf8, headword, codePage) || IsUpperLetter(static_cast<unsigned char>(headword[0]), 1))
       continue;
-    const char wordClass = RussianWordClass(headword, classes);
-    if (wordClass == 0) continue;
     // The spelling dictionary has many words only with "е" for "ё" (byte
     // B8 of code page 1251), as most Russian text writes them.
     std::set<std::string> forms = spelling.Forms(headword);
@@ -552,6 +546,14 @@ void BuildRussianLexicon(const BuildPivotOptions& options, const TranslatedWords
       std::replace(plain.begin(), plain.end(), '\xB8', '\xE5');
       forms = spelling.Forms(plain);
     }
+    // A word in "-ь" declined with "-и" for it ("память": "памяти") is a
+    // noun; no verb has such a form.
+    const bool softNoun =
+        headword.ends_with('\xFC') && forms.count(headword.substr(0, headword.size() - 1) + '\xE8') != 0;
+    const auto analysedLemma = analysed.find(headword);
+    const bool analysedNoun = analysedLemma != analysed.end() && analysedLemma->second.count('A') != 0;
+    const char wordClass = RussianWordClass(headword, classes, analysedNoun || softNoun);
+    if (wordClass == 0) continue;
     analysedForms(headword, wordClass, forms);
     // The analyser lists a reflexive verb under its own lemma.
     if (wordClass == 'C') analysedForms(RussianReflexive(headword), wordClass, forms);
@@ -927,6 +929,43 @@ std::map<std::string, PivotArticle> AnalysedVerbArticles(const std::map<std::str
   return verbs;
 }
 
+// Whether a Russian word (code page 1251) is a verb and no noun: the
+// analyser reads it as a verb alone, or the spelling dictionary gives an
+// infinitive in "-ть" its past in "-л" ("считать": "считал"), which no
+// noun in "-ть" ("сеть", "печать") has.
+bool IsRussianVerbLemma(const std::string& lemma, const RussianAnalysedForms& analysed,
+                        const HunspellForms& spelling) {
+  if (const auto found = analysed.find(lemma); found != analysed.end())
+    return found->second.count('C') != 0 && found->second.count('A') == 0;
+  static constexpr std::string_view kTi = "\xF2\xFC";  // "ть"
+  if (!lemma.ends_with(kTi)) return false;
+  return spelling.Forms(lemma).count(lemma.substr(0, lemma.size() - kTi.size()) + '\xEB') != 0;
+}
+
+// The Russian verbs among the headwords, with the English words of their
+// articles that mark no word class read as verbs: "считать" ("account,
+// consider, count") is "považovat", not "účet".
+std::map<std::string, PivotArticle> RussianVerbArticles(
+    const std::map<std::string, std::vector<PivotArticle>>& articles, const RussianAnalysedForms& analysed,
+    const HunspellForms& spelling, const char* codePage) {
+  std::map<std::string, PivotArticle> verbs;
+  for (const auto& [headword, list] : articles) {
+    std::string lemma;
+    if (!ToCodePage(headword, lemma, codePage) || !IsRussianVerbLemma(lemma, analysed, spelling)) continue;
+    PivotArticle verb;
+    verb.headword = headword;
+    verb.classes = "C";
+    for (const PivotArticle& article : list) {
+      if (!article.classes.empty() && article.classes != "C") continue;
+      for (const std::string& word : article.english)
+        if (std::find(verb.english.begin(), verb.english.end(), word) == verb.english.end())
+          verb.english.push_back(word);
+    }
+    if (!verb.english.empty()) verbs.emplace(headword, std::move(verb));
+  }
+  return verbs;
+}
+
 // Whether the headword is one of the comma-separated words to explain.
 bool Explained(const std::string& explain, const std::string& headword) {
   return !explain.empty() && ("," + explain + ",").find("," + headword + ",") != std::string::npos;
@@ -990,9 +1029,14 @@ std::vector<DictRecord> BuildRecords(const BuildPivotOptions& options,
                                        : IsRomance(*options.language) ? &kNone
                                                                       : nullptr;
     std::vector<PivotCzechSense> senses = PivotSenses(list, english, order, kSensesPerHeadword, ranking, confirms);
-    if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
-      senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword, ranking,
-                                   confirms);
+    if (const auto verb = verbArticles.find(headword); verb != verbArticles.end()) {
+      // A Russian verb's articles mark no class: its English words' verb
+      // senses are sought past their other senses ("open": "otevřít").
+      PivotRanking verbRanking = ranking;
+      if (options.language->readBackwards) verbRanking.withinClass = verbRanking.verbsByForm = true;
+      senses = WithVerbSensesFirst(std::move(senses), verb->second, english, order, kSensesPerHeadword,
+                                   verbRanking, confirms);
+    }
     // Of a Russian word's senses, the one of its own stock comes first where
     // it is of the leading sense's class, unless the leading sense already
     // begins as the word does: then it is of the same root, and the other
@@ -1007,6 +1051,8 @@ std::vector<DictRecord> BuildRecords(const BuildPivotOptions& options,
       if (same != senses.end()) std::rotate(senses.begin(), same, same + 1);
     }
     if (Explained(options.explain, headword)) {
+      if (const auto verb = verbArticles.find(headword); verb != verbArticles.end())
+        std::fprintf(stderr, "read as a verb: %zu English words\n", verb->second.english.size());
       std::fprintf(stderr, "senses:");
       for (const PivotCzechSense& sense : senses)
         std::fprintf(stderr, " %s <%s>;", sense.czech.c_str(), sense.classes.c_str());
@@ -1107,7 +1153,21 @@ int Build(const BuildPivotOptions& options) {
   const AnalyserLemmas analysed = !IsRomance(*options.language) || options.analyser.empty()
                                       ? AnalyserLemmas()
                                       : AnalyserLemmaForms(ReadText(options.analyser), kAnalyserPaths);
+  // The Russian analyser's words and the spelling dictionary's forms serve
+  // the verb senses and the lexicon.
+  RussianAnalysedForms russianAnalysed;
+  std::optional<HunspellForms> russianSpelling;
   std::map<std::string, PivotArticle> verbArticles;
+  if (options.language->readBackwards) {
+    if (!options.analyser.empty())
+      russianAnalysed =
+          RussianAnalyserForms(TransducerPaths(ReadText(options.analyser), kRussianAnalyserPaths));
+    const std::string prefix = options.hunspell + "/" + options.language->hunspell;
+    russianSpelling.emplace(Utf8ToCodePage(ReadText(prefix + ".aff"), options.language->codePage),
+                            Utf8ToCodePage(ReadText(prefix + ".dic"), options.language->codePage));
+    verbArticles =
+        RussianVerbArticles(articles, russianAnalysed, *russianSpelling, options.language->codePage);
+  }
   if (!options.bilingual.empty()) {
     auto listed = ListedArticles(options);
     confirm(listed, 2);
@@ -1159,7 +1219,7 @@ int Build(const BuildPivotOptions& options) {
   if (std::string(options.language->code) == "GR") {
     BuildGermanLexicon(options, articles, ownArticles, translated, trans, source);
   } else if (options.language->readBackwards) {
-    BuildRussianLexicon(options, translated, source);
+    BuildRussianLexicon(options, translated, russianAnalysed, *russianSpelling, source);
   } else {
     BuildRomanceLexicon(options, articles, translated, analysed, cognates, englishTerms, source);
   }

@@ -176,13 +176,15 @@ std::set<std::string> RussianRegularForms(const std::string& lemma, char wordCla
   return unique;
 }
 
-char RussianWordClass(std::string_view lemma, std::string_view classes) {
+char RussianWordClass(std::string_view lemma, std::string_view classes, bool declinedAsNoun) {
   const bool infinitive = EndsWithAny(lemma, InfinitiveEndings());
   const bool adjective = EndsWithAny(lemma, AdjectiveEndings());
   if (classes.find('C') != std::string_view::npos && infinitive) return 'C';
   if (classes.find('B') != std::string_view::npos && adjective) return 'B';
-  // "-чь" ends nouns too (ночь, дочь).
-  const bool nounEnding = !infinitive || lemma.ends_with(Cp1251("чь"));
+  // "-чь" and "-ть" end nouns too (ночь, сеть, память): the abstract nouns
+  // in "-ость" always, others where a source declines the word as one.
+  const bool nounEnding =
+      !infinitive || lemma.ends_with(Cp1251("чь")) || lemma.ends_with(Cp1251("ость")) || declinedAsNoun;
   if (classes.find('A') != std::string_view::npos && nounEnding) return 'A';
   if (classes.find('P') != std::string_view::npos && !infinitive && !adjective) return 'P';
   if (classes.empty()) return infinitive ? 'C' : adjective ? 'B' : 'A';

@@ -20,7 +20,10 @@ using RussianForms = std::vector<std::pair<std::string, std::string>>;  // form,
 // nor its ending say. `classes` are the class letters its Czech senses
 // have; the ending decides where they disagree with it (an infinitive ends
 // in "-ть", "-ти" or "-чь", an adjective in "-ый", "-ий" or "-ой").
-char RussianWordClass(std::string_view lemma, std::string_view classes);
+// `declinedAsNoun`: an analyser or the spelling dictionary declines the
+// lemma as a noun, so a noun sense of a word in "-ть" ("сеть", "память")
+// is no verb's stray sense.
+char RussianWordClass(std::string_view lemma, std::string_view classes, bool declinedAsNoun = false);
 
 // The forms a regular declension gives a noun ('A') or an adjective ('B')
 // by the ending of its lemma, for a word no source lists forms of; none

@@ -153,6 +153,24 @@ TEST_F(RussianPair, WordsOnlyTheLastSourceOrTheirNounGives) {
                                   });
 }
 
+// Nouns in "-ть" are nouns, not verbs ("сеть", "память", "-ость"); a
+// noun in "-ь" after another noun is its genitive in either number; a
+// verb whose articles mark no class takes a verb's sense; Czech nouns
+// with the mobile e or the plural of "odpověď" decline ("větve",
+// "mezipaměti").
+TEST_F(RussianPair, SoftNounsVerbSensesAndTheirCzechDeclension) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Ошибка в памяти.", "Chyba v paměti."},
+                                      {"Проверка безопасности.", "Kontrola bezpečnosti."},
+                                      {"Настройки сети.", "Nastavení sítě."},
+                                      {"Файл записи.", "Soubor záznamu."},
+                                      {"Список пользователей.", "Seznam uživatelů."},
+                                      {"Обновление кэша.", "Aktualizace mezipaměti."},
+                                      {"Имя ветки.", "Jméno větve."},
+                                      {"Я считаю, что файл удалён.", "Považuji, že soubor je smazán."},
+                                  });
+}
+
 // Words of computer programs take their computing sense, not the household
 // one the dictionaries put first ("пакет" a bag, "терминал" an idea); a
 // "-нуть" verb whose past drops the suffix has that past; a participle of
@@ -195,11 +213,13 @@ TEST_F(RussianPair, PrepositionsTakeTheCaseOfTheWordAfterThem) {
 }
 
 TEST_F(RussianPair, GerundsAsAPrepositionAndTheVerbalNoun) {
-  ExpectPairTranslations("RU-CZ", {
-                                      {"Программа работает, используя память.", "Program pracuje, při používání paměti."},
-                                      {"Открыв файл, он прочитал его.", "Po otevření souboru, přečetl ho."},
-                                      {"Файлы были открыты.", "Soubory byly otevřeny."},
-                                  });
+  ExpectPairTranslations(
+      "RU-CZ", {
+                   {"Программа работает, используя память.", "Program pracuje, při používání paměti."},
+                   {"Открыв файл, он прочитал его.", "Po otevření souboru, přečetl ho."},
+                   {"Файлы были открыты.", "Soubory byly otevřeny."},
+                   {"Файлы не могут быть прочитаны.", "Soubory nemohou být přečteny."},
+               });
 }
 
 TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
@@ -231,6 +251,8 @@ TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {
                    {"Чтобы удалить файл, необходимо пройти аутентификацию.",
                     "Chcete-li smazat soubor, je nutné ověřit se."},
                    {"Пройдите аутентификацию.", "Ověřte se."},
+                   {"Вам нужно указать файл.", "Musíte uvést soubor."},
+                   {"Имейте в виду, что файл удалён.", "Mějte na paměti, že soubor je smazán."},
                });
 }
 

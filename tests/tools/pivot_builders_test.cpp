@@ -201,6 +201,20 @@ TEST(RussianForms, TheWordClassComesFromTheSensesAndTheEnding) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(RussianWordClass(Cp1251(c.lemma), c.classes), c.wanted) << c.lemma << " " << c.classes;
+  // Nouns in "-ть": the abstract ones in "-ость" by their ending, the others
+  // where the analyser declines them; a verb's noun sense stays refused.
+  const struct {
+    const char* lemma;
+    const char* classes;
+    bool analysedNoun;
+    char wanted;
+  } nouns[] = {
+      {"возможность", "A", false, 'A'}, {"безопасность", "A", false, 'A'}, {"сеть", "A", true, 'A'},
+      {"память", "A", true, 'A'},       {"сеть", "A", false, 0},           {"читать", "A", false, 0},
+      {"есть", "AC", true, 'C'},
+  };
+  for (const auto& c : nouns)
+    EXPECT_EQ(RussianWordClass(Cp1251(c.lemma), c.classes, c.analysedNoun), c.wanted) << c.lemma;
 }
 
 TEST(RussianForms, OnlyTheLemmaHasABaseFormTag) {

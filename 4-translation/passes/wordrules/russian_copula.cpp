@@ -222,7 +222,8 @@ std::string CzechPastOfBe(uint32_t agreement) {
 // The forms of "быть" a short passive participle follows ("был удалён").
 constexpr std::string_view kPastAndFutureOfBe[] = {
     "\xE1\xFB\xEB",     "\xE1\xFB\xEB\xE0",     "\xE1\xFB\xEB\xEE",
-    "\xE1\xFB\xEB\xE8", "\xE1\xF3\xE4\xE5\xF2", "\xE1\xF3\xE4\xF3\xF2"};  // был была было были будет будут
+    "\xE1\xFB\xEB\xE8", "\xE1\xF3\xE4\xE5\xF2", "\xE1\xF3\xE4\xF3\xF2",  // был была было были будет будут
+    "\xE1\xFB\xF2\xFC"};  // быть, after a modal verb ("могут быть прочитаны")
 
 // The ending of a short passive participle ("-ен", "-ан", "-ян" and their
 // "-а", "-о", "-ы"), the stem before it and the agreement it says; false

@@ -283,6 +283,14 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
   const bool masculineOrNeuter = IsRussianConsonant(last) || last == '\xE9' || last == '\xEE' || last == '\xE5';
   if (masculineOrNeuter && (ending == "\xE0" || ending == "\xFF")) return feature::kSingular;
   if ((last == '\xE0' || last == '\xFF') && (ending == "\xFB" || ending == "\xE8")) return feature::kSingular;
+  // A noun in "-ь": "-ей" is the genitive plural of both genders
+  // ("пользователей", "записей"), "-я" a masculine's genitive ("словаря"),
+  // "-и" a feminine's ("записи"; a masculine's "-и" is no genitive, but no
+  // noun takes a nominative plural right after it).
+  if (last == '\xFC') {
+    if (ending == "\xE5\xE9") return feature::kPlural;
+    if (ending == "\xFF" || ending == "\xE8") return feature::kSingular;
+  }
   return 0;
 }
 

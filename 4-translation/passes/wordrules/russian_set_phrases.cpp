@@ -87,6 +87,16 @@ constexpr RussianSetPhraseText kRussianSetPhraseTexts[] = {
     {"пройдите аутентификацию", "ověřte se"},
     {"пройти проверку подлинности", "ověřit se"},
     {"пройдите проверку подлинности", "ověřte se"},
+    // What the reader must do, said to them in the dative: Czech says it
+    // with the verb ("Вам нужно указать файл": "Musíte uvést soubor").
+    {"вам нужно", "musíte"},
+    {"вам необходимо", "musíte"},
+    {"вам надо", "musíte"},
+    {"вам следует", "měli byste"},
+    {"вам придётся", "budete muset"},
+    {"вам придется", "budete muset"},
+    {"имейте в виду", "mějte na paměti"},
+    {"иметь в виду", "mít na paměti"},
     // Before an infinitive: what fails now ("Не удаётся открыть файл":
     // "Nedaří se otevřít soubor").
     {"не удаётся", "nedaří se"},

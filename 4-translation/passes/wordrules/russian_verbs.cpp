@@ -400,7 +400,8 @@ void ApplyRussianVerbs(WordRuleState& state) {
     // reflexive one whose subject comes after it ("Для установки
     // требуется пароль": "Pro instalaci se vyžaduje heslo").
     form = kPresentForm | feature::kVerb | kThirdPerson | number;
-  } else if (IsRussianInfinitive(verb.codes[0])) {
+  } else if (IsRussianInfinitive(verb.codes[0]) && TranslatedAsVerb(verb)) {
+    // A noun's form may end as an infinitive does ("сети", "памяти").
     form = SayRussianPurposeInfinitive(phrases, i)
                ? kRussianVerbsPast | feature::kPlural | feature::kMasculineAnimate | kThirdPerson
                : feature::kInfinitive | feature::kVerb;

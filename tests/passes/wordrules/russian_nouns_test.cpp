@@ -65,11 +65,16 @@ TEST(RussianNounNumberTest, GenitiveEndings) {
       {"версий", "версия", feature::kPlural},
       {"значений", "значение", feature::kPlural},
       {"файла", "файл", feature::kSingular},
-      {"словаря", "словарь", 0},
       {"устройства", "устройство", feature::kSingular},
       {"поля", "поле", feature::kSingular},
       {"системы", "система", feature::kSingular},
       {"версии", "версия", feature::kSingular},
+      // Nouns in "-ь" of either gender.
+      {"записи", "запись", feature::kSingular},
+      {"словаря", "словарь", feature::kSingular},
+      {"записей", "запись", feature::kPlural},
+      {"пользователей", "пользователь", feature::kPlural},
+      {"записью", "запись", 0},
       // No genitive ending, the lemma itself, another word's form.
       {"файлы", "файл", 0},
       {"файлом", "файл", 0},
