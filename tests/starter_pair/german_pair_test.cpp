@@ -213,6 +213,7 @@ TEST_F(GermanPair, InfinitivesUsedAsNounsSayTheActionNotAnotherThing) {
                                       {"Fehler beim Ermitteln der Datei.", "Chyba při zjištění souboru."},
                                       {"Fehler beim Bearbeiten der Datei.", "Chyba při úpravě souboru."},
                                       {"Fehler beim Konvertieren der Datei.", "Chyba při převedení souboru."},
+                                      {"Die Erstellung der Datei ist fehlgeschlagen.", "Vytvoření souboru selhalo."},
                                       {"Er schreibt die Datei.", "Píše soubor."},
                                       {"Er hat die Datei geschrieben.", "Psal soubor."},
                                   });
