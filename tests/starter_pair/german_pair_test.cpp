@@ -204,6 +204,21 @@ TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
                });
 }
 
+// An infinitive used as a noun whose own noun leads astray takes the noun
+// a program's reader expects; the verb itself keeps its senses.
+TEST_F(GermanPair, InfinitivesUsedAsNounsSayTheActionNotAnotherThing) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Fehler beim Schreiben der Datei.", "Chyba při zápisu souboru."},
+                                      {"Fehler beim Zurücksetzen der Datei.", "Chyba při obnovení souboru."},
+                                      {"Fehler beim Ermitteln der Datei.", "Chyba při zjištění souboru."},
+                                      {"Fehler beim Bearbeiten der Datei.", "Chyba při úpravě souboru."},
+                                      {"Fehler beim Konvertieren der Datei.", "Chyba při převedení souboru."},
+                                      {"Die Erstellung der Datei ist fehlgeschlagen.", "Vytvoření souboru selhalo."},
+                                      {"Er schreibt die Datei.", "Píše soubor."},
+                                      {"Er hat die Datei geschrieben.", "Psal soubor."},
+                                  });
+}
+
 // Separable particles beyond the short ones ("hinzu", "bereit", "sicher")
 // join their verb at the end of a main clause.
 TEST_F(GermanPair, MoreSeparableParticlesJoinTheirVerb) {
@@ -320,12 +335,13 @@ TEST_F(GermanPair, AVerbTakesAVerbSenseWhereTheEnglishWordIsMostlyANoun) {
 // A command's infinitive goes first; objects joined by "oder"/"und" stay
 // with the one verb after them, commands joined so each put their own first.
 TEST_F(GermanPair, CommandsJoinedByUndOderEachPutTheirVerbFirst) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Das Buch oder die Datei lesen.", "Číst knihu nebo soubor."},
-                                      {"Das Buch lesen und die Datei schreiben.", "Číst knihu a psát soubor."},
-                                      // Capitalised, "Schreiben" is a noun and ends no command.
-                                      {"Das Lesen und Schreiben erlauben.", "Povolit čtení a dopis."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Das Buch oder die Datei lesen.", "Číst knihu nebo soubor."},
+                             {"Das Buch lesen und die Datei schreiben.", "Číst knihu a psát soubor."},
+                             // Capitalised, "Schreiben" is a noun and ends no command.
+                             {"Das Lesen und Schreiben erlauben.", "Povolit čtení a zápis."},
+                         });
 }
 
 // The finite verb that ends a subordinate clause goes behind its subject
@@ -685,6 +701,28 @@ TEST_F(GermanPair, TheSubjunctiveOfSollenIsTheConditionalOfMit) {
                                   });
 }
 
+// "soll" is the modal "mít", not the dictionary's particle "prý". A clause
+// that puts its verbs last says its modal and the infinitive (or the
+// passive) near its front, as a main clause does: behind the subject, or
+// the passive's "se" right behind the opening word; "können" of a passive
+// is "lze", negated "nelze".
+TEST_F(GermanPair, AModalEndingItsClauseComesFirstInCzech) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Das Programm soll die Datei lesen.", "Program má číst soubor."},
+          {"Die Datei soll gelesen werden.", "Soubor se má číst."},
+          {"Ich lese, wenn das Programm die Datei lesen kann.", "Čtu, když program může číst soubor."},
+          {"Er sagt, dass er die Datei lesen muss.", "Mluví, že musí číst soubor."},
+          {"Er liest das Buch, das er lesen soll.", "Čte knihu, kterou má číst."},
+          {"Die Datei, die gelesen werden soll.", "Soubor, který se má číst."},
+          {"Legt fest, ob die Datei gelöscht werden soll.", "Určí, zda se má vymazat soubor."},
+          {"Das Symbol, das verwendet werden kann.", "Symbol, který lze použít."},
+          {"Das Symbol, das nicht verwendet werden kann.", "Symbol, který nelze použít."},
+          {"Ich weiß, dass die Datei nicht gelesen werden kann.", "Vím, že nelze číst soubor."},
+      });
+}
+
 // A message without a finite verb whose noun subject a participle ends says
 // what happened: "být" in the past and the short passive, agreeing with the
 // subject and negated by "nicht" or by "kein" before the subject. A
@@ -698,6 +736,34 @@ TEST_F(GermanPair, AMessageOfANounAndAParticipleSaysWhatHappened) {
                                   });
   const std::string out = TranslateLines({"Es ist nicht sicher, dass die Signatur dem Besitzer gehört."})[0];
   EXPECT_NE(out.find("patří"), std::string::npos) << out;
+}
+
+// "kein" negates the Czech verb as well: a plural verb spelled like the
+// infinitive that the clause goes on after, and in a clause whose verbs
+// stand last the auxiliary or modal that closes it.
+TEST_F(GermanPair, KeinNegatesTheVerbThatEndsItsClause) {
+  ExpectPairTranslations(
+      "DE-CZ",
+      {
+          {"Keine Pakete benötigen eine Aktualisierung.", "Žádné balíky nepotřebují aktualizaci."},
+          {"Wenn keine Datei gefunden wurde, ist es gut.", "Když žádný soubor nebyl nalezen, je to dobře."},
+          {"Der Grund ist, dass keine Datei erzeugt werden konnte.",
+           "Důvod je, že nebylo možné vytvořit soubor."},
+          {"Ich weiß, dass er keine Zeit hat.", "Vím, že nemá žádný čas."},
+      });
+}
+
+// A passive main clause after a clause before it opens with its verb and
+// says "se" second ("Když ..., použije se vstup"), "nicht" negating it.
+TEST_F(GermanPair, APassiveAfterAClauseOpensWithItsVerb) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Wenn die Datei fehlt, wird die Eingabe verwendet.",
+                                       "Když soubor chybí, použije se vstup."},
+                                      {"Wenn die Datei fehlt, wird die Eingabe nicht verwendet.",
+                                       "Když soubor chybí, nepoužije se vstup."},
+                                      // Without a clause before it "se" keeps the second place.
+                                      {"Die Eingabe wird verwendet.", "Vstup se použije."},
+                                  });
 }
 
 // "es" that opens a passive clause only holds the subject's place: Czech

@@ -454,6 +454,8 @@ void SayWhatIsPossible(CPhraseArray& phrases, const std::set<const CPhrase*>& jo
   }
 }
 
+bool IsConjunctionWord(const CPhrase& phrase);
+
 bool IsGermanModalPassiveAdverb(const CPhrase& phrase) {
   return phrase.features.HasBits(feature::kAdverb) != 0 && phrase.features.HasBits(0x40 | 0x1) == 0;
 }
@@ -480,11 +482,14 @@ void GermanModalPassiveInCzechOrder(CPhraseArray& phrases, const std::set<const 
       if (p > to) phrases.MovePhrase(p, to);
       break;
     }
-    // A word before the modal in its clause takes the first place; "es"
-    // there only holds the place and goes silent.
-    const bool first = a == 0 || StopsSearch(phrases.GetAt(a - 1)) || IsConjunction(phrases.GetAt(a - 1)) ||
-                       phrases.GetAt(a - 1).IsPunctuation() != 0 ||
-                       german::LowerCode(phrases.GetAt(a - 1)) == "es";
+    // A word before the modal in its clause takes the first place, and so
+    // does a subordinating conjunction ("zda se má smazat"); "a" or "ale"
+    // does not, and "es" there only holds the place and goes silent.
+    const CPhrase& before = phrases.GetAt(a - (a > 0 ? 1 : 0));
+    const bool first = a == 0 ||
+                       (!IsConjunctionWord(before) &&
+                        (StopsSearch(before) || IsConjunction(before) || before.IsPunctuation() != 0)) ||
+                       german::LowerCode(before) == "es";
     if (se && !first) phrases.MovePhrase(a + 1, a);
     a += 2;
   }
@@ -585,6 +590,61 @@ void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>&
   }
 }
 
+// "falls das Fenster den Fokus erhalten soll", "die gelesen werden soll":
+// a clause that puts its verbs last ends in a modal joined to its
+// infinitive (or to the passive's "werden" after its participle). Czech
+// says them in the main clause's order near the clause's front: the modal
+// and its infinitive behind the subject ("pokud okno má získat ohnisko"),
+// the passive right behind the opening word, where the word rules of the
+// main clause take it up ("který se má číst", "který lze použít").
+void FrontVerbLastModalClusters(CPhraseArray& phrases, const std::set<const CPhrase*>& joined) {
+  for (int c = 0; c + 3 < phrases.GetSize(); ++c) {
+    if (!OpensVerbLastClause(phrases, c)) continue;
+    int end = c + 1;
+    while (end < phrases.GetSize() && phrases.GetAt(end).IsPunctuation() == 0) ++end;
+    const int modal = end - 1;
+    const int verb = modal - 1;
+    if (verb <= c + 1 || !joined.contains(&phrases.GetAt(modal)) ||
+        KindOf(phrases.GetAt(modal)) != Auxiliary::kModal) {
+      c = end - 1;
+      continue;
+    }
+    const CPhrase& infinitive = phrases.GetAt(verb);
+    if (infinitive.targetFeatures.GetCount() != 1 || infinitive.targetFeatures.GetAt(0) != kModalInfinitive) {
+      c = end - 1;
+      continue;
+    }
+    const bool passive = german::LowerCode(infinitive) == "werden" && SettledOn(infinitive, "se") &&
+                         phrases.GetAt(verb - 1).extra != 0;
+    static const char* const kSubjects[] = {"du", "er", "es", "ich", "ihr", "man", "sie", "wir", nullptr};
+    int to = c + 1;
+    if (!passive && IsInSortedList(phrases.GetAt(to).codes[0], kSubjects) != 0) {
+      ++to;
+    } else if (!passive && IsConjunctionWord(phrases.GetAt(c))) {
+      // Behind the subject noun and a genitive after it.
+      int subject = -1;
+      for (int i = to; i < verb && subject < 0; ++i)
+        if (IsGermanNoun(phrases.GetAt(i))) subject = i;
+      if (subject >= 0) {
+        to = subject + 1;
+        if (to < verb && OpensGenitive(phrases.GetAt(to))) {
+          for (int i = to + 1; i < verb; ++i) {
+            if (IsGermanNoun(phrases.GetAt(i))) {
+              to = i + 1;
+              break;
+            }
+          }
+        }
+      }
+    }
+    // The modal first, then "werden" and its participle, or the infinitive.
+    phrases.MovePhrase(modal, to);
+    phrases.MovePhrase(modal, to + 1);
+    if (passive) phrases.MovePhrase(modal, to + 2);
+    c = end - 1;
+  }
+}
+
 // A word the rules made silent (a separable particle, "nicht" given to its
 // verb) right before a punctuation mark leaves no space before it either:
 // "Geben Sie den Namen an." -> "Zadejte jméno.", not "jméno .".
@@ -614,6 +674,9 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   if (!ForwardGerman()) return 0;
   GivePluralSubjectsTheirVerb(phrases);
   std::set<const CPhrase*> joined;
+  // The infinitives joined so far: "werden" joined to the modal after it
+  // ("gelesen werden soll") is no auxiliary of that modal.
+  std::set<const CPhrase*> infinitives;
   for (int c = 0; c < phrases.GetSize(); ++c) {
     const CPhrase& candidate = phrases.GetAt(c);
     const bool last = c + 1 >= phrases.GetSize();
@@ -643,7 +706,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
         if (StopsSearch(before) && !(seinLast && IsCommaInNumberList(phrases, j))) break;
         if (j == c - 1 && IsMarked(before)) r = j;
         if (KindOf(before) != Auxiliary::kNone) {
-          a = j;
+          if (!infinitives.contains(&before)) a = j;
           break;
         }
       }
@@ -653,6 +716,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
       }
     }
     joined.insert(&phrases.GetAt(a));
+    infinitives.insert(&phrases.GetAt(c));
     if (seinLast) GiveVerbSein(phrases.GetAt(c));
     Join(phrases, c, a, r);
     c = resume;
@@ -660,6 +724,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   GiveRelativePronounsTheirForm(phrases);
   AgreePredicateAdjectives(phrases);
   GiveFiniteVerbsTheirForm(phrases, joined);
+  FrontVerbLastModalClusters(phrases, joined);
   SayWhatIsPossible(phrases, joined);
   GermanModalPassiveInCzechOrder(phrases, joined);
   SayGermanPurposeClauses(phrases);

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr uint32_t kThirdPluralBits = 0x20000 | feature::kPlural;
+// The negation "kein" gave a verb that had no forms yet: the verb bit and
+// the mark alone.
+constexpr uint32_t kPluralSubjectNegation = 0x100;
 
 // Determiners that open a plural noun phrase, sorted for the list search;
 // "die" before a plural noun is its article.
@@ -62,11 +65,16 @@ void GivePluralSubjectsTheirVerb(CPhraseArray& phrases) {
     const int v = VerbAfterPluralSubject(phrases, start);
     if (v < 0) continue;
     CPhrase& verb = phrases.GetAt(v);
-    // A verb another rule gave its form, or made silent, keeps it.
-    if (verb.extra != 0 || verb.fixed != 0 || verb.targetFeatures.GetCount() != 0 || BeginsWithCapital(verb) ||
-        IsInSortedList(german::LowerCode(verb), kGermanWerdenForms) != 0)
+    // A verb another rule gave its form, or made silent, keeps it; the
+    // negation alone ("Keine Pakete benötigen ...") stays with the form.
+    const bool negated = verb.targetFeatures.GetCount() == 1 &&
+                         verb.targetFeatures.GetAt(0) == (german::kVerbBit | kPluralSubjectNegation);
+    if (verb.extra != 0 || verb.fixed != 0 || (verb.targetFeatures.GetCount() != 0 && !negated) ||
+        BeginsWithCapital(verb) || IsInSortedList(german::LowerCode(verb), kGermanWerdenForms) != 0)
       continue;
     const uint32_t reading = ThirdPluralReading(verb.features);
-    if (reading != 0) verb.targetFeatures.Add(reading);
+    if (reading == 0) continue;
+    verb.targetFeatures.RemoveAll();
+    verb.targetFeatures.Add(reading | (negated ? kPluralSubjectNegation : 0));
   }
 }

@@ -137,6 +137,25 @@ void ApplyGermanNicht(CPhraseArray& phrases, int i) {
   }
 }
 
+// The verb at j has a person reading and its clause goes on after it, but
+// not with "und"/"oder" that joins another infinitive.
+bool GermanKeinVerbGoesOn(CPhraseArray& phrases, int j) {
+  static const char* const kJoiners[] = {"oder", "und", nullptr};
+  bool person = false;
+  const CFeatureSet& forms = phrases.GetAt(j).features;
+  for (int n = 0; n < forms.GetCount(); ++n)
+    person = person || ((forms.GetAt(n) & kVerb) != 0 && (forms.GetAt(n) & feature::kPersonMask) != 0);
+  return person && !EndsBefore(phrases, j + 1) && !EndsClause(phrases.GetAt(j + 1)) &&
+         FindInList(word_rules::Lowered(phrases.GetAt(j + 1).codes[0]), kJoiners) < 0;
+}
+
+// An auxiliary or a modal that ends a clause whose verbs stand last.
+bool IsGermanKeinAuxiliary(const CPhrase& phrase) {
+  static const char* const kPastOfSein[] = {"war", "waren", nullptr};
+  return InList(phrase, kHabenSein) || InList(phrase, kPassiveAuxiliaries) ||
+         InList(phrase, kGermanModalVerbs) || InList(phrase, kPastOfSein);
+}
+
 bool IsKein(const CPhrase& phrase) {
   static const char* const kKeinForms[] = {"kein", "keine", "keinem", "keinen", "keiner", "keines", nullptr};
   std::string code = phrase.codes[0];
@@ -166,7 +185,25 @@ void ApplyGermanKein(CPhraseArray& phrases, int i) {
     CPhrase& after = phrases.GetAt(j);
     if (EndsClause(after) || after.IsPunctuation() != 0) return;
     if (after.features.HasBits(kVerb) == 0 || after.fixed != 0) continue;
-    if (after.features.HasBits(kGermanVerbsParticiple) == 0 && after.features.HasBits(kInfinitive) == 0) Negate(after);
+    const bool participle = after.features.HasBits(kGermanVerbsParticiple) != 0;
+    if (!participle && after.features.HasBits(kInfinitive) == 0) {
+      Negate(after);
+    } else if (!participle && GermanKeinVerbGoesOn(phrases, j)) {
+      // "Keine Pakete benötigen ein Update": a plural spelled like the
+      // infinitive with the clause going on after it is the finite verb.
+      Negate(after);
+    } else {
+      // Verbs last ("wenn keine Datei angegeben ist", "dass keine Datei
+      // erzeugt werden konnte"): the auxiliary closing the clause.
+      for (int k = j + 1; k < phrases.GetSize() && k <= j + 2; ++k) {
+        CPhrase& auxiliary = phrases.GetAt(k);
+        if (EndsClause(auxiliary) || auxiliary.IsPunctuation() != 0) break;
+        if (IsGermanKeinAuxiliary(auxiliary) && EndsBefore(phrases, k + 1)) {
+          Negate(auxiliary);
+          break;
+        }
+      }
+    }
     return;
   }
 }
@@ -293,6 +330,13 @@ bool ModalBefore(CPhraseArray& phrases, int i) {
     if (InList(phrases.GetAt(j), kGermanModalVerbs)) return true;
   }
   return false;
+}
+
+// "..., die gelesen werden soll": in a clause that puts its verbs last the
+// modal ends it, right after the passive's "werden" at a.
+bool ModalEndsAfter(CPhraseArray& phrases, int a) {
+  return a + 1 < phrases.GetSize() && InList(phrases.GetAt(a + 1), kGermanModalVerbs) &&
+         EndsBefore(phrases, a + 2);
 }
 
 // The joined verb "anfangen" for "fängt ... an" from one code of the verb.
@@ -721,7 +765,7 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
   std::string code = auxiliary.codes[0];
   for (char& c : code) c = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(c), 0));
   uint32_t value = 0;
-  if (code == "werden" && ModalBefore(phrases, std::min(i, a))) {
+  if (code == "werden" && (ModalBefore(phrases, std::min(i, a)) || ModalEndsAfter(phrases, a))) {
     value = kInfinitive;
   } else if (code.starts_with("wurd")) {
     value = NumberOf(auxiliary) | forms.GetGender(kVerb) | kPast;
@@ -764,11 +808,14 @@ void ApplyGermanPassive(CPhraseArray& phrases, int i, int a, int p) {
     return;
   }
   if (a < i) {
-    phrases.MovePhrase(i, a + 1);
+    // After a clause before it ("Wenn ..., wird die Eingabe verwendet") the
+    // verb opens the Czech clause and "se" comes second ("..., použije se").
+    const bool afterClause = a > 0 && phrases.GetAt(a - 1).codes[0] == ",";
+    phrases.MovePhrase(i, afterClause ? a : a + 1);
     if (p > a && p < i) phrases.MovePhrase(p + 1, a + 1);
     return;
   }
-  if (a == i + 1 && value != kInfinitive) PutPassiveSeSecond(phrases, i, a);
+  if (a == i + 1 && (value & ~kInfinitiveMark) != kInfinitive) PutPassiveSeSecond(phrases, i, a);
 }
 
 }  // namespace
@@ -922,6 +969,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
   int p = -1;
   bool conditional = false;
   bool passive = false;
+  bool modalAfter = false;
   if (!StandsLast(phrases, i)) {
     const CPhrase& next = phrases.GetAt(i + 1);
     if ((InList(next, kHabenSein) || InList(next, kSeinPast) || InList(next, kHaette) ||
@@ -929,6 +977,11 @@ void ApplyGermanPerfect(WordRuleState& state) {
         EndsBefore(phrases, i + 2)) {
       a = i + 1;
       passive = InList(next, kPassiveAuxiliaries);
+      if (i > 0 && IsMarkedBefore(phrases.GetAt(i - 1))) p = i - 1;
+    } else if (LowerCode(next) == "werden" && ModalEndsAfter(phrases, i + 1)) {
+      a = i + 1;
+      passive = true;
+      modalAfter = true;
       if (i > 0 && IsMarkedBefore(phrases.GetAt(i - 1))) p = i - 1;
     }
   } else {
@@ -956,7 +1009,7 @@ void ApplyGermanPerfect(WordRuleState& state) {
     if (StandsLast(phrases, i)) ApplyGermanElidedPassive(state.services, phrases, i);
     return;
   }
-  if (!conditional && (!passive || !ModalBefore(phrases, std::min(i, a))) &&
+  if (!conditional && !modalAfter && (!passive || !ModalBefore(phrases, std::min(i, a))) &&
       ApplyGermanStatePassive(state.services, phrases, i, a, p)) {
     return;
   }
