@@ -225,6 +225,11 @@ const std::vector<RomancePair>& Pairs() {
          "Pro vytvoření uživatele je vyžadováno ověření."},
         {"L’authentification est nécessaire pour modifier la configuration.",
          "Pro změnění konfigurace je vyžadováno ověření."},
+        // A second infinitive after "ou" depends on "pour" too.
+        {"Authentification requise pour activer ou désactiver le réseau.",
+         "Pro zapnutí nebo deaktivování sítě je vyžadováno ověření."},
+        // A participle adjective's feminine, spelt as a verb form too.
+        {"Archive endommagée.", "Poškozený archiv."},
         // Accents written apart read as their letters.
         {"Le fichier est cre\u0301e\u0301.", "Soubor je vytvořen."}}},
       {"SP",
@@ -436,7 +441,9 @@ const std::vector<RomancePair>& Pairs() {
          "Pro vytvoření uživatele je vyžadováno ověření."},
         {"Necesita autenticarse para reiniciar el sistema.",
          "Pro restartování systému je vyžadováno ověření."},
-        {"El servidor requiere autenticación.", "Server vyžaduje ověření."}}},
+        {"El servidor requiere autenticación.", "Server vyžaduje ověření."},
+        {"Para activar o desactivar la red.", "Pro aktivování nebo deaktivování sítě."},
+        {"Clave privada.", "Soukromý klíč."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -595,7 +602,15 @@ const std::vector<RomancePair>& Pairs() {
         {"Autenticazione richiesta per creare un utente.", "Pro vytvoření uživatele je vyžadováno ověření."},
         {"È richiesta l'autenticazione per modificare la configurazione.",
          "Pro upravení konfigurace je vyžadováno ověření."},
-        {"Si è tentato di aprire il file.", "Byl učiněn pokus otevřít soubor."}}},
+        {"Si è tentato di aprire il file.", "Byl učiněn pokus otevřít soubor."},
+        // A participle adjective's feminine, spelt as a verb form too.
+        {"Tabella danneggiata.", "Poškozená tabulka."},
+        // The subjunctive of "essere" says the present; "sia ... sia" is
+        // "jak ... tak".
+        {"Verificare che il file sia valido.", "Ověřit, že soubor je platný."},
+        {"Controllare che i file siano validi.", "Kontrolovat, že soubory jsou platné."},
+        {"Può essere specificata sia come relativa sia come assoluta.",
+         "Lze určit jak jako relativní tak jako absolutní."}}},
   };
   return pairs;
 }

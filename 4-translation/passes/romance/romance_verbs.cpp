@@ -252,6 +252,7 @@ class VerbWalk {
   void OpeningParticiples();
   void ClickPhrases();
   void VerbsWithFixedComplement();
+  void ItalianBothAnd();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
 
   CPhraseArray& phrases_;
@@ -2255,12 +2256,16 @@ void VerbWalk::PurposeInfinitives() {
                        (language_ == Language::kItalian && w == "dopo");
     if (!purpose && !toward && !when && !towardToo && !without && !before && !after) continue;
     const int j = i + 1;
-    CPhrase& verb = At(j);
-    bool infinitive = false;
-    for (int n = 0; n < verb.targetFeatures.GetCount(); ++n)
-      infinitive = infinitive || (verb.targetFeatures.GetAt(n) & kInfinitive) == kInfinitive;
-    const std::string form = Word(j);
-    if (!infinitive || verb.fixed != 0 || form.ends_with("ndo") || form.ends_with("ant") || !HasVerbFirst(j)) continue;
+    auto plainInfinitive = [this](int n) {
+      CPhrase& verb = At(n);
+      bool infinitive = false;
+      for (int f = 0; f < verb.targetFeatures.GetCount(); ++f)
+        infinitive = infinitive || (verb.targetFeatures.GetAt(f) & kInfinitive) == kInfinitive;
+      const std::string form = Word(n);
+      return infinitive && verb.fixed == 0 && !form.ends_with("ndo") && !form.ends_with("ant") &&
+             HasVerbFirst(n);
+    };
+    if (!plainInfinitive(j)) continue;
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
     // "p\xF8i" names what goes on meanwhile.
@@ -2286,6 +2291,18 @@ void VerbWalk::PurposeInfinitives() {
     if (before) Say(i, "p\xF8\x65\x64", "7");
     if (after) Say(i, "po", "6");
     SayVerbalNoun(j, noun);
+    // A second infinitive joined by "or" or "and" depends on the same
+    // preposition ("pour activer ou d\xE9sactiver": "pro zapnut\xED nebo
+    // vypnut\xED").
+    static const std::initializer_list<std::string_view> kJoining = {"ou", "et", "o",     "u",
+                                                                     "y",  "e",  "oppure"};
+    const int second = j + 2;
+    if (second < Size() && std::find(kJoining.begin(), kJoining.end(), Word(j + 1)) != kJoining.end() &&
+        plainInfinitive(second)) {
+      std::string other = when ? OngoingVerbalNounOf(second) : VerbalNounOf(second);
+      if (before && other.ends_with("\xED")) other += "m";
+      if (!other.empty()) SayVerbalNoun(second, other);
+    }
   }
 }
 
@@ -2624,8 +2641,12 @@ void VerbWalk::AuthenticationRequired() {
   if (purpose < 0 || IsClauseBreak(purpose + 1) || At(purpose + 1).items.GetSize() < 2 ||
       At(purpose + 1).items.GetAt(1).classes != "A")
     return;
+  // What it is for runs to the sentence's mark ("activer ou d\xE9sactiver
+  // DNS": a conjunction breaks no more than that).
   int end = purpose + 1;
-  while (!IsClauseBreak(end)) ++end;
+  while (end < Size() &&
+         std::string_view(".;:!?").find(At(end).codes[0].substr(0, 1)) == std::string_view::npos)
+    ++end;
   const bool capital = !At(0).items.GetAt(0).text.empty() &&
                        IsUpperLetter(static_cast<unsigned char>(At(0).items.GetAt(0).text[0]), 0);
   Say(purpose, "pro", "4");
@@ -2656,6 +2677,22 @@ void VerbWalk::ClickPhrases() {
     sense.SetText("kliknout");
     Silence(i + 1);
     if (Word(i + 2) == "en") Say(i + 2, "na (4.p.)", "4");
+  }
+}
+
+// Italian "sia A sia B" pairs two things, "jak A, tak B"; "sia" alone is
+// the subjunctive of "be".
+void VerbWalk::ItalianBothAnd() {
+  if (language_ != Language::kItalian) return;
+  for (int i = 0; i + 2 < Size(); ++i) {
+    if (Word(i) != "sia") continue;
+    for (int k = i + 2; k < Size() && k <= i + 8; ++k) {
+      if (Word(k) != "sia") continue;
+      Say(i, "jak", "P");
+      Say(k, "tak", "P");
+      i = k;
+      break;
+    }
   }
 }
 
@@ -2974,6 +3011,7 @@ void VerbWalk::CloseSilentGaps() {
 void VerbWalk::Run() {
   ClickPhrases();
   VerbsWithFixedComplement();
+  ItalianBothAnd();
   ItalianFailures();
   VerblessNegatedParticiples();
   OpeningParticiples();
