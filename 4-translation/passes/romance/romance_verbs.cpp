@@ -2291,11 +2291,10 @@ void VerbWalk::PurposeInfinitives() {
     if (before) Say(i, "p\xF8\x65\x64", "7");
     if (after) Say(i, "po", "6");
     SayVerbalNoun(j, noun);
-    // A second infinitive joined by "or" or "and" depends on the same
-    // preposition ("pour activer ou d\xE9sactiver": "pro zapnut\xED nebo
-    // vypnut\xED").
-    static const std::initializer_list<std::string_view> kJoining = {"ou", "et", "o",     "u",
-                                                                     "y",  "e",  "oppure"};
+    // A second infinitive after "or" is the other choice for the same
+    // purpose ("pour activer ou d\xE9sactiver": "pro zapnut\xED nebo
+    // vypnut\xED"); after "and" it may start a clause of its own.
+    static const std::initializer_list<std::string_view> kJoining = {"ou", "o", "u", "oppure"};
     const int second = j + 2;
     if (second < Size() && std::find(kJoining.begin(), kJoining.end(), Word(j + 1)) != kJoining.end() &&
         plainInfinitive(second)) {
