@@ -435,6 +435,7 @@ const std::vector<RomancePair>& Pairs() {
         // An attempt by nobody named, at one act: the perfective.
         {"Se intentó abrir el archivo.", "Byl učiněn pokus otevřít soubor."},
         {"Se ha intentado leer un archivo vacío.", "Byl učiněn pokus přečíst prázdný soubor."},
+        {"Se intentó una conexión.", "Byl učiněn pokus o připojení."},
         {"No se pudo llevar a cabo la operación.", "Nepodařilo se provést operaci."},
         // A request for authentication: what it is for comes first.
         {"Se requiere autenticación para crear un usuario.",

@@ -508,6 +508,10 @@ bool VerbWalk::FixedOpening(int i) {
       czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
+    // An attempt at a thing named by a noun: "pokus o" and the accusative
+    // ("Se intent\xF3 una conexi\xF3n": "Byl u\xE8in\xECn pokus o p\xF8ipojen\xED").
+    if (opening.czech == kAttempted && k > i + 1 && romance::IsArticle(language_, Word(k)))
+      Say(k - 1, "o (4.p.)", "4");
     // "Impossibile X", "Impossible de X", "Imposible X" is a message that X
     // cannot be done once: "nelze zapsat", as after "nepoda\xF8ilo se".
     clauseFailed_ = opening.czech == kFailed || opening.czech == kAttempted ||
