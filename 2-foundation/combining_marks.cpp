@@ -64,7 +64,7 @@ constexpr AccentComposition kAccentCompositions[] = {
     {0x456, 0x308, 0x457},
 };
 
-bool IsCombiningMark(std::uint32_t c) { return c >= 0x300 && c <= 0x36F; }
+bool CombiningMarksIsMark(std::uint32_t c) { return c >= 0x300 && c <= 0x36F; }
 
 // The code point of the well-formed UTF-8 sequence at i and its length;
 // a length of 0 for a byte that starts none.
@@ -104,7 +104,7 @@ void CombiningMarksAppend(std::uint32_t c, std::string& out) {
   }
 }
 
-std::uint32_t ComposedLetter(std::uint32_t base, std::uint32_t mark) {
+std::uint32_t CombiningMarksComposed(std::uint32_t base, std::uint32_t mark) {
   const AccentComposition key{base, mark, 0};
   const auto found = std::lower_bound(std::begin(kAccentCompositions), std::end(kAccentCompositions), key,
                                       [](const AccentComposition& a, const AccentComposition& b) {
@@ -115,7 +115,7 @@ std::uint32_t ComposedLetter(std::uint32_t base, std::uint32_t mark) {
              : 0;
 }
 
-bool IsCyrillicVowel(std::uint32_t c) {
+bool CombiningMarksCyrillicVowel(std::uint32_t c) {
   static constexpr std::u32string_view kVowels =
       U"\u0430\u0435\u0438\u043E\u0443\u044B\u044D\u044E\u044F\u0451"
       U"\u0410\u0415\u0418\u041E\u0423\u042B\u042D\u042E\u042F\u0401";
@@ -149,22 +149,22 @@ std::string ComposeCombiningMarks(std::string_view utf8) {
       last = 0;
       continue;
     }
-    if (IsCombiningMark(c) && last != 0) {
-      if (const std::uint32_t composed = ComposedLetter(last, c); composed != 0) {
+    if (CombiningMarksIsMark(c) && last != 0) {
+      if (const std::uint32_t composed = CombiningMarksComposed(last, c); composed != 0) {
         out.resize(lastStart);
         CombiningMarksAppend(composed, out);
         last = composed;
         i += length;
         continue;
       }
-      if (c == 0x301 && IsCyrillicVowel(last)) {
+      if (c == 0x301 && CombiningMarksCyrillicVowel(last)) {
         i += length;
         continue;
       }
     }
     lastStart = out.size();
     out.append(utf8.substr(i, length));
-    last = IsCombiningMark(c) ? 0 : c;
+    last = CombiningMarksIsMark(c) ? 0 : c;
     i += length;
   }
   return out;
