@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "2-foundation/code_page_tables.h"
+#include "2-foundation/combining_marks.h"
 
 namespace {
 
@@ -113,6 +114,11 @@ std::string Convert(std::string_view in, const char* from, const char* to, bool 
 
 std::string Utf8ToCodePage(std::string_view utf8, const char* codePage) {
   std::string out;
+  if (HasCombiningMarks(utf8)) {
+    const std::string composed = ComposeCombiningMarks(utf8);
+    if (TableFromUtf8(composed, codePage, out)) return out;
+    return Convert(composed, "UTF-8", codePage, true);
+  }
   if (TableFromUtf8(utf8, codePage, out)) return out;
   return Convert(utf8, "UTF-8", codePage, true);
 }
@@ -234,6 +240,11 @@ void KeptCharacters::Encode(std::string_view utf8, std::string& out) {
   if (!incomplete_.empty()) {
     joined = incomplete_ + std::string(utf8);
     incomplete_.clear();
+    utf8 = joined;
+  }
+  // Accents written apart join their letters within the piece.
+  if (HasCombiningMarks(utf8)) {
+    joined = ComposeCombiningMarks(utf8);
     utf8 = joined;
   }
   std::size_t i = 0;

@@ -176,6 +176,39 @@ TEST(KeptCharacters, TypesetHyphensBecomePlainOnes) {
   }
 }
 
+// Accents written apart (a letter, then U+0300-U+036F) read as the one
+// letter they make, in every code page; a Cyrillic stress mark goes; a
+// mark no letter takes stays what it was.
+TEST(CodePage, DecomposedAccentsReadAsTheirLetters) {
+  struct Case {
+    const char* codePage;
+    std::string utf8, expected;
+  } cases[] = {
+      {"CP1252", "cre\xCC\x81\x65\xCC\x81", "cr\xE9\xE9"},                 // créé
+      {"CP1252", "Ni\xC3\xB1o a\xCC\x80 n\xCC\x83", "Ni\xF1o \xE0 \xF1"},  // mixed with a composed ñ
+      {"CP1252", "c\xCC\xA7\x61 E\xCC\x80", "\xE7\x61 \xC8"},              // ça È
+      {"CP1250",
+       "c\xCC\x8C"
+       "erve\xCC\x8C u\xCC\x8A",
+       "\xE8\x65rv\xEC \xF9"},                 // červě ů
+      {"CP1251", "\xD0\xB8\xCC\x86", "\xE9"},  // и + breve: й
+      {"CP1251", "\xD0\xBC\xD0\xB0\xCC\x81\xD0\xBC\xD0\xB0",
+       "\xEC\xE0\xEC\xE0"},              // a stressed vowel: the stress goes
+      {"CP1250", "x\xCC\x81", "x?"},     // no such letter: the mark stays, and 1250 lacks it
+      {"CP1252", "\xCC\x81\x61", "?a"},  // a mark before any letter
+      {"CP1252", "e\xCC", "e?"},         // a mark cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToCodePage(c.utf8, c.codePage), c.expected) << c.utf8;
+  // The translation's input: a piece with its accents apart reads the same.
+  KeptCharacters kept("CP1252");
+  std::string text;
+  kept.Encode("Le fichier est cre\xCC\x81\xC3\xA9.", text);
+  kept.Flush(text);
+  EXPECT_EQ(text, "Le fichier est cr\xE9\xE9.");
+  EXPECT_EQ(kept.Position(), text.size());
+  EXPECT_EQ(kept.Uncarried(), 0u);
+}
+
 // Russian in, Czech out: the text comes back in the target's code page,
 // and a kept character through a byte neither page assigns.
 TEST(KeptCharacters, ATranslationComesBackInTheOutputCodePage) {

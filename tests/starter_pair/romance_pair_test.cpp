@@ -214,7 +214,24 @@ const std::vector<RomancePair>& Pairs() {
         // Without a verb, "non" and a participle after a name or a word the
         // dictionary lacks: "není" and the short participle.
         {"ICU non supporté.", "ICU není podporován."},
-        {"Wayland non supporté dans cette version.", "Wayland není podporován v této verzi."}}},
+        {"Wayland non supporté dans cette version.", "Wayland není podporován v této verzi."},
+        // A verb and its fixed words are one Czech verb, negated and in
+        // any form ("prendre en charge", "mettre à jour").
+        {"Ce format ne prend pas en charge les liens.", "Tento formát nepodporuje odkazy."},
+        {"Les serveurs ne prennent pas en charge le chiffrement.", "Servery nepodporují zašifrování."},
+        {"Le cache a été mis à jour.", "Cache byl aktualizován."},
+        // A request for authentication: what it is for comes first.
+        {"Authentification requise pour créer un utilisateur.",
+         "Pro vytvoření uživatele je vyžadováno ověření."},
+        {"L’authentification est nécessaire pour modifier la configuration.",
+         "Pro změnění konfigurace je vyžadováno ověření."},
+        // A second infinitive after "ou" depends on "pour" too.
+        {"Authentification requise pour activer ou désactiver le réseau.",
+         "Pro zapnutí nebo deaktivování sítě je vyžadováno ověření."},
+        // A participle adjective's feminine, spelt as a verb form too.
+        {"Archive endommagée.", "Poškozený archiv."},
+        // Accents written apart read as their letters.
+        {"Le fichier est cre\u0301e\u0301.", "Soubor je vytvořen."}}},
       {"SP",
        TRN_SPANISH_PAIR_ON != 0,
        {{"habla", "S", "hablar"},
@@ -414,7 +431,20 @@ const std::vector<RomancePair>& Pairs() {
         // passive agreeing with the noun; verbs of computing.
         {"Eliminados dos archivos.", "Smazány dva soubory."},
         {"Encontrado un error.", "Nalezena chyba."},
-        {"No se pudo decodificar el flujo.", "Nepodařilo se dekódovat tok."}}},
+        {"No se pudo decodificar el flujo.", "Nepodařilo se dekódovat tok."},
+        // An attempt by nobody named, at one act: the perfective.
+        {"Se intentó abrir el archivo.", "Byl učiněn pokus otevřít soubor."},
+        {"Se ha intentado leer un archivo vacío.", "Byl učiněn pokus přečíst prázdný soubor."},
+        {"Se intentó una conexión.", "Byl učiněn pokus o připojení."},
+        {"No se pudo llevar a cabo la operación.", "Nepodařilo se provést operaci."},
+        // A request for authentication: what it is for comes first.
+        {"Se requiere autenticación para crear un usuario.",
+         "Pro vytvoření uživatele je vyžadováno ověření."},
+        {"Necesita autenticarse para reiniciar el sistema.",
+         "Pro restartování systému je vyžadováno ověření."},
+        {"El servidor requiere autenticación.", "Server vyžaduje ověření."},
+        {"Para activar o desactivar la red.", "Pro aktivování nebo deaktivování sítě."},
+        {"Clave privada.", "Soukromý klíč."}}},
       {"IT",
        TRN_ITALIAN_PAIR_ON != 0,
        {{"parla", "S", "parlare"},
@@ -568,7 +598,20 @@ const std::vector<RomancePair>& Pairs() {
         {"Trovato un file.", "Nalezen soubor."},
         {"Trovati due file.", "Nalezeny dva soubory."},
         {"Creata una nuova cartella.", "Vytvořena nová složka."},
-        {"ICU non supportato.", "ICU není podporován."}}},
+        {"ICU non supportato.", "ICU není podporován."},
+        // A request for authentication: what it is for comes first.
+        {"Autenticazione richiesta per creare un utente.", "Pro vytvoření uživatele je vyžadováno ověření."},
+        {"È richiesta l'autenticazione per modificare la configurazione.",
+         "Pro upravení konfigurace je vyžadováno ověření."},
+        {"Si è tentato di aprire il file.", "Byl učiněn pokus otevřít soubor."},
+        // A participle adjective's feminine, spelt as a verb form too.
+        {"Tabella danneggiata.", "Poškozená tabulka."},
+        // The subjunctive of "essere" says the present; "sia ... sia" is
+        // "jak ... tak".
+        {"Verificare che il file sia valido.", "Ověřit, že soubor je platný."},
+        {"Controllare che i file siano validi.", "Kontrolovat, že soubory jsou platné."},
+        {"Può essere specificata sia come relativa sia come assoluta.",
+         "Lze určit jak jako relativní tak jako absolutní."}}},
   };
   return pairs;
 }

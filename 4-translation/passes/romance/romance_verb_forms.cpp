@@ -146,6 +146,9 @@ uint32_t PersonOfBe(Language language, const std::string& word) {
                        {"\xE8", kThird | kSingular},
                        {"siamo", kFirst | kPlural},
                        {"siete", kSecond | kPlural},
+                       // The subjunctive after "che", "se": Czech says the present.
+                       {"sia", kThird | kSingular},
+                       {"siano", kThird | kPlural},
                        {"era", kThird | kSingular | kPast},
                        {"erano", kThird | kPlural | kPast},
                        {"fu", kThird | kSingular | kPast},

@@ -227,6 +227,7 @@ class VerbWalk {
   void PresentParticipleAfterNoun(int j);
   std::string ParticipleEndingOfHead(int noun);
   void ThingsThatHappened();
+  void AuthenticationRequired();
   void PluralArticlesOfThe();
   std::string VerbalNounOf(int j);
   std::string OngoingVerbalNounOf(int j);
@@ -250,6 +251,8 @@ class VerbWalk {
   void ItalianFailures();
   void OpeningParticiples();
   void ClickPhrases();
+  void VerbsWithFixedComplement();
+  void ItalianBothAnd();
   bool SubjectOfPassive(int verb, CzechGender& gender, bool& plural);
 
   CPhraseArray& phrases_;
@@ -384,6 +387,8 @@ bool WordIsOneOf(std::string_view alternatives, const std::string& w) {
 // infinitive. Longer openings first.
 constexpr std::string_view kFailed = "nepoda\xF8ilo se";
 constexpr std::string_view kCannot = "nelze";
+// "Se intent\xF3 abrir": an attempt at one act, by nobody named.
+constexpr std::string_view kAttempted = "byl u\xE8in\xECn pokus";
 const CannotOpening kCannotOpenings[] = {
     {Language::kSpanish, {"no", "se", "pudo|pudieron"}, "", kFailed, true},
     {Language::kSpanish, {"no", "se", "puede|pueden"}, "", kCannot, true},
@@ -398,6 +403,10 @@ const CannotOpening kCannotOpenings[] = {
     {Language::kSpanish, {"no", "fue", "posible"}, "", kFailed},
     {Language::kSpanish, {"no", "es", "posible"}, "", kCannot},
     {Language::kSpanish, {"imposible"}, "", kCannot},
+    {Language::kSpanish, {"se", "intent\xF3"}, "", kAttempted},
+    {Language::kSpanish, {"se", "ha", "intentado"}, "", kAttempted},
+    {Language::kItalian, {"si", "\xE8", "tentato"}, "di", kAttempted},
+    {Language::kItalian, {"si", "tent\xF2"}, "di", kAttempted},
     {Language::kFrench, {"impossible"}, "de|d'", kCannot},
     {Language::kFrench, {"on", "ne|n'", "peut|pourra"}, "pas", kCannot},
     {Language::kFrench, {"il", "n'", "a", "pas", "\xE9t\xE9", "possible"}, "de|d'", kFailed},
@@ -499,9 +508,14 @@ bool VerbWalk::FixedOpening(int i) {
       czech = ExistentialOfPlural(czech);
     Say(i, czech, "P");
     for (int n = i + 1; n < k; ++n) Silence(n);
+    // An attempt at a thing named by a noun: "pokus o" and the accusative
+    // ("Se intent\xF3 una conexi\xF3n": "Byl u\xE8in\xECn pokus o p\xF8ipojen\xED").
+    if (opening.czech == kAttempted && k > i + 1 && romance::IsArticle(language_, Word(k)))
+      Say(k - 1, "o (4.p.)", "4");
     // "Impossibile X", "Impossible de X", "Imposible X" is a message that X
     // cannot be done once: "nelze zapsat", as after "nepoda\xF8ilo se".
-    clauseFailed_ = opening.czech == kFailed || (opening.czech == kCannot && opening.words.size() == 1);
+    clauseFailed_ = opening.czech == kFailed || opening.czech == kAttempted ||
+                    (opening.czech == kCannot && opening.words.size() == 1);
     return true;
   }
   return false;
@@ -2246,12 +2260,16 @@ void VerbWalk::PurposeInfinitives() {
                        (language_ == Language::kItalian && w == "dopo");
     if (!purpose && !toward && !when && !towardToo && !without && !before && !after) continue;
     const int j = i + 1;
-    CPhrase& verb = At(j);
-    bool infinitive = false;
-    for (int n = 0; n < verb.targetFeatures.GetCount(); ++n)
-      infinitive = infinitive || (verb.targetFeatures.GetAt(n) & kInfinitive) == kInfinitive;
-    const std::string form = Word(j);
-    if (!infinitive || verb.fixed != 0 || form.ends_with("ndo") || form.ends_with("ant") || !HasVerbFirst(j)) continue;
+    auto plainInfinitive = [this](int n) {
+      CPhrase& verb = At(n);
+      bool infinitive = false;
+      for (int f = 0; f < verb.targetFeatures.GetCount(); ++f)
+        infinitive = infinitive || (verb.targetFeatures.GetAt(f) & kInfinitive) == kInfinitive;
+      const std::string form = Word(n);
+      return infinitive && verb.fixed == 0 && !form.ends_with("ndo") && !form.ends_with("ant") &&
+             HasVerbFirst(n);
+    };
+    if (!plainInfinitive(j)) continue;
     // "à partir de" is "from".
     if (toward && (Word(j + 1) == "de" || Word(j + 1).starts_with("d'"))) continue;
     // "p\xF8i" names what goes on meanwhile.
@@ -2277,6 +2295,17 @@ void VerbWalk::PurposeInfinitives() {
     if (before) Say(i, "p\xF8\x65\x64", "7");
     if (after) Say(i, "po", "6");
     SayVerbalNoun(j, noun);
+    // A second infinitive after "or" is the other choice for the same
+    // purpose ("pour activer ou d\xE9sactiver": "pro zapnut\xED nebo
+    // vypnut\xED"); after "and" it may start a clause of its own.
+    static const std::initializer_list<std::string_view> kJoining = {"ou", "o", "u", "oppure"};
+    const int second = j + 2;
+    if (second < Size() && std::find(kJoining.begin(), kJoining.end(), Word(j + 1)) != kJoining.end() &&
+        plainInfinitive(second)) {
+      std::string other = when ? OngoingVerbalNounOf(second) : VerbalNounOf(second);
+      if (before && other.ends_with("\xED")) other += "m";
+      if (!other.empty()) SayVerbalNoun(second, other);
+    }
   }
 }
 
@@ -2572,6 +2601,71 @@ void VerbWalk::ThingsThatHappened() {
   }
 }
 
+// The openings of a request for authentication before what it is for
+// ("Authentification requise pour", "Se requiere autenticaci\xF3n para",
+// "\xC8 richiesta l'autenticazione per"), the preposition of purpose last.
+struct AuthenticationOpening {
+  Language language;
+  std::initializer_list<std::string_view> words;
+};
+const AuthenticationOpening kAuthenticationOpenings[] = {
+    {Language::kFrench, {"authentification", "requise|n\xE9\x63\x65ssaire", "pour"}},
+    {Language::kFrench, {"l'|l\x92|une", "authentification", "est", "requise|n\xE9\x63\x65ssaire", "pour"}},
+    {Language::kSpanish, {"se", "requiere|necesita", "autenticaci\xF3n", "para"}},
+    {Language::kSpanish, {"autenticaci\xF3n", "requerida|necesaria", "para"}},
+    {Language::kSpanish, {"necesita", "autenticarse", "para"}},
+    {Language::kSpanish, {"es", "necesaria", "la", "autenticaci\xF3n", "para"}},
+    {Language::kItalian, {"autenticazione", "richiesta|necessaria", "per"}},
+    {Language::kItalian, {"\xE8", "richiesta|necessaria", "l'", "autenticazione", "per"}},
+    {Language::kItalian, {"l'", "autenticazione", "\xE8", "richiesta|necessaria", "per"}},
+};
+
+// A message opening with a request for authentication and an infinitive
+// of purpose says what it is for first: "Pro vytvo\xF8\x65n\xED u\x9Eivatele je
+// vy\x9Eadov\xE1no ov\xEC\xF8\x65n\xED" ("Authentification requise pour cr\xE9\x65r
+// un utilisateur"). The purpose's infinitive is already its verbal noun.
+void VerbWalk::AuthenticationRequired() {
+  int purpose = -1;
+  for (const AuthenticationOpening& opening : kAuthenticationOpenings) {
+    if (opening.language != language_) continue;
+    int k = 0;
+    bool same = true;
+    for (std::string_view alternatives : opening.words) {
+      same = same && !IsClauseBreak(k) && WordIsOneOf(alternatives, Word(k));
+      ++k;
+    }
+    if (same) {
+      purpose = k - 1;
+      break;
+    }
+  }
+  // The verbal noun says the purpose; a verb kept as such ("pour pouvoir")
+  // leaves the message as it is.
+  if (purpose < 0 || IsClauseBreak(purpose + 1) || At(purpose + 1).items.GetSize() < 2 ||
+      At(purpose + 1).items.GetAt(1).classes != "A")
+    return;
+  // What it is for runs to the sentence's mark ("activer ou d\xE9sactiver
+  // DNS": a conjunction breaks no more than that).
+  int end = purpose + 1;
+  while (end < Size() &&
+         std::string_view(".;:!?").find(At(end).codes[0].substr(0, 1)) == std::string_view::npos)
+    ++end;
+  const bool capital = !At(0).items.GetAt(0).text.empty() &&
+                       IsUpperLetter(static_cast<unsigned char>(At(0).items.GetAt(0).text[0]), 0);
+  Say(purpose, "pro", "4");
+  for (int n = 0; n < purpose - 1; ++n) Silence(n);
+  Say(purpose - 1, "je vy\x9E\x61\x64ov\xE1no ov\xEC\xF8\x65n\xED", "P");
+  // The purpose and what it names go first, in their order.
+  for (int n = purpose; n < end; ++n) phrases_.MovePhrase(n, n - purpose);
+  const int opening = end - purpose;
+  std::swap(At(0).spaceBefore, At(opening).spaceBefore);
+  std::string& first = At(0).items.GetAt(0).text;
+  std::string& moved = At(opening).items.GetAt(0).text;
+  if (capital && !first.empty())
+    first[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(first[0]), 0));
+  if (!moved.empty()) moved[0] = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(moved[0]), 0));
+}
+
 // Spanish "hacer clic (en)" is one act, Czech "kliknout (na)": the form of
 // "hacer" says the verb, "clic" goes silent and "en" takes the accusative
 // ("Haga clic en el bot\xF3n": "Klikn\xECte na tla\xE8\xEDtko").
@@ -2586,6 +2680,65 @@ void VerbWalk::ClickPhrases() {
     sense.SetText("kliknout");
     Silence(i + 1);
     if (Word(i + 2) == "en") Say(i + 2, "na (4.p.)", "4");
+  }
+}
+
+// Italian "sia A sia B" pairs two things, "jak A, tak B"; "sia" alone is
+// the subjunctive of "be".
+void VerbWalk::ItalianBothAnd() {
+  if (language_ != Language::kItalian) return;
+  for (int i = 0; i + 2 < Size(); ++i) {
+    if (Word(i) != "sia") continue;
+    for (int k = i + 2; k < Size() && k <= i + 8; ++k) {
+      if (Word(k) != "sia") continue;
+      Say(i, "jak", "P");
+      Say(k, "tak", "P");
+      i = k;
+      break;
+    }
+  }
+}
+
+// A verb and the fixed words after it that together are one Czech verb
+// ("prendre en charge": podporovat, "mettre \xE0 jour": aktualizovat).
+struct FixedComplementVerb {
+  Language language;
+  std::string_view infinitive;
+  std::string_view complement;
+  std::string_view czech;
+};
+const FixedComplementVerb kFixedComplementVerbs[] = {
+    {Language::kFrench, "prendre", "en charge", "podporovat"},
+    {Language::kFrench, "mettre", "\xE0 jour", "aktualizovat"},
+    {Language::kFrench, "mettre", "en veille", "uspat"},
+    {Language::kFrench, "mettre", "en pause", "pozastavit"},
+    {Language::kFrench, "mettre", "en cache", "ulo\x9Eit do mezipam\xECti"},
+    {Language::kSpanish, "llevar", "a cabo", "prov\xE9st"},
+    {Language::kItalian, "portare", "a termine", "dokon\xE8it"},
+    {Language::kItalian, "mettere", "in pausa", "pozastavit"},
+};
+
+// Any form of such a verb, also with the negation's "pas" between
+// ("ne prend pas en charge": "nepodporuje"), says the Czech verb, which
+// takes its person and tense as the verb's own sense would; the fixed
+// words go silent.
+void VerbWalk::VerbsWithFixedComplement() {
+  for (int i = 0; i + 1 < Size(); ++i) {
+    if (At(i).fixed != 0 || IsClauseBreak(i)) continue;
+    int k = i + 1;
+    if (language_ == Language::kFrench && (Word(k) == "pas" || Word(k) == "plus")) ++k;
+    const std::string one = Word(k);
+    const std::string two = IsClauseBreak(k + 1) ? std::string() : one + " " + Word(k + 1);
+    const FixedComplementVerb* found = nullptr;
+    for (const FixedComplementVerb& verb : kFixedComplementVerbs)
+      if (verb.language == language_ && (one == verb.complement || two == verb.complement)) found = &verb;
+    if (found == nullptr) continue;
+    std::string lemma = romance::InfinitiveOfForm(language_, At(i));
+    if (lemma.empty()) lemma = word_rules::Lowered(At(i).headword);
+    if (lemma != found->infinitive || !PreferVerbOfLemma(i)) continue;
+    At(i).items.GetAt(1).SetText(std::string(found->czech));
+    Silence(k);
+    if (one != found->complement) Silence(k + 1);
   }
 }
 
@@ -2860,6 +3013,8 @@ void VerbWalk::CloseSilentGaps() {
 
 void VerbWalk::Run() {
   ClickPhrases();
+  VerbsWithFixedComplement();
+  ItalianBothAnd();
   ItalianFailures();
   VerblessNegatedParticiples();
   OpeningParticiples();
@@ -2873,6 +3028,7 @@ void VerbWalk::Run() {
   ParticipleAdjectives();
   PluralArticlesOfThe();
   PurposeInfinitives();
+  AuthenticationRequired();
   GerundsAfterNouns();
   ItalianActsInProgress();
   NoLongerBeforeVerb();
