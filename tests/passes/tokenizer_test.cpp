@@ -67,6 +67,7 @@ TEST_F(TokenizerTest, PiecesOfTokens) {
       {"decimal number", "EN", 0, "3.5", {}, {"3", ".", "5"}},
       {"address after a glued dot", "EN", 0, "a.b.c", {}, {"a", ".", "b.c"}},
       {"character entity", "EN", 0, "&amp;", {}, {"&amp;"}},
+      {"words the dictionary lacks whole", "EN", 0, "zxq blorf@x", {}, {"zxq", "blorf@x"}},
       {"row of asterisks whole", "EN", 0, "************", {}, {"************"}},
       {"long word whole", "EN", 0, longWord, {}, {longWord}},
       {"letters of the upper half", "EN", 0, CP1250("čára, x"), {CP1250("čára")}, {CP1250("čára"), ",", "x"}},
@@ -149,6 +150,34 @@ TEST_F(TokenizerTest, WholeTokenKeepsItsTail) {
   EXPECT_EQ(Phrases()[1].codes[0], "************");
   EXPECT_EQ(Phrases()[1].spaceAfter, "");
   EXPECT_EQ(Phrases()[2].spaceBefore, " ");
+}
+
+// A piece without a delimiter is its whole text, looked up or not; in an
+// address an '@' at its start still stands apart.
+TEST_F(TokenizerTest, PieceWithoutDelimiters) {
+  SetPair("EN", 0);
+  int lookups = 0;
+  table_.FindEntryOfInflectedForm = [&lookups](CPhraseArray&, const std::string&) {
+    ++lookups;
+    return 0;
+  };
+  Cut("a.b");
+  ASSERT_EQ(Codes(), (std::vector<std::string>{"a", ".", "b"}));
+  ScopedPassTable scope(table_);
+  lookups = 0;
+  const struct {
+    const char* text;
+    int mode;
+    int length;
+  } cases[] = {
+      {"blorf", 0, 5}, {"blorf@x", 0, 7}, {"@x", kFirstPiece, 2}, {"@x", 0, 1}, {"x.y", kFirstPiece, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NextPieceLength(Phrases(), c.text, c.mode), c.length) << c.text;
+  // Only the piece with a delimiter asks the dictionary.
+  EXPECT_GT(lookups, 0);
+  lookups = 0;
+  EXPECT_EQ(NextPieceLength(Phrases(), "blorf", kFirstPiece), 5);
+  EXPECT_EQ(lookups, 0);
 }
 
 TEST_F(TokenizerTest, SplitTest) {

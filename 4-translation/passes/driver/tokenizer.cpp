@@ -1,6 +1,7 @@
 #include "4-translation/passes/driver/tokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "2-foundation/command_option.h"
@@ -23,6 +24,27 @@ namespace {
 // the word it hides the preposition and the noun from the dictionary.
 constexpr std::string_view kTokenDelimiters = " \t\r\n\xA0";
 constexpr char kNoBreakSpace = '\xA0';
+
+// A set of bytes as a table: the scans below test every character of the
+// text, and a search of the set's string for each costs a call per byte.
+using TokenizerByteSet = std::array<bool, 256>;
+constexpr TokenizerByteSet TokenizerSetOf(std::string_view chars) {
+  TokenizerByteSet set{};
+  for (const char ch : chars) set[static_cast<unsigned char>(ch)] = true;
+  return set;
+}
+constexpr TokenizerByteSet kTokenDelimiterSet = TokenizerSetOf(kTokenDelimiters);
+constexpr TokenizerByteSet kPieceDelimiterSet = TokenizerSetOf(kPieceDelimiters);
+constexpr TokenizerByteSet kSplitWordSet = TokenizerSetOf(kSplitWordChars);
+
+// The first position from FROM on whose byte is (IN_SET) or is not in SET;
+// npos when there is none.
+size_t TokenizerScan(std::string_view text, size_t from, const TokenizerByteSet& set, bool inSet) {
+  for (size_t i = from; i < text.size(); ++i) {
+    if (set[static_cast<unsigned char>(text[i])] == inSet) return i;
+  }
+  return std::string_view::npos;
+}
 
 // The spacing kept around a token, with a no-break space written as a plain
 // one: the translation is set anew and the break no longer sits where it was.
@@ -184,15 +206,17 @@ int RunIndexAt(const CFormatArray* runs, int flags, int position) {
 }
 
 int IsSplittableToken(std::string_view token) {
-  std::string copy(token);
-  TrimRightPunctuation(copy, 2);
-  if (copy.size() >= 50) return 0;
-  if (RussianWordBeforeNumber(copy) > 0) return 1;
+  // The token without its trailing punctuation, two characters kept.
+  std::string_view trimmed = token;
+  while (trimmed.size() > 2 && IsPunctuationChar(static_cast<unsigned char>(trimmed.back())))
+    trimmed.remove_suffix(1);
+  if (trimmed.size() >= 50) return 0;
+  if (RussianWordBeforeNumber(trimmed) > 0) return 1;
   int run = 0;
   int isolated = 0;
-  for (char ch : copy) {
-    const char lower = static_cast<char>(ToLowerLetter(static_cast<unsigned char>(ch), 0));
-    if (IsInSet(kSplitWordChars, lower)) {
+  for (char ch : trimmed) {
+    const unsigned char lower = ToLowerLetter(static_cast<unsigned char>(ch), 0);
+    if (kSplitWordSet[lower]) {
       ++run;
     } else {
       if (run < 2) ++isolated;
@@ -200,19 +224,31 @@ int IsSplittableToken(std::string_view token) {
     }
   }
   if (isolated > 3) return 0;
-  if (copy.size() > 3) return 1;
+  if (trimmed.size() > 3) return 1;
   return isolated > 1 ? 0 : 1;
 }
 
 int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
   if (text.empty()) return 0;
-  const int hyphen = HyphenSetting(phrases);
-  const bool address = (mode & kFirstPiece) == 0 && IsAddressMode(phrases);
-
   if (text.size() >= 2 && text.front() == '&' && text.back() == ';') return static_cast<int>(text.size());
   // The word is looked up on its own and the number follows it glued.
   if (const size_t word = RussianWordBeforeNumber(text); word > 0) return static_cast<int>(word);
 
+  // The address test reads the whole sentence so far: asked once, and only
+  // where a piece is not plainly whole.
+  int addressSeen = -1;
+  const auto address = [&] {
+    if (addressSeen < 0) addressSeen = (mode & kFirstPiece) == 0 && IsAddressMode(phrases) ? 1 : 0;
+    return addressSeen == 1;
+  };
+  // Without a delimiter the piece is the whole text, found in the
+  // dictionary or not: most words are spared the look-up. An address's
+  // own characters still stand apart at its start.
+  if (TokenizerScan(text, 0, kPieceDelimiterSet, true) == std::string_view::npos &&
+      (!IsInSet(kAddressChars, text[0]) || !address()))
+    return static_cast<int>(text.size());
+
+  const int hyphen = HyphenSetting(phrases);
   std::string working(text);
   std::string_view delimiters = kPieceDelimiters;
   int attemptMode = mode;
@@ -235,7 +271,7 @@ int NextPieceLength(CPhraseArray& phrases, std::string_view text, int mode) {
   }
 
   size_t length;
-  if (!address) {
+  if (!address()) {
     length = RunLength(text, IsInSet(delimiters, text[0]), delimiters);
   } else if (IsInSet(kAddressChars, text[0])) {
     length = RunLength(text, true, kAddressChars);
@@ -287,9 +323,9 @@ void Tokenize(CPhraseArray& phrases, std::string_view text, const CFormatArray* 
   size_t previousEnd = 0;
   bool splitSeen = false;
   for (;;) {
-    const size_t start = text.find_first_not_of(kTokenDelimiters, previousEnd);
+    const size_t start = TokenizerScan(text, previousEnd, kTokenDelimiterSet, false);
     if (start == std::string_view::npos) break;
-    size_t end = text.find_first_of(kTokenDelimiters, start);
+    size_t end = TokenizerScan(text, start, kTokenDelimiterSet, true);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view token = text.substr(start, end - start);
 

@@ -55,6 +55,15 @@ bool IsSubject(const CPhraseArray& phrases, int i) {
   return IsSourceLanguage("EN") && phrases.GetAt(i).IsCodeInList(kNameSubjectPronouns, 0, 0);
 }
 
+// "it" in any case, compared through the case map as the lowered word
+// would be; most words are told apart by their length alone.
+bool ProperNamesIsIt(const std::string& code) {
+  if (code.size() != 2) return false;
+  const unsigned char* lower = SelectedLowerCaseMap();
+  return lower[static_cast<unsigned char>(code[0])] == 'i' &&
+         lower[static_cast<unsigned char>(code[1])] == 't';
+}
+
 // 1 for "mr" and "sir", 2 for "miss" and "mrs", written with one capital.
 int TitleGender(const std::string& code, int flag) {
   std::string t = code;
@@ -154,10 +163,8 @@ int CPhraseArray::FindProperNames(int mode) {
     if (mode == 1) {
       // A phrase left without variants is read as empty, never as an error.
       const bool hasVariant = ReadFirst(phrase, v);
-      std::string lowerCode = phrase.codes[0];
-      MakeLowerCase(lowerCode);
       if (english && hasVariant && v.classes.find_first_of(kNameLetters) == std::string::npos &&
-          lowerCode == "it") {
+          ProperNamesIsIt(phrase.codes[0])) {
         v.classes += 'I';
         phrase.SetItem(1, v.text, v.score, v.record, v.marks, v.classes);
       }

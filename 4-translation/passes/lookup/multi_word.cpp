@@ -81,10 +81,15 @@ std::string FirstReading(const CPhrase& phrase) {
 // Without parser readings: a form of "be" and an -ing form of a verb after
 // it ("they are" + "working") are read as a continuous verb group.
 bool IsBeForm(const std::string& word) {
-  std::string lower = word;
-  MakeLowerCase(lower);
-  for (const char* be : {"am", "are", "is", "was", "were", "be", "been"})
-    if (lower == be) return true;
+  // Compared through the case map, as the lowered word would be.
+  const unsigned char* lower = SelectedLowerCaseMap();
+  for (const std::string_view be : {"am", "are", "is", "was", "were", "be", "been"}) {
+    if (word.size() != be.size()) continue;
+    size_t i = 0;
+    while (i < be.size() && lower[static_cast<unsigned char>(word[i])] == static_cast<unsigned char>(be[i]))
+      ++i;
+    if (i == be.size()) return true;
+  }
   return false;
 }
 
@@ -130,6 +135,23 @@ bool SharesPositionMark(const std::string& a, const std::string& b) {
   return false;
 }
 
+// Whether the key KEY_SIZE bytes long, a blank and FORM keeps that blank
+// once TrimmedRightPunctuation(..., 2) has cut its trailing punctuation:
+// FORM holds more than punctuation, or the cut stops at two bytes first.
+bool UnitKeyKeepsBlank(size_t keySize, std::string_view form) {
+  if (keySize <= 1) return true;
+  return std::any_of(form.begin(), form.end(),
+                     [](char ch) { return !IsPunctuationChar(static_cast<unsigned char>(ch)); });
+}
+
+// The look-ups of the keys Extend grows, kept for one sentence's matching:
+// both modes and both sweeps ask mostly the same keys again, and the
+// dictionary does not change under them.
+struct UnitKeyMemo {
+  static constexpr size_t kMostKeys = 256;
+  std::vector<std::pair<std::string, s_EntryLookup>> found;
+};
+
 struct Choice {
   int length = 0;
   int span = 0;
@@ -138,14 +160,26 @@ struct Choice {
 
 class UnitMerger {
  public:
-  UnitMerger(CPhraseArray& phrases, int mode)
-      : phrases_(phrases), mode_(mode), services_(GetWordServices(phrases.owner)) {}
+  UnitMerger(CPhraseArray& phrases, int mode, UnitKeyMemo* memo = nullptr)
+      : phrases_(phrases),
+        mode_(mode),
+        services_(GetWordServices(phrases.owner)),
+        english_(IsSourceLanguage("EN")),
+        memo_(memo) {}
   void Run();
 
  private:
   int Size() const { return phrases_.GetSize(); }
   CPhrase& At(int i) { return phrases_.GetAt(i); }
-  bool Skipped(int i) { return mode_ == 1 && IsClassP(At(i)); }
+  bool Skipped(int i) { return mode_ == 1 && (classPKnown_ ? classP_[i] != 0 : IsClassP(At(i))); }
+  // Skipped asks each word again and again while a sweep searches: its
+  // answers are read once, and hold until the merges change the sentence.
+  void KnowClassP() {
+    if (mode_ != 1) return;
+    classP_.resize(static_cast<size_t>(Size()));
+    for (int i = 0; i < Size(); ++i) classP_[i] = IsClassP(At(i)) ? 1 : 0;
+    classPKnown_ = true;
+  }
   int& Count(CPhrase& p) { return mode_ == 0 ? p.unitLength : p.unitLength2; }
   // The next phrase after i that takes part in units; Size() when none.
   int NextWord(int i) {
@@ -179,6 +213,34 @@ class UnitMerger {
     LookupInto(entry, key, score);
     return entry;
   }
+  // Extend's look-up of KEY into the entry of its length, from the memo
+  // where the key was looked up before. The services' next-entry walk goes
+  // on from their last look-up: one served from the memo leaves the walk
+  // elsewhere, so RestoreWalk looks the key up again before a walk.
+  const s_EntryLookup& ExtendLookup(int length, const std::string& key) {
+    s_EntryLookup& entry = extendEntries_[length];
+    if (memo_ != nullptr) {
+      for (const auto& [kept, keptEntry] : memo_->found) {
+        if (kept != key) continue;
+        entry = keptEntry;
+        walkKey_.assign(key);
+        walkAway_ = true;
+        return entry;
+      }
+    }
+    LookupInto(entry, key, kSearchScore);
+    walkAway_ = false;
+    if (memo_ != nullptr && memo_->found.size() < UnitKeyMemo::kMostKeys)
+      memo_->found.emplace_back(key, entry);
+    return entry;
+  }
+  void RestoreWalk() {
+    if (!walkAway_) return;
+    s_EntryLookup again;
+    LookupInto(again, walkKey_, kSearchScore);
+    walkAway_ = false;
+  }
+
   // As Lookup, into an entry whose texts keep their room.
   const s_EntryLookup& LookupInto(s_EntryLookup& entry, const std::string& key, int score) {
     entry.score = score;
@@ -202,7 +264,7 @@ class UnitMerger {
     if (twoWords != nullptr) *twoWords = keyMayStart ? TwoWordStart::kMayStart : TwoWordStart::kRuledOut;
     if (keyMayStart) return true;
     if (trimmed.size() != key.size() && MayStart(trimmed, folded, foldedBytes)) return true;
-    return singular && key.size() >= 3 && key.back() == 's' && IsSourceLanguage("EN") &&
+    return singular && key.size() >= 3 && key.back() == 's' && english_ &&
            MayStart(std::string_view(key).substr(0, key.size() - 1), folded, foldedBytes);
   }
 
@@ -218,6 +280,16 @@ class UnitMerger {
     FoldUnitStart(fold, text);
     uint64_t hash = 0;
     return !UnitStartHashOf(fold, hash) || starts_->Holds(hash);
+  }
+
+  // False only where no multi-word headword begins with WORD and a blank
+  // (the set's beginning hashes). Asked of the set taken for the sweep.
+  bool MayBeginUnit(std::string_view word) const {
+    UnitBeginningFold fold;
+    FoldUnitBeginning(fold, word);
+    FoldUnitBeginning(fold, " ");
+    uint64_t hash = 0;
+    return starts_ == nullptr || !UnitBeginningHashOf(fold, hash) || starts_->Holds(hash);
   }
 
   // As MayReachEntry for a key of three words or more grown in Extend: its
@@ -251,8 +323,16 @@ class UnitMerger {
   CPhraseArray& phrases_;
   int mode_;
   WordServices* services_;
+  bool english_;
+  std::vector<unsigned char> classP_;
+  bool classPKnown_ = false;
   // Entry 0 serves the long-run test; the others each length of Extend.
   std::array<s_EntryLookup, kLongestUnit + 1> extendEntries_;
+  UnitKeyMemo* memo_;
+  // The key of the last Extend look-up, served from the memo (WALK_AWAY)
+  // while the services' walk is still on an earlier look-up.
+  std::string walkKey_;
+  bool walkAway_ = false;
   std::string probeKey_;
   // The start set, taken at each sweep: the sweep writes no table. Null:
   // the services are asked.
@@ -338,6 +418,7 @@ bool UnitMerger::PositionAllows(int s, int last, const s_EntryLookup& entry, con
                       (HasPositionMark(marks, ';') && (atEnd || phrases_.IsPunctuationAt(last + 1)));
     if (!fits) {
       // The same headword may have a further entry without the mark.
+      RestoreWalk();
       s_EntryLookup next = entry;
       for (int guard = 0; guard < 1000; ++guard) {
         if (services_ == nullptr) return false;
@@ -501,6 +582,7 @@ bool UnitMerger::AcceptTwoWords(int s, int second, int chosenFirst, const std::s
                    : 1;
     }
     if (answer != 0 || services_ == nullptr) break;
+    RestoreWalk();
     services_->LookupNextEntry(walk);
     if (walk.source.empty() || walk.source != headword) break;
     headword = walk.source;
@@ -537,9 +619,11 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
   const int newLength = length + 1;
   if (newLength > kLongestUnit) return;
   // Every two-word key here begins with the key and a blank: folded once,
-  // when first asked for.
+  // when first asked for. Where no headword begins with that one word, no
+  // two-word key can reach one, and the keys are not even built.
   UnitStartFold keyFold;
   bool keyFolded = false;
+  bool keyBeginsNone = false;
   for (int c = 0; c < word.GetCodeCount(); ++c) {
     const std::string& form = word.codes[c];
     if (static_cast<int>(form.size()) + 1 >= 256 - static_cast<int>(key.size())) continue;
@@ -556,6 +640,21 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
           !IsUpperLetter(static_cast<unsigned char>(form[0]), 0))
         inKey = &code0;
     }
+    current.codes[newLength - 1] = c;
+    current.length = newLength;
+    current.span = next - s;
+    const bool foundAsLong = start.unitLength >= newLength && best.length >= newLength;
+    if (newLength == 2 && starts_ != nullptr && !foundAsLong) {
+      if (!keyFolded) {
+        FoldUnitStart(keyFold, key);
+        FoldUnitStart(keyFold, " ");
+        keyFolded = true;
+        keyBeginsNone = key.find(' ') == std::string::npos && !MayBeginUnit(key);
+      }
+      // Unless trimming its punctuation leaves the key one word, as the
+      // look-up also reads it.
+      if (keyBeginsNone && UnitKeyKeepsBlank(key.size(), *inKey)) continue;
+    }
     // Built in one allocation: every form of every next word makes a key.
     std::string newKey;
     newKey.reserve(key.size() + 1 + inKey->size());
@@ -563,27 +662,20 @@ void UnitMerger::Extend(int s, const std::string& key, int length, int last, Cho
     // A two-word key asks the set for itself; a longer one shares its answer.
     TwoWordStart ownStart = TwoWordStart::kUnasked;
     TwoWordStart& keyStart = newLength == 2 ? ownStart : twoWords;
-    current.codes[newLength - 1] = c;
-    current.length = newLength;
-    current.span = next - s;
     const bool goOn = newLength < n + 1;
-    if (start.unitLength >= newLength && best.length >= newLength) {
+    if (foundAsLong) {
       if (goOn && start.unitLength < kLongestUnit)
         Extend(s, newKey, newLength, next, current, best, n, keyStart);
       continue;
     }
     // No headword matches the key or leads on from it: the look-up below
     // would end as one that finds none.
-    if (newLength == 2 && starts_ != nullptr && !keyFolded) {
-      FoldUnitStart(keyFold, std::string_view(newKey).substr(0, key.size() + 1));
-      keyFolded = true;
-    }
     if (newLength == 2 ? !MayReachEntry(newKey, true, &keyStart, &keyFold, key.size() + 1)
                        : !LongerKeyMayReachEntry(newKey, keyStart))
       continue;
     // Each length has its own entry: the longer units looked up below keep
     // this one as it is.
-    const s_EntryLookup& entry = LookupInto(extendEntries_[newLength], newKey, kSearchScore);
+    const s_EntryLookup& entry = ExtendLookup(newLength, newKey);
     const int compared =
         newLength == 2 ? CompareWordsLoose(newKey, entry.source, 0) : CompareWordsLoose(entry.source, newKey, 0);
     // A key that is no entry leads on only where an entry starts with it;
@@ -845,6 +937,7 @@ void UnitMerger::MergeAll() {
 void UnitMerger::Run() {
   for (int sweep = 0; sweep < 2; ++sweep) {
     starts_ = services_ != nullptr ? services_->UnitStartsInUse() : nullptr;
+    KnowClassP();
     for (int s = 0; s < Size() - 1;) {
       CPhrase& start = At(s);
       if (sweep == 1 && Count(start) > 0) {
@@ -862,6 +955,7 @@ void UnitMerger::Run() {
       ++s;
     }
     ResolveOverlaps();
+    classPKnown_ = false;
     MergeAll();
   }
 }
@@ -946,7 +1040,8 @@ int CheckUnitReadings(CPhraseArray& phrases, const std::vector<int>& indexes, co
 void MergeMultiWordEntries(CPhraseArray& phrases, int mode) { UnitMerger(phrases, mode).Run(); }
 
 int MatchMultiWordEntries(CPhraseArray& phrases) {
-  MergeMultiWordEntries(phrases, 0);
-  MergeMultiWordEntries(phrases, 1);
+  UnitKeyMemo memo;
+  UnitMerger(phrases, 0, &memo).Run();
+  UnitMerger(phrases, 1, &memo).Run();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -265,6 +266,19 @@ TEST_F(MultiWordTest, ReadingCheckAnswers) {
   EXPECT_EQ(IsClauseStartAt(phrases_, 0), 1);
   EXPECT_EQ(IsClauseStartAt(phrases_, 1), 0);
   EXPECT_EQ(IsClauseStartAt(phrases_, 5), 0);
+}
+
+// Both modes and both sweeps ask the same keys: each is looked up once in
+// a sentence.
+TEST_F(MultiWordTest, EachKeyIsLookedUpOncePerSentence) {
+  Build("they sat by the old house");
+  dict_.sought.clear();
+  MatchMultiWordEntries(phrases_);
+  std::map<std::string, int> times;
+  for (const std::string& key : dict_.sought) ++times[key];
+  EXPECT_EQ(times.size(), 5u);
+  for (const auto& [key, count] : times) EXPECT_EQ(count, 1) << key;
+  EXPECT_EQ(CodesOf(), (WordCodes{"they", "sat", "by", "the", "old", "house"}));
 }
 
 TEST_F(MultiWordTest, RejectedTwoWordCandidateEndsItsLongerUnits) {
