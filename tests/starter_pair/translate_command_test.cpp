@@ -1340,6 +1340,21 @@ TEST_F(TranslateCommand, TheReflexiveOfAnInfinitiveStandsSecondInItsClause) {
       "60");
 }
 
+TEST_F(TranslateCommand, LanguagesAndModelsAreDeclinedAsThings) {
+  // "jazyk" and "model" name things: the accusative is the nominative and
+  // the plural and the locative take the inanimate endings, not the ones of
+  // a person ("pro jazyka", "v jazykovi").
+  ExpectTranslationsHold(
+      {
+          {"The number of available languages is small.", "dostupných jazyků", "jazyky je"},
+          {"The messages are in other languages.", "jazycích", nullptr},
+          {"This adds support for the language.", "pro jazyk.", "jazyka"},
+          {"The program is written in a language.", "v jazyce", "jazykovi"},
+          {"This adds support for the model.", "pro model.", "modela"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, ANeuterItIsLeftOutOfAJoinedClauseAndDeclinedAsAnObject) {
   // "it" opening a clause joined by "and", "or" or "but" is a subject Czech
   // leaves out; "it" that no verb governs takes the demonstrative's case
