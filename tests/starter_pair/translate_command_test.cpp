@@ -515,7 +515,7 @@ TEST_F(TranslateCommand, AModalAfterAStandaloneThisAgreesWithIt) {
   // before a noun stays the determiner.
   ExpectTranslationsHold({
       {"This might break the system.", "To by mohlo", "moci"},
-      {"This should not happen.", "To by nem\xC4\x9Blo", " ne "},
+      {"This should not happen.", "To by se nem\xC4\x9Blo", " ne "},
       {"This house might fall.", "Tento d\xC5\xAFm", nullptr},
   });
 }
@@ -653,7 +653,7 @@ TEST_F(TranslateCommand, AMessagesModalInLowerCaseIsImpersonal) {
       {"cannot read header", "nelze číst hlavičku"},
       {"cannot create output file \"%s\"", "nelze vytvořit výstupní soubor \"%s\""},
       {"must specify a file name", "je nutné určit jméno souboru"},
-      {"should not happen", "nemělo by nastat"},
+      {"should not happen", "nemělo by se stát"},
       {"Cannot read header", "Nelze číst hlavičku"},
   });
 }
@@ -1319,6 +1319,42 @@ TEST_F(TranslateCommand, TheObjectItAfterAVerbIsTo) {
   ExpectTranslationsHold({{"Where can I download it?", "to mohu stáhnout", "ono"}});
 }
 
+TEST_F(TranslateCommand, TheReflexiveOfAnInfinitiveStandsSecondInItsClause) {
+  // "se" and "si" of an infinitive go with the modal or the future it hangs
+  // on: behind it where it opens the clause, before it after a subject,
+  // behind the conditional's "by"; a mid adverb may stand between. After
+  // the copula the infinitive keeps its reflexive.
+  ExpectTranslations(
+      {
+          {"The value may differ.", "Hodnota se může lišit."},
+          {"You must make sure that it works.", "Musíte si ověřit, že pracuje."},
+          {"It can also be found in the directory.", "Může se také nacházet v adresáři."},
+      },
+      "60");
+  ExpectTranslationsHold(
+      {
+          {"The installer will behave the same way.", "Instalátor se bude chovat", "chovat se"},
+          {"You should avoid it.", "Měli byste se vyhnout", "vyhnout se"},
+          {"The goal is to avoid it.", "je vyhnout se", "je se"},
+      },
+      "60");
+}
+
+TEST_F(TranslateCommand, LanguagesAndModelsAreDeclinedAsThings) {
+  // "jazyk" and "model" name things: the accusative is the nominative and
+  // the plural and the locative take the inanimate endings, not the ones of
+  // a person ("pro jazyka", "v jazykovi").
+  ExpectTranslationsHold(
+      {
+          {"The number of available languages is small.", "dostupných jazyků", "jazyky je"},
+          {"The messages are in other languages.", "jazycích", nullptr},
+          {"This adds support for the language.", "pro jazyk.", "jazyka"},
+          {"The program is written in a language.", "v jazyce", "jazykovi"},
+          {"This adds support for the model.", "pro model.", "modela"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, ANeuterItIsLeftOutOfAJoinedClauseAndDeclinedAsAnObject) {
   // "it" opening a clause joined by "and", "or" or "but" is a subject Czech
   // leaves out; "it" that no verb governs takes the demonstrative's case
@@ -1527,12 +1563,14 @@ TEST_F(TranslateCommand, ModalsOpeningAMessageAreImpersonal) {
   // "must" and "should" with no subject before them: "je nutné" and
   // "(ne)mělo by" with the infinitive; with a subject, or in a question,
   // the modal keeps its person.
-  ExpectTranslations({
-      {"Must specify a file name.", "Je nutné určit jméno souboru."},
-      {"Should not happen.", "Nemělo by nastat."},
-      {"Should be a number.", "Mělo by být číslo."},
-      {"You should not go.", "Neměli byste jít."},
-  }, "60");
+  ExpectTranslations(
+      {
+          {"Must specify a file name.", "Je nutné určit jméno souboru."},
+          {"Should not happen.", "Nemělo by se stát."},
+          {"Should be a number.", "Mělo by být číslo."},
+          {"You should not go.", "Neměli byste jít."},
+      },
+      "60");
 }
 
 TEST_F(TranslateCommand, WasNotAgreesWithItsSubject) {

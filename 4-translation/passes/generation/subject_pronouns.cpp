@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "2-foundation/czech_aspect.h"
 #include "2-foundation/letters.h"
@@ -689,6 +690,128 @@ int MoveObjectCliticsForward(CPhraseArray& phrases) {
   return changed;
 }
 
+// The forms of "být" that take an infinitive: the future's ("bude se
+// chovat"), not the copula's ("cílem je dostat se").
+bool IsFutureOfBytHost(const std::string& word) {
+  return word.starts_with("bud") || word.starts_with("nebud");
+}
+
+// A finite verb that lets the reflexive of its infinitive climb to it:
+// modals and other verbs before an infinitive, and the future auxiliary.
+bool TakesClimbingReflexive(const std::string& word) {
+  if (!HostsObjectClitic(word)) return false;
+  if (IsFutureOfBytHost(word)) return true;
+  return !AnyAnalysisLine(
+      word, [](std::string_view line) { return line.find("*b\xFDt*") != std::string_view::npos; });
+}
+
+// The position of the conditional clitic in a host's words ("by měly",
+// "měli byste"), or npos.
+size_t ConditionalCliticInHost(const std::vector<std::string>& words) {
+  for (size_t k = 0; k < words.size(); ++k)
+    if (LowerWord(words[k]).starts_with("by") && FindForm(Clitics(), LowerWord(words[k])) != nullptr)
+      return k;
+  return std::string::npos;
+}
+
+std::vector<std::string> SplitHostWords(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = text.find_first_not_of(' ');
+  while (start != std::string::npos) {
+    const size_t end = text.find(' ', start);
+    words.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? end : text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+std::string JoinHostWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// Drops the reflexive that follows the infinitive opening a phrase's text
+// ("vyhnout se (3.p.)" -> "vyhnout (3.p.)"; "ověřit si," -> "ověřit,").
+void DropReflexiveAfterInfinitive(CPhrase& phrase, const std::string& clitic) {
+  const CTextItem old = phrase.items.GetAt(1);
+  std::string text = old.text;
+  const size_t start = text.find_first_not_of(' ');
+  const size_t end = start == std::string::npos ? start : text.find(' ', start);
+  if (end == std::string::npos || text.compare(end + 1, clitic.size(), clitic) != 0) return;
+  text.erase(end, clitic.size() + 1);
+  phrase.SetItem(1, text, old.score, old.record, old.sourceText, old.classes);
+}
+
+// The reflexive of an infinitive goes with the finite verb it hangs on,
+// into the second place of the clause: "může lišit se" -> "může se lišit",
+// "Hodnota může lišit se" -> "Hodnota se může lišit", "by měly účastnit
+// se" -> "by se měly účastnit", "bude chovat se" -> "bude se chovat". The
+// copula's infinitive keeps it ("cílem je dostat se"). 1 when it moved one.
+int MoveReflexiveCliticsForward(CPhraseArray& phrases) {
+  int changed = 0;
+  for (int i = 1; i < phrases.GetSize(); ++i) {
+    CPhrase& verb = phrases.GetAt(i);
+    // Most phrases hold no reflexive: look before copying any text.
+    if (verb.GetVariantCount() == 0) continue;
+    const std::string& given = verb.items.GetAt(1).text;
+    if (given.find(" se") == std::string::npos && given.find(" si") == std::string::npos) continue;
+    const std::string text = FirstVariantText(verb);
+    std::vector<std::string> words = SplitHostWords(text);
+    if (words.size() < 2) continue;
+    // The future's auxiliary in the verb's own phrase: "bude chovat se".
+    size_t infinitiveAt = 0;
+    if (words.size() >= 3 && IsFutureOfBytHost(LowerWord(words[0])) &&
+        AnyFiniteReading(LowerWord(words[0])) && IsCzechInfinitive(LowerWord(words[1])))
+      infinitiveAt = 1;
+    std::string clitic = words[infinitiveAt + 1];
+    TrimRightPunctuation(clitic, 1);
+    if (!IsReflexiveClitic(clitic) || !IsCzechInfinitive(LowerWord(words[infinitiveAt]))) continue;
+    const int beforeAt = NearestWithText(phrases, i, -1);
+    if (infinitiveAt == 1) {
+      const std::string before = beforeAt < 0 ? std::string() : FirstVariantText(phrases.GetAt(beforeAt));
+      const bool verbFirst = before.empty() || IsPunctuation(before) || IsClauseJoiner(LastWord(before));
+      std::vector<std::string> moved = {verbFirst ? words[0] : clitic, verbFirst ? clitic : words[0],
+                                        words[1]};
+      std::string rest = words[2].substr(clitic.size());  // a comma behind the clitic stays
+      moved.back() += rest;
+      moved.insert(moved.end(), words.begin() + 3, words.end());
+      const CTextItem old = verb.items.GetAt(1);
+      std::string newText = JoinHostWords(moved);
+      // The note in parentheses the look-up gave stays behind the verb.
+      const size_t note = old.text.find(" (");
+      if (note != std::string::npos) newText += old.text.substr(note);
+      verb.SetItem(1, newText, old.score, old.record, old.sourceText, old.classes);
+      changed = 1;
+      continue;
+    }
+    // A mid adverb may stand between the host and the infinitive.
+    int hostAt = beforeAt;
+    if (hostAt >= 0 && IsMidAdverb(phrases.GetAt(hostAt), LowerWord(FirstVariantText(phrases.GetAt(hostAt)))))
+      hostAt = NearestWithText(phrases, hostAt, -1);
+    if (hostAt < 0) continue;
+    CPhrase& host = phrases.GetAt(hostAt);
+    std::vector<std::string> hostWords = SplitHostWords(FirstVariantText(host));
+    if (hostWords.empty() || hostWords.size() > 2) continue;
+    const size_t conditional = ConditionalCliticInHost(hostWords);
+    if (conditional != std::string::npos) {
+      hostWords.insert(hostWords.begin() + static_cast<std::ptrdiff_t>(conditional) + 1, clitic);
+    } else {
+      if (hostWords.size() != 1 || !TakesClimbingReflexive(LowerWord(hostWords[0]))) continue;
+      const int outerAt = NearestWithText(phrases, hostAt, -1);
+      const std::string before = outerAt < 0 ? std::string() : FirstVariantText(phrases.GetAt(outerAt));
+      const bool verbFirst = before.empty() || IsPunctuation(before) || IsClauseJoiner(LastWord(before));
+      hostWords.insert(verbFirst ? hostWords.end() : hostWords.begin(), clitic);
+    }
+    const CTextItem hostItem = host.items.GetAt(1);
+    host.SetItem(1, JoinHostWords(hostWords), hostItem.score, hostItem.record, hostItem.sourceText,
+                 hostItem.classes);
+    DropReflexiveAfterInfinitive(verb, clitic);
+    changed = 1;
+  }
+  return changed;
+}
+
 }  // namespace
 
 int PutObjectPronounsInCase(CPhraseArray& phrases) {
@@ -740,6 +863,7 @@ int PutObjectPronounsInCase(CPhraseArray& phrases) {
     changed = 1;
   }
   if (MoveObjectCliticsForward(phrases)) changed = 1;
+  if (MoveReflexiveCliticsForward(phrases)) changed = 1;
   RestoreLexicon(mode);
   return changed;
 }

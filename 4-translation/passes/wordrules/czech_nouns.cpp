@@ -23,15 +23,23 @@ std::string CzechGenitive(const std::string& noun, bool plural) {
     if (end == std::string_view::npos) end = lines.size();
     const std::string_view line = lines.substr(start, end - start);
     start = end + 1;
-    // "soubor29*S1sw*soubor,soubory": stem and paradigm, tag, lemmas.
-    const size_t tagStart = line.find('*');
+    // "soubor29*S1sw*soubor,soubory": stem and paradigm, tag, lemmas. A
+    // stored word ("jazyk*S1sw*jazy170*S1sw*jazyk,jazyky") puts its form and
+    // tag first, then its stem and paradigm, the lemma's tag and the lemmas.
+    std::string_view entry = line;
+    if (entry.find_first_of("0123456789") > entry.find('*')) {
+      const size_t storedStem = entry.find('*', entry.find('*') + 1);
+      if (storedStem == std::string_view::npos || entry.substr(0, entry.find('*')) != noun) continue;
+      entry = entry.substr(storedStem + 1);
+    }
+    const size_t tagStart = entry.find('*');
     if (tagStart == std::string_view::npos) continue;
-    const size_t tagEnd = line.find('*', tagStart + 1);
+    const size_t tagEnd = entry.find('*', tagStart + 1);
     if (tagEnd == std::string_view::npos || tagEnd - tagStart - 1 != 4) continue;
-    const std::string_view tag = line.substr(tagStart + 1, 4);
-    const std::string_view lemmas = line.substr(tagEnd + 1);
+    const std::string_view tag = entry.substr(tagStart + 1, 4);
+    const std::string_view lemmas = entry.substr(tagEnd + 1);
     if (tag.substr(0, 3) != "S1s" || lemmas.substr(0, lemmas.find(',')) != noun) continue;
-    const std::string_view head = line.substr(0, tagStart);
+    const std::string_view head = entry.substr(0, tagStart);
     const size_t digits = head.find_first_of("0123456789");
     if (digits == std::string_view::npos || digits == 0 || head.size() - digits > 4 ||
         head.find_first_not_of("0123456789", digits) != std::string_view::npos)

@@ -404,12 +404,11 @@ std::string CWrd::ModelOfClasses() const {
       baseText != "pan\xED" && (EndsWith(baseText, "ut\xED") || EndsWith(baseText, "n\xED"))) {
     return "kamen\xED";
   }
-  // "stát se" (to become) is conjugated as "nastat" ("stal se", "stane se"),
-  // not as "stát" (to stand: "stál", "stojí"). Only for the Russian verb
-  // that has no other sense: an English one ("happen") has "nastat" itself
-  // among its senses, which keeps the clitic out of the infinitive.
-  if (!g_bSlovakTarget && beforeSe && IsSourceLanguage("RU") && baseText == "st\xE1t" &&
-      HasClassLetter(classes, 'C'))
+  // "stát se" (to become, to happen) is conjugated as "nastat" ("stal se",
+  // "stane se"), not as "stát" (to stand: "stál", "stojí"), and not
+  // declined as the noun "stát" ("státu se").
+  if (!g_bSlovakTarget && beforeSe && (IsSourceLanguage("RU") || IsSourceLanguage("EN")) &&
+      baseText == "st\xE1t" && HasClassLetter(classes, 'C'))
     return std::string(kBecomeModel);
   // Paradigm tags are whole "#X" tokens; only a letter outside them names a
   // pronoun, so a name tagged "#T" is not declined like "oni".
