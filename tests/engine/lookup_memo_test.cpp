@@ -121,6 +121,31 @@ TEST(LookupMemo, AnswersStayWholeAsWalksGrow) {
   }
 }
 
+// A sentence of more words than the memo's first room for them: its index
+// grows while earlier words are still asked for again.
+TEST(LookupMemo, AnswersAsTheTableDoesForManyWords) {
+  constexpr int kWords = 300;
+  std::vector<FakeEntry> entries;
+  std::vector<std::string> words;
+  for (int k = 0; k < kWords; ++k) {
+    words.push_back("w" + std::to_string(1000 + k));
+    entries.push_back({words.back(), "a" + std::to_string(k), "A", "N"});
+    entries.push_back({words.back(), "b" + std::to_string(k), "", "N"});
+  }
+  // The words one after the other, each with an earlier one asked again.
+  std::vector<Step> script;
+  for (size_t k = 0; k < words.size(); ++k) {
+    script.push_back({'F', words[k].c_str()});
+    script.push_back({'N'});
+    script.push_back({'F', words[k / 2].c_str()});
+  }
+  script.push_back({'N'});
+  script.push_back({'C'});
+  const auto remembered = RunScript(script, true, entries);
+  EXPECT_EQ(remembered, RunScript(script, false, entries));
+  EXPECT_EQ(remembered[3 * (kWords - 1)], "w1299|a299|A|N|200|599");
+}
+
 // A look-up of the word an entry holds, into that same entry, finds what a
 // look-up of a copy of the word finds, remembered or not.
 TEST(LookupMemo, FindsTheWordHeldInTheEntryItFills) {

@@ -1,9 +1,14 @@
 #include "4-translation/engine/dictionary/lookup_memo.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // More distinct words than a long document holds; a few megabytes.
 constexpr std::size_t kMostWalks = 50000;
+// Room in the sentence's index for the words of most sentences.
+constexpr std::size_t kFirstIndexSlots = 256;
 
 // Reads the current record, then passes over entries whose TYPE holds '/'
 // while another candidate follows: the cursor moves as the look-ups' own
@@ -34,7 +39,8 @@ void LookupMemo::Start(const Scope& scope) {
 
 void LookupMemo::Pause() {
   active_ = false;
-  walks_.clear();
+  if (indexed_ > 0) std::fill(index_.begin(), index_.end(), IndexSlot{});
+  indexed_ = 0;
   passing_.clear();
   walk_ = nullptr;
   walkWord_ = nullptr;
@@ -52,15 +58,17 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
     ::LookupFirstEntry(context, word, entry);
     return;
   }
-  auto found = walks_.find(std::string_view(word));
+  const std::size_t hash = std::hash<std::string_view>{}(word);
+  WalkNode* found = FindIndexed(word, hash);
   bool fresh = false;
-  if (found == walks_.end()) {
+  if (found == nullptr) {
     auto& store = KeptForTheScope(word) ? kept_ : passing_;
     auto [node, added] = store.try_emplace(word);
-    found = walks_.emplace(std::string_view(node->first), &*node).first;
+    found = &*node;
+    AddIndexed(found, hash);
     fresh = added;
   }
-  Walk& walk = found->second->second;
+  Walk& walk = found->second;
   if (!fresh) {
     entry = walk.front().entry;
     if (walk_ != &walk || walkStep_ != 0) cursorBehind_ = true;
@@ -73,7 +81,7 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
     walk.push_back(Step{entry, ScoreChange{}, false});
   }
   walk_ = &walk;
-  walkWord_ = &found->second->first;
+  walkWord_ = &found->first;
   walkStep_ = 0;
 }
 
@@ -118,4 +126,34 @@ void LookupMemo::CatchUp(const PassLookupContext& context) {
   for (std::size_t k = 0; k < walkStep_; ++k) {
     if (table.NextCandidateEntry()) LookupMemoPassSlashed(table, source, target, type, clen);
   }
+}
+
+LookupMemo::WalkNode* LookupMemo::FindIndexed(std::string_view word, std::size_t hash) const {
+  if (index_.empty()) return nullptr;
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const IndexSlot& slot = index_[at];
+    if (slot.node == nullptr) return nullptr;
+    if (slot.hash == hash && slot.node->first == word) return slot.node;
+  }
+}
+
+void LookupMemo::AddIndexed(WalkNode* node, std::size_t hash) {
+  // At most half full, so that a probe ends soon on an empty slot.
+  if (2 * (indexed_ + 1) > index_.size()) {
+    std::vector<IndexSlot> old(std::max(kFirstIndexSlots, 2 * index_.size()));
+    old.swap(index_);
+    const std::size_t mask = index_.size() - 1;
+    for (const IndexSlot& slot : old) {
+      if (slot.node == nullptr) continue;
+      std::size_t at = slot.hash & mask;
+      while (index_[at].node != nullptr) at = (at + 1) & mask;
+      index_[at] = slot;
+    }
+  }
+  const std::size_t mask = index_.size() - 1;
+  std::size_t at = hash & mask;
+  while (index_[at].node != nullptr) at = (at + 1) & mask;
+  index_[at] = IndexSlot{hash, node};
+  ++indexed_;
 }
