@@ -149,10 +149,11 @@ void DictionaryCursor::AfterSeek(int r, const std::string& w, char c, bool limit
   const long home = d4recNoLow(table);
   if (!StartsWith(TrimRight(RawHeadword()), w)) return;
   WalkLimit limit(limitOn, limitCount);
-  std::string source, target, type, clen;
+  // Only the capital of each entry's headword is asked for, as CapitalCode
+  // gives it (the table has its capital codes).
+  const char capital = entries_.direction == 1 ? '2' : '1';
   for (;;) {
-    entries_.ReadEntry(source, target, type, clen);
-    const char v = CapitalCode(source);
+    const char v = entries_.SourceBeginsUpper() ? capital : ' ';
     const bool begins = StartsWith(Trim(RawHeadword()), w);
     if (begins && v == c) return;
     if (!begins || !limit.Next()) break;
