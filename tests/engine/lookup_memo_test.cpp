@@ -96,6 +96,10 @@ TEST(LookupMemo, AnswersAsTheTableDoes) {
       {{'F', "walk"}, {'N'}, {'F', "then"}, {'F', "walk"}, {'N'}, {'C'}, {'N'}, {'N'}, {'C'}},
       // A next entry without a first one.
       {{'N'}, {'F', "walker"}, {'N'}, {'F', "walker"}, {'N'}, {'C'}},
+      // The cursor put back over a passed-over entry, in the walk and as
+      // the walk's only entry.
+      {{'F', "run"}, {'N'}, {'N'}, {'N'}, {'F', "walk"}, {'F', "run"}, {'N'}, {'N'}, {'C'}, {'N'}},
+      {{'F', "run away"}, {'F', "walk"}, {'F', "run away"}, {'C'}, {'N'}, {'F', "run away"}, {'N'}, {'C'}},
   };
   for (size_t i = 0; i < scripts.size(); ++i)
     EXPECT_EQ(RunScript(scripts[i], true), RunScript(scripts[i], false)) << "script " << i;

@@ -21,6 +21,27 @@ void LookupMemoPassSlashed(PassLookupTable& table, std::string& source, std::str
   }
 }
 
+// The table as the look-ups see it, counting the moves to the next
+// candidate on the way.
+class LookupMemoCountedTable : public PassLookupTable {
+ public:
+  explicit LookupMemoCountedTable(PassLookupTable& table) : table_(table) {}
+  void SeekEntry(const std::string& word) override { table_.SeekEntry(word); }
+  int NextCandidateEntry() override {
+    ++moves;
+    return table_.NextCandidateEntry();
+  }
+  void ReadEntry(std::string& source, std::string& target, std::string& type, std::string& clen) override {
+    table_.ReadEntry(source, target, type, clen);
+  }
+  void GoRecord(int n) override { table_.GoRecord(n); }
+  int GetRecNo() override { return table_.GetRecNo(); }
+  int moves = 0;
+
+ private:
+  PassLookupTable& table_;
+};
+
 }  // namespace
 
 bool LookupMemo::KeptForTheScope(std::string_view word) {
@@ -75,10 +96,13 @@ void LookupMemo::LookupFirstEntry(const PassLookupContext& context, const std::s
   } else {
     // A seek of its own: where the cursor stood no longer matters.
     cursorBehind_ = false;
-    ::LookupFirstEntry(context, word, entry);
+    LookupMemoCountedTable counted(*context.table);
+    PassLookupContext countedContext = context;
+    countedContext.table = &counted;
+    ::LookupFirstEntry(countedContext, word, entry);
     // A walk read on takes a second step: room for it at once.
     walk.reserve(2);
-    walk.push_back(Step{entry, ScoreChange{}, false});
+    walk.push_back(Step{entry, ScoreChange{}, false, counted.moves});
   }
   walk_ = &walk;
   walkWord_ = &found->first;
@@ -109,8 +133,12 @@ void LookupMemo::LookupNextEntry(const PassLookupContext& context, s_EntryLookup
   }
   CatchUp(context);
   ScoreChange change;
-  ::LookupNextEntry(context, entry, &change);
-  if (onRecord && next == walk_->size()) walk_->push_back(Step{entry, change, entry.source.empty()});
+  LookupMemoCountedTable counted(*context.table);
+  PassLookupContext countedContext = context;
+  countedContext.table = &counted;
+  ::LookupNextEntry(countedContext, entry, &change);
+  if (onRecord && next == walk_->size())
+    walk_->push_back(Step{entry, change, entry.source.empty(), counted.moves});
   walkStep_ = next;
 }
 
@@ -120,8 +148,15 @@ void LookupMemo::CatchUp(const PassLookupContext& context) {
   // The seek and the steps of LookupFirstEntry and LookupNextEntry, which
   // only the cursor's place is wanted from.
   PassLookupTable& table = *context.table;
-  std::string source, target, type, clen;
   table.SeekEntry(*walkWord_);
+  // The moves each remembered step took, made again: the entries passed
+  // over and read need not be read to find them.
+  if (walkStep_ < walk_->size()) {
+    for (std::size_t k = 0; k <= walkStep_; ++k)
+      for (int m = 0; m < (*walk_)[k].moves; ++m) table.NextCandidateEntry();
+    return;
+  }
+  std::string source, target, type, clen;
   LookupMemoPassSlashed(table, source, target, type, clen);
   for (std::size_t k = 0; k < walkStep_; ++k) {
     if (table.NextCandidateEntry()) LookupMemoPassSlashed(table, source, target, type, clen);

@@ -75,10 +75,14 @@ class LookupMemo {
  private:
   // One answer of a walk: the first entry, or a further candidate with
   // what it did to the caller's score; end when no candidate followed.
+  // MOVES counts the cursor's steps to the next candidate that reading it
+  // took (the seek's entry none, passed-over entries one each), so that the
+  // cursor is put back by stepping, without reading the entries again.
   struct Step {
     s_EntryLookup entry;
     ScoreChange change;
     bool end = false;
+    int moves = 0;
   };
   using Walk = std::vector<Step>;
 
