@@ -96,6 +96,10 @@ TEST(LookupMemo, AnswersAsTheTableDoes) {
       {{'F', "walk"}, {'N'}, {'F', "then"}, {'F', "walk"}, {'N'}, {'C'}, {'N'}, {'N'}, {'C'}},
       // A next entry without a first one.
       {{'N'}, {'F', "walker"}, {'N'}, {'F', "walker"}, {'N'}, {'C'}},
+      // The cursor put back over a passed-over entry, in the walk and as
+      // the walk's only entry.
+      {{'F', "run"}, {'N'}, {'N'}, {'N'}, {'F', "walk"}, {'F', "run"}, {'N'}, {'N'}, {'C'}, {'N'}},
+      {{'F', "run away"}, {'F', "walk"}, {'F', "run away"}, {'C'}, {'N'}, {'F', "run away"}, {'N'}, {'C'}},
   };
   for (size_t i = 0; i < scripts.size(); ++i)
     EXPECT_EQ(RunScript(scripts[i], true), RunScript(scripts[i], false)) << "script " << i;
@@ -119,6 +123,31 @@ TEST(LookupMemo, AnswersStayWholeAsWalksGrow) {
     EXPECT_EQ(remembered, RunScript(script, false, ManyCandidates()));
     EXPECT_EQ(remembered[1].substr(0, 9), "go|jet 1|");
   }
+}
+
+// A sentence of more words than the memo's first room for them: its index
+// grows while earlier words are still asked for again.
+TEST(LookupMemo, AnswersAsTheTableDoesForManyWords) {
+  constexpr int kWords = 300;
+  std::vector<FakeEntry> entries;
+  std::vector<std::string> words;
+  for (int k = 0; k < kWords; ++k) {
+    words.push_back("w" + std::to_string(1000 + k));
+    entries.push_back({words.back(), "a" + std::to_string(k), "A", "N"});
+    entries.push_back({words.back(), "b" + std::to_string(k), "", "N"});
+  }
+  // The words one after the other, each with an earlier one asked again.
+  std::vector<Step> script;
+  for (size_t k = 0; k < words.size(); ++k) {
+    script.push_back({'F', words[k].c_str()});
+    script.push_back({'N'});
+    script.push_back({'F', words[k / 2].c_str()});
+  }
+  script.push_back({'N'});
+  script.push_back({'C'});
+  const auto remembered = RunScript(script, true, entries);
+  EXPECT_EQ(remembered, RunScript(script, false, entries));
+  EXPECT_EQ(remembered[3 * (kWords - 1)], "w1299|a299|A|N|200|599");
 }
 
 // A look-up of the word an entry holds, into that same entry, finds what a

@@ -70,9 +70,11 @@ void DictionaryCursor::SetEof() {
   if (d4bottom(table) == 0) d4skip(table, 1);
 }
 
-std::string DictionaryCursor::RawHeadword() {
+std::string_view DictionaryCursor::RawHeadword() {
   const Fields& f = F();
-  return FieldText(entries_.direction == 1 ? f.csky : f.angl);
+  const FIELD4* field = entries_.direction == 1 ? f.csky : f.angl;
+  return field != nullptr ? std::string_view(f4ptr(field), static_cast<std::size_t>(f4len(field)))
+                          : std::string_view();
 }
 
 int DictionaryCursor::GetRecNo() {

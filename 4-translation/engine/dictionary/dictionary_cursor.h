@@ -108,7 +108,8 @@ class DictionaryCursor {
   void SetEof();
   int StepOverDeleted(int d);
   int SettleAtEnd(bool atBof);
-  std::string RawHeadword();
+  // The headword field as stored, blanks and all: valid until the table moves.
+  std::string_view RawHeadword();
   void GoHomeRecord(long record);
   std::string KeyOf(std::string word) const;
   char CapitalCode(std::string& word) const;

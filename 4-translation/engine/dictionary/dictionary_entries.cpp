@@ -146,6 +146,33 @@ void DictionaryEntries::ReadEntry(std::string& source, std::string& target, std:
   if (direction == 1) std::swap(source, target);
 }
 
+bool DictionaryEntries::SourceBeginsUpper() {
+  // The source side is the Czech one in the reverse direction.
+  const bool reverse = direction == 1;
+  const std::string_view field = EntryFieldView(reverse ? csky_ : angl_);
+  // A blank first byte may give way to a continuation; a field of one byte
+  // may hold a lone escape: both are read whole.
+  if (field.size() < 2 || field.front() == ' ') {
+    std::string source, target, type, clen;
+    ReadEntry(source, target, type, clen);
+    return !source.empty() && IsUpperChar(static_cast<unsigned char>(source[0]));
+  }
+  // The first letter of a key depends on its first two bytes only (an
+  // escape and the byte it stands before); two bytes stay in the string's
+  // own room.
+  std::string start(field.substr(0, 2));
+  SortKeyToText(languageIndex, start, !reverse);
+  if (start.empty()) return false;
+  unsigned char first = static_cast<unsigned char>(start[0]);
+  if (loup_ != nullptr) {
+    const std::string_view loup = EntryFieldView(loup_);
+    const char capitals = loup.empty() ? '\0' : loup.front();
+    if ((capitals == '3' || capitals == (reverse ? '2' : '1')) && IsLowerChar(first))
+      first = ToUpperChar(first);
+  }
+  return IsUpperChar(first);
+}
+
 int DictionaryEntries::StorePiece(const std::string& piece, Link& out) {
   // A part text narrower than usual takes only pieces that fit it whole.
   const std::size_t limit = std::min(kPartTextLimit, static_cast<std::size_t>(f4len(part_)));

@@ -62,6 +62,9 @@ class DictionaryEntries {
 
   // Reads the current record. The texts keep the blanks that pad a field.
   void ReadEntry(std::string& source, std::string& target, std::string& type, std::string& clen);
+  // Whether the source ReadEntry would give begins with a capital, read
+  // from the record's first bytes without the rest of the entry.
+  bool SourceBeginsUpper();
   // Writes the four texts into the current record. In the reverse direction
   // the caller's source and target are exchanged in place once written.
   // Answers kEntryWritten, kEntryLocked or kEntryRefused (with a message).

@@ -149,10 +149,11 @@ void DictionaryCursor::AfterSeek(int r, const std::string& w, char c, bool limit
   const long home = d4recNoLow(table);
   if (!StartsWith(TrimRight(RawHeadword()), w)) return;
   WalkLimit limit(limitOn, limitCount);
-  std::string source, target, type, clen;
+  // Only the capital of each entry's headword is asked for, as CapitalCode
+  // gives it (the table has its capital codes).
+  const char capital = entries_.direction == 1 ? '2' : '1';
   for (;;) {
-    entries_.ReadEntry(source, target, type, clen);
-    const char v = CapitalCode(source);
+    const char v = entries_.SourceBeginsUpper() ? capital : ' ';
     const bool begins = StartsWith(Trim(RawHeadword()), w);
     if (begins && v == c) return;
     if (!begins || !limit.Next()) break;
@@ -210,13 +211,11 @@ void DictionaryCursor::Search(const std::string& word, int acceptPrefix, bool li
   if (storeLength) candidateLength_ = static_cast<int>(w.size());
   const FIELD4* field = entries_.direction == 1 ? f.csky : f.angl;
   const std::size_t width = field != nullptr ? static_cast<std::size_t>(f4len(field)) : w.size();
-  std::string head = w;
-  bool longWord = false;
-  if (w.size() > width) {
-    head = std::string(TrimRight(std::string_view(w).substr(0, width)));
-    longWord = true;
-  }
-  const int r = SeekWord(head, acceptPrefix);
+  // A word longer than the field is sought by the part of it the field holds.
+  const bool longWord = w.size() > width;
+  const std::string head =
+      longWord ? std::string(TrimRight(std::string_view(w).substr(0, width))) : std::string();
+  const int r = SeekWord(longWord ? std::string_view(head) : std::string_view(w), acceptPrefix);
   if (!longWord || r != r4success)
     AfterSeek(r, w, c, limitOn, limitCount);
   else
@@ -238,7 +237,7 @@ int DictionaryCursor::NextCandidateEntry() {
     if (!(GroupMode() ? StepGroupMember(1) : SkipRecords(1))) return 0;
     // Entries whose first word is much longer than the word sought are no
     // candidates.
-    const std::string raw = RawHeadword();
+    const std::string_view raw = RawHeadword();
     const std::size_t blank = raw.find(' ');
     if (blank == std::string::npos || static_cast<int>(blank) <= candidateLength_ + 4) return 1;
   }

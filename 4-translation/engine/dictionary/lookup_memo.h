@@ -75,10 +75,14 @@ class LookupMemo {
  private:
   // One answer of a walk: the first entry, or a further candidate with
   // what it did to the caller's score; end when no candidate followed.
+  // MOVES counts the cursor's steps to the next candidate that reading it
+  // took (the seek's entry none, passed-over entries one each), so that the
+  // cursor is put back by stepping, without reading the entries again.
   struct Step {
     s_EntryLookup entry;
     ScoreChange change;
     bool end = false;
+    int moves = 0;
   };
   using Walk = std::vector<Step>;
 
@@ -93,8 +97,18 @@ class LookupMemo {
   // cache misses of the large map.
   std::unordered_map<std::string, Walk> kept_;
   std::unordered_map<std::string, Walk> passing_;
-  // Its keys are those of the other two maps' nodes, which it points at.
-  std::unordered_map<std::string_view, std::pair<const std::string, Walk>*> walks_;
+  // The sentence's index: open addressing over a power-of-two table, each
+  // slot the word's hash and the node of kept_ or passing_ it stands for
+  // (null: empty). Emptied, not freed, from sentence to sentence.
+  using WalkNode = std::pair<const std::string, Walk>;
+  struct IndexSlot {
+    std::size_t hash = 0;
+    WalkNode* node = nullptr;
+  };
+  std::vector<IndexSlot> index_;
+  std::size_t indexed_ = 0;
+  WalkNode* FindIndexed(std::string_view word, std::size_t hash) const;
+  void AddIndexed(WalkNode* node, std::size_t hash);
   // The walk the look-ups are on (null: none known), its word and the step
   // last answered. Map nodes stay where they are as the map grows.
   Walk* walk_ = nullptr;

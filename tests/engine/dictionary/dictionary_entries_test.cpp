@@ -9,6 +9,7 @@
 
 #include "4-translation/engine/dictionary/entry_codec.h"
 #include "2-foundation/base222.h"
+#include "2-foundation/letters.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 
 namespace {
@@ -109,6 +110,34 @@ TEST_F(DictionaryEntriesTest, CapitalsAreCodedAndTheFirstIsRestored) {
   EXPECT_EQ(Raw(1, "LOUP"), "2");
   ASSERT_EQ(Write(1, "house", "dum"), kEntryWritten);
   EXPECT_EQ(Raw(1, "LOUP"), " ");
+}
+
+// The capital test of a seek reads a headword's first bytes only: it must
+// say what the whole entry read says, for either side as the source.
+TEST_F(DictionaryEntriesTest, SourceCapitalAgreesWithTheEntryRead) {
+  const std::string longWord(60, 'w');
+  const std::vector<FixtureEntry> entries = {
+      {"House", "dum", ""},          {"house", "Dum", ""},        {"CHKO", "chko", ""},
+      {"x", "X", ""},                {"(a) note", "Note", ""},    {"\xC8" "esko", "\xE8" "esko", ""},
+      {"Z" + longWord, "z" + longWord, ""}, {"1st", "Prvn\xED", ""},
+  };
+  // Czech keys: "ch" is a letter of its own there.
+  Build(entries, true, 0);
+  for (const int direction : {0, 1}) {
+    dict_.direction = direction;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Texts t = Read(static_cast<long>(i + 1));
+      const bool whole = !t.source.empty() && IsUpperChar(static_cast<unsigned char>(t.source[0]));
+      EXPECT_EQ(dict_.SourceBeginsUpper(), whole) << direction << " " << i;
+    }
+  }
+  dict_.direction = 0;
+  Go(1);
+  EXPECT_TRUE(dict_.SourceBeginsUpper());
+  Go(2);
+  EXPECT_FALSE(dict_.SourceBeginsUpper());
+  dict_.direction = 1;
+  EXPECT_TRUE(dict_.SourceBeginsUpper());
 }
 
 TEST_F(DictionaryEntriesTest, WithoutAPartTableTheFieldsHoldTheTexts) {
