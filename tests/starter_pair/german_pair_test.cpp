@@ -207,16 +207,17 @@ TEST_F(GermanPair, FrequentWordsTakeTheirEverydaySense) {
 // An infinitive used as a noun whose own noun leads astray takes the noun
 // a program's reader expects; the verb itself keeps its senses.
 TEST_F(GermanPair, InfinitivesUsedAsNounsSayTheActionNotAnotherThing) {
-  ExpectPairTranslations("DE-CZ", {
-                                      {"Fehler beim Schreiben der Datei.", "Chyba při zápisu souboru."},
-                                      {"Fehler beim Zurücksetzen der Datei.", "Chyba při obnovení souboru."},
-                                      {"Fehler beim Ermitteln der Datei.", "Chyba při zjištění souboru."},
-                                      {"Fehler beim Bearbeiten der Datei.", "Chyba při úpravě souboru."},
-                                      {"Fehler beim Konvertieren der Datei.", "Chyba při převedení souboru."},
-                                      {"Die Erstellung der Datei ist fehlgeschlagen.", "Vytvoření souboru selhalo."},
-                                      {"Er schreibt die Datei.", "Píše soubor."},
-                                      {"Er hat die Datei geschrieben.", "Psal soubor."},
-                                  });
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Fehler beim Schreiben der Datei.", "Chyba při zápisu souboru."},
+                             {"Fehler beim Zurücksetzen der Datei.", "Chyba při obnovení souboru."},
+                             {"Fehler beim Ermitteln der Datei.", "Chyba při zjištění souboru."},
+                             {"Fehler beim Bearbeiten der Datei.", "Chyba při úpravě souboru."},
+                             {"Fehler beim Konvertieren der Datei.", "Chyba při převedení souboru."},
+                             {"Die Erstellung der Datei ist fehlgeschlagen.", "Vytvoření souboru selhalo."},
+                             {"Er schreibt die Datei.", "Píše soubor."},
+                             {"Er hat die Datei geschrieben.", "Psal soubor."},
+                         });
 }
 
 // Separable particles beyond the short ones ("hinzu", "bereit", "sicher")

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "4-translation/engine/dictionary/entry_codec.h"
 #include "2-foundation/base222.h"
 #include "2-foundation/letters.h"
+#include "4-translation/engine/dictionary/entry_codec.h"
 #include "tests/engine/dictionary/dictionary_fixture.h"
 
 namespace {
@@ -117,9 +117,18 @@ TEST_F(DictionaryEntriesTest, CapitalsAreCodedAndTheFirstIsRestored) {
 TEST_F(DictionaryEntriesTest, SourceCapitalAgreesWithTheEntryRead) {
   const std::string longWord(60, 'w');
   const std::vector<FixtureEntry> entries = {
-      {"House", "dum", ""},          {"house", "Dum", ""},        {"CHKO", "chko", ""},
-      {"x", "X", ""},                {"(a) note", "Note", ""},    {"\xC8" "esko", "\xE8" "esko", ""},
-      {"Z" + longWord, "z" + longWord, ""}, {"1st", "Prvn\xED", ""},
+      {"House", "dum", ""},
+      {"house", "Dum", ""},
+      {"CHKO", "chko", ""},
+      {"x", "X", ""},
+      {"(a) note", "Note", ""},
+      {"\xC8"
+       "esko",
+       "\xE8"
+       "esko",
+       ""},
+      {"Z" + longWord, "z" + longWord, ""},
+      {"1st", "Prvn\xED", ""},
   };
   // Czech keys: "ch" is a letter of its own there.
   Build(entries, true, 0);
