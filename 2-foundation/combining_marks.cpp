@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "2-foundation/utf8.h"
+
 namespace {
 
 struct AccentComposition {
@@ -91,19 +93,6 @@ std::uint32_t CombiningMarksDecodeAt(std::string_view text, std::size_t i, std::
   return c;
 }
 
-void CombiningMarksAppend(std::uint32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 std::uint32_t CombiningMarksComposed(std::uint32_t base, std::uint32_t mark) {
   const AccentComposition key{base, mark, 0};
   const auto found = std::lower_bound(std::begin(kAccentCompositions), std::end(kAccentCompositions), key,
@@ -152,7 +141,7 @@ std::string ComposeCombiningMarks(std::string_view utf8) {
     if (CombiningMarksIsMark(c) && last != 0) {
       if (const std::uint32_t composed = CombiningMarksComposed(last, c); composed != 0) {
         out.resize(lastStart);
-        CombiningMarksAppend(composed, out);
+        AppendUtf8(out, composed);
         last = composed;
         i += length;
         continue;

@@ -515,6 +515,20 @@ bool OpensGenitive(const CPhrase& phrase) {
 
 // A word that opens a clause whose finite verb German puts last: a
 // subordinating conjunction, or a relative pronoun after a comma.
+// The place behind a clause's subject between from and verb: its first noun
+// and a genitive after it ("die Größe der Datei"); -1 with no noun.
+int PlaceBehindGermanSubject(const CPhraseArray& phrases, int from, int verb) {
+  for (int i = from; i < verb; ++i) {
+    if (!IsGermanNoun(phrases.GetAt(i))) continue;
+    if (i + 1 < verb && OpensGenitive(phrases.GetAt(i + 1))) {
+      for (int k = i + 2; k < verb; ++k)
+        if (IsGermanNoun(phrases.GetAt(k))) return k + 1;
+    }
+    return i + 1;
+  }
+  return -1;
+}
+
 bool IsConjunctionWord(const CPhrase& phrase) {
   static constexpr std::string_view kConjunctions[] = {
       "bevor", "da", "damit", "dass", "da\xDF", "falls", "nachdem", "ob", "obwohl", "sobald", "soweit", "weil", "wenn"};
@@ -568,23 +582,11 @@ void FrontVerbLastClauses(CPhraseArray& phrases, const std::set<const CPhrase*>&
     if (settled) continue;
     // Behind the subject, whose case the Czech word order gives: its noun
     // and a genitive after it ("dass die Größe der Datei falsch ist").
-    int subject = -1;
-    for (int i = to; i < verb && subject < 0 && !pronoun; ++i)
-      if (IsGermanNoun(phrases.GetAt(i))) subject = i;
+    const int behindSubject = pronoun ? -1 : PlaceBehindGermanSubject(phrases, to, verb);
     // A relative pronoun may be the subject or the object: with a noun in
     // the clause the order says which, and the German one is kept.
-    if (subject >= 0 && !IsConjunctionWord(phrases.GetAt(c))) continue;
-    if (subject >= 0) {
-      to = subject + 1;
-      if (to < verb && OpensGenitive(phrases.GetAt(to))) {
-        for (int i = to + 1; i < verb; ++i) {
-          if (IsGermanNoun(phrases.GetAt(i))) {
-            to = i + 1;
-            break;
-          }
-        }
-      }
-    }
+    if (behindSubject >= 0 && !IsConjunctionWord(phrases.GetAt(c))) continue;
+    if (behindSubject >= 0) to = behindSubject;
     if (to < verb) phrases.MovePhrase(verb, to);
     c = end;
   }
@@ -622,20 +624,8 @@ void FrontVerbLastModalClusters(CPhraseArray& phrases, const std::set<const CPhr
       ++to;
     } else if (!passive && IsConjunctionWord(phrases.GetAt(c))) {
       // Behind the subject noun and a genitive after it.
-      int subject = -1;
-      for (int i = to; i < verb && subject < 0; ++i)
-        if (IsGermanNoun(phrases.GetAt(i))) subject = i;
-      if (subject >= 0) {
-        to = subject + 1;
-        if (to < verb && OpensGenitive(phrases.GetAt(to))) {
-          for (int i = to + 1; i < verb; ++i) {
-            if (IsGermanNoun(phrases.GetAt(i))) {
-              to = i + 1;
-              break;
-            }
-          }
-        }
-      }
+      if (const int behindSubject = PlaceBehindGermanSubject(phrases, to, verb); behindSubject >= 0)
+        to = behindSubject;
     }
     // The modal first, then "werden" and its participle, or the infinitive.
     phrases.MovePhrase(modal, to);
