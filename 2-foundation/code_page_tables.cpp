@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "2-foundation/utf8.h"
+
 namespace {
 
 struct CodePageTable {
@@ -91,32 +93,6 @@ void AppendUtf8(char32_t c, std::string& out) {
 
 bool IsUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The character of a well-formed UTF-8 sequence at the start of `text` and
-// its length; 0 for a malformed or cut one (overlong forms, surrogates and
-// values past U+10FFFF are malformed).
-std::size_t DecodeUtf8(std::string_view text, char32_t& c) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if (!IsUtf8Continuation(next)) return 0;
-    c = (c << 6) | (next & 0x3F);
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return length;
-}
-
 // The bytes to step over at a sequence that cannot be converted: its lead
 // byte and the continuation bytes after it, at most three.
 std::size_t MalformedLength(std::string_view text) {
@@ -157,7 +133,7 @@ bool TableFromUtf8(std::string_view utf8, const char* codePage, std::string& out
       continue;
     }
     char32_t c = 0;
-    const std::size_t length = DecodeUtf8(utf8.substr(i), c);
+    const std::size_t length = DecodeUtf8Sequence(utf8.substr(i), c);
     int byte = -1;
     for (int k = 0; length != 0 && k < 128 && byte < 0; ++k)
       if (table->upper[k] == c) byte = 0x80 + k;

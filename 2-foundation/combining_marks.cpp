@@ -68,31 +68,6 @@ constexpr AccentComposition kAccentCompositions[] = {
 
 bool CombiningMarksIsMark(std::uint32_t c) { return c >= 0x300 && c <= 0x36F; }
 
-// The code point of the well-formed UTF-8 sequence at i and its length;
-// a length of 0 for a byte that starts none.
-std::uint32_t CombiningMarksDecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
-  const unsigned char lead = static_cast<unsigned char>(text[i]);
-  length = lead < 0x80                    ? 1
-           : lead >= 0xC2 && lead <= 0xDF ? 2
-           : lead >= 0xE0 && lead <= 0xEF ? 3
-           : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                          : 0;
-  if (length == 0 || i + length > text.size()) {
-    length = 0;
-    return 0;
-  }
-  std::uint32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-  for (std::size_t k = 1; k < length; ++k) {
-    const unsigned char next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) {
-      length = 0;
-      return 0;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  return c;
-}
-
 std::uint32_t CombiningMarksComposed(std::uint32_t base, std::uint32_t mark) {
   const AccentComposition key{base, mark, 0};
   const auto found = std::lower_bound(std::begin(kAccentCompositions), std::end(kAccentCompositions), key,
@@ -131,8 +106,8 @@ std::string ComposeCombiningMarks(std::string_view utf8) {
   std::size_t lastStart = 0;  // where it starts in out
   std::size_t i = 0;
   while (i < utf8.size()) {
-    std::size_t length = 0;
-    const std::uint32_t c = CombiningMarksDecodeAt(utf8, i, length);
+    char32_t c = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = c < 0x80 ? 1 : DecodeUtf8Sequence(utf8.substr(i), c);
     if (length == 0) {
       out.push_back(utf8[i++]);
       last = 0;
