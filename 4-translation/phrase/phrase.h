@@ -124,6 +124,13 @@ class CPhrase {
                   std::string_view classes) {
     items.AddOrUpdate(text, score, record, sourceText, classes);
   }
+  // AddVariant whose new item, appended as item `item`, takes the case note
+  // given; false when no item was appended there (see
+  // CTextArray::AddOrUpdateNoted).
+  bool AddNotedVariant(std::string_view text, int score, int record, std::string_view sourceText,
+                       std::string_view classes, int item, std::string_view note) {
+    return items.AddOrUpdateNoted(text, score, record, sourceText, classes, item, note);
+  }
   void SetItem(int i, std::string_view text, int score, int record, std::string_view sourceText,
                std::string_view classes) {
     items.SetItem(i, text, score, record, sourceText, classes);

@@ -55,8 +55,23 @@ void CTextItem::Set(std::string_view value, int newScore, int newRecord, std::st
   if (classes != newClasses) classes.assign(newClasses);
 }
 
+void CTextItem::SetNoted(std::string_view value, int newScore, int newRecord, std::string_view newSourceText,
+                         std::string_view newClasses, std::string_view note) {
+  if (text != value) text.assign(value);
+  if (caseNote != note) caseNote.assign(note);
+  score = newScore;
+  record = newRecord;
+  if (sourceText != newSourceText) sourceText.assign(newSourceText);
+  if (classes != newClasses) classes.assign(newClasses);
+}
+
 void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,
                              std::string_view classes) {
+  AddOrUpdateNoted(text, score, record, sourceText, classes, -1, {});
+}
+
+bool CTextArray::AddOrUpdateNoted(std::string_view text, int score, int record, std::string_view sourceText,
+                                  std::string_view classes, int at, std::string_view note) {
   for (size_t i = 1; i < items_.size(); ++i) {
     CTextItem& item = *items_[i];
     if (item.text != text || item.classes != classes) continue;
@@ -66,7 +81,7 @@ void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::
       item.sourceText.assign(sourceText);
       item.classes.assign(classes);
     }
-    return;
+    return false;
   }
   std::unique_ptr<CTextItem> item;
   if (spare_.empty()) {
@@ -75,11 +90,17 @@ void CTextArray::AddOrUpdate(std::string_view text, int score, int record, std::
     item = std::move(spare_.back());
     spare_.pop_back();
   }
-  item->Set(text, score, record, sourceText, classes);
+  const bool noted = at >= 0 && static_cast<size_t>(at) == items_.size();
+  if (noted) {
+    item->SetNoted(text, score, record, sourceText, classes, note);
+  } else {
+    item->Set(text, score, record, sourceText, classes);
+  }
   // A phrase holds its source entry and a few variants: room for them is
   // taken at once rather than grown one doubling at a time.
   if (items_.capacity() == 0) items_.reserve(kTextArrayFirstRoom);
   items_.push_back(std::move(item));
+  return noted;
 }
 
 void CTextArray::SetItem(int i, std::string_view text, int score, int record, std::string_view sourceText,

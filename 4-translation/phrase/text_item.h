@@ -31,6 +31,9 @@ struct CTextItem {
   // Writes every field: CTextArray reuses deleted items through it.
   void Set(std::string_view value, int newScore, int newRecord, std::string_view newSourceText,
            std::string_view newClasses);
+  // Set with the case note given, not searched for in the text.
+  void SetNoted(std::string_view value, int newScore, int newRecord, std::string_view newSourceText,
+                std::string_view newClasses, std::string_view note);
 };
 
 // The items of one phrase; owns them.
@@ -52,6 +55,12 @@ class CTextArray {
   // score is lower; otherwise a new item is appended.
   void AddOrUpdate(std::string_view text, int score, int record, std::string_view sourceText,
                    std::string_view classes);
+  // AddOrUpdate whose new item, appended as item `at`, takes `note` as its
+  // case note (true); an item appended elsewhere or updated keeps the note
+  // of its text (false). A synthesis read back hands each variant its note
+  // this way, without the search of its text.
+  bool AddOrUpdateNoted(std::string_view text, int score, int record, std::string_view sourceText,
+                        std::string_view classes, int at, std::string_view note);
   // Overwrites item i (item 0 included); nothing when i is out of range.
   void SetItem(int i, std::string_view text, int score, int record, std::string_view sourceText,
                std::string_view classes);

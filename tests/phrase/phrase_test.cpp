@@ -471,4 +471,41 @@ TEST(TextArray, VariantsReadAgainTakeTheNotesOfTheirTexts) {
   }
 }
 
+// A variant read back with its note: the item appended at the place named
+// takes the note given, whatever its text holds; one appended elsewhere, or
+// an equal item updated instead, keeps the note of its own text.
+TEST(TextArray, NotedVariantsTakeTheirNoteOnlyWhereAppended) {
+  struct Case {
+    const char* text;
+    const char* classes;
+    int at;
+    const char* note;
+    bool noted;
+    int item;              // the item that holds the text afterwards
+    const char* caseNote;  // its case note afterwards
+  };
+  const Case cases[] = {
+      {"k (3.p.)", "3", 1, "(7.p.)", true, 1, "(7.p.)"},
+      {"pes", "A", 2, "", true, 2, ""},
+      {"bez (2.p.)", "B", 5, "(4.p.)", false, 3, "(2.p.)"},
+      {"pes", "A", 4, "(1.p.)", false, 2, ""},
+      {"od (2.p.)", "", 4, "", true, 4, ""},
+  };
+  CTextArray items;
+  items.AddOrUpdate("source (9.p.)", 0, 0, "", "");
+  // A reused item brings no note of its own along.
+  items.AddOrUpdate("old (6.p.)", 0, 0, "", "");
+  items.Erase(1, -1);
+  for (const Case& c : cases) {
+    EXPECT_EQ(items.AddOrUpdateNoted(c.text, 10, 1, "src=NN", c.classes, c.at, c.note), c.noted) << c.text;
+    const CTextItem& item = items.GetAt(c.item);
+    EXPECT_EQ(item.text, c.text);
+    EXPECT_EQ(item.classes, c.classes);
+    EXPECT_EQ(item.sourceText, "src=NN");
+    EXPECT_EQ(item.caseNote, c.caseNote) << c.text;
+  }
+  EXPECT_EQ(items.GetSize(), 5);
+  EXPECT_EQ(items.GetAt(0).caseNote, "(9.p.)");
+}
+
 }  // namespace

@@ -213,8 +213,10 @@ int ReadTargetVariants(CPhraseArray& phrases, int keep) {
         if (!Contains(classes, "B")) break;
         phrase.DeleteVariants();
       }
-      phrase.AddVariant(text, variant.score, variant.value, marks, classes);
-      phrase.SetCaseNote(j + 1, note);
+      // The note of the synthesis is the item's own: it is not searched
+      // for in the text first.
+      if (!phrase.AddNotedVariant(text, variant.score, variant.value, marks, classes, j + 1, note))
+        phrase.SetCaseNote(j + 1, note);
     }
   }
 
