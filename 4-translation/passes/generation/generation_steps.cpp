@@ -212,9 +212,11 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
     const int place = i == 0 ? 0 : (lastPlace ? 1 : 2);
 
     char digit = 0;
-    // The first variant's note as it was before any variant is written.
+    // The first variant's note as it was before any variant is written:
+    // taken at the first variant to correct, before anything is written;
+    // most phrases have none.
     std::string firstNote;
-    phrase.GetCaseNote(1, firstNote);
+    bool noteTaken = false;
     const CTextItem* first = phrase.VariantAt(0);
     if (first != nullptr && first->sourceText.size() > 1) {
       if (IsCaseDigit(first->sourceText[1])) {
@@ -234,6 +236,10 @@ int CorrectMarkedVariants(CPhraseArray& phrases) {
       // before copying a variant out.
       const std::string& marks = phrase.items.GetAt(j + 1).sourceText;
       if (!StartsWithAny(marks, "&/*") || Contains(marks, "$")) continue;
+      if (!noteTaken) {
+        phrase.GetCaseNote(1, firstNote);
+        noteTaken = true;
+      }
       Variant v;
       ReadVariant(phrase, j, v);
       std::string found;
@@ -473,6 +479,7 @@ int VocalizePrepositions(CPhraseArray& phrases) {
   std::string word;
   std::string next;
   std::string joined;
+  std::string written;
   // The blank-separated word of text at or after `at` (empty for none);
   // `at` moves past it.
   const auto nextWord = [](std::string_view text, size_t& at) {
@@ -516,12 +523,11 @@ int VocalizePrepositions(CPhraseArray& phrases) {
       joined += changed.empty() ? word : changed;
     }
     if (phrase.replaced == 0) {
-      std::string text;
-      JoinVariantText(joined, v->caseNote, text);
+      JoinVariantText(joined, v->caseNote, written);
       // Writing back the same text without a note would change nothing.
-      const bool same = text == v->text && v->caseNote.empty() && text.find("p.)") == std::string::npos;
+      const bool same = written == v->text && v->caseNote.empty() && written.find("p.)") == std::string::npos;
       // The item keeps its own score, record, marks and classes.
-      if (!same) phrase.SetItem(1, text, v->score, v->record, v->sourceText, v->classes);
+      if (!same) phrase.SetItem(1, written, v->score, v->record, v->sourceText, v->classes);
       result = 1;
     }
   }
