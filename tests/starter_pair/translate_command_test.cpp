@@ -1340,6 +1340,20 @@ TEST_F(TranslateCommand, TheReflexiveOfAnInfinitiveStandsSecondInItsClause) {
       "60");
 }
 
+TEST_F(TranslateCommand, TheReflexiveOfAFiniteVerbFollowsItsSubject) {
+  // "se" of a finite reflexive verb stands second, before the verb, after a
+  // short subject as after a long one and behind a dropped "will" ("Chyba
+  // objevuje se", "který hodí se" stood here).
+  ExpectTranslationsHold(
+      {
+          {"The error appears.", "Chyba se objevuje", "objevuje se"},
+          {"The error will appear.", "Chyba se objev", "objeví se"},
+          {"The first case concerns the root partition.", "se týká", "týká se"},
+          {"The file that will fit the screen.", "který se hodí", "hodí se"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, LanguagesAndModelsAreDeclinedAsThings) {
   // "jazyk" and "model" name things: the accusative is the nominative and
   // the plural and the locative take the inanimate endings, not the ones of
