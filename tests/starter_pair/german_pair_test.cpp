@@ -99,7 +99,7 @@ TEST_F(GermanPair, TranslatesSentencesIntoCzech) {
                                       {"Sie hat das Buch gelesen.", "Četla knihu."},
                                       // The demonstrative agrees with its noun.
                                       {"Er liest dieses Buch.", "Čte tuto knihu."},
-                                      {"Das Buch liegt in diesem Haus.", "Kniha nachází se v tomto domě."},
+                                      {"Das Buch liegt in diesem Haus.", "Kniha se nachází v tomto domě."},
                                       // The future: "wird" goes, the infinitive carries the tense.
                                       {"Er wird das Buch lesen.", "Bude číst knihu."},
                                       {"Es gibt keine Datei.", "Neexistuje žádný soubor."},

@@ -1340,6 +1340,20 @@ TEST_F(TranslateCommand, TheReflexiveOfAnInfinitiveStandsSecondInItsClause) {
       "60");
 }
 
+TEST_F(TranslateCommand, TheReflexiveOfAFiniteVerbFollowsItsSubject) {
+  // "se" of a finite reflexive verb stands second, before the verb, after a
+  // short subject as after a long one and behind a dropped "will" ("Chyba
+  // objevuje se", "který hodí se" stood here).
+  ExpectTranslationsHold(
+      {
+          {"The error appears.", "Chyba se objevuje", "objevuje se"},
+          {"The error will appear.", "Chyba se objev", "objeví se"},
+          {"The first case concerns the root partition.", "se týká", "týká se"},
+          {"The file that will fit the screen.", "který se hodí", "hodí se"},
+      },
+      "60");
+}
+
 TEST_F(TranslateCommand, LanguagesAndModelsAreDeclinedAsThings) {
   // "jazyk" and "model" name things: the accusative is the nominative and
   // the plural and the locative take the inanimate endings, not the ones of
@@ -1387,9 +1401,22 @@ TEST_F(TranslateCommand, AVerbJoinedToAnInfinitiveIsAnInfinitive) {
           {"The goal is to share and change the software.", "Cíl je sdílet a změnit software."},
       },
       "60");
+  // The object may stand between the two verbs, and a list with commas
+  // closes with "and" ("a jste četli to", "nebo odstraňte to", "a
+  // rozdělí" stood here); a new subject after "and" starts its own clause,
+  // and the comma of an opening "To ..." clause ends the list.
   ExpectTranslationsHold(
       {
           {"They go to school and work.", "do školy", "vyučovat"},
+          {"You need to open the file and read it.", "a číst", "jste"},
+          {"Try to install the package or remove it.", "nebo odstranit", "odstraňte"},
+          {"You are allowed to copy and distribute the files.", "kopírovat a rozdělit", nullptr},
+          {"He decided to become a member and pay the fee.", "a platit", "platí"},
+          {"You need to change the name, modify the text and send it.", "jméno, změnit text a poslat",
+           nullptr},
+          {"You need to open the file and the folder.", "a složku", nullptr},
+          {"I want to read the book and he wants to sleep.", "a on chce", nullptr},
+          {"To install it, run the program and restart it.", "spusťte program", "spustit program"},
       },
       "60");
 }

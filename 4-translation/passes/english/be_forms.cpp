@@ -163,6 +163,32 @@ size_t ReflexiveAt(const std::string& t, const std::string& r) {
   return std::string::npos;
 }
 
+// The verb before "se" has an infinitive's ending: a vowel, "s" or "c"
+// before a final "t", or "-ci" ("vyhnout se").
+bool EndsLikeInfinitiveBeforeSe(const std::string& verb) {
+  const std::string word = english::TrimBoth(verb);
+  if (word.size() < 3 || word.find(' ') != std::string::npos) return false;
+  if (english::EndsWith(word, "ci")) return true;
+  if (word.back() != 't') return false;
+  return std::string_view("aeiouy\xE1\xE9\xEC\xED\xF3\xFA\xF9\xFDsc").find(word[word.size() - 2]) !=
+         std::string_view::npos;
+}
+
+// Nothing but blanks or a case note ("(2.p.)") follows the reflexive
+// that ends before `from`.
+bool OnlyNoteAfterReflexive(const std::string& text, size_t from) {
+  const size_t next = text.find_first_not_of(' ', std::min(from, text.size()));
+  return next == std::string::npos || text[next] == '(';
+}
+
+// A verb phrase whose translation is blank: an auxiliary the verb after it
+// has taken into its own form.
+bool IsReflexiveBlankAuxiliary(CPhraseArray& phrases, int i) {
+  if (!english::HasVariants(phrases, i)) return false;
+  const english::Variant v = phrases.GetAt(i).ReadVariant(0);
+  return english::Contains(v.classes, "C") && english::TrimBoth(v.text).empty();
+}
+
 }  // namespace
 
 int PlaceReflexives(CPhraseArray& phrases) {
@@ -206,19 +232,32 @@ int PlaceReflexives(CPhraseArray& phrases) {
     }
     bool write = !reflexive.empty();
     if (write) {
-      std::string before = phrases.GetAt(i - 1).codes[0];
+      // A dropped auxiliary ("will", "does") stands for no word: the word
+      // before it is the one "se" follows.
+      int shown = i - 1;
+      while (shown > 0 && IsReflexiveBlankAuxiliary(phrases, shown)) --shown;
+      std::string before = phrases.GetAt(shown).codes[0];
       MakeLowerCase(before);
       before = english::TrimBoth(before);
       if (before == "," || before == "to") {
         write = false;
-      } else if (english::HasVariants(phrases, i - 1)) {
-        std::string prev = phrases.GetAt(i - 1).ReadVariant(0).text;
+      } else if (english::HasVariants(phrases, shown)) {
+        std::string prev = phrases.GetAt(shown).ReadVariant(0).text;
         MakeLowerCase(prev);
         prev = english::CutTrim(prev);
-        if (prev == "a" || prev == "i" || prev == "ani" || prev == "nebo" || prev.size() == 1)
+        if (prev == "a" || prev == "i" || prev == "ani" || prev == "nebo" || prev == "ale" ||
+            prev.size() == 1)
           write = false;
         else
-          write = LastWordLength(prev) > 4;
+          // A short word before a finite verb ("Chyba se objevuje") takes
+          // "se" too; an infinitive's "se" goes by the finite verb before
+          // it ("Mìli byste se proto vyhnout"), so it moves only after a
+          // longer word.
+          // A phrase that holds "se" inside it already ("co se týèe") is left
+          // as it is.
+          write = LastWordLength(prev) > 4 || (prev.find(' ') == std::string::npos && prev.size() > 2 &&
+                                               !EndsLikeInfinitiveBeforeSe(t.substr(0, b)) &&
+                                               OnlyNoteAfterReflexive(t, b + 1 + reflexive.size()));
       }
     }
     if (write) {
@@ -235,8 +274,19 @@ int PlaceReflexives(CPhraseArray& phrases) {
       size_t rest = t.find_first_not_of(' ', b);
       rest = rest == std::string::npos ? t.size() : std::min(t.size(), rest + reflexive.size());
       std::string r = t.substr(rest);
-      if (write) phrase.SetItem(1, k + r, v.score, v.record, v.marks, v.classes);
+      // A finite verb's target variant takes the new order too, as the
+      // sentence is written from it; a future or an infinitive is built
+      // from the verb's lemma, which must stay its first word, and a phrase
+      // with words after its reflexive keeps its own order.
+      const bool finite = !phrase.targetFeatures.HasBits(0x4000010) &&
+                          !phrase.targetFeatures.HasBits(0x800010) && OnlyNoteAfterReflexive(t, rest);
+      if (write && finite) {
+        english::WriteBack(phrases, i, english::Variant{k + r, v.score, v.record, v.marks, v.classes});
+      } else if (write) {
+        phrase.SetItem(1, k + r, v.score, v.record, v.marks, v.classes);
+      }
     }
+    if (english::Contains(v.classes, "C") && english::TrimBoth(t).empty()) continue;
     previousClasses = v.classes;
     numberOrArticle = v.classes.find_first_of("09") != std::string::npos ||
                       (english && phrase.IsCodeInList(english::kArticles, 0, 0));

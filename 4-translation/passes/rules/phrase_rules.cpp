@@ -669,6 +669,11 @@ int MatchesPatternElement(const CPhrase& phrase, std::string_view element) {
   }
 }
 
+int IsEnglishBaseForm(const CPhrase& phrase) {
+  return MatchesVerbElement(phrase.features, "V0") || IsBareEnglishVerb(phrase.features, phrase.codes[0]) ? 1
+                                                                                                          : 0;
+}
+
 uint32_t CodesToGrammarFlags(std::string_view codes, const CPhrase& phrase) {
   const CFeatureSet& set = phrase.features;
   const uint32_t n = set.HasBits(0x100) ? 0x100u : 0;
@@ -709,5 +714,6 @@ uint32_t CodesToGrammarFlags(std::string_view codes, const CPhrase& phrase) {
 
 int ApplyPhraseRules(CPhraseArray& phrases) {
   RuleRun(phrases).Run();
+  SpreadCoordinatedInfinitives(phrases);
   return 0;
 }

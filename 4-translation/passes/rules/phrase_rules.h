@@ -11,8 +11,16 @@ class CPhraseArray;
 // second feature set, the final-form flag and merged phrases. Always 0.
 int ApplyPhraseRules(CPhraseArray& phrases);
 
+// An English verb joined by "and"/"or" (or listed with commas) to an
+// infinitive the rules marked takes the infinitive as well; so does the
+// second of "to read and write". 1 when a verb was marked.
+int SpreadCoordinatedInfinitives(CPhraseArray& phrases);
+
 // One pattern element (a token of the rule) against a phrase.
 int MatchesPatternElement(const CPhrase& phrase, std::string_view element);
+// The word's own features allow its base form (the V0 element), whatever
+// second features it has been given.
+int IsEnglishBaseForm(const CPhrase& phrase);
 // The ending test of the L, U and X elements: the element is a class letter,
 // one character, then an ending that the word must end in (and be longer).
 int MatchesPatternSuffix(std::string_view element, std::string_view word);
