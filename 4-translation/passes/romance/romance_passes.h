@@ -114,6 +114,9 @@ void GiveObjectRelativesTheirCase(CPhraseArray& phrases, Language language);
 // plural; nothing for the other languages.
 void GiveInvariableNounsTheirNumber(CPhraseArray& phrases, Language language);
 
+// A noun entry of several words marked plural ("mots de passe") is plural.
+void GiveMarkedEntriesTheirNumber(CPhraseArray& phrases);
+
 // The indefinite article after "at least" or "only" ("al menos una",
 // "au moins une", "solo una") is the Czech numeral "jeden", which agrees
 // with its noun.
