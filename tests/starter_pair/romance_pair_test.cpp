@@ -237,6 +237,9 @@ const std::vector<RomancePair>& Pairs() {
         // the adjective's own article the superlative.
         {"Le fichier est plus grand que la clé.", "Soubor je větší než klíč."},
         {"Le fichier le plus grand.", "Největší soubor."},
+        // A demonstrative alone before "be" is the subject "to".
+        {"Ce n'est pas un dépôt.", "To není repozitář."},
+        {"Ceci est le premier message.", "To je první zpráva."},
         // Accents written apart read as their letters.
         {"Le fichier est cre\u0301e\u0301.", "Soubor je vytvořen."}}},
       {"SP",
@@ -269,6 +272,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Las copias de seguridad son nuevas.", "Zálohy jsou nové."},
         {"Usar una clave más larga.", "Použít delší klíč."},
         {"El archivo más nuevo.", "Nejnovější soubor."},
+        {"Esta es una versión en desarrollo.", "To je verze ve vývoji."},
         {"El archivo está dañado.", "Soubor je poškozený."},
         {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."},
         // "al" and an infinitive: "při" and the verbal noun.
@@ -491,6 +495,8 @@ const std::vector<RomancePair>& Pairs() {
         // "più" grades its adjective; after "non" it says "no longer".
         {"Scegliere una password più corta.", "Vyberte kratší heslo."},
         {"Il file non è più valido.", "Soubor už není platný."},
+        {"Questa è una combinazione di due file.", "To je kombinace dvou souborů."},
+        {"Impossibile leggere o disabilitare il file.", "Nelze přečíst nebo vypnout soubor."},
         {"Il file non può essere letto.", "Soubor nelze číst."},
         {"Non è stato possibile aprire il file.", "Nepodařilo se otevřít soubor."},
         {"Errore leggendo il file.", "Chyba při čtení souboru."},

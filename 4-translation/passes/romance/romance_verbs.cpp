@@ -3240,6 +3240,7 @@ int ResolveRomanceVerbs(CPhraseArray& phrases) {
   Language language = Language::kFrench;
   if (!ForwardRomance(language)) return 0;
   romance::GiveMarkedEntriesTheirNumber(phrases);
+  romance::SayDemonstrativeSubjects(phrases, language);
   VerbWalk walk(phrases, language);
   walk.Run();
   romance::UseOwnPossessives(phrases, language);
