@@ -617,6 +617,7 @@ bool IsRomanceDefiniteArticle(const CPhrase& phrase) {
 // "plus", "más", "più" still said "více" before an adjective: the grading
 // goes with its adjective, to be joined to it ("plus grand": větší).
 bool IsRomanceGradingWord(const CPhrase& phrase) {
+  if (phrase.codes[0].size() < 3 || phrase.codes[0].size() > 4) return false;
   std::string word = phrase.codes[0];
   MakeLowerCase(word);
   if (word != "plus" && word != "m\xE1s" && word != "pi\xF9") return false;

@@ -80,7 +80,9 @@ bool IsGradedRomanceSource() {
 // definite article the superlative ("le plus grand": největší), 2.
 int GradeOfRomanceQuantityWord(CPhraseArray& phrases, int i) {
   const CPhrase& phrase = phrases.GetAt(i);
-  if (phrase.GetVariantCount() == 0) return 0;
+  // The three words have three or four letters: others are not copied.
+  const size_t length = phrase.codes[0].size();
+  if (phrase.GetVariantCount() == 0 || length < 3 || length > 4) return 0;
   const std::string word = english::Word(phrase);
   if (word != "plus" && word != "m\xE1s" && word != "pi\xF9") return 0;
   if (TrimmedVariantText(phrase, 1) !=
@@ -110,7 +112,7 @@ int GradeOfRomanceQuantityWord(CPhraseArray& phrases, int i) {
   return 2;
 }
 
-// "que" ("che") right after a graded adjective, or after the noun it was
+// "que" ("che", "di") right after a graded adjective, or after the noun it was
 // placed before, brings what it is compared with: Czech "než" ("plus grand
 // que": větší než).
 void SayThanAfterGrading(CPhraseArray& phrases, int at) {
@@ -120,9 +122,14 @@ void SayThanAfterGrading(CPhraseArray& phrases, int at) {
     ++at;
   CPhrase& than = phrases.GetAt(at);
   const std::string word = english::Word(than);
+  // Italian also compares with "di" and its forms joined to the article
+  // ("pi\xF9 piccolo del valore": menší než hodnota).
   const bool italian = IsSourceLanguage("IT");
+  const bool italianThan = word == "che" || word == "di" || word == "del" || word == "dello" ||
+                           word == "della" || word == "dell'" || word == "dei" || word == "degli" ||
+                           word == "delle";
   if (than.GetVariantCount() == 0 || than.fixed != 0 ||
-      (italian ? word != "che" : word != "que" && word != "qu'"))
+      (italian ? !italianThan : word != "que" && word != "qu'"))
     return;
   const CTextItem old = than.items.GetAt(1);
   than.SetItem(1, "ne\x9E", old.score, old.record, old.sourceText, "J");
