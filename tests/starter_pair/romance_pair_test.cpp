@@ -496,6 +496,7 @@ const std::vector<RomancePair>& Pairs() {
         {"Scegliere una password più corta.", "Vyberte kratší heslo."},
         {"Il file non è più valido.", "Soubor už není platný."},
         {"Il file è più grande di 10 MB.", "Soubor je větší než 10 MB."},
+        {"Una chiave più lunga della password.", "Delší klíč než heslo."},
         {"Questa è una combinazione di due file.", "To je kombinace dvou souborů."},
         {"Impossibile leggere o disabilitare il file.", "Nelze přečíst nebo vypnout soubor."},
         {"Il file non può essere letto.", "Soubor nelze číst."},

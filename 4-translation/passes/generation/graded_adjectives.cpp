@@ -112,29 +112,6 @@ int GradeOfRomanceQuantityWord(CPhraseArray& phrases, int i) {
   return 2;
 }
 
-// "que" ("che", "di") right after a graded adjective, or after the noun it was
-// placed before, brings what it is compared with: Czech "než" ("plus grand
-// que": větší než).
-void SayThanAfterGrading(CPhraseArray& phrases, int at) {
-  if (at >= phrases.GetSize()) return;
-  if (at + 1 < phrases.GetSize() && phrases.GetAt(at).GetVariantCount() > 0 &&
-      phrases.GetAt(at).items.GetAt(1).classes.find('A') != std::string::npos)
-    ++at;
-  CPhrase& than = phrases.GetAt(at);
-  const std::string word = english::Word(than);
-  // Italian also compares with "di" and its forms joined to the article
-  // ("pi\xF9 piccolo del valore": menší než hodnota).
-  const bool italian = IsSourceLanguage("IT");
-  const bool italianThan = word == "che" || word == "di" || word == "del" || word == "dello" ||
-                           word == "della" || word == "dell'" || word == "dei" || word == "degli" ||
-                           word == "delle";
-  if (than.GetVariantCount() == 0 || than.fixed != 0 ||
-      (italian ? !italianThan : word != "que" && word != "qu'"))
-    return;
-  const CTextItem old = than.items.GetAt(1);
-  than.SetItem(1, "ne\x9E", old.score, old.record, old.sourceText, "J");
-}
-
 // Whether "a", "an" or "the" stands before phrase i.
 bool FollowsArticle(CPhraseArray& phrases, int i) {
   if (i == 0) return false;
@@ -178,6 +155,42 @@ std::string NounOutOfQuantityGenitive(const std::string& noun, int wantedCase) {
       restored = stem + "i";
   }
   return restored == noun ? std::string() : restored;
+}
+
+// "que" ("che", "di") right after a graded adjective, or after the noun it was
+// placed before, brings what it is compared with: Czech "než" ("plus grand
+// que": větší než).
+void SayThanAfterGrading(CPhraseArray& phrases, int at) {
+  if (at >= phrases.GetSize()) return;
+  if (at + 1 < phrases.GetSize() && phrases.GetAt(at).GetVariantCount() > 0 &&
+      phrases.GetAt(at).items.GetAt(1).classes.find('A') != std::string::npos)
+    ++at;
+  CPhrase& than = phrases.GetAt(at);
+  const std::string word = english::Word(than);
+  // Italian also compares with "di" and its forms joined to the article
+  // ("pi\xF9 piccolo del valore": menší než hodnota).
+  const bool italian = IsSourceLanguage("IT");
+  const bool italianThan = word == "che" || word == "di" || word == "del" || word == "dello" ||
+                           word == "della" || word == "dell'" || word == "dei" || word == "degli" ||
+                           word == "delle";
+  if (than.GetVariantCount() == 0 || than.fixed != 0 ||
+      (italian ? !italianThan : word != "que" && word != "qu'"))
+    return;
+  const CTextItem old = than.items.GetAt(1);
+  than.SetItem(1, "ne\x9E", old.score, old.record, old.sourceText, "J");
+  // A singular noun "del", "della" put in the genitive is compared in the
+  // nominative ("del valore": než hodnota). A genitive in "-u" ("prostoru")
+  // reads as a feminine accusative first, whose base is another word.
+  const bool singularOf = word == "del" || word == "dello" || word == "della" || word == "dell'";
+  if (!italian || !singularOf || at + 1 >= phrases.GetSize()) return;
+  CPhrase& noun = phrases.GetAt(at + 1);
+  if (noun.GetVariantCount() == 0 || noun.items.GetAt(1).classes.find('A') == std::string::npos) return;
+  const std::string genitive = TrimmedVariantText(noun, 1);
+  if (genitive.empty() || genitive.back() == 'u') return;
+  const std::string nominative = NounOutOfQuantityGenitive(genitive, 1);
+  if (nominative.empty()) return;
+  const CTextItem item = noun.items.GetAt(1);
+  noun.SetItem(1, nominative, item.score, item.record, item.sourceText, item.classes);
 }
 
 // After "a more useful" the noun the article's phrase ends in leaves the
