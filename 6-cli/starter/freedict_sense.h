@@ -28,7 +28,7 @@ std::string ClassLettersForSense(const FreeDictSense& sense);
 
 // A hand-written dictionary entry: the English word, its Czech translation
 // (empty for the articles), its word-class letters and its marks (where in
-// the sentence it fits).
+// the sentence it fits; "ř": a plural).
 struct FunctionWordEntry {
   std::string english;
   std::string czech;

@@ -21,9 +21,10 @@ bool ToCodePage(const std::string& utf8, std::string& out, const char* codePage)
 
 DictRecord HandWrittenRecord(const FunctionWordEntry& entry, const std::string& file, const char* foreignCodePage) {
   DictRecord record;
-  if (!ToCodePage(entry.english, record.foreign, foreignCodePage) || !ToCodePage(entry.czech, record.czech))
+  // The marks are read by the engine in the Czech code page ("\xF8", a plural).
+  if (!ToCodePage(entry.english, record.foreign, foreignCodePage) || !ToCodePage(entry.czech, record.czech) ||
+      !ToCodePage(entry.marks, record.type))
     throw std::runtime_error(file + ": '" + entry.english + "' is not text of its code page");
   record.classes = entry.classes;
-  record.type = entry.marks;
   return record;
 }

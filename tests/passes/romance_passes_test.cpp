@@ -1431,8 +1431,8 @@ TEST_F(RomanceVerbsTest, CanBeDoneIsLze) {
   }
 }
 
-// The past of "happen" before its subject: "do\x9Alo k" and the dative;
-// after it "vyskytnout se".
+// The past of "happen" before its subject, or after one its article opens:
+// "do\x9Alo k" and the dative; after another subject "vyskytnout se".
 TEST_F(RomanceLemmaTest, ThingsThatHappened) {
   const std::string kHappened = "do\x9Alo";
   const LemmaCase cases[] = {
@@ -1478,7 +1478,8 @@ TEST_F(RomanceLemmaTest, ThingsThatHappened) {
        2,
        "producir",
        {" ", "nedo\x9Alo", " ", "k (3.p.)", "chyba"}},
-      // With its subject before it.
+      // With its subject and the subject's article opening the clause
+      // before it: the verb goes first, with the words gone silent.
       {"FR",
        {{"Une"},
         {"erreur", "chyba", "A"},
@@ -1487,7 +1488,35 @@ TEST_F(RomanceLemmaTest, ThingsThatHappened) {
         {"produite", "vytvo\xF8it", "C", kParticipleReading}},
        4,
        "produire",
-       {"x", "chyba", "se", " ", "vyskytnout"}},
+       {" ", " ", kHappened, "k (3.p.)", "chyba"}},
+      {"FR",
+       {{"Une"},
+        {"erreur", "chyba", "A"},
+        {"inattendue", "neo\xE8\x65k\xE1van\xFD", "B"},
+        {"est", "b\xFDt", "C"},
+        {"survenue", "nastat", "C", kParticipleReading}},
+       4,
+       "survenir",
+       {" ", kHappened, "k (3.p.)", "chyba", "neo\xE8\x65k\xE1van\xFD"}},
+      {"IT",
+       {{"Un"},
+        {"errore", "chyba", "A"},
+        {"si", "se", "P"},
+        {"\xE8", "b\xFDt", "C"},
+        {"verificato", "ov\xEC\xF8it", "C", kParticipleReading}},
+       4,
+       "verificare",
+       {" ", " ", kHappened, "k (3.p.)", "chyba"}},
+      // Another subject keeps its place: "vyskytnout se".
+      {"FR",
+       {{"Cette", "tento", "B"},
+        {"erreur", "chyba", "A"},
+        {"s'", "se", "P"},
+        {"est", "b\xFDt", "C"},
+        {"produite", "vytvo\xF8it", "C", kParticipleReading}},
+       4,
+       "produire",
+       {"tento", "chyba", "se", " ", "vyskytnout"}},
       // Another verb keeps its sense: a passive of the finished act.
       {"SP",
        {{"Se", "se", "P"},

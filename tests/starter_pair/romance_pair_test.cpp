@@ -230,6 +230,16 @@ const std::vector<RomancePair>& Pairs() {
          "Pro zapnutí nebo deaktivování sítě je vyžadováno ověření."},
         // A participle adjective's feminine, spelt as a verb form too.
         {"Archive endommagée.", "Poškozený archiv."},
+        // A plural noun of several words is plural in Czech too.
+        {"Les mots de passe ne correspondent pas.", "Hesla neodpovídají."},
+        {"Sans mises à jour.", "Bez aktualizací."},
+        // "plus" and an adjective: the Czech comparative, "que" "než"; with
+        // the adjective's own article the superlative.
+        {"Le fichier est plus grand que la clé.", "Soubor je větší než klíč."},
+        {"Le fichier le plus grand.", "Největší soubor."},
+        // A demonstrative alone before "be" is the subject "to".
+        {"Ce n'est pas un dépôt.", "To není repozitář."},
+        {"Ceci est le premier message.", "To je první zpráva."},
         // Accents written apart read as their letters.
         {"Le fichier est cre\u0301e\u0301.", "Soubor je vytvořen."}}},
       {"SP",
@@ -259,6 +269,10 @@ const std::vector<RomancePair>& Pairs() {
         // its verb's after "haber".
         {"He hecho la lista.", "Dělal jsem seznam."},
         {"La orden no es válida.", "Příkaz není platný."},
+        {"Las copias de seguridad son nuevas.", "Zálohy jsou nové."},
+        {"Usar una clave más larga.", "Použít delší klíč."},
+        {"El archivo más nuevo.", "Nejnovější soubor."},
+        {"Esta es una versión en desarrollo.", "To je verze ve vývoji."},
         {"El archivo está dañado.", "Soubor je poškozený."},
         {"Necesito un programa para abrir el fichero.", "Potřebuji program pro otevření souboru."},
         // "al" and an infinitive: "při" and the verbal noun.
@@ -478,6 +492,13 @@ const std::vector<RomancePair>& Pairs() {
         {"Maria ha letto il suo libro.", "Maria četla svoji knihu."},
         {"Maria legge il libro.", "Maria čte knihu."},
         {"Si è verificato un errore.", "Došlo k chybě."},
+        // "più" grades its adjective; after "non" it says "no longer".
+        {"Scegliere una password più corta.", "Vyberte kratší heslo."},
+        {"Il file non è più valido.", "Soubor už není platný."},
+        {"Il file è più grande di 10 MB.", "Soubor je větší než 10 MB."},
+        {"Una chiave più lunga della password.", "Delší klíč než heslo."},
+        {"Questa è una combinazione di due file.", "To je kombinace dvou souborů."},
+        {"Impossibile leggere o disabilitare il file.", "Nelze přečíst nebo vypnout soubor."},
         {"Il file non può essere letto.", "Soubor nelze číst."},
         {"Non è stato possibile aprire il file.", "Nepodařilo se otevřít soubor."},
         {"Errore leggendo il file.", "Chyba při čtení souboru."},

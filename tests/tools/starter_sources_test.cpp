@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "2-foundation/code_page.h"
-#include "tests/support/cp1250_literal.h"
-#include "tests/support/temp_dir.h"
+#include "3-services/spelling/spell_checker.h"
 #include "6-cli/starter/czech_derived.h"
 #include "6-cli/starter/dictd_reader.h"
 #include "6-cli/starter/english_forms.h"
@@ -24,8 +23,10 @@
 #include "6-cli/starter/paradigm_data.h"
 #include "6-cli/starter/plural_translations.h"
 #include "6-cli/starter/sense_order.h"
-#include "3-services/spelling/spell_checker.h"
+#include "6-cli/starter/source_files.h"
 #include "6-cli/starter/verb_cases.h"
+#include "tests/support/cp1250_literal.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -153,6 +154,16 @@ TEST(FunctionWords, EntriesWithEmptyTranslationsAndErrors) {
   EXPECT_EQ(entries[3].marks, "@");
   EXPECT_THROW(ParseFunctionWords("the a 0\n"), std::runtime_error);
   EXPECT_THROW(ParseFunctionWords("\tx\t0\n"), std::runtime_error);
+}
+
+// The marks are the engine's, in the Czech code page whatever the foreign
+// side's: "ř" says a headword of several words is plural.
+TEST(FunctionWords, HandWrittenMarksAreWrittenInTheCzechCodePage) {
+  const DictRecord plural = HandWrittenRecord({"mots de passe", "heslo", "A", "ř"}, "fr.txt", "CP1252");
+  EXPECT_EQ(plural.foreign, "mots de passe");
+  EXPECT_EQ(plural.type, "\xF8");
+  EXPECT_EQ(HandWrittenRecord({"who", ", který", "Z", "@"}, "en.txt", "CP1250").type, "@");
+  EXPECT_THROW(HandWrittenRecord({"x", "y", "A", "ж"}, "fr.txt", "CP1252"), std::runtime_error);
 }
 
 TEST(VerbCases, OnlyASenseThatIsTheVerbGetsItsCase) {
@@ -593,6 +604,11 @@ TEST(CzechDerived, NegatedFormsAndAdverbCandidates) {
   EXPECT_EQ(ComparativeCandidates(Cp("moderní")), softComparatives);
   EXPECT_TRUE(ComparativeCandidates(Cp("novější")).empty());
   EXPECT_TRUE(ComparativeCandidates(Cp("kniha")).empty());
+  // An irregular adjective has its one comparative.
+  const std::pair<const char*, const char*> irregular[] = {
+      {"velký", "větší"}, {"dobrý", "lepší"}, {"krátký", "kratší"}, {"špatný", "horší"}, {"úzký", "užší"}};
+  for (const auto& [adjective, comparative] : irregular)
+    EXPECT_EQ(ComparativeCandidates(Cp(adjective)), std::vector<std::string>{Cp(comparative)}) << adjective;
 }
 
 }  // namespace

@@ -620,6 +620,31 @@ bool IsRomanceDefiniteArticle(const CPhrase& phrase) {
   return false;
 }
 
+// "plus", "más", "più" still said "více" before an adjective: the grading
+// goes with its adjective, to be joined to it ("plus grand": větší).
+bool IsRomanceGradingWord(const CPhrase& phrase) {
+  if (phrase.codes[0].size() < 3 || phrase.codes[0].size() > 4) return false;
+  std::string word = phrase.codes[0];
+  MakeLowerCase(word);
+  if (word != "plus" && word != "m\xE1s" && word != "pi\xF9") return false;
+  if (phrase.GetVariantCount() == 0) return false;
+  std::string text = phrase.items.GetAt(1).text;
+  TrimLeft(text);
+  TrimRight(text);
+  return text ==
+         "v\xED"
+         "ce";
+}
+
+// The words of a grading at `at` before an adjective: "plus" (1), or the
+// superlative's definite article and "plus" ("le plus grand", 2); 0 for none.
+int RomanceGradingLength(const CPhraseArray& phrases, int at) {
+  const int count = phrases.GetSize();
+  if (at >= count) return 0;
+  const int article = IsRomanceDefiniteArticle(phrases.GetAt(at)) ? 1 : 0;
+  return at + article < count && IsRomanceGradingWord(phrases.GetAt(at + article)) ? article + 1 : 0;
+}
+
 // "de", "di" with no article: the noun after it qualifies the noun before
 // it ("formato de hora", "nome di file") as a compound would.
 bool IsBareGenitiveWord(const CPhrase& phrase) {
@@ -771,9 +796,10 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
     while (end < count) {
       const bool between =
           IsSilentNegation(phrases.GetAt(end)) || (end > noun + 1 && IsAndWord(phrases.GetAt(end)));
-      const int next = end + (between ? 1 : 0);
+      const int grading = between ? 0 : RomanceGradingLength(phrases, end);
+      const int next = end + (between ? 1 : grading);
       // Of two classless words neither tells the other's class ("tanto su").
-      const bool plain = between || !classesHold(noun, "A");
+      const bool plain = between || grading != 0 || !classesHold(noun, "A");
       if (next >= count || !isAdjective(next) || (plain && !classesHold(next, "B")) ||
           IsDeterminerWord(phrases.GetAt(next)) ||
           (next + 1 < count && IsRomanceDefiniteArticle(phrases.GetAt(next + 1))))
@@ -827,7 +853,8 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
       bool headsIt = false;
       if (end > last + 1 && !joined && thirdAllows(end)) {
         const bool negated = IsSilentNegation(phrases.GetAt(last + 1));
-        const std::string& word = phrases.GetAt(negated ? last + 2 : last + 1).codes[0];
+        const int first = negated ? last + 2 : last + 1 + RomanceGradingLength(phrases, last + 1);
+        const std::string& word = phrases.GetAt(first).codes[0];
         const RomanceEndingAgreement adjective = AgreementOfRomanceEnding(word, false);
         // The ending decides where it can; else an adjective that judges
         // the thing, a negated one or a participle is the head's, a
@@ -858,7 +885,9 @@ int MoveAdjectivesBeforeNouns(CPhraseArray& phrases) {
       // europea": evropská hospodářská politika); joined by "and" they keep their order.
       const std::vector<std::string> spaces = spacesOf(i, end);
       const bool capital = startsWithCapital(i);
-      if (!joined && end - i == 3 && !IsSilentNegation(phrases.GetAt(i + 1))) phrases.MovePhrase(i + 2, i + 1);
+      if (!joined && end - i == 3 && !IsSilentNegation(phrases.GetAt(i + 1)) &&
+          RomanceGradingLength(phrases, i + 1) == 0)
+        phrases.MovePhrase(i + 2, i + 1);
       phrases.MovePhrase(i, end - 1);
       keepPlaces(i, end, spaces, capital);
       result = 1;

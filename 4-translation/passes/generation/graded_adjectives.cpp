@@ -1,6 +1,7 @@
 #include "4-translation/passes/generation/graded_adjectives.h"
 
 #include <string>
+#include <string_view>
 
 #include "2-foundation/czech_comparatives.h"
 #include "2-foundation/letters.h"
@@ -71,6 +72,46 @@ int GradeOfQuantityWord(const CPhrase& phrase) {
   return 0;
 }
 
+bool IsGradedRomanceSource() {
+  return IsSourceLanguage("FR") || IsSourceLanguage("SP") || IsSourceLanguage("IT");
+}
+
+// French "plus", Spanish "más", Italian "più" said "více": 1; after a
+// definite article the superlative ("le plus grand": největší), 2.
+int GradeOfRomanceQuantityWord(CPhraseArray& phrases, int i) {
+  const CPhrase& phrase = phrases.GetAt(i);
+  // The three words have three or four letters: others are not copied.
+  const size_t length = phrase.codes[0].size();
+  if (phrase.GetVariantCount() == 0 || length < 3 || length > 4) return 0;
+  const std::string word = english::Word(phrase);
+  if (word != "plus" && word != "m\xE1s" && word != "pi\xF9") return 0;
+  if (TrimmedVariantText(phrase, 1) !=
+      "v\xED"
+      "ce")
+    return 0;
+  if (i == 0) return 1;
+  const std::string before = english::Word(phrases.GetAt(i - 1));
+  // "non pi\xF9", "no m\xE1s": no longer; Italian "non \xE8 pi\xF9" too.
+  if (before == "non" || before == "no") return 0;
+  if (i >= 2 && IsSourceLanguage("IT") && english::Word(phrases.GetAt(i - 2)) == "non") return 0;
+  static constexpr std::string_view kGradedArticles[] = {"le",  "la", "les", "l'", "el", "los",
+                                                         "las", "il", "lo",  "i",  "gli"};
+  auto isArticle = [&](int k) {
+    const std::string word = english::Word(phrases.GetAt(k));
+    for (std::string_view article : kGradedArticles)
+      if (word == article) return true;
+    return false;
+  };
+  if (!isArticle(i - 1)) return 1;
+  // French grades a noun's adjective with an article of its own ("les
+  // objets les plus vieux"); one placed before its noun already ("les
+  // objets plus vieux" -> "les plus vieux objets") is a comparative.
+  if (IsSourceLanguage("FR") && i + 2 < phrases.GetSize() && phrases.GetAt(i + 2).GetVariantCount() > 0 &&
+      phrases.GetAt(i + 2).items.GetAt(1).classes.find('A') != std::string::npos)
+    return i >= 2 && isArticle(i - 2) ? 2 : 1;
+  return 2;
+}
+
 // Whether "a", "an" or "the" stands before phrase i.
 bool FollowsArticle(CPhraseArray& phrases, int i) {
   if (i == 0) return false;
@@ -116,6 +157,42 @@ std::string NounOutOfQuantityGenitive(const std::string& noun, int wantedCase) {
   return restored == noun ? std::string() : restored;
 }
 
+// "que" ("che", "di") right after a graded adjective, or after the noun it was
+// placed before, brings what it is compared with: Czech "než" ("plus grand
+// que": větší než).
+void SayThanAfterGrading(CPhraseArray& phrases, int at) {
+  if (at >= phrases.GetSize()) return;
+  if (at + 1 < phrases.GetSize() && phrases.GetAt(at).GetVariantCount() > 0 &&
+      phrases.GetAt(at).items.GetAt(1).classes.find('A') != std::string::npos)
+    ++at;
+  CPhrase& than = phrases.GetAt(at);
+  const std::string word = english::Word(than);
+  // Italian also compares with "di" and its forms joined to the article
+  // ("pi\xF9 piccolo del valore": menší než hodnota).
+  const bool italian = IsSourceLanguage("IT");
+  const bool italianThan = word == "che" || word == "di" || word == "del" || word == "dello" ||
+                           word == "della" || word == "dell'" || word == "dei" || word == "degli" ||
+                           word == "delle";
+  if (than.GetVariantCount() == 0 || than.fixed != 0 ||
+      (italian ? !italianThan : word != "que" && word != "qu'"))
+    return;
+  const CTextItem old = than.items.GetAt(1);
+  than.SetItem(1, "ne\x9E", old.score, old.record, old.sourceText, "J");
+  // A singular noun "del", "della" put in the genitive is compared in the
+  // nominative ("del valore": než hodnota). A genitive in "-u" ("prostoru")
+  // reads as a feminine accusative first, whose base is another word.
+  const bool singularOf = word == "del" || word == "dello" || word == "della" || word == "dell'";
+  if (!italian || !singularOf || at + 1 >= phrases.GetSize()) return;
+  CPhrase& noun = phrases.GetAt(at + 1);
+  if (noun.GetVariantCount() == 0 || noun.items.GetAt(1).classes.find('A') == std::string::npos) return;
+  const std::string genitive = TrimmedVariantText(noun, 1);
+  if (genitive.empty() || genitive.back() == 'u') return;
+  const std::string nominative = NounOutOfQuantityGenitive(genitive, 1);
+  if (nominative.empty()) return;
+  const CTextItem item = noun.items.GetAt(1);
+  noun.SetItem(1, nominative, item.score, item.record, item.sourceText, item.classes);
+}
+
 // After "a more useful" the noun the article's phrase ends in leaves the
 // genitive "více" asked for ("Má užitečnější nástroj").
 void RestoreGradedNounCase(CPhraseArray& phrases, int grading) {
@@ -138,12 +215,13 @@ void RestoreGradedNounCase(CPhraseArray& phrases, int grading) {
 
 int JoinGradingToAdjectives(CPhraseArray& phrases) {
   if (g_bSlovakTarget) return UseSlovakComparativeAdverbs(phrases);
-  if (IsReverseDirection() || !IsSourceLanguage("EN")) return 0;
+  const bool romance = IsGradedRomanceSource();
+  if (IsReverseDirection() || (!IsSourceLanguage("EN") && !romance)) return 0;
   int changed = 0;
   for (int i = 0; i + 1 < phrases.GetSize(); ++i) {
     CPhrase& grading = phrases.GetAt(i);
     CPhrase& next = phrases.GetAt(i + 1);
-    const int grade = GradeOfQuantityWord(grading);
+    const int grade = romance ? GradeOfRomanceQuantityWord(phrases, i) : GradeOfQuantityWord(grading);
     if (grade == 0 || next.GetVariantCount() == 0) continue;
     const std::string prefix = grade == 2 ? "nej" : "";
     const std::string adjectiveText = TrimmedVariantText(next, 1);
@@ -152,7 +230,8 @@ int JoinGradingToAdjectives(CPhraseArray& phrases) {
     // An adjective "více" put in the genitive with its noun may be a quantity
     // of the noun ("more general information"); only an article before
     // "more" makes it a graded adjective ("a more useful tool").
-    const bool quantityGenitive = grade == 1 && CzechAdjectiveLemma(adjectiveText) != adjectiveText;
+    const bool quantityGenitive =
+        !romance && grade == 1 && CzechAdjectiveLemma(adjectiveText) != adjectiveText;
     if (quantityGenitive && !FollowsArticle(phrases, i)) continue;
     if (quantityGenitive) RestoreGradedNounCase(phrases, i);
     const CTextItem adjective = next.items.GetAt(1);
@@ -175,6 +254,7 @@ int JoinGradingToAdjectives(CPhraseArray& phrases) {
         break;
       }
     }
+    if (romance) SayThanAfterGrading(phrases, i + 2);
     changed = 1;
   }
   return changed;

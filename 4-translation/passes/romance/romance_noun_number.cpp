@@ -59,7 +59,27 @@ bool HasAdjectiveSenseFirst(const CPhrase& phrase) {
   return phrase.items.GetSize() > 1 && phrase.items.GetAt(1).classes.find('B') != std::string::npos;
 }
 
+// A noun of several words ("mots de passe", "mises \xE0 jour") has no
+// analysis to say its number; its entry's marks say the plural: "\xF8",
+// which the dictionary reader hands on raised to "\xD8" with the marks.
+bool IsMarkedPluralEntry(const CPhrase& phrase) {
+  if (phrase.fixed != 0 || phrase.targetFeatures.GetCount() != 0 || phrase.items.GetSize() < 2 ||
+      phrase.codes[0].find(' ') == std::string::npos)
+    return false;
+  const auto& first = phrase.items.GetAt(1);
+  return first.classes.find('A') != std::string::npos &&
+         first.sourceText.find_first_of("\xF8\xD8") != std::string::npos;
+}
+
 }  // namespace
+
+void GiveMarkedEntriesTheirNumber(CPhraseArray& phrases) {
+  for (int i = 0; i < phrases.GetSize(); ++i) {
+    CPhrase& noun = phrases.GetAt(i);
+    if (noun.IsPunctuation() == 0 && IsMarkedPluralEntry(noun))
+      noun.targetFeatures.Add(feature::kNoun | feature::kPlural);
+  }
+}
 
 void GiveInvariableNounsTheirNumber(CPhraseArray& phrases, Language language) {
   if (language != Language::kItalian) return;

@@ -114,6 +114,13 @@ void GiveObjectRelativesTheirCase(CPhraseArray& phrases, Language language);
 // plural; nothing for the other languages.
 void GiveInvariableNounsTheirNumber(CPhraseArray& phrases, Language language);
 
+// A noun entry of several words marked plural ("mots de passe") is plural.
+void GiveMarkedEntriesTheirNumber(CPhraseArray& phrases);
+
+// A demonstrative opening its clause before the third person singular of
+// "be" ("Questa \xE8", "Ce n'est pas") is the Czech subject "to".
+void SayDemonstrativeSubjects(CPhraseArray& phrases, Language language);
+
 // The indefinite article after "at least" or "only" ("al menos una",
 // "au moins une", "solo una") is the Czech numeral "jeden", which agrees
 // with its noun.

@@ -195,6 +195,7 @@ class VerbWalk {
   bool ItalianInstruction(int i);
   bool NegatedAdjective(int i, int negation);
   void PutBeforeHead(int i, int head);
+  bool HappenedAfterItsSubject(int k, int reflexive);
   void BeInfinitive(int i);
   bool CanOfThirdPerson(int i);
   void PutReflexiveAfterVerb();
@@ -2551,7 +2552,7 @@ bool SaysItHappened(Language language, const std::string& lemma, bool& reflexive
   static const std::initializer_list<std::string_view> kWithReflexive[3] = {
       {"produire"}, {"producir"}, {"verificare", "produrre"}};
   static const std::initializer_list<std::string_view> kWithout[3] = {
-      {}, {"ocurrir", "suceder"}, {"accadere", "succedere"}};
+      {"survenir"}, {"ocurrir", "suceder"}, {"accadere", "succedere", "avvenire"}};
   for (std::string_view verb : kWithReflexive[static_cast<int>(language)]) {
     if (lemma == verb) {
       reflexive = true;
@@ -2564,10 +2565,12 @@ bool SaysItHappened(Language language, const std::string& lemma, bool& reflexive
   return false;
 }
 
-// A past of "happen" before its subject is the Czech impersonal "do\x9Alo k"
-// and the dative ("Se ha producido un error": "Do\x9Alo k chyb\xEC"); after its
-// subject the reflexive "vyskytnout se" ("Une erreur s'est produite": "Chyba
-// se vyskytla"). No verb sense of the dictionary's says either.
+// A past of "happen" is the Czech impersonal "do\x9Alo k" and the dative,
+// before its subject ("Se ha producido un error": "Do\x9Alo k chyb\xEC") and
+// after one that opens the clause with its article ("Une erreur s'est
+// produite", "Un errore \xE8 avvenuto"): the verb goes first. After another
+// subject the reflexive "vyskytnout se". No verb sense of the dictionary's
+// says either.
 void VerbWalk::ThingsThatHappened() {
   auto silent = [this](int k) { return At(k).items.GetSize() > 1 && At(k).items.GetAt(1).text == " "; };
   for (int k = 0; k < Size(); ++k) {
@@ -2595,10 +2598,54 @@ void VerbWalk::ThingsThatHappened() {
       if (reflexive >= 1 && language_ == Language::kFrench && Word(reflexive - 1) == "il")
         Silence(reflexive - 1);
       Say(subject, "k (3.p.)", "3");
+    } else if (HappenedAfterItsSubject(k, reflexive)) {
+      continue;
     } else if (reflexive >= 0 && HasVerbFirst(k)) {
       At(k).items.GetAt(1).SetText("vyskytnout");
     }
   }
+}
+
+// "Une erreur (inattendue) s'est produite": an article opening the clause,
+// its noun, adjectives, then the reflexive or silent auxiliaries before the
+// verb at k. The verb moves before the article, which says "k" and the
+// dative; true when done.
+bool VerbWalk::HappenedAfterItsSubject(int k, int reflexive) {
+  auto silent = [this](int j) { return At(j).items.GetSize() > 1 && At(j).items.GetAt(1).text == " "; };
+  int end = k;
+  while (end > 0 && (end - 1 == reflexive || silent(end - 1))) --end;
+  if (reflexive >= 0 && reflexive < end) return false;
+  int article = end - 1;
+  while (article > 0 && !IsClauseBreak(article) && !romance::IsArticle(language_, Word(article))) --article;
+  if (article < 0 || !(article == 0 || IsClauseBreak(article - 1)) ||
+      !romance::IsArticle(language_, Word(article)) || article + 1 >= end || !HasNounFirst(article + 1))
+    return false;
+  // Only adjectives after the noun, and a bare "de" and its noun ("Une
+  // erreur de lecture").
+  for (int j = article + 2; j < end; ++j) {
+    const std::string w = Word(j);
+    if ((w == "de" || w == "d'" || w == "di") && j + 1 < end && HasNounFirst(j + 1)) {
+      ++j;
+      continue;
+    }
+    if (At(j).items.GetSize() < 2 || At(j).items.GetAt(1).classes.find('B') == std::string::npos)
+      return false;
+  }
+  const bool negated = (At(k).targetFeatures.GetAt(0) & kNegationMark) != 0;
+  if (reflexive >= 0) Silence(reflexive);
+  Say(k, negated ? "nedo\x9Alo" : "do\x9Alo", "C");
+  // The silent words before the verb go with it, leaving no blank behind.
+  const bool capital = IsUpperLetter(static_cast<unsigned char>(At(article).codes[0][0]), 0);
+  for (int j = end; j <= k; ++j) phrases_.MovePhrase(j, article + (j - end));
+  const int moved = article + (k - end);
+  std::swap(At(article).spaceBefore, At(moved + 1).spaceBefore);
+  for (int j = article; capital && j <= moved; ++j) {
+    std::string& source = At(j).items.GetAt(0).text;
+    if (!source.empty())
+      source[0] = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(source[0]), 0));
+  }
+  Say(moved + 1, "k (3.p.)", "3");
+  return true;
 }
 
 // The openings of a request for authentication before what it is for
@@ -3192,6 +3239,8 @@ void VerbWalk::Walk() {
 int ResolveRomanceVerbs(CPhraseArray& phrases) {
   Language language = Language::kFrench;
   if (!ForwardRomance(language)) return 0;
+  romance::GiveMarkedEntriesTheirNumber(phrases);
+  romance::SayDemonstrativeSubjects(phrases, language);
   VerbWalk walk(phrases, language);
   walk.Run();
   romance::UseOwnPossessives(phrases, language);
