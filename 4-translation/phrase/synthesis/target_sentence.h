@@ -39,8 +39,8 @@ class CPhrArr {
   CTrnEngine* owner = nullptr;
   CVPNP linkMap1;
   CVPNP linkMap2;
-  // The words' paradigm endings, asked again at every regeneration;
-  // emptied at each first synthesis.
+  // The words' paradigm endings, asked again at every regeneration and in
+  // the next sentences; kept from one sentence to the next.
   ParadigmEndingMemo endings;
   // The words' analyses, made again at every regeneration and for every
   // repeated word; kept from one sentence to the next.
