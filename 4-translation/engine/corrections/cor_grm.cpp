@@ -169,6 +169,19 @@ void CCorGrm::StartBackgroundLoad(const std::filesystem::path& path) {
   m_thread = std::thread(&CCorGrm::WorkerBody, this);
 }
 
+namespace {
+
+std::atomic<unsigned long> g_corGrmChanges{0};
+
+}  // namespace
+
+unsigned long CCorGrm::Changes() { return g_corGrmChanges.load(std::memory_order_acquire); }
+
+void CCorGrm::SetLoaded(bool loaded) {
+  m_loaded.store(loaded, std::memory_order_release);
+  g_corGrmChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void CCorGrm::RequestStop() { m_stopRequest.store(true); }
 
 void CCorGrm::StopLoading() {

@@ -143,6 +143,9 @@ class CCorGrm : public oDynPromCode {
                   std::vector<std::string>& classes) const;
 
   bool IsLoaded() const { return m_loaded.load(std::memory_order_acquire); }
+  // Counts every time any list began or ended a load or was emptied: who
+  // keeps results derived from the lists compares it to know them stale.
+  static unsigned long Changes();
   bool IsLoading() const { return m_workerActive.load(std::memory_order_acquire); }
   // Record i (1-based), null outside 1..count. For the owner's thread when
   // no worker runs; valid until the list changes.
@@ -171,7 +174,8 @@ class CCorGrm : public oDynPromCode {
                       std::string& outSound) const;
   // Negative status when the list cannot be searched (loading, not loaded).
   short NotReadyStatus() const;
-  void SetLoaded(bool loaded) { m_loaded.store(loaded, std::memory_order_release); }
+  // Also counts the change for Changes().
+  void SetLoaded(bool loaded);
 
   std::filesystem::path m_path;
   int m_sortAfterLoad = 1;

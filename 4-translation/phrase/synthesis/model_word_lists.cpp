@@ -25,3 +25,7 @@ short LookupEndingListCurrent(CTrnEngine* engine, std::string_view word, std::st
   if (g_pModelWordLists == nullptr) return kNotLoaded;
   return g_pModelWordLists->LookupEndingListCurrent(engine, word, classFilter, text);
 }
+
+uint64_t ModelWordListsState(CTrnEngine* engine) {
+  return g_pModelWordLists == nullptr ? 0 : g_pModelWordLists->State(engine);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ class ModelWordLists {
   // Ending list of the engine's current direction: status and model word.
   virtual short LookupEndingListCurrent(CTrnEngine* engine, std::string_view word,
                                         std::string_view classFilter, std::string& text) const = 0;
+  // A value that differs whenever the look-ups for the engine may answer
+  // otherwise than before (a list loaded, emptied or written, the direction
+  // turned): kept model choices hold while it stays the same.
+  virtual uint64_t State(CTrnEngine* engine) const = 0;
 };
 
 // Installs the look-ups (null removes them); the caller keeps them alive
@@ -33,6 +38,9 @@ short LookupNumberListCurrent(CTrnEngine* engine, std::string_view word, std::st
                               std::string& text, short& number);
 short LookupEndingListCurrent(CTrnEngine* engine, std::string_view word, std::string_view classFilter,
                               std::string& text);
+
+// State() of the installed look-ups; 0 without.
+uint64_t ModelWordListsState(CTrnEngine* engine);
 
 // A status of the list look-ups that carries a found entry: 1 for a loaded
 // list, -3 in table mode.

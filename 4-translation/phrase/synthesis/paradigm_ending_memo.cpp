@@ -4,6 +4,7 @@
 
 #include "2-foundation/gram_tags.h"
 #include "2-foundation/morphology.h"
+#include "2-foundation/packed_file.h"
 
 size_t ParadigmEndingMemo::KeyHash::operator()(const Key& key) const {
   uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint16_t>(key.paradigm);
@@ -23,6 +24,7 @@ ParadigmEndingMemo::Setting ParadigmEndingMemo::CurrentSetting() {
     setting.tables[i] = {tables.endings.data(), tables.endings.size(), tables.paradigms.data(),
                          tables.paradigms.size()};
   }
+  setting.data = PackedDataGeneration();
   setting.slovakTarget = g_bSlovakTarget;
   return setting;
 }
@@ -31,8 +33,8 @@ int16_t ParadigmEndingMemo::FormForFeatures(int16_t paradigm, const CFeatureSet&
                                             int capacity) {
   if (output == nullptr || capacity <= 0 || set.GetCount() > kMaxKeyValues)
     return GetFormForFeatures(paradigm, set, output, capacity);
-  // Tables loaded anew sit elsewhere or differ in size; the sentence clears
-  // the memo at every first synthesis besides.
+  // Tables loaded anew sit elsewhere, differ in size or come with a new
+  // generation of the data.
   const Setting now = CurrentSetting();
   if (!(now == setting_)) {
     answers_.clear();

@@ -8,12 +8,13 @@
 
 #include "2-foundation/feature_set.h"
 
-// The endings GetFormForFeatures found, kept for one sentence: each
-// regeneration inflects the sentence's words again with mostly the same
-// paradigms and features, and a paradigm's endings are read by a linear walk.
-// An entry is keyed by the paradigm, the features, the room given and the
-// table set in use; the entries hold for the tables and target language
-// they were made with and are dropped when either changes.
+// The endings GetFormForFeatures found: each regeneration inflects the
+// sentence's words again with mostly the same paradigms and features, the
+// next sentences ask for the same again, and a paradigm's endings are read
+// by a linear walk. An entry is keyed by the paradigm, the features, the room
+// given and the table set in use; the entries hold for the tables, the
+// morphology data and the target language they were made with and are
+// dropped when any changes.
 class ParadigmEndingMemo {
  public:
   // Far more paradigm and feature pairs than a sentence asks for.
@@ -50,10 +51,11 @@ class ParadigmEndingMemo {
     size_t paradigmsSize = 0;
     bool operator==(const TablesPlace&) const = default;
   };
-  // What every entry depends on besides its key: both table sets and the
-  // target language.
+  // What every entry depends on besides its key: both table sets, the data
+  // they were read from and the target language.
   struct Setting {
     std::array<TablesPlace, 2> tables{};
+    uint32_t data = 0;  // PackedDataGeneration
     int16_t slovakTarget = 0;
     bool operator==(const Setting&) const = default;
   };

@@ -50,10 +50,7 @@ void Synthesize(CPhrArr& sentence, bool regeneration) {
 
 }  // namespace
 
-void CPhrArr::Generate() {
-  endings.Clear();
-  Synthesize(*this, false);
-}
+void CPhrArr::Generate() { Synthesize(*this, false); }
 
 void CPhrArr::Regenerate() { Synthesize(*this, true); }
 

@@ -9,6 +9,7 @@
 #include "4-translation/phrase/index_map.h"
 #include "4-translation/phrase/synthesis/paradigm_ending_memo.h"
 #include "4-translation/phrase/synthesis/target_phrase.h"
+#include "4-translation/phrase/synthesis/word_analysis_memo.h"
 
 class CTrnEngine;
 
@@ -38,9 +39,12 @@ class CPhrArr {
   CTrnEngine* owner = nullptr;
   CVPNP linkMap1;
   CVPNP linkMap2;
-  // The words' paradigm endings, asked again at every regeneration;
-  // emptied at each first synthesis.
+  // The words' paradigm endings, asked again at every regeneration and in
+  // the next sentences; kept from one sentence to the next.
   ParadigmEndingMemo endings;
+  // The words' analyses, made again at every regeneration and for every
+  // repeated word; kept from one sentence to the next.
+  WordAnalysisMemo analyses;
 
   int GetSize() const { return static_cast<int>(phrases_.size()); }
   // Throws PhraseIndexError outside 0..size-1.

@@ -8,6 +8,7 @@
 #include "4-translation/phrase/link_record.h"
 
 class CTrnEngine;
+class WordAnalysisMemo;
 
 // One candidate form of a target word.
 struct s_WrdForm {
@@ -94,6 +95,10 @@ class CWrd {
   // Chooses the paradigm (the word's own, or a model word) and reads the
   // candidate forms, ownFeatures and phraseFeatures; once per word.
   void Analyze(const CFeatureSet& phraseSet);
+  // The same, taking a kept analysis of the same inputs from memo, or
+  // keeping the one made there (memo may be null). The one above uses the
+  // owner's sentence memo.
+  void Analyze(const CFeatureSet& phraseSet, WordAnalysisMemo* memo);
   // Makes output for the required features (analysing first when needed).
   void Inflect(const CFeatureSet& required, const CFeatureSet& phraseSet);
   // Carries the ending generated on a model word over to the word itself.
@@ -112,6 +117,9 @@ class CWrd {
   // none; empty for none. pluralOnly is set for a word the number list
   // keeps in the plural.
   std::string ChooseModel(bool unknownToLexicon, bool& pluralOnly);
+  // Analyze without a memo; true when the analysis set phraseFeatures
+  // itself instead of taking phraseSet.
+  bool AnalyzeAfresh(const CFeatureSet& phraseSet);
   // Appends the paradigm stems of lemma's analysis below the word's forms.
   void AddLemmaParadigm(const std::string& lemma);
 };

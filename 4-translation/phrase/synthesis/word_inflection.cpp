@@ -18,6 +18,7 @@
 #include "4-translation/phrase/synthesis/synthesis_text.h"
 #include "4-translation/phrase/synthesis/target_sentence.h"
 #include "4-translation/phrase/synthesis/target_word.h"
+#include "4-translation/phrase/synthesis/word_analysis_memo.h"
 #include "4-translation/phrase/text_util.h"
 
 namespace {
@@ -271,7 +272,17 @@ int CWrd::IsNotZadny() const {
 }
 
 void CWrd::Analyze(const CFeatureSet& phraseSet) {
+  Analyze(phraseSet, owner != nullptr ? &EngineTargetSentence(owner).analyses : nullptr);
+}
+
+void CWrd::Analyze(const CFeatureSet& phraseSet, WordAnalysisMemo* memo) {
   if (analysed) return;
+  if (memo != nullptr && memo->Restore(*this, phraseSet)) return;
+  const bool ownPhraseFeatures = AnalyzeAfresh(phraseSet);
+  if (memo != nullptr) memo->Keep(*this, ownPhraseFeatures);
+}
+
+bool CWrd::AnalyzeAfresh(const CFeatureSet& phraseSet) {
   analysed = 1;
   phraseFeatures = phraseSet;
   ownFeatures.RemoveAll();
@@ -321,7 +332,7 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     const size_t previous =
         (last == std::string_view::npos || last == 0) ? std::string_view::npos : line.rfind('*', last - 1);
     // A line the reader cannot take apart ends the reading as it stands.
-    if (previous == std::string_view::npos) return;
+    if (previous == std::string_view::npos) return false;
     const std::string_view lemmas = line.substr(last + 1);
     std::string_view tag = line.substr(previous + 1, last - previous - 1);
     // "dveře" declined by "růže": the model's singular reading is read as
@@ -358,13 +369,16 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
   } else if (IsNumberFromFive(baseText)) {
     ownFeatures.Add(feature::kNumeral);
   }
+  bool ownPhraseFeatures = false;
   if (EndsWith(baseText, "t") && Contains(sourceTags, "SG3")) {
     ownFeatures.RemoveAll();
     ownFeatures.Add(0x8020210);
     phraseFeatures.RemoveAll();
     phraseFeatures.Add(0x8020210);
+    ownPhraseFeatures = true;
   }
   if (ownFeatures.GetCount() == 0) ownFeatures.Add(0);
+  return ownPhraseFeatures;
 }
 
 void CWrd::AddLemmaParadigm(const std::string& lemma) {

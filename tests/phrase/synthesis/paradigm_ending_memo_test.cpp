@@ -160,18 +160,27 @@ TEST_F(ParadigmEndings, StaysWithinItsBound) {
   EXPECT_GT(memo.Size(), 0u);
 }
 
-// The sentence's memo starts empty at each first synthesis.
-TEST_F(ParadigmEndings, SentenceForgetsThemAtEachGeneration) {
+// The sentence's memo holds from one sentence to the next: the same endings
+// are asked for again. Another target empties it at the next ask.
+TEST_F(ParadigmEndings, SentenceKeepsThemFromOneGenerationToTheNext) {
   CPhrArr sentence;
   char out[10];
-  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6),
-                                             out, sizeof out),
-            1);
+  const CFeatureSet locative = Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase6);
+  EXPECT_EQ(sentence.endings.FormForFeatures(0, locative, out, sizeof out), 1);
   EXPECT_EQ(sentence.endings.Size(), 1u);
   sentence.Regenerate();
   EXPECT_EQ(sentence.endings.Size(), 1u);
   sentence.Generate();
-  EXPECT_EQ(sentence.endings.Size(), 0u);
+  EXPECT_EQ(sentence.endings.Size(), 1u);
+  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase2), out,
+                                             sizeof out),
+            1);
+  EXPECT_STREQ(out, "u");
+  EXPECT_EQ(sentence.endings.Size(), 2u);
+  g_bSlovakTarget = 1;
+  EXPECT_EQ(sentence.endings.FormForFeatures(0, locative, out, sizeof out), 1);
+  EXPECT_EQ(sentence.endings.Size(), 1u);
+  g_bSlovakTarget = 0;
 }
 
 }  // namespace

@@ -174,6 +174,8 @@ class ListsForTest : public ModelWordLists {
     text = endingText;
     return status;
   }
+  uint64_t State(CTrnEngine*) const override { return state; }
+  uint64_t state = 0;
 };
 
 TEST_F(WordInflection, ModelWordChoice) {
