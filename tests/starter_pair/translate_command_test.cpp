@@ -2492,16 +2492,25 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Vím, že byl nalezen soubor.", "I know that a file was found."},
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
       // After an opening preposition all before the verb is its phrase,
-      // an infinitive with its object too.
+      // an infinitive with its object too; English names what is needed
+      // first and what for after it.
       {"Pro smazání souborů uživatele je vyžadováno heslo.",
-       "For the deletion of files of the user the password is required."},
+       "The password is required for the deletion of files of the user."},
       {"Pro právo smazat soubor je vyžadováno heslo.",
-       "For the right to delete the file the password is required."},
+       "The password is required for the right to delete a file."},
+      {"Pro instalaci balíků je vyžadováno ověření uživatele.",
+       "Verification of the user is required for the installation of packages."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
       {"Otevře soubor.", "Opens a file."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+  // A clause after the subject belongs to it: the opening phrase stays
+  // where it is rather than come between them.
+  const std::vector<PieceCase> pieces = {
+      {"Pro instalaci je vyžadováno heslo, které znáte.", "For the installation", "installation that"},
+  };
+  ExpectTranslationsHold(pieces, nullptr, "--reverse");
 }
 
 TEST_F(TranslateCommand, CzechSubjectsOfVerbsOfLackingAndHappeningGoFirst) {
@@ -2808,6 +2817,20 @@ TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
       {"Dal dítěti hračky.", "He gave child toys."},
       // A no-break space after a one-letter preposition parts the words.
       {"Konec v\u00A0kombinovaném souboru", "End in the combined file"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechGenitivePluralsKeepTheirNumber) {
+  const std::vector<SentenceCase> cases = {
+      // A feminine's or neuter's genitive plural without an ending, after a
+      // noun and after its adjective; a sense that brings "of the" too.
+      {"Seznam platných hodnot je prázdný.", "The list of valid values is empty."},
+      {"Počet slov je malý.", "The number of words is small."},
+      {"Seznam adres je prázdný.", "The list of addresses is empty."},
+      {"Obnova tabulek není podporována.", "The recovery of tables is not supported."},
+      // The genitive singular, spelled as a nominative plural, stays one.
+      {"Definice tabulky je chybná.", "The definition of the table is wrong."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
@@ -4193,7 +4216,7 @@ TEST_F(TranslateCommand, CzechLateSubjectOfAPassiveGoesFirst) {
       // Names and genitives inside an opening preposition's group are no
       // subject.
       {"Pro čtení ZIP archivů je vyžadována knihovna.",
-       "For reading ZIP of archives the library is required."},
+       "The library is required for reading ZIP of archives."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

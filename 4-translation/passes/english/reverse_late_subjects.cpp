@@ -255,6 +255,18 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
     const size_t is = text.find(" is ");
     if (is != std::string::npos) SetText(phrases.GetAt(verbNow), TrimBoth(text.replace(is, 4, " are ")));
   }
+  // "Pro X je vyžadováno Y": English says what is needed first and what
+  // for after it (Y is required for X), where only the sentence's end
+  // follows the subject: a clause after it belongs to the subject.
+  if (prepositionalOpening && participle && Lower(Word(phrases.GetAt(opening))) == "pro" && opening < first) {
+    int after = stop;
+    while (after < phrases.GetSize() &&
+           (!HasVariants(phrases, after) || Blank(phrases.GetAt(after)) ||
+            (IsMark(phrases.GetAt(after)) &&
+             TrimBoth(phrases.GetAt(after).codes[0]).find_first_of(",;:-(") != 0)))
+      ++after;
+    if (after == phrases.GetSize()) MoveGroupBefore(phrases, opening, first - 1, stop);
+  }
   return true;
 }
 
