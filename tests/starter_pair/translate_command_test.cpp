@@ -1935,6 +1935,10 @@ TEST_F(TranslateCommand, CzechClausesWithoutANominativeSubjectTakeEnglishOrder) 
       {"Můžete je odstranit.", "You can remove them."},
       {"Zdá se, že soubor neexistuje.", "It seems that the file does not exist."},
       {"Je nutné restartovat počítač.", "It is necessary to restart a computer."},
+      // After an opening preposition's group or idiom too.
+      {"V tomto případě je nutné restartovat počítač.",
+       "In this case it is necessary to restart a computer."},
+      {"Pro instalaci je nutné zadat heslo.", "For the installation it is necessary to enter a password."},
       {"Vím, že soubor existuje.", "I know that a file exists."},
       {"Při čtení souboru došlo k chybě.", "An error occurred while reading the file."},
       {"Pokud dojde k varování, program skončí.", "If a warning occurs, a program finishes."},
@@ -2833,6 +2837,42 @@ TEST_F(TranslateCommand, CzechGenitivePluralsKeepTheirNumber) {
       {"Definice tabulky je chybná.", "The definition of the table is wrong."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPrepositionBeforeARelativeSaysWhichOrWhom) {
+  const std::vector<SentenceCase> cases = {
+      // After a thing "which", after a person "whom"; the dictionary's pair
+      // ("na kterém": whereon) and the senses of the single words give way.
+      {"Vytvořte adresář, do kterého rozbalíte balík.",
+       "Create the directory, into which you unpack a package."},
+      {"Typ terminálu, na kterém program běží.", "The type of the terminal, on which the program runs."},
+      {"Soubor, ze kterého čtete, je prázdný.", "The file, from which you read, is empty."},
+      {"Je to uživatel, se kterým chcete pracovat.", "It is a user, with whom you want to work."},
+      {"Znám muže, od kterého jsem to dostal.", "I know a man, from whom I got it."},
+      // Agreeing with the noun after it, it asks which one.
+      {"Ve kterém novém souboru je chyba?", "In which new file is the error?"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNeedBeforeANounSaysWhatIsNeeded) {
+  const std::vector<SentenceCase> cases = {
+      // "je třeba", "jsou třeba", "je potřeba" before a noun and no
+      // infinitive: the noun with all after it is needed, an opening "pro"
+      // says what for after it.
+      {"Jsou třeba dva soubory.", "Two files are needed."},
+      {"Pro instalaci je potřeba připojení k síti.",
+       "Connection to the network is needed for the installation."},
+      // Before an infinitive it is what the reader must do; with its subject
+      // first, a predicate.
+      {"Je třeba zadat heslo.", "You must enter the password."},
+      {"Heslo je nutné.", "The password is necessary."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  const std::vector<PieceCase> pieces = {
+      {"Je třeba speciální požadavek.", "request is needed", "necessary"},
+  };
+  ExpectTranslationsHold(pieces, nullptr, "--reverse");
 }
 
 TEST_F(TranslateCommand, CzechTitlesOfNounAndGenitiveReadAsCompounds) {
@@ -4217,6 +4257,9 @@ TEST_F(TranslateCommand, CzechLateSubjectOfAPassiveGoesFirst) {
       // subject.
       {"Pro čtení ZIP archivů je vyžadována knihovna.",
        "The library is required for reading ZIP of archives."},
+      // An acronym or a word the dictionary lacks before the noun is part of
+      // the subject.
+      {"Byl přijat TLS paket.", "TLS packet was received."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }
