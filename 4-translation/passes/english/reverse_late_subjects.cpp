@@ -301,8 +301,9 @@ bool MoveNeededSubject(CPhraseArray& phrases, int begin, int end) {
   int needFirst = -1;
   int needLast = -1;
   for (int k = begin; k < end && needFirst < 0; ++k) {
-    if (!HasVariants(phrases, k)) continue;
-    const std::string word = Lower(TrimBoth(phrases.GetAt(k).codes[0]));
+    const std::string& written = phrases.GetAt(k).codes[0];
+    if (written.empty() || (written[0] != 'j' && written[0] != 'J') || !HasVariants(phrases, k)) continue;
+    const std::string word = Lower(TrimBoth(written));
     if (word.size() < 2 || word[0] != 'j') continue;
     if (word.size() > 3 && word[1] == 'e' && word[2] == ' ' &&
         IsOneOf(std::string_view(word).substr(3), kNeedWords)) {

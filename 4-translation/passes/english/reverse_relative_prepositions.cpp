@@ -63,6 +63,14 @@ std::string_view RelativePrepositionEnglish(std::string_view czech) {
   return {};
 }
 
+// Whether the word as written may be a relative: a cheap test before any
+// copy, the pass looks at every word.
+bool MayBeRelative(std::string_view written) {
+  return written.size() > 2 && ((written.size() > 4 && (written[0] == 'k' || written[0] == 'K') &&
+                                 written.compare(1, 3, "ter") == 0) ||
+                                written.back() == '\x9E');
+}
+
 // A form of "který", or of "jenž" as it stands after a preposition ("nìmž",
 // "nichž").
 bool IsRelativeAfterPreposition(std::string_view word) {
@@ -116,8 +124,17 @@ int TranslatePrepositionRelatives(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     if (!HasVariants(phrases, i)) continue;
     CPhrase& phrase = phrases.GetAt(i);
-    const std::string word = Lower(TrimBoth(phrase.codes[0]));
+    const std::string& written = phrase.codes[0];
     // The dictionary may hold the pair as one phrase ("na kterém").
+    const size_t writtenBlank = written.find(' ');
+    if (writtenBlank != std::string::npos ? !MayBeRelative(std::string_view(written).substr(writtenBlank + 1))
+                                          : written.size() > 5 || i + 1 >= phrases.GetSize())
+      continue;
+    const int relativeAt = NextWithText(phrases, i);
+    if (writtenBlank == std::string::npos &&
+        (relativeAt < 0 || !MayBeRelative(phrases.GetAt(relativeAt).codes[0])))
+      continue;
+    const std::string word = Lower(TrimBoth(written));
     const size_t blank = word.find(' ');
     if (blank != std::string::npos) {
       const std::string_view english = RelativePrepositionEnglish(std::string_view(word).substr(0, blank));
