@@ -1962,6 +1962,10 @@ TEST_F(TranslateCommand, CzechClausesWithoutANominativeSubjectTakeEnglishOrder) 
       {"Můžete je odstranit.", "You can remove them."},
       {"Zdá se, že soubor neexistuje.", "It seems that the file does not exist."},
       {"Je nutné restartovat počítač.", "It is necessary to restart a computer."},
+      // After an opening preposition's group or idiom too.
+      {"V tomto případě je nutné restartovat počítač.",
+       "In this case it is necessary to restart a computer."},
+      {"Pro instalaci je nutné zadat heslo.", "For the installation it is necessary to enter a password."},
       {"Vím, že soubor existuje.", "I know that a file exists."},
       {"Při čtení souboru došlo k chybě.", "An error occurred while reading the file."},
       {"Pokud dojde k varování, program skončí.", "If a warning occurs, a program finishes."},
@@ -2519,16 +2523,25 @@ TEST_F(TranslateCommand, CzechLateSubjectsOfPassivesGoFirst) {
       {"Vím, že byl nalezen soubor.", "I know that a file was found."},
       {"Pokud se zobrazí okno, klikněte na tlačítko.", "If the window is shown, click on the button."},
       // After an opening preposition all before the verb is its phrase,
-      // an infinitive with its object too.
+      // an infinitive with its object too; English names what is needed
+      // first and what for after it.
       {"Pro smazání souborů uživatele je vyžadováno heslo.",
-       "For the deletion of files of the user the password is required."},
+       "The password is required for the deletion of files of the user."},
       {"Pro právo smazat soubor je vyžadováno heslo.",
-       "For the right to delete the file the password is required."},
+       "The password is required for the right to delete a file."},
+      {"Pro instalaci balíků je vyžadováno ověření uživatele.",
+       "Verification of the user is required for the installation of packages."},
       // A subject already first, and the object of an active verb, stay.
       {"Soubor byl smazán.", "The file was deleted."},
       {"Otevře soubor.", "Opens a file."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+  // A clause after the subject belongs to it: the opening phrase stays
+  // where it is rather than come between them.
+  const std::vector<PieceCase> pieces = {
+      {"Pro instalaci je vyžadováno heslo, které znáte.", "For the installation", "installation that"},
+  };
+  ExpectTranslationsHold(pieces, nullptr, "--reverse");
 }
 
 TEST_F(TranslateCommand, CzechSubjectsOfVerbsOfLackingAndHappeningGoFirst) {
@@ -2837,6 +2850,56 @@ TEST_F(TranslateCommand, CzechNounAfterNounReadsAsGenitive) {
       {"Konec v\u00A0kombinovaném souboru", "End in the combined file"},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechGenitivePluralsKeepTheirNumber) {
+  const std::vector<SentenceCase> cases = {
+      // A feminine's or neuter's genitive plural without an ending, after a
+      // noun and after its adjective; a sense that brings "of the" too.
+      {"Seznam platných hodnot je prázdný.", "The list of valid values is empty."},
+      {"Počet slov je malý.", "The number of words is small."},
+      {"Seznam adres je prázdný.", "The list of addresses is empty."},
+      {"Obnova tabulek není podporována.", "The recovery of tables is not supported."},
+      // The genitive singular, spelled as a nominative plural, stays one.
+      {"Definice tabulky je chybná.", "The definition of the table is wrong."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechPrepositionBeforeARelativeSaysWhichOrWhom) {
+  const std::vector<SentenceCase> cases = {
+      // After a thing "which", after a person "whom"; the dictionary's pair
+      // ("na kterém": whereon) and the senses of the single words give way.
+      {"Vytvořte adresář, do kterého rozbalíte balík.",
+       "Create the directory, into which you unpack a package."},
+      {"Typ terminálu, na kterém program běží.", "The type of the terminal, on which the program runs."},
+      {"Soubor, ze kterého čtete, je prázdný.", "The file, from which you read, is empty."},
+      {"Je to uživatel, se kterým chcete pracovat.", "It is a user, with whom you want to work."},
+      {"Znám muže, od kterého jsem to dostal.", "I know a man, from whom I got it."},
+      // Agreeing with the noun after it, it asks which one.
+      {"Ve kterém novém souboru je chyba?", "In which new file is the error?"},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+}
+
+TEST_F(TranslateCommand, CzechNeedBeforeANounSaysWhatIsNeeded) {
+  const std::vector<SentenceCase> cases = {
+      // "je třeba", "jsou třeba", "je potřeba" before a noun and no
+      // infinitive: the noun with all after it is needed, an opening "pro"
+      // says what for after it.
+      {"Jsou třeba dva soubory.", "Two files are needed."},
+      {"Pro instalaci je potřeba připojení k síti.",
+       "Connection to the network is needed for the installation."},
+      // Before an infinitive it is what the reader must do; with its subject
+      // first, a predicate.
+      {"Je třeba zadat heslo.", "You must enter the password."},
+      {"Heslo je nutné.", "The password is necessary."},
+  };
+  ExpectTranslations(cases, nullptr, "--reverse");
+  const std::vector<PieceCase> pieces = {
+      {"Je třeba speciální požadavek.", "request is needed", "necessary"},
+  };
+  ExpectTranslationsHold(pieces, nullptr, "--reverse");
 }
 
 TEST_F(TranslateCommand, CzechTitlesOfNounAndGenitiveReadAsCompounds) {
@@ -4220,7 +4283,10 @@ TEST_F(TranslateCommand, CzechLateSubjectOfAPassiveGoesFirst) {
       // Names and genitives inside an opening preposition's group are no
       // subject.
       {"Pro čtení ZIP archivů je vyžadována knihovna.",
-       "For reading ZIP of archives the library is required."},
+       "The library is required for reading ZIP of archives."},
+      // An acronym or a word the dictionary lacks before the noun is part of
+      // the subject.
+      {"Byl přijat TLS paket.", "TLS packet was received."},
   };
   ExpectTranslations(cases, nullptr, "--reverse");
 }

@@ -19,6 +19,12 @@ int TranslateOpeningPrepositions(CPhraseArray& phrases);
 int TranslateTimePrepositions(CPhraseArray& phrases);
 // "kterÃ½" after a thing is "that", after a person "who".
 int TranslateRelativePronouns(CPhraseArray& phrases);
+// A preposition before "který" or "jenž" is the preposition and "which"
+// ("do kterého": into which), "whom" of a person.
+int TranslatePrepositionRelatives(CPhraseArray& phrases);
+// Whether the relative agrees with the noun after it, which it then
+// determines ("v kterém souboru": in which file).
+bool IsRelativeDeterminerOf(const CPhrase& relative, const CPhrase& noun);
 // "that" after a noun opens a clause without a comma: "the file that ...".
 int DropCommasBeforeThat(CPhraseArray& phrases);
 // A question's opening "kterÃ½" or "jakÃ½" is "which" or "what" ("KterÃ©

@@ -815,7 +815,15 @@ int AddArticles(CPhraseArray& phrases) {
     if (before >= 0 && before == start - 1 && phrases.GetAt(before).untranslated != 0 &&
         phrases.GetAt(before).features.GetCount() == 0)
       continue;
-    if ((IsDeterminer(previous) && !clauseThat) ||
+    // "which" or "whom" after a preposition opens a clause unless it agrees
+    // with the noun ("na kterém program bìí": on which the program runs).
+    const bool clauseWhich =
+        (previous == "which" || previous == "whom") &&
+        ((StartsWith(Word(phrases.GetAt(before)), "kter") && PreviousWithText(phrases, before) >= 0 &&
+          IsPreposition(phrases.GetAt(PreviousWithText(phrases, before)))) ||
+         Word(phrases.GetAt(before)).find(" kter") != std::string::npos) &&
+        !IsRelativeDeterminerOf(phrases.GetAt(before), phrases.GetAt(i));
+    if ((IsDeterminer(previous) && !clauseThat && !clauseWhich) ||
         (before >= 0 && AnyReading(phrases.GetAt(before), [](uint32_t v) {
            return (v & (feature::kPronoun | feature::kNumeral)) != 0 && (v & feature::kAdjective);
          }))) {

@@ -326,4 +326,8 @@ bool NounFormHasPluralCase(const std::string& word, char caseDigit) {
   return NounFormHasTag(word, [&](std::string_view tag) { return tag[1] == caseDigit && tag[2] == 'p'; });
 }
 
+bool NounFormHasSingular(const std::string& word) {
+  return NounFormHasTag(word, [](std::string_view tag) { return tag[2] == 's'; });
+}
+
 }  // namespace reverse_clause

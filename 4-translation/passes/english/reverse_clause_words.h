@@ -131,5 +131,7 @@ bool NounFormHasCase(const std::string& word, char caseDigit, bool singularOnly)
 bool NounFormMayTakeCase(const std::string& word, char caseDigit);
 // The same for a plural reading of the case ("klíèi" the instrumental).
 bool NounFormHasPluralCase(const std::string& word, char caseDigit);
+// Whether the paradigm spells any singular case so ("hodnot": none).
+bool NounFormHasSingular(const std::string& word);
 
 }  // namespace reverse_clause

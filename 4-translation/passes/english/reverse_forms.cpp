@@ -186,6 +186,7 @@ int ApplyReverseDirection(CPhraseArray& phrases) {
     changed |= TranslateOpeningPrepositions(phrases);
     changed |= TranslateTimePrepositions(phrases);
     changed |= TranslateRelativePronouns(phrases);
+    changed |= TranslatePrepositionRelatives(phrases);
     changed |= DropCommasBeforeThat(phrases);
     changed |= TranslateQuestionDeterminers(phrases);
     changed |= TranslateLoanwords(phrases);

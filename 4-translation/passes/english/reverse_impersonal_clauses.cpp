@@ -213,6 +213,25 @@ int AddItToImpersonalClauses(CPhraseArray& phrases) {
   if (first < 0) return 0;
   CPhrase& opening = phrases.GetAt(first);
   if (AddItBeforeBeAndAdjective(phrases, first)) return 1;
+  // After an opening preposition's group ("V tomto pøípadì je nutné
+  // restartovat"), or an idiom the dictionary holds whole: none of its
+  // words is the subject.
+  if (IsPreposition(opening) ||
+      (opening.features.GetCount() == 0 && opening.codes[0].find(' ') != std::string::npos)) {
+    int be = first;
+    while (be >= 0 && !IsSingularBe(Word(phrases.GetAt(be)))) {
+      const CPhrase& phrase = phrases.GetAt(be);
+      if (english::HasVariants(phrases, be) &&
+          (IsMark(phrase) || IsConjunction(phrase) || AnyReading(phrase, IsVerbReading) ||
+           (be != first && AnyReading(phrase, [](uint32_t v) {
+              return (v & (feature::kNoun | feature::kPronoun)) != 0 && HasCase(v, 1);
+            }))))
+        be = -1;
+      else
+        be = NextWithText(phrases, be);
+    }
+    if (be > first && AddItBeforeBeAndAdjective(phrases, be)) return 1;
+  }
   // "Zd\xE1 se, \x9Ee ...": it seems that ...
   const int next = NextWithText(phrases, first);
   if (next < 0 || !IsImpersonalReflexive(phrases, first)) return 0;

@@ -111,6 +111,13 @@ int SubjectGroupEnd(const CPhraseArray& phrases, int from, int end, uint32_t num
   for (; k < end; ++k) {
     const CPhrase& phrase = phrases.GetAt(k);
     if (!HasVariants(phrases, k) || IsMark(phrase) || IsPreposition(phrase) || IsConjunction(phrase)) break;
+    // A word the dictionary lacks or an acronym names the noun after it
+    // ("TLS paket").
+    const std::string& written = phrase.codes[0];
+    if (phrase.untranslated != 0 || (phrase.features.GetCount() == 0 && written.size() > 1 &&
+                                     IsUpperLetter(static_cast<unsigned char>(written[0]), 0) &&
+                                     IsUpperLetter(static_cast<unsigned char>(written[1]), 0)))
+      continue;
     if (AnyReading(phrase, IsVerbReading) &&
         !AnyReading(phrase, [](uint32_t v) { return !IsVerbReading(v); }))
       break;
@@ -151,6 +158,20 @@ void MoveGroupBefore(CPhraseArray& phrases, int first, int last, int stop) {
   phrases.GetAt(first).spaceBefore = openingBlank;
   phrases.GetAt(first + (stop - last - 1)).spaceBefore = movedBlank;
   if (capital) SetInitialCapital(phrases.GetAt(first), true);
+}
+
+// "Pro X je vyžadováno Y": English says what is needed first and what
+// for after it (Y is required for X), where only the sentence's end
+// follows the subject (first to stop): a clause after it belongs to the
+// subject.
+void PutPurposeAfterClause(CPhraseArray& phrases, int opening, int first, int stop) {
+  if (Lower(Word(phrases.GetAt(opening))) != "pro" || opening >= first) return;
+  int after = stop;
+  while (after < phrases.GetSize() && (!HasVariants(phrases, after) || Blank(phrases.GetAt(after)) ||
+                                       (IsMark(phrases.GetAt(after)) &&
+                                        TrimBoth(phrases.GetAt(after).codes[0]).find_first_of(",;:-(") != 0)))
+    ++after;
+  if (after == phrases.GetSize()) MoveGroupBefore(phrases, opening, first - 1, stop);
 }
 
 // One clause, phrases begin to end (end excluded): moves a subject that
@@ -255,6 +276,78 @@ bool MoveLateSubject(CPhraseArray& phrases, int begin, int end) {
     const size_t is = text.find(" is ");
     if (is != std::string::npos) SetText(phrases.GetAt(verbNow), TrimBoth(text.replace(is, 4, " are ")));
   }
+  if (prepositionalOpening && participle) PutPurposeAfterClause(phrases, opening, first, stop);
+  return true;
+}
+
+// "je tøeba", "je potøeba" or "je nutné" before a noun, no infinitive,
+// says what is needed ("Je tøeba speciální požadavek": a special request
+// is needed); the noun goes first.
+bool MoveNeededSubject(CPhraseArray& phrases, int begin, int end) {
+  static constexpr std::array<std::string_view, 8> kNeedWords = {
+      "t\xF8"
+      "eba",
+      "pot\xF8"
+      "eba",
+      "nutn\xE9",
+      "nutn\xFD",
+      "nutn\xE1",
+      "pot\xF8"
+      "ebn\xFD",
+      "pot\xF8"
+      "ebn\xE1",
+      "pot\xF8"
+      "ebn\xE9"};
+  int needFirst = -1;
+  int needLast = -1;
+  for (int k = begin; k < end && needFirst < 0; ++k) {
+    const std::string& written = phrases.GetAt(k).codes[0];
+    if (written.empty() || (written[0] != 'j' && written[0] != 'J') || !HasVariants(phrases, k)) continue;
+    const std::string word = Lower(TrimBoth(written));
+    if (word.size() < 2 || word[0] != 'j') continue;
+    if (word.size() > 3 && word[1] == 'e' && word[2] == ' ' &&
+        IsOneOf(std::string_view(word).substr(3), kNeedWords)) {
+      needFirst = needLast = k;
+    } else if (word == "je" || word == "jsou") {
+      const int next = NextWithText(phrases, k);
+      if (next >= 0 && next < end && HasVariants(phrases, next) &&
+          IsOneOf(Lower(Word(phrases.GetAt(next))), kNeedWords)) {
+        needFirst = k;
+        needLast = next;
+      }
+    }
+  }
+  if (needFirst < 0) return false;
+  const int after = NextWithText(phrases, needLast);
+  if (after < 0 || after >= end || !HasVariants(phrases, after) ||
+      AnyReading(phrases.GetAt(after), IsVerbReading))
+    return false;
+  // Nothing named before it is the subject ("Heslo je nutné": the password
+  // is necessary).
+  const int opening = NextWithText(phrases, begin - 1);
+  const bool prepositionalOpening =
+      opening >= begin && opening < needFirst && IsPreposition(phrases.GetAt(opening));
+  for (int k = begin; k < needFirst; ++k)
+    if (HasVariants(phrases, k) && !prepositionalOpening &&
+        IsNominative(phrases.GetAt(k), 0, feature::kNoun | feature::kPronoun))
+      return false;
+  int head = -1;
+  int stop = SubjectGroupEnd(phrases, after, end, 0, head);
+  if (stop < 0) return false;
+  // With no verb after it the rest of the clause belongs to what is needed
+  // ("pøipojení k síti": connection to the network).
+  bool verbAfter = false;
+  for (int k = stop; k < end && !verbAfter; ++k)
+    verbAfter = HasVariants(phrases, k) && AnyReading(phrases.GetAt(k), IsVerbReading);
+  if (!verbAfter) stop = end;
+  const bool plural =
+      Word(phrases.GetAt(needFirst)) == "jsou" || AllReadings(phrases.GetAt(head), [](uint32_t v) {
+        return (v & feature::kNoun) == 0 || (v & feature::kNumberMask) == feature::kPlural;
+      });
+  SetText(phrases.GetAt(needFirst), plural ? "are needed" : "is needed");
+  if (needLast != needFirst) SetText(phrases.GetAt(needLast), " ");
+  MoveGroupBefore(phrases, needFirst, needLast, stop);
+  if (prepositionalOpening) PutPurposeAfterClause(phrases, opening, needFirst, stop);
   return true;
 }
 
@@ -312,7 +405,8 @@ bool MoveHeadlineSubject(CPhraseArray& phrases, int begin, int end) {
 
 int PutLateSubjectsFirst(CPhraseArray& phrases) {
   return ForEachClause(phrases, [](CPhraseArray& clause, int begin, int end) {
-    return MoveLateSubject(clause, begin, end) || MoveHeadlineSubject(clause, begin, end);
+    return MoveLateSubject(clause, begin, end) || MoveHeadlineSubject(clause, begin, end) ||
+           MoveNeededSubject(clause, begin, end);
   });
 }
 

@@ -15,6 +15,7 @@ namespace reverse_clause {
 
 using english::EndsWith;
 using english::HasVariants;
+using english::StartsWith;
 using english::TrimBoth;
 using english::Word;
 
@@ -41,7 +42,13 @@ bool OnlyPluralNoun(const CPhrase& phrase) {
   const bool masculine = AllReadings(phrase, [](uint32_t v) {
     return (v & feature::kNoun) == 0 || (v & (feature::kMasculineAnimate | feature::kMasculineInanimate)) != 0;
   });
-  return masculine && (EndsWith(word, "y") || EndsWith(word, "i") || EndsWith(word, "\xE9"));
+  if (masculine && (EndsWith(word, "y") || EndsWith(word, "i") || EndsWith(word, "\xE9"))) return true;
+  // A feminine's or neuter's genitive plural has no ending ("hodnot",
+  // "knihoven", "slov"); its paradigm spells no singular so.
+  const bool genitive = AllReadings(phrase, [](uint32_t v) {
+    return (v & feature::kNoun) == 0 || (HasCase(v, 2) && (v & (feature::kFeminine | feature::kNeuter)) != 0);
+  });
+  return genitive && NounFormHasPluralCase(word, '2') && !NounFormHasSingular(word);
 }
 
 // Whether the English word is a form of another one already ("people",
@@ -96,16 +103,30 @@ int TranslatePluralNouns(CPhraseArray& phrases) {
       continue;
     // A noun or a noun before a noun ("file system"); a longer translation
     // says more than a word's number.
-    const std::string text = TrimBoth(Text(phrase));
+    std::string text = TrimBoth(Text(phrase));
+    // A genitive's sense may bring "of the" ("adres": of the address); a
+    // plural after "of" goes without the article. Where the analysis has
+    // no genitive plural, "of" tells the singular it passed over
+    // ("tabulky").
+    std::string lead;
+    for (std::string_view of : {"of the ", "of "}) {
+      if (!StartsWith(text, of)) continue;
+      if (!AllReadings(phrase, [](uint32_t v) { return (v & feature::kNoun) == 0 || HasCase(v, 2); })) break;
+      lead = "of ";
+      text.erase(0, of.size());
+      break;
+    }
     const std::string last = LastWordOf(text);
     if (text.size() > last.size() && text.find(' ') != text.size() - last.size() - 1) continue;
     if (text.size() > last.size() && !AllSmallLetters(FirstWordOf(text))) continue;
-    if (!AllSmallLetters(last) || EndsWith(last, "s") || IsInflectedEnglish(last)) continue;
+    // A final "s" is a plural already, but for "ss" ("address").
+    if (!AllSmallLetters(last) || (EndsWith(last, "s") && !EndsWith(last, "ss")) || IsInflectedEnglish(last))
+      continue;
     const std::string plural = EnglishPlural(last);
     // The lexicon must know the plural: a mass noun ("software") has none.
     if (plural.empty() || plural == last || AnalyseEnglish(plural).empty()) continue;
     const PhraseVariant v = phrase.ReadVariant(0);
-    phrase.SetItem(1, text.substr(0, text.size() - last.size()) + plural, v.score, v.record,
+    phrase.SetItem(1, lead + text.substr(0, text.size() - last.size()) + plural, v.score, v.record,
                    v.marks + kConvertedMark, v.classes);
     changed = 1;
   }
