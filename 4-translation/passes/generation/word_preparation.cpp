@@ -34,7 +34,7 @@ constexpr PreparationRanks PreparationRanksOf(std::string_view order) {
 
 // The letter of ORDER (ranked by RANKS) that comes first in that order
 // among the letters of TEXT; 0 when TEXT holds none of them.
-char FirstOfOrderIn(std::string_view text, std::string_view order, const PreparationRanks& ranks) {
+char PreparationFirstOfOrderIn(std::string_view text, std::string_view order, const PreparationRanks& ranks) {
   unsigned best = 0;
   for (const char ch : text) {
     const unsigned rank = ranks[static_cast<unsigned char>(ch)];
@@ -49,7 +49,7 @@ constexpr PreparationRanks kNumberCharRanks = PreparationRanksOf(kNumberChars);
 // The letters that make a name's class after a '#' ("#I", "#O", ...).
 constexpr std::string_view kNameMarkerLetters = "IOHMKNSDPBTEC";
 
-bool HasNameMarker(std::string_view clen) {
+bool PreparationHasNameMarker(std::string_view clen) {
   for (size_t at = clen.find('#'); at != std::string_view::npos && at + 1 < clen.size();
        at = clen.find('#', at + 1)) {
     if (kNameMarkerLetters.find(clen[at + 1]) != std::string_view::npos) return true;
@@ -92,7 +92,7 @@ void SetSingle(CFeatureSet& set, uint32_t value) {
 void ApplyClassFeatures(CFeatureSet& set, std::string_view clen, bool english) {
   static constexpr std::string_view kOrder = "ABCHIJNOPQTUWYZ";
   static constexpr PreparationRanks kRanks = PreparationRanksOf(kOrder);
-  const char letter = FirstOfOrderIn(clen, kOrder, kRanks);
+  const char letter = PreparationFirstOfOrderIn(clen, kOrder, kRanks);
   switch (letter) {
     case 'A':
     case 'Z':
@@ -285,7 +285,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
       }
       if (!substituted) {
         kind = static_cast<int16_t>(kind | 8);
-        if ((kind & 1) != 0 && HasNameMarker(clen)) kind = 2;
+        if ((kind & 1) != 0 && PreparationHasNameMarker(clen)) kind = 2;
       }
       AddLemmas(0, first);
       // A German or Russian word in capitals ("ФАЙЛОМ", a placeholder in a
@@ -306,7 +306,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
       static constexpr std::string_view kPronounLetters = "HIOQTW";
       static constexpr PreparationRanks kPronounRanks = PreparationRanksOf(kPronounLetters);
       static constexpr const char* kPronouns[] = {"he", "it", "she", "I", "they", "we"};
-      if (const char letter = FirstOfOrderIn(clen, kPronounLetters, kPronounRanks); letter != 0) {
+      if (const char letter = PreparationFirstOfOrderIn(clen, kPronounLetters, kPronounRanks); letter != 0) {
         substitute(kPronouns[kPronounLetters.find(letter)]);
         AddLemmas(0, first);
       }
