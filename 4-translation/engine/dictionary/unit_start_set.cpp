@@ -241,6 +241,7 @@ bool UnitStartSet::TakeHashes(size_t count) {
   count_ = count;
   probes_ = 0;
   bucketStarts_.clear();
+  seenBits_.clear();
   loaded_ = true;
   return true;
 }
@@ -262,6 +263,15 @@ void UnitStartSet::IndexHashes() const {
   }
   while (next <= buckets) starts[next++] = static_cast<uint32_t>(count);
   bucketShift_ = shift;
+  // At least 64 bits, so that a word holds them; at most 2^24 (2 MB).
+  int seenLog = 6;
+  while (seenLog < 24 && (size_t{1} << seenLog) < count * 8) ++seenLog;
+  seenBits_.assign(size_t{1} << (seenLog - 6), 0);
+  seenShift_ = 64 - seenLog;
+  for (size_t i = 0; i < count; ++i) {
+    const uint64_t bit = hashes[i] >> seenShift_;
+    seenBits_[bit >> 6] |= uint64_t{1} << (bit & 63);
+  }
 }
 
 bool UnitStartSet::Holds(uint64_t hash) const {
@@ -274,6 +284,8 @@ bool UnitStartSet::Holds(uint64_t hash) const {
     }
     IndexHashes();
   }
+  const uint64_t bit = hash >> seenShift_;
+  if ((seenBits_[bit >> 6] >> (bit & 63) & 1) == 0) return false;
   const size_t bucket = static_cast<size_t>(hash >> bucketShift_);
   return std::binary_search(hashes + bucketStarts_[bucket], hashes + bucketStarts_[bucket + 1], hash);
 }
@@ -283,6 +295,7 @@ void UnitStartSet::Clear() {
   count_ = 0;
   probes_ = 0;
   bucketStarts_.clear();
+  seenBits_.clear();
   stamp_ = UnitStartStamp{};
   loaded_ = false;
 }

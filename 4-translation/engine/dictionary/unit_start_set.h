@@ -102,6 +102,8 @@ class UnitStartSet {
   bool TakeHashes(size_t count);
   // Indexes the hashes by their top bits so that a probe searches a few of
   // them: bucket b holds hashes_[bucketStarts_[b] .. bucketStarts_[b + 1]).
+  // Also marks the top bits of every hash in a bit table about eight bits a
+  // hash: most probes miss, and a clear bit answers them with one read.
   void IndexHashes() const;
 
   // Not cleared before the file is read into it: read at every start.
@@ -114,6 +116,8 @@ class UnitStartSet {
   mutable unsigned probes_ = 0;
   mutable std::vector<uint32_t> bucketStarts_;
   mutable int bucketShift_ = 63;
+  mutable std::vector<uint64_t> seenBits_;
+  mutable int seenShift_ = 63;
   UnitStartStamp stamp_;
   bool loaded_ = false;
 };

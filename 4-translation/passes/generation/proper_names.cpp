@@ -66,6 +66,8 @@ bool ProperNamesIsIt(const std::string& code) {
 
 // 1 for "mr" and "sir", 2 for "miss" and "mrs", written with one capital.
 int TitleGender(const std::string& code, int flag) {
+  // Two to four letters and a dot: other words are told apart by length.
+  if (code.size() < 2 || code.size() > 5) return 0;
   std::string t = code;
   if (t.size() > 1 && t.back() == '.') t.pop_back();
   std::string l = t;
@@ -228,8 +230,8 @@ void CPhraseArray::ResolveProperNames() {
     if (!ReadFirst(phrase, v)) continue;
 
     if (english) {
-      std::string trimmed = v.text;
-      TrimRight(trimmed);
+      std::string_view trimmed = v.text;
+      while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
       if (continuation == 1) {
         if (IsCapitalised(trimmed, flag)) {
           if (phrase.parseInfo.mark.find('1') != std::string::npos) continue;
@@ -255,17 +257,18 @@ void CPhraseArray::ResolveProperNames() {
     }
 
     // A verb followed by a subject and a second verb takes ", že".
-    if (!IsReverseDirection()) {
+    // Asked first what costs least: most words are no verb with two more
+    // words after them.
+    if (!IsReverseDirection() && i + 2 < GetSize() && v.classes.find('C') != std::string::npos) {
       std::string t = v.text;
       TrimRight(t);
       std::string ending = t.size() > 1 ? t.substr(t.size() - 2) : t;
       MakeLowerCase(ending);
-      if (v.classes.find('C') != std::string::npos && t.size() > 1 &&
+      if (t.size() > 1 &&
           ending !=
               "\x9E"
               "e" &&
-          i + 2 < GetSize() && IsSubject(*this, i + 1) &&
-          FirstClasses(*this, i + 2).find('C') != std::string::npos) {
+          IsSubject(*this, i + 1) && FirstClasses(*this, i + 2).find('C') != std::string::npos) {
         bool subjectBefore = false;
         for (int j = i; j >= 0 && !subjectBefore; --j) subjectBefore = IsSubject(*this, j);
         if (subjectBefore) {

@@ -20,8 +20,42 @@ constexpr std::string_view kNumberChars = "0123456789+-.";
 // Letters that begin a word (code page 1250), then the bytes 0xFF and 0xB8:
 // the split test's characters without its digits and '$'.
 constexpr std::string_view kWordLetters = kSplitWordChars.substr(11);
-const char* const kNameMarkers[] = {"#I", "#O", "#H", "#M", "#K", "#N", "#S",
-                                    "#D", "#P", "#B", "#T", "#E", "#C"};
+
+// The rank of each byte in an order of characters (1 for the first), 0
+// for bytes outside it: a text is read once for the first of the order it
+// holds, and a byte is told in or out of a set by one read.
+using PreparationRanks = std::array<unsigned char, 256>;
+constexpr PreparationRanks PreparationRanksOf(std::string_view order) {
+  PreparationRanks ranks{};
+  for (size_t i = 0; i < order.size(); ++i)
+    ranks[static_cast<unsigned char>(order[i])] = static_cast<unsigned char>(i + 1);
+  return ranks;
+}
+
+// The letter of ORDER (ranked by RANKS) that comes first in that order
+// among the letters of TEXT; 0 when TEXT holds none of them.
+char PreparationFirstOfOrderIn(std::string_view text, std::string_view order, const PreparationRanks& ranks) {
+  unsigned best = 0;
+  for (const char ch : text) {
+    const unsigned rank = ranks[static_cast<unsigned char>(ch)];
+    if (rank != 0 && (best == 0 || rank < best)) best = rank;
+  }
+  return best == 0 ? 0 : order[best - 1];
+}
+
+constexpr PreparationRanks kWordLetterRanks = PreparationRanksOf(kWordLetters);
+constexpr PreparationRanks kNumberCharRanks = PreparationRanksOf(kNumberChars);
+
+// The letters that make a name's class after a '#' ("#I", "#O", ...).
+constexpr std::string_view kNameMarkerLetters = "IOHMKNSDPBTEC";
+
+bool PreparationHasNameMarker(std::string_view clen) {
+  for (size_t at = clen.find('#'); at != std::string_view::npos && at + 1 < clen.size();
+       at = clen.find('#', at + 1)) {
+    if (kNameMarkerLetters.find(clen[at + 1]) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 bool HasCharIn(std::string_view text, char ch) { return text.find(ch) != std::string_view::npos; }
 
@@ -29,7 +63,7 @@ bool HasCharIn(std::string_view text, char ch) { return text.find(ch) != std::st
 // of code page 1251) is one, outside the split test's letters.
 bool IsWordInitial(unsigned char initial, int russianFlag) {
   const unsigned char lower = ToLowerLetter(initial, russianFlag);
-  return HasCharIn(kWordLetters, static_cast<char>(ToLowerLetter(initial, 0))) || (russianFlag != 0 && lower == 0xF7);
+  return kWordLetterRanks[ToLowerLetter(initial, 0)] != 0 || (russianFlag != 0 && lower == 0xF7);
 }
 
 // A German word written all in capitals ("DATEI", "BEFEHL"): at least three
@@ -44,7 +78,7 @@ bool IsAllCapitalWord(std::string_view word, int flag) {
 
 bool AllNumberChars(std::string_view text) {
   for (char ch : text) {
-    if (!HasCharIn(kNumberChars, ch)) return false;
+    if (kNumberCharRanks[static_cast<unsigned char>(ch)] == 0) return false;
   }
   return true;
 }
@@ -56,14 +90,9 @@ void SetSingle(CFeatureSet& set, uint32_t value) {
 
 // The first class letter of the table found in the classes decides.
 void ApplyClassFeatures(CFeatureSet& set, std::string_view clen, bool english) {
-  constexpr std::string_view kOrder = "ABCHIJNOPQTUWYZ";
-  char letter = 0;
-  for (char candidate : kOrder) {
-    if (HasCharIn(clen, candidate)) {
-      letter = candidate;
-      break;
-    }
-  }
+  static constexpr std::string_view kOrder = "ABCHIJNOPQTUWYZ";
+  static constexpr PreparationRanks kRanks = PreparationRanksOf(kOrder);
+  const char letter = PreparationFirstOfOrderIn(clen, kOrder, kRanks);
   switch (letter) {
     case 'A':
     case 'Z':
@@ -242,7 +271,9 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
       } else {
         std::string bare = codes[0];
         TrimRightPunctuation(bare, 2);
-        std::array<char, 1024> analysis{};
+        // Only its first byte is read: the analysis writes its own end.
+        std::array<char, 1024> analysis;
+        analysis[0] = '\0';
         AnalyzeWord(bare, analysis.data(), static_cast<int>(analysis.size()));
         text.clear();
         if (analysis[0] == '\0' && services != nullptr && services->LookupEndingList(1, codes[0], text) &&
@@ -254,11 +285,7 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
       }
       if (!substituted) {
         kind = static_cast<int16_t>(kind | 8);
-        if ((kind & 1) != 0) {
-          for (const char* marker : kNameMarkers) {
-            if (clen.find(marker) != std::string::npos) kind = 2;
-          }
-        }
+        if ((kind & 1) != 0 && PreparationHasNameMarker(clen)) kind = 2;
       }
       AddLemmas(0, first);
       // A German or Russian word in capitals ("ФАЙЛОМ", a placeholder in a
@@ -275,14 +302,13 @@ void CPhrase::PrepareForParse(int first, int plain, int mode) {
     }
     if (english) {
       pendingCode.clear();
-      static constexpr std::array<std::pair<char, const char*>, 6> kPronouns = {
-          {{'H', "he"}, {'I', "it"}, {'O', "she"}, {'Q', "I"}, {'T', "they"}, {'W', "we"}}};
-      for (const auto& [letter, pronoun] : kPronouns) {
-        if (HasCharIn(clen, letter)) {
-          substitute(pronoun);
-          AddLemmas(0, first);
-          break;
-        }
+      // The first of the letters, in this order, that the classes hold.
+      static constexpr std::string_view kPronounLetters = "HIOQTW";
+      static constexpr PreparationRanks kPronounRanks = PreparationRanksOf(kPronounLetters);
+      static constexpr const char* kPronouns[] = {"he", "it", "she", "I", "they", "we"};
+      if (const char letter = PreparationFirstOfOrderIn(clen, kPronounLetters, kPronounRanks); letter != 0) {
+        substitute(kPronouns[kPronounLetters.find(letter)]);
+        AddLemmas(0, first);
       }
     }
   }

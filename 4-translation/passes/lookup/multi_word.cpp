@@ -181,6 +181,15 @@ class UnitMerger {
     classPKnown_ = true;
   }
   int& Count(CPhrase& p) { return mode_ == 0 ? p.unitLength : p.unitLength2; }
+  // No phrase holds a unit to merge, and the second sweep would pass over
+  // none: it would search every word the first one did.
+  bool NoUnitFound() {
+    for (int i = 0; i < Size(); ++i) {
+      CPhrase& p = At(i);
+      if (p.unitLength > 1 || Count(p) != 0) return false;
+    }
+    return true;
+  }
   // The next phrase after i that takes part in units; Size() when none.
   int NextWord(int i) {
     int j = i + 1;
@@ -954,6 +963,9 @@ void UnitMerger::Run() {
       Search(s);
       ++s;
     }
+    // A first sweep that found no unit leaves nothing to resolve or merge,
+    // and the second would search the same words again to the same end.
+    if (sweep == 0 && NoUnitFound()) break;
     ResolveOverlaps();
     classPKnown_ = false;
     MergeAll();

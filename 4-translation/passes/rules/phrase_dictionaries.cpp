@@ -124,14 +124,21 @@ void JoinWordEntries(std::string& out, int first, int& count, const std::vector<
   }
 }
 
-int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
+namespace {
+
+// ApplyPhraseDictionary with the sentence's words kept in ENTRIES. FRESH
+// says they still are the sentence's as BuildEntries would read them: a
+// dictionary that replaced nothing leaves them so for the next one.
+int ApplyPhraseDictionaryKept(CPhraseArray& phrases, int which, std::vector<s_CZLWord>& entries,
+                              bool& fresh) {
   if (IsReverseDirection()) return 0;
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr) return 0;
   const int source = services->GetPhraseDictSource(which);
   if (source == 0) return 0;
   for (int cycle = 0; cycle < kCycles; ++cycle) {
-    std::vector<s_CZLWord> entries = BuildEntries(phrases);
+    if (!fresh) entries = BuildEntries(phrases);
+    fresh = false;
     const int size = static_cast<int>(entries.size());
     bool replaced = false;
     std::string joined;  // one buffer for every run: the join clears it
@@ -187,7 +194,10 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
         s += n;
       }
     }
-    if (!replaced) break;
+    if (!replaced) {
+      fresh = true;
+      break;
+    }
     WriteBack(phrases, entries);
   }
 
@@ -204,6 +214,7 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
       if (!services->LookupPhraseDict("3" + text, result, place, which)) continue;
       std::string trimmed = result;
       TrimLeft(trimmed);
+      fresh = false;
       if (trimmed.empty()) {
         SetEmptyFirstVariant(phrase);
       } else {
@@ -215,12 +226,24 @@ int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
   return source;
 }
 
+}  // namespace
+
+int ApplyPhraseDictionary(CPhraseArray& phrases, int which) {
+  std::vector<s_CZLWord> entries;
+  bool fresh = false;
+  return ApplyPhraseDictionaryKept(phrases, which, entries, fresh);
+}
+
 int MatchPhraseDictionaries(CPhraseArray& phrases) {
   if (IsReverseDirection()) return 0;
   WordServices* services = GetWordServices(phrases.owner);
   if (services == nullptr) return 0;
+  // The words read for the first dictionary serve the second while the
+  // first leaves the sentence as it was.
+  std::vector<s_CZLWord> entries;
+  bool fresh = false;
   for (int which = 0; which <= 1; ++which) {
-    if (services->GetPhraseDictSource(which) != 0) ApplyPhraseDictionary(phrases, which);
+    if (services->GetPhraseDictSource(which) != 0) ApplyPhraseDictionaryKept(phrases, which, entries, fresh);
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -198,6 +199,11 @@ TEST_F(UnitStartFile, FindsEveryHashOfALargeSetAndNoOther) {
   std::mt19937_64 random(85);
   std::vector<uint64_t> kept = {0, ~uint64_t{0}}, left;
   for (int i = 0; i < 6000; ++i) (i % 3 == 0 ? left : kept).push_back(random() >> (i % 2 == 0 ? 0 : 20));
+  // Hashes a bit away from kept ones share their top bits: the index's
+  // quick test lets them through, the search must still refuse them.
+  for (size_t i = 0; i < kept.size(); i += 7) {
+    if (std::find(kept.begin(), kept.end(), kept[i] ^ 1) == kept.end()) left.push_back(kept[i] ^ 1);
+  }
   TempDir dir;
   const std::string path = (dir / "ENCZ.UST").string();
   WriteFileBytes(path, UnitStartFileBytes(kept, stamp_));

@@ -111,6 +111,23 @@ TEST_F(PhraseDictionariesTest, SecondDictionarySeesTheFirstOnesReplacements) {
   EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{" ", "e", "x"}));
 }
 
+TEST_F(PhraseDictionariesTest, SecondDictionaryReadsTheSentenceAsTheFirstLeftIt) {
+  // The first finds nothing: the second reads the same words.
+  dict_.phraseDicts[0] = {{"z z", "q"}};
+  dict_.phraseDicts[1] = {{"a b", "c"}};
+  BuildPhrases(phrases_, {"a", "b", "x"});
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{" ", "c", "x"}));
+  // The first changes only a third-person form: the second reads the change.
+  dict_.parser = 1;
+  dict_.phraseDicts[0] = {{CP1250("3má"), CP1250("má rád")}};
+  dict_.phraseDicts[1] = {{CP1250("má rád"), "miluje"}};
+  BuildPhrases(phrases_, {"on", CP1250("má")});
+  phrases_[1].parseInfo.tags = {"VA V PRES SG3"};
+  MatchPhraseDictionaries(phrases_);
+  EXPECT_EQ(FirstWords(phrases_), (std::vector<std::string>{"on", "miluje"}));
+}
+
 TEST_F(PhraseDictionariesTest, PlaceChoosesThePartOfAThreePartReplacement) {
   dict_.phraseDicts[0] = {{"p", "Start<Inside>End"}};
   BuildPhrases(phrases_, {"p", "x", "p", "y", "p"});
