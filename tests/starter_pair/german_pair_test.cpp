@@ -1321,4 +1321,31 @@ TEST_F(GermanPair, ProgramWordsTakeTheSenseAReaderExpects) {
                          });
 }
 
+// "nicht" before a declined adjective before its noun is written into the
+// adjective; the verb of the clause keeps its own sense.
+TEST_F(GermanPair, NichtBeforeADeclinedAdjectiveNegatesTheAdjective) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Eine nicht leere Datei.", "Neprázdný soubor."},
+                             {"Das sind nicht vertrauenswürdige Pakete.", "To jsou nespolehlivé balíky."},
+                             {"Ein nicht erlaubter Name wurde empfangen.", "Nepovolené jméno bylo přijato."},
+                             {"Der Wert ist nicht erlaubt.", "Hodnota není povolena."},
+                             {"Die Datei ist nicht lokal.", "Soubor není místní."},
+                         });
+}
+
+// An uninflected adjective right before a verb form says how it is done:
+// the Czech adverb. Before "sein" or "werden" it stays the predicate.
+TEST_F(GermanPair, AnAdjectiveBeforeItsVerbIsTheAdverb) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Datei ist korrekt definiert.", "Soubor je správně definovaný."},
+                   {"Die Datei wird automatisch gelöscht.", "Soubor se vymaže automaticky."},
+                   {"Die Datei kann nicht korrekt gelesen werden.", "Soubor nelze správně číst."},
+                   {"Die Verbindung wurde unerwartet beendet.", "Spojení bylo neočekávaně ukončeno."},
+                   {"Die Datei wurde neu erstellt.", "Soubor byl znovu vytvořený."},
+                   {"Die Datei ist leer.", "Soubor je prázdný."},
+               });
+}
+
 }  // namespace
