@@ -1348,4 +1348,16 @@ TEST_F(GermanPair, AnAdjectiveBeforeItsVerbIsTheAdverb) {
                });
 }
 
+// "Ihr", "Ihren" before a noun are the polite possessive "váš", never the
+// opening of a name that would keep the noun untranslated.
+TEST_F(GermanPair, ThePolitePossessiveBeforeItsNounIsVas) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Ihr Konto ist abgelaufen.", "Váš účet vypršel."},
+                                      {"Ändern Sie Ihr Passwort.", "Změňte Vaše heslo."},
+                                      {"Ändern Sie Ihren Ordner.", "Změňte vaši složku."},
+                                      {"Sie haben Ihr Passwort geändert.", "Změnili jste Vaše heslo."},
+                                      {"Peter Müller liest.", "Peter Müller čte."},
+                                  });
+}
+
 }  // namespace
