@@ -1310,15 +1310,14 @@ TEST_F(GermanPair, TheReflexiveSeStandsSecondInItsClause) {
 // Words of program messages whose sense through English is another thing,
 // loan words of computing, and the comparatives messages compare with.
 TEST_F(GermanPair, ProgramWordsTakeTheSenseAReaderExpects) {
-  ExpectPairTranslations("DE-CZ",
-                         {
-                             {"Der Socket ist geschlossen.", "Soket je uzavřen."},
-                             {"Der Dialog zeigt die Konsole an.", "Dialog zobrazí konzoli."},
-                             {"Das Betriebssystem ist neu.", "Operační systém je nový."},
-                             {"Die gewählte Farbe fehlt.", "Zvolená barva chybí."},
-                             {"Der Wert entspricht dem Typ.", "Hodnota odpovídá typu."},
-                             {"Eine neuere Version ist installiert.", "Novější verze je nainstalována."},
-                         });
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Der Socket ist geschlossen.", "Soket je uzavřen."},
+                                      {"Der Dialog zeigt die Konsole an.", "Dialog zobrazí konzoli."},
+                                      {"Das Betriebssystem ist neu.", "Operační systém je nový."},
+                                      {"Die gewählte Farbe fehlt.", "Zvolená barva chybí."},
+                                      {"Der Wert entspricht dem Typ.", "Hodnota odpovídá typu."},
+                                      {"Die Datei ist älter.", "Soubor je starší."},
+                                  });
 }
 
 // "nicht" before a declined adjective before its noun is written into the

@@ -82,7 +82,7 @@ bool GermanComparativeBeforeAls(CPhraseArray& phrases, int c) {
 // Eingabe angeben": "jako vstup"), the commonest use in messages.
 void SayGermanAls(CPhraseArray& phrases, int c) {
   CPhrase& word = phrases.GetAt(c);
-  if (word.fixed != 0 || german::LowerCode(word) != "als") return;
+  if (word.fixed != 0 || word.codes[0].size() != 3 || german::LowerCode(word) != "als") return;
   const bool slovak = g_bSlovakTarget != 0;
   const char* text = slovak ? "ako" : "jako";
   if (GermanComparativeBeforeAls(phrases, c))

@@ -16,7 +16,8 @@ bool IsSilentReflexiveNeighbour(CPhrase& phrase) {
 
 // The reflexive "sich" the pronoun pass gave the Czech clitic.
 bool IsGermanReflexiveClitic(CPhrase& phrase) {
-  if (german::LowerCode(phrase) != "sich" || phrase.GetVariantCount() == 0) return false;
+  if (phrase.codes[0].size() != 4 || german::LowerCode(phrase) != "sich" || phrase.GetVariantCount() == 0)
+    return false;
   const std::string& text = phrase.GetVariantText(0);
   return text == "se" || text == "si";
 }

@@ -45,6 +45,9 @@ bool IsGermanAdjectiveLemma(WordServices* services, const std::string& word) {
 // "standardní" -> "standardně"; empty where the rule gives none.
 std::string CzechAdverbOfAdjective(const std::string& adjective) {
   if (adjective.size() < 4 || adjective.find(' ') != std::string::npos) return {};
+  // The adverbs in "-o" that Czech uses instead of the rule's ("přímě").
+  if (adjective == "p\xF8\xEDm\xFD") return "p\xF8\xEDmo";
+  if (adjective == "dlouh\xFD") return "dlouho";
   const unsigned char last = static_cast<unsigned char>(adjective.back());
   std::string stem = adjective.substr(0, adjective.size() - 1);
   if (last == 0xED) {  // "-ní" only: the other soft adjectives make none by rule

@@ -101,8 +101,9 @@ void ApplyGermanNegatedAdjective(WordRuleState& state) {
   const int i = state.i;
   if (IsReverseDirection() || i == 0 || phrases.GetAt(i).GetVariantCount() == 0) return;
   CPhrase& nicht = phrases.GetAt(i - 1);
-  if (word_rules::Lowered(nicht.codes[0]) != "nicht" || nicht.GetVariantCount() == 0 ||
-      nicht.GetVariantText(0) == " " || !IsGermanAttributiveAdjective(phrases, i))
+  if (nicht.codes[0].size() != 5 || word_rules::Lowered(nicht.codes[0]) != "nicht" ||
+      nicht.GetVariantCount() == 0 || nicht.GetVariantText(0) == " " ||
+      !IsGermanAttributiveAdjective(phrases, i))
     return;
   CPhrase& phrase = phrases.GetAt(i);
   bool negated = false;

@@ -506,6 +506,7 @@ TEST(GermanVerbRulesTest, CzechAdverbOfAnAdjective) {
       {CP1250("rychlý"), CP1250("rychle")},
       {CP1250("úspěšný"), CP1250("úspěšně")},
       {CP1250("pravdivý"), CP1250("pravdivě")},
+      {CP1250("přímý"), CP1250("přímo")},
       {CP1250("standardní"), CP1250("standardně")},
       {CP1250("výchozí"), CP1250("")},
       {CP1250("větší"), CP1250("")},
