@@ -53,6 +53,7 @@
 #include "6-cli/starter/source_files.h"
 #include "6-cli/starter/trans_de_en.h"
 #include "6-cli/starter/transducer_listing.h"
+#include "6-cli/starter/verb_cases.h"
 #include "6-cli/value_options.h"
 
 namespace {
@@ -1190,6 +1191,11 @@ int Build(const BuildPivotOptions& options) {
   std::vector<DictRecord> records =
       BuildRecords(options, articles, english, order, verbArticles, confirmed, handWritten, translated);
   if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
+  // German senses of the Czech verbs whose object is not in the accusative
+  // ("entsprechen": "odpovídat" + dative) carry the case, as the English
+  // pair's do.
+  if (std::string(options.language->code) == "GR")
+    AddVerbCases(records, 0, ParseVerbCases(ReadText(options.dataDir / "dict" / "cs_verb_cases.txt")));
   if (!options.thirdReversedDictd.empty()) {
     auto last = ReversedArticles(options, options.thirdReversedDictd, options.thirdReversedVia);
     std::erase_if(last, [&](const auto& entry) { return translated.count(entry.first) != 0; });

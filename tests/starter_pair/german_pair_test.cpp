@@ -1279,4 +1279,84 @@ TEST_F(GermanPair, NichtBeforeAParticipleAdjectiveNegatesTheAdjective) {
                                   });
 }
 
+// "als" compares after a comparative, opens a clause of time after a comma
+// with its verb last, and otherwise names a role.
+TEST_F(GermanPair, AlsIsJakoNezOrKdyz) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Sie müssen eine Datei als Eingabe angeben.", "Musíte zadat soubor jako vstup."},
+                   {"Die Datei wird als Text gelesen.", "Soubor se čte jako text."},
+                   {"Die Zahl ist kleiner als die Grenze.", "Číslo je menší než hranice."},
+                   {"Der Name ist länger als zehn Zeichen.", "Jméno je delší než deset znaků."},
+                   {"Die Datei ist größer als der Ordner.", "Soubor je větší než složka."},
+                   {"Das Programm endete, als die Datei fehlte.", "Program ukončil, když soubor chyběl."},
+               });
+}
+
+// The Czech reflexive "se" stands second in its clause: after a noun
+// subject, before the verb; a verb that opens its clause keeps it behind.
+TEST_F(GermanPair, TheReflexiveSeStandsSecondInItsClause) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Die Datei befindet sich im Ordner.", "Soubor se nachází ve složce."},
+                             {"Der Wert ändert sich nicht.", "Hodnota se nezmění."},
+                             {"Die Dateien befinden sich im Ordner.", "Soubory se nacházejí ve složce."},
+                             {"Der Server verbindet sich mit dem Netzwerk.", "Server se spojí se sítí."},
+                             {"Er meldet sich an.", "Přihlásí se."},
+                             {"Sie befinden sich auf keinem Server.", "Nenacházíte se na žádném serveru."},
+                         });
+}
+
+// Words of program messages whose sense through English is another thing,
+// loan words of computing, and the comparatives messages compare with.
+TEST_F(GermanPair, ProgramWordsTakeTheSenseAReaderExpects) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Der Socket ist geschlossen.", "Soket je uzavřen."},
+                                      {"Der Dialog zeigt die Konsole an.", "Dialog zobrazí konzoli."},
+                                      {"Das Betriebssystem ist neu.", "Operační systém je nový."},
+                                      {"Die gewählte Farbe fehlt.", "Zvolená barva chybí."},
+                                      {"Der Wert entspricht dem Typ.", "Hodnota odpovídá typu."},
+                                      {"Die Datei ist älter.", "Soubor je starší."},
+                                  });
+}
+
+// "nicht" before a declined adjective before its noun is written into the
+// adjective; the verb of the clause keeps its own sense.
+TEST_F(GermanPair, NichtBeforeADeclinedAdjectiveNegatesTheAdjective) {
+  ExpectPairTranslations("DE-CZ",
+                         {
+                             {"Eine nicht leere Datei.", "Neprázdný soubor."},
+                             {"Das sind nicht vertrauenswürdige Pakete.", "To jsou nespolehlivé balíky."},
+                             {"Ein nicht erlaubter Name wurde empfangen.", "Nepovolené jméno bylo přijato."},
+                             {"Der Wert ist nicht erlaubt.", "Hodnota není povolena."},
+                             {"Die Datei ist nicht lokal.", "Soubor není místní."},
+                         });
+}
+
+// An uninflected adjective right before a verb form says how it is done:
+// the Czech adverb. Before "sein" or "werden" it stays the predicate.
+TEST_F(GermanPair, AnAdjectiveBeforeItsVerbIsTheAdverb) {
+  ExpectPairTranslations(
+      "DE-CZ", {
+                   {"Die Datei ist korrekt definiert.", "Soubor je správně definovaný."},
+                   {"Die Datei wird automatisch gelöscht.", "Soubor se vymaže automaticky."},
+                   {"Die Datei kann nicht korrekt gelesen werden.", "Soubor nelze správně číst."},
+                   {"Die Verbindung wurde unerwartet beendet.", "Spojení bylo neočekávaně ukončeno."},
+                   {"Die Datei wurde neu erstellt.", "Soubor byl znovu vytvořený."},
+                   {"Die Datei ist leer.", "Soubor je prázdný."},
+               });
+}
+
+// "Ihr", "Ihren" before a noun are the polite possessive "váš", never the
+// opening of a name that would keep the noun untranslated.
+TEST_F(GermanPair, ThePolitePossessiveBeforeItsNounIsVas) {
+  ExpectPairTranslations("DE-CZ", {
+                                      {"Ihr Konto ist abgelaufen.", "Váš účet vypršel."},
+                                      {"Ändern Sie Ihr Passwort.", "Změňte Vaše heslo."},
+                                      {"Ändern Sie Ihren Ordner.", "Změňte vaši složku."},
+                                      {"Sie haben Ihr Passwort geändert.", "Změnili jste Vaše heslo."},
+                                      {"Peter Müller liest.", "Peter Müller čte."},
+                                  });
+}
+
 }  // namespace

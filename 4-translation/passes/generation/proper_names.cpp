@@ -16,6 +16,12 @@ constexpr std::string_view kSubjectLetters = "HQIOTWYZ";
 constexpr std::string_view kSymbols = "-+%@$^*!?()\\`;.\"',=|&_0123456789";
 const char* const kFunctionWords[] = {"a", "an", "and", "at", "for", "in", "of", "on", "the", nullptr};
 const char* const kNameSubjectPronouns[] = {"he", "i", "it", "she", "they", "we", "you", nullptr};
+// German pronouns and possessives written with a capital ("Sie", "Ihr
+// Name", "Ihren Ordner"): their dictionary letters are those of the
+// pronouns, which the name letters share, yet they open no name (sorted).
+const char* const kGermanCapitalisedPronouns[] = {"er",    "es",    "ich",   "ihr",   "ihre",
+                                                  "ihrem", "ihren", "ihrer", "ihres", "mein",
+                                                  "meine", "sie",   "wir",   nullptr};
 
 bool IsUpper(std::string_view text, size_t i, int flag) {
   return i < text.size() && IsUpperLetter(static_cast<unsigned char>(text[i]), flag);
@@ -132,6 +138,7 @@ int CPhraseArray::ExtendNameClass() {
     const size_t k = first.classes.find_first_of(kNameLetters);
     if (k == std::string::npos) continue;
     if (first.record <= 0 && IsSourceLanguage("EN")) continue;
+    if (IsSourceLanguage("GR") && GetAt(i).IsCodeInList(kGermanCapitalisedPronouns, 0, 0) != 0) continue;
     CPhrase& next = GetAt(i + 1);
     NameVariant second;
     const bool hasVariant = ReadFirst(next, second);
@@ -153,6 +160,7 @@ int CPhraseArray::FindProperNames(int mode) {
   SelectLexicon(2);
   const int flag = SourceLetterFlag();
   const bool english = IsSourceLanguage("EN");
+  const bool german = IsSourceLanguage("GR");
   const int extended = mode == 1 ? ExtendNameClass() : 0;
   int result = 0;
   int previousCapital = 0;
@@ -204,7 +212,9 @@ int CPhraseArray::FindProperNames(int mode) {
       previousCapital = cap;
       const bool neutral = phrase.IsCodeInList(kFunctionWords, 0, 0) || BeginsWithSymbol(phrase.codes[0]);
       if (cap == 1 || !neutral) {
-        if (taken == 0 && run == 0 && cap == 1 && v.classes.find_first_of("HO") == std::string::npos)
+        if (taken == 0 && run == 0 && cap == 1 &&
+            (v.classes.find_first_of("HO") == std::string::npos ||
+             (german && phrase.IsCodeInList(kGermanCapitalisedPronouns, 0, 0) != 0)))
           taken = 1;
         run = cap;
         if (cap == 0) taken = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "2-foundation/feature_set.h"
 #include "2-foundation/letters.h"
 #include "2-foundation/morphology.h"
 #include "4-translation/passes/german/german_phrase_codes.h"
@@ -57,10 +58,48 @@ bool ClauseEndsInVerb(CPhraseArray& phrases, int from) {
   return false;
 }
 
+// A comparative before "als" ("kleiner als", "mehr als", "ein anderer Wert
+// als"): an adjective in "-er", or one of the comparatives of degree and
+// manner that the lexicon reads as adverbs.
+bool GermanComparativeBeforeAls(CPhraseArray& phrases, int c) {
+  static constexpr std::string_view kDegreeWords[] = {"anders", "eher", "lieber", "mehr", "weniger"};
+  for (int j = c - 1; j >= 0 && j >= c - 2; --j) {
+    const CPhrase& before = phrases.GetAt(j);
+    if (german::IsClauseMark(before.codes[0])) return false;
+    const std::string word = german::LowerCode(before);
+    for (std::string_view degree : kDegreeWords)
+      if (word == degree) return true;
+    if (word.size() > 4 && word.ends_with("er") && before.features.HasBits(feature::kAdjective) != 0)
+      return true;
+    // "ein anderer Wert als": over the noun of the comparative.
+    if (!german::StartsCapitalised(before) || j == 0) return false;
+  }
+  return false;
+}
+
+// "als" compares after a comparative ("než"), opens a clause of time after
+// a comma with its verb last ("když"), and otherwise names a role ("als
+// Eingabe angeben": "jako vstup"), the commonest use in messages.
+void SayGermanAls(CPhraseArray& phrases, int c) {
+  CPhrase& word = phrases.GetAt(c);
+  if (word.fixed != 0 || word.codes[0].size() != 3 || german::LowerCode(word) != "als") return;
+  const bool slovak = g_bSlovakTarget != 0;
+  const char* text = slovak ? "ako" : "jako";
+  if (GermanComparativeBeforeAls(phrases, c))
+    text = slovak ? "ne\xBE" : "ne\x9E";
+  else if (c > 0 && phrases.GetAt(c - 1).codes[0] == "," && ClauseEndsInVerb(phrases, c + 1))
+    text = slovak ? "ke\xEF" : "kdy\x9E";
+  word.SettleOn(text, kPassScore, " ");
+  word.ClearMarks();
+  word.features.RemoveAll();
+  word.features.Add(feature::kConjunction);
+}
+
 }  // namespace
 
 void SayGermanConjunctions(CPhraseArray& phrases) {
   for (int c = 0; c + 2 < phrases.GetSize(); ++c) {
+    SayGermanAls(phrases, c);
     if (c > 0 && phrases.GetAt(c - 1).codes[0] != ",") continue;
     CPhrase& word = phrases.GetAt(c);
     const Conjunction* conjunction = ConjunctionOf(word);

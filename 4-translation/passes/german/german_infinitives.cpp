@@ -15,6 +15,7 @@
 #include "4-translation/passes/german/german_plural_subjects.h"
 #include "4-translation/passes/german/german_predicates.h"
 #include "4-translation/passes/german/german_purpose.h"
+#include "4-translation/passes/german/german_reflexives.h"
 #include "4-translation/passes/german/german_relatives.h"
 #include "4-translation/passes/german/german_subject_articles.h"
 #include "4-translation/passes/lookup/engine_lookups.h"
@@ -724,6 +725,7 @@ int JoinGermanModalInfinitives(CPhraseArray& phrases) {
   SayGermanSubjectsBehindTheirVerb(phrases);
   FrontVerbLastClauses(phrases, joined);
   if (joined.empty()) FrontCommandInfinitive(phrases);
+  PlaceGermanReflexivesSecond(phrases);
   CloseSilentGaps(phrases);
   return 0;
 }

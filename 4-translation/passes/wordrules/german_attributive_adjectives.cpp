@@ -80,3 +80,38 @@ void ApplyGermanAttributiveAdjective(WordRuleState& state) {
     return;
   }
 }
+
+// "nicht vertrauenswürdige Pakete": a declined adjective before its noun.
+bool IsGermanAttributiveAdjective(CPhraseArray& phrases, int i) {
+  const CPhrase& phrase = phrases.GetAt(i);
+  if (phrase.features.HasBits(feature::kAdjective) == 0) return false;
+  const std::string word = word_rules::Lowered(phrase.codes[0]);
+  bool declined = false;
+  for (std::string_view ending : {"en", "em", "er", "es", "e"})
+    declined = declined || (word.size() > ending.size() + 2 && word.ends_with(ending));
+  return declined && !word_rules::BeginsUpper(phrase.codes[0], 0) &&
+         word_rules::GermanNounFollows(phrases, i);
+}
+
+// "nicht vertrauenswürdige Pakete", "eine nicht leere Datei": Czech writes
+// the negation into the adjective ("nedůvěryhodné balíky", "neprázdný
+// soubor"); the verb of the clause stays as it is.
+void ApplyGermanNegatedAdjective(WordRuleState& state) {
+  CPhraseArray& phrases = state.phrases;
+  const int i = state.i;
+  if (IsReverseDirection() || i == 0 || phrases.GetAt(i).GetVariantCount() == 0) return;
+  CPhrase& nicht = phrases.GetAt(i - 1);
+  if (nicht.codes[0].size() != 5 || word_rules::Lowered(nicht.codes[0]) != "nicht" ||
+      nicht.GetVariantCount() == 0 || nicht.GetVariantText(0) == " " ||
+      !IsGermanAttributiveAdjective(phrases, i))
+    return;
+  CPhrase& phrase = phrases.GetAt(i);
+  bool negated = false;
+  for (int n = 0; n < phrase.GetVariantCount(); ++n) {
+    std::string& text = phrase.GetVariantText(n);
+    if (!IsCzechAdjective(text) || text.starts_with("ne")) continue;
+    text.insert(0, "ne");
+    negated = true;
+  }
+  if (negated) nicht.SettleOn(" ", 21000, " ");
+}

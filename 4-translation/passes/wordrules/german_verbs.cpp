@@ -938,6 +938,8 @@ void ApplyGermanPerfect(WordRuleState& state) {
   if (IsNicht(phrases.GetAt(i))) {
     // "nicht gespeicherte Dateien": the adjective takes the negation.
     if (!StandsLast(phrases, i) && IsGermanAttributiveParticiple(state.services, phrases, i + 1)) return;
+    // "nicht vertrauenswürdige Pakete": likewise a declined adjective.
+    if (!StandsLast(phrases, i) && IsGermanAttributiveAdjective(phrases, i + 1)) return;
     ApplyGermanNicht(phrases, i);
     return;
   }

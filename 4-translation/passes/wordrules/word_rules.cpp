@@ -128,6 +128,8 @@ void CPhraseArray::ApplyWordRules() {
       ApplyGermanParticipleAdjective(state);
       ApplyGermanNominalisedInfinitive(state);
       ApplyGermanAttributiveAdjective(state);
+      ApplyGermanNegatedAdjective(state);
+      ApplyGermanAdverbialAdjective(state);
       ApplyGermanPerfect(state);
     }
     if (german && step(18)) ApplyGermanZu(state);

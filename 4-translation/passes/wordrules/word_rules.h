@@ -108,6 +108,16 @@ void ApplyGermanNominalisedInfinitive(WordRuleState& state);
 // as an adjective takes its lemma's adjective senses ("lange Optionen":
 // "dlouhé volby", not the adverb "dlouho").
 void ApplyGermanAttributiveAdjective(WordRuleState& state);
+// "nicht" before a declined adjective before its noun is written into the
+// Czech adjective ("nicht leere Dateien": "neprázdné soubory").
+bool IsGermanAttributiveAdjective(CPhraseArray& phrases, int i);
+void ApplyGermanNegatedAdjective(WordRuleState& state);
+// An uninflected adjective right before a verb form is the Czech adverb
+// ("korrekt definiert": "správnì definovaný").
+void ApplyGermanAdverbialAdjective(WordRuleState& state);
+// The Czech adverb of manner of an adjective in its dictionary form
+// ("správný": "správnì"); empty where the rule gives none.
+std::string CzechAdverbOfAdjective(const std::string& adjective);
 // Gives a form whose first sense is no verb the senses of the verb among its
 // lemmas; true when it did.
 bool UseLemmaVerbSenses(WordServices* services, CPhrase& phrase);

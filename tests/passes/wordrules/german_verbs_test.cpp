@@ -489,4 +489,31 @@ TEST(GermanVerbRulesTest, EveryGermanGroupRunsInItsOrder) {
   EXPECT_EQ(StepsRunInOrder(phrases), (std::set<int>{2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 15, 16, 17, 18, 19}));
 }
 
+// The Czech adverb of manner made from an adjective by rule; none where
+// the rule cannot tell ("-cí", "-ší") or for a phrase.
+TEST(GermanVerbRulesTest, CzechAdverbOfAnAdjective) {
+  const struct {
+    const char* adjective;
+    const char* adverb;
+  } cases[] = {
+      {CP1250("správný"), CP1250("správně")},
+      {CP1250("automatický"), CP1250("automaticky")},
+      {CP1250("lidský"), CP1250("lidsky")},
+      {CP1250("krátký"), CP1250("krátce")},
+      {CP1250("drahý"), CP1250("draze")},
+      {CP1250("tichý"), CP1250("tiše")},
+      {CP1250("dobrý"), CP1250("dobře")},
+      {CP1250("rychlý"), CP1250("rychle")},
+      {CP1250("úspěšný"), CP1250("úspěšně")},
+      {CP1250("pravdivý"), CP1250("pravdivě")},
+      {CP1250("přímý"), CP1250("přímo")},
+      {CP1250("standardní"), CP1250("standardně")},
+      {CP1250("výchozí"), CP1250("")},
+      {CP1250("větší"), CP1250("")},
+      {CP1250("ne"), CP1250("")},
+      {CP1250("velmi dobrý"), CP1250("")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CzechAdverbOfAdjective(c.adjective), c.adverb) << c.adjective;
+}
+
 }  // namespace
