@@ -136,12 +136,18 @@ TEST_F(RussianPair, CopulaSubjectlessPastReflexivesAndLatinWords) {
 }
 
 // A participle no dictionary translates takes the Czech participle of its
-// verb's sense.
+// verb's sense, also where only a later source or a loan verb gives the
+// verb ("означать", "активировать"), and one negated with "не" the
+// positive one's with "ne".
 TEST_F(RussianPair, ParticiplesTakeTheCzechParticipleOfTheirVerb) {
-  ExpectPairTranslations("RU-CZ", {
-                                      {"Удаленный файл.", "Smazaný soubor."},
-                                      {"Обновленная книга.", "Aktualizovaná kniha."},
-                                  });
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Удаленный файл.", "Smazaný soubor."},
+                             {"Обновленная книга.", "Aktualizovaná kniha."},
+                             {"Файл, означающий успех.", "Soubor, znamenající úspěch."},
+                             {"Список активируемых служб.", "Seznam aktivovaných služeb."},
+                             {"Игнорировать несуществующие файлы.", "Ignorovat neexistující soubory."},
+                         });
 }
 
 // A word only the Polish-Russian dictionary has ("десятичный"), and an
