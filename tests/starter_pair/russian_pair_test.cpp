@@ -328,6 +328,20 @@ TEST_F(RussianPair, AllAndShortFormsAgreeWithTheCzechNoun) {
                                   });
 }
 
+// A short participle the lexicon lacks takes its verb's Czech participle in
+// the Czech subject's gender, after "был" ("Ссылка была применена": the
+// Czech "odkaz" is masculine) or ending a verbless clause after its noun,
+// with the copula Czech needs there.
+TEST_F(RussianPair, UnknownShortParticiplesAgreeWithTheCzechSubject) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Ссылка была применена.", "Odkaz byl použit."},
+                                      {"Политика применена.", "Politika je použita."},
+                                      {"Правило применено.", "Pravidlo je použito."},
+                                      {"Политика не применена.", "Politika nebyla použita."},
+                                      {"Ссылка применена, файл удалён.", "Odkaz je použit, soubor je smazán."},
+                                  });
+}
+
 // A negated short participle, or one that opens its clause, says what was
 // (not) done: the past of "být" in the gender of the Czech subject, before
 // or after it ("Файл не найден": "Soubor nebyl nalezen"). An adjective and
