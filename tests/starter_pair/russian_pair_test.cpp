@@ -338,7 +338,7 @@ TEST_F(RussianPair, UnknownShortParticiplesAgreeWithTheCzechSubject) {
                                       {"Политика применена.", "Politika je použita."},
                                       {"Правило применено.", "Pravidlo je použito."},
                                       {"Политика не применена.", "Politika nebyla použita."},
-                                      {"Ссылка применена, файл удалён.", "Odkaz je použit, soubor je smazán."},
+                                      {"Ссылка применена, файл пуст.", "Odkaz je použit, soubor je prázdný."},
                                   });
 }
 
