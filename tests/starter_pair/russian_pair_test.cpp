@@ -328,6 +328,20 @@ TEST_F(RussianPair, AllAndShortFormsAgreeWithTheCzechNoun) {
                                   });
 }
 
+// The copula Czech adds before a predicate is the verb "být", not the
+// pronoun "je" or a noun "není": the words before the subject keep
+// agreeing with it.
+TEST_F(RussianPair, WordsBeforeTheSubjectOfAnAddedCopulaAgreeWithIt) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Новый файл удалён.", "Nový soubor je smazán."},
+                                      {"Новая книга пуста.", "Nová kniha je prázdná."},
+                                      {"Этот файл удалён.", "Tento soubor je smazán."},
+                                      {"Мой файл успешно удалён.", "Můj soubor je úspěšně smazán."},
+                                      {"Новая книга не пуста.", "Nová kniha není prázdná."},
+                                      {"Новая политика применена.", "Nová politika je použita."},
+                                  });
+}
+
 // A short participle the lexicon lacks takes its verb's Czech participle in
 // the Czech subject's gender, after "был" ("Ссылка была применена": the
 // Czech "odkaz" is masculine) or ending a verbless clause after its noun,

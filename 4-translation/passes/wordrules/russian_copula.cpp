@@ -52,6 +52,11 @@ bool HasVerb(const CPhraseArray& phrases, int first, int last) {
 // The phrase says `text` and nothing later changes it.
 void Settle(CPhrase& phrase, std::string_view text) { phrase.SettleOn(text, 21000, " "); }
 
+// The phrase says `text`, which opens with the copula the clause needs: a
+// verb, or the Czech words would read "je" as the pronoun and "není" as a
+// noun, and the adjectives before the subject would agree with them.
+void SettleWithCopula(CPhrase& phrase, std::string_view text) { phrase.SettleOn(text, 21000, "C"); }
+
 bool HasClass(const CPhrase& phrase, char wordClass) {
   return phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find(wordClass) != std::string::npos;
 }
@@ -382,12 +387,16 @@ void ApplyRussianShortForms(CPhraseArray& phrases, int first, int last) {
                                  : negated ? (plural ? "nejsou" : "nen\xED")
                                            : (plural ? "jsou" : "je");
       if (negated) {
-        Settle(phrases.GetAt(lead), copula);
+        SettleWithCopula(phrases.GetAt(lead), copula);
         phrase.targetFeatures.RemoveAll();
       } else if (lead < k) {
-        Settle(phrases.GetAt(lead), copula + " " + phrases.GetAt(lead).ReadVariant(0).text);
+        SettleWithCopula(phrases.GetAt(lead), copula + " " + phrases.GetAt(lead).ReadVariant(0).text);
       }
-      Settle(phrase, lead == k ? copula + " " + czech : czech);
+      if (lead == k) {
+        SettleWithCopula(phrase, copula + " " + czech);
+      } else {
+        Settle(phrase, czech);
+      }
       copulaDue = false;
       continue;
     }
@@ -486,10 +495,10 @@ void ApplyRussianUnknownShortParticiple(WordRuleState& state) {
     if (afterBe) {
       Settle(phrase, participle + ending);
     } else if (negated) {
-      Settle(phrases.GetAt(lead), "ne" + CzechPastOfBe(agreement));
+      SettleWithCopula(phrases.GetAt(lead), "ne" + CzechPastOfBe(agreement));
       Settle(phrase, participle + ending);
     } else {
-      Settle(phrase, std::string(plural ? "jsou " : "je ") + participle + ending);
+      SettleWithCopula(phrase, std::string(plural ? "jsou " : "je ") + participle + ending);
     }
     return;
   }

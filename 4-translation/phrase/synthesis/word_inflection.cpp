@@ -352,6 +352,17 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     };
     std::stable_partition(forms.begin(), forms.begin() + formCount, sameLemmaVerb);
   }
+  // A verb sense of several words opening with a form of "b\xFDt" ("je
+  // smaz\xE1n") reads it as the verb, not as the pronoun "je" spelled like it
+  // (a one-word sense takes its class's defaults).
+  if (opensSeveral && formCount > 0 && forms[0].features.HasBits(feature::kVerb) == 0 &&
+      HasClassLetter(classes, 'C') && !HasParadigmTag(classes)) {
+    const std::string_view be = g_bSlovakTarget ? "by\x9D" : "b\xFDt";
+    const auto beForm = [be](const s_WrdForm& form) {
+      return form.features.HasBits(feature::kVerb) != 0 && form.text == be;
+    };
+    std::stable_partition(forms.begin(), forms.begin() + formCount, beForm);
+  }
   if (formCount > 0) {
     ownFeatures.RemoveAll();
     if (forms[0].priority >= 1000) ownFeatures = forms[0].features;
