@@ -342,6 +342,16 @@ TEST_F(RussianPair, WordsBeforeTheSubjectOfAnAddedCopulaAgreeWithIt) {
                                   });
 }
 
+// A preposition whose Czech is spelled like a noun ("mimo", "místo") is
+// the preposition its case note names: the adjective before the noun ahead
+// of it agrees with that noun.
+TEST_F(RussianPair, APrepositionSpelledLikeANounIsThePreposition) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Числовой результат вне диапазона.", "Číselný výsledek mimo rozsah."},
+                                      {"Новый список вместо файла.", "Nový seznam místo souboru."},
+                                  });
+}
+
 // A short participle the lexicon lacks takes its verb's Czech participle in
 // the Czech subject's gender, after "был" ("Ссылка была применена": the
 // Czech "odkaz" is masculine) or ending a verbless clause after its noun,

@@ -52,6 +52,7 @@ void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, 
   analysed = 0;
   beforeSe = false;
   opensSeveral = false;
+  beforeCaseNote = false;
   afterPreposition = false;
   fixed = fixedFlag;
   ownFeatures.RemoveAll();

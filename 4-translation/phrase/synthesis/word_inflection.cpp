@@ -363,6 +363,14 @@ void CWrd::Analyze(const CFeatureSet& phraseSet) {
     };
     std::stable_partition(forms.begin(), forms.begin() + formCount, beForm);
   }
+  // A word before a case note is the preposition whose case it names
+  // ("mimo (4.p.)"), not the noun spelled like it.
+  if (beforeCaseNote && formCount > 0 && forms[0].features.HasBits(feature::kPreposition) == 0) {
+    const auto preposition = [](const s_WrdForm& form) {
+      return form.features.HasBits(feature::kPreposition) != 0;
+    };
+    std::stable_partition(forms.begin(), forms.begin() + formCount, preposition);
+  }
   if (formCount > 0) {
     ownFeatures.RemoveAll();
     if (forms[0].priority >= 1000) ownFeatures = forms[0].features;
