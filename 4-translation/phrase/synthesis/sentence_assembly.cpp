@@ -76,6 +76,14 @@ bool EndsGovernedStretch(const CWrd& word, bool opensSentence) {
   return false;
 }
 
+// The word reads as a form of "b\xFDt" too: "je" is the verb rather than
+// the pronoun its first reading makes a noun of.
+bool AssemblyHasBeReading(const CWrd& word) {
+  for (int k = 0; k < word.formCount; ++k)
+    if (word.forms[k].features.HasBits(feature::kVerb) && IsBeVerb(word.forms[k].text)) return true;
+  return false;
+}
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -705,6 +713,10 @@ void Assembly::AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t num
     CWrd& word = W(k);
     if (IsPlainAdverb(word)) continue;
     if (k + 1 < to && BreakInSearch(k + 1, to)) break;
+    // An adjective before another noun is that noun's ("Dan\xFD typ ikony").
+    if (word.ownFeatures.HasBits(feature::kNoun) && !word.ownFeatures.HasBits(feature::kAdjective) &&
+        !HasClassLetter(word.classes, 'C') && !AssemblyHasBeReading(word))
+      break;
     if (!word.ownFeatures.HasBits(feature::kAdjective)) continue;
     const uint32_t negation =
         (word.ownFeatures.HasBits(0x102) || word.phraseFeatures.HasBits(0x102)) ? 0x100 : 0;
