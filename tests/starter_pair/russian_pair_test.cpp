@@ -352,6 +352,19 @@ TEST_F(RussianPair, APrepositionSpelledLikeANounIsThePreposition) {
                                   });
 }
 
+// A noun whose ending reads as the dative alone ("-у", "-ю" of a masculine
+// or neuter, "-ам", "-ям") is the Czech dative after a verb or a noun, or
+// opening its clause; a preposition before it keeps its own case.
+TEST_F(RussianPair, TheDativeFormIsTheCzechDative) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Отправить сообщение пользователю.", "Odeslat zprávu uživateli."},
+                                      {"Помогите другу.", "Pomozte příteli."},
+                                      {"Ответ новым пользователям.", "Odpověď novým uživatelům."},
+                                      {"Пользователю не удалось войти.", "Uživateli se nepodařilo vstoupit."},
+                                      {"Доступ к файлу запрещён.", "Přístup k souboru je zakázán."},
+                                  });
+}
+
 // A short participle the lexicon lacks takes its verb's Czech participle in
 // the Czech subject's gender, after "был" ("Ссылка была применена": the
 // Czech "odkaz" is masculine) or ending a verbless clause after its noun,

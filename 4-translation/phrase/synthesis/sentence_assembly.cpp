@@ -558,8 +558,8 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     }
     if (IsPlainAdverb(candidate)) continue;
     if (candidate.ownFeatures.HasBits(feature::kNoun) && !SameRecord(candidate, noun) &&
-        SourceSaysCase(noun, feature::kCase1 << 1)) {
-      caseBits = feature::kCase1 << 1;
+        (SourceSaysCase(noun, feature::kCase1 << 1) || SourceSaysCase(noun, feature::kCase1 << 2))) {
+      caseBits = SourceSaysCase(noun, feature::kCase1 << 1) ? feature::kCase1 << 1 : feature::kCase1 << 2;
       stretchStart = k + 1;
       break;
     }
@@ -618,7 +618,7 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       // "není souborů": the genitive the Russian form shows; "stal se
       // učitelem": the instrumental of a linking verb's predicate.
       bool shown = false;
-      for (const uint32_t shownCase : {feature::kCase1 << 1, feature::kCase1 << 6}) {
+      for (const uint32_t shownCase : {feature::kCase1 << 1, feature::kCase1 << 2, feature::kCase1 << 6}) {
         if (!shown && SourceSaysCase(noun, shownCase)) {
           caseBits = shownCase;
           shown = true;
@@ -696,6 +696,9 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       }
     }
   }
+  // Nothing governs it, yet the Russian form is a dative ("Пользователю не
+  // удалось": "U�ivateli se nepoda�ilo"): no subject, the dative.
+  if (caseBits == 0x8000 && SourceSaysCase(noun, feature::kCase1 << 2)) caseBits = feature::kCase1 << 2;
   return caseBits;
 }
 
