@@ -235,6 +235,17 @@ TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
                                   });
 }
 
+// "нет" after its noun ends the clause: the noun is the subject of "není",
+// a genitive plural that of "nejsou".
+TEST_F(RussianPair, NetAfterItsNounIsNeniOrNejsou) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Файла нет.", "Soubor není."},
+                                      {"Новых сообщений нет.", "Nové zprávy nejsou."},
+                                      {"Файлов нет, ошибок нет.", "Soubory nejsou, chyby nejsou."},
+                                      {"Ответ: нет.", "Odpověď: ne."},
+                                  });
+}
+
 // An expression of several words is said in Czech as a whole, its
 // earlier words silent; a word of it alone keeps its own sense.
 TEST_F(RussianPair, ExpressionsOfSeveralWordsAreSaidAsAWhole) {

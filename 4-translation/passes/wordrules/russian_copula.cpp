@@ -418,6 +418,19 @@ void ApplyRussianCopula(WordRuleState& state) {
     Settle(phrase, "nen\xED");  // "není"
     return;
   }
+  // "нет" after its noun, ending the clause ("Файла нет"): the noun is
+  // the subject of "není" ("Soubor není"), a genitive plural that of
+  // "nejsou" ("Ошибок нет": "Chyby nejsou").
+  if (phrase.fixed == 0 && LowerRussian(phrase.codes[0]) == kNet && i > 0 &&
+      !EndsCopulaClause(phrases.GetAt(i - 1)) && HasClass(phrases.GetAt(i - 1), 'A')) {
+    CPhrase& noun = phrases.GetAt(i - 1);
+    const bool plural = IsRussianPluralNoun(noun.codes[0], noun.headword) ||
+                        RussianGenitiveNumber(noun.codes[0], noun.headword) == feature::kPlural;
+    if (plural && noun.fixed == 0 && noun.targetFeatures.GetCount() == 0)
+      noun.targetFeatures.Add(feature::kNoun | feature::kPlural | feature::kCase1);
+    SettleWithCopula(phrase, plural ? "nejsou" : "nen\xED");
+    return;
+  }
   if (!lastOfClause) return;
   int first = i;
   while (first > 0 && !EndsCopulaClause(phrases.GetAt(first - 1))) --first;
