@@ -67,6 +67,7 @@ RussianParticipleVerbs RussianVerbsOfParticiple(const std::string& participle) {
       {"ующий", ParticipleVoice::kActive, {"овать"}},
       {"ающий", ParticipleVoice::kActive, {"ать"}},
       {"яющий", ParticipleVoice::kActive, {"ять"}},
+      {"еющий", ParticipleVoice::kActive, {"еть"}},
       {"ящий", ParticipleVoice::kActive, {"ить", "еть"}},
       {"ащий", ParticipleVoice::kActive, {"ить", "ать"}},
   };

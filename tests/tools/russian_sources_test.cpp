@@ -265,6 +265,7 @@ TEST(RussianSourcesTest, ParticiplesOnBothSides) {
       {"открытый", kPassive, {"открыть"}},
       {"используемый", kPassive, {"использовать"}},
       {"указывающий", kActive, {"указывать"}},
+      {"имеющий", kActive, {"иметь"}},
       {"говорящий", kActive, {"говорить", "говореть"}},
   };
   for (const auto& c : russian) {
