@@ -663,6 +663,56 @@ void AddRussianDerivedWords(const std::vector<std::string>& lemmas, const CzechW
   records.insert(records.end(), derived.begin(), derived.end());
 }
 
+// The Czech participle of a Russian participle's verb's first Czech sense,
+// in the same voice, that Czech knows; a participle negated with "не" the
+// positive one's sense with "ne" ("несуществующий": "neexistující"). Empty
+// when there is none.
+std::string PivotCzechParticipleOf(const std::string& participle,
+                                   const std::map<std::string, std::string>& verbSenses,
+                                   const std::map<std::string, std::string>& adjectiveSenses,
+                                   const CzechWordCheck& knows) {
+  constexpr std::string_view kNot = "не";
+  const RussianParticipleVerbs of = RussianVerbsOfParticiple(participle);
+  for (const std::string& verb : of.verbs) {
+    const auto sense = verbSenses.find(verb);
+    if (sense == verbSenses.end()) continue;
+    for (const std::string& candidate : CzechParticiples(sense->second, of.voice))
+      if (knows(candidate, 'B')) return candidate;
+    break;
+  }
+  if (of.verbs.empty() || !participle.starts_with(kNot)) return {};
+  const std::string positive = participle.substr(kNot.size());
+  std::string czech;
+  if (const auto sense = adjectiveSenses.find(positive); sense != adjectiveSenses.end()) {
+    czech = sense->second;
+  } else {
+    czech = PivotCzechParticipleOf(positive, verbSenses, adjectiveSenses, knows);
+  }
+  if (czech.empty() || czech.starts_with("ne") || czech.find(' ') != std::string::npos) return {};
+  return "ne" + czech;
+}
+
+// A participle no source translates takes the Czech participle of its
+// verb's first Czech sense; run again once every source is in, for the
+// verbs only the later sources translate.
+void AddRussianParticiples(const std::vector<std::string>& lemmas, const CzechWordCheck& knows,
+                           const char* codePage, std::vector<DictRecord>& records,
+                           TranslatedWords& translated) {
+  const std::map<std::string, std::string> verbSenses = VerbSenses(records, codePage);
+  const std::map<std::string, std::string> adjectiveSenses = SensesOfClass(records, codePage, 'B');
+  std::vector<DictRecord> derived;
+  for (const std::string& participle : lemmas) {
+    if (translated.count(participle) != 0) continue;
+    const std::string czech = PivotCzechParticipleOf(participle, verbSenses, adjectiveSenses, knows);
+    DictRecord record;
+    if (czech.empty() || !DerivedRecord(participle, czech, 'B', codePage, record)) continue;
+    translated[participle] += "B";
+    derived.push_back(std::move(record));
+  }
+  records.insert(records.end(), std::make_move_iterator(derived.begin()),
+                 std::make_move_iterator(derived.end()));
+}
+
 // The record that gives a verbal noun the first verbal noun of its verb's
 // Czech sense that Czech knows; false when there is none or a word does not
 // fit its code page.
@@ -682,12 +732,9 @@ bool VerbalNounRecord(const std::string& noun, const std::string& czechVerb, con
 // the Czech participle of its verb's sense, a word of
 // international stock with the Czech word of the same stock, each only
 // where the Czech spelling dictionary knows it.
-void AddRussianCognates(const BuildPivotOptions& options, std::vector<DictRecord>& records, TranslatedWords& translated) {
-  std::vector<std::string> lemmas;
-  for (std::string& word : SpellingListWords(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic")))
-    if (translated.count(word) == 0) lemmas.push_back(std::move(word));
-  const SpellChecker czech(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
-  const CzechWordCheck knows = CzechHeadwordCheck(czech);
+void AddRussianCognates(const BuildPivotOptions& options, const std::vector<std::string>& lemmas,
+                        const CzechWordCheck& knows, std::vector<DictRecord>& records,
+                        TranslatedWords& translated) {
   AddRussianDerivedWords(lemmas, knows, options.language->codePage, records, translated);
   // A verbal noun no source translates takes the verbal noun of its verb's
   // first Czech sense.
@@ -704,28 +751,8 @@ void AddRussianCognates(const BuildPivotOptions& options, std::vector<DictRecord
       break;
     }
   }
-  // A participle no source translates takes the Czech participle of its
-  // verb's first Czech sense, in the same voice.
-  for (const std::string& participle : lemmas) {
-    if (translated.count(participle) != 0) continue;
-    const RussianParticipleVerbs of = RussianVerbsOfParticiple(participle);
-    for (const std::string& verb : of.verbs) {
-      const auto sense = verbSenses.find(verb);
-      if (sense == verbSenses.end()) continue;
-      std::string found;
-      for (const std::string& candidate : CzechParticiples(sense->second, of.voice))
-        if (found.empty() && knows(candidate, 'B')) found = candidate;
-      DictRecord record;
-      if (found.empty() || !ToCodePage(participle, record.foreign, options.language->codePage) ||
-          !ToCodePage(found, record.czech))
-        break;
-      record.classes = "B";
-      translated[participle] += "B";
-      derived.push_back(std::move(record));
-      break;
-    }
-  }
   records.insert(records.end(), derived.begin(), derived.end());
+  AddRussianParticiples(lemmas, knows, options.language->codePage, records, translated);
   for (const RussianCognate& cognate : RussianCognates(lemmas, knows)) {
     if (translated.count(cognate.russian) != 0) continue;
     DictRecord record;
@@ -1190,7 +1217,19 @@ int Build(const BuildPivotOptions& options) {
   TranslatedWords translated;
   std::vector<DictRecord> records =
       BuildRecords(options, articles, english, order, verbArticles, confirmed, handWritten, translated);
-  if (std::string(options.language->code) == "RU") AddRussianCognates(options, records, translated);
+  // The Russian spelling list's words no source translates, and the Czech
+  // check of the words made for them.
+  std::vector<std::string> russianLemmas;
+  std::optional<SpellChecker> czechSpelling;
+  CzechWordCheck czechKnows;
+  if (std::string(options.language->code) == "RU") {
+    for (std::string& word :
+         SpellingListWords(ReadText(options.hunspell + "/" + options.language->hunspell + ".dic")))
+      if (translated.count(word) == 0) russianLemmas.push_back(std::move(word));
+    czechSpelling.emplace(options.hunspell + "/cs_CZ.aff", options.hunspell + "/cs_CZ.dic");
+    czechKnows = CzechHeadwordCheck(*czechSpelling);
+    AddRussianCognates(options, russianLemmas, czechKnows, records, translated);
+  }
   // German senses of the Czech verbs whose object is not in the accusative
   // ("entsprechen": "odpovídat" + dative) carry the case, as the English
   // pair's do.
@@ -1208,6 +1247,8 @@ int Build(const BuildPivotOptions& options) {
     for (auto& [word, classes] : lastTranslated) translated.try_emplace(word, std::move(classes));
     articles.merge(last);
   }
+  if (czechKnows)
+    AddRussianParticiples(russianLemmas, czechKnows, options.language->codePage, records, translated);
   const std::set<std::string> cognates =
       IsRomance(*options.language) ? AddRomanceCognates(options, analysed, records, translated) : std::set<std::string>();
   const std::map<std::string, char> englishTerms = IsRomance(*options.language)

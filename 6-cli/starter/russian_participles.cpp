@@ -67,6 +67,7 @@ RussianParticipleVerbs RussianVerbsOfParticiple(const std::string& participle) {
       {"ующий", ParticipleVoice::kActive, {"овать"}},
       {"ающий", ParticipleVoice::kActive, {"ать"}},
       {"яющий", ParticipleVoice::kActive, {"ять"}},
+      {"еющий", ParticipleVoice::kActive, {"еть"}},
       {"ящий", ParticipleVoice::kActive, {"ить", "еть"}},
       {"ащий", ParticipleVoice::kActive, {"ить", "ать"}},
   };
@@ -99,7 +100,13 @@ std::vector<std::string> CzechParticiples(const std::string& infinitive, Partici
     return participles;
   }
   // The active one is the 3rd person plural's stem with "-cí":
-  // "ukazovat" "ukazující", "dělat" "dělající", "mluvit" "mluvící".
+  // "ukazovat" "ukazující", "dělat" "dělající", "mluvit" "mluvící"; the
+  // verbs in "-ít" have "mající" or "pijící", as the word list decides.
+  if (infinitive.ends_with("ít") && infinitive.size() > 3) {
+    const std::string stem = WithoutEnding(infinitive, "ít");
+    return {stem + "ající", stem + "ijící"};
+  }
+  if (infinitive.ends_with("ýt") && infinitive.size() > 3) return {WithoutEnding(infinitive, "ýt") + "yjící"};
   const std::pair<std::string_view, std::string_view> kEndings[] = {
       {"ovat", "ující"}, {"at", "ající"}, {"át", "ající"}, {"out", "oucí"}, {"it", "ící"}, {"ět", "ící"}, {"et", "ící"},
   };

@@ -136,12 +136,18 @@ TEST_F(RussianPair, CopulaSubjectlessPastReflexivesAndLatinWords) {
 }
 
 // A participle no dictionary translates takes the Czech participle of its
-// verb's sense.
+// verb's sense, also where only a later source or a loan verb gives the
+// verb ("означать", "активировать"), and one negated with "не" the
+// positive one's with "ne".
 TEST_F(RussianPair, ParticiplesTakeTheCzechParticipleOfTheirVerb) {
-  ExpectPairTranslations("RU-CZ", {
-                                      {"Удаленный файл.", "Smazaný soubor."},
-                                      {"Обновленная книга.", "Aktualizovaná kniha."},
-                                  });
+  ExpectPairTranslations("RU-CZ",
+                         {
+                             {"Удаленный файл.", "Smazaný soubor."},
+                             {"Обновленная книга.", "Aktualizovaná kniha."},
+                             {"Файл, означающий успех.", "Soubor, znamenající úspěch."},
+                             {"Список активируемых служб.", "Seznam aktivovaných služeb."},
+                             {"Игнорировать несуществующие файлы.", "Ignorovat neexistující soubory."},
+                         });
 }
 
 // A word only the Polish-Russian dictionary has ("десятичный"), and an
@@ -226,6 +232,17 @@ TEST_F(RussianPair, WhatNetSaysIsMissingStaysAGenitiveInThePlural) {
   ExpectPairTranslations("RU-CZ", {
                                       {"Нет новых сообщений.", "Není nových zpráv."},
                                       {"Нет доступа к файлу.", "Není přístup k souboru."},
+                                  });
+}
+
+// "нет" after its noun ends the clause: the noun is the subject of "není",
+// a genitive plural that of "nejsou".
+TEST_F(RussianPair, NetAfterItsNounIsNeniOrNejsou) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Файла нет.", "Soubor není."},
+                                      {"Новых сообщений нет.", "Nové zprávy nejsou."},
+                                      {"Файлов нет, ошибок нет.", "Soubory nejsou, chyby nejsou."},
+                                      {"Ответ: нет.", "Odpověď: ne."},
                                   });
 }
 
@@ -319,6 +336,57 @@ TEST_F(RussianPair, AllAndShortFormsAgreeWithTheCzechNoun) {
                                       {"Настройки сохранены.", "Nastavení jsou uložena."},
                                       {"Файл был восстановлен.", "Soubor byl obnoven."},
                                       {"Книга была прочитана.", "Kniha byla přečtena."},
+                                  });
+}
+
+// The copula Czech adds before a predicate is the verb "být", not the
+// pronoun "je" or a noun "není": the words before the subject keep
+// agreeing with it.
+TEST_F(RussianPair, WordsBeforeTheSubjectOfAnAddedCopulaAgreeWithIt) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Новый файл удалён.", "Nový soubor je smazán."},
+                                      {"Новая книга пуста.", "Nová kniha je prázdná."},
+                                      {"Этот файл удалён.", "Tento soubor je smazán."},
+                                      {"Мой файл успешно удалён.", "Můj soubor je úspěšně smazán."},
+                                      {"Новая книга не пуста.", "Nová kniha není prázdná."},
+                                      {"Новая политика применена.", "Nová politika je použita."},
+                                  });
+}
+
+// A preposition whose Czech is spelled like a noun ("mimo", "místo") is
+// the preposition its case note names: the adjective before the noun ahead
+// of it agrees with that noun.
+TEST_F(RussianPair, APrepositionSpelledLikeANounIsThePreposition) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Числовой результат вне диапазона.", "Číselný výsledek mimo rozsah."},
+                                      {"Новый список вместо файла.", "Nový seznam místo souboru."},
+                                  });
+}
+
+// A noun whose ending reads as the dative alone ("-у", "-ю" of a masculine
+// or neuter, "-ам", "-ям") is the Czech dative after a verb or a noun, or
+// opening its clause; a preposition before it keeps its own case.
+TEST_F(RussianPair, TheDativeFormIsTheCzechDative) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Отправить сообщение пользователю.", "Odeslat zprávu uživateli."},
+                                      {"Помогите другу.", "Pomozte příteli."},
+                                      {"Ответ новым пользователям.", "Odpověď novým uživatelům."},
+                                      {"Пользователю не удалось войти.", "Uživateli se nepodařilo vstoupit."},
+                                      {"Доступ к файлу запрещён.", "Přístup k souboru je zakázán."},
+                                  });
+}
+
+// A short participle the lexicon lacks takes its verb's Czech participle in
+// the Czech subject's gender, after "был" ("Ссылка была применена": the
+// Czech "odkaz" is masculine) or ending a verbless clause after its noun,
+// with the copula Czech needs there.
+TEST_F(RussianPair, UnknownShortParticiplesAgreeWithTheCzechSubject) {
+  ExpectPairTranslations("RU-CZ", {
+                                      {"Ссылка была применена.", "Odkaz byl použit."},
+                                      {"Политика применена.", "Politika je použita."},
+                                      {"Правило применено.", "Pravidlo je použito."},
+                                      {"Политика не применена.", "Politika nebyla použita."},
+                                      {"Ссылка применена, файл пуст.", "Odkaz je použit, soubor je prázdný."},
                                   });
 }
 

@@ -629,6 +629,16 @@ TEST_F(TranslateCommand, TheNounAfterThereBeAndNotAnyRuleTheirWords) {
   });
 }
 
+TEST_F(TranslateCommand, AnAdjectiveBeforeANounIsNotTakenByTheNextNoun) {
+  // The noun after "přátelé" ("pomoc" of "help") does not reach back past
+  // it to the adjective ("Dobrá přátelé" stood here); "je" between an
+  // adjective and its noun is the verb, not a noun that would stop it.
+  ExpectTranslationsHold({
+      {"Good friends help each other.", "Dob\xC5\x99\xC3\xAD p\xC5\x99\xC3\xA1tel\xC3\xA9", "Dobr\xC3\xA1"},
+      {"How old is your brother?", "Jak star\xC3\xBD je", "star\xC3\xA9"},
+  });
+}
+
 TEST_F(TranslateCommand, PassivesAndPredicatesAgreeWithTheirSubject) {
   // An adverb of time between "be" and its participle leaves the passive
   // ("nebyl nikdy smazal" stood here); an adjective the dictionary gives for

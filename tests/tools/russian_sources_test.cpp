@@ -265,6 +265,7 @@ TEST(RussianSourcesTest, ParticiplesOnBothSides) {
       {"открытый", kPassive, {"открыть"}},
       {"используемый", kPassive, {"использовать"}},
       {"указывающий", kActive, {"указывать"}},
+      {"имеющий", kActive, {"иметь"}},
       {"говорящий", kActive, {"говорить", "говореть"}},
   };
   for (const auto& c : russian) {
@@ -290,6 +291,9 @@ TEST(RussianSourcesTest, ParticiplesOnBothSides) {
       {"mluvit", kActive, {"mluvící"}},
       {"trpět", kActive, {"trpící"}},
       {"tisknout", kActive, {"tisknoucí"}},
+      {"mít", kActive, {"mající", "mijící"}},
+      {"pít", kActive, {"pající", "pijící"}},
+      {"krýt", kActive, {"kryjící"}},
       {"dát se", kPassive, {}},
       {"dát se", kActive, {}},
       {"soubor", kActive, {}},

@@ -52,6 +52,11 @@ bool HasVerb(const CPhraseArray& phrases, int first, int last) {
 // The phrase says `text` and nothing later changes it.
 void Settle(CPhrase& phrase, std::string_view text) { phrase.SettleOn(text, 21000, " "); }
 
+// The phrase says `text`, which opens with the copula the clause needs: a
+// verb, or the Czech words would read "je" as the pronoun and "není" as a
+// noun, and the adjectives before the subject would agree with them.
+void SettleWithCopula(CPhrase& phrase, std::string_view text) { phrase.SettleOn(text, 21000, "C"); }
+
 bool HasClass(const CPhrase& phrase, char wordClass) {
   return phrase.GetVariantCount() > 0 && phrase.ReadVariant(0).classes.find(wordClass) != std::string::npos;
 }
@@ -382,12 +387,16 @@ void ApplyRussianShortForms(CPhraseArray& phrases, int first, int last) {
                                  : negated ? (plural ? "nejsou" : "nen\xED")
                                            : (plural ? "jsou" : "je");
       if (negated) {
-        Settle(phrases.GetAt(lead), copula);
+        SettleWithCopula(phrases.GetAt(lead), copula);
         phrase.targetFeatures.RemoveAll();
       } else if (lead < k) {
-        Settle(phrases.GetAt(lead), copula + " " + phrases.GetAt(lead).ReadVariant(0).text);
+        SettleWithCopula(phrases.GetAt(lead), copula + " " + phrases.GetAt(lead).ReadVariant(0).text);
       }
-      Settle(phrase, lead == k ? copula + " " + czech : czech);
+      if (lead == k) {
+        SettleWithCopula(phrase, copula + " " + czech);
+      } else {
+        Settle(phrase, czech);
+      }
       copulaDue = false;
       continue;
     }
@@ -407,6 +416,19 @@ void ApplyRussianCopula(WordRuleState& state) {
   CPhrase& phrase = phrases.GetAt(i);
   if (!lastOfClause && phrase.fixed == 0 && LowerRussian(phrase.codes[0]) == kNet) {
     Settle(phrase, "nen\xED");  // "není"
+    return;
+  }
+  // "нет" after its noun, ending the clause ("Файла нет"): the noun is
+  // the subject of "není" ("Soubor není"), a genitive plural that of
+  // "nejsou" ("Ошибок нет": "Chyby nejsou").
+  if (phrase.fixed == 0 && LowerRussian(phrase.codes[0]) == kNet && i > 0 &&
+      !EndsCopulaClause(phrases.GetAt(i - 1)) && HasClass(phrases.GetAt(i - 1), 'A')) {
+    CPhrase& noun = phrases.GetAt(i - 1);
+    const bool plural = IsRussianPluralNoun(noun.codes[0], noun.headword) ||
+                        RussianGenitiveNumber(noun.codes[0], noun.headword) == feature::kPlural;
+    if (plural && noun.fixed == 0 && noun.targetFeatures.GetCount() == 0)
+      noun.targetFeatures.Add(feature::kNoun | feature::kPlural | feature::kCase1);
+    SettleWithCopula(phrase, plural ? "nejsou" : "nen\xED");
     return;
   }
   if (!lastOfClause) return;
@@ -441,9 +463,12 @@ void ApplyRussianCopula(WordRuleState& state) {
 }
 
 // A short passive participle the lexicon does not know, after "был",
-// "будет" and their forms ("Файл был восстановлен"): the Czech short
-// participle of its verb's sense ("Soubor byl obnoven"), where a look-up
-// of its word alone would find a noun spelled like it.
+// "будет" and their forms ("Файл был восстановлен"), or ending a clause
+// with no verb after its noun ("Политика применена"): the Czech short
+// participle of its verb's sense ("Soubor byl obnoven", "Politika je
+// použita"; with "не" the past, "nebyla použita"), agreeing with the Czech
+// subject, where a look-up of its word alone would find a noun spelled
+// like it.
 void ApplyRussianUnknownShortParticiple(WordRuleState& state) {
   CPhraseArray& phrases = state.phrases;
   const int i = state.i;
@@ -451,20 +476,43 @@ void ApplyRussianUnknownShortParticiple(WordRuleState& state) {
   CPhrase& phrase = phrases.GetAt(i);
   if (phrase.fixed != 0 || phrase.features.GetCount() != 0) return;
   const std::string before = WithoutYo(LowerRussian(phrases.GetAt(i - 1).codes[0]));
-  if (std::find(std::begin(kPastAndFutureOfBe), std::end(kPastAndFutureOfBe), before) ==
-      std::end(kPastAndFutureOfBe))
-    return;
+  const bool afterBe = std::find(std::begin(kPastAndFutureOfBe), std::end(kPastAndFutureOfBe), before) !=
+                       std::end(kPastAndFutureOfBe);
+  int first = i;
+  while (first > 0 && !EndsCopulaClause(phrases.GetAt(first - 1))) --first;
+  const bool negated = !afterBe && before == kNe;
+  const int lead = negated ? i - 1 : i;
+  if (!afterBe) {
+    // The noun right before it is the subject, and the participle ends a
+    // clause with no verb.
+    const bool clauseEnd = i + 1 >= phrases.GetSize() || EndsCopulaClause(phrases.GetAt(i + 1));
+    if (!clauseEnd || lead <= first || !HasClass(phrases.GetAt(lead - 1), 'A') ||
+        phrases.GetAt(lead).fixed != 0 || HasFiniteVerb(phrases, first, i - 1))
+      return;
+  }
   ShortParticipleShape shape;
   if (!ReadShortParticiple(WithoutYo(LowerRussian(phrase.codes[0])), shape)) return;
   for (const std::string& infinitive : InfinitivesOfShortParticiple(shape)) {
     const std::string czech = CzechVerbOf(*state.services, infinitive);
     const std::string participle = czech.empty() ? std::string() : ShortPassiveFromInfinitive(czech);
     if (participle.empty()) continue;
-    const char* ending = (shape.agreement & feature::kPlural) != 0     ? "y"
-                         : (shape.agreement & feature::kNeuter) != 0   ? "o"
-                         : (shape.agreement & feature::kFeminine) != 0 ? "a"
-                                                                       : "";
-    Settle(phrase, participle + ending);
+    const uint32_t agreement = AgreementWithCzechSubject(phrases, first, lead, i, shape.agreement);
+    const bool plural = (agreement & feature::kPlural) != 0;
+    const bool people = plural && (agreement & feature::kGenderMask) == feature::kMasculineAnimate;
+    const char* ending = people                                          ? "i"
+                         : plural && (agreement & feature::kNeuter) != 0 ? "a"
+                         : plural                                        ? "y"
+                         : (agreement & feature::kNeuter) != 0           ? "o"
+                         : (agreement & feature::kFeminine) != 0         ? "a"
+                                                                         : "";
+    if (afterBe) {
+      Settle(phrase, participle + ending);
+    } else if (negated) {
+      SettleWithCopula(phrases.GetAt(lead), "ne" + CzechPastOfBe(agreement));
+      Settle(phrase, participle + ending);
+    } else {
+      SettleWithCopula(phrase, std::string(plural ? "jsou " : "je ") + participle + ending);
+    }
     return;
   }
 }

@@ -39,6 +39,18 @@ bool FollowsNoun(const CPhraseArray& phrases, int i) {
   return k >= 0 && phrases.GetAt(k).fixed == 0 && HasSenseClass(phrases.GetAt(k), 'A');
 }
 
+// Whether a preposition comes right before phrase i, past adjectives: it
+// gives the noun its case.
+bool RussianNounFollowsPreposition(const CPhraseArray& phrases, int i) {
+  int k = i - 1;
+  while (k >= 0 && HasSenseClass(phrases.GetAt(k), 'B') && !HasSenseClass(phrases.GetAt(k), 'A')) --k;
+  if (k < 0) return false;
+  const CPhrase& before = phrases.GetAt(k);
+  if (before.features.HasBits(feature::kPreposition)) return true;
+  const std::string classes = before.GetVariantCount() > 0 ? before.ReadVariant(0).classes : std::string();
+  return !classes.empty() && classes[0] >= '1' && classes[0] <= '7';
+}
+
 // Whether one of `words` comes right before phrase i, past adjectives.
 template <size_t N>
 bool FollowsOneOf(const CPhraseArray& phrases, int i, const std::string_view (&words)[N]) {
@@ -307,6 +319,24 @@ uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& l
   return 0;
 }
 
+uint32_t RussianDativeNumber(const std::string& form, const std::string& lemma) {
+  const std::string word = LowerPlain(form);
+  const std::string base = LowerPlain(lemma);
+  if (base.size() < 2 || word == base) return 0;
+  const char last = base.back();
+  const std::string stem = IsRussianConsonant(last) ? base : base.substr(0, base.size() - 1);
+  if (!word.starts_with(stem) || word.size() <= stem.size()) return 0;
+  const std::string_view ending = std::string_view(word).substr(stem.size());
+  // "-ам", "-ям": the plural's dative in every gender.
+  if (ending == "\xE0\xEC" || ending == "\xFF\xEC") return feature::kPlural;
+  // "-у", "-ю" of a masculine or a neuter ("файлу", "пользователю",
+  // "сообщению"); of a noun in "-а", "-я" they are the accusative.
+  const bool masculineOrNeuter =
+      IsRussianConsonant(last) || last == '\xE9' || last == '\xFC' || last == '\xEE' || last == '\xE5';
+  if (masculineOrNeuter && (ending == "\xF3" || ending == "\xFE")) return feature::kSingular;
+  return 0;
+}
+
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma) {
   const std::string word = LowerPlain(form);
   // "-а", "-я": the accusative of these nouns is "-у", "-ю".
@@ -325,6 +355,7 @@ void ApplyRussianNounNumber(WordRuleState& state) {
   // блоков": "seznam špatných bloků"): Czech writes it so too.
   const uint32_t genitive = RussianGenitiveNumber(noun.codes[0], noun.headword);
   const uint32_t instrumental = RussianInstrumentalNumber(noun.codes[0], noun.headword);
+  const uint32_t dative = RussianDativeNumber(noun.codes[0], noun.headword);
   if (instrumental != 0 && FollowsVerbOf(state.phrases, state.i, kLinkingVerbs)) {
     noun.targetFeatures.Add(feature::kNoun | instrumental | (feature::kCase1 << 6));
   } else if (instrumental != 0 && FollowsVerbOf(state.phrases, state.i, kConsiderVerbs)) {
@@ -339,6 +370,11 @@ void ApplyRussianNounNumber(WordRuleState& state) {
     // "нет файлов": Czech counts what is missing in the genitive too ("není
     // souborů"); a singular is the subject of "není" ("není přístup").
     noun.targetFeatures.Add(feature::kNoun | genitive | (feature::kCase1 << 1));
+  } else if (dative != 0 && !RussianNounFollowsPreposition(state.phrases, state.i)) {
+    // "Отправить пользователю": the one something is given to, in the
+    // Czech dative too ("Odeslat uživateli"), whatever case the word before
+    // would govern.
+    noun.targetFeatures.Add(feature::kNoun | dative | (feature::kCase1 << 2));
   } else if (FollowsGerundNoun(state.phrases, state.i)) {
     const uint32_t number = IsRussianPluralNoun(noun.codes[0], noun.headword) ? feature::kPlural : feature::kSingular;
     noun.targetFeatures.Add(feature::kNoun | number | (feature::kCase1 << 1));

@@ -176,6 +176,10 @@ uint32_t RussianGenitiveNumber(const std::string& form, const std::string& lemma
 // The number of a Russian noun form whose ending reads as the
 // instrumental ("учителем", "файлами"); 0 for other endings.
 uint32_t RussianInstrumentalNumber(const std::string& form, const std::string& lemma);
+// The number of a Russian noun form whose ending reads as the dative alone
+// ("пользователю", "окну", "файлам"); 0 for other endings (a feminine's
+// "-е", "-и" is the locative or genitive as well).
+uint32_t RussianDativeNumber(const std::string& form, const std::string& lemma);
 // Whether a Russian noun form can only be the nominative: the lemma itself
 // ending in "-а" or "-я" ("ошибка", whose accusative is "ошибку").
 bool IsRussianNominativeOnly(const std::string& form, const std::string& lemma);

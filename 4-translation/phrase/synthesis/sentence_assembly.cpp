@@ -76,6 +76,14 @@ bool EndsGovernedStretch(const CWrd& word, bool opensSentence) {
   return false;
 }
 
+// The word reads as a form of "b\xFDt" too: "je" is the verb rather than
+// the pronoun its first reading makes a noun of.
+bool AssemblyHasBeReading(const CWrd& word) {
+  for (int k = 0; k < word.formCount; ++k)
+    if (word.forms[k].features.HasBits(feature::kVerb) && IsBeVerb(word.forms[k].text)) return true;
+  return false;
+}
+
 bool IsToWord(std::string_view sourceWord) {
   const std::string lower = LowerCopy(sourceWord);
   return lower == "to" || StartsWith(lower, "to ") || EndsWith(lower, " to");
@@ -550,8 +558,8 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
     }
     if (IsPlainAdverb(candidate)) continue;
     if (candidate.ownFeatures.HasBits(feature::kNoun) && !SameRecord(candidate, noun) &&
-        SourceSaysCase(noun, feature::kCase1 << 1)) {
-      caseBits = feature::kCase1 << 1;
+        (SourceSaysCase(noun, feature::kCase1 << 1) || SourceSaysCase(noun, feature::kCase1 << 2))) {
+      caseBits = SourceSaysCase(noun, feature::kCase1 << 1) ? feature::kCase1 << 1 : feature::kCase1 << 2;
       stretchStart = k + 1;
       break;
     }
@@ -610,7 +618,7 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       // "není souborů": the genitive the Russian form shows; "stal se
       // učitelem": the instrumental of a linking verb's predicate.
       bool shown = false;
-      for (const uint32_t shownCase : {feature::kCase1 << 1, feature::kCase1 << 6}) {
+      for (const uint32_t shownCase : {feature::kCase1 << 1, feature::kCase1 << 2, feature::kCase1 << 6}) {
         if (!shown && SourceSaysCase(noun, shownCase)) {
           caseBits = shownCase;
           shown = true;
@@ -688,6 +696,9 @@ uint32_t Assembly::GoverningCase(int i, uint32_t& number, uint32_t& gender, int&
       }
     }
   }
+  // Nothing governs it, yet the Russian form is a dative ("Пользователю не
+  // удалось": "U�ivateli se nepoda�ilo"): no subject, the dative.
+  if (caseBits == 0x8000 && SourceSaysCase(noun, feature::kCase1 << 2)) caseBits = feature::kCase1 << 2;
   return caseBits;
 }
 
@@ -705,6 +716,10 @@ void Assembly::AgreeAdjectives(int from, int to, uint32_t caseBits, uint32_t num
     CWrd& word = W(k);
     if (IsPlainAdverb(word)) continue;
     if (k + 1 < to && BreakInSearch(k + 1, to)) break;
+    // An adjective before another noun is that noun's ("Dan\xFD typ ikony").
+    if (word.ownFeatures.HasBits(feature::kNoun) && !word.ownFeatures.HasBits(feature::kAdjective) &&
+        !HasClassLetter(word.classes, 'C') && !AssemblyHasBeReading(word))
+      break;
     if (!word.ownFeatures.HasBits(feature::kAdjective)) continue;
     const uint32_t negation =
         (word.ownFeatures.HasBits(0x102) || word.phraseFeatures.HasBits(0x102)) ? 0x100 : 0;

@@ -186,6 +186,11 @@ void CVar::AddWords(std::string_view text, int fixedWords, bool fixFromSecond, c
   });
   for (size_t i = 1; i < words_.size(); ++i)
     if (words_[i]->baseText == "se") words_[i - 1]->beforeSe = true;
+  if (words_.size() > 1) words_[0]->opensSeveral = true;
+  for (size_t i = 1; i < words_.size(); ++i) {
+    const std::string& note = words_[i]->baseText;
+    if (note.size() >= 6 && note[0] == '(' && note.ends_with(".p.)")) words_[i - 1]->beforeCaseNote = true;
+  }
   // A clitic moved before its verb ("se stal") marks the verb all the same.
   if (words_.size() > 1 && words_[0]->baseText == "se") words_[1]->beforeSe = true;
 }

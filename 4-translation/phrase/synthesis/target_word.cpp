@@ -51,6 +51,8 @@ void CWrd::Reset(CTrnEngine* ownerEngine, std::string_view text, int fixedFlag, 
   formCount = 0;
   analysed = 0;
   beforeSe = false;
+  opensSeveral = false;
+  beforeCaseNote = false;
   afterPreposition = false;
   fixed = fixedFlag;
   ownFeatures.RemoveAll();

@@ -363,6 +363,25 @@ bool CWrd::AnalyzeAfresh(const CFeatureSet& phraseSet) {
     };
     std::stable_partition(forms.begin(), forms.begin() + formCount, sameLemmaVerb);
   }
+  // A verb sense of several words opening with a form of "b\xFDt" ("je
+  // smaz\xE1n") reads it as the verb, not as the pronoun "je" spelled like it
+  // (a one-word sense takes its class's defaults).
+  if (opensSeveral && formCount > 0 && forms[0].features.HasBits(feature::kVerb) == 0 &&
+      HasClassLetter(classes, 'C') && !HasParadigmTag(classes)) {
+    const std::string_view be = g_bSlovakTarget ? "by\x9D" : "b\xFDt";
+    const auto beForm = [be](const s_WrdForm& form) {
+      return form.features.HasBits(feature::kVerb) != 0 && form.text == be;
+    };
+    std::stable_partition(forms.begin(), forms.begin() + formCount, beForm);
+  }
+  // A word before a case note is the preposition whose case it names
+  // ("mimo (4.p.)"), not the noun spelled like it.
+  if (beforeCaseNote && formCount > 0 && forms[0].features.HasBits(feature::kPreposition) == 0) {
+    const auto preposition = [](const s_WrdForm& form) {
+      return form.features.HasBits(feature::kPreposition) != 0;
+    };
+    std::stable_partition(forms.begin(), forms.begin() + formCount, preposition);
+  }
   if (formCount > 0) {
     ownFeatures.RemoveAll();
     if (forms[0].priority >= 1000) ownFeatures = forms[0].features;
