@@ -52,7 +52,7 @@ class CWrd {
   int formCount = 0;
   int analysed = 0;
   bool beforeSe = false;  // "se" follows, or opens, the same translation: a reflexive verb
-  bool opensSeveral = false;  // the first of a translation's several words
+  bool opensSeveral = false;    // the first of a translation's several words
   bool beforeCaseNote = false;  // a case note ("(4.p.)") follows: a preposition
   // A personal pronoun governed by a preposition: it takes the form made for
   // that place ("pro n\xECj", "k tob\xEC"), not a clitic or a "j" form.

@@ -172,8 +172,8 @@ TEST_F(ParadigmEndings, SentenceKeepsThemFromOneGenerationToTheNext) {
   EXPECT_EQ(sentence.endings.Size(), 1u);
   sentence.Generate();
   EXPECT_EQ(sentence.endings.Size(), 1u);
-  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase2), out,
-                                             sizeof out),
+  EXPECT_EQ(sentence.endings.FormForFeatures(0, Features(kMemoNoun | kMemoSg | kMemoMascInan | kMemoCase2),
+                                             out, sizeof out),
             1);
   EXPECT_STREQ(out, "u");
   EXPECT_EQ(sentence.endings.Size(), 2u);
