@@ -6,6 +6,7 @@
 #include "4-translation/passes/lookup/engine_lookups.h"
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
+#include "4-translation/passes/wordrules/german_adjective_sense.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
@@ -22,18 +23,6 @@ const char* const kGermanCopulaForms[] = {
 bool IsGermanCopulaForm(const std::string& word) {
   for (int n = 0; kGermanCopulaForms[n] != nullptr; ++n)
     if (word == kGermanCopulaForms[n]) return true;
-  return false;
-}
-
-// The dictionary has the written form itself as an adjective: the
-// uninflected form, which German also uses as an adverb.
-bool IsGermanAdjectiveLemma(WordServices* services, const std::string& word) {
-  s_EntryLookup entry;
-  services->LookupFirstEntry(word, entry);
-  for (int n = 0; n < g_nVariantLimit && CompareHeadwords(entry.source, word) == 0; ++n) {
-    if (entry.clen.find('B') != std::string::npos) return true;
-    services->LookupNextEntry(entry);
-  }
   return false;
 }
 
@@ -111,7 +100,7 @@ void ApplyGermanAdverbialAdjective(WordRuleState& state) {
   if (word == "neu") {
     adverb = "znovu";
   } else {
-    if (!IsGermanAdjectiveLemma(state.services, word)) return;
+    if (!word_rules::GermanHasAdjectiveSense(state.services, word)) return;
     // The first adjective sense of the form, as the look-up ordered them.
     for (int n = 0; n < phrase.GetVariantCount() && adverb.empty(); ++n) {
       const CTextItem* item = phrase.VariantAt(n);

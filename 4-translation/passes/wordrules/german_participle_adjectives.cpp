@@ -8,24 +8,13 @@
 #include "4-translation/passes/lookup/language_guard.h"
 #include "4-translation/passes/lookup/word_compare.h"
 #include "4-translation/passes/wordrules/czech_verbal_noun.h"
+#include "4-translation/passes/wordrules/german_adjective_sense.h"
 #include "4-translation/passes/wordrules/german_noun_ahead.h"
 #include "4-translation/passes/wordrules/word_helpers.h"
 #include "4-translation/passes/wordrules/word_rules.h"
 #include "4-translation/phrase/phrase_array.h"
 
 namespace {
-
-// The dictionary gives the uninflected form an adjective sense of its own
-// ("bekannt": "známý").
-bool HasAdjectiveSense(WordServices* services, const std::string& word) {
-  s_EntryLookup entry;
-  services->LookupFirstEntry(word, entry);
-  for (int n = 0; n < g_nVariantLimit && CompareHeadwords(entry.source, word) == 0; ++n) {
-    if (entry.clen.find('B') != std::string::npos) return true;
-    services->LookupNextEntry(entry);
-  }
-  return false;
-}
 
 // A participle with an adjective's ending before its noun
 // ("die geänderte Datei", "der heruntergeladenen Pakete"): the verb, or
@@ -35,7 +24,7 @@ std::string AttributiveParticipleVerb(WordServices* services, const std::string&
     if (lower.size() < ending.size() + 5 || !lower.ends_with(ending)) continue;
     const std::string participle = lower.substr(0, lower.size() - ending.size());
     if (!participle.ends_with('t') && !participle.ends_with("en")) continue;
-    if (HasAdjectiveSense(services, participle)) return {};
+    if (word_rules::GermanHasAdjectiveSense(services, participle)) return {};
     std::string verb = GermanParticipleInfinitive(participle);
     if (!verb.empty()) return verb;
   }
