@@ -70,7 +70,7 @@ constexpr std::pair<std::string_view, std::string_view> kIrregularParticiple[] =
 // Prefixes that leave a verb's forms as its stem's ("rewrite", "undo").
 constexpr std::string_view kVerbPrefixes[] = {"re", "un", "over", "under", "with", "mis", "fore", "out", "up"};
 
-std::string Lower(const std::string& text) {
+std::string LowerEnglishWord(const std::string& text) {
   std::string lower = text;
   MakeLowerCase(lower);
   return lower;
@@ -86,7 +86,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // word takes a capital ending.
 std::string Ending(const std::string& base, std::string_view ending) {
   std::string out(ending);
-  if (base.size() > 1 && Lower(base) != base && IsUpperLetter(static_cast<unsigned char>(base.back()), 0)) {
+  if (base.size() > 1 && LowerEnglishWord(base) != base &&
+      IsUpperLetter(static_cast<unsigned char>(base.back()), 0)) {
     for (char& c : out) c = static_cast<char>(ToUpperLetter(static_cast<unsigned char>(c), 0));
   }
   return out;
@@ -106,7 +107,7 @@ bool DoublesLastConsonant(const std::string& w) {
 }
 
 std::string SAddition(const std::string& base, bool verb) {
-  const std::string w = Lower(base);
+  const std::string w = LowerEnglishWord(base);
   if (w.empty()) return {};
   if (verb && w == "have") return base.substr(0, 2) + Ending(base, "s");
   if (verb && w == "be") return Ending(base, "is");
@@ -125,7 +126,7 @@ std::string EnglishThirdPerson(const std::string& base) { return SAddition(base,
 std::string EnglishPlural(const std::string& base) { return SAddition(base, false); }
 
 std::string EnglishPast(const std::string& base) {
-  const std::string w = Lower(base);
+  const std::string w = LowerEnglishWord(base);
   if (w.empty()) return {};
   const auto* end = std::end(kIrregularPast);
   const auto* at = std::lower_bound(std::begin(kIrregularPast), end, w,
@@ -144,7 +145,7 @@ std::string EnglishPast(const std::string& base) {
 }
 
 std::string EnglishPastParticiple(const std::string& base) {
-  const std::string w = Lower(base);
+  const std::string w = LowerEnglishWord(base);
   if (w.empty()) return {};
   const auto find = [](std::string_view key) -> const std::pair<std::string_view, std::string_view>* {
     const auto* end = std::end(kIrregularParticiple);
@@ -167,7 +168,7 @@ std::string EnglishPastParticiple(const std::string& base) {
       if (w.size() <= p.size() + 1 || std::string_view(w).substr(0, p.size()) != p) continue;
       const std::string stem = base.substr(p.size());
       const std::string past = EnglishPast(stem);
-      if (!past.empty() && !EndsWith(Lower(past), "ed")) return base.substr(0, p.size()) + past;
+      if (!past.empty() && !EndsWith(LowerEnglishWord(past), "ed")) return base.substr(0, p.size()) + past;
     }
     return EnglishPast(base);
   }
@@ -178,7 +179,7 @@ std::string EnglishPastParticiple(const std::string& base) {
 }
 
 std::string FrenchPlural(const std::string& word) {
-  const std::string w = Lower(word);
+  const std::string w = LowerEnglishWord(word);
   if (w.empty()) return {};
   if (EndsWith(w, "s") || EndsWith(w, "x") || EndsWith(w, "z")) return {};
   return word + "s";
@@ -202,7 +203,7 @@ const std::vector<std::string_view>& PastFormsUnlikeBase() {
 }  // namespace
 
 int IsEnglishPastWord(const std::string& word) {
-  const std::string w = Lower(word);
+  const std::string w = LowerEnglishWord(word);
   // Any word of the text ending in -ed, but not a verb whose base form ends
   // so ("need", "succeed").
   for (size_t start = 0; start < w.size();) {

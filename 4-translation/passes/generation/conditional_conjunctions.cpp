@@ -22,13 +22,13 @@ bool InList(const std::array<std::string_view, N>& list, std::string_view word) 
   return false;
 }
 
-std::string Lower(std::string word) {
+std::string LowerConditionalWord(std::string word) {
   MakeLowerCase(word);
   return word;
 }
 
 bool IsConjunction(const std::string& word) {
-  const std::string lower = Lower(word);
+  const std::string lower = LowerConditionalWord(word);
   return g_bSlovakTarget ? InList(kSlovakConjunctions, lower) : InList(kCzechConjunctions, lower);
 }
 
@@ -52,7 +52,7 @@ void SetConjunctionPhraseText(CPhrase& phrase, const std::string& text) {
 // they open with no conditional.
 bool TakeConditional(std::string& text, std::string& ending) {
   const size_t end = text.find(' ');
-  const std::string first = Lower(text.substr(0, end));
+  const std::string first = LowerConditionalWord(text.substr(0, end));
   if (g_bSlovakTarget ? first != "by" : !InList(kCzechConditional, first)) return false;
   ending = g_bSlovakTarget ? std::string() : first.substr(2);
   text = end == std::string::npos ? std::string() : text.substr(end + 1);

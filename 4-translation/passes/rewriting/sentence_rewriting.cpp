@@ -41,7 +41,7 @@ bool BeenPassApplies(const CPhraseArray& phrases) {
   return IsSourceLanguage("EN") && !IsReverseDirection() && phrases.owner != nullptr;
 }
 
-std::string Lower(std::string text) {
+std::string LowerRewrittenText(std::string text) {
   MakeLowerCase(text);
   return text;
 }
@@ -84,7 +84,7 @@ int RewriteUntranslatedBeen(CPhraseArray& phrases, std::string& text) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     if (!IsSilentAuxiliary(phrases, i)) continue;
     CPhrase& next = phrases.GetAt(i + 1);
-    if (Lower(next.codes[0]) == "been" && next.GetVariantCount() > 0 &&
+    if (LowerRewrittenText(next.codes[0]) == "been" && next.GetVariantCount() > 0 &&
         WithoutTrailingBlanks(next.GetVariantText(0)).empty()) {
       next.codes[0] = "was";
       changed = true;
@@ -101,7 +101,7 @@ int RestoreBeenForms(CPhraseArray& phrases) {
   for (int i = 0; i < phrases.GetSize(); ++i) {
     if (!IsSilentAuxiliary(phrases, i)) continue;
     CPhrase& next = phrases.GetAt(i + 1);
-    const std::string lower = Lower(next.codes[0]);
+    const std::string lower = LowerRewrittenText(next.codes[0]);
     const std::string firstWord = lower.substr(0, lower.find(' '));
     if (firstWord != "was") continue;
     const std::string restored = "been" + next.codes[0].substr(3);
