@@ -23,7 +23,7 @@ void WordAnalysisMemo::MakeKey(const CWrd& word) {
   // one bit each, and the set-up of the lexicon and the target.
   const std::string_view source = word.sourceWord;
   const std::string_view tags = word.sourceTags;
-  uint32_t bits = 0;
+  uint64_t bits = 0;
   if (word.value > 0 || word.value == -154) bits |= 1;  // a dictionary record
   if (word.beforeSe) bits |= 2;
   if (source.find(' ') != std::string_view::npos) bits |= 4;
@@ -32,9 +32,12 @@ void WordAnalysisMemo::MakeKey(const CWrd& word) {
   if (tags.find("SG3") != std::string_view::npos) bits |= 32;
   if (g_bSlovakTarget) bits |= 64;
   if (g_bReverseDirection) bits |= 128;
-  bits |= static_cast<uint32_t>(g_nTableSet & 0xFF) << 8;
-  bits |= static_cast<uint32_t>(g_nLexiconMode & 0xFF) << 16;
-  bits |= static_cast<uint32_t>(g_nLangKind & 0xFF) << 24;
+  bits |= static_cast<uint64_t>(g_nTableSet & 0xFF) << 8;
+  bits |= static_cast<uint64_t>(g_nLexiconMode & 0xFF) << 16;
+  bits |= static_cast<uint64_t>(g_nLangKind & 0xFF) << 24;
+  // Its place in the translation: the first of several words, or before a case note.
+  if (word.opensSeveral) bits |= uint64_t{1} << 32;
+  if (word.beforeCaseNote) bits |= uint64_t{1} << 33;
 
   key_.clear();
   AppendMemoKeyBytes(key_, bits);

@@ -113,6 +113,8 @@ TEST_F(WordAnalysisMemoTest, AnyChangedInputIsAnotherEntry) {
       {"source of two words", [](CWrd& w) { w.sourceWord = "the castle"; }},
       {"source tags", [](CWrd& w) { w.sourceTags = "PL"; }},
       {"third person tag", [](CWrd& w) { w.sourceTags = "SG3"; }},
+      {"first of several words", [](CWrd& w) { w.opensSeveral = true; }},
+      {"before a case note", [](CWrd& w) { w.beforeCaseNote = true; }},
   };
   WordAnalysisMemo memo;
   CWrd word = MemoWordOf(base);
